@@ -1,0 +1,3 @@
+#include "ZyGeContext.h"
+
+ZyGeTol ZyGeContext::gTol{ZyGeTol::kDefaultEqualPoint, ZyGeTol::kDefaultEqualVector};
