@@ -37,5 +37,4 @@ public:
     // Positive on the side the normal points to.
     double signedDistanceTo(const ZyGePoint3d& point) const;
     double distanceTo(const ZyGePoint3d& point, const ZyGeTol& tol = ZyGeContext::gTol) const override;
-
 };

@@ -5,10 +5,7 @@
 // A surface: the base of planar entities.
 class ZyGeSurface : public ZyGeEntity3d {
 public:
-    bool isKindOf(ZyGe::EntityId kind) const override
-    {
-        return kind == ZyGe::kSurface || ZyGeEntity3d::isKindOf(kind);
-    }
+    bool isKindOf(ZyGe::EntityId kind) const override { return kind == ZyGe::kSurface || ZyGeEntity3d::isKindOf(kind); }
 
     virtual ZyGePoint3d closestPointTo(const ZyGePoint3d& point, const ZyGeTol& tol = ZyGeContext::gTol) const = 0;
     virtual double distanceTo(const ZyGePoint3d& point, const ZyGeTol& tol = ZyGeContext::gTol) const;

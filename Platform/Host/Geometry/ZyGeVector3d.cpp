@@ -191,7 +191,8 @@ ZyGeVector3d ZyGeVector3d::project(const ZyGeVector3d& planeNormal, const ZyGeVe
                                    const ZyGeTol& tol) const
 {
     const double along = direction.dotProduct(planeNormal);
-    if (direction.isZeroLength(tol) || std::fabs(along) <= tol.equalVector() * direction.length() * planeNormal.length())
+    if (direction.isZeroLength(tol) ||
+        std::fabs(along) <= tol.equalVector() * direction.length() * planeNormal.length())
         return orthoProject(planeNormal, tol);
     return *this - direction * (dotProduct(planeNormal) / along);
 }

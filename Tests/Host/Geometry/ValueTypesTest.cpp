@@ -159,9 +159,9 @@ TEST(GeMatrix3d, MirrorsAndScale)
 TEST(GeMatrix3d, AlignCoordSysCarriesFrames)
 {
     // A left-handed target frame gives a mirror.
-    const ZyGeMatrix3d align = ZyGeMatrix3d::alignCoordSys(
-        {1, 1, 0}, ZyGeVector3d::kXAxis, ZyGeVector3d::kYAxis, ZyGeVector3d::kZAxis, {0, 0, 5},
-        ZyGeVector3d::kYAxis, ZyGeVector3d::kXAxis, ZyGeVector3d::kZAxis);
+    const ZyGeMatrix3d align =
+        ZyGeMatrix3d::alignCoordSys({1, 1, 0}, ZyGeVector3d::kXAxis, ZyGeVector3d::kYAxis, ZyGeVector3d::kZAxis,
+                                    {0, 0, 5}, ZyGeVector3d::kYAxis, ZyGeVector3d::kXAxis, ZyGeVector3d::kZAxis);
     EXPECT_NEAR(align.det(), -1.0, kClose);
     ZyGePoint3d p(2, 1, 0);
     p.transformBy(align);
@@ -186,8 +186,8 @@ TEST(GeMatrix2d, DecomposesIntoScaleRotationMirrorAndTranslation)
     // T * M * R * S with the reflection (x, y) -> (-x, y).
     ZyGeMatrix2d reflection;
     reflection.entry[0][0] = -1.0;
-    const ZyGeMatrix2d placement = ZyGeMatrix2d::translation({4, -2}) * reflection * ZyGeMatrix2d::rotation(0.3) *
-                                   ZyGeMatrix2d::scaling(2.5);
+    const ZyGeMatrix2d placement =
+        ZyGeMatrix2d::translation({4, -2}) * reflection * ZyGeMatrix2d::rotation(0.3) * ZyGeMatrix2d::scaling(2.5);
     double scale = 0, angle = 0;
     bool isMirror = false;
     ZyGeVector2d translation;
