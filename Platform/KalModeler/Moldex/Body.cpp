@@ -1,0 +1,295 @@
+#include "Moldex/Body.h"
+
+#include "Moldex/Arena.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+namespace Moldex {
+
+namespace {
+
+// Bytes of arena a body of these counts needs, so that a copy fills a single block.
+std::size_t bytesFor(std::size_t vertices, std::size_t edges, std::size_t faces)
+{
+    constexpr std::size_t kAlignmentSlack = 64;
+    return vertices * sizeof(Vertex) + edges * sizeof(Edge) + faces * sizeof(Face) + kAlignmentSlack;
+}
+
+} // namespace
+
+Body::Body() = default;
+Body::~Body() = default;
+
+Body::Body(const Body& other)
+{
+    copyFrom(other);
+}
+
+Body& Body::operator=(const Body& other)
+{
+    if (this != &other) {
+        Body copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Body::Body(Body&& other) noexcept
+    : arena_(std::move(other.arena_)), firstFace_(other.firstFace_), lastFace_(other.lastFace_),
+      firstVertex_(other.firstVertex_), lastVertex_(other.lastVertex_), faceCount_(other.faceCount_),
+      nextSerial_(other.nextSerial_), surfaces_(std::move(other.surfaces_)), negative_(other.negative_)
+{
+    for (Face* face = firstFace_; face; face = face->next_)
+        face->body_ = this;
+    other.firstFace_ = other.lastFace_ = nullptr;
+    other.firstVertex_ = other.lastVertex_ = nullptr;
+    other.faceCount_ = 0;
+    other.nextSerial_ = 0;
+    other.surfaces_.clear();
+    other.negative_ = false;
+}
+
+Body& Body::operator=(Body&& other) noexcept
+{
+    if (this != &other) {
+        Body* keptNext = nextBody_;
+        this->~Body();
+        new (this) Body(std::move(other));
+        nextBody_ = keptNext;
+    }
+    return *this;
+}
+
+void Body::init(bool)
+{
+    Body* keptNext = nextBody_;
+    *this = Body();
+    nextBody_ = keptNext;
+}
+
+Arena& Body::arena()
+{
+    if (!arena_)
+        arena_ = std::make_unique<Arena>(bytesFor(8, 24, 6));
+    return *arena_;
+}
+
+int Body::vertexCount() const
+{
+    std::vector<bool> used(nextSerial_, false);
+    int count = 0;
+    for (const Face* face = firstFace_; face; face = face->next_) {
+        const Edge* edge = face->firstEdge_;
+        for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_)
+            if (!used[edge->vertex_->serial_]) {
+                used[edge->vertex_->serial_] = true;
+                ++count;
+            }
+    }
+    return count;
+}
+
+int Body::edgeCount() const
+{
+    int count = 0;
+    for (const Face* face = firstFace_; face; face = face->next_)
+        count += face->edgeCount_;
+    return count;
+}
+
+Vertex* Body::addVertex(const Point3d& point)
+{
+    Vertex* vertex = arena().make<Vertex>(point);
+    vertex->serial_ = nextSerial_++;
+    (lastVertex_ ? lastVertex_->next_ : firstVertex_) = vertex;
+    lastVertex_ = vertex;
+    return vertex;
+}
+
+Face* Body::addFace(const std::vector<Vertex*>& cycle)
+{
+    Face* face = arena().make<Face>();
+    face->body_ = this;
+    Edge* previous = nullptr;
+    for (Vertex* vertex : cycle) {
+        Edge* edge = arena_->make<Edge>();
+        edge->vertex_ = vertex;
+        edge->face_ = face;
+        edge->partner_ = edge;
+        if (previous) {
+            previous->next_ = edge;
+            edge->prev_ = previous;
+        } else {
+            face->firstEdge_ = edge;
+        }
+        previous = edge;
+    }
+    if (previous) {
+        previous->next_ = face->firstEdge_;
+        face->firstEdge_->prev_ = previous;
+    }
+    face->edgeCount_ = static_cast<int>(cycle.size());
+    face->prev_ = lastFace_;
+    (lastFace_ ? lastFace_->next_ : firstFace_) = face;
+    lastFace_ = face;
+    ++faceCount_;
+    return face;
+}
+
+void Body::deleteFace(Face* face)
+{
+    // Each half-edge leaves its partner ring; a pair falls apart into free edges.
+    Edge* edge = face->firstEdge_;
+    for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_) {
+        if (edge->partner_ == edge)
+            continue;
+        Edge* before = edge->partner_;
+        while (before->partner_ != edge)
+            before = before->partner_;
+        before->partner_ = edge->partner_;
+        edge->partner_ = edge;
+    }
+    (face->prev_ ? face->prev_->next_ : firstFace_) = face->next_;
+    (face->next_ ? face->next_->prev_ : lastFace_) = face->prev_;
+    face->body_ = nullptr;
+    --faceCount_;
+}
+
+Surface* Body::addSurface(std::unique_ptr<Surface> surface)
+{
+    surfaces_.push_back(std::move(surface));
+    return surfaces_.back().get();
+}
+
+void Body::linkPartners()
+{
+    // Half-edges grouped by their unordered pair of vertex serials; std::map keeps the order deterministic.
+    std::map<std::pair<unsigned, unsigned>, std::vector<Edge*>> byVertices;
+    for (Face* face = firstFace_; face; face = face->next_) {
+        Edge* edge = face->firstEdge_;
+        for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_) {
+            const unsigned a = edge->vertex_->serial_, b = edge->next_->vertex_->serial_;
+            byVertices[{std::min(a, b), std::max(a, b)}].push_back(edge);
+        }
+    }
+    for (auto& [key, edges] : byVertices) {
+        for (Edge* edge : edges)
+            edge->partner_ = edge;
+        if (edges.size() == 2) {
+            if (edges[0]->vertex_ != edges[1]->vertex_) {
+                edges[0]->partner_ = edges[1];
+                edges[1]->partner_ = edges[0];
+            }
+            continue;
+        }
+        if (edges.size() < 2)
+            continue;
+        // A ring in angular order about the axis from the lower to the higher serial; each half-edge's face
+        // leaves the edge towards the left of its direction.
+        Edge* first = edges.front();
+        const bool firstRunsUp = first->vertex_->serial_ == key.first;
+        const Point3d lowPoint = firstRunsUp ? first->startPoint() : first->endPoint();
+        const Point3d highPoint = firstRunsUp ? first->endPoint() : first->startPoint();
+        const Vector3d axis = (highPoint - lowPoint).normalized();
+        const Vector3d reference = axis.perpendicular();
+        const Vector3d across = axis * reference;
+        std::vector<std::pair<double, Edge*>> byAngle;
+        for (Edge* edge : edges) {
+            const Vector3d inward = edge->face_->plane().normal * edge->vector().normalized();
+            byAngle.emplace_back(std::atan2(inward % across, inward % reference), edge);
+        }
+        std::stable_sort(byAngle.begin(), byAngle.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const std::size_t count = byAngle.size();
+        bool alternates = true;
+        for (std::size_t i = 0; i < count; ++i)
+            alternates = alternates && byAngle[i].second->vertex_ != byAngle[(i + 1) % count].second->vertex_;
+        if (alternates) {
+            for (std::size_t i = 0; i < count; ++i)
+                byAngle[i].second->partner_ = byAngle[(i + 1) % count].second;
+            continue;
+        }
+        // Not alternating: pair opposite halves in angular order and leave the rest free.
+        std::vector<Edge*> up, down;
+        for (auto& [angle, edge] : byAngle)
+            (edge->vertex_->serial_ == key.first ? up : down).push_back(edge);
+        for (std::size_t i = 0; i < std::min(up.size(), down.size()); ++i) {
+            up[i]->partner_ = down[i];
+            down[i]->partner_ = up[i];
+        }
+    }
+}
+
+void Body::copyFrom(const Body& other)
+{
+    negative_ = other.negative_;
+    appendFaceCopies(other);
+}
+
+void Body::appendFaceCopies(const Body& other)
+{
+    if (other.isEmpty())
+        return;
+    const std::size_t edges = static_cast<std::size_t>(other.edgeCount());
+    if (!arena_)
+        arena_ = std::make_unique<Arena>(
+            bytesFor(static_cast<std::size_t>(other.nextSerial_), edges, static_cast<std::size_t>(other.faceCount_)));
+
+    std::vector<bool> used(other.nextSerial_, false);
+    for (const Face* face = other.firstFace_; face; face = face->next_) {
+        const Edge* edge = face->firstEdge_;
+        for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_)
+            used[edge->vertex_->serial_] = true;
+    }
+    std::vector<Vertex*> vertexBySerial(other.nextSerial_, nullptr);
+    for (const Vertex* vertex = other.firstVertex_; vertex; vertex = vertex->next_)
+        if (used[vertex->serial_])
+            vertexBySerial[vertex->serial_] = addVertex(vertex->point_);
+
+    std::unordered_map<const Surface*, Surface*> surfaceCopies;
+    for (const auto& surface : other.surfaces_)
+        surfaceCopies[surface.get()] = addSurface(surface->clone());
+
+    std::unordered_map<const Edge*, Edge*> edgeCopies;
+    edgeCopies.reserve(edges);
+    std::vector<Vertex*> cycle;
+    for (const Face* face = other.firstFace_; face; face = face->next_) {
+        cycle.clear();
+        const Edge* edge = face->firstEdge_;
+        for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_)
+            cycle.push_back(vertexBySerial[edge->vertex_->serial_]);
+        Face* copy = addFace(cycle);
+        copy->attributes_ = face->attributes_;
+        copy->surface_ = face->surface_ ? surfaceCopies.at(face->surface_) : nullptr;
+        copy->plane_ = face->plane_;
+        copy->box_ = face->box_;
+        copy->planeValid_ = face->planeValid_;
+        copy->boxValid_ = face->boxValid_;
+        Edge* copiedEdge = copy->firstEdge_;
+        edge = face->firstEdge_;
+        for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_, copiedEdge = copiedEdge->next_) {
+            copiedEdge->flags_ = edge->flags_;
+            copiedEdge->color_ = edge->color_;
+            edgeCopies.emplace(edge, copiedEdge);
+        }
+    }
+    for (const auto& [source, copy] : edgeCopies) {
+        const auto partner = edgeCopies.find(source->partner_);
+        copy->partner_ = partner != edgeCopies.end() ? partner->second : copy;
+    }
+}
+
+void Body::combine(const Body& other)
+{
+    if (&other == this) {
+        const Body copy(other);
+        appendFaceCopies(copy);
+        return;
+    }
+    appendFaceCopies(other);
+}
+
+} // namespace Moldex

@@ -1,0 +1,115 @@
+// A boundary-represented body: planar faces with half-edge cycles over shared vertices. A body may be empty,
+// have several lumps and cavities, or be an open sheet. Each body keeps its entities in its own arena, in
+// creation order; a copy is deep and independent, a move hands the arena over.
+#pragma once
+
+#include "Moldex/Face.h"
+#include "Moldex/Interval3d.h"
+#include "Moldex/Surface.h"
+#include "Moldex/Transf3d.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Moldex {
+
+class Arena;
+
+enum BoolOperType : int {
+    kBoolOperUnite = 0,
+    kBoolOperSubtract = 1,
+    kBoolOperIntersect = 2,
+};
+
+class Body {
+public:
+    Body();
+    ~Body();
+    // Copies are deep; the next-body link is left alone by copy, assignment, init, transform and deletion.
+    Body(const Body& other);
+    Body& operator=(const Body& other);
+    Body(Body&& other) noexcept;
+    Body& operator=(Body&& other) noexcept;
+
+    // Empties the body. The arena is always released: entities of an empty body are never reused.
+    void init(bool freeMemory = true);
+    bool isEmpty() const { return faceCount_ == 0; }
+    int faceCount() const { return faceCount_; }
+    // The vertices that faces use; 0 means empty.
+    int vertexCount() const;
+    int surfaceCount() const { return static_cast<int>(surfaces_.size()); }
+    // Half-edges, bridges included.
+    int edgeCount() const;
+
+    Face* faceList() const { return firstFace_; }
+    Vertex* vertexList() const { return firstVertex_; }
+    const std::vector<std::unique_ptr<Surface>>& surfaces() const { return surfaces_; }
+    Body* next() const { return nextBody_; }
+    void setNext(Body* next) { nextBody_ = next; }
+    // Set on a body extracted from an inward shell.
+    bool isNegative() const { return negative_; }
+    void setNegative(bool negative) { negative_ = negative; }
+
+    // Entity building. Faces are appended to the face list; their half-edges start as free edges until
+    // linkPartners pairs them.
+    Vertex* addVertex(const Point3d& point);
+    Face* addFace(const std::vector<Vertex*>& cycle);
+    void deleteFace(Face* face);
+    Surface* addSurface(std::unique_ptr<Surface> surface);
+    // Pairs every half-edge with the ones that run the other way between the same vertices: two make a pair,
+    // more a ring in angular order about the edge. Bridges stay paired within their face.
+    void linkPartners();
+
+    // A box from a corner and signed sizes.
+    static Body box(const Point3d& corner, const Vector3d& size);
+    // A prism from a polygon, which may be concave and contain bridges to holes, along a vector that may be
+    // oblique. The normal only helps to orient a polygon of no area. Faces: sides in ring and segment order,
+    // then the start cap, last the end cap.
+    static Body extrusion(const Point3d* points, int count, const Vector3d& normal, const Vector3d& vector);
+    static Body extrusion(const Point3d* points, int count, const Vector3d& vector);
+    // A sheet of one face from a point cycle that may contain bridges; reverse runs the cycle backwards.
+    static Body face(const Point3d* points, int count, bool reverse = false);
+
+    // Gathers the other body's faces into this one without intersecting them.
+    void combine(const Body& other);
+
+    // Moves the body; a mirror reverses the cycles so that solids stay outward. A singular matrix flattens.
+    void transform(const Transf3d& matrix);
+    void translate(const Vector3d& offset);
+    void rotate(double angle, const Vector3d& axis, const Point3d& origin = Point3d::kNull);
+    void scale(double sx, double sy, double sz, const Point3d& origin = Point3d::kNull);
+    // Turns the body inside out.
+    void negate();
+
+    // Signed volume, exactly 0.0 when empty.
+    double volume() const;
+    // The area of all faces, a sheet counted once.
+    double surfaceArea() const;
+    // The box of all vertices grown by the tolerance on every side.
+    Interval3d interval(double tolerance = 0) const;
+    // Level 1 tests links and closure; level -1 adds planarity, orientation and self-intersection.
+    bool isValid(int level = 1) const;
+
+private:
+    Arena& arena();
+    // Flags as bridges the half-edges whose partner lies in their own face.
+    void flagBridges();
+    // Reverses every cycle in place, keeping each half-edge's attributes with it.
+    void reverseCycles();
+    void copyFrom(const Body& other);
+    void appendFaceCopies(const Body& other);
+
+    std::unique_ptr<Arena> arena_;
+    Face* firstFace_ = nullptr;
+    Face* lastFace_ = nullptr;
+    Vertex* firstVertex_ = nullptr;
+    Vertex* lastVertex_ = nullptr;
+    int faceCount_ = 0;
+    unsigned nextSerial_ = 0;
+    std::vector<std::unique_ptr<Surface>> surfaces_;
+    Body* nextBody_ = nullptr; // not owned
+    bool negative_ = false;
+};
+
+} // namespace Moldex

@@ -1,0 +1,103 @@
+// Points and vectors of the modeler, in model units. They are plain values without tolerance; comparisons
+// that need one take it explicitly or read gEpsAbs.
+#pragma once
+
+#include "Moldex/Tolerance.h"
+
+#include <cmath>
+
+namespace Moldex {
+
+class Vector3d {
+public:
+    double x = 0, y = 0, z = 0;
+
+    constexpr Vector3d() = default;
+    constexpr Vector3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
+
+    static const Vector3d kNull;
+    static const Vector3d kXDir;
+    static const Vector3d kYDir;
+    static const Vector3d kZDir;
+
+    constexpr Vector3d operator+(const Vector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
+    constexpr Vector3d operator-(const Vector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
+    constexpr Vector3d operator-() const { return {-x, -y, -z}; }
+    constexpr Vector3d operator*(double s) const { return {x * s, y * s, z * s}; }
+    constexpr Vector3d operator/(double s) const { return {x / s, y / s, z / s}; }
+    Vector3d& operator+=(const Vector3d& v) { return *this = *this + v; }
+    Vector3d& operator-=(const Vector3d& v) { return *this = *this - v; }
+    Vector3d& operator*=(double s) { return *this = *this * s; }
+    constexpr bool operator==(const Vector3d&) const = default;
+
+    // Dot product.
+    constexpr double operator%(const Vector3d& v) const { return x * v.x + y * v.y + z * v.z; }
+    // Cross product.
+    constexpr Vector3d operator*(const Vector3d& v) const
+    {
+        return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
+    }
+    constexpr double dot(const Vector3d& v) const { return *this % v; }
+    constexpr Vector3d cross(const Vector3d& v) const { return *this * v; }
+
+    double length() const { return std::sqrt(x * x + y * y + z * z); }
+    constexpr double lengthSqrd() const { return x * x + y * y + z * z; }
+    bool isNull(double eps = gEpsAbs) const { return lengthSqrd() <= eps * eps; }
+    bool isFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
+    // The unit vector, or the null vector when this one has no length.
+    Vector3d normalized() const
+    {
+        const double len = length();
+        return len > 0 ? *this / len : kNull;
+    }
+    Vector3d& normalize() { return *this = normalized(); }
+    bool isEqual(const Vector3d& v, double eps = gEpsNor) const { return (*this - v).lengthSqrd() <= eps * eps; }
+    // Whether the two directions are parallel or antiparallel within the direction tolerance.
+    bool isParallel(const Vector3d& v) const { return ((*this) * v).length() <= gEpsNor * length() * v.length(); }
+    // A unit vector perpendicular to this one, chosen by the largest component alone.
+    Vector3d perpendicular() const;
+    double operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
+    double& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
+};
+
+inline constexpr Vector3d operator*(double s, const Vector3d& v)
+{
+    return v * s;
+}
+
+class Point3d {
+public:
+    double x = 0, y = 0, z = 0;
+
+    constexpr Point3d() = default;
+    constexpr Point3d(double xx, double yy, double zz) : x(xx), y(yy), z(zz) {}
+
+    static const Point3d kNull; // the origin
+
+    constexpr Point3d operator+(const Vector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
+    constexpr Point3d operator-(const Vector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
+    constexpr Vector3d operator-(const Point3d& p) const { return {x - p.x, y - p.y, z - p.z}; }
+    Point3d& operator+=(const Vector3d& v) { return *this = *this + v; }
+    Point3d& operator-=(const Vector3d& v) { return *this = *this - v; }
+    constexpr bool operator==(const Point3d&) const = default;
+    constexpr Vector3d asVector() const { return {x, y, z}; }
+
+    bool isEqual(const Point3d& p, double eps = gEpsAbs) const { return (*this - p).lengthSqrd() <= eps * eps; }
+    double distanceTo(const Point3d& p) const { return (*this - p).length(); }
+    bool isFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
+    double operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
+    double& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
+};
+
+inline constexpr Point3d midpoint(const Point3d& a, const Point3d& b)
+{
+    return {(a.x + b.x) * 0.5, (a.y + b.y) * 0.5, (a.z + b.z) * 0.5};
+}
+
+// The point a + (b - a) * t.
+inline constexpr Point3d lerp(const Point3d& a, const Point3d& b, double t)
+{
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+
+} // namespace Moldex

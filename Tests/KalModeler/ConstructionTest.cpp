@@ -1,0 +1,198 @@
+// Construction, copies, transforms and measures of bodies, with values worked by hand.
+#include "Moldex/Body.h"
+#include "Moldex/ErrorCode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace Moldex;
+
+namespace {
+
+// A square 10 × 10 with a hole 4 × 4 joined in by a bridge from its corner: area 84.
+const std::vector<Point3d> kSquareWithHole = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0},
+                                              {3, 3, 0}, {3, 7, 0},  {7, 7, 0},   {7, 3, 0},  {3, 3, 0}};
+
+int countFlagged(const Body& body, std::uint32_t flag)
+{
+    int count = 0;
+    for (Face* face = body.faceList(); face; face = face->next()) {
+        Edge* edge = face->edgeLoop();
+        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+            count += (edge->flags() & flag) != 0;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(Construction, BoxTakesNegativeSizesAndFacesOutward)
+{
+    const Body body = Body::box({10, 20, 30}, {-2, 3, -4});
+    EXPECT_EQ(body.faceCount(), 6);
+    EXPECT_EQ(body.vertexCount(), 8);
+    EXPECT_DOUBLE_EQ(body.volume(), 24.0);
+    EXPECT_DOUBLE_EQ(body.surfaceArea(), 2 * (6 + 8 + 12));
+    EXPECT_TRUE(body.isValid(-1));
+    const Interval3d box = body.interval(1);
+    EXPECT_DOUBLE_EQ(box.lower.x, 7);
+    EXPECT_DOUBLE_EQ(box.upper.z, 31);
+}
+
+TEST(Construction, ExtrusionOfConcavePolygonInEitherWindingAndObliqueVector)
+{
+    // An L of area 3 × 1 + 1 × 2 = 5, extruded by a vector whose height is 2: volume 10.
+    std::vector<Point3d> ell = {{0, 0, 0}, {3, 0, 0}, {3, 1, 0}, {1, 1, 0}, {1, 3, 0}, {0, 3, 0}};
+    for (bool reversed : {false, true}) {
+        std::vector<Point3d> points = ell;
+        if (reversed)
+            std::reverse(points.begin(), points.end());
+        for (const Vector3d vector : {Vector3d(0, 0, 2), Vector3d(0, 0, -2), Vector3d(1, -3, 2)}) {
+            const Body body = Body::extrusion(points.data(), static_cast<int>(points.size()), vector);
+            EXPECT_EQ(body.faceCount(), 8);
+            EXPECT_NEAR(body.volume(), 10.0, 1e-12);
+            EXPECT_TRUE(body.isValid(-1));
+            // The end cap comes last and faces along the vector.
+            Face* last = body.faceList();
+            while (last->next())
+                last = last->next();
+            EXPECT_GT(last->plane().normal % vector, 0);
+        }
+    }
+}
+
+TEST(Construction, ExtrusionWithBridgedHole)
+{
+    const Body body = Body::extrusion(kSquareWithHole.data(), 10, {0, 0, 2});
+    EXPECT_EQ(body.faceCount(), 10);
+    EXPECT_EQ(body.vertexCount(), 16);
+    EXPECT_NEAR(body.volume(), 168.0, 1e-12);
+    EXPECT_TRUE(body.isValid(-1));
+    EXPECT_EQ(countFlagged(body, BEF), 4); // two bridge pairs, one per cap
+    Face* cap = body.faceList();
+    for (int i = 0; i < 8; ++i)
+        cap = cap->next();
+    EXPECT_EQ(cap->edgeCount(), 10);
+    EXPECT_NEAR(cap->area(), 84.0, 1e-12);
+    const auto loops = cap->extractAllLoops();
+    ASSERT_EQ(loops.size(), 2u);
+    EXPECT_EQ(loops[0].size(), 4u);
+    EXPECT_EQ(loops[1].size(), 4u);
+    double triangles = 0;
+    cap->triangulate([&](const Point3d(&t)[3]) { triangles += ((t[1] - t[0]) * (t[2] - t[0])).length() / 2; });
+    EXPECT_NEAR(triangles, 84.0, 1e-12);
+    EXPECT_TRUE(cap->isPointInside({1, 1, 0}));
+    EXPECT_TRUE(cap->isPointInside({3, 5, 0})); // on the hole's boundary
+    EXPECT_FALSE(cap->isPointInside({5, 5, 0}));
+    EXPECT_FALSE(cap->isPointInside({1, 1, 0.1}));
+}
+
+TEST(Construction, BadInputThrows)
+{
+    const Point3d nan{std::nan(""), 0, 0};
+    const std::vector<Point3d> withNan = {{0, 0, 0}, {1, 0, 0}, nan};
+    const std::vector<Point3d> square = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    EXPECT_THROW(Body::extrusion(withNan.data(), 3, {0, 0, 1}), ErrorCode);
+    EXPECT_THROW(Body::extrusion(square.data(), 2, {0, 0, 1}), ErrorCode);
+    EXPECT_THROW(Body::extrusion(square.data(), 4, {0, 0, 0}), ErrorCode);
+    EXPECT_THROW(Body::box(nan, {1, 1, 1}), ErrorCode);
+}
+
+TEST(Construction, SheetAndEmptyBodyAreNotValid)
+{
+    const std::vector<Point3d> square = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    const Body sheet = Body::face(square.data(), 4);
+    EXPECT_EQ(sheet.faceCount(), 1);
+    EXPECT_TRUE(sheet.faceList()->edgeLoop()->isFree());
+    EXPECT_FALSE(sheet.isValid());
+    EXPECT_GT(sheet.faceList()->plane().normal.z, 0);
+    const Body reversed = Body::face(square.data(), 4, true);
+    EXPECT_LT(reversed.faceList()->plane().normal.z, 0);
+    const Body empty;
+    EXPECT_FALSE(empty.isValid());
+    EXPECT_EQ(empty.volume(), 0.0);
+    EXPECT_EQ(empty.vertexCount(), 0);
+    EXPECT_TRUE(empty.interval().isEmpty());
+}
+
+TEST(Construction, CopyIsDeepAndKeepsOrderAndAttributes)
+{
+    Body source = Body::box({0, 0, 0}, {1, 2, 3});
+    Body other;
+    source.setNext(&other);
+    int index = 0;
+    for (Face* face = source.faceList(); face; face = face->next(), ++index) {
+        face->setData(static_cast<std::uintptr_t>(100 + index), kDataBoundaryMapId);
+        face->setMaterialMark(kMarkTop);
+        face->setColor(static_cast<std::int16_t>(-1));
+        face->edgeLoop()->setColor(4000 + index);
+        face->edgeLoop()->setFlag(PICKEF, true);
+    }
+    Body copy(source);
+    EXPECT_EQ(copy.next(), nullptr);
+    index = 0;
+    for (Face *a = source.faceList(), *b = copy.faceList(); a; a = a->next(), b = b->next(), ++index) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->data(), static_cast<std::uintptr_t>(100 + index));
+        EXPECT_EQ(b->attributes(), a->attributes());
+        EXPECT_EQ(b->edgeLoop()->color(), 4000 + index);
+        EXPECT_EQ(b->edgeLoop()->flags(), static_cast<std::uint32_t>(PICKEF));
+        EXPECT_EQ(b->edgeLoop()->startPoint(), a->edgeLoop()->startPoint());
+        EXPECT_EQ(b->edgeLoop()->partner()->face()->data(), a->edgeLoop()->partner()->face()->data());
+    }
+    EXPECT_TRUE(copy.isValid(-1));
+    copy.translate({5, 0, 0});
+    copy.faceList()->edgeLoop()->setColor(7);
+    EXPECT_EQ(source.interval().lower.x, 0);
+    EXPECT_EQ(source.faceList()->edgeLoop()->color(), 4000);
+    Body moved(std::move(copy));
+    EXPECT_TRUE(copy.isEmpty());
+    EXPECT_EQ(moved.faceList()->body(), &moved);
+    EXPECT_EQ(moved.interval().lower.x, 5);
+    source.init();
+    EXPECT_TRUE(source.isEmpty());
+    EXPECT_EQ(source.next(), &other);
+}
+
+TEST(Construction, TransformsKeepSolidsOutward)
+{
+    struct Case {
+        const char* name;
+        Transf3d matrix;
+        double volumeFactor;
+    };
+    const Case cases[] = {
+        {"turn", Transf3d::rotation(0.7, {1, 2, 3}, {5, 5, 5}), 1},
+        {"mirror", Transf3d::mirroring(Plane({0, 0, 0}, Vector3d(1, 1, 0))), 1},
+        {"unequal scale", Transf3d::scaling(2, 3, -1), 6},
+        {"far away", Transf3d::translation({1e8, -1e8, 3e7}), 1},
+    };
+    for (const Case& c : cases) {
+        Body body = Body::extrusion(kSquareWithHole.data(), 10, {0, 0, 2});
+        body.transform(c.matrix);
+        EXPECT_NEAR(body.volume(), 168.0 * c.volumeFactor, 1e-6) << c.name;
+        EXPECT_TRUE(body.isValid(-1)) << c.name;
+    }
+    Body negated = Body::box({0, 0, 0}, {1, 1, 1});
+    negated.negate();
+    EXPECT_DOUBLE_EQ(negated.volume(), -1.0);
+    EXPECT_TRUE(negated.isValid());
+}
+
+TEST(Construction, EdgePartnersAndAngles)
+{
+    const Body body = Body::box({0, 0, 0}, {1, 1, 1});
+    int euler = 0;
+    for (Face* face = body.faceList(); face; face = face->next()) {
+        Edge* edge = face->edgeLoop();
+        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next()) {
+            EXPECT_EQ(edge->partner()->partner(), edge);
+            EXPECT_EQ(edge->partner()->vertex(), edge->endVertex());
+            EXPECT_NEAR(edge->angleBetweenFaces(), M_PI / 2, 1e-12);
+            euler += edge->isEulerEdge();
+        }
+    }
+    EXPECT_EQ(euler, 12);
+}
