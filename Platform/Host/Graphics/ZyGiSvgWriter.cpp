@@ -1,0 +1,499 @@
+#include "ZyGiSvgWriter.h"
+
+#include "ZyGiMeasure.h"
+#include "ZyGiSvgHatchLines.h"
+#include "ZyGiSvgPath.h"
+#include "ZyGiSvgProjection.h"
+#include "ZyGiSvgText.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <compare>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace {
+
+// Space around the drawing, as a fraction of its longer side.
+constexpr double kMarginFraction = 0.04;
+// The side of the view box of an empty picture, in drawing units.
+constexpr double kEmptyPictureSize = 1.0;
+constexpr double kHundredthsPerMm = 100.0;
+// A line of weight 0 is the thinnest a plotter draws.
+constexpr double kThinnestLineMm = 0.05;
+// The text height is that of a capital letter; the font size is the height of the em square.
+constexpr double kCapHeightRatio = 0.7;
+// Estimates for the box around a line of text, as fractions of the font size.
+constexpr double kAverageAdvance = 0.6;
+constexpr double kDescent = 0.25;
+// More pattern lines than this in one hatch cannot be read and are shown as a tone.
+constexpr std::size_t kMaxHatchLines = 4000;
+constexpr double kToneOpacity = 0.35;
+// Colours this close to white would vanish on the paper and are drawn black, as a plotter does.
+constexpr double kWhiteLuminance = 0.9;
+// A face whose normal has less than this component towards the viewer is seen edge-on, not from the front.
+constexpr double kFacingTolerance = 1e-9;
+// A text whose page axes span less than this area per unit height is seen edge-on and is left out.
+constexpr double kEdgeOnText = 1e-9;
+
+struct GroupKey {
+    ZyGiObjectId entity;
+    ZyGiBlockPath path;
+
+    auto operator<=>(const GroupKey&) const = default;
+};
+
+std::string colorText(const ZyGiColor& color)
+{
+    const double luminance = (0.2126 * color.red + 0.7152 * color.green + 0.0722 * color.blue) / 255.0;
+    if (luminance > kWhiteLuminance)
+        return "#000000";
+    return fmt::format("#{:02x}{:02x}{:02x}", color.red, color.green, color.blue);
+}
+
+// A line type's dashes as SVG wants them: lengths that alternate from a dash, and the offset into them at
+// which the line type's own first element begins.
+struct DashArray {
+    std::vector<double> lengths;
+    double offset = 0.0;
+    bool hasDots = false;
+};
+
+DashArray dashArray(const std::vector<double>& dashes, double scale)
+{
+    struct Element {
+        bool isDash;
+        double length;
+    };
+    std::vector<Element> merged;
+    DashArray result;
+    for (const double dash : dashes) {
+        const Element element{dash >= 0.0, std::abs(dash) * scale};
+        result.hasDots = result.hasDots || dash == 0.0;
+        if (!merged.empty() && merged.back().isDash == element.isDash)
+            merged.back().length += element.length;
+        else
+            merged.push_back(element);
+    }
+    const bool hasGap = std::any_of(merged.begin(), merged.end(), [](const Element& e) { return !e.isDash; });
+    const bool hasDash = std::any_of(merged.begin(), merged.end(), [](const Element& e) { return e.isDash; });
+    // Only dashes is a continuous line; only gaps would hide the line, which a drawing never means.
+    if (!hasGap || !hasDash)
+        return {};
+    // Seen as a cycle, a last element of the first one's kind joins it; the pattern then begins inside it.
+    double startWithin = 0.0;
+    if (merged.size() > 1 && merged.front().isDash == merged.back().isDash) {
+        startWithin = merged.back().length;
+        merged.front().length += merged.back().length;
+        merged.pop_back();
+    }
+    double total = 0.0;
+    for (const Element& element : merged)
+        total += element.length;
+    double start = startWithin;
+    if (!merged.front().isDash) {
+        start += total - merged.front().length;
+        std::rotate(merged.begin(), merged.begin() + 1, merged.end());
+    }
+    for (const Element& element : merged)
+        result.lengths.push_back(element.length);
+    result.offset = total > 0.0 ? std::fmod(start, total) : 0.0;
+    return result;
+}
+
+class Writer {
+public:
+    Writer(std::span<const ZyGiRecord> records, const ZyGiSvgOptions& options)
+        : m_records(records), m_options(options), m_projection(options.viewDirection)
+    {
+    }
+
+    std::string run();
+
+private:
+    void measure(const ZyGiRecord& record, ZyGiSvgBounds& bounds) const;
+    void measureHatch(const ZyGiHatch& hatch, ZyGiSvgBounds& bounds) const;
+    bool textFrame(const ZyGiText& text, ZyGePoint2d& origin, ZyGeVector2d& along, ZyGeVector2d& down,
+                   double& fontSize) const;
+
+    void writeRecord(const ZyGiRecord& record);
+    void writeLine(const ZyGiLine& line, const ZyGiProperties& properties);
+    void writeArc(const ZyGiArc& arc, const ZyGiProperties& properties);
+    void writePolygon(const ZyGiPolygon& polygon, const ZyGiProperties& properties);
+    void writeShell(const ZyGiShell& shell, const ZyGiProperties& properties);
+    void writeHatch(const ZyGiHatch& hatch, const ZyGiProperties& properties);
+    void writeText(const ZyGiText& text, const ZyGiProperties& properties);
+
+    void hatchRegion(const ZyGiHatch& hatch, ZyGiSvgPath& path) const;
+    std::string strokeAttributes(const ZyGiProperties& properties, double dashScale = 1.0) const;
+    std::string strokeWidth(std::int32_t lineWeight) const;
+    ZyGiSvgPath newPath() const { return ZyGiSvgPath(m_number); }
+    void pathElement(const ZyGiSvgPath& path, const std::string& attributes);
+
+    std::span<const ZyGiRecord> m_records;
+    ZyGiSvgOptions m_options;
+    ZyGiSvgProjection m_projection;
+    ZyGiSvgNumber m_number{0};
+    double m_unitsPerMm = 1.0;
+    int m_nextClipId = 1;
+    std::string m_out;
+};
+
+void Writer::measure(const ZyGiRecord& record, ZyGiSvgBounds& bounds) const
+{
+    if (const auto* line = std::get_if<ZyGiLine>(&record.shape)) {
+        bounds.add(m_projection.point(line->start));
+        bounds.add(m_projection.point(line->end));
+    } else if (const auto* arc = std::get_if<ZyGiArc>(&record.shape)) {
+        m_projection.arc(*arc).addTo(bounds);
+    } else if (const auto* polygon = std::get_if<ZyGiPolygon>(&record.shape)) {
+        for (const ZyGePoint3d& vertex : polygon->vertices)
+            bounds.add(m_projection.point(vertex));
+    } else if (const auto* shell = std::get_if<ZyGiShell>(&record.shape)) {
+        for (const std::uint32_t index : shell->faceVertices)
+            bounds.add(m_projection.point(shell->vertices[index]));
+    } else if (const auto* hatch = std::get_if<ZyGiHatch>(&record.shape)) {
+        measureHatch(*hatch, bounds);
+    } else if (const auto* text = std::get_if<ZyGiText>(&record.shape)) {
+        ZyGePoint2d origin;
+        ZyGeVector2d along;
+        ZyGeVector2d down;
+        double fontSize = 0.0;
+        if (!textFrame(*text, origin, along, down, fontSize))
+            return;
+        const double width = kAverageAdvance * fontSize * static_cast<double>(ZyGiSvgText::codePointCount(text->text));
+        const double ascent = text->height;
+        const double descent = kDescent * fontSize;
+        for (const double x : {0.0, width})
+            for (const double y : {-ascent, descent})
+                bounds.add(origin + along * x + down * y);
+    }
+}
+
+void Writer::measureHatch(const ZyGiHatch& hatch, ZyGiSvgBounds& bounds) const
+{
+    for (const ZyGiHatchLoop& loop : hatch.loops) {
+        const std::size_t count = loop.vertices.size();
+        for (std::size_t edge = 0; edge < count; ++edge) {
+            bounds.add(m_projection.point(loop.vertices[edge]));
+            ZyGiArc arc;
+            if (ZyGiMeasure::bulgeArc(loop.vertices[edge], loop.vertices[(edge + 1) % count], loop.bulgeAt(edge),
+                                      hatch.normal, arc))
+                m_projection.arc(arc).addTo(bounds);
+        }
+    }
+}
+
+bool Writer::textFrame(const ZyGiText& text, ZyGePoint2d& origin, ZyGeVector2d& along, ZyGeVector2d& down,
+                       double& fontSize) const
+{
+    const double directionLength = std::sqrt(text.direction.lengthSqrd());
+    const double normalLength = std::sqrt(text.normal.lengthSqrd());
+    if (!(directionLength > 0.0) || !(normalLength > 0.0) || !(text.height > 0.0))
+        return false;
+    const ZyGeVector3d direction = text.direction / directionLength;
+    const ZyGeVector3d up = (text.normal / normalLength).crossProduct(direction);
+    origin = m_projection.point(text.position);
+    along = m_projection.vector(direction);
+    down = -m_projection.vector(up);
+    fontSize = text.height / kCapHeightRatio;
+    return std::abs(along.x * down.y - along.y * down.x) > kEdgeOnText;
+}
+
+std::string Writer::strokeWidth(std::int32_t lineWeight) const
+{
+    const double millimetres = std::max(kThinnestLineMm, lineWeight / kHundredthsPerMm);
+    return m_number(millimetres * m_unitsPerMm);
+}
+
+std::string Writer::strokeAttributes(const ZyGiProperties& properties, double dashScale) const
+{
+    std::string attributes = fmt::format(R"(fill="none" stroke="{}" stroke-width="{}")", colorText(properties.color),
+                                         strokeWidth(properties.lineWeight));
+    const DashArray dashes = dashArray(properties.lineType.dashes, properties.lineTypeScale * dashScale);
+    if (!dashes.lengths.empty()) {
+        std::string lengths;
+        for (const double length : dashes.lengths) {
+            if (!lengths.empty())
+                lengths += ' ';
+            lengths += m_number(length);
+        }
+        attributes += fmt::format(R"( stroke-dasharray="{}")", lengths);
+        if (dashes.offset > 0.0)
+            attributes += fmt::format(R"( stroke-dashoffset="{}")", m_number(dashes.offset));
+        if (dashes.hasDots)
+            attributes += R"( stroke-linecap="round")";
+    }
+    return attributes;
+}
+
+void Writer::pathElement(const ZyGiSvgPath& path, const std::string& attributes)
+{
+    if (path.isEmpty())
+        return;
+    m_out += fmt::format("<path d=\"{}\" {}/>\n", path.data(), attributes);
+}
+
+void Writer::writeLine(const ZyGiLine& line, const ZyGiProperties& properties)
+{
+    ZyGiSvgPath path = newPath();
+    path.moveTo(m_projection.point(line.start));
+    path.lineTo(m_projection.point(line.end));
+    // Dashes are lengths along the line in space, so they shrink with the line when it is seen at a slant.
+    const ZyGeVector3d direction = line.end - line.start;
+    const double length = std::sqrt(direction.lengthSqrd());
+    const ZyGeVector2d onPage = m_projection.vector(direction);
+    const double foreshortening = length > 0.0 ? std::hypot(onPage.x, onPage.y) / length : 1.0;
+    pathElement(path, strokeAttributes(properties, foreshortening));
+}
+
+void Writer::writeArc(const ZyGiArc& arc, const ZyGiProperties& properties)
+{
+    const ZyGiSvgEllipticArc page = m_projection.arc(arc);
+    ZyGiSvgPath path = newPath();
+    path.moveTo(page.pointAt(0.0));
+    path.arcTo(page);
+    pathElement(path, strokeAttributes(properties));
+}
+
+void Writer::writePolygon(const ZyGiPolygon& polygon, const ZyGiProperties& properties)
+{
+    if (polygon.vertices.empty())
+        return;
+    ZyGiSvgPath path = newPath();
+    path.moveTo(m_projection.point(polygon.vertices.front()));
+    for (std::size_t i = 1; i < polygon.vertices.size(); ++i)
+        path.lineTo(m_projection.point(polygon.vertices[i]));
+    path.close();
+    std::string attributes = strokeAttributes(properties);
+    if (properties.fillType == kZyGiFillAlways)
+        attributes.replace(0, std::string_view(R"(fill="none")").size(),
+                           fmt::format(R"(fill="{}")", colorText(properties.color)));
+    pathElement(path, attributes);
+}
+
+void Writer::writeShell(const ZyGiShell& shell, const ZyGiProperties& properties)
+{
+    if (!shell.isValid())
+        return;
+    // Which way each face looks, by Newell's normal: towards the viewer or not.
+    std::vector<bool> facesViewer;
+    std::vector<std::size_t> faceStarts;
+    std::size_t start = 0;
+    for (const std::uint32_t size : shell.faceSizes) {
+        ZyGeVector3d normal;
+        for (std::uint32_t k = 0; k < size; ++k) {
+            const ZyGePoint3d& a = shell.vertices[shell.faceVertices[start + k]];
+            const ZyGePoint3d& b = shell.vertices[shell.faceVertices[start + (k + 1) % size]];
+            normal += ZyGeVector3d((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
+        }
+        const double length = std::sqrt(normal.lengthSqrd());
+        facesViewer.push_back(length > 0.0 &&
+                              normal.dotProduct(m_projection.viewDirection()) > kFacingTolerance * length);
+        faceStarts.push_back(start);
+        start += size;
+    }
+    using Edge = std::pair<std::uint32_t, std::uint32_t>;
+    const auto edgeOf = [&](std::size_t face, std::uint32_t k) {
+        const std::uint32_t size = shell.faceSizes[face];
+        const std::uint32_t from = shell.faceVertices[faceStarts[face] + k];
+        const std::uint32_t to = shell.faceVertices[faceStarts[face] + (k + 1) % size];
+        return from < to ? Edge{from, to} : Edge{to, from};
+    };
+    std::map<Edge, std::vector<std::size_t>> facesOfEdge;
+    for (std::size_t face = 0; face < shell.faceSizes.size(); ++face)
+        for (std::uint32_t k = 0; k < shell.faceSizes[face]; ++k)
+            facesOfEdge[edgeOf(face, k)].push_back(face);
+
+    ZyGiSvgPath path = newPath();
+    std::set<Edge> drawn;
+    for (std::size_t face = 0; face < shell.faceSizes.size(); ++face) {
+        for (std::uint32_t k = 0; k < shell.faceSizes[face]; ++k) {
+            const std::size_t slot = faceStarts[face] + k;
+            const ZyGiVisibility visibility = shell.edgeVisibility.empty() ? kZyGiVisible : shell.edgeVisibility[slot];
+            const Edge edge = edgeOf(face, k);
+            if (visibility == kZyGiInvisible || drawn.count(edge) != 0)
+                continue;
+            if (visibility == kZyGiSilhouette) {
+                // A silhouette shows where the surface turns away: between a face towards the viewer and one
+                // that is not, or at a free border.
+                const std::vector<std::size_t>& faces = facesOfEdge[edge];
+                const bool anyFront =
+                    std::any_of(faces.begin(), faces.end(), [&](std::size_t f) { return facesViewer[f]; });
+                const bool anyOther = faces.size() < 2 || std::any_of(faces.begin(), faces.end(),
+                                                                      [&](std::size_t f) { return !facesViewer[f]; });
+                if (!anyFront || !anyOther)
+                    continue;
+            }
+            drawn.insert(edge);
+            path.moveTo(m_projection.point(shell.vertices[edge.first]));
+            path.lineTo(m_projection.point(shell.vertices[edge.second]));
+        }
+    }
+    pathElement(path, strokeAttributes(properties));
+}
+
+void Writer::hatchRegion(const ZyGiHatch& hatch, ZyGiSvgPath& path) const
+{
+    for (const ZyGiHatchLoop& loop : hatch.loops) {
+        const std::size_t count = loop.vertices.size();
+        if (count < 2)
+            continue;
+        path.moveTo(m_projection.point(loop.vertices.front()));
+        for (std::size_t edge = 0; edge < count; ++edge) {
+            const ZyGePoint3d& end = loop.vertices[(edge + 1) % count];
+            ZyGiArc arc;
+            if (ZyGiMeasure::bulgeArc(loop.vertices[edge], end, loop.bulgeAt(edge), hatch.normal, arc))
+                path.arcTo(m_projection.arc(arc));
+            else if (edge + 1 < count)
+                path.lineTo(m_projection.point(end));
+        }
+        path.close();
+    }
+}
+
+void Writer::writeHatch(const ZyGiHatch& hatch, const ZyGiProperties& properties)
+{
+    // A region seen edge-on covers nothing on the page.
+    const double normalLength = std::sqrt(hatch.normal.lengthSqrd());
+    if (!(normalLength > 0.0) ||
+        std::abs(hatch.normal.dotProduct(m_projection.viewDirection())) <= kFacingTolerance * normalLength)
+        return;
+    ZyGiSvgPath region = newPath();
+    hatchRegion(hatch, region);
+    if (region.isEmpty())
+        return;
+    const std::string color = colorText(properties.color);
+    std::vector<ZyGiSvgPatternFamily> families;
+    const bool isReadable = hatch.pattern.isSolid() || ZyGiSvgHatchLines::layOut(hatch, kMaxHatchLines, families);
+    if (hatch.pattern.isSolid() || !isReadable) {
+        const std::string opacity = isReadable ? "" : fmt::format(R"( fill-opacity="{}")", kToneOpacity);
+        m_out += fmt::format("<path d=\"{}\" fill=\"{}\" fill-rule=\"evenodd\" stroke=\"none\"{}/>\n", region.data(),
+                             color, opacity);
+        return;
+    }
+    const int clipId = m_nextClipId++;
+    m_out += fmt::format("<clipPath id=\"hatch{}\"><path d=\"{}\" clip-rule=\"evenodd\"/></clipPath>\n", clipId,
+                         region.data());
+    m_out += fmt::format("<g clip-path=\"url(#hatch{})\">\n", clipId);
+    for (const ZyGiSvgPatternFamily& family : families) {
+        ZyGiSvgPath lines = newPath();
+        for (std::size_t i = 0; i < family.starts.size(); ++i) {
+            lines.moveTo(m_projection.point(family.starts[i]));
+            lines.lineTo(m_projection.point(family.ends[i]));
+        }
+        ZyGiProperties familyProperties = properties;
+        familyProperties.lineType.dashes = family.dashes;
+        familyProperties.lineTypeScale = 1.0;
+        const ZyGeVector2d onPage = m_projection.vector(family.direction);
+        pathElement(lines, strokeAttributes(familyProperties, std::hypot(onPage.x, onPage.y)));
+    }
+    m_out += "</g>\n";
+}
+
+void Writer::writeText(const ZyGiText& text, const ZyGiProperties& properties)
+{
+    ZyGePoint2d origin;
+    ZyGeVector2d along;
+    ZyGeVector2d down;
+    double fontSize = 0.0;
+    if (!textFrame(text, origin, along, down, fontSize) || text.text.empty())
+        return;
+    m_out += fmt::format(
+        "<text transform=\"matrix({} {} {} {} {} {})\" font-family=\"sans-serif\" font-size=\"{}\" fill=\"{}\" "
+        "xml:space=\"preserve\">{}</text>\n",
+        m_number(along.x), m_number(along.y), m_number(down.x), m_number(down.y), m_number(origin.x),
+        m_number(origin.y), m_number(fontSize), colorText(properties.color), ZyGiSvgText::escape(text.text));
+}
+
+void Writer::writeRecord(const ZyGiRecord& record)
+{
+    std::visit(
+        [&](const auto& shape) {
+            using Shape = std::decay_t<decltype(shape)>;
+            if constexpr (std::is_same_v<Shape, ZyGiLine>)
+                writeLine(shape, record.properties);
+            else if constexpr (std::is_same_v<Shape, ZyGiArc>)
+                writeArc(shape, record.properties);
+            else if constexpr (std::is_same_v<Shape, ZyGiPolygon>)
+                writePolygon(shape, record.properties);
+            else if constexpr (std::is_same_v<Shape, ZyGiShell>)
+                writeShell(shape, record.properties);
+            else if constexpr (std::is_same_v<Shape, ZyGiHatch>)
+                writeHatch(shape, record.properties);
+            else
+                writeText(shape, record.properties);
+        },
+        record.shape);
+}
+
+std::string Writer::run()
+{
+    ZyGiSvgBounds bounds;
+    for (const ZyGiRecord& record : m_records)
+        measure(record, bounds);
+    if (bounds.isEmpty()) {
+        bounds.add(ZyGePoint2d(0.0, 0.0));
+        bounds.add(ZyGePoint2d(kEmptyPictureSize, kEmptyPictureSize));
+    }
+    double longSide = std::max(bounds.maxX - bounds.minX, bounds.maxY - bounds.minY);
+    if (!(longSide > 0.0))
+        longSide = kEmptyPictureSize;
+    const double margin = kMarginFraction * longSide;
+    const double viewX = bounds.minX - margin;
+    const double viewY = bounds.minY - margin;
+    const double viewWidth = bounds.maxX - bounds.minX + 2.0 * margin;
+    const double viewHeight = bounds.maxY - bounds.minY + 2.0 * margin;
+    m_unitsPerMm = std::max(viewWidth, viewHeight) / m_options.paperSizeMm;
+    m_number = ZyGiSvgNumber::forExtent(longSide);
+    const ZyGiSvgNumber millimetres(3);
+
+    m_out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    m_out += fmt::format(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}mm\" height=\"{}mm\" viewBox=\"{} {} {} {}\">\n",
+        millimetres(viewWidth / m_unitsPerMm), millimetres(viewHeight / m_unitsPerMm), m_number(viewX), m_number(viewY),
+        m_number(viewWidth), m_number(viewHeight));
+    m_out += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"#ffffff\"/>\n", m_number(viewX),
+                         m_number(viewY), m_number(viewWidth), m_number(viewHeight));
+
+    // One group per entity and block path, in the order of their first primitive.
+    std::map<GroupKey, std::size_t> groupIndex;
+    std::vector<std::vector<const ZyGiRecord*>> groups;
+    for (const ZyGiRecord& record : m_records) {
+        const GroupKey key{record.properties.entity.id, record.properties.blockPath};
+        const auto [found, isNew] = groupIndex.try_emplace(key, groups.size());
+        if (isNew)
+            groups.emplace_back();
+        groups[found->second].push_back(&record);
+    }
+    for (const std::vector<const ZyGiRecord*>& group : groups) {
+        const ZyGiProperties& first = group.front()->properties;
+        std::string attributes;
+        if (first.entity.id != kZyGiNullId) {
+            attributes += fmt::format(" class=\"{}\" data-handle=\"{:X}\"", ZyGiSvgText::escape(first.entity.className),
+                                      first.entity.handle);
+        }
+        if (!first.blockPath.empty()) {
+            std::string path;
+            for (const ZyGiObjectId reference : first.blockPath)
+                path += fmt::format("{}{:X}", path.empty() ? "" : "/", reference);
+            attributes += fmt::format(" data-path=\"{}\"", path);
+        }
+        m_out += fmt::format("<g{}>\n", attributes);
+        for (const ZyGiRecord* record : group)
+            writeRecord(*record);
+        m_out += "</g>\n";
+    }
+    m_out += "</svg>\n";
+    return std::move(m_out);
+}
+
+} // namespace
+
+std::string ZyGiSvgWriter::write(std::span<const ZyGiRecord> records, const ZyGiSvgOptions& options)
+{
+    return Writer(records, options).run();
+}

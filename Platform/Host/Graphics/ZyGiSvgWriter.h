@@ -1,0 +1,25 @@
+// Turns a recording into an SVG drawing: on white, with true arcs, line weights and line types, hatch
+// patterns and solid fills clipped to their regions, escaped text, a view box fitted to what was drawn, and
+// one group per entity (and block path) that carries the entity's class and handle. The same recording
+// always gives the same bytes.
+#pragma once
+
+#include "ZyGiRecordingSink.h"
+
+#include "ZyGeVector3d.h"
+
+#include <span>
+#include <string>
+
+struct ZyGiSvgOptions {
+    // From the model at the viewer, as in a viewport; (0, 0, 1) is a plan.
+    ZyGeVector3d viewDirection{0.0, 0.0, 1.0};
+    // The picture is scaled so that its longer side, margins included, has this length on paper. Line
+    // weights, which are lengths on paper, follow from it.
+    double paperSizeMm = 400.0;
+};
+
+class ZyGiSvgWriter {
+public:
+    static std::string write(std::span<const ZyGiRecord> records, const ZyGiSvgOptions& options = {});
+};

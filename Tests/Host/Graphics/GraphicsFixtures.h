@@ -1,0 +1,64 @@
+// Small builders for the graphics tests: entities, arcs and square loops, and a reader for the attributes of
+// SVG elements.
+#pragma once
+
+#include "ZyGiPrimitives.h"
+#include "ZyGiRecordingSink.h"
+#include "ZyGiSvgWriter.h"
+
+#include <numbers>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace GraphicsFixtures {
+
+inline ZyGiProperties entity(ZyGiObjectId id, std::string className = "ZyDbLine", std::uint64_t handle = 0)
+{
+    ZyGiProperties properties;
+    properties.entity = {id, std::move(className), handle == 0 ? id : handle};
+    return properties;
+}
+
+inline ZyGiProperties component(std::string name)
+{
+    ZyGiProperties properties = entity(1);
+    properties.componentName = std::move(name);
+    return properties;
+}
+
+// An arc about the centre in the XY plane, counter-clockwise from the start angle.
+inline ZyGiArc planArc(ZyGePoint3d center, double radius, double startAngle, double sweep)
+{
+    ZyGiArc arc;
+    arc.center = center;
+    arc.radius = radius;
+    arc.startVector = ZyGeVector3d(std::cos(startAngle), std::sin(startAngle), 0.0);
+    arc.sweep = sweep;
+    return arc;
+}
+
+inline ZyGiHatchLoop square(double minX, double minY, double side)
+{
+    return {{{minX, minY, 0.0}, {minX + side, minY, 0.0}, {minX + side, minY + side, 0.0}, {minX, minY + side, 0.0}},
+            {}};
+}
+
+// The values of one attribute of every element with the given tag, in document order.
+inline std::vector<std::string> attributes(const std::string& svg, const std::string& tag, const std::string& name)
+{
+    std::vector<std::string> values;
+    const std::regex element("<" + tag + "\\b[^>]*?\\s" + name + "=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it)
+        values.push_back((*it)[1].str());
+    return values;
+}
+
+inline std::string svgOf(const ZyGiRecordingSink& recording, ZyGeVector3d viewDirection = {0.0, 0.0, 1.0})
+{
+    ZyGiSvgOptions options;
+    options.viewDirection = viewDirection;
+    return ZyGiSvgWriter::write(recording.records(), options);
+}
+
+} // namespace GraphicsFixtures

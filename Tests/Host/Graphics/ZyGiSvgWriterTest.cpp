@@ -1,0 +1,295 @@
+#include "GraphicsFixtures.h"
+
+#include "ZyGiSvgText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace GraphicsFixtures;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+std::size_t countOf(const std::string& text, char c)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+}
+
+} // namespace
+
+// SVG's y axis points down, so an arc that turns counter-clockwise in the drawing turns in SVG's negative
+// sense (sweep flag 0) and a clockwise one in its positive sense (1).
+TEST(SvgWriter, ArcsAreTrueArcsWithTheirSweepDirection)
+{
+    struct Case {
+        const char* name;
+        ZyGiArc arc;
+        const char* pathData;
+    };
+    ZyGiArc clockwise = planArc({0.0, 0.0, 0.0}, 1.0, 0.0, kPi / 2.0);
+    clockwise.normal = ZyGeVector3d(0.0, 0.0, -1.0);
+    const Case cases[] = {
+        {"counter-clockwise quarter", planArc({0.0, 0.0, 0.0}, 1.0, 0.0, kPi / 2.0), "M1 0 A1 1 0 0 0 0 -1"},
+        {"clockwise quarter", clockwise, "M1 0 A1 1 0 0 1 0 1"},
+        {"three quarters", planArc({0.0, 0.0, 0.0}, 1.0, 0.0, 1.5 * kPi), "M1 0 A1 1 0 1 0 0 1"},
+        {"full circle in two halves", planArc({0.0, 0.0, 0.0}, 1.0, 0.0, 2.0 * kPi),
+         "M1 0 A1 1 0 0 0 -1 0 A1 1 0 0 0 1 0"},
+    };
+    for (const Case& c : cases) {
+        ZyGiRecordingSink recording;
+        recording.arc(c.arc, entity(1));
+        EXPECT_EQ(attributes(svgOf(recording), "path", "d"), std::vector<std::string>{c.pathData}) << c.name;
+    }
+}
+
+TEST(SvgWriter, ACircleSeenAtASlantIsAnEllipseAndEdgeOnALine)
+{
+    ZyGiRecordingSink recording;
+    recording.arc(planArc({0.0, 0.0, 0.0}, 1.0, 0.0, 2.0 * kPi), entity(1));
+    // Looking down at 45° from the front, the circle's depth shrinks by cos 45°.
+    EXPECT_EQ(attributes(svgOf(recording, {0.0, -1.0, 1.0}), "path", "d"),
+              std::vector<std::string>{"M1 0 A1 0.707107 0 0 0 -1 0 A1 0.707107 0 0 0 1 0"});
+
+    const std::vector<std::string> edgeOn = attributes(svgOf(recording, {0.0, -1.0, 0.0}), "path", "d");
+    ASSERT_EQ(edgeOn.size(), 1u);
+    EXPECT_EQ(edgeOn[0].find('A'), std::string::npos);
+    EXPECT_NE(edgeOn[0].find("L-1 0"), std::string::npos);
+}
+
+TEST(SvgWriter, ViewBoxFitsTheDrawingWithAMargin)
+{
+    struct Case {
+        const char* name;
+        ZyGiShape shape;
+        const char* viewBox;
+    };
+    const Case cases[] = {
+        // 100 by 50, page y down, with 4 % of the longer side around it.
+        {"line", ZyGiLine{{0.0, 0.0, 0.0}, {100.0, 50.0, 0.0}}, "-4 -54 108 58"},
+        // The upper half circle reaches y = 1 at its top but never below its ends.
+        {"half circle", planArc({0.0, 0.0, 0.0}, 1.0, 0.0, kPi), "-1.08 -1.08 2.16 1.16"},
+        // From 10° to 80° the arc passes no extreme, so its ends bound it.
+        {"small arc", planArc({0.0, 0.0, 0.0}, 10.0, kPi / 18.0, 7.0 * kPi / 18.0),
+         "1.412018 -10.172541 8.760523 8.760523"},
+    };
+    for (const Case& c : cases) {
+        ZyGiRecordingSink recording;
+        if (const auto* line = std::get_if<ZyGiLine>(&c.shape))
+            recording.line(line->start, line->end, entity(1));
+        else
+            recording.arc(std::get<ZyGiArc>(c.shape), entity(1));
+        EXPECT_EQ(attributes(svgOf(recording), "svg", "viewBox"), std::vector<std::string>{c.viewBox}) << c.name;
+    }
+    EXPECT_EQ(attributes(svgOf(ZyGiRecordingSink{}), "svg", "viewBox"),
+              std::vector<std::string>{"-0.04 -0.04 1.08 1.08"});
+}
+
+TEST(SvgWriter, PaperSizeSetsLineWeightsAndTheBackgroundIsWhite)
+{
+    ZyGiRecordingSink recording;
+    ZyGiProperties heavy = entity(1);
+    heavy.lineWeight = 50;
+    heavy.color = {255, 255, 255};
+    ZyGiProperties hairline = entity(2);
+    hairline.lineWeight = 0;
+    hairline.color = {255, 0, 0};
+    recording.line({0.0, 0.0, 0.0}, {100.0, 50.0, 0.0}, heavy);
+    recording.line({0.0, 0.0, 0.0}, {100.0, 0.0, 0.0}, hairline);
+    const std::string svg = svgOf(recording);
+    // The view box is 108 wide on 400 mm of paper: 0.27 drawing units per millimetre.
+    EXPECT_EQ(attributes(svg, "svg", "width"), std::vector<std::string>{"400mm"});
+    EXPECT_EQ(attributes(svg, "svg", "height"), std::vector<std::string>{"214.815mm"});
+    EXPECT_EQ(attributes(svg, "path", "stroke-width"), (std::vector<std::string>{"0.135", "0.0135"}));
+    // White would vanish on the paper.
+    EXPECT_EQ(attributes(svg, "path", "stroke"), (std::vector<std::string>{"#000000", "#ff0000"}));
+    EXPECT_EQ(attributes(svg, "rect", "fill"), std::vector<std::string>{"#ffffff"});
+}
+
+TEST(SvgWriter, LineTypesBecomeDashArrays)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> dashes;
+        double scale;
+        const char* dashArray;
+        const char* offset;
+        const char* lineCap;
+    };
+    const Case cases[] = {
+        {"dash dot, scaled", {0.5, -0.25, 0.0, -0.25}, 2.0, "1 0.5 0 0.5", "", "round"},
+        // Starting with a gap: SVG must start with a dash, so the pattern is entered at the gap.
+        {"leading gap", {-1.0, 2.0}, 1.0, "2 1", "2", ""},
+        // Ending with a dash: it joins the first dash, which then begins three units in.
+        {"trailing dash", {2.0, -1.0, 3.0}, 1.0, "5 1", "3", ""},
+        {"only dashes is continuous", {2.0, 3.0}, 1.0, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        ZyGiRecordingSink recording;
+        ZyGiProperties properties = entity(1);
+        properties.lineType.dashes = c.dashes;
+        properties.lineTypeScale = c.scale;
+        recording.line({0.0, 0.0, 0.0}, {100.0, 0.0, 0.0}, properties);
+        const std::string svg = svgOf(recording);
+        const auto single = [](const char* value) {
+            return *value ? std::vector<std::string>{value} : std::vector<std::string>{};
+        };
+        EXPECT_EQ(attributes(svg, "path", "stroke-dasharray"), single(c.dashArray)) << c.name;
+        EXPECT_EQ(attributes(svg, "path", "stroke-dashoffset"), single(c.offset)) << c.name;
+        EXPECT_EQ(attributes(svg, "path", "stroke-linecap"), single(c.lineCap)) << c.name;
+    }
+}
+
+TEST(SvgWriter, TextAndClassNamesAreEscaped)
+{
+    ZyGiRecordingSink recording;
+    ZyGiText text;
+    text.position = ZyGePoint3d(0.0, 0.0, 0.0);
+    text.height = 7.0;
+    text.text = "a<b & \"c\" 'd'> \x01 \xFF \xC3\x98";
+    recording.text(text, entity(1, "Kal<Odd>&\"Class\""));
+    const std::string svg = svgOf(recording);
+    EXPECT_NE(svg.find(">a&lt;b &amp; &quot;c&quot; &apos;d&apos;&gt; \xEF\xBF\xBD \xEF\xBF\xBD \xC3\x98</text>"),
+              std::string::npos)
+        << svg;
+    EXPECT_EQ(attributes(svg, "g", "class"), std::vector<std::string>{"Kal&lt;Odd&gt;&amp;&quot;Class&quot;"});
+    // A cap height of 7 is a font size of 10; upright text in a plan needs no turn.
+    EXPECT_EQ(attributes(svg, "text", "font-size"), std::vector<std::string>{"10"});
+    EXPECT_EQ(attributes(svg, "text", "transform"), std::vector<std::string>{"matrix(1 0 0 1 0 0)"});
+}
+
+TEST(SvgWriter, TurnedAndMirroredTextKeepsItsFrame)
+{
+    ZyGiRecordingSink recording;
+    ZyGiText text;
+    text.position = ZyGePoint3d(10.0, 20.0, 0.0);
+    text.direction = ZyGeVector3d(0.0, 1.0, 0.0);
+    text.text = "up";
+    recording.text(text, entity(1));
+    // Read from behind, the letters' up axis still points along -X but the text runs down the page.
+    text.normal = ZyGeVector3d(0.0, 0.0, -1.0);
+    recording.text(text, entity(2));
+    EXPECT_EQ(attributes(svgOf(recording), "text", "transform"),
+              (std::vector<std::string>{"matrix(0 -1 1 0 10 -20)", "matrix(0 -1 -1 0 10 -20)"}));
+}
+
+TEST(SvgWriter, HatchPatternsAreClippedToTheirRegion)
+{
+    ZyGiHatch hatch;
+    hatch.loops = {square(0.0, 0.0, 10.0), square(4.0, 4.0, 2.0)};
+    hatch.pattern = ZyGiHatchPattern::lines(0.0, 1.0, false);
+    ZyGiRecordingSink recording;
+    recording.hatch(hatch, entity(1));
+    const std::string svg = svgOf(recording);
+
+    const std::string region = "M0 0 L10 0 L10 -10 L0 -10 Z M4 -4 L6 -4 L6 -6 L4 -6 Z";
+    EXPECT_EQ(attributes(svg, "clipPath", "id"), std::vector<std::string>{"hatch1"});
+    EXPECT_NE(svg.find("<clipPath id=\"hatch1\"><path d=\"" + region + "\" clip-rule=\"evenodd\"/>"),
+              std::string::npos);
+    EXPECT_EQ(attributes(svg, "g", "clip-path"), std::vector<std::string>{"url(#hatch1)"});
+    // Lines at y = 0, 1, ... 10 cover the square; the clip path keeps them out of the hole.
+    const std::vector<std::string> paths = attributes(svg, "path", "d");
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(countOf(paths[1], 'M'), 11u);
+    EXPECT_EQ(paths[1].substr(0, 22), "M0 0 L10 0 M0 -1 L10 -");
+}
+
+TEST(SvgWriter, SolidAndTooDenseHatchesAreFilled)
+{
+    struct Case {
+        const char* name;
+        ZyGiHatchPattern pattern;
+        std::vector<std::string> opacity;
+    };
+    const Case cases[] = {
+        {"solid", ZyGiHatchPattern::solid(), {}},
+        {"named solid", ZyGiHatchPattern::named("SOLID", 0.0, 1.0), {}},
+        // Ten thousand lines across ten units cannot be read: a tone stands for them.
+        {"too dense", ZyGiHatchPattern::lines(0.0, 0.001, false), {"0.35"}},
+    };
+    for (const Case& c : cases) {
+        ZyGiHatch hatch;
+        hatch.loops = {square(0.0, 0.0, 10.0)};
+        hatch.pattern = c.pattern;
+        ZyGiRecordingSink recording;
+        ZyGiProperties properties = entity(1);
+        properties.color = {0, 0, 255};
+        recording.hatch(hatch, properties);
+        const std::string svg = svgOf(recording);
+        EXPECT_EQ(attributes(svg, "path", "fill"), std::vector<std::string>{"#0000ff"}) << c.name;
+        EXPECT_EQ(attributes(svg, "path", "fill-rule"), std::vector<std::string>{"evenodd"}) << c.name;
+        EXPECT_EQ(attributes(svg, "path", "fill-opacity"), c.opacity) << c.name;
+        EXPECT_TRUE(attributes(svg, "clipPath", "id").empty()) << c.name;
+    }
+}
+
+TEST(SvgWriter, HatchBoundariesKeepTheirArcs)
+{
+    // A disc of radius 1 from two half-turn edges (bulge 1), counter-clockwise: below, then above.
+    ZyGiHatch hatch;
+    hatch.loops = {{{{-1.0, 0.0, 0.0}, {1.0, 0.0, 0.0}}, {1.0, 1.0}}};
+    hatch.pattern = ZyGiHatchPattern::solid();
+    ZyGiRecordingSink recording;
+    recording.hatch(hatch, entity(1));
+    EXPECT_EQ(attributes(svgOf(recording), "path", "d"),
+              std::vector<std::string>{"M-1 0 A1 1 0 0 0 1 0 A1 1 0 0 0 -1 0 Z"});
+}
+
+TEST(SvgWriter, ShellEdgesFollowTheirVisibility)
+{
+    // A roof of two slopes meeting at a ridge along Y; the ridge is a silhouette and one eave is hidden.
+    ZyGiShell roof;
+    roof.vertices = {{-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {-1, 1, 0}, {0, 1, 1}, {1, 1, 0}};
+    roof.faceSizes = {4, 4};
+    roof.faceVertices = {0, 1, 4, 3, 1, 2, 5, 4};
+    roof.edgeVisibility = {kZyGiVisible, kZyGiSilhouette, kZyGiVisible, kZyGiInvisible,
+                           kZyGiVisible, kZyGiVisible,    kZyGiVisible, kZyGiSilhouette};
+    ZyGiRecordingSink recording;
+    recording.shell(roof, entity(1));
+    struct Case {
+        const char* name;
+        ZyGeVector3d viewDirection;
+        std::size_t segments;
+    };
+    const Case cases[] = {
+        {"from above both slopes face the viewer: no ridge", {0.0, 0.0, 1.0}, 5},
+        {"from the side one slope turns away: ridge", {1.0, 0.0, 0.0}, 6},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> paths = attributes(svgOf(recording, c.viewDirection), "path", "d");
+        ASSERT_EQ(paths.size(), 1u) << c.name;
+        EXPECT_EQ(countOf(paths[0], 'M'), c.segments) << c.name;
+    }
+}
+
+TEST(SvgWriter, OneGroupPerEntityAndBlockPath)
+{
+    ZyGiRecordingSink recording;
+    ZyGiProperties inBlock = entity(1, "ZyDbLine", 0x1F);
+    inBlock.blockPath = {0xA, 0x2B};
+    recording.line({0, 0, 0}, {1, 0, 0}, entity(1, "ZyDbLine", 0x1F));
+    recording.arc(planArc({0, 0, 0}, 1.0, 0.0, kPi), entity(2, "ZyDbArc", 0x20));
+    recording.line({0, 1, 0}, {1, 1, 0}, entity(1, "ZyDbLine", 0x1F));
+    recording.line({0, 2, 0}, {1, 2, 0}, inBlock);
+    const std::string svg = svgOf(recording);
+    EXPECT_EQ(attributes(svg, "g", "class"), (std::vector<std::string>{"ZyDbLine", "ZyDbArc", "ZyDbLine"}));
+    EXPECT_EQ(attributes(svg, "g", "data-handle"), (std::vector<std::string>{"1F", "20", "1F"}));
+    EXPECT_EQ(attributes(svg, "g", "data-path"), std::vector<std::string>{"A/2B"});
+    // The entity's two lines share its group, in the order drawn.
+    const std::string firstGroup = svg.substr(0, svg.find("<g class=\"ZyDbArc\""));
+    EXPECT_EQ(attributes(firstGroup, "path", "d").size(), 2u);
+}
+
+TEST(SvgText, NumbersHaveNoTrailingZerosOrNegativeZero)
+{
+    const ZyGiSvgNumber number(4);
+    EXPECT_EQ(number(1.5), "1.5");
+    EXPECT_EQ(number(-0.00001), "0");
+    EXPECT_EQ(number(2.0), "2");
+    EXPECT_EQ(number(-12.34567), "-12.3457");
+    EXPECT_EQ(ZyGiSvgNumber::forExtent(100.0).decimals(), 4);
+    EXPECT_EQ(ZyGiSvgNumber::forExtent(1e7).decimals(), 0);
+}
