@@ -71,6 +71,16 @@ public:
     // A sheet of one face from a point cycle that may contain bridges; reverse runs the cycle backwards.
     static Body face(const Point3d* points, int count, bool reverse = false);
 
+    // Booleans. Each is all or nothing: on failure it throws ErrorCode and leaves both operands as they were.
+    // The right operand may be this body. An empty result is normal.
+    Body& operator+=(const Body& other);
+    Body& operator-=(const Body& other);
+    Body& operator*=(const Body& other);
+    Body operator+(const Body& other) const { return boolOper(other, kBoolOperUnite); }
+    Body operator-(const Body& other) const { return boolOper(other, kBoolOperSubtract); }
+    Body operator*(const Body& other) const { return boolOper(other, kBoolOperIntersect); }
+    Body boolOper(const Body& other, BoolOperType operation) const;
+
     // Gathers the other body's faces into this one without intersecting them.
     void combine(const Body& other);
 

@@ -1,0 +1,449 @@
+// Assembly: the regions that the operation keeps become faces. Coplanar neighbours with equal attributes merge,
+// vertices that only two collinear edges use go, holes are joined in by bridges, and partners are linked in
+// angular order. The result must then pass its checks: every edge used equally often in both directions.
+#include "Moldex/Boolean/BooleanModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <unordered_map>
+
+namespace Moldex::boolean {
+
+namespace {
+
+using EdgeKey = std::pair<int, int>;
+
+struct OutFace {
+    int workFace = 0;
+    bool flipped = false;
+    std::vector<WorkLoop> loops;
+    bool alive = true;
+};
+
+bool keeps(BoolOperType operation, int body, Region::Status status)
+{
+    switch (operation) {
+    case kBoolOperUnite:
+        return status == Region::kOut || (body == kBodyA && status == Region::kSame);
+    case kBoolOperSubtract:
+        return body == kBodyA ? (status == Region::kOut || status == Region::kOpposite) : status == Region::kIn;
+    case kBoolOperIntersect:
+        return status == Region::kIn || (body == kBodyA && status == Region::kSame);
+    }
+    return false;
+}
+
+WorkLoop reversed(const WorkLoop& loop)
+{
+    WorkLoop out;
+    for (auto it = loop.rbegin(); it != loop.rend(); ++it)
+        out.push_back({it->to, it->from, it->source});
+    return out;
+}
+
+class Assembler {
+public:
+    Assembler(Model& model, BoolOperType operation) : model_(model), operation_(operation) {}
+
+    bool run(Body& result)
+    {
+        select();
+        mergeCoplanarNeighbours();
+        removeCollinearVertices();
+        return build(result);
+    }
+
+private:
+    const WorkFace& workFace(const OutFace& face) const { return model_.faces[static_cast<std::size_t>(face.workFace)]; }
+    Point3d point(int vertex) const { return model_.points[static_cast<std::size_t>(vertex)]; }
+    Plane planeOf(const OutFace& face) const
+    {
+        return face.flipped ? workFace(face).plane.negated() : workFace(face).plane;
+    }
+
+    void select()
+    {
+        for (const Region& region : model_.regions) {
+            const WorkFace& face = model_.faces[static_cast<std::size_t>(region.face)];
+            if (!keeps(operation_, face.body, region.status))
+                continue;
+            OutFace out;
+            out.workFace = region.face;
+            out.flipped = face.body == kBodyB && operation_ == kBoolOperSubtract;
+            for (const WorkLoop& loop : region.loops)
+                out.loops.push_back(out.flipped ? reversed(loop) : loop);
+            faces_.push_back(std::move(out));
+        }
+    }
+
+    bool mergeable(const OutFace& a, const OutFace& b) const
+    {
+        const Face* sa = workFace(a).source;
+        const Face* sb = workFace(b).source;
+        const FaceAttributes &x = sa->attributes(), &y = sb->attributes();
+        if (x.materialMark != y.materialMark || x.hidden != y.hidden || x.color != y.color || x.data != y.data ||
+            x.dataKind != y.dataKind)
+            return false;
+        if ((sa->surface() == nullptr) != (sb->surface() == nullptr))
+            return false;
+        if (sa->surface() && sa->surface() != sb->surface() && !sa->surface()->isEqual(*sb->surface()))
+            return false;
+        const Plane pa = planeOf(a), pb = planeOf(b);
+        return pa.normal.isEqual(pb.normal) && std::fabs(pa.d - pb.d) <= model_.tolerance();
+    }
+
+    static int root(std::vector<int>& parent, int x)
+    {
+        while (parent[static_cast<std::size_t>(x)] != x)
+            x = parent[static_cast<std::size_t>(x)];
+        return x;
+    }
+
+    void mergeCoplanarNeighbours()
+    {
+        std::map<EdgeKey, std::vector<std::pair<int, WorkHalfEdge>>> uses;
+        for (std::size_t f = 0; f < faces_.size(); ++f)
+            for (const WorkLoop& loop : faces_[f].loops)
+                for (const WorkHalfEdge& half : loop)
+                    uses[{std::min(half.from, half.to), std::max(half.from, half.to)}].push_back(
+                        {static_cast<int>(f), half});
+        std::vector<int> parent(faces_.size());
+        std::iota(parent.begin(), parent.end(), 0);
+        for (const auto& [key, list] : uses) {
+            if (list.size() != 2 || list[0].first == list[1].first || list[0].second.from == list[1].second.from)
+                continue;
+            const OutFace &a = faces_[static_cast<std::size_t>(list[0].first)],
+                          &b = faces_[static_cast<std::size_t>(list[1].first)];
+            if (!mergeable(a, b))
+                continue;
+            const int ra = root(parent, list[0].first), rb = root(parent, list[1].first);
+            parent[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
+        }
+        std::map<int, std::vector<int>> groups;
+        for (std::size_t f = 0; f < faces_.size(); ++f)
+            groups[root(parent, static_cast<int>(f))].push_back(static_cast<int>(f));
+        for (const auto& [first, members] : groups)
+            if (members.size() > 1)
+                mergeGroup(members);
+    }
+
+    // The loops of a merged group: its half-edges without the pairs that now lie inside it, traced with the
+    // face on the left, taking at a pinch the edge that turns most to the right.
+    void mergeGroup(const std::vector<int>& members)
+    {
+        OutFace& into = faces_[static_cast<std::size_t>(members.front())];
+        std::map<std::pair<int, int>, std::vector<WorkHalfEdge>> directed;
+        for (int f : members)
+            for (const WorkLoop& loop : faces_[static_cast<std::size_t>(f)].loops)
+                for (const WorkHalfEdge& half : loop)
+                    directed[{half.from, half.to}].push_back(half);
+        std::vector<WorkHalfEdge> remaining;
+        for (auto& [key, list] : directed) {
+            const auto back = directed.find({key.second, key.first});
+            const std::size_t cancelled = back == directed.end() ? 0 : std::min(list.size(), back->second.size());
+            for (std::size_t i = cancelled; i < list.size(); ++i)
+                remaining.push_back(list[i]);
+        }
+        for (std::size_t i = 1; i < members.size(); ++i)
+            faces_[static_cast<std::size_t>(members[i])].alive = false;
+
+        const Projection2d project(planeOf(into).normal);
+        std::map<int, std::vector<std::size_t>> outgoing;
+        for (std::size_t i = 0; i < remaining.size(); ++i)
+            outgoing[remaining[i].from].push_back(i);
+        std::vector<bool> used(remaining.size(), false);
+        auto angleOf = [&](int from, int to) {
+            const Point2d a = project(point(from)), b = project(point(to));
+            return std::atan2(b.y - a.y, b.x - a.x);
+        };
+        std::vector<WorkLoop> loops;
+        for (std::size_t start = 0; start < remaining.size(); ++start) {
+            if (used[start])
+                continue;
+            WorkLoop loop;
+            std::size_t current = start;
+            while (!used[current]) {
+                used[current] = true;
+                loop.push_back(remaining[current]);
+                const WorkHalfEdge& half = remaining[current];
+                const double back = angleOf(half.to, half.from);
+                std::size_t best = remaining.size();
+                double bestTurn = 0;
+                for (std::size_t candidate : outgoing[half.to]) {
+                    if (used[candidate] && candidate != start)
+                        continue;
+                    double turn = std::fmod(back - angleOf(half.to, remaining[candidate].to) + 4 * M_PI, 2 * M_PI);
+                    if (turn <= 0)
+                        turn += 2 * M_PI;
+                    if (best == remaining.size() || turn < bestTurn) {
+                        best = candidate;
+                        bestTurn = turn;
+                    }
+                }
+                if (best == remaining.size() || best == start)
+                    break;
+                current = best;
+            }
+            if (loop.size() >= 3)
+                loops.push_back(std::move(loop));
+        }
+        // The outer loop, counter-clockwise, comes first; a group with several outer loops is not one face.
+        std::vector<std::pair<double, WorkLoop>> byArea;
+        for (WorkLoop& loop : loops) {
+            std::vector<Point2d> ring;
+            for (const WorkHalfEdge& half : loop)
+                ring.push_back(project(point(half.from)));
+            byArea.emplace_back(doubleSignedArea(ring), std::move(loop));
+        }
+        std::stable_sort(byArea.begin(), byArea.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        into.loops.clear();
+        std::vector<WorkLoop> extraOuter;
+        for (auto& [area, loop] : byArea) {
+            if (area > 0 && !into.loops.empty())
+                extraOuter.push_back(std::move(loop));
+            else
+                into.loops.push_back(std::move(loop));
+        }
+        for (WorkLoop& outer : extraOuter) {
+            OutFace piece;
+            piece.workFace = into.workFace;
+            piece.flipped = into.flipped;
+            piece.loops.push_back(std::move(outer));
+            faces_.push_back(std::move(piece));
+        }
+        if (!extraOuter.empty())
+            assignHolesToOuterLoops(members.front());
+    }
+
+    // Several outer loops came out of one merge: each hole goes to the smallest outer loop around it.
+    void assignHolesToOuterLoops(int faceIndex)
+    {
+        OutFace& face = faces_[static_cast<std::size_t>(faceIndex)];
+        const Projection2d project(planeOf(face).normal);
+        std::vector<WorkLoop> holes(face.loops.begin() + 1, face.loops.end());
+        face.loops.resize(1);
+        std::vector<int> outers;
+        outers.push_back(faceIndex);
+        for (std::size_t f = static_cast<std::size_t>(faceIndex) + 1; f < faces_.size(); ++f)
+            if (faces_[f].workFace == face.workFace && faces_[f].loops.size() == 1 && faces_[f].alive)
+                outers.push_back(static_cast<int>(f));
+        for (WorkLoop& hole : holes) {
+            const Point2d probe = project(point(hole.front().from));
+            int best = faceIndex;
+            double bestArea = -1;
+            for (int o : outers) {
+                const WorkLoop& outer = faces_[static_cast<std::size_t>(o)].loops.front();
+                int winding = 0;
+                std::vector<Point2d> ring;
+                for (const WorkHalfEdge& half : outer) {
+                    winding += windingCrossing(probe, project(point(half.from)), project(point(half.to)));
+                    ring.push_back(project(point(half.from)));
+                }
+                const double area = doubleSignedArea(ring);
+                if (winding != 0 && (bestArea < 0 || area < bestArea)) {
+                    best = o;
+                    bestArea = area;
+                }
+            }
+            faces_[static_cast<std::size_t>(best)].loops.push_back(std::move(hole));
+        }
+    }
+
+    void removeCollinearVertices()
+    {
+        std::map<int, std::set<int>> neighbours;
+        for (const OutFace& face : faces_)
+            if (face.alive)
+                for (const WorkLoop& loop : face.loops)
+                    for (const WorkHalfEdge& half : loop) {
+                        neighbours[half.from].insert(half.to);
+                        neighbours[half.to].insert(half.from);
+                    }
+        std::set<int> removable;
+        for (const auto& [vertex, around] : neighbours) {
+            if (around.size() != 2)
+                continue;
+            const Point3d a = point(*around.begin()), b = point(*around.rbegin()), v = point(vertex);
+            const Vector3d along = b - a;
+            const double t = ((v - a) % along) / along.lengthSqrd();
+            if (t > 0 && t < 1 && v.distanceTo(lerp(a, b, t)) <= model_.tolerance() * kCollinearFraction)
+                removable.insert(vertex);
+        }
+        if (removable.empty())
+            return;
+        for (OutFace& face : faces_) {
+            if (!face.alive)
+                continue;
+            std::vector<WorkLoop> kept;
+            for (WorkLoop& loop : face.loops) {
+                WorkLoop shortened;
+                for (const WorkHalfEdge& half : loop)
+                    if (!removable.count(half.from))
+                        shortened.push_back(half);
+                // Each kept half-edge now runs to the next kept vertex.
+                for (std::size_t i = 0; i < shortened.size(); ++i)
+                    shortened[i].to = shortened[(i + 1) % shortened.size()].from;
+                if (shortened.size() >= 3)
+                    kept.push_back(std::move(shortened));
+            }
+            face.loops = std::move(kept);
+            face.alive = !face.loops.empty();
+        }
+    }
+
+    struct CycleEntry {
+        int vertex;
+        const Edge* source;
+        bool bridge;
+    };
+
+    // Whether the open segment p-q crosses or touches any loop edge of the face other than at p and q.
+    bool bridgeIsClear(const OutFace& face, const Projection2d& project, int p, int q) const
+    {
+        const Point2d a = project(point(p)), b = project(point(q));
+        for (const WorkLoop& loop : face.loops)
+            for (const WorkHalfEdge& half : loop) {
+                if (half.from == p || half.from == q || half.to == p || half.to == q)
+                    continue;
+                const Point2d c = project(point(half.from)), d = project(point(half.to));
+                const double d1 = cross2d(a, b, c), d2 = cross2d(a, b, d), d3 = cross2d(c, d, a),
+                             d4 = cross2d(c, d, b);
+                if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+                    return false;
+                if (distanceToSegment(c, a, b) <= 0 || distanceToSegment(a, c, d) <= 0 ||
+                    distanceToSegment(b, c, d) <= 0)
+                    return false;
+            }
+        // The bridge must run inside the face: its middle lies inside the outer loop and outside the holes.
+        const Point2d middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        for (std::size_t l = 0; l < face.loops.size(); ++l) {
+            int winding = 0;
+            for (const WorkHalfEdge& half : face.loops[l])
+                winding += windingCrossing(middle, project(point(half.from)), project(point(half.to)));
+            if ((l == 0) != (winding != 0))
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<CycleEntry> bridgedCycle(const OutFace& face) const
+    {
+        std::vector<CycleEntry> cycle;
+        for (const WorkHalfEdge& half : face.loops.front())
+            cycle.push_back({half.from, half.source, false});
+        const Projection2d project(planeOf(face).normal);
+        for (std::size_t h = 1; h < face.loops.size(); ++h) {
+            const WorkLoop& hole = face.loops[h];
+            // The shortest clear bridge from the hole to the cycle built so far.
+            std::size_t bestAt = cycle.size(), bestFrom = 0;
+            double bestLength = 0;
+            for (std::size_t i = 0; i < cycle.size(); ++i)
+                for (std::size_t j = 0; j < hole.size(); ++j) {
+                    const double length = point(cycle[i].vertex).distanceTo(point(hole[j].from));
+                    if (bestAt != cycle.size() && length >= bestLength)
+                        continue;
+                    if (cycle[i].vertex == hole[j].from || !bridgeIsClear(face, project, cycle[i].vertex, hole[j].from))
+                        continue;
+                    bestAt = i;
+                    bestFrom = j;
+                    bestLength = length;
+                }
+            if (bestAt == cycle.size())
+                return {};
+            std::vector<CycleEntry> joined(cycle.begin(), cycle.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1);
+            joined.back().bridge = true;
+            joined.back().source = nullptr;
+            for (std::size_t k = 0; k < hole.size(); ++k) {
+                const WorkHalfEdge& half = hole[(bestFrom + k) % hole.size()];
+                joined.push_back({half.from, half.source, false});
+            }
+            joined.push_back({hole[bestFrom].from, nullptr, true});
+            joined.push_back({cycle[bestAt].vertex, cycle[bestAt].source, cycle[bestAt].bridge});
+            // The entry that closed the bridge takes the outer edge the cycle had there.
+            joined.back().bridge = cycle[bestAt].bridge;
+            joined.back().source = cycle[bestAt].source;
+            joined.insert(joined.end(), cycle.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1, cycle.end());
+            cycle = std::move(joined);
+        }
+        return cycle;
+    }
+
+    bool build(Body& result)
+    {
+        Body body;
+        std::map<int, Vertex*> vertices;
+        for (const OutFace& face : faces_)
+            if (face.alive)
+                for (const WorkLoop& loop : face.loops)
+                    for (const WorkHalfEdge& half : loop)
+                        vertices.emplace(half.from, nullptr);
+        for (auto& [id, vertex] : vertices)
+            vertex = body.addVertex(model_.worldPoint(id));
+
+        std::unordered_map<const Surface*, Surface*> surfaces;
+        auto surfaceFor = [&](const Surface* source) -> Surface* {
+            if (!source)
+                return nullptr;
+            if (const auto found = surfaces.find(source); found != surfaces.end())
+                return found->second;
+            for (const auto& owned : body.surfaces())
+                if (owned->isEqual(*source))
+                    return surfaces[source] = owned.get();
+            return surfaces[source] = body.addSurface(source->clone());
+        };
+
+        // Faces keep their source's place: A's faces in order, then B's.
+        std::vector<std::size_t> order(faces_.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t x, std::size_t y) { return faces_[x].workFace < faces_[y].workFace; });
+        for (std::size_t index : order) {
+            const OutFace& face = faces_[index];
+            if (!face.alive)
+                continue;
+            const std::vector<CycleEntry> cycle = bridgedCycle(face);
+            if (cycle.empty())
+                return false;
+            std::vector<Vertex*> ring;
+            for (const CycleEntry& entry : cycle)
+                ring.push_back(vertices.at(entry.vertex));
+            Face* made = body.addFace(ring);
+            const Face* source = workFace(face).source;
+            made->attributes() = source->attributes();
+            made->setSurface(surfaceFor(source->surface()));
+            made->setPlane(face.flipped ? source->plane().negated() : source->plane());
+            Edge* edge = made->edgeLoop();
+            for (const CycleEntry& entry : cycle) {
+                if (entry.bridge) {
+                    edge->setFlags(BEF);
+                } else if (entry.source) {
+                    edge->setFlags(entry.source->flags() & ~static_cast<std::uint32_t>(BEF));
+                    edge->setColor(entry.source->color());
+                }
+                edge = edge->next();
+            }
+        }
+        body.linkPartners();
+        if (!body.isEmpty() && !isClosed(body))
+            return false;
+        result = std::move(body);
+        return true;
+    }
+
+    // A vertex this close to the line of its two neighbours, relative to the tolerance, is on it.
+    static constexpr double kCollinearFraction = 1.0;
+
+    Model& model_;
+    BoolOperType operation_;
+    std::vector<OutFace> faces_;
+};
+
+} // namespace
+
+bool assemble(Model& model, BoolOperType operation, const Body&, const Body&, Body& result)
+{
+    return Assembler(model, operation).run(result);
+}
+
+} // namespace Moldex::boolean

@@ -1,0 +1,110 @@
+// The working model of one Boolean between bodies A and B: both bodies' faces over one pool of vertex numbers,
+// in coordinates about a local origin. The phases fill it in turn:
+//   unify     - welds and splits by distance, so that an edge becomes a pair of vertex numbers for every face;
+//   imprint   - adds to each face the spans that it shares with faces of the other body;
+//   split     - traces each touched face's planar graph into regions with holes;
+//   classify  - decides for each region whether it coincides with, lies in or lies out of the other body;
+//   assemble  - keeps the regions that the operation selects and builds the result body.
+// Every decision is made once and stored, so that all faces see the same answer.
+#pragma once
+
+#include "Moldex/Body.h"
+#include "Moldex/Polygon2d.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace Moldex::boolean {
+
+inline constexpr int kBodyA = 0;
+inline constexpr int kBodyB = 1;
+
+// A half-edge of a face loop or region: from vertex `from` to vertex `to`, with the body's half-edge that it
+// is part of, or null for an edge the Boolean created.
+struct WorkHalfEdge {
+    int from = 0;
+    int to = 0;
+    const Edge* source = nullptr;
+};
+
+using WorkLoop = std::vector<WorkHalfEdge>;
+
+// An undirected edge of one body between two vertex numbers, with the vertices that lie on it.
+struct WorkEdge {
+    int body = kBodyA;
+    int low = 0, high = 0;
+    std::vector<int> faces;   // work faces using it, in face order
+    std::vector<int> splits;  // vertices found on its inside
+    std::vector<int> chain;   // low, the splits in order along the edge, high
+};
+
+// One region of a face after splitting: an outer loop and its holes, counter-clockwise about the face normal.
+struct Region {
+    int face = 0; // work face
+    std::vector<WorkLoop> loops;
+    enum Status { kUnknown, kIn, kOut, kSame, kOpposite } status = kUnknown;
+    double clearness = -1; // the angle by which the status was decided; larger is clearer
+};
+
+struct WorkFace {
+    int body = kBodyA;
+    const Face* source = nullptr;
+    Plane plane;              // in local coordinates
+    Interval3d box;           // in local coordinates, not grown
+    std::vector<WorkLoop> loops;   // without bridges, outer first
+    std::vector<int> edges;        // work edges of its loops, in loop order
+    std::set<int> interior;        // vertices of the other body lying inside it
+    std::set<std::pair<int, int>> imprints; // undirected spans added by the other body
+    bool touched = false;
+    std::vector<int> regions;
+};
+
+class Model {
+public:
+    Model(const Body& a, const Body& b, double tolerance);
+
+    double tolerance() const { return tolerance_; }
+    const Point3d& origin() const { return origin_; }
+
+    // Vertex pool, in local coordinates. A's vertices come first and keep their world coordinates.
+    std::vector<Point3d> points;
+    std::vector<Point3d> worldPoints; // exact world coordinates of bodies' vertices; others come from points
+    std::vector<int> ownerBody;       // kBodyA, kBodyB, or -1 for a vertex the Boolean made
+    std::vector<bool> snapped;        // a B vertex already moved onto an entity of A
+
+    std::vector<WorkFace> faces; // A's faces in order, then B's
+    std::vector<WorkEdge> edges;
+    std::vector<Region> regions;
+    std::vector<std::pair<int, int>> candidatePairs; // (A face, B face) whose grown boxes overlap
+
+    int addPoint(const Point3d& local);
+    Point3d worldPoint(int vertex) const;
+    Projection2d projection(int face) const { return Projection2d(faces[face].plane.normal); }
+    // Whether a point in local coordinates lies inside the face or within the tolerance of its boundary, and
+    // whether it lies clear inside (farther than the tolerance from the boundary).
+    enum class Place { kOutside, kBoundary, kInside };
+    Place placeInFace(int face, const Point3d& p) const;
+
+private:
+    void addBody(const Body& body, int which, std::map<const Vertex*, int>& vertexIds);
+    int edgeFor(int body, int a, int b, int face);
+
+    double tolerance_;
+    Point3d origin_;
+    std::map<std::tuple<int, int, int>, int> edgeIndex_; // (body, low, high)
+};
+
+// The phases, each a function of the model.
+void unify(Model& model);
+void imprint(Model& model);
+void splitFaces(Model& model);
+void classify(Model& model);
+// Builds the result, or returns false when it fails its checks.
+bool assemble(Model& model, BoolOperType operation, const Body& a, const Body& b, Body& result);
+
+// Whether every edge of the body is used equally often in both directions.
+bool isClosed(const Body& body);
+
+} // namespace Moldex::boolean

@@ -1,0 +1,275 @@
+// Classification: regions of A and B with the same loops coincide (SAME or OPPOSITE by their normals). Any
+// other region at an edge common to both bodies lies IN or OUT of the other body by where it falls among the
+// other body's faces in angular order about that edge; the clearest edge decides. The answer floods across
+// edges that only one body uses; a part with no common edge asks whether a point of it lies in the other body.
+#include "Moldex/Boolean/BooleanModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace Moldex::boolean {
+
+namespace {
+
+using EdgeKey = std::pair<int, int>;
+
+EdgeKey keyOf(const WorkHalfEdge& half) { return {std::min(half.from, half.to), std::max(half.from, half.to)}; }
+
+// A region's use of an edge: which region and which of its half-edges.
+struct Use {
+    int region;
+    WorkHalfEdge half;
+};
+
+class Classifier {
+public:
+    explicit Classifier(Model& model) : model_(model) {}
+
+    void run()
+    {
+        collectUses();
+        matchCoincidentRegions();
+        decideAtCommonEdges();
+        floodAndTestPoints();
+    }
+
+private:
+    int bodyOf(int region) const
+    {
+        return model_.faces[static_cast<std::size_t>(model_.regions[static_cast<std::size_t>(region)].face)].body;
+    }
+    const Point3d& point(int vertex) const { return model_.points[static_cast<std::size_t>(vertex)]; }
+    const Vector3d& normalOf(int region) const
+    {
+        return model_.faces[static_cast<std::size_t>(model_.regions[static_cast<std::size_t>(region)].face)]
+            .plane.normal;
+    }
+
+    void collectUses()
+    {
+        for (std::size_t r = 0; r < model_.regions.size(); ++r)
+            for (const WorkLoop& loop : model_.regions[r].loops)
+                for (const WorkHalfEdge& half : loop)
+                    uses_[keyOf(half)].push_back({static_cast<int>(r), half});
+        for (const auto& [key, list] : uses_) {
+            bool inA = false, inB = false;
+            for (const Use& use : list)
+                (bodyOf(use.region) == kBodyA ? inA : inB) = true;
+            if (inA && inB)
+                common_.insert(key);
+        }
+    }
+
+    void matchCoincidentRegions()
+    {
+        std::map<std::vector<EdgeKey>, std::vector<int>> byLoops;
+        std::vector<std::vector<EdgeKey>> keys(model_.regions.size());
+        for (std::size_t r = 0; r < model_.regions.size(); ++r) {
+            for (const WorkLoop& loop : model_.regions[r].loops)
+                for (const WorkHalfEdge& half : loop)
+                    keys[r].push_back(keyOf(half));
+            std::sort(keys[r].begin(), keys[r].end());
+            if (bodyOf(static_cast<int>(r)) == kBodyA)
+                byLoops[keys[r]].push_back(static_cast<int>(r));
+        }
+        for (std::size_t r = 0; r < model_.regions.size(); ++r) {
+            if (bodyOf(static_cast<int>(r)) != kBodyB)
+                continue;
+            const auto found = byLoops.find(keys[r]);
+            if (found == byLoops.end())
+                continue;
+            for (int a : found->second) {
+                Region& regionA = model_.regions[static_cast<std::size_t>(a)];
+                if (regionA.status == Region::kSame || regionA.status == Region::kOpposite)
+                    continue;
+                const bool same = normalOf(a) % normalOf(static_cast<int>(r)) > 0;
+                regionA.status = model_.regions[r].status = same ? Region::kSame : Region::kOpposite;
+                break;
+            }
+        }
+    }
+
+    // The region's status by the other body's faces about one of its edges, and how clear the decision is.
+    std::pair<Region::Status, double> decideAt(int region, const WorkHalfEdge& half) const
+    {
+        const int body = bodyOf(region);
+        const Vector3d axis = (point(half.to) - point(half.from)).normalized();
+        const Vector3d reference = (normalOf(region) * axis).normalized();
+        const Vector3d across = axis * reference;
+        double clearness = M_PI, before = -4 * M_PI, beforeMax = -4 * M_PI;
+        bool beforeInside = false, maxInside = false, found = false;
+        for (const Use& use : uses_.at(keyOf(half))) {
+            if (bodyOf(use.region) == body)
+                continue;
+            const Vector3d normal = normalOf(use.region);
+            const Vector3d inward = (normal * (point(use.half.to) - point(use.half.from))).normalized();
+            const double angle = std::atan2(inward % across, inward % reference);
+            clearness = std::min(clearness, std::fabs(angle));
+            // Turning on from this face towards positive angles enters the other body where it faces away.
+            const bool materialAhead = (axis * inward) % normal < 0;
+            found = true;
+            if (angle < 0 && angle > before) {
+                before = angle;
+                beforeInside = materialAhead;
+            }
+            if (angle > beforeMax) {
+                beforeMax = angle;
+                maxInside = materialAhead;
+            }
+        }
+        if (!found)
+            return {Region::kUnknown, -1};
+        const bool inside = before > -4 * M_PI ? beforeInside : maxInside;
+        return {inside ? Region::kIn : Region::kOut, clearness};
+    }
+
+    void decideAtCommonEdges()
+    {
+        for (std::size_t r = 0; r < model_.regions.size(); ++r) {
+            Region& region = model_.regions[r];
+            if (region.status != Region::kUnknown)
+                continue;
+            for (const WorkLoop& loop : region.loops)
+                for (const WorkHalfEdge& half : loop) {
+                    if (!common_.count(keyOf(half)))
+                        continue;
+                    const auto [status, clearness] = decideAt(static_cast<int>(r), half);
+                    if (clearness > decided_[r].second)
+                        decided_[r] = {status, clearness};
+                }
+        }
+    }
+
+    int findRoot(std::vector<int>& parent, int x) const
+    {
+        while (parent[static_cast<std::size_t>(x)] != x)
+            x = parent[static_cast<std::size_t>(x)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(x)])];
+        return x;
+    }
+
+    void floodAndTestPoints()
+    {
+        std::vector<int> parent(model_.regions.size());
+        std::iota(parent.begin(), parent.end(), 0);
+        for (const auto& [key, list] : uses_) {
+            if (common_.count(key))
+                continue;
+            for (const Use& use : list) {
+                const int a = findRoot(parent, list.front().region), b = findRoot(parent, use.region);
+                parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+            }
+        }
+        std::map<int, std::pair<Region::Status, double>> byPart;
+        for (std::size_t r = 0; r < model_.regions.size(); ++r) {
+            if (model_.regions[r].status != Region::kUnknown)
+                continue;
+            auto& part = byPart.try_emplace(findRoot(parent, static_cast<int>(r)), Region::kUnknown, -1.0).first->second;
+            const auto found = decided_.find(r);
+            if (found != decided_.end() && found->second.second > part.second)
+                part = found->second;
+        }
+        for (std::size_t r = 0; r < model_.regions.size(); ++r) {
+            Region& region = model_.regions[r];
+            if (region.status != Region::kUnknown)
+                continue;
+            auto& part = byPart.at(findRoot(parent, static_cast<int>(r)));
+            if (part.first == Region::kUnknown)
+                part = {insideOther(static_cast<int>(r)) ? Region::kIn : Region::kOut, 0.0};
+            region.status = part.first;
+            region.clearness = part.second;
+        }
+    }
+
+    // Whether a point inside the region lies inside the other body, by the winding of rays.
+    bool insideOther(int region) const;
+
+    Model& model_;
+    std::map<EdgeKey, std::vector<Use>> uses_;
+    std::set<EdgeKey> common_;
+    std::map<std::size_t, std::pair<Region::Status, double>> decided_;
+};
+
+// A point well inside the region: the centre of its largest ear that lies outside its holes.
+Point3d interiorPoint(const Model& model, const Region& region)
+{
+    const Projection2d project = model.projection(region.face);
+    std::vector<Point2d> outer;
+    std::vector<Point3d> outer3d;
+    for (const WorkHalfEdge& half : region.loops.front()) {
+        outer3d.push_back(model.points[static_cast<std::size_t>(half.from)]);
+        outer.push_back(project(outer3d.back()));
+    }
+    Point3d best = outer3d.front();
+    double bestArea = -1;
+    for (const EarTriangle& ear : earClip(outer)) {
+        const Point2d& a = outer[static_cast<std::size_t>(ear.a)];
+        const Point2d& b = outer[static_cast<std::size_t>(ear.b)];
+        const Point2d& c = outer[static_cast<std::size_t>(ear.c)];
+        const double area = std::fabs(cross2d(a, b, c));
+        const Point2d centre{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
+        bool inHole = false;
+        for (std::size_t h = 1; h < region.loops.size() && !inHole; ++h) {
+            int winding = 0;
+            for (const WorkHalfEdge& half : region.loops[h])
+                winding += windingCrossing(centre, project(model.points[static_cast<std::size_t>(half.from)]),
+                                           project(model.points[static_cast<std::size_t>(half.to)]));
+            inHole = winding != 0;
+        }
+        if (!inHole && area > bestArea) {
+            bestArea = area;
+            const Point3d& pa = outer3d[static_cast<std::size_t>(ear.a)];
+            const Point3d& pb = outer3d[static_cast<std::size_t>(ear.b)];
+            const Point3d& pc = outer3d[static_cast<std::size_t>(ear.c)];
+            best = Point3d((pa.x + pb.x + pc.x) / 3, (pa.y + pb.y + pc.y) / 3, (pa.z + pb.z + pc.z) / 3);
+        }
+    }
+    return best;
+}
+
+bool Classifier::insideOther(int region) const
+{
+    const int other = bodyOf(region) == kBodyA ? kBodyB : kBodyA;
+    const Point3d probe = interiorPoint(model_, model_.regions[static_cast<std::size_t>(region)]);
+    // Directions with no simple relation to building axes; a ray that grazes an edge or runs in a face tries
+    // the next.
+    static const Vector3d kDirections[] = {{0.5773, 0.6231, 0.5276}, {-0.3179, 0.8412, -0.4374},
+                                           {0.7071, -0.1937, 0.6801}, {-0.6213, -0.5419, 0.5660},
+                                           {0.1032, 0.3921, -0.9141}};
+    constexpr double kGrazing = 1e-9;
+    int winding = 0;
+    for (const Vector3d& rawDirection : kDirections) {
+        const Vector3d direction = rawDirection.normalized();
+        winding = 0;
+        bool clean = true;
+        for (std::size_t f = 0; f < model_.faces.size() && clean; ++f) {
+            const WorkFace& face = model_.faces[f];
+            if (face.body != other)
+                continue;
+            const double along = face.plane.normal % direction;
+            const double distance = face.plane.distance(probe);
+            if (std::fabs(along) < kGrazing) {
+                clean = std::fabs(distance) > model_.tolerance() ||
+                        model_.placeInFace(static_cast<int>(f), probe) == Model::Place::kOutside;
+                continue;
+            }
+            const double s = -distance / along;
+            if (s <= 0)
+                continue;
+            const Model::Place place = model_.placeInFace(static_cast<int>(f), probe + direction * s);
+            if (place == Model::Place::kBoundary)
+                clean = false;
+            else if (place == Model::Place::kInside)
+                winding += along > 0 ? 1 : -1;
+        }
+        if (clean)
+            break;
+    }
+    return winding > 0;
+}
+
+} // namespace
+
+void classify(Model& model) { Classifier(model).run(); }
+
+} // namespace Moldex::boolean

@@ -1,0 +1,131 @@
+// Imprinting: each pair of faces of A and B that touch gets the spans it shares added to both faces. Crossing
+// faces share the spans between their common vertices along the planes' line; coplanar faces take each other's
+// edges that lie in them. No point is computed here: every span joins vertices that unification decided.
+#include "Moldex/Boolean/BooleanModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Moldex::boolean {
+
+namespace {
+
+class Imprinter {
+public:
+    explicit Imprinter(Model& model) : model_(model), t_(model.tolerance()) {}
+
+    void run()
+    {
+        for (const auto& [fa, fb] : model_.candidatePairs) {
+            if (coplanar(fa, fb)) {
+                addEdgesLyingIn(fa, fb);
+                addEdgesLyingIn(fb, fa);
+            } else {
+                addCommonSpans(fa, fb);
+            }
+        }
+        for (WorkFace& face : model_.faces) {
+            face.touched = face.touched || !face.interior.empty() || !face.imprints.empty();
+            for (int e : face.edges)
+                face.touched = face.touched || !model_.edges[static_cast<std::size_t>(e)].splits.empty();
+        }
+    }
+
+private:
+    // The vertices on a face: its own, those on its edges and those inside it; sorted.
+    const std::vector<int>& members(int face)
+    {
+        auto found = members_.find(face);
+        if (found != members_.end())
+            return found->second;
+        const WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
+        std::vector<int> vertices(work.interior.begin(), work.interior.end());
+        for (int e : work.edges) {
+            const auto& chain = model_.edges[static_cast<std::size_t>(e)].chain;
+            vertices.insert(vertices.end(), chain.begin(), chain.end());
+        }
+        std::sort(vertices.begin(), vertices.end());
+        vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
+        return members_.emplace(face, std::move(vertices)).first->second;
+    }
+
+    bool isMember(int face, int vertex)
+    {
+        const auto& vertices = members(face);
+        return std::binary_search(vertices.begin(), vertices.end(), vertex);
+    }
+
+    bool allWithin(int face, int ofFace) const
+    {
+        const Plane& plane = model_.faces[static_cast<std::size_t>(face)].plane;
+        for (const WorkLoop& loop : model_.faces[static_cast<std::size_t>(ofFace)].loops)
+            for (const WorkHalfEdge& half : loop)
+                if (std::fabs(plane.distance(model_.points[static_cast<std::size_t>(half.from)])) >= t_)
+                    return false;
+        return true;
+    }
+
+    // Coplanarity is decided by distance alone: the vertices of one face lie within the tolerance of the
+    // other's plane.
+    bool coplanar(int fa, int fb) const { return allWithin(fa, fb) || allWithin(fb, fa); }
+
+    void addSpan(int face, int p, int q)
+    {
+        if (p != q)
+            model_.faces[static_cast<std::size_t>(face)].imprints.insert({std::min(p, q), std::max(p, q)});
+    }
+
+    Point3d middle(int p, int q) const
+    {
+        return midpoint(model_.points[static_cast<std::size_t>(p)], model_.points[static_cast<std::size_t>(q)]);
+    }
+
+    void addEdgesLyingIn(int face, int ofFace)
+    {
+        for (int e : model_.faces[static_cast<std::size_t>(ofFace)].edges) {
+            const auto& chain = model_.edges[static_cast<std::size_t>(e)].chain;
+            for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+                const int p = chain[i], q = chain[i + 1];
+                if (isMember(face, p) && isMember(face, q) &&
+                    model_.placeInFace(face, middle(p, q)) != Model::Place::kOutside)
+                    addSpan(face, p, q);
+            }
+        }
+    }
+
+    void addCommonSpans(int fa, int fb)
+    {
+        const auto& onA = members(fa);
+        const auto& onB = members(fb);
+        std::vector<int> common;
+        std::set_intersection(onA.begin(), onA.end(), onB.begin(), onB.end(), std::back_inserter(common));
+        if (common.size() < 2)
+            return;
+        const Vector3d line = (model_.faces[static_cast<std::size_t>(fa)].plane.normal *
+                               model_.faces[static_cast<std::size_t>(fb)].plane.normal)
+                                  .normalized();
+        std::vector<std::pair<double, int>> along;
+        for (int v : common)
+            along.emplace_back(model_.points[static_cast<std::size_t>(v)].asVector() % line, v);
+        std::sort(along.begin(), along.end());
+        for (std::size_t i = 0; i + 1 < along.size(); ++i) {
+            const int p = along[i].second, q = along[i + 1].second;
+            const Point3d m = middle(p, q);
+            if (model_.placeInFace(fa, m) != Model::Place::kOutside &&
+                model_.placeInFace(fb, m) != Model::Place::kOutside) {
+                addSpan(fa, p, q);
+                addSpan(fb, p, q);
+            }
+        }
+    }
+
+    Model& model_;
+    double t_;
+    std::map<int, std::vector<int>> members_;
+};
+
+} // namespace
+
+void imprint(Model& model) { Imprinter(model).run(); }
+
+} // namespace Moldex::boolean

@@ -1,0 +1,300 @@
+// Unification: every incidence between A and B is decided once by distance, lowest dimension first: vertices
+// on edges, edges crossing edges, vertices in faces, edges piercing faces. The results are stored per entity
+// pair, so that every face that uses an entity sees the same vertices on it.
+#include "Moldex/Boolean/BooleanModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Moldex::boolean {
+
+namespace {
+
+struct Segment {
+    Point3d a, b;
+};
+
+Segment segmentOf(const Model& model, const WorkEdge& edge)
+{
+    return {model.points[static_cast<std::size_t>(edge.low)], model.points[static_cast<std::size_t>(edge.high)]};
+}
+
+// The parameter along the segment of the point's foot and the point's distance from the segment's line.
+double footParameter(const Segment& s, const Point3d& p, double& distance)
+{
+    const Vector3d along = s.b - s.a;
+    const double lengthSqrd = along.lengthSqrd();
+    const double t = lengthSqrd > 0 ? ((p - s.a) % along) / lengthSqrd : 0;
+    distance = p.distanceTo(lerp(s.a, s.b, t));
+    return t;
+}
+
+double distanceToSegment(const Segment& s, const Point3d& p)
+{
+    double distance = 0;
+    const double t = std::clamp(footParameter(s, p, distance), 0.0, 1.0);
+    return p.distanceTo(lerp(s.a, s.b, t));
+}
+
+// Whether the point lies within the tolerance of the segment and farther than it from both ends.
+bool liesInsideSegment(const Segment& s, const Point3d& p, double tolerance)
+{
+    double distance = 0;
+    const double t = footParameter(s, p, distance);
+    const double length = s.a.distanceTo(s.b);
+    return distance < tolerance && t * length > tolerance && (1 - t) * length > tolerance;
+}
+
+std::vector<int> loopVertices(const WorkFace& face)
+{
+    std::vector<int> vertices;
+    for (const WorkLoop& loop : face.loops)
+        for (const WorkHalfEdge& half : loop)
+            vertices.push_back(half.from);
+    std::sort(vertices.begin(), vertices.end());
+    vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
+    return vertices;
+}
+
+std::vector<int> uniqueEdges(const WorkFace& face)
+{
+    std::vector<int> edges = face.edges;
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    return edges;
+}
+
+void addSplit(WorkEdge& edge, int vertex)
+{
+    if (vertex != edge.low && vertex != edge.high &&
+        std::find(edge.splits.begin(), edge.splits.end(), vertex) == edge.splits.end())
+        edge.splits.push_back(vertex);
+}
+
+// A vertex of B found on an entity of A moves onto it, so that A's faces stay exactly as they were.
+void snapOnto(Model& model, int vertex, const Point3d& place)
+{
+    const auto v = static_cast<std::size_t>(vertex);
+    if (model.ownerBody[v] == kBodyB && !model.snapped[v]) {
+        model.points[v] = place;
+        model.snapped[v] = true;
+    }
+}
+
+class Unifier {
+public:
+    explicit Unifier(Model& model) : model_(model), t_(model.tolerance())
+    {
+        for (const WorkFace& face : model.faces) {
+            vertices_.push_back(loopVertices(face));
+            edges_.push_back(uniqueEdges(face));
+        }
+    }
+
+    void run()
+    {
+        forEachPair([&](int f, int g) { verticesOnEdges(f, g); });
+        forEachPair([&](int f, int g) { edgesCrossingEdges(f, g); });
+        forEachPair([&](int f, int g) { verticesInFaces(f, g); });
+        forEachPair([&](int f, int g) { edgesPiercingFaces(f, g); });
+        weldNewVertices();
+        orderChains();
+    }
+
+private:
+    // Calls the test with both orders of every candidate pair: the vertices or edges of the second face against
+    // the first face.
+    template <class Test>
+    void forEachPair(Test test)
+    {
+        for (const auto& [fa, fb] : model_.candidatePairs) {
+            test(fa, fb);
+            test(fb, fa);
+        }
+    }
+
+    void verticesOnEdges(int onFace, int ofFace)
+    {
+        for (int e : edges_[static_cast<std::size_t>(onFace)]) {
+            WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
+            const Segment segment = segmentOf(model_, edge);
+            for (int v : vertices_[static_cast<std::size_t>(ofFace)]) {
+                if (v == edge.low || v == edge.high)
+                    continue;
+                const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+                if (!liesInsideSegment(segment, p, t_))
+                    continue;
+                addSplit(edge, v);
+                if (edge.body == kBodyA) {
+                    double distance = 0;
+                    snapOnto(model_, v, lerp(segment.a, segment.b, footParameter(segment, p, distance)));
+                }
+            }
+        }
+    }
+
+    void edgesCrossingEdges(int fa, int fb)
+    {
+        if (model_.faces[static_cast<std::size_t>(fa)].body != kBodyA)
+            return;
+        for (int ea : edges_[static_cast<std::size_t>(fa)])
+            for (int eb : edges_[static_cast<std::size_t>(fb)])
+                crossEdges(ea, eb);
+    }
+
+    void crossEdges(int ea, int eb)
+    {
+        if (crossings_.count({ea, eb}))
+            return;
+        WorkEdge& edgeA = model_.edges[static_cast<std::size_t>(ea)];
+        WorkEdge& edgeB = model_.edges[static_cast<std::size_t>(eb)];
+        if (edgeA.low == edgeB.low || edgeA.low == edgeB.high || edgeA.high == edgeB.low || edgeA.high == edgeB.high)
+            return;
+        const Segment a = segmentOf(model_, edgeA), b = segmentOf(model_, edgeB);
+        // An end lying on the other edge was decided as a vertex on an edge.
+        for (const Point3d& end : {a.a, a.b})
+            if (distanceToSegment(b, end) < t_)
+                return;
+        for (const Point3d& end : {b.a, b.b})
+            if (distanceToSegment(a, end) < t_)
+                return;
+        const Vector3d u = a.b - a.a, v = b.b - b.a, w = a.a - b.a;
+        const double uu = u % u, uv = u % v, vv = v % v, uw = u % w, vw = v % w;
+        const double denominator = uu * vv - uv * uv;
+        if (denominator <= gEpsNorSqrd * uu * vv)
+            return; // parallel: overlaps were decided by the ends
+        const double s = (uv * vw - vv * uw) / denominator;
+        const double r = (uu * vw - uv * uw) / denominator;
+        const Point3d onA = a.a + u * s, onB = b.a + v * r;
+        const double lengthA = std::sqrt(uu), lengthB = std::sqrt(vv);
+        if (onA.distanceTo(onB) >= t_ || s * lengthA <= t_ || (1 - s) * lengthA <= t_ || r * lengthB <= t_ ||
+            (1 - r) * lengthB <= t_)
+            return;
+        const int vertex = model_.addPoint(onA);
+        crossings_[{ea, eb}] = vertex;
+        addSplit(edgeA, vertex);
+        addSplit(edgeB, vertex);
+    }
+
+    void verticesInFaces(int inFace, int ofFace)
+    {
+        WorkFace& face = model_.faces[static_cast<std::size_t>(inFace)];
+        const auto& own = vertices_[static_cast<std::size_t>(inFace)];
+        for (int v : vertices_[static_cast<std::size_t>(ofFace)]) {
+            if (std::binary_search(own.begin(), own.end(), v) || face.interior.count(v))
+                continue;
+            const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+            const double distance = face.plane.distance(p);
+            if (std::fabs(distance) >= t_ || model_.placeInFace(inFace, p) != Model::Place::kInside)
+                continue;
+            if (onAnEdgeOf(inFace, v))
+                continue;
+            face.interior.insert(v);
+            if (face.body == kBodyA)
+                snapOnto(model_, v, face.plane.project(p));
+        }
+    }
+
+    bool onAnEdgeOf(int face, int vertex) const
+    {
+        for (int e : edges_[static_cast<std::size_t>(face)]) {
+            const auto& splits = model_.edges[static_cast<std::size_t>(e)].splits;
+            if (std::find(splits.begin(), splits.end(), vertex) != splits.end())
+                return true;
+        }
+        return false;
+    }
+
+    void edgesPiercingFaces(int throughFace, int ofFace)
+    {
+        WorkFace& face = model_.faces[static_cast<std::size_t>(throughFace)];
+        for (int e : edges_[static_cast<std::size_t>(ofFace)]) {
+            if (piercings_.count({e, throughFace}))
+                continue;
+            WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
+            const Segment segment = segmentOf(model_, edge);
+            const double s0 = face.plane.distance(segment.a), s1 = face.plane.distance(segment.b);
+            if (!((s0 > t_ && s1 < -t_) || (s0 < -t_ && s1 > t_)))
+                continue;
+            const Point3d where = lerp(segment.a, segment.b, s0 / (s0 - s1));
+            if (model_.placeInFace(throughFace, where) != Model::Place::kInside)
+                continue;
+            const int vertex = model_.addPoint(where);
+            piercings_[{e, throughFace}] = vertex;
+            addSplit(edge, vertex);
+            face.interior.insert(vertex);
+        }
+    }
+
+    // Vertices that two tests made within the tolerance of each other become one.
+    void weldNewVertices()
+    {
+        std::vector<int> created;
+        for (const auto& [key, vertex] : crossings_)
+            created.push_back(vertex);
+        for (const auto& [key, vertex] : piercings_)
+            created.push_back(vertex);
+        std::sort(created.begin(), created.end());
+        std::map<int, int> replacement;
+        for (std::size_t i = 0; i < created.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j) {
+                const int earlier = created[j];
+                if (replacement.count(earlier))
+                    continue;
+                if (model_.points[static_cast<std::size_t>(created[i])].distanceTo(
+                        model_.points[static_cast<std::size_t>(earlier)]) < t_) {
+                    replacement[created[i]] = earlier;
+                    break;
+                }
+            }
+        if (replacement.empty())
+            return;
+        auto mapped = [&](int v) {
+            const auto found = replacement.find(v);
+            return found == replacement.end() ? v : found->second;
+        };
+        for (WorkEdge& edge : model_.edges) {
+            for (int& v : edge.splits)
+                v = mapped(v);
+            std::sort(edge.splits.begin(), edge.splits.end());
+            edge.splits.erase(std::unique(edge.splits.begin(), edge.splits.end()), edge.splits.end());
+        }
+        for (WorkFace& face : model_.faces) {
+            std::set<int> interior;
+            for (int v : face.interior)
+                interior.insert(mapped(v));
+            face.interior = std::move(interior);
+        }
+    }
+
+    void orderChains()
+    {
+        for (WorkEdge& edge : model_.edges) {
+            const Segment segment = segmentOf(model_, edge);
+            std::vector<std::pair<double, int>> along;
+            for (int v : edge.splits) {
+                double distance = 0;
+                along.emplace_back(footParameter(segment, model_.points[static_cast<std::size_t>(v)], distance), v);
+            }
+            std::sort(along.begin(), along.end());
+            edge.chain = {edge.low};
+            for (const auto& [t, v] : along)
+                if (v != edge.chain.back())
+                    edge.chain.push_back(v);
+            edge.chain.push_back(edge.high);
+        }
+    }
+
+    Model& model_;
+    double t_;
+    std::vector<std::vector<int>> vertices_; // per face, sorted
+    std::vector<std::vector<int>> edges_;    // per face, sorted
+    std::map<std::pair<int, int>, int> crossings_; // (A edge, B edge) -> vertex
+    std::map<std::pair<int, int>, int> piercings_; // (edge, face) -> vertex
+};
+
+} // namespace
+
+void unify(Model& model) { Unifier(model).run(); }
+
+} // namespace Moldex::boolean

@@ -1,0 +1,167 @@
+// Booleans on flush and touching operands, with values worked by hand, turned, mirrored and moved far away.
+#include "Moldex/Body.h"
+#include "Moldex/ErrorCode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+using namespace Moldex;
+
+namespace {
+
+// The placements under which every result must look the same.
+struct Placement {
+    const char* name;
+    Transf3d matrix;
+};
+
+std::vector<Placement> placements()
+{
+    return {
+        {"as built", Transf3d()},
+        {"turned", Transf3d::rotation(0.6, {0, 0, 1})},
+        {"turned obliquely", Transf3d::rotation(1.234, Vector3d(1, 2, 3))},
+        {"mirrored", Transf3d::mirroring(Plane({0, 0, 0}, Vector3d(1, 0.3, 0)))},
+        {"far away", Transf3d::translation({1e8, -1e8, 0}) * Transf3d::rotation(2.5, {0, 0, 1})},
+    };
+}
+
+Body placedBox(const Transf3d& matrix, Point3d corner, Vector3d size, std::uint32_t mark = kMarkNone)
+{
+    Body body = Body::box(corner, size);
+    for (Face* face = body.faceList(); face; face = face->next())
+        face->setMaterialMark(mark);
+    body.transform(matrix);
+    return body;
+}
+
+std::map<std::uint32_t, int> facesByMark(const Body& body)
+{
+    std::map<std::uint32_t, int> count;
+    for (Face* face = body.faceList(); face; face = face->next())
+        ++count[face->materialMark()];
+    return count;
+}
+
+} // namespace
+
+TEST(Boolean, WallMinusFlushDoor)
+{
+    for (const Placement& placement : placements()) {
+        const Body wall = placedBox(placement.matrix, {0, 0, 0}, {5000, 200, 3000}, kMarkMinusY);
+        const Body door = placedBox(placement.matrix, {2000, 0, 0}, {900, 200, 2100}, kMarkPlusX);
+        Body result = wall;
+        result -= door;
+        EXPECT_NEAR(result.volume(), 2.622e9, 1e-6 * 2.622e9) << placement.name;
+        EXPECT_EQ(result.faceCount(), 10) << placement.name;
+        EXPECT_EQ(result.vertexCount(), 16) << placement.name;
+        EXPECT_TRUE(result.isValid(-1)) << placement.name;
+        // Jambs and head carry the door's marks; the rest, both bottom pieces included, the wall's.
+        const auto marks = facesByMark(result);
+        EXPECT_EQ(marks.count(kMarkPlusX) ? marks.at(kMarkPlusX) : 0, 3) << placement.name;
+        EXPECT_EQ(marks.count(kMarkMinusY) ? marks.at(kMarkMinusY) : 0, 7) << placement.name;
+        // The operands are unchanged.
+        EXPECT_EQ(wall.faceCount(), 6);
+        EXPECT_EQ(door.faceCount(), 6);
+    }
+}
+
+TEST(Boolean, WindowHoleHasBridgedFrontFaceAndUnitesBack)
+{
+    for (const Placement& placement : placements()) {
+        const Body wall = placedBox(placement.matrix, {0, 0, 0}, {5000, 200, 3000});
+        const Body window = placedBox(placement.matrix, {2000, 0, 1000}, {1000, 200, 1000});
+        Body result = wall - window;
+        EXPECT_NEAR(result.volume(), 3e9 - 2e8, 1e-6 * 3e9) << placement.name;
+        EXPECT_TRUE(result.isValid(-1)) << placement.name;
+        int bridged = 0;
+        for (Face* face = result.faceList(); face; face = face->next()) {
+            if (std::fabs(face->area() - 1.4e7) > 1)
+                continue;
+            ++bridged;
+            EXPECT_EQ(face->edgeCount(), 10);
+            EXPECT_EQ(face->extractAllLoops().size(), 2u);
+            int bridges = 0;
+            Edge* edge = face->edgeLoop();
+            for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+                if (edge->isBridge()) {
+                    ++bridges;
+                    EXPECT_EQ(edge->partner()->face(), face);
+                    EXPECT_TRUE(edge->partner()->isBridge());
+                }
+            EXPECT_EQ(bridges, 2);
+        }
+        EXPECT_EQ(bridged, 2) << placement.name; // front and back
+        result += window;
+        EXPECT_EQ(result.faceCount(), 6) << placement.name;
+        EXPECT_EQ(result.vertexCount(), 8) << placement.name;
+        EXPECT_NEAR(result.volume(), 3e9, 1e-6 * 3e9) << placement.name;
+    }
+}
+
+TEST(Boolean, StackedBoxesMergeUnlessTheirIdsDiffer)
+{
+    for (const Placement& placement : placements()) {
+        for (bool distinctIds : {false, true}) {
+            Body result;
+            for (int i = 0; i < 3; ++i) {
+                Body box = placedBox(placement.matrix, {0, 0, 100.0 * i}, {300, 200, 100});
+                if (distinctIds)
+                    for (Face* face = box.faceList(); face; face = face->next())
+                        face->setData(static_cast<std::uintptr_t>(i + 1), kDataPlainId);
+                result += box;
+            }
+            EXPECT_EQ(result.faceCount(), distinctIds ? 14 : 6) << placement.name;
+            EXPECT_NEAR(result.volume(), 300.0 * 200 * 300, 1e-3) << placement.name;
+            EXPECT_TRUE(result.isValid(-1)) << placement.name;
+        }
+    }
+}
+
+TEST(Boolean, CubesSharingOnlyAnEdge)
+{
+    const Body a = Body::box({0, 0, 0}, {1, 1, 1});
+    const Body b = Body::box({1, 1, 0}, {1, 1, 1});
+    EXPECT_TRUE((a * b).isEmpty());
+    const Body united = a + b;
+    EXPECT_TRUE(united.isValid());
+    EXPECT_NEAR(united.volume(), 2.0, 1e-12);
+    int ringOfFour = 0;
+    for (Face* face = united.faceList(); face; face = face->next()) {
+        Edge* edge = face->edgeLoop();
+        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+            ringOfFour += edge->partner()->partner() != edge;
+    }
+    EXPECT_EQ(ringOfFour, 4);
+    const Body none = a - a;
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_EQ(none.volume(), 0.0);
+}
+
+TEST(Boolean, OpenOperandThrowsAndLeavesTarget)
+{
+    const std::vector<Point3d> square = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    const Body sheet = Body::face(square.data(), 4);
+    Body target = Body::box({0, 0, 0}, {2, 2, 2});
+    EXPECT_THROW(target -= sheet, ErrorCode);
+    EXPECT_EQ(target.faceCount(), 6);
+    EXPECT_DOUBLE_EQ(target.volume(), 8.0);
+}
+
+TEST(Boolean, DisjointAndContainedOperands)
+{
+    const Body big = Body::box({0, 0, 0}, {10, 10, 10});
+    const Body small = Body::box({2, 2, 2}, {1, 1, 1});
+    const Body far = Body::box({20, 0, 0}, {1, 1, 1});
+    EXPECT_NEAR((big - small).volume(), 999.0, 1e-9);
+    EXPECT_EQ((big - small).faceCount(), 12);
+    EXPECT_NEAR((big + small).volume(), 1000.0, 1e-9);
+    EXPECT_NEAR((big * small).volume(), 1.0, 1e-9);
+    EXPECT_NEAR((small - big).volume(), 0.0, 0.0);
+    EXPECT_NEAR((big + far).volume(), 1001.0, 1e-9);
+    EXPECT_NEAR((big - far).volume(), 1000.0, 1e-9);
+    EXPECT_TRUE((big * far).isEmpty());
+}
