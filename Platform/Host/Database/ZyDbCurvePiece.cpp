@@ -61,8 +61,7 @@ std::optional<Frame> frameOfLines(const ZyDbCurvePiece& first, const ZyDbCurvePi
     return frame;
 }
 
-std::vector<ZyGePoint2d> carrierPoints(const Frame& frame, const ZyDbCurvePiece& first,
-                                       const ZyDbCurvePiece& second)
+std::vector<ZyGePoint2d> carrierPoints(const Frame& frame, const ZyDbCurvePiece& first, const ZyDbCurvePiece& second)
 {
     const auto lineOf = [&frame](const ZyDbCurvePiece& piece) {
         const ZyGePoint2d start = frame.toPlane(piece.start);

@@ -116,8 +116,7 @@ Hosk::ErrorStatus ZyDbPolylinePath::offset(double distance, ZyDbPolylinePath& re
         const ZyDbBulgeSegment segment = segmentAt(index);
         if (segment.isDegenerate())
             continue;
-        std::optional<MovedSegment> piece =
-            moveSegment(segment, mVertices[static_cast<std::size_t>(index)], distance);
+        std::optional<MovedSegment> piece = moveSegment(segment, mVertices[static_cast<std::size_t>(index)], distance);
         if (!piece)
             return Hosk::eGeometryFailed;
         moved.push_back(*piece);

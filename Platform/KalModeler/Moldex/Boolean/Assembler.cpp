@@ -55,7 +55,10 @@ public:
     }
 
 private:
-    const WorkFace& workFace(const OutFace& face) const { return model_.faces[static_cast<std::size_t>(face.workFace)]; }
+    const WorkFace& workFace(const OutFace& face) const
+    {
+        return model_.faces[static_cast<std::size_t>(face.workFace)];
+    }
     Point3d point(int vertex) const { return model_.points[static_cast<std::size_t>(vertex)]; }
     Plane planeOf(const OutFace& face) const
     {
@@ -307,8 +310,7 @@ private:
                 if (half.from == p || half.from == q || half.to == p || half.to == q)
                     continue;
                 const Point2d c = project(point(half.from)), d = project(point(half.to));
-                const double d1 = cross2d(a, b, c), d2 = cross2d(a, b, d), d3 = cross2d(c, d, a),
-                             d4 = cross2d(c, d, b);
+                const double d1 = cross2d(a, b, c), d2 = cross2d(a, b, d), d3 = cross2d(c, d, a), d4 = cross2d(c, d, b);
                 if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
                     return false;
                 if (distanceToSegment(c, a, b) <= 0 || distanceToSegment(a, c, d) <= 0 ||

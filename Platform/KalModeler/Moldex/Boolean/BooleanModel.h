@@ -35,9 +35,9 @@ using WorkLoop = std::vector<WorkHalfEdge>;
 struct WorkEdge {
     int body = kBodyA;
     int low = 0, high = 0;
-    std::vector<int> faces;   // work faces using it, in face order
-    std::vector<int> splits;  // vertices found on its inside
-    std::vector<int> chain;   // low, the splits in order along the edge, high
+    std::vector<int> faces;  // work faces using it, in face order
+    std::vector<int> splits; // vertices found on its inside
+    std::vector<int> chain;  // low, the splits in order along the edge, high
 };
 
 // One region of a face after splitting: an outer loop and its holes, counter-clockwise about the face normal.
@@ -51,11 +51,11 @@ struct Region {
 struct WorkFace {
     int body = kBodyA;
     const Face* source = nullptr;
-    Plane plane;              // in local coordinates
-    Interval3d box;           // in local coordinates, not grown
-    std::vector<WorkLoop> loops;   // without bridges, outer first
-    std::vector<int> edges;        // work edges of its loops, in loop order
-    std::set<int> interior;        // vertices of the other body lying inside it
+    Plane plane;                            // in local coordinates
+    Interval3d box;                         // in local coordinates, not grown
+    std::vector<WorkLoop> loops;            // without bridges, outer first
+    std::vector<int> edges;                 // work edges of its loops, in loop order
+    std::set<int> interior;                 // vertices of the other body lying inside it
     std::set<std::pair<int, int>> imprints; // undirected spans added by the other body
     bool touched = false;
     std::vector<int> regions;

@@ -133,10 +133,19 @@ Body Body::boolOper(const Body& other, BoolOperType operation) const
     throw ErrorCode(ErrorCode::kBooleanFailed);
 }
 
-Body& Body::operator+=(const Body& other) { return *this = boolOper(other, kBoolOperUnite); }
+Body& Body::operator+=(const Body& other)
+{
+    return *this = boolOper(other, kBoolOperUnite);
+}
 
-Body& Body::operator-=(const Body& other) { return *this = boolOper(other, kBoolOperSubtract); }
+Body& Body::operator-=(const Body& other)
+{
+    return *this = boolOper(other, kBoolOperSubtract);
+}
 
-Body& Body::operator*=(const Body& other) { return *this = boolOper(other, kBoolOperIntersect); }
+Body& Body::operator*=(const Body& other)
+{
+    return *this = boolOper(other, kBoolOperIntersect);
+}
 
 } // namespace Moldex

@@ -14,7 +14,10 @@ namespace {
 
 using EdgeKey = std::pair<int, int>;
 
-EdgeKey keyOf(const WorkHalfEdge& half) { return {std::min(half.from, half.to), std::max(half.from, half.to)}; }
+EdgeKey keyOf(const WorkHalfEdge& half)
+{
+    return {std::min(half.from, half.to), std::max(half.from, half.to)};
+}
 
 // A region's use of an edge: which region and which of its half-edges.
 struct Use {
@@ -144,7 +147,8 @@ private:
     int findRoot(std::vector<int>& parent, int x) const
     {
         while (parent[static_cast<std::size_t>(x)] != x)
-            x = parent[static_cast<std::size_t>(x)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(x)])];
+            x = parent[static_cast<std::size_t>(x)] =
+                parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(x)])];
         return x;
     }
 
@@ -164,7 +168,8 @@ private:
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             if (model_.regions[r].status != Region::kUnknown)
                 continue;
-            auto& part = byPart.try_emplace(findRoot(parent, static_cast<int>(r)), Region::kUnknown, -1.0).first->second;
+            auto& part =
+                byPart.try_emplace(findRoot(parent, static_cast<int>(r)), Region::kUnknown, -1.0).first->second;
             const auto found = decided_.find(r);
             if (found != decided_.end() && found->second.second > part.second)
                 part = found->second;
@@ -233,8 +238,10 @@ bool Classifier::insideOther(int region) const
     const Point3d probe = interiorPoint(model_, model_.regions[static_cast<std::size_t>(region)]);
     // Directions with no simple relation to building axes; a ray that grazes an edge or runs in a face tries
     // the next.
-    static const Vector3d kDirections[] = {{0.5773, 0.6231, 0.5276}, {-0.3179, 0.8412, -0.4374},
-                                           {0.7071, -0.1937, 0.6801}, {-0.6213, -0.5419, 0.5660},
+    static const Vector3d kDirections[] = {{0.5773, 0.6231, 0.5276},
+                                           {-0.3179, 0.8412, -0.4374},
+                                           {0.7071, -0.1937, 0.6801},
+                                           {-0.6213, -0.5419, 0.5660},
                                            {0.1032, 0.3921, -0.9141}};
     constexpr double kGrazing = 1e-9;
     int winding = 0;
@@ -270,6 +277,9 @@ bool Classifier::insideOther(int region) const
 
 } // namespace
 
-void classify(Model& model) { Classifier(model).run(); }
+void classify(Model& model)
+{
+    Classifier(model).run();
+}
 
 } // namespace Moldex::boolean

@@ -126,6 +126,9 @@ private:
 
 } // namespace
 
-void imprint(Model& model) { Imprinter(model).run(); }
+void imprint(Model& model)
+{
+    Imprinter(model).run();
+}
 
 } // namespace Moldex::boolean

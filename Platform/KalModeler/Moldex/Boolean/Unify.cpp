@@ -287,14 +287,17 @@ private:
 
     Model& model_;
     double t_;
-    std::vector<std::vector<int>> vertices_; // per face, sorted
-    std::vector<std::vector<int>> edges_;    // per face, sorted
+    std::vector<std::vector<int>> vertices_;       // per face, sorted
+    std::vector<std::vector<int>> edges_;          // per face, sorted
     std::map<std::pair<int, int>, int> crossings_; // (A edge, B edge) -> vertex
     std::map<std::pair<int, int>, int> piercings_; // (edge, face) -> vertex
 };
 
 } // namespace
 
-void unify(Model& model) { Unifier(model).run(); }
+void unify(Model& model)
+{
+    Unifier(model).run();
+}
 
 } // namespace Moldex::boolean
