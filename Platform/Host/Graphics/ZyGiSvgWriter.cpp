@@ -4,6 +4,7 @@
 #include "ZyGiSvgHatchLines.h"
 #include "ZyGiSvgPath.h"
 #include "ZyGiSvgProjection.h"
+#include "ZyGiSvgShell.h"
 #include "ZyGiSvgText.h"
 
 #include <fmt/format.h>
@@ -11,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <compare>
+#include <limits>
 #include <map>
+#include <numeric>
 #include <set>
 #include <utility>
 
@@ -34,8 +37,10 @@ constexpr std::size_t kMaxHatchLines = 4000;
 constexpr double kToneOpacity = 0.35;
 // Colours this close to white would vanish on the paper and are drawn black, as a plotter does.
 constexpr double kWhiteLuminance = 0.9;
-// A face whose normal has less than this component towards the viewer is seen edge-on, not from the front.
+// A hatch whose normal has less than this share towards the viewer is seen edge-on.
 constexpr double kFacingTolerance = 1e-9;
+// A view within this of looking straight down or up is a plan, where nothing hides anything.
+constexpr double kPlanTolerance = 1e-9;
 // A text whose page axes span less than this area per unit height is seen edge-on and is left out.
 constexpr double kEdgeOnText = 1e-9;
 
@@ -107,7 +112,8 @@ DashArray dashArray(const std::vector<double>& dashes, double scale)
 class Writer {
 public:
     Writer(std::span<const ZyGiRecord> records, const ZyGiSvgOptions& options)
-        : m_records(records), m_options(options), m_projection(options.viewDirection)
+        : m_records(records), m_options(options), m_projection(options.viewDirection),
+          m_hidesLines(std::abs(m_projection.viewDirection().z) < 1.0 - kPlanTolerance)
     {
     }
 
@@ -115,6 +121,8 @@ public:
 
 private:
     void measure(const ZyGiRecord& record, ZyGiSvgBounds& bounds) const;
+    // The middle of the depths that the record spans, larger towards the viewer.
+    double depth(const ZyGiRecord& record) const;
     void measureHatch(const ZyGiHatch& hatch, ZyGiSvgBounds& bounds) const;
     bool textFrame(const ZyGiText& text, ZyGePoint2d& origin, ZyGeVector2d& along, ZyGeVector2d& down,
                    double& fontSize) const;
@@ -136,6 +144,7 @@ private:
     std::span<const ZyGiRecord> m_records;
     ZyGiSvgOptions m_options;
     ZyGiSvgProjection m_projection;
+    bool m_hidesLines;
     ZyGiSvgNumber m_number{0};
     double m_unitsPerMm = 1.0;
     int m_nextClipId = 1;
@@ -185,6 +194,33 @@ void Writer::measureHatch(const ZyGiHatch& hatch, ZyGiSvgBounds& bounds) const
                 m_projection.arc(arc).addTo(bounds);
         }
     }
+}
+
+double Writer::depth(const ZyGiRecord& record) const
+{
+    double nearest = -std::numeric_limits<double>::infinity();
+    double farthest = std::numeric_limits<double>::infinity();
+    const auto add = [&](const ZyGePoint3d& p) {
+        const double value = p.asVector().dotProduct(m_projection.viewDirection());
+        nearest = std::max(nearest, value);
+        farthest = std::min(farthest, value);
+    };
+    if (const auto* line = std::get_if<ZyGiLine>(&record.shape)) {
+        add(line->start);
+        add(line->end);
+    } else if (const auto* arc = std::get_if<ZyGiArc>(&record.shape)) {
+        add(arc->center);
+    } else if (const auto* polygon = std::get_if<ZyGiPolygon>(&record.shape)) {
+        std::for_each(polygon->vertices.begin(), polygon->vertices.end(), add);
+    } else if (const auto* shell = std::get_if<ZyGiShell>(&record.shape)) {
+        std::for_each(shell->vertices.begin(), shell->vertices.end(), add);
+    } else if (const auto* hatch = std::get_if<ZyGiHatch>(&record.shape)) {
+        for (const ZyGiHatchLoop& loop : hatch->loops)
+            std::for_each(loop.vertices.begin(), loop.vertices.end(), add);
+    } else if (const auto* text = std::get_if<ZyGiText>(&record.shape)) {
+        add(text->position);
+    }
+    return nearest >= farthest ? (nearest + farthest) / 2.0 : 0.0;
 }
 
 bool Writer::textFrame(const ZyGiText& text, ZyGePoint2d& origin, ZyGeVector2d& along, ZyGeVector2d& down,
@@ -277,63 +313,11 @@ void Writer::writePolygon(const ZyGiPolygon& polygon, const ZyGiProperties& prop
 
 void Writer::writeShell(const ZyGiShell& shell, const ZyGiProperties& properties)
 {
-    if (!shell.isValid())
-        return;
-    // Which way each face looks, by Newell's normal: towards the viewer or not.
-    std::vector<bool> facesViewer;
-    std::vector<std::size_t> faceStarts;
-    std::size_t start = 0;
-    for (const std::uint32_t size : shell.faceSizes) {
-        ZyGeVector3d normal;
-        for (std::uint32_t k = 0; k < size; ++k) {
-            const ZyGePoint3d& a = shell.vertices[shell.faceVertices[start + k]];
-            const ZyGePoint3d& b = shell.vertices[shell.faceVertices[start + (k + 1) % size]];
-            normal += ZyGeVector3d((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
-        }
-        const double length = std::sqrt(normal.lengthSqrd());
-        facesViewer.push_back(length > 0.0 &&
-                              normal.dotProduct(m_projection.viewDirection()) > kFacingTolerance * length);
-        faceStarts.push_back(start);
-        start += size;
+    const std::string edgeAttributes = strokeAttributes(properties);
+    for (const ZyGiSvgShellPiece& piece : ZyGiSvgShell::layOut(shell, m_projection, m_number, m_hidesLines)) {
+        pathElement(piece.cover, R"(fill="#ffffff" stroke="none")");
+        pathElement(piece.edges, edgeAttributes);
     }
-    using Edge = std::pair<std::uint32_t, std::uint32_t>;
-    const auto edgeOf = [&](std::size_t face, std::uint32_t k) {
-        const std::uint32_t size = shell.faceSizes[face];
-        const std::uint32_t from = shell.faceVertices[faceStarts[face] + k];
-        const std::uint32_t to = shell.faceVertices[faceStarts[face] + (k + 1) % size];
-        return from < to ? Edge{from, to} : Edge{to, from};
-    };
-    std::map<Edge, std::vector<std::size_t>> facesOfEdge;
-    for (std::size_t face = 0; face < shell.faceSizes.size(); ++face)
-        for (std::uint32_t k = 0; k < shell.faceSizes[face]; ++k)
-            facesOfEdge[edgeOf(face, k)].push_back(face);
-
-    ZyGiSvgPath path = newPath();
-    std::set<Edge> drawn;
-    for (std::size_t face = 0; face < shell.faceSizes.size(); ++face) {
-        for (std::uint32_t k = 0; k < shell.faceSizes[face]; ++k) {
-            const std::size_t slot = faceStarts[face] + k;
-            const ZyGiVisibility visibility = shell.edgeVisibility.empty() ? kZyGiVisible : shell.edgeVisibility[slot];
-            const Edge edge = edgeOf(face, k);
-            if (visibility == kZyGiInvisible || drawn.count(edge) != 0)
-                continue;
-            if (visibility == kZyGiSilhouette) {
-                // A silhouette shows where the surface turns away: between a face towards the viewer and one
-                // that is not, or at a free border.
-                const std::vector<std::size_t>& faces = facesOfEdge[edge];
-                const bool anyFront =
-                    std::any_of(faces.begin(), faces.end(), [&](std::size_t f) { return facesViewer[f]; });
-                const bool anyOther = faces.size() < 2 || std::any_of(faces.begin(), faces.end(),
-                                                                      [&](std::size_t f) { return !facesViewer[f]; });
-                if (!anyFront || !anyOther)
-                    continue;
-            }
-            drawn.insert(edge);
-            path.moveTo(m_projection.point(shell.vertices[edge.first]));
-            path.lineTo(m_projection.point(shell.vertices[edge.second]));
-        }
-    }
-    pathElement(path, strokeAttributes(properties));
 }
 
 void Writer::hatchRegion(const ZyGiHatch& hatch, ZyGiSvgPath& path) const
@@ -468,6 +452,28 @@ std::string Writer::run()
         if (isNew)
             groups.emplace_back();
         groups[found->second].push_back(&record);
+    }
+    // Where lines are hidden, entities are painted from the farthest to the nearest, so that each hides what
+    // lies behind it; equal depths keep the order drawn.
+    if (m_hidesLines) {
+        std::vector<double> depths;
+        for (const std::vector<const ZyGiRecord*>& group : groups) {
+            double nearest = -std::numeric_limits<double>::infinity();
+            double farthest = std::numeric_limits<double>::infinity();
+            for (const ZyGiRecord* record : group) {
+                nearest = std::max(nearest, depth(*record));
+                farthest = std::min(farthest, depth(*record));
+            }
+            depths.push_back((nearest + farthest) / 2.0);
+        }
+        std::vector<std::size_t> order(groups.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return depths[a] < depths[b]; });
+        std::vector<std::vector<const ZyGiRecord*>> sorted;
+        for (const std::size_t index : order)
+            sorted.push_back(std::move(groups[index]));
+        groups = std::move(sorted);
     }
     for (const std::vector<const ZyGiRecord*>& group : groups) {
         const ZyGiProperties& first = group.front()->properties;

@@ -44,6 +44,19 @@ inline ZyGiHatchLoop square(double minX, double minY, double side)
             {}};
 }
 
+// An axis-aligned box with outward faces and every edge visible.
+inline ZyGiShell box(ZyGePoint3d low, ZyGePoint3d high)
+{
+    ZyGiShell shell;
+    for (int corner = 0; corner < 8; ++corner)
+        shell.vertices.emplace_back((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                                    (corner & 4) ? high.z : low.z);
+    shell.faceSizes = {4, 4, 4, 4, 4, 4};
+    // Bottom, top, front (-Y), back (+Y), left (-X), right (+X), each counter-clockwise seen from outside.
+    shell.faceVertices = {0, 2, 3, 1, 4, 5, 7, 6, 0, 1, 5, 4, 2, 6, 7, 3, 0, 4, 6, 2, 1, 3, 7, 5};
+    return shell;
+}
+
 // The values of one attribute of every element with the given tag, in document order.
 inline std::vector<std::string> attributes(const std::string& svg, const std::string& tag, const std::string& name)
 {

@@ -1,5 +1,6 @@
 #include "GraphicsFixtures.h"
 
+#include "ZyGiColorTable.h"
 #include "ZyGiSvgText.h"
 
 #include <gtest/gtest.h>
@@ -249,20 +250,39 @@ TEST(SvgWriter, ShellEdgesFollowTheirVisibility)
                            kZyGiVisible, kZyGiVisible,    kZyGiVisible, kZyGiSilhouette};
     ZyGiRecordingSink recording;
     recording.shell(roof, entity(1));
-    struct Case {
-        const char* name;
-        ZyGeVector3d viewDirection;
-        std::size_t segments;
-    };
-    const Case cases[] = {
-        {"from above both slopes face the viewer: no ridge", {0.0, 0.0, 1.0}, 5},
-        {"from the side one slope turns away: ridge", {1.0, 0.0, 0.0}, 6},
-    };
-    for (const Case& c : cases) {
-        const std::vector<std::string> paths = attributes(svgOf(recording, c.viewDirection), "path", "d");
-        ASSERT_EQ(paths.size(), 1u) << c.name;
-        EXPECT_EQ(countOf(paths[0], 'M'), c.segments) << c.name;
-    }
+
+    // From above both slopes face the viewer, so the ridge is no silhouette: one path of five edges.
+    const std::vector<std::string> plan = attributes(svgOf(recording), "path", "d");
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(countOf(plan[0], 'M'), 5u);
+
+    // From the side one slope turns away and the ridge shows. Each face is covered in white, farthest
+    // first, then outlined: the left slope's three edges, then the right one's four with the ridge again.
+    const std::string side = svgOf(recording, {1.0, 0.0, 0.0});
+    const std::vector<std::string> paths = attributes(side, "path", "d");
+    ASSERT_EQ(paths.size(), 4u);
+    EXPECT_EQ(attributes(side, "path", "fill"), (std::vector<std::string>{"#ffffff", "none", "#ffffff", "none"}));
+    EXPECT_EQ(countOf(paths[1], 'M'), 3u);
+    EXPECT_EQ(countOf(paths[3], 'M'), 4u);
+}
+
+TEST(SvgWriter, BodiesHideWhatLiesBehindThemOutsideAPlan)
+{
+    // The near box is drawn first, the far one (further along -X and -Y from a south-west viewer) second.
+    ZyGiRecordingSink recording;
+    recording.shell(box({0, 0, 0}, {1, 1, 1}), entity(1, "Near"));
+    recording.shell(box({5, 5, 0}, {6, 6, 1}), entity(2, "Far"));
+    const std::string model = svgOf(recording, {-1.0, -1.0, 1.0});
+    // The far entity is painted first, so that the near one covers it; each closed box shows the three
+    // faces that look at the viewer.
+    EXPECT_EQ(attributes(model, "g", "class"), (std::vector<std::string>{"Far", "Near"}));
+    const std::vector<std::string> fills = attributes(model, "path", "fill");
+    EXPECT_EQ(std::count(fills.begin(), fills.end(), "#ffffff"), 6);
+    // In a plan nothing is covered: every box edge once, twelve per box.
+    const std::vector<std::string> plan = attributes(svgOf(recording), "path", "d");
+    ASSERT_EQ(plan.size(), 2u);
+    EXPECT_EQ(countOf(plan[0], 'M'), 12u);
+    EXPECT_EQ(attributes(svgOf(recording), "g", "class"), (std::vector<std::string>{"Near", "Far"}));
 }
 
 TEST(SvgWriter, OneGroupPerEntityAndBlockPath)
@@ -292,4 +312,19 @@ TEST(SvgText, NumbersHaveNoTrailingZerosOrNegativeZero)
     EXPECT_EQ(number(-12.34567), "-12.3457");
     EXPECT_EQ(ZyGiSvgNumber::forExtent(100.0).decimals(), 4);
     EXPECT_EQ(ZyGiSvgNumber::forExtent(1e7).decimals(), 0);
+}
+
+TEST(ColorTable, IndicesResolveToTheirColours)
+{
+    struct Case {
+        std::int16_t index;
+        ZyGiColor color;
+    };
+    const Case cases[] = {
+        {1, {255, 0, 0}},    {5, {0, 0, 255}},       {7, {255, 255, 255}}, {8, {128, 128, 128}},
+        {10, {255, 0, 0}},   {50, {255, 255, 0}},    {90, {0, 255, 0}},    {130, {0, 255, 255}},
+        {250, {51, 51, 51}}, {255, {255, 255, 255}}, {0, {255, 255, 255}}, {256, {255, 255, 255}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZyGiColorTable::color(c.index), c.color) << c.index;
 }
