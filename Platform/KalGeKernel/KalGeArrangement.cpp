@@ -1,0 +1,370 @@
+#include "KalGeArrangement.h"
+
+#include "KalGeSpatialIndex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <numeric>
+
+namespace KalGeKernel {
+
+namespace {
+
+// Tangents at a vertex that differ by less than this many tolerances over the shorter edge's size count as
+// one tangent, and the curvature orders them: within that angle the edges cannot be told apart by position.
+constexpr double kTangentTieInTolerances = 4.0;
+
+Vec2 unit(Vec2 v)
+{
+    const double length = norm(v);
+    return length > 0.0 ? v * (1.0 / length) : Vec2{1.0, 0.0};
+}
+
+// The direction in which a curve leaves its start point, taken from the vertex itself for an arc, so that
+// a vertex slightly off the circle still sees the arc's true tangent there.
+Vec2 leavingDirection(const Curve& curve)
+{
+    if (!curve.isArc())
+        return unit(curve.end - curve.start);
+    const Vec2 radial = unit(curve.start - curve.centre);
+    return leftNormal(radial) * (curve.sweep < 0.0 ? -1.0 : 1.0);
+}
+
+class UnionFind {
+public:
+    explicit UnionFind(std::size_t size) : mParent(size) { std::iota(mParent.begin(), mParent.end(), 0); }
+    int find(int item)
+    {
+        while (mParent[static_cast<std::size_t>(item)] != item) {
+            auto& parent = mParent[static_cast<std::size_t>(item)];
+            parent = mParent[static_cast<std::size_t>(parent)];
+            item = parent;
+        }
+        return item;
+    }
+    void unite(int a, int b)
+    {
+        a = find(a);
+        b = find(b);
+        if (a != b)
+            mParent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+    }
+
+private:
+    std::vector<int> mParent;
+};
+
+} // namespace
+
+Hosk::ErrorStatus Arrangement::build(std::vector<InputEdge> edges, int operandCount, double tolerance)
+{
+    mEdges = std::move(edges);
+    mOperandCount = std::max(1, operandCount);
+    mTolerance = tolerance;
+    for (const InputEdge& edge : mEdges)
+        if (edge.source.operand < 0 || edge.source.operand >= mOperandCount)
+            return Hosk::eInvalidInput;
+    if (const Hosk::ErrorStatus status = nodeEdges(mEdges, mTolerance, mNoding); status != Hosk::eOk)
+        return status;
+    bundlePieces();
+    orderAtVertices();
+    traceFaces();
+    findComponents();
+    return carryWindings();
+}
+
+int Arrangement::origin(int halfEdge) const
+{
+    const Bundle& bundle = mBundles[static_cast<std::size_t>(bundleOf(halfEdge))];
+    return isForward(halfEdge) ? bundle.from : bundle.to;
+}
+
+Curve Arrangement::curveOf(int halfEdge) const
+{
+    const Curve& curve = mBundles[static_cast<std::size_t>(bundleOf(halfEdge))].curve;
+    return isForward(halfEdge) ? curve : reversed(curve);
+}
+
+int Arrangement::windingStep(int halfEdge, int operand) const
+{
+    const int delta = mBundleDelta[static_cast<std::size_t>(bundleOf(halfEdge) * mOperandCount + operand)];
+    return isForward(halfEdge) ? delta : -delta;
+}
+
+void Arrangement::bundlePieces()
+{
+    const auto& pieces = mNoding.pieces;
+    std::vector<int> order(pieces.size());
+    std::iota(order.begin(), order.end(), 0);
+    auto keyOf = [&](int index) {
+        const NodedPiece& piece = pieces[static_cast<std::size_t>(index)];
+        return std::tuple(std::min(piece.from, piece.to), std::max(piece.from, piece.to), piece.edge,
+                          piece.sourceStart);
+    };
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return keyOf(a) < keyOf(b); });
+
+    std::vector<Vec2> middles;
+    std::vector<std::pair<int, Member>> assignment;
+    assignment.reserve(pieces.size());
+    std::size_t groupStart = 0;
+    while (groupStart < order.size()) {
+        std::size_t groupEnd = groupStart;
+        const auto ends = std::pair(std::get<0>(keyOf(order[groupStart])), std::get<1>(keyOf(order[groupStart])));
+        while (groupEnd < order.size() &&
+               std::pair(std::get<0>(keyOf(order[groupEnd])), std::get<1>(keyOf(order[groupEnd]))) == ends)
+            ++groupEnd;
+        const std::size_t firstBundle = mBundles.size();
+        middles.clear();
+        for (std::size_t k = groupStart; k < groupEnd; ++k) {
+            const int index = order[k];
+            const NodedPiece& piece = pieces[static_cast<std::size_t>(index)];
+            const Curve curve = pieceCurve(mEdges[static_cast<std::size_t>(piece.edge)], piece, mNoding.vertices);
+            const Vec2 middle = midpointOf(curve);
+            std::size_t found = mBundles.size();
+            for (std::size_t b = firstBundle; b < mBundles.size(); ++b)
+                if (distance(middles[b - firstBundle], middle) <= mTolerance) {
+                    found = b;
+                    break;
+                }
+            if (found == mBundles.size()) {
+                mBundles.push_back({piece.from, piece.to, curve, index, 0, 0});
+                middles.push_back(middle);
+            }
+            const Bundle& bundle = mBundles[found];
+            bool along = piece.from == bundle.from;
+            if (piece.from == piece.to)
+                along = (curve.sweep < 0.0) == (bundle.curve.sweep < 0.0);
+            assignment.push_back({static_cast<int>(found), Member{index, along}});
+        }
+        groupStart = groupEnd;
+    }
+    // Members grouped by bundle, in the order they were met.
+    std::stable_sort(assignment.begin(), assignment.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    mMembers.clear();
+    mMembers.reserve(assignment.size());
+    for (const auto& [bundle, member] : assignment) {
+        Bundle& target = mBundles[static_cast<std::size_t>(bundle)];
+        if (target.memberCount == 0)
+            target.firstMember = static_cast<int>(mMembers.size());
+        ++target.memberCount;
+        mMembers.push_back(member);
+    }
+
+    mBundleDelta.assign(mBundles.size() * static_cast<std::size_t>(mOperandCount), 0);
+    for (std::size_t b = 0; b < mBundles.size(); ++b)
+        for (int m = 0; m < mBundles[b].memberCount; ++m) {
+            const Member& member = mMembers[static_cast<std::size_t>(mBundles[b].firstMember + m)];
+            const int edge = pieces[static_cast<std::size_t>(member.piece)].edge;
+            const int operand = mEdges[static_cast<std::size_t>(edge)].source.operand;
+            mBundleDelta[b * static_cast<std::size_t>(mOperandCount) + static_cast<std::size_t>(operand)] +=
+                member.alongBundle ? 1 : -1;
+        }
+}
+
+void Arrangement::orderAtVertices()
+{
+    const std::size_t vertexCount = mNoding.vertices.size();
+    mOutgoingStart.assign(vertexCount + 1, 0);
+    for (int h = 0; h < halfEdgeCount(); ++h)
+        ++mOutgoingStart[static_cast<std::size_t>(origin(h)) + 1];
+    for (std::size_t v = 0; v < vertexCount; ++v)
+        mOutgoingStart[v + 1] += mOutgoingStart[v];
+    mOutgoing.assign(static_cast<std::size_t>(halfEdgeCount()), -1);
+    std::vector<int> filled(mOutgoingStart.begin(), mOutgoingStart.end() - 1);
+    for (int h = 0; h < halfEdgeCount(); ++h)
+        mOutgoing[static_cast<std::size_t>(filled[static_cast<std::size_t>(origin(h))]++)] = h;
+    mPlace.assign(static_cast<std::size_t>(halfEdgeCount()), 0);
+    std::vector<Leaving> leaving;
+    for (std::size_t v = 0; v < vertexCount; ++v) {
+        const auto first = mOutgoing.begin() + mOutgoingStart[v];
+        const auto last = mOutgoing.begin() + mOutgoingStart[v + 1];
+        // Two edges at a vertex have only one cyclic order.
+        if (last - first > 2)
+            sortAround(first, last, leaving);
+        for (auto it = first; it != last; ++it)
+            mPlace[static_cast<std::size_t>(*it)] = static_cast<int>(it - first);
+    }
+}
+
+void Arrangement::sortAround(std::vector<int>::iterator first, std::vector<int>::iterator last,
+                             std::vector<Leaving>& leaving) const
+{
+    leaving.clear();
+    for (auto it = first; it != last; ++it) {
+        const Curve curve = curveOf(*it);
+        const Vec2 direction = leavingDirection(curve);
+        const double chord = distance(curve.start, curve.end);
+        const double size = curve.isArc() ? (chord > 0.0 ? std::min(curve.radius, chord) : curve.radius) : chord;
+        leaving.push_back({*it, std::atan2(direction.y, direction.x), curvatureOf(curve), size});
+    }
+    std::sort(leaving.begin(), leaving.end(), [](const Leaving& a, const Leaving& b) {
+        return a.angle < b.angle || (a.angle == b.angle && a.halfEdge < b.halfEdge);
+    });
+    // Start after the widest gap, so that no run of equal tangents wraps around.
+    std::size_t widest = 0;
+    double widestGap = -1.0;
+    for (std::size_t i = 0; i < leaving.size(); ++i) {
+        const std::size_t following = (i + 1) % leaving.size();
+        double gap = leaving[following].angle - leaving[i].angle;
+        if (following == 0)
+            gap += kTwoPi;
+        if (gap > widestGap) {
+            widestGap = gap;
+            widest = following;
+        }
+    }
+    std::rotate(leaving.begin(), leaving.begin() + static_cast<std::ptrdiff_t>(widest), leaving.end());
+    std::size_t runStart = 0;
+    for (std::size_t i = 1; i <= leaving.size(); ++i) {
+        bool tied = false;
+        if (i < leaving.size()) {
+            double gap = leaving[i].angle - leaving[i - 1].angle;
+            if (gap < 0.0)
+                gap += kTwoPi;
+            const double size = std::max(std::min(leaving[i].size, leaving[i - 1].size), mTolerance);
+            tied = gap <= kTangentTieInTolerances * mTolerance / size;
+        }
+        if (!tied) {
+            std::stable_sort(leaving.begin() + static_cast<std::ptrdiff_t>(runStart),
+                             leaving.begin() + static_cast<std::ptrdiff_t>(i),
+                             [](const Leaving& a, const Leaving& b) { return a.curvature < b.curvature; });
+            runStart = i;
+        }
+    }
+    for (std::size_t i = 0; i < leaving.size(); ++i)
+        first[static_cast<std::ptrdiff_t>(i)] = leaving[i].halfEdge;
+}
+
+void Arrangement::traceFaces()
+{
+    const int count = halfEdgeCount();
+    mNext.assign(static_cast<std::size_t>(count), -1);
+    for (int h = 0; h < count; ++h) {
+        const int end = destination(h);
+        const int size = outgoingCount(end);
+        mNext[static_cast<std::size_t>(h)] = outgoing(end, (placeAtOrigin(twin(h)) - 1 + size) % size);
+    }
+    mFaceOf.assign(static_cast<std::size_t>(count), -1);
+    mFaces.clear();
+    const Vec2 reference = mNoding.vertices.empty() ? Vec2{} : mNoding.vertices.front();
+    for (int h = 0; h < count; ++h) {
+        if (mFaceOf[static_cast<std::size_t>(h)] >= 0)
+            continue;
+        Face face;
+        face.firstHalfEdge = h;
+        const int faceIndex = static_cast<int>(mFaces.size());
+        int walk = h;
+        do {
+            mFaceOf[static_cast<std::size_t>(walk)] = faceIndex;
+            face.doubleArea += doubleAreaTerm(curveOf(walk), reference);
+            walk = next(walk);
+        } while (walk != h && mFaceOf[static_cast<std::size_t>(walk)] < 0);
+        mFaces.push_back(face);
+    }
+}
+
+void Arrangement::findComponents()
+{
+    UnionFind sets(mNoding.vertices.size());
+    for (const Bundle& bundle : mBundles)
+        sets.unite(bundle.from, bundle.to);
+    mVertexComponent.assign(mNoding.vertices.size(), -1);
+    std::vector<int> componentOfRoot(mNoding.vertices.size(), -1);
+    mComponentCount = 0;
+    for (const Bundle& bundle : mBundles) {
+        for (const int vertex : {bundle.from, bundle.to}) {
+            int& component = componentOfRoot[static_cast<std::size_t>(sets.find(vertex))];
+            if (component < 0)
+                component = mComponentCount++;
+            mVertexComponent[static_cast<std::size_t>(vertex)] = component;
+        }
+    }
+    std::vector<int> outer(static_cast<std::size_t>(mComponentCount), -1);
+    for (std::size_t f = 0; f < mFaces.size(); ++f) {
+        Face& face = mFaces[f];
+        face.component = mVertexComponent[static_cast<std::size_t>(origin(face.firstHalfEdge))];
+        int& best = outer[static_cast<std::size_t>(face.component)];
+        if (best < 0 || face.doubleArea < mFaces[static_cast<std::size_t>(best)].doubleArea)
+            best = static_cast<int>(f);
+    }
+    for (const int f : outer)
+        if (f >= 0)
+            mFaces[static_cast<std::size_t>(f)].isOuter = true;
+}
+
+void Arrangement::windingAt(Vec2 point, int excludedComponent, int* winding) const
+{
+    std::fill(winding, winding + mOperandCount, 0);
+    auto add = [&](int b) {
+        const Bundle& bundle = mBundles[static_cast<std::size_t>(b)];
+        if (mVertexComponent[static_cast<std::size_t>(bundle.from)] == excludedComponent)
+            return;
+        const Box& box = mBundleBoxes[static_cast<std::size_t>(b)];
+        if (box.xmax <= point.x || box.ymin > point.y || box.ymax < point.y)
+            return;
+        const int crossings = rayCrossings(bundle.curve, point);
+        if (crossings == 0)
+            return;
+        for (int operand = 0; operand < mOperandCount; ++operand)
+            winding[operand] += crossings * mBundleDelta[static_cast<std::size_t>(b * mOperandCount + operand)];
+    };
+    if (!mRayIndex) {
+        for (int b = 0; b < static_cast<int>(mBundles.size()); ++b)
+            add(b);
+        return;
+    }
+    std::vector<int> found;
+    mRayIndex->overlapping({point.x, point.y, 1e300, point.y}, found);
+    for (const int b : found)
+        add(b);
+}
+
+Hosk::ErrorStatus Arrangement::carryWindings()
+{
+    const auto operands = static_cast<std::size_t>(mOperandCount);
+    mWinding.assign(mFaces.size() * operands, 0);
+    std::vector<bool> known(mFaces.size(), false);
+    std::deque<int> queue;
+    mBundleBoxes.clear();
+    for (const Bundle& bundle : mBundles)
+        mBundleBoxes.push_back(extentOf(bundle.curve));
+    if (mComponentCount > 1)
+        mRayIndex.emplace(mBundleBoxes, BoxIndex::Axis::y);
+    for (std::size_t f = 0; f < mFaces.size(); ++f) {
+        if (!mFaces[f].isOuter)
+            continue;
+        if (mComponentCount > 1) {
+            const Vec2 probe = mNoding.vertices[static_cast<std::size_t>(origin(mFaces[f].firstHalfEdge))];
+            windingAt(probe, mFaces[f].component, mWinding.data() + f * operands);
+        }
+        known[f] = true;
+        queue.push_back(static_cast<int>(f));
+    }
+    while (!queue.empty()) {
+        const int face = queue.front();
+        queue.pop_front();
+        const int first = mFaces[static_cast<std::size_t>(face)].firstHalfEdge;
+        int walk = first;
+        do {
+            const int across = faceOf(twin(walk));
+            for (int operand = 0; operand < mOperandCount; ++operand) {
+                const int expected = winding(face, operand) - windingStep(walk, operand);
+                int& stored = mWinding[static_cast<std::size_t>(across) * operands + static_cast<std::size_t>(operand)];
+                if (!known[static_cast<std::size_t>(across)])
+                    stored = expected;
+                else if (stored != expected)
+                    return Hosk::eGeometryFailed;
+            }
+            if (!known[static_cast<std::size_t>(across)]) {
+                known[static_cast<std::size_t>(across)] = true;
+                queue.push_back(across);
+            }
+            walk = next(walk);
+        } while (walk != first);
+    }
+    return Hosk::eOk;
+}
+
+} // namespace KalGeKernel

@@ -1,0 +1,116 @@
+// The planar arrangement that every 2D operation of the kernel runs on. After the noding, identical pieces
+// are bundled (remembering each source and direction), the edges at each vertex are ordered by tangent and
+// then curvature, the faces are traced, and each operand's winding number is carried from face to face.
+//
+// Input: directed lines and arcs with source keys whose operand lies below operandCount. Closed input gives
+// consistent winding numbers; dangling edges are allowed and lie inside a single face.
+#pragma once
+
+#include "KalGeNoder.h"
+#include "KalGeSpatialIndex.h"
+
+#include <optional>
+
+#include <vector>
+
+namespace KalGeKernel {
+
+class Arrangement {
+public:
+    struct Member {
+        int piece;
+        bool alongBundle;
+    };
+    // Identical pieces between two vertices. The curve is that of the representative, the member with the
+    // lowest source key, so the receiver's piece is the one kept.
+    struct Bundle {
+        int from;
+        int to;
+        Curve curve;
+        int representative;
+        int firstMember; // into members()
+        int memberCount;
+    };
+    struct Face {
+        double doubleArea = 0.0;
+        int component = 0;
+        bool isOuter = false; // the unbounded side of its connected part
+        int firstHalfEdge = 0;
+    };
+
+    [[nodiscard]] Hosk::ErrorStatus build(std::vector<InputEdge> edges, int operandCount, double tolerance);
+
+    double tolerance() const { return mTolerance; }
+    const std::vector<InputEdge>& edges() const { return mEdges; }
+    const std::vector<Vec2>& vertices() const { return mNoding.vertices; }
+    const std::vector<NodedPiece>& pieces() const { return mNoding.pieces; }
+    const std::vector<Bundle>& bundles() const { return mBundles; }
+    const std::vector<Member>& members() const { return mMembers; }
+    const std::vector<Face>& faces() const { return mFaces; }
+    int operandCount() const { return mOperandCount; }
+
+    // Half-edge h runs along bundle h / 2, forward when h is even.
+    int halfEdgeCount() const { return static_cast<int>(mBundles.size() * 2); }
+    static int twin(int halfEdge) { return halfEdge ^ 1; }
+    static int bundleOf(int halfEdge) { return halfEdge / 2; }
+    static bool isForward(int halfEdge) { return (halfEdge & 1) == 0; }
+    int origin(int halfEdge) const;
+    int destination(int halfEdge) const { return origin(twin(halfEdge)); }
+    Curve curveOf(int halfEdge) const;
+    int next(int halfEdge) const { return mNext[static_cast<std::size_t>(halfEdge)]; }
+    int faceOf(int halfEdge) const { return mFaceOf[static_cast<std::size_t>(halfEdge)]; }
+    // The half-edges leaving a vertex, counter-clockwise, and the place of a half-edge among its origin's.
+    int outgoingCount(int vertex) const
+    {
+        return mOutgoingStart[static_cast<std::size_t>(vertex) + 1] - mOutgoingStart[static_cast<std::size_t>(vertex)];
+    }
+    int outgoing(int vertex, int place) const
+    {
+        return mOutgoing[static_cast<std::size_t>(mOutgoingStart[static_cast<std::size_t>(vertex)] + place)];
+    }
+    int placeAtOrigin(int halfEdge) const { return mPlace[static_cast<std::size_t>(halfEdge)]; }
+    // How much an operand's winding number rises from the right of the half-edge to its left.
+    int windingStep(int halfEdge, int operand) const;
+    int winding(int face, int operand) const
+    {
+        return mWinding[static_cast<std::size_t>(face * mOperandCount + operand)];
+    }
+    int componentCount() const { return mComponentCount; }
+
+private:
+    void bundlePieces();
+    struct Leaving {
+        int halfEdge;
+        double angle;
+        double curvature;
+        double size;
+    };
+    void orderAtVertices();
+    void sortAround(std::vector<int>::iterator first, std::vector<int>::iterator last,
+                    std::vector<Leaving>& leaving) const;
+    void traceFaces();
+    void findComponents();
+    [[nodiscard]] Hosk::ErrorStatus carryWindings();
+    void windingAt(Vec2 point, int excludedComponent, int* winding) const;
+
+    double mTolerance = 0.0;
+    int mOperandCount = 1;
+    std::vector<InputEdge> mEdges;
+    Noding mNoding;
+    std::vector<Bundle> mBundles;
+    std::vector<int> mBundleDelta; // per bundle and operand
+    std::vector<Member> mMembers;
+    std::vector<int> mOutgoingStart; // per vertex, into mOutgoing; one more entry than vertices
+    std::vector<int> mOutgoing;
+    std::vector<int> mPlace;
+    std::vector<int> mNext;
+    std::vector<int> mFaceOf;
+    std::vector<Face> mFaces;
+    std::vector<int> mVertexComponent;
+    std::vector<int> mWinding; // per face and operand
+    int mComponentCount = 0;
+    std::vector<Box> mBundleBoxes;
+    std::optional<BoxIndex> mRayIndex; // over mBundleBoxes, for many connected parts
+};
+
+} // namespace KalGeKernel

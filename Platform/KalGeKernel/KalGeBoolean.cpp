@@ -1,0 +1,140 @@
+#include "KalGeBoolean.h"
+
+#include "KalGeArrangement.h"
+#include "KalGeCurveMath.h"
+#include "KalGeRegionBuilder.h"
+
+#include <algorithm>
+
+namespace KalGeKernel {
+
+namespace {
+
+// The half-plane of a split is a box this many times the profile's size beyond it.
+constexpr double kHalfPlaneMargin = 4.0;
+
+// Closed, finite rings become edges keyed by position; empty rings are skipped.
+Hosk::ErrorStatus appendOperand(const Profile& profile, int operand, double tolerance, std::vector<InputEdge>& edges)
+{
+    for (std::size_t r = 0; r < profile.size(); ++r) {
+        const Ring& ring = profile[r];
+        for (std::size_t s = 0; s < ring.size(); ++s) {
+            if (!isFinite(ring[s]))
+                return Hosk::eInvalidInput;
+            if (distance(ring[s].end, ring[(s + 1) % ring.size()].start) > tolerance)
+                return Hosk::eInvalidInput;
+            edges.push_back({ring[s], {operand, static_cast<std::int32_t>(r), static_cast<std::int32_t>(s)}});
+        }
+    }
+    return Hosk::eOk;
+}
+
+bool isInside(BooleanOperation operation, bool inReceiver, bool inOther)
+{
+    switch (operation) {
+    case BooleanOperation::unite:
+        return inReceiver || inOther;
+    case BooleanOperation::subtract:
+        return inReceiver && !inOther;
+    case BooleanOperation::intersect:
+        return inReceiver && inOther;
+    }
+    return false;
+}
+
+bool hasOnlyClockwiseRings(const Profile& profile)
+{
+    return std::all_of(profile.begin(), profile.end(), [](const Ring& ring) { return ringDoubleArea(ring) < 0.0; });
+}
+
+bool hasRings(const Profile& profile)
+{
+    return std::any_of(profile.begin(), profile.end(), [](const Ring& ring) { return !ring.empty(); });
+}
+
+double magnitudeOf(const Profile& profile)
+{
+    double magnitude = 0.0;
+    for (const Ring& ring : profile)
+        for (const Curve& curve : ring)
+            magnitude = std::max(magnitude, KalGeKernel::magnitudeOf(curve));
+    return magnitude;
+}
+
+} // namespace
+
+double ringDoubleArea(const Ring& ring)
+{
+    if (ring.empty())
+        return 0.0;
+    const Vec2 reference = ring.front().start;
+    double area = 0.0;
+    for (const Curve& curve : ring)
+        area += doubleAreaTerm(curve, reference);
+    return area;
+}
+
+double effectiveTolerance(const Profile& first, const Profile& second, double tolerance)
+{
+    const double magnitude = std::max(magnitudeOf(first), magnitudeOf(second));
+    return floorTolerance(tolerance, std::isfinite(magnitude) ? magnitude : 0.0);
+}
+
+Hosk::ErrorStatus booleanOf(BooleanOperation operation, const Profile& receiver, const Profile& other, double tolerance,
+                            Region& result)
+{
+    result = {};
+    const double used = effectiveTolerance(receiver, other, tolerance);
+    std::vector<InputEdge> edges;
+    if (const auto status = appendOperand(receiver, 0, used, edges); status != Hosk::eOk)
+        return status;
+    if (const auto status = appendOperand(other, 1, used, edges); status != Hosk::eOk)
+        return status;
+    if (edges.empty())
+        return Hosk::eOk;
+    Arrangement arrangement;
+    if (const auto status = arrangement.build(std::move(edges), 2, used); status != Hosk::eOk)
+        return status;
+    std::vector<bool> inside(arrangement.faces().size());
+    for (std::size_t f = 0; f < inside.size(); ++f)
+        inside[f] = isInside(operation, arrangement.winding(static_cast<int>(f), 0) != 0,
+                             arrangement.winding(static_cast<int>(f), 1) != 0);
+    result = buildRegion(arrangement, inside);
+    const bool keepClockwise = operation == BooleanOperation::unite && (hasRings(receiver) || hasRings(other)) &&
+                               hasOnlyClockwiseRings(receiver) && hasOnlyClockwiseRings(other);
+    if (keepClockwise)
+        for (PieceRing& ring : result.rings)
+            reverseRing(ring);
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus regionOf(const Profile& profile, double tolerance, Region& result)
+{
+    return booleanOf(BooleanOperation::unite, profile, {}, tolerance, result);
+}
+
+Hosk::ErrorStatus splitByLine(const Profile& profile, Vec2 point, Vec2 direction, double tolerance, Region& result)
+{
+    result = {};
+    const double length = norm(direction);
+    if (length == 0.0 || !std::isfinite(length) || !std::isfinite(point.x) || !std::isfinite(point.y))
+        return Hosk::eInvalidInput;
+    const Vec2 along = direction * (1.0 / length);
+    Box extent;
+    for (const Ring& ring : profile)
+        for (const Curve& curve : ring)
+            extent.add(extentOf(curve));
+    if (extent.isEmpty())
+        return Hosk::eOk;
+    extent.add(point);
+    const double reach = kHalfPlaneMargin * (extent.xmax - extent.xmin + extent.ymax - extent.ymin + 1.0);
+    // The half-plane's first edge lies on the line; the others are far outside the profile.
+    const Vec2 back = point - along * reach;
+    const Vec2 ahead = point + along * reach;
+    const Vec2 side = leftNormal(along) * reach;
+    const Ring halfPlane{Curve::line(back, ahead), Curve::line(ahead, ahead + side),
+                         Curve::line(ahead + side, back + side), Curve::line(back + side, back)};
+    return booleanOf(BooleanOperation::intersect, profile, {halfPlane}, tolerance, result);
+}
+
+} // namespace KalGeKernel

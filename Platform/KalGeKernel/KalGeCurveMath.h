@@ -1,0 +1,80 @@
+// Measures and contacts of the kernel's lines and arcs. Contact is judged by distance against the tolerance,
+// never by parameters or discriminants, so that long segments meet short ones and tangent arcs meet once.
+#pragma once
+
+#include "KalGeKernelTypes.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace KalGeKernel {
+
+inline constexpr double kTwoPi = 6.283185307179586476925286766559;
+inline constexpr double kPi = 3.1415926535897932384626433832795;
+
+struct Box {
+    double xmin = 1e300;
+    double ymin = 1e300;
+    double xmax = -1e300;
+    double ymax = -1e300;
+
+    void add(Vec2 p)
+    {
+        xmin = std::min(xmin, p.x);
+        ymin = std::min(ymin, p.y);
+        xmax = std::max(xmax, p.x);
+        ymax = std::max(ymax, p.y);
+    }
+    void add(const Box& other)
+    {
+        xmin = std::min(xmin, other.xmin);
+        ymin = std::min(ymin, other.ymin);
+        xmax = std::max(xmax, other.xmax);
+        ymax = std::max(ymax, other.ymax);
+    }
+    Box grown(double by) const { return {xmin - by, ymin - by, xmax + by, ymax + by}; }
+    bool overlaps(const Box& other) const
+    {
+        return xmin <= other.xmax && other.xmin <= xmax && ymin <= other.ymax && other.ymin <= ymax;
+    }
+    bool contains(Vec2 p) const { return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax; }
+    bool isEmpty() const { return xmin > xmax; }
+};
+
+// The angle in [0, 2π) turned from the arc's start angle, in the arc's own sense, to reach the direction of p.
+double arcOffsetOf(const Curve& arc, Vec2 p);
+// The point at a fraction of a line, or at an angle turned from an arc's start in its sense.
+Vec2 pointAtOffset(const Curve& curve, double offset);
+Vec2 midpointOf(const Curve& curve);
+double lengthOf(const Curve& curve);
+// Unit tangent in the direction of travel at the start or the end.
+Vec2 startTangent(const Curve& curve);
+Vec2 endTangent(const Curve& curve);
+// Signed curvature seen along the direction of travel: positive when turning left.
+double curvatureOf(const Curve& curve);
+Curve reversed(const Curve& curve);
+Box extentOf(const Curve& curve);
+
+// Distance from p to the curve within its interval.
+double distanceTo(const Curve& curve, Vec2 p);
+
+// Twice the signed area swept from the reference point along the curve, so that a closed ring sums to twice
+// its area. The reference point keeps the products small far from the origin.
+double doubleAreaTerm(const Curve& curve, Vec2 reference);
+
+// The points where two curves cross or touch, within tolerance. Lines that run within tolerance of each other
+// and arcs of one circle give no point: their overlaps are found through their end points.
+void contactPoints(const Curve& first, const Curve& second, double tolerance, std::vector<Vec2>& points);
+
+// How often the ray from p towards +X crosses the curve, upward counted +1, downward −1, with half-open
+// ends so that a closed chain of curves gives its winding number about p. p must not lie on the curve.
+int rayCrossings(const Curve& curve, Vec2 p);
+
+// The largest magnitude of a coordinate of the curve, which sets the rounding floor of the tolerance.
+double magnitudeOf(const Curve& curve);
+// The tolerance in force: the given one, raised to the rounding of the largest coordinate involved.
+double floorTolerance(double tolerance, double magnitude);
+
+bool isFinite(const Curve& curve);
+
+} // namespace KalGeKernel

@@ -1,0 +1,279 @@
+#include "KalGeNoder.h"
+
+#include "KalGeSpatialIndex.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace KalGeKernel {
+
+namespace {
+
+// Rounds of cutting before the noding gives up. Each round cuts at every contact found so far; two or three
+// settle any input seen, the rest is margin against a cycle of tolerance decisions.
+constexpr int kMaxCuttingRounds = 24;
+// An arc closing on itself is kept as a loop only when it is longer than this many tolerances.
+constexpr double kLoopLengthInTolerances = 4.0;
+// A crossing point has been merged into a vertex within tolerance, so that vertex lies within two
+// tolerances of both curves; a margin above that accepts it.
+constexpr double kCrossingCutInTolerances = 3.0;
+// Up to this many new pieces a round compares them with all pieces directly.
+constexpr std::size_t kScanLimit = 32;
+
+struct CutRequest {
+    int piece;
+    int vertex;
+    bool fromCrossing;
+};
+
+struct Cut {
+    double at; // fraction of the piece
+    int vertex;
+};
+
+double fullMeasure(const Curve& curve)
+{
+    return curve.isArc() ? std::abs(curve.sweep) : 1.0;
+}
+
+// The fraction of the piece at which the vertex cuts it, or a negative value when it does not.
+double cutFraction(const Curve& curve, Vec2 vertex, double limit)
+{
+    if (curve.isArc()) {
+        const double sweep = std::abs(curve.sweep);
+        const double offset = arcOffsetOf(curve, vertex);
+        if (offset <= 0.0 || offset >= sweep)
+            return -1.0;
+        if (std::abs(distance(vertex, curve.centre) - curve.radius) > limit)
+            return -1.0;
+        return offset / sweep;
+    }
+    const Vec2 along = curve.end - curve.start;
+    const double lengthSquared = dot(along, along);
+    if (lengthSquared == 0.0)
+        return -1.0;
+    const double fraction = dot(vertex - curve.start, along) / lengthSquared;
+    if (fraction <= 0.0 || fraction >= 1.0)
+        return -1.0;
+    if (std::abs(cross(along, vertex - curve.start)) / std::sqrt(lengthSquared) > limit)
+        return -1.0;
+    return fraction;
+}
+
+class Cutter {
+public:
+    Cutter(const std::vector<InputEdge>& edges, double tolerance)
+        : mEdges(edges), mTolerance(tolerance), mVertices(tolerance)
+    {
+    }
+
+    Hosk::ErrorStatus run(Noding& noding)
+    {
+        mergeEnds();
+        for (std::size_t i = 0; i < mPieces.size(); ++i)
+            appendGeometry(mPieces[i]);
+        for (int round = 0; round < kMaxCuttingRounds; ++round) {
+            std::vector<CutRequest> requests;
+            findCandidatePairs();
+            findCrossings(requests);
+            findNearVertices(requests);
+            if (!applyCuts(requests)) {
+                noding.vertices = mVertices.points();
+                noding.pieces = std::move(mPieces);
+                return Hosk::eOk;
+            }
+        }
+        return Hosk::eGeometryFailed;
+    }
+
+private:
+    void mergeEnds()
+    {
+        std::vector<Vec2> ends;
+        ends.reserve(mEdges.size() * 2);
+        for (const InputEdge& edge : mEdges) {
+            ends.push_back(edge.curve.start);
+            ends.push_back(edge.curve.end);
+        }
+        std::vector<int> vertexOf;
+        mVertices.addBatch(ends, vertexOf);
+        for (std::size_t i = 0; i < mEdges.size(); ++i) {
+            const Curve& curve = mEdges[i].curve;
+            const int from = vertexOf[2 * i];
+            const int to = vertexOf[2 * i + 1];
+            if (from == to && (!curve.isArc() || lengthOf(curve) <= kLoopLengthInTolerances * mTolerance))
+                continue;
+            mPieces.push_back({static_cast<int>(i), from, to, 0.0, fullMeasure(curve)});
+            mFresh.push_back(true);
+        }
+    }
+
+    void appendGeometry(const NodedPiece& piece)
+    {
+        mCurves.push_back(pieceCurve(mEdges[static_cast<std::size_t>(piece.edge)], piece, mVertices.points()));
+        mBoxes.push_back(extentOf(mCurves.back()).grown(mTolerance));
+    }
+
+    // Pairs of pieces whose boxes overlap and of which at least one is new since the last round.
+    void findCandidatePairs()
+    {
+        mPairs.clear();
+        const auto freshCount = static_cast<std::size_t>(std::count(mFresh.begin(), mFresh.end(), true));
+        if (freshCount > kScanLimit) {
+            overlappingPairs(mBoxes, mPairs);
+            std::erase_if(mPairs, [this](const std::pair<int, int>& pair) {
+                return !mFresh[static_cast<std::size_t>(pair.first)] && !mFresh[static_cast<std::size_t>(pair.second)];
+            });
+            return;
+        }
+        // After the first round only a few pieces are new; comparing them directly is cheaper.
+        for (std::size_t i = 0; i < mPieces.size(); ++i) {
+            if (!mFresh[i])
+                continue;
+            for (std::size_t j = 0; j < mPieces.size(); ++j)
+                if (j != i && (!mFresh[j] || j > i) && mBoxes[i].overlaps(mBoxes[j]))
+                    mPairs.push_back(std::minmax(static_cast<int>(i), static_cast<int>(j)));
+        }
+    }
+
+    void findCrossings(std::vector<CutRequest>& requests)
+    {
+        std::vector<Vec2> points;
+        for (const auto& [first, second] : mPairs) {
+            const auto i = static_cast<std::size_t>(first);
+            const auto j = static_cast<std::size_t>(second);
+            const NodedPiece& a = mPieces[i];
+            const NodedPiece& b = mPieces[j];
+            const bool shareVertex = a.from == b.from || a.from == b.to || a.to == b.from || a.to == b.to;
+            if (shareVertex && !mCurves[i].isArc() && !mCurves[j].isArc())
+                continue; // two lines from one vertex meet nowhere else, or overlap
+            points.clear();
+            contactPoints(mCurves[i], mCurves[j], mTolerance, points);
+            for (const Vec2 point : points) {
+                const int vertex = mVertices.findOrAdd(point);
+                requests.push_back({first, vertex, true});
+                requests.push_back({second, vertex, true});
+            }
+        }
+    }
+
+    // Vertices within tolerance of a piece's interior. Every vertex that is not new this round ends some
+    // piece, and a piece near it overlaps that piece's box, so the candidate pairs find it; the new
+    // vertices are compared with every piece.
+    void findNearVertices(std::vector<CutRequest>& requests)
+    {
+        auto request = [&](int piece, int vertex) {
+            const NodedPiece& target = mPieces[static_cast<std::size_t>(piece)];
+            if (vertex != target.from && vertex != target.to &&
+                mBoxes[static_cast<std::size_t>(piece)].contains(mVertices[vertex]))
+                requests.push_back({piece, vertex, false});
+        };
+        for (const auto& [first, second] : mPairs) {
+            const NodedPiece& a = mPieces[static_cast<std::size_t>(first)];
+            const NodedPiece& b = mPieces[static_cast<std::size_t>(second)];
+            request(first, b.from);
+            request(first, b.to);
+            request(second, a.from);
+            request(second, a.to);
+        }
+        std::vector<int> found;
+        for (std::size_t i = 0; i < mPieces.size(); ++i) {
+            mVertices.lateWithin(mBoxes[i], mCheckedVertices, found);
+            for (const int vertex : found)
+                request(static_cast<int>(i), vertex);
+        }
+        mCheckedVertices = mVertices.size();
+    }
+
+    // Splits the pieces at the requested vertices; false when nothing was cut.
+    bool applyCuts(std::vector<CutRequest>& requests)
+    {
+        std::stable_sort(requests.begin(), requests.end(),
+                         [](const CutRequest& a, const CutRequest& b) { return a.piece < b.piece; });
+        std::vector<NodedPiece> pieces;
+        std::vector<bool> fresh;
+        std::vector<Curve> curves;
+        std::vector<Box> boxes;
+        curves.swap(mCurves);
+        boxes.swap(mBoxes);
+        bool anyCut = false;
+        std::size_t next = 0;
+        std::vector<Cut> cuts;
+        for (std::size_t i = 0; i < mPieces.size(); ++i) {
+            cuts.clear();
+            for (; next < requests.size() && requests[next].piece == static_cast<int>(i); ++next) {
+                const CutRequest& request = requests[next];
+                const double limit = request.fromCrossing ? kCrossingCutInTolerances * mTolerance : mTolerance;
+                const double at = cutFraction(curves[i], mVertices[request.vertex], limit);
+                if (at > 0.0 && request.vertex != mPieces[i].from && request.vertex != mPieces[i].to)
+                    cuts.push_back({at, request.vertex});
+            }
+            std::sort(cuts.begin(), cuts.end(),
+                      [](const Cut& a, const Cut& b) { return a.at < b.at || (a.at == b.at && a.vertex < b.vertex); });
+            cuts.erase(
+                std::unique(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.vertex == b.vertex; }),
+                cuts.end());
+            if (cuts.empty()) {
+                pieces.push_back(mPieces[i]);
+                fresh.push_back(false);
+                mCurves.push_back(curves[i]);
+                mBoxes.push_back(boxes[i]);
+                continue;
+            }
+            anyCut = true;
+            const NodedPiece whole = mPieces[i];
+            const double span = whole.sourceEnd - whole.sourceStart;
+            int from = whole.from;
+            double start = whole.sourceStart;
+            for (const Cut& cut : cuts) {
+                const double end = whole.sourceStart + cut.at * span;
+                pieces.push_back({whole.edge, from, cut.vertex, start, end});
+                fresh.push_back(true);
+                appendGeometry(pieces.back());
+                from = cut.vertex;
+                start = end;
+            }
+            pieces.push_back({whole.edge, from, whole.to, start, whole.sourceEnd});
+            fresh.push_back(true);
+            appendGeometry(pieces.back());
+        }
+        mPieces = std::move(pieces);
+        mFresh = std::move(fresh);
+        return anyCut;
+    }
+
+    const std::vector<InputEdge>& mEdges;
+    double mTolerance;
+    VertexSet mVertices;
+    std::vector<NodedPiece> mPieces;
+    std::vector<bool> mFresh;
+    std::vector<Curve> mCurves;
+    std::vector<Box> mBoxes;
+    std::vector<std::pair<int, int>> mPairs;
+    int mCheckedVertices = 0;
+};
+
+} // namespace
+
+Curve pieceCurve(const InputEdge& edge, const NodedPiece& piece, const std::vector<Vec2>& vertices)
+{
+    const Vec2 from = vertices[static_cast<std::size_t>(piece.from)];
+    const Vec2 to = vertices[static_cast<std::size_t>(piece.to)];
+    if (!edge.curve.isArc())
+        return Curve::line(from, to);
+    Curve curve = edge.curve;
+    const double sense = edge.curve.sweep < 0.0 ? -1.0 : 1.0;
+    curve.startAngle = edge.curve.startAngle + sense * piece.sourceStart;
+    curve.sweep = sense * (piece.sourceEnd - piece.sourceStart);
+    curve.start = from;
+    curve.end = to;
+    return curve;
+}
+
+Hosk::ErrorStatus nodeEdges(const std::vector<InputEdge>& edges, double tolerance, Noding& noding)
+{
+    Cutter cutter(edges, tolerance);
+    return cutter.run(noding);
+}
+
+} // namespace KalGeKernel

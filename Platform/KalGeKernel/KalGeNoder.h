@@ -1,0 +1,40 @@
+// The first two phases of the arrangement: end points within tolerance merge into vertices (the first, the
+// receiver's, wins), and every edge is cut at the vertices near it and at true crossings until nothing
+// changes. Overlapping lines, and arcs of one circle, thereby become pieces between the same two vertices.
+#pragma once
+
+#include "KalGeKernelTypes.h"
+
+#include "HoskErrorStatus.h"
+
+#include <vector>
+
+namespace KalGeKernel {
+
+// A directed input edge with the key of its source.
+struct InputEdge {
+    Curve curve;
+    SourceKey source;
+};
+
+// A stretch of an input edge between two vertices, running in the edge's direction.
+struct NodedPiece {
+    int edge = 0;
+    int from = 0;
+    int to = 0;
+    double sourceStart = 0.0; // on the edge's curve, in the measure of Piece; below sourceEnd
+    double sourceEnd = 1.0;
+};
+
+struct Noding {
+    std::vector<Vec2> vertices;
+    std::vector<NodedPiece> pieces;
+};
+
+// The noding fails (eGeometryFailed) only when the cutting does not settle, which bounds the work.
+[[nodiscard]] Hosk::ErrorStatus nodeEdges(const std::vector<InputEdge>& edges, double tolerance, Noding& noding);
+
+// The geometry of a piece: its source's carrier between the piece's vertices.
+Curve pieceCurve(const InputEdge& edge, const NodedPiece& piece, const std::vector<Vec2>& vertices);
+
+} // namespace KalGeKernel

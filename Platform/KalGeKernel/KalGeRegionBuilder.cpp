@@ -1,0 +1,197 @@
+#include "KalGeRegionBuilder.h"
+
+#include "KalGeCurveMath.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace KalGeKernel {
+
+namespace {
+
+auto pieceKey(const Piece& piece)
+{
+    return std::tuple(piece.source.isValid() ? 0 : 1, piece.source, std::min(piece.sourceStart, piece.sourceEnd));
+}
+
+bool continuesOneSource(const Piece& first, const Piece& second)
+{
+    return first.source.isValid() && first.source == second.source && first.isReversed() == second.isReversed() &&
+           first.sourceEnd == second.sourceStart && first.curve.kind == second.curve.kind;
+}
+
+Piece joined(const Piece& first, const Piece& second)
+{
+    Piece result = first;
+    result.sourceEnd = second.sourceEnd;
+    if (first.curve.isArc()) {
+        result.curve.sweep = first.curve.sweep + second.curve.sweep;
+        result.curve.end = second.curve.end;
+    } else {
+        result.curve = Curve::line(first.curve.start, second.curve.end);
+    }
+    return result;
+}
+
+void joinContinuations(PieceRing& ring)
+{
+    PieceRing joinedRing;
+    for (const Piece& piece : ring) {
+        if (!joinedRing.empty() && continuesOneSource(joinedRing.back(), piece))
+            joinedRing.back() = joined(joinedRing.back(), piece);
+        else
+            joinedRing.push_back(piece);
+    }
+    while (joinedRing.size() > 1 && continuesOneSource(joinedRing.back(), joinedRing.front())) {
+        joinedRing.front() = joined(joinedRing.back(), joinedRing.front());
+        joinedRing.pop_back();
+    }
+    ring = std::move(joinedRing);
+}
+
+bool ringContains(const PieceRing& ring, Vec2 point)
+{
+    int winding = 0;
+    for (const Piece& piece : ring)
+        winding += rayCrossings(piece.curve, point);
+    return winding != 0;
+}
+
+Box ringExtent(const PieceRing& ring)
+{
+    Box box;
+    for (const Piece& piece : ring)
+        box.add(extentOf(piece.curve));
+    return box;
+}
+
+// The next boundary half-edge after h: the first one clockwise from h's reverse at h's end.
+int nextOnBoundary(const Arrangement& arrangement, const std::vector<bool>& onBoundary, int halfEdge)
+{
+    const int end = arrangement.destination(halfEdge);
+    const int size = arrangement.outgoingCount(end);
+    const int back = arrangement.placeAtOrigin(Arrangement::twin(halfEdge));
+    for (int step = 1; step <= size; ++step) {
+        const int candidate = arrangement.outgoing(end, ((back - step) % size + size) % size);
+        if (onBoundary[static_cast<std::size_t>(candidate)])
+            return candidate;
+    }
+    return -1;
+}
+
+Piece pieceOf(const Arrangement& arrangement, int halfEdge)
+{
+    const auto& bundle = arrangement.bundles()[static_cast<std::size_t>(Arrangement::bundleOf(halfEdge))];
+    const NodedPiece& noded = arrangement.pieces()[static_cast<std::size_t>(bundle.representative)];
+    Piece piece;
+    piece.curve = arrangement.curveOf(halfEdge);
+    piece.source = arrangement.edges()[static_cast<std::size_t>(noded.edge)].source;
+    const bool forward = Arrangement::isForward(halfEdge);
+    piece.sourceStart = forward ? noded.sourceStart : noded.sourceEnd;
+    piece.sourceEnd = forward ? noded.sourceEnd : noded.sourceStart;
+    return piece;
+}
+
+} // namespace
+
+double ringDoubleArea(const PieceRing& ring)
+{
+    if (ring.empty())
+        return 0.0;
+    const Vec2 reference = ring.front().curve.start;
+    double area = 0.0;
+    for (const Piece& piece : ring)
+        area += doubleAreaTerm(piece.curve, reference);
+    return area;
+}
+
+void rotateToLowestKey(PieceRing& ring)
+{
+    if (ring.empty())
+        return;
+    const auto lowest = std::min_element(ring.begin(), ring.end(),
+                                         [](const Piece& a, const Piece& b) { return pieceKey(a) < pieceKey(b); });
+    std::rotate(ring.begin(), lowest, ring.end());
+}
+
+void reverseRing(PieceRing& ring)
+{
+    std::reverse(ring.begin(), ring.end());
+    for (Piece& piece : ring) {
+        piece.curve = reversed(piece.curve);
+        std::swap(piece.sourceStart, piece.sourceEnd);
+    }
+    rotateToLowestKey(ring);
+}
+
+void orderRings(Region& region)
+{
+    std::vector<PieceRing> outers;
+    std::vector<PieceRing> holes;
+    for (PieceRing& ring : region.rings)
+        (ringDoubleArea(ring) >= 0.0 ? outers : holes).push_back(std::move(ring));
+    auto byKey = [](const PieceRing& a, const PieceRing& b) { return pieceKey(a.front()) < pieceKey(b.front()); };
+    std::sort(outers.begin(), outers.end(), byKey);
+    std::sort(holes.begin(), holes.end(), byKey);
+    // Each hole belongs to the smallest outer ring around it.
+    std::vector<int> parent(holes.size(), -1);
+    if (outers.size() == 1) {
+        std::fill(parent.begin(), parent.end(), 0);
+    } else if (outers.size() > 1) {
+        std::vector<Box> extents;
+        std::vector<double> areas;
+        for (const PieceRing& outer : outers) {
+            extents.push_back(ringExtent(outer));
+            areas.push_back(ringDoubleArea(outer));
+        }
+        for (std::size_t h = 0; h < holes.size(); ++h) {
+            const Vec2 probe = midpointOf(holes[h].front().curve);
+            for (std::size_t o = 0; o < outers.size(); ++o) {
+                if (!extents[o].contains(probe) || !ringContains(outers[o], probe))
+                    continue;
+                if (parent[h] < 0 || areas[o] < areas[static_cast<std::size_t>(parent[h])])
+                    parent[h] = static_cast<int>(o);
+            }
+        }
+    }
+    region.rings.clear();
+    for (std::size_t o = 0; o < outers.size(); ++o) {
+        region.rings.push_back(std::move(outers[o]));
+        for (std::size_t h = 0; h < holes.size(); ++h)
+            if (parent[h] == static_cast<int>(o))
+                region.rings.push_back(holes[h]);
+    }
+    for (std::size_t h = 0; h < holes.size(); ++h)
+        if (parent[h] < 0)
+            region.rings.push_back(std::move(holes[h]));
+}
+
+Region buildRegion(const Arrangement& arrangement, const std::vector<bool>& inside)
+{
+    const int count = arrangement.halfEdgeCount();
+    std::vector<bool> onBoundary(static_cast<std::size_t>(count), false);
+    for (int h = 0; h < count; ++h)
+        onBoundary[static_cast<std::size_t>(h)] =
+            inside[static_cast<std::size_t>(arrangement.faceOf(h))] &&
+            !inside[static_cast<std::size_t>(arrangement.faceOf(Arrangement::twin(h)))];
+    std::vector<bool> used(static_cast<std::size_t>(count), false);
+    Region region;
+    for (int h = 0; h < count; ++h) {
+        if (!onBoundary[static_cast<std::size_t>(h)] || used[static_cast<std::size_t>(h)])
+            continue;
+        PieceRing ring;
+        int walk = h;
+        while (walk >= 0 && !used[static_cast<std::size_t>(walk)]) {
+            used[static_cast<std::size_t>(walk)] = true;
+            ring.push_back(pieceOf(arrangement, walk));
+            walk = nextOnBoundary(arrangement, onBoundary, walk);
+        }
+        joinContinuations(ring);
+        rotateToLowestKey(ring);
+        region.rings.push_back(std::move(ring));
+    }
+    orderRings(region);
+    return region;
+}
+
+} // namespace KalGeKernel

@@ -1,0 +1,25 @@
+// Turns a set of faces of an arrangement into the rings that bound it, with the region on their left: outer
+// rings counter-clockwise, holes clockwise. Rings that touch at a point stay separate, because each ring
+// turns as far right as the region allows at every vertex. Neighbouring pieces of one source that continue
+// each other become one piece again; pieces of different sources are never merged.
+//
+// Order is by source, never by coordinates: a ring starts at its piece of lowest (operand, ring, segment,
+// parameter), outer rings follow that key, and each is followed by its holes in the same order.
+#pragma once
+
+#include "KalGeArrangement.h"
+
+namespace KalGeKernel {
+
+// inside holds one flag per face of the arrangement.
+Region buildRegion(const Arrangement& arrangement, const std::vector<bool>& inside);
+
+// The ring run backwards, each piece reversed, starting again at its lowest key.
+void reverseRing(PieceRing& ring);
+double ringDoubleArea(const PieceRing& ring);
+// Puts the ring's lowest-keyed piece first.
+void rotateToLowestKey(PieceRing& ring);
+// Sorts outer rings by key, each followed by its holes (the rings of negative area inside it).
+void orderRings(Region& region);
+
+} // namespace KalGeKernel

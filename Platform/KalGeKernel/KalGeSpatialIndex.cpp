@@ -1,0 +1,248 @@
+#include "KalGeSpatialIndex.h"
+
+#include <boost/iterator/function_output_iterator.hpp>
+
+#include <algorithm>
+#include <numeric>
+
+namespace KalGeKernel {
+
+namespace {
+
+double squaredDistance(Vec2 a, Vec2 b)
+{
+    const Vec2 d = b - a;
+    return d.x * d.x + d.y * d.y;
+}
+
+IndexBox toIndexBox(const Box& box)
+{
+    return {{box.xmin, box.ymin}, {box.xmax, box.ymax}};
+}
+
+IndexTree packedTree(const std::vector<Box>& boxes)
+{
+    std::vector<std::pair<IndexBox, int>> entries;
+    entries.reserve(boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        entries.push_back({toIndexBox(boxes[i]), static_cast<int>(i)});
+    return IndexTree(entries.begin(), entries.end());
+}
+
+double lowSide(const Box& box, BoxIndex::Axis axis)
+{
+    return axis == BoxIndex::Axis::x ? box.xmin : box.ymin;
+}
+double highSide(const Box& box, BoxIndex::Axis axis)
+{
+    return axis == BoxIndex::Axis::x ? box.xmax : box.ymax;
+}
+
+} // namespace
+
+void overlappingPairs(const std::vector<Box>& boxes, std::vector<std::pair<int, int>>& pairs)
+{
+    // The order of the pairs depends on the boxes alone: by the sweep, or by the packed tree.
+    pairs.clear();
+    if (boxes.size() >= kTreeThreshold) {
+        const IndexTree tree = packedTree(boxes);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            tree.query(bgi::intersects(toIndexBox(boxes[i])),
+                       boost::make_function_output_iterator([&](const std::pair<IndexBox, int>& entry) {
+                           if (entry.second > static_cast<int>(i))
+                               pairs.push_back({static_cast<int>(i), entry.second});
+                       }));
+    } else {
+        struct Sorted {
+            Box box;
+            int index;
+        };
+        std::vector<Sorted> sorted;
+        sorted.reserve(boxes.size());
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            sorted.push_back({boxes[i], static_cast<int>(i)});
+        std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
+            return a.box.xmin < b.box.xmin || (a.box.xmin == b.box.xmin && a.index < b.index);
+        });
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            const Box& first = sorted[i].box;
+            for (std::size_t j = i + 1; j < sorted.size() && sorted[j].box.xmin <= first.xmax; ++j) {
+                const Box& second = sorted[j].box;
+                if (second.ymin <= first.ymax && first.ymin <= second.ymax)
+                    pairs.push_back(std::minmax(sorted[i].index, sorted[j].index));
+            }
+        }
+    }
+}
+
+BoxIndex::BoxIndex(const std::vector<Box>& boxes, Axis axis) : mAxis(axis)
+{
+    if (boxes.size() >= kTreeThreshold) {
+        mTree.emplace(packedTree(boxes));
+        return;
+    }
+    mSorted.reserve(boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        mSorted.push_back({boxes[i], static_cast<int>(i)});
+        mWidest = std::max(mWidest, highSide(boxes[i], axis) - lowSide(boxes[i], axis));
+    }
+    std::sort(mSorted.begin(), mSorted.end(), [axis](const Sorted& a, const Sorted& b) {
+        const double low = lowSide(a.box, axis);
+        const double otherLow = lowSide(b.box, axis);
+        return low < otherLow || (low == otherLow && a.index < b.index);
+    });
+}
+
+void BoxIndex::overlapping(const Box& query, std::vector<int>& found) const
+{
+    found.clear();
+    if (mTree) {
+        mTree->query(bgi::intersects(toIndexBox(query)),
+                     boost::make_function_output_iterator(
+                         [&](const std::pair<IndexBox, int>& entry) { found.push_back(entry.second); }));
+    } else {
+        // A box overlapping the query starts no further down the axis than the widest box reaches.
+        const double from = lowSide(query, mAxis) - mWidest;
+        const double to = highSide(query, mAxis);
+        auto at = std::lower_bound(mSorted.begin(), mSorted.end(), from, [this](const Sorted& entry, double value) {
+            return lowSide(entry.box, mAxis) < value;
+        });
+        for (; at != mSorted.end() && lowSide(at->box, mAxis) <= to; ++at)
+            if (at->box.overlaps(query))
+                found.push_back(at->index);
+    }
+    std::sort(found.begin(), found.end());
+}
+
+PointIndex::PointIndex(const std::vector<Vec2>& points)
+{
+    if (points.size() >= kTreeThreshold) {
+        std::vector<Box> boxes;
+        boxes.reserve(points.size());
+        for (const Vec2 p : points)
+            boxes.push_back({p.x, p.y, p.x, p.y});
+        mTree.emplace(packedTree(boxes));
+        return;
+    }
+    mSortedIndex.resize(points.size());
+    std::iota(mSortedIndex.begin(), mSortedIndex.end(), 0);
+    std::sort(mSortedIndex.begin(), mSortedIndex.end(), [&](int a, int b) {
+        const double x = points[static_cast<std::size_t>(a)].x;
+        const double otherX = points[static_cast<std::size_t>(b)].x;
+        return x < otherX || (x == otherX && a < b);
+    });
+    for (const int index : mSortedIndex) {
+        mSortedPoints.push_back(points[static_cast<std::size_t>(index)]);
+        mXs.push_back(mSortedPoints.back().x);
+    }
+}
+
+void PointIndex::within(const Box& box, std::vector<int>& found) const
+{
+    found.clear();
+    if (mTree) {
+        mTree->query(bgi::intersects(toIndexBox(box)),
+                     boost::make_function_output_iterator(
+                         [&](const std::pair<IndexBox, int>& entry) { found.push_back(entry.second); }));
+    } else {
+        for (auto at = static_cast<std::size_t>(std::lower_bound(mXs.begin(), mXs.end(), box.xmin) - mXs.begin());
+             at < mXs.size() && mXs[at] <= box.xmax; ++at)
+            if (mSortedPoints[at].y >= box.ymin && mSortedPoints[at].y <= box.ymax)
+                found.push_back(mSortedIndex[at]);
+    }
+    std::sort(found.begin(), found.end());
+}
+
+void VertexSet::consider(int vertex, Vec2 p, Nearest& nearest) const
+{
+    const double apart = squaredDistance(mPoints[static_cast<std::size_t>(vertex)], p);
+    if (apart > mTolerance * mTolerance)
+        return;
+    if (nearest.vertex < 0 || apart < nearest.squaredDistance ||
+        (apart == nearest.squaredDistance && vertex < nearest.vertex))
+        nearest = {vertex, apart};
+}
+
+void VertexSet::addBatch(const std::vector<Vec2>& points, std::vector<int>& vertexOf)
+{
+    vertexOf.assign(points.size(), -1);
+    std::vector<int> founded(points.size(), -1);
+    // The points sorted by x; a point's neighbours within tolerance lie next to it in that order.
+    std::vector<int> byX(points.size());
+    std::iota(byX.begin(), byX.end(), 0);
+    std::sort(byX.begin(), byX.end(), [&](int a, int b) {
+        const double x = points[static_cast<std::size_t>(a)].x;
+        const double otherX = points[static_cast<std::size_t>(b)].x;
+        return x < otherX || (x == otherX && a < b);
+    });
+    std::vector<int> rank(points.size());
+    for (std::size_t r = 0; r < byX.size(); ++r)
+        rank[static_cast<std::size_t>(byX[r])] = static_cast<int>(r);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 p = points[i];
+        // Rings repeat each end point exactly as the next start, which needs no search.
+        if (i > 0 && p == points[i - 1]) {
+            vertexOf[i] = vertexOf[i - 1];
+            continue;
+        }
+        Nearest nearest;
+        auto visit = [&](std::size_t r) {
+            const auto earlier = static_cast<std::size_t>(byX[r]);
+            if (earlier < i && founded[earlier] >= 0)
+                consider(founded[earlier], p, nearest);
+        };
+        const auto at = static_cast<std::size_t>(rank[i]);
+        for (std::size_t r = at; r-- > 0 && p.x - points[static_cast<std::size_t>(byX[r])].x <= mTolerance;)
+            visit(r);
+        for (std::size_t r = at + 1; r < byX.size() && points[static_cast<std::size_t>(byX[r])].x - p.x <= mTolerance;
+             ++r)
+            visit(r);
+        if (nearest.vertex >= 0) {
+            vertexOf[i] = nearest.vertex;
+            continue;
+        }
+        vertexOf[i] = size();
+        founded[i] = size();
+        mPoints.push_back(p);
+    }
+    mBatchVertexCount = size();
+}
+
+int VertexSet::findOrAdd(Vec2 p)
+{
+    if (!mBatchIndex)
+        mBatchIndex.emplace(std::vector<Vec2>(mPoints.begin(), mPoints.begin() + mBatchVertexCount));
+    std::vector<int> found;
+    within({p.x - mTolerance, p.y - mTolerance, p.x + mTolerance, p.y + mTolerance}, found);
+    Nearest nearest;
+    for (const int vertex : found)
+        consider(vertex, p, nearest);
+    if (nearest.vertex >= 0)
+        return nearest.vertex;
+    mPoints.push_back(p);
+    return size() - 1;
+}
+
+void VertexSet::within(const Box& box, std::vector<int>& found) const
+{
+    found.clear();
+    if (mBatchIndex)
+        mBatchIndex->within(box, found);
+    else
+        for (int vertex = 0; vertex < mBatchVertexCount; ++vertex)
+            if (box.contains(mPoints[static_cast<std::size_t>(vertex)]))
+                found.push_back(vertex);
+    for (int vertex = mBatchVertexCount; vertex < size(); ++vertex)
+        if (box.contains(mPoints[static_cast<std::size_t>(vertex)]))
+            found.push_back(vertex);
+}
+
+void VertexSet::lateWithin(const Box& box, int fromVertex, std::vector<int>& found) const
+{
+    found.clear();
+    for (int vertex = std::max(fromVertex, mBatchVertexCount); vertex < size(); ++vertex)
+        if (box.contains(mPoints[static_cast<std::size_t>(vertex)]))
+            found.push_back(vertex);
+}
+
+} // namespace KalGeKernel

@@ -1,0 +1,97 @@
+// Spatial look-ups of the arrangement: pairs of overlapping boxes, points in a box, boxes overlapping a box.
+//
+// Up to kTreeThreshold entries these sweep entries sorted along one axis; from there on a packed
+// Boost.Geometry R-tree answers. For the few hundred edges of a wall's profile the sweep is several times
+// faster, since a tree's cost per query dominates at that size; the tree keeps large inputs whose boxes
+// overlap along the sweep axis from degrading. Answers depend on the entries alone, never on addresses.
+#pragma once
+
+#include "KalGeCurveMath.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace KalGeKernel {
+
+inline constexpr std::size_t kTreeThreshold = 4096;
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+using IndexPoint = bg::model::point<double, 2, bg::cs::cartesian>;
+using IndexBox = bg::model::box<IndexPoint>;
+using IndexTree = bgi::rtree<std::pair<IndexBox, int>, bgi::quadratic<16>>;
+
+// Every pair (i < j) of overlapping boxes.
+void overlappingPairs(const std::vector<Box>& boxes, std::vector<std::pair<int, int>>& pairs);
+
+// Boxes by index, queried for overlap. The sweep runs along x, or along y for queries that are long in x,
+// such as rays.
+class BoxIndex {
+public:
+    enum class Axis : std::uint8_t { x, y };
+    explicit BoxIndex(const std::vector<Box>& boxes, Axis axis = Axis::x);
+    // Indices of the boxes that overlap the query, ascending.
+    void overlapping(const Box& query, std::vector<int>& found) const;
+
+private:
+    struct Sorted {
+        Box box;
+        int index;
+    };
+    Axis mAxis;
+    std::vector<Sorted> mSorted; // by low side along the axis
+    double mWidest = 0.0;
+    std::optional<IndexTree> mTree;
+};
+
+// Points by index, queried by box.
+class PointIndex {
+public:
+    PointIndex() = default;
+    explicit PointIndex(const std::vector<Vec2>& points);
+    // Indices of the points inside the box, ascending.
+    void within(const Box& box, std::vector<int>& found) const;
+
+private:
+    std::vector<double> mXs; // sorted
+    std::vector<Vec2> mSortedPoints;
+    std::vector<int> mSortedIndex;
+    std::optional<IndexTree> mTree;
+};
+
+// The merged vertices. A point joins the nearest earlier vertex within tolerance, so the first point of a
+// cluster wins and vertices stay more than the tolerance apart. The end points of the input come in one
+// batch and are indexed once; the few points added later (crossings) are scanned.
+class VertexSet {
+public:
+    explicit VertexSet(double tolerance) : mTolerance(tolerance) {}
+
+    // Merges the points in order and gives the vertex of each.
+    void addBatch(const std::vector<Vec2>& points, std::vector<int>& vertexOf);
+    int findOrAdd(Vec2 p);
+    // Vertices inside the box, ascending.
+    void within(const Box& box, std::vector<int>& found) const;
+    // Vertices from fromVertex on that were added after the batch, inside the box, ascending.
+    void lateWithin(const Box& box, int fromVertex, std::vector<int>& found) const;
+    Vec2 operator[](int index) const { return mPoints[static_cast<std::size_t>(index)]; }
+    int size() const { return static_cast<int>(mPoints.size()); }
+    const std::vector<Vec2>& points() const { return mPoints; }
+
+private:
+    struct Nearest {
+        int vertex = -1;
+        double squaredDistance = 0.0;
+    };
+    void consider(int vertex, Vec2 p, Nearest& nearest) const;
+
+    double mTolerance;
+    std::vector<Vec2> mPoints;
+    std::optional<PointIndex> mBatchIndex; // over the vertices made by the batch, once a point is added
+    int mBatchVertexCount = 0;
+};
+
+} // namespace KalGeKernel

@@ -1,0 +1,115 @@
+// The worked examples of the profile Booleans, turned and moved far from the origin.
+#include "KernelFixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace KernelFixtures;
+
+namespace {
+
+const Placement kPlacements[] = {{0.0, {0.0, 0.0}}, {0.6, {12345.6, -7890.1}}, {1.3, {1e6, 1e6}}, {-2.2, {-1e6, 3e5}}};
+
+std::vector<SourceKey> keysInOrder(const Region& region)
+{
+    std::vector<SourceKey> keys;
+    for (const PieceRing& ring : region.rings)
+        for (const Piece& piece : ring)
+            keys.push_back(piece.source);
+    return keys;
+}
+
+TEST(BooleanChecks, FlushCutterLeavesTwoRingsWithItsJambs)
+{
+    std::vector<SourceKey> unturnedOrder;
+    for (const Placement& placement : kPlacements) {
+        const Profile wall{placement.apply(box(0, 0, 5000, 200))};
+        const Profile cutter{placement.apply(box(1000, 0, 1900, 200))};
+        const Region result = boolean(BooleanOperation::subtract, wall, cutter);
+        ASSERT_EQ(result.rings.size(), 2u);
+        EXPECT_NEAR(area(result), 820000.0, 1e-4);
+        EXPECT_NEAR(perimeter(result), 9000.0, 1e-6);
+        // The jambs are the cutter's right (segment 1) and left (segment 3) edges; nothing else of it stays.
+        std::vector<SourceKey> cutterPieces;
+        for (const SourceKey key : keysInOrder(result))
+            if (key.operand == 1)
+                cutterPieces.push_back(key);
+        ASSERT_EQ(cutterPieces.size(), 2u);
+        EXPECT_EQ(cutterPieces[0].segment + cutterPieces[1].segment, 4);
+        EXPECT_NE(cutterPieces[0].segment, cutterPieces[1].segment);
+        if (unturnedOrder.empty())
+            unturnedOrder = keysInOrder(result);
+        EXPECT_EQ(keysInOrder(result), unturnedOrder);
+    }
+}
+
+TEST(BooleanChecks, SquaresSharingAnEdge)
+{
+    for (const Placement& placement : kPlacements) {
+        const Profile left{placement.apply(box(0, 0, 1, 1))};
+        const Profile right{placement.apply(box(1, 0, 2, 1))};
+        EXPECT_TRUE(boolean(BooleanOperation::intersect, left, right).isEmpty());
+        const Region united = boolean(BooleanOperation::unite, left, right);
+        ASSERT_EQ(united.rings.size(), 1u);
+        EXPECT_EQ(united.rings[0].size(), 6u);
+        EXPECT_NEAR(area(united), 2.0, 1e-6);
+        EXPECT_TRUE(boolean(BooleanOperation::subtract, left, left).isEmpty());
+    }
+}
+
+TEST(BooleanChecks, ThinStripOfADiscKeepsTheCircle)
+{
+    for (const Placement& placement : kPlacements) {
+        const Profile discProfile{placement.apply(disc({0, 0}, 10))};
+        const Profile strip{placement.apply(box(-20, 0, 20, 0.001))};
+        const Region result = boolean(BooleanOperation::intersect, discProfile, strip);
+        ASSERT_EQ(result.rings.size(), 1u);
+        EXPECT_NEAR(area(result), 0.02, 1e-9);
+        int arcs = 0;
+        const Vec2 centre = placement.apply(Vec2{0, 0});
+        for (const Piece& piece : result.rings[0])
+            if (piece.curve.isArc()) {
+                ++arcs;
+                EXPECT_EQ(piece.curve.radius, 10.0);
+                EXPECT_EQ(piece.curve.centre, centre);
+            }
+        EXPECT_EQ(arcs, 2);
+    }
+}
+
+TEST(BooleanChecks, IntersectionWithAMarkedStripKeepsOneOfItsEdges)
+{
+    for (const Placement& placement : kPlacements) {
+        const Profile square{placement.apply(box(0, 0, 10, 10))};
+        const Profile strip{placement.apply(box(0, 0, 4, 10))};
+        const Region result = boolean(BooleanOperation::intersect, square, strip);
+        ASSERT_EQ(result.rings.size(), 1u);
+        EXPECT_NEAR(area(result), 40.0, 1e-6);
+        int fromStrip = 0;
+        for (const Piece& piece : result.rings[0])
+            if (piece.source.operand == 1) {
+                ++fromStrip;
+                EXPECT_EQ(piece.source.segment, 1); // the strip's edge x = 4
+            }
+        EXPECT_EQ(fromStrip, 1);
+    }
+}
+
+TEST(BooleanChecks, SplitKeepsTheLeftSide)
+{
+    for (const Placement& placement : kPlacements) {
+        const Profile square{placement.apply(box(0, 0, 10, 10))};
+        const Vec2 origin = placement.apply(Vec2{0, 0});
+        const Vec2 plusX = placement.apply(Vec2{1, 0}) - origin;
+        Region upper;
+        ASSERT_EQ(splitByLine(square, placement.apply(Vec2{0, 4}), plusX, 1e-8, upper), Hosk::eOk);
+        EXPECT_NEAR(area(upper), 60.0, 1e-6);
+        Region nothing;
+        ASSERT_EQ(splitByLine(square, origin, plusX * -1.0, 1e-8, nothing), Hosk::eOk);
+        EXPECT_TRUE(nothing.isEmpty());
+        Region whole;
+        ASSERT_EQ(splitByLine(square, origin, plusX, 1e-8, whole), Hosk::eOk);
+        EXPECT_NEAR(area(whole), 100.0, 1e-6);
+    }
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// Builders and measures shared by the kernel's tests: boxes and discs, turned and moved copies, and the area
+// and perimeter of results.
+#pragma once
+
+#include "KalGeBoolean.h"
+#include "KalGeCurveMath.h"
+#include "KalGeKernelTypes.h"
+
+#include <cmath>
+
+namespace KernelFixtures {
+
+using namespace KalGeKernel;
+
+// Counter-clockwise from the lower-left corner: bottom, right, top, left.
+inline Ring box(double x0, double y0, double x1, double y1)
+{
+    return {Curve::line({x0, y0}, {x1, y0}), Curve::line({x1, y0}, {x1, y1}), Curve::line({x1, y1}, {x0, y1}),
+            Curve::line({x0, y1}, {x0, y0})};
+}
+
+inline Ring reversedRing(Ring ring)
+{
+    Ring result;
+    for (auto it = ring.rbegin(); it != ring.rend(); ++it)
+        result.push_back(reversed(*it));
+    return result;
+}
+
+// Two half arcs, counter-clockwise.
+inline Ring disc(Vec2 centre, double radius)
+{
+    return {Curve::arc(centre, radius, 0.0, kPi), Curve::arc(centre, radius, kPi, kPi)};
+}
+
+struct Placement {
+    double angle = 0.0;
+    Vec2 offset;
+
+    Vec2 apply(Vec2 p) const
+    {
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        return Vec2{p.x * c - p.y * s, p.x * s + p.y * c} + offset;
+    }
+    Curve apply(const Curve& curve) const
+    {
+        Curve result = curve;
+        result.start = apply(curve.start);
+        result.end = apply(curve.end);
+        if (curve.isArc()) {
+            result.centre = apply(curve.centre);
+            result.startAngle = curve.startAngle + angle;
+        }
+        return result;
+    }
+    Ring apply(const Ring& ring) const
+    {
+        Ring result;
+        for (const Curve& curve : ring)
+            result.push_back(apply(curve));
+        return result;
+    }
+    Profile apply(const Profile& profile) const
+    {
+        Profile result;
+        for (const Ring& ring : profile)
+            result.push_back(apply(ring));
+        return result;
+    }
+};
+
+inline double area(const Region& region)
+{
+    double twice = 0.0;
+    for (const PieceRing& ring : region.rings)
+        for (const Piece& piece : ring)
+            twice += doubleAreaTerm(piece.curve, ring.front().curve.start);
+    return twice * 0.5;
+}
+
+inline double area(const Profile& profile)
+{
+    double twice = 0.0;
+    for (const Ring& ring : profile)
+        twice += ringDoubleArea(ring);
+    return twice * 0.5;
+}
+
+inline double perimeter(const Region& region)
+{
+    double length = 0.0;
+    for (const PieceRing& ring : region.rings)
+        for (const Piece& piece : ring)
+            length += lengthOf(piece.curve);
+    return length;
+}
+
+inline Profile toProfile(const Region& region)
+{
+    Profile profile;
+    for (const PieceRing& ring : region.rings) {
+        Ring curves;
+        for (const Piece& piece : ring)
+            curves.push_back(piece.curve);
+        profile.push_back(curves);
+    }
+    return profile;
+}
+
+inline Region boolean(BooleanOperation operation, const Profile& a, const Profile& b, double tolerance = 1e-8)
+{
+    Region result;
+    const Hosk::ErrorStatus status = booleanOf(operation, a, b, tolerance, result);
+    EXPECT_EQ(status, Hosk::eOk);
+    return result;
+}
+
+} // namespace KernelFixtures
