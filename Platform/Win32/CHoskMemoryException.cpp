@@ -1,0 +1,12 @@
+#include "CHoskMemoryException.h"
+
+CHoskMemoryException* CHoskMemoryException::instance()
+{
+    static CHoskMemoryException exception;
+    return &exception;
+}
+
+void CHoskMemoryException::raise()
+{
+    throw instance();
+}
