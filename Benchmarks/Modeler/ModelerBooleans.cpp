@@ -110,9 +110,18 @@ void run(benchmark::State& state, const Workload& workload)
     }
 }
 
-void modelerFlushDoors(benchmark::State& state) { run(state, flushDoors()); }
-void modelerCurvedWall(benchmark::State& state) { run(state, curvedWall()); }
-void modelerSteps(benchmark::State& state) { run(state, steps()); }
+void modelerFlushDoors(benchmark::State& state)
+{
+    run(state, flushDoors());
+}
+void modelerCurvedWall(benchmark::State& state)
+{
+    run(state, curvedWall());
+}
+void modelerSteps(benchmark::State& state)
+{
+    run(state, steps());
+}
 
 BENCHMARK(modelerFlushDoors)->Name("Modeler/FlushDoors")->Unit(benchmark::kMicrosecond);
 BENCHMARK(modelerCurvedWall)->Name("Modeler/CurvedWall")->Unit(benchmark::kMicrosecond);
