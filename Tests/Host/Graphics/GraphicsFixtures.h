@@ -7,7 +7,6 @@
 #include "ZyGiSvgWriter.h"
 
 #include <numbers>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -61,9 +60,19 @@ inline ZyGiShell box(ZyGePoint3d low, ZyGePoint3d high)
 inline std::vector<std::string> attributes(const std::string& svg, const std::string& tag, const std::string& name)
 {
     std::vector<std::string> values;
-    const std::regex element("<" + tag + "\\b[^>]*?\\s" + name + "=\"([^\"]*)\"");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it)
-        values.push_back((*it)[1].str());
+    const std::string opening = "<" + tag;
+    const std::string key = " " + name + "=\"";
+    for (std::size_t start = svg.find(opening); start != std::string::npos; start = svg.find(opening, start + 1)) {
+        const char next = svg[start + opening.size()];
+        if (next != ' ' && next != '>' && next != '/')
+            continue;
+        const std::size_t end = svg.find('>', start);
+        const std::size_t found = svg.find(key, start);
+        if (found == std::string::npos || found > end)
+            continue;
+        const std::size_t valueStart = found + key.size();
+        values.push_back(svg.substr(valueStart, svg.find('"', valueStart) - valueStart));
+    }
     return values;
 }
 
