@@ -111,6 +111,14 @@ enum ErrorStatus : std::int32_t {
     eNotInSet = 600,
     eNotTheKeysStyle = 600,
     eNoDisplayRepresentation = 602,
+    // Drawing files: the status names the cause, the drawing's lastFileError the file.
+    eFileNotFound = 700,
+    eNotADrawingFile = 701, // foreign content or a damaged header
+    eEndOfData = 702,       // an item read past the end of its record: a cut-off or damaged file
+    eFileDamaged = 703,     // the checksum does not match: the file was altered
+    eFileWriteError = 704,  // the folder is not writable or the disk is full; the former file is intact
+    eFileReadError = 705,
+    eFileVersionTooNew = 706,
     eAlreadyRegistered = 20051,
     ePropertyNotFound = -39,
     ePropertyUnspecified = -40,

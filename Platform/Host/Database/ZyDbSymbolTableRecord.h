@@ -1,0 +1,92 @@
+// The records of the symbol tables. A record is named; its table is its owner. Layers and blocks have
+// headers of their own; the other kinds are here.
+#pragma once
+
+#include "ZyDbObject.h"
+
+#include <string>
+
+class ZyDbSymbolTableRecord : public ZyDbObject {
+public:
+    ZYRX_DECLARE_MEMBERS(ZyDbSymbolTableRecord);
+
+    const std::wstring& getName() const { return m_name; }
+    // 200 for an empty name, 26 when a living record of the table holds it.
+    [[nodiscard]] Hosk::ErrorStatus setName(const std::wstring& name);
+
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+protected:
+    ZyDbSymbolTableRecord() = default;
+    // The version item and the name; every record kind files these first.
+    static constexpr std::int16_t kRecordVersion = 1;
+
+private:
+    std::wstring m_name;
+};
+
+// A line type: its description and the length of its pattern (0 for a continuous line).
+class ZyDbLinetypeTableRecord : public ZyDbSymbolTableRecord {
+public:
+    ZYRX_DECLARE_MEMBERS(ZyDbLinetypeTableRecord);
+
+    const std::wstring& comments() const { return m_comments; }
+    void setComments(const std::wstring& text);
+    double patternLength() const { return m_patternLength; }
+    void setPatternLength(double length);
+
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+private:
+    std::wstring m_comments;
+    double m_patternLength = 0.0;
+};
+
+// A text style: font file and fixed height (0: the height is given per text).
+class ZyDbTextStyleTableRecord : public ZyDbSymbolTableRecord {
+public:
+    ZYRX_DECLARE_MEMBERS(ZyDbTextStyleTableRecord);
+
+    const std::wstring& fileName() const { return m_fileName; }
+    void setFileName(const std::wstring& name);
+    double textSize() const { return m_textSize; }
+    void setTextSize(double size);
+
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+private:
+    std::wstring m_fileName;
+    double m_textSize = 0.0;
+};
+
+// A dimension style: only named for now; its variables belong to dimensions.
+class ZyDbDimStyleTableRecord : public ZyDbSymbolTableRecord {
+public:
+    ZYRX_DECLARE_MEMBERS(ZyDbDimStyleTableRecord);
+};
+
+// A registered application name, under which objects keep extended data.
+class ZyDbRegAppTableRecord : public ZyDbSymbolTableRecord {
+public:
+    ZYRX_DECLARE_MEMBERS(ZyDbRegAppTableRecord);
+};
+
+// A named view and a named user coordinate system: only named for now.
+class ZyDbViewTableRecord : public ZyDbSymbolTableRecord {
+public:
+    ZYRX_DECLARE_MEMBERS(ZyDbViewTableRecord);
+};
+
+class ZyDbUcsTableRecord : public ZyDbSymbolTableRecord {
+public:
+    ZYRX_DECLARE_MEMBERS(ZyDbUcsTableRecord);
+};
+
+// A model-space viewport configuration: only named for now.
+class ZyDbViewportTableRecord : public ZyDbSymbolTableRecord {
+public:
+    ZYRX_DECLARE_MEMBERS(ZyDbViewportTableRecord);
+};

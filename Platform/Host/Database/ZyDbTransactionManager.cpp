@@ -1,0 +1,121 @@
+#include "ZyDbTransactionManager.h"
+
+#include "ZyDbDatabase.h"
+#include "ZyDbObject.h"
+#include "ZyDbObjectAccess.h"
+#include "ZyDbOpen.h"
+#include "ZyDbUndoController.h"
+
+ZyDbTransactionManager::ZyDbTransactionManager(ZyDbDatabase& database) : m_database(database) {}
+
+ZyDbTransactionManager::~ZyDbTransactionManager() = default;
+
+ZyDbTransaction* ZyDbTransactionManager::startTransaction()
+{
+    m_transactions.push_back(std::make_unique<ZyDbTransaction>());
+    ZyDbObjectAccess::undo(m_database).beginTransaction();
+    return m_transactions.back().get();
+}
+
+Hosk::ErrorStatus ZyDbTransactionManager::endTransaction()
+{
+    if (m_transactions.empty()) {
+        return Hosk::eNoTransaction;
+    }
+    ZyDbObjectAccess::undo(m_database).endTransaction();
+    if (m_transactions.size() == 1) {
+        closeResidents(0);
+        m_transactions.pop_back();
+        return Hosk::eOk;
+    }
+    // The objects stay open and pass to the enclosing transaction.
+    std::unique_ptr<ZyDbTransaction> ended = std::move(m_transactions.back());
+    m_transactions.pop_back();
+    const std::size_t outerLevel = m_transactions.size() - 1;
+    for (ZyDbObject* object : ended->m_objects) {
+        m_transactions.back()->m_objects.push_back(object);
+        m_residents[object->handle().value()].level = outerLevel;
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus ZyDbTransactionManager::abortTransaction()
+{
+    if (m_transactions.empty()) {
+        return Hosk::eNoTransaction;
+    }
+    ZyDbObjectAccess::undo(m_database).abortTransaction();
+    closeResidents(m_transactions.size() - 1);
+    m_transactions.pop_back();
+    return Hosk::eOk;
+}
+
+void ZyDbTransactionManager::closeResidents(std::size_t fromLevel)
+{
+    for (std::size_t level = m_transactions.size(); level-- > fromLevel;) {
+        for (ZyDbObject* object : m_transactions[level]->m_objects) {
+            m_residents.erase(object->handle().value());
+            ZyDbObjectAccess::setTransactionResident(*object, false);
+            static_cast<void>(object->close());
+        }
+        m_transactions[level]->m_objects.clear();
+    }
+}
+
+Hosk::ErrorStatus ZyDbTransactionManager::getObject(ZyDbObject*& object, ZyDbObjectId id, ZyDb::OpenMode mode,
+                                                    bool openErased)
+{
+    object = nullptr;
+    if (m_transactions.empty()) {
+        return Hosk::eNoTransaction;
+    }
+    if (id.isNull()) {
+        return Hosk::eNullObjectId;
+    }
+    if (id.database() != &m_database) {
+        return Hosk::eOtherDatabase;
+    }
+    if (const auto found = m_residents.find(id.handle().value()); found != m_residents.end()) {
+        Resident& resident = found->second;
+        if (resident.object->isErased() && !openErased) {
+            return Hosk::eWasErased;
+        }
+        if (mode == ZyDb::kForWrite && !resident.writeOpen) {
+            const Hosk::ErrorStatus upgraded = resident.object->upgradeOpen();
+            if (upgraded != Hosk::eOk) {
+                return upgraded;
+            }
+            resident.writeOpen = true;
+        }
+        object = resident.object;
+        return Hosk::eOk;
+    }
+    const ZyDb::OpenMode openMode = mode == ZyDb::kForNotify ? ZyDb::kForRead : mode;
+    const Hosk::ErrorStatus opened = zydbOpenZyDbObject(object, id, openMode, openErased);
+    if (opened != Hosk::eOk) {
+        return opened;
+    }
+    const std::size_t level = m_transactions.size() - 1;
+    m_residents[id.handle().value()] = Resident{object, openMode == ZyDb::kForWrite, level};
+    m_transactions.back()->m_objects.push_back(object);
+    ZyDbObjectAccess::setTransactionResident(*object, true);
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus ZyDbTransactionManager::addNewlyCreatedZyDbObject(ZyDbObject* object)
+{
+    if (m_transactions.empty()) {
+        return Hosk::eNoTransaction;
+    }
+    if (object == nullptr || object->database() != &m_database) {
+        return Hosk::eInvalidInput;
+    }
+    const std::uint64_t handle = object->handle().value();
+    if (m_residents.contains(handle)) {
+        return Hosk::eAlreadyListed;
+    }
+    m_residents[handle] = Resident{object, object->isWriteEnabled(), m_transactions.size() - 1};
+    m_transactions.back()->m_objects.push_back(object);
+    ZyDbObjectAccess::setTransactionResident(*object, true);
+    return Hosk::eOk;
+}
