@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kDefaultChains = 60;
 constexpr int kOperationsPerChain = 6;
-constexpr int kLatticeCells = 5;     // per axis
-constexpr double kCellSize = 100.0;  // model units
+constexpr int kLatticeCells = 5;    // per axis
+constexpr double kCellSize = 100.0; // model units
 constexpr double kVolumeRelative = 1e-7;
 
 int chainCount()
@@ -49,13 +49,10 @@ void report(const char* name, const Tally& tally)
     std::printf("%s: %d Booleans, %d threw, %d wrong\n", name, tally.operations, tally.threw, tally.wrong);
 }
 
-} // namespace
-
-TEST(RandomBooleans, LatticeBoxesKeepTheCountedCells)
+// One chain of lattice Booleans; stops at the first fault.
+void runLatticeChain(int seed, Tally& tally)
 {
-    Tally tally;
-    const int chains = chainCount();
-    for (int seed = 0; seed < chains; ++seed) {
+    {
         std::mt19937 random(static_cast<unsigned>(seed));
         const Transf3d placement = randomPlacement(random, seed % 3 == 0 ? 1e7 : 1e3);
         std::uniform_int_distribution<int> corner(0, kLatticeCells - 1), operation(0, 2);
@@ -73,9 +70,9 @@ TEST(RandomBooleans, LatticeBoxesKeepTheCountedCells)
                 for (int y = low[1]; y < high[1]; ++y)
                     for (int z = low[2]; z < high[2]; ++z)
                         boxCells.insert({x, y, z});
-            Body box = Body::box({low[0] * kCellSize, low[1] * kCellSize, low[2] * kCellSize},
-                                 {(high[0] - low[0]) * kCellSize, (high[1] - low[1]) * kCellSize,
-                                  (high[2] - low[2]) * kCellSize});
+            Body box = Body::box(
+                {low[0] * kCellSize, low[1] * kCellSize, low[2] * kCellSize},
+                {(high[0] - low[0]) * kCellSize, (high[1] - low[1]) * kCellSize, (high[2] - low[2]) * kCellSize});
             box.transform(placement);
             const int kind = step == 0 ? kBoolOperUnite : operation(random);
             std::set<Cell> expected;
@@ -93,7 +90,7 @@ TEST(RandomBooleans, LatticeBoxesKeepTheCountedCells)
             } catch (const ErrorCode&) {
                 ++tally.threw;
                 ADD_FAILURE() << "seed " << seed << " step " << step << " threw";
-                break;
+                return;
             }
             cells = expected;
             const double volume = static_cast<double>(cells.size()) * kCellSize * kCellSize * kCellSize;
@@ -103,10 +100,25 @@ TEST(RandomBooleans, LatticeBoxesKeepTheCountedCells)
                 ++tally.wrong;
                 ADD_FAILURE() << "seed " << seed << " step " << step << " volume " << body.volume() << " expected "
                               << volume;
-                break;
+                return;
             }
         }
     }
+}
+
+// Chains that once failed, kept so that they keep passing: a face whose cycle began with a bridge.
+const int kOnceFailedLatticeSeeds[] = {516, 2176, 2350, 3107};
+
+} // namespace
+
+TEST(RandomBooleans, LatticeBoxesKeepTheCountedCells)
+{
+    Tally tally;
+    for (int seed : kOnceFailedLatticeSeeds)
+        runLatticeChain(seed, tally);
+    const int chains = chainCount();
+    for (int seed = 0; seed < chains; ++seed)
+        runLatticeChain(seed, tally);
     report("lattice", tally);
 }
 
@@ -139,8 +151,8 @@ TEST(RandomBooleans, UnionPlusIntersectionIsTheSum)
             const double sum = a.volume() + b.volume();
             if (std::fabs(united.volume() + common.volume() - sum) > kVolumeRelative * sum || !united.isValid()) {
                 ++tally.wrong;
-                ADD_FAILURE() << "seed " << seed << ": " << united.volume() << " + " << common.volume() << " != "
-                              << sum;
+                ADD_FAILURE() << "seed " << seed << ": " << united.volume() << " + " << common.volume()
+                              << " != " << sum;
             }
         } catch (const ErrorCode&) {
             ++tally.threw;

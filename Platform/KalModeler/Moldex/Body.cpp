@@ -166,16 +166,24 @@ Surface* Body::addSurface(std::unique_ptr<Surface> surface)
 
 void Body::linkPartners()
 {
-    // Half-edges grouped by their unordered pair of vertex serials; std::map keeps the order deterministic.
-    std::map<std::pair<unsigned, unsigned>, std::vector<Edge*>> byVertices;
+    // Half-edges grouped by their unordered pair of vertex serials, in sorted order.
+    std::vector<std::pair<std::pair<unsigned, unsigned>, Edge*>> halves;
     for (Face* face = firstFace_; face; face = face->next_) {
         Edge* edge = face->firstEdge_;
         for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_) {
             const unsigned a = edge->vertex_->serial_, b = edge->next_->vertex_->serial_;
-            byVertices[{std::min(a, b), std::max(a, b)}].push_back(edge);
+            halves.push_back({{std::min(a, b), std::max(a, b)}, edge});
         }
     }
-    for (auto& [key, edges] : byVertices) {
+    std::stable_sort(halves.begin(), halves.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<Edge*> edges;
+    for (std::size_t start = 0; start < halves.size();) {
+        std::size_t end = start;
+        edges.clear();
+        for (; end < halves.size() && halves[end].first == halves[start].first; ++end)
+            edges.push_back(halves[end].second);
+        const auto key = halves[start].first;
+        start = end;
         for (Edge* edge : edges)
             edge->partner_ = edge;
         if (edges.size() == 2) {

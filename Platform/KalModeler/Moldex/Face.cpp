@@ -90,6 +90,24 @@ std::vector<std::vector<Edge*>> Face::extractAllLoops() const
         }
         loops.push_back(std::move(loop));
     }
+    // The outer loop is the one of the largest area counter-clockwise about the normal; it comes first even
+    // when the cycle starts with a bridge.
+    std::size_t outer = 0;
+    double largest = 0;
+    for (std::size_t l = 0; l < loops.size(); ++l) {
+        Vector3d sum;
+        const Point3d origin = loops[l].front()->startPoint();
+        for (const Edge* e : loops[l])
+            sum += (e->startPoint() - origin) * (e->endPoint() - origin);
+        const double area = sum % plane().normal;
+        if (l == 0 || area > largest) {
+            largest = area;
+            outer = l;
+        }
+    }
+    if (outer != 0)
+        std::rotate(loops.begin(), loops.begin() + static_cast<std::ptrdiff_t>(outer),
+                    loops.begin() + static_cast<std::ptrdiff_t>(outer) + 1);
     return loops;
 }
 

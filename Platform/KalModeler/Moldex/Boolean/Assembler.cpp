@@ -4,6 +4,7 @@
 #include "Moldex/Boolean/BooleanModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <unordered_map>
@@ -15,8 +16,11 @@ namespace {
 using EdgeKey = std::pair<int, int>;
 
 struct OutFace {
-    int workFace = 0;
+    const Face* source = nullptr;
+    int order = 0;
+    Plane plane; // in local coordinates, outward for the result
     bool flipped = false;
+    bool fixed = false; // a far face, passed through without merging
     std::vector<WorkLoop> loops;
     bool alive = true;
 };
@@ -55,15 +59,8 @@ public:
     }
 
 private:
-    const WorkFace& workFace(const OutFace& face) const
-    {
-        return model_.faces[static_cast<std::size_t>(face.workFace)];
-    }
     Point3d point(int vertex) const { return model_.points[static_cast<std::size_t>(vertex)]; }
-    Plane planeOf(const OutFace& face) const
-    {
-        return face.flipped ? workFace(face).plane.negated() : workFace(face).plane;
-    }
+    Plane planeOf(const OutFace& face) const { return face.plane; }
 
     void select()
     {
@@ -72,18 +69,35 @@ private:
             if (!keeps(operation_, face.body, region.status))
                 continue;
             OutFace out;
-            out.workFace = region.face;
+            out.source = face.source;
+            out.order = face.order;
             out.flipped = face.body == kBodyB && operation_ == kBoolOperSubtract;
+            out.plane = out.flipped ? face.plane.negated() : face.plane;
             for (const WorkLoop& loop : region.loops)
                 out.loops.push_back(out.flipped ? reversed(loop) : loop);
+            faces_.push_back(std::move(out));
+        }
+        // Far faces lie outside the other body.
+        for (const Model::FarFace& far : model_.farFaces) {
+            if (!keeps(operation_, far.body, Region::kOut))
+                continue;
+            OutFace out;
+            out.source = far.source;
+            out.order = far.order;
+            out.fixed = true;
+            const Plane& world = far.source->plane();
+            out.plane = Plane(world.normal, world.d + world.normal % model_.origin().asVector());
+            out.loops = far.loops;
             faces_.push_back(std::move(out));
         }
     }
 
     bool mergeable(const OutFace& a, const OutFace& b) const
     {
-        const Face* sa = workFace(a).source;
-        const Face* sb = workFace(b).source;
+        if (a.fixed || b.fixed)
+            return false;
+        const Face* sa = a.source;
+        const Face* sb = b.source;
         const FaceAttributes &x = sa->attributes(), &y = sb->attributes();
         if (x.materialMark != y.materialMark || x.hidden != y.hidden || x.color != y.color || x.data != y.data ||
             x.dataKind != y.dataKind)
@@ -105,23 +119,34 @@ private:
 
     void mergeCoplanarNeighbours()
     {
-        std::map<EdgeKey, std::vector<std::pair<int, WorkHalfEdge>>> uses;
+        // Half-edges by their vertex pair, sorted; a pair used by exactly two faces in opposite directions joins
+        // them when they may merge.
+        struct Use {
+            EdgeKey key;
+            int face;
+            int from;
+            bool operator<(const Use& other) const { return key < other.key; }
+        };
+        std::vector<Use> uses;
         for (std::size_t f = 0; f < faces_.size(); ++f)
             for (const WorkLoop& loop : faces_[f].loops)
                 for (const WorkHalfEdge& half : loop)
-                    uses[{std::min(half.from, half.to), std::max(half.from, half.to)}].push_back(
-                        {static_cast<int>(f), half});
+                    uses.push_back(
+                        {{std::min(half.from, half.to), std::max(half.from, half.to)}, static_cast<int>(f), half.from});
+        std::stable_sort(uses.begin(), uses.end());
         std::vector<int> parent(faces_.size());
         std::iota(parent.begin(), parent.end(), 0);
-        for (const auto& [key, list] : uses) {
-            if (list.size() != 2 || list[0].first == list[1].first || list[0].second.from == list[1].second.from)
-                continue;
-            const OutFace &a = faces_[static_cast<std::size_t>(list[0].first)],
-                          &b = faces_[static_cast<std::size_t>(list[1].first)];
-            if (!mergeable(a, b))
-                continue;
-            const int ra = root(parent, list[0].first), rb = root(parent, list[1].first);
-            parent[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
+        for (std::size_t i = 0; i < uses.size();) {
+            std::size_t j = i;
+            while (j < uses.size() && uses[j].key == uses[i].key)
+                ++j;
+            const bool pair = j - i == 2 && uses[i].face != uses[i + 1].face && uses[i].from != uses[i + 1].from;
+            if (pair && mergeable(faces_[static_cast<std::size_t>(uses[i].face)],
+                                  faces_[static_cast<std::size_t>(uses[i + 1].face)])) {
+                const int ra = root(parent, uses[i].face), rb = root(parent, uses[i + 1].face);
+                parent[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
+            }
+            i = j;
         }
         std::map<int, std::vector<int>> groups;
         for (std::size_t f = 0; f < faces_.size(); ++f)
@@ -210,7 +235,9 @@ private:
         }
         for (WorkLoop& outer : extraOuter) {
             OutFace piece;
-            piece.workFace = into.workFace;
+            piece.source = into.source;
+            piece.order = into.order;
+            piece.plane = into.plane;
             piece.flipped = into.flipped;
             piece.loops.push_back(std::move(outer));
             faces_.push_back(std::move(piece));
@@ -229,7 +256,7 @@ private:
         std::vector<int> outers;
         outers.push_back(faceIndex);
         for (std::size_t f = static_cast<std::size_t>(faceIndex) + 1; f < faces_.size(); ++f)
-            if (faces_[f].workFace == face.workFace && faces_[f].loops.size() == 1 && faces_[f].alive)
+            if (faces_[f].source == face.source && faces_[f].loops.size() == 1 && faces_[f].alive)
                 outers.push_back(static_cast<int>(f));
         for (WorkLoop& hole : holes) {
             const Point2d probe = project(point(hole.front().from));
@@ -255,25 +282,42 @@ private:
 
     void removeCollinearVertices()
     {
-        std::map<int, std::set<int>> neighbours;
+        // Up to three distinct neighbours per vertex: a third one already rules the vertex out.
+        constexpr int kNone = -1;
+        std::vector<std::array<int, 3>> neighbours(model_.points.size(), {kNone, kNone, kNone});
+        auto note = [&](int vertex, int neighbour) {
+            auto& list = neighbours[static_cast<std::size_t>(vertex)];
+            for (int& slot : list) {
+                if (slot == neighbour)
+                    return;
+                if (slot == kNone) {
+                    slot = neighbour;
+                    return;
+                }
+            }
+        };
         for (const OutFace& face : faces_)
             if (face.alive)
                 for (const WorkLoop& loop : face.loops)
                     for (const WorkHalfEdge& half : loop) {
-                        neighbours[half.from].insert(half.to);
-                        neighbours[half.to].insert(half.from);
+                        note(half.from, half.to);
+                        note(half.to, half.from);
                     }
-        std::set<int> removable;
-        for (const auto& [vertex, around] : neighbours) {
-            if (around.size() != 2)
+        std::vector<bool> removable(model_.points.size(), false);
+        bool anyRemovable = false;
+        for (std::size_t vertex = 0; vertex < neighbours.size(); ++vertex) {
+            const auto& around = neighbours[vertex];
+            if (around[0] == kNone || around[1] == kNone || around[2] != kNone)
                 continue;
-            const Point3d a = point(*around.begin()), b = point(*around.rbegin()), v = point(vertex);
+            const Point3d a = point(around[0]), b = point(around[1]), v = point(static_cast<int>(vertex));
             const Vector3d along = b - a;
             const double t = ((v - a) % along) / along.lengthSqrd();
-            if (t > 0 && t < 1 && v.distanceTo(lerp(a, b, t)) <= model_.tolerance() * kCollinearFraction)
-                removable.insert(vertex);
+            if (t > 0 && t < 1 && v.distanceTo(lerp(a, b, t)) <= model_.tolerance() * kCollinearFraction) {
+                removable[vertex] = true;
+                anyRemovable = true;
+            }
         }
-        if (removable.empty())
+        if (!anyRemovable)
             return;
         for (OutFace& face : faces_) {
             if (!face.alive)
@@ -282,7 +326,7 @@ private:
             for (WorkLoop& loop : face.loops) {
                 WorkLoop shortened;
                 for (const WorkHalfEdge& half : loop)
-                    if (!removable.count(half.from))
+                    if (!removable[static_cast<std::size_t>(half.from)])
                         shortened.push_back(half);
                 // Each kept half-edge now runs to the next kept vertex.
                 for (std::size_t i = 0; i < shortened.size(); ++i)
@@ -299,6 +343,7 @@ private:
         int vertex;
         const Edge* source;
         bool bridge;
+        bool outer = false; // the half-edge lies on the outer loop
     };
 
     // Whether the open segment p-q crosses or touches any loop edge of the face other than at p and q.
@@ -333,7 +378,7 @@ private:
     {
         std::vector<CycleEntry> cycle;
         for (const WorkHalfEdge& half : face.loops.front())
-            cycle.push_back({half.from, half.source, false});
+            cycle.push_back({half.from, half.source, false, true});
         const Projection2d project(planeOf(face).normal);
         for (std::size_t h = 1; h < face.loops.size(); ++h) {
             const WorkLoop& hole = face.loops[h];
@@ -356,18 +401,20 @@ private:
             std::vector<CycleEntry> joined(cycle.begin(), cycle.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1);
             joined.back().bridge = true;
             joined.back().source = nullptr;
+            joined.back().outer = false;
             for (std::size_t k = 0; k < hole.size(); ++k) {
                 const WorkHalfEdge& half = hole[(bestFrom + k) % hole.size()];
                 joined.push_back({half.from, half.source, false});
             }
             joined.push_back({hole[bestFrom].from, nullptr, true});
-            joined.push_back({cycle[bestAt].vertex, cycle[bestAt].source, cycle[bestAt].bridge});
-            // The entry that closed the bridge takes the outer edge the cycle had there.
-            joined.back().bridge = cycle[bestAt].bridge;
-            joined.back().source = cycle[bestAt].source;
+            // Back at the cycle, the edge it had there continues it.
+            joined.push_back(cycle[bestAt]);
             joined.insert(joined.end(), cycle.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1, cycle.end());
             cycle = std::move(joined);
         }
+        // The cycle starts on an edge of the outer loop, never on a bridge.
+        const auto firstOuter = std::find_if(cycle.begin(), cycle.end(), [](const CycleEntry& e) { return e.outer; });
+        std::rotate(cycle.begin(), firstOuter, cycle.end());
         return cycle;
     }
 
@@ -399,7 +446,7 @@ private:
         std::vector<std::size_t> order(faces_.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t x, std::size_t y) { return faces_[x].workFace < faces_[y].workFace; });
+                         [&](std::size_t x, std::size_t y) { return faces_[x].order < faces_[y].order; });
         for (std::size_t index : order) {
             const OutFace& face = faces_[index];
             if (!face.alive)
@@ -411,7 +458,7 @@ private:
             for (const CycleEntry& entry : cycle)
                 ring.push_back(vertices.at(entry.vertex));
             Face* made = body.addFace(ring);
-            const Face* source = workFace(face).source;
+            const Face* source = face.source;
             made->attributes() = source->attributes();
             made->setSurface(surfaceFor(source->surface()));
             made->setPlane(face.flipped ? source->plane().negated() : source->plane());

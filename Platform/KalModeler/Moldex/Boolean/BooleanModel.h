@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace Moldex::boolean {
@@ -50,6 +51,7 @@ struct Region {
 
 struct WorkFace {
     int body = kBodyA;
+    int order = 0; // place in the result: A's faces in order, then B's
     const Face* source = nullptr;
     Plane plane;                            // in local coordinates
     Interval3d box;                         // in local coordinates, not grown
@@ -74,7 +76,17 @@ public:
     std::vector<int> ownerBody;       // kBodyA, kBodyB, or -1 for a vertex the Boolean made
     std::vector<bool> snapped;        // a B vertex already moved onto an entity of A
 
-    std::vector<WorkFace> faces; // A's faces in order, then B's
+    std::vector<WorkFace> faces; // A's faces in order, then B's, those near the other body only
+    // Faces whose box misses the other body's: they lie outside it and pass through unchanged.
+    struct FarFace {
+        int body = kBodyA;
+        int order = 0;
+        const Face* source = nullptr;
+        std::vector<WorkLoop> loops;
+    };
+    std::vector<FarFace> farFaces;
+    // The vertex pairs, low first, of edges that far faces use, sorted; per body.
+    std::vector<std::pair<int, int>> farEdges[2];
     std::vector<WorkEdge> edges;
     std::vector<Region> regions;
     std::vector<std::pair<int, int>> candidatePairs; // (A face, B face) whose grown boxes overlap
@@ -86,14 +98,17 @@ public:
     // whether it lies clear inside (farther than the tolerance from the boundary).
     enum class Place { kOutside, kBoundary, kInside };
     Place placeInFace(int face, const Point3d& p) const;
+    // The same for any loops in a plane of the given normal.
+    Place placeInLoops(const Vector3d& normal, const std::vector<WorkLoop>& loops, const Point3d& p) const;
 
 private:
-    void addBody(const Body& body, int which, std::map<const Vertex*, int>& vertexIds);
+    void addBody(const Body& body, int which, const Interval3d& otherBox);
     int edgeFor(int body, int a, int b, int face);
 
     double tolerance_;
     Point3d origin_;
-    std::map<std::tuple<int, int, int>, int> edgeIndex_; // (body, low, high)
+    // Lookups only, never walked: (body, low, high) packed into one key.
+    std::unordered_map<std::uint64_t, int> edgeIndex_;
 };
 
 // The phases, each a function of the model.

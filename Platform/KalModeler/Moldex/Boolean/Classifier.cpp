@@ -127,6 +127,14 @@ private:
         return {inside ? Region::kIn : Region::kOut, clearness};
     }
 
+    // A region beside a far face lies outside the other body, as the far face does: no face of the other body
+    // runs between them.
+    bool besideFarFace(int region, const WorkHalfEdge& half) const
+    {
+        const auto& far = model_.farEdges[bodyOf(region)];
+        return std::binary_search(far.begin(), far.end(), keyOf(half));
+    }
+
     void decideAtCommonEdges()
     {
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
@@ -135,6 +143,10 @@ private:
                 continue;
             for (const WorkLoop& loop : region.loops)
                 for (const WorkHalfEdge& half : loop) {
+                    if (besideFarFace(static_cast<int>(r), half) && !common_.count(keyOf(half))) {
+                        decided_[r] = {Region::kOut, kClearest};
+                        continue;
+                    }
                     if (!common_.count(keyOf(half)))
                         continue;
                     const auto [status, clearness] = decideAt(static_cast<int>(r), half);
@@ -188,6 +200,9 @@ private:
 
     // Whether a point inside the region lies inside the other body, by the winding of rays.
     bool insideOther(int region) const;
+
+    // The clearness of a decision that no angle limits.
+    static constexpr double kClearest = 2 * M_PI;
 
     Model& model_;
     std::map<EdgeKey, std::vector<Use>> uses_;
@@ -244,26 +259,38 @@ bool Classifier::insideOther(int region) const
                                            {-0.6213, -0.5419, 0.5660},
                                            {0.1032, 0.3921, -0.9141}};
     constexpr double kGrazing = 1e-9;
+    // Every face of the other body, near or far, as its plane and loops in local coordinates.
+    struct Target {
+        Plane plane;
+        const std::vector<WorkLoop>* loops;
+    };
+    std::vector<Target> targets;
+    for (const WorkFace& face : model_.faces)
+        if (face.body == other)
+            targets.push_back({face.plane, &face.loops});
+    for (const Model::FarFace& far : model_.farFaces)
+        if (far.body == other) {
+            const Plane& world = far.source->plane();
+            targets.push_back({Plane(world.normal, world.d + world.normal % model_.origin().asVector()), &far.loops});
+        }
     int winding = 0;
     for (const Vector3d& rawDirection : kDirections) {
         const Vector3d direction = rawDirection.normalized();
         winding = 0;
         bool clean = true;
-        for (std::size_t f = 0; f < model_.faces.size() && clean; ++f) {
-            const WorkFace& face = model_.faces[f];
-            if (face.body != other)
-                continue;
-            const double along = face.plane.normal % direction;
-            const double distance = face.plane.distance(probe);
+        for (std::size_t f = 0; f < targets.size() && clean; ++f) {
+            const Target& target = targets[f];
+            const double along = target.plane.normal % direction;
+            const double distance = target.plane.distance(probe);
             if (std::fabs(along) < kGrazing) {
                 clean = std::fabs(distance) > model_.tolerance() ||
-                        model_.placeInFace(static_cast<int>(f), probe) == Model::Place::kOutside;
+                        model_.placeInLoops(target.plane.normal, *target.loops, probe) == Model::Place::kOutside;
                 continue;
             }
             const double s = -distance / along;
             if (s <= 0)
                 continue;
-            const Model::Place place = model_.placeInFace(static_cast<int>(f), probe + direction * s);
+            const Model::Place place = model_.placeInLoops(target.plane.normal, *target.loops, probe + direction * s);
             if (place == Model::Place::kBoundary)
                 clean = false;
             else if (place == Model::Place::kInside)

@@ -15,9 +15,12 @@ Model::Model(const Body& a, const Body& b, double tolerance) : tolerance_(tolera
         common.upper[i] = std::min(boxA.upper[i], boxB.upper[i]);
     }
     origin_ = common.isEmpty() ? boxA.center() : common.center();
-    std::map<const Vertex*, int> vertexIds;
-    addBody(a, kBodyA, vertexIds);
-    addBody(b, kBodyB, vertexIds);
+    addBody(a, kBodyA, boxB.inflate(tolerance));
+    addBody(b, kBodyB, boxA.inflate(tolerance));
+    for (auto& list : farEdges) {
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    }
 }
 
 int Model::addPoint(const Point3d& local)
@@ -36,8 +39,14 @@ Point3d Model::worldPoint(int vertex) const
                : points[static_cast<std::size_t>(vertex)] + origin_.asVector();
 }
 
-void Model::addBody(const Body& body, int which, std::map<const Vertex*, int>& vertexIds)
+void Model::addBody(const Body& body, int which, const Interval3d& otherBox)
 {
+    int order = which == kBodyA ? 0 : static_cast<int>(faces.size() + farFaces.size());
+    // Vertex numbers by the body's serials, which are dense in creation order.
+    unsigned serials = 0;
+    for (const Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
+        serials = std::max(serials, vertex->serial() + 1);
+    std::vector<int> vertexIds(serials, -1);
     const int firstOfBody = static_cast<int>(points.size());
     // A's vertices sorted by x, so that each of B's finds its neighbours within the tolerance by a window.
     std::vector<std::pair<double, int>> byX;
@@ -50,7 +59,7 @@ void Model::addBody(const Body& body, int which, std::map<const Vertex*, int>& v
         const Edge* edge = face->edgeLoop();
         for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next()) {
             const Vertex* vertex = edge->vertex();
-            if (vertexIds.count(vertex))
+            if (vertexIds[vertex->serial()] >= 0)
                 continue;
             const Point3d local = vertex->point() - origin_.asVector();
             int id = -1;
@@ -71,25 +80,35 @@ void Model::addBody(const Body& body, int which, std::map<const Vertex*, int>& v
                 ownerBody.push_back(which);
                 snapped.push_back(false);
             }
-            vertexIds[vertex] = id;
+            vertexIds[vertex->serial()] = id;
         }
     }
 
-    for (const Face* face = body.faceList(); face; face = face->next()) {
-        WorkFace work;
-        work.body = which;
-        work.source = face;
-        const int faceIndex = static_cast<int>(faces.size());
+    for (const Face* face = body.faceList(); face; face = face->next(), ++order) {
+        std::vector<WorkLoop> loops;
         for (const auto& loop : face->extractAllLoops()) {
             WorkLoop workLoop;
             for (const Edge* edge : loop) {
-                const int from = vertexIds.at(edge->vertex()), to = vertexIds.at(edge->endVertex());
+                const int from = vertexIds[edge->vertex()->serial()], to = vertexIds[edge->endVertex()->serial()];
                 if (from != to)
                     workLoop.push_back({from, to, edge});
             }
             if (workLoop.size() >= 3)
-                work.loops.push_back(std::move(workLoop));
+                loops.push_back(std::move(workLoop));
         }
+        if (!face->interval().intersects(otherBox)) {
+            for (const WorkLoop& loop : loops)
+                for (const WorkHalfEdge& half : loop)
+                    farEdges[which].push_back({std::min(half.from, half.to), std::max(half.from, half.to)});
+            farFaces.push_back({which, order, face, std::move(loops)});
+            continue;
+        }
+        WorkFace work;
+        work.body = which;
+        work.order = order;
+        work.source = face;
+        work.loops = std::move(loops);
+        const int faceIndex = static_cast<int>(faces.size());
         Vector3d areaVector;
         for (const WorkLoop& loop : work.loops)
             for (const WorkHalfEdge& half : loop) {
@@ -119,7 +138,10 @@ void Model::addBody(const Body& body, int which, std::map<const Vertex*, int>& v
 
 int Model::edgeFor(int body, int a, int b, int face)
 {
-    const auto key = std::make_tuple(body, std::min(a, b), std::max(a, b));
+    constexpr int kVertexBits = 31;
+    const auto key = (static_cast<std::uint64_t>(body) << (2 * kVertexBits)) |
+                     (static_cast<std::uint64_t>(std::min(a, b)) << kVertexBits) |
+                     static_cast<std::uint64_t>(std::max(a, b));
     auto found = edgeIndex_.find(key);
     if (found == edgeIndex_.end()) {
         found = edgeIndex_.emplace(key, static_cast<int>(edges.size())).first;
@@ -138,10 +160,15 @@ int Model::edgeFor(int body, int a, int b, int face)
 Model::Place Model::placeInFace(int face, const Point3d& p) const
 {
     const WorkFace& work = faces[static_cast<std::size_t>(face)];
-    const Projection2d project = projection(face);
+    return placeInLoops(work.plane.normal, work.loops, p);
+}
+
+Model::Place Model::placeInLoops(const Vector3d& normal, const std::vector<WorkLoop>& loops, const Point3d& p) const
+{
+    const Projection2d project(normal);
     const Point2d q = project(p);
     int winding = 0;
-    for (const WorkLoop& loop : work.loops)
+    for (const WorkLoop& loop : loops)
         for (const WorkHalfEdge& half : loop) {
             const Point2d a = project(points[static_cast<std::size_t>(half.from)]);
             const Point2d b = project(points[static_cast<std::size_t>(half.to)]);
@@ -154,22 +181,27 @@ Model::Place Model::placeInFace(int face, const Point3d& p) const
 
 bool isClosed(const Body& body)
 {
-    std::map<std::pair<const Vertex*, const Vertex*>, int> balance;
+    // Each half-edge as its vertex pair with a sign for its direction; sorted, every pair must sum to zero.
+    std::vector<std::pair<std::pair<unsigned, unsigned>, int>> halves;
     for (const Face* face = body.faceList(); face; face = face->next()) {
         const Edge* edge = face->edgeLoop();
         for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next()) {
-            const Vertex* a = edge->vertex();
-            const Vertex* b = edge->endVertex();
-            if (a == b)
-                continue;
-            // Only the balances are read, never the map's order.
-            if (a->serial() < b->serial())
-                ++balance[{a, b}];
-            else
-                --balance[{b, a}];
+            const unsigned a = edge->vertex()->serial(), b = edge->endVertex()->serial();
+            if (a != b)
+                halves.push_back({{std::min(a, b), std::max(a, b)}, a < b ? 1 : -1});
         }
     }
-    return std::all_of(balance.begin(), balance.end(), [](const auto& entry) { return entry.second == 0; });
+    std::sort(halves.begin(), halves.end());
+    for (std::size_t i = 0; i < halves.size();) {
+        int balance = 0;
+        std::size_t j = i;
+        for (; j < halves.size() && halves[j].first == halves[i].first; ++j)
+            balance += halves[j].second;
+        if (balance != 0)
+            return false;
+        i = j;
+    }
+    return true;
 }
 
 } // namespace Moldex::boolean

@@ -88,6 +88,13 @@ public:
         for (const WorkFace& face : model.faces) {
             vertices_.push_back(loopVertices(face));
             edges_.push_back(uniqueEdges(face));
+            faceBoxes_.push_back(Interval3d(face.box).inflate(t_));
+        }
+        for (const WorkEdge& edge : model.edges) {
+            Interval3d box;
+            box += model.points[static_cast<std::size_t>(edge.low)];
+            box += model.points[static_cast<std::size_t>(edge.high)];
+            edgeBoxes_.push_back(box.inflate(t_));
         }
     }
 
@@ -117,11 +124,16 @@ private:
     {
         for (int e : edges_[static_cast<std::size_t>(onFace)]) {
             WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
+            const Interval3d& box = edgeBoxes_[static_cast<std::size_t>(e)];
+            if (!box.intersects(faceBoxes_[static_cast<std::size_t>(ofFace)]))
+                continue;
             const Segment segment = segmentOf(model_, edge);
             for (int v : vertices_[static_cast<std::size_t>(ofFace)]) {
                 if (v == edge.low || v == edge.high)
                     continue;
                 const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+                if (!box.contains(p))
+                    continue;
                 if (!liesInsideSegment(segment, p, t_))
                     continue;
                 addSplit(edge, v);
@@ -137,9 +149,14 @@ private:
     {
         if (model_.faces[static_cast<std::size_t>(fa)].body != kBodyA)
             return;
-        for (int ea : edges_[static_cast<std::size_t>(fa)])
+        for (int ea : edges_[static_cast<std::size_t>(fa)]) {
+            const Interval3d& boxA = edgeBoxes_[static_cast<std::size_t>(ea)];
+            if (!boxA.intersects(faceBoxes_[static_cast<std::size_t>(fb)]))
+                continue;
             for (int eb : edges_[static_cast<std::size_t>(fb)])
-                crossEdges(ea, eb);
+                if (boxA.intersects(edgeBoxes_[static_cast<std::size_t>(eb)]))
+                    crossEdges(ea, eb);
+        }
     }
 
     void crossEdges(int ea, int eb)
@@ -180,10 +197,11 @@ private:
     {
         WorkFace& face = model_.faces[static_cast<std::size_t>(inFace)];
         const auto& own = vertices_[static_cast<std::size_t>(inFace)];
+        const Interval3d& box = faceBoxes_[static_cast<std::size_t>(inFace)];
         for (int v : vertices_[static_cast<std::size_t>(ofFace)]) {
-            if (std::binary_search(own.begin(), own.end(), v) || face.interior.count(v))
-                continue;
             const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+            if (!box.contains(p) || std::binary_search(own.begin(), own.end(), v) || face.interior.count(v))
+                continue;
             const double distance = face.plane.distance(p);
             if (std::fabs(distance) >= t_ || model_.placeInFace(inFace, p) != Model::Place::kInside)
                 continue;
@@ -208,8 +226,9 @@ private:
     void edgesPiercingFaces(int throughFace, int ofFace)
     {
         WorkFace& face = model_.faces[static_cast<std::size_t>(throughFace)];
+        const Interval3d& box = faceBoxes_[static_cast<std::size_t>(throughFace)];
         for (int e : edges_[static_cast<std::size_t>(ofFace)]) {
-            if (piercings_.count({e, throughFace}))
+            if (!box.intersects(edgeBoxes_[static_cast<std::size_t>(e)]) || piercings_.count({e, throughFace}))
                 continue;
             WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
             const Segment segment = segmentOf(model_, edge);
@@ -289,6 +308,8 @@ private:
     double t_;
     std::vector<std::vector<int>> vertices_;       // per face, sorted
     std::vector<std::vector<int>> edges_;          // per face, sorted
+    std::vector<Interval3d> faceBoxes_;            // grown by the tolerance
+    std::vector<Interval3d> edgeBoxes_;            // grown by the tolerance
     std::map<std::pair<int, int>, int> crossings_; // (A edge, B edge) -> vertex
     std::map<std::pair<int, int>, int> piercings_; // (edge, face) -> vertex
 };
