@@ -109,6 +109,49 @@ DashArray dashArray(const std::vector<double>& dashes, double scale)
     return result;
 }
 
+bool isFinite(const ZyGePoint3d& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+bool isFinite(const ZyGeVector3d& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool allFinite(const std::vector<ZyGePoint3d>& points)
+{
+    return std::all_of(points.begin(), points.end(), [](const ZyGePoint3d& p) { return isFinite(p); });
+}
+
+// A coordinate that is not a number would make the whole file unreadable, so such a primitive is left out.
+bool isDrawable(const ZyGiRecord& record)
+{
+    if (const auto* line = std::get_if<ZyGiLine>(&record.shape))
+        return isFinite(line->start) && isFinite(line->end);
+    if (const auto* arc = std::get_if<ZyGiArc>(&record.shape))
+        return isFinite(arc->center) && isFinite(arc->normal) && isFinite(arc->startVector) &&
+               std::isfinite(arc->radius) && std::isfinite(arc->sweep);
+    if (const auto* polygon = std::get_if<ZyGiPolygon>(&record.shape))
+        return allFinite(polygon->vertices);
+    if (const auto* shell = std::get_if<ZyGiShell>(&record.shape))
+        return allFinite(shell->vertices) && shell->isValid();
+    if (const auto* hatch = std::get_if<ZyGiHatch>(&record.shape)) {
+        bool finite = isFinite(hatch->normal) && isFinite(hatch->patternOrigin);
+        for (const ZyGiHatchLoop& loop : hatch->loops)
+            finite = finite && allFinite(loop.vertices) &&
+                     std::all_of(loop.bulges.begin(), loop.bulges.end(), [](double b) { return std::isfinite(b); });
+        for (const ZyGiHatchLineFamily& family : hatch->pattern.lineFamilies)
+            finite = finite && std::isfinite(family.angle) && std::isfinite(family.offset.x) &&
+                     std::isfinite(family.offset.y) && std::isfinite(family.basePoint.x) &&
+                     std::isfinite(family.basePoint.y) &&
+                     std::all_of(family.dashes.begin(), family.dashes.end(), [](double d) { return std::isfinite(d); });
+        return finite;
+    }
+    const auto& text = std::get<ZyGiText>(record.shape);
+    return isFinite(text.position) && isFinite(text.direction) && isFinite(text.normal) && std::isfinite(text.height);
+}
+
 class Writer {
 public:
     Writer(std::span<const ZyGiRecord> records, const ZyGiSvgOptions& options)
@@ -418,7 +461,8 @@ std::string Writer::run()
 {
     ZyGiSvgBounds bounds;
     for (const ZyGiRecord& record : m_records)
-        measure(record, bounds);
+        if (isDrawable(record))
+            measure(record, bounds);
     if (bounds.isEmpty()) {
         bounds.add(ZyGePoint2d(0.0, 0.0));
         bounds.add(ZyGePoint2d(kEmptyPictureSize, kEmptyPictureSize));
@@ -447,6 +491,8 @@ std::string Writer::run()
     std::map<GroupKey, std::size_t> groupIndex;
     std::vector<std::vector<const ZyGiRecord*>> groups;
     for (const ZyGiRecord& record : m_records) {
+        if (!isDrawable(record))
+            continue;
         const GroupKey key{record.properties.entity.id, record.properties.blockPath};
         const auto [found, isNew] = groupIndex.try_emplace(key, groups.size());
         if (isNew)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using namespace GraphicsFixtures;
@@ -327,4 +328,18 @@ TEST(ColorTable, IndicesResolveToTheirColours)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZyGiColorTable::color(c.index), c.color) << c.index;
+}
+
+TEST(SvgWriter, PrimitivesWithCoordinatesThatAreNoNumbersAreLeftOut)
+{
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    ZyGiRecordingSink recording;
+    recording.line({0.0, 0.0, 0.0}, {100.0, 50.0, 0.0}, entity(1));
+    recording.line({0.0, notANumber, 0.0}, {1.0, 0.0, 0.0}, entity(2));
+    recording.arc(planArc({std::numeric_limits<double>::infinity(), 0.0, 0.0}, 1.0, 0.0, kPi), entity(3));
+    const std::string svg = svgOf(recording);
+    EXPECT_EQ(svg.find("nan"), std::string::npos);
+    EXPECT_EQ(svg.find("inf"), std::string::npos);
+    EXPECT_EQ(attributes(svg, "svg", "viewBox"), std::vector<std::string>{"-4 -54 108 58"});
+    EXPECT_EQ(attributes(svg, "g", "data-handle"), std::vector<std::string>{"1"});
 }
