@@ -1,0 +1,72 @@
+// The host overrides that KalDbObject and KalDbEntity share, written once over either host base.
+//
+// Filing writes the host's fields, the class version, the implementation embedded with its class and then the
+// overrides; reading replaces the implementation only when the stored class differs. Copying gives the copy an
+// implementation of the source's class. Each close drops implementations that setImp retired.
+#pragma once
+
+#include "Objects/KalDbServices.h"
+#include "Objects/KalExchangeFormat.h"
+#include "Objects/KalFiling.h"
+
+#include "ZyDbObject.h"
+
+#include <type_traits>
+
+class ZyDbPmfFiler;
+class ZyDbTqfFiler;
+
+template <class Host>
+class KalDbBase : public Host, public KalDbServices {
+    static_assert(std::is_base_of_v<ZyDbObject, Host>);
+
+public:
+    using Host::assertWriteEnabled;
+    using Host::database;
+
+    ZyDbObject* hostObject() override { return this; }
+    const ZyDbObject* hostObject() const override { return this; }
+
+    // The level of the template is the version item of the two registered bases.
+    static std::int16_t currentVersion() { return KalVersion::kCurrent; }
+    static ZyRxClass* desc() { return Host::desc(); }
+
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override
+    {
+        return Kal::writeFields<Host>(this, filer, [&] { return writeServices(filer); });
+    }
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override
+    {
+        return Kal::readFields<Host>(this, filer, [&](std::int16_t) { return readServices(filer); });
+    }
+    [[nodiscard]] Hosk::ErrorStatus tqfInFields(ZyDbTqfFiler* filer) override
+    {
+        return Kal::refuseExchangeFormatIn(filer);
+    }
+    [[nodiscard]] Hosk::ErrorStatus tqfOutFields(ZyDbTqfFiler* filer) const override
+    {
+        return Kal::refuseExchangeFormatOut(filer);
+    }
+
+    // An implementation of the source's class, copied, and the overrides; eWrongClass for a source that is
+    // not a base-library object.
+    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override
+    {
+        const KalDbServices* services = dynamic_cast<const KalDbServices*>(source);
+        if (services == nullptr) {
+            return Hosk::eWrongClass;
+        }
+        if (services == this) {
+            return Hosk::eOk;
+        }
+        this->assertWriteEnabled();
+        return copyServicesFrom(*services);
+    }
+
+protected:
+    void subClose() override
+    {
+        closeServices(this->isReallyClosing());
+        Host::subClose();
+    }
+};

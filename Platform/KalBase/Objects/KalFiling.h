@@ -1,0 +1,96 @@
+// Filing of one class level, said once.
+//
+//     Hosk::ErrorStatus KalImpThing::pmfOutFields(ZyDbPmfFiler* filer) const
+//     {
+//         return Kal::writeFields<KalImpDictRecord>(this, filer, [&] { filer->writeDouble(m_width); });
+//     }
+//     Hosk::ErrorStatus KalImpThing::pmfInFields(ZyDbPmfFiler* filer)
+//     {
+//         return Kal::readFields<KalImpDictRecord>(this, filer, [&](std::int16_t version) {
+//             if (version >= kWidthVersion)
+//                 filer->readDouble(&m_width);
+//         });
+//     }
+//
+// The writer writes the parent's fields, then the class version as a 16-bit integer, then the body. The reader
+// opens the read guards, reads the parent's fields, then the version, which it keeps in the object before
+// testing it; a version above the class's current one is refused with eVersionTooNew and nothing more is read
+// (the host then keeps the object as a proxy); for versions 20 to 29 it drops the legacy item that follows.
+// The body then reads its fields and branches on the version. The filer's status is sticky, so the body need
+// not check each item: the helper answers the filer's status at the end. A body may also return a status of
+// its own, which is answered when it is not eOk.
+#pragma once
+
+#include "Objects/KalReadGuards.h"
+#include "Objects/KalRegistration.h"
+
+#include "HoskErrorStatus.h"
+#include "ZyDbPmfFiler.h"
+
+#include <cstdint>
+#include <type_traits>
+
+namespace Kal {
+
+// Reads the version item of a class level and drops the legacy item of versions 20 to 29. eVersionTooNew
+// for a version above `currentVersion`; the filer's status when the item is missing.
+[[nodiscard]] Hosk::ErrorStatus readVersion(ZyDbPmfFiler* filer, std::int16_t currentVersion, std::int16_t& version);
+
+template <class Body>
+[[nodiscard]] Hosk::ErrorStatus runBody(ZyDbPmfFiler* filer, Body&& body)
+{
+    if constexpr (std::is_same_v<std::invoke_result_t<Body>, Hosk::ErrorStatus>) {
+        const Hosk::ErrorStatus status = body();
+        if (status != Hosk::eOk) {
+            return status;
+        }
+    } else {
+        body();
+    }
+    return filer->filerStatus();
+}
+
+template <class Parent, class Self, class Body>
+[[nodiscard]] Hosk::ErrorStatus writeFields(const Self* object, ZyDbPmfFiler* filer, Body&& body)
+{
+    static_assert(std::is_base_of_v<Parent, Self>);
+    const Hosk::ErrorStatus status = object->Parent::pmfOutFields(filer);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    filer->writeInt16(Self::currentVersion());
+    return runBody(filer, body);
+}
+
+template <class Parent, class Self, class Body>
+[[nodiscard]] Hosk::ErrorStatus readFields(Self* object, ZyDbPmfFiler* filer, Body&& body)
+{
+    static_assert(std::is_base_of_v<Parent, Self>);
+    const KalRegisterRelgraph relgraphGuard(filer, object, Self::desc());
+    const KalConvertLegacyExtendData legacyGuard(filer, object, Self::desc());
+    Hosk::ErrorStatus status = object->Parent::pmfInFields(filer);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    std::int16_t version = 0;
+    status = readVersion(filer, Self::currentVersion(), version);
+    object->setReadVersion(version);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    return runBody(filer, [&] { return body(version); });
+}
+
+// A class level without fields of its own still writes and checks its version.
+template <class Parent, class Self>
+[[nodiscard]] Hosk::ErrorStatus writeFields(const Self* object, ZyDbPmfFiler* filer)
+{
+    return writeFields<Parent>(object, filer, [] {});
+}
+template <class Parent, class Self>
+[[nodiscard]] Hosk::ErrorStatus readFields(Self* object, ZyDbPmfFiler* filer)
+{
+    return readFields<Parent>(object, filer, [](std::int16_t) {});
+}
+
+} // namespace Kal

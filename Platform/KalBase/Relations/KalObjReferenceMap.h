@@ -1,0 +1,66 @@
+// The references that an object reports to the relation graph: ids with the kind of each relation.
+//
+// A null id is dropped and a repeated id keeps its first entry, so the map never grows by either; the kind of
+// the last entry can be changed after adding it. Context 0 is the graph's; the others choose what a clone
+// takes along.
+#pragma once
+
+#include "ZyDbObjectId.h"
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+namespace KalRelation {
+
+// The kind of a reference as its object reports it. Stored in drawings; the values are fixed.
+enum Kind : std::int32_t {
+    kPlain = 0,
+    kPlainAlias = 1,
+    // Listed by the target for a reference of kind 3 (a corner window to its second wall).
+    kSecondHostListed = 2,
+    kSecondHost = 3,
+    // Listed by the host for a reference of kind 5: the anchored entity.
+    kAnchoredListed = 4,
+    kAnchoredTo = 5,
+    kMerged = 6,
+};
+
+// The kind under which the target lists the referrer.
+Kind listedKind(std::int32_t reportedKind);
+// True for the kinds that are listed in both directions.
+bool isTwoWay(std::int32_t reportedKind);
+
+} // namespace KalRelation
+
+struct KalObjReference {
+    ZyDbObjectId id;
+    std::int32_t kind = KalRelation::kPlain;
+
+    bool operator==(const KalObjReference&) const = default;
+};
+
+class KalObjReferenceMap {
+public:
+    static constexpr std::int32_t kGraphContext = 0;
+
+    explicit KalObjReferenceMap(std::int32_t context = kGraphContext) : m_context(context) {}
+
+    std::int32_t context() const { return m_context; }
+
+    // Answers whether the id was added.
+    bool add(ZyDbObjectId id, std::int32_t kind = KalRelation::kPlain);
+    // Changes the kind of the entry added last; false when the map is empty.
+    bool setLastKind(std::int32_t kind);
+
+    std::size_t size() const { return m_entries.size(); }
+    bool isEmpty() const { return m_entries.empty(); }
+    const KalObjReference& at(std::size_t index) const { return m_entries[index]; }
+    const std::vector<KalObjReference>& entries() const { return m_entries; }
+    bool has(ZyDbObjectId id) const { return m_ids.contains(id); }
+
+private:
+    std::int32_t m_context;
+    std::vector<KalObjReference> m_entries;
+    std::unordered_set<ZyDbObjectId> m_ids;
+};

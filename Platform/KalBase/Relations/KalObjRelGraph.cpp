@@ -1,0 +1,349 @@
+#include "Relations/KalObjRelGraph.h"
+
+#include "Objects/KalDbServices.h"
+#include "Relations/KalMsgObject.h"
+
+#include "ZyDbDatabase.h"
+#include "ZyDbObject.h"
+#include "ZyDbOpen.h"
+#include "ZyRxClass.h"
+#include "ZyRxEventReactor.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+// Gives each drawing its graph when it is constructed and takes it away before the drawing's objects go.
+class GraphLifetime : public ZyRxEventReactor {
+public:
+    GraphLifetime() { zyrxEvent()->addReactor(this); }
+
+    void databaseConstructed(ZyDbDatabase* database) override
+    {
+        if (database != nullptr && !graphs.contains(database)) {
+            graphs.emplace(database, std::make_unique<KalObjRelGraph>(database));
+        }
+    }
+    void databaseToBeDestroyed(ZyDbDatabase* database) override { graphs.erase(database); }
+
+    std::unordered_map<const ZyDbDatabase*, std::unique_ptr<KalObjRelGraph>> graphs;
+};
+
+GraphLifetime& graphLifetime()
+{
+    static GraphLifetime lifetime;
+    return lifetime;
+}
+
+// Joins the event list when the library loads, before any drawing is made.
+[[maybe_unused]] const GraphLifetime& kGraphLifetimeAtLoad = graphLifetime();
+
+} // namespace
+
+KalMsgObject::~KalMsgObject()
+{
+    KalObjRelGraph::forgetListener(this);
+}
+
+namespace {
+
+void sortByHandle(std::vector<KalObjReference>& references)
+{
+    std::sort(references.begin(), references.end(),
+              [](const KalObjReference& a, const KalObjReference& b) { return a.id < b.id; });
+}
+
+} // namespace
+
+KalObjRelGraph::KalObjRelGraph(ZyDbDatabase* database) : m_database(database)
+{
+    if (m_database != nullptr) {
+        m_database->addReactor(this);
+    }
+}
+
+KalObjRelGraph::~KalObjRelGraph()
+{
+    if (m_database != nullptr) {
+        m_database->removeReactor(this);
+    }
+}
+
+KalObjRelGraph* KalObjRelGraph::forDatabase(const ZyDbDatabase* database)
+{
+    auto& graphs = graphLifetime().graphs;
+    const auto found = graphs.find(database);
+    return found != graphs.end() ? found->second.get() : nullptr;
+}
+
+void KalObjRelGraph::recordStale(const ZyDbObject* object)
+{
+    if (object == nullptr || object->objectId().isNull()) {
+        return;
+    }
+    if (KalObjRelGraph* graph = forDatabase(object->database())) {
+        graph->markStale(object->objectId());
+    }
+}
+
+bool KalObjRelGraph::isListable(ZyDbObjectId id)
+{
+    return id.isValid() && !id.isErased();
+}
+
+void KalObjRelGraph::indexObject(ZyDbObjectId id, const ZyRxClass* cls)
+{
+    if (cls == nullptr || !m_indexed.insert(id).second) {
+        return;
+    }
+    m_objectsByClass[cls].insert(id);
+    for (const ZyRxClass* level = cls; level != nullptr; level = level->myParent()) {
+        ++m_countWithDerived[level];
+    }
+}
+
+void KalObjRelGraph::markStale(ZyDbObjectId id)
+{
+    indexObject(id, id.objectClass());
+    m_stale.insert(id);
+}
+
+void KalObjRelGraph::objectAppended(const ZyDbDatabase*, const ZyDbObject* object)
+{
+    markStale(object->objectId());
+}
+
+void KalObjRelGraph::objectCommitted(const ZyDbDatabase*, const ZyDbObject* object)
+{
+    markStale(object->objectId());
+    deliver(object);
+}
+
+void KalObjRelGraph::registerMsgObject(KalMsgObject* listener, ZyDbObjectId id)
+{
+    if (listener != nullptr && !id.isNull()) {
+        m_idListeners.emplace_back(id, listener);
+    }
+}
+
+void KalObjRelGraph::unRegisterMsgObject(KalMsgObject* listener, ZyDbObjectId id)
+{
+    std::erase_if(m_idListeners, [&](const auto& entry) { return entry.first == id && entry.second == listener; });
+}
+
+void KalObjRelGraph::notifyOnNewObjectOfType(KalMsgObject* listener, const ZyRxClass* cls)
+{
+    if (listener != nullptr && cls != nullptr) {
+        m_classListeners.emplace_back(cls, listener);
+    }
+}
+
+void KalObjRelGraph::removeNewObjectOfTypeNotification(KalMsgObject* listener, const ZyRxClass* cls)
+{
+    std::erase_if(m_classListeners, [&](const auto& entry) { return entry.first == cls && entry.second == listener; });
+}
+
+void KalObjRelGraph::forgetListener(const KalMsgObject* listener)
+{
+    for (auto& [database, graph] : graphLifetime().graphs) {
+        std::erase_if(graph->m_idListeners, [&](const auto& entry) { return entry.second == listener; });
+        std::erase_if(graph->m_classListeners, [&](const auto& entry) { return entry.second == listener; });
+    }
+}
+
+bool KalObjRelGraph::isListening(const KalMsgObject* listener) const
+{
+    const auto matches = [&](const auto& entry) { return entry.second == listener; };
+    return std::any_of(m_idListeners.begin(), m_idListeners.end(), matches) ||
+           std::any_of(m_classListeners.begin(), m_classListeners.end(), matches);
+}
+
+void KalObjRelGraph::deliver(const ZyDbObject* sender)
+{
+    const ZyDbObjectId senderId = sender->objectId();
+    const bool isNew = sender->isNewObject() && m_announced.insert(senderId).second;
+    int kind = 0;
+    if (sender->isEraseStatusToggled()) {
+        kind = sender->isErased() ? KalMessage::kErased : KalMessage::kUnerased;
+    } else if (sender->isModified()) {
+        kind = KalMessage::kModified;
+    }
+    if (isNotificationSuppressed() || (kind == 0 && !isNew)) {
+        return;
+    }
+    // Copies: receivers and listeners change the graph and the lists while they are told.
+    std::vector<KalMsgObject*> listeners;
+    if (isNew) {
+        for (const auto& [cls, listener] : m_classListeners) {
+            if (sender->isKindOf(cls)) {
+                listeners.push_back(listener);
+            }
+        }
+        for (KalMsgObject* listener : listeners) {
+            if (isListening(listener)) {
+                listener->message(KalMessage::kNew, sender, KalRelation::kPlain);
+            }
+        }
+        listeners.clear();
+    }
+    if (kind == 0) {
+        return;
+    }
+    for (const auto& [id, listener] : m_idListeners) {
+        if (id == senderId) {
+            listeners.push_back(listener);
+        }
+    }
+    for (KalMsgObject* listener : listeners) {
+        if (isListening(listener)) {
+            listener->message(kind, sender, KalRelation::kPlain);
+        }
+    }
+    for (const KalObjReference& receiver : getReferencesToMe(senderId)) {
+        deliverTo(receiver.id, kind, sender, receiver.kind);
+    }
+}
+
+void KalObjRelGraph::deliverTo(ZyDbObjectId receiverId, int kind, const ZyDbObject* sender, int relationKind)
+{
+    ZyDbObjectPointer<ZyDbObject> receiver(receiverId, ZyDb::kForRead);
+    auto* services = dynamic_cast<KalDbServices*>(receiver.object());
+    if (services != nullptr) {
+        services->message(kind, sender, relationKind);
+    }
+}
+
+bool KalObjRelGraph::hasObjectOfType(const ZyRxClass* cls) const
+{
+    const auto found = m_countWithDerived.find(cls);
+    return found != m_countWithDerived.end() && found->second > 0;
+}
+
+std::vector<ZyDbObjectId> KalObjRelGraph::getObjectsOfType(const ZyRxClass* cls, bool exactClass, bool)
+{
+    drainStale();
+    std::vector<ZyDbObjectId> result;
+    if (cls == nullptr) {
+        return result;
+    }
+    for (const auto& [indexedClass, ids] : m_objectsByClass) {
+        const bool wanted = exactClass ? indexedClass == cls : indexedClass->isDerivedFrom(cls);
+        if (!wanted) {
+            continue;
+        }
+        for (const ZyDbObjectId id : ids) {
+            if (isListable(id)) {
+                result.push_back(id);
+            }
+        }
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+std::vector<KalObjReference> KalObjRelGraph::getReferencesFromMe(ZyDbObjectId id, bool)
+{
+    drainStale();
+    std::vector<KalObjReference> result;
+    if (const auto found = m_outEdges.find(id); found != m_outEdges.end()) {
+        for (const KalObjReference& reference : found->second) {
+            if (isListable(reference.id)) {
+                result.push_back(reference);
+            }
+        }
+    }
+    sortByHandle(result);
+    return result;
+}
+
+std::vector<KalObjReference> KalObjRelGraph::getReferencesToMe(ZyDbObjectId id, bool)
+{
+    drainStale();
+    std::vector<KalObjReference> result;
+    if (const auto found = m_inEdges.find(id); found != m_inEdges.end()) {
+        for (const auto& [referrer, reportedKind] : found->second) {
+            if (isListable(referrer)) {
+                result.push_back({referrer, KalRelation::listedKind(reportedKind)});
+            }
+        }
+    }
+    if (const auto found = m_outEdges.find(id); found != m_outEdges.end()) {
+        for (const KalObjReference& reference : found->second) {
+            if (KalRelation::isTwoWay(reference.kind) && isListable(reference.id)) {
+                result.push_back(reference);
+            }
+        }
+    }
+    sortByHandle(result);
+    return result;
+}
+
+std::vector<KalObjReference> KalObjRelGraph::getAllReferences(ZyDbObjectId id, bool)
+{
+    std::vector<KalObjReference> result = getReferencesFromMe(id);
+    if (const auto found = m_inEdges.find(id); found != m_inEdges.end()) {
+        for (const auto& [referrer, reportedKind] : found->second) {
+            if (isListable(referrer)) {
+                result.push_back({referrer, KalRelation::listedKind(reportedKind)});
+            }
+        }
+    }
+    sortByHandle(result);
+    return result;
+}
+
+void KalObjRelGraph::drainStale()
+{
+    // A nested query, asked by a getReferencedObjects that runs below, answers from what is collected so far.
+    if (m_draining) {
+        return;
+    }
+    m_draining = true;
+    while (!m_stale.empty()) {
+        const ZyDbObjectId id = *m_stale.begin();
+        m_stale.erase(m_stale.begin());
+        collectEdges(id);
+    }
+    m_draining = false;
+}
+
+void KalObjRelGraph::removeOutEdges(ZyDbObjectId id)
+{
+    const auto found = m_outEdges.find(id);
+    if (found == m_outEdges.end()) {
+        return;
+    }
+    for (const KalObjReference& reference : found->second) {
+        if (const auto target = m_inEdges.find(reference.id); target != m_inEdges.end()) {
+            target->second.erase(id);
+            if (target->second.empty()) {
+                m_inEdges.erase(target);
+            }
+        }
+    }
+    m_outEdges.erase(found);
+}
+
+void KalObjRelGraph::collectEdges(ZyDbObjectId id)
+{
+    removeOutEdges(id);
+    // The object is used as it is, in whatever state of opening: the graph only reads its references.
+    const KalDbServices* services = dynamic_cast<const KalDbServices*>(ZyDbOpenDetail::residentObject(id));
+    if (services == nullptr) {
+        return;
+    }
+    KalObjReferenceMap references;
+    services->getReferencedObjects(references);
+    std::vector<KalObjReference> edges;
+    for (const KalObjReference& reference : references.entries()) {
+        if (reference.id == id) {
+            continue;
+        }
+        edges.push_back(reference);
+        m_inEdges[reference.id][id] = reference.kind;
+    }
+    if (!edges.empty()) {
+        m_outEdges.emplace(id, std::move(edges));
+    }
+}

@@ -1,0 +1,35 @@
+#include "KalWallStyles/KalDbCleanupGroupDef.h"
+
+#include "Objects/KalFiling.h"
+
+namespace {
+
+constexpr std::int16_t kBirthVersion = 20;
+constexpr int kDwgVersion = 23;
+constexpr int kMaintenanceVersion = 3;
+constexpr int kProxyFlags = 129;
+constexpr int kNameResource = 14646;
+constexpr int kDescriptionResource = 14539;
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(KalDbCleanupGroupDef, KalDbDictRecord,
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_CLEANUP_GROUP_DEF", L"")
+                       .withConstructor()
+                       .withVersions(KalVersion::kCurrent, kBirthVersion)
+                       .withResources(kNameResource, kDescriptionResource));
+
+KalDbCleanupGroupDef::KalDbCleanupGroupDef()
+{
+    setImp(std::make_unique<KalImpCleanupGroupDef>());
+}
+
+Hosk::ErrorStatus KalDbCleanupGroupDef::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbDictRecord>(this, filer);
+}
+
+Hosk::ErrorStatus KalDbCleanupGroupDef::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbDictRecord>(this, filer);
+}

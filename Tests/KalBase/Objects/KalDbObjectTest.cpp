@@ -1,0 +1,143 @@
+// Database objects: the owned implementation across class changes, undo, saving and copying; the filing
+// helper on bytes spelled out.
+#include "KalScene.h"
+#include "KalTestClasses.h"
+
+#include "Objects/KalFiling.h"
+
+#include "ZyDbPmfFiler.h"
+
+namespace {
+
+KalTestStraightWallImp* wallImp(KalDbTestWall& wall)
+{
+    return wall.impAs<KalTestStraightWallImp>();
+}
+
+void makeCurved(KalDbTestWall& wall, double radius)
+{
+    auto curved = std::make_unique<KalTestCurvedWallImp>();
+    curved->length = wallImp(wall)->length;
+    curved->radius = radius;
+    wall.setImp(std::move(curved));
+}
+
+} // namespace
+
+TEST(KalDbObject, AWallMadeCurvedIsStraightAfterUndoAndCurvedAfterRedo)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId =
+        scene.addWith<KalDbTestWall>([](KalDbTestWall& wall) { wallImp(wall)->length = 5000.0; });
+    scene.edit<KalDbTestWall>(wallId, [](KalDbTestWall& wall) { makeCurved(wall, 2500.0); });
+    EXPECT_EQ(scene.read<KalDbTestWall>(wallId)->imp()->isA(), KalTestCurvedWallImp::desc());
+
+    scene.undo();
+    {
+        auto wall = scene.read<KalDbTestWall>(wallId);
+        EXPECT_EQ(wall->imp()->isA(), KalTestStraightWallImp::desc());
+        EXPECT_DOUBLE_EQ(wallImp(*wall.object())->length, 5000.0);
+    }
+    scene.redo();
+    auto wall = scene.read<KalDbTestWall>(wallId);
+    ASSERT_EQ(wall->imp()->isA(), KalTestCurvedWallImp::desc());
+    EXPECT_DOUBLE_EQ(static_cast<KalTestCurvedWallImp*>(wall->imp())->radius, 2500.0);
+    EXPECT_EQ(wall->objectId(), wallId);
+}
+
+TEST(KalDbObject, UndoReadsIntoTheSameImplementationWhenTheClassStays)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId =
+        scene.addWith<KalDbTestWall>([](KalDbTestWall& wall) { wallImp(wall)->length = 1000.0; });
+    KalTestStraightWallImp* before = nullptr;
+    scene.edit<KalDbTestWall>(wallId, [&](KalDbTestWall& wall) {
+        wall.assertWriteEnabled();
+        before = wallImp(wall);
+        before->length = 2000.0;
+        before->transientCounter = 42;
+    });
+    scene.undo();
+    auto wall = scene.read<KalDbTestWall>(wallId);
+    EXPECT_EQ(wallImp(*wall.object()), before);
+    EXPECT_DOUBLE_EQ(before->length, 1000.0);
+    EXPECT_EQ(before->transientCounter, 42);
+}
+
+TEST(KalDbObject, TheImplementationAndItsSubObjectsSurviveSavingAndCopying)
+{
+    KalScene scene;
+    const ZyDbObjectId styleId = scene.addWith<KalDbTestStyle>([](KalDbTestStyle& style) {
+        auto component = std::make_unique<KalTestComponent>();
+        component->setWidth(150.0);
+        component->position().setOffset(-75.0);
+        std::unique_ptr<KalImpObj> element = std::move(component);
+        ASSERT_EQ(style.styleImp()->components().append(element), Hosk::eOk);
+        std::unique_ptr<KalImpObj> empty;
+        ASSERT_EQ(style.styleImp()->components().append(empty), Hosk::eOk);
+    });
+    scene.saveAndReopen();
+    auto style = scene.read<KalDbTestStyle>(styleId);
+    KalImpArray& components = const_cast<KalDbTestStyle*>(style.object())->styleImp()->components();
+    ASSERT_EQ(components.count(), 2);
+    EXPECT_EQ(components.at(1), nullptr);
+    KalTestComponent* component = components.atAs<KalTestComponent>(0);
+    ASSERT_NE(component, nullptr);
+    EXPECT_DOUBLE_EQ(component->width(), 150.0);
+    EXPECT_DOUBLE_EQ(component->position().offset(), -75.0);
+    EXPECT_EQ(component->dbParent(), style.object());
+
+    KalDbTestStyle copy(true);
+    ASSERT_EQ(copy.copyFrom(style.object()), Hosk::eOk);
+    ASSERT_NE(copy.styleImp(), nullptr);
+    EXPECT_DOUBLE_EQ(copy.styleImp()->componentAt(0)->position().offset(), -75.0);
+    EXPECT_EQ(copy.styleImp()->componentAt(0)->dbParent(), &copy);
+}
+
+TEST(KalDbObject, SetImpKeepsTheOldImplementationUntilTheClose)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = scene.add<KalDbTestWall>();
+    scene.edit<KalDbTestWall>(wallId, [](KalDbTestWall& wall) {
+        KalTestStraightWallImp* old = wallImp(wall);
+        old->length = 300.0;
+        makeCurved(wall, 10.0);
+        // Still readable: the caller may hold it for the rest of the open.
+        EXPECT_DOUBLE_EQ(old->length, 300.0);
+        EXPECT_EQ(old->dbParent(), &wall);
+    });
+}
+
+// Version 70 of a class level: parent fields (none at the root), the version, then a double.
+TEST(KalFiling, ReadersBranchOnTheVersionAndRefuseNewerOnes)
+{
+    struct Case {
+        std::int16_t version;
+        bool legacyItem;
+        Hosk::ErrorStatus expected;
+    };
+    const Case cases[] = {
+        {70, false, Hosk::eOk},
+        {25, true, Hosk::eOk},
+        {30, false, Hosk::eOk},
+        {71, false, Hosk::eVersionTooNew},
+    };
+    for (const Case& testCase : cases) {
+        ZyDbPmfFiler filer(ZyDb::kCopyFiler);
+        filer.writeInt16(testCase.version);
+        if (testCase.legacyItem) {
+            filer.writeBoolean(true);
+        }
+        filer.writeDouble(12.5);
+        filer.rewind();
+        KalTestPosition position;
+        EXPECT_EQ(position.pmfInFields(&filer), testCase.expected) << testCase.version;
+        EXPECT_EQ(position.readVersion(), testCase.version);
+        if (testCase.expected == Hosk::eOk) {
+            EXPECT_DOUBLE_EQ(position.offset(), 12.5) << testCase.version;
+            EXPECT_TRUE(filer.atEnd()) << testCase.version;
+        } else {
+            EXPECT_DOUBLE_EQ(position.offset(), 0.0);
+        }
+    }
+}
