@@ -40,13 +40,21 @@ enum EntityId : int {
     kBoundBlock3d,
 };
 
-// How getTrimmedOffset closes the gap at a convex corner of a chain: kFillet and kExtend both extend
-// neighbouring pieces to meet where they can; kFillet closes what cannot meet with an arc, kExtend with a
-// line; kChamfer always joins the ends with a line.
+// How getTrimmedOffset treats the corners of a chain. With kFillet and kExtend neighbouring pieces are
+// extended or trimmed to meet; where they cannot meet, kFillet joins them with an arc about the corner and
+// kExtend with a line. kChamfer always joins the ends at a convex corner with a line.
 enum OffsetCrvExtType : int {
     kFillet = 0,
     kChamfer = 1,
     kExtend = 2,
+};
+
+// Why a construction failed.
+enum ErrorCondition : int {
+    kOk = 0,
+    kNonCoplanarGeometry,
+    kDegenerateGeometry,
+    kSingularPoint,
 };
 
 } // namespace ZyGe

@@ -133,7 +133,7 @@ bool ZyGeMatrix2d::isConformal(double& scaleOut, double& angle, bool& isMirror, 
 
 ZyGeVector2d ZyGeMatrix2d::translation() const
 {
-    return {entry[0][2], entry[1][2]};
+    return ZyGeVector2d{entry[0][2], entry[1][2]};
 }
 
 ZyGeMatrix2d& ZyGeMatrix2d::setTranslation(const ZyGeVector2d& v)

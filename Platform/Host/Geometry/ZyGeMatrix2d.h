@@ -56,6 +56,8 @@ public:
     ZyGeMatrix2d& setToScaling(double factor, const ZyGePoint2d& center = ZyGePoint2d::kOrigin);
     // Point mirror: a half turn about the point.
     ZyGeMatrix2d& setToMirroring(const ZyGePoint2d& point);
+    // Reflection in a line: determinant -1.
+    ZyGeMatrix2d& setToMirroring(const ZyGeLine2d& line);
     // The frame's axes as the first two columns, its origin as the translation: local to world.
     ZyGeMatrix2d& setCoordSystem(const ZyGePoint2d& origin, const ZyGeVector2d& xAxis, const ZyGeVector2d& yAxis);
     // The columns as they are, so scaled or sheared frames keep their axes' lengths.
@@ -69,6 +71,7 @@ public:
     static ZyGeMatrix2d rotation(double angle, const ZyGePoint2d& center = ZyGePoint2d::kOrigin);
     static ZyGeMatrix2d scaling(double factor, const ZyGePoint2d& center = ZyGePoint2d::kOrigin);
     static ZyGeMatrix2d mirroring(const ZyGePoint2d& point);
+    static ZyGeMatrix2d mirroring(const ZyGeLine2d& line);
     static ZyGeMatrix2d alignCoordSys(const ZyGePoint2d& fromOrigin, const ZyGeVector2d& fromXAxis,
                                       const ZyGeVector2d& fromYAxis, const ZyGePoint2d& toOrigin,
                                       const ZyGeVector2d& toXAxis, const ZyGeVector2d& toYAxis);

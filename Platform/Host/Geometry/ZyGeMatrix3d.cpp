@@ -142,7 +142,7 @@ double ZyGeMatrix3d::scale() const
 
 ZyGeVector3d ZyGeMatrix3d::translation() const
 {
-    return {entry[0][3], entry[1][3], entry[2][3]};
+    return ZyGeVector3d{entry[0][3], entry[1][3], entry[2][3]};
 }
 
 ZyGeMatrix3d& ZyGeMatrix3d::setTranslation(const ZyGeVector3d& v)

@@ -57,6 +57,8 @@ public:
     ZyGeMatrix3d& setToMirroring(const ZyGePlane& plane);
     // Point reflection: determinant -1.
     ZyGeMatrix3d& setToMirroring(const ZyGePoint3d& point);
+    // A half turn about the line: determinant +1; about a horizontal line it mirrors plan coordinates.
+    ZyGeMatrix3d& setToMirroring(const ZyGeLine3d& line);
     // Parallel projection onto the plane along the direction; a direction parallel to the plane projects
     // orthogonally instead.
     ZyGeMatrix3d& setToProjection(const ZyGePlane& plane, const ZyGeVector3d& direction);
@@ -86,6 +88,7 @@ public:
     static ZyGeMatrix3d scaling(double factor, const ZyGePoint3d& center = ZyGePoint3d::kOrigin);
     static ZyGeMatrix3d mirroring(const ZyGePlane& plane);
     static ZyGeMatrix3d mirroring(const ZyGePoint3d& point);
+    static ZyGeMatrix3d mirroring(const ZyGeLine3d& line);
     static ZyGeMatrix3d projection(const ZyGePlane& plane, const ZyGeVector3d& direction);
     static ZyGeMatrix3d alignCoordSys(const ZyGePoint3d& fromOrigin, const ZyGeVector3d& fromXAxis,
                                       const ZyGeVector3d& fromYAxis, const ZyGeVector3d& fromZAxis,

@@ -9,13 +9,14 @@ class ZyGeLine2d;
 class ZyGePoint2d {
 public:
     static const ZyGePoint2d kOrigin;
+    static constexpr int kDimension = 2;
 
     constexpr ZyGePoint2d() = default;
     constexpr ZyGePoint2d(double xValue, double yValue) : x(xValue), y(yValue) {}
 
     ZyGePoint2d operator+(const ZyGeVector2d& v) const { return {x + v.x, y + v.y}; }
     ZyGePoint2d operator-(const ZyGeVector2d& v) const { return {x - v.x, y - v.y}; }
-    ZyGeVector2d operator-(const ZyGePoint2d& p) const { return {x - p.x, y - p.y}; }
+    ZyGeVector2d operator-(const ZyGePoint2d& p) const { return ZyGeVector2d{x - p.x, y - p.y}; }
     ZyGePoint2d& operator+=(const ZyGeVector2d& v);
     ZyGePoint2d& operator-=(const ZyGeVector2d& v);
     // Scaling about the origin, used for midpoints and affine combinations.
@@ -31,9 +32,10 @@ public:
     ZyGePoint2d& setToSum(const ZyGePoint2d& p, const ZyGeVector2d& v);
     ZyGePoint2d& transformBy(const ZyGeMatrix2d& m);
     ZyGePoint2d& rotateBy(double angle, const ZyGePoint2d& center = kOrigin);
+    ZyGePoint2d& mirror(const ZyGeLine2d& line);
     ZyGePoint2d& scaleBy(double factor, const ZyGePoint2d& center = kOrigin);
 
-    ZyGeVector2d asVector() const { return {x, y}; }
+    ZyGeVector2d asVector() const { return ZyGeVector2d{x, y}; }
     double distanceTo(const ZyGePoint2d& p) const;
     bool isEqualTo(const ZyGePoint2d& p, const ZyGeTol& tol = ZyGeContext::gTol) const;
 

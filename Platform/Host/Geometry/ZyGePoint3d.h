@@ -11,6 +11,7 @@ class ZyGePlane;
 class ZyGePoint3d {
 public:
     static const ZyGePoint3d kOrigin;
+    static constexpr int kDimension = 3;
 
     constexpr ZyGePoint3d() = default;
     constexpr ZyGePoint3d(double xValue, double yValue, double zValue) : x(xValue), y(yValue), z(zValue) {}
@@ -19,7 +20,7 @@ public:
 
     ZyGePoint3d operator+(const ZyGeVector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
     ZyGePoint3d operator-(const ZyGeVector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
-    ZyGeVector3d operator-(const ZyGePoint3d& p) const { return {x - p.x, y - p.y, z - p.z}; }
+    ZyGeVector3d operator-(const ZyGePoint3d& p) const { return ZyGeVector3d{x - p.x, y - p.y, z - p.z}; }
     ZyGePoint3d& operator+=(const ZyGeVector3d& v);
     ZyGePoint3d& operator-=(const ZyGeVector3d& v);
     ZyGePoint3d operator*(double s) const { return {x * s, y * s, z * s}; }
@@ -38,7 +39,7 @@ public:
     ZyGePoint3d& mirror(const ZyGePlane& plane);
     ZyGePoint3d& scaleBy(double factor, const ZyGePoint3d& center = kOrigin);
 
-    ZyGeVector3d asVector() const { return {x, y, z}; }
+    ZyGeVector3d asVector() const { return ZyGeVector3d{x, y, z}; }
     double distanceTo(const ZyGePoint3d& p) const;
     bool isEqualTo(const ZyGePoint3d& p, const ZyGeTol& tol = ZyGeContext::gTol) const;
 

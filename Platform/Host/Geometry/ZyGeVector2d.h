@@ -14,11 +14,11 @@ public:
     constexpr ZyGeVector2d() = default;
     constexpr ZyGeVector2d(double xValue, double yValue) : x(xValue), y(yValue) {}
 
-    ZyGeVector2d operator+(const ZyGeVector2d& v) const { return {x + v.x, y + v.y}; }
-    ZyGeVector2d operator-(const ZyGeVector2d& v) const { return {x - v.x, y - v.y}; }
-    ZyGeVector2d operator-() const { return {-x, -y}; }
-    ZyGeVector2d operator*(double s) const { return {x * s, y * s}; }
-    ZyGeVector2d operator/(double s) const { return {x / s, y / s}; }
+    ZyGeVector2d operator+(const ZyGeVector2d& v) const { return ZyGeVector2d{x + v.x, y + v.y}; }
+    ZyGeVector2d operator-(const ZyGeVector2d& v) const { return ZyGeVector2d{x - v.x, y - v.y}; }
+    ZyGeVector2d operator-() const { return ZyGeVector2d{-x, -y}; }
+    ZyGeVector2d operator*(double s) const { return ZyGeVector2d{x * s, y * s}; }
+    ZyGeVector2d operator/(double s) const { return ZyGeVector2d{x / s, y / s}; }
     ZyGeVector2d& operator+=(const ZyGeVector2d& v);
     ZyGeVector2d& operator-=(const ZyGeVector2d& v);
     ZyGeVector2d& operator*=(double s);
@@ -41,7 +41,7 @@ public:
     // The z component of the 3D cross product: positive when v lies counter-clockwise of this vector.
     double crossProduct(const ZyGeVector2d& v) const { return x * v.y - y * v.x; }
     // The left normal (-y, x).
-    ZyGeVector2d perpVector() const { return {-y, x}; }
+    ZyGeVector2d perpVector() const { return ZyGeVector2d{-y, x}; }
 
     // Counter-clockwise angle from +X, in [0, 2 pi).
     double angle() const;

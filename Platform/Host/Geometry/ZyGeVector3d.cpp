@@ -93,7 +93,7 @@ double ZyGeVector3d::length() const
 
 ZyGeVector3d ZyGeVector3d::crossProduct(const ZyGeVector3d& v) const
 {
-    return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
+    return ZyGeVector3d{y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
 }
 
 ZyGeVector3d ZyGeVector3d::perpVector() const

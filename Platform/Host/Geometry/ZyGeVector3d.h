@@ -19,11 +19,11 @@ public:
     // The plane's vector at in-plane coordinates (u along its x axis, v along its y axis).
     ZyGeVector3d(const ZyGePlanarEnt& plane, const ZyGeVector2d& v);
 
-    ZyGeVector3d operator+(const ZyGeVector3d& v) const { return {x + v.x, y + v.y, z + v.z}; }
-    ZyGeVector3d operator-(const ZyGeVector3d& v) const { return {x - v.x, y - v.y, z - v.z}; }
-    ZyGeVector3d operator-() const { return {-x, -y, -z}; }
-    ZyGeVector3d operator*(double s) const { return {x * s, y * s, z * s}; }
-    ZyGeVector3d operator/(double s) const { return {x / s, y / s, z / s}; }
+    ZyGeVector3d operator+(const ZyGeVector3d& v) const { return ZyGeVector3d{x + v.x, y + v.y, z + v.z}; }
+    ZyGeVector3d operator-(const ZyGeVector3d& v) const { return ZyGeVector3d{x - v.x, y - v.y, z - v.z}; }
+    ZyGeVector3d operator-() const { return ZyGeVector3d{-x, -y, -z}; }
+    ZyGeVector3d operator*(double s) const { return ZyGeVector3d{x * s, y * s, z * s}; }
+    ZyGeVector3d operator/(double s) const { return ZyGeVector3d{x / s, y / s, z / s}; }
     ZyGeVector3d& operator+=(const ZyGeVector3d& v);
     ZyGeVector3d& operator-=(const ZyGeVector3d& v);
     ZyGeVector3d& operator*=(double s);
@@ -74,7 +74,7 @@ public:
                          const ZyGeTol& tol = ZyGeContext::gTol) const;
     // Coordinates along the plane's own x and y axes.
     ZyGeVector2d convert2d(const ZyGePlanarEnt& plane) const;
-    ZyGeVector2d convert2d() const { return {x, y}; }
+    ZyGeVector2d convert2d() const { return ZyGeVector2d{x, y}; }
 
     double x = 0.0;
     double y = 0.0;

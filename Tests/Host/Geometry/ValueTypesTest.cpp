@@ -48,11 +48,9 @@ TEST(GeVector, PerpVectorAndAxesOfANormal)
         ZyGeVector3d direction;
         ZyGeVector3d perpendicular;
     } cases[] = {
-        {{5, 0, 0}, ZyGeVector3d::kYAxis},
-        {{3, 0, 4}, ZyGeVector3d::kYAxis},
-        {ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis},
-        {-ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis},
-        {{1e-9, 0, 1}, ZyGeVector3d::kXAxis},
+        {ZyGeVector3d(5, 0, 0), ZyGeVector3d::kYAxis},    {ZyGeVector3d(3, 0, 4), ZyGeVector3d::kYAxis},
+        {ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis},     {-ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis},
+        {ZyGeVector3d(1e-9, 0, 1), ZyGeVector3d::kXAxis},
     };
     for (const auto& c : cases) {
         const ZyGeVector3d perpendicular = c.direction.perpVector();
