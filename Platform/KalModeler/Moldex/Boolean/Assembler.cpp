@@ -421,14 +421,17 @@ private:
     bool build(Body& result)
     {
         Body body;
-        std::map<int, Vertex*> vertices;
+        // Vertices in the order of their numbers: A's first, then B's, then those the Boolean made.
+        std::vector<Vertex*> vertices(model_.points.size(), nullptr);
+        std::vector<bool> used(model_.points.size(), false);
         for (const OutFace& face : faces_)
             if (face.alive)
                 for (const WorkLoop& loop : face.loops)
                     for (const WorkHalfEdge& half : loop)
-                        vertices.emplace(half.from, nullptr);
-        for (auto& [id, vertex] : vertices)
-            vertex = body.addVertex(model_.worldPoint(id));
+                        used[static_cast<std::size_t>(half.from)] = true;
+        for (std::size_t id = 0; id < used.size(); ++id)
+            if (used[id])
+                vertices[id] = body.addVertex(model_.worldPoint(static_cast<int>(id)));
 
         std::unordered_map<const Surface*, Surface*> surfaces;
         auto surfaceFor = [&](const Surface* source) -> Surface* {
@@ -456,7 +459,7 @@ private:
                 return false;
             std::vector<Vertex*> ring;
             for (const CycleEntry& entry : cycle)
-                ring.push_back(vertices.at(entry.vertex));
+                ring.push_back(vertices[static_cast<std::size_t>(entry.vertex)]);
             Face* made = body.addFace(ring);
             const Face* source = face.source;
             made->attributes() = source->attributes();

@@ -86,7 +86,24 @@ void Model::addBody(const Body& body, int which, const Interval3d& otherBox)
 
     for (const Face* face = body.faceList(); face; face = face->next(), ++order) {
         std::vector<WorkLoop> loops;
-        for (const auto& loop : face->extractAllLoops()) {
+        bool bridged = false;
+        const Edge* first = face->edgeLoop();
+        const Edge* edge = first;
+        for (int i = 0; i < face->edgeCount() && !bridged; ++i, edge = edge->next())
+            bridged = edge->isBridgeByPartner();
+        if (!bridged) {
+            // One loop: the cycle itself.
+            WorkLoop workLoop;
+            edge = first;
+            for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next()) {
+                const int from = vertexIds[edge->vertex()->serial()], to = vertexIds[edge->endVertex()->serial()];
+                if (from != to)
+                    workLoop.push_back({from, to, edge});
+            }
+            if (workLoop.size() >= 3)
+                loops.push_back(std::move(workLoop));
+        }
+        for (const auto& loop : bridged ? face->extractAllLoops() : std::vector<std::vector<Edge*>>{}) {
             WorkLoop workLoop;
             for (const Edge* edge : loop) {
                 const int from = vertexIds[edge->vertex()->serial()], to = vertexIds[edge->endVertex()->serial()];
@@ -181,25 +198,15 @@ Model::Place Model::placeInLoops(const Vector3d& normal, const std::vector<WorkL
 
 bool isClosed(const Body& body)
 {
-    // Each half-edge as its vertex pair with a sign for its direction; sorted, every pair must sum to zero.
-    std::vector<std::pair<std::pair<unsigned, unsigned>, int>> halves;
+    // Partners are linked by vertex pairs, so a body is closed exactly when no half-edge is left free and every
+    // partner runs the other way.
     for (const Face* face = body.faceList(); face; face = face->next()) {
         const Edge* edge = face->edgeLoop();
-        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next()) {
-            const unsigned a = edge->vertex()->serial(), b = edge->endVertex()->serial();
-            if (a != b)
-                halves.push_back({{std::min(a, b), std::max(a, b)}, a < b ? 1 : -1});
-        }
-    }
-    std::sort(halves.begin(), halves.end());
-    for (std::size_t i = 0; i < halves.size();) {
-        int balance = 0;
-        std::size_t j = i;
-        for (; j < halves.size() && halves[j].first == halves[i].first; ++j)
-            balance += halves[j].second;
-        if (balance != 0)
-            return false;
-        i = j;
+        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+            if (edge->vertex() != edge->endVertex() &&
+                (edge->isFree() || edge->partner()->vertex() != edge->endVertex() ||
+                 edge->partner()->endVertex() != edge->vertex()))
+                return false;
     }
     return true;
 }
