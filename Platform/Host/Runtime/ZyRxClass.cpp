@@ -16,6 +16,7 @@ struct ZyRxClassFactory {
     static ZyRxClass* enter(RuntimeState& runtime, ZyRxClass::Description description, ZyRxClass** descCache);
     static void linkWaitingChildren(RuntimeState& runtime, ZyRxClass* parent);
     static void cacheIn(ZyRxClass* cls, ZyRxClass** descCache);
+    static void forgetKeyHolder(const ZyRxClass* key, ZyRxClass* holder);
     static ZyRxClass::Description shortDescription(std::wstring_view name, std::wstring_view parentName,
                                                    int customFlags, ZyRxPseudoConstructor constructor);
 };
@@ -90,12 +91,10 @@ ZyRxClass::~ZyRxClass()
     }
 
     // An extension keyed by this class could never be asked for again, and its key would dangle.
-    if (runtime.classes != nullptr) {
-        for (const auto& entry : runtime.classes->entries()) {
-            if (ZyRxClass* other = asClass(entry.second); other != nullptr && other != this)
-                (void)other->delX(this);
-        }
-    }
+    for (ZyRxClass* holder : std::vector<ZyRxClass*>(m_keyFor))
+        (void)holder->delX(this);
+    for (const auto& [key, extension] : m_extensions)
+        ZyRxClassFactory::forgetKeyHolder(key, this);
 }
 
 void ZyRxClass::attachTo(ZyRxClass* parent)
@@ -138,15 +137,20 @@ std::unique_ptr<ZyRxObject> ZyRxClass::addX(const ZyRxClass* key, std::unique_pt
     for (auto it = m_extensions.begin(); it != m_extensions.end(); ++it) {
         if (it->first == key) {
             std::unique_ptr<ZyRxObject> previous = std::move(it->second);
-            if (extension != nullptr)
+            if (extension != nullptr) {
                 it->second = std::move(extension);
-            else
+            } else {
                 m_extensions.erase(it);
+                ZyRxClassFactory::forgetKeyHolder(key, this);
+            }
             return previous;
         }
     }
-    if (extension != nullptr)
+    if (extension != nullptr) {
         m_extensions.emplace_back(key, std::move(extension));
+        // Every class lives in the class dictionary as a changeable object; the key is only read through here.
+        const_cast<ZyRxClass*>(key)->m_keyFor.push_back(this);
+    }
     return nullptr;
 }
 
@@ -195,6 +199,14 @@ ZyRxClass* ZyRxClassFactory::enter(RuntimeState& runtime, ZyRxClass::Description
     }
     linkWaitingChildren(runtime, cls);
     return cls;
+}
+
+void ZyRxClassFactory::forgetKeyHolder(const ZyRxClass* key, ZyRxClass* holder)
+{
+    auto& holders = const_cast<ZyRxClass*>(key)->m_keyFor;
+    auto found = std::find(holders.begin(), holders.end(), holder);
+    if (found != holders.end())
+        holders.erase(found);
 }
 
 void ZyRxClassFactory::cacheIn(ZyRxClass* cls, ZyRxClass** descCache)
@@ -263,15 +275,10 @@ bool deleteZyRxClass(ZyRxClass* cls)
     if (cls == nullptr)
         return false;
     // Found by address without touching the class, so that a pointer to a class deleted before is refused.
-    RuntimeState& runtime = state();
-    for (const auto& [name, entry] : runtime.classes->entries()) {
-        if (entry == cls) {
-            std::unique_ptr<ZyRxObject> owned = runtime.classes->remove(name);
-            owned.reset();
-            return true;
-        }
-    }
-    return false;
+    std::unique_ptr<ZyRxObject> owned = state().classes->removeObject(cls);
+    const bool registered = owned != nullptr;
+    owned.reset();
+    return registered;
 }
 
 std::size_t zyrxBuildClassHierarchy()

@@ -117,6 +117,8 @@ private:
     // The static desc caches that point here, cleared when this class is deleted so that none dangles.
     std::vector<ZyRxClass**> m_descCaches;
     std::vector<std::pair<const ZyRxClass*, std::unique_ptr<ZyRxObject>>> m_extensions;
+    // The classes that hold an extension under this class as its key; they lose it when this class goes.
+    std::vector<ZyRxClass*> m_keyFor;
 };
 
 // Long form, for classes stored in drawings. The class is entered in "ClassDictionary" and linked to its parent

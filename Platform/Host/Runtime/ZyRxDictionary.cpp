@@ -73,6 +73,18 @@ std::unique_ptr<ZyRxObject> ZyRxDictionary::remove(std::wstring_view name)
     return entry;
 }
 
+std::unique_ptr<ZyRxObject> ZyRxDictionary::removeObject(const ZyRxObject* object)
+{
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (it->second.get() == object) {
+            std::unique_ptr<ZyRxObject> entry = std::move(it->second);
+            m_entries.erase(it);
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<std::pair<std::wstring, ZyRxObject*>> ZyRxDictionary::entries() const
 {
     std::vector<std::pair<std::wstring, ZyRxObject*>> result;

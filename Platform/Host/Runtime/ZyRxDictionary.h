@@ -35,6 +35,9 @@ public:
     // Takes the entry out and hands it to the caller; null when there is none.
     std::unique_ptr<ZyRxObject> remove(std::wstring_view name);
 
+    // Takes out the entry that is this very object, found by address alone; null when it is no entry.
+    std::unique_ptr<ZyRxObject> removeObject(const ZyRxObject* object);
+
     std::size_t numEntries() const { return m_entries.size(); }
 
     // The entries in the order of their names.

@@ -91,6 +91,11 @@ TEST(ProtocolExtensions, DeletingTheKeyClassDropsItsExtensions)
     ASSERT_TRUE(deleteZyRxClass(key));
     ZyRxClass* sameName = newZyRxClass(L"ExtTemporaryKey", L"ZyRxObject");
     EXPECT_EQ(ExtWall::desc()->getX(sameName), nullptr);
+
+    // A class that holds an extension may go first; its key then has nothing to take back.
+    ZyRxClass* holder = newZyRxClass(L"ExtTemporaryHolder", L"ZyRxObject");
+    holder->addX(sameName, std::make_unique<ExtStraightDraw>()).reset();
+    EXPECT_TRUE(deleteZyRxClass(holder));
     EXPECT_TRUE(deleteZyRxClass(sameName));
 }
 
