@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 constexpr wchar_t kAppDescription[] = L"TestApp|Product Desc: tests|Company: none|WEB Address: none";
@@ -46,6 +48,13 @@ public:
     ZYRX_DECLARE_MEMBERS(RegUnrelated);
 };
 
+// Its construction fails, as a class whose constructor runs out of memory would.
+class RegThrowing : public ZyRxObject {
+public:
+    ZYRX_DECLARE_MEMBERS(RegThrowing);
+    RegThrowing() { throw std::runtime_error("construction failed"); }
+};
+
 // A template registered under a name of its own, as the scale-specific variants of a class are.
 template <int Scale>
 class RegScaled : public RegSquare {
@@ -65,6 +74,7 @@ ZYRX_DEFINE_MEMBERS(RegStoredSquare, RegSquare,
 ZYRX_DEFINE_MEMBERS(RegSquare, RegShape, ZyRxClassSpec::shortForm(70).withConstructor().withVersions(70, 1));
 ZYRX_DEFINE_MEMBERS(RegShape, ZyRxObject, ZyRxClassSpec::shortForm());
 ZYRX_DEFINE_MEMBERS(RegUnrelated, ZyRxObject, ZyRxClassSpec::shortForm());
+ZYRX_DEFINE_MEMBERS(RegThrowing, ZyRxObject, ZyRxClassSpec::shortForm(70).withConstructor());
 
 TEST(Registration, DescIsACastFollowTheClassTree)
 {
@@ -119,6 +129,7 @@ TEST(Registration, TheTwoFormsCarryTheirValues)
     std::unique_ptr<ZyRxObject> made = RegStoredSquare::desc()->create();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->isA(), RegStoredSquare::desc());
+    EXPECT_THROW((void)RegThrowing::desc()->create(), std::runtime_error) << "the creator's exception passes through";
 }
 
 TEST(Registration, ATemplateRegistersUnderItsOwnName)
