@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct KalRmStringRow {
@@ -48,6 +49,13 @@ std::wstring missingText(std::wstring_view module, int number);
 
 // The numbers that the module has texts for, in rising order.
 std::vector<int> numbers(std::wstring_view module);
+
+// The modules that have registered tables, in name order.
+std::vector<std::wstring> modules();
+
+// Pairs (first, repeat) of numbers whose texts are the same ignoring case, which a module's test can require to be
+// empty: texts serve as keys and names, so two equal ones would stand for one thing.
+std::vector<std::pair<int, int>> repeatedTexts(std::wstring_view module);
 
 } // namespace KalRm
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -63,6 +64,17 @@ TEST(StringTable, TextsOfEveryNumberDiffer)
     for (int number : {14776, 15593, 19453, 1, 2, 3, 15751})
         texts.insert(KalRmCString(kModule, number).str());
     EXPECT_EQ(texts.size(), 7U);
+}
+
+TEST(StringTable, RepeatedTextsAreFoundIgnoringCase)
+{
+    EXPECT_TRUE(KalRm::repeatedTexts(kModule).empty());
+    constexpr wchar_t module[] = L"ResMgrRepeats70";
+    static constexpr KalRmStringRow rows[] = {{3, L"Wall"}, {1, L"Door"}, {2, L"WALL"}, {4, L"wall"}, {5, L"Window"}};
+    const KalRmStringTable table(module, rows);
+    EXPECT_EQ(KalRm::repeatedTexts(module), (std::vector<std::pair<int, int>>{{2, 3}, {2, 4}}));
+    const std::vector<std::wstring> registered = KalRm::modules();
+    EXPECT_NE(std::find(registered.begin(), registered.end(), module), registered.end());
 }
 
 TEST(StringTableDeathTest, ANumberGivenTwiceForAModuleStops)
