@@ -62,11 +62,15 @@ void ZyGiSvgPath::arcTo(const ZyGiSvgEllipticArc& arc)
         return;
     }
     const bool isPositive = arc.turnsPositively();
-    if (arc.isFullTurn()) {
+    // An arc whose ends fall together on the page is drawn whole, since SVG leaves out an arc that ends where it
+    // starts; a sweep a rounding short of a turn would otherwise vanish.
+    const ZyGePoint2d start = arc.pointAt(0.0);
+    const ZyGePoint2d end = arc.pointAt(arc.sweep);
+    const bool endsMeet = m_number(start.x) == m_number(end.x) && m_number(start.y) == m_number(end.y);
+    if (arc.isFullTurn() || (endsMeet && arc.sweep > std::numbers::pi)) {
         ellipticSegment(majorRadius, minorRadius, rotation, false, isPositive, arc.pointAt(std::numbers::pi));
         ellipticSegment(majorRadius, minorRadius, rotation, false, isPositive, arc.pointAt(0.0));
         return;
     }
-    ellipticSegment(majorRadius, minorRadius, rotation, arc.sweep > std::numbers::pi, isPositive,
-                    arc.pointAt(arc.sweep));
+    ellipticSegment(majorRadius, minorRadius, rotation, arc.sweep > std::numbers::pi, isPositive, end);
 }

@@ -40,6 +40,9 @@ TEST(SvgWriter, ArcsAreTrueArcsWithTheirSweepDirection)
         {"three quarters", planArc({0.0, 0.0, 0.0}, 1.0, 0.0, 1.5 * kPi), "M1 0 A1 1 0 1 0 0 1"},
         {"full circle in two halves", planArc({0.0, 0.0, 0.0}, 1.0, 0.0, 2.0 * kPi),
          "M1 0 A1 1 0 0 0 -1 0 A1 1 0 0 0 1 0"},
+        // SVG would leave out an arc that ends where it starts.
+        {"a rounding short of a full circle", planArc({0.0, 0.0, 0.0}, 1.0, 0.0, 2.0 * kPi - 1e-12),
+         "M1 0 A1 1 0 0 0 -1 0 A1 1 0 0 0 1 0"},
     };
     for (const Case& c : cases) {
         ZyGiRecordingSink recording;
