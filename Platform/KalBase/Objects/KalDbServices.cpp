@@ -117,6 +117,20 @@ void KalDbServices::recordParameterChanged(std::int32_t number, const ZyRxClass*
 
 void KalDbServices::message(int, const ZyDbObject*, int) {}
 
+void KalDbServices::recordForRegen()
+{
+    ZyDbObject* host = hostObject();
+    if (host->isUndoing()) {
+        return;
+    }
+    if (host->isWriteEnabled()) {
+        host->assertWriteEnabled();
+    } else if (host->upgradeOpen() == Hosk::eOk) {
+        host->assertWriteEnabled();
+        static_cast<void>(host->downgradeOpen());
+    }
+}
+
 void KalDbServices::getReferencedObjects(KalObjReferenceMap& references) const
 {
     if (m_imp != nullptr) {

@@ -91,6 +91,10 @@ public:
     // this object for the sender. Nothing by default; styles pass their changes on themselves.
     virtual void message(int kind, const ZyDbObject* sender, int relationKind);
 
+    // Something the object depends on changed: it upgrades and records a change, so that those who depend on
+    // it hear in turn. Entities record a graphics change instead.
+    virtual void recordForRegen();
+
     // The references of the object, for the relation graph: those of the implementation by default.
     virtual void getReferencedObjects(KalObjReferenceMap& references) const;
     // Tells the relation graph that the references changed; legal while open for read.

@@ -1,5 +1,6 @@
 #include "Relations/KalObjRelGraph.h"
 
+#include "App/KalDatabaseData.h"
 #include "Objects/KalDbServices.h"
 #include "Relations/KalMsgObject.h"
 
@@ -7,39 +8,9 @@
 #include "ZyDbObject.h"
 #include "ZyDbOpen.h"
 #include "ZyRxClass.h"
-#include "ZyRxEventReactor.h"
 
 #include <algorithm>
 #include <unordered_map>
-
-namespace {
-
-// Gives each drawing its graph when it is constructed and takes it away before the drawing's objects go.
-class GraphLifetime : public ZyRxEventReactor {
-public:
-    GraphLifetime() { zyrxEvent()->addReactor(this); }
-
-    void databaseConstructed(ZyDbDatabase* database) override
-    {
-        if (database != nullptr && !graphs.contains(database)) {
-            graphs.emplace(database, std::make_unique<KalObjRelGraph>(database));
-        }
-    }
-    void databaseToBeDestroyed(ZyDbDatabase* database) override { graphs.erase(database); }
-
-    std::unordered_map<const ZyDbDatabase*, std::unique_ptr<KalObjRelGraph>> graphs;
-};
-
-GraphLifetime& graphLifetime()
-{
-    static GraphLifetime lifetime;
-    return lifetime;
-}
-
-// Joins the event list when the library loads, before any drawing is made.
-[[maybe_unused]] const GraphLifetime& kGraphLifetimeAtLoad = graphLifetime();
-
-} // namespace
 
 KalMsgObject::~KalMsgObject()
 {
@@ -72,9 +43,7 @@ KalObjRelGraph::~KalObjRelGraph()
 
 KalObjRelGraph* KalObjRelGraph::forDatabase(const ZyDbDatabase* database)
 {
-    auto& graphs = graphLifetime().graphs;
-    const auto found = graphs.find(database);
-    return found != graphs.end() ? found->second.get() : nullptr;
+    return KalDatabaseDataMgrDictionary::instance().graph(database);
 }
 
 void KalObjRelGraph::recordStale(const ZyDbObject* object)
@@ -146,7 +115,7 @@ void KalObjRelGraph::removeNewObjectOfTypeNotification(KalMsgObject* listener, c
 
 void KalObjRelGraph::forgetListener(const KalMsgObject* listener)
 {
-    for (auto& [database, graph] : graphLifetime().graphs) {
+    for (KalObjRelGraph* graph : KalDatabaseDataMgrDictionary::instance().graphs()) {
         std::erase_if(graph->m_idListeners, [&](const auto& entry) { return entry.second == listener; });
         std::erase_if(graph->m_classListeners, [&](const auto& entry) { return entry.second == listener; });
     }

@@ -1,0 +1,126 @@
+#include "App/KalAppMvk.h"
+
+#include "Objects/KalDbServices.h"
+
+#include "ZyDbObject.h"
+#include "ZyDbOpen.h"
+#include "ZyRxClassRecord.h"
+#include "ZyRxEventReactor.h"
+
+namespace {
+
+constexpr const wchar_t* kMachineRoot = L"Software\\";
+constexpr const wchar_t* kPreferences = L"\\Preferences";
+
+void updateObjects(const std::vector<ZyDbObjectId>& ids)
+{
+    for (const ZyDbObjectId id : ids) {
+        ZyDbObjectPointer<ZyDbObject> object(id, ZyDb::kForRead);
+        if (auto* services = dynamic_cast<KalDbServices*>(object.object())) {
+            services->recordForRegen();
+        }
+    }
+}
+
+} // namespace
+
+// Runs the application's per-drawing hooks from the drawings' events, for as long as it is loaded.
+class KalAppMvk::DrawingEvents : public ZyRxEventReactor {
+public:
+    explicit DrawingEvents(KalAppMvk& app) : m_app(app) { zyrxEvent()->addReactor(this); }
+    void databaseConstructed(ZyDbDatabase* database) override { m_app.runStage(Stage::kInit, database); }
+    void initialPmfFileOpenComplete(ZyDbDatabase* database) override { m_app.runStage(Stage::kPromote, database); }
+    void databaseOpened(ZyDbDatabase* database, const std::wstring&) override
+    {
+        m_app.runStage(Stage::kPostInit, database);
+    }
+    void buildingModelComplete(ZyDbDatabase* database) override { m_app.runStage(Stage::kModelComplete, database); }
+    void databaseToBeDestroyed(ZyDbDatabase* database) override { m_app.exitPmf(database); }
+
+private:
+    KalAppMvk& m_app;
+};
+
+KalAppMvk::KalAppMvk(std::wstring appName, void* moduleHandle)
+    : m_appName(std::move(appName)), m_moduleHandle(moduleHandle)
+{
+}
+
+KalAppMvk::~KalAppMvk() = default;
+
+std::wstring KalAppMvk::appRegistryInfo() const
+{
+    return kMachineRoot + m_appName + kPreferences;
+}
+
+std::wstring KalAppMvk::userRegistryInfo() const
+{
+    return m_appName;
+}
+
+ZyRx::AppResult KalAppMvk::entryPoint(ZyRx::AppMessage message, void* packet)
+{
+    switch (message) {
+    case ZyRx::kAppInit:
+        if (packet != nullptr) {
+            m_moduleHandle = packet;
+        }
+        zyrxRunClassRecords();
+        if (registerServices() != Hosk::eOk || initApp() != Hosk::eOk) {
+            return ZyRx::kAppError;
+        }
+        m_events = std::make_unique<DrawingEvents>(*this);
+        return ZyRx::kAppOk;
+    case ZyRx::kAppUnload:
+        m_events.reset();
+        exitApp();
+        unRegisterServices();
+        return ZyRx::kAppOk;
+    default:
+        return ZyRx::kAppOk;
+    }
+}
+
+void KalAppMvk::runStage(Stage stage, ZyDbDatabase* database)
+{
+    std::vector<ZyDbObjectId> toUpdate;
+    switch (stage) {
+    case Stage::kInit:
+        initPmf(database, toUpdate);
+        break;
+    case Stage::kPromote:
+        promoteDb(database, toUpdate);
+        break;
+    case Stage::kPostInit:
+        postInitDb(database, toUpdate);
+        break;
+    case Stage::kModelComplete:
+        buildingModelCompleteNotify(database, toUpdate);
+        break;
+    }
+    updateObjects(toUpdate);
+}
+
+Hosk::ErrorStatus KalAppMvk::registerServices()
+{
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalAppMvk::initApp()
+{
+    return Hosk::eOk;
+}
+
+void KalAppMvk::exitApp() {}
+
+void KalAppMvk::unRegisterServices() {}
+
+void KalAppMvk::initPmf(ZyDbDatabase*, std::vector<ZyDbObjectId>&) {}
+
+void KalAppMvk::promoteDb(ZyDbDatabase*, std::vector<ZyDbObjectId>&) {}
+
+void KalAppMvk::postInitDb(ZyDbDatabase*, std::vector<ZyDbObjectId>&) {}
+
+void KalAppMvk::buildingModelCompleteNotify(ZyDbDatabase*, std::vector<ZyDbObjectId>&) {}
+
+void KalAppMvk::exitPmf(ZyDbDatabase*) {}

@@ -1,0 +1,30 @@
+#include "App/KalBaseServices.h"
+
+#include "App/KalDatabaseData.h"
+
+#include "ZyRxDynamicLinker.h"
+
+ZYRX_DEFINE_MEMBERS(KalBaseServices, ZyRxService, ZyRxClassSpec::shortForm(0));
+
+KalBaseServices* KalBaseServices::service()
+{
+    if (auto* registered = KalBaseServices::cast(zyrxService(kServiceName))) {
+        return registered;
+    }
+    return KalBaseServices::cast(registerService(kServiceName, std::make_unique<KalBaseServices>()));
+}
+
+ZyRxService* KalBaseServices::registerService(std::wstring_view name, std::unique_ptr<ZyRxService> service)
+{
+    return zyrxDynamicLinker()->registerService(name, std::move(service));
+}
+
+KalObjRelGraph* KalBaseServices::objRelGraph(const ZyDbDatabase* database)
+{
+    return KalDatabaseDataMgrDictionary::instance().graph(database);
+}
+
+KalDatabaseData* KalBaseServices::getDatabaseData(const ZyDbDatabase* database, const std::wstring& appName)
+{
+    return KalDatabaseDataMgrDictionary::instance().getMgr(database, appName);
+}

@@ -1,0 +1,29 @@
+// The base library's services, found by every module through the service dictionary under kServiceName.
+#pragma once
+
+#include "ZyRxService.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class KalDatabaseData;
+class KalObjRelGraph;
+class ZyDbDatabase;
+
+class KalBaseServices : public ZyRxService {
+public:
+    ZYRX_DECLARE_MEMBERS(KalBaseServices);
+
+    static constexpr const wchar_t* kServiceName = L"KalBaseServices";
+
+    // The registered service, entered on first use.
+    static KalBaseServices* service();
+    // Enters another service under its name; null when the name is taken.
+    static ZyRxService* registerService(std::wstring_view name, std::unique_ptr<ZyRxService> service);
+
+    // The drawing's relation graph; null when there is none.
+    static KalObjRelGraph* objRelGraph(const ZyDbDatabase* database);
+    // The drawing's packet of the application; null when there is none.
+    static KalDatabaseData* getDatabaseData(const ZyDbDatabase* database, const std::wstring& appName);
+};

@@ -1,0 +1,100 @@
+// The application's hooks in their order, per-drawing packets and the services.
+#include "KalScene.h"
+
+#include "App/KalAppMvk.h"
+#include "App/KalBaseServices.h"
+#include "App/KalDatabaseData.h"
+#include "Relations/KalObjRelGraph.h"
+
+#include "ZyDbDatabase.h"
+#include "ZyRxClass.h"
+
+namespace {
+
+class KalTestPacket : public KalDatabaseData {
+public:
+    ZYRX_DECLARE_MEMBERS(KalTestPacket);
+    void init(ZyDbDatabase* database) override
+    {
+        initialisedFor = database;
+        objectsAtInit = database->objectCount();
+    }
+    ZyDbDatabase* initialisedFor = nullptr;
+    std::size_t objectsAtInit = 0;
+};
+
+class KalTestApp : public KalAppMvk {
+public:
+    KalTestApp() : KalAppMvk(L"KalTestApp", nullptr) {}
+    std::vector<std::wstring> calls;
+
+    Hosk::ErrorStatus registerServices() override { return note(L"registerServices"); }
+    Hosk::ErrorStatus initApp() override { return note(L"initApp"); }
+    void exitApp() override { note(L"exitApp"); }
+    void unRegisterServices() override { note(L"unRegisterServices"); }
+    void initPmf(ZyDbDatabase*, std::vector<ZyDbObjectId>&) override { note(L"initPmf"); }
+    void promoteDb(ZyDbDatabase*, std::vector<ZyDbObjectId>&) override { note(L"promoteDb"); }
+    void postInitDb(ZyDbDatabase*, std::vector<ZyDbObjectId>&) override { note(L"postInitDb"); }
+    void buildingModelCompleteNotify(ZyDbDatabase*, std::vector<ZyDbObjectId>&) override
+    {
+        note(L"buildingModelCompleteNotify");
+    }
+    void exitPmf(ZyDbDatabase*) override { note(L"exitPmf"); }
+
+private:
+    Hosk::ErrorStatus note(const wchar_t* call)
+    {
+        calls.emplace_back(call);
+        return Hosk::eOk;
+    }
+};
+
+} // namespace
+
+ZYRX_DEFINE_MEMBERS(KalTestPacket, KalDatabaseData, ZyRxClassSpec::shortForm(0).withConstructor());
+
+TEST(KalAppMvk, HooksRunInTheirOrder)
+{
+    KalTestApp app;
+    EXPECT_EQ(app.entryPoint(ZyRx::kAppInit, nullptr), ZyRx::kAppOk);
+    {
+        KalScene scene;
+        scene.saveAndReopen();
+    }
+    EXPECT_EQ(app.entryPoint(ZyRx::kAppUnload, nullptr), ZyRx::kAppOk);
+    // Each drawing, the new one and the reopened one, passes every stage; the first goes when it is replaced.
+    const std::vector<std::wstring> drawingStages = {L"initPmf", L"promoteDb", L"postInitDb",
+                                                     L"buildingModelCompleteNotify"};
+    std::vector<std::wstring> expected = {L"registerServices", L"initApp"};
+    expected.insert(expected.end(), drawingStages.begin(), drawingStages.end());
+    expected.insert(expected.end(), drawingStages.begin(), drawingStages.end());
+    expected.insert(expected.end(), {L"exitPmf", L"exitPmf", L"exitApp", L"unRegisterServices"});
+    EXPECT_EQ(app.calls, expected);
+}
+
+TEST(KalDatabaseData, EachDrawingHasItsPacketBeforeItsObjectsAndLosesItWithThem)
+{
+    zyrxRunClassRecords();
+    ASSERT_TRUE(KalDatabaseDataMgrDictionary::instance().registerPacketType(L"KalTestApp", KalTestPacket::desc()));
+    EXPECT_FALSE(KalDatabaseDataMgrDictionary::instance().registerPacketType(L"KalTestApp", KalTestPacket::desc()));
+    auto drawing = std::make_unique<ZyDbDatabase>(false);
+    const ZyDbDatabase* address = drawing.get();
+    auto* packet = KalTestPacket::cast(KalBaseServices::getDatabaseData(address, L"KalTestApp"));
+    ASSERT_NE(packet, nullptr);
+    EXPECT_EQ(packet->initialisedFor, address);
+    EXPECT_EQ(packet->objectsAtInit, 0u);
+    EXPECT_NE(KalBaseServices::objRelGraph(address), nullptr);
+    drawing.reset();
+    // Only the address is asked about: the drawing is gone and so is its data.
+    EXPECT_EQ(KalDatabaseDataMgrDictionary::instance().getMgr(address, L"KalTestApp"), nullptr);
+    EXPECT_EQ(KalBaseServices::objRelGraph(address), nullptr);
+    EXPECT_TRUE(KalDatabaseDataMgrDictionary::instance().unregisterPacketType(L"KalTestApp"));
+}
+
+TEST(KalBaseServices, IsFoundUnderItsName)
+{
+    KalBaseServices* service = KalBaseServices::service();
+    ASSERT_NE(service, nullptr);
+    EXPECT_EQ(KalBaseServices::service(), service);
+    EXPECT_EQ(zyrxService(KalBaseServices::kServiceName), service);
+}
