@@ -48,6 +48,12 @@ endfunction()
 # quintor_tests(NAME folder deps...): one GoogleTest program for a folder of tests, run by CTest.
 function(quintor_tests name folder)
     quintor_sources(sources ${folder})
+    # A subfolder with a CMakeLists.txt of its own is a test program of its own, not part of this one.
+    file(GLOB_RECURSE nested CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*/CMakeLists.txt)
+    foreach(list IN LISTS nested)
+        get_filename_component(subfolder ${list} DIRECTORY)
+        list(FILTER sources EXCLUDE REGEX "^${subfolder}/")
+    endforeach()
     if(NOT sources)
         return()
     endif()

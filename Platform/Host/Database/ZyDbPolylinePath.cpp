@@ -287,3 +287,40 @@ void ZyDbPolylinePath::reverse()
     }
     mVertices = std::move(reversed);
 }
+
+ZyDbPolylinePath ZyDbPolylinePath::between(double fromParam, double toParam) const
+{
+    std::vector<ZyDbPolylineVertex> piece;
+    const int count = numSegments();
+    if (count == 0 || toParam <= fromParam)
+        return ZyDbPolylinePath(std::move(piece), false);
+    // Walks from segment to segment; on a closed path segment indices wrap round.
+    const auto segmentIndex = [this, count](int index) { return mClosed ? ((index % count) + count) % count : index; };
+    int index = std::clamp(static_cast<int>(std::floor(fromParam)), 0, mClosed ? count * 2 : count - 1);
+    double position = fromParam;
+    while (position < toParam - paramTolerance()) {
+        const int segment = segmentIndex(index);
+        if (segment >= count)
+            break;
+        const ZyDbBulgeSegment source = segmentAt(segment);
+        const double startFraction = position - index;
+        const double endFraction = std::min(toParam - index, 1.0);
+        const ZyDbPolylineVertex& sourceVertex = mVertices[static_cast<std::size_t>(segment)];
+        ZyDbPolylineVertex vertex = sourceVertex;
+        vertex.point = source.pointAt(startFraction);
+        // Part of an arc keeps its circle: its sweep shrinks in proportion to the part.
+        vertex.bulge =
+            source.isArc() ? ZyDbBulgeSegment::bulgeOfSweep(source.arc().sweep * (endFraction - startFraction)) : 0.0;
+        piece.push_back(vertex);
+        position = index + endFraction;
+        ++index;
+    }
+    ZyDbPolylineVertex last;
+    int lastIndex = 0;
+    double lastFraction = 0.0;
+    const double wrapped = mClosed && toParam > endParam() ? toParam - endParam() : toParam;
+    locate(wrapped, lastIndex, lastFraction);
+    last.point = segmentAt(lastIndex).pointAt(lastFraction);
+    piece.push_back(last);
+    return ZyDbPolylinePath(std::move(piece), false);
+}

@@ -77,6 +77,9 @@ public:
     [[nodiscard]] Hosk::ErrorStatus offset(double distance, ZyDbPolylinePath& result) const;
 
     void reverse();
+    // The open path from one parameter to a greater one; on a closed path the end may lie beyond the end
+    // parameter, and the piece then runs over the seam.
+    ZyDbPolylinePath between(double fromParam, double toParam) const;
 
     bool operator==(const ZyDbPolylinePath&) const = default;
 

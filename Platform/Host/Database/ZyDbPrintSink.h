@@ -1,0 +1,22 @@
+// Where the host's text window output and alerts go: a replaceable sink that never blocks. Without a sink of
+// its own the text goes to the standard error stream.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ZyDbPrintSink {
+
+enum class Channel { kText, kAlert };
+
+using Sink = std::function<void(Channel, const std::wstring&)>;
+
+// Replaces the sink and hands back the one before, so that a scope can restore it; null restores the default.
+Sink replace(Sink sink);
+void print(const std::wstring& text);
+void alert(const std::wstring& text);
+
+} // namespace ZyDbPrintSink
+
+// The text window of the host; the text is printed as it is given.
+void zyutPrintText(const std::wstring& text);

@@ -1,0 +1,199 @@
+// The curve entities through their public interface: parameters, offsets and their sides, bulge arcs,
+// transforms and intersections, with values worked by hand.
+#include "ZyDbArc.h"
+#include "ZyDbCircle.h"
+#include "ZyDbLine.h"
+#include "ZyDbPolyline.h"
+
+#include "ZyGeMatrix3d.h"
+#include "ZyGePlane.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kTight = 1e-9;
+
+void expectPoint(const ZyGePoint3d& actual, double x, double y, double z = 0.0)
+{
+    EXPECT_NEAR(actual.x, x, kTight);
+    EXPECT_NEAR(actual.y, y, kTight);
+    EXPECT_NEAR(actual.z, z, kTight);
+}
+
+std::unique_ptr<ZyDbPolyline> polylineThrough(std::initializer_list<std::pair<ZyGePoint2d, double>> vertices)
+{
+    auto polyline = std::make_unique<ZyDbPolyline>();
+    int index = 0;
+    for (const auto& [point, bulge] : vertices)
+        EXPECT_EQ(polyline->addVertexAt(index++, point, bulge), Hosk::eOk);
+    return polyline;
+}
+
+TEST(CurveEntities, PolylineOffsetGoesRightAndKeepsItsVertices)
+{
+    const auto polyline = polylineThrough({{{0, 0}, 0}, {{10, 0}, 0}, {{10, 10}, 0}});
+    ZyDbEntity::EntityList offsets;
+    ASSERT_EQ(polyline->getOffsetCurves(1.0, offsets), Hosk::eOk);
+    ASSERT_EQ(offsets.size(), 1u);
+    const auto* moved = ZyDbPolyline::cast(offsets.front().get());
+    ASSERT_NE(moved, nullptr);
+    ASSERT_EQ(moved->numVerts(), 3);
+    const double expected[3][2] = {{0, -1}, {11, -1}, {11, 10}};
+    for (int index = 0; index < 3; ++index) {
+        ZyGePoint3d point;
+        ASSERT_EQ(moved->getPointAt(index, point), Hosk::eOk);
+        expectPoint(point, expected[index][0], expected[index][1]);
+    }
+}
+
+TEST(CurveEntities, NegativeBulgeGivesAnArcAboutMinusZ)
+{
+    const auto polyline = polylineThrough({{{0, 0}, -1.0}, {{10, 0}, 0}});
+    ZyDbPolyline::ArcSegment arc;
+    ASSERT_EQ(polyline->getArcSegAt(0, arc), Hosk::eOk);
+    EXPECT_TRUE(arc.normal.isEqualTo({0, 0, -1}));
+    EXPECT_NEAR(arc.startAngle, 0.0, kTight);
+    EXPECT_NEAR(arc.endAngle, kPi, kTight);
+    expectPoint(arc.center + arc.referenceVector * arc.radius, 0, 0);
+    // Halfway round the normal from the reference vector.
+    const ZyGeVector3d side = arc.normal.crossProduct(arc.referenceVector);
+    expectPoint(arc.center + side * arc.radius, 5, 5);
+    ZyGePoint3d middle;
+    ASSERT_EQ(polyline->getPointAtParam(0.5, middle), Hosk::eOk);
+    expectPoint(middle, 5, 5);
+    EXPECT_EQ(polyline->getArcSegAt(1, arc), Hosk::eInvalidInput);
+}
+
+TEST(CurveEntities, ParamAtPointIsTheOnSpanTestWhileDistAtPointExtends)
+{
+    const ZyDbLine line({0, 0, 0}, {10, 0, 0});
+    double param = 0;
+    EXPECT_EQ(line.getParamAtPoint({12, 0, 0}, param), Hosk::eInvalidInput);
+    double dist = 0;
+    ASSERT_EQ(line.getDistAtPoint({12, 0, 0}, dist), Hosk::eOk);
+    EXPECT_NEAR(dist, 12.0, kTight);
+    ASSERT_EQ(line.getDistAtPoint({-3, 0, 0}, dist), Hosk::eOk);
+    EXPECT_NEAR(dist, -3.0, kTight);
+    EXPECT_EQ(line.getDistAtPoint({5, 1, 0}, dist), Hosk::eInvalidInput);
+    ASSERT_EQ(line.getParamAtPoint({4, 0, 0}, param), Hosk::eOk);
+    EXPECT_NEAR(param, 4.0, kTight); // a line's parameter is the distance from its start
+
+    // An arc answers before its start with a negative distance.
+    const ZyDbArc arc({0, 0, 0}, 2.0, 0.0, kPi / 2);
+    const ZyGePoint3d before(2 * std::cos(-0.5), 2 * std::sin(-0.5), 0);
+    EXPECT_EQ(arc.getParamAtPoint(before, param), Hosk::eInvalidInput);
+    ASSERT_EQ(arc.getDistAtPoint(before, dist), Hosk::eOk);
+    EXPECT_NEAR(dist, -1.0, kTight);
+}
+
+TEST(CurveEntities, LinesAndArcsOffsetToTheLeft)
+{
+    const ZyDbLine line({0, 0, 0}, {10, 0, 0});
+    ZyDbEntity::EntityList offsets;
+    ASSERT_EQ(line.getOffsetCurves(2.0, offsets), Hosk::eOk);
+    const auto* movedLine = ZyDbLine::cast(offsets.at(0).get());
+    expectPoint(movedLine->startPoint(), 0, 2);
+
+    const ZyDbArc arc({0, 0, 0}, 5.0, 0.0, kPi);
+    ASSERT_EQ(arc.getOffsetCurves(1.0, offsets), Hosk::eOk);
+    EXPECT_NEAR(ZyDbArc::cast(offsets.at(1).get())->radius(), 4.0, kTight);
+    EXPECT_EQ(arc.getOffsetCurves(5.0, offsets), Hosk::eGeometryFailed);
+
+    const ZyDbCircle circle({1, 1, 0}, {0, 0, 1}, 3.0);
+    ASSERT_EQ(circle.getOffsetCurves(-1.0, offsets), Hosk::eOk);
+    const auto* grown = ZyDbCircle::cast(offsets.at(2).get());
+    ASSERT_NE(grown, nullptr);
+    EXPECT_NEAR(grown->radius(), 4.0, kTight);
+}
+
+TEST(CurveEntities, MirroredArcKeepsItsEndsAndTurnsItsNormal)
+{
+    ZyDbArc arc({0, 0, 0}, 1.0, 0.0, kPi / 2);
+    ZyGeMatrix3d mirror;
+    mirror.setToMirroring(ZyGePlane(ZyGePoint3d::kOrigin, ZyGeVector3d::kXAxis));
+    ASSERT_EQ(arc.transformBy(mirror), Hosk::eOk);
+    ZyGePoint3d start;
+    ZyGePoint3d end;
+    ASSERT_EQ(arc.getStartPoint(start), Hosk::eOk);
+    ASSERT_EQ(arc.getEndPoint(end), Hosk::eOk);
+    expectPoint(start, -1, 0);
+    expectPoint(end, 0, 1);
+    EXPECT_TRUE(arc.normal().isEqualTo({0, 0, -1}));
+    EXPECT_NEAR(arc.totalAngle(), kPi / 2, kTight);
+    // Unequal scaling would make an ellipse.
+    ZyGeMatrix3d stretch;
+    stretch.entry[0][0] = 2.0;
+    EXPECT_EQ(arc.transformBy(stretch), Hosk::eInvalidInput);
+}
+
+TEST(CurveEntities, PolylineInAPlaneFacingDown)
+{
+    // The frame of -Z has the axes X and -Y, so plane coordinates (1, 2) lie at world (1, -2).
+    auto polyline = polylineThrough({{{1, 2}, 0}, {{4, 2}, 0}});
+    ASSERT_EQ(polyline->setNormal({0, 0, -1}), Hosk::eOk);
+    ASSERT_EQ(polyline->setElevation(3.0), Hosk::eOk);
+    ZyGePoint3d point;
+    ASSERT_EQ(polyline->getPointAt(0, point), Hosk::eOk);
+    expectPoint(point, 1, -2, -3);
+    double param = 0;
+    ASSERT_EQ(polyline->getParamAtPoint({2.5, -2, -3}, param), Hosk::eOk);
+    EXPECT_NEAR(param, 0.5, kTight);
+    EXPECT_EQ(polyline->getParamAtPoint({2.5, -2, 0}, param), Hosk::eInvalidInput);
+}
+
+TEST(CurveEntities, SplitAndExplodeKeepTheGeometry)
+{
+    auto polyline = polylineThrough({{{0, 0}, 0}, {{10, 0}, 1.0}, {{10, 10}, 0}});
+    ZyDbEntity::EntityList parts;
+    ASSERT_EQ(polyline->explode(parts), Hosk::eOk);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_NE(ZyDbLine::cast(parts[0].get()), nullptr);
+    const auto* arc = ZyDbArc::cast(parts[1].get());
+    ASSERT_NE(arc, nullptr);
+    EXPECT_NEAR(arc->radius(), 5.0, kTight);
+
+    ZyDbEntity::EntityList pieces;
+    ASSERT_EQ(polyline->getSplitCurves(std::vector<double>{0.5, 1.5}, pieces), Hosk::eOk);
+    ASSERT_EQ(pieces.size(), 3u);
+    double length = 0;
+    for (const auto& piece : pieces) {
+        const auto* curve = ZyDbPolyline::cast(piece.get());
+        double end = 0;
+        double pieceLength = 0;
+        ASSERT_EQ(curve->getEndParam(end), Hosk::eOk);
+        ASSERT_EQ(curve->getDistAtParam(end, pieceLength), Hosk::eOk);
+        length += pieceLength;
+    }
+    EXPECT_NEAR(length, 10.0 + 5.0 * kPi, 1e-9);
+    ZyGePoint3d middleStart;
+    ASSERT_EQ(ZyDbPolyline::cast(pieces[1].get())->getStartPoint(middleStart), Hosk::eOk);
+    expectPoint(middleStart, 5, 0);
+}
+
+TEST(CurveEntities, IntersectionsHonourTheExtensionFlag)
+{
+    const ZyDbLine line({0, 0, 0}, {10, 0, 0});
+    const ZyDbLine crossing({12, -5, 0}, {12, 5, 0});
+    std::vector<ZyGePoint3d> points;
+    ASSERT_EQ(line.intersectWith(&crossing, ZyDb::kOnBothOperands, points), Hosk::eOk);
+    EXPECT_TRUE(points.empty());
+    ASSERT_EQ(line.intersectWith(&crossing, ZyDb::kExtendThis, points), Hosk::eOk);
+    ASSERT_EQ(points.size(), 1u);
+    expectPoint(points[0], 12, 0);
+    points.clear();
+    EXPECT_EQ(line.intersectWith(&crossing, ZyDb::kExtendArg, points), Hosk::eOk);
+    EXPECT_TRUE(points.empty());
+
+    // A closed square polyline meets a circle through two of its corners; a shared vertex comes once.
+    auto square = polylineThrough({{{0, 0}, 0}, {{2, 0}, 0}, {{2, 2}, 0}, {{0, 2}, 0}});
+    ASSERT_EQ(square->setClosed(true), Hosk::eOk);
+    const ZyDbCircle circle({0, 0, 0}, {0, 0, 1}, 2.0);
+    ASSERT_EQ(square->intersectWith(&circle, ZyDb::kOnBothOperands, points), Hosk::eOk);
+    EXPECT_EQ(points.size(), 2u);
+}
+
+} // namespace
