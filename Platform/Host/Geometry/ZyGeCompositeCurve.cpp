@@ -77,7 +77,11 @@ void joinAtCorner(ZyGeCurve2d& previous, ZyGeCurve2d& next, const ZyGePoint2d& c
                             .crossProduct(tangentAt(next, next.interval().lowerBound()));
     const bool opensGap = turn * distance < 0.0;
     auto bridge = [&](bool withArc) {
-        if (withArc) {
+        // An arc only where both ends lie at the offset distance from the corner; when pieces dropped out
+        // between them they do not, and a line joins them.
+        const bool equidistant =
+            std::fabs((previousEnd - corner).length() - (nextStart - corner).length()) <= tolerance;
+        if (withArc && equidistant) {
             // An arc about the corner from one end to the other, turning with the chain.
             const ZyGeVector2d from = previousEnd - corner;
             const ZyGeVector2d to = nextStart - corner;

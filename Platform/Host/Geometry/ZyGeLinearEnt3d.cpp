@@ -197,3 +197,26 @@ ZyGePoint3d ZyGeLinearEnt3d::getProjClosestPointTo(const ZyGePoint3d& point, con
         param = std::fmin(param, mInterval.upperBound());
     return evalPoint(param);
 }
+
+bool ZyGePlane::intersectWith(const ZyGePlane& other, ZyGeLine3d& line, const ZyGeTol& tol) const
+{
+    const ZyGeVector3d n1 = normal();
+    const ZyGeVector3d n2 = other.normal();
+    if (n1.isParallelTo(n2, tol))
+        return false;
+    const ZyGeVector3d direction = n1.crossProduct(n2);
+    // The point of the line nearest this plane's origin: origin + a n1 + b n2 on both planes.
+    const double d1 = 0.0;
+    const double d2 = other.signedDistanceTo(mOrigin);
+    const double dot = n1.dotProduct(n2);
+    const double determinant = 1.0 - dot * dot;
+    const double a = (d1 - d2 * dot) / determinant;
+    const double b = (d2 - d1 * dot) / determinant;
+    line.set(mOrigin - n1 * a - n2 * b, direction.normal());
+    return true;
+}
+
+bool ZyGePlane::intersectWith(const ZyGeLinearEnt3d& linear, ZyGePoint3d& point, const ZyGeTol& tol) const
+{
+    return linear.intersectWith(*this, point, tol);
+}

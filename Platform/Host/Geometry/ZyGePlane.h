@@ -37,4 +37,10 @@ public:
     // Positive on the side the normal points to.
     double signedDistanceTo(const ZyGePoint3d& point) const;
     double distanceTo(const ZyGePoint3d& point, const ZyGeTol& tol = ZyGeContext::gTol) const override;
+
+    // The line in which two planes meet, through the point of it nearest this plane's origin; false for
+    // parallel planes.
+    bool intersectWith(const ZyGePlane& other, ZyGeLine3d& line, const ZyGeTol& tol = ZyGeContext::gTol) const;
+    // The point where a linear entity crosses the plane, within its bounds; false when parallel or short.
+    bool intersectWith(const ZyGeLinearEnt3d& linear, ZyGePoint3d& point, const ZyGeTol& tol = ZyGeContext::gTol) const;
 };
