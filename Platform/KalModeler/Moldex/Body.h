@@ -81,6 +81,19 @@ public:
     Body operator*(const Body& other) const { return boolOper(other, kBoolOperIntersect); }
     Body boolOper(const Body& other, BoolOperType operation) const;
 
+    // The section of the closed solid by the plane: the union of the sections just above and just below it, so
+    // that a plane lying in a top, bottom or end face gives that face's outline. The sheet's faces run
+    // counter-clockwise about the plane's normal, holes joined in by bridges. False when the slice has no area.
+    bool slice(const Plane& plane, Body& sheet) const;
+    // The slice's loops without bridges: per face its outer loop, counter-clockwise about the normal, then its
+    // holes.
+    std::vector<std::vector<Point3d>> sliceLoops(const Plane& plane) const;
+    // True exactly when the slice has area, a face lying in the plane included.
+    bool planeIntersectsBody(const Plane& plane) const;
+    // Removes the part on the side the normal points to and caps the cut. All or nothing when the plane misses
+    // or only touches; throws ErrorCode on failure and leaves the body as it was.
+    void section(const Plane& plane);
+
     // Gathers the other body's faces into this one without intersecting them.
     void combine(const Body& other);
 

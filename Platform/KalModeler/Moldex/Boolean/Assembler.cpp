@@ -25,15 +25,17 @@ struct OutFace {
     bool alive = true;
 };
 
-bool keeps(BoolOperType operation, int body, Region::Status status)
+bool keeps(Keep keep, int body, Region::Status status)
 {
-    switch (operation) {
-    case kBoolOperUnite:
+    switch (keep) {
+    case Keep::kUnion:
         return status == Region::kOut || (body == kBodyA && status == Region::kSame);
-    case kBoolOperSubtract:
+    case Keep::kDifference:
         return body == kBodyA ? (status == Region::kOut || status == Region::kOpposite) : status == Region::kIn;
-    case kBoolOperIntersect:
+    case Keep::kIntersection:
         return status == Region::kIn || (body == kBodyA && status == Region::kSame);
+    case Keep::kSlice:
+        return body == kBodyB && status != Region::kOut;
     }
     return false;
 }
@@ -48,7 +50,7 @@ WorkLoop reversed(const WorkLoop& loop)
 
 class Assembler {
 public:
-    Assembler(Model& model, BoolOperType operation) : model_(model), operation_(operation) {}
+    Assembler(Model& model, Keep keep) : model_(model), operation_(keep) {}
 
     bool run(Body& result)
     {
@@ -71,7 +73,7 @@ private:
             OutFace out;
             out.source = face.source;
             out.order = face.order;
-            out.flipped = face.body == kBodyB && operation_ == kBoolOperSubtract;
+            out.flipped = face.body == kBodyB && operation_ == Keep::kDifference;
             out.plane = out.flipped ? face.plane.negated() : face.plane;
             for (const WorkLoop& loop : region.loops)
                 out.loops.push_back(out.flipped ? reversed(loop) : loop);
@@ -477,7 +479,7 @@ private:
             }
         }
         body.linkPartners();
-        if (!body.isEmpty() && !isClosed(body))
+        if (operation_ != Keep::kSlice && !body.isEmpty() && !isClosed(body))
             return false;
         result = std::move(body);
         return true;
@@ -487,15 +489,21 @@ private:
     static constexpr double kCollinearFraction = 1.0;
 
     Model& model_;
-    BoolOperType operation_;
+    Keep operation_;
     std::vector<OutFace> faces_;
 };
 
 } // namespace
 
-bool assemble(Model& model, BoolOperType operation, const Body&, const Body&, Body& result)
+Keep keepFor(BoolOperType operation)
 {
-    return Assembler(model, operation).run(result);
+    return operation == kBoolOperUnite ? Keep::kUnion
+                                       : (operation == kBoolOperSubtract ? Keep::kDifference : Keep::kIntersection);
+}
+
+bool assemble(Model& model, Keep keep, Body& result)
+{
+    return Assembler(model, keep).run(result);
 }
 
 } // namespace Moldex::boolean

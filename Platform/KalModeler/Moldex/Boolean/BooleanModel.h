@@ -116,8 +116,14 @@ void unify(Model& model);
 void imprint(Model& model);
 void splitFaces(Model& model);
 void classify(Model& model);
-// Builds the result, or returns false when it fails its checks.
-bool assemble(Model& model, BoolOperType operation, const Body& a, const Body& b, Body& result);
+// What the result keeps: a Boolean's regions, or for a slice the regions of the plane's sheet (B) that lie in
+// or on the body (A).
+enum class Keep { kUnion, kDifference, kIntersection, kSlice };
+Keep keepFor(BoolOperType operation);
+// Builds the result, or returns false when it fails its checks: a solid must be closed.
+bool assemble(Model& model, Keep keep, Body& result);
+// Runs the phases from unification to classification.
+void runPhases(Model& model);
 
 // Whether every edge of the body is used equally often in both directions.
 bool isClosed(const Body& body);

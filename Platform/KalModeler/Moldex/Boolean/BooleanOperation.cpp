@@ -3,20 +3,12 @@
 #include "Moldex/Boolean/BooleanModel.h"
 #include "Moldex/ErrorCode.h"
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/index/rtree.hpp>
-
 #include <algorithm>
 #include <cmath>
 
 namespace Moldex {
 
 namespace {
-
-namespace bg = boost::geometry;
-namespace bgi = boost::geometry::index;
-using TreePoint = bg::model::point<double, 3, bg::cs::cartesian>;
-using TreeBox = bg::model::box<TreePoint>;
 
 // The tolerance grows with the coordinates, as rounding does: 2^-48 of the largest one.
 constexpr double kRelativeTolerance = 0x1p-48;
@@ -25,12 +17,6 @@ constexpr double kRetryFactor = 4;
 constexpr int kTries = 3;
 // Rounding allowed in the volume check, relative to the operands' volumes.
 constexpr double kVolumeRounding = 1e-9;
-
-TreeBox treeBox(const Interval3d& box, double grow)
-{
-    return {{box.lower.x - grow, box.lower.y - grow, box.lower.z - grow},
-            {box.upper.x + grow, box.upper.y + grow, box.upper.z + grow}};
-}
 
 void requireUsable(const Body& body)
 {
@@ -42,28 +28,6 @@ void requireUsable(const Body& body)
     }
     if (!boolean::isClosed(body))
         throw ErrorCode(ErrorCode::kOpenBody);
-}
-
-void findCandidatePairs(boolean::Model& model)
-{
-    const double grow = model.tolerance();
-    bgi::rtree<std::pair<TreeBox, int>, bgi::quadratic<16>> tree;
-    for (std::size_t f = 0; f < model.faces.size(); ++f)
-        if (model.faces[f].body == boolean::kBodyB)
-            tree.insert({treeBox(model.faces[f].box, grow), static_cast<int>(f)});
-    std::vector<std::pair<TreeBox, int>> found;
-    for (std::size_t f = 0; f < model.faces.size(); ++f) {
-        if (model.faces[f].body != boolean::kBodyA)
-            continue;
-        found.clear();
-        tree.query(bgi::intersects(treeBox(model.faces[f].box, 0)), std::back_inserter(found));
-        std::vector<int> partners;
-        for (const auto& [box, index] : found)
-            partners.push_back(index);
-        std::sort(partners.begin(), partners.end());
-        for (int partner : partners)
-            model.candidatePairs.emplace_back(static_cast<int>(f), partner);
-    }
 }
 
 // Whether the result's volume lies where the operation puts it.
@@ -87,12 +51,8 @@ bool plausibleVolume(BoolOperType operation, const Body& a, const Body& b, const
 bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tolerance, Body& result)
 {
     boolean::Model model(a, b, tolerance);
-    findCandidatePairs(model);
-    boolean::unify(model);
-    boolean::imprint(model);
-    boolean::splitFaces(model);
-    boolean::classify(model);
-    if (!boolean::assemble(model, operation, a, b, result))
+    boolean::runPhases(model);
+    if (!boolean::assemble(model, boolean::keepFor(operation), result))
         return false;
     return plausibleVolume(operation, a, b, result, tolerance);
 }

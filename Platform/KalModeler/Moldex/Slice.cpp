@@ -1,0 +1,107 @@
+// Slices and sections. A slice runs the Boolean's phases with the plane as a sheet for B and keeps the
+// sheet's regions that lie in or on the body; a section subtracts the half-space beyond the plane.
+#include "Moldex/Body.h"
+
+#include "Moldex/Boolean/BooleanModel.h"
+#include "Moldex/ErrorCode.h"
+#include "Moldex/Polygon2d.h"
+
+#include <cmath>
+
+namespace Moldex {
+
+namespace {
+
+// The relative tolerance and the retries follow the Boolean's.
+constexpr double kRelativeTolerance = 0x1p-48;
+constexpr double kRetryFactor = 4;
+constexpr int kTries = 3;
+// How far beyond the body's box the plane's sheet and the section's cutter reach, in box diagonals.
+constexpr double kReach = 2;
+
+// A square in the plane, counter-clockwise about its normal, reaching well past the box.
+std::vector<Point3d> squareAround(const Plane& plane, const Interval3d& box)
+{
+    const Projection2d axes(plane.normal);
+    const double half = kReach * (box.size().length() + gEpsAbs);
+    const Point3d centre = plane.project(box.center());
+    return {centre - axes.u() * half - axes.v() * half, centre + axes.u() * half - axes.v() * half,
+            centre + axes.u() * half + axes.v() * half, centre - axes.u() * half + axes.v() * half};
+}
+
+bool usablePlane(const Plane& plane)
+{
+    return plane.normal.isFinite() && std::isfinite(plane.d) && std::fabs(plane.normal.length() - 1) < gEpsNor;
+}
+
+} // namespace
+
+bool Body::slice(const Plane& plane, Body& sheet) const
+{
+    sheet.init();
+    if (isEmpty() || !usablePlane(plane))
+        return false;
+    const Interval3d box = interval();
+    const double firstTolerance = std::max(gEpsAbs, kRelativeTolerance * box.largestCoordinate());
+    // A plane farther than the tolerance from every corner of the box on one side misses the body.
+    double nearest = kMaxReal, farthest = kMinReal;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Point3d p((corner & 1) ? box.upper.x : box.lower.x, (corner & 2) ? box.upper.y : box.lower.y,
+                        (corner & 4) ? box.upper.z : box.lower.z);
+        nearest = std::min(nearest, plane.distance(p));
+        farthest = std::max(farthest, plane.distance(p));
+    }
+    if (nearest > firstTolerance || farthest < -firstTolerance)
+        return false;
+    const std::vector<Point3d> square = squareAround(plane, box);
+    const Body cutter = Body::face(square.data(), static_cast<int>(square.size()));
+    double tolerance = firstTolerance;
+    for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
+        boolean::Model model(*this, cutter, tolerance);
+        boolean::runPhases(model);
+        Body result;
+        if (boolean::assemble(model, boolean::Keep::kSlice, result)) {
+            sheet = std::move(result);
+            return !sheet.isEmpty();
+        }
+    }
+    return false;
+}
+
+std::vector<std::vector<Point3d>> Body::sliceLoops(const Plane& plane) const
+{
+    std::vector<std::vector<Point3d>> loops;
+    Body sheet;
+    if (!slice(plane, sheet))
+        return loops;
+    for (const Face* face = sheet.faceList(); face; face = face->next())
+        for (const auto& loop : face->extractAllLoops()) {
+            std::vector<Point3d> points;
+            for (const Edge* edge : loop)
+                points.push_back(edge->startPoint());
+            loops.push_back(std::move(points));
+        }
+    return loops;
+}
+
+bool Body::planeIntersectsBody(const Plane& plane) const
+{
+    Body sheet;
+    return slice(plane, sheet);
+}
+
+void Body::section(const Plane& plane)
+{
+    if (!usablePlane(plane))
+        throw ErrorCode(ErrorCode::kInvalidInput);
+    if (isEmpty())
+        return;
+    const Interval3d box = interval();
+    const std::vector<Point3d> square = squareAround(plane, box);
+    const double depth = kReach * (box.size().length() + gEpsAbs) + std::fabs(plane.distance(box.center()));
+    const Body beyond =
+        Body::extrusion(square.data(), static_cast<int>(square.size()), plane.normal, plane.normal * depth);
+    *this -= beyond;
+}
+
+} // namespace Moldex

@@ -1,0 +1,83 @@
+// Slices and sections of closed solids, with areas worked by hand.
+#include "Moldex/Body.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Moldex;
+
+namespace {
+
+double sheetArea(const Body& sheet)
+{
+    double area = 0;
+    for (Face* face = sheet.faceList(); face; face = face->next())
+        area += face->area();
+    return area;
+}
+
+// A block 10 × 10 × 5 carrying a block 4 × 4 × 5 on its top.
+Body steppedBlock(const Transf3d& placement)
+{
+    Body block = Body::box({0, 0, 0}, {10, 10, 5}) + Body::box({3, 3, 5}, {4, 4, 5});
+    block.transform(placement);
+    return block;
+}
+
+} // namespace
+
+TEST(Slice, SteppedBlockAtFacesBetweenAndBeyond)
+{
+    struct Case {
+        double height;
+        double area; // 0: nothing is cut
+    };
+    const Case cases[] = {{0, 100}, {2.5, 100}, {5, 100}, {7, 16}, {10, 16}, {10.001, 0}, {-0.001, 0}};
+    const Transf3d placements[] = {Transf3d(), Transf3d::translation({1e7, -3e7, 100}) *
+                                                   Transf3d::rotation(0.77, Vector3d(1, -2, 0.5))};
+    for (const Transf3d& placement : placements) {
+        const Body block = steppedBlock(placement);
+        for (const Case& c : cases) {
+            const Point3d onPlane = placement * Point3d(0, 0, c.height);
+            const Plane plane(onPlane, (placement * Vector3d(0, 0, 1)).normalized());
+            Body sheet;
+            EXPECT_EQ(block.slice(plane, sheet), c.area > 0) << c.height;
+            EXPECT_EQ(block.planeIntersectsBody(plane), c.area > 0) << c.height;
+            EXPECT_NEAR(sheetArea(sheet), c.area, 1e-6) << c.height;
+            // The slice's faces face along the plane's normal.
+            for (Face* face = sheet.faceList(); face; face = face->next())
+                EXPECT_GT(face->plane().normal % plane.normal, 0);
+        }
+    }
+}
+
+TEST(Slice, HoleGivesTwoLoops)
+{
+    const Body frame = Body::box({0, 0, 0}, {10, 10, 2}) - Body::box({3, 3, -1}, {4, 4, 4});
+    const auto loops = frame.sliceLoops(Plane(Point3d(0, 0, 1), Vector3d(0, 0, 1)));
+    ASSERT_EQ(loops.size(), 2u);
+    EXPECT_EQ(loops[0].size(), 4u);
+    EXPECT_EQ(loops[1].size(), 4u);
+}
+
+TEST(Section, RemovesTheSideTheNormalPointsTo)
+{
+    Body block = steppedBlock(Transf3d());
+    block.section(Plane(Point3d(0, 0, 5), Vector3d(0, 0, 1)));
+    EXPECT_NEAR(block.volume(), 500, 1e-9);
+    EXPECT_TRUE(block.isValid(-1));
+
+    Body tilted = Body::box({0, 0, 0}, {10, 10, 10});
+    tilted.section(Plane(Point3d(5, 5, 5), Vector3d(1, 1, 0).normalized()));
+    EXPECT_NEAR(tilted.volume(), 500, 1e-9);
+    EXPECT_EQ(tilted.faceCount(), 5);
+
+    Body missed = Body::box({0, 0, 0}, {1, 1, 1});
+    missed.section(Plane(Point3d(0, 0, 2), Vector3d(0, 0, 1)));
+    EXPECT_NEAR(missed.volume(), 1, 1e-12);
+    missed.section(Plane(Point3d(0, 0, 0), Vector3d(0, 0, -1))); // touches the bottom, keeps all
+    EXPECT_NEAR(missed.volume(), 1, 1e-12);
+    missed.section(Plane(Point3d(0, 0, 0), Vector3d(0, 0, 1)));
+    EXPECT_TRUE(missed.isEmpty());
+}
