@@ -6,7 +6,7 @@
 // Comparison with == and < is exact, by code point; CompareNoCase and CollateNoCase fold case first.
 #pragma once
 
-#include "KalRmFormat.h"
+#include "HoskFormat.h"
 
 #include <cstdint>
 #include <string>
@@ -76,17 +76,17 @@ public:
     int Replace(std::wstring_view from, std::wstring_view to);
     int Replace(wchar_t from, wchar_t to);
 
-    // Formats into this text (KalRmFormat.h); the format may be this text itself.
+    // Formats into this text (HoskFormat.h); the format may be this text itself.
     template <class... Args>
     KalRmCString& Format(std::wstring_view format, const Args&... args)
     {
-        m_text = KalRm::format(format, args...);
+        m_text = Hosk::format(format, args...);
         return *this;
     }
     template <class... Args>
     KalRmCString& FormatMessage(std::wstring_view format, const Args&... args)
     {
-        m_text = KalRm::formatMessage(format, args...);
+        m_text = Hosk::formatMessage(format, args...);
         return *this;
     }
 

@@ -76,4 +76,13 @@ TEST(StringOperations, ListsSplitAndJoin)
     EXPECT_EQ(KalRmCString::join(KalRmCStringArray(), L";").str(), L"");
 }
 
+TEST(StringOperations, FormatsIntoItselfWithItselfAsTheFormat)
+{
+    KalRmCString text(L"%s (%d)");
+    text.Format(text, L"Wall", 2);
+    EXPECT_EQ(text.str(), L"Wall (2)");
+    text.FormatMessage(L"%1!s!!", text);
+    EXPECT_EQ(text.str(), L"Wall (2)!");
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "KalRmFormat.h"
+#include "HoskFormat.h"
 
 #include "HoskUtf.h"
 
@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <limits>
 #include <vector>
+
+namespace Hosk {
 
 namespace {
 
@@ -73,9 +75,9 @@ std::wstring formatText(std::wstring text, const Conversion& conversion)
     return pad(std::move(text), conversion);
 }
 
-std::wstring formatOne(const Conversion& conversion, const KalRmFormatArg& arg)
+std::wstring formatOne(const Conversion& conversion, const FormatArg& arg)
 {
-    using Kind = KalRmFormatArg::Kind;
+    using Kind = FormatArg::Kind;
     const bool isText = arg.kind() == Kind::kWide || arg.kind() == Kind::kNarrow;
     switch (conversion.type) {
     case L'd':
@@ -139,7 +141,7 @@ int readNumber(std::wstring_view text, std::size_t& pos)
     return value;
 }
 
-void appendUnused(std::wstring& out, std::span<const KalRmFormatArg> args, const std::vector<bool>& used)
+void appendUnused(std::wstring& out, std::span<const FormatArg> args, const std::vector<bool>& used)
 {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (!used[i]) {
@@ -151,7 +153,7 @@ void appendUnused(std::wstring& out, std::span<const KalRmFormatArg> args, const
 
 } // namespace
 
-std::int64_t KalRmFormatArg::asSigned() const
+std::int64_t FormatArg::asSigned() const
 {
     switch (m_kind) {
     case Kind::kSigned:
@@ -171,12 +173,12 @@ std::int64_t KalRmFormatArg::asSigned() const
     }
 }
 
-std::uint64_t KalRmFormatArg::asUnsigned() const
+std::uint64_t FormatArg::asUnsigned() const
 {
     return m_kind == Kind::kUnsigned ? m_unsigned : static_cast<std::uint64_t>(asSigned());
 }
 
-double KalRmFormatArg::asDouble() const
+double FormatArg::asDouble() const
 {
     switch (m_kind) {
     case Kind::kDouble:
@@ -191,7 +193,7 @@ double KalRmFormatArg::asDouble() const
     }
 }
 
-char32_t KalRmFormatArg::asChar() const
+char32_t FormatArg::asChar() const
 {
     switch (m_kind) {
     case Kind::kChar:
@@ -207,7 +209,7 @@ char32_t KalRmFormatArg::asChar() const
     }
 }
 
-std::wstring KalRmFormatArg::asText() const
+std::wstring FormatArg::asText() const
 {
     switch (m_kind) {
     case Kind::kWide:
@@ -231,16 +233,14 @@ std::wstring KalRmFormatArg::asText() const
     return {};
 }
 
-namespace KalRm {
-
-std::wstring formatArgs(std::wstring_view format, std::span<const KalRmFormatArg> args)
+std::wstring formatArgs(std::wstring_view format, std::span<const FormatArg> args)
 {
     std::wstring out;
     std::vector<bool> used(args.size(), false);
     std::size_t next = 0;
     std::size_t pos = 0;
     // Takes the next argument for a conversion, or none when they are used up.
-    auto take = [&]() -> const KalRmFormatArg* {
+    auto take = [&]() -> const FormatArg* {
         if (next >= args.size())
             return nullptr;
         used[next] = true;
@@ -265,7 +265,7 @@ std::wstring formatArgs(std::wstring_view format, std::span<const KalRmFormatArg
         bool missing = false;
         if (pos < format.size() && format[pos] == L'*') {
             ++pos;
-            const KalRmFormatArg* width = take();
+            const FormatArg* width = take();
             missing = width == nullptr;
             if (width != nullptr) {
                 const std::int64_t value = width->asSigned();
@@ -280,7 +280,7 @@ std::wstring formatArgs(std::wstring_view format, std::span<const KalRmFormatArg
             ++pos;
             if (pos < format.size() && format[pos] == L'*') {
                 ++pos;
-                const KalRmFormatArg* precision = take();
+                const FormatArg* precision = take();
                 missing = missing || precision == nullptr;
                 if (precision != nullptr)
                     conversion.precision =
@@ -301,7 +301,7 @@ std::wstring formatArgs(std::wstring_view format, std::span<const KalRmFormatArg
             continue;
         }
         conversion.type = format[pos++];
-        const KalRmFormatArg* arg = missing ? nullptr : take();
+        const FormatArg* arg = missing ? nullptr : take();
         if (arg == nullptr)
             out.append(format.substr(start, pos - start));
         else
@@ -311,7 +311,7 @@ std::wstring formatArgs(std::wstring_view format, std::span<const KalRmFormatArg
     return out;
 }
 
-std::wstring formatMessageArgs(std::wstring_view format, std::span<const KalRmFormatArg> args)
+std::wstring formatMessageArgs(std::wstring_view format, std::span<const FormatArg> args)
 {
     constexpr int kLargestInsert = 99;
     std::wstring out;
@@ -362,4 +362,4 @@ std::wstring formatMessageArgs(std::wstring_view format, std::span<const KalRmFo
     return out;
 }
 
-} // namespace KalRm
+} // namespace Hosk

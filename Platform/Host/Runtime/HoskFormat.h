@@ -1,4 +1,4 @@
-// Type-safe formatting of resource texts.
+// Type-safe formatting of texts: resource strings, the text window, messages.
 //
 // Format reads a printf-style format: "%s" is a wide string (a narrow one is taken as UTF-8), "%d", "%u", "%x",
 // "%f", "%.2lf", "%e", "%g", "%c", "%%", with flags, width and precision, "*" included. FormatMessage reads
@@ -17,43 +17,42 @@
 #include <string_view>
 #include <type_traits>
 
-class KalRmFormatArg {
+namespace Hosk {
+
+class FormatArg {
 public:
     enum class Kind { kSigned, kUnsigned, kDouble, kWide, kNarrow, kChar, kPointer };
 
     template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-             !std::is_same_v<T, wchar_t> && std::is_signed_v<T>) KalRmFormatArg(T value)
+             !std::is_same_v<T, wchar_t> && std::is_signed_v<T>) FormatArg(T value)
         : m_kind(Kind::kSigned), m_signed(value)
     {
     }
     template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-             !std::is_same_v<T, wchar_t> && std::is_unsigned_v<T>) KalRmFormatArg(T value)
+             !std::is_same_v<T, wchar_t> && std::is_unsigned_v<T>) FormatArg(T value)
         : m_kind(Kind::kUnsigned), m_unsigned(value)
     {
     }
     template <class T>
-    requires std::is_enum_v<T> KalRmFormatArg(T value)
-        : m_kind(Kind::kSigned), m_signed(static_cast<std::int64_t>(value))
-    {
-    }
-    KalRmFormatArg(bool value) : m_kind(Kind::kSigned), m_signed(value ? 1 : 0) {}
-    KalRmFormatArg(double value) : m_kind(Kind::kDouble), m_double(value) {}
-    KalRmFormatArg(float value) : m_kind(Kind::kDouble), m_double(value) {}
-    KalRmFormatArg(wchar_t value) : m_kind(Kind::kChar), m_char(static_cast<char32_t>(value)) {}
-    KalRmFormatArg(char value) : m_kind(Kind::kChar), m_char(static_cast<unsigned char>(value)) {}
-    KalRmFormatArg(const wchar_t* value) : m_kind(Kind::kWide), m_wide(value == nullptr ? L"(null)" : value) {}
-    KalRmFormatArg(std::wstring_view value) : m_kind(Kind::kWide), m_wide(value) {}
-    KalRmFormatArg(const std::wstring& value) : m_kind(Kind::kWide), m_wide(value) {}
-    KalRmFormatArg(const char* value) : m_kind(Kind::kNarrow), m_narrow(value == nullptr ? "(null)" : value) {}
-    KalRmFormatArg(std::string_view value) : m_kind(Kind::kNarrow), m_narrow(value) {}
-    KalRmFormatArg(const std::string& value) : m_kind(Kind::kNarrow), m_narrow(value) {}
-    KalRmFormatArg(const void* value) : m_kind(Kind::kPointer), m_pointer(value) {}
+    requires std::is_enum_v<T> FormatArg(T value) : m_kind(Kind::kSigned), m_signed(static_cast<std::int64_t>(value)) {}
+    FormatArg(bool value) : m_kind(Kind::kSigned), m_signed(value ? 1 : 0) {}
+    FormatArg(double value) : m_kind(Kind::kDouble), m_double(value) {}
+    FormatArg(float value) : m_kind(Kind::kDouble), m_double(value) {}
+    FormatArg(wchar_t value) : m_kind(Kind::kChar), m_char(static_cast<char32_t>(value)) {}
+    FormatArg(char value) : m_kind(Kind::kChar), m_char(static_cast<unsigned char>(value)) {}
+    FormatArg(const wchar_t* value) : m_kind(Kind::kWide), m_wide(value == nullptr ? L"(null)" : value) {}
+    FormatArg(std::wstring_view value) : m_kind(Kind::kWide), m_wide(value) {}
+    FormatArg(const std::wstring& value) : m_kind(Kind::kWide), m_wide(value) {}
+    FormatArg(const char* value) : m_kind(Kind::kNarrow), m_narrow(value == nullptr ? "(null)" : value) {}
+    FormatArg(std::string_view value) : m_kind(Kind::kNarrow), m_narrow(value) {}
+    FormatArg(const std::string& value) : m_kind(Kind::kNarrow), m_narrow(value) {}
+    FormatArg(const void* value) : m_kind(Kind::kPointer), m_pointer(value) {}
     // Any string-like type that converts to a wide view, the resource strings among them.
     template <class T>
     requires(std::is_convertible_v<const T&, std::wstring_view> && !std::is_pointer_v<T> &&
-             !std::is_same_v<T, std::wstring> && !std::is_same_v<T, std::wstring_view>) KalRmFormatArg(const T& value)
+             !std::is_same_v<T, std::wstring> && !std::is_same_v<T, std::wstring_view>) FormatArg(const T& value)
         : m_kind(Kind::kWide), m_wide(static_cast<std::wstring_view>(value))
     {
     }
@@ -78,10 +77,8 @@ private:
     const void* m_pointer = nullptr;
 };
 
-namespace KalRm {
-
-std::wstring formatArgs(std::wstring_view format, std::span<const KalRmFormatArg> args);
-std::wstring formatMessageArgs(std::wstring_view format, std::span<const KalRmFormatArg> args);
+std::wstring formatArgs(std::wstring_view format, std::span<const FormatArg> args);
+std::wstring formatMessageArgs(std::wstring_view format, std::span<const FormatArg> args);
 
 template <class... Args>
 std::wstring format(std::wstring_view format, const Args&... args)
@@ -89,7 +86,7 @@ std::wstring format(std::wstring_view format, const Args&... args)
     if constexpr (sizeof...(Args) == 0) {
         return formatArgs(format, {});
     } else {
-        const KalRmFormatArg packed[] = {KalRmFormatArg(args)...};
+        const FormatArg packed[] = {FormatArg(args)...};
         return formatArgs(format, packed);
     }
 }
@@ -100,9 +97,9 @@ std::wstring formatMessage(std::wstring_view format, const Args&... args)
     if constexpr (sizeof...(Args) == 0) {
         return formatMessageArgs(format, {});
     } else {
-        const KalRmFormatArg packed[] = {KalRmFormatArg(args)...};
+        const FormatArg packed[] = {FormatArg(args)...};
         return formatMessageArgs(format, packed);
     }
 }
 
-} // namespace KalRm
+} // namespace Hosk
