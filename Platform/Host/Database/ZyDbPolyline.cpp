@@ -229,30 +229,48 @@ ZyDbCircularCurve ZyDbPolyline::arcCurveAt(int index) const
     return curve;
 }
 
-Hosk::ErrorStatus ZyDbPolyline::getArcSegAt(int index, ArcSegment& arc) const
+Hosk::ErrorStatus ZyDbPolyline::getArcSegAt(int index, ZyGeCircArc3d& arc) const
 {
     assertReadEnabled();
     if (mPath.segType(index) != ZyDbPolylinePath::kArc)
         return Hosk::eInvalidInput;
     const ZyDbCircularCurve curve = arcCurveAt(index);
-    arc.center = curve.center;
-    arc.normal = curve.normal;
-    arc.radius = curve.radius;
-    arc.referenceVector = (curve.pointAtParam(curve.startAngle) - curve.center).normal();
-    arc.startAngle = 0.0;
-    arc.endAngle = curve.sweep;
+    const ZyGeVector3d toStart = curve.pointAtParam(curve.startAngle) - curve.center;
+    arc.set(curve.center, curve.normal, toStart, curve.radius, 0.0, curve.sweep);
     return Hosk::eOk;
 }
 
-Hosk::ErrorStatus ZyDbPolyline::getLineSegAt(int index, ZyGePoint3d& start, ZyGePoint3d& end) const
+Hosk::ErrorStatus ZyDbPolyline::getArcSegAt(int index, ZyGeCircArc2d& arc) const
+{
+    assertReadEnabled();
+    if (mPath.segType(index) != ZyDbPolylinePath::kArc)
+        return Hosk::eInvalidInput;
+    const ZyDbBulgeSegment segment = mPath.segmentAt(index);
+    const ZyDbBulgeSegment::Arc circle = segment.arc();
+    const bool clockwise = circle.sweep < 0.0;
+    arc.set(circle.center, circle.radius, 0.0, std::abs(circle.sweep), segment.start() - circle.center, clockwise);
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus ZyDbPolyline::getLineSegAt(int index, ZyGeLineSeg3d& line) const
 {
     assertReadEnabled();
     const SegType type = mPath.segType(index);
     if (type != ZyDbPolylinePath::kLine && type != ZyDbPolylinePath::kCoincident)
         return Hosk::eInvalidInput;
     const ZyDbBulgeSegment segment = mPath.segmentAt(index);
-    start = toWorld(segment.start());
-    end = toWorld(segment.end());
+    line.set(toWorld(segment.start()), toWorld(segment.end()));
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus ZyDbPolyline::getLineSegAt(int index, ZyGeLineSeg2d& line) const
+{
+    assertReadEnabled();
+    const SegType type = mPath.segType(index);
+    if (type != ZyDbPolylinePath::kLine && type != ZyDbPolylinePath::kCoincident)
+        return Hosk::eInvalidInput;
+    const ZyDbBulgeSegment segment = mPath.segmentAt(index);
+    line.set(segment.start(), segment.end());
     return Hosk::eOk;
 }
 

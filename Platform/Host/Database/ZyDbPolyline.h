@@ -10,6 +10,11 @@
 #include "ZyDbCurve.h"
 #include "ZyDbPolylinePath.h"
 
+#include "ZyGeCircArc2d.h"
+#include "ZyGeCircArc3d.h"
+#include "ZyGeLineSeg2d.h"
+#include "ZyGeLineSeg3d.h"
+
 class ZyDbPolyline : public ZyDbCurve {
 public:
     ZYRX_DECLARE_MEMBERS(ZyDbPolyline);
@@ -53,20 +58,14 @@ public:
     const ZyDbPolylinePath& path() const;
     [[nodiscard]] Hosk::ErrorStatus setPath(const ZyDbPolylinePath& path);
 
-    // A segment's arc in world coordinates. It starts at angle 0, with its reference vector pointing from the
-    // centre to the segment's start, and ends at the sweep; a negative bulge turns the normal round, so the
-    // angles always rise about the normal.
-    struct ArcSegment {
-        ZyGePoint3d center;
-        ZyGeVector3d normal;
-        ZyGeVector3d referenceVector;
-        double radius = 0.0;
-        double startAngle = 0.0;
-        double endAngle = 0.0;
-    };
-    // 3 for a segment that is not an arc.
-    [[nodiscard]] Hosk::ErrorStatus getArcSegAt(int index, ArcSegment& arc) const;
-    [[nodiscard]] Hosk::ErrorStatus getLineSegAt(int index, ZyGePoint3d& start, ZyGePoint3d& end) const;
+    // A segment's arc. It starts at angle 0, with its reference vector pointing from the centre to the
+    // segment's start, and ends at the sweep; a negative bulge turns the normal round (-Z for a polyline in
+    // plan), or in plane coordinates makes the arc clockwise. 3 for a segment that is not an arc.
+    [[nodiscard]] Hosk::ErrorStatus getArcSegAt(int index, ZyGeCircArc3d& arc) const;
+    [[nodiscard]] Hosk::ErrorStatus getArcSegAt(int index, ZyGeCircArc2d& arc) const;
+    // A straight segment, in world or plane coordinates; 3 for an arc or a missing segment.
+    [[nodiscard]] Hosk::ErrorStatus getLineSegAt(int index, ZyGeLineSeg3d& line) const;
+    [[nodiscard]] Hosk::ErrorStatus getLineSegAt(int index, ZyGeLineSeg2d& line) const;
 
     [[nodiscard]] Hosk::ErrorStatus getStartParam(double& param) const override;
     [[nodiscard]] Hosk::ErrorStatus getEndParam(double& param) const override;

@@ -53,19 +53,25 @@ TEST(CurveEntities, PolylineOffsetGoesRightAndKeepsItsVertices)
 TEST(CurveEntities, NegativeBulgeGivesAnArcAboutMinusZ)
 {
     const auto polyline = polylineThrough({{{0, 0}, -1.0}, {{10, 0}, 0}});
-    ZyDbPolyline::ArcSegment arc;
+    ZyGeCircArc3d arc;
     ASSERT_EQ(polyline->getArcSegAt(0, arc), Hosk::eOk);
-    EXPECT_TRUE(arc.normal.isEqualTo({0, 0, -1}));
-    EXPECT_NEAR(arc.startAngle, 0.0, kTight);
-    EXPECT_NEAR(arc.endAngle, kPi, kTight);
-    expectPoint(arc.center + arc.referenceVector * arc.radius, 0, 0);
-    // Halfway round the normal from the reference vector.
-    const ZyGeVector3d side = arc.normal.crossProduct(arc.referenceVector);
-    expectPoint(arc.center + side * arc.radius, 5, 5);
+    EXPECT_TRUE(arc.normal().isEqualTo({0, 0, -1}));
+    EXPECT_NEAR(arc.startAng(), 0.0, kTight);
+    EXPECT_NEAR(arc.endAng(), kPi, kTight);
+    expectPoint(arc.startPoint(), 0, 0);
+    expectPoint(arc.evalPoint(kPi / 2), 5, 5);
+    expectPoint(arc.endPoint(), 10, 0);
+    // In plane coordinates the same arc is clockwise.
+    ZyGeCircArc2d planeArc;
+    ASSERT_EQ(polyline->getArcSegAt(0, planeArc), Hosk::eOk);
+    EXPECT_TRUE(planeArc.isClockWise());
+    EXPECT_NEAR(planeArc.evalPoint(kPi / 2).y, 5.0, kTight);
     ZyGePoint3d middle;
     ASSERT_EQ(polyline->getPointAtParam(0.5, middle), Hosk::eOk);
     expectPoint(middle, 5, 5);
     EXPECT_EQ(polyline->getArcSegAt(1, arc), Hosk::eInvalidInput);
+    ZyGeLineSeg3d line;
+    EXPECT_EQ(polyline->getLineSegAt(0, line), Hosk::eInvalidInput);
 }
 
 TEST(CurveEntities, ParamAtPointIsTheOnSpanTestWhileDistAtPointExtends)

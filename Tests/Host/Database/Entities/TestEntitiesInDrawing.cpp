@@ -1,5 +1,6 @@
 // Entities in a drawing: their properties, the locked layer, and every entity class surviving a copy and a
 // save and reopen with all its fields.
+#include "ZyDb3dSolid.h"
 #include "ZyDbArc.h"
 #include "ZyDbBlockReference.h"
 #include "ZyDbBlockTableRecord.h"
@@ -138,6 +139,22 @@ std::vector<EntityCase> entityCases()
              EXPECT_EQ(text.contents(), L"Riser 12");
              EXPECT_EQ(text.attachment(), ZyDb::kMiddleCenter);
              EXPECT_EQ(text.textHeight(), 2.5);
+         }},
+        {"solid",
+         [] {
+             Moldex::Body box = Moldex::Body::box({0, 0, 0}, {2, 3, 4});
+             box.faceList()->setColor(6);
+             return std::make_unique<ZyDb3dSolid>(std::move(box));
+         },
+         [](const ZyDbEntity& entity) {
+             const auto& solid = *ZyDb3dSolid::cast(&entity);
+             EXPECT_NEAR(solid.volume(), 24.0, 1e-12);
+             EXPECT_EQ(solid.body().faceCount(), 6);
+             EXPECT_EQ(solid.body().faceList()->color(), 6);
+             EXPECT_TRUE(solid.body().isValid());
+             ZyDbExtents extents;
+             EXPECT_EQ(solid.getGeomExtents(extents), Hosk::eOk);
+             EXPECT_EQ(extents.maxPoint(), ZyGePoint3d(2, 3, 4));
          }},
         {"block reference",
          [] {
