@@ -1,0 +1,105 @@
+// hosk audit: what a drawing holds, and what is wrong with it.
+
+#include "HoskCommands.h"
+
+#include "HoskDrawing.h"
+#include "HoskError.h"
+#include "HoskOutputFile.h"
+#include "HoskProgress.h"
+
+#include "HoskUtf.h"
+#include "ZyDbDatabase.h"
+#include "ZyDbHandle.h"
+#include "ZyDbObjectId.h"
+#include "ZyDbOpen.h"
+#include "ZyDbProxyObject.h"
+#include "ZyRxClass.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Census {
+    // By class name, so that the listing is sorted and the same for the same drawing.
+    std::map<std::string, std::size_t> objectsByClass;
+    std::map<std::string, std::size_t> proxiesByClass;
+    std::size_t objectCount = 0;
+    std::size_t proxyCount = 0;
+};
+
+std::string className(const ZyRxClass* rxClass)
+{
+    return rxClass != nullptr ? Hosk::toUtf8(rxClass->name()) : std::string("(unknown class)");
+}
+
+// Every object that is not erased, by its class; a proxy counts under the class it stands for as well.
+Census takeCensus(ZyDbDatabase& database)
+{
+    Census census;
+    const std::uint64_t end = database.nextHandle().value();
+    HoskProgress progress("Counting objects", static_cast<std::size_t>(end));
+    for (std::uint64_t handle = 1; handle < end; ++handle) {
+        progress.update(static_cast<std::size_t>(handle));
+        ZyDbObjectId id;
+        if (database.getZyDbObjectId(id, ZyDbHandle(handle)) != Hosk::eOk || id.isErased())
+            continue;
+        ++census.objectCount;
+        ZyRxClass* rxClass = id.objectClass();
+        ++census.objectsByClass[className(rxClass)];
+        if (rxClass == nullptr || !rxClass->isDerivedFrom(ZyDbProxyObject::desc()))
+            continue;
+        ++census.proxyCount;
+        ZyDbObjectPointer<ZyDbProxyObject> proxy(id, ZyDb::kForRead);
+        const std::string original =
+            proxy.openStatus() == Hosk::eOk ? Hosk::toUtf8(proxy->originalClassName()) : className(rxClass);
+        ++census.proxiesByClass[original];
+    }
+    return census;
+}
+
+void printCounts(std::ostream& out, const std::map<std::string, std::size_t>& counts)
+{
+    std::size_t width = 0;
+    for (const auto& [name, count] : counts)
+        width = std::max(width, name.size());
+    for (const auto& [name, count] : counts)
+        out << "  " << name << std::string(width - name.size() + 2, ' ') << count << '\n';
+}
+
+// Saves the drawing in place, whole or not at all.
+void saveInPlace(HoskDrawing& drawing)
+{
+    std::vector<std::uint8_t> bytes;
+    if (drawing.database().writeToBytes(bytes) != Hosk::eOk) {
+        const std::wstring& message = drawing.database().lastFileError();
+        if (message.empty())
+            throw HoskError(drawing.file(), "cannot save the repaired drawing");
+        throw HoskError::withMessage(drawing.file(), Hosk::toUtf8(message));
+    }
+    HoskOutputFile file(drawing.file());
+    file.write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    file.commit();
+}
+
+} // namespace
+
+int hoskAudit(const HoskRequest& request, std::ostream& out)
+{
+    HoskDrawing drawing(request.drawing);
+    const Census census = takeCensus(drawing.database());
+
+    out << "Drawing " << request.drawing.string() << '\n';
+    out << "Objects: " << census.objectCount << '\n';
+    printCounts(out, census.objectsByClass);
+    out << "Proxies: " << census.proxyCount << '\n';
+    printCounts(out, census.proxiesByClass);
+    if (request.fix) {
+        saveInPlace(drawing);
+        out << "Saved the repaired drawing\n";
+    }
+    return kHoskSuccess;
+}

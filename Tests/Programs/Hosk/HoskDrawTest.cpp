@@ -1,0 +1,177 @@
+#include "HoskRun.h"
+
+#include "ZyDbArc.h"
+#include "ZyDbBlockReference.h"
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbCircle.h"
+#include "ZyDbDatabase.h"
+#include "ZyDbLayerTableRecord.h"
+#include "ZyDbLine.h"
+#include "ZyDbPolyline.h"
+#include "ZyDbSymbolTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+
+using HoskRunner::quoted;
+
+namespace {
+
+constexpr std::int16_t kRed = 1;
+
+std::string withModule()
+{
+    return " --module " + quoted(HoskRunner::testModule());
+}
+
+std::string contents(const std::filesystem::path& file)
+{
+    std::ifstream stream(file);
+    std::stringstream buffer;
+    buffer << stream.rdbuf();
+    return buffer.str();
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+template <class T>
+ZyDbObjectId append(ZyDbObjectId blockId, std::unique_ptr<T> entity)
+{
+    ZyDbObjectPointer<ZyDbBlockTableRecord> block(blockId, ZyDb::kForWrite);
+    ZyDbObjectId id;
+    EXPECT_EQ(block->appendObject(id, entity), Hosk::eOk);
+    return id;
+}
+
+ZyDbObjectId addLayer(ZyDbDatabase& database, const wchar_t* name, std::int16_t colorIndex, bool isOff)
+{
+    ZyDbObjectPointer<ZyDbSymbolTable> layers(database.layerTableId(), ZyDb::kForWrite);
+    auto layer = std::make_unique<ZyDbLayerTableRecord>();
+    EXPECT_EQ(layer->setName(name), Hosk::eOk);
+    layer->setColorIndex(colorIndex);
+    layer->setIsOff(isOff);
+    ZyDbObjectId id;
+    EXPECT_EQ(layers->add(id, layer), Hosk::eOk);
+    return id;
+}
+
+// A red line, an arc and a polyline with a half-circle end in model space, a block holding a circle that is
+// inserted twice, and two lines that must not be drawn: one invisible, one on a layer that is off.
+std::filesystem::path sampleDrawing(const std::filesystem::path& folder)
+{
+    const std::filesystem::path file = folder / "sample.pmf";
+    ZyDbDatabase database;
+    const ZyDbObjectId red = addLayer(database, L"Walls", kRed, false);
+    const ZyDbObjectId off = addLayer(database, L"Hidden", kRed, true);
+    const ZyDbObjectId space = database.modelSpaceId();
+
+    auto line = std::make_unique<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(100, 0, 0));
+    EXPECT_EQ(line->setLayer(red), Hosk::eOk);
+    append(space, std::move(line));
+    append(space, std::make_unique<ZyDbArc>(ZyGePoint3d(50, 0, 0), 50.0, 0.0, std::numbers::pi));
+    auto polyline = std::make_unique<ZyDbPolyline>();
+    EXPECT_EQ(polyline->addVertexAt(0, ZyGePoint2d(0, -20)), Hosk::eOk);
+    EXPECT_EQ(polyline->addVertexAt(1, ZyGePoint2d(100, -20), 1.0), Hosk::eOk);
+    EXPECT_EQ(polyline->addVertexAt(2, ZyGePoint2d(100, -40)), Hosk::eOk);
+    append(space, std::move(polyline));
+    auto hidden = std::make_unique<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(1000, 1000, 0));
+    EXPECT_EQ(hidden->setVisibility(ZyDb::kInvisible), Hosk::eOk);
+    append(space, std::move(hidden));
+    auto onOffLayer = std::make_unique<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(-1000, -1000, 0));
+    EXPECT_EQ(onOffLayer->setLayer(off), Hosk::eOk);
+    append(space, std::move(onOffLayer));
+
+    ZyDbObjectId blockId;
+    {
+        ZyDbObjectPointer<ZyDbSymbolTable> blocks(database.blockTableId(), ZyDb::kForWrite);
+        auto block = std::make_unique<ZyDbBlockTableRecord>();
+        EXPECT_EQ(block->setName(L"Column"), Hosk::eOk);
+        EXPECT_EQ(blocks->add(blockId, block), Hosk::eOk);
+    }
+    append(blockId, std::make_unique<ZyDbCircle>(ZyGePoint3d(0, 0, 0), ZyGeVector3d(0, 0, 1), 5.0));
+    append(space, std::make_unique<ZyDbBlockReference>(ZyGePoint3d(20, 60, 0), blockId));
+    append(space, std::make_unique<ZyDbBlockReference>(ZyGePoint3d(80, 60, 0), blockId));
+    EXPECT_EQ(database.saveAs(file), Hosk::eOk);
+    return file;
+}
+
+} // namespace
+
+TEST(HoskDraw, DrawsModelSpaceWithOneGroupPerEntityAndPath)
+{
+    const std::filesystem::path folder = HoskRunner::scratchFolder("draw");
+    const std::filesystem::path drawing = sampleDrawing(folder);
+    const std::filesystem::path picture = folder / "plan.svg";
+    const HoskRun run = HoskRunner::run("draw " + quoted(drawing) + " -o " + quoted(picture) + withModule());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    const std::string svg = contents(picture);
+
+    EXPECT_EQ(occurrences(svg, "<g class=\"ZyDbLine\""), 1u) << svg;
+    EXPECT_EQ(occurrences(svg, "<g class=\"ZyDbArc\""), 1u);
+    EXPECT_EQ(occurrences(svg, "<g class=\"ZyDbPolyline\""), 1u);
+    // The block's circle once for each reference, each with its own path.
+    EXPECT_EQ(occurrences(svg, "<g class=\"ZyDbCircle\""), 2u);
+    EXPECT_EQ(occurrences(svg, "data-path="), 2u);
+    // The line on the red layer is red; the rest take layer 0's white, which plots black.
+    EXPECT_EQ(occurrences(svg, "stroke=\"#ff0000\""), 1u);
+    // The arc and the polyline's bulge are true arcs, the circles two halves each.
+    EXPECT_EQ(occurrences(svg, " A"), 6u);
+    // The view box fits the drawn entities only, x 0 to 100 and y -40 to 65, with a margin of 4 % of 105;
+    // the lines left out would reach to ±1000.
+    EXPECT_NE(svg.find("viewBox=\"-4.2 -69.2 108.4 113.4\""), std::string::npos) << svg;
+}
+
+TEST(HoskDraw, AFailedDrawLeavesNoOutput)
+{
+    const std::filesystem::path folder = HoskRunner::scratchFolder("failed");
+    const std::filesystem::path drawing = sampleDrawing(folder);
+
+    // A folder that does not exist cannot take the picture.
+    const std::filesystem::path nowhere = folder / "missing" / "plan.svg";
+    HoskRun run = HoskRunner::run("draw " + quoted(drawing) + " -o " + quoted(nowhere) + withModule());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("hosk: " + nowhere.string() + ": cannot write: ", 0), 0u) << run.err;
+
+    // Drawing over the drawing itself is refused, and the drawing survives.
+    const std::string before = contents(drawing);
+    run = HoskRunner::run("draw " + quoted(drawing) + " -o " + quoted(drawing) + withModule());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(contents(drawing), before);
+
+    // A drawing that cannot be read leaves an existing picture as it was and no temporary file behind.
+    const std::filesystem::path picture = folder / "plan.svg";
+    std::ofstream(picture) << "old picture";
+    run = HoskRunner::run("draw " + quoted(folder / "absent.pmf") + " -o " + quoted(picture) + withModule());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(contents(picture), "old picture");
+    const auto entries =
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    EXPECT_EQ(entries, 2); // the drawing and the old picture
+}
+
+TEST(HoskAudit, CountsEntitiesAndFixSavesTheDrawingUnchanged)
+{
+    const std::filesystem::path folder = HoskRunner::scratchFolder("fix");
+    const std::filesystem::path drawing = sampleDrawing(folder);
+    const std::string before = contents(drawing);
+    const HoskRun run = HoskRunner::run("audit " + quoted(drawing) + " --fix" + withModule());
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Audit counts every line, also the invisible one and the one on a layer that is off.
+    EXPECT_NE(run.out.find("  ZyDbLine                  3\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  ZyDbBlockReference        2\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  ZyDbCircle                1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Saved the repaired drawing"), std::string::npos);
+    // With nothing to repair the drawing is saved to the same bytes.
+    EXPECT_EQ(contents(drawing), before);
+}
