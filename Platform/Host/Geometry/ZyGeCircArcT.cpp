@@ -231,8 +231,11 @@ typename S::Point ZyGeCircArcT<S, Base>::closestPointTo(const Point& point, cons
     const double tolerance = ZyGe::pointTolerance(tol, magnitude());
     const double angle = std::atan2(local.y, local.x);
     if (isAngleOnArc(angle, tolerance)) {
-        const double param =
-            isFullCircle() || !mInterval.isBounded() ? angle : ZyGeCircle::angleNear(angle, mInterval.element());
+        double param = angle;
+        if (isFullCircle())
+            param = ZyGeCircle::angleFrom(angle, mInterval.lowerBound());
+        else if (mInterval.isBounded())
+            param = ZyGeCircle::angleNear(angle, mInterval.element());
         const double clamped =
             mInterval.isBounded() ? std::clamp(param, mInterval.lowerBound(), mInterval.upperBound()) : param;
         return evalPoint(clamped);

@@ -35,6 +35,7 @@ std::vector<std::unique_ptr<ZyGeCurve2d>> everyKind2d()
     curves.push_back(std::make_unique<ZyGeRay2d>(ZyGePoint2d(0, 5), ZyGePoint2d(2, 6)));
     curves.push_back(std::make_unique<ZyGeCircArc2d>(ZyGePoint2d(3, 1), 2.5, -0.4, 2.0, ZyGeVector2d(0, 3)));
     curves.push_back(std::make_unique<ZyGeCircArc2d>(ZyGePoint2d(-1, 4), 1.5, 0.3, 4.0, ZyGeVector2d(1, 1), true));
+    curves.push_back(std::make_unique<ZyGeCircArc2d>(ZyGePoint2d(-3, -2), 4.0));
     curves.push_back(std::make_unique<ZyGeEllipArc2d>(ZyGePoint2d(2, 2), ZyGeVector2d(1, 1), ZyGeVector2d(-1, 1), 3.0,
                                                       1.0, 0.5, 3.5));
     ZyGeCurve2d::CurveList pieces;
@@ -52,6 +53,7 @@ std::vector<std::unique_ptr<ZyGeCurve3d>> everyKind3d()
     curves.push_back(std::make_unique<ZyGeRay3d>(ZyGePoint3d(0, 5, 1), ZyGePoint3d(2, 6, 1)));
     curves.push_back(std::make_unique<ZyGeCircArc3d>(ZyGePoint3d(3, 1, 2), ZyGeVector3d(1, 1, 1), ZyGeVector3d(1, 0, 0),
                                                      2.5, -0.4, 2.0));
+    curves.push_back(std::make_unique<ZyGeCircArc3d>(ZyGePoint3d(1, 2, 3), ZyGeVector3d(0, 1, 1), 2.0));
     curves.push_back(std::make_unique<ZyGeEllipArc3d>(ZyGePoint3d(2, 2, 0), ZyGeVector3d(1, 1, 0),
                                                       ZyGeVector3d(0, 0, 1), 3.0, 1.0, 0.5, 3.5));
     ZyGeCurve3d::CurveList pieces;
