@@ -21,6 +21,9 @@
 #include "ZyDbSymbolTableRecord.h"
 #include "ZyRxClass.h"
 
+#include "ZyGeCircArc3d.h"
+#include "ZyGeLineSeg3d.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -193,14 +196,13 @@ void HoskModelDrawer::drawGeometry(const ZyDbEntity& entity)
         const int vertexCount = polyline->numVerts();
         const int segmentCount = polyline->isClosed() ? vertexCount : vertexCount - 1;
         for (int segment = 0; segment < segmentCount; ++segment) {
-            ZyDbPolyline::ArcSegment arcSegment;
-            ZyGePoint3d start;
-            ZyGePoint3d end;
+            ZyGeCircArc3d arcSegment;
+            ZyGeLineSeg3d lineSegment;
             if (polyline->getArcSegAt(segment, arcSegment) == Hosk::eOk)
-                drawArc(m_context, arcSegment.center, arcSegment.normal, arcSegment.referenceVector, arcSegment.radius,
-                        arcSegment.startAngle, arcSegment.endAngle - arcSegment.startAngle);
-            else if (polyline->getLineSegAt(segment, start, end) == Hosk::eOk)
-                m_context.line(start, end);
+                drawArc(m_context, arcSegment.center(), arcSegment.normal(), arcSegment.refVec(), arcSegment.radius(),
+                        arcSegment.startAng(), arcSegment.endAng() - arcSegment.startAng());
+            else if (polyline->getLineSegAt(segment, lineSegment) == Hosk::eOk)
+                m_context.line(lineSegment.startPoint(), lineSegment.endPoint());
         }
     } else if (const auto* point = ZyDbPoint::cast(&entity)) {
         const ZyGePoint3d at = point->position();
