@@ -1,5 +1,6 @@
 // UTF-8 conversion and the memory exception.
 #include "CHoskMemoryException.h"
+#include "HoskModule.h"
 #include "HoskUtf.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,28 @@ TEST(MemoryException, IsThrownAsAPointerToOneObject)
         exception->Delete();
     }
     EXPECT_EQ(caught, CHoskMemoryException::instance());
+}
+
+TEST(ModuleHandles, TheFileOfAnAddressAndItsHandle)
+{
+    wchar_t name[256];
+    const std::size_t length = GetCurrentModuleNameW(name, 256, reinterpret_cast<const void*>(&GetModuleHandle));
+    ASSERT_GT(length, 0U);
+    const std::wstring library(name, length);
+    EXPECT_NE(library.find(L"libWin32"), std::wstring::npos);
+    EXPECT_NE(GetModuleHandle(library.c_str()), nullptr);
+    EXPECT_EQ(GetModuleHandle(library.c_str()), GetModuleHandle(library.c_str()));
+    EXPECT_EQ(GetModuleHandle(L"/nonexistent/NotLoaded.mvk"), nullptr);
+
+    wchar_t tooSmall[4] = L"abc";
+    EXPECT_EQ(GetCurrentModuleNameW(tooSmall, 4, reinterpret_cast<const void*>(&GetModuleHandle)), 0U);
+    EXPECT_EQ(tooSmall[0], L'\0');
+    EXPECT_EQ(GetCurrentModuleNameW(name, 256, nullptr), 0U);
+
+    EXPECT_EQ(ConvertUTF32ToAnsii(L"T\u00FCr"), "T\xC3\xBCr");
+    EXPECT_EQ(ConvertUTF32ToAnsii(nullptr), "");
+    const HoskExtensionModule detached;
+    EXPECT_EQ(detached.initialized, 0);
 }
 
 } // namespace
