@@ -1,11 +1,13 @@
 #include "HoskModelDrawer.h"
 
+#include "HoskBodyShell.h"
 #include "HoskProgress.h"
 
 #include "ZyGiColorTable.h"
 #include "ZyGiDrawContext.h"
 
 #include "HoskUtf.h"
+#include "ZyDb3dSolid.h"
 #include "ZyDbArc.h"
 #include "ZyDbBlockReference.h"
 #include "ZyDbBlockTableRecord.h"
@@ -204,6 +206,9 @@ void HoskModelDrawer::drawGeometry(const ZyDbEntity& entity)
             else if (polyline->getLineSegAt(segment, lineSegment) == Hosk::eOk)
                 m_context.line(lineSegment.startPoint(), lineSegment.endPoint());
         }
+    } else if (const auto* solid = ZyDb3dSolid::cast(&entity)) {
+        if (!solid->isNull())
+            m_context.shell(hoskBodyShell(solid->body()));
     } else if (const auto* point = ZyDbPoint::cast(&entity)) {
         const ZyGePoint3d at = point->position();
         m_context.line(at - ZyGeVector3d(kPointMarkSize, 0.0, 0.0), at + ZyGeVector3d(kPointMarkSize, 0.0, 0.0));

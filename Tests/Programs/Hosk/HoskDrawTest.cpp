@@ -1,5 +1,6 @@
 #include "HoskRun.h"
 
+#include "ZyDb3dSolid.h"
 #include "ZyDbArc.h"
 #include "ZyDbBlockReference.h"
 #include "ZyDbBlockTableRecord.h"
@@ -65,8 +66,9 @@ ZyDbObjectId addLayer(ZyDbDatabase& database, const wchar_t* name, std::int16_t 
     return id;
 }
 
-// A red line, an arc and a polyline with a half-circle end in model space, a block holding a circle that is
-// inserted twice, and two lines that must not be drawn: one invisible, one on a layer that is off.
+// A red line, an arc, a polyline with a half-circle end and a box solid in model space, a block holding a
+// circle that is inserted twice, and two lines that must not be drawn: one invisible, one on a layer that is
+// off.
 std::filesystem::path sampleDrawing(const std::filesystem::path& folder)
 {
     const std::filesystem::path file = folder / "sample.pmf";
@@ -101,6 +103,8 @@ std::filesystem::path sampleDrawing(const std::filesystem::path& folder)
     append(blockId, std::make_unique<ZyDbCircle>(ZyGePoint3d(0, 0, 0), ZyGeVector3d(0, 0, 1), 5.0));
     append(space, std::make_unique<ZyDbBlockReference>(ZyGePoint3d(20, 60, 0), blockId));
     append(space, std::make_unique<ZyDbBlockReference>(ZyGePoint3d(80, 60, 0), blockId));
+    // A box 10 by 10 by 10 beside the drawing.
+    append(space, std::make_unique<ZyDb3dSolid>(Moldex::Body::box({120, 0, 0}, {10, 10, 10})));
     EXPECT_EQ(database.saveAs(file), Hosk::eOk);
     return file;
 }
@@ -127,9 +131,34 @@ TEST(HoskDraw, DrawsModelSpaceWithOneGroupPerEntityAndPath)
     EXPECT_EQ(occurrences(svg, "stroke=\"#ff0000\""), 1u);
     // The arc and the polyline's bulge are true arcs, the circles two halves each.
     EXPECT_EQ(occurrences(svg, " A"), 6u);
-    // The view box fits the drawn entities only, x 0 to 100 and y -40 to 65, with a margin of 4 % of 105;
+    // The view box fits the drawn entities only, x 0 to 130 and y -40 to 65, with a margin of 4 % of 130;
     // the lines left out would reach to ±1000.
-    EXPECT_NE(svg.find("viewBox=\"-4.2 -69.2 108.4 113.4\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("viewBox=\"-5.2 -70.2 140.4 115.4\""), std::string::npos) << svg;
+    // The box's twelve edges, seen from above, each once.
+    const std::size_t solid = svg.find("<g class=\"ZyDb3dSolid\"");
+    ASSERT_NE(solid, std::string::npos);
+    const std::size_t data = svg.find("d=\"", solid) + 3;
+    EXPECT_EQ(occurrences(svg.substr(data, svg.find('"', data) - data), "M"), 12u);
+}
+
+TEST(HoskDraw, OtherViewsLookFromTheirOwnDirection)
+{
+    const std::filesystem::path folder = HoskRunner::scratchFolder("views");
+    const std::filesystem::path drawing = sampleDrawing(folder);
+    struct Case {
+        const char* view;
+        std::size_t covers;
+    };
+    // Looking from the front or from the south-west above, the box's faces towards the viewer are covered in
+    // white, so that it hides what lies behind it: one face from the front, three from above at a slant.
+    const Case cases[] = {{"reflected", 0}, {"elevation", 1}, {"model", 3}};
+    for (const Case& c : cases) {
+        const std::filesystem::path picture = folder / (std::string(c.view) + ".svg");
+        const HoskRun run = HoskRunner::run("draw " + quoted(drawing) + " --view " + c.view + " --cut 42 -o " +
+                                            quoted(picture) + withModule());
+        ASSERT_EQ(run.status, 0) << c.view << ": " << run.err;
+        EXPECT_EQ(occurrences(contents(picture), "fill=\"#ffffff\" stroke=\"none\""), c.covers) << c.view;
+    }
 }
 
 TEST(HoskDraw, AFailedDrawLeavesNoOutput)
