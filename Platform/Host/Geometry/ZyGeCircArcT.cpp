@@ -256,12 +256,17 @@ void ZyGeCircArcT<S, Base>::getSamplePoints(double fromParam, double toParam, do
                                             ZyGeDoubleArray& params) const
 {
     const double sweep = std::fabs(toParam - fromParam);
+    if (!std::isfinite(sweep) || !std::isfinite(deviation)) {
+        points.append(evalPoint(fromParam));
+        params.append(fromParam);
+        return;
+    }
     const double radius = std::fabs(mRadius);
     int spans = 1;
     if (deviation > 0.0 && deviation < radius && sweep > 0.0) {
         // A chord over the angle a strays radius * (1 - cos(a / 2)) from the arc.
         const double widest = 2.0 * std::acos(1.0 - deviation / radius);
-        spans = std::max(1, static_cast<int>(std::ceil(sweep / widest - 1e-9)));
+        spans = static_cast<int>(std::clamp(std::ceil(sweep / widest - 1e-9), 1.0, static_cast<double>(kMaximumSpans)));
     } else if (deviation <= 0.0 && sweep > 0.0) {
         spans = kMaximumSpansWithoutDeviation;
     }
@@ -390,7 +395,7 @@ bool ZyGeCircArcT<S, Base>::intersectWith(const LinearEnt& linear, int& count, P
     const ZyGeTol raised(tolerance, tol.equalVector());
     for (int index = 0; index < candidates; ++index) {
         const Point& point = found[index];
-        if (!isOn(point, raised) || linear.closestPointTo(point).distanceTo(point) > tolerance)
+        if (!isOn(point, raised) || !(linear.closestPointTo(point).distanceTo(point) <= tolerance))
             continue;
         (count == 0 ? first : second) = point;
         ++count;

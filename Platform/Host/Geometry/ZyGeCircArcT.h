@@ -68,6 +68,8 @@ public:
 protected:
     // Spans of a sampled arc when no positive deviation is given.
     static constexpr int kMaximumSpansWithoutDeviation = 128;
+    // The most spans a sampled arc gets, however small the deviation.
+    static constexpr int kMaximumSpans = 1 << 20;
 
     ZyGeCircArcT();
     // Sets everything; the second axis must be a unit vector perpendicular to the unit reference direction.

@@ -54,7 +54,7 @@ inline int intersectLine(double radius, const ZyGePoint2d& point, const ZyGeVect
     // The foot of the perpendicular from the centre, and its distance.
     const ZyGePoint2d foot = point - unit * point.asVector().dotProduct(unit);
     const double distance = foot.asVector().length();
-    if (distance > radius + tolerance)
+    if (!(distance <= radius + tolerance))
         return 0;
     if (std::fabs(distance - radius) <= tolerance) {
         crossings[0] = foot;
@@ -75,7 +75,7 @@ inline int intersectCircles(double radius, const ZyGePoint2d& otherCentre, doubl
     const double distance = towards.length();
     if (distance <= tolerance)
         return 0;
-    if (distance > radius + otherRadius + tolerance || distance < std::fabs(radius - otherRadius) - tolerance)
+    if (!(distance <= radius + otherRadius + tolerance) || distance < std::fabs(radius - otherRadius) - tolerance)
         return 0;
     const ZyGeVector2d unit = towards / distance;
     // Distance from this centre to the common chord.

@@ -6,6 +6,21 @@
 #include "ZyGeLinearEnt2d.h"
 #include "ZyGeLinearEnt3d.h"
 
+namespace {
+
+// The piece that covers a chain parameter, the end pieces beyond the ends; a parameter that is not a
+// number falls to the first piece.
+int pieceIndexOf(double param, int count)
+{
+    if (!(param >= 0.0))
+        return 0;
+    if (param >= count - 1)
+        return count - 1;
+    return static_cast<int>(std::floor(param));
+}
+
+} // namespace
+
 template <class S, class Base>
 ZyGeCompositeCurveT<S, Base>::ZyGeCompositeCurveT(const ZyGeCompositeCurveT& other)
     : Base(other), mInterval(other.mInterval)
@@ -50,8 +65,7 @@ void ZyGeCompositeCurveT<S, Base>::globalToLocal(double param, int& index, doubl
     localParam = 0.0;
     if (count == 0)
         return;
-    index = static_cast<int>(std::floor(param));
-    index = std::clamp(index, 0, count - 1);
+    index = pieceIndexOf(param, count);
     const ZyGeInterval range = mCurves[static_cast<size_t>(index)]->interval();
     localParam = range.lowerBound() + (param - index) * (range.upperBound() - range.lowerBound());
 }
@@ -118,8 +132,8 @@ void ZyGeCompositeCurveT<S, Base>::getPiecesInInterval(CurveList& pieces, std::v
         return;
     const double low = mInterval.lowerBound();
     const double high = mInterval.upperBound();
-    const int first = std::clamp(static_cast<int>(std::floor(low)), 0, count - 1);
-    const int last = std::clamp(static_cast<int>(std::ceil(high)) - 1, 0, count - 1);
+    const int first = pieceIndexOf(low, count);
+    const int last = std::max(first, pieceIndexOf(std::ceil(high) - 1.0, count));
     for (int index = first; index <= last; ++index) {
         const Curve& piece = *mCurves[static_cast<size_t>(index)];
         const ZyGeInterval range = piece.interval();

@@ -143,7 +143,7 @@ bool ZyGeLinearEntT<S, Base>::intersectWith(const LinearEnt& other, Point& point
         const LinearEnt& against = thisIsPoint ? other : static_cast<const LinearEnt&>(*this);
         const ZyGeInterval range = pointLike.mInterval;
         const Point candidate = pointLike.evalPoint(range.isBounded() ? range.lowerBound() : 0.0);
-        if (against.closestPointTo(candidate).distanceTo(candidate) > tolerance)
+        if (!(against.closestPointTo(candidate).distanceTo(candidate) <= tolerance))
             return false;
         point = candidate;
         return true;
@@ -165,11 +165,12 @@ bool ZyGeLinearEntT<S, Base>::intersectWith(const LinearEnt& other, Point& point
     const double there = (a * e - b * d) / denominator;
     const Point onThis = evalPoint(here);
     const Point onOther = other.evalPoint(there);
-    if (onThis.distanceTo(onOther) > tolerance)
+    // Written as negated tests so that coordinates that are not numbers give no point.
+    if (!(onThis.distanceTo(onOther) <= tolerance))
         return false;
     // Within the bounds, judged by distance so that long and short entities meet alike.
-    if (closestPointTo(onThis).distanceTo(onThis) > tolerance ||
-        other.closestPointTo(onOther).distanceTo(onOther) > tolerance)
+    if (!(closestPointTo(onThis).distanceTo(onThis) <= tolerance) ||
+        !(other.closestPointTo(onOther).distanceTo(onOther) <= tolerance))
         return false;
     point = onThis;
     return true;
