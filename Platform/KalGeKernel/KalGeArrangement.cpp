@@ -63,7 +63,7 @@ Hosk::ErrorStatus Arrangement::build(std::vector<InputEdge> edges, int operandCo
     mOperandCount = std::max(1, operandCount);
     mTolerance = tolerance;
     for (const InputEdge& edge : mEdges)
-        if (edge.source.operand < 0 || edge.source.operand >= mOperandCount)
+        if (edge.operand < 0 || edge.operand >= mOperandCount)
             return Hosk::eInvalidInput;
     if (const Hosk::ErrorStatus status = nodeEdges(mEdges, mTolerance, mNoding); status != Hosk::eOk)
         return status;
@@ -157,7 +157,7 @@ void Arrangement::bundlePieces()
         for (int m = 0; m < mBundles[b].memberCount; ++m) {
             const Member& member = mMembers[static_cast<std::size_t>(mBundles[b].firstMember + m)];
             const int edge = pieces[static_cast<std::size_t>(member.piece)].edge;
-            const int operand = mEdges[static_cast<std::size_t>(edge)].source.operand;
+            const int operand = mEdges[static_cast<std::size_t>(edge)].operand;
             mBundleDelta[b * static_cast<std::size_t>(mOperandCount) + static_cast<std::size_t>(operand)] +=
                 member.alongBundle ? 1 : -1;
         }

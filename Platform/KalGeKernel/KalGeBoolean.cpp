@@ -23,7 +23,7 @@ Hosk::ErrorStatus appendOperand(const Profile& profile, int operand, double tole
                 return Hosk::eInvalidInput;
             if (distance(ring[s].end, ring[(s + 1) % ring.size()].start) > tolerance)
                 return Hosk::eInvalidInput;
-            edges.push_back({ring[s], {operand, static_cast<std::int32_t>(r), static_cast<std::int32_t>(s)}});
+            edges.push_back({ring[s], {operand, static_cast<std::int32_t>(r), static_cast<std::int32_t>(s)}, operand});
         }
     }
     return Hosk::eOk;
@@ -80,8 +80,10 @@ double effectiveTolerance(const Profile& first, const Profile& second, double to
     return floorTolerance(tolerance, std::isfinite(magnitude) ? magnitude : 0.0);
 }
 
-Hosk::ErrorStatus booleanOf(BooleanOperation operation, const Profile& receiver, const Profile& other, double tolerance,
-                            Region& result)
+namespace {
+
+Hosk::ErrorStatus overlay(BooleanOperation operation, const Profile& receiver, const Profile& other, double tolerance,
+                          bool mayKeepClockwise, Region& result)
 {
     result = {};
     const double used = effectiveTolerance(receiver, other, tolerance);
@@ -100,17 +102,51 @@ Hosk::ErrorStatus booleanOf(BooleanOperation operation, const Profile& receiver,
         inside[f] = isInside(operation, arrangement.winding(static_cast<int>(f), 0) != 0,
                              arrangement.winding(static_cast<int>(f), 1) != 0);
     result = buildRegion(arrangement, inside);
-    const bool keepClockwise = operation == BooleanOperation::unite && (hasRings(receiver) || hasRings(other)) &&
-                               hasOnlyClockwiseRings(receiver) && hasOnlyClockwiseRings(other);
+    const bool keepClockwise = mayKeepClockwise && operation == BooleanOperation::unite &&
+                               (hasRings(receiver) || hasRings(other)) && hasOnlyClockwiseRings(receiver) &&
+                               hasOnlyClockwiseRings(other);
     if (keepClockwise)
         for (PieceRing& ring : result.rings)
             reverseRing(ring);
     return Hosk::eOk;
 }
 
+} // namespace
+
+Hosk::ErrorStatus booleanOf(BooleanOperation operation, const Profile& receiver, const Profile& other, double tolerance,
+                            Region& result)
+{
+    return overlay(operation, receiver, other, tolerance, true, result);
+}
+
 Hosk::ErrorStatus regionOf(const Profile& profile, double tolerance, Region& result)
 {
-    return booleanOf(BooleanOperation::unite, profile, {}, tolerance, result);
+    return overlay(BooleanOperation::unite, profile, {}, tolerance, false, result);
+}
+
+Hosk::ErrorStatus regionOfEdges(std::vector<InputEdge> edges, WindingRule rule, double tolerance, Region& result)
+{
+    result = {};
+    double magnitude = 0.0;
+    for (InputEdge& edge : edges) {
+        if (!isFinite(edge.curve))
+            return Hosk::eInvalidInput;
+        magnitude = std::max(magnitude, KalGeKernel::magnitudeOf(edge.curve));
+        edge.operand = 0;
+    }
+    if (edges.empty())
+        return Hosk::eOk;
+    Arrangement arrangement;
+    if (const auto status = arrangement.build(std::move(edges), 1, floorTolerance(tolerance, magnitude));
+        status != Hosk::eOk)
+        return status;
+    std::vector<bool> inside(arrangement.faces().size());
+    for (std::size_t f = 0; f < inside.size(); ++f) {
+        const int winding = arrangement.winding(static_cast<int>(f), 0);
+        inside[f] = rule == WindingRule::positive ? winding > 0 : winding != 0;
+    }
+    result = buildRegion(arrangement, inside);
+    return Hosk::eOk;
 }
 
 Hosk::ErrorStatus splitByLine(const Profile& profile, Vec2 point, Vec2 direction, double tolerance, Region& result)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "KalGeKernelTypes.h"
+#include "KalGeNoder.h"
 
 #include "HoskErrorStatus.h"
 
@@ -22,8 +23,15 @@ enum class BooleanOperation : std::uint8_t { unite, subtract, intersect };
                                           double tolerance, Region& result);
 
 // The boundary of the region where the profile's winding number is not 0: overlapping rings merge,
-// self-crossing rings are resolved, lone clockwise rings count.
+// self-crossing rings are resolved, lone clockwise rings count. Outer rings always come out counter-clockwise.
 [[nodiscard]] Hosk::ErrorStatus regionOf(const Profile& profile, double tolerance, Region& result);
+
+enum class WindingRule : std::uint8_t { nonZero, positive };
+
+// The boundary of the region where the winding number of the edges (all of operand 0) follows the rule. The
+// edges must form closed chains; their source keys pass to the pieces.
+[[nodiscard]] Hosk::ErrorStatus regionOfEdges(std::vector<InputEdge> edges, WindingRule rule, double tolerance,
+                                              Region& result);
 
 // The part of the profile on the left of the line through point along direction. The cut edges are pieces
 // of operand 1, ring 0, segment 0, which stand for no source.

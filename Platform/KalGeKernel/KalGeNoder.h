@@ -11,10 +11,12 @@
 
 namespace KalGeKernel {
 
-// A directed input edge with the key of its source.
+// A directed input edge: its curve, the key of its source that result pieces carry (invalid for edges
+// without source), and the operand whose winding number it counts towards.
 struct InputEdge {
     Curve curve;
     SourceKey source;
+    int operand = 0;
 };
 
 // A stretch of an input edge between two vertices, running in the edge's direction.

@@ -1,0 +1,148 @@
+#include "KalGeContainment.h"
+
+#include "KalGeArrangement.h"
+#include "KalGeBoolean.h"
+#include "KalGeCurveMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace KalGeKernel {
+
+namespace {
+
+bool isOnRing(const Ring& ring, Vec2 point, double tolerance)
+{
+    return std::any_of(ring.begin(), ring.end(),
+                       [&](const Curve& curve) { return distanceTo(curve, point) <= tolerance; });
+}
+
+int windingOf(const Ring& ring, Vec2 point)
+{
+    int winding = 0;
+    for (const Curve& curve : ring)
+        winding += rayCrossings(curve, point);
+    return winding;
+}
+
+Box extentOfRing(const Ring& ring)
+{
+    Box box;
+    for (const Curve& curve : ring)
+        box.add(extentOf(curve));
+    return box;
+}
+
+double usedTolerance(const Profile& profile, double tolerance)
+{
+    return effectiveTolerance(profile, {}, tolerance);
+}
+
+// Whether the first ring lies inside the second: judged at the middles of its segments, skipping those on
+// the second ring; nullopt when every middle is on it.
+std::optional<bool> liesInside(const Ring& inner, const Ring& outer, double tolerance)
+{
+    for (const Curve& curve : inner) {
+        const Vec2 probe = midpointOf(curve);
+        if (isOnRing(outer, probe, tolerance))
+            continue;
+        return windingOf(outer, probe) != 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+PointPlace pointInRing(const Ring& ring, Vec2 point, double tolerance)
+{
+    const double used = usedTolerance({ring}, tolerance);
+    if (isOnRing(ring, point, used))
+        return ringDoubleArea(ring) >= 0.0 ? PointPlace::onCounterClockwise : PointPlace::onClockwise;
+    return windingOf(ring, point) != 0 ? PointPlace::insideRing : PointPlace::outsideRing;
+}
+
+PointPlace pointInProfile(const Profile& profile, Vec2 point, double tolerance)
+{
+    const double used = usedTolerance(profile, tolerance);
+    int winding = 0;
+    for (const Ring& ring : profile) {
+        if (isOnRing(ring, point, used))
+            return ringDoubleArea(ring) >= 0.0 ? PointPlace::onCounterClockwise : PointPlace::onClockwise;
+        winding += windingOf(ring, point);
+    }
+    return winding != 0 ? PointPlace::inside : PointPlace::outside;
+}
+
+Hosk::ErrorStatus ringInProfile(const Ring& ring, const Profile& profile, double tolerance, RingPlace& place)
+{
+    place = RingPlace::whollyOutside;
+    const double used = effectiveTolerance(profile, {ring}, tolerance);
+    std::vector<InputEdge> edges;
+    for (std::size_t r = 0; r < profile.size(); ++r)
+        for (std::size_t s = 0; s < profile[r].size(); ++s)
+            edges.push_back({profile[r][s], {0, static_cast<std::int32_t>(r), static_cast<std::int32_t>(s)}, 0});
+    for (std::size_t s = 0; s < ring.size(); ++s)
+        edges.push_back({ring[s], {1, 0, static_cast<std::int32_t>(s)}, 1});
+    Arrangement arrangement;
+    if (const auto status = arrangement.build(std::move(edges), 2, used); status != Hosk::eOk)
+        return status;
+    bool anyOutside = false;
+    bool anyInsideOrOn = false;
+    for (std::size_t b = 0; b < arrangement.bundles().size(); ++b) {
+        const Arrangement::Bundle& bundle = arrangement.bundles()[b];
+        bool ofRing = false;
+        bool ofProfile = false;
+        for (int m = 0; m < bundle.memberCount; ++m) {
+            const auto& member = arrangement.members()[static_cast<std::size_t>(bundle.firstMember + m)];
+            const int edge = arrangement.pieces()[static_cast<std::size_t>(member.piece)].edge;
+            (arrangement.edges()[static_cast<std::size_t>(edge)].operand == 1 ? ofRing : ofProfile) = true;
+        }
+        if (!ofRing)
+            continue;
+        const int face = arrangement.faceOf(static_cast<int>(2 * b));
+        if (ofProfile || arrangement.winding(face, 0) != 0)
+            anyInsideOrOn = true;
+        else
+            anyOutside = true;
+    }
+    place = !anyOutside     ? RingPlace::noPartOutside
+            : anyInsideOrOn ? RingPlace::partlyOutside
+                            : RingPlace::whollyOutside;
+    return Hosk::eOk;
+}
+
+std::vector<int> ringNestingParents(const Profile& profile, double tolerance)
+{
+    const double used = usedTolerance(profile, tolerance);
+    const std::size_t count = profile.size();
+    std::vector<Box> extents;
+    std::vector<double> sizes;
+    for (const Ring& ring : profile) {
+        extents.push_back(extentOfRing(ring));
+        sizes.push_back(std::abs(ringDoubleArea(ring)));
+    }
+    std::vector<int> parents(count, -1);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (profile[i].empty())
+            continue;
+        for (std::size_t j = 0; j < count; ++j) {
+            if (j == i || profile[j].empty() || sizes[j] < sizes[i])
+                continue;
+            const Box& outer = extents[j].grown(used);
+            if (!(outer.xmin <= extents[i].xmin && outer.ymin <= extents[i].ymin && outer.xmax >= extents[i].xmax &&
+                  outer.ymax >= extents[i].ymax))
+                continue;
+            const std::optional<bool> inside = liesInside(profile[i], profile[j], used);
+            const bool holds = inside ? *inside : j < i;
+            if (!holds)
+                continue;
+            const int current = parents[i];
+            if (current < 0 || sizes[j] < sizes[static_cast<std::size_t>(current)] ||
+                (sizes[j] == sizes[static_cast<std::size_t>(current)] && static_cast<int>(j) > current))
+                parents[i] = static_cast<int>(j);
+        }
+    }
+    return parents;
+}
+
+} // namespace KalGeKernel

@@ -1,0 +1,72 @@
+// Points and rings against rings and profiles, and the nesting of rings.
+#include "KalGeContainment.h"
+#include "KernelFixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace KernelFixtures;
+
+namespace {
+
+TEST(ContainmentChecks, PointsAgainstASquareWithAHole)
+{
+    const Profile squareWithHole{box(0, 0, 10, 10), reversedRing(box(4, 4, 6, 6))};
+    const struct {
+        Vec2 point;
+        PointPlace place;
+    } cases[] = {{{1, 1}, PointPlace::inside},
+                 {{5, 5}, PointPlace::outside},
+                 {{0, 5}, PointPlace::onCounterClockwise},
+                 {{4, 5}, PointPlace::onClockwise},
+                 {{11, 5}, PointPlace::outside}};
+    for (const auto& c : cases)
+        EXPECT_EQ(pointInProfile(squareWithHole, c.point, 1e-8), c.place) << c.point.x << ", " << c.point.y;
+    EXPECT_EQ(pointInRing(squareWithHole[1], {5, 5}, 1e-8), PointPlace::insideRing);
+    EXPECT_EQ(pointInRing(squareWithHole[1], {1, 1}, 1e-8), PointPlace::outsideRing);
+    EXPECT_EQ(pointInProfile({}, {0, 0}, 1e-8), PointPlace::outside);
+}
+
+TEST(ContainmentChecks, PointsOnArcsAndInOverlappingRings)
+{
+    const Profile overlapping{disc({0, 0}, 2), reversedRing(disc({1, 0}, 2))};
+    // Winding +1 and −1 cancel where the discs overlap; each alone counts.
+    EXPECT_EQ(pointInProfile(overlapping, {0.5, 0}, 1e-8), PointPlace::outside);
+    EXPECT_EQ(pointInProfile(overlapping, {-1.5, 0}, 1e-8), PointPlace::inside);
+    EXPECT_EQ(pointInProfile(overlapping, {2.5, 0}, 1e-8), PointPlace::inside);
+    EXPECT_EQ(pointInProfile(overlapping, {0, 2}, 1e-8), PointPlace::onCounterClockwise);
+    EXPECT_EQ(pointInProfile(overlapping, {3, 0}, 1e-8), PointPlace::onClockwise);
+}
+
+TEST(ContainmentChecks, RingsAgainstAProfile)
+{
+    const Profile square{box(0, 0, 10, 10)};
+    const struct {
+        Ring ring;
+        RingPlace place;
+    } cases[] = {{box(2, 2, 4, 4), RingPlace::noPartOutside},
+                 {box(0, 0, 10, 10), RingPlace::noPartOutside},
+                 {box(0, 0, 4, 10), RingPlace::noPartOutside},
+                 {box(10, 10, 12, 12), RingPlace::whollyOutside}, // touches a corner only
+                 {box(10, 0, 12, 2), RingPlace::partlyOutside},   // one edge on the profile
+                 {box(20, 20, 21, 21), RingPlace::whollyOutside},
+                 {box(8, 8, 12, 12), RingPlace::partlyOutside},
+                 {disc({10, 5}, 1), RingPlace::partlyOutside}};
+    for (const auto& c : cases) {
+        RingPlace place{};
+        ASSERT_EQ(ringInProfile(c.ring, square, 1e-8, place), Hosk::eOk);
+        EXPECT_EQ(place, c.place);
+    }
+}
+
+TEST(ContainmentChecks, NestingIgnoresOrderAndDirection)
+{
+    // Depths 0, 1, 2 and a separate ring, listed innermost first and with mixed directions.
+    const Profile rings{box(4, 4, 6, 6), reversedRing(box(0, 0, 10, 10)), box(2, 2, 8, 8), box(20, 0, 21, 1),
+                        reversedRing(box(4.5, 4.5, 5, 5))};
+    EXPECT_EQ(ringNestingParents(rings, 1e-8), (std::vector<int>{2, -1, 1, -1, 0}));
+    // Rings touching their parent along an edge still nest.
+    const Profile touching{box(0, 0, 10, 10), box(0, 0, 5, 5)};
+    EXPECT_EQ(ringNestingParents(touching, 1e-8), (std::vector<int>{-1, 0}));
+}
+
+} // namespace
