@@ -1,6 +1,7 @@
 // Construction, copies, transforms and measures of bodies, with values worked by hand.
 #include "Moldex/Body.h"
 #include "Moldex/ErrorCode.h"
+#include "Moldex/PolygonVertexData.h"
 
 #include <gtest/gtest.h>
 
@@ -195,4 +196,46 @@ TEST(Construction, EdgePartnersAndAngles)
         }
     }
     EXPECT_EQ(euler, 12);
+}
+
+TEST(Construction, CircleExtrudesToFacetsOnOneCylinder)
+{
+    PolygonVertexData circle;
+    circle.kind = PolygonVertexData::kCircle;
+    circle.circle = Circle3d({0, 0, 0}, {0, 0, 1}, 100);
+    const PolygonVertexData* data[] = {&circle};
+    const Point3d start[] = {{100, 0, 0}};
+    const Body disc = Body::extrusion(start, data, 1, {0, 0, 1}, {0, 0, -10});
+    // A 32-gon of radius 100 has area 16 · 100² · sin(π/16) = 31214.45.
+    EXPECT_NEAR(disc.volume(), 312144.5, 0.1);
+    EXPECT_TRUE(disc.isValid(-1));
+    EXPECT_EQ(disc.faceCount(), 34);
+    ASSERT_EQ(disc.surfaceCount(), 1);
+    EXPECT_EQ(disc.surfaces().front()->type(), SurfaceType::kCylinder);
+    int facets = 0, approx = 0;
+    for (Face* face = disc.faceList(); face; face = face->next()) {
+        facets += face->surface() != nullptr;
+        Edge* edge = face->edgeLoop();
+        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+            approx += edge->isApprox();
+    }
+    EXPECT_EQ(facets, 32);
+    EXPECT_EQ(approx, 64); // both halves of the 32 edges between facets
+}
+
+TEST(Construction, ArcsOfOneCircleShareTheirFacets)
+{
+    // A half disc by a bulge of 1 (a half turn) and a quarter by a radius: their arc points lie on the same
+    // multiples of 2π/8 from +X.
+    PolygonVertexData half;
+    half.kind = PolygonVertexData::kBulge;
+    half.bulge = 1;
+    half.facetCount = 8;
+    const PolygonVertexData* halfData[] = {&half, nullptr};
+    const Point3d halfPoints[] = {{10, 0, 0}, {-10, 0, 0}};
+    const Body halfDisc = Body::extrusion(halfPoints, halfData, 2, {0, 0, 1}, {0, 0, 1});
+    EXPECT_EQ(halfDisc.faceCount(), 4 + 1 + 2);
+    // Four facets of a regular octagon's half: area 2 · 10² · sin(π/4) · 2 / 2.
+    EXPECT_NEAR(halfDisc.volume(), 4 * 0.5 * 100 * std::sin(M_PI / 4), 1e-9);
+    EXPECT_TRUE(halfDisc.isValid(-1));
 }

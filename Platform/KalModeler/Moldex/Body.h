@@ -15,6 +15,7 @@
 namespace Moldex {
 
 class Arena;
+struct PolygonVertexData;
 
 enum BoolOperType : int {
     kBoolOperUnite = 0,
@@ -67,6 +68,11 @@ public:
     // oblique. The normal only helps to orient a polygon of no area. Faces: sides in ring and segment order,
     // then the start cap, last the end cap.
     static Body extrusion(const Point3d* points, int count, const Vector3d& normal, const Vector3d& vector);
+    // The same with arcs: vertexData[i], when given and not null, describes the edge leaving point i. The
+    // facets of each arc share one surface, a cylinder when the vector runs along the arc's axis, and are
+    // joined by AEF edges. Side faces keep the index of the segment they come from.
+    static Body extrusion(const Point3d* points, const PolygonVertexData* const* vertexData, int count,
+                          const Vector3d& normal, const Vector3d& vector);
     static Body extrusion(const Point3d* points, int count, const Vector3d& vector);
     // A sheet of one face from a point cycle that may contain bridges; reverse runs the cycle backwards.
     static Body face(const Point3d* points, int count, bool reverse = false);

@@ -1,6 +1,7 @@
 #include "Moldex/Body.h"
 
 #include "Moldex/ErrorCode.h"
+#include "Moldex/PolygonVertexData.h"
 
 #include <algorithm>
 
@@ -174,6 +175,91 @@ Body Body::face(const Point3d* points, int count, bool reverse)
     body.addFace(vertices);
     body.linkPartners();
     body.flagBridges();
+    return body;
+}
+
+Body Body::extrusion(const Point3d* points, const PolygonVertexData* const* vertexData, int count,
+                     const Vector3d& normal, const Vector3d& vector)
+{
+    if (!vertexData)
+        return extrusion(points, count, normal, vector);
+    if (!points || count < 1 || !vector.isFinite() || vector.isNull())
+        throw ErrorCode(ErrorCode::kInvalidInput);
+    std::vector<Point3d> given(points, points + count);
+    for (const Point3d& p : given)
+        if (!p.isFinite())
+            throw ErrorCode(ErrorCode::kInvalidInput);
+    Vector3d polygonNormal = normal.isNull(0) ? newellAreaVector(given) : normal;
+    if (polygonNormal.isNull(0))
+        polygonNormal = vector;
+
+    // The polygon with its arcs as facets; per edge the input segment and the arc it lies on, or -1.
+    struct Arc {
+        Circle3d circle;
+        int facets;
+    };
+    std::vector<Arc> arcs;
+    std::vector<Point3d> cycle;
+    std::vector<int> segmentOf, arcOf;
+    auto append = [&](const Point3d& p, int segment, int arc) {
+        if (!cycle.empty() && cycle.back().isEqual(p)) {
+            segmentOf.back() = segment;
+            arcOf.back() = arc;
+            return;
+        }
+        cycle.push_back(p);
+        segmentOf.push_back(segment);
+        arcOf.push_back(arc);
+    };
+    for (int i = 0; i < count; ++i) {
+        const Point3d& start = given[static_cast<std::size_t>(i)];
+        const Point3d& end = given[static_cast<std::size_t>((i + 1) % count)];
+        Circle3d circle;
+        const PolygonVertexData* data = vertexData[i];
+        if (!data || !arcCircle(*data, start, end, polygonNormal, circle)) {
+            append(start, i, -1);
+            continue;
+        }
+        const int arc = static_cast<int>(arcs.size());
+        arcs.push_back({circle, data->facetCount});
+        append(start, i, arc);
+        for (const Point3d& p : arcFacetPoints(circle, start, end, data->facetCount))
+            append(p, i, arc);
+    }
+    while (cycle.size() > 1 && cycle.back().isEqual(cycle.front())) {
+        cycle.pop_back();
+        segmentOf.pop_back();
+        arcOf.pop_back();
+    }
+    Body body = extrusion(cycle.data(), static_cast<int>(cycle.size()), polygonNormal, vector);
+
+    // The side faces come first, one per edge that is not a bridge, in cycle order.
+    std::vector<Surface*> surfaces;
+    for (const Arc& arc : arcs) {
+        const bool alongAxis = vector.isParallel(arc.circle.normal);
+        surfaces.push_back(alongAxis ? body.addSurface(std::make_unique<CylinderSurface>(
+                                           Line3d(arc.circle.center, arc.circle.normal), arc.circle.radius,
+                                           arc.facets >= 3 ? arc.facets : kDefaultFacetCount))
+                                     : body.addSurface(std::make_unique<UnspecifiedSurface>()));
+    }
+    const std::vector<bool> bridge = bridgeEdges(sharedPointIndices(cycle));
+    Face* side = body.firstFace_;
+    for (std::size_t k = 0; k < cycle.size() && side; ++k) {
+        if (bridge[k])
+            continue;
+        side->attributes_.sourceSegment = segmentOf[k];
+        if (arcOf[k] >= 0)
+            side->surface_ = surfaces[static_cast<std::size_t>(arcOf[k])];
+        side = side->next_;
+    }
+    for (Face* face = body.firstFace_; face; face = face->next_) {
+        if (!face->surface_)
+            continue;
+        Edge* edge = face->firstEdge_;
+        for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_)
+            if (!edge->isFree() && edge->partner_->face_->surface_ == face->surface_)
+                edge->setApproxFlag(true);
+    }
     return body;
 }
 
