@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 
 #include "ZyGeCircArc2d.h"
 #include "ZyGeCircArc3d.h"
@@ -39,7 +40,7 @@ CurvePtr2d carrierOf(const ZyGeCurve2d& curve)
         carrier->setInterval(ZyGeInterval());
     } else {
         const double lower = curve.interval().lowerBound();
-        carrier->setInterval(ZyGeInterval(lower, lower + 2.0 * 3.141592653589793238462643383279502884));
+        carrier->setInterval(ZyGeInterval(lower, lower + 2.0 * std::numbers::pi));
     }
     return carrier;
 }
@@ -52,7 +53,7 @@ void moveEnd(ZyGeCurve2d& curve, const ZyGePoint2d& point, bool atEnd)
     if (!curve.isKindOf(ZyGe::kLinearEnt2d)) {
         // Within half a turn of the end that moves.
         const double bound = atEnd ? range.upperBound() : range.lowerBound();
-        const double turn = 2.0 * 3.141592653589793238462643383279502884;
+        const double turn = 2.0 * std::numbers::pi;
         param -= turn * std::round((param - bound) / turn);
     }
     if (atEnd)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <numbers>
+
 #include "ZyGeCurve2d.h"
 #include "ZyGeEllipArcT.h"
 
@@ -12,7 +14,7 @@ public:
     // The minor axis is made perpendicular to the major one, on the side it was given.
     ZyGeEllipArc2d(const ZyGePoint2d& center, const ZyGeVector2d& majorAxis, const ZyGeVector2d& minorAxis,
                    double majorRadius, double minorRadius, double startAngle = 0.0,
-                   double endAngle = 2.0 * 3.141592653589793238462643383279502884);
+                   double endAngle = 2.0 * std::numbers::pi);
     // The image of a circular arc with its parameters.
     explicit ZyGeEllipArc2d(const ZyGeCircArc2d& arc);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <numbers>
+
 #include "ZyGeCurve3d.h"
 #include "ZyGeEllipArcT.h"
 
@@ -12,7 +14,7 @@ public:
     // The minor axis is made perpendicular to the major one within their plane.
     ZyGeEllipArc3d(const ZyGePoint3d& center, const ZyGeVector3d& majorAxis, const ZyGeVector3d& minorAxis,
                    double majorRadius, double minorRadius, double startAngle = 0.0,
-                   double endAngle = 2.0 * 3.141592653589793238462643383279502884);
+                   double endAngle = 2.0 * std::numbers::pi);
     // centre + a cos t + b sin t over the interval, for any two conjugate semi-diameters a and b: the
     // parameters are those of t.
     ZyGeEllipArc3d(const ZyGePoint3d& center, const ZyGeVector3d& a, const ZyGeVector3d& b,

@@ -90,6 +90,18 @@ void ZyGeLinearEntT<S, Base>::getExtents(double fromParam, double toParam, Point
 }
 
 template <class S, class Base>
+void ZyGeLinearEntT<S, Base>::getSamplePoints(double fromParam, double toParam, double, typename S::PointArray& points,
+                                              ZyGeDoubleArray& params) const
+{
+    points.append(evalPoint(fromParam));
+    params.append(fromParam);
+    if (toParam != fromParam) {
+        points.append(evalPoint(toParam));
+        params.append(toParam);
+    }
+}
+
+template <class S, class Base>
 double ZyGeLinearEntT<S, Base>::magnitude() const
 {
     double result = ZyGe::largestCoordinate(mPoint);

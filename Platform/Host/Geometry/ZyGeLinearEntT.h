@@ -38,6 +38,10 @@ public:
     typename S::Curve& reverseParam() override;
     Point closestPointTo(const Point& point, const ZyGeTol& tol = ZyGeContext::gTol) const override;
     void getExtents(double fromParam, double toParam, Point& minimum, Point& maximum) const override;
+    // A straight piece needs only its two ends, whatever the deviation.
+    void getSamplePoints(double fromParam, double toParam, double deviation, typename S::PointArray& points,
+                         ZyGeDoubleArray& params) const override;
+    using Base::getSamplePoints;
 
     // Whether the carriers coincide.
     bool isColinearTo(const LinearEnt& other, const ZyGeTol& tol = ZyGeContext::gTol) const;
