@@ -125,6 +125,24 @@ TEST(GeCurveSplit, PiecesCoverTheInterval)
     EXPECT_NEAR(ellipse.length(), 13.364893220555258, 1e-8);
 }
 
+TEST(GeIntersect, EllipsesMeetCurvesNumerically)
+{
+    // x^2 / 9 + y^2 = 1 meets y = 0.5 at x = +-3 sqrt(3) / 2, and the circle of radius 2 four times.
+    const ZyGeEllipArc2d ellipse(ZyGePoint2d::kOrigin, ZyGeVector2d::kXAxis, ZyGeVector2d::kYAxis, 3.0, 1.0);
+    ZyGePoint2dArray points;
+    ZyGeDoubleArray params, otherParams;
+    ASSERT_TRUE(
+        ellipse.intersectWith(ZyGeLineSeg2d(ZyGePoint2d(-5, 0.5), ZyGePoint2d(5, 0.5)), points, params, otherParams));
+    ASSERT_EQ(points.length(), 2);
+    EXPECT_NEAR(std::fabs(points[0].x), 1.5 * std::sqrt(3.0), 1e-9);
+    EXPECT_NEAR(params[0], kPi / 6, 1e-9);
+    points.removeAll();
+    ASSERT_TRUE(ellipse.intersectWith(ZyGeCircArc2d(ZyGePoint2d::kOrigin, 2.0), points, params, otherParams));
+    EXPECT_EQ(points.length(), 4);
+    for (const ZyGePoint2d& point : points)
+        EXPECT_NEAR(point.asVector().length(), 2.0, 1e-9);
+}
+
 TEST(GeCurveDegenerate, ZeroLengthArcsAndSegments)
 {
     const ZyGeCircArc2d point(ZyGePoint2d(2, 2), 0.0);
