@@ -111,6 +111,26 @@ public:
     // Turns the body inside out.
     void negate();
 
+    // Whether two bodies are apart (0), only touch (1) or share volume (2).
+    int interfere(const Body& other) const;
+    // Where the point lies: 0 outside, 1 at a vertex (edge gets a half-edge starting there), 2 on an edge, 3 on a
+    // face, 4 inside. The boundary counts as contained.
+    int contains(const Point3d& point, Edge** edge = nullptr) const;
+    // The first hit of the ray at a parameter of 0 or more along the direction, measured in its units: 0 a miss,
+    // 1 a vertex (edge gets a half-edge starting there), 2 an edge, 3 a face. A ray along an edge or in a face
+    // hits where it meets it first.
+    int rayIntersection(const Point3d& origin, const Vector3d& direction, double& parameter, Edge** edge = nullptr,
+                        Face** face = nullptr) const;
+    // The point of the body's boundary nearest the given one; the point itself for an empty body.
+    Point3d closestPointOnBody(const Point3d& point) const;
+
+    struct MassProperties {
+        double area = 0;   // all faces, a sheet counted once
+        double volume = 0; // signed
+        Point3d centroid;  // of the volume, or of the area for a sheet
+    };
+    MassProperties massProperties() const;
+
     // Signed volume, exactly 0.0 when empty.
     double volume() const;
     // The area of all faces, a sheet counted once.
