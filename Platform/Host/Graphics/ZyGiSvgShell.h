@@ -1,9 +1,10 @@
 // A shell as it appears on the page. Edges are drawn as their visibility says: visible ones always,
 // silhouettes only where the surface turns away from the viewer, invisible ones never.
 //
-// In a view that hides lines, each face towards the viewer is painted white and then outlined, from the
-// farthest face to the nearest, so that near faces cover what lies behind them; a closed shell's faces that
-// look away are behind the others and are left out. In a plan the edges alone are drawn.
+// In a view that hides lines, each face towards the viewer is a piece of its own, painted white and then
+// outlined, so that a painter going from the farthest piece to the nearest covers what lies behind; a closed
+// shell's faces that look away are behind the others and are left out. In a plan the edges alone are drawn,
+// as one piece.
 #pragma once
 
 #include "ZyGiPrimitives.h"
@@ -16,6 +17,8 @@ struct ZyGiSvgShellPiece {
     // Empty when nothing is to be covered.
     ZyGiSvgPath cover;
     ZyGiSvgPath edges;
+    // How near the piece's face is to the viewer, along the view direction; for painting in order.
+    double depth = 0.0;
 };
 
 namespace ZyGiSvgShell {

@@ -15,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -175,6 +176,10 @@ private:
     void writeArc(const ZyGiArc& arc, const ZyGiProperties& properties);
     void writePolygon(const ZyGiPolygon& polygon, const ZyGiProperties& properties);
     void writeShell(const ZyGiShell& shell, const ZyGiProperties& properties);
+    void writeShellPiece(const ZyGiSvgShellPiece& piece, const ZyGiProperties& properties);
+    void openGroup(const ZyGiProperties& properties);
+    void writeGroupedByEntity();
+    void writePaintedFarToNear();
     void writeHatch(const ZyGiHatch& hatch, const ZyGiProperties& properties);
     void writeText(const ZyGiText& text, const ZyGiProperties& properties);
 
@@ -356,11 +361,96 @@ void Writer::writePolygon(const ZyGiPolygon& polygon, const ZyGiProperties& prop
 
 void Writer::writeShell(const ZyGiShell& shell, const ZyGiProperties& properties)
 {
-    const std::string edgeAttributes = strokeAttributes(properties);
-    for (const ZyGiSvgShellPiece& piece : ZyGiSvgShell::layOut(shell, m_projection, m_number, m_hidesLines)) {
-        pathElement(piece.cover, R"(fill="#ffffff" stroke="none")");
-        pathElement(piece.edges, edgeAttributes);
+    for (const ZyGiSvgShellPiece& piece : ZyGiSvgShell::layOut(shell, m_projection, m_number, m_hidesLines))
+        writeShellPiece(piece, properties);
+}
+
+void Writer::writeShellPiece(const ZyGiSvgShellPiece& piece, const ZyGiProperties& properties)
+{
+    pathElement(piece.cover, R"(fill="#ffffff" stroke="none")");
+    pathElement(piece.edges, strokeAttributes(properties));
+}
+
+void Writer::openGroup(const ZyGiProperties& properties)
+{
+    std::string attributes;
+    if (properties.entity.id != kZyGiNullId) {
+        attributes += fmt::format(" class=\"{}\" data-handle=\"{:X}\"",
+                                  ZyGiSvgText::escape(properties.entity.className), properties.entity.handle);
     }
+    if (!properties.blockPath.empty()) {
+        std::string path;
+        for (const ZyGiObjectId reference : properties.blockPath)
+            path += fmt::format("{}{:X}", path.empty() ? "" : "/", reference);
+        attributes += fmt::format(" data-path=\"{}\"", path);
+    }
+    m_out += fmt::format("<g{}>\n", attributes);
+}
+
+void Writer::writeGroupedByEntity()
+{
+    // One group per entity and block path, in the order of their first primitive.
+    std::map<GroupKey, std::size_t> groupIndex;
+    std::vector<std::vector<const ZyGiRecord*>> groups;
+    for (const ZyGiRecord& record : m_records) {
+        if (!isDrawable(record))
+            continue;
+        const GroupKey key{record.properties.entity.id, record.properties.blockPath};
+        const auto [found, isNew] = groupIndex.try_emplace(key, groups.size());
+        if (isNew)
+            groups.emplace_back();
+        groups[found->second].push_back(&record);
+    }
+    for (const std::vector<const ZyGiRecord*>& group : groups) {
+        openGroup(group.front()->properties);
+        for (const ZyGiRecord* record : group)
+            writeRecord(*record);
+        m_out += "</g>\n";
+    }
+}
+
+void Writer::writePaintedFarToNear()
+{
+    // Each face of a shell and each other primitive is painted in the order of its depth, farthest first,
+    // so that near faces cover what lies behind them; equal depths keep the order drawn. Consecutive pieces
+    // of one entity and block path share a group, so an entity that lies among others has several groups,
+    // each with its class and handle.
+    struct PaintItem {
+        double depth;
+        const ZyGiRecord* record;
+        std::optional<ZyGiSvgShellPiece> piece;
+    };
+    std::vector<PaintItem> items;
+    for (const ZyGiRecord& record : m_records) {
+        if (!isDrawable(record))
+            continue;
+        if (const auto* shell = std::get_if<ZyGiShell>(&record.shape)) {
+            for (ZyGiSvgShellPiece& piece : ZyGiSvgShell::layOut(*shell, m_projection, m_number, true))
+                items.push_back({piece.depth, &record, std::move(piece)});
+        } else {
+            items.push_back({depth(record), &record, std::nullopt});
+        }
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const PaintItem& a, const PaintItem& b) { return a.depth < b.depth; });
+    const ZyGiProperties* open = nullptr;
+    for (const PaintItem& item : items) {
+        const ZyGiProperties& properties = item.record->properties;
+        const bool sameGroup =
+            open != nullptr && open->entity.id == properties.entity.id && open->blockPath == properties.blockPath;
+        if (!sameGroup) {
+            if (open != nullptr)
+                m_out += "</g>\n";
+            openGroup(properties);
+            open = &properties;
+        }
+        if (item.piece)
+            writeShellPiece(*item.piece, properties);
+        else
+            writeRecord(*item.record);
+    }
+    if (open != nullptr)
+        m_out += "</g>\n";
 }
 
 void Writer::hatchRegion(const ZyGiHatch& hatch, ZyGiSvgPath& path) const
@@ -487,58 +577,10 @@ std::string Writer::run()
     m_out += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"#ffffff\"/>\n", m_number(viewX),
                          m_number(viewY), m_number(viewWidth), m_number(viewHeight));
 
-    // One group per entity and block path, in the order of their first primitive.
-    std::map<GroupKey, std::size_t> groupIndex;
-    std::vector<std::vector<const ZyGiRecord*>> groups;
-    for (const ZyGiRecord& record : m_records) {
-        if (!isDrawable(record))
-            continue;
-        const GroupKey key{record.properties.entity.id, record.properties.blockPath};
-        const auto [found, isNew] = groupIndex.try_emplace(key, groups.size());
-        if (isNew)
-            groups.emplace_back();
-        groups[found->second].push_back(&record);
-    }
-    // Where lines are hidden, entities are painted from the farthest to the nearest, so that each hides what
-    // lies behind it; equal depths keep the order drawn.
-    if (m_hidesLines) {
-        std::vector<double> depths;
-        for (const std::vector<const ZyGiRecord*>& group : groups) {
-            double nearest = -std::numeric_limits<double>::infinity();
-            double farthest = std::numeric_limits<double>::infinity();
-            for (const ZyGiRecord* record : group) {
-                nearest = std::max(nearest, depth(*record));
-                farthest = std::min(farthest, depth(*record));
-            }
-            depths.push_back((nearest + farthest) / 2.0);
-        }
-        std::vector<std::size_t> order(groups.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return depths[a] < depths[b]; });
-        std::vector<std::vector<const ZyGiRecord*>> sorted;
-        for (const std::size_t index : order)
-            sorted.push_back(std::move(groups[index]));
-        groups = std::move(sorted);
-    }
-    for (const std::vector<const ZyGiRecord*>& group : groups) {
-        const ZyGiProperties& first = group.front()->properties;
-        std::string attributes;
-        if (first.entity.id != kZyGiNullId) {
-            attributes += fmt::format(" class=\"{}\" data-handle=\"{:X}\"", ZyGiSvgText::escape(first.entity.className),
-                                      first.entity.handle);
-        }
-        if (!first.blockPath.empty()) {
-            std::string path;
-            for (const ZyGiObjectId reference : first.blockPath)
-                path += fmt::format("{}{:X}", path.empty() ? "" : "/", reference);
-            attributes += fmt::format(" data-path=\"{}\"", path);
-        }
-        m_out += fmt::format("<g{}>\n", attributes);
-        for (const ZyGiRecord* record : group)
-            writeRecord(*record);
-        m_out += "</g>\n";
-    }
+    if (m_hidesLines)
+        writePaintedFarToNear();
+    else
+        writeGroupedByEntity();
     m_out += "</svg>\n";
     return std::move(m_out);
 }

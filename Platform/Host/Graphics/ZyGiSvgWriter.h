@@ -1,7 +1,10 @@
 // Turns a recording into an SVG drawing: on white, with true arcs, line weights and line types, hatch
 // patterns and solid fills clipped to their regions, escaped text, a view box fitted to what was drawn, and
-// one group per entity (and block path) that carries the entity's class and handle. The same recording
-// always gives the same bytes.
+// groups that carry the entity's class and handle. The same recording always gives the same bytes.
+//
+// In a plan each entity (and block path) is one group, in the order drawn. A view that is not a plan hides
+// lines by painting faces and primitives from the farthest to the nearest; there an entity that lies among
+// others is split into several groups, each still carrying its class and handle.
 #pragma once
 
 #include "ZyGiRecordingSink.h"

@@ -278,7 +278,7 @@ TEST(SvgWriter, BodiesHideWhatLiesBehindThemOutsideAPlan)
     recording.shell(box({5, 5, 0}, {6, 6, 1}), entity(2, "Far"));
     const std::string model = svgOf(recording, {-1.0, -1.0, 1.0});
     // The far entity is painted first, so that the near one covers it; each closed box shows the three
-    // faces that look at the viewer.
+    // faces that look at the viewer, each face a white cover under its edges.
     EXPECT_EQ(attributes(model, "g", "class"), (std::vector<std::string>{"Far", "Near"}));
     const std::vector<std::string> fills = attributes(model, "path", "fill");
     EXPECT_EQ(std::count(fills.begin(), fills.end(), "#ffffff"), 6);
@@ -287,6 +287,19 @@ TEST(SvgWriter, BodiesHideWhatLiesBehindThemOutsideAPlan)
     ASSERT_EQ(plan.size(), 2u);
     EXPECT_EQ(countOf(plan[0], 'M'), 12u);
     EXPECT_EQ(attributes(svgOf(recording), "g", "class"), (std::vector<std::string>{"Near", "Far"}));
+}
+
+TEST(SvgWriter, AnEntityAmongOthersIsPaintedInPiecesOfItsOwnDepth)
+{
+    // Seen from the front (-Y), one entity's lines lie behind the box and in front of it; the box must cover
+    // the first and not the second, so the lines' entity is split around the box.
+    ZyGiRecordingSink recording;
+    recording.line({0, 5, 0.5}, {1, 5, 0.5}, entity(1, "Lines"));
+    recording.line({0, -5, 0.5}, {1, -5, 0.5}, entity(1, "Lines"));
+    recording.shell(box({0, 0, 0}, {1, 1, 1}), entity(2, "Box"));
+    const std::string front = svgOf(recording, {0.0, -1.0, 0.0});
+    EXPECT_EQ(attributes(front, "g", "class"), (std::vector<std::string>{"Lines", "Box", "Lines"}));
+    EXPECT_EQ(attributes(front, "g", "data-handle"), (std::vector<std::string>{"1", "2", "1"}));
 }
 
 TEST(SvgWriter, OneGroupPerEntityAndBlockPath)
