@@ -20,6 +20,7 @@ public:
     using Base::closestPointTo;
     using Base::evalPoint;
     using Base::getSamplePoints;
+    using Base::intersectWith;
     using Base::isOn;
     using Base::length;
 

@@ -21,6 +21,7 @@ public:
     using CurveList = std::vector<CurvePtr>;
     using Base::closestPointTo;
     using Base::evalPoint;
+    using Base::getSamplePoints;
     using Base::isOn;
     using Base::length;
 

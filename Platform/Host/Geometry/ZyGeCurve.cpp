@@ -7,11 +7,6 @@
 #include "ZyGeLine3d.h"
 #include "ZyGePosition3d.h"
 
-ZyGeEntity2d& ZyGeEntity2d::mirror(const ZyGeLine2d& line)
-{
-    return transformBy(ZyGeMatrix2d::mirroring(line));
-}
-
 void ZyGeCurve2d::getTrimmedOffset(double, CurveList&, ZyGe::OffsetCrvExtType, const ZyGeTol&) const {}
 
 ZyGeCurve2d& ZyGeCurve2d::translateBy(const ZyGeVector2d& v)

@@ -16,6 +16,7 @@ public:
     using LinearEnt = typename S::LinearEnt;
     using Base::closestPointTo;
     using Base::evalPoint;
+    using Base::intersectWith;
     using Base::isOn;
     using Base::length;
 

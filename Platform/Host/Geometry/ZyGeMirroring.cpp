@@ -38,3 +38,8 @@ ZyGePoint2d& ZyGePoint2d::mirror(const ZyGeLine2d& line)
 {
     return transformBy(ZyGeMatrix2d::mirroring(line));
 }
+
+ZyGeEntity2d& ZyGeEntity2d::mirror(const ZyGeLine2d& line)
+{
+    return transformBy(ZyGeMatrix2d::mirroring(line));
+}

@@ -28,7 +28,7 @@ TEST(GeBadInput, NonNumbersMeetNothing)
         EXPECT_FALSE(ZyGeCircArc2d(ZyGePoint2d(0, 0), 1.0).intersectWith(circle, count, first, second));
         ZyGePoint2dArray points;
         ZyGeDoubleArray params, otherParams;
-        EXPECT_FALSE(good.ZyGeCurve2d::intersectWith(circle, points, params, otherParams));
+        EXPECT_FALSE(good.intersectWith(circle, points, params, otherParams));
 
         ZyGeCurve2d::CurveList pieces;
         pieces.push_back(std::make_unique<ZyGeLineSeg2d>(good));

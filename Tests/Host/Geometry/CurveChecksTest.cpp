@@ -216,7 +216,7 @@ TEST(GeIntersect, ArcsAndLinesInOrder)
     ZyGePoint2dArray points;
     ZyGeDoubleArray params, otherParams;
     const ZyGeLineSeg2d chord(ZyGePoint2d(-3, 1), ZyGePoint2d(3, 1));
-    ASSERT_TRUE(upper.ZyGeCurve2d::intersectWith(chord, points, params, otherParams));
+    ASSERT_TRUE(upper.intersectWith(chord, points, params, otherParams));
     ASSERT_EQ(points.length(), 2);
     EXPECT_NEAR(params[0], kPi / 6, kClose);
     EXPECT_NEAR(otherParams[0], (std::sqrt(3.0) + 3) / 6, kClose);
