@@ -23,7 +23,7 @@ int pieceIndexOf(double param, int count)
 
 template <class S, class Base>
 ZyGeCompositeCurveT<S, Base>::ZyGeCompositeCurveT(const ZyGeCompositeCurveT& other)
-    : Base(other), mInterval(other.mInterval)
+    : Base(other), mInterval(other.mInterval), mShift(other.mShift)
 {
     other.getCurveList(mCurves);
 }
@@ -36,6 +36,7 @@ ZyGeCompositeCurveT<S, Base>& ZyGeCompositeCurveT<S, Base>::operator=(const ZyGe
         other.getCurveList(copies);
         mCurves = std::move(copies);
         mInterval = other.mInterval;
+        mShift = other.mShift;
     }
     return *this;
 }
@@ -48,6 +49,7 @@ void ZyGeCompositeCurveT<S, Base>::setCurveList(CurveList curves)
         if (curve != nullptr && curve->interval().isBounded())
             mCurves.push_back(std::move(curve));
     mInterval.set(0.0, static_cast<double>(mCurves.size()));
+    mShift = 0.0;
 }
 
 template <class S, class Base>
@@ -58,8 +60,9 @@ void ZyGeCompositeCurveT<S, Base>::getCurveList(CurveList& curves) const
 }
 
 template <class S, class Base>
-void ZyGeCompositeCurveT<S, Base>::globalToLocal(double param, int& index, double& localParam) const
+void ZyGeCompositeCurveT<S, Base>::globalToLocal(double chainParam, int& index, double& localParam) const
 {
+    const double param = chainParam - mShift;
     const int count = numCurves();
     index = 0;
     localParam = 0.0;
@@ -75,7 +78,7 @@ double ZyGeCompositeCurveT<S, Base>::localToGlobal(int index, double localParam)
 {
     const ZyGeInterval range = mCurves[static_cast<size_t>(index)]->interval();
     const double span = range.upperBound() - range.lowerBound();
-    return index + (span != 0.0 ? (localParam - range.lowerBound()) / span : 0.0);
+    return mShift + index + (span != 0.0 ? (localParam - range.lowerBound()) / span : 0.0);
 }
 
 template <class S, class Base>
@@ -130,8 +133,8 @@ void ZyGeCompositeCurveT<S, Base>::getPiecesInInterval(CurveList& pieces, std::v
     const int count = numCurves();
     if (count == 0)
         return;
-    const double low = mInterval.lowerBound();
-    const double high = mInterval.upperBound();
+    const double low = mInterval.lowerBound() - mShift;
+    const double high = mInterval.upperBound() - mShift;
     const int first = pieceIndexOf(low, count);
     const int last = std::max(first, pieceIndexOf(std::ceil(high) - 1.0, count));
     for (int index = first; index <= last; ++index) {
@@ -252,8 +255,10 @@ typename S::Curve& ZyGeCompositeCurveT<S, Base>::reverseParam()
     std::reverse(mCurves.begin(), mCurves.end());
     for (CurvePtr& piece : mCurves)
         piece->reverseParam();
+    // The chain keeps its interval [a, b]: the point at t is the old point at a + b - t, so the piece
+    // position s' = t - shift' must equal count - s with s = a + b - t - shift.
     const double count = static_cast<double>(mCurves.size());
-    mInterval.set(count - mInterval.upperBound(), count - mInterval.lowerBound());
+    mShift = mInterval.lowerBound() + mInterval.upperBound() - mShift - count;
     return *this;
 }
 
@@ -349,7 +354,7 @@ void ZyGeCompositeCurveT<S, Base>::transformPieces(const Matrix& m)
 template <class S, class Base>
 bool ZyGeCompositeCurveT<S, Base>::isEqualChain(const ZyGeCompositeCurveT& other, const ZyGeTol& tol) const
 {
-    if (numCurves() != other.numCurves() || mInterval != other.mInterval)
+    if (numCurves() != other.numCurves() || mInterval != other.mInterval || mShift != other.mShift)
         return false;
     for (int index = 0; index < numCurves(); ++index)
         if (!curveAt(index).isEqualTo(other.curveAt(index), tol))

@@ -8,7 +8,8 @@
 
 // A chain of curves that it owns, written once for the plane and for space. Its parameter runs over
 // [0, count]: piece i covers [i, i + 1], mapped linearly from the piece's own interval. Beyond the ends the
-// first and last pieces' carriers continue. Unbounded pieces are not accepted. Base is the space's curve.
+// first and last pieces' carriers continue. Unbounded pieces are not accepted. A reversed chain keeps its
+// interval, so its pieces then sit at a shift. Base is the space's curve.
 template <class S, class Base>
 class ZyGeCompositeCurveT : public Base {
 public:
@@ -46,7 +47,7 @@ public:
                          double tol = Base::kLengthTolerance) const override;
     bool isOn(const Point& point, const ZyGeTol& tol = ZyGeContext::gTol) const override;
     bool isLinear(const ZyGeTol& tol = ZyGeContext::gTol) const override;
-    // Reverses the order and each piece; t becomes count - t.
+    // Reverses the order and each piece and keeps the interval: t becomes lower + upper - t.
     Curve& reverseParam() override;
     Point closestPointTo(const Point& point, const ZyGeTol& tol = ZyGeContext::gTol) const override;
     void getExtents(double fromParam, double toParam, Point& minimum, Point& maximum) const override;
@@ -69,4 +70,6 @@ protected:
 
     CurveList mCurves;
     ZyGeInterval mInterval{0.0, 0.0};
+    // Piece i covers chain parameters [shift + i, shift + i + 1].
+    double mShift = 0.0;
 };

@@ -64,6 +64,14 @@ TEST(GeCompositeCurve, ParametersRunPieceByPiece)
     reversed.reverseParam();
     EXPECT_EQ(reversed.evalPoint(0.0), ZyGePoint2d(10, 5));
     EXPECT_EQ(reversed.evalPoint(0.5), chain.evalPoint(1.5));
+    // A trimmed chain keeps its interval when reversed.
+    ZyGeCompositeCurve2d trimmed = chain;
+    ASSERT_TRUE(trimmed.setInterval(ZyGeInterval(0.5, 1.4)));
+    trimmed.reverseParam();
+    EXPECT_EQ(trimmed.interval(), ZyGeInterval(0.5, 1.4));
+    for (double t : {0.5, 0.8, 1.1, 1.4})
+        EXPECT_LT(trimmed.evalPoint(t).distanceTo(chain.evalPoint(1.9 - t)), kClose) << t;
+    EXPECT_NEAR(trimmed.length(), chain.length(0.5, 1.4), kClose);
 
     ZyGePoint2dArray points;
     ZyGeDoubleArray params, otherParams;
