@@ -204,3 +204,28 @@ TEST(HoskAudit, CountsEntitiesAndFixSavesTheDrawingUnchanged)
     // With nothing to repair the drawing is saved to the same bytes.
     EXPECT_EQ(contents(drawing), before);
 }
+
+TEST(HoskDraw, ABlockThatHoldsItselfIsDrawnOnceAlongItsPath)
+{
+    const std::filesystem::path folder = HoskRunner::scratchFolder("cycle");
+    const std::filesystem::path drawing = folder / "cycle.pmf";
+    {
+        ZyDbDatabase database;
+        ZyDbObjectId blockId;
+        {
+            ZyDbObjectPointer<ZyDbSymbolTable> blocks(database.blockTableId(), ZyDb::kForWrite);
+            auto block = std::make_unique<ZyDbBlockTableRecord>();
+            ASSERT_EQ(block->setName(L"Loop"), Hosk::eOk);
+            ASSERT_EQ(blocks->add(blockId, block), Hosk::eOk);
+        }
+        append(blockId, std::make_unique<ZyDbCircle>(ZyGePoint3d(0, 0, 0), ZyGeVector3d(0, 0, 1), 1.0));
+        append(blockId, std::make_unique<ZyDbBlockReference>(ZyGePoint3d(10, 0, 0), blockId));
+        append(database.modelSpaceId(), std::make_unique<ZyDbBlockReference>(ZyGePoint3d(0, 0, 0), blockId));
+        ASSERT_EQ(database.saveAs(drawing), Hosk::eOk);
+    }
+    const std::filesystem::path picture = folder / "cycle.svg";
+    const HoskRun run = HoskRunner::run("draw " + quoted(drawing) + " -o " + quoted(picture) + withModule());
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The block's circle through the model space reference; the block's reference to itself stops there.
+    EXPECT_EQ(occurrences(contents(picture), "<g class=\"ZyDbCircle\""), 1u);
+}
