@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 std::filesystem::path HoskRunner::binFolder()
 {
@@ -19,11 +21,35 @@ std::filesystem::path HoskRunner::testModule()
     return binFolder() / "HoskTestModule.mvk";
 }
 
+namespace {
+
+// Removes this process's scratch folders when the test program ends.
+struct ScratchFolders {
+    std::vector<std::filesystem::path> folders;
+    ~ScratchFolders()
+    {
+        std::error_code ignored;
+        for (const std::filesystem::path& folder : folders)
+            std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+ScratchFolders& scratchFolders()
+{
+    static ScratchFolders folders;
+    return folders;
+}
+
+} // namespace
+
 std::filesystem::path HoskRunner::scratchFolder(const std::string& name)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("test_Hosk_" + name);
+    // The process id keeps apart test programs that run at the same time, from other build trees too.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("test_Hosk_" + std::to_string(getpid()) + "_" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    scratchFolders().folders.push_back(folder);
     return folder;
 }
 
