@@ -131,6 +131,15 @@ public:
     };
     MassProperties massProperties() const;
 
+    // Shells: faces connected across edges; at an edge of more than two faces a shell continues across the
+    // empty wedge, so that a room closed only by an edge contact is a cavity of its own. Each shell comes as its
+    // own body, in the order of its first face; an inward shell has the negative flag.
+    std::vector<std::unique_ptr<Body>> decomposeIntoShells() const;
+    // Lumps: each outward shell with the inward shells inside it.
+    std::vector<std::unique_ptr<Body>> decomposeIntoLumps() const;
+    // Moves the shell of the face out of this body into a new one.
+    std::unique_ptr<Body> extractShell(const Face* face);
+
     // Signed volume, exactly 0.0 when empty.
     double volume() const;
     // The area of all faces, a sheet counted once.
@@ -148,6 +157,10 @@ private:
     void reverseCycles();
     void copyFrom(const Body& other);
     void appendFaceCopies(const Body& other);
+    // Copies the faces, which belong to the other body, with their attributes and surfaces.
+    void appendFaceCopies(const Body& other, const std::vector<const Face*>& faces);
+    // Groups of faces forming shells, each in face order.
+    std::vector<std::vector<const Face*>> shellFaces() const;
 
     std::unique_ptr<Arena> arena_;
     Face* firstFace_ = nullptr;
