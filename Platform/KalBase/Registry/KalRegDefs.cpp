@@ -56,6 +56,12 @@ KalRegDefs::KalRegDefs(const ZyDbDatabase* drawing, const KalRegistryInfo& appli
 {
 }
 
+KalRegDefs::KalRegDefs(const ZyDbDatabase* drawing, const KalAppMvk* application, std::wstring_view section,
+                       std::wstring_view appName, bool machine)
+    : KalRegDefs(drawing, KalRegistryInfo::forApplication(application), section, appName, machine)
+{
+}
+
 bool KalRegDefs::isImperial() const
 {
     return m_drawing == nullptr || m_drawing->measurement() == ZyDb::kEnglish;
@@ -131,6 +137,18 @@ void KalRegDefs::writeUnitDependentDouble(std::wstring_view name, double value, 
 KalRegDefsUser::KalRegDefsUser(const ZyDbDatabase* drawing, const KalRegistryInfo& application,
                                std::wstring_view section, std::wstring_view appName)
     : KalRegDefs(drawing, application, section, appName, false)
+{
+}
+
+KalRegDefsUser::KalRegDefsUser(const ZyDbDatabase* drawing, const KalAppMvk* application, std::wstring_view section,
+                               std::wstring_view appName)
+    : KalRegDefsUser(drawing, KalRegistryInfo::forApplication(application), section, appName)
+{
+}
+
+KalRegDefsStandardObj::KalRegDefsStandardObj(const ZyDbDatabase* drawing, const KalAppMvk* application,
+                                             std::wstring_view section, bool userValues)
+    : KalRegDefsStandardObj(drawing, KalRegistryInfo::forApplication(application), section, userValues)
 {
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+class KalAppMvk;
 class ZyDbDatabase;
 
 class KalRegDefs {
@@ -26,6 +27,9 @@ public:
     // The section is "section" or, with an application name, "section\appName". Without a drawing the reader
     // takes imperial and converts nothing.
     KalRegDefs(const ZyDbDatabase* drawing, const KalRegistryInfo& application, std::wstring_view section,
+               std::wstring_view appName = {}, bool machine = true);
+    // The same for the application's location (KalRegistryInfo::forApplication).
+    KalRegDefs(const ZyDbDatabase* drawing, const KalAppMvk* application, std::wstring_view section,
                std::wstring_view appName = {}, bool machine = true);
     virtual ~KalRegDefs() = default;
 
@@ -67,6 +71,8 @@ class KalRegDefsUser : public KalRegDefs {
 public:
     KalRegDefsUser(const ZyDbDatabase* drawing, const KalRegistryInfo& application, std::wstring_view section,
                    std::wstring_view appName = {});
+    KalRegDefsUser(const ZyDbDatabase* drawing, const KalAppMvk* application, std::wstring_view section,
+                   std::wstring_view appName = {});
 };
 
 // An object kind's default section ("Wall", "Opening"): the user's value when the current profile has one, else
@@ -74,6 +80,8 @@ public:
 class KalRegDefsStandardObj : public KalRegDefs {
 public:
     KalRegDefsStandardObj(const ZyDbDatabase* drawing, const KalRegistryInfo& application, std::wstring_view section,
+                          bool userValues = true);
+    KalRegDefsStandardObj(const ZyDbDatabase* drawing, const KalAppMvk* application, std::wstring_view section,
                           bool userValues = true);
 
 protected:

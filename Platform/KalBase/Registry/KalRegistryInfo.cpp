@@ -1,5 +1,6 @@
 #include "Registry/KalRegistryInfo.h"
 
+#include "App/KalAppMvk.h"
 #include "HoskRegistry.h"
 
 namespace {
@@ -17,6 +18,11 @@ KalRegistryInfo::KalRegistryInfo(std::wstring productKey, Root root) : m_product
 {
 }
 
+KalRegistryInfo KalRegistryInfo::forApplication(const KalAppMvk* application, Root root)
+{
+    return KalRegistryInfo(application == nullptr ? std::wstring() : L"Software\\" + application->appName(), root);
+}
+
 Hosk::RegistryKey& KalRegistryInfo::rootKey() const
 {
     Hosk::Registry& registry = Hosk::Registry::instance();
@@ -27,12 +33,16 @@ Hosk::RegistryKey& KalRegistryInfo::rootKey() const
 
 const Hosk::RegistryKey* KalRegistryInfo::findKey(std::wstring_view section) const
 {
+    if (!isValid())
+        return nullptr;
     return std::as_const(rootKey()).subKey(sectionPath(m_productKey, section));
 }
 
-Hosk::RegistryKey& KalRegistryInfo::createKey(std::wstring_view section) const
+Hosk::RegistryKey* KalRegistryInfo::createKey(std::wstring_view section) const
 {
-    return rootKey().createSubKey(sectionPath(m_productKey, section));
+    if (!isValid())
+        return nullptr;
+    return &rootKey().createSubKey(sectionPath(m_productKey, section));
 }
 
 bool KalRegistryInfo::getRegistryBool(std::wstring_view section, std::wstring_view name, bool defaultValue) const
@@ -65,21 +75,25 @@ std::wstring KalRegistryInfo::getRegistryString(std::wstring_view section, std::
 
 void KalRegistryInfo::setRegistryBool(std::wstring_view section, std::wstring_view name, bool value) const
 {
-    createKey(section).setBool(name, value);
+    if (Hosk::RegistryKey* key = createKey(section))
+        key->setBool(name, value);
 }
 
 void KalRegistryInfo::setRegistryInt(std::wstring_view section, std::wstring_view name, std::int32_t value) const
 {
-    createKey(section).setInt(name, value);
+    if (Hosk::RegistryKey* key = createKey(section))
+        key->setInt(name, value);
 }
 
 void KalRegistryInfo::setRegistryDouble(std::wstring_view section, std::wstring_view name, double value) const
 {
-    createKey(section).setDouble(name, value);
+    if (Hosk::RegistryKey* key = createKey(section))
+        key->setDouble(name, value);
 }
 
 void KalRegistryInfo::setRegistryString(std::wstring_view section, std::wstring_view name,
                                         std::wstring_view value) const
 {
-    createKey(section).setValue(name, std::wstring(value));
+    if (Hosk::RegistryKey* key = createKey(section))
+        key->setValue(name, std::wstring(value));
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+class KalAppMvk;
+
 namespace Hosk {
 class RegistryKey;
 }
@@ -18,7 +20,13 @@ class KalRegistryInfo {
 public:
     enum class Root { kMachine, kUser };
 
+    // An empty product key is no location: reads give their defaults and writes are dropped.
     explicit KalRegistryInfo(std::wstring productKey, Root root = Root::kMachine);
+
+    // The location of an application's settings, "Software\<application name>"; no location for null.
+    static KalRegistryInfo forApplication(const KalAppMvk* application, Root root = Root::kMachine);
+
+    bool isValid() const { return !m_productKey.empty(); }
 
     const std::wstring& productKey() const { return m_productKey; }
     Root root() const { return m_root; }
@@ -30,8 +38,8 @@ public:
     // The key of a section below the product key ("Preferences", "Preferences\\KalQuintor70"); null when it does
     // not exist. An empty section is the product key itself.
     const Hosk::RegistryKey* findKey(std::wstring_view section) const;
-    // The same, made when missing.
-    Hosk::RegistryKey& createKey(std::wstring_view section) const;
+    // The same, made when missing; null for no location.
+    Hosk::RegistryKey* createKey(std::wstring_view section) const;
 
     // A missing section or value, or one that does not convert, yields the default.
     bool getRegistryBool(std::wstring_view section, std::wstring_view name, bool defaultValue) const;

@@ -1,5 +1,6 @@
 // Registry settings read and written for a drawing: sections at the machine and user roots, object defaults
 // with the user's value over the machine's, and lengths converted to the drawing's units exactly once.
+#include "App/KalAppMvk.h"
 #include "HoskRegistry.h"
 #include "Registry/KalRegDefs.h"
 #include "Registry/KalRegistryInfo.h"
@@ -132,6 +133,25 @@ TEST_F(RegistryDefaultsTest, RegistryInfoReadsAndWritesSectionsOfItsRoot)
     EXPECT_EQ(kApplication.getRegistryString(L"Preferences", L"Pitch Denominator", L""), L"12");
     EXPECT_EQ(kApplication.getRegistryInt(L"Preferences", L"Mode", 0), -3);
     EXPECT_EQ(kApplication.getRegistryDouble(L"Preferences", L"Angle", 0.0), 0.436332);
+}
+
+TEST_F(RegistryDefaultsTest, AnApplicationsSettingsLieBelowItsName)
+{
+    const KalAppMvk application(L"KalQuintor70", nullptr);
+    Hosk::Registry::instance().machine().createSubKey(application.appRegistryInfo()).setInt(L"StairOsnapMode", 4);
+    const KalRegDefs machine(nullptr, &application, L"Preferences");
+    EXPECT_EQ(machine.getInt(L"StairOsnapMode", 1), 4);
+
+    const KalRegDefsUser user(nullptr, &application, L"Preferences", application.appName());
+    user.writeInt(L"StairOsnapMode", 2);
+    EXPECT_EQ(KalRegDefsStandardObj(nullptr, &application, L"Preferences\\KalQuintor70").getInt(L"StairOsnapMode", 1),
+              2);
+
+    // Without an application there is no location: defaults are read and nothing is written.
+    const KalRegDefsUser nowhere(nullptr, static_cast<const KalAppMvk*>(nullptr), L"Preferences");
+    nowhere.writeInt(L"StairOsnapMode", 3);
+    EXPECT_EQ(nowhere.getInt(L"StairOsnapMode", 1), 1);
+    EXPECT_FALSE(KalRegistryInfo::forApplication(nullptr).isValid());
 }
 
 } // namespace
