@@ -17,6 +17,11 @@ struct InputEdge {
     Curve curve;
     SourceKey source;
     int operand = 0;
+    // The source parameter at the edge's own parameter t (0..1 for a line, the angle turned for an arc) is
+    // sourceOffset + sourceScale × t, so that an edge cut from a source earlier still names the source's own
+    // parameters.
+    double sourceOffset = 0.0;
+    double sourceScale = 1.0;
 };
 
 // A stretch of an input edge between two vertices, running in the edge's direction.

@@ -33,7 +33,9 @@ Piece joined(const Piece& first, const Piece& second)
     return result;
 }
 
-void joinContinuations(PieceRing& ring)
+} // namespace
+
+void joinPiecesOfOneSource(PieceRing& ring)
 {
     PieceRing joinedRing;
     for (const Piece& piece : ring) {
@@ -48,6 +50,8 @@ void joinContinuations(PieceRing& ring)
     }
     ring = std::move(joinedRing);
 }
+
+namespace {
 
 bool ringContains(const PieceRing& ring, Vec2 point)
 {
@@ -82,17 +86,27 @@ int nextOnBoundary(const Arrangement& arrangement, const std::vector<bool>& onBo
 Piece pieceOf(const Arrangement& arrangement, int halfEdge)
 {
     const auto& bundle = arrangement.bundles()[static_cast<std::size_t>(Arrangement::bundleOf(halfEdge))];
-    const NodedPiece& noded = arrangement.pieces()[static_cast<std::size_t>(bundle.representative)];
-    Piece piece;
+    Piece piece = pieceOfNoded(arrangement, bundle.representative, Arrangement::isForward(halfEdge));
     piece.curve = arrangement.curveOf(halfEdge);
-    piece.source = arrangement.edges()[static_cast<std::size_t>(noded.edge)].source;
-    const bool forward = Arrangement::isForward(halfEdge);
-    piece.sourceStart = forward ? noded.sourceStart : noded.sourceEnd;
-    piece.sourceEnd = forward ? noded.sourceEnd : noded.sourceStart;
     return piece;
 }
 
 } // namespace
+
+Piece pieceOfNoded(const Arrangement& arrangement, int nodedPiece, bool forward)
+{
+    const NodedPiece& noded = arrangement.pieces()[static_cast<std::size_t>(nodedPiece)];
+    const InputEdge& edge = arrangement.edges()[static_cast<std::size_t>(noded.edge)];
+    Piece piece;
+    const Curve curve = pieceCurve(edge, noded, arrangement.vertices());
+    piece.curve = forward ? curve : reversed(curve);
+    piece.source = edge.source;
+    const double start = edge.sourceOffset + edge.sourceScale * noded.sourceStart;
+    const double end = edge.sourceOffset + edge.sourceScale * noded.sourceEnd;
+    piece.sourceStart = forward ? start : end;
+    piece.sourceEnd = forward ? end : start;
+    return piece;
+}
 
 double ringDoubleArea(const PieceRing& ring)
 {
@@ -186,7 +200,7 @@ Region buildRegion(const Arrangement& arrangement, const std::vector<bool>& insi
             ring.push_back(pieceOf(arrangement, walk));
             walk = nextOnBoundary(arrangement, onBoundary, walk);
         }
-        joinContinuations(ring);
+        joinPiecesOfOneSource(ring);
         rotateToLowestKey(ring);
         region.rings.push_back(std::move(ring));
     }

@@ -14,6 +14,11 @@ namespace KalGeKernel {
 // inside holds one flag per face of the arrangement.
 Region buildRegion(const Arrangement& arrangement, const std::vector<bool>& inside);
 
+// The piece of the arrangement's noded piece, run forward or backward, with its source's parameters.
+Piece pieceOfNoded(const Arrangement& arrangement, int nodedPiece, bool forward);
+// Merges neighbouring pieces of one source that continue each other, also over the ring's seam.
+void joinPiecesOfOneSource(PieceRing& ring);
+
 // The ring run backwards, each piece reversed, starting again at its lowest key.
 void reverseRing(PieceRing& ring);
 double ringDoubleArea(const PieceRing& ring);

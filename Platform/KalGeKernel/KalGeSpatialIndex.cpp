@@ -220,6 +220,7 @@ int VertexSet::findOrAdd(Vec2 p)
     if (nearest.vertex >= 0)
         return nearest.vertex;
     mPoints.push_back(p);
+    mLateByX.emplace(p.x, size() - 1);
     return size() - 1;
 }
 
@@ -232,17 +233,18 @@ void VertexSet::within(const Box& box, std::vector<int>& found) const
         for (int vertex = 0; vertex < mBatchVertexCount; ++vertex)
             if (box.contains(mPoints[static_cast<std::size_t>(vertex)]))
                 found.push_back(vertex);
-    for (int vertex = mBatchVertexCount; vertex < size(); ++vertex)
-        if (box.contains(mPoints[static_cast<std::size_t>(vertex)]))
-            found.push_back(vertex);
+    std::vector<int> late;
+    lateWithin(box, mBatchVertexCount, late);
+    found.insert(found.end(), late.begin(), late.end());
 }
 
 void VertexSet::lateWithin(const Box& box, int fromVertex, std::vector<int>& found) const
 {
     found.clear();
-    for (int vertex = std::max(fromVertex, mBatchVertexCount); vertex < size(); ++vertex)
-        if (box.contains(mPoints[static_cast<std::size_t>(vertex)]))
-            found.push_back(vertex);
+    for (auto it = mLateByX.lower_bound(box.xmin); it != mLateByX.end() && it->first <= box.xmax; ++it)
+        if (it->second >= fromVertex && box.contains(mPoints[static_cast<std::size_t>(it->second)]))
+            found.push_back(it->second);
+    std::sort(found.begin(), found.end());
 }
 
 } // namespace KalGeKernel

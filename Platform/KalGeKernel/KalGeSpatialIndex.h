@@ -11,6 +11,7 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -65,7 +66,7 @@ private:
 
 // The merged vertices. A point joins the nearest earlier vertex within tolerance, so the first point of a
 // cluster wins and vertices stay more than the tolerance apart. The end points of the input come in one
-// batch and are indexed once; the few points added later (crossings) are scanned.
+// batch and are indexed once; the points added later (crossings) are kept ordered by x.
 class VertexSet {
 public:
     explicit VertexSet(double tolerance) : mTolerance(tolerance) {}
@@ -91,6 +92,7 @@ private:
     double mTolerance;
     std::vector<Vec2> mPoints;
     std::optional<PointIndex> mBatchIndex; // over the vertices made by the batch, once a point is added
+    std::multimap<double, int> mLateByX;   // the vertices added since, by x
     int mBatchVertexCount = 0;
 };
 

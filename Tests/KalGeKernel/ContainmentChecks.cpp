@@ -1,5 +1,6 @@
 // Points and rings against rings and profiles, and the nesting of rings.
 #include "KalGeContainment.h"
+#include "KalGeRepair.h"
 #include "KernelFixtures.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,38 @@ TEST(ContainmentChecks, NestingIgnoresOrderAndDirection)
     // Rings touching their parent along an edge still nest.
     const Profile touching{box(0, 0, 10, 10), box(0, 0, 5, 5)};
     EXPECT_EQ(ringNestingParents(touching, 1e-8), (std::vector<int>{-1, 0}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ContainmentChecks, RingOverlapsMergeOnlyWhereRingsMeet)
+{
+    const struct {
+        Profile profile;
+        bool merged;
+        std::size_t rings;
+        double area;
+    } cases[] = {
+        {{box(0, 0, 4, 4), box(2, 2, 6, 6)}, true, 1, 28.0},                 // overlapping
+        {{box(0, 0, 2, 2), box(2, 0, 4, 2)}, true, 1, 8.0},                  // sharing an edge
+        {{box(0, 0, 2, 2), box(2, 2, 4, 4)}, false, 0, 0.0},                 // touching at a corner
+        {{box(0, 0, 10, 10), reversedRing(box(4, 4, 6, 6))}, false, 0, 0.0}, // a proper hole
+        {{reversedRing(box(0, 0, 2, 2))}, false, 0, 0.0},                    // a lone clockwise ring
+        {{box(0, 0, 10, 10), box(8, 4, 12, 6)}, true, 1, 104.0},             // crossing the edge
+        // A clockwise ring across the edge winds −1 outside the square: under the non-zero rule the rings
+        // already bound the region, so nothing changes.
+        {{box(0, 0, 10, 10), reversedRing(box(8, 4, 12, 6))}, false, 0, 0.0},
+    };
+    for (const auto& c : cases) {
+        Region result;
+        bool merged = false;
+        ASSERT_EQ(removeRingOverlaps(c.profile, 1e-8, result, merged), Hosk::eOk);
+        EXPECT_EQ(merged, c.merged);
+        EXPECT_EQ(result.rings.size(), c.rings);
+        EXPECT_NEAR(area(result), c.area, 1e-9);
+    }
 }
 
 } // namespace

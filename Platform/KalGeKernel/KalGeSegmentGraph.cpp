@@ -1,0 +1,281 @@
+#include "KalGeSegmentGraph.h"
+
+#include "KalGeArrangement.h"
+#include "KalGeCurveMath.h"
+#include "KalGeRegionBuilder.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace KalGeKernel {
+
+namespace {
+
+double toleranceFor(const std::vector<Curve>& segments, double tolerance)
+{
+    double magnitude = 0.0;
+    for (const Curve& curve : segments)
+        magnitude = std::max(magnitude, magnitudeOf(curve));
+    return floorTolerance(tolerance, magnitude);
+}
+
+Hosk::ErrorStatus graphEdges(const std::vector<Curve>& segments, const std::vector<bool>* included,
+                             std::vector<InputEdge>& edges)
+{
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (!isFinite(segments[i]))
+            return Hosk::eInvalidInput;
+        if (!included || (*included)[i])
+            edges.push_back({segments[i], {0, 0, static_cast<std::int32_t>(i)}, 0});
+    }
+    return Hosk::eOk;
+}
+
+// The member pieces that survive in each bundle once opposite members cancel in pairs: the lowest of the
+// direction that outnumbers the other.
+std::vector<std::vector<Arrangement::Member>> cancelOpposites(const Arrangement& arrangement)
+{
+    std::vector<std::vector<Arrangement::Member>> survivors(arrangement.bundles().size());
+    for (std::size_t b = 0; b < survivors.size(); ++b) {
+        const Arrangement::Bundle& bundle = arrangement.bundles()[b];
+        std::vector<Arrangement::Member> along;
+        std::vector<Arrangement::Member> against;
+        for (int m = 0; m < bundle.memberCount; ++m) {
+            const auto& member = arrangement.members()[static_cast<std::size_t>(bundle.firstMember + m)];
+            (member.alongBundle ? along : against).push_back(member);
+        }
+        auto& kept = along.size() >= against.size() ? along : against;
+        kept.resize(std::max(along.size(), against.size()) - std::min(along.size(), against.size()));
+        survivors[b] = kept;
+    }
+    return survivors;
+}
+
+// Drops, again and again, bundles with an end that no other bundle reaches.
+void dropDangling(const Arrangement& arrangement, std::vector<std::vector<Arrangement::Member>>& survivors)
+{
+    std::vector<int> degree(arrangement.vertices().size(), 0);
+    const auto& bundles = arrangement.bundles();
+    for (std::size_t b = 0; b < bundles.size(); ++b)
+        if (!survivors[b].empty()) {
+            ++degree[static_cast<std::size_t>(bundles[b].from)];
+            ++degree[static_cast<std::size_t>(bundles[b].to)];
+        }
+    std::vector<std::vector<int>> bundlesAt(arrangement.vertices().size());
+    for (std::size_t b = 0; b < bundles.size(); ++b)
+        if (!survivors[b].empty()) {
+            bundlesAt[static_cast<std::size_t>(bundles[b].from)].push_back(static_cast<int>(b));
+            bundlesAt[static_cast<std::size_t>(bundles[b].to)].push_back(static_cast<int>(b));
+        }
+    std::vector<int> loose;
+    for (std::size_t v = 0; v < degree.size(); ++v)
+        if (degree[v] == 1)
+            loose.push_back(static_cast<int>(v));
+    while (!loose.empty()) {
+        const int vertex = loose.back();
+        loose.pop_back();
+        for (const int b : bundlesAt[static_cast<std::size_t>(vertex)]) {
+            auto& members = survivors[static_cast<std::size_t>(b)];
+            if (members.empty())
+                continue;
+            members.clear();
+            for (const int end : {bundles[static_cast<std::size_t>(b)].from, bundles[static_cast<std::size_t>(b)].to})
+                if (--degree[static_cast<std::size_t>(end)] == 1)
+                    loose.push_back(end);
+        }
+    }
+}
+
+// The surviving pieces as edges of their own, still naming their segments' parameters.
+std::vector<InputEdge> survivingEdges(const Arrangement& arrangement,
+                                      const std::vector<std::vector<Arrangement::Member>>& survivors)
+{
+    std::vector<int> pieces;
+    for (const auto& members : survivors)
+        for (const auto& member : members)
+            pieces.push_back(member.piece);
+    std::sort(pieces.begin(), pieces.end(), [&](int a, int b) {
+        const NodedPiece& first = arrangement.pieces()[static_cast<std::size_t>(a)];
+        const NodedPiece& second = arrangement.pieces()[static_cast<std::size_t>(b)];
+        return std::pair(first.edge, first.sourceStart) < std::pair(second.edge, second.sourceStart);
+    });
+    std::vector<InputEdge> edges;
+    for (const int index : pieces) {
+        const NodedPiece& noded = arrangement.pieces()[static_cast<std::size_t>(index)];
+        const InputEdge& source = arrangement.edges()[static_cast<std::size_t>(noded.edge)];
+        InputEdge edge{pieceCurve(source, noded, arrangement.vertices()), source.source, 0};
+        const bool isArc = edge.curve.isArc();
+        edge.sourceOffset = source.sourceOffset + source.sourceScale * noded.sourceStart;
+        edge.sourceScale = source.sourceScale * (isArc ? 1.0 : noded.sourceEnd - noded.sourceStart);
+        edges.push_back(edge);
+    }
+    return edges;
+}
+
+Vec2 directionAtMiddle(const Curve& curve)
+{
+    if (!curve.isArc())
+        return curve.end - curve.start;
+    const Vec2 radial = midpointOf(curve) - curve.centre;
+    return leftNormal(radial) * (curve.sweep < 0.0 ? -1.0 : 1.0);
+}
+
+// The lowest member of the half-edge's bundle that runs along it, or −1.
+int memberAlong(const Arrangement& arrangement, int halfEdge)
+{
+    const auto& bundle = arrangement.bundles()[static_cast<std::size_t>(Arrangement::bundleOf(halfEdge))];
+    for (int m = 0; m < bundle.memberCount; ++m) {
+        const auto& member = arrangement.members()[static_cast<std::size_t>(bundle.firstMember + m)];
+        if (member.alongBundle == Arrangement::isForward(halfEdge))
+            return member.piece;
+    }
+    return -1;
+}
+
+} // namespace
+
+Hosk::ErrorStatus splitAtContacts(const std::vector<Curve>& segments, double tolerance, std::vector<Piece>& pieces)
+{
+    pieces.clear();
+    std::vector<InputEdge> edges;
+    if (const auto status = graphEdges(segments, nullptr, edges); status != Hosk::eOk)
+        return status;
+    Noding noding;
+    if (const auto status = nodeEdges(edges, toleranceFor(segments, tolerance), noding); status != Hosk::eOk)
+        return status;
+    std::sort(noding.pieces.begin(), noding.pieces.end(), [](const NodedPiece& a, const NodedPiece& b) {
+        return std::pair(a.edge, a.sourceStart) < std::pair(b.edge, b.sourceStart);
+    });
+    for (const NodedPiece& noded : noding.pieces) {
+        const InputEdge& edge = edges[static_cast<std::size_t>(noded.edge)];
+        pieces.push_back({pieceCurve(edge, noded, noding.vertices), edge.source, noded.sourceStart, noded.sourceEnd});
+    }
+    return Hosk::eOk;
+}
+
+int xMinSegment(const std::vector<Curve>& segments, const std::vector<bool>& marked)
+{
+    int best = -1;
+    double bestLeft = 0.0;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (i < marked.size() && marked[i])
+            continue;
+        const double left = extentOf(segments[i]).xmin;
+        if (best < 0 || left < bestLeft) {
+            best = static_cast<int>(i);
+            bestLeft = left;
+        }
+    }
+    return best;
+}
+
+Hosk::ErrorStatus traverseLeftmostLoop(const std::vector<Curve>& segments, int first, const std::vector<bool>& included,
+                                       double tolerance, std::vector<LoopStep>& loop)
+{
+    loop.clear();
+    if (first < 0 || first >= static_cast<int>(segments.size()) || included.size() != segments.size() ||
+        !included[static_cast<std::size_t>(first)])
+        return Hosk::eInvalidInput;
+    std::vector<InputEdge> edges;
+    if (const auto status = graphEdges(segments, &included, edges); status != Hosk::eOk)
+        return status;
+    Arrangement arrangement;
+    if (const auto status = arrangement.build(std::move(edges), 1, toleranceFor(segments, tolerance));
+        status != Hosk::eOk && status != Hosk::eGeometryFailed)
+        return status;
+    // The half-edge of the segment's leftmost piece that has the −x side on its left.
+    int start = -1;
+    double startLeft = 0.0;
+    for (int h = 0; h < arrangement.halfEdgeCount(); h += 2) {
+        const auto& bundle = arrangement.bundles()[static_cast<std::size_t>(Arrangement::bundleOf(h))];
+        bool ofFirst = false;
+        for (int m = 0; m < bundle.memberCount; ++m) {
+            const int piece = arrangement.members()[static_cast<std::size_t>(bundle.firstMember + m)].piece;
+            const int edge = arrangement.pieces()[static_cast<std::size_t>(piece)].edge;
+            ofFirst = ofFirst || arrangement.edges()[static_cast<std::size_t>(edge)].source.segment == first;
+        }
+        const double left = extentOf(bundle.curve).xmin;
+        if (ofFirst && (start < 0 || left < startLeft)) {
+            const Vec2 side = leftNormal(directionAtMiddle(bundle.curve));
+            start = side.x < 0.0 || (side.x == 0.0 && side.y < 0.0) ? h : Arrangement::twin(h);
+            startLeft = left;
+        }
+    }
+    if (start < 0)
+        return Hosk::eGeometryFailed;
+    int walk = start;
+    do {
+        const int along = memberAlong(arrangement, walk);
+        const int piece = along >= 0 ? along : memberAlong(arrangement, Arrangement::twin(walk));
+        const int edge = arrangement.pieces()[static_cast<std::size_t>(piece)].edge;
+        loop.push_back({arrangement.edges()[static_cast<std::size_t>(edge)].source.segment, along >= 0,
+                        arrangement.vertices()[static_cast<std::size_t>(arrangement.origin(walk))]});
+        walk = arrangement.next(walk);
+    } while (walk != start && loop.size() <= static_cast<std::size_t>(arrangement.halfEdgeCount()));
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus findRings(const std::vector<Curve>& segments, RingSearch search, double tolerance, Region& rings)
+{
+    rings = {};
+    const double used = toleranceFor(segments, tolerance);
+    std::vector<InputEdge> edges;
+    if (const auto status = graphEdges(segments, nullptr, edges); status != Hosk::eOk)
+        return status;
+    if (edges.empty())
+        return Hosk::eOk;
+    Arrangement everything;
+    if (const auto status = everything.build(std::move(edges), 1, used);
+        status != Hosk::eOk && status != Hosk::eGeometryFailed)
+        return status;
+    auto survivors = cancelOpposites(everything);
+    dropDangling(everything, survivors);
+    std::vector<InputEdge> kept = survivingEdges(everything, survivors);
+    if (kept.empty())
+        return Hosk::eOk;
+    Arrangement arrangement;
+    const Hosk::ErrorStatus status = arrangement.build(std::move(kept), 1, used);
+    if (search == RingSearch::regionBoundary) {
+        // Without consistent winding numbers the region is not defined.
+        if (status != Hosk::eOk)
+            return status;
+        std::vector<bool> inside(arrangement.faces().size());
+        for (std::size_t f = 0; f < inside.size(); ++f)
+            inside[f] = arrangement.winding(static_cast<int>(f), 0) != 0;
+        rings = buildRegion(arrangement, inside);
+        return Hosk::eOk;
+    }
+    if (status != Hosk::eOk && status != Hosk::eGeometryFailed)
+        return status;
+    for (std::size_t f = 0; f < arrangement.faces().size(); ++f) {
+        const Arrangement::Face& face = arrangement.faces()[f];
+        if (face.isOuter)
+            continue;
+        PieceRing ring;
+        int walk = face.firstHalfEdge;
+        bool allOnLeft = true;
+        do {
+            const int piece = memberAlong(arrangement, walk);
+            if (piece < 0) {
+                allOnLeft = false;
+                break;
+            }
+            ring.push_back(pieceOfNoded(arrangement, piece, true));
+            walk = arrangement.next(walk);
+        } while (walk != face.firstHalfEdge);
+        if (!allOnLeft)
+            continue;
+        joinPiecesOfOneSource(ring);
+        rotateToLowestKey(ring);
+        rings.rings.push_back(std::move(ring));
+    }
+    std::sort(rings.rings.begin(), rings.rings.end(), [](const PieceRing& a, const PieceRing& b) {
+        const Piece& first = a.front();
+        const Piece& second = b.front();
+        return std::tuple(first.source, std::min(first.sourceStart, first.sourceEnd)) <
+               std::tuple(second.source, std::min(second.sourceStart, second.sourceEnd));
+    });
+    return Hosk::eOk;
+}
+
+} // namespace KalGeKernel
