@@ -18,6 +18,8 @@ namespace {
 constexpr std::size_t kLongestLine = 190;
 constexpr std::string_view kContinuationMark = "%+";
 constexpr std::string_view kContinuationIndent = " ";
+// An empty value name, which the ini reader would not continue onto a further line, is written as this.
+constexpr std::string_view kEmptyName = "%@";
 constexpr std::wstring_view kMachineRoot = L"Machine";
 constexpr std::wstring_view kUsersRoot = L"Users";
 
@@ -132,7 +134,7 @@ struct SectionWriter {
             }
             text += "[" + path + "]\n";
             for (const auto& [name, value] : values) {
-                const std::string encodedName = encodeName(name);
+                const std::string encodedName = name.empty() ? std::string(kEmptyName) : encodeName(name);
                 if (encodedName.size() + 1 + 8 > kLongestLine) {
                     error = "the value name " + encodedName + " is too long for the ini file";
                     return false;
@@ -186,6 +188,11 @@ struct IniReader {
         return key;
     }
 
+    static std::wstring decodeName(std::string_view name)
+    {
+        return name == kEmptyName ? std::wstring() : fromUtf8(decodeBytes(name));
+    }
+
     bool entry(const char* section, const char* name, const char* value)
     {
         const std::string_view text(value);
@@ -195,7 +202,7 @@ struct IniReader {
                 error = std::string("a continuation line without its value in section ") + section;
                 return false;
             }
-            const std::wstring name16 = fromUtf8(decodeBytes(name));
+            const std::wstring name16 = decodeName(name);
             lastKey->setValue(name16, lastKey->value(name16).value_or(L"") +
                                           fromUtf8(decodeBytes(text.substr(kContinuationMark.size()))));
             return true;
@@ -205,7 +212,7 @@ struct IniReader {
             error = std::string("the section ") + section + " is neither under Machine nor under Users";
             return false;
         }
-        key->setValue(fromUtf8(decodeBytes(name)), fromUtf8(decodeBytes(text)));
+        key->setValue(decodeName(name), fromUtf8(decodeBytes(text)));
         lastKey = key;
         lastSection = section;
         lastName = name;

@@ -4,7 +4,8 @@
 // "[Users\Default\Software\App]"; each value is one "name=text" line. Text is UTF-8. The characters that the ini
 // syntax reserves (";", "#", "[", "]", "=", ":", "\", "%"), control characters and spaces at either end are written
 // as "%" and two hex digits. A long value is split over continuation lines, indented and marked "%+", so that no
-// line exceeds what the ini reader takes. Keys without values are not written.
+// line exceeds what the ini reader takes. An empty value name is written "%@". Keys without values are not
+// written.
 //
 // Writing goes to a temporary file that is synced and then renamed over the target, so a failed write leaves the
 // former file as it was. Reading builds a new tree and takes it only when the whole file was read; a failed read

@@ -74,6 +74,7 @@ TEST_F(RegistryIniTest, EveryNameAndValueSurvivesARoundTrip)
         longText += L"segment " + std::to_wstring(i) + (i % 7 == 0 ? L" ; " : L" ");
     preferences.setValue(L"Long", longText);
     preferences.setValue(L"LongBlanks", std::wstring(500, L' ') + L"x" + std::wstring(500, L' '));
+    saved.machine().createSubKey(L"Defaults").setValue(L"", longText);
     saved.user(L"Default").createSubKey(L"Preferences\\KalQuintor70").setBool(L"AutosnapNewWalls", false);
     saved.user(L"Metric [ISO]").createSubKey(L"Preferences").setInt(L"StairOsnapMode", 4);
     saved.machine().setValue(L"AtRoot", L"1");

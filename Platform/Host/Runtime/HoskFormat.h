@@ -40,6 +40,7 @@ public:
     FormatArg(bool value) : m_kind(Kind::kSigned), m_signed(value ? 1 : 0) {}
     FormatArg(double value) : m_kind(Kind::kDouble), m_double(value) {}
     FormatArg(float value) : m_kind(Kind::kDouble), m_double(value) {}
+    FormatArg(long double value) : m_kind(Kind::kDouble), m_double(static_cast<double>(value)) {}
     FormatArg(wchar_t value) : m_kind(Kind::kChar), m_char(static_cast<char32_t>(value)) {}
     FormatArg(char value) : m_kind(Kind::kChar), m_char(static_cast<unsigned char>(value)) {}
     FormatArg(const wchar_t* value) : m_kind(Kind::kWide), m_wide(value == nullptr ? L"(null)" : value) {}

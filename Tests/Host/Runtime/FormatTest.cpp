@@ -26,6 +26,7 @@ TEST(Format, ConversionsTakeEachArgumentByItsType)
         {Hosk::format(L"%I64d %ld %lld", 5, 6L, 7LL), L"5 6 7"},
         {Hosk::format(L"%s", "M\xC3\xBCller"), L"M\u00FCller"},
         {Hosk::format(L"%e", 1500.0), L"1.500000e+03"},
+        {Hosk::format(L"%.1f %.1f", 0.25f, 0.75L), L"0.2 0.8"},
         // Mismatched conversions follow the argument's type instead of reading garbage.
         {Hosk::format(L"%d", 2.9), L"2"},
         {Hosk::format(L"%d", -2.9), L"-2"},
