@@ -100,6 +100,13 @@ public:
     // or only touches; throws ErrorCode on failure and leaves the body as it was.
     void section(const Plane& plane);
 
+    // Replaces this body by the skin through one-face section bodies, joining vertex i of each section to vertex i
+    // of the next, capped at both ends. Sections of unequal vertex counts throw ErrorCode and leave this body as
+    // it was. A twisted quad becomes two triangles joined by an AEF edge; sides of no area are dropped. With
+    // smooth set, edges along the inner sections that bend by less than kSmoothSkinAngle get AEF.
+    void skin(const Body* sections, int count, bool capEnds = true, bool smooth = true);
+    static constexpr double kSmoothSkinAngle = M_PI / 6; // radians
+
     // Gathers the other body's faces into this one without intersecting them.
     void combine(const Body& other);
 
