@@ -62,13 +62,13 @@ public:
         return id;
     }
 
-    // Opens the object for write, runs the edit and closes it, as one undo step.
+    // Opens the object for write, erased or not, runs the edit and closes it, as one undo step.
     template <class T, class Edit>
     void edit(ZyDbObjectId id, Edit editFunction)
     {
         m_database->beginUndoStep();
         {
-            ZyDbObjectPointer<T> object(current(id), ZyDb::kForWrite);
+            ZyDbObjectPointer<T> object(current(id), ZyDb::kForWrite, true);
             EXPECT_EQ(object.openStatus(), Hosk::eOk);
             if (object) {
                 editFunction(*object.object());
@@ -77,11 +77,11 @@ public:
         m_database->endUndoStep();
     }
 
-    // An object opened for read until the handle goes.
+    // An object opened for read, erased or not, until the handle goes.
     template <class T>
     class Opened {
     public:
-        explicit Opened(ZyDbObjectId id) : m_pointer(std::make_unique<ZyDbObjectPointer<T>>(id, ZyDb::kForRead))
+        explicit Opened(ZyDbObjectId id) : m_pointer(std::make_unique<ZyDbObjectPointer<T>>(id, ZyDb::kForRead, true))
         {
             EXPECT_EQ(m_pointer->openStatus(), Hosk::eOk);
         }

@@ -57,6 +57,12 @@ public:
     {
         return static_cast<Imp*>(m_imp.get());
     }
+    // The implementation read in whatever state the object is, for the relation graph, anchors and undo.
+    template <class Imp>
+    const Imp* impAsIs() const
+    {
+        return static_cast<const Imp*>(m_imp.get());
+    }
 
     // Operations that the implementation carries out; the mutating ones assert write.
     [[nodiscard]] virtual Hosk::ErrorStatus setToStandard(ZyDbDatabase* database);
@@ -98,7 +104,7 @@ public:
     // The references of the object, for the relation graph: those of the implementation by default.
     virtual void getReferencedObjects(KalObjReferenceMap& references) const;
     // Tells the relation graph that the references changed; legal while open for read.
-    void recordReferencesModified() const;
+    virtual void recordReferencesModified() const;
     // Records a change of a parameter of the database object itself.
     void recordParameterChanged(std::int32_t number, const ZyRxClass* recordedClass,
                                 std::int32_t flags = KalParam::kAllFlags);

@@ -169,14 +169,34 @@ void KalObjRelGraph::deliver(const ZyDbObject* sender)
             listener->message(kind, sender, KalRelation::kPlain);
         }
     }
-    for (const KalObjReference& receiver : getReferencesToMe(senderId)) {
+    for (const KalObjReference& receiver : receiversOf(senderId)) {
         deliverTo(receiver.id, kind, sender, receiver.kind);
     }
 }
 
+std::vector<KalObjReference> KalObjRelGraph::receiversOf(ZyDbObjectId sender)
+{
+    drainStale();
+    std::vector<KalObjReference> result;
+    if (const auto found = m_inEdges.find(sender); found != m_inEdges.end()) {
+        for (const auto& [referrer, reportedKind] : found->second) {
+            result.push_back({referrer, KalRelation::listedKind(reportedKind)});
+        }
+    }
+    if (const auto found = m_outEdges.find(sender); found != m_outEdges.end()) {
+        for (const KalObjReference& reference : found->second) {
+            if (KalRelation::isTwoWay(reference.kind)) {
+                result.push_back(reference);
+            }
+        }
+    }
+    sortByHandle(result);
+    return result;
+}
+
 void KalObjRelGraph::deliverTo(ZyDbObjectId receiverId, int kind, const ZyDbObject* sender, int relationKind)
 {
-    ZyDbObjectPointer<ZyDbObject> receiver(receiverId, ZyDb::kForRead);
+    ZyDbObjectPointer<ZyDbObject> receiver(receiverId, ZyDb::kForRead, true);
     auto* services = dynamic_cast<KalDbServices*>(receiver.object());
     if (services != nullptr) {
         services->message(kind, sender, relationKind);
@@ -228,23 +248,8 @@ std::vector<KalObjReference> KalObjRelGraph::getReferencesFromMe(ZyDbObjectId id
 
 std::vector<KalObjReference> KalObjRelGraph::getReferencesToMe(ZyDbObjectId id, bool)
 {
-    drainStale();
-    std::vector<KalObjReference> result;
-    if (const auto found = m_inEdges.find(id); found != m_inEdges.end()) {
-        for (const auto& [referrer, reportedKind] : found->second) {
-            if (isListable(referrer)) {
-                result.push_back({referrer, KalRelation::listedKind(reportedKind)});
-            }
-        }
-    }
-    if (const auto found = m_outEdges.find(id); found != m_outEdges.end()) {
-        for (const KalObjReference& reference : found->second) {
-            if (KalRelation::isTwoWay(reference.kind) && isListable(reference.id)) {
-                result.push_back(reference);
-            }
-        }
-    }
-    sortByHandle(result);
+    std::vector<KalObjReference> result = receiversOf(id);
+    std::erase_if(result, [](const KalObjReference& reference) { return !isListable(reference.id); });
     return result;
 }
 

@@ -86,6 +86,9 @@ public:
 
 private:
     void deliver(const ZyDbObject* sender);
+    // The receivers of a sender's messages: as getReferencesToMe, erased ones included, so that an un-erase
+    // reaches what went with the sender.
+    std::vector<KalObjReference> receiversOf(ZyDbObjectId sender);
     void deliverTo(ZyDbObjectId receiver, int kind, const ZyDbObject* sender, int relationKind);
     bool isListening(const KalMsgObject* listener) const;
     void indexObject(ZyDbObjectId id, const ZyRxClass* cls);

@@ -1,0 +1,45 @@
+// The base of the base library's and the module's entities. An entity is a host curve, so that the whole
+// curve interface is virtual for the classes below; otherwise it shares every service with KalDbObject.
+//
+// Its default reactions to the relation graph's messages: a message of the host it is anchored to goes to
+// ownerModified or ownerErased, one of an entity anchored to it to owneeModified or owneeErased, and any other
+// to recordForRegen. recordForRegen and recordGraphicsModified drop the regeneration cache, which has no other
+// invalidation.
+#pragma once
+
+#include "Objects/KalDbBase.h"
+#include "Objects/KalRegistration.h"
+
+#include "ZyDbCurve.h"
+
+class KalDbEntity : public KalDbBase<ZyDbCurve> {
+public:
+    KAL_DECLARE_ROOT_MEMBERS(KalDbEntity);
+
+    KalDbEntity() = default;
+    explicit KalDbEntity(bool noImplementation) { static_cast<void>(noImplementation); }
+    ~KalDbEntity() override;
+
+    void message(int kind, const ZyDbObject* sender, int relationKind) override;
+
+    // The host this entity is anchored to changed, or was erased or un-erased. Nothing by default.
+    virtual void ownerModified(const ZyDbObject* owner);
+    virtual void ownerErased(const ZyDbObject* owner, bool erasing);
+    // An entity anchored to this one changed, or was erased or un-erased. Nothing by default.
+    virtual void owneeModified(const ZyDbObject* ownee);
+    virtual void owneeErased(const ZyDbObject* ownee, bool erasing);
+    // Something this entity depends on changed: it upgrades and records a graphics change, so that it is
+    // drawn again. Subclasses that only drop caches override it.
+    virtual void recordForRegen();
+    // Drops whatever the entity keeps between drawings.
+    virtual void clearRegenCache();
+
+    void recordGraphicsModified(bool setModified = true) override;
+
+protected:
+    // Records a graphics change, upgrading for it when open for read and downgrading again. False when the
+    // upgrade is refused, as it is while the entity is notifying.
+    bool recordGraphicsChange();
+    // True when this entity is anchored to a host; KalDbGeo answers from its anchor.
+    virtual bool isAnchored() const;
+};

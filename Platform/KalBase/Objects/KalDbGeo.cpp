@@ -1,0 +1,250 @@
+#include "Objects/KalDbGeo.h"
+
+#include "Anchors/KalDbAnchor.h"
+#include "Relations/KalObjRelGraph.h"
+
+#include "ZyDbDatabase.h"
+#include "ZyDbEditor.h"
+#include "ZyDbExtents.h"
+#include "ZyDbOpen.h"
+#include "ZyGeCurve3d.h"
+
+KAL_DEFINE_MEMBERS(
+    KalDbGeo, KalDbEntity,
+    ZyRxClassSpec::longForm(0, 0, 0, L"KAL_DB_GEO", L"").withConstructor().withVersions(KalVersion::kCurrent, 1));
+
+KalDbGeo::KalDbGeo() : KalDbEntity(true)
+{
+    setImp(std::make_unique<KalImpGeo>());
+}
+
+KalDbGeo::KalDbGeo(bool noImplementation) : KalDbEntity(noImplementation) {}
+
+KalDbGeo::~KalDbGeo() = default;
+
+KalDbAnchor* KalDbGeo::residentAnchor() const
+{
+    if (m_memoryAnchor != nullptr) {
+        return m_memoryAnchor.get();
+    }
+    const KalImpGeo* placed = impAsIs<KalImpGeo>();
+    return placed != nullptr ? KalDbAnchor::cast(ZyDbOpenDetail::residentObject(placed->anchorId())) : nullptr;
+}
+
+Hosk::ErrorStatus KalDbGeo::setAnchor(std::unique_ptr<KalDbAnchor>& anchor)
+{
+    if (anchor == nullptr) {
+        return Hosk::eNullArgument;
+    }
+    if (objectId().isNull()) {
+        // Held in memory until the entity is appended; a clone or sample is placed by it all the same.
+        m_memoryAnchor = std::move(anchor);
+        return Hosk::eOk;
+    }
+    KalDbAnchor* raw = anchor.get();
+    ZyDbObjectId id;
+    Hosk::ErrorStatus status = database()->addZyDbObject(id, anchor);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    status = raw->setOwnerId(objectId());
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    assertWriteEnabled();
+    geoImp()->recordParameterChanged(kAnchorAttachedParam, desc());
+    geoImp()->setAnchorId(id);
+    m_openAnchor = raw;
+    recordReferencesModified();
+    return Hosk::eOk;
+}
+
+KalDbAnchor* KalDbGeo::openAnchor() const
+{
+    if (m_memoryAnchor != nullptr) {
+        return m_memoryAnchor.get();
+    }
+    KalDbAnchor* anchor = nullptr;
+    if (KalDbAnchor::open(anchor, impAsIs<KalImpGeo>()->anchorId(), ZyDb::kForRead, true) != Hosk::eOk) {
+        return nullptr;
+    }
+    return anchor;
+}
+
+void KalDbGeo::closeAnchor(KalDbAnchor* anchor) const
+{
+    if (anchor != nullptr && anchor != m_memoryAnchor.get()) {
+        static_cast<void>(anchor->close());
+    }
+}
+
+Hosk::ErrorStatus KalDbGeo::releaseAnchor()
+{
+    if (!hasAnchor()) {
+        return Hosk::eOk;
+    }
+    assertWriteEnabled();
+    geoImp()->recordParameterChanged(kAnchorDetachedParam, desc());
+    geoImp()->setAnchorId(ZyDbObjectId::kNull);
+    m_memoryAnchor.reset();
+    recordReferencesModified();
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDbGeo::updateFromAnchor()
+{
+    const KalDbAnchor* anchor = residentAnchor();
+    if (anchor == nullptr || anchor->imp() == nullptr) {
+        return Hosk::eNotApplicable;
+    }
+    KalEcsData data;
+    data.entity = this;
+    const Hosk::ErrorStatus status = static_cast<const KalImpAnchor*>(anchor->imp())->updateEcs(data);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    return geoImp()->setEcs(data.matrix());
+}
+
+Hosk::ErrorStatus KalDbGeo::setLocation(const ZyGePoint3d& location)
+{
+    KalDbAnchor* anchor = residentAnchor();
+    if (anchor == nullptr) {
+        geoImp()->setLocation(location);
+        return Hosk::eOk;
+    }
+    KalEcsData data;
+    data.entity = this;
+    const Hosk::ErrorStatus status = anchor->anchorImp()->setLocation(location, data);
+    return status != Hosk::eOk ? status : updateFromAnchor();
+}
+
+Hosk::ErrorStatus KalDbGeo::transformBy(const ZyGeMatrix3d& transform)
+{
+    const bool mirrors = transform.det() < 0.0;
+    KalDbAnchor* anchor = residentAnchor();
+    if (anchor == nullptr) {
+        const Hosk::ErrorStatus status = geoImp()->transformBy(transform);
+        if (status == Hosk::eOk) {
+            recordGraphicsModified(true);
+            if (mirrors) {
+                mirrorAnchorsOnMe(transform);
+            }
+        }
+        return status;
+    }
+    KalEcsData data;
+    data.entity = this;
+    data.origin = location();
+    KalImpAnchor* rules = anchor->anchorImp();
+    const KalImpAnchorToRef* toHost = KalImpAnchorToRef::cast(rules);
+    const ZyDbObjectId hostId = toHost != nullptr ? toHost->singleReferenceId() : ZyDbObjectId::kNull;
+    Hosk::ErrorStatus status = Hosk::eOk;
+    if (mirrors && !ZyDbEditor::instance().isInSelection(hostId)) {
+        // Mirrored alone: the flips follow the image, then the mirrored point is the new place.
+        status = rules->mirrorParams(false, this, transform);
+        ZyGePoint3d mirrored = location();
+        mirrored.transformBy(transform);
+        status = status == Hosk::eOk ? rules->setLocation(mirrored, data) : status;
+    } else {
+        status = rules->transformBy(transform, data);
+    }
+    return status != Hosk::eOk ? status : updateFromAnchor();
+}
+
+void KalDbGeo::mirrorAnchorsOnMe(const ZyGeMatrix3d& transform)
+{
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(database());
+    if (graph == nullptr) {
+        return;
+    }
+    for (const KalObjReference& reference : graph->getReferencesToMe(objectId())) {
+        if (reference.kind != KalRelation::kAnchoredListed) {
+            continue;
+        }
+        ZyDbObjectPointer<KalDbGeo> entity(reference.id, ZyDb::kForRead);
+        if (!entity) {
+            continue;
+        }
+        ZyDbObjectPointer<KalDbAnchor> anchor(entity->anchorId(), ZyDb::kForWrite);
+        if (anchor) {
+            static_cast<void>(anchor->anchorImp()->mirrorParams(true, entity.object(), transform));
+        }
+    }
+}
+
+Hosk::ErrorStatus KalDbGeo::getLocalExtents(ZyDbExtents&) const
+{
+    return Hosk::eNoExtents;
+}
+
+std::unique_ptr<ZyGeCurve3d> KalDbGeo::getBaseCurve() const
+{
+    return nullptr;
+}
+
+void KalDbGeo::ownerModified(const ZyDbObject*)
+{
+    // Undo restores every object itself; a refused upgrade (the entity is notifying) leaves it as it is.
+    const bool wasWriteOpen = isWriteEnabled();
+    if (isUndoing() || (!wasWriteOpen && upgradeOpen() != Hosk::eOk)) {
+        clearRegenCache();
+        return;
+    }
+    KalDbEntity::recordGraphicsModified(true);
+    static_cast<void>(updateFromAnchor());
+    recordForRegen();
+    if (!wasWriteOpen) {
+        static_cast<void>(downgradeOpen());
+    }
+}
+
+void KalDbGeo::ownerErased(const ZyDbObject*, bool erasing)
+{
+    if (isUndoing()) {
+        return;
+    }
+    if (erasing == isErased() || (!erasing && !m_erasedWithHost)) {
+        return;
+    }
+    const bool wasWriteOpen = isWriteEnabled();
+    if (!wasWriteOpen && upgradeOpen() != Hosk::eOk) {
+        return;
+    }
+    if (erase(erasing) == Hosk::eOk) {
+        m_erasedWithHost = erasing;
+    }
+    if (!wasWriteOpen) {
+        static_cast<void>(downgradeOpen());
+    }
+}
+
+void KalDbGeo::getReferencedObjects(KalObjReferenceMap& references) const
+{
+    KalDbEntity::getReferencedObjects(references);
+    if (const KalDbAnchor* anchor = residentAnchor()) {
+        anchor->getAnchorReferences(references);
+    }
+}
+
+void KalDbGeo::subClose()
+{
+    // The anchor that setAnchor left open closes with the entity; an anchor held in memory joins the drawing
+    // now that the entity is in one.
+    if (m_openAnchor != nullptr) {
+        if (m_openAnchor->isWriteEnabled() || m_openAnchor->isReadEnabled()) {
+            static_cast<void>(m_openAnchor->close());
+        }
+        m_openAnchor = nullptr;
+    }
+    if (m_memoryAnchor != nullptr && !objectId().isNull() && isWriteEnabled()) {
+        std::unique_ptr<KalDbAnchor> anchor = std::move(m_memoryAnchor);
+        if (setAnchor(anchor) != Hosk::eOk) {
+            m_memoryAnchor = std::move(anchor);
+        } else if (m_openAnchor != nullptr) {
+            static_cast<void>(m_openAnchor->close());
+            m_openAnchor = nullptr;
+        }
+    }
+    KalDbEntity::subClose();
+}

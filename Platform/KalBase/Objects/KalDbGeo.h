@@ -1,0 +1,95 @@
+// The base of placed entities: an entity with its own coordinate system (KalImpGeo), a style, an optional
+// base curve and local extents, and optionally an anchor that places it on a host.
+//
+// Anchoring. The anchor is a database object owned by the entity; an entity in no drawing holds it in memory
+// until it is appended. The anchor's references count as the entity's, so the host lists the entity (kind 4).
+// When the host changes, the entity follows (ownerModified); when it is erased, the entity goes with it and
+// comes back only if it went that way (ownerErased). The entity's own setLocation and transformBy are
+// delegated to the anchor. A mirrored host tells the anchors on it (mirrorParams with hostMirrored).
+#pragma once
+
+#include "Objects/KalDbEntity.h"
+#include "Objects/KalDbRegistration.h"
+#include "Objects/KalImpGeo.h"
+
+#include <memory>
+
+class KalDbAnchor;
+class ZyDbExtents;
+class ZyGeCurve3d;
+
+class KalDbGeo : public KalDbEntity {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbGeo);
+
+    // The parameters that anchoring records, with the old host's id on release.
+    enum Parameter : std::int32_t {
+        kAnchorAttachedParam = 9,
+        kAnchorDetachedParam = 10,
+    };
+
+    KalDbGeo();
+    explicit KalDbGeo(bool noImplementation);
+    ~KalDbGeo() override;
+
+    KalImpGeo* geoImp() { return impAs<KalImpGeo>(); }
+    const KalImpGeo* geoImp() const { return impAs<KalImpGeo>(); }
+
+    // The coordinate system, through the implementation.
+    void getEcs(ZyGeMatrix3d& ecs) const override { geoImp()->getEcs(ecs); }
+    ZyGeMatrix3d ecs() const { return geoImp()->ecs(); }
+    ZyGeMatrix3d getEcsInverse() const { return geoImp()->getEcsInverse(); }
+    [[nodiscard]] Hosk::ErrorStatus setEcs(const ZyGeMatrix3d& ecs) { return geoImp()->setEcs(ecs); }
+    ZyGePoint3d location() const { return geoImp()->location(); }
+    ZyGeVector3d normal() const { return geoImp()->normal(); }
+    ZyGeVector3d direction() const { return geoImp()->direction(); }
+    ZyGeVector3d xDir() const { return geoImp()->xDir(); }
+    ZyGeVector3d yDir() const { return geoImp()->yDir(); }
+    ZyGeVector3d zDir() const { return geoImp()->zDir(); }
+    double rotation() const { return geoImp()->rotation(); }
+    ZyDbObjectId styleId() const { return geoImp()->styleId(); }
+    void setStyleId(ZyDbObjectId styleId) { geoImp()->setStyleId(styleId); }
+
+    // Placement, delegated to the anchor when there is one.
+    [[nodiscard]] virtual Hosk::ErrorStatus setLocation(const ZyGePoint3d& location);
+    [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform) override;
+
+    // The entity's box in its own coordinates; eNoExtents by default.
+    [[nodiscard]] virtual Hosk::ErrorStatus getLocalExtents(ZyDbExtents& extents) const;
+    // The curve that the entity runs along, for anchors and curve queries; null by default. The caller owns it.
+    virtual std::unique_ptr<ZyGeCurve3d> getBaseCurve() const;
+
+    // Anchoring.
+    ZyDbObjectId anchorId() const { return geoImp()->anchorId(); }
+    bool hasAnchor() const { return !impAsIs<KalImpGeo>()->anchorId().isNull() || m_memoryAnchor != nullptr; }
+    // Adopts the anchor on success and leaves it open; the entity's close closes it if the caller did not.
+    [[nodiscard]] Hosk::ErrorStatus setAnchor(std::unique_ptr<KalDbAnchor>& anchor);
+    // The anchor open for read, or null; callers upgrade it themselves and end with closeAnchor.
+    KalDbAnchor* openAnchor() const;
+    void closeAnchor(KalDbAnchor* anchor) const;
+    // Keeps the present placement and drops the anchor, which is neither erased nor deleted.
+    [[nodiscard]] Hosk::ErrorStatus releaseAnchor();
+    // Places the entity as its anchor says. eNotApplicable without an anchor or when it cannot place it.
+    [[nodiscard]] Hosk::ErrorStatus updateFromAnchor();
+
+    void ownerModified(const ZyDbObject* owner) override;
+    void ownerErased(const ZyDbObject* owner, bool erasing) override;
+    void getReferencedObjects(KalObjReferenceMap& references) const override;
+
+protected:
+    // Tells the anchors of the entities anchored here that this host was mirrored; a host that moves its own
+    // geometry in transformBy calls it when the transform mirrors.
+    void mirrorAnchorsOnMe(const ZyGeMatrix3d& transform);
+    bool isAnchored() const override { return hasAnchor(); }
+    void subClose() override;
+
+private:
+    // The anchor as it is, in whatever state of opening; the memory anchor before the entity is appended.
+    KalDbAnchor* residentAnchor() const;
+
+    std::unique_ptr<KalDbAnchor> m_memoryAnchor;
+    // An anchor that setAnchor appended and left open.
+    KalDbAnchor* m_openAnchor = nullptr;
+    // Set when the entity went with its erased host, so that only then it comes back with it.
+    bool m_erasedWithHost = false;
+};

@@ -1,0 +1,211 @@
+// Doors anchored to walls: placement on straight and arc walls, mirroring, following, erasing, saving.
+// The door's box runs from (0, 0, 0) to (1000, 100, 2000); the straight wall runs from (0, 0, 0) to
+// (5000, 0, 0), 200 wide and 3000 high. Placements read (offset type or from, measure-to or to, distance).
+#include "KalScene.h"
+#include "KalTestWallAndDoor.h"
+
+#include "Relations/KalObjRelGraph.h"
+
+#include "ZyDbEditor.h"
+#include "ZyGePlane.h"
+
+namespace {
+
+struct Axis {
+    std::int32_t from;
+    std::int32_t to;
+    double distance;
+};
+
+struct Placement {
+    Axis x{KalCurveAnchor::kXFromStart, KalCurveAnchor::kMeasureToMinimum, 1500.0};
+    Axis y{KalCurveAnchor::kYFromCentre, KalCurveAnchor::kMeasureToCentre, 0.0};
+    Axis z{KalCurveAnchor::kZFromBase, KalCurveAnchor::kZToBottom, 900.0};
+    bool flipX = false;
+};
+
+ZyDbObjectId addWall(KalScene& scene, ZyGePoint3d start = {0.0, 0.0, 0.0}, ZyGePoint3d end = {5000.0, 0.0, 0.0})
+{
+    return scene.addWith<KalDbTestWall>([&](KalDbTestWall& wall) {
+        wall.start = start;
+        wall.end = end;
+    });
+}
+
+ZyDbObjectId addDoor(KalScene& scene, ZyDbObjectId wall, const Placement& placement = {})
+{
+    return scene.addWith<KalDbTestDoor>([&](KalDbTestDoor& door) {
+        auto anchor = std::make_unique<KalDbTestWallAnchor>();
+        anchor->setCurveId(wall);
+        anchor->anchorX().setOffsetType(placement.x.from);
+        anchor->anchorX().setMeasureTo(placement.x.to);
+        anchor->anchorX().setDistance(placement.x.distance);
+        anchor->anchorY().setOffsetType(placement.y.from);
+        anchor->anchorY().setMeasureTo(placement.y.to);
+        anchor->anchorY().setDistance(placement.y.distance);
+        anchor->anchorZ().setOffsetFrom(placement.z.from);
+        anchor->anchorZ().setOffsetTo(placement.z.to);
+        anchor->anchorZ().setDistance(placement.z.distance);
+        anchor->setFlipX(placement.flipX);
+        std::unique_ptr<KalDbAnchor> base = std::move(anchor);
+        ASSERT_EQ(door.setAnchor(base), Hosk::eOk);
+        ASSERT_EQ(door.updateFromAnchor(), Hosk::eOk);
+    });
+}
+
+void expectPoint(const ZyGePoint3d& actual, const ZyGePoint3d& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-9);
+    EXPECT_NEAR(actual.y, expected.y, 1e-9);
+    EXPECT_NEAR(actual.z, expected.z, 1e-9);
+}
+
+void expectVector(const ZyGeVector3d& actual, const ZyGeVector3d& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-12);
+    EXPECT_NEAR(actual.y, expected.y, 1e-12);
+    EXPECT_NEAR(actual.z, expected.z, 1e-12);
+}
+
+void moveWall(KalScene& scene, ZyDbObjectId wall, const ZyGeMatrix3d& transform)
+{
+    scene.edit<KalDbTestWall>(wall, [&](KalDbTestWall& w) { ASSERT_EQ(w.transformBy(transform), Hosk::eOk); });
+}
+
+} // namespace
+
+TEST(KalCurveAnchor, PlacesTheBoxOnAStraightWall)
+{
+    struct Case {
+        const char* change;
+        Placement placement;
+        ZyGePoint3d origin;
+        ZyGeVector3d xAxis;
+    };
+    using namespace KalCurveAnchor;
+    const Axis defaultY{kYFromCentre, kMeasureToCentre, 0.0};
+    const Axis z{kZFromBase, kZToBottom, 900.0};
+    const Case cases[] = {
+        {"as given", {{kXFromStart, kMeasureToMinimum, 1500.0}, defaultY, z}, {1500, -50, 900}, {1, 0, 0}},
+        {"from the end", {{kXFromEnd, kMeasureToMaximum, -500.0}, defaultY, z}, {3500, -50, 900}, {1, 0, 0}},
+        {"centred", {{kXFromMiddle, kMeasureToCentre, 0.0}, defaultY, z}, {2000, -50, 900}, {1, 0, 0}},
+        {"kept inside", {{kXFromStart, kMeasureToMinimum, 4800.0}, defaultY, z}, {4000, -50, 900}, {1, 0, 0}},
+        {"left face",
+         {{kXFromStart, kMeasureToMinimum, 1500.0}, {kYFromLeft, kMeasureToMaximum, 0.0}, z},
+         {1500, 0, 900},
+         {1, 0, 0}},
+        {"below the top",
+         {{kXFromStart, kMeasureToMinimum, 1500.0}, defaultY, {kZFromTop, kZToTop, -300.0}},
+         {1500, -50, 700},
+         {1, 0, 0}},
+        {"flipped", {{kXFromStart, kMeasureToMinimum, 1500.0}, defaultY, z, true}, {2500, -50, 900}, {-1, 0, 0}},
+    };
+    KalScene scene;
+    const ZyDbObjectId wall = addWall(scene);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const ZyDbObjectId door = addDoor(scene, wall, c.placement);
+        auto opened = scene.read<KalDbTestDoor>(door);
+        expectPoint(opened->location(), c.origin);
+        expectVector(opened->xDir(), c.xAxis);
+    }
+}
+
+TEST(KalCurveAnchor, AnEntityOnAnArcIsSymmetricAboutARadius)
+{
+    KalScene scene;
+    const ZyDbObjectId wall = scene.addWith<KalDbTestWall>([](KalDbTestWall& w) {
+        w.start = {5000.0, 0.0, 0.0};
+        w.end = {-5000.0, 0.0, 0.0};
+        w.arcRadius = 5000.0;
+    });
+    Placement centred;
+    centred.x = {KalCurveAnchor::kXFromMiddle, KalCurveAnchor::kMeasureToCentre, 0.0};
+    centred.z = {KalCurveAnchor::kZFromBase, KalCurveAnchor::kZToBottom, 0.0};
+    const ZyDbObjectId door = addDoor(scene, wall, centred);
+    auto opened = scene.read<KalDbTestDoor>(door);
+    expectPoint(opened->location(), {500.0, 5050.0, 0.0});
+    expectVector(opened->xDir(), {-1.0, 0.0, 0.0});
+}
+
+TEST(KalCurveAnchor, MirroringTheWallGivesTheTrueImage)
+{
+    Placement placement;
+    placement.y = {KalCurveAnchor::kYFromLeft, KalCurveAnchor::kMeasureToMaximum, 0.0};
+    const ZyGeMatrix3d mirror = ZyGeMatrix3d::mirroring(ZyGePlane(ZyGePoint3d::kOrigin, ZyGeVector3d::kXAxis));
+    for (const bool doorInCommand : {false, true}) {
+        SCOPED_TRACE(doorInCommand ? "wall and door" : "wall alone");
+        KalScene scene;
+        const ZyDbObjectId wall = addWall(scene);
+        const ZyDbObjectId door = addDoor(scene, wall, placement);
+        std::vector<ZyDbObjectId> selection{wall};
+        if (doorInCommand) {
+            selection.push_back(door);
+        }
+        const Hosk::ErrorStatus status = ZyDbEditor::instance().runCommand(L"MIRROR", selection, scene.database(), [&] {
+            moveWall(scene, wall, mirror);
+            if (doorInCommand) {
+                scene.edit<KalDbTestDoor>(door, [&](KalDbTestDoor& d) { EXPECT_EQ(d.transformBy(mirror), Hosk::eOk); });
+            }
+            return Hosk::eOk;
+        });
+        ASSERT_EQ(status, Hosk::eOk);
+        auto opened = scene.read<KalDbTestDoor>(door);
+        expectPoint(opened->location(), {-1500.0, 0.0, 900.0});
+        expectVector(opened->xDir(), {-1.0, 0.0, 0.0});
+        expectVector(opened->yDir(), {0.0, 1.0, 0.0});
+    }
+}
+
+TEST(KalCurveAnchor, TheDoorFollowsItsWallAndGoesAndComesBackWithIt)
+{
+    KalScene scene;
+    const ZyDbObjectId wall = addWall(scene);
+    const ZyDbObjectId door = addDoor(scene, wall);
+    const ZyDbObjectId erasedEarlier = addDoor(scene, wall);
+    scene.edit<KalDbTestDoor>(erasedEarlier, [](KalDbTestDoor& d) { ASSERT_EQ(d.erase(), Hosk::eOk); });
+
+    moveWall(scene, wall, ZyGeMatrix3d::translation({0.0, 1000.0, 0.0}));
+    expectPoint(scene.read<KalDbTestDoor>(door)->location(), {1500.0, 950.0, 900.0});
+
+    scene.edit<KalDbTestWall>(wall, [](KalDbTestWall& w) { ASSERT_EQ(w.erase(), Hosk::eOk); });
+    EXPECT_TRUE(scene.current(door).isErased());
+    scene.edit<KalDbTestWall>(wall, [](KalDbTestWall& w) { ASSERT_EQ(w.erase(false), Hosk::eOk); });
+    EXPECT_FALSE(scene.current(door).isErased());
+    EXPECT_TRUE(scene.current(erasedEarlier).isErased());
+
+    scene.edit<KalDbTestWall>(wall, [](KalDbTestWall& w) { ASSERT_EQ(w.erase(), Hosk::eOk); });
+    scene.undo();
+    EXPECT_FALSE(scene.current(wall).isErased());
+    EXPECT_FALSE(scene.current(door).isErased());
+    EXPECT_TRUE(scene.current(erasedEarlier).isErased());
+}
+
+TEST(KalCurveAnchor, TheWallListsItsDoorAfterReopeningAndForgetsItWhenRehosted)
+{
+    KalScene scene;
+    const ZyDbObjectId wall = addWall(scene);
+    const ZyDbObjectId door = addDoor(scene, wall);
+    scene.saveAndReopen();
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(scene.database());
+    ASSERT_NE(graph, nullptr);
+    const ZyDbObjectId reopenedWall = scene.current(wall);
+    const ZyDbObjectId reopenedDoor = scene.current(door);
+    EXPECT_EQ(graph->getReferencesToMe(reopenedWall),
+              std::vector<KalObjReference>({{reopenedDoor, KalRelation::kAnchoredListed}}));
+    EXPECT_EQ(graph->getAllReferences(reopenedDoor),
+              std::vector<KalObjReference>({{reopenedWall, KalRelation::kAnchoredTo}}));
+    expectPoint(scene.read<KalDbTestDoor>(door)->location(), {1500.0, -50.0, 900.0});
+
+    const ZyDbObjectId otherWall = addWall(scene, {0.0, 3000.0, 0.0}, {5000.0, 3000.0, 0.0});
+    scene.edit<KalDbTestDoor>(door, [&](KalDbTestDoor& d) {
+        KalDbAnchor* anchor = d.openAnchor();
+        ASSERT_NE(anchor, nullptr);
+        ASSERT_EQ(anchor->upgradeOpen(), Hosk::eOk);
+        KalDbAnchorEntToCurve::cast(anchor)->setCurveId(otherWall);
+        d.closeAnchor(anchor);
+    });
+    EXPECT_TRUE(graph->getReferencesToMe(reopenedWall).empty());
+    EXPECT_EQ(graph->getReferencesToMe(otherWall).size(), 1u);
+    expectPoint(scene.read<KalDbTestDoor>(door)->location(), {1500.0, 2950.0, 900.0});
+}
