@@ -2,8 +2,11 @@
 // its own the text goes to the standard error stream.
 #pragma once
 
+#include "HoskFormat.h"
+
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace ZyDbPrintSink {
 
@@ -20,3 +23,10 @@ void alert(const std::wstring& text);
 
 // The text window of the host; the text is printed as it is given.
 void zyutPrintText(const std::wstring& text);
+
+// The text window with a printf-style format, "%s" being a wide string; the arguments carry their types.
+template <class... Args>
+void zyutPrintf(std::wstring_view format, const Args&... args)
+{
+    ZyDbPrintSink::print(Hosk::format(format, args...));
+}

@@ -3,6 +3,7 @@
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbEditor.h"
 #include "ZyDbLine.h"
+#include "ZyDbPrintSink.h"
 #include "ZyDbRegenQueue.h"
 
 #include "ZyGeMatrix3d.h"
@@ -143,6 +144,23 @@ TEST_F(CommandScope, QueueForRegenOnlyCollects)
     EXPECT_EQ(drawing.hasUndo(), hadUndo);
     ZyDbRegenQueue::clear(&drawing);
     EXPECT_TRUE(ZyDbRegenQueue::queued(&drawing).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PrintSink, TextGoesToTheReplacedSinkAndTheOldOneComesBack)
+{
+    std::vector<std::wstring> printed;
+    ZyDbPrintSink::Sink previous =
+        ZyDbPrintSink::replace([&](ZyDbPrintSink::Channel channel, const std::wstring& text) {
+            printed.push_back((channel == ZyDbPrintSink::Channel::kAlert ? L"alert: " : L"") + text);
+        });
+    zyutPrintf(L"%s has %d walls\n", std::wstring(L"Storey 1"), 12);
+    ZyDbPrintSink::alert(L"Wall cleanup failed");
+    ZyDbPrintSink::replace(std::move(previous));
+    EXPECT_EQ(printed, (std::vector<std::wstring>{L"Storey 1 has 12 walls\n", L"alert: Wall cleanup failed"}));
 }
 
 } // namespace
