@@ -79,7 +79,9 @@ Hosk::ErrorStatus cloneThroughHook(ZyDbObjectId sourceId, ZyDbObject* owner, ZyD
     if (!source)
         return source.openStatus();
     ZyDbObject* clone = nullptr;
-    return ZyDbDeepClone::cloneObject(*source.object(), owner, clone, mapping, isPrimary);
+    if (source->database() != mapping.destDb())
+        return source->subWblockClone(owner, clone, mapping, isPrimary);
+    return source->subDeepClone(owner, clone, mapping, isPrimary);
 }
 
 // A record of a symbol table, wanted by a clone into another drawing: the destination's record of that name
@@ -150,7 +152,7 @@ Hosk::ErrorStatus bringNamedRecord(const ZyDbObject& record, const ZyDbDictionar
         return Hosk::eOk;
     }
     ZyDbObject* clone = nullptr;
-    return ZyDbDeepClone::cloneObject(record, target.object(), clone, mapping, true);
+    return record.subWblockClone(target.object(), clone, mapping, true);
 }
 
 Hosk::ErrorStatus bringHardReference(ZyDbObjectId id, ZyDbIdMapping& mapping)
@@ -313,6 +315,18 @@ ZyDbDeepCloneScope::~ZyDbDeepCloneScope()
 ZyDbIdMapping* ZyDbDeepCloneScope::runningMapping()
 {
     return gRunningMapping;
+}
+
+Hosk::ErrorStatus ZyDbObject::subDeepClone(ZyDbObject* owner, ZyDbObject*& clone, ZyDbIdMapping& mapping,
+                                           bool isPrimary) const
+{
+    return ZyDbDeepClone::cloneObject(*this, owner, clone, mapping, isPrimary);
+}
+
+Hosk::ErrorStatus ZyDbObject::subWblockClone(ZyDbObject* owner, ZyDbObject*& clone, ZyDbIdMapping& mapping,
+                                             bool isPrimary) const
+{
+    return ZyDbDeepClone::cloneObject(*this, owner, clone, mapping, isPrimary);
 }
 
 namespace ZyDbDeepClone {

@@ -42,6 +42,7 @@
 
 class ZyDbAuditInfo;
 class ZyDbDatabase;
+class ZyDbIdMapping;
 class ZyDbObjectReactor;
 class ZyDbPmfFiler;
 class ZyDbTqfFiler;
@@ -135,6 +136,14 @@ public:
     virtual void erased(const ZyDbObject* source, bool erasing);
 
     [[nodiscard]] virtual Hosk::ErrorStatus audit(ZyDbAuditInfo* info);
+
+    // Deep clone of this object under `owner`, within its drawing or into another (ZyDbDeepClone). The default
+    // copies it through the clone filer, enters the pair in the mapping and clones what it owns; `clone` is
+    // the new object, left open for write, or null when the mapping holds this object already.
+    [[nodiscard]] virtual Hosk::ErrorStatus subDeepClone(ZyDbObject* owner, ZyDbObject*& clone, ZyDbIdMapping& mapping,
+                                                         bool isPrimary) const;
+    [[nodiscard]] virtual Hosk::ErrorStatus subWblockClone(ZyDbObject* owner, ZyDbObject*& clone,
+                                                           ZyDbIdMapping& mapping, bool isPrimary) const;
 
 protected:
     // The one setter pattern: an unchanged value does nothing; otherwise assert write, assign, and the

@@ -25,6 +25,22 @@ public:
     std::vector<std::pair<int, const void*>> reads;
     // For each really closing subClose: whether the object was new, and how many reads it had seen.
     std::vector<std::pair<bool, std::size_t>> commits;
+    // How often the class's own clone hooks were asked, within a drawing and into another.
+    mutable int deepCloneCalls = 0;
+    mutable int wblockCloneCalls = 0;
+
+    Hosk::ErrorStatus subDeepClone(ZyDbObject* owner, ZyDbObject*& clone, ZyDbIdMapping& mapping,
+                                   bool isPrimary) const override
+    {
+        ++deepCloneCalls;
+        return ZyDbObject::subDeepClone(owner, clone, mapping, isPrimary);
+    }
+    Hosk::ErrorStatus subWblockClone(ZyDbObject* owner, ZyDbObject*& clone, ZyDbIdMapping& mapping,
+                                     bool isPrimary) const override
+    {
+        ++wblockCloneCalls;
+        return ZyDbObject::subWblockClone(owner, clone, mapping, isPrimary);
+    }
 
     Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override
     {
@@ -146,6 +162,8 @@ TEST(DeepClone, WithinADrawingPointersFollowTheClonesAndCommitComesLast)
     EXPECT_TRUE(copy->commits.front().first);
     EXPECT_EQ(copy->commits.front().second, 2u);
     EXPECT_EQ(stages.stages, (std::vector<std::string>{"begin", "translate", "end", "post"}));
+    EXPECT_EQ(probeAt(a)->deepCloneCalls, 1);
+    EXPECT_EQ(probeAt(a)->wblockCloneCalls, 0);
 
     ZyDbObjectPointer<ZyDbDictionary> probes(scene.dictionary, ZyDb::kForRead);
     EXPECT_EQ(probes->numEntries(), 5u);
@@ -226,6 +244,7 @@ TEST(DeepClone, IntoAnotherDrawingHardPointersBringOrFindRecordsAndSoftOnesBecom
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->first.isNull());
     EXPECT_EQ(copy->reads.front().first, ZyDb::kWblockCloneFiler);
+    EXPECT_EQ(probeAt(pointing)->wblockCloneCalls, 1);
 }
 
 } // namespace
