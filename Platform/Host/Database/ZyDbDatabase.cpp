@@ -260,6 +260,11 @@ bool ZyDbDatabase::hasUndo() const
     return m_undo->hasUndo();
 }
 
+std::size_t ZyDbDatabase::numUndoSteps() const
+{
+    return m_undo->numSteps();
+}
+
 bool ZyDbDatabase::hasRedo() const
 {
     return m_undo->hasRedo();

@@ -130,6 +130,8 @@ public:
     void beginUndoStep();
     void endUndoStep();
     bool hasUndo() const;
+    // Steps that undo can take back, the running one included when it has content.
+    std::size_t numUndoSteps() const;
     bool hasRedo() const;
     [[nodiscard]] Hosk::ErrorStatus undo();
     [[nodiscard]] Hosk::ErrorStatus redo();

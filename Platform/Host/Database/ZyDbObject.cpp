@@ -193,6 +193,12 @@ Hosk::ErrorStatus ZyDbObject::close()
     if (m_database == nullptr || m_phase == Phase::kUndoing || m_phase == Phase::kReading) {
         return Hosk::eOk; // undo and loading close the object themselves; a pointer handed out meanwhile is inert
     }
+    if (m_writeOpen && m_notifyOpens > 0) {
+        // A notify open nested in the write open ends first.
+        --m_notifyOpens;
+        subCloseForRead();
+        return Hosk::eOk;
+    }
     if (m_writeOpen) {
         if (m_phase == Phase::kCommitting) {
             return Hosk::eOk; // a close inside the object's own commit: the commit ends the open
@@ -206,8 +212,17 @@ Hosk::ErrorStatus ZyDbObject::close()
     } else {
         return Hosk::eOk; // a surplus close is harmless
     }
-    subClose();
+    subCloseForRead();
     return Hosk::eOk;
+}
+
+void ZyDbObject::subCloseForRead()
+{
+    // A read close nested in the object's own commit is no real close.
+    const bool reallyClosing = m_reallyClosing;
+    m_reallyClosing = false;
+    subClose();
+    m_reallyClosing = reallyClosing;
 }
 
 Hosk::ErrorStatus ZyDbObject::upgradeOpen()

@@ -188,6 +188,7 @@ private:
     // Steps 3 and 4.
     void finishCommit(bool changed);
     void notifyDependants();
+    void subCloseForRead();
     [[nodiscard]] Hosk::ErrorStatus filerWriteBase(ZyDbPmfFiler* filer) const;
     [[nodiscard]] Hosk::ErrorStatus filerReadBase(ZyDbPmfFiler* filer);
 

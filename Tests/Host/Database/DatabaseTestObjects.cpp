@@ -8,7 +8,8 @@
 ZYRX_DEFINE_MEMBERS(DbTestObject, ZyDbObject,
                     ZyRxClassSpec::longForm(0, 0, 0, L"DB_TEST_OBJECT", L"Tests").withConstructor().withVersions(2, 1));
 
-std::int16_t DbTestObject::writtenVersion = DbTestObject::kCurrentVersion;
+std::int16_t DbTestObject::acceptedVersion = DbTestObject::kCurrentVersion;
+std::function<void(DbTestObject&, ZyDbPmfFiler&)> DbTestObject::readHook;
 
 std::size_t EventLog::count(const std::string& event) const
 {
@@ -33,7 +34,7 @@ Hosk::ErrorStatus DbTestObject::pmfOutFields(ZyDbPmfFiler* filer) const
     if (base != Hosk::eOk) {
         return base;
     }
-    filer->writeInt16(writtenVersion);
+    filer->writeInt16(versionToWrite);
     filer->writeInt32(m_value);
     filer->writeHardPointerId(m_reference);
     filer->writeDouble(m_measure);
@@ -50,13 +51,17 @@ Hosk::ErrorStatus DbTestObject::pmfInFields(ZyDbPmfFiler* filer)
     std::int16_t version = 0;
     filer->readInt16(&version);
     filer->readInt32(&m_value);
-    if (version > kCurrentVersion) {
+    if (version > acceptedVersion) {
         return Hosk::eVersionTooNew; // halfway through the record
     }
+    versionToWrite = version;
     filer->readHardPointerId(&m_reference);
     filer->readDouble(&m_measure);
     if (onRead) {
         onRead(*this, *filer);
+    }
+    if (readHook) {
+        readHook(*this, *filer);
     }
     return filer->filerStatus();
 }
@@ -116,4 +121,36 @@ ZyDbObjectId addTestObject(ZyDbDatabase& database, const std::string& label, std
     }
     static_cast<void>(raw->close());
     return id;
+}
+
+void LoggingObjectReactor::modified(const ZyDbObject* object)
+{
+    testLog().add("reactor modified " + labelOf(object));
+    if (onModified) {
+        onModified(object);
+    }
+}
+
+void LoggingObjectReactor::erased(const ZyDbObject* object, bool erasing)
+{
+    testLog().add(std::string(erasing ? "reactor erased " : "reactor unerased ") + labelOf(object));
+}
+
+OpenCells probeOpens(ZyDbObject& object)
+{
+    OpenCells cells{};
+    const ZyDbObjectId id = object.objectId();
+    ZyDbObject* opened = nullptr;
+    for (auto [mode, cell] : {std::pair{ZyDb::kForRead, &cells.read}, std::pair{ZyDb::kForWrite, &cells.write},
+                              std::pair{ZyDb::kForNotify, &cells.notify}}) {
+        *cell = zydbOpenZyDbObject(opened, id, mode);
+        if (*cell == Hosk::eOk) {
+            static_cast<void>(opened->close());
+        }
+    }
+    cells.upgrade = object.upgradeOpen();
+    if (cells.upgrade == Hosk::eOk) {
+        static_cast<void>(object.downgradeOpen());
+    }
+    return cells;
 }

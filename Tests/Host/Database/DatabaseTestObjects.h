@@ -44,18 +44,26 @@ public:
 
     // Called from pmfInFields with the filer, and from subClose, when set.
     std::function<void(DbTestObject&, ZyDbPmfFiler&)> onRead;
+    // Called from pmfInFields of every test object, for objects that a file read makes.
+    static std::function<void(DbTestObject&, ZyDbPmfFiler&)> readHook;
     std::function<void(DbTestObject&)> onSubClose;
     // The filer types seen by pmfInFields, in order.
     std::vector<int> filerTypesRead;
     // The version it writes; a test raises it to make a record that this class refuses.
-    static std::int16_t writtenVersion;
+    std::int16_t versionToWrite = kCurrentVersion;
+    // The newest version the class reads; a test raises it to stand for a newer program.
+    static std::int16_t acceptedVersion;
     // Called when a persistent reactor is told.
     std::function<void(DbTestObject&, const ZyDbObject*)> onModified;
 
     void modified(const ZyDbObject* source) override;
 
+    // Stands for an entity on a locked layer.
+    bool writeLocked = false;
+
 protected:
     void subClose() override;
+    bool isWriteLocked() const override { return writeLocked; }
 
 private:
     std::int32_t m_value = 0;
@@ -76,6 +84,24 @@ public:
 };
 
 std::string labelOf(const ZyDbObject* object);
+
+// Logs the calls of a transient object reactor.
+class LoggingObjectReactor : public ZyDbObjectReactor {
+public:
+    std::function<void(const ZyDbObject*)> onModified;
+    void modified(const ZyDbObject* object) override;
+    void erased(const ZyDbObject* object, bool erasing) override;
+};
+
+// The statuses of a read, write and notify open and of an upgrade of an object in its present state.
+struct OpenCells {
+    Hosk::ErrorStatus read;
+    Hosk::ErrorStatus write;
+    Hosk::ErrorStatus notify;
+    Hosk::ErrorStatus upgrade;
+    bool operator==(const OpenCells&) const = default;
+};
+OpenCells probeOpens(ZyDbObject& object);
 
 // Appends a closed test object to model space.
 ZyDbObjectId addTestObject(ZyDbDatabase& database, const std::string& label, std::int32_t value = 0);

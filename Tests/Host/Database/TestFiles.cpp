@@ -1,0 +1,261 @@
+// Drawing files: two-phase loading, proxies, the same bytes on saving again, and every way a file can fail.
+#include "DatabaseTestObjects.h"
+
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbDictionary.h"
+#include "ZyDbProxyObject.h"
+#include "ZyDbXrecord.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+using Hosk::eOk;
+
+DbTestObject* resident(ZyDbObjectId id)
+{
+    return DbTestObject::cast(ZyDbOpenDetail::residentObject(id));
+}
+
+std::vector<std::uint8_t> bytesOf(ZyDbDatabase& database)
+{
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(database.writeToBytes(bytes), eOk);
+    return bytes;
+}
+
+ZyDbObjectId idIn(const ZyDbDatabase& database, ZyDbObjectId original)
+{
+    ZyDbObjectId id;
+    static_cast<void>(database.getZyDbObjectId(id, original.handle()));
+    return id;
+}
+
+// A folder of its own for each test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder()
+        : m_path(std::filesystem::temp_directory_path() /
+                 ("quintor-db-" + std::to_string(::getpid()) + "-" + std::to_string(++s_count)))
+    {
+        std::filesystem::create_directories(m_path);
+    }
+    ~TempFolder() { std::filesystem::remove_all(m_path); }
+    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+    static inline int s_count = 0;
+    std::filesystem::path m_path;
+};
+
+TEST(Files, TwoPhaseLoadingReadsLaterObjectsOnTheSpot)
+{
+    ZyDbDatabase original;
+    const ZyDbObjectId a = addTestObject(original, "A", 1);
+    const ZyDbObjectId b = addTestObject(original, "B", 2);
+    {
+        ZyDbObjectPointer<DbTestObject> objectA(a, ZyDb::kForWrite);
+        objectA->setReference(b);
+        ASSERT_EQ(objectA->createExtensionDictionary(), eOk);
+        ZyDbObjectPointer<ZyDbDictionary> extension(objectA->extensionDictionary(), ZyDb::kForWrite);
+        auto xrecord = std::make_unique<ZyDbXrecord>();
+        ZyDbXrecord* raw = xrecord.get();
+        ZyDbObjectId xrecordId;
+        ASSERT_EQ(extension->setAt(L"X", xrecord, xrecordId), eOk);
+        static_cast<void>(raw->close());
+    }
+    const std::vector<std::uint8_t> bytes = bytesOf(original);
+
+    std::map<std::uint64_t, int> reads;
+    std::int32_t valueOfBSeenByA = 0;
+    DbTestObject::readHook = [&](DbTestObject& self, ZyDbPmfFiler&) {
+        ++reads[self.handle().value()];
+        if (self.value() != 1) {
+            return;
+        }
+        // A opens B, which lies later in the file, erases its own xrecord and adds a dictionary entry.
+        ZyDbObjectPointer<DbTestObject> objectB(self.reference(), ZyDb::kForRead);
+        valueOfBSeenByA = objectB ? objectB->value() : -1;
+        ZyDbObjectPointer<ZyDbDictionary> extension(self.extensionDictionary(), ZyDb::kForRead);
+        ZyDbObjectId xrecordId;
+        ASSERT_EQ(extension->getAt(L"X", xrecordId), eOk);
+        ZyDbObjectPointer<ZyDbXrecord> xrecord(xrecordId, ZyDb::kForWrite);
+        ASSERT_EQ(xrecord->erase(), eOk);
+        ZyDbObjectPointer<ZyDbDictionary> named(self.database()->namedObjectsDictionaryId(), ZyDb::kForWrite);
+        auto entry = std::make_unique<ZyDbXrecord>();
+        ZyDbXrecord* raw = entry.get();
+        ZyDbObjectId entryId;
+        ASSERT_EQ(named->setAt(L"ADDED_WHILE_READING", entry, entryId), eOk);
+        static_cast<void>(raw->close());
+    };
+    ZyDbDatabase loaded(false);
+    const Hosk::ErrorStatus status = loaded.readFromBytes(bytes, L"two-phase");
+    DbTestObject::readHook = nullptr;
+    ASSERT_EQ(status, eOk);
+
+    const ZyDbObjectId loadedA = idIn(loaded, a);
+    const ZyDbObjectId loadedB = idIn(loaded, b);
+    EXPECT_EQ(reads[a.handle().value()], 1);
+    EXPECT_EQ(reads[b.handle().value()], 1);
+    EXPECT_EQ(valueOfBSeenByA, 2);
+    EXPECT_TRUE(loadedA < loadedB);
+    EXPECT_EQ(resident(loadedA)->reference(), loadedB);
+    EXPECT_FALSE(resident(loadedA)->isModified() || resident(loadedA)->isNewObject());
+    EXPECT_FALSE(loaded.hasUndo());
+    ZyDbObjectPointer<ZyDbDictionary> named(loaded.namedObjectsDictionaryId(), ZyDb::kForRead);
+    EXPECT_TRUE(named->has(L"ADDED_WHILE_READING"));
+    EXPECT_EQ(loaded.modelSpaceId().handle(), original.modelSpaceId().handle());
+}
+
+TEST(Files, SavingAgainGivesTheSameBytes)
+{
+    ZyDbDatabase original;
+    const ZyDbObjectId a = addTestObject(original, "A", 1);
+    addTestObject(original, "B", 2);
+    {
+        ZyDbObjectPointer<DbTestObject> objectA(a, ZyDb::kForWrite);
+        objectA->setMeasure(std::numeric_limits<double>::quiet_NaN());
+        resbuf* xdata = zyutBuildList(ZyDbResbuf::kXdAppName, L"APP", ZyDbResbuf::kXdReal, 2.5, 0);
+        ASSERT_EQ(objectA->setXData(xdata), eOk);
+        zyutRelRb(xdata);
+    }
+    const ZyDbObjectId erased = addTestObject(original, "E", 3);
+    {
+        ZyDbObjectPointer<DbTestObject> objectE(erased, ZyDb::kForWrite);
+        ASSERT_EQ(objectE->erase(), eOk);
+    }
+    const std::vector<std::uint8_t> first = bytesOf(original);
+    EXPECT_EQ(bytesOf(original), first);
+    ZyDbDatabase loaded(false);
+    ASSERT_EQ(loaded.readFromBytes(first, L"again"), eOk);
+    EXPECT_EQ(bytesOf(loaded), first);
+    EXPECT_FALSE(idIn(loaded, erased).isValid());          // erased objects are not kept
+    EXPECT_EQ(loaded.nextHandle(), original.nextHandle()); // handles are never reused
+
+    resbuf* xdata = resident(idIn(loaded, a))->xData(L"APP");
+    ASSERT_NE(xdata, nullptr);
+    ASSERT_NE(xdata->rbnext, nullptr);
+    EXPECT_EQ(xdata->rbnext->resval.rreal, 2.5);
+    zyutRelRb(xdata);
+}
+
+TEST(Files, NewerRecordBecomesAProxyAndKeepsEverything)
+{
+    ZyDbDatabase original;
+    const ZyDbObjectId a = addTestObject(original, "A", 7);
+    const ZyDbObjectId b = addTestObject(original, "B", 8);
+    {
+        ZyDbObjectPointer<DbTestObject> objectA(a, ZyDb::kForWrite);
+        objectA->setReference(b);
+        objectA->versionToWrite = DbTestObject::kCurrentVersion + 1;
+    }
+    const std::vector<std::uint8_t> bytes = bytesOf(original);
+
+    ZyDbDatabase older(false);
+    ASSERT_EQ(older.readFromBytes(bytes, L"newer"), eOk);
+    const ZyDbObjectId proxyId = idIn(older, a);
+    EXPECT_EQ(proxyId.objectClass(), ZyDbProxyObject::desc());
+    DbTestObject* typed = nullptr;
+    EXPECT_EQ(zydbOpenObject(typed, proxyId, ZyDb::kForRead), Hosk::eWrongClass);
+    EXPECT_EQ(typed, nullptr);
+    ZyDbObject* plain = nullptr;
+    ASSERT_EQ(zydbOpenZyDbObject(plain, proxyId, ZyDb::kForRead), eOk);
+    ASSERT_EQ(plain->close(), eOk);
+    EXPECT_FALSE(plain->isReadEnabled());            // the failed typed open closed it again
+    EXPECT_EQ(resident(idIn(older, b))->value(), 8); // the next record reads
+
+    // Saved back by the older program, read by one that knows the version.
+    const std::vector<std::uint8_t> resaved = bytesOf(older);
+    EXPECT_EQ(resaved, bytes);
+    DbTestObject::acceptedVersion = DbTestObject::kCurrentVersion + 1;
+    ZyDbDatabase newer(false);
+    const Hosk::ErrorStatus status = newer.readFromBytes(resaved, L"resaved");
+    DbTestObject::acceptedVersion = DbTestObject::kCurrentVersion;
+    ASSERT_EQ(status, eOk);
+    DbTestObject* restored = resident(idIn(newer, a));
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->value(), 7);
+    EXPECT_EQ(restored->reference(), idIn(newer, b));
+}
+
+TEST(Files, DamagedFilesGiveAStatusAndAMessage)
+{
+    ZyDbDatabase original;
+    addTestObject(original, "A", 1);
+    const std::vector<std::uint8_t> bytes = bytesOf(original);
+
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        ZyDbDatabase cut(false);
+        const std::vector<std::uint8_t> prefix(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+        const Hosk::ErrorStatus status = cut.readFromBytes(prefix, L"cut.pmf");
+        ASSERT_NE(status, eOk) << "cut at " << length;
+        EXPECT_NE(cut.lastFileError().find(L"cut.pmf"), std::wstring::npos);
+    }
+
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> content;
+        Hosk::ErrorStatus expected;
+        const wchar_t* cause;
+    };
+    std::vector<std::uint8_t> altered = bytes;
+    altered[altered.size() / 2] ^= 0x10;
+    std::vector<std::uint8_t> newerFormat = bytes;
+    newerFormat[4] = 0xFF; // the format version
+    const std::vector<std::uint8_t> foreign(bytes.size(), 'x');
+    const Case cases[] = {
+        {"altered", altered, Hosk::eFileDamaged, L"checksum"},
+        {"newer format", newerFormat, Hosk::eFileVersionTooNew, L"newer"},
+        {"foreign", foreign, Hosk::eNotADrawingFile, L"not a drawing"},
+    };
+    for (const Case& test : cases) {
+        ZyDbDatabase target(false);
+        EXPECT_EQ(target.readFromBytes(test.content, L"bad.pmf"), test.expected) << test.what;
+        EXPECT_NE(target.lastFileError().find(test.cause), std::wstring::npos) << test.what;
+    }
+
+    TempFolder folder;
+    ZyDbDatabase missing(false);
+    EXPECT_EQ(missing.readPmfFile(folder / "missing.pmf"), Hosk::eFileNotFound);
+    EXPECT_NE(missing.lastFileError().find(L"missing.pmf"), std::wstring::npos);
+    EXPECT_NE(missing.lastFileError().find(L"does not exist"), std::wstring::npos);
+}
+
+TEST(Files, SaveIsAtomic)
+{
+    TempFolder folder;
+    ZyDbDatabase database;
+    const ZyDbObjectId a = addTestObject(database, "A", 1);
+    const std::filesystem::path path = folder / "drawing.pmf";
+    ASSERT_EQ(database.saveAs(path), eOk);
+    EXPECT_EQ(database.fileName(), path);
+    const std::uintmax_t savedSize = std::filesystem::file_size(path);
+
+    ZyDbDatabase reopened(false);
+    ASSERT_EQ(reopened.readPmfFile(path), eOk);
+    EXPECT_EQ(resident(idIn(reopened, a))->value(), 1);
+
+    // A folder that cannot be written, and a target that cannot be replaced, leave what was there.
+    {
+        std::ofstream blocker(folder / "not-a-folder");
+        blocker << "x";
+    }
+    EXPECT_EQ(database.saveAs(folder / "not-a-folder" / "drawing.pmf"), Hosk::eFileWriteError);
+    EXPECT_NE(database.lastFileError().find(L"not-a-folder"), std::wstring::npos);
+    std::filesystem::create_directories(folder / "occupied" / "inside");
+    EXPECT_EQ(database.saveAs(folder / "occupied"), Hosk::eFileWriteError);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "occupied" / "inside"));
+    EXPECT_EQ(std::filesystem::file_size(path), savedSize);
+    std::size_t leftovers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "")) {
+        leftovers += entry.path().filename().string().find(".saving-") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(leftovers, 0U);
+}
+
+} // namespace
