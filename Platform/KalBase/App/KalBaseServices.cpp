@@ -1,5 +1,6 @@
 #include "App/KalBaseServices.h"
 
+#include "App/KalAppEditorServices.h"
 #include "App/KalDatabaseData.h"
 
 #include "ZyRxDynamicLinker.h"
@@ -27,4 +28,9 @@ KalObjRelGraph* KalBaseServices::objRelGraph(const ZyDbDatabase* database)
 KalDatabaseData* KalBaseServices::getDatabaseData(const ZyDbDatabase* database, const std::wstring& appName)
 {
     return KalDatabaseDataMgrDictionary::instance().getMgr(database, appName);
+}
+
+KalAppEditorServices* KalBaseServices::editorServices()
+{
+    return &KalAppEditorServices::instance();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class KalAppEditorServices;
 class KalDatabaseData;
 class KalObjRelGraph;
 class ZyDbDatabase;
@@ -26,4 +27,6 @@ public:
     static KalObjRelGraph* objRelGraph(const ZyDbDatabase* database);
     // The drawing's packet of the application; null when there is none.
     static KalDatabaseData* getDatabaseData(const ZyDbDatabase* database, const std::wstring& appName);
+    // The editor services; they always exist.
+    static KalAppEditorServices* editorServices();
 };

@@ -5,6 +5,7 @@
 #include "Relations/KalMsgObject.h"
 
 #include "ZyDbDatabase.h"
+#include "ZyDbEditor.h"
 #include "ZyDbObject.h"
 #include "ZyDbOpen.h"
 #include "ZyRxClass.h"
@@ -86,7 +87,44 @@ void KalObjRelGraph::objectAppended(const ZyDbDatabase*, const ZyDbObject* objec
 void KalObjRelGraph::objectCommitted(const ZyDbDatabase*, const ZyDbObject* object)
 {
     markStale(object->objectId());
+    ++m_deliveryDepth;
     deliver(object);
+    --m_deliveryDepth;
+    // Outside a command the delayed updates run when the outermost commit is over.
+    if (m_deliveryDepth == 0 && hasDelayedUpdates() && ZyDbEditor::instance().commandName().empty()) {
+        runDelayedUpdates();
+    }
+}
+
+void KalObjRelGraph::updateNextChance(ZyDbObjectId id)
+{
+    if (id.isNull()) {
+        return;
+    }
+    m_delayedUpdates.insert(id);
+    // The editor is told afresh each time, since a reset of the editor drops its handlers.
+    ZyDbEditor::instance().setDelayedUpdateHandler([](ZyDbDatabase* database) {
+        KalObjRelGraph* graph = KalObjRelGraph::forDatabase(database);
+        return graph != nullptr && graph->runDelayedUpdates();
+    });
+}
+
+bool KalObjRelGraph::runDelayedUpdates()
+{
+    bool ranAny = false;
+    // Updates may queue more; those run in the same pass.
+    while (!m_delayedUpdates.empty()) {
+        const std::set<ZyDbObjectId> batch = std::move(m_delayedUpdates);
+        m_delayedUpdates.clear();
+        for (const ZyDbObjectId id : batch) {
+            ZyDbObjectPointer<ZyDbObject> object(id, ZyDb::kForRead);
+            if (auto* services = dynamic_cast<KalDbServices*>(object.object())) {
+                services->recordForRegen();
+                ranAny = true;
+            }
+        }
+    }
+    return ranAny;
 }
 
 void KalObjRelGraph::registerMsgObject(KalMsgObject* listener, ZyDbObjectId id)

@@ -75,6 +75,14 @@ public:
     // Takes a listener off every graph; its destructor calls this.
     static void forgetListener(const KalMsgObject* listener);
 
+    // Delayed updates: recordForRegen on each object given, once, at the end of the running command (as the
+    // command "KALOBJRELUPDATE"), or outside a command when the outermost commit ends.
+    void updateNextChance(ZyDbObjectId id);
+    void addToDelayedUpdateSet(ZyDbObjectId id) { updateNextChance(id); }
+    // Runs the queued updates now; answers whether there were any.
+    bool runDelayedUpdates();
+    bool hasDelayedUpdates() const { return !m_delayedUpdates.empty(); }
+
     // Collects the edges of every stale object now.
     void drainStale();
     void markStale(ZyDbObjectId id);
@@ -108,6 +116,8 @@ private:
     std::set<ZyDbObjectId> m_stale;
     bool m_draining = false;
     int m_suppressDepth = 0;
+    int m_deliveryDepth = 0;
+    std::set<ZyDbObjectId> m_delayedUpdates;
     std::vector<std::pair<ZyDbObjectId, KalMsgObject*>> m_idListeners;
     std::vector<std::pair<const ZyRxClass*, KalMsgObject*>> m_classListeners;
     // Objects whose kNew message went out, so that it goes once.

@@ -2,6 +2,7 @@
 #include "KalScene.h"
 #include "KalTestLinked.h"
 
+#include "App/KalAppEditorServices.h"
 #include "Relations/KalMsgObject.h"
 #include "Relations/KalObjRelGraph.h"
 
@@ -184,4 +185,32 @@ TEST(KalObjRelGraph, ListenersMayLeaveInsideTheirMessage)
     scene.edit<KalDbTestLinked>(watched, [](KalDbTestLinked& object) { ASSERT_EQ(object.erase(), Hosk::eOk); });
     static_cast<void>(scene.add<KalDbTestLinkedChild>());
     EXPECT_EQ(counter.kinds, (std::vector<int>{KalMessage::kModified, KalMessage::kErased, KalMessage::kNew}));
+}
+
+TEST(KalObjRelGraph, DelayedUpdatesRunAtTheEndOfTheCommandBeforeItsCallbacks)
+{
+    KalScene scene;
+    const ZyDbObjectId target = addLinked(scene, {});
+    const ZyDbObjectId watcher = addLinked(scene, refs({{target, 0}}));
+    KalDbTestLinked::log().clear();
+    std::size_t heardBeforeCallback = 0;
+    KalAppEditorServices& editor = KalAppEditorServices::instance();
+    editor.addCommandEndCallback(L"test", [&](ZyDbDatabase*) { heardBeforeCallback = receiversOf(target).size(); });
+    const Hosk::ErrorStatus status = editor.runCommand(L"MOVE", {target}, scene.database(), [&] {
+        graphOf(scene).updateNextChance(target);
+        graphOf(scene).addToDelayedUpdateSet(target);
+        EXPECT_TRUE(receiversOf(target).empty());
+        return Hosk::eOk;
+    });
+    EXPECT_TRUE(editor.removeCommandEndCallback(L"test"));
+    ASSERT_EQ(status, Hosk::eOk);
+    EXPECT_EQ(receiversOf(target), std::vector<ZyDbObjectId>{watcher});
+    EXPECT_EQ(heardBeforeCallback, 1u);
+
+    // Outside a command the update runs when the outermost commit ends.
+    KalDbTestLinked::log().clear();
+    graphOf(scene).updateNextChance(target);
+    scene.edit<KalDbTestLinked>(watcher, [](KalDbTestLinked& object) { object.assertWriteEnabled(); });
+    EXPECT_EQ(receiversOf(target), std::vector<ZyDbObjectId>{watcher});
+    EXPECT_FALSE(graphOf(scene).hasDelayedUpdates());
 }
