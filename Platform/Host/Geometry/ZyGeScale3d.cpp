@@ -30,8 +30,12 @@ ZyGeScale3d& ZyGeScale3d::extractScale(const ZyGeMatrix3d& m)
     ZyGeVector3d yAxis;
     ZyGeVector3d zAxis;
     m.getCoordSystem(origin, xAxis, yAxis, zAxis);
+    // Any mirror: one in space (negative determinant), or one of plan coordinates, such as a half turn
+    // about a horizontal line, which reverses the orientation of the XY part.
+    const double planDeterminant = m.entry[0][0] * m.entry[1][1] - m.entry[0][1] * m.entry[1][0];
+    const bool mirrors = m.det() < 0.0 || planDeterminant < 0.0;
     const double zLength = zAxis.length();
-    return set(xAxis.length(), yAxis.length(), m.det() < 0.0 ? -zLength : zLength);
+    return set(xAxis.length(), yAxis.length(), mirrors ? -zLength : zLength);
 }
 
 ZyGeScale3d ZyGeScale3d::fromMatrix(const ZyGeMatrix3d& m)

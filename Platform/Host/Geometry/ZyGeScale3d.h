@@ -21,8 +21,9 @@ public:
     bool isEqualTo(const ZyGeScale3d& s, const ZyGeTol& tol = ZyGeContext::gTol) const;
     bool isProportional(const ZyGeTol& tol = ZyGeContext::gTol) const;
 
-    // The lengths of the images of the unit axes; z is negative for any map that mirrors (negative
-    // determinant), since callers test the z factor for a mirror.
+    // The lengths of the images of the unit axes; z is negative for any map that mirrors, in space (negative
+    // determinant) or in plan (a half turn about a horizontal line), since callers test the z factor for a
+    // mirror.
     ZyGeScale3d& extractScale(const ZyGeMatrix3d& m);
     static ZyGeScale3d fromMatrix(const ZyGeMatrix3d& m);
     // The diagonal matrix of the factors.

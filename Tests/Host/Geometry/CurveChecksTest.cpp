@@ -14,6 +14,7 @@
 #include "ZyGeLineSeg2d.h"
 #include "ZyGeLineSeg3d.h"
 #include "ZyGePosition3d.h"
+#include "ZyGeScale3d.h"
 
 namespace {
 
@@ -137,6 +138,12 @@ TEST(GeMatrix3d, MirrorAboutALineIsAHalfTurn)
 {
     const ZyGeMatrix3d mirror = ZyGeMatrix3d::mirroring(ZyGeLine3d::kXAxis);
     EXPECT_NEAR(mirror.det(), 1.0, kClose);
+    // It mirrors plan coordinates, so its scale reports a mirror; a plain turn about Z does not.
+    EXPECT_TRUE(ZyGeScale3d::fromMatrix(mirror).isEqualTo(ZyGeScale3d(1, 1, -1)));
+    EXPECT_TRUE(
+        ZyGeScale3d::fromMatrix(ZyGeMatrix3d::rotation(2.0, ZyGeVector3d::kZAxis)).isEqualTo(ZyGeScale3d(1, 1, 1)));
+    EXPECT_TRUE(
+        ZyGeScale3d::fromMatrix(ZyGeMatrix3d::rotation(0.2, ZyGeVector3d::kXAxis)).isEqualTo(ZyGeScale3d(1, 1, 1)));
     ZyGePoint3d p(1, 2, 0);
     p.transformBy(mirror);
     EXPECT_NEAR(p.x, 1.0, kClose);
