@@ -308,8 +308,9 @@ std::string Writer::strokeAttributes(const ZyGiProperties& properties, double da
         attributes += fmt::format(R"( stroke-dasharray="{}")", lengths);
         if (dashes.offset > 0.0)
             attributes += fmt::format(R"( stroke-dashoffset="{}")", m_number(dashes.offset));
-        if (dashes.hasDots)
-            attributes += R"( stroke-linecap="round")";
+        // The picture's round caps would lengthen every dash; dots need them, being dashes of no length.
+        if (!dashes.hasDots)
+            attributes += R"( stroke-linecap="butt")";
     }
     return attributes;
 }
@@ -570,10 +571,12 @@ std::string Writer::run()
     const ZyGiSvgNumber millimetres(3);
 
     m_out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    m_out += fmt::format(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}mm\" height=\"{}mm\" viewBox=\"{} {} {} {}\">\n",
-        millimetres(viewWidth / m_unitsPerMm), millimetres(viewHeight / m_unitsPerMm), m_number(viewX), m_number(viewY),
-        m_number(viewWidth), m_number(viewHeight));
+    // Round ends and joins close the corners where separate lines of an outline meet.
+    m_out +=
+        fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}mm\" height=\"{}mm\" viewBox=\"{} {} {} {}\" "
+                    "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n",
+                    millimetres(viewWidth / m_unitsPerMm), millimetres(viewHeight / m_unitsPerMm), m_number(viewX),
+                    m_number(viewY), m_number(viewWidth), m_number(viewHeight));
     m_out += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"#ffffff\"/>\n", m_number(viewX),
                          m_number(viewY), m_number(viewWidth), m_number(viewHeight));
 

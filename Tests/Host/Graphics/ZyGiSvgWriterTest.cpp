@@ -125,11 +125,12 @@ TEST(SvgWriter, LineTypesBecomeDashArrays)
         const char* lineCap;
     };
     const Case cases[] = {
-        {"dash dot, scaled", {0.5, -0.25, 0.0, -0.25}, 2.0, "1 0.5 0 0.5", "", "round"},
+        // Dots are dashes of no length and keep the picture's round caps; other dashes end square.
+        {"dash dot, scaled", {0.5, -0.25, 0.0, -0.25}, 2.0, "1 0.5 0 0.5", "", ""},
         // Starting with a gap: SVG must start with a dash, so the pattern is entered at the gap.
-        {"leading gap", {-1.0, 2.0}, 1.0, "2 1", "2", ""},
+        {"leading gap", {-1.0, 2.0}, 1.0, "2 1", "2", "butt"},
         // Ending with a dash: it joins the first dash, which then begins three units in.
-        {"trailing dash", {2.0, -1.0, 3.0}, 1.0, "5 1", "3", ""},
+        {"trailing dash", {2.0, -1.0, 3.0}, 1.0, "5 1", "3", "butt"},
         {"only dashes is continuous", {2.0, 3.0}, 1.0, "", "", ""},
     };
     for (const Case& c : cases) {
