@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 #include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,66 @@ TEST(GeIntersectFuzz, CirclesMeetAsOftenAsTheGridSays)
         ASSERT_EQ(count, expected) << trial;
     }
     EXPECT_GT(tangents, kCases / 50);
+}
+
+// The points where a segment meets a quarter-aligned arc, worked in grid coordinates: the crossings of the
+// full circle (tangency decided exactly in integers), kept when they lie within both bounds. Crossings at a
+// bound are grid points, every other one lies well clear of it, so a small slack decides exactly.
+int arcSegmentOracle(GridPoint centre, std::int64_t radius, int startQuarter, int quarters, GridPoint a, GridPoint b)
+{
+    constexpr double kSlack = 1e-9;
+    const std::int64_t side = cross(a, b, centre);
+    const std::int64_t lengthSquared = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+    const std::int64_t lhs = side * side, rhs = radius * radius * lengthSquared;
+    if (lhs > rhs)
+        return 0;
+    const double length = std::sqrt(static_cast<double>(lengthSquared));
+    const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
+    const double along = ((centre.x - a.x) * ux + (centre.y - a.y) * uy);
+    const double half = lhs == rhs ? 0.0 : std::sqrt(static_cast<double>(rhs - lhs)) / length;
+    int count = 0;
+    for (double t : lhs == rhs ? std::vector<double>{along} : std::vector<double>{along - half, along + half}) {
+        if (t < -kSlack || t > length + kSlack)
+            continue;
+        const double x = a.x + ux * t - centre.x, y = a.y + uy * t - centre.y;
+        double angle = std::atan2(y, x);
+        const double start = startQuarter * std::numbers::pi / 2;
+        while (angle < start - kSlack)
+            angle += 2 * std::numbers::pi;
+        if (angle <= start + quarters * std::numbers::pi / 2 + kSlack)
+            ++count;
+    }
+    return count;
+}
+
+TEST(GeIntersectFuzz, SegmentsMeetArcsWithTheirEndContacts)
+{
+    std::mt19937 random(kSeed + 3);
+    std::uniform_int_distribution<int> radiusPick(1, 2), quarterPick(0, 3), spanPick(1, 3);
+    int endContacts = 0;
+    for (int trial = 0; trial < kCases; ++trial) {
+        const Placement place(random);
+        const GridPoint centre = randomPoint(random), a = randomPoint(random), b = randomPoint(random);
+        if (a.x == b.x && a.y == b.y)
+            continue;
+        const std::int64_t radius = radiusPick(random);
+        const int startQuarter = quarterPick(random), quarters = spanPick(random);
+        const int expected = arcSegmentOracle(centre, radius, startQuarter, quarters, a, b);
+        // The arc in placed coordinates: the placement turns by some angle, which the reference vector carries.
+        const ZyGePoint2d placedCentre = place(centre);
+        const ZyGeVector2d reference = place({centre.x + 1, centre.y}) - placedCentre;
+        const ZyGeCircArc2d arc(placedCentre, radius * place.scale(), startQuarter * std::numbers::pi / 2,
+                                (startQuarter + quarters) * std::numbers::pi / 2, reference);
+        int count = 0;
+        ZyGePoint2d first, second;
+        arc.intersectWith(ZyGeLineSeg2d(place(a), place(b)), count, first, second);
+        ASSERT_EQ(count, expected) << trial;
+        for (int index = 0; index < count; ++index) {
+            const ZyGePoint2d& point = index == 0 ? first : second;
+            endContacts += point.distanceTo(arc.startPoint()) < 1e-6 || point.distanceTo(arc.endPoint()) < 1e-6;
+        }
+    }
+    EXPECT_GT(endContacts, kCases / 100);
 }
 
 } // namespace
