@@ -77,7 +77,7 @@ void saveInPlace(HoskDrawing& drawing)
     if (drawing.database().writeToBytes(bytes) != Hosk::eOk) {
         const std::wstring& message = drawing.database().lastFileError();
         if (message.empty())
-            throw HoskError(drawing.file(), "cannot save the repaired drawing");
+            throw HoskError(drawing.file(), "cannot save the drawing");
         throw HoskError::withMessage(drawing.file(), Hosk::toUtf8(message));
     }
     HoskOutputFile file(drawing.file());
@@ -99,7 +99,7 @@ int hoskAudit(const HoskRequest& request, std::ostream& out)
     printCounts(out, census.proxiesByClass);
     if (request.fix) {
         saveInPlace(drawing);
-        out << "Saved the repaired drawing\n";
+        out << "Saved the drawing\n";
     }
     return kHoskSuccess;
 }

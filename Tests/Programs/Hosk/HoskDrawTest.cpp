@@ -189,7 +189,7 @@ TEST(HoskDraw, AFailedDrawLeavesNoOutput)
     EXPECT_EQ(entries, 2); // the drawing and the old picture
 }
 
-TEST(HoskAudit, CountsEntitiesAndFixSavesTheDrawingUnchanged)
+TEST(HoskAudit, CountsObjectsAndFixSavesTheDrawingUnchanged)
 {
     const std::filesystem::path folder = HoskRunner::scratchFolder("fix");
     const std::filesystem::path drawing = sampleDrawing(folder);
@@ -200,7 +200,7 @@ TEST(HoskAudit, CountsEntitiesAndFixSavesTheDrawingUnchanged)
     EXPECT_NE(run.out.find("  ZyDbLine                  3\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("  ZyDbBlockReference        2\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("  ZyDbCircle                1\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Saved the repaired drawing"), std::string::npos);
+    EXPECT_NE(run.out.find("Saved the drawing"), std::string::npos);
     // With nothing to repair the drawing is saved to the same bytes.
     EXPECT_EQ(contents(drawing), before);
 }
