@@ -93,6 +93,11 @@ Piece pieceOf(const Arrangement& arrangement, int halfEdge)
 
 } // namespace
 
+Piece pieceOfHalfEdge(const Arrangement& arrangement, int halfEdge)
+{
+    return pieceOf(arrangement, halfEdge);
+}
+
 Piece pieceOfNoded(const Arrangement& arrangement, int nodedPiece, bool forward)
 {
     const NodedPiece& noded = arrangement.pieces()[static_cast<std::size_t>(nodedPiece)];

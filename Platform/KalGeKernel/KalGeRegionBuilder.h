@@ -14,6 +14,8 @@ namespace KalGeKernel {
 // inside holds one flag per face of the arrangement.
 Region buildRegion(const Arrangement& arrangement, const std::vector<bool>& inside);
 
+// The piece of a half-edge: the representative of its bundle, run along the half-edge.
+Piece pieceOfHalfEdge(const Arrangement& arrangement, int halfEdge);
 // The piece of the arrangement's noded piece, run forward or backward, with its source's parameters.
 Piece pieceOfNoded(const Arrangement& arrangement, int nodedPiece, bool forward);
 // Merges neighbouring pieces of one source that continue each other, also over the ring's seam.
