@@ -1,6 +1,7 @@
 #include "HoskPicture.h"
 
 #include "HoskOutputFile.h"
+#include "HoskProgress.h"
 
 #include "ZyGiRecordingSink.h"
 #include "ZyGiSvgWriter.h"
@@ -10,7 +11,16 @@ void hoskWritePicture(const ZyGiRecordingSink& recording, const HoskViewSetup& v
 {
     ZyGiSvgOptions options;
     options.viewDirection = view.direction;
-    const std::string picture = ZyGiSvgWriter::write(recording.records(), options);
+    std::string picture;
+    {
+        // The writer counts faces of bodies as well outside a plan; the line shows the share done.
+        const std::size_t primitives = recording.size();
+        HoskProgress progress("Writing the picture", primitives);
+        options.progress = [&progress, primitives](std::size_t done, std::size_t total) {
+            progress.update(total == 0 ? primitives : done * primitives / total);
+        };
+        picture = ZyGiSvgWriter::write(recording.records(), options);
+    }
     HoskOutputFile file(output);
     file.write(picture);
     file.commit();

@@ -179,6 +179,11 @@ private:
     void writeShellPiece(const ZyGiSvgShellPiece& piece, const ZyGiProperties& properties);
     void openGroup(const ZyGiProperties& properties);
     void writeGroupedByEntity();
+    void reportProgress(std::size_t done, std::size_t total) const
+    {
+        if (m_options.progress)
+            m_options.progress(done, total);
+    }
     void writePaintedFarToNear();
     void writeHatch(const ZyGiHatch& hatch, const ZyGiProperties& properties);
     void writeText(const ZyGiText& text, const ZyGiProperties& properties);
@@ -402,10 +407,13 @@ void Writer::writeGroupedByEntity()
             groups.emplace_back();
         groups[found->second].push_back(&record);
     }
+    std::size_t done = 0;
     for (const std::vector<const ZyGiRecord*>& group : groups) {
         openGroup(group.front()->properties);
-        for (const ZyGiRecord* record : group)
+        for (const ZyGiRecord* record : group) {
             writeRecord(*record);
+            reportProgress(++done, m_records.size());
+        }
         m_out += "</g>\n";
     }
 }
@@ -435,6 +443,7 @@ void Writer::writePaintedFarToNear()
     std::stable_sort(items.begin(), items.end(),
                      [](const PaintItem& a, const PaintItem& b) { return a.depth < b.depth; });
     const ZyGiProperties* open = nullptr;
+    std::size_t done = 0;
     for (const PaintItem& item : items) {
         const ZyGiProperties& properties = item.record->properties;
         const bool sameGroup =
@@ -449,6 +458,7 @@ void Writer::writePaintedFarToNear()
             writeShellPiece(*item.piece, properties);
         else
             writeRecord(*item.record);
+        reportProgress(++done, items.size());
     }
     if (open != nullptr)
         m_out += "</g>\n";

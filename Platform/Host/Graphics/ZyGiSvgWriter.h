@@ -11,6 +11,8 @@
 
 #include "ZyGeVector3d.h"
 
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -20,6 +22,8 @@ struct ZyGiSvgOptions {
     // The picture is scaled so that its longer side, margins included, has this length on paper. Line
     // weights, which are lengths on paper, follow from it.
     double paperSizeMm = 400.0;
+    // Called as the primitives are written, with how many are done of how many; none by default.
+    std::function<void(std::size_t done, std::size_t total)> progress;
 };
 
 class ZyGiSvgWriter {

@@ -360,3 +360,28 @@ TEST(SvgWriter, PrimitivesWithCoordinatesThatAreNoNumbersAreLeftOut)
     EXPECT_EQ(attributes(svg, "svg", "viewBox"), std::vector<std::string>{"-4 -54 108 58"});
     EXPECT_EQ(attributes(svg, "g", "data-handle"), std::vector<std::string>{"1"});
 }
+
+TEST(SvgWriter, ReportsProgressUpToTheWhole)
+{
+    ZyGiRecordingSink recording;
+    recording.line({0, 0, 0}, {1, 0, 0}, entity(1));
+    recording.shell(box({0, 0, 0}, {1, 1, 1}), entity(2));
+    struct Case {
+        ZyGeVector3d viewDirection;
+        std::size_t total;
+    };
+    // In a plan each primitive counts once; outside it each of the box's three faces towards the viewer too.
+    for (const Case& c : {Case{{0, 0, 1}, 2}, Case{{-1, -1, 1}, 4}}) {
+        std::vector<std::size_t> reported;
+        ZyGiSvgOptions options;
+        options.viewDirection = c.viewDirection;
+        options.progress = [&](std::size_t done, std::size_t total) {
+            EXPECT_EQ(total, c.total);
+            reported.push_back(done);
+        };
+        static_cast<void>(ZyGiSvgWriter::write(recording.records(), options));
+        ASSERT_FALSE(reported.empty());
+        EXPECT_EQ(reported.back(), c.total);
+        EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    }
+}
