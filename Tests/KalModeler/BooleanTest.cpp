@@ -1,6 +1,7 @@
 // Booleans on flush and touching operands, with values worked by hand, turned, mirrored and moved far away.
 #include "Moldex/Body.h"
 #include "Moldex/ErrorCode.h"
+#include "Moldex/PolygonVertexData.h"
 
 #include <gtest/gtest.h>
 
@@ -164,4 +165,53 @@ TEST(Boolean, DisjointAndContainedOperands)
     EXPECT_NEAR((big + far).volume(), 1001.0, 1e-9);
     EXPECT_NEAR((big - far).volume(), 1000.0, 1e-9);
     EXPECT_TRUE((big * far).isEmpty());
+}
+
+namespace {
+
+// A band of a curved wall between radii 5000 and 5200 from one angle to another, in degrees, at a height.
+Body curvedBand(double fromDegrees, double toDegrees, double bottom, double height)
+{
+    constexpr int kFacets = 64;
+    auto at = [&](double radius, double degrees) {
+        return Point3d(radius * std::cos(degrees * M_PI / 180), radius * std::sin(degrees * M_PI / 180), bottom);
+    };
+    PolygonVertexData outer, inner;
+    outer.circle = Circle3d({0, 0, bottom}, {0, 0, 1}, 5200);
+    inner.circle = Circle3d({0, 0, bottom}, {0, 0, -1}, 5000);
+    outer.facetCount = inner.facetCount = kFacets;
+    const Point3d points[] = {at(5200, fromDegrees), at(5200, toDegrees), at(5000, toDegrees), at(5000, fromDegrees)};
+    const PolygonVertexData* data[] = {&outer, nullptr, &inner, nullptr};
+    return Body::extrusion(points, data, 4, {0, 0, 1}, {0, 0, height});
+}
+
+int horizontalFacesAt(const Body& body, double z, double& smallestArea)
+{
+    int count = 0;
+    smallestArea = kMaxReal;
+    for (Face* face = body.faceList(); face; face = face->next())
+        if (std::fabs(std::fabs(face->plane().normal.z) - 1) < 1e-9 &&
+            std::fabs(face->edgeLoop()->startPoint().z - z) < 1e-6) {
+            ++count;
+            smallestArea = std::min(smallestArea, face->area());
+        }
+    return count;
+}
+
+} // namespace
+
+TEST(Boolean, StackedCurvedBandsUniteWithoutLedgesOnceTheirFacetsCoincide)
+{
+    Body lower = curvedBand(10, 80, 0, 1000);
+    Body upper = curvedBand(15, 85, 1000, 1000);
+    // Each band's arc end inside the other's range moves onto the other's chord.
+    const Body lowerAsBuilt = lower;
+    lower.makeArcTessellationsInExtrusionsCoincide(upper, {0, 0, 1000});
+    upper.makeArcTessellationsInExtrusionsCoincide(lowerAsBuilt, {0, 0, 1000});
+    const Body united = lower + upper;
+    EXPECT_TRUE(united.isValid(-1));
+    // Where both bands are present there is no face at the joint: only the two exposed ends remain.
+    double smallest = 0;
+    EXPECT_EQ(horizontalFacesAt(united, 1000, smallest), 2);
+    EXPECT_GT(smallest, 1e4);
 }

@@ -107,6 +107,11 @@ public:
     void skin(const Body* sections, int count, bool capEnds = true, bool smooth = true);
     static constexpr double kSmoothSkinAngle = M_PI / 6; // radians
 
+    // Makes the arc facets of this extrusion meet those of another one on the cylinders the two share, so that
+    // stacked bands unite without ledges: this body takes over the other's facet points and slides its own arc
+    // ends onto the other's chords. Only this body changes; the vector is this body's extrusion vector.
+    void makeArcTessellationsInExtrusionsCoincide(const Body& other, const Vector3d& vector);
+
     // Gathers the other body's faces into this one without intersecting them.
     void combine(const Body& other);
 
