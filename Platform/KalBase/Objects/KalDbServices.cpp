@@ -2,9 +2,11 @@
 
 #include "Objects/KalImpArray.h"
 #include "Objects/KalObjectFiling.h"
+#include "Overrides/KalOverride.h"
 #include "Relations/KalObjRelGraph.h"
 
 #include "ZyDbObject.h"
+#include "ZyDbOpen.h"
 #include "ZyDbPmfFiler.h"
 #include "ZyRxClass.h"
 
@@ -95,6 +97,53 @@ Hosk::ErrorStatus KalDbServices::summaryInfo(KalSummaryInfo& summary) const
 {
     assertRead();
     return m_imp != nullptr ? m_imp->summaryInfo(summary) : Hosk::eOk;
+}
+
+int KalDbServices::overrideCount() const
+{
+    return m_overrides->count();
+}
+
+KalOverride* KalDbServices::getOverrideAt(int index) const
+{
+    return KalOverride::cast(m_overrides->at(index));
+}
+
+Hosk::ErrorStatus KalDbServices::appendOverride(std::unique_ptr<KalOverride>& override)
+{
+    if (override == nullptr) {
+        return Hosk::eNullArgument;
+    }
+    std::unique_ptr<KalImpObj> element = std::move(override);
+    const Hosk::ErrorStatus status = m_overrides->append(element);
+    if (status != Hosk::eOk) {
+        override.reset(static_cast<KalOverride*>(element.release()));
+    }
+    return status;
+}
+
+std::unique_ptr<KalOverride> KalDbServices::removeOverrideAt(int index)
+{
+    std::unique_ptr<KalImpObj> element = m_overrides->removeAt(index);
+    if (KalOverride::cast(element.get()) == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<KalOverride>(static_cast<KalOverride*>(element.release()));
+}
+
+Hosk::ErrorStatus KalDbServices::deleteOverrideAt(int index)
+{
+    std::unique_ptr<KalOverride> removed = removeOverrideAt(index);
+    if (removed == nullptr) {
+        return Hosk::eBadIndex;
+    }
+    for (const ZyDbObjectId id : removed->propertyIds()) {
+        ZyDbObjectPointer<ZyDbObject> properties(id, ZyDb::kForWrite);
+        if (properties) {
+            static_cast<void>(properties->erase());
+        }
+    }
+    return Hosk::eOk;
 }
 
 void KalDbServices::keepParameterChanges(KalParamContainer records)

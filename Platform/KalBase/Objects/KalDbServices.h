@@ -17,6 +17,7 @@
 
 class KalImpArray;
 class KalImpObj;
+class KalOverride;
 class KalObjReferenceMap;
 class KalScaleInfo;
 class KalSummaryInfo;
@@ -113,8 +114,14 @@ public:
     virtual void convertLegacyExtendData();
 
     // The overrides: sub-objects that the module subclasses, owned by the object.
-    KalImpArray& overrides() { return *m_overrides; }
-    const KalImpArray& overrides() const { return *m_overrides; }
+    int overrideCount() const;
+    KalOverride* getOverrideAt(int index) const;
+    // Takes the override on success; on a refusal it stays with the caller.
+    [[nodiscard]] Hosk::ErrorStatus appendOverride(std::unique_ptr<KalOverride>& override);
+    // Hands the override back to the caller.
+    std::unique_ptr<KalOverride> removeOverrideAt(int index);
+    // Deletes the override and erases the objects it owns in the overrides dictionary.
+    [[nodiscard]] Hosk::ErrorStatus deleteOverrideAt(int index);
 
 protected:
     // The bodies of the host's virtuals, shared by both bases.
