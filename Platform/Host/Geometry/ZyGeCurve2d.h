@@ -17,7 +17,8 @@ public:
                                   const ZyGeTol& tol = ZyGeContext::gTol) const;
 
     // Every point where the two bounded curves meet, with the parameters on each, in order along this
-    // curve. Stretches where they overlap give their end points. False when they do not meet.
+    // curve, each point once. As for lines and arcs, collinear lines and arcs of one circle give no points
+    // where they overlap. False when they do not meet.
     bool intersectWith(const ZyGeCurve2d& other, ZyGePoint2dArray& points, ZyGeDoubleArray& params,
                        ZyGeDoubleArray& otherParams, const ZyGeTol& tol = ZyGeContext::gTol) const;
 

@@ -29,6 +29,7 @@ public:
                                   ZyGe::OffsetCrvExtType extensionType = ZyGe::kFillet,
                                   const ZyGeTol& tol = ZyGeContext::gTol) const;
 
+    // As the 2D intersection (ZyGeCurve2d::intersectWith), in space.
     bool intersectWith(const ZyGeCurve3d& other, ZyGePoint3dArray& points, ZyGeDoubleArray& params,
                        ZyGeDoubleArray& otherParams, const ZyGeTol& tol = ZyGeContext::gTol) const;
 

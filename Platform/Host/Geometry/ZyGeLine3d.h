@@ -2,7 +2,7 @@
 
 #include "ZyGeLinearEnt3d.h"
 
-// An unbounded 2D line. The default is the X axis.
+// An unbounded 3D line. The default is the X axis.
 class ZyGeLine3d : public ZyGeLinearEnt3d {
 public:
     static const ZyGeLine3d kXAxis;

@@ -2,7 +2,7 @@
 
 #include "ZyGeLinearEnt3d.h"
 
-// A bounded 2D line. From two points it runs 0..1, not by length. It may have zero length.
+// A bounded 3D line. From two points it runs 0..1, not by length. It may have zero length.
 class ZyGeLineSeg3d : public ZyGeLinearEnt3d {
 public:
     // The segment (0, 0)-(1, 0).

@@ -6,7 +6,7 @@
 class ZyGeLinearEnt3d;
 extern template class ZyGeLinearEntT<ZyGeSpace3d, ZyGeCurve3d>;
 
-// The base of 2D lines, rays and segments (see ZyGeLinearEntT).
+// The base of 3D lines, rays and segments (see ZyGeLinearEntT).
 class ZyGeLinearEnt3d : public ZyGeLinearEntT<ZyGeSpace3d, ZyGeCurve3d> {
 public:
     bool isKindOf(ZyGe::EntityId kind) const override

@@ -2,7 +2,7 @@
 
 #include "ZyGeLinearEnt3d.h"
 
-// A 2D ray: bounded below at parameter 0.
+// A 3D ray: bounded below at parameter 0.
 class ZyGeRay3d : public ZyGeLinearEnt3d {
 public:
     ZyGeRay3d();
