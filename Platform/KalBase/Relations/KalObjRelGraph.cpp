@@ -241,6 +241,11 @@ void KalObjRelGraph::deliverTo(ZyDbObjectId receiverId, int kind, const ZyDbObje
     }
 }
 
+ZyDbObject* KalObjRelGraph::currentObjectForUndo() const
+{
+    return m_database != nullptr ? m_database->currentObjectForUndo() : nullptr;
+}
+
 bool KalObjRelGraph::hasObjectOfType(const ZyRxClass* cls) const
 {
     const auto found = m_countWithDerived.find(cls);

@@ -83,6 +83,10 @@ public:
     bool runDelayedUpdates();
     bool hasDelayedUpdates() const { return !m_delayedUpdates.empty(); }
 
+    // The object that undo is reading back or committing, the one whose open gives eWasOpenForUndo; null
+    // outside undo. Closing it is harmless.
+    ZyDbObject* currentObjectForUndo() const;
+
     // Collects the edges of every stale object now.
     void drainStale();
     void markStale(ZyDbObjectId id);

@@ -1,0 +1,58 @@
+// Drawing settings records: found by key, made on demand with their standard values, told of their changes.
+#include "KalScene.h"
+
+#include "Objects/KalFiling.h"
+#include "Vars/KalDbVars.h"
+
+namespace {
+
+class KalTestVars : public KalDbVars {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalTestVars);
+
+    static constexpr double kStandardPrecision = 4.0;
+    double precision = 0.0;
+    std::vector<std::string> calls;
+
+    Hosk::ErrorStatus setToStandard(ZyDbDatabase*) override
+    {
+        assertWriteEnabled();
+        precision = kStandardPrecision;
+        return Hosk::eOk;
+    }
+
+protected:
+    void onModified() override { calls.emplace_back("onModified"); }
+    void initStateFlags() override { calls.emplace_back("initStateFlags"); }
+};
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(KalTestVars, KalDbVars,
+                   ZyRxClassSpec::longForm(0, 0, 0, L"KAL_TEST_VARS", L"")
+                       .withConstructor()
+                       .withVersions(KalVersion::kCurrent, KalVersion::kCurrent));
+
+TEST(KalDbVars, AMissingRecordIsMadeOnceWithItsStandardValues)
+{
+    KalScene scene;
+    const std::wstring key = L"KAL_VARS_TEST";
+    EXPECT_TRUE(KalDbVars::find(scene.database(), key).isNull());
+    KalDbVars* record = KalDbVars::get(scene.database(), key, KalTestVars::desc(), ZyDb::kForRead);
+    ASSERT_NE(record, nullptr);
+    EXPECT_DOUBLE_EQ(static_cast<KalTestVars*>(record)->precision, KalTestVars::kStandardPrecision);
+    const ZyDbObjectId id = record->objectId();
+    ASSERT_EQ(record->close(), Hosk::eOk);
+    EXPECT_EQ(KalDbVars::find(scene.database(), key), id);
+
+    KalDbVars* again = KalDbVars::get(scene.database(), key, KalTestVars::desc(), ZyDb::kForWrite);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->objectId(), id);
+    auto* vars = static_cast<KalTestVars*>(again);
+    vars->calls.clear();
+    again->assertWriteEnabled();
+    ASSERT_EQ(again->close(), Hosk::eOk);
+    EXPECT_EQ(vars->calls, (std::vector<std::string>{"onModified", "initStateFlags"}));
+    // Without a class a missing record cannot be made.
+    EXPECT_EQ(KalDbVars::get(scene.database(), L"KAL_VARS_MISSING", nullptr, ZyDb::kForRead), nullptr);
+}
