@@ -10,7 +10,9 @@ ZYRX_DEFINE_MEMBERS(ZyDbBlockTableRecord, ZyDbSymbolTableRecord,
 
 namespace {
 
-constexpr std::int16_t kBlockVersion = 1;
+// Version 2 adds the fields of external references.
+constexpr std::int16_t kBlockVersion = 2;
+constexpr std::int16_t kFirstXrefVersion = 2;
 
 } // namespace
 
@@ -69,6 +71,9 @@ Hosk::ErrorStatus ZyDbBlockTableRecord::pmfOutFields(ZyDbPmfFiler* filer) const
             filer->writeHardOwnershipId(id);
         }
     }
+    filer->writeString(m_xrefPath);
+    filer->writeBool(m_xrefOverlaid);
+    filer->writeBool(m_xrefUnloaded);
     return filer->filerStatus();
 }
 
@@ -99,11 +104,22 @@ Hosk::ErrorStatus ZyDbBlockTableRecord::pmfInFields(ZyDbPmfFiler* filer)
             entities.push_back(id);
         }
     }
+    std::wstring xrefPath;
+    bool xrefOverlaid = false;
+    bool xrefUnloaded = false;
+    if (version >= kFirstXrefVersion) {
+        filer->readString(&xrefPath);
+        filer->readBool(&xrefOverlaid);
+        filer->readBool(&xrefUnloaded);
+    }
     if (filer->filerStatus() != Hosk::eOk) {
         return filer->filerStatus();
     }
     m_origin = origin;
     m_entities = std::move(entities);
+    m_xrefPath = std::move(xrefPath);
+    m_xrefOverlaid = xrefOverlaid;
+    m_xrefUnloaded = xrefUnloaded;
     return Hosk::eOk;
 }
 

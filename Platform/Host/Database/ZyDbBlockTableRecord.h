@@ -12,6 +12,7 @@
 #include "ZyGePoint3d.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class ZyDbBlockTableRecordIterator;
@@ -39,8 +40,27 @@ public:
         }
         return status;
     }
-    // The ids of the block's entities in order, erased ones included.
-    const std::vector<ZyDbObjectId>& entityIds() const { return m_entities; }
+    // The ids of the block's entities in order, erased ones included. For the block of an attached external
+    // reference these are the model-space entities of the referenced drawing (ZyDbXref).
+    const std::vector<ZyDbObjectId>& entityIds() const;
+    // The entities that this block owns itself.
+    const std::vector<ZyDbObjectId>& ownEntityIds() const { return m_entities; }
+
+    // External references (ZyDbXref attaches, reloads, unloads, detaches and binds them). The path is kept as
+    // given; a relative one is taken from the folder of the host drawing's file.
+    bool isFromExternalReference() const { return !m_xrefPath.empty(); }
+    const std::wstring& pathName() const { return m_xrefPath; }
+    void setPathName(const std::wstring& path) { setField(m_xrefPath, path); }
+    bool isOverlaid() const { return m_xrefOverlaid; }
+    void setIsOverlaid(bool overlaid) { setField(m_xrefOverlaid, overlaid); }
+    bool isUnloaded() const { return m_xrefUnloaded; }
+    void setIsUnloaded(bool unloaded) { setField(m_xrefUnloaded, unloaded); }
+    // The referenced drawing while it is loaded; null for an ordinary block and an unloaded or unresolved
+    // reference.
+    ZyDbDatabase* xrefDatabase() const;
+    // The living block references of this block in its drawing; with `nested` also those of every block that
+    // holds one of them, outward.
+    [[nodiscard]] Hosk::ErrorStatus getBlockReferenceIds(std::vector<ZyDbObjectId>& ids, bool nested = false) const;
     std::unique_ptr<ZyDbBlockTableRecordIterator> newIterator() const;
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
@@ -51,6 +71,9 @@ private:
 
     ZyGePoint3d m_origin;
     std::vector<ZyDbObjectId> m_entities;
+    std::wstring m_xrefPath;
+    bool m_xrefOverlaid = false;
+    bool m_xrefUnloaded = false;
 };
 
 // Walks a block's entities in order, passing over erased ones.

@@ -1,16 +1,66 @@
 // External references: other drawings attached to a drawing through a block of its own.
+//
+// Each attached drawing is a separate, living ZyDbDatabase with its own dictionaries and "*Model_Space"; its
+// ids open from anywhere, and references nest. Its xrefBlockId is its block in the host drawing, whose
+// xrefDatabase leads back, and iterating that block yields the reference's model-space ids. Reloading makes
+// a new drawing. The old one, like an unloaded one, stays as an empty shell: its ids still give their handle,
+// their drawing and that drawing's xrefBlockId, but no longer open. A file that is missing, damaged or
+// circular leaves its reference unresolved and kept, and the host drawing opens.
+//
+// Every operation tells the event reactors its activities in rising order: 0 begin, 2 prepare, 3 before the
+// old drawing goes, 4 done, or 6 when it was aborted. The block reference of an attach is appended before 4.
 #pragma once
 
 #include "ZyDbObjectId.h"
 
+#include "ZyGePoint3d.h"
+
+#include "HoskErrorStatus.h"
+
+#include <filesystem>
+#include <string>
 #include <vector>
 
 class ZyDbBlockTableRecord;
+class ZyDbDatabase;
 
 namespace ZyDbXref {
 
-// The entities that a block places: its own, or for the block of an attached reference the model space
-// of the reference's drawing. Erased ids are included; callers skip them.
+// Attaches (or overlays) the drawing at `path` to `host` as the block `blockName` and places one reference
+// to it in model space at `position`. 26 when the host has a block of that name; the file's status when it
+// does not open, after activity 6.
+[[nodiscard]] Hosk::ErrorStatus attach(ZyDbDatabase& host, const std::filesystem::path& path,
+                                       const std::wstring& blockName, const ZyGePoint3d& position,
+                                       ZyDbObjectId& blockId, ZyDbObjectId& referenceId);
+[[nodiscard]] Hosk::ErrorStatus overlay(ZyDbDatabase& host, const std::filesystem::path& path,
+                                        const std::wstring& blockName, const ZyGePoint3d& position,
+                                        ZyDbObjectId& blockId, ZyDbObjectId& referenceId);
+// Loads the drawing of the reference block again, as a new drawing; the old one becomes a shell. 42 for a
+// block that is no external reference.
+[[nodiscard]] Hosk::ErrorStatus reload(ZyDbObjectId blockId);
+// Drops the drawing, leaving a shell, and marks the block unloaded; reload brings it back.
+[[nodiscard]] Hosk::ErrorStatus unload(ZyDbObjectId blockId);
+// Erases the block and its references; the drawing becomes a shell.
+[[nodiscard]] Hosk::ErrorStatus detach(ZyDbObjectId blockId);
+// Copies the reference's model space into its block, which then is an ordinary block; the drawing becomes
+// a shell.
+[[nodiscard]] Hosk::ErrorStatus bind(ZyDbObjectId blockId);
+// Copies the model space of `source` into a new block `blockName` of `host`, between beginInsert and
+// endInsert.
+[[nodiscard]] Hosk::ErrorStatus insert(ZyDbDatabase& host, const std::wstring& blockName, ZyDbDatabase& source,
+                                       ZyDbObjectId& blockId);
+
+// Loads the drawings of every reference block of `host` that is neither loaded nor unloaded; the drawing
+// calls it while it opens, after its own objects are read.
+void loadReferences(ZyDbDatabase& host);
+
+// The drawing of a reference block while it is loaded, else null.
+ZyDbDatabase* xrefDatabase(ZyDbObjectId blockId);
+// The path at which a reference block's drawing was looked for: relative paths from the host's folder.
+std::filesystem::path resolvedPath(const ZyDbBlockTableRecord& block);
+
+// The entities that a block places: its own, or for the block of a loaded reference the model space of the
+// reference's drawing. Erased ids are included; callers skip them.
 const std::vector<ZyDbObjectId>& blockEntityIds(const ZyDbBlockTableRecord& block);
 
 } // namespace ZyDbXref

@@ -1,0 +1,261 @@
+// External references: nesting, the way outward, iteration, reload and its shells, unload, detach, bind,
+// and files that are missing or circular.
+#include "ZyDbBlockReference.h"
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbLine.h"
+#include "ZyDbSymbolTable.h"
+#include "ZyDbXref.h"
+#include "ZyRxEventReactor.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed at the end.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        static std::atomic<int> counter{0};
+        mPath = fs::path(testing::TempDir()) /
+                ("xref-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(mPath);
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(mPath, ignored);
+    }
+    fs::path operator/(const char* name) const { return mPath / name; }
+
+private:
+    fs::path mPath;
+};
+
+ZyDbObjectId addLine(ZyDbDatabase& drawing, double length)
+{
+    ZyDbObjectPointer<ZyDbBlockTableRecord> space(drawing.modelSpaceId(), ZyDb::kForWrite);
+    auto line = std::make_unique<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(length, 0, 0));
+    line->setDatabaseDefaults(&drawing);
+    ZyDbLine* raw = line.get();
+    ZyDbObjectId id;
+    EXPECT_EQ(space->appendObject(id, line), Hosk::eOk);
+    EXPECT_EQ(raw->close(), Hosk::eOk);
+    return id;
+}
+
+ZyDbObjectId blockNamed(ZyDbDatabase& drawing, const std::wstring& name)
+{
+    ZyDbObjectPointer<ZyDbSymbolTable> blocks(drawing.blockTableId(), ZyDb::kForRead);
+    ZyDbObjectId id;
+    return blocks && blocks->getAt(name, id) == Hosk::eOk ? id : ZyDbObjectId::kNull;
+}
+
+std::vector<ZyDbObjectId> entitiesOf(ZyDbObjectId blockId)
+{
+    std::vector<ZyDbObjectId> ids;
+    ZyDbObjectPointer<ZyDbBlockTableRecord> block(blockId, ZyDb::kForRead);
+    for (auto iterator = block->newIterator(); !iterator->done(); iterator->step())
+        ids.push_back(iterator->getEntityId());
+    return ids;
+}
+
+// Logs the activities of reference operations, and how many references the block has at "done".
+class ActivityLog : public ZyRxEventReactor {
+public:
+    ActivityLog() { zyrxEvent()->addReactor(this); }
+    ~ActivityLog() override { zyrxEvent()->removeReactor(this); }
+
+    std::vector<std::string> entries;
+
+    void xrefSubcommandAttachItem(ZyDbDatabase* host, int activity, const std::wstring&,
+                                  const std::vector<ZyDbDatabase*>&) override
+    {
+        std::string entry = "attach " + std::to_string(activity);
+        if (activity == ZyDb::kXrefActivityDone) {
+            ZyDbObjectPointer<ZyDbBlockTableRecord> block(blockNamed(*host, L"B"), ZyDb::kForRead);
+            std::vector<ZyDbObjectId> references;
+            if (block && block->getBlockReferenceIds(references) == Hosk::eOk)
+                entry += " with " + std::to_string(references.size()) + " reference";
+        }
+        entries.push_back(entry);
+    }
+    void xrefSubcommandReloadItem(ZyDbDatabase*, int activity, ZyDbObjectId, const std::vector<ZyDbDatabase*>&) override
+    {
+        entries.push_back("reload " + std::to_string(activity));
+    }
+};
+
+// c.pmf holds a line; b.pmf a line and a reference to c.pmf; the host a reference to b.pmf, all by paths
+// relative to the drawing that refers to them.
+struct NestedReferences {
+    TempFolder folder;
+    ZyDbDatabase host;
+    ZyDbObjectId bBlock;
+    ZyDbObjectId bReference;
+
+    NestedReferences()
+    {
+        ZyDbDatabase c;
+        addLine(c, 3.0);
+        EXPECT_EQ(c.saveAs(folder / "c.pmf"), Hosk::eOk);
+        ZyDbDatabase b;
+        addLine(b, 2.0);
+        EXPECT_EQ(b.saveAs(folder / "b.pmf"), Hosk::eOk);
+        ZyDbObjectId cBlock;
+        ZyDbObjectId cReference;
+        EXPECT_EQ(ZyDbXref::attach(b, "c.pmf", L"C", {5, 0, 0}, cBlock, cReference), Hosk::eOk);
+        EXPECT_EQ(b.saveAs(folder / "b.pmf"), Hosk::eOk);
+        EXPECT_EQ(host.saveAs(folder / "host.pmf"), Hosk::eOk);
+    }
+    void attachB() { EXPECT_EQ(ZyDbXref::attach(host, "b.pmf", L"B", {0, 0, 0}, bBlock, bReference), Hosk::eOk); }
+};
+
+TEST(ExternalReferences, NestedDrawingsLeadOutwardAndTheirIdsOpenFromTheHost)
+{
+    NestedReferences scene;
+    ActivityLog log;
+    scene.attachB();
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"attach 0", "attach 2", "attach 4 with 1 reference"}));
+
+    ZyDbDatabase* b = ZyDbXref::xrefDatabase(scene.bBlock);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->drawingType(), ZyDb::kAttachedReference);
+    EXPECT_EQ(b->xrefBlockId(), scene.bBlock);
+    EXPECT_EQ(scene.bBlock.database(), &scene.host);
+    const ZyDbObjectId cBlock = blockNamed(*b, L"C");
+    ZyDbDatabase* c = ZyDbXref::xrefDatabase(cBlock);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->xrefBlockId().database(), b);
+    {
+        ZyDbObjectPointer<ZyDbBlockTableRecord> block(scene.bBlock, ZyDb::kForRead);
+        EXPECT_TRUE(block->isFromExternalReference());
+        EXPECT_EQ(block->xrefDatabase(), b);
+    }
+
+    // Iterating the host's block gives the reference's model space: its line and its reference to c.
+    const std::vector<ZyDbObjectId> placed = entitiesOf(scene.bBlock);
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0].database(), b);
+    EXPECT_EQ(placed[1].objectClass(), ZyDbBlockReference::desc());
+    const std::vector<ZyDbObjectId> inner = entitiesOf(cBlock);
+    ASSERT_EQ(inner.size(), 1u);
+    ZyDbObjectPointer<ZyDbLine> innerLine(inner[0], ZyDb::kForRead);
+    ASSERT_TRUE(innerLine);
+    EXPECT_EQ(innerLine->endPoint(), ZyGePoint3d(3, 0, 0));
+
+    // The host's reference covers c's line, placed at c's insertion point.
+    ZyDbObjectPointer<ZyDbBlockReference> reference(scene.bReference, ZyDb::kForRead);
+    ZyDbExtents extents;
+    ASSERT_EQ(reference->getGeomExtents(extents), Hosk::eOk);
+    EXPECT_EQ(extents.maxPoint(), ZyGePoint3d(8, 0, 0));
+}
+
+TEST(ExternalReferences, ReloadLeavesAShellWhoseIdsStillAnswer)
+{
+    NestedReferences scene;
+    scene.attachB();
+    ZyDbDatabase* oldB = ZyDbXref::xrefDatabase(scene.bBlock);
+    const ZyDbObjectId oldLine = entitiesOf(scene.bBlock).at(0);
+    ActivityLog log;
+    ASSERT_EQ(ZyDbXref::reload(scene.bBlock), Hosk::eOk);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"reload 0", "reload 2", "reload 3", "reload 4"}));
+
+    ZyDbDatabase* newB = ZyDbXref::xrefDatabase(scene.bBlock);
+    ASSERT_NE(newB, nullptr);
+    EXPECT_NE(newB, oldB);
+    // The old id keeps its handle, drawing and block, but no longer opens.
+    EXPECT_EQ(oldLine.database(), oldB);
+    EXPECT_EQ(oldLine.database()->xrefBlockId(), scene.bBlock);
+    ZyDbObject* object = nullptr;
+    EXPECT_NE(zydbOpenZyDbObject(object, oldLine, ZyDb::kForRead), Hosk::eOk);
+    // The handle finds the new object.
+    ZyDbObjectId renewed;
+    ASSERT_EQ(newB->getZyDbObjectId(renewed, oldLine.handle()), Hosk::eOk);
+    ZyDbObjectPointer<ZyDbLine> line(renewed, ZyDb::kForRead);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->endPoint(), ZyGePoint3d(2, 0, 0));
+
+    // Unloaded, the block places nothing and says so; a reload brings it back.
+    ASSERT_EQ(ZyDbXref::unload(scene.bBlock), Hosk::eOk);
+    EXPECT_EQ(ZyDbXref::xrefDatabase(scene.bBlock), nullptr);
+    EXPECT_TRUE(entitiesOf(scene.bBlock).empty());
+    EXPECT_EQ(renewed.database()->xrefBlockId(), scene.bBlock);
+    ASSERT_EQ(ZyDbXref::reload(scene.bBlock), Hosk::eOk);
+    EXPECT_EQ(entitiesOf(scene.bBlock).size(), 2u);
+    EXPECT_EQ(ZyDbXref::reload(scene.host.modelSpaceId()), Hosk::eNotAnXref);
+}
+
+TEST(ExternalReferences, SavedHostReloadsItsReferencesAndKeepsMissingOnes)
+{
+    NestedReferences scene;
+    scene.attachB();
+    ASSERT_EQ(scene.host.saveAs(scene.folder / "host.pmf"), Hosk::eOk);
+    {
+        ZyDbDatabase reopened(false);
+        ASSERT_EQ(reopened.readPmfFile(scene.folder / "host.pmf"), Hosk::eOk);
+        const ZyDbObjectId block = blockNamed(reopened, L"B");
+        ASSERT_NE(ZyDbXref::xrefDatabase(block), nullptr);
+        EXPECT_EQ(entitiesOf(block).size(), 2u);
+    }
+    fs::remove(scene.folder / "b.pmf");
+    ZyDbDatabase withoutB(false);
+    ASSERT_EQ(withoutB.readPmfFile(scene.folder / "host.pmf"), Hosk::eOk);
+    const ZyDbObjectId block = blockNamed(withoutB, L"B");
+    ASSERT_FALSE(block.isNull()); // kept, unresolved
+    EXPECT_EQ(ZyDbXref::xrefDatabase(block), nullptr);
+    EXPECT_TRUE(entitiesOf(block).empty());
+    ZyDbObjectId blockId;
+    ZyDbObjectId referenceId;
+    EXPECT_EQ(ZyDbXref::attach(withoutB, "b.pmf", L"B again", {0, 0, 0}, blockId, referenceId), Hosk::eFileNotFound);
+    EXPECT_TRUE(blockNamed(withoutB, L"B again").isNull() || blockNamed(withoutB, L"B again").isErased());
+}
+
+TEST(ExternalReferences, CircularReferencesStopAndTheDrawingOpens)
+{
+    TempFolder folder;
+    {
+        ZyDbDatabase x;
+        ASSERT_EQ(x.saveAs(folder / "x.pmf"), Hosk::eOk);
+        ZyDbDatabase y;
+        ASSERT_EQ(y.saveAs(folder / "y.pmf"), Hosk::eOk);
+        ZyDbObjectId blockId;
+        ZyDbObjectId referenceId;
+        ASSERT_EQ(ZyDbXref::attach(y, "x.pmf", L"X", {0, 0, 0}, blockId, referenceId), Hosk::eOk);
+        ASSERT_EQ(y.saveAs(folder / "y.pmf"), Hosk::eOk);
+        // x now refers to y, which refers back to x.
+        ASSERT_EQ(ZyDbXref::attach(x, "y.pmf", L"Y", {0, 0, 0}, blockId, referenceId), Hosk::eOk);
+        ASSERT_EQ(x.saveAs(folder / "x.pmf"), Hosk::eOk);
+    }
+    ZyDbDatabase x(false);
+    ASSERT_EQ(x.readPmfFile(folder / "x.pmf"), Hosk::eOk);
+    ZyDbDatabase* y = ZyDbXref::xrefDatabase(blockNamed(x, L"Y"));
+    ASSERT_NE(y, nullptr);
+    // y's reference back to x stays unresolved.
+    EXPECT_EQ(ZyDbXref::xrefDatabase(blockNamed(*y, L"X")), nullptr);
+}
+
+TEST(ExternalReferences, BindCopiesTheContentsAndDetachErases)
+{
+    NestedReferences scene;
+    scene.attachB();
+    ASSERT_EQ(ZyDbXref::bind(scene.bBlock), Hosk::eOk);
+    {
+        ZyDbObjectPointer<ZyDbBlockTableRecord> block(scene.bBlock, ZyDb::kForRead);
+        EXPECT_FALSE(block->isFromExternalReference());
+        ASSERT_EQ(block->entityIds().size(), 2u);
+        EXPECT_EQ(block->entityIds()[0].database(), &scene.host);
+    }
+    ZyDbObjectId blockId;
+    ZyDbObjectId referenceId;
+    ASSERT_EQ(ZyDbXref::attach(scene.host, "c.pmf", L"C here", {0, 0, 0}, blockId, referenceId), Hosk::eOk);
+    ASSERT_EQ(ZyDbXref::detach(blockId), Hosk::eOk);
+    EXPECT_TRUE(blockId.isErased());
+    EXPECT_TRUE(referenceId.isErased());
+}
+
+} // namespace
