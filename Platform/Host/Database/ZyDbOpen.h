@@ -84,6 +84,7 @@ public:
     Hosk::ErrorStatus openStatus() const { return m_status; }
     T* object() const { return m_object; }
     T* operator->() const { return m_object; }
+    T& operator*() const { return *m_object; }
     explicit operator bool() const { return m_object != nullptr; }
 
 private:
