@@ -61,6 +61,9 @@ struct WorkFace {
     std::set<std::pair<int, int>> imprints; // undirected spans added by the other body
     bool touched = false;
     std::vector<int> regions;
+    // The loops' points in the plane, in loop order, kept while no vertex moves.
+    mutable std::vector<Point2d> flat;
+    mutable unsigned flatGeneration = 0;
 };
 
 class Model {
@@ -75,6 +78,8 @@ public:
     std::vector<Point3d> worldPoints; // exact world coordinates of bodies' vertices; others come from points
     std::vector<int> ownerBody;       // kBodyA, kBodyB, or -1 for a vertex the Boolean made
     std::vector<bool> snapped;        // a B vertex already moved onto an entity of A
+    // Rises whenever a vertex moves, so that cached plane coordinates are remade.
+    unsigned generation = 1;
 
     std::vector<WorkFace> faces; // A's faces in order, then B's, those near the other body only
     // Faces whose box misses the other body's: they lie outside it and pass through unchanged.

@@ -17,6 +17,7 @@ struct GraphEdge {
     enum Kind { kBoundary, kReversedBoundary, kSpan } kind;
     double angle = 0; // of its direction in the face's plane
     bool used = false;
+    int fromLocal = 0, toLocal = 0; // the ends' numbers within the face
 };
 
 class FaceSplitter {
@@ -31,69 +32,114 @@ public:
     }
 
 private:
-    Point2d at(int vertex) const { return project_(model_.points[static_cast<std::size_t>(vertex)]); }
-
-    void addUndirected(int p, int q, const Edge* source, bool boundary)
+    Point2d at(int vertex) const { return plane_[static_cast<std::size_t>(localOf(vertex))]; }
+    int localOf(int vertex) const
     {
-        const auto key = std::make_pair(std::min(p, q), std::max(p, q));
-        if (undirected_.count(key))
-            return; // a span along the boundary is the boundary itself
-        undirected_[key] = static_cast<int>(graph_.size());
-        graph_.push_back({p, q, source, boundary ? GraphEdge::kBoundary : GraphEdge::kSpan});
-        graph_.push_back({q, p, source, boundary ? GraphEdge::kReversedBoundary : GraphEdge::kSpan});
+        return static_cast<int>(std::lower_bound(vertices_.begin(), vertices_.end(), vertex) - vertices_.begin());
     }
+
+    struct Candidate {
+        int low, high, from, to;
+        const Edge* source;
+        bool boundary;
+        int sequence;
+    };
 
     void collectEdges()
     {
         const WorkFace& face = model_.faces[static_cast<std::size_t>(face_)];
+        std::vector<Candidate> candidates;
+        auto add = [&](int p, int q, const Edge* source, bool boundary) {
+            if (p != q)
+                candidates.push_back(
+                    {std::min(p, q), std::max(p, q), p, q, source, boundary, static_cast<int>(candidates.size())});
+        };
         std::size_t index = 0;
         for (const WorkLoop& loop : face.loops)
             for (const WorkHalfEdge& half : loop) {
                 const WorkEdge& edge = model_.edges[static_cast<std::size_t>(face.edges[index++])];
-                std::vector<int> chain = edge.chain;
-                if (half.from != edge.low)
-                    std::reverse(chain.begin(), chain.end());
-                for (std::size_t i = 0; i + 1 < chain.size(); ++i)
-                    addUndirected(chain[i], chain[i + 1], half.source, true);
+                const auto& chain = edge.chain;
+                const std::size_t n = chain.size();
+                if (half.from == edge.low)
+                    for (std::size_t i = 0; i + 1 < n; ++i)
+                        add(chain[i], chain[i + 1], half.source, true);
+                else
+                    for (std::size_t i = n - 1; i > 0; --i)
+                        add(chain[i], chain[i - 1], half.source, true);
             }
         for (const auto& [p, q] : face.imprints)
-            addUndirected(p, q, nullptr, false);
+            add(p, q, nullptr, false);
+        // One graph edge per vertex pair; the boundary comes first, so a span along it is the boundary itself.
+        std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+            return a.low != b.low ? a.low < b.low : (a.high != b.high ? a.high < b.high : a.sequence < b.sequence);
+        });
+        graph_.reserve(2 * candidates.size());
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            const Candidate& c = candidates[i];
+            if (i > 0 && candidates[i - 1].low == c.low && candidates[i - 1].high == c.high)
+                continue;
+            graph_.push_back({c.from, c.to, c.source, c.boundary ? GraphEdge::kBoundary : GraphEdge::kSpan});
+            graph_.push_back({c.to, c.from, c.source, c.boundary ? GraphEdge::kReversedBoundary : GraphEdge::kSpan});
+            vertices_.push_back(c.from);
+            vertices_.push_back(c.to);
+        }
+        std::sort(vertices_.begin(), vertices_.end());
+        vertices_.erase(std::unique(vertices_.begin(), vertices_.end()), vertices_.end());
+        plane_.reserve(vertices_.size());
+        for (int v : vertices_)
+            plane_.push_back(project_(model_.points[static_cast<std::size_t>(v)]));
     }
 
     void dropDanglingSpans()
     {
         // A span with an end that no other edge reaches bounds nothing; removing it may free another.
-        std::map<int, int> degree;
+        std::vector<int> degree(vertices_.size(), 0);
         std::vector<bool> alive(graph_.size() / 2, true);
         for (std::size_t i = 0; i < graph_.size(); i += 2) {
-            ++degree[graph_[i].from];
-            ++degree[graph_[i].to];
+            graph_[i].fromLocal = graph_[i + 1].toLocal = localOf(graph_[i].from);
+            graph_[i].toLocal = graph_[i + 1].fromLocal = localOf(graph_[i].to);
+            ++degree[static_cast<std::size_t>(graph_[i].fromLocal)];
+            ++degree[static_cast<std::size_t>(graph_[i].toLocal)];
         }
         for (bool changed = true; changed;) {
             changed = false;
-            for (std::size_t i = 0; i < graph_.size(); i += 2)
-                if (alive[i / 2] && graph_[i].kind == GraphEdge::kSpan &&
-                    (degree[graph_[i].from] < 2 || degree[graph_[i].to] < 2)) {
+            for (std::size_t i = 0; i < graph_.size(); i += 2) {
+                const auto from = static_cast<std::size_t>(graph_[i].fromLocal);
+                const auto to = static_cast<std::size_t>(graph_[i].toLocal);
+                if (alive[i / 2] && graph_[i].kind == GraphEdge::kSpan && (degree[from] < 2 || degree[to] < 2)) {
                     alive[i / 2] = false;
-                    --degree[graph_[i].from];
-                    --degree[graph_[i].to];
+                    --degree[from];
+                    --degree[to];
                     changed = true;
                 }
+            }
         }
-        for (std::size_t i = 0; i < graph_.size(); ++i)
-            graph_[i].used = !alive[i / 2];
+        // Outgoing edges of each vertex in angular order, as one array with a start per vertex.
+        std::vector<int> order;
         for (std::size_t i = 0; i < graph_.size(); ++i) {
+            graph_[i].used = !alive[i / 2];
             if (graph_[i].used)
                 continue;
-            const Point2d a = at(graph_[i].from), b = at(graph_[i].to);
+            const Point2d a = plane_[static_cast<std::size_t>(graph_[i].fromLocal)];
+            const Point2d b = plane_[static_cast<std::size_t>(graph_[i].toLocal)];
             graph_[i].angle = std::atan2(b.y - a.y, b.x - a.x);
-            outgoing_[graph_[i].from].push_back(static_cast<int>(i));
+            order.push_back(static_cast<int>(i));
         }
-        for (auto& [vertex, list] : outgoing_)
-            std::sort(list.begin(), list.end(), [&](int x, int y) {
-                const GraphEdge &a = graph_[static_cast<std::size_t>(x)], &b = graph_[static_cast<std::size_t>(y)];
-                return a.angle != b.angle ? a.angle < b.angle : a.to < b.to;
-            });
+        std::sort(order.begin(), order.end(), [&](int x, int y) {
+            const GraphEdge &a = graph_[static_cast<std::size_t>(x)], &b = graph_[static_cast<std::size_t>(y)];
+            if (a.fromLocal != b.fromLocal)
+                return a.fromLocal < b.fromLocal;
+            return a.angle != b.angle ? a.angle < b.angle : a.to < b.to;
+        });
+        outgoing_ = std::move(order);
+        start_.assign(vertices_.size() + 1, 0);
+        for (int h : outgoing_)
+            ++start_[static_cast<std::size_t>(graph_[static_cast<std::size_t>(h)].fromLocal) + 1];
+        for (std::size_t v = 0; v < vertices_.size(); ++v)
+            start_[v + 1] += start_[v];
+        position_.assign(graph_.size(), 0);
+        for (std::size_t k = 0; k < outgoing_.size(); ++k)
+            position_[static_cast<std::size_t>(outgoing_[k])] = static_cast<int>(k);
     }
 
     // The edge that follows one arriving at its end, keeping the face on the left: the next one clockwise
@@ -102,10 +148,10 @@ private:
     {
         const GraphEdge& edge = graph_[static_cast<std::size_t>(edgeIndex)];
         const int twin = edgeIndex ^ 1;
-        const auto& list = outgoing_.at(edge.to);
-        const auto position = std::find(list.begin(), list.end(), twin) - list.begin();
-        const auto count = static_cast<std::ptrdiff_t>(list.size());
-        return list[static_cast<std::size_t>((position + count - 1) % count)];
+        const int first = start_[static_cast<std::size_t>(edge.toLocal)];
+        const int last = start_[static_cast<std::size_t>(edge.toLocal) + 1];
+        const int position = position_[static_cast<std::size_t>(twin)];
+        return outgoing_[static_cast<std::size_t>(position > first ? position - 1 : last - 1)];
     }
 
     struct Cycle {
@@ -188,8 +234,11 @@ private:
     int face_;
     Projection2d project_;
     std::vector<GraphEdge> graph_;
-    std::map<std::pair<int, int>, int> undirected_;
-    std::map<int, std::vector<int>> outgoing_;
+    std::vector<int> vertices_;  // the graph's vertex numbers, sorted
+    std::vector<Point2d> plane_; // their coordinates in the face's plane
+    std::vector<int> outgoing_;  // edges by start vertex, each vertex's in angular order
+    std::vector<int> start_;     // where each vertex's edges begin in outgoing_
+    std::vector<int> position_;  // each edge's place in outgoing_
     std::vector<double> areas_;
 };
 

@@ -177,7 +177,29 @@ int Model::edgeFor(int body, int a, int b, int face)
 Model::Place Model::placeInFace(int face, const Point3d& p) const
 {
     const WorkFace& work = faces[static_cast<std::size_t>(face)];
-    return placeInLoops(work.plane.normal, work.loops, p);
+    const Projection2d project(work.plane.normal);
+    if (work.flatGeneration != generation) {
+        work.flat.clear();
+        for (const WorkLoop& loop : work.loops)
+            for (const WorkHalfEdge& half : loop)
+                work.flat.push_back(project(points[static_cast<std::size_t>(half.from)]));
+        work.flatGeneration = generation;
+    }
+    const Point2d q = project(p);
+    int winding = 0;
+    std::size_t first = 0;
+    for (const WorkLoop& loop : work.loops) {
+        const std::size_t n = loop.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Point2d& a = work.flat[first + i];
+            const Point2d& b = work.flat[first + (i + 1) % n];
+            if (distanceToSegment(q, a, b) <= tolerance_)
+                return Place::kBoundary;
+            winding += windingCrossing(q, a, b);
+        }
+        first += n;
+    }
+    return winding != 0 ? Place::kInside : Place::kOutside;
 }
 
 Model::Place Model::placeInLoops(const Vector3d& normal, const std::vector<WorkLoop>& loops, const Point3d& p) const

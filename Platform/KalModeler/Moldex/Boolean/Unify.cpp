@@ -78,6 +78,7 @@ void snapOnto(Model& model, int vertex, const Point3d& place)
     if (model.ownerBody[v] == kBodyB && !model.snapped[v]) {
         model.points[v] = place;
         model.snapped[v] = true;
+        ++model.generation;
     }
 }
 
