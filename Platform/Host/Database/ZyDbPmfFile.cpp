@@ -5,6 +5,7 @@
 #include "ZyDbPmfReader.h"
 #include "ZyDbProxyObject.h"
 #include "ZyDbUndoController.h"
+#include "ZyDbXref.h"
 #include "ZyRxEventReactor.h"
 
 #include "ZyRxClass.h"
@@ -213,8 +214,11 @@ Hosk::ErrorStatus ZyDbDatabase::writeToBytes(std::vector<std::uint8_t>& bytes)
         payload.writeBytes(fields.bytes().data(), fields.bytes().size());
         payload.writeUInt32(static_cast<std::uint32_t>(fields.ids().size()));
         for (const ZyDbPmfFiler::IdItem& item : fields.ids()) {
-            payload.writeUInt8(item.kind);
-            writeHandleOf(payload, *this, item.id);
+            // An id of a referenced drawing is kept as its chain of reference blocks and its handle.
+            if (!ZyDbXref::writeForeignId(payload, *this, item)) {
+                payload.writeUInt8(item.kind);
+                writeHandleOf(payload, *this, item.id);
+            }
         }
     }
     if (payload.filerStatus() != Hosk::eOk) {
@@ -388,6 +392,12 @@ Hosk::ErrorStatus ZyDbPmfReader::enterRecords(std::wstring& cause)
             std::uint8_t kind = 0;
             std::uint64_t idHandle = 0;
             in.readUInt8(&kind);
+            if ((kind & ZyDbXref::kForeignIdFlag) != 0) {
+                const ZyDbObjectId foreign = ZyDbXref::readForeignId(in, m_database, ZyDbHandle(handle));
+                record.ids.push_back(
+                    ZyDbPmfFiler::IdItem{foreign, static_cast<ZyDb::ReferenceKind>(kind & ~ZyDbXref::kForeignIdFlag)});
+                continue;
+            }
             in.readUInt64(&idHandle);
             record.ids.push_back(
                 ZyDbPmfFiler::IdItem{idHandle == 0 ? ZyDbObjectId::kNull

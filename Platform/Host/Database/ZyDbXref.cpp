@@ -48,6 +48,7 @@ public:
     {
         if (gMakingShell)
             return;
+        ZyDbXref::forgetForeignIds(*drawing);
         std::vector<Attachment> leaving;
         for (auto entry = attachments().begin(); entry != attachments().end();) {
             if (entry->first.serial() == drawing->serial()) {
@@ -415,6 +416,7 @@ void loadReferences(ZyDbDatabase& host)
     }
     if (pushed)
         loading.pop_back();
+    resolveForeignIds(host);
 }
 
 ZyDbDatabase* xrefDatabase(ZyDbObjectId blockId)

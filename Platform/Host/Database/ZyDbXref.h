@@ -12,11 +12,13 @@
 #pragma once
 
 #include "ZyDbObjectId.h"
+#include "ZyDbPmfFiler.h"
 
 #include "ZyGePoint3d.h"
 
 #include "HoskErrorStatus.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -58,6 +60,24 @@ void loadReferences(ZyDbDatabase& host);
 ZyDbDatabase* xrefDatabase(ZyDbObjectId blockId);
 // The path at which a reference block's drawing was looked for: relative paths from the host's folder.
 std::filesystem::path resolvedPath(const ZyDbBlockTableRecord& block);
+
+// Ids of referenced drawings in files. The file keeps such an id as the chain of reference blocks that leads
+// from the saved drawing to the id's drawing, outermost first, and the id's handle; the item's kind byte
+// carries kForeignIdFlag. While the drawing is read, such an id is a stand-in that never opens; once its
+// references are loaded each stand-in is replaced by the real id, which the objects holding it read again
+// through the id translation filer. A stand-in whose reference stays unresolved is kept, and saved again as
+// it was read.
+inline constexpr std::uint8_t kForeignIdFlag = 0x80;
+// Writes the item as a foreign id and answers true, or writes nothing and answers false for an id of the
+// drawing itself, a null id, or one of a drawing that the host does not reference.
+bool writeForeignId(ZyDbPmfFiler& out, const ZyDbDatabase& host, const ZyDbPmfFiler::IdItem& item);
+// Reads the rest of a foreign id after its kind byte, for the object of `objectHandle`; null when it does not
+// read.
+ZyDbObjectId readForeignId(ZyDbPmfFiler& in, ZyDbDatabase& host, ZyDbHandle objectHandle);
+// Replaces the stand-ins of the drawing's objects whose references are now loaded.
+void resolveForeignIds(ZyDbDatabase& host);
+// Drops what is kept for a drawing that goes.
+void forgetForeignIds(const ZyDbDatabase& host);
 
 // The entities that a block places: its own, or for the block of a loaded reference the model space of the
 // reference's drawing. Erased ids are included; callers skip them.

@@ -2,10 +2,13 @@
 // and files that are missing or circular.
 #include "ZyDbBlockReference.h"
 #include "ZyDbBlockTableRecord.h"
+#include "ZyDbDictionary.h"
 #include "ZyDbLine.h"
+#include "ZyDbPmfFiler.h"
 #include "ZyDbSymbolTable.h"
 #include "ZyDbXref.h"
 #include "ZyRxEventReactor.h"
+#include "ZyRxRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,33 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A host object that keeps ids of entities in referenced drawings.
+class IdHolder : public ZyDbObject {
+public:
+    ZYRX_DECLARE_MEMBERS(IdHolder);
+
+    ZyDbObjectId first;
+    ZyDbObjectId second;
+
+    Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override
+    {
+        const Hosk::ErrorStatus status = ZyDbObject::pmfInFields(filer);
+        filer->readSoftPointerId(&first);
+        filer->readHardPointerId(&second);
+        return status != Hosk::eOk ? status : filer->filerStatus();
+    }
+    Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override
+    {
+        const Hosk::ErrorStatus status = ZyDbObject::pmfOutFields(filer);
+        filer->writeSoftPointerId(first);
+        filer->writeHardPointerId(second);
+        return status != Hosk::eOk ? status : filer->filerStatus();
+    }
+};
+
+ZYRX_DEFINE_MEMBERS(IdHolder, ZyDbObject,
+                    ZyRxClassSpec::longForm(0, 0, 0, L"ID_HOLDER", L"TEST").withConstructor().withVersions(1, 1));
 
 // A fresh folder per test, removed at the end.
 class TempFolder {
@@ -213,6 +243,66 @@ TEST(ExternalReferences, SavedHostReloadsItsReferencesAndKeepsMissingOnes)
     ZyDbObjectId referenceId;
     EXPECT_EQ(ZyDbXref::attach(withoutB, "b.pmf", L"B again", {0, 0, 0}, blockId, referenceId), Hosk::eFileNotFound);
     EXPECT_TRUE(blockNamed(withoutB, L"B again").isNull() || blockNamed(withoutB, L"B again").isErased());
+}
+
+ZyDbObjectId holderIn(ZyDbDatabase& drawing)
+{
+    ZyDbObjectPointer<ZyDbDictionary> root(drawing.namedObjectsDictionaryId(), ZyDb::kForRead);
+    ZyDbObjectId id;
+    return root && root->getAt(L"HOLDER", id) == Hosk::eOk ? id : ZyDbObjectId::kNull;
+}
+
+TEST(ExternalReferences, StoredIdsOfReferencedDrawingsSurviveSaveAndReopen)
+{
+    NestedReferences scene;
+    scene.attachB();
+    const ZyDbObjectId bLine = entitiesOf(scene.bBlock).at(0);
+    const ZyDbObjectId cLine = entitiesOf(blockNamed(*ZyDbXref::xrefDatabase(scene.bBlock), L"C")).at(0);
+    {
+        ZyDbObjectPointer<ZyDbDictionary> root(scene.host.namedObjectsDictionaryId(), ZyDb::kForWrite);
+        auto holder = std::make_unique<IdHolder>();
+        holder->first = bLine;
+        holder->second = cLine; // two levels in
+        IdHolder* raw = holder.get();
+        ZyDbObjectId id;
+        ASSERT_EQ(root->setAt(L"HOLDER", holder, id), Hosk::eOk);
+        ASSERT_EQ(raw->close(), Hosk::eOk);
+    }
+    ASSERT_EQ(scene.host.saveAs(scene.folder / "host.pmf"), Hosk::eOk);
+    const auto expectResolved = [&](ZyDbDatabase& reopened) {
+        ZyDbObjectPointer<IdHolder> holder(holderIn(reopened), ZyDb::kForRead);
+        ASSERT_TRUE(holder);
+        ZyDbDatabase* b = ZyDbXref::xrefDatabase(blockNamed(reopened, L"B"));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(holder->first.database(), b);
+        EXPECT_EQ(holder->first.handle(), bLine.handle());
+        ZyDbObjectPointer<ZyDbLine> inner(holder->second, ZyDb::kForRead);
+        ASSERT_TRUE(inner);
+        EXPECT_EQ(inner->endPoint(), ZyGePoint3d(3, 0, 0));
+        EXPECT_EQ(holder->second.database()->xrefBlockId().database(), b);
+    };
+    {
+        ZyDbDatabase reopened(false);
+        ASSERT_EQ(reopened.readPmfFile(scene.folder / "host.pmf"), Hosk::eOk);
+        expectResolved(reopened);
+    }
+    // Saved while its reference is missing, the id is kept as it was read and comes back with the file.
+    fs::rename(scene.folder / "b.pmf", scene.folder / "b.away");
+    {
+        ZyDbDatabase withoutB(false);
+        ASSERT_EQ(withoutB.readPmfFile(scene.folder / "host.pmf"), Hosk::eOk);
+        ZyDbObjectPointer<IdHolder> holder(holderIn(withoutB), ZyDb::kForRead);
+        ASSERT_TRUE(holder);
+        EXPECT_FALSE(holder->first.isNull());
+        ZyDbObject* object = nullptr;
+        EXPECT_NE(zydbOpenZyDbObject(object, holder->first, ZyDb::kForRead), Hosk::eOk);
+        holder.close();
+        ASSERT_EQ(withoutB.saveAs(scene.folder / "host.pmf"), Hosk::eOk);
+    }
+    fs::rename(scene.folder / "b.away", scene.folder / "b.pmf");
+    ZyDbDatabase restored(false);
+    ASSERT_EQ(restored.readPmfFile(scene.folder / "host.pmf"), Hosk::eOk);
+    expectResolved(restored);
 }
 
 TEST(ExternalReferences, CircularReferencesStopAndTheDrawingOpens)
