@@ -3,6 +3,7 @@
 // sum of their volumes. MOLDEX_RANDOM_CHAINS sets how many chains run (a long run for a release note).
 #include "Moldex/Body.h"
 #include "Moldex/ErrorCode.h"
+#include "Moldex/PolygonVertexData.h"
 
 #include <gtest/gtest.h>
 
@@ -160,4 +161,58 @@ TEST(RandomBooleans, UnionPlusIntersectionIsTheSum)
         }
     }
     report("free boxes", tally);
+}
+
+namespace {
+
+// A random operand: a box, or a faceted cylinder of 8 to 48 facets, each turned on its own so that faces meet at
+// any slope.
+Body randomSolid(std::mt19937& random)
+{
+    // Placed about the origin and turned about it, so that most pairs overlap.
+    std::uniform_real_distribution<double> position(-120, 0), size(40, 250), pick(0, 1);
+    const Transf3d placement = randomPlacement(random, 20);
+    Body solid;
+    if (pick(random) < 0.5) {
+        solid = Body::box({position(random), position(random), position(random)},
+                          {size(random), size(random), size(random)});
+    } else {
+        PolygonVertexData circle;
+        circle.circle = Circle3d({position(random), position(random), 0}, {0, 0, 1}, size(random) / 2);
+        circle.facetCount = 8 + static_cast<int>(pick(random) * 40);
+        const Point3d start = circle.circle.center + Vector3d(circle.circle.radius, 0, 0);
+        const PolygonVertexData* data[] = {&circle};
+        solid = Body::extrusion(&start, data, 1, {0, 0, 1}, {0, 0, size(random)});
+    }
+    solid.transform(placement);
+    return solid;
+}
+
+} // namespace
+
+TEST(RandomBooleans, SlopedBoxesAndCylindersKeepTheSum)
+{
+    Tally tally;
+    const int chains = chainCount();
+    for (int seed = 0; seed < chains; ++seed) {
+        std::mt19937 random(static_cast<unsigned>(5000 + seed));
+        const Body a = randomSolid(random), b = randomSolid(random);
+        tally.operations += 3;
+        try {
+            const Body united = a + b, common = a * b, difference = a - b;
+            const double sum = a.volume() + b.volume();
+            const bool sumHolds = std::fabs(united.volume() + common.volume() - sum) <= kVolumeRelative * sum;
+            const bool splitHolds =
+                std::fabs(difference.volume() + common.volume() - a.volume()) <= kVolumeRelative * sum;
+            if (!sumHolds || !splitHolds || !united.isValid() || (!difference.isEmpty() && !difference.isValid())) {
+                ++tally.wrong;
+                ADD_FAILURE() << "seed " << seed << ": " << united.volume() << " + " << common.volume()
+                              << " != " << sum;
+            }
+        } catch (const ErrorCode&) {
+            ++tally.threw;
+            ADD_FAILURE() << "seed " << seed << " threw";
+        }
+    }
+    report("sloped solids", tally);
 }
