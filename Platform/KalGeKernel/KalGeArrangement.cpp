@@ -95,15 +95,33 @@ int Arrangement::windingStep(int halfEdge, int operand) const
 void Arrangement::bundlePieces()
 {
     const auto& pieces = mNoding.pieces;
-    std::vector<int> order(pieces.size());
-    std::iota(order.begin(), order.end(), 0);
+    // Pieces sorted by their pair of vertices, then by source, so that identical pieces sit together and
+    // the receiver's come first.
+    struct Sorted {
+        std::uint64_t ends;
+        int edge;
+        double start;
+        int index;
+    };
+    std::vector<Sorted> sorted;
+    sorted.reserve(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const NodedPiece& piece = pieces[i];
+        const auto low = static_cast<std::uint64_t>(std::min(piece.from, piece.to));
+        const auto high = static_cast<std::uint64_t>(std::max(piece.from, piece.to));
+        sorted.push_back({(low << 32) | high, piece.edge, piece.sourceStart, static_cast<int>(i)});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
+        return a.ends < b.ends || (a.ends == b.ends && (a.edge < b.edge || (a.edge == b.edge && a.start < b.start)));
+    });
+    std::vector<int> order;
+    order.reserve(sorted.size());
+    for (const Sorted& entry : sorted)
+        order.push_back(entry.index);
     auto keyOf = [&](int index) {
         const NodedPiece& piece = pieces[static_cast<std::size_t>(index)];
-        return std::tuple(std::min(piece.from, piece.to), std::max(piece.from, piece.to), piece.edge,
-                          piece.sourceStart);
+        return std::tuple(std::min(piece.from, piece.to), std::max(piece.from, piece.to));
     };
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return keyOf(a) < keyOf(b); });
-
     std::vector<Vec2> middles;
     std::vector<std::pair<int, Member>> assignment;
     assignment.reserve(pieces.size());
@@ -321,6 +339,18 @@ void Arrangement::windingAt(Vec2 point, int excludedComponent, int* winding) con
         add(b);
 }
 
+void Arrangement::addOutsideWinding(Vec2 point, int* winding) const
+{
+    if (!mOutsideIndex)
+        return;
+    std::vector<int> found;
+    mOutsideIndex->overlapping({point.x, point.y, 1e300, point.y}, found);
+    for (const int e : found) {
+        const InputEdge& edge = mOutside[static_cast<std::size_t>(e)];
+        winding[edge.operand] += rayCrossings(edge.curve, point);
+    }
+}
+
 Hosk::ErrorStatus Arrangement::carryWindings()
 {
     const auto operands = static_cast<std::size_t>(mOperandCount);
@@ -332,12 +362,20 @@ Hosk::ErrorStatus Arrangement::carryWindings()
         mBundleBoxes.push_back(extentOf(bundle.curve));
     if (mComponentCount > 1)
         mRayIndex.emplace(mBundleBoxes, BoxIndex::Axis::y);
+    mOutsideBoxes.clear();
+    for (const InputEdge& edge : mOutside)
+        mOutsideBoxes.push_back(extentOf(edge.curve));
+    if (!mOutside.empty())
+        mOutsideIndex.emplace(mOutsideBoxes, BoxIndex::Axis::y);
     for (std::size_t f = 0; f < mFaces.size(); ++f) {
         if (!mFaces[f].isOuter)
             continue;
-        if (mComponentCount > 1) {
+        if (mComponentCount > 1 || !mOutside.empty()) {
             const Vec2 probe = mNoding.vertices[static_cast<std::size_t>(origin(mFaces[f].firstHalfEdge))];
-            windingAt(probe, mFaces[f].component, mWinding.data() + f * operands);
+            int* winding = mWinding.data() + f * operands;
+            if (mComponentCount > 1)
+                windingAt(probe, mFaces[f].component, winding);
+            addOutsideWinding(probe, winding);
         }
         known[f] = true;
         queue.push_back(static_cast<int>(f));

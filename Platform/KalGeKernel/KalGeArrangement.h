@@ -39,6 +39,9 @@ public:
     };
 
     [[nodiscard]] Hosk::ErrorStatus build(std::vector<InputEdge> edges, int operandCount, double tolerance);
+    // Closed rings that are left out of the arrangement because nothing touches them still count towards
+    // the winding numbers of its faces. Set before build.
+    void setOutsideRings(std::vector<InputEdge> edges) { mOutside = std::move(edges); }
 
     double tolerance() const { return mTolerance; }
     const std::vector<InputEdge>& edges() const { return mEdges; }
@@ -92,6 +95,7 @@ private:
     void findComponents();
     [[nodiscard]] Hosk::ErrorStatus carryWindings();
     void windingAt(Vec2 point, int excludedComponent, int* winding) const;
+    void addOutsideWinding(Vec2 point, int* winding) const;
 
     double mTolerance = 0.0;
     int mOperandCount = 1;
@@ -111,6 +115,9 @@ private:
     int mComponentCount = 0;
     std::vector<Box> mBundleBoxes;
     std::optional<BoxIndex> mRayIndex; // over mBundleBoxes, for many connected parts
+    std::vector<InputEdge> mOutside;
+    std::vector<Box> mOutsideBoxes;
+    std::optional<BoxIndex> mOutsideIndex;
 };
 
 } // namespace KalGeKernel

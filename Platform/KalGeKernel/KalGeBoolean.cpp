@@ -2,7 +2,9 @@
 
 #include "KalGeArrangement.h"
 #include "KalGeCurveMath.h"
+#include "KalGeIsolation.h"
 #include "KalGeRegionBuilder.h"
+#include "KalGeSpatialIndex.h"
 
 #include <algorithm>
 
@@ -14,10 +16,13 @@ namespace {
 constexpr double kHalfPlaneMargin = 4.0;
 
 // Closed, finite rings become edges keyed by position; empty rings are skipped.
-Hosk::ErrorStatus appendOperand(const Profile& profile, int operand, double tolerance, std::vector<InputEdge>& edges)
+Hosk::ErrorStatus appendOperand(const Profile& profile, int operand, double tolerance, std::vector<InputEdge>& edges,
+                                std::vector<RingSpan>& spans)
 {
     for (std::size_t r = 0; r < profile.size(); ++r) {
         const Ring& ring = profile[r];
+        if (!ring.empty())
+            spans.push_back({edges.size(), ring.size()});
         for (std::size_t s = 0; s < ring.size(); ++s) {
             if (!isFinite(ring[s]))
                 return Hosk::eInvalidInput;
@@ -61,6 +66,46 @@ double magnitudeOf(const Profile& profile)
     return magnitude;
 }
 
+// A ring that touches nothing bounds the result where the result differs on its two sides; it is then run
+// with the result on its left.
+void addIsolatedRings(BooleanOperation operation, const std::vector<InputEdge>& edges,
+                      const std::vector<RingSpan>& spans, const std::vector<bool>& isolated, Region& result)
+{
+    if (std::none_of(isolated.begin(), isolated.end(), [](bool flag) { return flag; }))
+        return;
+    std::vector<Box> boxes;
+    boxes.reserve(edges.size());
+    for (const InputEdge& edge : edges)
+        boxes.push_back(extentOf(edge.curve));
+    const BoxIndex index(boxes, BoxIndex::Axis::y);
+    for (std::size_t r = 0; r < spans.size(); ++r) {
+        if (!isolated[r])
+            continue;
+        const RingSpan span = spans[r];
+        int outer[2] = {0, 0};
+        windingsAt(edges, index, edges[span.first].curve.start, span, outer);
+        PieceRing ring;
+        double twiceArea = 0.0;
+        for (std::size_t k = span.first; k < span.first + span.count; ++k) {
+            const Curve& curve = edges[k].curve;
+            ring.push_back({curve, edges[k].source, 0.0, curve.isArc() ? std::abs(curve.sweep) : 1.0});
+            twiceArea += doubleAreaTerm(curve, edges[span.first].curve.start);
+        }
+        const bool counterClockwise = twiceArea > 0.0;
+        int inner[2] = {outer[0], outer[1]};
+        inner[edges[span.first].operand] += counterClockwise ? 1 : -1;
+        const bool inInner = isInside(operation, inner[0] != 0, inner[1] != 0);
+        if (inInner == isInside(operation, outer[0] != 0, outer[1] != 0))
+            continue;
+        if (counterClockwise != inInner)
+            reverseRing(ring);
+        else
+            rotateToLowestKey(ring);
+        result.rings.push_back(std::move(ring));
+    }
+    orderRings(result);
+}
+
 } // namespace
 
 double ringDoubleArea(const Ring& ring)
@@ -88,20 +133,33 @@ Hosk::ErrorStatus overlay(BooleanOperation operation, const Profile& receiver, c
     result = {};
     const double used = effectiveTolerance(receiver, other, tolerance);
     std::vector<InputEdge> edges;
-    if (const auto status = appendOperand(receiver, 0, used, edges); status != Hosk::eOk)
+    std::vector<RingSpan> spans;
+    if (const auto status = appendOperand(receiver, 0, used, edges, spans); status != Hosk::eOk)
         return status;
-    if (const auto status = appendOperand(other, 1, used, edges); status != Hosk::eOk)
+    if (const auto status = appendOperand(other, 1, used, edges, spans); status != Hosk::eOk)
         return status;
     if (edges.empty())
         return Hosk::eOk;
-    Arrangement arrangement;
-    if (const auto status = arrangement.build(std::move(edges), 2, used); status != Hosk::eOk)
-        return status;
-    std::vector<bool> inside(arrangement.faces().size());
-    for (std::size_t f = 0; f < inside.size(); ++f)
-        inside[f] = isInside(operation, arrangement.winding(static_cast<int>(f), 0) != 0,
-                             arrangement.winding(static_cast<int>(f), 1) != 0);
-    result = buildRegion(arrangement, inside);
+    const std::vector<bool> isolated = isolatedRings(edges, spans, used);
+    std::vector<InputEdge> arranged;
+    std::vector<InputEdge> outside;
+    for (std::size_t r = 0; r < spans.size(); ++r)
+        (isolated[r] ? outside : arranged)
+            .insert((isolated[r] ? outside : arranged).end(),
+                    edges.begin() + static_cast<std::ptrdiff_t>(spans[r].first),
+                    edges.begin() + static_cast<std::ptrdiff_t>(spans[r].first + spans[r].count));
+    if (!arranged.empty()) {
+        Arrangement arrangement;
+        arrangement.setOutsideRings(std::move(outside));
+        if (const auto status = arrangement.build(std::move(arranged), 2, used); status != Hosk::eOk)
+            return status;
+        std::vector<bool> inside(arrangement.faces().size());
+        for (std::size_t f = 0; f < inside.size(); ++f)
+            inside[f] = isInside(operation, arrangement.winding(static_cast<int>(f), 0) != 0,
+                                 arrangement.winding(static_cast<int>(f), 1) != 0);
+        result = buildRegion(arrangement, inside);
+    }
+    addIsolatedRings(operation, edges, spans, isolated, result);
     const bool keepClockwise = mayKeepClockwise && operation == BooleanOperation::unite &&
                                (hasRings(receiver) || hasRings(other)) && hasOnlyClockwiseRings(receiver) &&
                                hasOnlyClockwiseRings(other);

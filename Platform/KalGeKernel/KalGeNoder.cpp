@@ -176,11 +176,16 @@ private:
             request(second, a.from);
             request(second, a.to);
         }
-        std::vector<int> found;
-        for (std::size_t i = 0; i < mPieces.size(); ++i) {
-            mVertices.lateWithin(mBoxes[i], mCheckedVertices, found);
-            for (const int vertex : found)
-                request(static_cast<int>(i), vertex);
+        // The vertices made this round, indexed on their own so that long pieces find theirs quickly.
+        if (mVertices.size() > mCheckedVertices) {
+            const std::vector<Vec2> made(mVertices.points().begin() + mCheckedVertices, mVertices.points().end());
+            const PointIndex index(made);
+            std::vector<int> found;
+            for (std::size_t i = 0; i < mPieces.size(); ++i) {
+                index.within(mBoxes[i], found);
+                for (const int vertex : found)
+                    request(static_cast<int>(i), mCheckedVertices + vertex);
+            }
         }
         mCheckedVertices = mVertices.size();
     }

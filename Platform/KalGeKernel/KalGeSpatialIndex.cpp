@@ -100,6 +100,7 @@ void BoxIndex::overlapping(const Box& query, std::vector<int>& found) const
         mTree->query(bgi::intersects(toIndexBox(query)),
                      boost::make_function_output_iterator(
                          [&](const std::pair<IndexBox, int>& entry) { found.push_back(entry.second); }));
+        std::sort(found.begin(), found.end());
     } else {
         // A box overlapping the query starts no further down the axis than the widest box reaches.
         const double from = lowSide(query, mAxis) - mWidest;
@@ -111,7 +112,6 @@ void BoxIndex::overlapping(const Box& query, std::vector<int>& found) const
             if (at->box.overlaps(query))
                 found.push_back(at->index);
     }
-    std::sort(found.begin(), found.end());
 }
 
 PointIndex::PointIndex(const std::vector<Vec2>& points)
@@ -124,13 +124,13 @@ PointIndex::PointIndex(const std::vector<Vec2>& points)
         mTree.emplace(packedTree(boxes));
         return;
     }
-    mSortedIndex.resize(points.size());
-    std::iota(mSortedIndex.begin(), mSortedIndex.end(), 0);
-    std::sort(mSortedIndex.begin(), mSortedIndex.end(), [&](int a, int b) {
-        const double x = points[static_cast<std::size_t>(a)].x;
-        const double otherX = points[static_cast<std::size_t>(b)].x;
-        return x < otherX || (x == otherX && a < b);
-    });
+    std::vector<std::pair<double, int>> xs;
+    xs.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        xs.push_back({points[i].x, static_cast<int>(i)});
+    std::sort(xs.begin(), xs.end());
+    for (const auto& entry : xs)
+        mSortedIndex.push_back(entry.second);
     for (const int index : mSortedIndex) {
         mSortedPoints.push_back(points[static_cast<std::size_t>(index)]);
         mXs.push_back(mSortedPoints.back().x);
@@ -144,13 +144,13 @@ void PointIndex::within(const Box& box, std::vector<int>& found) const
         mTree->query(bgi::intersects(toIndexBox(box)),
                      boost::make_function_output_iterator(
                          [&](const std::pair<IndexBox, int>& entry) { found.push_back(entry.second); }));
+        std::sort(found.begin(), found.end());
     } else {
         for (auto at = static_cast<std::size_t>(std::lower_bound(mXs.begin(), mXs.end(), box.xmin) - mXs.begin());
              at < mXs.size() && mXs[at] <= box.xmax; ++at)
             if (mSortedPoints[at].y >= box.ymin && mSortedPoints[at].y <= box.ymax)
                 found.push_back(mSortedIndex[at]);
     }
-    std::sort(found.begin(), found.end());
 }
 
 void VertexSet::consider(int vertex, Vec2 p, Nearest& nearest) const
@@ -168,13 +168,15 @@ void VertexSet::addBatch(const std::vector<Vec2>& points, std::vector<int>& vert
     vertexOf.assign(points.size(), -1);
     std::vector<int> founded(points.size(), -1);
     // The points sorted by x; a point's neighbours within tolerance lie next to it in that order.
-    std::vector<int> byX(points.size());
-    std::iota(byX.begin(), byX.end(), 0);
-    std::sort(byX.begin(), byX.end(), [&](int a, int b) {
-        const double x = points[static_cast<std::size_t>(a)].x;
-        const double otherX = points[static_cast<std::size_t>(b)].x;
-        return x < otherX || (x == otherX && a < b);
-    });
+    std::vector<std::pair<double, int>> xs;
+    xs.reserve(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        xs.push_back({points[i].x, static_cast<int>(i)});
+    std::sort(xs.begin(), xs.end());
+    std::vector<int> byX;
+    byX.reserve(xs.size());
+    for (const auto& entry : xs)
+        byX.push_back(entry.second);
     std::vector<int> rank(points.size());
     for (std::size_t r = 0; r < byX.size(); ++r)
         rank[static_cast<std::size_t>(byX[r])] = static_cast<int>(r);

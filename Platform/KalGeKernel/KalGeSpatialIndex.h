@@ -35,7 +35,7 @@ class BoxIndex {
 public:
     enum class Axis : std::uint8_t { x, y };
     explicit BoxIndex(const std::vector<Box>& boxes, Axis axis = Axis::x);
-    // Indices of the boxes that overlap the query, ascending.
+    // Indices of the boxes that overlap the query, in an order fixed by the boxes alone.
     void overlapping(const Box& query, std::vector<int>& found) const;
 
 private:
@@ -54,7 +54,7 @@ class PointIndex {
 public:
     PointIndex() = default;
     explicit PointIndex(const std::vector<Vec2>& points);
-    // Indices of the points inside the box, ascending.
+    // Indices of the points inside the box, in an order fixed by the points alone.
     void within(const Box& box, std::vector<int>& found) const;
 
 private:

@@ -93,7 +93,7 @@ Ring randomShape(Dice& dice)
 Profile randomProfile(Dice& dice)
 {
     Profile profile;
-    const int rings = 1 + dice.below(2);
+    const int rings = 1 + dice.below(3);
     for (int i = 0; i < rings; ++i)
         if (Ring ring = randomShape(dice); ring.size() >= 2)
             profile.push_back(ring);

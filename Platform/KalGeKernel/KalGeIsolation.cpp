@@ -1,0 +1,108 @@
+#include "KalGeIsolation.h"
+
+#include "KalGeBoolean.h"
+#include "KalGeCurveMath.h"
+#include "KalGeSpatialIndex.h"
+
+#include <algorithm>
+
+namespace KalGeKernel {
+
+namespace {
+
+// Whether two edges of one ring meet anywhere but at the vertex where the first ends and the second starts.
+bool touchBeyondJoint(const Curve& before, const Curve& after, double tolerance)
+{
+    if (distanceTo(after, before.start) <= tolerance || distanceTo(before, after.end) <= tolerance)
+        return true;
+    std::vector<Vec2> points;
+    contactPoints(before, after, tolerance, points);
+    const Vec2 joint = before.end;
+    return std::any_of(points.begin(), points.end(), [&](Vec2 p) { return distance(p, joint) > 2.0 * tolerance; });
+}
+
+bool touch(const Curve& first, const Curve& second, double tolerance)
+{
+    for (const Vec2 end : {second.start, second.end})
+        if (distanceTo(first, end) <= tolerance)
+            return true;
+    for (const Vec2 end : {first.start, first.end})
+        if (distanceTo(second, end) <= tolerance)
+            return true;
+    std::vector<Vec2> points;
+    contactPoints(first, second, tolerance, points);
+    return !points.empty();
+}
+
+} // namespace
+
+std::vector<bool> isolatedRings(const std::vector<InputEdge>& edges, const std::vector<RingSpan>& rings,
+                                double tolerance)
+{
+    std::vector<bool> isolated(rings.size(), true);
+    std::vector<int> ringOf(edges.size(), -1);
+    std::vector<std::size_t> placeInRing(edges.size(), 0);
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        Ring curves;
+        for (std::size_t k = 0; k < rings[r].count; ++k) {
+            ringOf[rings[r].first + k] = static_cast<int>(r);
+            placeInRing[rings[r].first + k] = k;
+            curves.push_back(edges[rings[r].first + k].curve);
+        }
+        // Two edges can only enclose by arcs; rings without area or with degenerate edges go through the
+        // arrangement, which knows how to drop them.
+        const bool degenerate = std::any_of(curves.begin(), curves.end(),
+                                            [&](const Curve& curve) { return lengthOf(curve) <= 4.0 * tolerance; });
+        if (rings[r].count < 3 || degenerate || std::abs(ringDoubleArea(curves)) == 0.0)
+            isolated[r] = false;
+    }
+    std::vector<Box> boxes;
+    boxes.reserve(edges.size());
+    for (const InputEdge& edge : edges)
+        boxes.push_back(extentOf(edge.curve).grown(tolerance));
+    std::vector<std::pair<int, int>> pairs;
+    overlappingPairs(boxes, pairs);
+    for (const auto& [a, b] : pairs) {
+        const auto i = static_cast<std::size_t>(a);
+        const auto j = static_cast<std::size_t>(b);
+        const int ring = ringOf[i];
+        const int otherRing = ringOf[j];
+        if (ring < 0 || otherRing < 0)
+            continue;
+        if (!isolated[static_cast<std::size_t>(ring)] && !isolated[static_cast<std::size_t>(otherRing)])
+            continue;
+        bool meets;
+        if (ring != otherRing) {
+            meets = touch(edges[i].curve, edges[j].curve, tolerance);
+        } else {
+            const std::size_t count = rings[static_cast<std::size_t>(ring)].count;
+            const std::size_t p = placeInRing[i];
+            const std::size_t q = placeInRing[j];
+            if ((p + 1) % count == q)
+                meets = touchBeyondJoint(edges[i].curve, edges[j].curve, tolerance);
+            else if ((q + 1) % count == p)
+                meets = touchBeyondJoint(edges[j].curve, edges[i].curve, tolerance);
+            else
+                meets = touch(edges[i].curve, edges[j].curve, tolerance);
+        }
+        if (meets) {
+            isolated[static_cast<std::size_t>(ring)] = false;
+            isolated[static_cast<std::size_t>(otherRing)] = false;
+        }
+    }
+    return isolated;
+}
+
+void windingsAt(const std::vector<InputEdge>& edges, const BoxIndex& index, Vec2 point, RingSpan excluded, int* winding)
+{
+    std::vector<int> found;
+    index.overlapping({point.x, point.y, 1e300, point.y}, found);
+    for (const int e : found) {
+        const auto i = static_cast<std::size_t>(e);
+        if (i >= excluded.first && i < excluded.first + excluded.count)
+            continue;
+        winding[edges[i].operand] += rayCrossings(edges[i].curve, point);
+    }
+}
+
+} // namespace KalGeKernel
