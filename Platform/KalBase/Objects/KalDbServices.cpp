@@ -166,6 +166,13 @@ void KalDbServices::recordParameterChanged(std::int32_t number, const ZyRxClass*
 
 void KalDbServices::message(int, const ZyDbObject*, int) {}
 
+void KalDbServices::enhancedReferenceMessage(int kind, ZyDbObjectId id)
+{
+    if (m_imp != nullptr) {
+        m_imp->enhancedReferenceMessage(kind, id);
+    }
+}
+
 void KalDbServices::recordForRegen()
 {
     ZyDbObject* host = hostObject();

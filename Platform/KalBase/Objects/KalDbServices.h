@@ -10,6 +10,7 @@
 #include "Objects/KalRegistration.h"
 
 #include "HoskErrorStatus.h"
+#include "ZyDbObjectId.h"
 
 #include <cstdint>
 #include <memory>
@@ -101,6 +102,10 @@ public:
     // Something the object depends on changed: it upgrades and records a change, so that those who depend on
     // it hear in turn. Entities record a graphics change instead.
     virtual void recordForRegen();
+
+    // A reference of this object through block references changed (KalEnhancedMessage::Kind); passed to the
+    // implementation by default.
+    virtual void enhancedReferenceMessage(int kind, ZyDbObjectId id);
 
     // The references of the object, for the relation graph: those of the implementation by default.
     virtual void getReferencedObjects(KalObjReferenceMap& references) const;

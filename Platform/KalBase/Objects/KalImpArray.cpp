@@ -286,11 +286,11 @@ void KalImpArray::getReferencedObjects(KalObjReferenceMap& references) const
     }
 }
 
-void KalImpArray::enhancedReferenceMessage(int kind, const ZyRxObject* sender)
+void KalImpArray::enhancedReferenceMessage(int kind, ZyDbObjectId id)
 {
     for (const auto& element : m_elements) {
         if (element != nullptr) {
-            element->enhancedReferenceMessage(kind, sender);
+            element->enhancedReferenceMessage(kind, id);
         }
     }
 }

@@ -65,7 +65,7 @@ public:
     [[nodiscard]] Hosk::ErrorStatus initializeStandardsAndDefaults(ZyDbDatabase* database) override;
     void getReferencedObjects(KalObjReferenceMap& references) const override;
     [[nodiscard]] Hosk::ErrorStatus verifyReferences(bool fixErrors) override;
-    void enhancedReferenceMessage(int kind, const ZyRxObject* sender) override;
+    void enhancedReferenceMessage(int kind, ZyDbObjectId id) override;
 
 private:
     void adopt(KalImpObj* element);

@@ -111,7 +111,7 @@ ZyDbDatabase* KalImpObj::database() const
 
 void KalImpObj::getReferencedObjects(KalObjReferenceMap&) const {}
 
-void KalImpObj::enhancedReferenceMessage(int, const ZyRxObject*) {}
+void KalImpObj::enhancedReferenceMessage(int, ZyDbObjectId) {}
 
 Hosk::ErrorStatus KalImpObj::verifyReferences(bool)
 {

@@ -14,6 +14,7 @@
 #include "Objects/KalRegistration.h"
 
 #include "HoskErrorStatus.h"
+#include "ZyDbObjectId.h"
 #include "ZyRxObject.h"
 
 #include <cstdint>
@@ -72,7 +73,9 @@ public:
 
     // References, for the relation graph and for cloning.
     virtual void getReferencedObjects(KalObjReferenceMap& references) const;
-    virtual void enhancedReferenceMessage(int kind, const ZyRxObject* sender);
+    // A reference through block references changed: kind is a KalEnhancedMessage::Kind; the id is the object,
+    // or the block record for the kinds about a whole reference drawing.
+    virtual void enhancedReferenceMessage(int kind, ZyDbObjectId id);
     [[nodiscard]] virtual Hosk::ErrorStatus verifyReferences(bool fixErrors);
 
     [[nodiscard]] virtual Hosk::ErrorStatus summaryInfo(KalSummaryInfo& summary) const;

@@ -1,5 +1,7 @@
 #include "Relations/KalObjReferenceMap.h"
 
+#include <algorithm>
+
 namespace KalRelation {
 
 Kind listedKind(std::int32_t reportedKind)
@@ -38,5 +40,19 @@ bool KalObjReferenceMap::setLastKind(std::int32_t kind)
         return false;
     }
     m_entries.back().kind = kind;
+    return true;
+}
+
+bool KalObjReferenceMap::add(const KalDbObjectId& reference, std::int32_t kind)
+{
+    if (reference.isNull()) {
+        return false;
+    }
+    KalObjectId full = reference.reference();
+    const bool plain = full.path.empty() && add(full.id, kind);
+    if (std::find(m_enhanced.begin(), m_enhanced.end(), full) != m_enhanced.end()) {
+        return plain;
+    }
+    m_enhanced.push_back(std::move(full));
     return true;
 }

@@ -5,6 +5,8 @@
 // takes along.
 #pragma once
 
+#include "Relations/KalDbObjectId.h"
+
 #include "ZyDbObjectId.h"
 
 #include <cstdint>
@@ -50,6 +52,11 @@ public:
 
     // Answers whether the id was added.
     bool add(ZyDbObjectId id, std::int32_t kind = KalRelation::kPlain);
+    // A reference through block references: the graph tells the referrer of changes of the object and of
+    // each block reference on its path. One with an empty path is a plain reference as well.
+    bool add(const KalDbObjectId& reference, std::int32_t kind = KalRelation::kPlain);
+    const std::vector<KalObjectId>& enhancedReferences() const { return m_enhanced; }
+
     // Changes the kind of the entry added last; false when the map is empty.
     bool setLastKind(std::int32_t kind);
 
@@ -63,4 +70,5 @@ private:
     std::int32_t m_context;
     std::vector<KalObjReference> m_entries;
     std::unordered_set<ZyDbObjectId> m_ids;
+    std::vector<KalObjectId> m_enhanced;
 };

@@ -1,7 +1,9 @@
 #include "Relations/KalObjRelGraph.h"
 
 #include "App/KalDatabaseData.h"
+#include "Dictionaries/KalDict.h"
 #include "Objects/KalDbServices.h"
+#include "Relations/KalDbBlockRefPath.h"
 #include "Relations/KalMsgObject.h"
 
 #include "ZyDbDatabase.h"
@@ -210,6 +212,7 @@ void KalObjRelGraph::deliver(const ZyDbObject* sender)
     for (const KalObjReference& receiver : receiversOf(senderId)) {
         deliverTo(receiver.id, kind, sender, receiver.kind);
     }
+    deliverEnhanced(sender, kind);
 }
 
 std::vector<KalObjReference> KalObjRelGraph::receiversOf(ZyDbObjectId sender)
@@ -325,8 +328,50 @@ void KalObjRelGraph::drainStale()
     m_draining = false;
 }
 
+std::size_t KalObjRelGraph::PathHash::operator()(const std::vector<ZyDbObjectId>& path) const
+{
+    std::size_t hash = path.size();
+    for (const ZyDbObjectId id : path) {
+        // The usual mixing step, so that permutations of one path hash apart.
+        constexpr std::size_t kGolden = 0x9e3779b97f4a7c15ULL;
+        constexpr int kLeftShift = 6;
+        constexpr int kRightShift = 2;
+        hash ^= std::hash<ZyDbObjectId>{}(id) + kGolden + (hash << kLeftShift) + (hash >> kRightShift);
+    }
+    return hash;
+}
+
+ZyDbObjectId KalObjRelGraph::findPathRecord(const std::vector<ZyDbObjectId>& path)
+{
+    if (!m_pathRecordsRead) {
+        m_pathRecordsRead = true;
+        KalDict dictionary(KalDbBlockRefPath::kDictionaryName, KalDbBlockRefPath::desc(), nullptr, false, m_database);
+        for (const auto& [name, id] : dictionary.getRecordList()) {
+            m_pathRecords.emplace(KalDbBlockRefPath::pathOf(id), id);
+        }
+    }
+    const auto found = m_pathRecords.find(path);
+    return found != m_pathRecords.end() ? found->second : ZyDbObjectId::kNull;
+}
+
+void KalObjRelGraph::addPathRecord(const std::vector<ZyDbObjectId>& path, ZyDbObjectId record)
+{
+    m_pathRecords.emplace(path, record);
+}
+
 void KalObjRelGraph::removeOutEdges(ZyDbObjectId id)
 {
+    if (const auto enhanced = m_enhancedTargets.find(id); enhanced != m_enhancedTargets.end()) {
+        for (const ZyDbObjectId target : enhanced->second) {
+            if (KalObjRelGraph* graph = forDatabase(target.database())) {
+                if (const auto referrers = graph->m_enhancedReferrers.find(target);
+                    referrers != graph->m_enhancedReferrers.end()) {
+                    referrers->second.erase(id);
+                }
+            }
+        }
+        m_enhancedTargets.erase(enhanced);
+    }
     const auto found = m_outEdges.find(id);
     if (found == m_outEdges.end()) {
         return;
@@ -362,5 +407,36 @@ void KalObjRelGraph::collectEdges(ZyDbObjectId id)
     }
     if (!edges.empty()) {
         m_outEdges.emplace(id, std::move(edges));
+    }
+    // A reference through block references is indexed by its object and by each block reference on its path,
+    // in the graph of the drawing that each lies in, since an external drawing commits its own objects.
+    std::vector<ZyDbObjectId> watched;
+    for (const KalObjectId& reference : references.enhancedReferences()) {
+        watched.push_back(reference.id);
+        watched.insert(watched.end(), reference.path.begin(), reference.path.end());
+    }
+    for (const ZyDbObjectId target : watched) {
+        if (KalObjRelGraph* graph = forDatabase(target.database())) {
+            graph->m_enhancedReferrers[target].insert(id);
+        }
+    }
+    if (!watched.empty()) {
+        m_enhancedTargets.emplace(id, std::move(watched));
+    }
+}
+
+void KalObjRelGraph::deliverEnhanced(const ZyDbObject* sender, int kind)
+{
+    const auto found = m_enhancedReferrers.find(sender->objectId());
+    if (found == m_enhancedReferrers.end()) {
+        return;
+    }
+    const int enhancedKind = kind == KalMessage::kErased ? KalEnhancedMessage::kErased : KalEnhancedMessage::kModified;
+    const std::set<ZyDbObjectId> referrers = found->second;
+    for (const ZyDbObjectId referrerId : referrers) {
+        ZyDbObjectPointer<ZyDbObject> referrer(referrerId, ZyDb::kForRead, true);
+        if (auto* services = dynamic_cast<KalDbServices*>(referrer.object())) {
+            services->enhancedReferenceMessage(enhancedKind, sender->objectId());
+        }
     }
 }

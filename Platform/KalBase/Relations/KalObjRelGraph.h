@@ -83,6 +83,10 @@ public:
     bool runDelayedUpdates();
     bool hasDelayedUpdates() const { return !m_delayedUpdates.empty(); }
 
+    // The path records of the drawing by their paths, read from the paths dictionary on first use.
+    ZyDbObjectId findPathRecord(const std::vector<ZyDbObjectId>& path);
+    void addPathRecord(const std::vector<ZyDbObjectId>& path, ZyDbObjectId record);
+
     // The object that undo is reading back or committing, the one whose open gives eWasOpenForUndo; null
     // outside undo. Closing it is harmless.
     ZyDbObject* currentObjectForUndo() const;
@@ -106,6 +110,7 @@ private:
     void indexObject(ZyDbObjectId id, const ZyRxClass* cls);
     void collectEdges(ZyDbObjectId id);
     void removeOutEdges(ZyDbObjectId id);
+    void deliverEnhanced(const ZyDbObject* sender, int kind);
     static bool isListable(ZyDbObjectId id);
 
     ZyDbDatabase* m_database;
@@ -126,4 +131,13 @@ private:
     std::vector<std::pair<const ZyRxClass*, KalMsgObject*>> m_classListeners;
     // Objects whose kNew message went out, so that it goes once.
     std::set<ZyDbObjectId> m_announced;
+    struct PathHash {
+        std::size_t operator()(const std::vector<ZyDbObjectId>& path) const;
+    };
+    std::unordered_map<std::vector<ZyDbObjectId>, ZyDbObjectId, PathHash> m_pathRecords;
+    bool m_pathRecordsRead = false;
+    // References through block references: who refers to each target or block reference, and what each
+    // referrer registered, for the enhanced messages.
+    std::unordered_map<ZyDbObjectId, std::set<ZyDbObjectId>> m_enhancedReferrers;
+    std::unordered_map<ZyDbObjectId, std::vector<ZyDbObjectId>> m_enhancedTargets;
 };

@@ -1,0 +1,109 @@
+#include "Relations/KalDbBlockRefPath.h"
+
+#include "Dictionaries/KalDict.h"
+#include "Relations/KalObjRelGraph.h"
+
+#include "ZyDbDatabase.h"
+#include "ZyDbDictionary.h"
+#include "ZyDbOpen.h"
+#include "ZyDbPmfFiler.h"
+
+ZYRX_DEFINE_MEMBERS(KalDbBlockRefPath, ZyDbObject,
+                    ZyRxClassSpec::longForm(0, 0, 0, L"KAL_BLOCKREF_PATH", L"").withConstructor());
+
+namespace {
+
+constexpr std::int16_t kVersion = 70;
+// The key under which a dictionary makes a fresh name.
+constexpr const wchar_t* kFreshKey = L"*";
+
+// Turns undo recording off for a scope: interning is bookkeeping, not a change that undo takes back.
+class NoUndoScope {
+public:
+    explicit NoUndoScope(ZyDbDatabase* database) : m_database(database), m_wasRecording(database->undoRecording())
+    {
+        m_database->disableUndoRecording(true);
+    }
+    ~NoUndoScope() { m_database->disableUndoRecording(!m_wasRecording); }
+    NoUndoScope(const NoUndoScope&) = delete;
+    NoUndoScope& operator=(const NoUndoScope&) = delete;
+
+private:
+    ZyDbDatabase* m_database;
+    bool m_wasRecording;
+};
+
+} // namespace
+
+ZyDbObjectId KalDbBlockRefPath::intern(ZyDbDatabase* database, const std::vector<ZyDbObjectId>& path)
+{
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(database);
+    if (path.empty() || graph == nullptr) {
+        return ZyDbObjectId::kNull;
+    }
+    const ZyDbObjectId known = graph->findPathRecord(path);
+    if (!known.isNull()) {
+        return known;
+    }
+    const NoUndoScope noUndo(database);
+    KalDict dictionary(kDictionaryName, desc(), nullptr, true, database);
+    ZyDbObjectPointer<ZyDbDictionary> paths(dictionary.dictionaryId(), ZyDb::kForWrite);
+    if (!paths) {
+        return ZyDbObjectId::kNull;
+    }
+    auto record = std::make_unique<KalDbBlockRefPath>();
+    record->m_path = path;
+    KalDbBlockRefPath* raw = record.get();
+    ZyDbObjectId id;
+    if (paths->setAt(kFreshKey, record, id) != Hosk::eOk) {
+        return ZyDbObjectId::kNull;
+    }
+    static_cast<void>(raw->close());
+    graph->addPathRecord(path, id);
+    return id;
+}
+
+std::vector<ZyDbObjectId> KalDbBlockRefPath::pathOf(ZyDbObjectId pathId)
+{
+    const auto* record = KalDbBlockRefPath::cast(ZyDbOpenDetail::residentObject(pathId));
+    return record != nullptr ? record->m_path : std::vector<ZyDbObjectId>{};
+}
+
+Hosk::ErrorStatus KalDbBlockRefPath::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    const Hosk::ErrorStatus status = ZyDbObject::pmfOutFields(filer);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    filer->writeInt16(kVersion);
+    filer->writeUInt32(static_cast<std::uint32_t>(m_path.size()));
+    for (const ZyDbObjectId reference : m_path) {
+        filer->writeSoftPointerId(reference);
+    }
+    return filer->filerStatus();
+}
+
+Hosk::ErrorStatus KalDbBlockRefPath::pmfInFields(ZyDbPmfFiler* filer)
+{
+    const Hosk::ErrorStatus status = ZyDbObject::pmfInFields(filer);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    std::int16_t version = 0;
+    filer->readInt16(&version);
+    if (version > kVersion) {
+        return Hosk::eVersionTooNew;
+    }
+    std::uint32_t count = 0;
+    filer->readUInt32(&count);
+    // The entries are ids, which the filer keeps beside its bytes: a count above the ids left is damage.
+    if (filer->filerStatus() != Hosk::eOk || count > filer->idsRemaining()) {
+        filer->setFilerStatus(Hosk::eEndOfData);
+        return filer->filerStatus();
+    }
+    m_path.assign(count, ZyDbObjectId::kNull);
+    for (ZyDbObjectId& reference : m_path) {
+        filer->readSoftPointerId(&reference);
+    }
+    return filer->filerStatus();
+}
