@@ -8,6 +8,7 @@
 #include "HoskProgress.h"
 
 #include "HoskUtf.h"
+#include "ZyDbAuditInfo.h"
 #include "ZyDbDatabase.h"
 #include "ZyDbHandle.h"
 #include "ZyDbObjectId.h"
@@ -61,6 +62,56 @@ Census takeCensus(ZyDbDatabase& database)
     return census;
 }
 
+struct AuditReport {
+    int errorsFound = 0;
+    int errorsFixed = 0;
+    std::vector<std::string> lines;
+};
+
+std::string objectName(ZyDbObjectId id)
+{
+    return className(id.objectClass()) + " " + Hosk::toUtf8(id.handle().toText());
+}
+
+// Lets every object that is not erased audit itself, opened for write when errors are to be mended (and for
+// read where that is refused, as on a locked layer). An object that does not open, or whose audit fails, is an
+// error of its own.
+AuditReport auditObjects(ZyDbDatabase& database, bool fixErrors)
+{
+    ZyDbAuditInfo info(fixErrors);
+    AuditReport report;
+    const std::uint64_t end = database.nextHandle().value();
+    HoskProgress progress("Auditing", static_cast<std::size_t>(end));
+    for (std::uint64_t handle = 1; handle < end; ++handle) {
+        progress.update(static_cast<std::size_t>(handle));
+        ZyDbObjectId id;
+        if (database.getZyDbObjectId(id, ZyDbHandle(handle)) != Hosk::eOk || id.isErased())
+            continue;
+        ZyDbObject* object = nullptr;
+        Hosk::ErrorStatus opened = zydbOpenZyDbObject(object, id, fixErrors ? ZyDb::kForWrite : ZyDb::kForRead);
+        if (opened != Hosk::eOk && fixErrors)
+            opened = zydbOpenZyDbObject(object, id, ZyDb::kForRead);
+        if (opened != Hosk::eOk) {
+            info.errorsFound(1);
+            report.lines.push_back(objectName(id) + ": does not open (status " + std::to_string(opened) + ")");
+            continue;
+        }
+        // Each line that the object's audit adds is told under the object's name.
+        const std::size_t linesBefore = info.lines().size();
+        const Hosk::ErrorStatus audited = object->audit(&info);
+        for (std::size_t line = linesBefore; line < info.lines().size(); ++line)
+            report.lines.push_back(objectName(id) + ": " + Hosk::toUtf8(info.lines()[line]));
+        if (audited != Hosk::eOk) {
+            info.errorsFound(1);
+            report.lines.push_back(objectName(id) + ": its audit failed (status " + std::to_string(audited) + ")");
+        }
+        static_cast<void>(object->close());
+    }
+    report.errorsFound = info.numErrors();
+    report.errorsFixed = info.numFixes();
+    return report;
+}
+
 void printCounts(std::ostream& out, const std::map<std::string, std::size_t>& counts)
 {
     std::size_t width = 0;
@@ -77,7 +128,7 @@ void saveInPlace(HoskDrawing& drawing)
     if (drawing.database().writeToBytes(bytes) != Hosk::eOk) {
         const std::wstring& message = drawing.database().lastFileError();
         if (message.empty())
-            throw HoskError(drawing.file(), "cannot save the drawing");
+            throw HoskError(drawing.file(), "cannot save the repaired drawing");
         throw HoskError::withMessage(drawing.file(), Hosk::toUtf8(message));
     }
     HoskOutputFile file(drawing.file());
@@ -97,9 +148,13 @@ int hoskAudit(const HoskRequest& request, std::ostream& out)
     printCounts(out, census.objectsByClass);
     out << "Proxies: " << census.proxyCount << '\n';
     printCounts(out, census.proxiesByClass);
+    const AuditReport report = auditObjects(drawing.database(), request.fix);
+    out << "Audit errors: " << report.errorsFound << " found, " << report.errorsFixed << " fixed\n";
+    for (const std::string& line : report.lines)
+        out << "  " << line << '\n';
     if (request.fix) {
         saveInPlace(drawing);
-        out << "Saved the drawing\n";
+        out << "Saved the repaired drawing\n";
     }
-    return kHoskSuccess;
+    return report.errorsFound > 0 ? kHoskAuditFoundErrors : kHoskSuccess;
 }

@@ -18,8 +18,9 @@ constexpr const char* kFooter = R"(Commands:
       direction: plan (the default) and reflected look down, elevation looks from the front, model from
       the south-west above. --cut sets the height of the plan cut plane in drawing units.
   hosk audit FILE [--fix]
-      Opens the drawing and prints the number of objects per class and the proxies, by the class they
-      stand for. With --fix the drawing is saved in place.
+      Opens the drawing, prints the number of objects per class and the proxies, by the class they
+      stand for, and lets every object audit itself, printing the errors found. With --fix the errors
+      are mended where the objects can, and the repaired drawing is saved in place.
 
 The module KalQuintor.mvk is loaded from the program's own folder unless --module names another.
 
@@ -61,7 +62,7 @@ std::optional<int> HoskCommandLine::parse(int argc, const char* const* argv, Hos
     std::string auditDrawing;
     bool fix = false;
     audit->add_option("FILE", auditDrawing, "The drawing")->required();
-    audit->add_flag("--fix", fix, "Save the drawing in place");
+    audit->add_flag("--fix", fix, "Mend the errors and save the repaired drawing");
 
     try {
         app.parse(argc, argv);

@@ -1,6 +1,10 @@
 #include "HoskRun.h"
 
+#include "HoskTestModule/HoskFaultyObject.h"
+
+#include "HoskUtf.h"
 #include "ZyDbDatabase.h"
+#include "ZyDbOpen.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,12 @@ namespace {
 std::string withModule()
 {
     return " --module " + quoted(HoskRunner::testModule());
+}
+
+std::string contents(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
 } // namespace
@@ -50,4 +60,39 @@ TEST(HoskAudit, AMissingOrDamagedDrawingIsOneLineAndStatusTwo)
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_NE(run.err.find(garbage.string()), std::string::npos) << run.err;
+}
+
+TEST(HoskAudit, ErrorsGiveStatusOneAndFixMendsAndSavesThem)
+{
+    const std::filesystem::path folder = HoskRunner::scratchFolder("errors");
+    const std::filesystem::path file = folder / "faulty.pmf";
+    std::string handle;
+    {
+        ZyDbDatabase database;
+        auto faulty = std::make_unique<HoskFaultyObject>();
+        faulty->setCount(-3);
+        ZyDbObjectId id;
+        ASSERT_EQ(database.addZyDbObject(id, faulty), Hosk::eOk);
+        handle = Hosk::toUtf8(id.handle().toText());
+        ASSERT_EQ(database.saveAs(file), Hosk::eOk);
+    }
+    const std::string before = contents(file);
+    HoskRun run = HoskRunner::run("audit " + quoted(file) + withModule());
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find("  HoskFaultyObject          1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Audit errors: 1 found, 0 fixed\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  HoskFaultyObject " + handle + ": Count: -3 (not negative), would be set to 0\n"),
+              std::string::npos)
+        << run.out;
+    // Without --fix the drawing is left alone.
+    EXPECT_EQ(contents(file), before);
+
+    run = HoskRunner::run("audit " + quoted(file) + " --fix" + withModule());
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find("Audit errors: 1 found, 1 fixed\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(": Count: -3 (not negative), set to 0\n"), std::string::npos) << run.out;
+    // The repaired drawing audits clean.
+    run = HoskRunner::run("audit " + quoted(file) + withModule());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("Audit errors: 0 found, 0 fixed\n"), std::string::npos) << run.out;
 }

@@ -200,7 +200,8 @@ TEST(HoskAudit, CountsObjectsAndFixSavesTheDrawingUnchanged)
     EXPECT_NE(run.out.find("  ZyDbLine                  3\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("  ZyDbBlockReference        2\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("  ZyDbCircle                1\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("Saved the drawing"), std::string::npos);
+    EXPECT_NE(run.out.find("Audit errors: 0 found, 0 fixed\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Saved the repaired drawing"), std::string::npos);
     // With nothing to repair the drawing is saved to the same bytes.
     EXPECT_EQ(contents(drawing), before);
 }
