@@ -7,6 +7,9 @@
 // their drawing and that drawing's xrefBlockId, but no longer open. A file that is missing, damaged or
 // circular leaves its reference unresolved and kept, and the host drawing opens.
 //
+// A shell holds no objects: pointers to objects of a drawing that is reloaded, unloaded, detached or bound
+// must not be used afterwards, and such objects must be closed before.
+//
 // Every operation tells the event reactors its activities in rising order: 0 begin, 2 prepare, 3 before the
 // old drawing goes, 4 done, or 6 when it was aborted. The block reference of an attach is appended before 4.
 #pragma once

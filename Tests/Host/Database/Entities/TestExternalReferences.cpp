@@ -206,9 +206,11 @@ TEST(ExternalReferences, ReloadLeavesAShellWhoseIdsStillAnswer)
     // The handle finds the new object.
     ZyDbObjectId renewed;
     ASSERT_EQ(newB->getZyDbObjectId(renewed, oldLine.handle()), Hosk::eOk);
-    ZyDbObjectPointer<ZyDbLine> line(renewed, ZyDb::kForRead);
-    ASSERT_TRUE(line);
-    EXPECT_EQ(line->endPoint(), ZyGePoint3d(2, 0, 0));
+    {
+        ZyDbObjectPointer<ZyDbLine> line(renewed, ZyDb::kForRead);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->endPoint(), ZyGePoint3d(2, 0, 0));
+    }
 
     // Unloaded, the block places nothing and says so; a reload brings it back.
     ASSERT_EQ(ZyDbXref::unload(scene.bBlock), Hosk::eOk);
