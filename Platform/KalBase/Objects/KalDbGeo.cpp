@@ -106,24 +106,40 @@ Hosk::ErrorStatus KalDbGeo::updateFromAnchor()
     return geoImp()->setEcs(data.matrix());
 }
 
+Hosk::ErrorStatus KalDbGeo::changeAnchor(const std::function<Hosk::ErrorStatus(KalImpAnchor&)>& change)
+{
+    // The anchor's parameters change, so it is opened for write, for its undo and its commit; one held in
+    // memory is used as it is.
+    KalDbAnchor* anchor = m_memoryAnchor.get();
+    ZyDbObjectPointer<KalDbAnchor> opened;
+    if (anchor == nullptr) {
+        if (opened.open(impAsIs<KalImpGeo>()->anchorId(), ZyDb::kForWrite, true) != Hosk::eOk) {
+            return opened.openStatus();
+        }
+        anchor = opened.object();
+    }
+    KalImpAnchor* rules = anchor->anchorImp();
+    const Hosk::ErrorStatus status = rules != nullptr ? change(*rules) : Hosk::eNotApplicable;
+    return status != Hosk::eOk ? status : updateFromAnchor();
+}
+
 Hosk::ErrorStatus KalDbGeo::setLocation(const ZyGePoint3d& location)
 {
-    KalDbAnchor* anchor = residentAnchor();
-    if (anchor == nullptr) {
+    if (!hasAnchor()) {
         geoImp()->setLocation(location);
         return Hosk::eOk;
     }
-    KalEcsData data;
-    data.entity = this;
-    const Hosk::ErrorStatus status = anchor->anchorImp()->setLocation(location, data);
-    return status != Hosk::eOk ? status : updateFromAnchor();
+    return changeAnchor([&](KalImpAnchor& rules) {
+        KalEcsData data;
+        data.entity = this;
+        return rules.setLocation(location, data);
+    });
 }
 
 Hosk::ErrorStatus KalDbGeo::transformBy(const ZyGeMatrix3d& transform)
 {
     const bool mirrors = transform.det() < 0.0;
-    KalDbAnchor* anchor = residentAnchor();
-    if (anchor == nullptr) {
+    if (!hasAnchor()) {
         const Hosk::ErrorStatus status = geoImp()->transformBy(transform);
         if (status == Hosk::eOk) {
             recordGraphicsModified(true);
@@ -133,23 +149,21 @@ Hosk::ErrorStatus KalDbGeo::transformBy(const ZyGeMatrix3d& transform)
         }
         return status;
     }
-    KalEcsData data;
-    data.entity = this;
-    data.origin = location();
-    KalImpAnchor* rules = anchor->anchorImp();
-    const KalImpAnchorToRef* toHost = KalImpAnchorToRef::cast(rules);
-    const ZyDbObjectId hostId = toHost != nullptr ? toHost->singleReferenceId() : ZyDbObjectId::kNull;
-    Hosk::ErrorStatus status = Hosk::eOk;
-    if (mirrors && !ZyDbEditor::instance().isInSelection(hostId)) {
+    return changeAnchor([&](KalImpAnchor& rules) {
+        KalEcsData data;
+        data.entity = this;
+        data.origin = location();
+        const KalImpAnchorToRef* toHost = KalImpAnchorToRef::cast(&rules);
+        const ZyDbObjectId hostId = toHost != nullptr ? toHost->singleReferenceId() : ZyDbObjectId::kNull;
+        if (!mirrors || ZyDbEditor::instance().isInSelection(hostId)) {
+            return rules.transformBy(transform, data);
+        }
         // Mirrored alone: the flips follow the image, then the mirrored point is the new place.
-        status = rules->mirrorParams(false, this, transform);
+        const Hosk::ErrorStatus status = rules.mirrorParams(false, this, transform);
         ZyGePoint3d mirrored = location();
         mirrored.transformBy(transform);
-        status = status == Hosk::eOk ? rules->setLocation(mirrored, data) : status;
-    } else {
-        status = rules->transformBy(transform, data);
-    }
-    return status != Hosk::eOk ? status : updateFromAnchor();
+        return status != Hosk::eOk ? status : rules.setLocation(mirrored, data);
+    });
 }
 
 void KalDbGeo::mirrorAnchorsOnMe(const ZyGeMatrix3d& transform)

@@ -12,9 +12,11 @@
 #include "Objects/KalDbRegistration.h"
 #include "Objects/KalImpGeo.h"
 
+#include <functional>
 #include <memory>
 
 class KalDbAnchor;
+class KalImpAnchor;
 class ZyDbExtents;
 class ZyGeCurve3d;
 
@@ -86,6 +88,8 @@ protected:
 private:
     // The anchor as it is, in whatever state of opening; the memory anchor before the entity is appended.
     KalDbAnchor* residentAnchor() const;
+    // Runs a change of the anchor's parameters with the anchor open for write, then places the entity again.
+    [[nodiscard]] Hosk::ErrorStatus changeAnchor(const std::function<Hosk::ErrorStatus(KalImpAnchor&)>& change);
 
     std::unique_ptr<KalDbAnchor> m_memoryAnchor;
     // An anchor that setAnchor appended and left open.

@@ -209,3 +209,21 @@ TEST(KalCurveAnchor, TheWallListsItsDoorAfterReopeningAndForgetsItWhenRehosted)
     EXPECT_EQ(graph->getReferencesToMe(otherWall).size(), 1u);
     expectPoint(scene.read<KalDbTestDoor>(door)->location(), {1500.0, 2950.0, 900.0});
 }
+
+TEST(KalCurveAnchor, MovingTheDoorChangesItsAnchorAndUndoTakesItBack)
+{
+    KalScene scene;
+    const ZyDbObjectId wall = addWall(scene);
+    const ZyDbObjectId door = addDoor(scene, wall);
+    // Asked to stand off the wall, the door keeps to it: only the distance along the wall is taken.
+    scene.edit<KalDbTestDoor>(door, [](KalDbTestDoor& d) {
+        EXPECT_EQ(d.setLocation({2200.0, 400.0, 0.0}), Hosk::eOk);
+    });
+    expectPoint(scene.read<KalDbTestDoor>(door)->location(), {2200.0, -50.0, 900.0});
+    scene.undo();
+    expectPoint(scene.read<KalDbTestDoor>(door)->location(), {1500.0, -50.0, 900.0});
+    KalDbAnchor* anchor = scene.read<KalDbTestDoor>(door)->openAnchor();
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_DOUBLE_EQ(KalDbAnchorEntToCurve::cast(anchor)->anchorX().distance(), 1500.0);
+    static_cast<void>(anchor->close());
+}
