@@ -40,7 +40,9 @@ Body& Body::operator=(const Body& other)
 Body::Body(Body&& other) noexcept
     : arena_(std::move(other.arena_)), firstFace_(other.firstFace_), lastFace_(other.lastFace_),
       firstVertex_(other.firstVertex_), lastVertex_(other.lastVertex_), faceCount_(other.faceCount_),
-      nextSerial_(other.nextSerial_), surfaces_(std::move(other.surfaces_)), negative_(other.negative_)
+      nextSerial_(other.nextSerial_), surfaces_(std::move(other.surfaces_)), negative_(other.negative_),
+      hiddenParamsSet_(other.hiddenParamsSet_), reportHidden_(other.reportHidden_), hiddenMode_(other.hiddenMode_),
+      hiddenFlag_(other.hiddenFlag_)
 {
     for (Face* face = firstFace_; face; face = face->next_)
         face->body_ = this;
@@ -234,6 +236,10 @@ void Body::linkPartners()
 void Body::copyFrom(const Body& other)
 {
     negative_ = other.negative_;
+    hiddenParamsSet_ = other.hiddenParamsSet_;
+    reportHidden_ = other.reportHidden_;
+    hiddenMode_ = other.hiddenMode_;
+    hiddenFlag_ = other.hiddenFlag_;
     appendFaceCopies(other);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Moldex/Face.h"
+#include "Moldex/HiddenLines.h"
 #include "Moldex/Interval3d.h"
 #include "Moldex/Surface.h"
 #include "Moldex/Transf3d.h"
@@ -152,6 +153,15 @@ public:
     // Moves the shell of the face out of this body into a new one.
     std::unique_ptr<Body> extractShell(const Face* face);
 
+    // Marks this body for reporting by hideDisplay; with reportHidden its hidden pieces are reported too. The
+    // mode and flag are kept for callers that read them back.
+    void setHiddenLineParams(int mode, bool reportHidden, bool flag);
+    bool hasHiddenLineParams() const { return hiddenParamsSet_; }
+    // Hides every body of the chain that starts here against all of them, in parallel view, and reports the
+    // edges of the marked bodies. A face hides what lies more than the tolerance behind it, inside or on its
+    // outline. Edges are reported once each, AEF edges included; bridges and edges seen end-on are not.
+    void hideDisplay(const Projection& projection, OutputPolylineCallback& callback) const;
+
     // Signed volume, exactly 0.0 when empty.
     double volume() const;
     // The area of all faces, a sheet counted once.
@@ -184,6 +194,10 @@ private:
     std::vector<std::unique_ptr<Surface>> surfaces_;
     Body* nextBody_ = nullptr; // not owned
     bool negative_ = false;
+    bool hiddenParamsSet_ = false;
+    bool reportHidden_ = false;
+    int hiddenMode_ = 0;
+    bool hiddenFlag_ = false;
 };
 
 } // namespace Moldex
