@@ -1,6 +1,9 @@
 #include "ZyDbEditor.h"
 
 #include "ZyDbDatabase.h"
+#include "ZyRxEventReactor.h"
+
+#include <set>
 
 #include <algorithm>
 
@@ -46,12 +49,48 @@ private:
     ZyDbDatabase* mDrawing;
 };
 
+// The serials of the drawings that are opening, kept from construction to a complete building model.
+class OpeningDrawings : public ZyRxEventReactor {
+public:
+    OpeningDrawings() { zyrxEvent()->addReactor(this); }
+
+    bool contains(const ZyDbDatabase* drawing) const { return mOpening.contains(drawing->serial()); }
+
+    void databaseConstructed(ZyDbDatabase* drawing) override { mOpening.insert(drawing->serial()); }
+    void buildingModelComplete(ZyDbDatabase* drawing) override { mOpening.erase(drawing->serial()); }
+    void databaseToBeDestroyed(ZyDbDatabase* drawing) override { mOpening.erase(drawing->serial()); }
+
+private:
+    std::set<std::uint32_t> mOpening;
+};
+
+OpeningDrawings& openingDrawings()
+{
+    static OpeningDrawings drawings;
+    return drawings;
+}
+
+// Watching starts with the library, so that no drawing opens unseen.
+const bool gWatchingOpenings = (static_cast<void>(openingDrawings()), true);
+
 } // namespace
+
+ZyDbEditor::ZyDbEditor() = default;
 
 ZyDbEditor& ZyDbEditor::instance()
 {
     static ZyDbEditor editor;
     return editor;
+}
+
+bool ZyDbEditor::isDrawingOpening(const ZyDbDatabase* drawing) const
+{
+    return drawing != nullptr && openingDrawings().contains(drawing);
+}
+
+Hosk::ErrorStatus ZyDbEditor::lockDrawing(ZyDbDatabase*, bool)
+{
+    return Hosk::eOk;
 }
 
 Hosk::ErrorStatus ZyDbEditor::runCommand(const std::wstring& name, const std::vector<ZyDbObjectId>& selection,

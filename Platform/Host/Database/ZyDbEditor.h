@@ -91,6 +91,12 @@ public:
     void setNotificationHandler(NotificationHandler handler) { mNotification = std::move(handler); }
     void setReferenceEventHandler(ReferenceEventHandler handler) { mReferenceEvents = std::move(handler); }
 
+    // True from a drawing's construction until its building model is complete, that is while it opens; the
+    // base library holds back its updates meanwhile.
+    bool isDrawingOpening(const ZyDbDatabase* drawing) const;
+    // The editor's lock of a drawing for a scope: always granted without a user interface.
+    Hosk::ErrorStatus lockDrawing(ZyDbDatabase* drawing, bool lock);
+
     ZyDbEditorSettings& settings() { return mSettings; }
     const ZyDbEditorSettings& settings() const { return mSettings; }
 
@@ -109,6 +115,7 @@ private:
     void runDelayedUpdates(ZyDbDatabase* drawing);
     void runCallbacks(ZyDbDatabase* drawing);
     Hosk::ErrorStatus runUndoCommand(ZyDbDatabase* drawing, bool redoing);
+    ZyDbEditor();
 
     std::vector<Command> mCommands;
     std::vector<std::pair<std::wstring, DrawingCallback>> mCallbacks;

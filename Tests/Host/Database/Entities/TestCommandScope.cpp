@@ -5,6 +5,7 @@
 #include "ZyDbLine.h"
 #include "ZyDbPrintSink.h"
 #include "ZyDbRegenQueue.h"
+#include "ZyRxEventReactor.h"
 
 #include "ZyGeMatrix3d.h"
 
@@ -161,6 +162,33 @@ TEST(PrintSink, TextGoesToTheReplacedSinkAndTheOldOneComesBack)
     ZyDbPrintSink::alert(L"Wall cleanup failed");
     ZyDbPrintSink::replace(std::move(previous));
     EXPECT_EQ(printed, (std::vector<std::wstring>{L"Storey 1 has 12 walls\n", L"alert: Wall cleanup failed"}));
+}
+
+} // namespace
+
+namespace {
+
+// Asks the editor, while a drawing opens, whether it is opening.
+class OpeningProbe : public ZyRxEventReactor {
+public:
+    OpeningProbe() { zyrxEvent()->addReactor(this); }
+    ~OpeningProbe() override { zyrxEvent()->removeReactor(this); }
+
+    std::vector<bool> answers;
+
+    void initialPmfFileOpenComplete(ZyDbDatabase* drawing) override
+    {
+        answers.push_back(ZyDbEditor::instance().isDrawingOpening(drawing));
+    }
+};
+
+TEST(EditorQueries, ADrawingIsOpeningOnlyUntilItsModelIsComplete)
+{
+    OpeningProbe probe;
+    ZyDbDatabase drawing;
+    EXPECT_EQ(probe.answers, std::vector<bool>{true});
+    EXPECT_FALSE(ZyDbEditor::instance().isDrawingOpening(&drawing));
+    EXPECT_EQ(ZyDbEditor::instance().lockDrawing(&drawing, true), Hosk::eOk);
 }
 
 } // namespace

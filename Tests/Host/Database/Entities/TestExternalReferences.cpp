@@ -3,6 +3,8 @@
 #include "ZyDbBlockReference.h"
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDictionary.h"
+#include "ZyDbIdMapping.h"
+#include "ZyDbLayerTableRecord.h"
 #include "ZyDbLine.h"
 #include "ZyDbPmfFiler.h"
 #include "ZyDbSymbolTable.h"
@@ -348,6 +350,95 @@ TEST(ExternalReferences, BindCopiesTheContentsAndDetachErases)
     ASSERT_EQ(ZyDbXref::detach(blockId), Hosk::eOk);
     EXPECT_TRUE(blockId.isErased());
     EXPECT_TRUE(referenceId.isErased());
+}
+
+ZyDbObjectId addBlockWith(ZyDbDatabase& drawing, const std::wstring& name, ZyDbObjectId referenced)
+{
+    ZyDbObjectPointer<ZyDbSymbolTable> blocks(drawing.blockTableId(), ZyDb::kForWrite);
+    auto block = std::make_unique<ZyDbBlockTableRecord>();
+    EXPECT_EQ(block->setName(name), Hosk::eOk);
+    ZyDbBlockTableRecord* raw = block.get();
+    ZyDbObjectId blockId;
+    EXPECT_EQ(blocks->add(blockId, block), Hosk::eOk);
+    std::unique_ptr<ZyDbEntity> entity;
+    if (referenced.isNull())
+        entity = std::make_unique<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(1, 0, 0));
+    else
+        entity = std::make_unique<ZyDbBlockReference>(ZyGePoint3d(0, 0, 0), referenced);
+    entity->setDatabaseDefaults(&drawing);
+    ZyDbEntity* placed = entity.get();
+    ZyDbObjectId entityId;
+    EXPECT_EQ(raw->appendObject(entityId, entity), Hosk::eOk);
+    EXPECT_EQ(placed->close(), Hosk::eOk);
+    EXPECT_EQ(raw->close(), Hosk::eOk);
+    return blockId;
+}
+
+TEST(BlockReferences, DirectAndNestedReferencesOfABlock)
+{
+    ZyDbDatabase drawing;
+    const ZyDbObjectId inner = addBlockWith(drawing, L"Inner", {});
+    const ZyDbObjectId outer = addBlockWith(drawing, L"Outer", inner);
+    for (const double x : {0.0, 10.0}) {
+        ZyDbObjectPointer<ZyDbBlockTableRecord> space(drawing.modelSpaceId(), ZyDb::kForWrite);
+        auto reference = std::make_unique<ZyDbBlockReference>(ZyGePoint3d(x, 0, 0), outer);
+        ZyDbBlockReference* raw = reference.get();
+        ZyDbObjectId id;
+        ASSERT_EQ(space->appendObject(id, reference), Hosk::eOk);
+        ASSERT_EQ(raw->close(), Hosk::eOk);
+    }
+    ZyDbObjectPointer<ZyDbBlockTableRecord> block(inner, ZyDb::kForRead);
+    std::vector<ZyDbObjectId> ids;
+    ASSERT_EQ(block->getBlockReferenceIds(ids), Hosk::eOk);
+    EXPECT_EQ(ids.size(), 1u);
+    ASSERT_EQ(block->getBlockReferenceIds(ids, true), Hosk::eOk);
+    EXPECT_EQ(ids.size(), 3u);
+}
+
+// Logs the insert stages.
+class InsertLog : public ZyRxEventReactor {
+public:
+    InsertLog() { zyrxEvent()->addReactor(this); }
+    ~InsertLog() override { zyrxEvent()->removeReactor(this); }
+
+    std::vector<std::wstring> entries;
+
+    void beginInsert(ZyDbDatabase*, const std::wstring& blockName, ZyDbDatabase*) override
+    {
+        entries.push_back(L"begin " + blockName);
+    }
+    void endInsert(ZyDbDatabase*) override { entries.push_back(L"end"); }
+    void postEndDeepClone(ZyDbIdMapping& mapping) override
+    {
+        entries.push_back(L"clone " + std::to_wstring(mapping.deepCloneContext()));
+    }
+};
+
+TEST(BlockReferences, InsertCopiesAModelSpaceIntoABlockWithItsLayers)
+{
+    ZyDbDatabase source;
+    {
+        ZyDbObjectPointer<ZyDbSymbolTable> layers(source.layerTableId(), ZyDb::kForWrite);
+        auto layer = std::make_unique<ZyDbLayerTableRecord>();
+        ASSERT_EQ(layer->setName(L"Doors"), Hosk::eOk);
+        ZyDbObjectId layerId;
+        ASSERT_EQ(layers->add(layerId, layer), Hosk::eOk);
+        const ZyDbObjectId lineId = addLine(source, 4.0);
+        ZyDbObjectPointer<ZyDbLine> line(lineId, ZyDb::kForWrite);
+        ASSERT_EQ(line->setLayer(layerId), Hosk::eOk);
+    }
+    ZyDbDatabase host;
+    InsertLog log;
+    ZyDbObjectId blockId;
+    ASSERT_EQ(ZyDbXref::insert(host, L"Door", source, blockId), Hosk::eOk);
+    EXPECT_EQ(log.entries, (std::vector<std::wstring>{L"begin Door", L"clone 6", L"end"}));
+    const std::vector<ZyDbObjectId> contents = entitiesOf(blockId);
+    ASSERT_EQ(contents.size(), 1u);
+    ZyDbObjectPointer<ZyDbLine> line(contents[0], ZyDb::kForRead);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->database(), &host);
+    EXPECT_EQ(line->blockId(), blockId);
+    EXPECT_EQ(line->layer(), L"Doors");
 }
 
 } // namespace
