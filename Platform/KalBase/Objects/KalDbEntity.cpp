@@ -1,7 +1,9 @@
 #include "Objects/KalDbEntity.h"
 
+#include "Objects/KalFiling.h"
 #include "Relations/KalMsgObject.h"
 #include "Relations/KalObjReferenceMap.h"
+#include "Relations/KalObjRelGraph.h"
 
 KAL_DEFINE_MEMBERS(
     KalDbEntity, ZyDbCurve,
@@ -79,4 +81,30 @@ void KalDbEntity::recordGraphicsModified(bool setModified)
 bool KalDbEntity::isAnchored() const
 {
     return false;
+}
+
+void KalDbEntity::subClose()
+{
+    if (isReallyClosing() && isModified()) {
+        if (KalObjRelGraph* graph = KalObjRelGraph::forDatabase(database())) {
+            m_geometryVersion = graph->nextGeometryVersion();
+        }
+    }
+    KalDbBase<ZyDbCurve>::subClose();
+}
+
+Hosk::ErrorStatus KalDbEntity::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbBase<ZyDbCurve>>(this, filer, [&] { filer->writeUInt64(m_geometryVersion); });
+}
+
+Hosk::ErrorStatus KalDbEntity::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbBase<ZyDbCurve>>(this, filer, [&](std::int16_t) {
+        filer->readUInt64(&m_geometryVersion);
+        // The counter of a reopened drawing starts above every version it holds.
+        if (KalObjRelGraph* graph = KalObjRelGraph::forDatabase(database())) {
+            graph->noteGeometryVersion(m_geometryVersion);
+        }
+    });
 }

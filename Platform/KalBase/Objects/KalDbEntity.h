@@ -36,10 +36,22 @@ public:
 
     void recordGraphicsModified(bool setModified = true) override;
 
+    // The entity's geometry version: taken at each modified close from a counter of its drawing that undo
+    // never lowers, so that whoever keeps a copy of the entity's geometry can tell whether it changed. 0 for an
+    // entity that was never closed modified in a drawing.
+    std::uint64_t geometryVersion() const { return m_geometryVersion; }
+
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
 protected:
     // Records a graphics change, upgrading for it when open for read and downgrading again. False when the
     // upgrade is refused, as it is while the entity is notifying.
     bool recordGraphicsChange();
     // True when this entity is anchored to a host; KalDbGeo answers from its anchor.
     virtual bool isAnchored() const;
+    void subClose() override;
+
+private:
+    std::uint64_t m_geometryVersion = 0;
 };

@@ -15,6 +15,8 @@
 #include "ZyDbDatabaseReactor.h"
 #include "ZyDbObjectId.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -87,6 +89,10 @@ public:
     ZyDbObjectId findPathRecord(const std::vector<ZyDbObjectId>& path);
     void addPathRecord(const std::vector<ZyDbObjectId>& path, ZyDbObjectId record);
 
+    // The drawing's geometry counter, which only grows.
+    std::uint64_t nextGeometryVersion() { return ++m_geometryCounter; }
+    void noteGeometryVersion(std::uint64_t version) { m_geometryCounter = std::max(m_geometryCounter, version); }
+
     // The object that undo is reading back or committing, the one whose open gives eWasOpenForUndo; null
     // outside undo. Closing it is harmless.
     ZyDbObject* currentObjectForUndo() const;
@@ -126,6 +132,7 @@ private:
     bool m_draining = false;
     int m_suppressDepth = 0;
     int m_deliveryDepth = 0;
+    std::uint64_t m_geometryCounter = 0;
     std::set<ZyDbObjectId> m_delayedUpdates;
     std::vector<std::pair<ZyDbObjectId, KalMsgObject*>> m_idListeners;
     std::vector<std::pair<const ZyRxClass*, KalMsgObject*>> m_classListeners;

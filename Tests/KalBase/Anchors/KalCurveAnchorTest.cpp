@@ -227,3 +227,23 @@ TEST(KalCurveAnchor, MovingTheDoorChangesItsAnchorAndUndoTakesItBack)
     EXPECT_DOUBLE_EQ(KalDbAnchorEntToCurve::cast(anchor)->anchorX().distance(), 1500.0);
     static_cast<void>(anchor->close());
 }
+
+TEST(KalDbEntity, TheGeometryVersionGrowsWithEveryModifiedCloseAlsoThroughUndoAndReopening)
+{
+    KalScene scene;
+    const ZyDbObjectId wall = addWall(scene);
+    const std::uint64_t created = scene.read<KalDbTestWall>(wall)->geometryVersion();
+    EXPECT_GT(created, 0u);
+    moveWall(scene, wall, ZyGeMatrix3d::translation({10.0, 0.0, 0.0}));
+    const std::uint64_t moved = scene.read<KalDbTestWall>(wall)->geometryVersion();
+    EXPECT_GT(moved, created);
+    // A read close changes nothing.
+    EXPECT_EQ(scene.read<KalDbTestWall>(wall)->geometryVersion(), moved);
+    scene.undo();
+    const std::uint64_t undone = scene.read<KalDbTestWall>(wall)->geometryVersion();
+    EXPECT_GT(undone, moved);
+    scene.saveAndReopen();
+    EXPECT_EQ(scene.read<KalDbTestWall>(wall)->geometryVersion(), undone);
+    moveWall(scene, wall, ZyGeMatrix3d::translation({10.0, 0.0, 0.0}));
+    EXPECT_GT(scene.read<KalDbTestWall>(wall)->geometryVersion(), undone);
+}
