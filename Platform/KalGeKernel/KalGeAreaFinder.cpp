@@ -71,24 +71,21 @@ public:
         int walk = first;
         do {
             if (bounds(walk) && !mUsed[static_cast<std::size_t>(walk)])
-                loops.push_back(trace(walk));
+                for (const std::vector<int>& loop : trace(walk))
+                    loops.push_back(ringOfLoop(mArrangement, loop));
             walk = mArrangement.next(walk);
         } while (walk != first);
     }
 
 private:
-    PieceRing trace(int start)
+    std::vector<std::vector<int>> trace(int start)
     {
-        PieceRing ring;
-        int walk = start;
-        while (walk >= 0 && !mUsed[static_cast<std::size_t>(walk)]) {
-            mUsed[static_cast<std::size_t>(walk)] = true;
-            ring.push_back(pieceOfHalfEdge(mArrangement, walk));
-            walk = following(walk);
+        std::vector<int> walk;
+        for (int step = start; step >= 0 && !mUsed[static_cast<std::size_t>(step)]; step = following(step)) {
+            mUsed[static_cast<std::size_t>(step)] = true;
+            walk.push_back(step);
         }
-        joinPiecesOfOneSource(ring);
-        rotateToLowestKey(ring);
-        return ring;
+        return loopsOfWalk(mArrangement, walk);
     }
 
     int following(int halfEdge) const

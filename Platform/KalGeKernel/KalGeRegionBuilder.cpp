@@ -3,6 +3,7 @@
 #include "KalGeCurveMath.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace KalGeKernel {
@@ -96,6 +97,53 @@ Piece pieceOf(const Arrangement& arrangement, int halfEdge)
 Piece pieceOfHalfEdge(const Arrangement& arrangement, int halfEdge)
 {
     return pieceOf(arrangement, halfEdge);
+}
+
+std::vector<std::vector<int>> loopsOfWalk(const Arrangement& arrangement, const std::vector<int>& walk)
+{
+    // Short walks, the most, are searched directly; long ones through a map of their vertices.
+    constexpr std::size_t kDirectSearchLimit = 32;
+    std::vector<std::vector<int>> loops;
+    std::vector<int> open;
+    std::map<int, std::size_t> placeOfVertex; // where each vertex of the open part starts a half-edge
+    const bool mapped = walk.size() > kDirectSearchLimit;
+    for (const int halfEdge : walk) {
+        if (mapped)
+            placeOfVertex[arrangement.origin(halfEdge)] = open.size();
+        open.push_back(halfEdge);
+        const int end = arrangement.destination(halfEdge);
+        std::size_t from = open.size();
+        if (mapped) {
+            if (const auto closing = placeOfVertex.find(end); closing != placeOfVertex.end())
+                from = closing->second;
+        } else {
+            for (std::size_t k = 0; k < open.size(); ++k)
+                if (arrangement.origin(open[k]) == end) {
+                    from = k;
+                    break;
+                }
+        }
+        if (from == open.size())
+            continue;
+        loops.emplace_back(open.begin() + static_cast<std::ptrdiff_t>(from), open.end());
+        if (mapped)
+            for (std::size_t k = from; k < open.size(); ++k)
+                placeOfVertex.erase(arrangement.origin(open[k]));
+        open.resize(from);
+    }
+    if (!open.empty())
+        loops.push_back(open); // not closed; kept as found
+    return loops;
+}
+
+PieceRing ringOfLoop(const Arrangement& arrangement, const std::vector<int>& loop)
+{
+    PieceRing ring;
+    for (const int halfEdge : loop)
+        ring.push_back(pieceOf(arrangement, halfEdge));
+    joinPiecesOfOneSource(ring);
+    rotateToLowestKey(ring);
+    return ring;
 }
 
 Piece pieceOfNoded(const Arrangement& arrangement, int nodedPiece, bool forward)
@@ -198,16 +246,14 @@ Region buildRegion(const Arrangement& arrangement, const std::vector<bool>& insi
     for (int h = 0; h < count; ++h) {
         if (!onBoundary[static_cast<std::size_t>(h)] || used[static_cast<std::size_t>(h)])
             continue;
-        PieceRing ring;
-        int walk = h;
-        while (walk >= 0 && !used[static_cast<std::size_t>(walk)]) {
-            used[static_cast<std::size_t>(walk)] = true;
-            ring.push_back(pieceOf(arrangement, walk));
-            walk = nextOnBoundary(arrangement, onBoundary, walk);
+        std::vector<int> walk;
+        for (int step = h; step >= 0 && !used[static_cast<std::size_t>(step)];
+             step = nextOnBoundary(arrangement, onBoundary, step)) {
+            used[static_cast<std::size_t>(step)] = true;
+            walk.push_back(step);
         }
-        joinPiecesOfOneSource(ring);
-        rotateToLowestKey(ring);
-        region.rings.push_back(std::move(ring));
+        for (const std::vector<int>& loop : loopsOfWalk(arrangement, walk))
+            region.rings.push_back(ringOfLoop(arrangement, loop));
     }
     orderRings(region);
     return region;

@@ -14,6 +14,12 @@ namespace KalGeKernel {
 // inside holds one flag per face of the arrangement.
 Region buildRegion(const Arrangement& arrangement, const std::vector<bool>& inside);
 
+// A closed walk of half-edges cut into loops at every vertex that it passes twice, so that rings touching
+// at a point, a hole touching its outer ring among them, stay separate.
+std::vector<std::vector<int>> loopsOfWalk(const Arrangement& arrangement, const std::vector<int>& walk);
+// The ring of a loop of half-edges, pieces of one source joined, starting at its lowest key.
+PieceRing ringOfLoop(const Arrangement& arrangement, const std::vector<int>& loop);
+
 // The piece of a half-edge: the representative of its bundle, run along the half-edge.
 Piece pieceOfHalfEdge(const Arrangement& arrangement, int halfEdge);
 // The piece of the arrangement's noded piece, run forward or backward, with its source's parameters.

@@ -112,4 +112,47 @@ TEST(BooleanChecks, SplitKeepsTheLeftSide)
     }
 }
 
+// Inputs that once gave a wrong result, each with what it must give.
+TEST(BooleanChecks, InputsThatOnceFailed)
+{
+    const struct {
+        const char* what;
+        BooleanOperation operation;
+        Profile receiver;
+        Profile other;
+        std::size_t rings;
+        double area;
+    } cases[] = {
+        // The region of clockwise rings came out clockwise.
+        {"clockwise ring alone", BooleanOperation::subtract, {reversedRing(box(0, 0, 2, 2))}, {}, 1, 4.0},
+        {"clockwise rings minus a box",
+         BooleanOperation::subtract,
+         {reversedRing(box(0, 0, 4, 2)), reversedRing(box(2, 0, 6, 2))},
+         {box(5, 0, 6, 2)},
+         1,
+         10.0},
+        // The union of operands with clockwise rings only stays clockwise, even where they share an edge.
+        {"clockwise union",
+         BooleanOperation::unite,
+         {reversedRing(box(0, 0, 1, 1))},
+         {reversedRing(box(1, 0, 2, 1))},
+         1,
+         -2.0},
+        // Rings touching at a corner stay separate.
+        {"corner contact", BooleanOperation::unite, {box(0, 0, 1, 1)}, {box(1, 1, 2, 2)}, 2, 2.0},
+        // A hole that touches its outer ring at a point stays a hole.
+        {"hole at a point",
+         BooleanOperation::subtract,
+         {box(0, 0, 4, 4)},
+         {Ring{Curve::line({0, 2}, {2, 1}), Curve::line({2, 1}, {2, 3}), Curve::line({2, 3}, {0, 2})}},
+         2,
+         14.0},
+    };
+    for (const auto& c : cases) {
+        const Region result = boolean(c.operation, c.receiver, c.other);
+        EXPECT_EQ(result.rings.size(), c.rings) << c.what;
+        EXPECT_NEAR(area(result), c.area, 1e-9) << c.what;
+    }
+}
+
 } // namespace

@@ -3,8 +3,9 @@
 // identities, point membership against an independent oracle, that every result ring is closed and
 // oriented by nesting, and that area and perimeter do not change when the case is turned.
 //
-// QUINTOR_RANDOM_CASES sets the number of cases (each runs five Booleans); inputs that once failed are
-// kept in the table below and replayed first.
+// QUINTOR_RANDOM_CASES sets the number of cases (each runs five Booleans, turned and not) and
+// QUINTOR_RANDOM_FIRST the first seed. A case that fails is copied as explicit input into the table of
+// BooleanChecks, which does not change when this generator does.
 #include "KernelFixtures.h"
 #include "RegionOracle.h"
 
@@ -213,21 +214,14 @@ std::string runCase(std::uint64_t seed)
     return problems.str();
 }
 
-// Seeds of cases that once failed.
-const std::uint64_t kOnceFailed[] = {0};
-
-TEST(RandomInvariants, CasesThatOnceFailed)
-{
-    for (const std::uint64_t seed : kOnceFailed)
-        EXPECT_EQ(runCase(seed), "") << "seed " << seed;
-}
-
 TEST(RandomInvariants, SeededCasesOnACoarseGrid)
 {
     const char* configured = std::getenv("QUINTOR_RANDOM_CASES");
+    const char* firstSeed = std::getenv("QUINTOR_RANDOM_FIRST");
     const int count = configured ? std::atoi(configured) : kDefaultCaseCount;
+    const int first = firstSeed ? std::atoi(firstSeed) : 1;
     int failures = 0;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = first; i < first + count; ++i) {
         const std::string problems = runCase(static_cast<std::uint64_t>(i));
         if (!problems.empty()) {
             ++failures;
