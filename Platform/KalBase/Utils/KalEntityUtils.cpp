@@ -1,0 +1,57 @@
+#include "Utils/KalEntityUtils.h"
+
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbDatabase.h"
+#include "ZyDbEntity.h"
+#include "ZyDbOpen.h"
+#include "ZyRxClass.h"
+
+namespace Kal {
+
+Hosk::ErrorStatus addToBlockRec(std::unique_ptr<ZyDbEntity>& entity, ZyDbObjectId blockId, ZyDbObjectId& id)
+{
+    id = ZyDbObjectId::kNull;
+    if (entity == nullptr) {
+        return Hosk::eNullArgument;
+    }
+    ZyDbObjectPointer<ZyDbBlockTableRecord> block(blockId, ZyDb::kForWrite);
+    if (!block) {
+        return block.openStatus();
+    }
+    return block->appendObject(id, entity);
+}
+
+Hosk::ErrorStatus addToModelSpace(std::unique_ptr<ZyDbEntity>& entity, ZyDbDatabase* database, ZyDbObjectId& id)
+{
+    return database != nullptr ? addToBlockRec(entity, database->modelSpaceId(), id) : Hosk::eNoDatabaseOrParent;
+}
+
+Hosk::ErrorStatus addToCurrentSpace(std::unique_ptr<ZyDbEntity>& entity, ZyDbDatabase* database, ZyDbObjectId& id)
+{
+    if (database == nullptr) {
+        return Hosk::eNoDatabaseOrParent;
+    }
+    const ZyDbObjectId space =
+        database->currentSpaceId().isNull() ? database->modelSpaceId() : database->currentSpaceId();
+    return addToBlockRec(entity, space, id);
+}
+
+Hosk::ErrorStatus verifySymbolReference(ZyDbObjectId id, const ZyRxClass* cls, bool allowNull, bool allowErased)
+{
+    if (id.isNull()) {
+        return allowNull ? Hosk::eOk : Hosk::eNullObjectId;
+    }
+    const ZyRxClass* stored = id.objectClass();
+    if (stored == nullptr) {
+        return Hosk::eInvalidObject;
+    }
+    if (cls != nullptr && !stored->isDerivedFrom(cls)) {
+        return Hosk::eWrongClass;
+    }
+    if (id.isErased() && !allowErased) {
+        return Hosk::eWasErased;
+    }
+    return Hosk::eOk;
+}
+
+} // namespace Kal
