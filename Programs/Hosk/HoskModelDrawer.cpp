@@ -82,7 +82,7 @@ HoskModelDrawer::HoskModelDrawer(ZyDbDatabase& database, ZyGiDrawContext& contex
 
 void HoskModelDrawer::drawModelSpace(HoskProgress& progress)
 {
-    drawBlockContents(m_database.modelSpaceId(), {ZyGiColorTable::kForeground, kZyGiDefaultLineWeight}, &progress);
+    drawBlockContents(m_database.modelSpaceId(), {ZyGiColorTable::kForeground, kZyGiDefaultLineWeight, {}}, &progress);
 }
 
 void HoskModelDrawer::drawBlockContents(ZyDbObjectId blockId, const ByBlock& byBlock, HoskProgress* progress)
@@ -113,14 +113,18 @@ bool HoskModelDrawer::resolve(const ZyDbEntity& entity, const ByBlock& byBlock, 
     if (entity.visibility() == ZyDb::kInvisible)
         return false;
     std::int16_t layerColor = ZyGiColorTable::kForeground;
-    ZyDbObjectPointer<ZyDbLayerTableRecord> layer(entity.layerId(), ZyDb::kForRead);
+    // An entity that names no layer lies on layer 0.
+    const ZyDbObjectId ownLayer = entity.layerId().isNull() ? m_database.layerZero() : entity.layerId();
+    const bool takesReferenceLayer = !byBlock.layer.isNull() && ownLayer == m_database.layerZero();
+    const ZyDbObjectId layerId = takesReferenceLayer ? byBlock.layer : ownLayer;
+    ZyDbObjectPointer<ZyDbLayerTableRecord> layer(layerId, ZyDb::kForRead);
     if (layer.openStatus() == Hosk::eOk) {
         if (layer->isOff() || layer->isFrozen())
             return false;
         layerColor = static_cast<std::int16_t>(std::abs(layer->colorIndex()));
         properties.layerName = Hosk::toUtf8(layer->getName());
     }
-    properties.layer = entity.layerId().asRaw();
+    properties.layer = layerId.asRaw();
 
     colorIndex = entity.colorIndex();
     if (colorIndex == ZyDb::kColorByLayer)
@@ -159,7 +163,7 @@ void HoskModelDrawer::drawEntity(const ZyDbEntity& entity, const ByBlock& byBloc
         return;
     m_context.pushProperties(properties);
     if (const auto* reference = ZyDbBlockReference::cast(&entity))
-        drawReference(*reference, {colorIndex, properties.lineWeight});
+        drawReference(*reference, {colorIndex, properties.lineWeight, ZyDbObjectId::fromRaw(properties.layer)});
     else
         drawGeometry(entity);
     static_cast<void>(m_context.popProperties());

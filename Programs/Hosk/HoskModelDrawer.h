@@ -1,5 +1,6 @@
 // Draws a drawing's entities into a draw context, as the host's graphics system does: it resolves each
-// entity's properties from the entity, its layer and the block reference it is drawn through, leaves out
+// entity's properties from the entity, its layer and the block reference it is drawn through (an entity on
+// layer 0 in a block takes the reference's layer), leaves out
 // entities that are invisible or lie on layers that are off or frozen, and follows block references into
 // their blocks with the reference's placement and path pushed. A block that contains itself, directly or
 // through others, is drawn once along each path and then no deeper.
@@ -26,10 +27,13 @@ public:
     void drawModelSpace(HoskProgress& progress);
 
 private:
-    // What a block reference hands to the entities of its block that take their properties by block.
+    // What a block reference hands to the entities of its block: the colour and line weight for those that
+    // take them by block, and its layer for those on layer 0, which in a block stands for the reference's.
+    // Model space hands no layer.
     struct ByBlock {
         std::int16_t colorIndex;
         std::int32_t lineWeight;
+        ZyDbObjectId layer;
     };
 
     void drawBlockContents(ZyDbObjectId blockId, const ByBlock& byBlock, HoskProgress* progress);

@@ -230,3 +230,37 @@ TEST(HoskDraw, ABlockThatHoldsItselfIsDrawnOnceAlongItsPath)
     // The block's circle through the model space reference; the block's reference to itself stops there.
     EXPECT_EQ(occurrences(contents(picture), "<g class=\"ZyDbCircle\""), 1u);
 }
+
+TEST(HoskDraw, EntitiesOnLayerZeroInABlockTakeTheReferencesLayer)
+{
+    const std::filesystem::path folder = HoskRunner::scratchFolder("layers");
+    const std::filesystem::path drawing = folder / "layers.pmf";
+    {
+        ZyDbDatabase database;
+        const ZyDbObjectId red = addLayer(database, L"Columns", kRed, false);
+        const ZyDbObjectId off = addLayer(database, L"Hidden", kRed, true);
+        ZyDbObjectId blockId;
+        {
+            ZyDbObjectPointer<ZyDbSymbolTable> blocks(database.blockTableId(), ZyDb::kForWrite);
+            auto block = std::make_unique<ZyDbBlockTableRecord>();
+            ASSERT_EQ(block->setName(L"Column"), Hosk::eOk);
+            ASSERT_EQ(blocks->add(blockId, block), Hosk::eOk);
+        }
+        // On layer 0 and by layer: red through the first reference, not at all through the one on a layer
+        // that is off.
+        append(blockId, std::make_unique<ZyDbCircle>(ZyGePoint3d(0, 0, 0), ZyGeVector3d(0, 0, 1), 1.0));
+        auto onRed = std::make_unique<ZyDbBlockReference>(ZyGePoint3d(0, 0, 0), blockId);
+        ASSERT_EQ(onRed->setLayer(red), Hosk::eOk);
+        append(database.modelSpaceId(), std::move(onRed));
+        auto onOff = std::make_unique<ZyDbBlockReference>(ZyGePoint3d(10, 0, 0), blockId);
+        ASSERT_EQ(onOff->setLayer(off), Hosk::eOk);
+        append(database.modelSpaceId(), std::move(onOff));
+        ASSERT_EQ(database.saveAs(drawing), Hosk::eOk);
+    }
+    const std::filesystem::path picture = folder / "layers.svg";
+    const HoskRun run = HoskRunner::run("draw " + quoted(drawing) + " -o " + quoted(picture) + withModule());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string svg = contents(picture);
+    EXPECT_EQ(occurrences(svg, "<g class=\"ZyDbCircle\""), 1u) << svg;
+    EXPECT_EQ(occurrences(svg, "stroke=\"#ff0000\""), 1u) << svg;
+}
