@@ -18,6 +18,7 @@ public:
     bool isNull() const;
     double volume() const;
 
+    bool subWorldDraw(ZyGiDrawContext& context) const override;
     [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform) override;
     [[nodiscard]] Hosk::ErrorStatus getGeomExtents(ZyDbExtents& extents) const override;
 

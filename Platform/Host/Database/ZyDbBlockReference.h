@@ -37,6 +37,7 @@ public:
     // singular map.
     [[nodiscard]] Hosk::ErrorStatus setBlockTransform(const ZyGeMatrix3d& transform);
 
+    bool subWorldDraw(ZyGiDrawContext& context) const override;
     void getEcs(ZyGeMatrix3d& ecs) const override;
     [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform) override;
     // The block's entities' extents, placed; 30 when the block has none.

@@ -43,6 +43,7 @@ public:
     using ZyDbCurve::getSplitCurves;
     [[nodiscard]] Hosk::ErrorStatus reverseCurve() override;
 
+    bool subWorldDraw(ZyGiDrawContext& context) const override;
     void getEcs(ZyGeMatrix3d& ecs) const override;
     [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform) override;
     [[nodiscard]] Hosk::ErrorStatus getGeomExtents(ZyDbExtents& extents) const override;

@@ -15,6 +15,7 @@
 
 class ZyGeMatrix3d;
 class ZyGePlane;
+class ZyGiDrawContext;
 
 class ZyDbEntity : public ZyDbObject {
 public:
@@ -69,6 +70,14 @@ public:
     // Appends the points where the two entities meet; `extend` says whose curves are taken as unbounded.
     [[nodiscard]] virtual Hosk::ErrorStatus intersectWith(const ZyDbEntity* other, ZyDb::Intersect extend,
                                                           std::vector<ZyGePoint3d>& points) const;
+
+    // Drawing into the graphics interface, in the entity's own model coordinates; the caller has pushed the
+    // placement and the properties. subWorldDraw answers true when the picture is complete and false when
+    // subViewportDraw must add what depends on the viewport. The default draws nothing and answers true.
+    virtual bool subWorldDraw(ZyGiDrawContext& context) const;
+    virtual void subViewportDraw(ZyGiDrawContext& context) const;
+    // Both, as the host draws an entity: nothing for an invisible one.
+    void draw(ZyGiDrawContext& context) const;
 
     // Includes the write assertion, as every change of an entity's look is a change of the entity.
     void recordGraphicsModified(bool setModified = true) override;

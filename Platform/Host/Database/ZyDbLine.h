@@ -45,6 +45,7 @@ public:
     [[nodiscard]] Hosk::ErrorStatus extend(bool extendStart, const ZyGePoint3d& toPoint) override;
     [[nodiscard]] Hosk::ErrorStatus reverseCurve() override;
 
+    bool subWorldDraw(ZyGiDrawContext& context) const override;
     [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform) override;
     [[nodiscard]] Hosk::ErrorStatus getGeomExtents(ZyDbExtents& extents) const override;
 

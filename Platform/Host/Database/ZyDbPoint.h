@@ -17,6 +17,7 @@ public:
     double thickness() const;
     [[nodiscard]] Hosk::ErrorStatus setThickness(double thickness);
 
+    bool subWorldDraw(ZyGiDrawContext& context) const override;
     void getEcs(ZyGeMatrix3d& ecs) const override;
     [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform) override;
     [[nodiscard]] Hosk::ErrorStatus getGeomExtents(ZyDbExtents& extents) const override;

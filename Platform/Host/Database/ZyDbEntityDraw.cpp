@@ -1,0 +1,140 @@
+// How the host's own entities draw themselves into the graphics interface.
+#include "ZyDb3dSolid.h"
+#include "ZyDbBlockReference.h"
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbCircularEntity.h"
+#include "ZyDbLine.h"
+#include "ZyDbOpen.h"
+#include "ZyDbPoint.h"
+#include "ZyDbPolyline.h"
+
+#include "ZyGiDrawContext.h"
+
+#include "Moldex/Edge.h"
+#include "Moldex/HostConversions.h"
+#include "Moldex/Vertex.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+ZyGiArc giArcOf(const ZyDbCircularCurve& curve)
+{
+    ZyGiArc arc;
+    arc.center = curve.center;
+    arc.normal = curve.normal;
+    arc.radius = curve.radius;
+    arc.startVector = (curve.pointAtParam(curve.startAngle) - curve.center).normal();
+    arc.sweep = curve.sweep;
+    return arc;
+}
+
+} // namespace
+
+bool ZyDbEntity::subWorldDraw(ZyGiDrawContext&) const
+{
+    return true;
+}
+
+void ZyDbEntity::subViewportDraw(ZyGiDrawContext&) const {}
+
+void ZyDbEntity::draw(ZyGiDrawContext& context) const
+{
+    assertReadEnabled();
+    if (mVisibility == ZyDb::kInvisible)
+        return;
+    if (!subWorldDraw(context))
+        subViewportDraw(context);
+}
+
+bool ZyDbLine::subWorldDraw(ZyGiDrawContext& context) const
+{
+    context.line(mStart, mEnd);
+    return true;
+}
+
+bool ZyDbCircularEntity::subWorldDraw(ZyGiDrawContext& context) const
+{
+    if (mCurve.isFullCircle())
+        context.circle(mCurve.center, mCurve.normal, mCurve.radius);
+    else
+        context.arc(giArcOf(mCurve));
+    return true;
+}
+
+bool ZyDbPolyline::subWorldDraw(ZyGiDrawContext& context) const
+{
+    for (int index = 0; index < mPath.numSegments(); ++index) {
+        const SegType type = mPath.segType(index);
+        if (type == ZyDbPolylinePath::kArc) {
+            context.arc(giArcOf(arcCurveAt(index)));
+        } else if (type == ZyDbPolylinePath::kLine) {
+            const ZyDbBulgeSegment segment = mPath.segmentAt(index);
+            context.line(toWorld(segment.start()), toWorld(segment.end()));
+        }
+    }
+    return true;
+}
+
+bool ZyDbPoint::subWorldDraw(ZyGiDrawContext& context) const
+{
+    // A point is a dot: a line of no length, which a sink shows as the point itself.
+    context.line(mPosition, mPosition);
+    return true;
+}
+
+bool ZyDbBlockReference::subWorldDraw(ZyGiDrawContext& context) const
+{
+    // A block that holds a reference to itself would draw for ever; the path of references being drawn
+    // stops it at the second visit of one reference.
+    const ZyGiObjectId self = objectId().asRaw();
+    const ZyGiBlockPath& path = context.blockPath();
+    if (self != kZyGiNullId && std::find(path.begin(), path.end(), self) != path.end())
+        return true;
+    ZyDbObjectPointer<ZyDbBlockTableRecord> block(mBlock, ZyDb::kForRead);
+    if (!block)
+        return true;
+    const ZyGiDrawContext::Depths depths = context.depths();
+    context.pushModelTransform(blockTransform());
+    context.pushBlockReference(self);
+    for (const ZyDbObjectId entityId : block->entityIds()) {
+        if (entityId.isErased())
+            continue;
+        ZyDbObjectPointer<ZyDbEntity> entity(entityId, ZyDb::kForRead);
+        if (entity)
+            entity->draw(context);
+    }
+    context.restoreDepths(depths);
+    return true;
+}
+
+bool ZyDb3dSolid::subWorldDraw(ZyGiDrawContext& context) const
+{
+    ZyGiShell shell;
+    // Vertices are numbered as the faces first reach them, so the shell is the same on every run; bridges to
+    // holes are edges that are never shown.
+    std::map<const Moldex::Vertex*, std::uint32_t> indices;
+    for (const Moldex::Face* face = mBody.faceList(); face != nullptr; face = face->next()) {
+        const Moldex::Edge* first = face->edgeLoop();
+        if (first == nullptr)
+            continue;
+        std::uint32_t size = 0;
+        const Moldex::Edge* edge = first;
+        do {
+            const auto [found, isNew] = indices.try_emplace(edge->vertex(), static_cast<std::uint32_t>(indices.size()));
+            if (isNew)
+                shell.vertices.push_back(Moldex::toHost(edge->startPoint()));
+            shell.faceVertices.push_back(found->second);
+            shell.edgeVisibility.push_back(edge->isBridge()   ? kZyGiInvisible
+                                           : edge->isApprox() ? kZyGiSilhouette
+                                                              : kZyGiVisible);
+            ++size;
+            edge = edge->next();
+        } while (edge != first && edge != nullptr);
+        shell.faceSizes.push_back(size);
+    }
+    if (!shell.faceSizes.empty())
+        context.shell(shell);
+    return true;
+}
