@@ -223,8 +223,8 @@ void HoskModelDrawer::drawGeometry(const ZyDbEntity& entity)
         const ZyGeVector3d normal = unit(text->normal());
         planeAxes(normal, uAxis, vAxis);
         ZyGiText line;
-        // The text hangs from its location by its attachment; only the vertical part is followed, since the
-        // width of the letters is not known here.
+        // The text hangs from its location by its attachment: top, middle or bottom row, and left, centre or
+        // right column, which the picture's renderer aligns, since it knows the letters' widths.
         const ZyDb::AttachmentPoint attachment = text->attachment();
         const ZyGeVector3d up =
             normal.crossProduct(uAxis * std::cos(text->rotation()) + vAxis * std::sin(text->rotation()));
@@ -234,6 +234,17 @@ void HoskModelDrawer::drawGeometry(const ZyDbEntity& entity)
         else if (attachment <= ZyDb::kMiddleRight)
             drop = text->textHeight() / 2.0;
         line.position = text->location() - up * drop;
+        constexpr int kAttachmentColumns = 3;
+        switch ((attachment - ZyDb::kTopLeft) % kAttachmentColumns) {
+        case 1:
+            line.alignment = kZyGiTextCenter;
+            break;
+        case 2:
+            line.alignment = kZyGiTextRight;
+            break;
+        default:
+            line.alignment = kZyGiTextLeft;
+        }
         line.normal = normal;
         line.direction = uAxis * std::cos(text->rotation()) + vAxis * std::sin(text->rotation());
         line.height = text->textHeight();

@@ -96,9 +96,18 @@ struct ZyGiHatch {
     ZyGiHatchPattern pattern;
 };
 
-// A line of text. The position is the left end of the base line, the direction runs along the base line and
-// the normal points at the reader; the height is that of a capital letter, in drawing units.
+// Where a line of text stands along its base line relative to its position.
+enum ZyGiTextAlignment : std::uint8_t {
+    kZyGiTextLeft = 0,
+    kZyGiTextCenter = 1,
+    kZyGiTextRight = 2,
+};
+
+// A line of text. The position lies on the base line, at its left end, middle or right end as the alignment
+// says; the direction runs along the base line and the normal points at the reader; the height is that of a
+// capital letter, in drawing units.
 struct ZyGiText {
+    ZyGiTextAlignment alignment = kZyGiTextLeft;
     ZyGePoint3d position;
     ZyGeVector3d direction{1.0, 0.0, 0.0};
     ZyGeVector3d normal{0.0, 0.0, 1.0};

@@ -229,7 +229,10 @@ void Writer::measure(const ZyGiRecord& record, ZyGiSvgBounds& bounds) const
         const double width = kAverageAdvance * fontSize * static_cast<double>(ZyGiSvgText::codePointCount(text->text));
         const double ascent = text->height;
         const double descent = kDescent * fontSize;
-        for (const double x : {0.0, width})
+        const double start = text->alignment == kZyGiTextCenter  ? -width / 2.0
+                             : text->alignment == kZyGiTextRight ? -width
+                                                                 : 0.0;
+        for (const double x : {start, start + width})
             for (const double y : {-ascent, descent})
                 bounds.add(origin + along * x + down * y);
     }
@@ -530,11 +533,14 @@ void Writer::writeText(const ZyGiText& text, const ZyGiProperties& properties)
     double fontSize = 0.0;
     if (!textFrame(text, origin, along, down, fontSize) || text.text.empty())
         return;
+    const char* anchor = text.alignment == kZyGiTextCenter  ? " text-anchor=\"middle\""
+                         : text.alignment == kZyGiTextRight ? " text-anchor=\"end\""
+                                                            : "";
     m_out += fmt::format(
-        "<text transform=\"matrix({} {} {} {} {} {})\" font-family=\"sans-serif\" font-size=\"{}\" fill=\"{}\" "
+        "<text transform=\"matrix({} {} {} {} {} {})\" font-family=\"sans-serif\" font-size=\"{}\" fill=\"{}\"{} "
         "xml:space=\"preserve\">{}</text>\n",
         m_number(along.x), m_number(along.y), m_number(down.x), m_number(down.y), m_number(origin.x),
-        m_number(origin.y), m_number(fontSize), colorText(properties.color), ZyGiSvgText::escape(text.text));
+        m_number(origin.y), m_number(fontSize), colorText(properties.color), anchor, ZyGiSvgText::escape(text.text));
 }
 
 void Writer::writeRecord(const ZyGiRecord& record)

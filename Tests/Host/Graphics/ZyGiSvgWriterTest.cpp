@@ -385,3 +385,18 @@ TEST(SvgWriter, ReportsProgressUpToTheWhole)
         EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
     }
 }
+
+TEST(SvgWriter, CentredTextIsAnchoredInItsMiddle)
+{
+    ZyGiRecordingSink recording;
+    ZyGiText text;
+    text.alignment = kZyGiTextCenter;
+    text.height = 7.0;
+    text.text = "abcd";
+    recording.text(text, entity(1));
+    const std::string svg = svgOf(recording);
+    EXPECT_EQ(attributes(svg, "text", "text-anchor"), std::vector<std::string>{"middle"});
+    // Four letters of font size 10 are taken as 24 wide, half on each side; 7 above the base line and 2.5
+    // below it.
+    EXPECT_EQ(attributes(svg, "svg", "viewBox"), std::vector<std::string>{"-12.96 -7.96 25.92 11.42"});
+}
