@@ -239,3 +239,49 @@ TEST(Construction, ArcsOfOneCircleShareTheirFacets)
     EXPECT_NEAR(halfDisc.volume(), 4 * 0.5 * 100 * std::sin(M_PI / 4), 1e-9);
     EXPECT_TRUE(halfDisc.isValid(-1));
 }
+
+TEST(Construction, FilingKeepsEverythingAndRefusesBadBytes)
+{
+    PolygonVertexData arc;
+    arc.kind = PolygonVertexData::kBulge;
+    arc.bulge = 0.5;
+    arc.facetCount = 16;
+    const PolygonVertexData* data[] = {&arc, nullptr, nullptr};
+    const Point3d points[] = {{0, 0, 0}, {10, 0, 0}, {5, 8, 0}};
+    Body source = Body::extrusion(points, data, 3, {0, 0, 1}, {0, 0, 3}) - Body::box({4, 1, -1}, {1, 1, 5});
+    int index = 0;
+    for (Face* face = source.faceList(); face; face = face->next(), ++index) {
+        face->setData(static_cast<std::uintptr_t>(7000 + index), kDataBoundaryMapId);
+        face->setColor(static_cast<std::int16_t>(-index));
+        face->edgeLoop()->setColor(3000 + index);
+    }
+    const std::vector<std::uint8_t> bytes = source.toBytes();
+    Body read;
+    ASSERT_TRUE(read.fromBytes(bytes.data(), bytes.size()));
+    EXPECT_EQ(read.toBytes(), bytes);
+    EXPECT_EQ(read.surfaceCount(), source.surfaceCount());
+    EXPECT_TRUE(read.isValid(-1));
+    for (Face *a = source.faceList(), *b = read.faceList(); a; a = a->next(), b = b->next()) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(a->attributes(), b->attributes());
+        EXPECT_EQ(a->edgeCount(), b->edgeCount());
+        EXPECT_EQ(a->edgeLoop()->color(), b->edgeLoop()->color());
+        EXPECT_EQ(a->edgeLoop()->flags(), b->edgeLoop()->flags());
+        EXPECT_EQ(a->surface() == nullptr, b->surface() == nullptr);
+    }
+    // A pointer in the slot is not filed.
+    source.faceList()->setData(reinterpret_cast<std::uintptr_t>(&read), kDataFaceAttribute);
+    Body withoutPointer;
+    const auto pointerBytes = source.toBytes();
+    ASSERT_TRUE(withoutPointer.fromBytes(pointerBytes.data(), pointerBytes.size()));
+    EXPECT_EQ(withoutPointer.faceList()->data(), 0u);
+    // Cut off anywhere, or of a newer format, the bytes are refused and leave an empty body.
+    for (std::size_t cut : {std::size_t{0}, std::size_t{5}, bytes.size() / 2, bytes.size() - 1}) {
+        Body partial = Body::box({0, 0, 0}, {1, 1, 1});
+        EXPECT_FALSE(partial.fromBytes(bytes.data(), cut)) << cut;
+        EXPECT_TRUE(partial.isEmpty());
+    }
+    std::vector<std::uint8_t> newer = bytes;
+    newer[4] = 2;
+    EXPECT_FALSE(read.fromBytes(newer.data(), newer.size()));
+}

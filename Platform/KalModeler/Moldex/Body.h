@@ -113,6 +113,13 @@ public:
     // ends onto the other's chords. Only this body changes; the vector is this body's extrusion vector.
     void makeArcTessellationsInExtrusionsCoincide(const Body& other, const Vector3d& vector);
 
+    // The body as bytes: exact coordinates, face order, attributes, planes, surfaces, edge flags and colours.
+    // Pointers in faces' data slots are not filed (kinds kDataOffsetRecord and kDataFaceAttribute).
+    std::vector<std::uint8_t> toBytes() const;
+    // Reads bytes written by toBytes into the body; false, with the body empty, for bytes that are cut off, of
+    // a newer format or inconsistent.
+    [[nodiscard]] bool fromBytes(const std::uint8_t* bytes, std::size_t size);
+
     // Gathers the other body's faces into this one without intersecting them.
     void combine(const Body& other);
 
