@@ -49,5 +49,15 @@ TEST_P(EveryClass, SurvivesACutOffRecord)
         EXPECT_NE(reader.readRecord(cut), Hosk::eOk) << "cut at " << length;
     }
 }
+TEST_P(EveryClass, RefusesAnExchangeFile)
+{
+    ZyDbTqfFiler output(true);
+    EXPECT_EQ(Specimen(cls()).writeExchange(output), Hosk::eOk);
+    EXPECT_TRUE(output.items().empty());
+    ZyDbTqfFiler input(true);
+    Specimen reader(cls());
+    EXPECT_EQ(reader.readExchange(input), Hosk::eExchangeFormatRefused);
+}
+
 INSTANTIATE_TEST_SUITE_P(Registry, EveryClass, testing::ValuesIn(storedClassNames()), testName);
 } // namespace KalEveryClass

@@ -4,7 +4,8 @@
 // - is written and read into another new object, which writes the same bytes and ids;
 // - is cloned (sub-objects) or copied (database objects) into an object that writes the same bytes;
 // - refuses a class version above the current one: patching a stored version item gives eVersionTooNew;
-// - reads a record cut off at any length into a failure status, never a crash or an overlong read.
+// - reads a record cut off at any length into a failure status, never a crash or an overlong read;
+// - refuses an exchange file: nothing is written, and reading gives eExchangeFormatRefused.
 #pragma once
 
 #include "Objects/KalDbServices.h"
@@ -13,6 +14,7 @@
 
 #include "ZyDbObject.h"
 #include "ZyDbPmfFiler.h"
+#include "ZyDbTqfFiler.h"
 #include "ZyRxClass.h"
 #include "ZyRxClassRecord.h"
 #include "ZyRxDynamicLinker.h"
@@ -42,6 +44,14 @@ public:
     Hosk::ErrorStatus read(ZyDbPmfFiler& filer)
     {
         return imp() != nullptr ? imp()->pmfInFields(&filer) : db()->pmfInFields(&filer);
+    }
+    Hosk::ErrorStatus writeExchange(ZyDbTqfFiler& filer) const
+    {
+        return imp() != nullptr ? imp()->tqfOutFields(&filer) : db()->tqfOutFields(&filer);
+    }
+    Hosk::ErrorStatus readExchange(ZyDbTqfFiler& filer)
+    {
+        return imp() != nullptr ? imp()->tqfInFields(&filer) : db()->tqfInFields(&filer);
     }
     Hosk::ErrorStatus copyFrom(const Specimen& source)
     {

@@ -41,11 +41,13 @@ public:
     }
     [[nodiscard]] Hosk::ErrorStatus tqfInFields(ZyDbTqfFiler* filer) override
     {
-        return Kal::refuseExchangeFormatIn(filer);
+        return Kal::acceptsExchangeFormat(filer, this->isA()) ? Host::tqfInFields(filer)
+                                                              : Kal::refuseExchangeFormatIn(filer, this->isA());
     }
     [[nodiscard]] Hosk::ErrorStatus tqfOutFields(ZyDbTqfFiler* filer) const override
     {
-        return Kal::refuseExchangeFormatOut(filer);
+        return Kal::acceptsExchangeFormat(filer, this->isA()) ? Host::tqfOutFields(filer)
+                                                              : Kal::refuseExchangeFormatOut(filer, this->isA());
     }
 
     // An implementation of the source's class, copied, and the overrides; eWrongClass for a source that is

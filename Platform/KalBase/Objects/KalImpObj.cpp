@@ -62,12 +62,12 @@ Hosk::ErrorStatus KalImpObj::pmfOutFields(ZyDbPmfFiler* filer) const
 
 Hosk::ErrorStatus KalImpObj::tqfInFields(ZyDbTqfFiler* filer)
 {
-    return Kal::refuseExchangeFormatIn(filer);
+    return Kal::refuseExchangeFormatIn(filer, isA());
 }
 
 Hosk::ErrorStatus KalImpObj::tqfOutFields(ZyDbTqfFiler* filer) const
 {
-    return Kal::refuseExchangeFormatOut(filer);
+    return Kal::refuseExchangeFormatOut(filer, isA());
 }
 
 Hosk::ErrorStatus KalImpObj::audit(ZyDbAuditInfo*)

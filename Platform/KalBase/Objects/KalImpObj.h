@@ -56,7 +56,8 @@ public:
     // version first, and reads through Kal::readFields, which refuses newer versions.
     [[nodiscard]] virtual Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer);
     [[nodiscard]] virtual Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const;
-    // The exchange format is refused unless the filer asks for this class (eExchangeFormatRefused).
+    // The exchange format is refused (eExchangeFormatRefused) unless the filer accepts the class; the root
+    // has no items of its own then.
     [[nodiscard]] virtual Hosk::ErrorStatus tqfInFields(ZyDbTqfFiler* filer);
     [[nodiscard]] virtual Hosk::ErrorStatus tqfOutFields(ZyDbTqfFiler* filer) const;
     [[nodiscard]] virtual Hosk::ErrorStatus audit(ZyDbAuditInfo* info);
