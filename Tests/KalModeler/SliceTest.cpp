@@ -81,3 +81,21 @@ TEST(Section, RemovesTheSideTheNormalPointsTo)
     missed.section(Plane(Point3d(0, 0, 0), Vector3d(0, 0, 1)));
     EXPECT_TRUE(missed.isEmpty());
 }
+
+TEST(Section, LocalSectionDropsOnlyWhatTheCutDetaches)
+{
+    // A U: a base 4 × 1 × 1 with legs 1 × 1 × 2 at both ends; volume 8.
+    const Body u = Body::box({0, 0, 0}, {4, 1, 1}) + Body::box({0, 0, 1}, {1, 1, 2}) + Body::box({3, 0, 1}, {1, 1, 2});
+    const Plane across(Point3d(0, 0, 2), Vector3d(0, 0, 1));
+    Body local = u;
+    local.section(across, Point3d(0.5, 0.5, 2.2));
+    EXPECT_NEAR(local.volume(), 7, 1e-9);
+    EXPECT_TRUE(local.isValid(-1));
+    Body everywhere = u;
+    everywhere.section(across);
+    EXPECT_NEAR(everywhere.volume(), 6, 1e-9);
+    // An arch: a lintel joins the legs, so cutting one leg detaches nothing.
+    Body arch = u + Body::box({0, 0, 3}, {4, 1, 1});
+    arch.section(across, Point3d(0.5, 0.5, 2.2));
+    EXPECT_NEAR(arch.volume(), 12, 1e-9);
+}

@@ -100,6 +100,9 @@ public:
     // Removes the part on the side the normal points to and caps the cut. All or nothing when the plane misses
     // or only touches; throws ErrorCode on failure and leaves the body as it was.
     void section(const Plane& plane);
+    // A local section: each lump is cut only across its slice region nearest the reference point, and only the
+    // parts on the normal's side that this cut detaches are removed; a part still held elsewhere stays.
+    void section(const Plane& plane, const Point3d& referencePoint);
 
     // Replaces this body by the skin through one-face section bodies, joining vertex i of each section to vertex i
     // of the next, capped at both ends. Sections of unequal vertex counts throw ErrorCode and leave this body as

@@ -6,6 +6,7 @@
 #include "Moldex/ErrorCode.h"
 #include "Moldex/Polygon2d.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Moldex {
@@ -102,6 +103,92 @@ void Body::section(const Plane& plane)
     const Body beyond =
         Body::extrusion(square.data(), static_cast<int>(square.size()), plane.normal, plane.normal * depth);
     *this -= beyond;
+}
+
+namespace {
+
+// A point inside the face, clear of its boundary: the centre of one of its triangles.
+Point3d pointInside(const Face& face)
+{
+    Point3d inside = face.edgeLoop()->startPoint();
+    double largest = -1;
+    face.triangulate([&](const Point3d(&t)[3]) {
+        const double area = ((t[1] - t[0]) * (t[2] - t[0])).length();
+        if (area > largest) {
+            largest = area;
+            inside =
+                Point3d((t[0].x + t[1].x + t[2].x) / 3, (t[0].y + t[1].y + t[2].y) / 3, (t[0].z + t[1].z + t[2].z) / 3);
+        }
+    });
+    return inside;
+}
+
+double distanceToFace(const Face& face, const Point3d& point)
+{
+    const Point3d onPlane = face.plane().project(point);
+    if (face.isPointInside(onPlane))
+        return point.distanceTo(onPlane);
+    double nearest = kMaxReal;
+    const Edge* edge = face.edgeLoop();
+    for (int i = 0; i < face.edgeCount(); ++i, edge = edge->next()) {
+        const Vector3d along = edge->vector();
+        const double t = along.lengthSqrd() > 0
+                             ? std::clamp(((point - edge->startPoint()) % along) / along.lengthSqrd(), 0.0, 1.0)
+                             : 0;
+        nearest = std::min(nearest, point.distanceTo(edge->startPoint() + along * t));
+    }
+    return nearest;
+}
+
+// Removes from the lump the parts beyond the plane that touch the plane only in the chosen slice region.
+Body sectionLumpLocally(const Body& lump, const Plane& plane, const Point3d& referencePoint)
+{
+    Body sheet;
+    if (!lump.slice(plane, sheet))
+        return lump;
+    const Face* chosen = nullptr;
+    double nearest = kMaxReal;
+    for (const Face* face = sheet.faceList(); face; face = face->next())
+        if (const double distance = distanceToFace(*face, referencePoint); distance < nearest) {
+            nearest = distance;
+            chosen = face;
+        }
+    Body beyond = lump;
+    beyond.section(plane.negated());
+    Body result = lump;
+    for (const auto& part : beyond.decomposeIntoLumps()) {
+        // The slice regions the part stands on: its faces in the plane, facing against the normal.
+        bool onChosen = false, onOther = false;
+        for (const Face* face = part->faceList(); face; face = face->next()) {
+            if (face->plane().normal % plane.normal > -1 + gEpsNor)
+                continue;
+            const Point3d probe = pointInside(*face);
+            if (std::fabs(plane.distance(probe)) > gEpsAbs)
+                continue;
+            for (const Face* region = sheet.faceList(); region; region = region->next())
+                if (region->isPointInside(probe))
+                    (region == chosen ? onChosen : onOther) = true;
+        }
+        if (onChosen && !onOther)
+            result -= *part;
+    }
+    return result;
+}
+
+} // namespace
+
+void Body::section(const Plane& plane, const Point3d& referencePoint)
+{
+    if (!usablePlane(plane) || !referencePoint.isFinite())
+        throw ErrorCode(ErrorCode::kInvalidInput);
+    if (isEmpty())
+        return;
+    Body result;
+    for (const auto& lump : decomposeIntoLumps())
+        result.combine(sectionLumpLocally(*lump, plane, referencePoint));
+    Body* keptNext = nextBody_;
+    *this = std::move(result);
+    nextBody_ = keptNext;
 }
 
 } // namespace Moldex
