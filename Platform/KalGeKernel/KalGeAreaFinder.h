@@ -26,10 +26,13 @@ struct AreaSegment {
     std::int32_t object = 0;
 };
 
+// The initial point tolerance of the host geometry.
+inline constexpr double kDefaultGapTolerance = 1e-8;
+
 struct AreaSearch {
     double minimumGap = 0.0;
     double maximumGap = 0.0;
-    double gapTolerance = 1e-8;
+    double gapTolerance = kDefaultGapTolerance;
     // Called with the progress, from progressFrom to progressTo, between the steps; false cancels.
     std::function<bool(double)> step;
     double progressFrom = 0.0;

@@ -334,7 +334,7 @@ void Arrangement::windingAt(Vec2 point, int excludedComponent, int* winding) con
         return;
     }
     std::vector<int> found;
-    mRayIndex->overlapping({point.x, point.y, 1e300, point.y}, found);
+    mRayIndex->overlapping(Box::rayFrom(point), found);
     for (const int b : found)
         add(b);
 }
@@ -344,7 +344,7 @@ void Arrangement::addOutsideWinding(Vec2 point, int* winding) const
     if (!mOutsideIndex)
         return;
     std::vector<int> found;
-    mOutsideIndex->overlapping({point.x, point.y, 1e300, point.y}, found);
+    mOutsideIndex->overlapping(Box::rayFrom(point), found);
     for (const int e : found) {
         const InputEdge& edge = mOutside[static_cast<std::size_t>(e)];
         winding[edge.operand] += rayCrossings(edge.curve, point);

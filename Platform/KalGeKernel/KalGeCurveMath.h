@@ -12,11 +12,15 @@ namespace KalGeKernel {
 inline constexpr double kTwoPi = 6.283185307179586476925286766559;
 inline constexpr double kPi = 3.1415926535897932384626433832795;
 
+// Beyond any coordinate: the far end of rays and the sides of an empty box.
+inline constexpr double kFar = 1e300;
+
+// An axis-aligned box; empty (minimum above maximum) until a point is added.
 struct Box {
-    double xmin = 1e300;
-    double ymin = 1e300;
-    double xmax = -1e300;
-    double ymax = -1e300;
+    double xmin = kFar;
+    double ymin = kFar;
+    double xmax = -kFar;
+    double ymax = -kFar;
 
     void add(Vec2 p)
     {
@@ -39,6 +43,8 @@ struct Box {
     }
     bool contains(Vec2 p) const { return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax; }
     bool isEmpty() const { return xmin > xmax; }
+    // The ray from p towards +X, as a box.
+    static Box rayFrom(Vec2 p) { return {p.x, p.y, kFar, p.y}; }
 };
 
 // The angle in [0, 2π) turned from the arc's start angle, in the arc's own sense, to reach the direction of p.

@@ -16,7 +16,7 @@ namespace {
 constexpr double kParallelSine = 1e-9;
 
 struct Nearest {
-    double distance = 1e300;
+    double distance = kFar;
     Vec2 onFirst;
     Vec2 onSecond;
 };
@@ -154,7 +154,7 @@ void gapBridges(const std::vector<AreaSegment>& segments, double minimumGap, dou
                     continue;
                 consider(nearest, p, closestPointOn(curves[static_cast<std::size_t>(j)], p));
             }
-            if (nearest.distance < 1e300)
+            if (nearest.distance < kFar)
                 addBridge(nearest.onFirst, nearest.onSecond, minimumGap, maximumGap, tolerance, bridges);
         }
     }

@@ -10,6 +10,9 @@ namespace KalGeKernel {
 
 namespace {
 
+// Edges no longer than this many tolerances may vanish in the noding, so their rings are arranged.
+constexpr double kShortEdgeInTolerances = 4.0;
+
 // Whether two edges of one ring meet anywhere but at the vertex where the first ends and the second starts.
 bool touchBeyondJoint(const Curve& before, const Curve& after, double tolerance)
 {
@@ -51,8 +54,9 @@ std::vector<bool> isolatedRings(const std::vector<InputEdge>& edges, const std::
         }
         // Two edges can only enclose by arcs; rings without area or with degenerate edges go through the
         // arrangement, which knows how to drop them.
-        const bool degenerate = std::any_of(curves.begin(), curves.end(),
-                                            [&](const Curve& curve) { return lengthOf(curve) <= 4.0 * tolerance; });
+        const bool degenerate = std::any_of(curves.begin(), curves.end(), [&](const Curve& curve) {
+            return lengthOf(curve) <= kShortEdgeInTolerances * tolerance;
+        });
         if (rings[r].count < 3 || degenerate || std::abs(ringDoubleArea(curves)) == 0.0)
             isolated[r] = false;
     }
@@ -96,7 +100,7 @@ std::vector<bool> isolatedRings(const std::vector<InputEdge>& edges, const std::
 void windingsAt(const std::vector<InputEdge>& edges, const BoxIndex& index, Vec2 point, RingSpan excluded, int* winding)
 {
     std::vector<int> found;
-    index.overlapping({point.x, point.y, 1e300, point.y}, found);
+    index.overlapping(Box::rayFrom(point), found);
     for (const int e : found) {
         const auto i = static_cast<std::size_t>(e);
         if (i >= excluded.first && i < excluded.first + excluded.count)

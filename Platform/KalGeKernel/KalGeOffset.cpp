@@ -13,6 +13,9 @@ namespace KalGeKernel {
 
 namespace {
 
+// Lines whose directions differ by a smaller sine than this are parallel and never meet.
+constexpr double kParallelSine = 1e-12;
+
 Vec2 unitOf(Vec2 v)
 {
     const double length = norm(v);
@@ -48,7 +51,7 @@ void carrierMeetings(const Curve& first, const Curve& second, std::vector<Vec2>&
         const Vec2 d1 = first.end - first.start;
         const Vec2 d2 = second.end - second.start;
         const double denominator = cross(d1, d2);
-        if (std::abs(denominator) <= 1e-12 * norm(d1) * norm(d2))
+        if (std::abs(denominator) <= kParallelSine * norm(d1) * norm(d2))
             return;
         points.push_back(first.start + d1 * (cross(second.start - first.start, d2) / denominator));
         return;

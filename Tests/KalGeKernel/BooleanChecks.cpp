@@ -112,6 +112,46 @@ TEST(BooleanChecks, SplitKeepsTheLeftSide)
     }
 }
 
+// Tangent discs and arcs of one circle, turned and moved: areas by hand, and every arc keeps its circle.
+TEST(BooleanChecks, TangentAndOverlappingArcs)
+{
+    const Ring upperHalf{Curve::arc({0, 0}, 2, 0, kPi), Curve::line({-2, 0}, {2, 0})};
+    const Ring rightHalf{Curve::arc({0, 0}, 2, -kPi / 2, kPi), Curve::line({0, 2}, {0, -2})};
+    const struct {
+        const char* what;
+        BooleanOperation operation;
+        Ring receiver;
+        Ring other;
+        std::size_t rings;
+        double area;
+    } cases[] = {
+        {"outer tangency, union", BooleanOperation::unite, disc({0, 0}, 2), disc({4, 0}, 2), 2, 8 * kPi},
+        {"outer tangency, intersection", BooleanOperation::intersect, disc({0, 0}, 2), disc({4, 0}, 2), 0, 0.0},
+        {"inner tangency, difference", BooleanOperation::subtract, disc({0, 0}, 2), disc({1, 0}, 1), 2, 3 * kPi},
+        {"inner tangency, union", BooleanOperation::unite, disc({0, 0}, 2), disc({1, 0}, 1), 1, 4 * kPi},
+        {"inner tangency, intersection", BooleanOperation::intersect, disc({0, 0}, 2), disc({1, 0}, 1), 1, kPi},
+        {"halves of one circle, union", BooleanOperation::unite, upperHalf, rightHalf, 1, 3 * kPi},
+        {"halves of one circle, intersection", BooleanOperation::intersect, upperHalf, rightHalf, 1, kPi},
+        {"halves of one circle, difference", BooleanOperation::subtract, upperHalf, rightHalf, 1, kPi},
+        {"disc minus a crossing strip", BooleanOperation::subtract, disc({0, 0}, 2), box(-3, -1, 3, 1), 2,
+         4 * kPi - (2 * std::sqrt(3.0) + 4 * kPi / 3)},
+    };
+    for (const Placement& placement : kPlacements)
+        for (const auto& c : cases) {
+            const Region result = boolean(c.operation, {placement.apply(c.receiver)}, {placement.apply(c.other)}, 1e-8);
+            EXPECT_EQ(result.rings.size(), c.rings) << c.what;
+            EXPECT_NEAR(area(result), c.area, 1e-7) << c.what;
+            for (const PieceRing& ring : result.rings)
+                for (const Piece& piece : ring)
+                    if (piece.curve.isArc()) {
+                        const Ring& source = piece.source.operand == 0 ? c.receiver : c.other;
+                        const Curve original = placement.apply(source[static_cast<std::size_t>(piece.source.segment)]);
+                        EXPECT_EQ(piece.curve.radius, original.radius) << c.what;
+                        EXPECT_EQ(piece.curve.centre, original.centre) << c.what;
+                    }
+        }
+}
+
 // Inputs that once gave a wrong result, each with what it must give.
 TEST(BooleanChecks, InputsThatOnceFailed)
 {
