@@ -152,6 +152,38 @@ TEST(BooleanChecks, TangentAndOverlappingArcs)
         }
 }
 
+TEST(BooleanChecks, BadInputGivesAStatus)
+{
+    Ring open = box(0, 0, 1, 1);
+    open.pop_back();
+    Ring notFinite = box(0, 0, 1, 1);
+    notFinite[1].end.x = std::nan("");
+    notFinite[2].start.x = std::nan("");
+    Ring infinite = box(0, 0, 1, 1);
+    infinite[0].end.y = HUGE_VAL;
+    const struct {
+        Profile receiver;
+        Profile other;
+        Hosk::ErrorStatus status;
+    } cases[] = {{{open}, {box(0, 0, 2, 2)}, Hosk::eInvalidInput},
+                 {{box(0, 0, 2, 2)}, {notFinite}, Hosk::eInvalidInput},
+                 {{infinite}, {}, Hosk::eInvalidInput},
+                 {{}, {}, Hosk::eOk},
+                 {{Ring{}}, {box(0, 0, 1, 1)}, Hosk::eOk}};
+    for (const auto& c : cases)
+        for (const BooleanOperation operation :
+             {BooleanOperation::unite, BooleanOperation::subtract, BooleanOperation::intersect}) {
+            Region result;
+            result.rings.resize(1);
+            EXPECT_EQ(booleanOf(operation, c.receiver, c.other, 1e-8, result), c.status);
+            if (c.status != Hosk::eOk) {
+                EXPECT_TRUE(result.isEmpty());
+            }
+        }
+    Region result;
+    EXPECT_EQ(splitByLine({box(0, 0, 1, 1)}, {0, 0}, {0, 0}, 1e-8, result), Hosk::eInvalidInput);
+}
+
 // Inputs that once gave a wrong result, each with what it must give.
 TEST(BooleanChecks, InputsThatOnceFailed)
 {
