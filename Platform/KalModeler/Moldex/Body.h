@@ -172,6 +172,23 @@ public:
     // outline. Edges are reported once each, AEF edges included; bridges and edges seen end-on are not.
     void hideDisplay(const Projection& projection, OutputPolylineCallback& callback) const;
 
+    // Edge and surface upkeep.
+    // Removes faces of fewer than three vertices or no area.
+    void deleteEmptyFaces();
+    // Sets or clears the flags on every half-edge.
+    void setEdgeFlags(std::uint32_t flags, bool on = true);
+    // Derives BEF from partners within one face and AEF from partners on the same surface.
+    void setAEFAndBEFFlags();
+    // Makes faces on surfaces equal by value share one surface and drops the surfaces no face uses.
+    void mergeEqualSurfaces();
+    // Groups plane faces that meet at less than the angle (radians) into smooth surfaces of their own, with AEF
+    // edges between them. Faces that already have a surface keep it.
+    void generateUnspecifiedSurfaces(double angle);
+    // Shifts the face's plane by the distance along its normal and moves each of its vertices to where the new
+    // plane meets the planes of two neighbouring faces; other faces keep their pointers. False, with nothing
+    // changed, when a vertex has no such neighbours.
+    bool moveFace(Face* face, double distance);
+
     // Signed volume, exactly 0.0 when empty.
     double volume() const;
     // The area of all faces, a sheet counted once.
