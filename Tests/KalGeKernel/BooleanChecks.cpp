@@ -228,3 +228,29 @@ TEST(BooleanChecks, InputsThatOnceFailed)
 }
 
 } // namespace
+
+namespace {
+
+// Eight doors cut one at a time out of a flush wall, at 100 angles far from the origin: where general
+// kernels leave slivers across the doorways, every result must keep the wall's area and perimeter.
+TEST(BooleanChecks, FlushDoorsAtEveryAngle)
+{
+    constexpr int kAngles = 100;
+    constexpr double kAngleStep = 0.0617;
+    for (int step = 0; step <= kAngles; ++step) {
+        const Placement placement{kAngleStep * step, {12345.6, -7890.1}};
+        Profile wall{placement.apply(box(0, 0, 12000, 200))};
+        for (int door = 0; door < 8; ++door) {
+            const Region result = boolean(BooleanOperation::subtract, wall,
+                                          {placement.apply(box(500.0 + 1400 * door, 0, 1400.0 * door + 1400, 200))});
+            wall = toProfile(result);
+        }
+        Region final;
+        ASSERT_EQ(regionOf(wall, 1e-8, final), Hosk::eOk);
+        EXPECT_EQ(final.rings.size(), 9u) << "angle step " << step;
+        EXPECT_NEAR(area(final), 960000.0, 1e-3) << "angle step " << step;
+        EXPECT_NEAR(perimeter(final), 13200.0, 1e-6) << "angle step " << step;
+    }
+}
+
+} // namespace
