@@ -5,10 +5,12 @@
 namespace {
 
 constexpr int kNameResource = 14501;
+constexpr int kNoResource = -1;
 
 } // namespace
 
-ZYRX_DEFINE_MEMBERS(KalDictCleanupGroupDef, KalDict, ZyRxClassSpec::shortForm(0).withResources(kNameResource, -1));
+ZYRX_DEFINE_MEMBERS(KalDictCleanupGroupDef, KalDict,
+                    ZyRxClassSpec::shortForm(0).withResources(kNameResource, kNoResource));
 
 KalDictCleanupGroupDef::KalDictCleanupGroupDef(ZyDbDatabase* database)
     : KalDict(kDictionaryName, KalDbCleanupGroupDef::desc(), nullptr, true, database)
