@@ -15,7 +15,9 @@ public:
         Value value;
     };
 
-    void add(std::int32_t resource, Value value) { m_entries.push_back({resource, std::move(value)}); }
+    void add(std::int32_t resource, std::int32_t value);
+    void add(std::int32_t resource, double value);
+    void add(std::int32_t resource, std::wstring value);
     const std::vector<Entry>& entries() const { return m_entries; }
 
 private:
