@@ -22,6 +22,13 @@ public:
     {
         KalDatabaseDataMgrDictionary::instance().drawingConstructed(database);
     }
+    // After the applications' postInitDb, so that listeners that subscribe there hear of the read objects.
+    void buildingModelComplete(ZyDbDatabase* database) override
+    {
+        if (KalObjRelGraph* graph = KalDatabaseDataMgrDictionary::instance().graph(database)) {
+            graph->drawingOpened();
+        }
+    }
     void databaseToBeDestroyed(ZyDbDatabase* database) override
     {
         KalDatabaseDataMgrDictionary::instance().drawingToBeDestroyed(database);

@@ -2,7 +2,9 @@
 
 #include "Objects/KalDbServices.h"
 #include "Objects/KalImpObj.h"
+#include "Relations/KalObjRelGraph.h"
 
+#include "ZyDbObject.h"
 #include "ZyDbPmfFiler.h"
 
 namespace {
@@ -19,7 +21,8 @@ KalRegisterRelgraph::KalRegisterRelgraph(ZyDbPmfFiler* filer, KalImpObj* object,
 {
 }
 
-KalRegisterRelgraph::KalRegisterRelgraph(ZyDbPmfFiler*, KalDbServices* object, const ZyRxClass*) : m_object(object)
+KalRegisterRelgraph::KalRegisterRelgraph(ZyDbPmfFiler* filer, KalDbServices* object, const ZyRxClass*)
+    : m_object(object), m_fromFile(filer != nullptr && filer->filerType() == ZyDb::kFileFiler)
 {
     if (m_object != nullptr) {
         ++m_object->m_relgraphGuardDepth;
@@ -30,6 +33,11 @@ KalRegisterRelgraph::~KalRegisterRelgraph()
 {
     if (m_object != nullptr && --m_object->m_relgraphGuardDepth == 0) {
         m_object->recordReferencesModified();
+        if (m_fromFile) {
+            if (KalObjRelGraph* graph = KalObjRelGraph::forDatabase(m_object->hostObject()->database())) {
+                graph->noteReadFromFile(m_object->hostObject()->objectId());
+            }
+        }
     }
 }
 

@@ -25,6 +25,7 @@ public:
 
 private:
     KalDbServices* m_object;
+    bool m_fromFile;
 };
 
 class KalConvertLegacyExtendData {

@@ -129,6 +129,46 @@ bool KalObjRelGraph::runDelayedUpdates()
     return ranAny;
 }
 
+void KalObjRelGraph::announceNew(const ZyDbObject* object)
+{
+    std::vector<KalMsgObject*> listeners;
+    for (const auto& [cls, listener] : m_classListeners) {
+        if (object->isKindOf(cls)) {
+            listeners.push_back(listener);
+        }
+    }
+    for (KalMsgObject* listener : listeners) {
+        if (isListening(listener)) {
+            listener->message(KalMessage::kNew, object, KalRelation::kPlain);
+        }
+    }
+}
+
+void KalObjRelGraph::noteReadFromFile(ZyDbObjectId id)
+{
+    if (!id.isNull()) {
+        m_readFromFile.insert(id);
+    }
+}
+
+void KalObjRelGraph::drawingOpened()
+{
+    const std::set<ZyDbObjectId> read = std::move(m_readFromFile);
+    m_readFromFile.clear();
+    for (const ZyDbObjectId id : read) {
+        if (m_classListeners.empty()) {
+            return;
+        }
+        if (!m_announced.insert(id).second) {
+            continue;
+        }
+        ZyDbObjectPointer<ZyDbObject> object(id, ZyDb::kForRead);
+        if (object) {
+            announceNew(object.object());
+        }
+    }
+}
+
 void KalObjRelGraph::registerMsgObject(KalMsgObject* listener, ZyDbObjectId id)
 {
     if (listener != nullptr && !id.isNull()) {
@@ -181,24 +221,14 @@ void KalObjRelGraph::deliver(const ZyDbObject* sender)
     if (isNotificationSuppressed() || (kind == 0 && !isNew)) {
         return;
     }
-    // Copies: receivers and listeners change the graph and the lists while they are told.
-    std::vector<KalMsgObject*> listeners;
     if (isNew) {
-        for (const auto& [cls, listener] : m_classListeners) {
-            if (sender->isKindOf(cls)) {
-                listeners.push_back(listener);
-            }
-        }
-        for (KalMsgObject* listener : listeners) {
-            if (isListening(listener)) {
-                listener->message(KalMessage::kNew, sender, KalRelation::kPlain);
-            }
-        }
-        listeners.clear();
+        announceNew(sender);
     }
     if (kind == 0) {
         return;
     }
+    // Copies: receivers and listeners change the graph and the lists while they are told.
+    std::vector<KalMsgObject*> listeners;
     for (const auto& [id, listener] : m_idListeners) {
         if (id == senderId) {
             listeners.push_back(listener);

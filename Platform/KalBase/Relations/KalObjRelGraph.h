@@ -97,6 +97,12 @@ public:
     // outside undo. Closing it is harmless.
     ZyDbObject* currentObjectForUndo() const;
 
+    // An object was read from the drawing's file; it is announced as new to the class listeners once the
+    // drawing is open and its applications have run postInitDb (drawingOpened), so that listeners that
+    // subscribe while it loads hear of it too.
+    void noteReadFromFile(ZyDbObjectId id);
+    void drawingOpened();
+
     // Collects the edges of every stale object now.
     void drainStale();
     void markStale(ZyDbObjectId id);
@@ -108,6 +114,7 @@ public:
 
 private:
     void deliver(const ZyDbObject* sender);
+    void announceNew(const ZyDbObject* object);
     // The receivers of a sender's messages: as getReferencesToMe, erased ones included, so that an un-erase
     // reaches what went with the sender.
     std::vector<KalObjReference> receiversOf(ZyDbObjectId sender);
@@ -138,6 +145,7 @@ private:
     std::vector<std::pair<const ZyRxClass*, KalMsgObject*>> m_classListeners;
     // Objects whose kNew message went out, so that it goes once.
     std::set<ZyDbObjectId> m_announced;
+    std::set<ZyDbObjectId> m_readFromFile;
     struct PathHash {
         std::size_t operator()(const std::vector<ZyDbObjectId>& path) const;
     };

@@ -6,6 +6,9 @@
 #include "Relations/KalMsgObject.h"
 #include "Relations/KalObjRelGraph.h"
 
+#include "ZyDbDatabase.h"
+#include "ZyRxEventReactor.h"
+
 namespace {
 
 ZyDbObjectId addLinked(KalScene& scene, std::vector<KalObjReference> references, bool passesChangesOn = false)
@@ -213,4 +216,42 @@ TEST(KalObjRelGraph, DelayedUpdatesRunAtTheEndOfTheCommandBeforeItsCallbacks)
     scene.edit<KalDbTestLinked>(watcher, [](KalDbTestLinked& object) { object.assertWriteEnabled(); });
     EXPECT_EQ(receiversOf(target), std::vector<ZyDbObjectId>{watcher});
     EXPECT_FALSE(graphOf(scene).hasDelayedUpdates());
+}
+
+TEST(KalObjRelGraph, ObjectsReadFromAFileAreAnnouncedOnceTheDrawingIsOpen)
+{
+    struct Counter : KalMsgObject {
+        std::vector<ZyDbObjectId> announced;
+        void message(int kind, const ZyDbObject* sender, int) override
+        {
+            if (kind == KalMessage::kNew) {
+                announced.push_back(sender->objectId());
+            }
+        }
+    };
+    KalScene scene;
+    const ZyDbObjectId first = addLinked(scene, {});
+    const ZyDbObjectId second = scene.add<KalDbTestLinkedChild>();
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(scene.database()->writeToBytes(bytes), Hosk::eOk);
+
+    // A listener that subscribes while the drawing is being read, as a module does in its drawing hooks.
+    Counter counter;
+    struct Subscriber : ZyRxEventReactor {
+        Counter* counter = nullptr;
+        void databaseConstructed(ZyDbDatabase* database) override
+        {
+            KalObjRelGraph::forDatabase(database)->notifyOnNewObjectOfType(counter, KalDbTestLinked::desc());
+        }
+    } subscriber;
+    subscriber.counter = &counter;
+    zyrxEvent()->addReactor(&subscriber);
+    auto reopened = std::make_unique<ZyDbDatabase>(false);
+    ASSERT_EQ(reopened->readFromBytes(bytes, L"announced.pmf"), Hosk::eOk);
+    zyrxEvent()->removeReactor(&subscriber);
+    ZyDbObjectId reopenedFirst;
+    ZyDbObjectId reopenedSecond;
+    ASSERT_EQ(reopened->getZyDbObjectId(reopenedFirst, first.handle()), Hosk::eOk);
+    ASSERT_EQ(reopened->getZyDbObjectId(reopenedSecond, second.handle()), Hosk::eOk);
+    EXPECT_EQ(counter.announced, (std::vector<ZyDbObjectId>{reopenedFirst, reopenedSecond}));
 }
