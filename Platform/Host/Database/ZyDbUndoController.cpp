@@ -239,18 +239,25 @@ void ZyDbUndoController::replay(Step& step)
     }
     m_current = nullptr;
 
+    // The objects to commit, each once, in the order of the step; marked by handle, as handles are dense.
     std::vector<ZyDbObject*> toCommit;
-    std::unordered_set<std::uint64_t> listed;
-    for (Snapshot& snapshot : step.snapshots) {
-        if (listed.insert(snapshot.object->handle().value()).second) {
-            toCommit.push_back(snapshot.object);
+    toCommit.reserve(step.snapshots.size() + step.records.size());
+    std::vector<bool> listed(ZyDbObjectAccess::table(m_database).extent(), false);
+    auto list = [&toCommit, &listed](ZyDbObject* object, std::uint64_t handle) {
+        if (handle < listed.size() && !listed[handle]) {
+            listed[handle] = true;
+            toCommit.push_back(object);
         }
+    };
+    for (Snapshot& snapshot : step.snapshots) {
+        list(snapshot.object, snapshot.object->handle().value());
     }
+    inverse.records.reserve(inverse.records.size() + step.records.size());
     for (auto record = step.records.rbegin(); record != step.records.rend(); ++record) {
         inverse.records.push_back((*record)->apply(m_database));
-        ZyDbObject* object = ZyDbOpenDetail::residentObject((*record)->objectId());
-        if (object != nullptr && listed.insert(object->handle().value()).second) {
-            toCommit.push_back(object);
+        const ZyDbObjectId id = (*record)->objectId();
+        if (ZyDbObject* object = ZyDbOpenDetail::residentObject(id)) {
+            list(object, id.handle().value());
         }
     }
     // Only now, with every object restored, does anyone hear of it.

@@ -128,3 +128,29 @@ TEST(DrawingBasics, HandleText)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DrawingBasics, CloneCopiesThroughTheCopyFilerIntoNoDrawing)
+{
+    ZyDbDatabase database;
+    const ZyDbObjectId source = addTestObject(database, "S", 42);
+    ZyDbObjectPointer<DbTestObject> original(source, ZyDb::kForWrite);
+    original->setReference(database.layerZero());
+    ASSERT_EQ(original->createExtensionDictionary(), Hosk::eOk);
+    std::unique_ptr<ZyRxObject> copy = original->clone();
+    auto* clone = DbTestObject::cast(copy.get());
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->filerTypesRead, std::vector<int>{ZyDb::kCopyFiler});
+    EXPECT_EQ(clone->value(), 42);
+    EXPECT_EQ(clone->reference(), database.layerZero());
+    EXPECT_EQ(clone->database(), nullptr);
+    EXPECT_TRUE(clone->extensionDictionary().isNull()); // a copy claims neither owner nor dictionary
+    // In no drawing every assertion, open and close succeeds and does nothing.
+    clone->setValue(1);
+    EXPECT_EQ(clone->upgradeOpen(), Hosk::eOk);
+    EXPECT_EQ(clone->close(), Hosk::eOk);
+    EXPECT_TRUE(clone->isNewObject() && clone->isWriteEnabled());
+}
+
+} // namespace
