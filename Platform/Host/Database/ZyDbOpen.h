@@ -21,6 +21,8 @@ class ZyDbProxyObject;
 
 namespace ZyDbOpenDetail {
 bool classAllowsOpen(ZyDbObjectId id, const ZyRxClass* wanted);
+// The object itself, without opening it; null when the id names nothing. An unread object is read first.
+ZyDbObject* residentObject(ZyDbObjectId id);
 } // namespace ZyDbOpenDetail
 
 template <class T>
@@ -62,6 +64,7 @@ public:
     Hosk::ErrorStatus open(ZyDbObjectId id, ZyDb::OpenMode mode, bool openErased = false)
     {
         static_cast<void>(close());
+        m_id = id;
         m_status = zydbOpenObject(m_object, id, mode, openErased);
         if (m_status == Hosk::eWasOpenForWrite || m_status == Hosk::eWasOpenForUndo) {
             m_status = borrow(id);
@@ -73,7 +76,9 @@ public:
     Hosk::ErrorStatus close()
     {
         Hosk::ErrorStatus status = Hosk::eOk;
-        if (m_object != nullptr && m_owned) {
+        // The object's drawing may have let it go meanwhile (destroyed, or emptied into a reference's
+        // shell); then there is nothing left to close.
+        if (m_object != nullptr && m_owned && ZyDbOpenDetail::residentObject(m_id) == m_object) {
             status = m_object->close();
         }
         m_object = nullptr;
@@ -90,15 +95,11 @@ public:
 private:
     Hosk::ErrorStatus borrow(ZyDbObjectId id);
 
+    ZyDbObjectId m_id;
     T* m_object = nullptr;
     bool m_owned = false;
     Hosk::ErrorStatus m_status = Hosk::eNullObjectId;
 };
-
-namespace ZyDbOpenDetail {
-// The object itself, without opening it; null when the id names nothing or it is not yet read.
-ZyDbObject* residentObject(ZyDbObjectId id);
-} // namespace ZyDbOpenDetail
 
 template <class T>
 Hosk::ErrorStatus ZyDbObjectPointer<T>::borrow(ZyDbObjectId id)
