@@ -38,6 +38,9 @@ void KalDbAnchor::subClose()
     if (!placesAgain) {
         return;
     }
+    if (const auto* resident = KalDbGeo::cast(ZyDbOpenDetail::residentObject(ownerId()))) {
+        resident->setEcsDirty();
+    }
     ZyDbObjectPointer<KalDbGeo> entity(ownerId(), ZyDb::kForWrite);
     if (entity && entity->anchorId() == objectId()) {
         static_cast<void>(entity->updateFromAnchor());

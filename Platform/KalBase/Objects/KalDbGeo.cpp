@@ -9,6 +9,9 @@
 #include "ZyDbOpen.h"
 #include "ZyGeCurve3d.h"
 
+#include <cmath>
+#include <numbers>
+
 KAL_DEFINE_MEMBERS(
     KalDbGeo, KalDbEntity,
     ZyRxClassSpec::longForm(0, 0, 0, L"KAL_DB_GEO", L"").withConstructor().withVersions(KalVersion::kCurrent, 1));
@@ -91,6 +94,55 @@ Hosk::ErrorStatus KalDbGeo::releaseAnchor()
     return Hosk::eOk;
 }
 
+KalEcsData KalDbGeo::placement() const
+{
+    const KalImpGeo* stored = geoImp();
+    if (m_ecsPending) {
+        if (const KalDbAnchor* anchor = residentAnchor(); anchor != nullptr && anchor->imp() != nullptr) {
+            KalEcsData data;
+            data.entity = const_cast<KalDbGeo*>(this);
+            if (static_cast<const KalImpAnchor*>(anchor->imp())->updateEcs(data) == Hosk::eOk) {
+                return data;
+            }
+        }
+    }
+    KalEcsData data;
+    data.origin = stored->location();
+    data.xAxis = stored->xDir();
+    data.yAxis = stored->yDir();
+    data.zAxis = stored->zDir();
+    data.updatePending = false;
+    data.entity = const_cast<KalDbGeo*>(this);
+    return data;
+}
+
+double KalDbGeo::rotation() const
+{
+    const ZyGeVector3d xAxis = placement().xAxis;
+    const double angle = std::atan2(xAxis.y, xAxis.x);
+    return angle < 0.0 ? angle + 2.0 * std::numbers::pi : angle;
+}
+
+Hosk::ErrorStatus KalDbGeo::updateEcs(bool force)
+{
+    return force || m_ecsPending ? updateFromAnchor() : Hosk::eOk;
+}
+
+void KalDbGeo::markAnchoredEntities() const
+{
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(database());
+    if (graph == nullptr) {
+        return;
+    }
+    for (const KalObjReference& reference : graph->getReferencesToMe(objectId())) {
+        if (reference.kind == KalRelation::kAnchoredListed) {
+            if (const auto* entity = KalDbGeo::cast(ZyDbOpenDetail::residentObject(reference.id))) {
+                entity->setEcsDirty();
+            }
+        }
+    }
+}
+
 Hosk::ErrorStatus KalDbGeo::updateFromAnchor()
 {
     const KalDbAnchor* anchor = residentAnchor();
@@ -103,6 +155,7 @@ Hosk::ErrorStatus KalDbGeo::updateFromAnchor()
     if (status != Hosk::eOk) {
         return status;
     }
+    m_ecsPending = false;
     return geoImp()->setEcs(data.matrix());
 }
 
@@ -243,6 +296,11 @@ void KalDbGeo::getReferencedObjects(KalObjReferenceMap& references) const
 
 void KalDbGeo::subClose()
 {
+    // A changed host marks the entities anchored to it, also during undo, since what runs in its subClose
+    // (a wall's cleanup) reads their places.
+    if (isReallyClosing() && isModified()) {
+        markAnchoredEntities();
+    }
     // The anchor that setAnchor left open closes with the entity; an anchor held in memory joins the drawing
     // now that the entity is in one.
     if (m_openAnchor != nullptr) {

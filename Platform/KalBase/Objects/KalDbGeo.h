@@ -8,6 +8,7 @@
 // delegated to the anchor. A mirrored host tells the anchors on it (mirrorParams with hostMirrored).
 #pragma once
 
+#include "Anchors/KalImpAnchor.h"
 #include "Objects/KalDbEntity.h"
 #include "Objects/KalDbRegistration.h"
 #include "Objects/KalImpGeo.h"
@@ -37,18 +38,25 @@ public:
     KalImpGeo* geoImp() { return impAs<KalImpGeo>(); }
     const KalImpGeo* geoImp() const { return impAs<KalImpGeo>(); }
 
-    // The coordinate system, through the implementation.
-    void getEcs(ZyGeMatrix3d& ecs) const override { geoImp()->getEcs(ecs); }
-    ZyGeMatrix3d ecs() const { return geoImp()->ecs(); }
-    ZyGeMatrix3d getEcsInverse() const { return geoImp()->getEcsInverse(); }
+    // The coordinate system. Placement is lazy: an anchored entity whose host or anchor changed answers the
+    // place that its anchor gives now, without being modified, until updateEcs stores it.
+    void getEcs(ZyGeMatrix3d& ecs) const override { ecs = placement().matrix(); }
+    ZyGeMatrix3d ecs() const { return placement().matrix(); }
+    ZyGeMatrix3d getEcsInverse() const { return ecs().inverse(); }
     [[nodiscard]] Hosk::ErrorStatus setEcs(const ZyGeMatrix3d& ecs) { return geoImp()->setEcs(ecs); }
-    ZyGePoint3d location() const { return geoImp()->location(); }
-    ZyGeVector3d normal() const { return geoImp()->normal(); }
-    ZyGeVector3d direction() const { return geoImp()->direction(); }
-    ZyGeVector3d xDir() const { return geoImp()->xDir(); }
-    ZyGeVector3d yDir() const { return geoImp()->yDir(); }
-    ZyGeVector3d zDir() const { return geoImp()->zDir(); }
-    double rotation() const { return geoImp()->rotation(); }
+    ZyGePoint3d location() const { return placement().origin; }
+    ZyGeVector3d normal() const { return placement().zAxis; }
+    ZyGeVector3d direction() const { return placement().xAxis; }
+    ZyGeVector3d xDir() const { return placement().xAxis; }
+    ZyGeVector3d yDir() const { return placement().yAxis; }
+    ZyGeVector3d zDir() const { return placement().zAxis; }
+    double rotation() const;
+    // Marks the anchor's placement as to be taken again; transient, so it may be set on an entity in any state.
+    void setEcsDirty() const { m_ecsPending = true; }
+    bool isEcsDirty() const { return m_ecsPending; }
+    // Stores the anchor's placement in the entity, which must be writable: with force always, otherwise only
+    // after setEcsDirty.
+    [[nodiscard]] Hosk::ErrorStatus updateEcs(bool force);
     ZyDbObjectId styleId() const { return geoImp()->styleId(); }
     void setStyleId(ZyDbObjectId styleId) { geoImp()->setStyleId(styleId); }
 
@@ -86,6 +94,11 @@ protected:
     void subClose() override;
 
 private:
+    // The placement that the getters answer: the anchor's while the mark is set, else the stored one.
+    KalEcsData placement() const;
+    // Sets the mark on every entity anchored here.
+    void markAnchoredEntities() const;
+
     // The anchor as it is, in whatever state of opening; the memory anchor before the entity is appended.
     KalDbAnchor* residentAnchor() const;
     // Runs a change of the anchor's parameters with the anchor open for write, then places the entity again.
@@ -96,4 +109,6 @@ private:
     KalDbAnchor* m_openAnchor = nullptr;
     // Set when the entity went with its erased host, so that only then it comes back with it.
     bool m_erasedWithHost = false;
+    // The anchor's placement is to be taken again.
+    mutable bool m_ecsPending = false;
 };

@@ -247,3 +247,25 @@ TEST(KalDbEntity, TheGeometryVersionGrowsWithEveryModifiedCloseAlsoThroughUndoAn
     moveWall(scene, wall, ZyGeMatrix3d::translation({10.0, 0.0, 0.0}));
     EXPECT_GT(scene.read<KalDbTestWall>(wall)->geometryVersion(), undone);
 }
+
+TEST(KalCurveAnchor, ADoorAnswersItsNewPlaceBeforeItIsUpdated)
+{
+    KalScene scene;
+    const ZyDbObjectId wall = addWall(scene);
+    const ZyDbObjectId door = addDoor(scene, wall);
+    // With messages suppressed the door is not told; the wall's commit still marks it.
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(scene.database());
+    graph->pushSuppressNotification();
+    moveWall(scene, wall, ZyGeMatrix3d::translation({0.0, 500.0, 0.0}));
+    graph->popSuppressNotification();
+    {
+        auto opened = scene.read<KalDbTestDoor>(door);
+        EXPECT_TRUE(opened->isEcsDirty());
+        expectPoint(opened->location(), {1500.0, 450.0, 900.0});
+        expectPoint(opened->geoImp()->location(), {1500.0, -50.0, 900.0});
+    }
+    scene.edit<KalDbTestDoor>(door, [](KalDbTestDoor& d) { EXPECT_EQ(d.updateEcs(false), Hosk::eOk); });
+    auto updated = scene.read<KalDbTestDoor>(door);
+    EXPECT_FALSE(updated->isEcsDirty());
+    expectPoint(updated->geoImp()->location(), {1500.0, 450.0, 900.0});
+}
