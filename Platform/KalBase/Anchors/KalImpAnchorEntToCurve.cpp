@@ -23,9 +23,11 @@ constexpr double kHalf = 0.5;
 constexpr double kNoRotation = 1e-8;
 
 // The size and the minimum of the entity's box along each of its own axes.
+constexpr int kAxisCount = 3;
+
 struct Box {
-    double size[3] = {};
-    double offset[3] = {};
+    double size[kAxisCount] = {};
+    double offset[kAxisCount] = {};
 };
 
 Box boxOf(const ZyDbExtents& extents)

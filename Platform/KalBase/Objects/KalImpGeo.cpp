@@ -90,7 +90,7 @@ Hosk::ErrorStatus KalImpGeo::transformBy(const ZyGeMatrix3d& transform)
     }
     // The scale as factors along the entity's own axes, applied about its origin.
     ZyGeMatrix3d ownScale;
-    for (int axis = 0; axis < 3; ++axis) {
+    for (std::size_t axis = 0; axis < std::size(factors); ++axis) {
         ownScale.entry[axis][axis] = factors[axis];
     }
     return scaleBy(KalScaleInfo(ownScale));

@@ -1,6 +1,7 @@
 #include "Relations/KalDbBlockRefPath.h"
 
 #include "Dictionaries/KalDict.h"
+#include "Objects/KalRegistration.h"
 #include "Relations/KalObjRelGraph.h"
 
 #include "ZyDbDatabase.h"
@@ -13,7 +14,7 @@ ZYRX_DEFINE_MEMBERS(KalDbBlockRefPath, ZyDbObject,
 
 namespace {
 
-constexpr std::int16_t kVersion = 70;
+constexpr std::int16_t kVersion = KalVersion::kCurrent;
 // The key under which a dictionary makes a fresh name.
 constexpr const wchar_t* kFreshKey = L"*";
 
