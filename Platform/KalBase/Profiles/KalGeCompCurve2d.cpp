@@ -1,0 +1,475 @@
+#include "Profiles/KalGeCompCurve2d.h"
+
+#include "Objects/KalFiling.h"
+#include "Objects/KalObjectFiling.h"
+#include "Profiles/KalGeCurveOps.h"
+#include "Profiles/KalProfileClassIds.h"
+
+#include "ZyGeBoundBlock2d.h"
+#include "ZyGeContext.h"
+#include "ZyGeLineSeg2d.h"
+#include "ZyGeMatrix3d.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto kCurveSpec =
+    ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor().withVersions(KalVersion::kCurrent, 1);
+
+// A stored segment takes at least its class identifier.
+constexpr std::size_t kMinBytesPerSegment = 2;
+
+enum CurveParameter : std::int32_t {
+    kSegmentsParam = 1,
+    kFlagsParam = 2,
+};
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(KalGeCompCurve2d, KalImpObj, kCurveSpec, KalProfileClassId::kCompCurve2d);
+
+KalGeCompCurve2d::KalGeCompCurve2d(const KalGeCompCurve2d& other) : KalImpObj(other), m_flags(other.m_flags)
+{
+    copySegmentsFrom(other);
+}
+
+KalGeCompCurve2d& KalGeCompCurve2d::operator=(const KalGeCompCurve2d& other)
+{
+    if (this != &other) {
+        KalImpObj::operator=(other);
+        m_flags = other.m_flags;
+        copySegmentsFrom(other);
+    }
+    return *this;
+}
+
+KalGeCompCurve2d::~KalGeCompCurve2d() = default;
+
+void KalGeCompCurve2d::copySegmentsFrom(const KalGeCompCurve2d& other)
+{
+    std::vector<std::unique_ptr<KalGeSegment2d>> copies;
+    copies.reserve(other.m_segments.size());
+    for (const auto& segment : other.m_segments) {
+        copies.push_back(segment->cloneSegment());
+        adopt(*copies.back());
+    }
+    m_segments = std::move(copies);
+}
+
+std::unique_ptr<KalGeCompCurve2d> KalGeCompCurve2d::newEmpty() const
+{
+    std::unique_ptr<KalImpObj> object = Kal::createObject(isA());
+    auto* curve = KalGeCompCurve2d::cast(object.get());
+    if (curve == nullptr) {
+        return std::make_unique<KalGeCompCurve2d>();
+    }
+    static_cast<void>(object.release());
+    return std::unique_ptr<KalGeCompCurve2d>(curve);
+}
+
+std::unique_ptr<KalGeCompCurve2d> KalGeCompCurve2d::cloneCurve() const
+{
+    std::unique_ptr<KalGeCompCurve2d> copy = newEmpty();
+    if (copy->copyFrom(this) != Hosk::eOk) {
+        return nullptr;
+    }
+    return copy;
+}
+
+KalGeSegment2d* KalGeCompCurve2d::segmentAt(int index) const
+{
+    return index >= 0 && index < count() ? m_segments[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+int KalGeCompCurve2d::indexOf(const KalGeSegment2d* segment) const
+{
+    for (int index = 0; index < count(); ++index) {
+        if (m_segments[static_cast<std::size_t>(index)].get() == segment) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+void KalGeCompCurve2d::setFlags(std::int32_t flags)
+{
+    setField(m_flags, flags, desc(), kFlagsParam);
+}
+
+void KalGeCompCurve2d::adopt(KalGeSegment2d& segment)
+{
+    segment.setParent(this);
+}
+
+double KalGeCompCurve2d::connectTolerance()
+{
+    return std::max(ZyGeContext::gTol.equalPoint(), kConnectTolerance);
+}
+
+bool KalGeCompCurve2d::connects(const ZyGePoint2d& first, const ZyGePoint2d& second) const
+{
+    return first.distanceTo(second) <= connectTolerance();
+}
+
+Hosk::ErrorStatus KalGeCompCurve2d::addSegment(std::unique_ptr<KalGeSegment2d>& segment, bool append)
+{
+    if (segment == nullptr) {
+        return Hosk::eNullPointer;
+    }
+    if (!isEmpty()) {
+        const bool fits =
+            append ? connects(endPoint(), segment->startPoint()) : connects(segment->endPoint(), startPoint());
+        if (!fits) {
+            return Hosk::eInvalidInput;
+        }
+    }
+    assertParentWriteEnabled();
+    recordParameterChanged(kSegmentsParam, desc());
+    adopt(*segment);
+    if (append) {
+        m_segments.push_back(std::move(segment));
+    } else {
+        m_segments.insert(m_segments.begin(), std::move(segment));
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalGeCompCurve2d::addSegmentsFrom(const KalGeCompCurve2d& other, bool append)
+{
+    if (other.isEmpty()) {
+        return Hosk::eOk;
+    }
+    KalGeCompCurve2d copy(other);
+    return transferSegmentsFrom(copy, append);
+}
+
+Hosk::ErrorStatus KalGeCompCurve2d::addSegmentsFrom(const ZyGePoint2dArray& points, bool append)
+{
+    const double tolerance = connectTolerance();
+    KalGeCompCurve2d lines;
+    int last = -1;
+    for (int index = 0; index < points.length(); ++index) {
+        if (last >= 0 && points[index].distanceTo(points[last]) <= tolerance) {
+            continue;
+        }
+        if (last >= 0) {
+            std::unique_ptr<KalGeSegment2d> line = std::make_unique<KalGeSegment2d>(points[last], points[index]);
+            static_cast<void>(lines.addSegment(line));
+        }
+        last = index;
+    }
+    if (closesItself() && lines.count() >= 1 && !connects(lines.endPoint(), lines.startPoint())) {
+        std::unique_ptr<KalGeSegment2d> closing =
+            std::make_unique<KalGeSegment2d>(lines.endPoint(), lines.startPoint());
+        static_cast<void>(lines.addSegment(closing));
+    }
+    return transferSegmentsFrom(lines, append);
+}
+
+Hosk::ErrorStatus KalGeCompCurve2d::addSegmentsFrom(const std::vector<const ZyGeCurve2d*>& curves, bool append)
+{
+    KalGeCompCurve2d chain;
+    for (const ZyGeCurve2d* curve : curves) {
+        if (curve == nullptr) {
+            return Hosk::eNullPointer;
+        }
+        std::unique_ptr<KalGeSegment2d> segment = std::make_unique<KalGeSegment2d>(
+            std::unique_ptr<ZyGeCurve2d>(static_cast<ZyGeCurve2d*>(curve->copy().release())));
+        const Hosk::ErrorStatus status = chain.addSegment(segment);
+        if (status != Hosk::eOk) {
+            return status;
+        }
+    }
+    return transferSegmentsFrom(chain, append);
+}
+
+Hosk::ErrorStatus KalGeCompCurve2d::transferSegmentsFrom(KalGeCompCurve2d& other, bool append)
+{
+    if (other.isEmpty() || &other == this) {
+        return &other == this ? Hosk::eInvalidInput : Hosk::eOk;
+    }
+    if (!isEmpty()) {
+        const bool fits = append ? connects(endPoint(), other.startPoint()) : connects(other.endPoint(), startPoint());
+        if (!fits) {
+            return Hosk::eInvalidInput;
+        }
+    }
+    assertParentWriteEnabled();
+    other.assertParentWriteEnabled();
+    recordParameterChanged(kSegmentsParam, desc());
+    std::vector<std::unique_ptr<KalGeSegment2d>> moved = std::move(other.m_segments);
+    other.m_segments.clear();
+    for (auto& segment : moved) {
+        adopt(*segment);
+    }
+    const auto at = append ? m_segments.end() : m_segments.begin();
+    m_segments.insert(at, std::make_move_iterator(moved.begin()), std::make_move_iterator(moved.end()));
+    return Hosk::eOk;
+}
+
+void KalGeCompCurve2d::insertSegmentAt(int index, std::unique_ptr<KalGeSegment2d> segment)
+{
+    if (segment == nullptr) {
+        return;
+    }
+    assertParentWriteEnabled();
+    recordParameterChanged(kSegmentsParam, desc());
+    adopt(*segment);
+    const int at = std::clamp(index, 0, count());
+    m_segments.insert(m_segments.begin() + at, std::move(segment));
+}
+
+std::unique_ptr<KalGeSegment2d> KalGeCompCurve2d::replaceSegmentAt(int index, std::unique_ptr<KalGeSegment2d> segment)
+{
+    if (segmentAt(index) == nullptr || segment == nullptr) {
+        return segment;
+    }
+    assertParentWriteEnabled();
+    recordParameterChanged(kSegmentsParam, desc());
+    adopt(*segment);
+    std::swap(m_segments[static_cast<std::size_t>(index)], segment);
+    segment->setParent(static_cast<KalImpObj*>(nullptr));
+    return segment;
+}
+
+std::unique_ptr<KalGeSegment2d> KalGeCompCurve2d::removeSegmentAt(int index)
+{
+    if (segmentAt(index) == nullptr) {
+        return nullptr;
+    }
+    assertParentWriteEnabled();
+    recordParameterChanged(kSegmentsParam, desc());
+    std::unique_ptr<KalGeSegment2d> removed = std::move(m_segments[static_cast<std::size_t>(index)]);
+    m_segments.erase(m_segments.begin() + index);
+    removed->setParent(static_cast<KalImpObj*>(nullptr));
+    return removed;
+}
+
+void KalGeCompCurve2d::deleteSegmentAt(int index)
+{
+    static_cast<void>(removeSegmentAt(index));
+}
+
+std::unique_ptr<KalGeSegment2d> KalGeCompCurve2d::popSegment()
+{
+    return removeSegmentAt(count() - 1);
+}
+
+void KalGeCompCurve2d::deleteAllSegments()
+{
+    if (isEmpty()) {
+        return;
+    }
+    assertParentWriteEnabled();
+    recordParameterChanged(kSegmentsParam, desc());
+    m_segments.clear();
+}
+
+ZyGePoint2d KalGeCompCurve2d::startPoint() const
+{
+    return isEmpty() ? ZyGePoint2d::kOrigin : firstSegment()->startPoint();
+}
+
+ZyGePoint2d KalGeCompCurve2d::endPoint() const
+{
+    return isEmpty() ? ZyGePoint2d::kOrigin : lastSegment()->endPoint();
+}
+
+double KalGeCompCurve2d::length() const
+{
+    double total = 0.0;
+    for (const auto& segment : m_segments) {
+        total += segment->length();
+    }
+    return total;
+}
+
+bool KalGeCompCurve2d::isContinuous() const
+{
+    for (std::size_t index = 1; index < m_segments.size(); ++index) {
+        if (!connects(m_segments[index - 1]->endPoint(), m_segments[index]->startPoint())) {
+            return false;
+        }
+    }
+    return !closesItself() || isEmpty() || connects(endPoint(), startPoint());
+}
+
+bool KalGeCompCurve2d::isClosed() const
+{
+    return !isEmpty() && connects(endPoint(), startPoint());
+}
+
+void KalGeCompCurve2d::extent(ZyGePoint2d& minimum, ZyGePoint2d& maximum) const
+{
+    bool first = true;
+    for (const auto& segment : m_segments) {
+        if (segment->curvePtr() == nullptr) {
+            continue;
+        }
+        ZyGePoint2d low;
+        ZyGePoint2d high;
+        segment->curvePtr()->orthoBoundBlock().getMinMaxPoints(low, high);
+        if (first) {
+            minimum = low;
+            maximum = high;
+            first = false;
+        } else {
+            minimum.set(std::min(minimum.x, low.x), std::min(minimum.y, low.y));
+            maximum.set(std::max(maximum.x, high.x), std::max(maximum.y, high.y));
+        }
+    }
+    if (first) {
+        minimum = ZyGePoint2d::kOrigin;
+        maximum = ZyGePoint2d::kOrigin;
+    }
+}
+
+void KalGeCompCurve2d::reverse(bool)
+{
+    if (isEmpty()) {
+        return;
+    }
+    assertParentWriteEnabled();
+    std::reverse(m_segments.begin(), m_segments.end());
+    for (auto& segment : m_segments) {
+        segment->reverse();
+    }
+}
+
+void KalGeCompCurve2d::translateBy(const ZyGeVector2d& offset)
+{
+    transformBy(ZyGeMatrix2d::translation(offset));
+}
+
+void KalGeCompCurve2d::scaleBy(double factor, const ZyGePoint2d& center)
+{
+    transformBy(ZyGeMatrix2d::scaling(factor, center));
+}
+
+void KalGeCompCurve2d::scale(double xFactor, double yFactor)
+{
+    ZyGeMatrix2d transform;
+    transform(0, 0) = xFactor;
+    transform(1, 1) = yFactor;
+    transformBy(transform);
+}
+
+void KalGeCompCurve2d::transformBy(const ZyGeMatrix2d& transform)
+{
+    if (isEmpty()) {
+        return;
+    }
+    assertParentWriteEnabled();
+    std::vector<std::unique_ptr<KalGeSegment2d>> mapped;
+    mapped.reserve(m_segments.size());
+    for (auto& segment : m_segments) {
+        std::unique_ptr<ZyGeCurve2d> curve = segment->releaseCurve();
+        std::unique_ptr<ZyGeCurve2d> secondHalf;
+        KalGeCurveOps::transformCurve(curve, transform, &secondHalf);
+        std::unique_ptr<KalGeSegment2d> second;
+        if (secondHalf != nullptr) {
+            second = segment->cloneSegment();
+            second->setCurve(std::move(secondHalf));
+        }
+        // A line keeps its parameters under a map, so it goes back in without being put on 0..1.
+        const bool isLine = KalGeCurveOps::isLine(curve.get());
+        if (isLine) {
+            const ZyGeInterval interval = curve->interval();
+            segment->setCurve(std::move(curve));
+            segment->curvePtr()->setInterval(interval);
+        } else {
+            segment->setCurve(std::move(curve));
+        }
+        mapped.push_back(std::move(segment));
+        if (second != nullptr) {
+            adopt(*second);
+            mapped.push_back(std::move(second));
+        }
+    }
+    m_segments = std::move(mapped);
+}
+
+void KalGeCompCurve2d::transformBy(const ZyGeMatrix3d& transform)
+{
+    ZyGeMatrix2d planar;
+    planar(0, 0) = transform(0, 0);
+    planar(0, 1) = transform(0, 1);
+    planar(0, 2) = transform(0, 3);
+    planar(1, 0) = transform(1, 0);
+    planar(1, 1) = transform(1, 1);
+    planar(1, 2) = transform(1, 3);
+    transformBy(planar);
+}
+
+void KalGeCompCurve2d::transferSegmentDataForJoin(KalGeSegment2d& kept, const KalGeSegment2d& removed)
+{
+    kept.transferJoinedSegmentData(removed);
+}
+
+void KalGeCompCurve2d::intoZyGeCurves(std::vector<std::unique_ptr<ZyGeCurve2d>>& curves) const
+{
+    for (const auto& segment : m_segments) {
+        if (segment->curvePtr() != nullptr) {
+            curves.emplace_back(static_cast<ZyGeCurve2d*>(segment->curvePtr()->copy().release()));
+        }
+    }
+}
+
+Hosk::ErrorStatus KalGeCompCurve2d::copyFrom(const ZyRxObject* source)
+{
+    const auto* curve = KalGeCompCurve2d::cast(source);
+    if (curve == nullptr) {
+        return Hosk::eWrongClass;
+    }
+    const Hosk::ErrorStatus status = KalImpObj::copyFrom(source);
+    if (status == Hosk::eOk && curve != this) {
+        m_flags = curve->m_flags;
+        copySegmentsFrom(*curve);
+    }
+    return status;
+}
+
+Hosk::ErrorStatus KalGeCompCurve2d::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalImpObj>(this, filer, [&] {
+        filer->writeInt32(m_flags);
+        filer->writeUInt32(static_cast<std::uint32_t>(m_segments.size()));
+        for (const auto& segment : m_segments) {
+            const Hosk::ErrorStatus status = Kal::writeObject(filer, segment.get());
+            if (status != Hosk::eOk) {
+                return status;
+            }
+        }
+        return filer->filerStatus();
+    });
+}
+
+Hosk::ErrorStatus KalGeCompCurve2d::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalImpObj>(this, filer, [&](std::int16_t) {
+        filer->readInt32(&m_flags);
+        std::uint32_t storedCount = 0;
+        filer->readCount(&storedCount, kMinBytesPerSegment);
+        if (filer->filerStatus() != Hosk::eOk) {
+            return filer->filerStatus();
+        }
+        m_segments.clear();
+        for (std::uint32_t index = 0; index < storedCount; ++index) {
+            std::unique_ptr<KalImpObj> object;
+            const Hosk::ErrorStatus status = Kal::readObject(filer, object, KalOwner(this));
+            if (status != Hosk::eOk) {
+                return status;
+            }
+            auto* segment = KalGeSegment2d::cast(object.get());
+            if (segment == nullptr) {
+                // A stored null or foreign object has no place in a chain.
+                filer->setFilerStatus(Hosk::eWrongClass);
+                return Hosk::eWrongClass;
+            }
+            static_cast<void>(object.release());
+            m_segments.emplace_back(segment);
+        }
+        return filer->filerStatus();
+    });
+}

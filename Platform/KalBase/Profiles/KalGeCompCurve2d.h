@@ -1,0 +1,186 @@
+// A chain of segments: the base of polylines and of the rings of profiles. It owns its segments, whose parent
+// it is, and never normalises them: what a caller puts in stays, in its order and direction, until the
+// caller asks for a change.
+//
+// A position on the chain is (segment index, that segment's own curve parameter). Adding refuses a segment
+// that does not connect, leaving it with the caller; ends connect within the larger of the point tolerance and
+// kConnectTolerance. Insert, replace, delete and pop by index check nothing.
+//
+// The flag of addSegment, addSegmentsFrom and transferSegmentsFrom appends when true and PREPENDS when false,
+// keeping order and direction; it never merges segments. The junction flag of getParamAtLength picks the
+// segment that starts at a vertex when true and the one that ends there when false; at the seam of a closed
+// chain, the first or the last.
+#pragma once
+
+#include "Objects/KalImpObj.h"
+#include "Profiles/KalGeSegment2d.h"
+
+#include "ZyGeArrays.h"
+#include "ZyGePoint2d.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class ZyGeCurve2d;
+class ZyGeMatrix2d;
+class ZyGeMatrix3d;
+class ZyGeVector2d;
+
+class KalGeCompCurve2d : public KalImpObj {
+public:
+    KAL_DECLARE_MEMBERS(KalGeCompCurve2d);
+
+    // Ends closer than this always connect, whatever the point tolerance.
+    static constexpr double kConnectTolerance = 1e-5;
+    // Bits of the flag word.
+    static constexpr std::int32_t kFlagCollapsed = 2;
+
+    KalGeCompCurve2d() = default;
+    KalGeCompCurve2d(const KalGeCompCurve2d& other);
+    KalGeCompCurve2d& operator=(const KalGeCompCurve2d& other);
+    ~KalGeCompCurve2d() override;
+
+    // A new, empty chain of this object's class.
+    std::unique_ptr<KalGeCompCurve2d> newEmpty() const;
+    std::unique_ptr<KalGeCompCurve2d> cloneCurve() const;
+
+    int count() const { return static_cast<int>(m_segments.size()); }
+    bool isEmpty() const { return m_segments.empty(); }
+    // Null for an index out of range.
+    KalGeSegment2d* segmentAt(int index) const;
+    KalGeSegment2d* firstSegment() const { return segmentAt(0); }
+    KalGeSegment2d* lastSegment() const { return segmentAt(count() - 1); }
+    // The index of the segment, or -1.
+    int indexOf(const KalGeSegment2d* segment) const;
+
+    std::int32_t flags() const { return m_flags; }
+    void setFlags(std::int32_t flags);
+    bool isCollapsed() const { return (m_flags & kFlagCollapsed) != 0; }
+
+    // Takes the segment when it connects (eInvalidInput otherwise, and a null segment is eNullPointer).
+    [[nodiscard]] Hosk::ErrorStatus addSegment(std::unique_ptr<KalGeSegment2d>& segment, bool append = true);
+    // Copies of the other chain's segments.
+    [[nodiscard]] Hosk::ErrorStatus addSegmentsFrom(const KalGeCompCurve2d& other, bool append = true);
+    // Lines between successive points; repeated points make no segment, and a chain that closes itself (a
+    // ring) adds the closing line.
+    [[nodiscard]] Hosk::ErrorStatus addSegmentsFrom(const ZyGePoint2dArray& points, bool append = true);
+    // A segment for a copy of each curve, in order.
+    [[nodiscard]] Hosk::ErrorStatus addSegmentsFrom(const std::vector<const ZyGeCurve2d*>& curves, bool append = true);
+    // Moves the other chain's segments; on a refusal they stay there.
+    [[nodiscard]] Hosk::ErrorStatus transferSegmentsFrom(KalGeCompCurve2d& other, bool append = true);
+
+    void insertSegmentAt(int index, std::unique_ptr<KalGeSegment2d> segment);
+    // Hands back the segment that was there.
+    std::unique_ptr<KalGeSegment2d> replaceSegmentAt(int index, std::unique_ptr<KalGeSegment2d> segment);
+    std::unique_ptr<KalGeSegment2d> removeSegmentAt(int index);
+    void deleteSegmentAt(int index);
+    std::unique_ptr<KalGeSegment2d> popSegment();
+    void deleteAllSegments();
+
+    ZyGePoint2d startPoint() const;
+    ZyGePoint2d endPoint() const;
+    double length() const;
+    // Every end meets the next start, and for a chain that closes itself the last end meets the first start.
+    bool isContinuous() const;
+    bool isClosed() const;
+    // Whether the chain closes over its seam by its nature (a ring) rather than by where its ends lie.
+    virtual bool closesItself() const { return false; }
+
+    // The minimum, then the maximum corner of the box.
+    void extent(ZyGePoint2d& minimum, ZyGePoint2d& maximum) const;
+
+    void reverse(bool unused = false);
+    void translateBy(const ZyGeVector2d& offset);
+    void scaleBy(double factor, const ZyGePoint2d& center = ZyGePoint2d::kOrigin);
+    // Unequal or negative factors about the origin; arcs are refitted, full circles halved first.
+    void scale(double xFactor, double yFactor);
+    // Any map, singular ones too; only its XY part acts. Rings are not reoriented after a mirror.
+    void transformBy(const ZyGeMatrix2d& transform);
+    void transformBy(const ZyGeMatrix3d& transform);
+
+    // Measuring along the chain. Lengths run from the start when fromStart, else back from the end.
+    [[nodiscard]] bool getParamAtLength(double length, int& index, double& param, bool startingSegment = true,
+                                        bool fromStart = true) const;
+    double lengthToParam(int index, double param, bool fromStart = true) const;
+    // Fails off the chain; where it passes twice, the first passage.
+    [[nodiscard]] bool getParamAtPoint(const ZyGePoint2d& point, int& index, double& param) const;
+    [[nodiscard]] bool lengthToPoint(const ZyGePoint2d& point, double& length, bool fromStart = true) const;
+    void getClosestParamTo(const ZyGePoint2d& point, int& index, double& param) const;
+    double closestLengthToPoint(const ZyGePoint2d& point) const;
+    double getMinimumDistanceTo(const ZyGePoint2d& point) const;
+    ZyGePoint2d pointAtParam(int index, double param) const;
+    // The derivative of the segment's curve, not unit.
+    ZyGeVector2d directionAtParam(int index, double param) const;
+
+    // New chains of this class cut from this one by lengths. Null for a part no longer than the point
+    // tolerance. Lengths beyond the ends extend the end segments in getBetween; getBefore and getAfter then
+    // give null. getBetween in reverse order is null on an open chain and wraps over the seam of a ring.
+    std::unique_ptr<KalGeCompCurve2d> getBetween(double fromLength, double toLength) const;
+    std::unique_ptr<KalGeCompCurve2d> getBefore(double length) const;
+    std::unique_ptr<KalGeCompCurve2d> getAfter(double length) const;
+    // By points: null for a point off the chain.
+    std::unique_ptr<KalGeCompCurve2d> getBetween(const ZyGePoint2d& from, const ZyGePoint2d& to) const;
+    std::unique_ptr<KalGeCompCurve2d> getBefore(const ZyGePoint2d& point) const;
+    std::unique_ptr<KalGeCompCurve2d> getAfter(const ZyGePoint2d& point) const;
+
+    // Appends the points where the curve meets the chain, in order along the chain, each once even at a
+    // shared vertex; false when there is none. Overlaps give their first point, a curve lying wholly inside
+    // one segment its middle.
+    bool intersectWith(const ZyGeCurve2d& curve, ZyGePoint2dArray& points) const;
+    bool intersectWith(const KalGeCompCurve2d& other, ZyGePoint2dArray& points) const;
+
+    // True for crossings and retraced stretches; not for the common ends of neighbours (zero-length segments
+    // skipped), the seam, or tangent fillets.
+    bool isSelfIntersecting(bool unused = false) const;
+
+    // Merges neighbouring lines that continue each other and arcs of one circle short of a full turn, over a
+    // closed chain's seam too, unless visibility, position or attribute differ. Idempotent.
+    void joinColinearSegments();
+    // Called for each merge, with the segment that stays and the one that goes, before the latter is deleted.
+    virtual void transferSegmentDataForJoin(KalGeSegment2d& kept, const KalGeSegment2d& removed);
+
+    // Copies of the curves, in order.
+    void intoZyGeCurves(std::vector<std::unique_ptr<ZyGeCurve2d>>& curves) const;
+    // Points along the chain: with a negative deviation the vertices only; 0 divides arcs at maxFacets per full
+    // circle. A closed chain repeats its start unless it closes itself.
+    void intoPointArray(double deviation, ZyGePoint2dArray& points, int maxFacets = kDefaultMaxFacets) const;
+    static constexpr int kDefaultMaxFacets = 128;
+
+    // Rotates the segment order so that the chain starts at the vertex nearest the point, splitting a segment
+    // when the point lies inside it.
+    void orientAboutPoint(const ZyGePoint2d& point);
+
+    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+protected:
+    static double connectTolerance();
+    bool connects(const ZyGePoint2d& first, const ZyGePoint2d& second) const;
+
+private:
+    void adopt(KalGeSegment2d& segment);
+    void copySegmentsFrom(const KalGeCompCurve2d& other);
+    // Appends a clone of the segment between two lengths into it, to the target.
+    void appendPiece(KalGeCompCurve2d& target, int index, double fromInto, double toInto) const;
+
+    std::vector<std::unique_ptr<KalGeSegment2d>> m_segments;
+    std::int32_t m_flags = 0;
+};
+
+// Walks a chain's segments; previous wraps from the first to the last.
+class KalGeSegmentIterator {
+public:
+    explicit KalGeSegmentIterator(const KalGeCompCurve2d& curve) : m_curve(curve) {}
+    bool done() const { return m_index < 0 || m_index >= m_curve.count(); }
+    KalGeSegment2d* item() const { return m_curve.segmentAt(m_index); }
+    void next() { ++m_index; }
+    void previous() { m_index = m_index > 0 ? m_index - 1 : m_curve.count() - 1; }
+    void reset() { m_index = 0; }
+    int index() const { return m_index; }
+
+private:
+    const KalGeCompCurve2d& m_curve;
+    int m_index = 0;
+};

@@ -1,0 +1,145 @@
+#include "Profiles/KalGeKernelBridge.h"
+
+#include "Objects/KalObjectFiling.h"
+#include "Profiles/KalGeCurveOps.h"
+#include "Profiles/KalGeRing.h"
+
+#include "ZyGeCircArc2d.h"
+#include "ZyGeLineSeg2d.h"
+
+#include <cmath>
+
+namespace KalGeKernelBridge {
+
+namespace {
+
+KalGeKernel::Vec2 toVec(const ZyGePoint2d& point)
+{
+    return {point.x, point.y};
+}
+
+ZyGePoint2d toPoint(KalGeKernel::Vec2 point)
+{
+    return {point.x, point.y};
+}
+
+template <class T>
+std::unique_ptr<T> newOfClass(const T* prototype)
+{
+    if (prototype != nullptr) {
+        std::unique_ptr<KalImpObj> object = Kal::createObject(prototype->isA());
+        if (T* typed = T::cast(object.get())) {
+            static_cast<void>(object.release());
+            return std::unique_ptr<T>(typed);
+        }
+    }
+    return std::make_unique<T>();
+}
+
+// The source arc cut to the piece's stretch, run the piece's way.
+std::unique_ptr<ZyGeCurve2d> arcPiece(const ZyGeCircArc2d& source, const KalGeKernel::Piece& piece)
+{
+    auto arc = std::make_unique<ZyGeCircArc2d>(source);
+    const double lower = source.startAng();
+    const double from = std::min(piece.sourceStart, piece.sourceEnd);
+    const double to = std::max(piece.sourceStart, piece.sourceEnd);
+    arc->setInterval(ZyGeInterval(lower + from, lower + to));
+    if (piece.isReversed()) {
+        arc->reverseParam();
+    }
+    return arc;
+}
+
+} // namespace
+
+bool toKernelCurve(const ZyGeCurve2d* curve, KalGeKernel::Curve& kernelCurve)
+{
+    if (KalGeCurveOps::isLine(curve)) {
+        const auto& line = static_cast<const ZyGeLineSeg2d&>(*curve);
+        kernelCurve = KalGeKernel::Curve::line(toVec(line.startPoint()), toVec(line.endPoint()));
+        return true;
+    }
+    const ZyGeCircArc2d* arc = KalGeCurveOps::asArc(curve);
+    if (arc == nullptr) {
+        return false;
+    }
+    const double referenceAngle = std::atan2(arc->refVec().y, arc->refVec().x);
+    const double sweep = arc->endAng() - arc->startAng();
+    const bool clockwise = arc->isClockWise();
+    kernelCurve.kind = KalGeKernel::CurveKind::arc;
+    kernelCurve.centre = toVec(arc->center());
+    kernelCurve.radius = arc->radius();
+    kernelCurve.startAngle = clockwise ? referenceAngle - arc->startAng() : referenceAngle + arc->startAng();
+    kernelCurve.sweep = clockwise ? -sweep : sweep;
+    // The exact ends of the host curve, so that rings close as they do on the host.
+    kernelCurve.start = toVec(arc->startPoint());
+    kernelCurve.end = toVec(arc->endPoint());
+    return true;
+}
+
+std::unique_ptr<ZyGeCurve2d> toHostCurve(const KalGeKernel::Curve& kernelCurve)
+{
+    if (!kernelCurve.isArc()) {
+        return std::make_unique<ZyGeLineSeg2d>(toPoint(kernelCurve.start), toPoint(kernelCurve.end));
+    }
+    const ZyGeVector2d reference(std::cos(kernelCurve.startAngle), std::sin(kernelCurve.startAngle));
+    return std::make_unique<ZyGeCircArc2d>(toPoint(kernelCurve.centre), kernelCurve.radius, 0.0,
+                                           std::abs(kernelCurve.sweep), reference, kernelCurve.sweep < 0.0);
+}
+
+Hosk::ErrorStatus toKernelRing(const KalGeCompCurve2d& ring, KalGeKernel::Ring& kernelRing)
+{
+    kernelRing.clear();
+    kernelRing.reserve(static_cast<std::size_t>(ring.count()));
+    for (int index = 0; index < ring.count(); ++index) {
+        KalGeKernel::Curve curve;
+        if (!toKernelCurve(ring.segmentAt(index)->curvePtr(), curve)) {
+            return Hosk::eNotImplemented;
+        }
+        kernelRing.push_back(curve);
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus toKernelRings(const std::vector<std::unique_ptr<KalGeRing>>& rings, KalGeKernel::Profile& profile)
+{
+    profile.clear();
+    profile.resize(rings.size());
+    for (std::size_t index = 0; index < rings.size(); ++index) {
+        const Hosk::ErrorStatus status = toKernelRing(*rings[index], profile[index]);
+        if (status != Hosk::eOk) {
+            return status;
+        }
+    }
+    return Hosk::eOk;
+}
+
+std::unique_ptr<KalGeSegment2d> segmentOfPiece(const KalGeKernel::Piece& piece, const PieceRules& rules)
+{
+    const KalGeSegment2d* source = piece.source.isValid() && rules.source ? rules.source(piece.source) : nullptr;
+    std::unique_ptr<KalGeSegment2d> segment =
+        source != nullptr ? source->cloneSegment() : newOfClass<KalGeSegment2d>(rules.classOfNewSegments);
+    if (segment == nullptr) {
+        return nullptr;
+    }
+    const ZyGeCircArc2d* sourceArc = source != nullptr ? KalGeCurveOps::asArc(source->curvePtr()) : nullptr;
+    if (sourceArc != nullptr && piece.curve.isArc() && rules.useSourceCarrier) {
+        segment->setCurve(arcPiece(*sourceArc, piece));
+    } else {
+        segment->setCurve(toHostCurve(piece.curve));
+    }
+    return segment;
+}
+
+std::unique_ptr<KalGeRing> ringOfPieces(const KalGeKernel::PieceRing& pieces, const PieceRules& rules)
+{
+    std::unique_ptr<KalGeRing> ring = newOfClass<KalGeRing>(rules.classOfRings);
+    for (const KalGeKernel::Piece& piece : pieces) {
+        if (std::unique_ptr<KalGeSegment2d> segment = segmentOfPiece(piece, rules)) {
+            ring->insertSegmentAt(ring->count(), std::move(segment));
+        }
+    }
+    return ring;
+}
+
+} // namespace KalGeKernelBridge

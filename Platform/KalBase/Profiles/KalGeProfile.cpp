@@ -1,0 +1,431 @@
+// The contents of a profile, its measures, transforms and filing.
+#include "Profiles/KalGeProfile.h"
+
+#include "Objects/KalFiling.h"
+#include "Objects/KalObjectFiling.h"
+#include "Profiles/KalGeCurveOps.h"
+#include "Profiles/KalProfileClassIds.h"
+
+#include "ZyGeCircArc2d.h"
+#include "ZyGeContext.h"
+#include "ZyGeMatrix2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr auto kProfileSpec =
+    ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor().withVersions(KalVersion::kCurrent, 1);
+
+// A stored ring takes at least its class identifier.
+constexpr std::size_t kMinBytesPerRing = 2;
+
+enum ProfileParameter : std::int32_t { kRingsParam = 1 };
+
+// Area and first moments of the region a ring bounds, relative to a reference point; exact for arcs as the
+// polygon of their chords plus the circular segments beyond.
+struct Moments {
+    double area = 0.0;
+    double momentX = 0.0;
+    double momentY = 0.0;
+};
+
+void addMoments(const KalGeRing& ring, const ZyGePoint2d& reference, Moments& moments)
+{
+    for (int index = 0; index < ring.count(); ++index) {
+        const KalGeSegment2d& segment = *ring.segmentAt(index);
+        const ZyGeVector2d start = segment.startPoint() - reference;
+        const ZyGeVector2d end = segment.endPoint() - reference;
+        const double cross = start.x * end.y - end.x * start.y;
+        // The triangle (reference, start, end).
+        moments.area += cross / 2.0;
+        moments.momentX += cross * (start.x + end.x) / 6.0;
+        moments.momentY += cross * (start.y + end.y) / 6.0;
+        const ZyGeCircArc2d* arc = KalGeCurveOps::asArc(segment.curvePtr());
+        if (arc == nullptr) {
+            continue;
+        }
+        const double sweep = arc->endAng() - arc->startAng();
+        const double signedSweep = arc->isClockWise() ? -sweep : sweep;
+        const double radius = arc->radius();
+        const double segmentArea = radius * radius / 2.0 * (signedSweep - std::sin(signedSweep));
+        if (sweep <= 0.0 || segmentArea == 0.0) {
+            continue;
+        }
+        const double centroidDistance =
+            4.0 * radius * std::pow(std::sin(sweep / 2.0), 3) / (3.0 * (sweep - std::sin(sweep)));
+        ZyGeVector2d bisector = arc->evalPoint(arc->interval().element()) - arc->center();
+        bisector.normalize();
+        const ZyGeVector2d centre = arc->center() - reference;
+        moments.area += segmentArea;
+        moments.momentX += segmentArea * (centre.x + bisector.x * centroidDistance);
+        moments.momentY += segmentArea * (centre.y + bisector.y * centroidDistance);
+    }
+}
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(KalGeProfile, KalImpObj, kProfileSpec, KalProfileClassId::kProfile);
+
+KalGeProfile::KalGeProfile(const KalGeProfile& other) : KalImpObj(other)
+{
+    copyRingsFrom(other);
+}
+
+KalGeProfile& KalGeProfile::operator=(const KalGeProfile& other)
+{
+    if (this != &other) {
+        KalImpObj::operator=(other);
+        copyRingsFrom(other);
+    }
+    return *this;
+}
+
+KalGeProfile::~KalGeProfile() = default;
+
+void KalGeProfile::adopt(KalGeRing& ring)
+{
+    ring.setParent(this);
+}
+
+void KalGeProfile::copyRingsFrom(const KalGeProfile& other)
+{
+    std::vector<std::unique_ptr<KalGeRing>> copies;
+    for (const auto& ring : other.m_rings) {
+        copies.push_back(ring->cloneRing());
+        adopt(*copies.back());
+    }
+    m_rings = std::move(copies);
+}
+
+std::unique_ptr<KalGeProfile> KalGeProfile::newEmpty() const
+{
+    std::unique_ptr<KalImpObj> object = Kal::createObject(isA());
+    if (auto* profile = KalGeProfile::cast(object.get())) {
+        static_cast<void>(object.release());
+        return std::unique_ptr<KalGeProfile>(profile);
+    }
+    return std::make_unique<KalGeProfile>();
+}
+
+std::unique_ptr<KalGeProfile> KalGeProfile::cloneProfile() const
+{
+    std::unique_ptr<KalGeProfile> copy = newEmpty();
+    if (copy->copyFrom(this) != Hosk::eOk) {
+        return nullptr;
+    }
+    return copy;
+}
+
+KalGeRing* KalGeProfile::ringAt(int index) const
+{
+    return index >= 0 && index < count() ? m_rings[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+Hosk::ErrorStatus KalGeProfile::addRing(std::unique_ptr<KalGeRing>& ring)
+{
+    if (ring == nullptr) {
+        return Hosk::eNullPointer;
+    }
+    assertParentWriteEnabled();
+    recordParameterChanged(kRingsParam, desc());
+    adopt(*ring);
+    m_rings.push_back(std::move(ring));
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalGeProfile::addRing(std::unique_ptr<KalGeRing>&& ring)
+{
+    return addRing(ring);
+}
+
+void KalGeProfile::addRingsFrom(const KalGeProfile& other)
+{
+    for (const auto& ring : other.m_rings) {
+        static_cast<void>(addRing(ring->cloneRing()));
+    }
+}
+
+void KalGeProfile::transferRingsFrom(KalGeProfile& other)
+{
+    if (&other == this || other.isEmpty()) {
+        return;
+    }
+    other.assertParentWriteEnabled();
+    std::vector<std::unique_ptr<KalGeRing>> moved = std::move(other.m_rings);
+    other.m_rings.clear();
+    for (auto& ring : moved) {
+        static_cast<void>(addRing(ring));
+    }
+}
+
+std::unique_ptr<KalGeRing> KalGeProfile::popRingAt(int index)
+{
+    if (ringAt(index) == nullptr) {
+        return nullptr;
+    }
+    assertParentWriteEnabled();
+    recordParameterChanged(kRingsParam, desc());
+    std::unique_ptr<KalGeRing> ring = std::move(m_rings[static_cast<std::size_t>(index)]);
+    m_rings.erase(m_rings.begin() + index);
+    ring->setParent(static_cast<KalImpObj*>(nullptr));
+    return ring;
+}
+
+void KalGeProfile::removeRingAt(int index)
+{
+    static_cast<void>(popRingAt(index));
+}
+
+void KalGeProfile::removeAllRings()
+{
+    if (isEmpty()) {
+        return;
+    }
+    assertParentWriteEnabled();
+    recordParameterChanged(kRingsParam, desc());
+    m_rings.clear();
+}
+
+bool KalGeProfile::isEqualTo(const KalGeProfile& other, double tolerance) const
+{
+    const ZyGeTol tol(tolerance >= 0.0 ? tolerance : ZyGeContext::gTol.equalPoint(), ZyGeContext::gTol.equalVector());
+    if (count() != other.count()) {
+        return false;
+    }
+    for (int ringIndex = 0; ringIndex < count(); ++ringIndex) {
+        const KalGeRing& ring = *ringAt(ringIndex);
+        const KalGeRing& otherRing = *other.ringAt(ringIndex);
+        if (ring.count() != otherRing.count()) {
+            return false;
+        }
+        for (int index = 0; index < ring.count(); ++index) {
+            const ZyGeCurve2d* curve = ring.segmentAt(index)->curvePtr();
+            const ZyGeCurve2d* otherCurve = otherRing.segmentAt(index)->curvePtr();
+            if ((curve == nullptr) != (otherCurve == nullptr) ||
+                (curve != nullptr && !curve->isEqualTo(*otherCurve, tol))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+double KalGeProfile::area(double) const
+{
+    double total = 0.0;
+    for (const auto& ring : m_rings) {
+        total += ring->area();
+    }
+    return total;
+}
+
+double KalGeProfile::perimeter(double) const
+{
+    double total = 0.0;
+    for (const auto& ring : m_rings) {
+        total += ring->length();
+    }
+    return total;
+}
+
+ZyGePoint2d KalGeProfile::centroid() const
+{
+    if (isEmpty() || ringAt(0)->isEmpty()) {
+        return ZyGePoint2d::kOrigin;
+    }
+    // Moments about a point of the profile keep the products small far from the origin.
+    const ZyGePoint2d reference = ringAt(0)->startPoint();
+    Moments moments;
+    for (const auto& ring : m_rings) {
+        addMoments(*ring, reference, moments);
+    }
+    if (moments.area == 0.0) {
+        return ZyGePoint2d::kOrigin;
+    }
+    return reference + ZyGeVector2d(moments.momentX / moments.area, moments.momentY / moments.area);
+}
+
+void KalGeProfile::getClosestParamTo(const ZyGePoint2d& point, int& ring, int& segment, double& param) const
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    for (int ringIndex = 0; ringIndex < count(); ++ringIndex) {
+        int segmentIndex = 0;
+        double segmentParam = 0.0;
+        const KalGeRing& candidate = *ringAt(ringIndex);
+        if (candidate.isEmpty()) {
+            continue;
+        }
+        candidate.getClosestParamTo(point, segmentIndex, segmentParam);
+        const double distance = candidate.pointAtParam(segmentIndex, segmentParam).distanceTo(point);
+        if (distance < nearest) {
+            nearest = distance;
+            ring = ringIndex;
+            segment = segmentIndex;
+            param = segmentParam;
+        }
+    }
+}
+
+void KalGeProfile::getVertices(ZyGePoint2dArray& vertices) const
+{
+    for (const auto& ring : m_rings) {
+        for (int index = 0; index < ring->count(); ++index) {
+            vertices.append(ring->segmentAt(index)->startPoint());
+        }
+    }
+}
+
+void KalGeProfile::extent(ZyGePoint2d& upperLeft, ZyGePoint2d& lowerRight) const
+{
+    bool first = true;
+    ZyGePoint2d minimum;
+    ZyGePoint2d maximum;
+    for (const auto& ring : m_rings) {
+        if (ring->isEmpty()) {
+            continue;
+        }
+        ZyGePoint2d low;
+        ZyGePoint2d high;
+        ring->extent(low, high);
+        if (first) {
+            minimum = low;
+            maximum = high;
+            first = false;
+        } else {
+            minimum.set(std::min(minimum.x, low.x), std::min(minimum.y, low.y));
+            maximum.set(std::max(maximum.x, high.x), std::max(maximum.y, high.y));
+        }
+    }
+    upperLeft.set(minimum.x, maximum.y);
+    lowerRight.set(maximum.x, minimum.y);
+}
+
+double KalGeProfile::left() const
+{
+    ZyGePoint2d upperLeft;
+    ZyGePoint2d lowerRight;
+    extent(upperLeft, lowerRight);
+    return upperLeft.x;
+}
+
+double KalGeProfile::top() const
+{
+    ZyGePoint2d upperLeft;
+    ZyGePoint2d lowerRight;
+    extent(upperLeft, lowerRight);
+    return upperLeft.y;
+}
+
+double KalGeProfile::right() const
+{
+    ZyGePoint2d upperLeft;
+    ZyGePoint2d lowerRight;
+    extent(upperLeft, lowerRight);
+    return lowerRight.x;
+}
+
+double KalGeProfile::bottom() const
+{
+    ZyGePoint2d upperLeft;
+    ZyGePoint2d lowerRight;
+    extent(upperLeft, lowerRight);
+    return lowerRight.y;
+}
+
+void KalGeProfile::transformBy(const ZyGeMatrix2d& transform)
+{
+    for (auto& ring : m_rings) {
+        ring->transformBy(transform);
+    }
+}
+
+void KalGeProfile::transformBy(const ZyGeMatrix3d& transform)
+{
+    for (auto& ring : m_rings) {
+        ring->transformBy(transform);
+    }
+}
+
+void KalGeProfile::translateBy(const ZyGeVector2d& offset)
+{
+    transformBy(ZyGeMatrix2d::translation(offset));
+}
+
+void KalGeProfile::scale(double xFactor, double yFactor)
+{
+    for (auto& ring : m_rings) {
+        ring->scale(xFactor, yFactor);
+    }
+}
+
+void KalGeProfile::joinColinearSegments()
+{
+    for (auto& ring : m_rings) {
+        ring->joinColinearSegments();
+    }
+}
+
+void KalGeProfile::orientAboutPoint(const ZyGePoint2d& point)
+{
+    for (auto& ring : m_rings) {
+        ring->orientAboutPoint(point);
+    }
+}
+
+Hosk::ErrorStatus KalGeProfile::copyFrom(const ZyRxObject* source)
+{
+    const auto* profile = KalGeProfile::cast(source);
+    if (profile == nullptr) {
+        return Hosk::eWrongClass;
+    }
+    const Hosk::ErrorStatus status = KalImpObj::copyFrom(source);
+    if (status == Hosk::eOk && profile != this) {
+        assertParentWriteEnabled();
+        copyRingsFrom(*profile);
+    }
+    return status;
+}
+
+Hosk::ErrorStatus KalGeProfile::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalImpObj>(this, filer, [&] {
+        filer->writeUInt32(static_cast<std::uint32_t>(m_rings.size()));
+        for (const auto& ring : m_rings) {
+            const Hosk::ErrorStatus status = Kal::writeObject(filer, ring.get());
+            if (status != Hosk::eOk) {
+                return status;
+            }
+        }
+        return filer->filerStatus();
+    });
+}
+
+Hosk::ErrorStatus KalGeProfile::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalImpObj>(this, filer, [&](std::int16_t) {
+        std::uint32_t storedCount = 0;
+        filer->readCount(&storedCount, kMinBytesPerRing);
+        if (filer->filerStatus() != Hosk::eOk) {
+            return filer->filerStatus();
+        }
+        m_rings.clear();
+        for (std::uint32_t index = 0; index < storedCount; ++index) {
+            std::unique_ptr<KalImpObj> object;
+            const Hosk::ErrorStatus status = Kal::readObject(filer, object, KalOwner(this));
+            if (status != Hosk::eOk) {
+                return status;
+            }
+            auto* ring = KalGeRing::cast(object.get());
+            if (ring == nullptr) {
+                filer->setFilerStatus(Hosk::eWrongClass);
+                return Hosk::eWrongClass;
+            }
+            static_cast<void>(object.release());
+            m_rings.emplace_back(ring);
+        }
+        return filer->filerStatus();
+    });
+}

@@ -1,0 +1,158 @@
+// A 2D profile: rings of line and arc segments whose region is where the winding number is not 0. Rings may
+// touch, overlap, nest to any depth and run either way; the profile never normalises them on its own.
+//
+// Area is signed: counter-clockwise rings count positive, so holes that run clockwise subtract. Booleans,
+// splits and offsets leave their operands alone and return a new profile whose segments are clones of the
+// segments they were cut from, so that visibility, positions, markers, attributes and the segment classes of
+// the module survive. An EMPTY result is NULL, never a profile without rings; a failure is null too, and the
+// optional status tells the two apart.
+//
+// Point codes of pointInProfile: 0 inside, 1 outside (always for an empty profile), 2 on a counter-clockwise
+// ring, 3 on a clockwise ring. Codes of ringInProfile: 6 no part outside, 7 wholly outside, 9 partly outside.
+#pragma once
+
+#include "Objects/KalImpObj.h"
+#include "Profiles/KalGeProfileEnum.h"
+#include "Profiles/KalGeRing.h"
+
+#include "ZyGeArrays.h"
+#include "ZyGePoint2d.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ZyGeCurve2d;
+class ZyGeMatrix2d;
+class ZyGeMatrix3d;
+class ZyGeVector2d;
+
+class KalGeProfile : public KalImpObj {
+public:
+    KAL_DECLARE_MEMBERS(KalGeProfile);
+
+    enum PointInProfile : int { kInside = 0, kOutside = 1, kOnCounterClockwise = 2, kOnClockwise = 3 };
+    enum RingInProfile : int { kNoPartOutside = 6, kWhollyOutside = 7, kPartlyOutside = 9 };
+
+    KalGeProfile() = default;
+    KalGeProfile(const KalGeProfile& other);
+    KalGeProfile& operator=(const KalGeProfile& other);
+    ~KalGeProfile() override;
+
+    std::unique_ptr<KalGeProfile> cloneProfile() const;
+    // A new, empty profile of this object's class.
+    std::unique_ptr<KalGeProfile> newEmpty() const;
+
+    // Contents.
+    int count() const { return static_cast<int>(m_rings.size()); }
+    bool isEmpty() const { return m_rings.empty(); }
+    KalGeRing* ringAt(int index) const;
+    const std::vector<std::unique_ptr<KalGeRing>>& rings() const { return m_rings; }
+    // Takes the ring; refuses only null (eNullPointer).
+    [[nodiscard]] Hosk::ErrorStatus addRing(std::unique_ptr<KalGeRing>& ring);
+    [[nodiscard]] Hosk::ErrorStatus addRing(std::unique_ptr<KalGeRing>&& ring);
+    void addRingsFrom(const KalGeProfile& other);
+    void transferRingsFrom(KalGeProfile& other);
+    std::unique_ptr<KalGeRing> popRingAt(int index);
+    void removeRingAt(int index);
+    void removeAllRings();
+
+    bool isEqualTo(const KalGeProfile& other, double tolerance = -1.0) const;
+    double area(double unused = 0.0) const;
+    double perimeter(double unused = 0.0) const;
+    // The centre of the signed area, exact for arcs; the origin for a profile of no area.
+    ZyGePoint2d centroid() const;
+    ZyGePoint2d centerOfGravity() const { return centroid(); }
+    void getClosestParamTo(const ZyGePoint2d& point, int& ring, int& segment, double& param) const;
+    // Every segment's start, ring by ring.
+    void getVertices(ZyGePoint2dArray& vertices) const;
+    void getProfileStretchPoints(ZyGePoint2dArray& points) const { getVertices(points); }
+    // The box as UPPER-LEFT, then LOWER-RIGHT corner.
+    void extent(ZyGePoint2d& upperLeft, ZyGePoint2d& lowerRight) const;
+    double left() const;
+    double top() const;
+    double right() const;
+    double bottom() const;
+
+    void transformBy(const ZyGeMatrix2d& transform);
+    void transformBy(const ZyGeMatrix3d& transform);
+    void translateBy(const ZyGeVector2d& offset);
+    void scale(double xFactor, double yFactor);
+    void joinColinearSegments();
+    void orientAboutPoint(const ZyGePoint2d& point);
+
+    // Queries. The tolerance defaults to the point tolerance in force.
+    int pointInProfile(const ZyGePoint2d& point, double tolerance = -1.0) const;
+    int ringInProfile(const KalGeRing& ring, double tolerance = -1.0) const;
+    // At least one ring, each closed, of non-zero area and not crossing itself, and no two rings crossing.
+    bool isValidProfile(bool unused = false) const;
+    bool isSelfIntersecting(bool unused = false) const;
+
+    // Booleans.
+    std::unique_ptr<KalGeProfile> unionWith(const KalGeProfile& other, double tolerance = -1.0,
+                                            Hosk::ErrorStatus* status = nullptr) const;
+    std::unique_ptr<KalGeProfile> subtractProfile(const KalGeProfile& other, double tolerance = -1.0,
+                                                  Hosk::ErrorStatus* status = nullptr) const;
+    std::unique_ptr<KalGeProfile> intersectWith(const KalGeProfile& other, double tolerance = -1.0,
+                                                Hosk::ErrorStatus* status = nullptr) const;
+    // The part on the LEFT of the directed line through the point, or null; cut edges have position 0.
+    std::unique_ptr<KalGeProfile> split(const ZyGePoint2d& point, const ZyGeVector2d& direction,
+                                        Hosk::ErrorStatus* status = nullptr) const;
+    // Every ring offset to the right of travel with sharp corners, overlaps resolved; null when nothing is
+    // left. By 0 it returns a repaired copy.
+    std::unique_ptr<KalGeProfile> offsetUniform(double distance, bool unused = false,
+                                                Hosk::ErrorStatus* status = nullptr) const;
+
+    // Repair and nesting.
+    // Replaces the rings by the region's boundary when rings overlap or share an edge; otherwise leaves the
+    // profile untouched, segment objects included.
+    [[nodiscard]] Hosk::ErrorStatus removeRingOverlaps();
+    // Drops zero-length segments, spikes and zero-area rings.
+    void cleanupVertices(bool unused = false);
+    void removeDuplicateRings();
+    void removeVoidRings();
+    void removeSmallestRing();
+    // Each outer ring with its holes, as profiles of this class.
+    void convertNonVoidRingsToProfiles(std::vector<std::unique_ptr<KalGeProfile>>& profiles) const;
+    // Each ring's parent ring index: the smallest ring that contains it, or -1.
+    std::vector<int> getRingNestingHierarchy() const;
+    std::vector<int> getImmediateChildrenRings(int ring) const;
+    // Even depths counter-clockwise, odd ones clockwise.
+    void consistentlyOrientRings();
+    void orientProfile(bool consistently = true);
+
+    // Makers: each ADDS a counter-clockwise ring.
+    void createRectangle(double sideA, double sideB, double angle = 0.0,
+                         const ZyGePoint2d& center = ZyGePoint2d::kOrigin);
+    void createCircle(double radius, const ZyGePoint2d& center = ZyGePoint2d::kOrigin, bool clockwise = false);
+    void createSemiCircle(double radius, double startAngle = 0.0, const ZyGePoint2d& center = ZyGePoint2d::kOrigin);
+    void createQuarterCircle(double radius, double startAngle = 0.0, const ZyGePoint2d& center = ZyGePoint2d::kOrigin);
+    void createSemiCircularRing(double radius, double width, double startAngle = 0.0,
+                                const ZyGePoint2d& center = ZyGePoint2d::kOrigin);
+    void createQuarterCircularRing(double radius, double width, double startAngle = 0.0,
+                                   const ZyGePoint2d& center = ZyGePoint2d::kOrigin);
+    // ADOPTS the curves, chained in any order and reversed in place where needed, and orients the rings by
+    // nesting. When they do not close it gives null and leaves every curve with the caller.
+    static std::unique_ptr<KalGeProfile> createFromCurves(std::vector<std::unique_ptr<ZyGeCurve2d>>& curves,
+                                                          bool unused = false);
+
+    // Scales to the size and puts the lower-left corner at the origin.
+    [[nodiscard]] Hosk::ErrorStatus setExtent(double width, double height);
+
+    void modifySegmentPositions(std::int32_t oldPosition, std::int32_t newPosition);
+    void modifySegmentPositions(KalGeProfileEnum::ExtrusionDir from, KalGeProfileEnum::ExtrusionDir to);
+    // Swaps -Y with +Y, start with end, top with bottom, as the faces of a subtracted cutter turn round.
+    void mirrorSegmentPositions();
+
+    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+private:
+    void adopt(KalGeRing& ring);
+    void copyRingsFrom(const KalGeProfile& other);
+    std::unique_ptr<KalGeProfile> boolean(int operation, const KalGeProfile& other, double tolerance,
+                                          Hosk::ErrorStatus* status) const;
+
+    std::vector<std::unique_ptr<KalGeRing>> m_rings;
+};

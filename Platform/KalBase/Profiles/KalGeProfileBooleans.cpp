@@ -1,0 +1,182 @@
+// Booleans, splits and offsets of profiles through the 2D kernel, and the repair of overlapping rings.
+#include "Profiles/KalGeProfile.h"
+
+#include "Profiles/KalGeKernelBridge.h"
+
+#include "KalGeBoolean.h"
+#include "KalGeOffset.h"
+#include "KalGeRepair.h"
+
+#include "ZyGeContext.h"
+
+namespace {
+
+double toleranceOr(double tolerance)
+{
+    return tolerance >= 0.0 ? tolerance : ZyGeContext::gTol.equalPoint();
+}
+
+void report(Hosk::ErrorStatus* status, Hosk::ErrorStatus value)
+{
+    if (status != nullptr) {
+        *status = value;
+    }
+}
+
+const KalGeSegment2d* firstSegmentOf(const KalGeProfile& profile)
+{
+    for (const auto& ring : profile.rings()) {
+        if (!ring->isEmpty()) {
+            return ring->firstSegment();
+        }
+    }
+    return nullptr;
+}
+
+const KalGeRing* firstRingOf(const KalGeProfile& first, const KalGeProfile* second)
+{
+    if (!first.isEmpty()) {
+        return first.ringAt(0);
+    }
+    return second != nullptr && !second->isEmpty() ? second->ringAt(0) : nullptr;
+}
+
+// The segment that a key names among the operands.
+KalGeKernelBridge::SourceLookup lookupIn(const KalGeProfile& receiver, const KalGeProfile* other)
+{
+    return [&receiver, other](const KalGeKernel::SourceKey& key) -> const KalGeSegment2d* {
+        const KalGeProfile* operand = key.operand == 0 ? &receiver : key.operand == 1 ? other : nullptr;
+        const KalGeRing* ring = operand != nullptr ? operand->ringAt(key.ring) : nullptr;
+        return ring != nullptr ? ring->segmentAt(key.segment) : nullptr;
+    };
+}
+
+// The region as a new profile of the receiver's class, or null when it is empty.
+std::unique_ptr<KalGeProfile> profileOf(const KalGeKernel::Region& region, const KalGeProfile& receiver,
+                                        const KalGeKernelBridge::PieceRules& rules)
+{
+    if (region.isEmpty()) {
+        return nullptr;
+    }
+    std::unique_ptr<KalGeProfile> result = receiver.newEmpty();
+    for (const KalGeKernel::PieceRing& pieces : region.rings) {
+        static_cast<void>(result->addRing(KalGeKernelBridge::ringOfPieces(pieces, rules)));
+    }
+    return result;
+}
+
+} // namespace
+
+std::unique_ptr<KalGeProfile> KalGeProfile::boolean(int operation, const KalGeProfile& other, double tolerance,
+                                                    Hosk::ErrorStatus* status) const
+{
+    KalGeKernel::Profile receiverRings;
+    KalGeKernel::Profile otherRings;
+    Hosk::ErrorStatus result = KalGeKernelBridge::toKernelRings(m_rings, receiverRings);
+    if (result == Hosk::eOk) {
+        result = KalGeKernelBridge::toKernelRings(other.m_rings, otherRings);
+    }
+    KalGeKernel::Region region;
+    if (result == Hosk::eOk) {
+        result = KalGeKernel::booleanOf(static_cast<KalGeKernel::BooleanOperation>(operation), receiverRings,
+                                        otherRings, toleranceOr(tolerance), region);
+    }
+    report(status, result);
+    if (result != Hosk::eOk) {
+        return nullptr;
+    }
+    KalGeKernelBridge::PieceRules rules;
+    rules.source = lookupIn(*this, &other);
+    rules.classOfNewSegments = firstSegmentOf(*this);
+    rules.classOfRings = firstRingOf(*this, &other);
+    return profileOf(region, *this, rules);
+}
+
+std::unique_ptr<KalGeProfile> KalGeProfile::unionWith(const KalGeProfile& other, double tolerance,
+                                                      Hosk::ErrorStatus* status) const
+{
+    return boolean(static_cast<int>(KalGeKernel::BooleanOperation::unite), other, tolerance, status);
+}
+
+std::unique_ptr<KalGeProfile> KalGeProfile::subtractProfile(const KalGeProfile& other, double tolerance,
+                                                            Hosk::ErrorStatus* status) const
+{
+    return boolean(static_cast<int>(KalGeKernel::BooleanOperation::subtract), other, tolerance, status);
+}
+
+std::unique_ptr<KalGeProfile> KalGeProfile::intersectWith(const KalGeProfile& other, double tolerance,
+                                                          Hosk::ErrorStatus* status) const
+{
+    return boolean(static_cast<int>(KalGeKernel::BooleanOperation::intersect), other, tolerance, status);
+}
+
+std::unique_ptr<KalGeProfile> KalGeProfile::split(const ZyGePoint2d& point, const ZyGeVector2d& direction,
+                                                  Hosk::ErrorStatus* status) const
+{
+    KalGeKernel::Profile rings;
+    Hosk::ErrorStatus result = KalGeKernelBridge::toKernelRings(m_rings, rings);
+    KalGeKernel::Region region;
+    if (result == Hosk::eOk) {
+        result = KalGeKernel::splitByLine(rings, {point.x, point.y}, {direction.x, direction.y},
+                                          ZyGeContext::gTol.equalPoint(), region);
+    }
+    report(status, result);
+    if (result != Hosk::eOk) {
+        return nullptr;
+    }
+    KalGeKernelBridge::PieceRules rules;
+    // The cut edges are keyed as operand 1, which stands for no source: they become new segments.
+    rules.source = lookupIn(*this, nullptr);
+    rules.classOfNewSegments = firstSegmentOf(*this);
+    rules.classOfRings = firstRingOf(*this, nullptr);
+    return profileOf(region, *this, rules);
+}
+
+std::unique_ptr<KalGeProfile> KalGeProfile::offsetUniform(double distance, bool, Hosk::ErrorStatus* status) const
+{
+    KalGeKernel::Profile rings;
+    Hosk::ErrorStatus result = KalGeKernelBridge::toKernelRings(m_rings, rings);
+    KalGeKernel::Region region;
+    if (result == Hosk::eOk) {
+        result = KalGeKernel::offsetProfile(rings, distance, ZyGeContext::gTol.equalPoint(), region);
+    }
+    report(status, result);
+    if (result != Hosk::eOk) {
+        return nullptr;
+    }
+    KalGeKernelBridge::PieceRules rules;
+    rules.source = lookupIn(*this, nullptr);
+    rules.classOfNewSegments = firstSegmentOf(*this);
+    rules.classOfRings = firstRingOf(*this, nullptr);
+    // By 0 the pieces lie on their sources, which keep their exact circles; otherwise on new carriers.
+    rules.useSourceCarrier = distance == 0.0;
+    return profileOf(region, *this, rules);
+}
+
+Hosk::ErrorStatus KalGeProfile::removeRingOverlaps()
+{
+    KalGeKernel::Profile rings;
+    Hosk::ErrorStatus status = KalGeKernelBridge::toKernelRings(m_rings, rings);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    KalGeKernel::Region region;
+    bool merged = false;
+    status = KalGeKernel::removeRingOverlaps(rings, ZyGeContext::gTol.equalPoint(), region, merged);
+    if (status != Hosk::eOk || !merged) {
+        return status;
+    }
+    KalGeKernelBridge::PieceRules rules;
+    rules.source = lookupIn(*this, nullptr);
+    rules.classOfNewSegments = firstSegmentOf(*this);
+    rules.classOfRings = firstRingOf(*this, nullptr);
+    std::vector<std::unique_ptr<KalGeRing>> repaired;
+    for (const KalGeKernel::PieceRing& pieces : region.rings) {
+        repaired.push_back(KalGeKernelBridge::ringOfPieces(pieces, rules));
+    }
+    removeAllRings();
+    for (auto& ring : repaired) {
+        static_cast<void>(addRing(ring));
+    }
+    return Hosk::eOk;
+}

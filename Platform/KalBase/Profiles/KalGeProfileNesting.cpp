@@ -1,0 +1,239 @@
+// Where points and rings lie in a profile, how its rings nest, and the repairs that keep or drop whole rings.
+#include "Profiles/KalGeProfile.h"
+
+#include "Profiles/KalGeKernelBridge.h"
+
+#include "KalGeContainment.h"
+
+#include "ZyGeContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double toleranceOr(double tolerance)
+{
+    return tolerance >= 0.0 ? tolerance : ZyGeContext::gTol.equalPoint();
+}
+
+// How deep each ring lies: 0 for the outermost.
+std::vector<int> depthsOf(const std::vector<int>& parents)
+{
+    std::vector<int> depths(parents.size(), 0);
+    for (std::size_t index = 0; index < parents.size(); ++index) {
+        int depth = 0;
+        // Parents form a forest, so the walk ends within the ring count.
+        for (int parent = parents[index]; parent >= 0 && depth <= static_cast<int>(parents.size());
+             parent = parents[static_cast<std::size_t>(parent)]) {
+            ++depth;
+        }
+        depths[index] = depth;
+    }
+    return depths;
+}
+
+} // namespace
+
+int KalGeProfile::pointInProfile(const ZyGePoint2d& point, double tolerance) const
+{
+    KalGeKernel::Profile rings;
+    if (isEmpty() || KalGeKernelBridge::toKernelRings(m_rings, rings) != Hosk::eOk) {
+        return kOutside;
+    }
+    return static_cast<int>(KalGeKernel::pointInProfile(rings, {point.x, point.y}, toleranceOr(tolerance)));
+}
+
+int KalGeProfile::ringInProfile(const KalGeRing& ring, double tolerance) const
+{
+    KalGeKernel::Profile rings;
+    KalGeKernel::Ring kernelRing;
+    if (KalGeKernelBridge::toKernelRings(m_rings, rings) != Hosk::eOk ||
+        KalGeKernelBridge::toKernelRing(ring, kernelRing) != Hosk::eOk) {
+        return kWhollyOutside;
+    }
+    KalGeKernel::RingPlace place = KalGeKernel::RingPlace::whollyOutside;
+    if (KalGeKernel::ringInProfile(kernelRing, rings, toleranceOr(tolerance), place) != Hosk::eOk) {
+        return kWhollyOutside;
+    }
+    return static_cast<int>(place);
+}
+
+bool KalGeProfile::isSelfIntersecting(bool) const
+{
+    for (int first = 0; first < count(); ++first) {
+        if (ringAt(first)->isSelfIntersecting()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KalGeProfile::isValidProfile(bool) const
+{
+    if (isEmpty()) {
+        return false;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (const auto& ring : m_rings) {
+        if (ring->isEmpty() || !ring->isClosed() || !ring->isContinuous() || ring->area() == 0.0 ||
+            ring->isSelfIntersecting()) {
+            return false;
+        }
+    }
+    // Rings may touch but not cross: a crossing shows as a ring lying partly outside and partly inside another.
+    for (int first = 0; first < count(); ++first) {
+        KalGeKernel::Profile container(1);
+        if (KalGeKernelBridge::toKernelRing(*ringAt(first), container[0]) != Hosk::eOk) {
+            return false;
+        }
+        for (int second = 0; second < count(); ++second) {
+            if (second == first) {
+                continue;
+            }
+            KalGeKernel::Ring other;
+            KalGeKernel::RingPlace place = KalGeKernel::RingPlace::whollyOutside;
+            if (KalGeKernelBridge::toKernelRing(*ringAt(second), other) != Hosk::eOk ||
+                KalGeKernel::ringInProfile(other, container, tolerance, place) != Hosk::eOk) {
+                return false;
+            }
+            if (place == KalGeKernel::RingPlace::partlyOutside) {
+                // Partly outside yet touching only from outside is allowed: then no point of it is inside.
+                for (int index = 0; index < ringAt(second)->count(); ++index) {
+                    const ZyGePoint2d middle = ringAt(second)->segmentAt(index)->midPoint();
+                    if (ringAt(first)->pointInRing(middle) == KalGeRing::kInside) {
+                        return false;
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<int> KalGeProfile::getRingNestingHierarchy() const
+{
+    KalGeKernel::Profile rings;
+    if (KalGeKernelBridge::toKernelRings(m_rings, rings) != Hosk::eOk) {
+        return std::vector<int>(m_rings.size(), -1);
+    }
+    return KalGeKernel::ringNestingParents(rings, ZyGeContext::gTol.equalPoint());
+}
+
+std::vector<int> KalGeProfile::getImmediateChildrenRings(int ring) const
+{
+    const std::vector<int> parents = getRingNestingHierarchy();
+    std::vector<int> children;
+    for (std::size_t index = 0; index < parents.size(); ++index) {
+        if (parents[index] == ring) {
+            children.push_back(static_cast<int>(index));
+        }
+    }
+    return children;
+}
+
+void KalGeProfile::consistentlyOrientRings()
+{
+    const std::vector<int> depths = depthsOf(getRingNestingHierarchy());
+    for (std::size_t index = 0; index < m_rings.size(); ++index) {
+        const bool wantCounterClockwise = depths[index] % 2 == 0;
+        if (m_rings[index]->isCounterClockwise() != wantCounterClockwise) {
+            m_rings[index]->reverse();
+        }
+    }
+}
+
+void KalGeProfile::orientProfile(bool consistently)
+{
+    if (consistently) {
+        consistentlyOrientRings();
+    }
+}
+
+void KalGeProfile::cleanupVertices(bool)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (auto& ring : m_rings) {
+        for (int index = ring->count() - 1; index >= 0 && ring->count() > 1; --index) {
+            if (ring->segmentAt(index)->isZeroLength(tolerance)) {
+                ring->deleteSegmentAt(index);
+            }
+        }
+        // A spike is a line that the next line retraces; both go, and the neighbours are joined again.
+        bool removed = true;
+        while (removed && ring->count() > 2) {
+            removed = false;
+            for (int index = 0; index < ring->count() && ring->count() > 2; ++index) {
+                const int next = (index + 1) % ring->count();
+                const KalGeSegment2d& first = *ring->segmentAt(index);
+                const KalGeSegment2d& second = *ring->segmentAt(next);
+                if (first.isLine() && second.isLine() &&
+                    first.startPoint().distanceTo(second.endPoint()) <= tolerance) {
+                    ring->deleteSegmentAt(std::max(index, next));
+                    ring->deleteSegmentAt(std::min(index, next));
+                    removed = true;
+                    break;
+                }
+            }
+        }
+    }
+    std::vector<std::unique_ptr<KalGeRing>> kept = std::move(m_rings);
+    m_rings.clear();
+    KalGeRing::deleteZeroAreaRings(kept);
+    assertParentWriteEnabled();
+    m_rings = std::move(kept);
+}
+
+void KalGeProfile::removeDuplicateRings()
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (int later = count() - 1; later > 0; --later) {
+        for (int earlier = 0; earlier < later; ++earlier) {
+            const KalGeRing& first = *ringAt(earlier);
+            const KalGeRing& second = *ringAt(later);
+            if (std::abs(std::abs(first.area()) - std::abs(second.area())) <= tolerance * first.length() &&
+                first.isContainedBy(second) && second.isContainedBy(first)) {
+                removeRingAt(later);
+                break;
+            }
+        }
+    }
+}
+
+void KalGeProfile::removeVoidRings()
+{
+    for (int index = count() - 1; index >= 0; --index) {
+        if (ringAt(index)->area() < 0.0) {
+            removeRingAt(index);
+        }
+    }
+}
+
+void KalGeProfile::removeSmallestRing()
+{
+    int smallest = -1;
+    for (int index = 0; index < count(); ++index) {
+        if (smallest < 0 || std::abs(ringAt(index)->area()) < std::abs(ringAt(smallest)->area())) {
+            smallest = index;
+        }
+    }
+    removeRingAt(smallest);
+}
+
+void KalGeProfile::convertNonVoidRingsToProfiles(std::vector<std::unique_ptr<KalGeProfile>>& profiles) const
+{
+    const std::vector<int> parents = getRingNestingHierarchy();
+    for (int index = 0; index < count(); ++index) {
+        if (ringAt(index)->area() < 0.0) {
+            continue;
+        }
+        std::unique_ptr<KalGeProfile> part = newEmpty();
+        static_cast<void>(part->addRing(ringAt(index)->cloneRing()));
+        for (int hole = 0; hole < count(); ++hole) {
+            if (parents[static_cast<std::size_t>(hole)] == index && ringAt(hole)->area() < 0.0) {
+                static_cast<void>(part->addRing(ringAt(hole)->cloneRing()));
+            }
+        }
+        profiles.push_back(std::move(part));
+    }
+}

@@ -1,0 +1,217 @@
+#include "Profiles/KalGeRing.h"
+
+#include "Profiles/KalGeCurveOps.h"
+#include "Profiles/KalGeKernelBridge.h"
+#include "Profiles/KalGeProfileEnum.h"
+#include "Profiles/KalProfileClassIds.h"
+
+#include "KalGeBoolean.h"
+#include "KalGeContainment.h"
+#include "KalGeOffset.h"
+#include "KalGeSegmentGraph.h"
+
+#include "ZyGeContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+KAL_DEFINE_MEMBERS(
+    KalGeRing, KalGeCompCurve2d,
+    ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor().withVersions(KalVersion::kCurrent, 1),
+    KalProfileClassId::kRing);
+
+namespace {
+
+double toleranceOr(double tolerance)
+{
+    return tolerance >= 0.0 ? tolerance : ZyGeContext::gTol.equalPoint();
+}
+
+KalGeKernel::Vec2 toVec(const ZyGePoint2d& point)
+{
+    return {point.x, point.y};
+}
+
+} // namespace
+
+std::unique_ptr<KalGeRing> KalGeRing::cloneRing() const
+{
+    std::unique_ptr<KalGeCompCurve2d> copy = cloneCurve();
+    auto* ring = KalGeRing::cast(copy.get());
+    if (ring == nullptr) {
+        return nullptr;
+    }
+    static_cast<void>(copy.release());
+    return std::unique_ptr<KalGeRing>(ring);
+}
+
+double KalGeRing::area() const
+{
+    KalGeKernel::Ring ring;
+    if (KalGeKernelBridge::toKernelRing(*this, ring) != Hosk::eOk) {
+        return 0.0;
+    }
+    return KalGeKernel::ringDoubleArea(ring) / 2.0;
+}
+
+int KalGeRing::pointInRing(const ZyGePoint2d& point, double tolerance) const
+{
+    KalGeKernel::Ring ring;
+    if (KalGeKernelBridge::toKernelRing(*this, ring) != Hosk::eOk) {
+        return kOutside;
+    }
+    return static_cast<int>(KalGeKernel::pointInRing(ring, toVec(point), toleranceOr(tolerance)));
+}
+
+bool KalGeRing::isContainedBy(const KalGeRing& other) const
+{
+    KalGeKernel::Ring ring;
+    KalGeKernel::Profile container(1);
+    if (KalGeKernelBridge::toKernelRing(*this, ring) != Hosk::eOk ||
+        KalGeKernelBridge::toKernelRing(other, container[0]) != Hosk::eOk) {
+        return false;
+    }
+    KalGeKernel::RingPlace place = KalGeKernel::RingPlace::whollyOutside;
+    return KalGeKernel::ringInProfile(ring, container, ZyGeContext::gTol.equalPoint(), place) == Hosk::eOk &&
+           place == KalGeKernel::RingPlace::noPartOutside;
+}
+
+bool KalGeRing::isValidRing() const
+{
+    if (count() < 2 || (count() == 2 && firstSegment()->isLine() && lastSegment()->isLine())) {
+        return false;
+    }
+    if (!isContinuous() || startPoint().distanceTo(endPoint()) > ZyGeContext::gTol.equalPoint()) {
+        return false;
+    }
+    return !isSelfIntersecting();
+}
+
+void KalGeRing::setMarked2(bool marked)
+{
+    for (KalGeSegmentIterator iterator(*this); !iterator.done(); iterator.next()) {
+        iterator.item()->setMarked2(marked);
+    }
+}
+
+Hosk::ErrorStatus KalGeRing::removeSelfIntersectSegments()
+{
+    KalGeKernel::Profile profile(1);
+    Hosk::ErrorStatus status = KalGeKernelBridge::toKernelRing(*this, profile[0]);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    std::vector<KalGeKernel::Curve> curves = profile[0];
+    std::vector<KalGeKernel::Piece> pieces;
+    status = KalGeKernel::splitAtContacts(curves, ZyGeContext::gTol.equalPoint(), pieces);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    // The loops are the faces that the ring's own pieces bound with the face on their left, run either way.
+    KalGeKernel::Region faces;
+    std::vector<KalGeKernel::Curve> both;
+    for (const KalGeKernel::Piece& piece : pieces) {
+        both.push_back(piece.curve);
+    }
+    status =
+        KalGeKernel::findRings(both, KalGeKernel::RingSearch::regionBoundary, ZyGeContext::gTol.equalPoint(), faces);
+    if (status != Hosk::eOk || faces.isEmpty()) {
+        return status != Hosk::eOk ? status : Hosk::eGeometryFailed;
+    }
+    const KalGeKernel::PieceRing* largest = nullptr;
+    double largestArea = -1.0;
+    for (const KalGeKernel::PieceRing& face : faces.rings) {
+        KalGeKernel::Ring faceCurves;
+        for (const KalGeKernel::Piece& piece : face) {
+            faceCurves.push_back(piece.curve);
+        }
+        const double faceArea = std::abs(KalGeKernel::ringDoubleArea(faceCurves));
+        if (faceArea > largestArea) {
+            largestArea = faceArea;
+            largest = &face;
+        }
+    }
+    const bool counterClockwise = area() >= 0.0;
+    // Keys of the found rings name the split pieces; those carry the keys of this ring's segments.
+    KalGeKernel::PieceRing mapped;
+    for (const KalGeKernel::Piece& face : *largest) {
+        KalGeKernel::Piece piece = face;
+        const KalGeKernel::Piece& split = pieces[static_cast<std::size_t>(face.source.segment)];
+        piece.source = split.source;
+        mapped.push_back(piece);
+    }
+    KalGeKernelBridge::PieceRules rules;
+    rules.source = [this](const KalGeKernel::SourceKey& key) -> const KalGeSegment2d* {
+        return segmentAt(key.segment);
+    };
+    rules.classOfNewSegments = firstSegment();
+    rules.useSourceCarrier = false;
+    std::unique_ptr<KalGeRing> loop = KalGeKernelBridge::ringOfPieces(mapped, rules);
+    if ((loop->area() >= 0.0) != counterClockwise) {
+        loop->reverse();
+    }
+    deleteAllSegments();
+    return transferSegmentsFrom(*loop);
+}
+
+Hosk::ErrorStatus KalGeRing::offsetNonuniform(const std::vector<double>& distances,
+                                              std::vector<std::unique_ptr<KalGeRing>>& rings) const
+{
+    if (distances.size() != static_cast<std::size_t>(count())) {
+        return Hosk::eInvalidInput;
+    }
+    KalGeKernel::Ring ring;
+    Hosk::ErrorStatus status = KalGeKernelBridge::toKernelRing(*this, ring);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    KalGeKernel::Region region;
+    status = KalGeKernel::offsetRing(ring, distances, ZyGeContext::gTol.equalPoint(), region);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    KalGeKernelBridge::PieceRules rules;
+    rules.source = [this](const KalGeKernel::SourceKey& key) -> const KalGeSegment2d* {
+        return segmentAt(key.segment);
+    };
+    rules.classOfNewSegments = firstSegment();
+    rules.classOfRings = this;
+    rules.useSourceCarrier = false;
+    for (const KalGeKernel::PieceRing& pieces : region.rings) {
+        rings.push_back(KalGeKernelBridge::ringOfPieces(pieces, rules));
+    }
+    return Hosk::eOk;
+}
+
+void KalGeRing::calculateSegmentPositions(int extrusionDirection, bool)
+{
+    const KalGeProfileEnum::EdgePositions edges =
+        KalGeProfileEnum::edgePositions(static_cast<KalGeProfileEnum::ExtrusionDir>(extrusionDirection));
+    // The outward normal is on the right of travel for a counter-clockwise ring.
+    const double outwardSign = area() >= 0.0 ? 1.0 : -1.0;
+    for (int index = 0; index < count(); ++index) {
+        KalGeSegment2d& segment = *segmentAt(index);
+        const ZyGeCurve2d* curve = segment.curvePtr();
+        if (curve == nullptr) {
+            continue;
+        }
+        const ZyGeVector2d tangent = directionAtParam(index, curve->interval().element());
+        const ZyGeVector2d outward(tangent.y * outwardSign, -tangent.x * outwardSign);
+        std::int32_t position = 0;
+        if (std::abs(outward.x) >= std::abs(outward.y)) {
+            position = outward.x < 0.0 ? edges.left : edges.right;
+        } else {
+            position = outward.y > 0.0 ? edges.top : edges.bottom;
+        }
+        segment.setPosition(position);
+    }
+}
+
+void KalGeRing::deleteZeroAreaRings(std::vector<std::unique_ptr<KalGeRing>>& rings)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    std::erase_if(rings, [&](const std::unique_ptr<KalGeRing>& ring) {
+        // An area below the tolerance times the ring's size is a sliver of no width.
+        return ring == nullptr || std::abs(ring->area()) <= tolerance * std::max(ring->length(), 1.0);
+    });
+}

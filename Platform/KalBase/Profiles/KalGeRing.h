@@ -1,0 +1,63 @@
+// A closed ring of segments: the boundary of one part or hole of a profile. It runs either way; its area is
+// positive counter-clockwise. One full circle, two arcs, and a line with an arc are legal rings.
+#pragma once
+
+#include "Profiles/KalGeCompCurve2d.h"
+
+#include <memory>
+#include <vector>
+
+class KalGeRing : public KalGeCompCurve2d {
+public:
+    KAL_DECLARE_MEMBERS(KalGeRing);
+    using KalGeCompCurve2d::KalGeCompCurve2d;
+
+    // The codes of pointInRing.
+    enum PointInRing : int { kOnCounterClockwise = 2, kOnClockwise = 3, kInside = 4, kOutside = 5 };
+
+    bool closesItself() const override { return true; }
+
+    std::unique_ptr<KalGeRing> cloneRing() const;
+
+    // Signed, exact for arcs; counter-clockwise is positive.
+    double area() const;
+    bool isCounterClockwise() const { return area() >= 0.0; }
+    // Inside and outside whichever way the ring runs; on it by its direction. The tolerance defaults to the
+    // point tolerance in force.
+    int pointInRing(const ZyGePoint2d& point, double tolerance = -1.0) const;
+    // No part of this ring lies outside the other ring; directions are ignored.
+    bool isContainedBy(const KalGeRing& other) const;
+    // At least two segments, not two lines, continuous, closed within the point tolerance, not crossing itself.
+    bool isValidRing() const;
+
+    void setMarked2(bool marked);
+
+    // Cuts at the crossings and keeps the loop of the greatest absolute area. eGeometryFailed when the kernel
+    // cannot resolve the ring.
+    [[nodiscard]] Hosk::ErrorStatus removeSelfIntersectSegments();
+
+    // One distance per segment, positive to the right of travel, zeros allowed: 0 to n rings of this ring's
+    // direction, whose pieces are clones of the segments they were offset from.
+    [[nodiscard]] Hosk::ErrorStatus offsetNonuniform(const std::vector<double>& distances,
+                                                     std::vector<std::unique_ptr<KalGeRing>>& rings) const;
+
+    // Tags each segment by its outward normal as the left, right, top or bottom edge of an object extruded
+    // along the direction (KalGeProfileEnum::ExtrusionDir).
+    void calculateSegmentPositions(int extrusionDirection, bool unused = false);
+
+    static void deleteZeroAreaRings(std::vector<std::unique_ptr<KalGeRing>>& rings);
+};
+
+// Walks a list of rings.
+class KalGeRingIterator {
+public:
+    explicit KalGeRingIterator(const std::vector<std::unique_ptr<KalGeRing>>& rings) : m_rings(rings) {}
+    bool done() const { return m_index >= m_rings.size(); }
+    KalGeRing* item() const { return done() ? nullptr : m_rings[m_index].get(); }
+    void next() { ++m_index; }
+    void reset() { m_index = 0; }
+
+private:
+    const std::vector<std::unique_ptr<KalGeRing>>& m_rings;
+    std::size_t m_index = 0;
+};

@@ -1,0 +1,200 @@
+#include "ProfileFixtures.h"
+
+#include "Profiles/KalGeTol.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace ProfileFixtures;
+
+namespace {
+
+// Relative to the figures of buildings: areas of 1e6 and perimeters of 1e4 far from the origin.
+constexpr double kAreaTolerance = 1e-3;
+constexpr double kLengthTolerance = 1e-6;
+
+struct Placement {
+    double angle;
+    ZyGeVector2d shift;
+};
+
+const Placement kPlacements[] = {
+    {0.0, {0.0, 0.0}}, {0.6, {0.0, 0.0}}, {std::numbers::pi / 2, {0.0, 0.0}}, {1.234, {1e6, -1e6}}, {-2.5, {1e6, 1e6}},
+};
+
+} // namespace
+
+TEST(KalGeProfileBoolean, FlushCutterLeavesTwoRingsWithHiddenMarkedJambsAtAnyPlacement)
+{
+    for (const Placement& placement : kPlacements) {
+        SCOPED_TRACE(placement.angle);
+        const ZyGeMatrix2d transform = ProfileFixtures::placement(placement.angle, placement.shift);
+        KalGeProfile wall = rectangle(0.0, 0.0, 5000.0, 200.0);
+        KalGeProfile cutter = rectangle(1000.0, 0.0, 1900.0, 200.0);
+        for (KalGeSegmentIterator iterator(*cutter.ringAt(0)); !iterator.done(); iterator.next()) {
+            iterator.item()->setVisible(false);
+            KalGeCompSegment::cast(iterator.item())->setGsMarker(100);
+        }
+        wall.transformBy(transform);
+        cutter.transformBy(transform);
+
+        Hosk::ErrorStatus status = Hosk::eNotImplemented;
+        std::unique_ptr<KalGeProfile> result = wall.subtractProfile(cutter, -1.0, &status);
+        ASSERT_EQ(status, Hosk::eOk);
+        ASSERT_NE(result, nullptr);
+        ASSERT_EQ(result->count(), 2);
+        EXPECT_NEAR(result->area(), 820000.0, kAreaTolerance);
+        EXPECT_NEAR(result->perimeter(), 9000.0, kLengthTolerance * 1e3);
+        int hidden = 0;
+        for (const auto& ring : result->rings()) {
+            ASSERT_EQ(ring->count(), 4);
+            for (KalGeSegmentIterator iterator(*ring); !iterator.done(); iterator.next()) {
+                const auto* segment = KalGeCompSegment::cast(iterator.item());
+                ASSERT_NE(segment, nullptr);
+                EXPECT_EQ(segment->isVisible(), segment->gsMarker() != 100);
+                if (!segment->isVisible()) {
+                    ++hidden;
+                    EXPECT_NEAR(segment->length(), 200.0, kLengthTolerance);
+                }
+            }
+        }
+        EXPECT_EQ(hidden, 2);
+        // The order of the segments does not depend on the placement: the first ring is the left part, and
+        // each ring starts with its first source segment, the bottom edge.
+        ZyGeMatrix2d back = transform;
+        back.invert();
+        result->transformBy(back);
+        EXPECT_NEAR(result->ringAt(0)->area(), 200000.0, kAreaTolerance);
+        EXPECT_TRUE(
+            result->ringAt(0)->firstSegment()->startPoint().isEqualTo(ZyGePoint2d(0.0, 0.0), ZyGeTol(1e-6, 1e-6)));
+        EXPECT_FALSE(result->ringAt(0)->segmentAt(1)->isVisible());
+    }
+}
+
+TEST(KalGeProfileBoolean, SquaresSharingAnEdge)
+{
+    const KalGeProfile left = rectangle(0.0, 0.0, 1.0, 1.0);
+    const KalGeProfile right = rectangle(1.0, 0.0, 2.0, 1.0);
+
+    Hosk::ErrorStatus status = Hosk::eNotImplemented;
+    EXPECT_EQ(left.intersectWith(right, -1.0, &status), nullptr);
+    EXPECT_EQ(status, Hosk::eOk);
+
+    std::unique_ptr<KalGeProfile> united = left.unionWith(right);
+    ASSERT_NE(united, nullptr);
+    ASSERT_EQ(united->count(), 1);
+    EXPECT_EQ(united->ringAt(0)->count(), 6);
+    EXPECT_NEAR(united->area(), 2.0, 1e-12);
+    std::unique_ptr<KalGeProfile> joined = united->cloneProfile();
+    joined->joinColinearSegments();
+    EXPECT_EQ(joined->ringAt(0)->count(), 4);
+    joined->joinColinearSegments();
+    EXPECT_EQ(joined->ringAt(0)->count(), 4);
+
+    // A hidden bottom edge keeps its neighbour apart.
+    for (KalGeSegmentIterator iterator(*united->ringAt(0)); !iterator.done(); iterator.next()) {
+        KalGeSegment2d& segment = *iterator.item();
+        if (segment.startPoint().isEqualTo(ZyGePoint2d(0.0, 0.0))) {
+            segment.setVisible(false);
+        }
+    }
+    united->joinColinearSegments();
+    EXPECT_EQ(united->ringAt(0)->count(), 5);
+
+    status = Hosk::eNotImplemented;
+    EXPECT_EQ(left.subtractProfile(left, -1.0, &status), nullptr);
+    EXPECT_EQ(status, Hosk::eOk);
+}
+
+TEST(KalGeProfileBoolean, ThinStripOfADiscKeepsTheExactCircle)
+{
+    const ZyGePoint2d center(0.0, 0.0);
+    const KalGeProfile circle = disc(center, 10.0);
+    const KalGeProfile strip = rectangle(-20.0, 0.0, 20.0, 0.001);
+    std::unique_ptr<KalGeProfile> result = circle.intersectWith(strip);
+    ASSERT_NE(result, nullptr);
+    // The strip of height h across the disc: 2 * integral of sqrt(100 - y^2) from 0 to h, nearly 20 h.
+    EXPECT_NEAR(result->area(), 0.02, 1e-8);
+    int arcs = 0;
+    for (const auto& ring : result->rings()) {
+        for (KalGeSegmentIterator iterator(*ring); !iterator.done(); iterator.next()) {
+            if (const auto* arc = dynamic_cast<const ZyGeCircArc2d*>(iterator.item()->curvePtr())) {
+                ++arcs;
+                EXPECT_EQ(arc->center(), center);
+                EXPECT_EQ(arc->radius(), 10.0);
+            }
+        }
+    }
+    EXPECT_EQ(arcs, 2);
+}
+
+TEST(KalGeProfileBoolean, MarkedCutterKeepsItsMarkOnlyWhereItBounds)
+{
+    const KalGeProfile square = rectangle(0.0, 0.0, 10.0, 10.0);
+    KalGeProfile cutter = rectangle(0.0, 0.0, 4.0, 10.0);
+    for (KalGeSegmentIterator iterator(*cutter.ringAt(0)); !iterator.done(); iterator.next()) {
+        iterator.item()->setMarked(true);
+    }
+    std::unique_ptr<KalGeProfile> result = square.intersectWith(cutter);
+    ASSERT_NE(result, nullptr);
+    int marked = 0;
+    for (KalGeSegmentIterator iterator(*result->ringAt(0)); !iterator.done(); iterator.next()) {
+        if (iterator.item()->isMarked()) {
+            ++marked;
+            EXPECT_NEAR(iterator.item()->startPoint().x, 4.0, 1e-12);
+            EXPECT_NEAR(iterator.item()->endPoint().x, 4.0, 1e-12);
+        }
+    }
+    EXPECT_EQ(marked, 1);
+}
+
+TEST(KalGeProfileBoolean, SplitKeepsTheLeftOfTheDirectedLine)
+{
+    const KalGeProfile square = rectangle(0.0, 0.0, 10.0, 10.0);
+    std::unique_ptr<KalGeProfile> upper = square.split(ZyGePoint2d(0.0, 4.0), ZyGeVector2d(1.0, 0.0));
+    ASSERT_NE(upper, nullptr);
+    EXPECT_NEAR(upper->area(), 60.0, 1e-12);
+    int cutEdges = 0;
+    for (KalGeSegmentIterator iterator(*upper->ringAt(0)); !iterator.done(); iterator.next()) {
+        if (std::abs(iterator.item()->startPoint().y - 4.0) < 1e-12 &&
+            std::abs(iterator.item()->endPoint().y - 4.0) < 1e-12) {
+            ++cutEdges;
+            EXPECT_EQ(iterator.item()->position(), KalGeSegment2d::kPositionNone);
+        }
+    }
+    EXPECT_EQ(cutEdges, 1);
+
+    // Along the bottom edge running -x, the whole square lies on the right.
+    Hosk::ErrorStatus status = Hosk::eNotImplemented;
+    EXPECT_EQ(square.split(ZyGePoint2d(0.0, 0.0), ZyGeVector2d(-1.0, 0.0), &status), nullptr);
+    EXPECT_EQ(status, Hosk::eOk);
+    std::unique_ptr<KalGeProfile> whole = square.split(ZyGePoint2d(0.0, 0.0), ZyGeVector2d(1.0, 0.0));
+    ASSERT_NE(whole, nullptr);
+    EXPECT_NEAR(whole->area(), 100.0, 1e-12);
+}
+
+TEST(KalGeProfileBoolean, EmptyOperandsAndDisjointParts)
+{
+    const KalGeProfile empty;
+    const KalGeProfile square = rectangle(0.0, 0.0, 1.0, 1.0);
+    std::unique_ptr<KalGeProfile> united = empty.unionWith(square);
+    ASSERT_NE(united, nullptr);
+    EXPECT_NEAR(united->area(), 1.0, 1e-12);
+    EXPECT_EQ(empty.intersectWith(square), nullptr);
+
+    std::unique_ptr<KalGeProfile> apart = square.unionWith(rectangle(3.0, 0.0, 4.0, 1.0));
+    ASSERT_NE(apart, nullptr);
+    EXPECT_EQ(apart->count(), 2);
+
+    // A ring that does not close is refused as invalid input.
+    KalGeProfile open;
+    auto ring = std::make_unique<KalGeRing>();
+    ring->insertSegmentAt(0, std::make_unique<KalGeSegment2d>(ZyGePoint2d(0.0, 0.0), ZyGePoint2d(1.0, 0.0)));
+    ring->insertSegmentAt(1, std::make_unique<KalGeSegment2d>(ZyGePoint2d(1.0, 0.0), ZyGePoint2d(1.0, 1.0)));
+    static_cast<void>(open.addRing(ring));
+    Hosk::ErrorStatus status = Hosk::eOk;
+    EXPECT_EQ(open.unionWith(square, -1.0, &status), nullptr);
+    EXPECT_EQ(status, Hosk::eInvalidInput);
+}
