@@ -19,10 +19,8 @@ public:
     void init() { *this = Interval3d(); }
     Interval3d& operator+=(const Point3d& p)
     {
-        for (int i = 0; i < 3; ++i) {
-            lower[i] = std::min(lower[i], p[i]);
-            upper[i] = std::max(upper[i], p[i]);
-        }
+        lower = {std::min(lower.x, p.x), std::min(lower.y, p.y), std::min(lower.z, p.z)};
+        upper = {std::max(upper.x, p.x), std::max(upper.y, p.y), std::max(upper.z, p.z)};
         return *this;
     }
     Interval3d& operator+=(const Interval3d& box)

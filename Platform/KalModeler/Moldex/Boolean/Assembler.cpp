@@ -163,25 +163,44 @@ private:
     void mergeGroup(const std::vector<int>& members)
     {
         OutFace& into = faces_[static_cast<std::size_t>(members.front())];
-        std::map<std::pair<int, int>, std::vector<WorkHalfEdge>> directed;
+        // The group's half-edges sorted by their vertex pair; a pair met in both directions lies inside.
+        std::vector<WorkHalfEdge> halves;
         for (int f : members)
             for (const WorkLoop& loop : faces_[static_cast<std::size_t>(f)].loops)
-                for (const WorkHalfEdge& half : loop)
-                    directed[{half.from, half.to}].push_back(half);
+                halves.insert(halves.end(), loop.begin(), loop.end());
+        auto byPair = [](const WorkHalfEdge& a, const WorkHalfEdge& b) {
+            return a.from != b.from ? a.from < b.from : a.to < b.to;
+        };
+        std::vector<WorkHalfEdge> sorted = halves;
+        std::stable_sort(sorted.begin(), sorted.end(), byPair);
+        auto countOf = [&](int from, int to) {
+            const WorkHalfEdge probe{from, to, nullptr};
+            const auto range = std::equal_range(sorted.begin(), sorted.end(), probe, byPair);
+            return static_cast<std::size_t>(range.second - range.first);
+        };
         std::vector<WorkHalfEdge> remaining;
-        for (auto& [key, list] : directed) {
-            const auto back = directed.find({key.second, key.first});
-            const std::size_t cancelled = back == directed.end() ? 0 : std::min(list.size(), back->second.size());
-            for (std::size_t i = cancelled; i < list.size(); ++i)
-                remaining.push_back(list[i]);
+        for (std::size_t i = 0; i < sorted.size();) {
+            std::size_t j = i;
+            while (j < sorted.size() && sorted[j].from == sorted[i].from && sorted[j].to == sorted[i].to)
+                ++j;
+            const std::size_t cancelled = std::min(j - i, countOf(sorted[i].to, sorted[i].from));
+            for (std::size_t k = i + cancelled; k < j; ++k)
+                remaining.push_back(sorted[k]);
+            i = j;
         }
         for (std::size_t i = 1; i < members.size(); ++i)
             faces_[static_cast<std::size_t>(members[i])].alive = false;
 
         const Projection2d project(planeOf(into).normal);
-        std::map<int, std::vector<std::size_t>> outgoing;
-        for (std::size_t i = 0; i < remaining.size(); ++i)
-            outgoing[remaining[i].from].push_back(i);
+        // Outgoing half-edges by start vertex: remaining is sorted by it.
+        auto outgoingOf = [&](int vertex) {
+            const auto first = std::lower_bound(remaining.begin(), remaining.end(), vertex,
+                                                [](const WorkHalfEdge& h, int v) { return h.from < v; });
+            const auto last = std::upper_bound(remaining.begin(), remaining.end(), vertex,
+                                               [](int v, const WorkHalfEdge& h) { return v < h.from; });
+            return std::make_pair(static_cast<std::size_t>(first - remaining.begin()),
+                                  static_cast<std::size_t>(last - remaining.begin()));
+        };
         std::vector<bool> used(remaining.size(), false);
         auto angleOf = [&](int from, int to) {
             const Point2d a = project(point(from)), b = project(point(to));
@@ -200,7 +219,8 @@ private:
                 const double back = angleOf(half.to, half.from);
                 std::size_t best = remaining.size();
                 double bestTurn = 0;
-                for (std::size_t candidate : outgoing[half.to]) {
+                const auto [firstOut, lastOut] = outgoingOf(half.to);
+                for (std::size_t candidate = firstOut; candidate < lastOut; ++candidate) {
                     if (used[candidate] && candidate != start)
                         continue;
                     double turn = std::fmod(back - angleOf(half.to, remaining[candidate].to) + 4 * M_PI, 2 * M_PI);
