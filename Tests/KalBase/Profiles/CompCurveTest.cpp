@@ -1,0 +1,197 @@
+#include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalGeRing.h"
+
+#include "ZyGeCircArc2d.h"
+#include "ZyGeLineSeg2d.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+
+// (0, 0)-(10, 0)-(10, 10).
+KalGePolyline2d corner()
+{
+    KalGePolyline2d polyline;
+    EXPECT_EQ(polyline.addSegmentsFrom(ZyGePoint2dArray{{0, 0}, {10, 0}, {10, 0}, {10, 10}}), Hosk::eOk);
+    return polyline;
+}
+
+} // namespace
+
+TEST(KalGeCompCurve2d, LengthsParametersAndTheJunctionFlag)
+{
+    const KalGePolyline2d polyline = corner();
+    ASSERT_EQ(polyline.count(), 2);
+    int index = -1;
+    double param = -1.0;
+    ASSERT_TRUE(polyline.getParamAtLength(10.0, index, param, true));
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(param, 0.0);
+    ASSERT_TRUE(polyline.getParamAtLength(10.0, index, param, false));
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(param, 1.0);
+    EXPECT_FALSE(polyline.getParamAtLength(-1.0, index, param));
+    EXPECT_FALSE(polyline.getParamAtLength(21.0, index, param));
+    ASSERT_TRUE(polyline.getParamAtLength(5.0, index, param, true, false));
+    EXPECT_EQ(index, 1);
+    EXPECT_NEAR(param, 0.5, 1e-12);
+
+    double along = 0.0;
+    ASSERT_TRUE(polyline.lengthToPoint(ZyGePoint2d(10.0, 4.0), along));
+    EXPECT_NEAR(along, 14.0, 1e-12);
+    EXPECT_FALSE(polyline.lengthToPoint(ZyGePoint2d(5.0, 5.0), along));
+}
+
+TEST(KalGeCompCurve2d, PartsBetweenLengthsExtendBeyondTheEnds)
+{
+    const KalGePolyline2d polyline = corner();
+    std::unique_ptr<KalGeCompCurve2d> extended = polyline.getBetween(-2.0, 23.0);
+    ASSERT_NE(extended, nullptr);
+    EXPECT_NE(KalGePolyline2d::cast(extended.get()), nullptr);
+    EXPECT_NEAR(extended->length(), 25.0, 1e-12);
+    EXPECT_TRUE(extended->startPoint().isEqualTo(ZyGePoint2d(-2.0, 0.0)));
+    EXPECT_TRUE(extended->endPoint().isEqualTo(ZyGePoint2d(10.0, 13.0)));
+    // Cut lines run 0..1.
+    EXPECT_EQ(extended->firstSegment()->curvePtr()->interval().lowerBound(), 0.0);
+
+    std::unique_ptr<KalGeCompCurve2d> middle = polyline.getBetween(5.0, 15.0);
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->count(), 2);
+    EXPECT_NEAR(middle->length(), 10.0, 1e-12);
+    EXPECT_EQ(polyline.getBetween(15.0, 5.0), nullptr);
+    EXPECT_EQ(polyline.getBefore(25.0), nullptr);
+    EXPECT_EQ(polyline.getBetween(3.0, 3.0), nullptr);
+
+    // On a ring the reverse order wraps over the seam.
+    KalGeRing square;
+    ASSERT_EQ(square.addSegmentsFrom(ZyGePoint2dArray{{0, 0}, {10, 0}, {10, 10}, {0, 10}}), Hosk::eOk);
+    ASSERT_EQ(square.count(), 4);
+    std::unique_ptr<KalGeCompCurve2d> wrapped = square.getBetween(35.0, 5.0);
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_NEAR(wrapped->length(), 10.0, 1e-12);
+    EXPECT_TRUE(wrapped->startPoint().isEqualTo(ZyGePoint2d(0.0, 5.0)));
+}
+
+TEST(KalGeCompCurve2d, IntersectionsComeOnceInOrderAlongTheReceiver)
+{
+    const KalGePolyline2d polyline = corner();
+    ZyGePoint2dArray points;
+    // x + y = 10 passes through the vertex (10, 0): one point, not two.
+    EXPECT_TRUE(polyline.intersectWith(ZyGeLineSeg2d(ZyGePoint2d(-5.0, 15.0), ZyGePoint2d(15.0, -5.0)), points));
+    ASSERT_EQ(points.length(), 1);
+    EXPECT_TRUE(points[0].isEqualTo(ZyGePoint2d(10.0, 0.0)));
+
+    points.setLogicalLength(0);
+    // y = x - 6, given from its far end: the points still come in the receiver's order.
+    EXPECT_TRUE(polyline.intersectWith(ZyGeLineSeg2d(ZyGePoint2d(12.0, 6.0), ZyGePoint2d(4.0, -2.0)), points));
+    ASSERT_EQ(points.length(), 2);
+    EXPECT_TRUE(points[0].isEqualTo(ZyGePoint2d(6.0, 0.0)));
+    EXPECT_TRUE(points[1].isEqualTo(ZyGePoint2d(10.0, 4.0)));
+
+    // A short line lying inside the first segment gives its middle.
+    points.setLogicalLength(0);
+    EXPECT_TRUE(polyline.intersectWith(ZyGeLineSeg2d(ZyGePoint2d(2.0, 0.0), ZyGePoint2d(4.0, 0.0)), points));
+    ASSERT_EQ(points.length(), 1);
+    EXPECT_TRUE(points[0].isEqualTo(ZyGePoint2d(3.0, 0.0)));
+
+    points.setLogicalLength(0);
+    EXPECT_FALSE(polyline.intersectWith(ZyGeLineSeg2d(ZyGePoint2d(20.0, 0.0), ZyGePoint2d(30.0, 0.0)), points));
+}
+
+TEST(KalGeCompCurve2d, AddingRefusesWhatDoesNotConnectAndPrependsOnRequest)
+{
+    KalGePolyline2d polyline = corner();
+    std::unique_ptr<KalGeSegment2d> elsewhere =
+        std::make_unique<KalGeSegment2d>(ZyGePoint2d(20.0, 20.0), ZyGePoint2d(30.0, 20.0));
+    EXPECT_EQ(polyline.addSegment(elsewhere), Hosk::eInvalidInput);
+    EXPECT_NE(elsewhere, nullptr);
+    EXPECT_EQ(polyline.count(), 2);
+
+    std::unique_ptr<KalGeSegment2d> before =
+        std::make_unique<KalGeSegment2d>(ZyGePoint2d(-5.0, 0.0), ZyGePoint2d(0.0, 0.0));
+    ASSERT_EQ(polyline.addSegment(before, false), Hosk::eOk);
+    EXPECT_EQ(before, nullptr);
+    EXPECT_TRUE(polyline.startPoint().isEqualTo(ZyGePoint2d(-5.0, 0.0)));
+    EXPECT_EQ(polyline.firstSegment()->impParent(), &polyline);
+
+    // Lengthening the last curve through its pointer shows at once.
+    polyline.lastSegment()->curvePtr()->setInterval(ZyGeInterval(0.0, 2.0));
+    EXPECT_NEAR(polyline.length(), 5.0 + 10.0 + 20.0, 1e-12);
+}
+
+TEST(KalGeCompCurve2d, SelfIntersectionIgnoresNeighboursSeamAndFillets)
+{
+    KalGeRing square;
+    ASSERT_EQ(square.addSegmentsFrom(ZyGePoint2dArray{{0, 0}, {10, 0}, {10, 10}, {0, 10}}), Hosk::eOk);
+    EXPECT_FALSE(square.isSelfIntersecting());
+    EXPECT_TRUE(square.isValidRing());
+
+    KalGeRing bowTie;
+    ASSERT_EQ(bowTie.addSegmentsFrom(ZyGePoint2dArray{{0, 0}, {10, 10}, {10, 0}, {0, 10}}), Hosk::eOk);
+    EXPECT_TRUE(bowTie.isSelfIntersecting());
+    EXPECT_FALSE(bowTie.isValidRing());
+
+    // A slot: two lines joined by tangent half circles.
+    KalGeRing slot;
+    std::unique_ptr<KalGeSegment2d> pieces[] = {
+        std::make_unique<KalGeSegment2d>(ZyGePoint2d(0, 0), ZyGePoint2d(10, 0)),
+        std::make_unique<KalGeSegment2d>(
+            std::make_unique<ZyGeCircArc2d>(ZyGePoint2d(10, 1), 1.0, -std::numbers::pi / 2, std::numbers::pi / 2)),
+        std::make_unique<KalGeSegment2d>(ZyGePoint2d(10, 2), ZyGePoint2d(0, 2)),
+        std::make_unique<KalGeSegment2d>(
+            std::make_unique<ZyGeCircArc2d>(ZyGePoint2d(0, 1), 1.0, std::numbers::pi / 2, 3 * std::numbers::pi / 2)),
+    };
+    for (auto& piece : pieces) {
+        ASSERT_EQ(slot.addSegment(piece), Hosk::eOk);
+    }
+    EXPECT_FALSE(slot.isSelfIntersecting());
+    EXPECT_NEAR(slot.area(), 20.0 + std::numbers::pi, 1e-12);
+
+    // Two lines are no ring; a line with an arc is.
+    KalGeRing twoLines;
+    ASSERT_EQ(twoLines.addSegmentsFrom(ZyGePoint2dArray{{0, 0}, {10, 0}}), Hosk::eOk);
+    EXPECT_FALSE(twoLines.isValidRing());
+}
+
+TEST(KalGeCompCurve2d, JoinMergesAcrossTheSeamAndKeepsArcsOfOneCircle)
+{
+    KalGeRing ring;
+    ASSERT_EQ(ring.addSegmentsFrom(ZyGePoint2dArray{{5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}), Hosk::eOk);
+    ASSERT_EQ(ring.count(), 5);
+    ring.joinColinearSegments();
+    EXPECT_EQ(ring.count(), 4);
+    EXPECT_NEAR(ring.area(), 100.0, 1e-12);
+
+    KalGeRing circle;
+    const double quarter = std::numbers::pi / 2;
+    for (int index = 0; index < 4; ++index) {
+        std::unique_ptr<KalGeSegment2d> arc = std::make_unique<KalGeSegment2d>(
+            std::make_unique<ZyGeCircArc2d>(ZyGePoint2d(0, 0), 1.0, index * quarter, (index + 1) * quarter));
+        ASSERT_EQ(circle.addSegment(arc), Hosk::eOk);
+    }
+    circle.joinColinearSegments();
+    // Short of a full turn: two arcs remain.
+    EXPECT_EQ(circle.count(), 2);
+    EXPECT_NEAR(circle.area(), std::numbers::pi, 1e-12);
+}
+
+TEST(KalGeCompCurve2d, PointsOfArcsAndUnequalScale)
+{
+    KalGeRing circle;
+    std::unique_ptr<KalGeSegment2d> full =
+        std::make_unique<KalGeSegment2d>(std::make_unique<ZyGeCircArc2d>(ZyGePoint2d(0, 0), 1.0));
+    ASSERT_EQ(circle.addSegment(full), Hosk::eOk);
+    ZyGePoint2dArray vertices;
+    circle.intoPointArray(-1.0, vertices);
+    EXPECT_EQ(vertices.length(), 1);
+    ZyGePoint2dArray facets;
+    circle.intoPointArray(0.0, facets, 16);
+    EXPECT_EQ(facets.length(), 16);
+
+    // A full circle is halved before it is refitted under unequal factors, mirrors included.
+    circle.scale(-2.0, 1.0);
+    EXPECT_EQ(circle.count(), 2);
+    EXPECT_TRUE(circle.isContinuous());
+}

@@ -1,0 +1,219 @@
+#include "ProfileFixtures.h"
+
+#include "Profiles/KalGePolyline2d.h"
+
+#include "ZyGeLineSeg2d.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numbers>
+#include <random>
+
+using namespace ProfileFixtures;
+
+TEST(KalGeProfileOffset, UniformAndNonuniformOffsetsOfASquare)
+{
+    KalGeProfile square = rectangle(0.0, 0.0, 10.0, 10.0);
+    std::unique_ptr<KalGeProfile> grown = square.offsetUniform(1.0);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_NEAR(grown->area(), 144.0, 1e-9);
+    Hosk::ErrorStatus status = Hosk::eNotImplemented;
+    EXPECT_EQ(square.offsetUniform(-5.0, false, &status), nullptr);
+    EXPECT_EQ(status, Hosk::eOk);
+    std::unique_ptr<KalGeProfile> repaired = square.offsetUniform(0.0);
+    ASSERT_NE(repaired, nullptr);
+    EXPECT_NEAR(repaired->area(), 100.0, 1e-12);
+
+    const std::int32_t positions[] = {KalGeSegment2d::kPositionBottom, KalGeSegment2d::kPositionPlusX,
+                                      KalGeSegment2d::kPositionTop, KalGeSegment2d::kPositionMinusX};
+    KalGeRing& ring = *square.ringAt(0);
+    for (int index = 0; index < 4; ++index) {
+        ring.segmentAt(index)->setPosition(positions[index]);
+    }
+    std::vector<std::unique_ptr<KalGeRing>> rings;
+    ASSERT_EQ(ring.offsetNonuniform({0.0, -1.0, -1.0, -1.0}, rings), Hosk::eOk);
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_NEAR(rings[0]->area(), 72.0, 1e-9);
+    ASSERT_EQ(rings[0]->count(), 4);
+    std::vector<std::int32_t> found;
+    for (KalGeSegmentIterator iterator(*rings[0]); !iterator.done(); iterator.next()) {
+        found.push_back(iterator.item()->position());
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::int32_t> expected(std::begin(positions), std::end(positions));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+}
+
+TEST(KalGeProfileOffset, ANarrowNeckParts)
+{
+    // Two squares of 10 joined by a neck 1 wide and 2 long: shrinking by 1 closes the neck.
+    KalGeProfile shape;
+    auto ring = std::make_unique<KalGeRing>();
+    ZyGePoint2dArray points{{0, 0},   {10, 0},  {10, 4.5}, {12, 4.5}, {12, 0},  {22, 0},
+                            {22, 10}, {12, 10}, {12, 5.5}, {10, 5.5}, {10, 10}, {0, 10}};
+    ASSERT_EQ(ring->addSegmentsFrom(points), Hosk::eOk);
+    ASSERT_EQ(ring->count(), 12);
+    static_cast<void>(shape.addRing(ring));
+    std::unique_ptr<KalGeProfile> shrunk = shape.offsetUniform(-1.0);
+    ASSERT_NE(shrunk, nullptr);
+    EXPECT_EQ(shrunk->count(), 2);
+    EXPECT_NEAR(shrunk->area(), 2 * 64.0, 1e-9);
+}
+
+TEST(KalGeProfileQuery, PointCodesOfAProfileAndOfItsRings)
+{
+    KalGeProfile square = rectangle(0.0, 0.0, 10.0, 10.0);
+    std::unique_ptr<KalGeRing> hole = rectangleRing(4.0, 4.0, 6.0, 6.0);
+    hole->reverse();
+    static_cast<void>(square.addRing(hole));
+    EXPECT_NEAR(square.area(), 96.0, 1e-12);
+
+    struct Case {
+        ZyGePoint2d point;
+        int code;
+    };
+    const Case cases[] = {{{1, 1}, 0}, {{5, 5}, 1}, {{0, 5}, 2}, {{4, 5}, 3}, {{20, 5}, 1}};
+    for (const Case& test : cases) {
+        EXPECT_EQ(square.pointInProfile(test.point), test.code) << test.point.x << ", " << test.point.y;
+    }
+    EXPECT_EQ(square.ringAt(1)->pointInRing(ZyGePoint2d(5.0, 5.0)), KalGeRing::kInside);
+    EXPECT_EQ(square.ringAt(1)->pointInRing(ZyGePoint2d(1.0, 1.0)), KalGeRing::kOutside);
+    EXPECT_EQ(KalGeProfile().pointInProfile(ZyGePoint2d(0.0, 0.0)), KalGeProfile::kOutside);
+
+    EXPECT_EQ(square.getRingNestingHierarchy(), (std::vector<int>{-1, 0}));
+    EXPECT_TRUE(square.isValidProfile());
+    EXPECT_TRUE(square.ringAt(1)->isContainedBy(*square.ringAt(0)));
+    // The centroid of the square with its centred hole is the centre.
+    EXPECT_TRUE(square.centroid().isEqualTo(ZyGePoint2d(5.0, 5.0), ZyGeTol(1e-9, 1e-9)));
+}
+
+TEST(KalGeProfileQuery, NestingOrientsEvenDepthsCounterClockwise)
+{
+    // Three nested squares, all clockwise, in shuffled order.
+    KalGeProfile profile;
+    for (double half : {2.0, 5.0, 1.0}) {
+        std::unique_ptr<KalGeRing> ring = rectangleRing(-half, -half, half, half);
+        ring->reverse();
+        static_cast<void>(profile.addRing(ring));
+    }
+    EXPECT_EQ(profile.getRingNestingHierarchy(), (std::vector<int>{1, -1, 0}));
+    EXPECT_EQ(profile.getImmediateChildrenRings(1), (std::vector<int>{0}));
+    profile.consistentlyOrientRings();
+    EXPECT_GT(profile.ringAt(1)->area(), 0.0);
+    EXPECT_LT(profile.ringAt(0)->area(), 0.0);
+    EXPECT_GT(profile.ringAt(2)->area(), 0.0);
+    EXPECT_NEAR(profile.area(), 100.0 - 16.0 + 4.0, 1e-12);
+}
+
+TEST(KalGeProfileMakers, CreateFromCurvesAdoptsShuffledAndReversedCurves)
+{
+    std::vector<std::unique_ptr<ZyGeCurve2d>> curves;
+    const ZyGePoint2d outer[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const ZyGePoint2d inner[] = {{3, 3}, {3, 6}, {6, 6}, {6, 3}};
+    for (int index = 0; index < 4; ++index) {
+        curves.push_back(std::make_unique<ZyGeLineSeg2d>(outer[index], outer[(index + 1) % 4]));
+        // Every other edge of the hole runs backwards.
+        const bool backwards = index % 2 == 1;
+        curves.push_back(std::make_unique<ZyGeLineSeg2d>(backwards ? inner[(index + 1) % 4] : inner[index],
+                                                         backwards ? inner[index] : inner[(index + 1) % 4]));
+    }
+    std::mt19937 shuffle(7);
+    std::shuffle(curves.begin(), curves.end(), shuffle);
+    std::vector<const ZyGeCurve2d*> given;
+    for (const auto& curve : curves) {
+        given.push_back(curve.get());
+    }
+
+    std::unique_ptr<KalGeProfile> profile = KalGeProfile::createFromCurves(curves);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(curves.empty());
+    ASSERT_EQ(profile->count(), 2);
+    std::vector<double> areas{profile->ringAt(0)->area(), profile->ringAt(1)->area()};
+    std::sort(areas.begin(), areas.end());
+    EXPECT_NEAR(areas[0], -9.0, 1e-12);
+    EXPECT_NEAR(areas[1], 100.0, 1e-12);
+    std::vector<const ZyGeCurve2d*> adopted;
+    for (const auto& ring : profile->rings()) {
+        EXPECT_TRUE(ring->isContinuous());
+        for (KalGeSegmentIterator iterator(*ring); !iterator.done(); iterator.next()) {
+            adopted.push_back(iterator.item()->curvePtr());
+        }
+    }
+    std::sort(given.begin(), given.end());
+    std::sort(adopted.begin(), adopted.end());
+    EXPECT_EQ(adopted, given);
+
+    // An open set is refused and stays with the caller.
+    std::vector<std::unique_ptr<ZyGeCurve2d>> open;
+    open.push_back(std::make_unique<ZyGeLineSeg2d>(ZyGePoint2d(0, 0), ZyGePoint2d(1, 0)));
+    open.push_back(std::make_unique<ZyGeLineSeg2d>(ZyGePoint2d(1, 0), ZyGePoint2d(1, 1)));
+    EXPECT_EQ(KalGeProfile::createFromCurves(open), nullptr);
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_NE(open[0], nullptr);
+}
+
+TEST(KalGeProfileMakers, StandardShapesAreCounterClockwiseWithTheirAreas)
+{
+    struct Case {
+        const char* name;
+        void (*make)(KalGeProfile&);
+        double area;
+    };
+    const double pi = std::numbers::pi;
+    const Case cases[] = {
+        {"rectangle", [](KalGeProfile& p) { p.createRectangle(4.0, 2.0, 0.3, ZyGePoint2d(1.0, 1.0)); }, 8.0},
+        {"circle", [](KalGeProfile& p) { p.createCircle(2.0); }, 4.0 * pi},
+        {"semicircle", [](KalGeProfile& p) { p.createSemiCircle(2.0, 0.5); }, 2.0 * pi},
+        {"quarter", [](KalGeProfile& p) { p.createQuarterCircle(2.0, 1.0); }, pi},
+        {"semicircular ring", [](KalGeProfile& p) { p.createSemiCircularRing(3.0, 2.0); }, (16.0 - 4.0) * pi / 2.0},
+        {"quarter ring", [](KalGeProfile& p) { p.createQuarterCircularRing(3.0, 2.0, 2.0); }, (16.0 - 4.0) * pi / 4.0},
+    };
+    for (const Case& test : cases) {
+        KalGeProfile profile;
+        test.make(profile);
+        ASSERT_EQ(profile.count(), 1) << test.name;
+        EXPECT_NEAR(profile.area(), test.area, 1e-12) << test.name;
+        EXPECT_TRUE(profile.ringAt(0)->isContinuous()) << test.name;
+        EXPECT_TRUE(profile.isValidProfile()) << test.name;
+    }
+    KalGeProfile clockwise;
+    clockwise.createCircle(1.0, ZyGePoint2d::kOrigin, true);
+    EXPECT_NEAR(clockwise.area(), -pi, 1e-12);
+    EXPECT_EQ(clockwise.ringAt(0)->count(), 2);
+}
+
+TEST(KalGeProfileMakers, SetExtentMeetsTheBoxUnderUnequalFactors)
+{
+    KalGeProfile profile;
+    profile.createCircle(1.0, ZyGePoint2d(5.0, 5.0));
+    ASSERT_EQ(profile.setExtent(4.0, 1.0), Hosk::eOk);
+    EXPECT_NEAR(profile.left(), 0.0, 4e-3);
+    EXPECT_NEAR(profile.bottom(), 0.0, 1e-3);
+    EXPECT_NEAR(profile.right(), 4.0, 4e-3);
+    EXPECT_NEAR(profile.top(), 1.0, 1e-3);
+    // The ellipse of semi-axes 2 and 0.5.
+    EXPECT_NEAR(profile.area(), std::numbers::pi, 1e-2);
+}
+
+TEST(KalGeProfileMakers, SegmentPositionsConvertBetweenDirectionsAndMirror)
+{
+    KalGeProfile profile = rectangle(0.0, 0.0, 2.0, 1.0);
+    profile.ringAt(0)->calculateSegmentPositions(KalGeProfileEnum::kExtrudeX);
+    // Bottom, right, top, left edges in ring order.
+    const std::int32_t forX[] = {7, 3, 6, 2};
+    const std::int32_t forZ[] = {2, 5, 3, 4};
+    const std::int32_t mirrored[] = {3, 4, 2, 5};
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(profile.ringAt(0)->segmentAt(index)->position(), forX[index]);
+    }
+    profile.modifySegmentPositions(KalGeProfileEnum::kExtrudeX, KalGeProfileEnum::kExtrudeZ);
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(profile.ringAt(0)->segmentAt(index)->position(), forZ[index]);
+    }
+    profile.mirrorSegmentPositions();
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(profile.ringAt(0)->segmentAt(index)->position(), mirrored[index]);
+    }
+}
