@@ -97,16 +97,6 @@ ZyDbDatabase::~ZyDbDatabase()
     serialRegistry()[m_serial] = nullptr;
 }
 
-void ZyDbIdTable::destroyAll()
-{
-    // Falling handle order; a destructor that opens another object finds it or a clean refusal.
-    for (std::uint64_t index = m_entries.size(); index-- > 1;) {
-        std::unique_ptr<ZyDbObject> object = std::move(m_entries[index].object);
-        object.reset();
-    }
-    m_entries.clear();
-}
-
 void ZyDbDatabase::runOpeningStages()
 {
     zyrxEvent()->notify([this](ZyRxEventReactor* reactor) { reactor->initialPmfFileOpenComplete(this); });

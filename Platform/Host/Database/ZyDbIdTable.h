@@ -2,12 +2,19 @@
 //
 // Each entry owns its object, so an object keeps one address until the drawing goes. While a file loads, an
 // entry may hold an object whose fields are not read yet; opening it reads them on the spot.
+//
+// Handles are dense as a drawing grows, so entries live in a vector indexed by handle. A handle far beyond the
+// dense part (a drawing whose objects were mostly erased before saving, or a damaged file) goes to a hash map
+// instead, so that no handle read from a file sizes an allocation.
 #pragma once
 
 #include "ZyDbHandle.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class ZyDbObject;
@@ -24,13 +31,19 @@ public:
         std::size_t pendingRecord = 0;
     };
 
+    // How far past the dense part a handle may lie and still extend it.
+    static constexpr std::uint64_t kMaxDenseGap = std::uint64_t{1} << 16;
+
     Entry* find(ZyDbHandle handle)
     {
         const std::uint64_t index = handle.value();
-        if (index == 0 || index >= m_entries.size() || !m_entries[index].object) {
-            return nullptr;
+        Entry* entry = nullptr;
+        if (index < m_dense.size()) {
+            entry = &m_dense[index];
+        } else if (const auto found = m_sparse.find(index); found != m_sparse.end()) {
+            entry = &found->second;
         }
-        return &m_entries[index];
+        return (index != 0 && entry != nullptr && entry->object) ? entry : nullptr;
     }
     const Entry* find(ZyDbHandle handle) const { return const_cast<ZyDbIdTable*>(this)->find(handle); }
 
@@ -38,13 +51,17 @@ public:
     Entry& add(ZyDbHandle handle)
     {
         const std::uint64_t index = handle.value();
-        if (index >= m_entries.size()) {
-            m_entries.resize(index + 1);
-        }
         if (handle >= m_nextHandle) {
             m_nextHandle = handle.next();
         }
-        return m_entries[index];
+        if (index < m_dense.size()) {
+            return m_dense[index];
+        }
+        if (index <= m_dense.size() + kMaxDenseGap) {
+            m_dense.resize(index + 1);
+            return m_dense[index];
+        }
+        return m_sparse[index];
     }
 
     ZyDbHandle nextHandle() const { return m_nextHandle; }
@@ -54,21 +71,60 @@ public:
             m_nextHandle = handle;
         }
     }
-    // Highest index plus one; entries below it may be empty.
-    std::uint64_t extent() const { return m_entries.size(); }
+    // Handles below this are in the dense part.
+    std::uint64_t denseExtent() const { return m_dense.size(); }
     std::size_t count() const
     {
-        std::size_t n = 0;
-        for (const Entry& entry : m_entries) {
+        std::size_t n = m_sparse.size();
+        for (const Entry& entry : m_dense) {
             n += entry.object ? 1 : 0;
         }
         return n;
     }
-    Entry& at(std::uint64_t index) { return m_entries[index]; }
-    // Removes the last entries' objects, highest handle first, while the table still resolves the others.
-    void destroyAll();
+    // Calls visit(handle, entry) for every entry with an object, in rising handle order.
+    void forEachInOrder(const std::function<void(std::uint64_t, Entry&)>& visit)
+    {
+        for (std::uint64_t index = 1; index < m_dense.size(); ++index) {
+            if (m_dense[index].object) {
+                visit(index, m_dense[index]);
+            }
+        }
+        for (std::uint64_t index : sortedSparseHandles()) {
+            visit(index, m_sparse.at(index));
+        }
+    }
+    // Deletes the objects, highest handle first, while the table still resolves the others.
+    void destroyAll()
+    {
+        std::vector<std::uint64_t> sparse = sortedSparseHandles();
+        for (auto index = sparse.rbegin(); index != sparse.rend(); ++index) {
+            std::unique_ptr<ZyDbObject> object = std::move(m_sparse.at(*index).object);
+            object.reset();
+        }
+        for (std::uint64_t index = m_dense.size(); index-- > 1;) {
+            std::unique_ptr<ZyDbObject> object = std::move(m_dense[index].object);
+            object.reset();
+        }
+        m_sparse.clear();
+        m_dense.clear();
+        m_dense.resize(1);
+    }
 
 private:
-    std::vector<Entry> m_entries{1}; // handle 0 is null and never used
+    std::vector<std::uint64_t> sortedSparseHandles() const
+    {
+        std::vector<std::uint64_t> handles;
+        handles.reserve(m_sparse.size());
+        for (const auto& [index, entry] : m_sparse) {
+            if (entry.object) {
+                handles.push_back(index);
+            }
+        }
+        std::sort(handles.begin(), handles.end());
+        return handles;
+    }
+
+    std::vector<Entry> m_dense{1}; // handle 0 is null and never used
+    std::unordered_map<std::uint64_t, Entry> m_sparse;
     ZyDbHandle m_nextHandle{1};
 };

@@ -188,15 +188,14 @@ Hosk::ErrorStatus ZyDbDatabase::writeToBytes(std::vector<std::uint8_t>& bytes)
         return header;
     }
     std::vector<ZyDbObject*> living;
-    for (std::uint64_t index = 1; index < m_table->extent(); ++index) {
-        ZyDbIdTable::Entry& entry = m_table->at(index);
+    m_table->forEachInOrder([&living](std::uint64_t, ZyDbIdTable::Entry& entry) {
         if (entry.pendingReader != nullptr) {
             ZyDbDatabaseAccess::readPending(entry);
         }
         if (entry.object && !entry.object->isErased()) {
             living.push_back(entry.object.get());
         }
-    }
+    });
     payload.writeUInt32(static_cast<std::uint32_t>(living.size()));
     for (ZyDbObject* object : living) {
         ZyDbPmfFiler fields(ZyDb::kFileFiler, this);
@@ -287,7 +286,7 @@ Hosk::ErrorStatus ZyDbDatabase::readPmfFile(const std::filesystem::path& path)
 
 Hosk::ErrorStatus ZyDbDatabase::readFromBytes(const std::vector<std::uint8_t>& bytes, const std::wstring& name)
 {
-    if (m_table->extent() > 1) {
+    if (m_table->count() > 0) {
         m_lastFileError = L"Cannot open the drawing '" + name + L"': a drawing can only be read into an empty one.";
         return Hosk::eInvalidInput;
     }
@@ -297,6 +296,8 @@ Hosk::ErrorStatus ZyDbDatabase::readFromBytes(const std::vector<std::uint8_t>& b
     m_undo->setRecording(false);
     const Hosk::ErrorStatus status = reader.enterRecords(cause);
     if (status != Hosk::eOk) {
+        // Whatever was entered waits for a reader that goes now: the drawing stays empty.
+        m_table = std::make_unique<ZyDbIdTable>();
         m_undo->setRecording(recording);
         m_lastFileError = L"Cannot open the drawing '" + name + L"': " + cause + L".";
         return status;
@@ -443,6 +444,25 @@ Hosk::ErrorStatus ZyDbPmfReader::enterRecords(std::wstring& cause)
     if (in.bytesRemaining() != 0) {
         cause = L"the file is damaged: data follows the last record";
         return Hosk::eFileDamaged;
+    }
+    // A reference to a handle that has no record (its object was not kept) reads as null.
+    // Ids of referenced drawings are theirs to resolve.
+    auto kept = [&table, this](ZyDbObjectId id) {
+        return id.isNull() || id.serial() != m_database.serial() || table.find(id.handle()) != nullptr;
+    };
+    for (Record& record : m_records) {
+        ZyDbObject& object = *table.find(record.handle)->object;
+        if (!kept(object.ownerId())) {
+            ZyDbObjectAccess::setOwnerRaw(object, ZyDbObjectId::kNull);
+        }
+        if (!kept(object.extensionDictionary())) {
+            ZyDbObjectAccess::setExtensionDictionaryRaw(object, ZyDbObjectId::kNull);
+        }
+        for (ZyDbPmfFiler::IdItem& item : record.ids) {
+            if (!kept(item.id)) {
+                item.id = ZyDbObjectId::kNull;
+            }
+        }
     }
     return Hosk::eOk;
 }

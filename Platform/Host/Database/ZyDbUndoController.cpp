@@ -242,10 +242,14 @@ void ZyDbUndoController::replay(Step& step)
     // The objects to commit, each once, in the order of the step; marked by handle, as handles are dense.
     std::vector<ZyDbObject*> toCommit;
     toCommit.reserve(step.snapshots.size() + step.records.size());
-    std::vector<bool> listed(ZyDbObjectAccess::table(m_database).extent(), false);
-    auto list = [&toCommit, &listed](ZyDbObject* object, std::uint64_t handle) {
-        if (handle < listed.size() && !listed[handle]) {
-            listed[handle] = true;
+    std::vector<bool> listed(ZyDbObjectAccess::table(m_database).denseExtent(), false);
+    std::unordered_set<std::uint64_t> listedSparse;
+    auto list = [&toCommit, &listed, &listedSparse](ZyDbObject* object, std::uint64_t handle) {
+        const bool fresh = handle < listed.size() ? !listed[handle] : listedSparse.insert(handle).second;
+        if (fresh) {
+            if (handle < listed.size()) {
+                listed[handle] = true;
+            }
             toCommit.push_back(object);
         }
     };

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -256,6 +261,72 @@ TEST(Files, SaveIsAtomic)
         leftovers += entry.path().filename().string().find(".saving-") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(leftovers, 0U);
+}
+
+} // namespace
+
+namespace {
+
+constexpr std::size_t kFileHeaderBytes = 20;
+constexpr std::size_t kChecksumOffset = 16;
+
+void seal(std::vector<std::uint8_t>& file)
+{
+    const auto crc = static_cast<std::uint32_t>(
+        crc32(crc32(0L, Z_NULL, 0), file.data() + kFileHeaderBytes, static_cast<uInt>(file.size() - kFileHeaderBytes)));
+    std::memcpy(file.data() + kChecksumOffset, &crc, sizeof crc);
+}
+
+// The offset of the frame of a test object's record: its handle, then its class name.
+std::size_t recordOffset(const std::vector<std::uint8_t>& file, ZyDbHandle handle)
+{
+    std::vector<std::uint8_t> pattern(8);
+    const std::uint64_t value = handle.value();
+    std::memcpy(pattern.data(), &value, 8);
+    const std::wstring name = DbTestObject::desc()->name();
+    const auto length = static_cast<std::uint32_t>(name.size());
+    pattern.insert(pattern.end(), reinterpret_cast<const std::uint8_t*>(&length),
+                   reinterpret_cast<const std::uint8_t*>(&length) + sizeof length);
+    pattern.insert(pattern.end(), reinterpret_cast<const std::uint8_t*>(name.data()),
+                   reinterpret_cast<const std::uint8_t*>(name.data() + name.size()));
+    const auto found = std::search(file.begin() + kFileHeaderBytes, file.end(), pattern.begin(), pattern.end());
+    return found == file.end() ? 0 : static_cast<std::size_t>(found - file.begin());
+}
+
+TEST(Files, FarHandlesAndDamagedRecordsBehindAGoodChecksum)
+{
+    ZyDbDatabase original;
+    const ZyDbObjectId a = addTestObject(original, "A", 5);
+    const std::vector<std::uint8_t> bytes = bytesOf(original);
+    const std::size_t offset = recordOffset(bytes, a.handle());
+    ASSERT_NE(offset, 0U);
+
+    // A handle far beyond all others is kept without sizing anything by it.
+    std::vector<std::uint8_t> far = bytes;
+    const std::uint64_t farHandle = std::uint64_t{1} << 38;
+    std::memcpy(far.data() + offset, &farHandle, sizeof farHandle);
+    seal(far);
+    ZyDbDatabase loaded(false);
+    ASSERT_EQ(loaded.readFromBytes(far, L"far"), eOk);
+    ZyDbObjectId farId;
+    ASSERT_EQ(loaded.getZyDbObjectId(farId, ZyDbHandle(farHandle)), eOk);
+    EXPECT_EQ(resident(farId)->value(), 5);
+    const std::vector<std::uint8_t> resaved = bytesOf(loaded);
+    ZyDbDatabase again(false);
+    ASSERT_EQ(again.readFromBytes(resaved, L"far again"), eOk);
+    EXPECT_EQ(bytesOf(again), resaved);
+    EXPECT_EQ(again.nextHandle(), ZyDbHandle(farHandle + 1));
+
+    // A record whose class name promises more than the file holds is refused, and the drawing stays empty.
+    std::vector<std::uint8_t> damaged = bytes;
+    const std::uint32_t huge = 0x7FFFFFFF;
+    std::memcpy(damaged.data() + offset + sizeof(std::uint64_t), &huge, sizeof huge);
+    seal(damaged);
+    ZyDbDatabase refused(false);
+    EXPECT_EQ(refused.readFromBytes(damaged, L"damaged.pmf"), Hosk::eFileDamaged);
+    EXPECT_NE(refused.lastFileError().find(L"damaged.pmf"), std::wstring::npos);
+    EXPECT_EQ(refused.objectCount(), 0U);
+    EXPECT_FALSE(idIn(refused, a).isValid());
 }
 
 } // namespace
