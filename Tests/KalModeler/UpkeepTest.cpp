@@ -47,3 +47,26 @@ TEST(Upkeep, SmoothSurfacesAndFlags)
     }
     EXPECT_EQ(approx, 32);
 }
+
+TEST(Upkeep, MergeCoplanarEntitiesAcrossMarksButNotSlots)
+{
+    // Two boxes side by side, united while their marks differ: their coplanar sides stay apart.
+    Body left = Body::box({0, 0, 0}, {1, 1, 1});
+    Body right = Body::box({1, 0, 0}, {1, 1, 1});
+    for (Face* face = right.faceList(); face; face = face->next())
+        face->setMaterialMark(kMarkTop);
+    Body both = left + right;
+    EXPECT_EQ(both.faceCount(), 10);
+    both.mergeCoplanarEntities();
+    EXPECT_EQ(both.faceCount(), 6);
+    EXPECT_NEAR(both.volume(), 2, 1e-12);
+    // The earlier face, the left box's, wins.
+    EXPECT_EQ(both.faceList()->materialMark(), static_cast<std::uint32_t>(kMarkNone));
+
+    Body slotted = Body::box({1, 0, 0}, {1, 1, 1});
+    for (Face* face = slotted.faceList(); face; face = face->next())
+        face->setData(9, kDataPlainId);
+    Body apart = left + slotted;
+    apart.mergeCoplanarEntities();
+    EXPECT_EQ(apart.faceCount(), 10);
+}

@@ -172,6 +172,11 @@ public:
     // outline. Edges are reported once each, AEF edges included; bridges and edges seen end-on are not.
     void hideDisplay(const Projection& projection, OutputPolylineCallback& callback) const;
 
+    // Merges coplanar neighbouring faces as a Boolean does, but also across material marks and colours, the
+    // earlier face's attributes winning; never across data slots, surfaces, the hidden flag or the mitre mark.
+    // Throws ErrorCode for an open body and leaves it as it was.
+    void mergeCoplanarEntities();
+
     // Edge and surface upkeep.
     // Removes faces of fewer than three vertices or no area.
     void deleteEmptyFaces();

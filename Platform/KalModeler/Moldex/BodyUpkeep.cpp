@@ -138,4 +138,27 @@ bool Body::moveFace(Face* face, double distance)
     return true;
 }
 
+void Body::mergeCoplanarEntities()
+{
+    if (isEmpty())
+        return;
+    // The Boolean merges faces of equal attributes; uniting the body with itself merges the faces whose
+    // attributes agree once marks (but the mitre) and colours are set aside. Each face's place is carried in its
+    // source ring, which the merge does not compare, so that the winner's attributes come back afterwards.
+    std::vector<FaceAttributes> original;
+    Body normalized(*this);
+    for (Face* face = normalized.firstFace_; face; face = face->next_) {
+        original.push_back(face->attributes_);
+        face->attributes_.materialMark &= kMarkMitre;
+        face->attributes_.color = 0;
+        face->attributes_.sourceRing = static_cast<std::int32_t>(original.size() - 1);
+    }
+    Body merged = normalized.boolOper(normalized, kBoolOperUnite);
+    for (Face* face = merged.firstFace_; face; face = face->next_)
+        face->attributes_ = original.at(static_cast<std::size_t>(face->attributes_.sourceRing));
+    Body* keptNext = nextBody_;
+    *this = std::move(merged);
+    nextBody_ = keptNext;
+}
+
 } // namespace Moldex
