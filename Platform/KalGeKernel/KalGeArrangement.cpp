@@ -14,6 +14,12 @@ namespace {
 // Tangents at a vertex that differ by less than this many tolerances over the shorter edge's size count as
 // one tangent, and the curvature orders them: within that angle the edges cannot be told apart by position.
 constexpr double kTangentTieInTolerances = 4.0;
+// A piece not much longer than the tolerance has no reliable direction; it must not widen the tie beyond
+// this angle (radians), or it would order unrelated edges by curvature.
+constexpr double kWidestTangentTie = 1e-3;
+// An arc piece not longer than this many tolerances may have ends that sit off its circle by as much as its
+// length; it leaves its vertex along its chord, like a line.
+constexpr double kShortArcInTolerances = 64.0;
 
 Vec2 unit(Vec2 v)
 {
@@ -212,10 +218,11 @@ void Arrangement::sortAround(std::vector<int>::iterator first, std::vector<int>:
     leaving.clear();
     for (auto it = first; it != last; ++it) {
         const Curve curve = curveOf(*it);
-        const Vec2 direction = leavingDirection(curve);
         const double chord = distance(curve.start, curve.end);
-        const double size = curve.isArc() ? (chord > 0.0 ? std::min(curve.radius, chord) : curve.radius) : chord;
-        leaving.push_back({*it, std::atan2(direction.y, direction.x), curvatureOf(curve), size});
+        const bool asArc = curve.isArc() && lengthOf(curve) > kShortArcInTolerances * mTolerance;
+        const Vec2 direction = asArc ? leavingDirection(curve) : unit(curve.end - curve.start);
+        const double size = asArc ? (chord > 0.0 ? std::min(curve.radius, chord) : curve.radius) : chord;
+        leaving.push_back({*it, std::atan2(direction.y, direction.x), asArc ? curvatureOf(curve) : 0.0, size});
     }
     std::sort(leaving.begin(), leaving.end(), [](const Leaving& a, const Leaving& b) {
         return a.angle < b.angle || (a.angle == b.angle && a.halfEdge < b.halfEdge);
@@ -242,7 +249,7 @@ void Arrangement::sortAround(std::vector<int>::iterator first, std::vector<int>:
             if (gap < 0.0)
                 gap += kTwoPi;
             const double size = std::max(std::min(leaving[i].size, leaving[i - 1].size), mTolerance);
-            tied = gap <= kTangentTieInTolerances * mTolerance / size;
+            tied = gap <= std::min(kTangentTieInTolerances * mTolerance / size, kWidestTangentTie);
         }
         if (!tied) {
             std::stable_sort(leaving.begin() + static_cast<std::ptrdiff_t>(runStart),

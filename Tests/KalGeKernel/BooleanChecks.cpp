@@ -212,6 +212,16 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          -2.0},
         // Rings touching at a corner stay separate.
         {"corner contact", BooleanOperation::unite, {box(0, 0, 1, 1)}, {box(1, 1, 2, 2)}, 2, 2.0},
+        // A line tangent to a disc whose foot lies just over the tolerance from the arcs' common end: the
+        // tiny piece between them once made every edge at that vertex tie and be ordered by curvature. The
+        // disc then shares that piece with the line, so the hole opens into the outer ring.
+        {"tangency beside a vertex",
+         BooleanOperation::subtract,
+         {Ring{Curve::line({-5, -1.65e-8}, {25, 1.65e-8}), Curve::line({25, 1.65e-8}, {25, 30}),
+               Curve::line({25, 30}, {-5, 30}), Curve::line({-5, 30}, {-5, -1.65e-8})}},
+         {Ring{Curve::arc({10, 10}, 10, -kPi / 2, kPi), Curve::arc({10, 10}, 10, kPi / 2, kPi)}},
+         1,
+         900.0 - 100 * kPi},
         // A hole that touches its outer ring at a point stays a hole.
         {"hole at a point",
          BooleanOperation::subtract,

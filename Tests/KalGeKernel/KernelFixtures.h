@@ -6,6 +6,8 @@
 #include "KalGeCurveMath.h"
 #include "KalGeKernelTypes.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 namespace KernelFixtures {

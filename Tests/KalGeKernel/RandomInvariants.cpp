@@ -1,5 +1,6 @@
 // Seeded random Booleans of lines and arcs on a coarse grid, so that shared edges, touching corners and
-// tangent arcs are the rule, turned to random angles far from the origin. Each case checks the area
+// tangent arcs are the rule, each vertex a rounding error off the grid, turned to random angles far from
+// the origin. Each case checks the area
 // identities, point membership against an independent oracle, that every result ring is closed and
 // oriented by nesting, and that area and perimeter do not change when the case is turned.
 //
@@ -91,13 +92,26 @@ Ring randomShape(Dice& dice)
     return ring;
 }
 
-Profile randomProfile(Dice& dice)
+// Each vertex and centre moves by up to this much (absolute, below the tolerance of 1e-8), as flush
+// edges of drawn geometry do: grid points then meet only within tolerance.
+constexpr double kJitter = 3e-9;
+
+Profile randomProfile(Dice& dice, double scale)
 {
     Profile profile;
     const int rings = 1 + dice.below(3);
-    for (int i = 0; i < rings; ++i)
-        if (Ring ring = randomShape(dice); ring.size() >= 2)
-            profile.push_back(ring);
+    for (int i = 0; i < rings; ++i) {
+        Ring ring = randomShape(dice);
+        if (ring.size() < 2)
+            continue;
+        for (std::size_t k = 0; k < ring.size(); ++k) {
+            const Vec2 shift = Vec2{dice.unit() - 0.5, dice.unit() - 0.5} * (2.0 * kJitter / scale);
+            ring[k].start = ring[k].start + shift;
+            ring[(k + ring.size() - 1) % ring.size()].end = ring[k].start;
+            ring[k].centre = ring[k].centre + shift;
+        }
+        profile.push_back(ring);
+    }
     return profile;
 }
 
@@ -194,9 +208,9 @@ Outcome runPlaced(const Profile& a, const Profile& b, const Placed& placed, Dice
 std::string runCase(std::uint64_t seed)
 {
     Dice dice(seed);
-    const Profile a = randomProfile(dice);
-    const Profile b = randomProfile(dice);
     const double scale = dice.below(2) == 0 ? 1.0 : 1000.0;
+    const Profile a = randomProfile(dice, scale);
+    const Profile b = randomProfile(dice, scale);
     const Placed turned{{dice.unit() * kTwoPi, {(dice.unit() - 0.5) * 2e5, (dice.unit() - 0.5) * 2e5}}, scale};
     const Placed plain{{0.0, {0.0, 0.0}}, scale};
     std::ostringstream problems;
