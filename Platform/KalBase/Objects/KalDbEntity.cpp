@@ -78,6 +78,11 @@ void KalDbEntity::recordGraphicsModified(bool setModified)
     KalDbBase<ZyDbCurve>::recordGraphicsModified(setModified);
 }
 
+Hosk::ErrorStatus KalDbEntity::getWorldBody(Moldex::Body&) const
+{
+    return Hosk::eNotApplicable;
+}
+
 bool KalDbEntity::isAnchored() const
 {
     return false;

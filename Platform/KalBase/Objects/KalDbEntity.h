@@ -12,6 +12,10 @@
 
 #include "ZyDbCurve.h"
 
+namespace Moldex {
+class Body;
+}
+
 class KalDbEntity : public KalDbBase<ZyDbCurve> {
 public:
     KAL_DECLARE_ROOT_MEMBERS(KalDbEntity);
@@ -35,6 +39,10 @@ public:
     virtual void clearRegenCache();
 
     void recordGraphicsModified(bool setModified = true) override;
+
+    // The entity's body in world coordinates, for interference with others; eNotApplicable for an entity
+    // without one.
+    [[nodiscard]] virtual Hosk::ErrorStatus getWorldBody(Moldex::Body& body) const;
 
     // The entity's geometry version: taken at each modified close from a counter of its drawing that undo
     // never lowers, so that whoever keeps a copy of the entity's geometry can tell whether it changed. 0 for an
