@@ -285,3 +285,23 @@ TEST(Construction, FilingKeepsEverythingAndRefusesBadBytes)
     newer[4] = 2;
     EXPECT_FALSE(read.fromBytes(newer.data(), newer.size()));
 }
+
+TEST(Construction, ConvexHullHasMaximalFaces)
+{
+    std::vector<Point3d> points;
+    for (int x = 0; x <= 2; ++x)
+        for (int y = 0; y <= 2; ++y)
+            for (int z = 0; z <= 2; ++z)
+                points.push_back({x * 1.5, y * 1.0, z * 2.0}); // corners, edge and face midpoints, the centre
+    const Body hull = Body::convexHull(points);
+    EXPECT_EQ(hull.faceCount(), 6);
+    EXPECT_EQ(hull.vertexCount(), 8);
+    EXPECT_NEAR(hull.volume(), 3 * 2 * 4, 1e-9);
+    EXPECT_TRUE(hull.isValid(-1));
+    const std::vector<Point3d> flat = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    EXPECT_THROW(Body::convexHull(flat), ErrorCode);
+
+    const Body cylinder = Body::cylinder({0, 0, 0}, {0, 0, 5}, 10, 16);
+    EXPECT_EQ(cylinder.faceCount(), 18);
+    EXPECT_NEAR(cylinder.volume(), 8 * 100 * std::sin(M_PI / 8) * 5, 1e-9);
+}

@@ -123,6 +123,13 @@ public:
     // a newer format or inconsistent.
     [[nodiscard]] bool fromBytes(const std::uint8_t* bytes, std::size_t size);
 
+    // The convex hull of points, with maximal faces; throws ErrorCode when the points span no volume.
+    static Body convexHull(const std::vector<Point3d>& points);
+    // The convex hull of a body's vertices.
+    static Body convexHull(const Body& body);
+    // A cylinder of the radius about the axis from the base centre along the vector, with the facets per turn.
+    static Body cylinder(const Point3d& baseCentre, const Vector3d& axis, double radius, int facetCount);
+
     // Gathers the other body's faces into this one without intersecting them.
     void combine(const Body& other);
 
