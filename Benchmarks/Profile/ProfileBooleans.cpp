@@ -1,22 +1,21 @@
 // The plan Booleans of the project's yardstick: eight doors cut one at a time out of a flush wall, and a
-// grid of 220 walls united one at a time, all turned by 0.6 rad far from the origin. The operands are built
-// inside the timed loop; a run whose area or perimeter is off fails.
-//
-// These run through the kernel's profile API until the profile classes wrap it.
-#include "KalGeBoolean.h"
-#include "KalGeCurveMath.h"
+// grid of 220 walls united one at a time, all turned by 0.6 rad far from the origin. They run through the
+// profile objects, as the module calls them, and build the operands inside the timed loop; a run whose area
+// or perimeter is off fails.
+#include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeSegment2d.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
 
-using namespace KalGeKernel;
-
 constexpr double kTurn = 0.6;
-constexpr Vec2 kFarAway{12345.6, -7890.1};
+constexpr double kFarX = 12345.6;
+constexpr double kFarY = -7890.1;
 constexpr double kTolerance = 1e-8;
 constexpr double kRelativeMatch = 1e-6;
 
@@ -50,60 +49,44 @@ Workload wallGrid()
     return workload;
 }
 
-Vec2 placed(double x, double y)
+ZyGePoint2d placed(double x, double y)
 {
     const double c = std::cos(kTurn);
     const double s = std::sin(kTurn);
-    return Vec2{x * c - y * s, x * s + y * c} + kFarAway;
+    return {x * c - y * s + kFarX, x * s + y * c + kFarY};
 }
 
-Profile placedRectangle(const Rectangle& r)
+std::unique_ptr<KalGeProfile> placedRectangle(const Rectangle& r)
 {
-    const Vec2 corners[] = {placed(r.x, r.y), placed(r.x + r.width, r.y), placed(r.x + r.width, r.y + r.height),
-                            placed(r.x, r.y + r.height)};
-    Ring ring;
+    const ZyGePoint2d corners[] = {placed(r.x, r.y), placed(r.x + r.width, r.y), placed(r.x + r.width, r.y + r.height),
+                                   placed(r.x, r.y + r.height)};
+    auto ring = std::make_unique<KalGeRing>();
     for (int i = 0; i < 4; ++i)
-        ring.push_back(Curve::line(corners[i], corners[(i + 1) % 4]));
-    return {ring};
-}
-
-Profile asProfile(const Region& region)
-{
-    Profile profile;
-    for (const PieceRing& pieces : region.rings) {
-        Ring ring;
-        for (const Piece& piece : pieces)
-            ring.push_back(piece.curve);
-        profile.push_back(std::move(ring));
-    }
+        ring->insertSegmentAt(i, std::make_unique<KalGeCompSegment>(corners[i], corners[(i + 1) % 4]));
+    auto profile = std::make_unique<KalGeProfile>();
+    static_cast<void>(profile->addRing(ring));
     return profile;
 }
 
 void runWorkload(benchmark::State& state, const Workload& workload)
 {
-    Region result;
+    std::unique_ptr<KalGeProfile> shape;
     for (auto _ : state) {
-        Profile shape = placedRectangle(workload.rectangles.front());
+        shape = placedRectangle(workload.rectangles.front());
         for (std::size_t i = 1; i < workload.rectangles.size(); ++i) {
-            const Profile tool = placedRectangle(workload.rectangles[i]);
-            const auto operation = workload.unite ? BooleanOperation::unite : BooleanOperation::subtract;
-            if (booleanOf(operation, shape, tool, kTolerance, result) != Hosk::eOk) {
+            const std::unique_ptr<KalGeProfile> tool = placedRectangle(workload.rectangles[i]);
+            Hosk::ErrorStatus status = Hosk::eOk;
+            shape = workload.unite ? shape->unionWith(*tool, kTolerance, &status)
+                                   : shape->subtractProfile(*tool, kTolerance, &status);
+            if (status != Hosk::eOk || shape == nullptr) {
                 state.SkipWithError("a Boolean failed");
                 return;
             }
-            shape = asProfile(result);
         }
-        benchmark::DoNotOptimize(shape);
+        benchmark::DoNotOptimize(shape.get());
     }
-    double twiceArea = 0.0;
-    double perimeter = 0.0;
-    for (const PieceRing& ring : result.rings)
-        for (const Piece& piece : ring) {
-            twiceArea += doubleAreaTerm(piece.curve, kFarAway);
-            perimeter += lengthOf(piece.curve);
-        }
-    if (std::abs(twiceArea * 0.5 / workload.area - 1.0) > kRelativeMatch ||
-        std::abs(perimeter / workload.perimeter - 1.0) > kRelativeMatch)
+    if (shape == nullptr || std::abs(shape->area() / workload.area - 1.0) > kRelativeMatch ||
+        std::abs(shape->perimeter() / workload.perimeter - 1.0) > kRelativeMatch)
         state.SkipWithError("area or perimeter differs from the workload's");
 }
 

@@ -71,6 +71,7 @@ public:
     [[nodiscard]] Hosk::ErrorStatus transferSegmentsFrom(KalGeCompCurve2d& other, bool append = true);
 
     void insertSegmentAt(int index, std::unique_ptr<KalGeSegment2d> segment);
+    void reserveSegments(int capacity) { m_segments.reserve(static_cast<std::size_t>(capacity)); }
     // Hands back the segment that was there.
     std::unique_ptr<KalGeSegment2d> replaceSegmentAt(int index, std::unique_ptr<KalGeSegment2d> segment);
     std::unique_ptr<KalGeSegment2d> removeSegmentAt(int index);

@@ -20,6 +20,25 @@ bool isLine(const ZyGeCurve2d* curve)
     return curve != nullptr && curve->type() == ZyGe::kLineSeg2d;
 }
 
+void assignCurve(std::unique_ptr<ZyGeCurve2d>& target, const ZyGeCurve2d* source)
+{
+    if (source == nullptr) {
+        target.reset();
+        return;
+    }
+    if (target != nullptr && target->type() == source->type()) {
+        if (source->type() == ZyGe::kLineSeg2d) {
+            static_cast<ZyGeLineSeg2d&>(*target) = static_cast<const ZyGeLineSeg2d&>(*source);
+            return;
+        }
+        if (source->type() == ZyGe::kCircArc2d) {
+            static_cast<ZyGeCircArc2d&>(*target) = static_cast<const ZyGeCircArc2d&>(*source);
+            return;
+        }
+    }
+    target.reset(static_cast<ZyGeCurve2d*>(source->copy().release()));
+}
+
 void putLineOnUnitInterval(ZyGeCurve2d& curve)
 {
     if (curve.type() != ZyGe::kLineSeg2d) {

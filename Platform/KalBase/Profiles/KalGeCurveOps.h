@@ -15,6 +15,10 @@ const ZyGeCircArc2d* asArc(const ZyGeCurve2d* curve);
 ZyGeCircArc2d* asArc(ZyGeCurve2d* curve);
 bool isLine(const ZyGeCurve2d* curve);
 
+// Makes target a copy of source (null too), assigning in place when both are of one kind, since segments are
+// cloned by the thousand in Booleans.
+void assignCurve(std::unique_ptr<ZyGeCurve2d>& target, const ZyGeCurve2d* source);
+
 // Puts a line segment on 0..1 in place, keeping its ends and its address. Other curves are left alone.
 void putLineOnUnitInterval(ZyGeCurve2d& curve);
 

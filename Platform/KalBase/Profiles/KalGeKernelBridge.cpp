@@ -36,18 +36,16 @@ std::unique_ptr<T> newOfClass(const T* prototype)
     return std::make_unique<T>();
 }
 
-// The source arc cut to the piece's stretch, run the piece's way.
-std::unique_ptr<ZyGeCurve2d> arcPiece(const ZyGeCircArc2d& source, const KalGeKernel::Piece& piece)
+// Cuts the clone's own arc to the piece's stretch and runs it the piece's way, keeping the exact circle.
+void cutArcToPiece(ZyGeCircArc2d& arc, const KalGeKernel::Piece& piece)
 {
-    auto arc = std::make_unique<ZyGeCircArc2d>(source);
-    const double lower = source.startAng();
+    const double lower = arc.startAng();
     const double from = std::min(piece.sourceStart, piece.sourceEnd);
     const double to = std::max(piece.sourceStart, piece.sourceEnd);
-    arc->setInterval(ZyGeInterval(lower + from, lower + to));
+    arc.setInterval(ZyGeInterval(lower + from, lower + to));
     if (piece.isReversed()) {
-        arc->reverseParam();
+        arc.reverseParam();
     }
-    return arc;
 }
 
 } // namespace
@@ -122,9 +120,13 @@ std::unique_ptr<KalGeSegment2d> segmentOfPiece(const KalGeKernel::Piece& piece, 
     if (segment == nullptr) {
         return nullptr;
     }
-    const ZyGeCircArc2d* sourceArc = source != nullptr ? KalGeCurveOps::asArc(source->curvePtr()) : nullptr;
-    if (sourceArc != nullptr && piece.curve.isArc() && rules.useSourceCarrier) {
-        segment->setCurve(arcPiece(*sourceArc, piece));
+    // A clone's curve is edited in place, which spares a new curve per piece.
+    ZyGeCurve2d* curve = segment->curvePtr();
+    if (source != nullptr && !piece.curve.isArc() && KalGeCurveOps::isLine(curve)) {
+        static_cast<ZyGeLineSeg2d*>(curve)->set(toPoint(piece.curve.start), toPoint(piece.curve.end));
+    } else if (ZyGeCircArc2d* arc = KalGeCurveOps::asArc(curve);
+               source != nullptr && arc != nullptr && piece.curve.isArc() && rules.useSourceCarrier) {
+        cutArcToPiece(*arc, piece);
     } else {
         segment->setCurve(toHostCurve(piece.curve));
     }
@@ -134,6 +136,7 @@ std::unique_ptr<KalGeSegment2d> segmentOfPiece(const KalGeKernel::Piece& piece, 
 std::unique_ptr<KalGeRing> ringOfPieces(const KalGeKernel::PieceRing& pieces, const PieceRules& rules)
 {
     std::unique_ptr<KalGeRing> ring = newOfClass<KalGeRing>(rules.classOfRings);
+    ring->reserveSegments(static_cast<int>(pieces.size()));
     for (const KalGeKernel::Piece& piece : pieces) {
         if (std::unique_ptr<KalGeSegment2d> segment = segmentOfPiece(piece, rules)) {
             ring->insertSegmentAt(ring->count(), std::move(segment));

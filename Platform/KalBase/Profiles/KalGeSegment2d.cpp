@@ -101,7 +101,7 @@ KalGeSegment2d::~KalGeSegment2d() = default;
 
 void KalGeSegment2d::copySegmentFields(const KalGeSegment2d& other)
 {
-    m_curve.reset(other.m_curve != nullptr ? static_cast<ZyGeCurve2d*>(other.m_curve->copy().release()) : nullptr);
+    KalGeCurveOps::assignCurve(m_curve, other.m_curve.get());
     m_attribute.reset();
     if (other.m_attribute != nullptr) {
         std::unique_ptr<ZyRxObject> copy = other.m_attribute->clone();
