@@ -70,3 +70,24 @@ TEST(Upkeep, MergeCoplanarEntitiesAcrossMarksButNotSlots)
     apart.mergeCoplanarEntities();
     EXPECT_EQ(apart.faceCount(), 10);
 }
+
+TEST(Upkeep, StitchFacesJoinsLooseFacesAndSplitsAtTJunctions)
+{
+    // A cube from six loose faces, its top made of two halves, so that the sides along them meet a vertex
+    // in the middle of their top edges; points are off by a tenth of the tolerance.
+    const double off = 1e-7;
+    const std::vector<std::vector<Point3d>> faces = {
+        {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},           {{0, 0, 1}, {0.5, 0, 1}, {0.5, 1, 1 + off}, {0, 1, 1}},
+        {{0.5, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0.5 + off, 1, 1}}, {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}},
+        {{1, 1, 0}, {0, 1, 0}, {0, 1, 1}, {1, 1, 1}},           {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}},
+        {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}},
+    };
+    Body cube;
+    for (const auto& points : faces)
+        cube.combine(Body::face(points.data(), static_cast<int>(points.size())));
+    EXPECT_FALSE(cube.isValid());
+    cube.stitchFaces();
+    EXPECT_TRUE(cube.isValid());
+    EXPECT_NEAR(cube.volume(), 1, 1e-6);
+    EXPECT_EQ(cube.vertexCount(), 10);
+}

@@ -184,6 +184,10 @@ public:
     // Throws ErrorCode for an open body and leaves it as it was.
     void mergeCoplanarEntities();
 
+    // Welds the faces' vertices that lie within the tolerance of each other, splits edges at welded vertices
+    // lying on them, and links partners, so that loose faces become one connected sheet or solid.
+    void stitchFaces();
+
     // Edge and surface upkeep.
     // Removes faces of fewer than three vertices or no area.
     void deleteEmptyFaces();
