@@ -4,7 +4,6 @@
 
 #include "HoskDrawing.h"
 #include "HoskError.h"
-#include "HoskModelDrawer.h"
 #include "HoskPicture.h"
 #include "HoskProgress.h"
 #include "HoskView.h"
@@ -15,6 +14,7 @@
 
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
+#include "ZyDbDrawEntity.h"
 #include "ZyDbOpen.h"
 
 #include <system_error>
@@ -44,12 +44,14 @@ int hoskDraw(const HoskRequest& request, std::ostream&)
     const HoskViewSetup view = hoskViewSetup(request.view);
 
     ZyGiRecordingSink recording;
-    ZyGiViewport viewport;
+    ZyDbDatabase& database = drawing.database();
+    ZyGiViewport& viewport = database.currentViewport();
     static_cast<void>(viewport.setViewDirection(view.direction));
     ZyGiDrawContext context(recording, viewport);
     {
-        HoskProgress progress("Drawing", modelSpaceSize(drawing.database()));
-        HoskModelDrawer(drawing.database(), context).drawModelSpace(progress);
+        HoskProgress progress("Drawing", modelSpaceSize(database));
+        zydbDrawBlockContents(database.modelSpaceId(), context,
+                              [&progress](std::size_t done) { progress.update(done); });
     }
     hoskWritePicture(recording, view, request.output);
     return kHoskSuccess;

@@ -13,6 +13,7 @@
 #include "ZyDbReactorList.h"
 #include "ZyGePoint3d.h"
 #include "ZyGeVector3d.h"
+#include "ZyGiViewport.h"
 #include "ZyRxRegistration.h"
 
 #include "HoskErrorStatus.h"
@@ -103,6 +104,11 @@ public:
     const ZyGeVector3d& ucsYDir() const { return m_ucsYDir; }
     void setUcs(const ZyGePoint3d& origin, const ZyGeVector3d& xDir, const ZyGeVector3d& yDir);
 
+    // The current viewport: the display configuration and view direction that this drawing is shown with.
+    // Every drawing has one, referenced ones included; it is not filed.
+    ZyGiViewport& currentViewport() { return m_currentViewport; }
+    const ZyGiViewport& currentViewport() const { return m_currentViewport; }
+
     // How this drawing is held, and for a reference its block in the host drawing.
     ZyDb::DrawingType drawingType() const { return m_drawingType; }
     void setDrawingType(ZyDb::DrawingType type) { m_drawingType = type; }
@@ -179,6 +185,7 @@ private:
     ZyDb::MeasurementValue m_measurement = ZyDb::kEnglish;
     ZyDb::UnitsValue m_insunits = ZyDb::kUnitsInches;
     ZyDb::DrawingType m_drawingType = ZyDb::kOwnDrawing;
+    ZyGiViewport m_currentViewport;
     ZyGePoint3d m_ucsOrigin;
     ZyGeVector3d m_ucsXDir{1.0, 0.0, 0.0};
     ZyGeVector3d m_ucsYDir{0.0, 1.0, 0.0};

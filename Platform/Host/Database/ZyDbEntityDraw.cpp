@@ -3,6 +3,7 @@
 #include "ZyDbBlockReference.h"
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbCircularEntity.h"
+#include "ZyDbDrawEntity.h"
 #include "ZyDbLine.h"
 #include "ZyDbOpen.h"
 #include "ZyDbPoint.h"
@@ -92,19 +93,24 @@ bool ZyDbBlockReference::subWorldDraw(ZyGiDrawContext& context) const
     const ZyGiBlockPath& path = context.blockPath();
     if (self != kZyGiNullId && std::find(path.begin(), path.end(), self) != path.end())
         return true;
-    ZyDbObjectPointer<ZyDbBlockTableRecord> block(mBlock, ZyDb::kForRead);
-    if (!block)
-        return true;
-    const ZyGiDrawContext::Depths depths = context.depths();
-    context.pushModelTransform(blockTransform());
-    context.pushBlockReference(self);
-    for (const ZyDbObjectId entityId : block->entityIds()) {
-        if (entityId.isErased())
-            continue;
-        ZyDbObjectPointer<ZyDbEntity> entity(entityId, ZyDb::kForRead);
-        if (entity)
-            entity->draw(context);
+    // Nor is a block entered again through another reference while it is being drawn.
+    for (const ZyGiObjectId outer : path) {
+        ZyDbObjectPointer<ZyDbBlockReference> outerReference(ZyDbObjectId::fromRaw(outer), ZyDb::kForRead);
+        if (outerReference && outerReference->blockTableRecord() == mBlock)
+            return true;
     }
+    ZyGePoint3d blockOrigin;
+    {
+        ZyDbObjectPointer<ZyDbBlockTableRecord> block(mBlock, ZyDb::kForRead);
+        if (!block)
+            return true;
+        blockOrigin = block->origin();
+    }
+    const ZyGiDrawContext::Depths depths = context.depths();
+    // The block's origin is taken off first, since blockTransform leaves it out.
+    context.pushModelTransform(blockTransform() * ZyGeMatrix3d::translation(ZyGePoint3d::kOrigin - blockOrigin));
+    context.pushBlockReference(self);
+    zydbDrawBlockContents(mBlock, context);
     context.restoreDepths(depths);
     return true;
 }

@@ -30,6 +30,8 @@ public:
     std::wstring contents() const;
     [[nodiscard]] Hosk::ErrorStatus setContents(const std::wstring& contents);
 
+    bool subWorldDraw(ZyGiDrawContext& context) const override;
+
     [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform) override;
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
