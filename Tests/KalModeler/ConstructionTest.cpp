@@ -305,3 +305,14 @@ TEST(Construction, ConvexHullHasMaximalFaces)
     EXPECT_EQ(cylinder.faceCount(), 18);
     EXPECT_NEAR(cylinder.volume(), 8 * 100 * std::sin(M_PI / 8) * 5, 1e-9);
 }
+
+TEST(Construction, FullValidityFindsSelfIntersection)
+{
+    Body overlapping = Body::box({0, 0, 0}, {2, 2, 2});
+    overlapping.combine(Body::box({1, 1, 1}, {2, 2, 2}));
+    EXPECT_TRUE(overlapping.isValid(1)); // links and closure hold
+    EXPECT_FALSE(overlapping.isValid(-1));
+    Body apart = Body::box({0, 0, 0}, {1, 1, 1});
+    apart.combine(Body::box({1, 0, 0}, {1, 1, 1})); // touching faces do not cross
+    EXPECT_TRUE(apart.isValid(-1));
+}

@@ -96,7 +96,7 @@ void runLatticeChain(int seed, Tally& tally)
             cells = expected;
             const double volume = static_cast<double>(cells.size()) * kCellSize * kCellSize * kCellSize;
             const bool right = std::fabs(body.volume() - volume) <= kVolumeRelative * std::max(volume, 1e6) &&
-                               (cells.empty() ? body.isEmpty() : body.isValid());
+                               (cells.empty() ? body.isEmpty() : body.isValid(-1));
             if (!right) {
                 ++tally.wrong;
                 ADD_FAILURE() << "seed " << seed << " step " << step << " volume " << body.volume() << " expected "

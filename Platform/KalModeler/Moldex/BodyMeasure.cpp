@@ -1,5 +1,6 @@
 #include "Moldex/Body.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -11,6 +12,63 @@ namespace {
 constexpr int kRingLimit = 64;
 // Rounding of a vertex relative to the largest coordinate, allowed off its face's plane.
 constexpr double kPlanarityRelative = 1e-12;
+
+// Whether an edge of one face passes through the inside of another face that shares no vertex with it.
+bool selfIntersects(const Body& body)
+{
+    std::vector<const Face*> faces;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        faces.push_back(face);
+    // A sweep along x over the faces' boxes.
+    std::sort(faces.begin(), faces.end(),
+              [](const Face* a, const Face* b) { return a->interval().lower.x < b->interval().lower.x; });
+    auto sharesVertex = [](const Face* f, const Face* g) {
+        const Edge* a = f->edgeLoop();
+        for (int i = 0; i < f->edgeCount(); ++i, a = a->next()) {
+            const Edge* b = g->edgeLoop();
+            for (int j = 0; j < g->edgeCount(); ++j, b = b->next())
+                if (a->vertex() == b->vertex())
+                    return true;
+        }
+        return false;
+    };
+    auto pierces = [](const Face* f, const Face* g) {
+        const Plane& plane = g->plane();
+        const Edge* edge = f->edgeLoop();
+        for (int i = 0; i < f->edgeCount(); ++i, edge = edge->next()) {
+            const double da = plane.distance(edge->startPoint()), db = plane.distance(edge->endPoint());
+            if (!((da > gEpsAbs && db < -gEpsAbs) || (da < -gEpsAbs && db > gEpsAbs)))
+                continue;
+            const Point3d crossing = lerp(edge->startPoint(), edge->endPoint(), da / (da - db));
+            // Clear inside: inside the face and not on its boundary.
+            if (g->isPointInside(crossing, gEpsAbs)) {
+                bool nearBoundary = false;
+                const Edge* side = g->edgeLoop();
+                for (int k = 0; k < g->edgeCount() && !nearBoundary; ++k, side = side->next()) {
+                    const Vector3d along = side->vector();
+                    const double t =
+                        along.lengthSqrd() > 0
+                            ? std::clamp(((crossing - side->startPoint()) % along) / along.lengthSqrd(), 0.0, 1.0)
+                            : 0;
+                    nearBoundary = crossing.distanceTo(side->startPoint() + along * t) <= gEpsAbs;
+                }
+                if (!nearBoundary)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const Interval3d box = Interval3d(faces[i]->interval()).inflate(gEpsAbs);
+        for (std::size_t j = i + 1; j < faces.size() && faces[j]->interval().lower.x <= box.upper.x; ++j) {
+            if (!box.intersects(faces[j]->interval()) || sharesVertex(faces[i], faces[j]))
+                continue;
+            if (pierces(faces[i], faces[j]) || pierces(faces[j], faces[i]))
+                return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -101,7 +159,7 @@ bool Body::isValid(int level) const
             if (std::fabs(plane.distance(edge->startPoint())) > planarity)
                 return false;
     }
-    return volume() > 0;
+    return volume() > 0 && !selfIntersects(*this);
 }
 
 } // namespace Moldex
