@@ -30,6 +30,7 @@ class ZyDbTransactionManager;
 class ZyDbUndoController;
 class ZyDbUndoRecord;
 class ZyDbIdTable;
+class ZyDbIdMapping;
 struct ZyDbObjectAccess;
 struct ZyDbDatabaseAccess;
 
@@ -148,6 +149,13 @@ public:
     bool isUndoRecordingActive() const;
 
     ZyDbTransactionManager& transactionManager();
+
+    // Deep clone (ZyDbDeepClone): copies of the ids and all they own, appended to `owner` of this drawing;
+    // wblockCloneObjects takes the ids from another drawing.
+    [[nodiscard]] Hosk::ErrorStatus deepCloneObjects(const std::vector<ZyDbObjectId>& ids, ZyDbObjectId owner,
+                                                     ZyDbIdMapping& mapping);
+    [[nodiscard]] Hosk::ErrorStatus wblockCloneObjects(const std::vector<ZyDbObjectId>& ids, ZyDbObjectId owner,
+                                                       ZyDbIdMapping& mapping);
 
     // Loads the references of a drawing that was just read, between initialPmfFileOpenComplete and
     // databaseOpened. The code that keeps external references installs it; without one nothing is loaded.

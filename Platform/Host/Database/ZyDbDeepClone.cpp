@@ -329,6 +329,22 @@ Hosk::ErrorStatus ZyDbObject::subWblockClone(ZyDbObject* owner, ZyDbObject*& clo
     return ZyDbDeepClone::cloneObject(*this, owner, clone, mapping, isPrimary);
 }
 
+Hosk::ErrorStatus ZyDbDatabase::deepCloneObjects(const std::vector<ZyDbObjectId>& ids, ZyDbObjectId owner,
+                                                 ZyDbIdMapping& mapping)
+{
+    if (owner.database() != this)
+        return Hosk::eOtherDatabase;
+    return ZyDbDeepClone::deepCloneObjects(ids, owner, mapping);
+}
+
+Hosk::ErrorStatus ZyDbDatabase::wblockCloneObjects(const std::vector<ZyDbObjectId>& ids, ZyDbObjectId owner,
+                                                   ZyDbIdMapping& mapping)
+{
+    if (owner.database() != this)
+        return Hosk::eOtherDatabase;
+    return ZyDbDeepClone::wblockCloneObjects(ids, owner, mapping);
+}
+
 namespace ZyDbDeepClone {
 
 Hosk::ErrorStatus deepCloneObjects(const std::vector<ZyDbObjectId>& ids, ZyDbObjectId owner, ZyDbIdMapping& mapping)

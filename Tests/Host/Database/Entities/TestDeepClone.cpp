@@ -178,7 +178,7 @@ TEST(DeepClone, AReactorMayAddToTheCloneSet)
     CloneStageReactor stages;
     stages.extra = b;
     ZyDbIdMapping mapping(ZyDb::kDcCopy, nullptr, nullptr);
-    ASSERT_EQ(ZyDbDeepClone::deepCloneObjects({a}, scene.dictionary, mapping), Hosk::eOk);
+    ASSERT_EQ(scene.drawing.deepCloneObjects({a}, scene.dictionary, mapping), Hosk::eOk);
     const ZyDbObjectId bClone = cloneOf(mapping, b);
     ASSERT_FALSE(bClone.isNull());
     EXPECT_EQ(probeAt(bClone)->first, cloneOf(mapping, a));
@@ -239,7 +239,9 @@ TEST(DeepClone, IntoAnotherDrawingHardPointersBringOrFindRecordsAndSoftOnesBecom
     EXPECT_EQ(space->entityIds().size(), 2u);
 
     ZyDbIdMapping probes(ZyDb::kDcWblock, nullptr, nullptr);
-    ASSERT_EQ(ZyDbDeepClone::wblockCloneObjects({pointing}, destination.namedObjectsDictionaryId(), probes), Hosk::eOk);
+    EXPECT_EQ(source.drawing.wblockCloneObjects({pointing}, destination.namedObjectsDictionaryId(), probes),
+              Hosk::eOtherDatabase);
+    ASSERT_EQ(destination.wblockCloneObjects({pointing}, destination.namedObjectsDictionaryId(), probes), Hosk::eOk);
     CloneProbe* copy = probeAt(cloneOf(probes, pointing));
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->first.isNull());
