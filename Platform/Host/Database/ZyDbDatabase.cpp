@@ -3,6 +3,7 @@
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabaseReactor.h"
 #include "ZyDbDictionary.h"
+#include "ZyDbHostApplicationServices.h"
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbObjectAccess.h"
 #include "ZyDbSymbolTable.h"
@@ -95,6 +96,9 @@ ZyDbDatabase::~ZyDbDatabase()
     }
     m_table->destroyAll();
     serialRegistry()[m_serial] = nullptr;
+    if (zydbHostApplicationServices()->workingDatabase() == this) {
+        zydbHostApplicationServices()->setWorkingDatabase(nullptr);
+    }
 }
 
 void ZyDbDatabase::runOpeningStages()

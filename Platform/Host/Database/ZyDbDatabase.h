@@ -131,7 +131,9 @@ public:
     void removeReactor(ZyDbDatabaseReactor* reactor);
 
     // Undo. A step is one command; beginUndoStep and endUndoStep bracket it and nest, the outermost pair
-    // counting. Writes outside a step form a step of their own at the next begin, undo or redo.
+    // counting. Writes outside a step form a step of their own at the next begin, undo or redo. What is
+    // written after an undo or redo, until the next command, undo or redo, are reactions to it: they join the
+    // step that it leaves for the other direction.
     bool undoRecording() const;
     void disableUndoRecording(bool disable);
     void beginUndoStep();

@@ -51,7 +51,18 @@ void ZyDbUndoController::clear()
 
 bool ZyDbUndoController::hasUndo() const
 {
-    return !m_undo.empty() || (m_open && !m_open->empty());
+    return numSteps() > 0;
+}
+
+bool ZyDbUndoController::hasRedo() const
+{
+    return !m_redo.empty() || (m_replaySink && m_replaySinkIsRedo && !m_replaySink->empty());
+}
+
+std::size_t ZyDbUndoController::numSteps() const
+{
+    const bool sinkIsUndo = m_replaySink && !m_replaySinkIsRedo && !m_replaySink->empty();
+    return m_undo.size() + ((m_open && !m_open->empty()) ? 1 : 0) + (sinkIsUndo ? 1 : 0);
 }
 
 bool ZyDbUndoController::isActive() const
@@ -151,6 +162,7 @@ void ZyDbUndoController::flushOpenStep()
 void ZyDbUndoController::beginStep()
 {
     if (m_depth++ == 0) {
+        finishReplaySink();
         flushOpenStep(); // loose writes before the command form a step of their own
     }
 }
@@ -161,7 +173,6 @@ void ZyDbUndoController::endStep()
         return;
     }
     if (--m_depth == 0) {
-        finishReplaySink();
         flushOpenStep();
     }
 }
@@ -194,12 +205,12 @@ Hosk::ErrorStatus ZyDbUndoController::replayTop(std::vector<std::unique_ptr<Step
         return Hosk::eInvalidInput; // no undo from inside an undo
     }
     // Writes so far, inside or outside a command, become a step of their own before anything is taken back.
+    finishReplaySink();
     if (&from == &m_undo) {
         flushOpenStep();
     } else if (m_open && !m_open->empty()) {
         return Hosk::eNotApplicable; // a change since the undo: nothing is left to redo
     }
-    finishReplaySink();
     if (from.empty()) {
         return Hosk::eNotApplicable;
     }
@@ -210,10 +221,8 @@ Hosk::ErrorStatus ZyDbUndoController::replayTop(std::vector<std::unique_ptr<Step
     m_replaying = true;
     replay(*step);
     m_replaying = false;
-    // Inside a command the sink stays open, so that what the command does afterwards joins it.
-    if (m_depth == 0) {
-        finishReplaySink();
-    }
+    // The sink stays open until the next command, undo or redo: what reacts to the undo afterwards, inside the
+    // command that ran it or outside any, joins the step that it leaves for the other direction.
     return Hosk::eOk;
 }
 

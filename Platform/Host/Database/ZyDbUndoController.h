@@ -34,8 +34,8 @@ public:
     void beginStep();
     void endStep();
     bool hasUndo() const;
-    std::size_t numSteps() const { return m_undo.size() + ((m_open && !m_open->empty()) ? 1 : 0); }
-    bool hasRedo() const { return !m_redo.empty(); }
+    std::size_t numSteps() const;
+    bool hasRedo() const;
     [[nodiscard]] Hosk::ErrorStatus undo();
     [[nodiscard]] Hosk::ErrorStatus redo();
     ZyDbObject* current() const { return m_current; }

@@ -3,6 +3,7 @@
 
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDictionary.h"
+#include "ZyDbHostApplicationServices.h"
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbSymbolTable.h"
 #include "ZyDbSymbolTableRecord.h"
@@ -151,6 +152,21 @@ TEST(DrawingBasics, CloneCopiesThroughTheCopyFilerIntoNoDrawing)
     EXPECT_EQ(clone->upgradeOpen(), Hosk::eOk);
     EXPECT_EQ(clone->close(), Hosk::eOk);
     EXPECT_TRUE(clone->isNewObject() && clone->isWriteEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DrawingBasics, WorkingDrawingMayBeNullAndGoesWithItsDrawing)
+{
+    EXPECT_EQ(zydbHostApplicationServices()->workingDatabase(), nullptr);
+    {
+        ZyDbDatabase database;
+        zydbHostApplicationServices()->setWorkingDatabase(&database);
+        EXPECT_EQ(zydbHostApplicationServices()->workingDatabase(), &database);
+    }
+    EXPECT_EQ(zydbHostApplicationServices()->workingDatabase(), nullptr);
 }
 
 } // namespace

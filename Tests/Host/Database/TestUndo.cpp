@@ -167,3 +167,41 @@ TEST(Undo, DictionaryMembership)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Undo, ReactionsAfterAnUndoJoinTheRedoStep)
+{
+    ZyDbDatabase database;
+    const ZyDbObjectId a = addTestObject(database, "A", 1);
+    const ZyDbObjectId follower = addTestObject(database, "F", 0);
+    database.beginUndoStep();
+    setValue(a, 5);
+    setValue(follower, 5);
+    database.endUndoStep();
+
+    // An undo inside a command of its own, and one outside any: what follows it, before the next command,
+    // is a reaction to it and is redone with it, not a new change that would end the redo.
+    for (bool insideCommand : {true, false}) {
+        if (insideCommand) {
+            database.beginUndoStep();
+        }
+        ASSERT_EQ(database.undo(), eOk);
+        setValue(follower, 100); // a callback at the end of the undo command
+        if (insideCommand) {
+            database.endUndoStep();
+        }
+        EXPECT_TRUE(database.hasRedo());
+        ASSERT_EQ(database.redo(), eOk);
+        EXPECT_EQ(resident(a)->value(), 5);
+        EXPECT_EQ(resident(follower)->value(), 5);
+    }
+    // A new command after an undo ends what could be redone.
+    ASSERT_EQ(database.undo(), eOk);
+    database.beginUndoStep();
+    setValue(a, 7);
+    database.endUndoStep();
+    EXPECT_FALSE(database.hasRedo());
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#include "ZyDbHostApplicationServices.h"
+
+ZyDbHostApplicationServices* zydbHostApplicationServices()
+{
+    static ZyDbHostApplicationServices services;
+    return &services;
+}
