@@ -3,6 +3,7 @@
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDeepClone.h"
 #include "ZyDbDictionary.h"
+#include "ZyDbEditor.h"
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbLine.h"
 #include "ZyDbPmfFiler.h"
@@ -247,6 +248,34 @@ TEST(DeepClone, IntoAnotherDrawingHardPointersBringOrFindRecordsAndSoftOnesBecom
     EXPECT_TRUE(copy->first.isNull());
     EXPECT_EQ(copy->reads.front().first, ZyDb::kWblockCloneFiler);
     EXPECT_EQ(probeAt(pointing)->wblockCloneCalls, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DeepClone, ACopyInACommandIsTakenBackByOneUndo)
+{
+    ZyDbDatabase drawing;
+    const ZyDbObjectId original = addLine(drawing, drawing.layerZero());
+    ZyDbIdMapping mapping(ZyDb::kDcCopy, nullptr, nullptr);
+    ZyDbEditor& editor = ZyDbEditor::instance();
+    editor.reset();
+    ASSERT_EQ(editor.runCommand(L"COPY", {original}, &drawing,
+                                [&] { return drawing.deepCloneObjects({original}, drawing.modelSpaceId(), mapping); }),
+              Hosk::eOk);
+    const ZyDbObjectId copy = cloneOf(mapping, original);
+    ASSERT_FALSE(copy.isNull());
+    EXPECT_FALSE(copy.isErased());
+    ASSERT_EQ(editor.undo(&drawing), Hosk::eOk);
+    EXPECT_TRUE(copy.isErased());
+    EXPECT_FALSE(original.isErased());
+    ASSERT_EQ(editor.redo(&drawing), Hosk::eOk);
+    EXPECT_FALSE(copy.isErased());
+    ZyDbObjectPointer<ZyDbLine> line(copy, ZyDb::kForRead);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->endPoint(), ZyGePoint3d(5, 0, 0));
+    editor.reset();
 }
 
 } // namespace
