@@ -144,6 +144,23 @@ public:
     // Swaps -Y with +Y, start with end, top with bottom, as the faces of a subtracted cutter turn round.
     void mirrorSegmentPositions();
 
+    // Equal ring counts and, ring by ring, equal segment counts (a line may pair with an arc); offsets gets per
+    // ring the index offset that brings the other ring's vertices closest to this one's.
+    bool isTopoEquivalent(const KalGeProfile& other, std::vector<int>* offsets = nullptr) const;
+
+    // Every enclosed area of loose segments, which may cross, repeat and dangle; the segments are consumed.
+    // When anything is enclosed, entry 0 is the outer boundary of the whole; every bounded face follows,
+    // counter-clockwise, with its islands as holes, each piece a clone of its source segment. Ends within the
+    // gap tolerance merge; gaps from the minimum to the maximum gap are bridged by new segments without
+    // attribute, objects being told apart by their segments' attributes. The step callback gets the progress
+    // from progressFrom to progressTo and the context; false cancels with eCancelled.
+    using AreaStep = std::function<bool(double progress, void* context)>;
+    [[nodiscard]] static Hosk::ErrorStatus findAllAreas(std::vector<std::unique_ptr<KalGeSegment2d>>& segments,
+                                                        double minimumGap, double maximumGap, double gapTolerance,
+                                                        std::vector<std::unique_ptr<KalGeProfile>>& areas,
+                                                        const AreaStep& step = {}, void* context = nullptr,
+                                                        double progressFrom = 0.0, double progressTo = 0.0);
+
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
