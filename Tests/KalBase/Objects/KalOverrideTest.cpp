@@ -3,6 +3,7 @@
 #include "KalScene.h"
 #include "KalTestClasses.h"
 
+#include "Overrides/KalGenericDbObject.h"
 #include "Overrides/KalOverride.h"
 
 #include "ZyDbDictionary.h"
@@ -84,4 +85,20 @@ TEST(KalOverrideCanBoundSpaces, BaseObjectsGetAnOverrideAndHostEntitiesExtendedD
               KalOverrideCanBoundSpaces::kDoesNotBoundSpaces);
     EXPECT_TRUE(KalOverrideCanBoundSpaces::entityHasBoundSpacesXData(scene.read<ZyDbLine>(line).object()));
     EXPECT_FALSE(KalOverrideCanBoundSpaces::entityHasBoundSpacesXData(opened.object()));
+}
+
+TEST(KalGenericDbObject, WrapsRecordsAndEntitiesAndRefusesHostObjects)
+{
+    KalDbTestStyle record;
+    ZyDbLine line;
+    const KalGenericDbObject style(&record);
+    const KalGenericDbObject host(&line);
+    EXPECT_TRUE(style.isValid());
+    EXPECT_FALSE(style.isEntity());
+    EXPECT_FALSE(host.isValid());
+    std::unique_ptr<KalOverride> bounds = std::make_unique<KalOverrideCanBoundSpaces>();
+    EXPECT_EQ(host.appendOverride(bounds), Hosk::eWrongClass);
+    EXPECT_NE(bounds, nullptr);
+    EXPECT_EQ(style.appendOverride(bounds), Hosk::eOk);
+    EXPECT_EQ(style.overrideCount(), 1);
 }
