@@ -2,6 +2,7 @@
 #include "ZyDb3dSolid.h"
 #include "ZyDbBlockReference.h"
 #include "ZyDbBlockTableRecord.h"
+#include "ZyDbBodyShell.h"
 #include "ZyDbCircularEntity.h"
 #include "ZyDbDrawEntity.h"
 #include "ZyDbLine.h"
@@ -11,12 +12,7 @@
 
 #include "ZyGiDrawContext.h"
 
-#include "Moldex/Edge.h"
-#include "Moldex/HostConversions.h"
-#include "Moldex/Vertex.h"
-
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -117,29 +113,7 @@ bool ZyDbBlockReference::subWorldDraw(ZyGiDrawContext& context) const
 
 bool ZyDb3dSolid::subWorldDraw(ZyGiDrawContext& context) const
 {
-    ZyGiShell shell;
-    // Vertices are numbered as the faces first reach them, so the shell is the same on every run; bridges to
-    // holes are edges that are never shown.
-    std::map<const Moldex::Vertex*, std::uint32_t> indices;
-    for (const Moldex::Face* face = mBody.faceList(); face != nullptr; face = face->next()) {
-        const Moldex::Edge* first = face->edgeLoop();
-        if (first == nullptr)
-            continue;
-        std::uint32_t size = 0;
-        const Moldex::Edge* edge = first;
-        do {
-            const auto [found, isNew] = indices.try_emplace(edge->vertex(), static_cast<std::uint32_t>(indices.size()));
-            if (isNew)
-                shell.vertices.push_back(Moldex::toHost(edge->startPoint()));
-            shell.faceVertices.push_back(found->second);
-            shell.edgeVisibility.push_back(edge->isBridge()   ? kZyGiInvisible
-                                           : edge->isApprox() ? kZyGiSilhouette
-                                                              : kZyGiVisible);
-            ++size;
-            edge = edge->next();
-        } while (edge != first && edge != nullptr);
-        shell.faceSizes.push_back(size);
-    }
+    const ZyGiShell shell = zydbBodyShell(mBody);
     if (!shell.faceSizes.empty())
         context.shell(shell);
     return true;

@@ -1,0 +1,584 @@
+#include "Display/KalStreamHosk.h"
+
+#include "Display/KalDbDispRep.h"
+#include "Display/KalDispRepTData.h"
+#include "Display/KalGiStreamSink.h"
+#include "Objects/KalDbEntity.h"
+
+#include "ZyDb3dSolid.h"
+#include "ZyDbBlockReference.h"
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbDatabase.h"
+#include "ZyDbDrawEntity.h"
+#include "ZyDbEntity.h"
+#include "ZyDbOpen.h"
+
+#include "ZyGiDrawContext.h"
+#include "ZyGiViewport.h"
+
+#include "Moldex/Body.h"
+#include "Moldex/Edge.h"
+#include "Moldex/Face.h"
+#include "Moldex/HostConversions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <utility>
+
+ZYRX_DEFINE_MEMBERS(KalStreamHosk, ZyRxObject, ZyRxClassSpec::shortForm());
+
+namespace {
+
+// Two axis images count as equal in length and perpendicular when they agree to this fraction of their
+// squared length.
+constexpr double kSimilarityTolerance = 1e-9;
+constexpr double kDefaultDeviation = 0.01;
+constexpr int kMinimumArcChords = 4;
+
+ZyGePoint3d mapPoint(const ZyGeMatrix3d& m, const ZyGePoint3d& p)
+{
+    return {m.entry[0][0] * p.x + m.entry[0][1] * p.y + m.entry[0][2] * p.z + m.entry[0][3],
+            m.entry[1][0] * p.x + m.entry[1][1] * p.y + m.entry[1][2] * p.z + m.entry[1][3],
+            m.entry[2][0] * p.x + m.entry[2][1] * p.y + m.entry[2][2] * p.z + m.entry[2][3]};
+}
+
+ZyGeVector3d mapVector(const ZyGeMatrix3d& m, const ZyGeVector3d& v)
+{
+    return {m.entry[0][0] * v.x + m.entry[0][1] * v.y + m.entry[0][2] * v.z,
+            m.entry[1][0] * v.x + m.entry[1][1] * v.y + m.entry[1][2] * v.z,
+            m.entry[2][0] * v.x + m.entry[2][1] * v.y + m.entry[2][2] * v.z};
+}
+
+template <class T>
+bool popAbove(std::vector<T>& stack, std::size_t floor)
+{
+    if (stack.size() <= floor)
+        return false;
+    stack.pop_back();
+    return true;
+}
+
+template <class T>
+void shrinkTo(std::vector<T>& stack, std::size_t depth)
+{
+    if (stack.size() > depth)
+        stack.resize(depth);
+}
+
+} // namespace
+
+// Records every stack and the insertion transform when an entity draw begins, and brings them back however
+// the draw ends.
+class KalStreamHosk::DrawScope {
+public:
+    explicit DrawScope(KalStreamHosk& stream)
+        : m_stream(stream), m_depths(stream.depths()), m_floor(stream.m_floor), m_insertion(stream.m_insertionXform)
+    {
+        stream.m_floor = m_depths;
+    }
+    ~DrawScope()
+    {
+        m_stream.restoreDepths(m_depths);
+        m_stream.m_floor = m_floor;
+        m_stream.m_insertionXform = m_insertion;
+    }
+    DrawScope(const DrawScope&) = delete;
+    DrawScope& operator=(const DrawScope&) = delete;
+
+    // A representation's draw starts over from the depths the entity's draw reached.
+    void restart() { m_stream.restoreDepths(m_stream.m_floor); }
+
+private:
+    KalStreamHosk& m_stream;
+    Depths m_depths;
+    Depths m_floor;
+    ZyGeMatrix3d m_insertion;
+};
+
+KalStreamHosk::KalStreamHosk(ZyDbDatabase* database)
+    : m_database(database), m_transforms{ZyGeMatrix3d::kIdentity},
+      m_insertionXform(ZyGeMatrix3d::kIdentity), m_properties{ZyGiProperties{}}
+{
+    m_floor = depths();
+}
+
+KalStreamHosk::~KalStreamHosk() = default;
+
+void KalStreamHosk::stream(const ZyGePoint3d& start, const ZyGePoint3d& end)
+{
+    const ZyGeMatrix3d& transform = currentXform();
+    streamWcs(mapPoint(transform, start), mapPoint(transform, end));
+}
+
+void KalStreamHosk::stream(std::span<const ZyGePoint3d> points, bool closed, KalPointListType, const ZyGeVector3d&)
+{
+    if (points.size() < 2)
+        return;
+    for (std::size_t index = 0; index + 1 < points.size(); ++index)
+        stream(points[index], points[index + 1]);
+    if (closed && points.size() > 2)
+        stream(points.back(), points.front());
+}
+
+bool KalStreamHosk::transformIsSimilarity() const
+{
+    const ZyGeMatrix3d& m = currentXform();
+    const ZyGeVector3d x = mapVector(m, {1, 0, 0});
+    const ZyGeVector3d y = mapVector(m, {0, 1, 0});
+    const ZyGeVector3d z = mapVector(m, {0, 0, 1});
+    const double scale = x.lengthSqrd();
+    const double tolerance = kSimilarityTolerance * scale;
+    return std::abs(y.lengthSqrd() - scale) <= tolerance && std::abs(z.lengthSqrd() - scale) <= tolerance &&
+           std::abs(x.dotProduct(y)) <= tolerance && std::abs(y.dotProduct(z)) <= tolerance &&
+           std::abs(x.dotProduct(z)) <= tolerance;
+}
+
+void KalStreamHosk::stream(const ZyGiArc& arc)
+{
+    if (!transformIsSimilarity()) {
+        streamTessellatedArc(arc);
+        return;
+    }
+    // The arc turns from its start vector towards normal × start; mapping both axes and taking the normal
+    // from their images keeps the turn under mirrors.
+    const ZyGeMatrix3d& transform = currentXform();
+    const ZyGeVector3d side = arc.normal.crossProduct(arc.startVector);
+    const ZyGeVector3d mappedStart = mapVector(transform, arc.startVector);
+    const ZyGeVector3d mappedSide = mapVector(transform, side);
+    const double scale = std::sqrt(mappedStart.lengthSqrd());
+    if (!(scale > 0.0))
+        return;
+    ZyGiArc world;
+    world.center = mapPoint(transform, arc.center);
+    world.startVector = mappedStart / scale;
+    world.normal = mappedStart.crossProduct(mappedSide).normal();
+    world.radius = arc.radius * scale;
+    world.sweep = arc.sweep;
+    streamWcs(world);
+}
+
+void KalStreamHosk::streamTessellatedArc(const ZyGiArc& arc)
+{
+    // Chords within the deviation of the scaled arc: the largest axis scale bounds how far the chord's
+    // middle can stray.
+    const ZyGeMatrix3d& transform = currentXform();
+    double scale = 0.0;
+    for (const ZyGeVector3d axis : {ZyGeVector3d(1, 0, 0), ZyGeVector3d(0, 1, 0), ZyGeVector3d(0, 0, 1)})
+        scale = std::max(scale, std::sqrt(mapVector(transform, axis).lengthSqrd()));
+    const double radius = arc.radius * scale;
+    const double sweep = std::min(std::abs(arc.sweep), 2.0 * std::numbers::pi);
+    int chords = kMinimumArcChords;
+    const double deviation = deviationForFacets();
+    if (radius > deviation) {
+        const double step = 2.0 * std::acos(1.0 - deviation / radius);
+        chords = std::max(chords, static_cast<int>(std::ceil(sweep / step)));
+    }
+    ZyGePoint3d previous = arc.pointAt(0.0);
+    for (int chord = 1; chord <= chords; ++chord) {
+        const ZyGePoint3d next = arc.pointAt(sweep * chord / chords);
+        stream(previous, next);
+        previous = next;
+    }
+}
+
+void KalStreamHosk::stream(const ZyGePoint3d& center, const ZyGeVector3d& normal, double radius)
+{
+    ZyGiArc circle;
+    circle.center = center;
+    circle.normal = normal.normal();
+    circle.startVector = circle.normal.perpVector();
+    circle.radius = radius;
+    circle.sweep = 2.0 * std::numbers::pi;
+    stream(circle);
+}
+
+void KalStreamHosk::stream(const Moldex::Body& body)
+{
+    Moldex::Body world(body);
+    world.transform(Moldex::toMoldex(currentXform()));
+    streamWcs(world);
+}
+
+void KalStreamHosk::streamText(const ZyGiText& text)
+{
+    const ZyGeMatrix3d& transform = currentXform();
+    ZyGiText world = text;
+    world.position = mapPoint(transform, text.position);
+    const ZyGeVector3d direction = mapVector(transform, text.direction);
+    const ZyGeVector3d up = mapVector(transform, text.normal.crossProduct(text.direction));
+    world.height = text.height * std::sqrt(up.lengthSqrd() / std::max(text.direction.lengthSqrd(), 1.0));
+    world.direction = direction.normal();
+    world.normal = direction.crossProduct(up).normal();
+    streamWcs(world);
+}
+
+void KalStreamHosk::streamHatch(const ZyGiHatch& hatch)
+{
+    const ZyGeMatrix3d& transform = currentXform();
+    ZyGiHatch world = hatch;
+    world.patternOrigin = mapPoint(transform, hatch.patternOrigin);
+    const ZyGeVector3d normal = mapVector(transform, hatch.normal);
+    world.normal = normal.isZeroLength() ? hatch.normal : normal.normal();
+    const bool mirrored = transform.det() < 0.0;
+    for (ZyGiHatchLoop& loop : world.loops) {
+        for (ZyGePoint3d& vertex : loop.vertices)
+            vertex = mapPoint(transform, vertex);
+        // A mirror turns counter-clockwise bulges clockwise about the mapped normal.
+        if (mirrored)
+            for (double& bulge : loop.bulges)
+                bulge = -bulge;
+    }
+    streamWcs(world);
+}
+
+void KalStreamHosk::streamWcs(const ZyGePoint3d&, const ZyGePoint3d&) {}
+
+void KalStreamHosk::streamWcs(const ZyGiArc& arc)
+{
+    // Chords within the deviation, in world coordinates.
+    const double sweep = std::min(std::abs(arc.sweep), 2.0 * std::numbers::pi);
+    int chords = kMinimumArcChords;
+    const double deviation = deviationForFacets();
+    if (arc.radius > deviation)
+        chords = std::max(chords, static_cast<int>(std::ceil(sweep / (2.0 * std::acos(1.0 - deviation / arc.radius)))));
+    ZyGePoint3d previous = arc.pointAt(0.0);
+    for (int chord = 1; chord <= chords; ++chord) {
+        const ZyGePoint3d next = arc.pointAt(sweep * chord / chords);
+        streamWcs(previous, next);
+        previous = next;
+    }
+}
+
+void KalStreamHosk::streamWcs(const Moldex::Body& body)
+{
+    // Each edge once, from the face met first; bridges never, edges between facets of one surface not at all.
+    std::set<std::pair<const Moldex::Edge*, const Moldex::Edge*>> drawn;
+    for (const Moldex::Face* face = body.faceList(); face != nullptr; face = face->next()) {
+        const Moldex::Edge* first = face->edgeLoop();
+        const Moldex::Edge* edge = first;
+        while (edge != nullptr) {
+            if (!edge->isBridge() && !edge->isApprox()) {
+                const Moldex::Edge* partner = edge->partner();
+                const auto key = std::minmax(edge, partner != nullptr ? partner : edge);
+                if (drawn.insert(key).second)
+                    streamWcs(Moldex::toHost(edge->startPoint()), Moldex::toHost(edge->endPoint()));
+            }
+            edge = edge->next();
+            if (edge == first)
+                break;
+        }
+    }
+}
+
+void KalStreamHosk::streamWcs(const ZyGiText&) {}
+
+void KalStreamHosk::streamWcs(const ZyGiHatch&) {}
+
+void KalStreamHosk::pushXform(const ZyGeMatrix3d& transform)
+{
+    m_transforms.push_back(m_transforms.back() * transform);
+}
+
+bool KalStreamHosk::popXform()
+{
+    return popAbove(m_transforms, std::max<std::size_t>(m_floor.transforms, 1));
+}
+
+ZyGeMatrix3d KalStreamHosk::inverseXform() const
+{
+    return currentXform().inverse();
+}
+
+void KalStreamHosk::pushEnt(const ZyDbEntity* entity)
+{
+    m_entities.push_back(entity);
+}
+
+bool KalStreamHosk::popEnt()
+{
+    return popAbove(m_entities, m_floor.entities);
+}
+
+void KalStreamHosk::pushViewSet(std::vector<ZyDbObjectId> representations)
+{
+    m_viewSets.push_back(std::move(representations));
+}
+
+bool KalStreamHosk::popViewSet()
+{
+    return popAbove(m_viewSets, m_floor.viewSets);
+}
+
+void KalStreamHosk::setViewDir(const ZyGeVector3d& direction)
+{
+    if (!direction.isZeroLength())
+        m_viewDirection = direction.normal();
+}
+
+void KalStreamHosk::pushGsMarker(std::int64_t marker)
+{
+    m_markers.push_back(marker);
+}
+
+bool KalStreamHosk::popGsMarker()
+{
+    return popAbove(m_markers, m_floor.markers);
+}
+
+void KalStreamHosk::pushResolved(const ZyGiProperties& properties)
+{
+    m_properties.push_back(properties);
+}
+
+bool KalStreamHosk::pushProperties(const ZyGiProperties& properties)
+{
+    pushResolved(properties);
+    return true;
+}
+
+bool KalStreamHosk::pushProperties(const ZyDbEntity* entity)
+{
+    if (entity == nullptr)
+        return false;
+    ZyGiProperties resolved;
+    const ZyGiProperties byBlock = m_properties.back();
+    const ZyDbLayerFilter filter{m_filterFrozenLayers, m_filterOffLayers};
+    if (!zydbResolveDrawProperties(*entity, m_blockPath.empty() ? nullptr : &byBlock, filter, resolved))
+        return false;
+    pushResolved(resolved);
+    return true;
+}
+
+void KalStreamHosk::pushLayer(ZyDbObjectId layer)
+{
+    ZyGiProperties properties = m_properties.back();
+    properties.layer = layer.asRaw();
+    pushResolved(properties);
+}
+
+void KalStreamHosk::pushColor(const ZyGiColor& color)
+{
+    ZyGiProperties properties = m_properties.back();
+    properties.color = color;
+    pushResolved(properties);
+}
+
+void KalStreamHosk::pushLinetype(const std::string& name)
+{
+    ZyGiProperties properties = m_properties.back();
+    properties.lineType.name = name;
+    pushResolved(properties);
+}
+
+void KalStreamHosk::pushLineTypeScale(double scale)
+{
+    ZyGiProperties properties = m_properties.back();
+    properties.lineTypeScale = scale;
+    pushResolved(properties);
+}
+
+void KalStreamHosk::pushLineWeight(std::int32_t weight)
+{
+    ZyGiProperties properties = m_properties.back();
+    properties.lineWeight = weight;
+    pushResolved(properties);
+}
+
+void KalStreamHosk::pushFillType(ZyGiFillType fill)
+{
+    ZyGiProperties properties = m_properties.back();
+    properties.fillType = fill;
+    pushResolved(properties);
+}
+
+bool KalStreamHosk::popProperties()
+{
+    return popAbove(m_properties, std::max<std::size_t>(m_floor.properties, 1));
+}
+
+ZyGiProperties KalStreamHosk::properties() const
+{
+    ZyGiProperties properties = m_properties.back();
+    properties.blockPath.clear();
+    for (const ZyDbObjectId reference : m_blockPath)
+        properties.blockPath.push_back(reference.asRaw());
+    properties.marker = gsMarker();
+    if (!m_componentName.empty())
+        properties.componentName = m_componentName;
+    return properties;
+}
+
+bool KalStreamHosk::isDragging() const
+{
+    return false;
+}
+
+bool KalStreamHosk::regenAbort() const
+{
+    return false;
+}
+
+bool KalStreamHosk::streamEditorSymbolsAndMarkers() const
+{
+    return false;
+}
+
+bool KalStreamHosk::streamAcceptsComponentAndStyleInfo() const
+{
+    return false;
+}
+
+double KalStreamHosk::deviationForFacets() const
+{
+    return kDefaultDeviation;
+}
+
+void KalStreamHosk::setComponentName(const std::string& name)
+{
+    if (streamAcceptsComponentAndStyleInfo())
+        m_componentName = name;
+}
+
+KalStreamHosk::Depths KalStreamHosk::depths() const
+{
+    return {m_transforms.size(), m_entities.size(),  m_viewSets.size(),       m_markers.size(),
+            m_properties.size(), m_blockPath.size(), m_representations.size()};
+}
+
+void KalStreamHosk::restoreDepths(const Depths& depths)
+{
+    shrinkTo(m_transforms, std::max<std::size_t>(depths.transforms, 1));
+    shrinkTo(m_entities, depths.entities);
+    shrinkTo(m_viewSets, depths.viewSets);
+    shrinkTo(m_markers, depths.markers);
+    shrinkTo(m_properties, std::max<std::size_t>(depths.properties, 1));
+    shrinkTo(m_blockPath, depths.blockPath);
+    shrinkTo(m_representations, depths.representations);
+}
+
+std::vector<ZyDbObjectId> KalStreamHosk::representationsFor(const ZyDbEntity& entity) const
+{
+    // Only the representations of the nearest ancestor class that the set serves draw the entity, so that a
+    // door, which derives from a class with a plan representation of its own, is drawn by the door's alone.
+    std::vector<std::pair<ZyDbObjectId, const ZyRxClass*>> serving;
+    if (m_viewSets.empty())
+        return {};
+    for (const ZyDbObjectId id : m_viewSets.back()) {
+        ZyDbObjectPointer<KalDbDispRep> representation(id, ZyDb::kForRead);
+        if (representation.openStatus() != Hosk::eOk)
+            continue;
+        const ZyRxClass* worksWith = representation->worksWith();
+        if (entity.isA()->isDerivedFrom(worksWith))
+            serving.emplace_back(id, worksWith);
+    }
+    const ZyRxClass* nearest = nullptr;
+    for (const auto& [id, worksWith] : serving)
+        if (nearest == nullptr || worksWith->isDerivedFrom(nearest))
+            nearest = worksWith;
+    std::vector<ZyDbObjectId> found;
+    for (const auto& [id, worksWith] : serving)
+        if (worksWith == nearest)
+            found.push_back(id);
+    return found;
+}
+
+void KalStreamHosk::stream(const ZyDbEntity* entity, bool pushEntityProperties)
+{
+    if (entity == nullptr)
+        return;
+    if (const auto* reference = ZyDbBlockReference::cast(entity)) {
+        streamBlock(reference, pushEntityProperties);
+        return;
+    }
+    DrawScope scope(*this);
+    m_insertionXform = currentXform();
+    pushEnt(entity);
+    if (pushEntityProperties && !pushProperties(entity))
+        return;
+    if (KalDbEntity::cast(entity) == nullptr) {
+        streamHostEntity(*entity);
+        return;
+    }
+    // Each representation starts from the same depths; the first one's pushes never reach the second.
+    m_floor = depths();
+    for (const ZyDbObjectId representation : representationsFor(*entity)) {
+        scope.restart();
+        drawWithRepresentation(*entity, representation);
+    }
+}
+
+void KalStreamHosk::drawWithRepresentation(const ZyDbEntity& entity, ZyDbObjectId representationId)
+{
+    ZyDbObjectPointer<KalDbDispRep> representation(representationId, ZyDb::kForRead);
+    if (representation.openStatus() != Hosk::eOk)
+        return;
+    const KalDbDispRep* rep = representation.object();
+    std::unique_ptr<KalDispRepTData> data = rep->createTransientData();
+    m_representations.push_back(rep);
+    // postDraw runs however the draw ends, since a failed preDraw may leave objects open.
+    struct PostDraw {
+        const KalDbDispRep* rep;
+        const ZyDbEntity* entity;
+        KalStreamHosk* stream;
+        KalDispRepTData* data;
+        ~PostDraw() { rep->postDraw(entity, *stream, data); }
+    } postDraw{rep, &entity, this, data.get()};
+    const Hosk::ErrorStatus status = rep->preDraw(&entity, *this, data.get());
+    if (status == Hosk::eOk)
+        static_cast<void>(rep->draw(&entity, *this, data.get()));
+    else if (status != Hosk::eSkipDraw && streamEditorSymbolsAndMarkers())
+        // Before unwinding: the symbol relies on what the failed preDraw left pushed.
+        rep->drawBrokenSymbol(&entity, *this, data.get());
+}
+
+void KalStreamHosk::streamHostEntity(const ZyDbEntity& entity)
+{
+    if (const auto* solid = ZyDb3dSolid::cast(&entity)) {
+        if (!solid->isNull())
+            stream(solid->body());
+        return;
+    }
+    KalGiStreamSink sink(*this);
+    ZyGiViewport viewport;
+    static_cast<void>(viewport.setViewDirection(m_viewDirection));
+    ZyGiDrawContext context(sink, viewport);
+    context.pushModelTransform(currentXform());
+    entity.draw(context);
+}
+
+void KalStreamHosk::streamBlock(const ZyDbBlockReference* reference, bool pushEntityProperties)
+{
+    if (reference == nullptr)
+        return;
+    const ZyDbObjectId self = reference->objectId();
+    // A block that holds a reference to itself stops at the second visit of that reference.
+    if (!self.isNull() && std::find(m_blockPath.begin(), m_blockPath.end(), self) != m_blockPath.end())
+        return;
+    DrawScope scope(*this);
+    m_insertionXform = currentXform();
+    pushEnt(reference);
+    if (pushEntityProperties && !pushProperties(reference))
+        return;
+    ZyGePoint3d blockOrigin;
+    std::vector<ZyDbObjectId> entityIds;
+    {
+        ZyDbObjectPointer<ZyDbBlockTableRecord> block(reference->blockTableRecord(), ZyDb::kForRead);
+        if (block.openStatus() != Hosk::eOk)
+            return;
+        blockOrigin = block->origin();
+        entityIds = block->entityIds();
+    }
+    pushXform(reference->blockTransform() * ZyGeMatrix3d::translation(ZyGePoint3d::kOrigin - blockOrigin));
+    m_blockPath.push_back(self);
+    for (const ZyDbObjectId entityId : entityIds) {
+        if (regenAbort())
+            break;
+        if (entityId.isErased())
+            continue;
+        ZyDbObjectPointer<ZyDbEntity> entity(entityId, ZyDb::kForRead);
+        if (entity.openStatus() == Hosk::eOk)
+            stream(entity.object(), true);
+    }
+}

@@ -1,0 +1,191 @@
+// The base of every draw stream. Display is also the geometry query: graphics, extents, curves and bodies all
+// run the same representations, each into a subclass of this stream, with no screen.
+//
+// A stream call maps model geometry by the current transform to world coordinates and hands it to a virtual
+// streamWcs. By default arcs, point lists and body edges reduce to streamWcs of two points, so a subclass that
+// overrides only that one sees everything. Every argument may change as soon as a call returns, so a stream
+// copies what it keeps.
+//
+// All draw state lives in the stream: the stacks below and the state of the entity being drawn. Draws nest, on
+// this stream or another, even for the same entity inside its own preDraw.
+#pragma once
+
+#include "ZyGeMatrix3d.h"
+#include "ZyGePoint3d.h"
+#include "ZyGeVector3d.h"
+#include "ZyGiPrimitives.h"
+#include "ZyGiTypes.h"
+
+#include "ZyDbObjectId.h"
+#include "ZyRxObject.h"
+#include "ZyRxRegistration.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class KalDbDispRep;
+class ZyDbBlockReference;
+class ZyDbDatabase;
+class ZyDbEntity;
+
+namespace Moldex {
+class Body;
+}
+
+// How a point list is meant; it never changes the geometry.
+enum class KalPointListType : std::int32_t {
+    kOutline = 0,
+    kLines = 1,
+    kFace = 4,
+};
+
+class KalStreamHosk : public ZyRxObject {
+public:
+    ZYRX_DECLARE_MEMBERS(KalStreamHosk);
+
+    // The drawing is the one whose entities are drawn; without one, each entity's own drawing is used.
+    explicit KalStreamHosk(ZyDbDatabase* database = nullptr);
+    ~KalStreamHosk() override;
+    KalStreamHosk(const KalStreamHosk&) = delete;
+    KalStreamHosk& operator=(const KalStreamHosk&) = delete;
+
+    ZyDbDatabase* database() const { return m_database; }
+    void setDatabase(ZyDbDatabase* database) { m_database = database; }
+
+    // Geometry in the current coordinates.
+    void stream(const ZyGePoint3d& start, const ZyGePoint3d& end);
+    void stream(std::span<const ZyGePoint3d> points, bool closed, KalPointListType type = KalPointListType::kLines,
+                const ZyGeVector3d& normal = ZyGeVector3d(0.0, 0.0, 1.0));
+    void stream(const ZyGiArc& arc);
+    void stream(const ZyGePoint3d& center, const ZyGeVector3d& normal, double radius);
+    void stream(const Moldex::Body& body);
+    void streamText(const ZyGiText& text);
+    // A hatch whose loops are in the current coordinates; the stack alone places it.
+    void streamHatch(const ZyGiHatch& hatch);
+
+    // Draws an entity through the representations that the current view set holds for it (a host entity draws
+    // itself). True for pushEntityProperties pushes the entity's own properties; false keeps the current ones.
+    // The entity becomes current either way. Every stack comes back to its depth, also after an exception.
+    virtual void stream(const ZyDbEntity* entity, bool pushEntityProperties);
+    // Draws a block reference's block with its placement and itself on the block path pushed; a reference that
+    // is already being drawn is not entered again.
+    virtual void streamBlock(const ZyDbBlockReference* reference, bool pushEntityProperties);
+
+    // World geometry, after transform and masks. The defaults reduce everything to two-point streamWcs, which
+    // draws nothing.
+    virtual void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end);
+    virtual void streamWcs(const ZyGiArc& arc);
+    virtual void streamWcs(const Moldex::Body& body);
+    virtual void streamWcs(const ZyGiText& text);
+    virtual void streamWcs(const ZyGiHatch& hatch);
+
+    // Transforms. A later push acts first: pushing M, S, T places geometry by M·S·T.
+    void pushXform(const ZyGeMatrix3d& transform);
+    bool popXform();
+    const ZyGeMatrix3d& currentXform() const { return m_transforms.back(); }
+    ZyGeMatrix3d inverseXform() const;
+    // The current transform as it stood when the current entity's stream call began; a bare pushEnt leaves it.
+    const ZyGeMatrix3d& insertionXform() const { return m_insertionXform; }
+
+    // The entity stack; the top is the current entity.
+    void pushEnt(const ZyDbEntity* entity);
+    bool popEnt();
+    const ZyDbEntity* ent() const { return m_entities.empty() ? nullptr : m_entities.back(); }
+
+    // View sets, as the ids of their representations in set order.
+    virtual void pushViewSet(std::vector<ZyDbObjectId> representations);
+    bool popViewSet();
+    bool hasViewSet() const { return !m_viewSets.empty(); }
+    // The representation drawing now, or null.
+    const KalDbDispRep* viewRep() const { return m_representations.empty() ? nullptr : m_representations.back(); }
+    // The direction from the model at the viewer.
+    const ZyGeVector3d& viewDir() const { return m_viewDirection; }
+    void setViewDir(const ZyGeVector3d& direction);
+
+    // Selection markers; 0 means none.
+    void pushGsMarker(std::int64_t marker);
+    bool popGsMarker();
+    std::int64_t gsMarker() const { return m_markers.empty() ? 0 : m_markers.back(); }
+
+    // Properties. Every form pushes on one stack and a pop ignores its argument. pushProperties of an entity
+    // answers false and pushes nothing for an invisible entity or one on a filtered layer; the caller then does
+    // not pop.
+    virtual bool pushProperties(const ZyGiProperties& properties);
+    virtual bool pushProperties(const ZyDbEntity* entity);
+    virtual void pushLayer(ZyDbObjectId layer);
+    virtual void pushColor(const ZyGiColor& color);
+    virtual void pushLinetype(const std::string& name);
+    virtual void pushLineTypeScale(double scale);
+    virtual void pushLineWeight(std::int32_t weight);
+    virtual void pushFillType(ZyGiFillType fill);
+    bool popProperties();
+    // The properties on top, with the current entity, block path and marker.
+    ZyGiProperties properties() const;
+
+    // The block references through which the current entity is drawn, outermost first.
+    const std::vector<ZyDbObjectId>& blockRefPath() const { return m_blockPath; }
+
+    // Layers that are frozen or off hide their entities unless the filter is switched off.
+    bool filterFrozenLayers() const { return m_filterFrozenLayers; }
+    void setFilterFrozenLayers(bool filter) { m_filterFrozenLayers = filter; }
+    bool filterOffLayers() const { return m_filterOffLayers; }
+    void setFilterOffLayers(bool filter) { m_filterOffLayers = filter; }
+
+    // Queries, false by default.
+    virtual bool isDragging() const;
+    virtual bool regenAbort() const;
+    virtual bool streamEditorSymbolsAndMarkers() const;
+    virtual bool streamAcceptsComponentAndStyleInfo() const;
+    // The chord deviation for curves that must become lines, in drawing units.
+    virtual double deviationForFacets() const;
+
+    // The component name that goes with what is drawn; only a stream that accepts component information
+    // keeps it.
+    void setComponentName(const std::string& name);
+    const std::string& componentName() const { return m_componentName; }
+
+    // The depth of every stack, as an entity draw records and restores it.
+    struct Depths {
+        std::size_t transforms = 0;
+        std::size_t entities = 0;
+        std::size_t viewSets = 0;
+        std::size_t markers = 0;
+        std::size_t properties = 0;
+        std::size_t blockPath = 0;
+        std::size_t representations = 0;
+    };
+    Depths depths() const;
+    // Pops every stack down to the depths; a stack already lower stays as it is.
+    void restoreDepths(const Depths& depths);
+
+protected:
+    // The representations that draw the entity now: those of the top view set that work with its class.
+    virtual std::vector<ZyDbObjectId> representationsFor(const ZyDbEntity& entity) const;
+    // What a host entity, which has no representations, is drawn with.
+    void streamHostEntity(const ZyDbEntity& entity);
+
+private:
+    class DrawScope;
+    void drawWithRepresentation(const ZyDbEntity& entity, ZyDbObjectId representation);
+    void pushResolved(const ZyGiProperties& properties);
+    bool transformIsSimilarity() const;
+    void streamTessellatedArc(const ZyGiArc& arc);
+
+    ZyDbDatabase* m_database;
+    std::vector<ZyGeMatrix3d> m_transforms;
+    ZyGeMatrix3d m_insertionXform;
+    std::vector<const ZyDbEntity*> m_entities;
+    std::vector<std::vector<ZyDbObjectId>> m_viewSets;
+    std::vector<const KalDbDispRep*> m_representations;
+    std::vector<std::int64_t> m_markers;
+    std::vector<ZyGiProperties> m_properties;
+    std::vector<ZyDbObjectId> m_blockPath;
+    // Pops below these depths are ignored: they belong to the draw that encloses the current one.
+    Depths m_floor;
+    ZyGeVector3d m_viewDirection{0.0, 0.0, 1.0};
+    std::string m_componentName;
+    bool m_filterFrozenLayers = true;
+    bool m_filterOffLayers = true;
+};

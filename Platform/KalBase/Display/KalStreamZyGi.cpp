@@ -1,0 +1,77 @@
+#include "Display/KalStreamZyGi.h"
+
+#include "ZyDbBodyShell.h"
+
+#include "ZyGiDrawContext.h"
+#include "ZyGiSink.h"
+#include "ZyGiViewport.h"
+
+ZYRX_DEFINE_MEMBERS(KalStreamZyGi, KalStreamHosk, ZyRxClassSpec::shortForm());
+
+KalStreamZyGi::KalStreamZyGi(ZyGiDrawContext& context, ZyDbDatabase* database)
+    : KalStreamHosk(database), m_context(&context)
+{
+    setViewDir(context.viewport().viewDirection());
+    static_cast<void>(pushProperties(context.properties()));
+}
+
+ZyGiProperties KalStreamZyGi::sinkProperties() const
+{
+    ZyGiProperties resolved = properties();
+    ZyGiBlockPath path = m_context->blockPath();
+    path.insert(path.end(), resolved.blockPath.begin(), resolved.blockPath.end());
+    resolved.blockPath = std::move(path);
+    return resolved;
+}
+
+void KalStreamZyGi::streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end)
+{
+    m_context->sink().line(start, end, sinkProperties());
+}
+
+void KalStreamZyGi::streamWcs(const ZyGiArc& arc)
+{
+    m_context->sink().arc(arc, sinkProperties());
+}
+
+void KalStreamZyGi::streamWcs(const Moldex::Body& body)
+{
+    const ZyGiShell shell = zydbBodyShell(body);
+    if (!shell.faceSizes.empty())
+        m_context->sink().shell(shell, sinkProperties());
+}
+
+void KalStreamZyGi::streamWcs(const ZyGiText& text)
+{
+    m_context->sink().text(text, sinkProperties());
+}
+
+void KalStreamZyGi::streamWcs(const ZyGiHatch& hatch)
+{
+    m_context->sink().hatch(hatch, sinkProperties());
+}
+
+bool KalStreamZyGi::isDragging() const
+{
+    return m_context->isDragging();
+}
+
+bool KalStreamZyGi::regenAbort() const
+{
+    return m_context->regenAbort();
+}
+
+bool KalStreamZyGi::streamEditorSymbolsAndMarkers() const
+{
+    return true;
+}
+
+bool KalStreamZyGi::streamAcceptsComponentAndStyleInfo() const
+{
+    return true;
+}
+
+double KalStreamZyGi::deviationForFacets() const
+{
+    return m_context->deviation();
+}

@@ -1,0 +1,38 @@
+// The stream that feeds the host's graphics: what the representations draw reaches the draw context's sink
+// in world coordinates with the stream's properties, the block path and the component name. It alone has a
+// viewport-draw context, shows editor symbols and takes component names. Its view direction is the
+// viewport's.
+#pragma once
+
+#include "Display/KalStreamHosk.h"
+
+class ZyGiDrawContext;
+
+class KalStreamZyGi : public KalStreamHosk {
+public:
+    ZYRX_DECLARE_MEMBERS(KalStreamZyGi);
+
+    // The context is not owned and outlives the stream. Its block path and properties are where the
+    // stream's own begin.
+    KalStreamZyGi(ZyGiDrawContext& context, ZyDbDatabase* database = nullptr);
+
+    ZyGiDrawContext& viewportDrawContext() const { return *m_context; }
+
+    void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override;
+    void streamWcs(const ZyGiArc& arc) override;
+    void streamWcs(const Moldex::Body& body) override;
+    void streamWcs(const ZyGiText& text) override;
+    void streamWcs(const ZyGiHatch& hatch) override;
+
+    bool isDragging() const override;
+    bool regenAbort() const override;
+    bool streamEditorSymbolsAndMarkers() const override;
+    bool streamAcceptsComponentAndStyleInfo() const override;
+    double deviationForFacets() const override;
+
+private:
+    // The stream's properties with the context's block path in front of the stream's own.
+    ZyGiProperties sinkProperties() const;
+
+    ZyGiDrawContext* m_context;
+};

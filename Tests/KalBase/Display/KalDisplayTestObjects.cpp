@@ -1,0 +1,113 @@
+#include "KalDisplayTestObjects.h"
+
+#include "Display/KalStreamHosk.h"
+
+#include "Moldex/Body.h"
+#include "Moldex/HostConversions.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr auto kEntitySpec = ZyRxClassSpec::longForm(0, 0, 0, L"KAL_TEST_DISPLAY_BOX", L"")
+                                 .withConstructor()
+                                 .withVersions(KalVersion::kCurrent, KalVersion::kCurrent);
+constexpr auto kRepSpec = ZyRxClassSpec::longForm(0, 0, 0, L"KAL_TEST_DISP_REP", L"")
+                              .withConstructor()
+                              .withVersions(KalVersion::kCurrent, KalVersion::kCurrent);
+
+const KalDbTestBox& boxOf(const ZyDbEntity* entity)
+{
+    return *KalDbTestBox::cast(entity);
+}
+
+void record(const KalStreamHosk& stream)
+{
+    KalDisplayJournal::get().insertionXforms.push_back(stream.insertionXform());
+    KalDisplayJournal::get().currentXforms.push_back(stream.currentXform());
+}
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(KalDbTestBox, KalDbEntity, kEntitySpec);
+KAL_DEFINE_MEMBERS(KalDbTestDoor, KalDbTestBox, kEntitySpec);
+KAL_DEFINE_MEMBERS(KalDbTestPlanRep, KalDbDispRep, kRepSpec);
+KAL_DEFINE_MEMBERS(KalDbTestModelRep, KalDbDispRep, kRepSpec);
+KAL_DEFINE_MEMBERS(KalDbTestDoorRep, KalDbDispRep, kRepSpec);
+
+KalDisplayJournal& KalDisplayJournal::get()
+{
+    static KalDisplayJournal journal;
+    return journal;
+}
+
+const ZyRxClass* KalDbTestPlanRep::worksWith() const
+{
+    return KalDbTestBox::desc();
+}
+
+bool KalDbTestPlanRep::draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData*) const
+{
+    // The footprint in the entity's own coordinates, placed by the insertion transformation that the stream
+    // already holds: nothing is pushed for the location, which is added here.
+    const KalDbTestBox& box = boxOf(entity);
+    const ZyGePoint3d& at = box.location;
+    const ZyGePoint3d corners[] = {at, at + ZyGeVector3d(box.size.x, 0, 0),
+                                   at + ZyGeVector3d(box.size.x, box.size.y, 0), at + ZyGeVector3d(0, box.size.y, 0)};
+    record(stream);
+    stream.stream(corners, true, KalPointListType::kOutline);
+    ++KalDisplayJournal::get().draws;
+    return true;
+}
+
+void KalDbTestPlanRep::postDraw(const ZyDbEntity*, KalStreamHosk&, KalDispRepTData*) const
+{
+    ++KalDisplayJournal::get().postDraws;
+}
+
+const ZyRxClass* KalDbTestModelRep::worksWith() const
+{
+    return KalDbTestBox::desc();
+}
+
+bool KalDbTestModelRep::draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData*) const
+{
+    const KalDbTestBox& box = boxOf(entity);
+    record(stream);
+    stream.stream(Moldex::Body::box(Moldex::toMoldex(box.location), Moldex::toMoldex(box.size)));
+    ++KalDisplayJournal::get().draws;
+    return true;
+}
+
+const ZyRxClass* KalDbTestDoorRep::worksWith() const
+{
+    return KalDbTestDoor::desc();
+}
+
+Hosk::ErrorStatus KalDbTestDoorRep::preDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData*) const
+{
+    // The door places itself first, then finds what it needs; the broken symbol relies on that placement.
+    stream.pushXform(ZyGeMatrix3d::translation(boxOf(entity).location - ZyGePoint3d::kOrigin));
+    switch (failure) {
+    case Failure::kStyleMissing:
+        return Hosk::eKeyNotFound;
+    case Failure::kSkip:
+        return Hosk::eSkipDraw;
+    case Failure::kThrowInDraw:
+        break;
+    }
+    return Hosk::eOk;
+}
+
+bool KalDbTestDoorRep::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRepTData*) const
+{
+    stream.pushXform(ZyGeMatrix3d::translation({1, 1, 1}));
+    stream.pushGsMarker(1);
+    stream.pushColor({});
+    throw std::runtime_error("door geometry failed");
+}
+
+void KalDbTestDoorRep::postDraw(const ZyDbEntity*, KalStreamHosk&, KalDispRepTData*) const
+{
+    ++KalDisplayJournal::get().postDraws;
+}

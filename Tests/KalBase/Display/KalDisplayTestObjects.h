@@ -1,0 +1,72 @@
+// Small stand-ins for the module's walls and doors and their representations. A test wall is a box placed
+// at its location: its plan representation draws the outline of its footprint and its model representation
+// the box as a body. A test door's plan representation pushes the door's placement in preDraw and then fails
+// the way a door does whose style cannot be opened, or throws in draw, as the test asks.
+#pragma once
+
+#include "Display/KalDbDispRep.h"
+#include "Objects/KalDbEntity.h"
+
+#include "ZyGePoint3d.h"
+#include "ZyGeVector3d.h"
+
+#include <vector>
+
+class KalDbTestBox : public KalDbEntity {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbTestBox);
+
+    KalDbTestBox() : KalDbEntity(true) {}
+    KalDbTestBox(const ZyGePoint3d& location, const ZyGeVector3d& size)
+        : KalDbEntity(true), location(location), size(size)
+    {
+    }
+
+    ZyGePoint3d location;
+    ZyGeVector3d size{120.0, 6.0, 120.0};
+};
+
+class KalDbTestDoor : public KalDbTestBox {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbTestDoor);
+    using KalDbTestBox::KalDbTestBox;
+};
+
+// What the representations saw, for the tests to read.
+struct KalDisplayJournal {
+    int postDraws = 0;
+    int draws = 0;
+    std::vector<ZyGeMatrix3d> insertionXforms;
+    std::vector<ZyGeMatrix3d> currentXforms;
+
+    static KalDisplayJournal& get();
+    static void reset() { get() = {}; }
+};
+
+class KalDbTestPlanRep : public KalDbDispRep {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbTestPlanRep);
+    const ZyRxClass* worksWith() const override;
+    bool draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+    void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+};
+
+class KalDbTestModelRep : public KalDbDispRep {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbTestModelRep);
+    const ZyRxClass* worksWith() const override;
+    bool draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+};
+
+class KalDbTestDoorRep : public KalDbDispRep {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbTestDoorRep);
+    enum class Failure { kStyleMissing, kSkip, kThrowInDraw };
+    inline static Failure failure = Failure::kStyleMissing;
+
+    const ZyRxClass* worksWith() const override;
+    [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
+                                            KalDispRepTData* data) const override;
+    bool draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+    void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+};
