@@ -2,6 +2,7 @@
 
 #include "ZyDbDatabase.h"
 #include "ZyDbEntityFiling.h"
+#include "ZyDbHostApplicationServices.h"
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbOpen.h"
 #include "ZyDbPmfFiler.h"
@@ -11,9 +12,14 @@
 
 namespace {
 
+// The given drawing, else the entity's own, else the working drawing (which may be null).
 ZyDbDatabase* databaseFor(const ZyDbEntity& entity, ZyDbDatabase* given)
 {
-    return given != nullptr ? given : entity.database();
+    if (given != nullptr)
+        return given;
+    if (entity.database() != nullptr)
+        return entity.database();
+    return zydbHostApplicationServices()->workingDatabase();
 }
 
 } // namespace

@@ -30,7 +30,7 @@ public:
     // The layer's name, or an empty text when the layer does not open.
     std::wstring layer() const;
     [[nodiscard]] Hosk::ErrorStatus setLayer(ZyDbObjectId layerId);
-    // 22 when the entity's drawing has no layer of that name, or when it lies in no drawing.
+    // 22 when the drawing has no layer of that name; an entity in no drawing looks in the working drawing.
     [[nodiscard]] Hosk::ErrorStatus setLayer(const wchar_t* layerName);
 
     // The colour index: 0 by block, 256 by layer, 1 to 255 the palette.
@@ -49,7 +49,7 @@ public:
     [[nodiscard]] Hosk::ErrorStatus setVisibility(ZyDb::Visibility visibility);
 
     // The drawing's current layer, colour by layer, line type by layer, line weight by layer and scale 1. The
-    // drawing is the given one, else the entity's own; with none nothing changes.
+    // drawing is the given one, else the entity's own, else the working drawing; with none nothing changes.
     void setDatabaseDefaults(ZyDbDatabase* database = nullptr);
     // Layer, colour, line type, line type scale, line weight and visibility of the other entity.
     [[nodiscard]] Hosk::ErrorStatus setPropertiesFrom(const ZyDbEntity* other);

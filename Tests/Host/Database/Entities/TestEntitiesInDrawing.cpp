@@ -5,6 +5,7 @@
 #include "ZyDbBlockReference.h"
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbCircle.h"
+#include "ZyDbHostApplicationServices.h"
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbLine.h"
 #include "ZyDbMText.h"
@@ -213,6 +214,28 @@ TEST(EntitiesInDrawing, EveryEntityClassCopiesAndSurvivesSaveAndReopen)
     std::vector<std::uint8_t> again;
     ASSERT_EQ(reopened.writeToBytes(again), Hosk::eOk);
     EXPECT_EQ(again, bytes);
+}
+
+} // namespace
+
+namespace {
+
+TEST(EntitiesInDrawing, AnEntityInNoDrawingTakesTheWorkingDrawingsDefaults)
+{
+    ZyDbDatabase drawing;
+    const ZyDbObjectId walls = addLayer(drawing, L"Walls", false);
+    ZyDbHostApplicationServices* services = zydbHostApplicationServices();
+    ZyDbDatabase* previous = services->workingDatabase();
+    services->setWorkingDatabase(&drawing);
+    ZyDbLine line({0, 0, 0}, {1, 0, 0});
+    line.setDatabaseDefaults();
+    EXPECT_EQ(line.layerId(), drawing.layerZero());
+    EXPECT_EQ(line.linetypeId(), drawing.byLayerLinetype());
+    EXPECT_EQ(line.setLayer(L"Walls"), Hosk::eOk);
+    EXPECT_EQ(line.layerId(), walls);
+    services->setWorkingDatabase(nullptr);
+    EXPECT_EQ(line.setLayer(L"0"), Hosk::eKeyNotFound);
+    services->setWorkingDatabase(previous);
 }
 
 } // namespace
