@@ -316,3 +316,19 @@ TEST(Construction, FullValidityFindsSelfIntersection)
     apart.combine(Body::box({1, 0, 0}, {1, 1, 1})); // touching faces do not cross
     EXPECT_TRUE(apart.isValid(-1));
 }
+
+TEST(Construction, ConeAndSphere)
+{
+    // A cone over a 16-gon of radius 10, height 6: a third of base area times height.
+    const Body cone = Body::cone({0, 0, 0}, {0, 0, 6}, 10, 16);
+    EXPECT_EQ(cone.faceCount(), 17);
+    EXPECT_NEAR(cone.volume(), 8 * 100 * std::sin(M_PI / 8) * 6 / 3, 1e-9);
+    EXPECT_TRUE(cone.isValid(-1));
+    const Body sphere = Body::sphere({1, 2, 3}, 10, 16);
+    EXPECT_TRUE(sphere.isValid(-1));
+    EXPECT_EQ(sphere.faceCount(), 16 * 8);
+    // Inside the true sphere and close to it.
+    EXPECT_LT(sphere.volume(), 4.0 / 3 * M_PI * 1000);
+    EXPECT_GT(sphere.volume(), 0.9 * 4.0 / 3 * M_PI * 1000);
+    EXPECT_EQ(sphere.surfaceCount(), 1);
+}

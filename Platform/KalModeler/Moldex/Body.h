@@ -129,6 +129,10 @@ public:
     static Body convexHull(const Body& body);
     // A cylinder of the radius about the axis from the base centre along the vector, with the facets per turn.
     static Body cylinder(const Point3d& baseCentre, const Vector3d& axis, double radius, int facetCount);
+    // A cone from a base circle to the apex at the end of the axis vector; its facets share one smooth surface.
+    static Body cone(const Point3d& baseCentre, const Vector3d& axis, double radius, int facetCount);
+    // A sphere faceted by rings of latitude and meridians, facetCount per full circle; one smooth surface.
+    static Body sphere(const Point3d& centre, double radius, int facetCount);
 
     // Gathers the other body's faces into this one without intersecting them.
     void combine(const Body& other);

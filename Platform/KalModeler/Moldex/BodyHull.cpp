@@ -138,4 +138,46 @@ Body Body::cylinder(const Point3d& baseCentre, const Vector3d& axis, double radi
     return extrusion(&start, data, 1, axis, axis);
 }
 
+Body Body::cone(const Point3d& baseCentre, const Vector3d& axis, double radius, int facetCount)
+{
+    if (!(radius > gEpsAbs) || axis.isNull() || !baseCentre.isFinite() || !axis.isFinite())
+        throw ErrorCode(ErrorCode::kInvalidInput);
+    const Circle3d base(baseCentre, axis, radius);
+    const Point3d start = baseCentre + axis.perpendicular() * radius;
+    std::vector<Point3d> points = arcFacetPoints(base, start, start, facetCount);
+    points.insert(points.begin(), start);
+    points.push_back(baseCentre + axis);
+    Body cone = convexHull(points);
+    Surface* smooth = cone.addSurface(std::make_unique<UnspecifiedSurface>());
+    for (Face* face = cone.firstFace_; face; face = face->next_)
+        if (std::fabs(face->plane().normal % axis.normalized()) < 1 - gEpsNor)
+            face->surface_ = smooth;
+    cone.setAEFAndBEFFlags();
+    return cone;
+}
+
+Body Body::sphere(const Point3d& centre, double radius, int facetCount)
+{
+    if (!(radius > gEpsAbs) || !centre.isFinite())
+        throw ErrorCode(ErrorCode::kInvalidInput);
+    const int around = facetCount >= 3 ? facetCount : kDefaultFacetCount;
+    const int rings = std::max(2, around / 2);
+    std::vector<Point3d> points{centre + Vector3d(0, 0, radius), centre - Vector3d(0, 0, radius)};
+    for (int ring = 1; ring < rings; ++ring) {
+        const double polar = M_PI * ring / rings;
+        for (int k = 0; k < around; ++k) {
+            const double azimuth = 2 * M_PI * k / around;
+            points.push_back(centre + Vector3d(std::sin(polar) * std::cos(azimuth), std::sin(polar) * std::sin(azimuth),
+                                               std::cos(polar)) *
+                                          radius);
+        }
+    }
+    Body sphere = convexHull(points);
+    Surface* smooth = sphere.addSurface(std::make_unique<UnspecifiedSurface>());
+    for (Face* face = sphere.firstFace_; face; face = face->next_)
+        face->surface_ = smooth;
+    sphere.setAEFAndBEFFlags();
+    return sphere;
+}
+
 } // namespace Moldex
