@@ -61,6 +61,10 @@ Hosk::ErrorStatus ZyDbPmfFiler::get(void* data, std::size_t count)
     if (m_status == Hosk::eOk && count > bytesRemaining()) {
         m_status = Hosk::eEndOfData;
     }
+    if (count == 0) {
+        // An empty item may come with no buffer at all; there is nothing to copy or clear.
+        return m_status;
+    }
     if (m_status != Hosk::eOk) {
         std::memset(data, 0, count);
         return m_status;
