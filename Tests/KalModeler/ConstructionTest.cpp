@@ -332,3 +332,26 @@ TEST(Construction, ConeAndSphere)
     EXPECT_GT(sphere.volume(), 0.9 * 4.0 / 3 * M_PI * 1000);
     EXPECT_EQ(sphere.surfaceCount(), 1);
 }
+
+TEST(Construction, BulgeCircleAndExpandedPolygon)
+{
+    Circle3d circle;
+    ASSERT_TRUE(bulgeToCircle({0, 0, 0}, {2, 0, 0}, 1, {0, 0, 1}, circle)); // a half turn
+    EXPECT_NEAR(circle.center.x, 1, 1e-12);
+    EXPECT_NEAR(circle.center.y, 0, 1e-12);
+    EXPECT_NEAR(circle.radius, 1, 1e-12);
+    EXPECT_FALSE(bulgeToCircle({0, 0, 0}, {2, 0, 0}, 0, {0, 0, 1}, circle));
+    // The half turn from (0, 0) runs below the chord through the facet points at 225°, 270° and 315°.
+    PolygonVertexData half;
+    half.kind = PolygonVertexData::kBulge;
+    half.bulge = 1;
+    half.facetCount = 8;
+    const PolygonVertexData* data[] = {&half, nullptr};
+    const Point3d points[] = {{0, 0, 0}, {2, 0, 0}};
+    const ExpandedPolygon expanded = expandAugmentedPolygonToSimplePolygon(points, data, 2, {0, 0, 1});
+    ASSERT_EQ(expanded.points.size(), 5u);
+    EXPECT_NEAR(expanded.points[2].y, -1, 1e-12);
+    EXPECT_EQ(expanded.arcOf[1], 0);
+    EXPECT_EQ(expanded.arcOf[4], -1);
+    EXPECT_EQ(expanded.segmentOf[4], 1);
+}

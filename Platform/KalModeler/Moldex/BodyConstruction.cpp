@@ -194,52 +194,21 @@ Body Body::extrusion(const Point3d* points, const PolygonVertexData* const* vert
         polygonNormal = vector;
 
     // The polygon with its arcs as facets; per edge the input segment and the arc it lies on, or -1.
-    struct Arc {
-        Circle3d circle;
-        int facets;
-    };
-    std::vector<Arc> arcs;
-    std::vector<Point3d> cycle;
-    std::vector<int> segmentOf, arcOf;
-    auto append = [&](const Point3d& p, int segment, int arc) {
-        if (!cycle.empty() && cycle.back().isEqual(p)) {
-            segmentOf.back() = segment;
-            arcOf.back() = arc;
-            return;
-        }
-        cycle.push_back(p);
-        segmentOf.push_back(segment);
-        arcOf.push_back(arc);
-    };
-    for (int i = 0; i < count; ++i) {
-        const Point3d& start = given[static_cast<std::size_t>(i)];
-        const Point3d& end = given[static_cast<std::size_t>((i + 1) % count)];
-        Circle3d circle;
-        const PolygonVertexData* data = vertexData[i];
-        if (!data || !arcCircle(*data, start, end, polygonNormal, circle)) {
-            append(start, i, -1);
-            continue;
-        }
-        const int arc = static_cast<int>(arcs.size());
-        arcs.push_back({circle, data->facetCount});
-        append(start, i, arc);
-        for (const Point3d& p : arcFacetPoints(circle, start, end, data->facetCount))
-            append(p, i, arc);
-    }
-    while (cycle.size() > 1 && cycle.back().isEqual(cycle.front())) {
-        cycle.pop_back();
-        segmentOf.pop_back();
-        arcOf.pop_back();
-    }
+    const ExpandedPolygon expanded = expandAugmentedPolygonToSimplePolygon(points, vertexData, count, polygonNormal);
+    const std::vector<Point3d>& cycle = expanded.points;
+    const std::vector<int>& segmentOf = expanded.segmentOf;
+    const std::vector<int>& arcOf = expanded.arcOf;
     Body body = extrusion(cycle.data(), static_cast<int>(cycle.size()), polygonNormal, vector);
 
     // The side faces come first, one per edge that is not a bridge, in cycle order.
     std::vector<Surface*> surfaces;
-    for (const Arc& arc : arcs) {
-        const bool alongAxis = vector.isParallel(arc.circle.normal);
+    for (std::size_t arc = 0; arc < expanded.circles.size(); ++arc) {
+        const Circle3d& circle = expanded.circles[arc];
+        const int facets = expanded.facetCounts[arc];
+        const bool alongAxis = vector.isParallel(circle.normal);
         surfaces.push_back(alongAxis ? body.addSurface(std::make_unique<CylinderSurface>(
-                                           Line3d(arc.circle.center, arc.circle.normal), arc.circle.radius,
-                                           arc.facets >= 3 ? arc.facets : kDefaultFacetCount))
+                                           Line3d(circle.center, circle.normal), circle.radius,
+                                           facets >= 3 ? facets : kDefaultFacetCount))
                                      : body.addSurface(std::make_unique<UnspecifiedSurface>()));
     }
     const std::vector<bool> bridge = bridgeEdges(sharedPointIndices(cycle));

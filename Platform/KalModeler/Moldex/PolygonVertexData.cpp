@@ -94,4 +94,51 @@ bool arcCircle(const PolygonVertexData& data, const Point3d& start, const Point3
     return true;
 }
 
+bool bulgeToCircle(const Point3d& start, const Point3d& end, double bulge, const Vector3d& polygonNormal,
+                   Circle3d& circle)
+{
+    PolygonVertexData data;
+    data.kind = PolygonVertexData::kBulge;
+    data.bulge = bulge;
+    return arcCircle(data, start, end, polygonNormal, circle);
+}
+
+ExpandedPolygon expandAugmentedPolygonToSimplePolygon(const Point3d* points, const PolygonVertexData* const* vertexData,
+                                                      int count, const Vector3d& polygonNormal)
+{
+    ExpandedPolygon out;
+    auto append = [&](const Point3d& p, int segment, int arc) {
+        if (!out.points.empty() && out.points.back().isEqual(p)) {
+            out.segmentOf.back() = segment;
+            out.arcOf.back() = arc;
+            return;
+        }
+        out.points.push_back(p);
+        out.segmentOf.push_back(segment);
+        out.arcOf.push_back(arc);
+    };
+    for (int i = 0; i < count; ++i) {
+        const Point3d& start = points[i];
+        const Point3d& end = points[(i + 1) % count];
+        Circle3d circle;
+        const PolygonVertexData* data = vertexData ? vertexData[i] : nullptr;
+        if (!data || !arcCircle(*data, start, end, polygonNormal, circle)) {
+            append(start, i, -1);
+            continue;
+        }
+        const int arc = static_cast<int>(out.circles.size());
+        out.circles.push_back(circle);
+        out.facetCounts.push_back(data->facetCount);
+        append(start, i, arc);
+        for (const Point3d& p : arcFacetPoints(circle, start, end, data->facetCount))
+            append(p, i, arc);
+    }
+    while (out.points.size() > 1 && out.points.back().isEqual(out.points.front())) {
+        out.points.pop_back();
+        out.segmentOf.pop_back();
+        out.arcOf.pop_back();
+    }
+    return out;
+}
+
 } // namespace Moldex

@@ -37,4 +37,21 @@ std::vector<Point3d> arcFacetPoints(const Circle3d& circle, const Point3d& start
 bool arcCircle(const PolygonVertexData& data, const Point3d& start, const Point3d& end, const Vector3d& polygonNormal,
                Circle3d& circle);
 
+// The circle of a bulge from start to end in a polygon of the given normal; false for a zero bulge or chord.
+bool bulgeToCircle(const Point3d& start, const Point3d& end, double bulge, const Vector3d& polygonNormal,
+                   Circle3d& circle);
+
+// A polygon with arcs as a simple polygon of its points and arc facet points, in order. For each output point,
+// arcOf gives the index of the input point whose arc leaves it, or -1 for a straight edge, and segmentOf the
+// input segment it lies on.
+struct ExpandedPolygon {
+    std::vector<Point3d> points;
+    std::vector<int> segmentOf;
+    std::vector<int> arcOf;
+    std::vector<Circle3d> circles; // by arc index: the circles of the arcs in order
+    std::vector<int> facetCounts;  // by arc index
+};
+ExpandedPolygon expandAugmentedPolygonToSimplePolygon(const Point3d* points, const PolygonVertexData* const* vertexData,
+                                                      int count, const Vector3d& polygonNormal);
+
 } // namespace Moldex
