@@ -3,6 +3,7 @@
 #include "Display/KalDbDispRep.h"
 #include "Display/KalDispRepTData.h"
 #include "Display/KalGiStreamSink.h"
+#include "Display/KalStreamMask.h"
 #include "Objects/KalDbEntity.h"
 
 #include "ZyDb3dSolid.h"
@@ -109,7 +110,60 @@ KalStreamHosk::~KalStreamHosk() = default;
 void KalStreamHosk::stream(const ZyGePoint3d& start, const ZyGePoint3d& end)
 {
     const ZyGeMatrix3d& transform = currentXform();
-    streamWcs(mapPoint(transform, start), mapPoint(transform, end));
+    if (m_masks.empty())
+        streamWcs(mapPoint(transform, start), mapPoint(transform, end));
+    else
+        streamClipped(mapPoint(transform, start), mapPoint(transform, end));
+}
+
+void KalStreamHosk::streamClipped(const ZyGePoint3d& start, const ZyGePoint3d& end)
+{
+    std::vector<double> parameters{0.0, 1.0};
+    for (const auto& mask : m_masks)
+        mask->crossings(start, end, parameters);
+    std::sort(parameters.begin(), parameters.end());
+    const ZyGeVector3d along = end - start;
+    // Pieces between neighbouring parameters are judged by their middles; neighbours that both stay join up.
+    bool open = false;
+    double pieceStart = 0.0;
+    for (std::size_t index = 0; index + 1 < parameters.size(); ++index) {
+        const double from = parameters[index];
+        const double to = parameters[index + 1];
+        if (to <= from)
+            continue;
+        const ZyGePoint3d middle = start + along * ((from + to) / 2.0);
+        const bool hidden =
+            std::any_of(m_masks.begin(), m_masks.end(), [&middle](const auto& mask) { return mask->hides(middle); });
+        if (!hidden && !open) {
+            open = true;
+            pieceStart = from;
+        } else if (hidden && open) {
+            open = false;
+            streamWcs(start + along * pieceStart, start + along * from);
+        }
+    }
+    if (open)
+        streamWcs(start + along * pieceStart, end);
+}
+
+void KalStreamHosk::pushMaskProfile(const KalImpMaskProfile& profile)
+{
+    m_masks.push_back(std::make_unique<KalStreamMaskProfile>(profile, currentXform()));
+}
+
+bool KalStreamHosk::popMaskProfile()
+{
+    return popAbove(m_masks, m_floor.masks);
+}
+
+void KalStreamHosk::pushMaskBody(const Moldex::Body& body)
+{
+    m_masks.push_back(std::make_unique<KalStreamMaskBody>(body, currentXform()));
+}
+
+bool KalStreamHosk::popMaskBody()
+{
+    return popAbove(m_masks, m_floor.masks);
 }
 
 void KalStreamHosk::stream(std::span<const ZyGePoint3d> points, bool closed, KalPointListType, const ZyGeVector3d&)
@@ -137,7 +191,8 @@ bool KalStreamHosk::transformIsSimilarity() const
 
 void KalStreamHosk::stream(const ZyGiArc& arc)
 {
-    if (!transformIsSimilarity()) {
+    // Masks cut arcs as chords within the deviation.
+    if (!m_masks.empty() || !transformIsSimilarity()) {
         streamTessellatedArc(arc);
         return;
     }
@@ -198,6 +253,8 @@ void KalStreamHosk::stream(const Moldex::Body& body)
 {
     Moldex::Body world(body);
     world.transform(Moldex::toMoldex(currentXform()));
+    for (const auto& mask : m_masks)
+        mask->cutBody(world);
     streamWcs(world);
 }
 
@@ -443,8 +500,8 @@ void KalStreamHosk::setComponentName(const std::string& name)
 
 KalStreamHosk::Depths KalStreamHosk::depths() const
 {
-    return {m_transforms.size(), m_entities.size(),  m_viewSets.size(),       m_markers.size(),
-            m_properties.size(), m_blockPath.size(), m_representations.size()};
+    return {m_transforms.size(), m_entities.size(),  m_viewSets.size(),        m_markers.size(),
+            m_properties.size(), m_blockPath.size(), m_representations.size(), m_masks.size()};
 }
 
 void KalStreamHosk::restoreDepths(const Depths& depths)
@@ -456,6 +513,8 @@ void KalStreamHosk::restoreDepths(const Depths& depths)
     shrinkTo(m_properties, std::max<std::size_t>(depths.properties, 1));
     shrinkTo(m_blockPath, depths.blockPath);
     shrinkTo(m_representations, depths.representations);
+    while (m_masks.size() > depths.masks)
+        m_masks.pop_back();
 }
 
 std::vector<ZyDbObjectId> KalStreamHosk::representationsFor(const ZyDbEntity& entity) const

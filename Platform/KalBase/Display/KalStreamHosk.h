@@ -22,10 +22,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 class KalDbDispRep;
+class KalImpMaskProfile;
+class KalStreamMask;
 class ZyDbBlockReference;
 class ZyDbDatabase;
 class ZyDbEntity;
@@ -104,6 +107,15 @@ public:
     const ZyGeVector3d& viewDir() const { return m_viewDirection; }
     void setViewDir(const ZyGeVector3d& direction);
 
+    // Masks, fixed in the coordinates current at their push; later transforms leave them where they are, and
+    // masks and transforms are popped in any order. All masks on the stack apply to all kinds of geometry
+    // but text and hatches; a mask body also takes itself away from the bodies drawn. The stream keeps a copy.
+    void pushMaskProfile(const KalImpMaskProfile& profile);
+    bool popMaskProfile();
+    void pushMaskBody(const Moldex::Body& body);
+    bool popMaskBody();
+    bool hasMasks() const { return !m_masks.empty(); }
+
     // Selection markers; 0 means none.
     void pushGsMarker(std::int64_t marker);
     bool popGsMarker();
@@ -155,6 +167,7 @@ public:
         std::size_t properties = 0;
         std::size_t blockPath = 0;
         std::size_t representations = 0;
+        std::size_t masks = 0;
     };
     Depths depths() const;
     // Pops every stack down to the depths; a stack already lower stays as it is.
@@ -172,6 +185,8 @@ private:
     void pushResolved(const ZyGiProperties& properties);
     bool transformIsSimilarity() const;
     void streamTessellatedArc(const ZyGiArc& arc);
+    // Hands the pieces of a world segment that no mask hides to streamWcs.
+    void streamClipped(const ZyGePoint3d& start, const ZyGePoint3d& end);
 
     ZyDbDatabase* m_database;
     std::vector<ZyGeMatrix3d> m_transforms;
@@ -182,6 +197,7 @@ private:
     std::vector<std::int64_t> m_markers;
     std::vector<ZyGiProperties> m_properties;
     std::vector<ZyDbObjectId> m_blockPath;
+    std::vector<std::unique_ptr<KalStreamMask>> m_masks;
     // Pops below these depths are ignored: they belong to the draw that encloses the current one.
     Depths m_floor;
     ZyGeVector3d m_viewDirection{0.0, 0.0, 1.0};

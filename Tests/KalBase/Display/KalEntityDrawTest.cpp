@@ -79,7 +79,7 @@ bool sameDepths(const KalStreamHosk::Depths& a, const KalStreamHosk::Depths& b)
 {
     return a.transforms == b.transforms && a.entities == b.entities && a.viewSets == b.viewSets &&
            a.markers == b.markers && a.properties == b.properties && a.blockPath == b.blockPath &&
-           a.representations == b.representations;
+           a.representations == b.representations && a.masks == b.masks;
 }
 
 TEST(KalEntityDraw, AFailedDoorDrawsItsBrokenSymbolAtItsPlaceAndTheNextEntityIsUnmoved)
@@ -116,7 +116,7 @@ TEST(KalEntityDraw, AFailedDoorDrawsItsBrokenSymbolAtItsPlaceAndTheNextEntityIsU
     EXPECT_NEAR(wall.minPoint().y, 50, kTight);
     // postDraw ran for the door and the wall, and nothing is left pushed or open.
     EXPECT_EQ(KalDisplayJournal::get().postDraws, 2);
-    EXPECT_TRUE(sameDepths(stream.depths(), KalStreamHosk::Depths{1, 0, 1, 0, 2, 0, 0}));
+    EXPECT_TRUE(sameDepths(stream.depths(), KalStreamHosk::Depths{1, 0, 1, 0, 2, 0, 0, 0}));
     ZyDbObjectPointer<KalDbDispRep> rep(scene.doorRep, ZyDb::kForWrite);
     EXPECT_EQ(rep.openStatus(), Hosk::eOk);
 }
