@@ -16,7 +16,11 @@ constexpr int kMaxCuttingRounds = 24;
 constexpr double kLoopLengthInTolerances = 4.0;
 // A crossing point has been merged into a vertex within tolerance, so that vertex lies within two
 // tolerances of both curves; a margin above that accepts it.
-constexpr double kCrossingCutInTolerances = 3.0;
+constexpr double kCrossingCutInTolerances = 4.0;
+// A computed crossing or tangency joins a vertex within this many tolerances. Such a point is the same
+// contact as the vertex, found again through a second curve: taken apart, the two would leave pieces that
+// run side by side a little over the tolerance apart and bound a sliver.
+constexpr double kCrossingSnapInTolerances = 2.0;
 // Up to this many new pieces a round compares them with all pieces directly.
 constexpr std::size_t kScanLimit = 32;
 
@@ -150,7 +154,7 @@ private:
             points.clear();
             contactPoints(mCurves[i], mCurves[j], mTolerance, points);
             for (const Vec2 point : points) {
-                const int vertex = mVertices.findOrAdd(point);
+                const int vertex = mVertices.findOrAdd(point, kCrossingSnapInTolerances * mTolerance);
                 requests.push_back({first, vertex, true});
                 requests.push_back({second, vertex, true});
             }

@@ -210,17 +210,23 @@ void VertexSet::addBatch(const std::vector<Vec2>& points, std::vector<int>& vert
     mBatchVertexCount = size();
 }
 
-int VertexSet::findOrAdd(Vec2 p)
+int VertexSet::findOrAdd(Vec2 p, double reach)
 {
     if (!mBatchIndex)
         mBatchIndex.emplace(std::vector<Vec2>(mPoints.begin(), mPoints.begin() + mBatchVertexCount));
     std::vector<int> found;
-    within({p.x - mTolerance, p.y - mTolerance, p.x + mTolerance, p.y + mTolerance}, found);
-    Nearest nearest;
-    for (const int vertex : found)
-        consider(vertex, p, nearest);
-    if (nearest.vertex >= 0)
-        return nearest.vertex;
+    within({p.x - reach, p.y - reach, p.x + reach, p.y + reach}, found);
+    int nearest = -1;
+    double nearestDistance = reach;
+    for (const int vertex : found) {
+        const double apart = distance(mPoints[static_cast<std::size_t>(vertex)], p);
+        if (apart < nearestDistance || (apart == nearestDistance && (nearest < 0 || vertex < nearest))) {
+            nearest = vertex;
+            nearestDistance = apart;
+        }
+    }
+    if (nearest >= 0)
+        return nearest;
     mPoints.push_back(p);
     mLateByX.emplace(p.x, size() - 1);
     return size() - 1;

@@ -73,7 +73,8 @@ public:
 
     // Merges the points in order and gives the vertex of each.
     void addBatch(const std::vector<Vec2>& points, std::vector<int>& vertexOf);
-    int findOrAdd(Vec2 p);
+    // The nearest vertex within reach (at least the tolerance) of p, or a new one at p.
+    int findOrAdd(Vec2 p, double reach);
     // Vertices inside the box, ascending.
     void within(const Box& box, std::vector<int>& found) const;
     // Vertices from fromVertex on that were added after the batch, inside the box, ascending.

@@ -214,14 +214,24 @@ TEST(BooleanChecks, InputsThatOnceFailed)
         {"corner contact", BooleanOperation::unite, {box(0, 0, 1, 1)}, {box(1, 1, 2, 2)}, 2, 2.0},
         // A line tangent to a disc whose foot lies just over the tolerance from the arcs' common end: the
         // tiny piece between them once made every edge at that vertex tie and be ordered by curvature. The
-        // disc then shares that piece with the line, so the hole opens into the outer ring.
+        // tangency now joins the vertex, and the disc is a hole touching the outer ring at a point.
         {"tangency beside a vertex",
          BooleanOperation::subtract,
          {Ring{Curve::line({-5, -1.65e-8}, {25, 1.65e-8}), Curve::line({25, 1.65e-8}, {25, 30}),
                Curve::line({25, 30}, {-5, 30}), Curve::line({-5, 30}, {-5, -1.65e-8})}},
          {Ring{Curve::arc({10, 10}, 10, -kPi / 2, kPi), Curve::arc({10, 10}, 10, kPi / 2, kPi)}},
-         1,
+         2,
          900.0 - 100 * kPi},
+        // Two rings of one operand that share an edge running the same way, beside a disc tangent at the
+        // edge's end: the tangency, found a little over the tolerance from the corner, once stayed a vertex
+        // of its own and left a sliver along the shared edge.
+        {"shared edge beside a tangency",
+         BooleanOperation::unite,
+         {disc({4, 2}, 2)},
+         {reversedRing(box(3, 3, 4, 6)), Ring{Curve::line({4, 4 + 1.2e-8}, {5, 4}), Curve::line({5, 4}, {5, 5}),
+                                              Curve::line({5, 5}, {4, 5}), Curve::line({4, 5}, {4, 4 + 1.2e-8})}},
+         1,
+         4 * kPi + 4 - (std::sqrt(3.0) / 2 + kPi / 3 - 1)},
         // A hole that touches its outer ring at a point stays a hole.
         {"hole at a point",
          BooleanOperation::subtract,
@@ -233,7 +243,7 @@ TEST(BooleanChecks, InputsThatOnceFailed)
     for (const auto& c : cases) {
         const Region result = boolean(c.operation, c.receiver, c.other);
         EXPECT_EQ(result.rings.size(), c.rings) << c.what;
-        EXPECT_NEAR(area(result), c.area, 1e-9) << c.what;
+        EXPECT_NEAR(area(result), c.area, 1e-7) << c.what; // corners moved within tolerance change areas by 1e-8
     }
 }
 
