@@ -1,7 +1,11 @@
 // Appending entities to blocks and checking stored symbol references.
 #include "KalScene.h"
 
+#include "Utils/KalEntityCollector.h"
 #include "Utils/KalEntityUtils.h"
+
+#include "ZyDbBlockReference.h"
+#include "ZyDbSymbolTable.h"
 
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
@@ -38,4 +42,42 @@ TEST(KalEntityUtils, SymbolReferencesAreCheckedForNullClassAndErasure)
     scene.edit<ZyDbLine>(line, [](ZyDbLine& entity) { ASSERT_EQ(entity.erase(), Hosk::eOk); });
     EXPECT_EQ(Kal::verifySymbolReference(line, ZyDbLine::desc(), false, false), Hosk::eWasErased);
     EXPECT_EQ(Kal::verifySymbolReference(line, ZyDbLine::desc(), false, true), Hosk::eOk);
+}
+
+TEST(KalEntityCollector, FindsEntitiesThroughNestedBlockReferencesWithTheirPaths)
+{
+    KalScene scene;
+    ZyDbDatabase* database = scene.database();
+    // Block INNER holds a line; block OUTER places INNER twice; model space places OUTER once.
+    const auto makeBlock = [&](const wchar_t* name) {
+        ZyDbObjectId id;
+        ZyDbObjectPointer<ZyDbSymbolTable> blocks(database->blockTableId(), ZyDb::kForWrite);
+        auto block = std::make_unique<ZyDbBlockTableRecord>();
+        EXPECT_EQ(block->setName(name), Hosk::eOk);
+        ZyDbBlockTableRecord* raw = block.get();
+        EXPECT_EQ(blocks->add(id, block), Hosk::eOk);
+        EXPECT_EQ(raw->close(), Hosk::eOk);
+        return id;
+    };
+    const auto append = [&](ZyDbObjectId blockId, std::unique_ptr<ZyDbEntity> entity) {
+        std::unique_ptr<ZyDbEntity> owned = std::move(entity);
+        ZyDbEntity* raw = owned.get();
+        ZyDbObjectId id;
+        EXPECT_EQ(Kal::addToBlockRec(owned, blockId, id), Hosk::eOk);
+        EXPECT_EQ(raw->close(), Hosk::eOk);
+        return id;
+    };
+    const ZyDbObjectId inner = makeBlock(L"INNER");
+    const ZyDbObjectId outer = makeBlock(L"OUTER");
+    const ZyDbObjectId line = append(inner, std::make_unique<ZyDbLine>(ZyGePoint3d{0, 0, 0}, ZyGePoint3d{1, 0, 0}));
+    const ZyDbObjectId first = append(outer, std::make_unique<ZyDbBlockReference>(ZyGePoint3d{0, 0, 0}, inner));
+    const ZyDbObjectId second = append(outer, std::make_unique<ZyDbBlockReference>(ZyGePoint3d{5, 0, 0}, inner));
+    const ZyDbObjectId placed =
+        append(database->modelSpaceId(), std::make_unique<ZyDbBlockReference>(ZyGePoint3d{0, 9, 0}, outer));
+
+    const std::vector<KalObjectId> lines = KalEntityCollector(ZyDbLine::desc()).collect(database->modelSpaceId());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], (KalObjectId{line, {placed, first}}));
+    EXPECT_EQ(lines[1], (KalObjectId{line, {placed, second}}));
+    EXPECT_EQ(KalEntityCollector().collect(database->modelSpaceId()).size(), 5u);
 }
