@@ -23,6 +23,7 @@
 #include <vector>
 
 class ZyGeCurve2d;
+class ZyGeLine2d;
 class ZyGeMatrix2d;
 class ZyGeMatrix3d;
 class ZyGeVector2d;
@@ -147,6 +148,14 @@ public:
     // circle. A closed chain repeats its start unless it closes itself.
     void intoPointArray(double deviation, ZyGePoint2dArray& points, int maxFacets = kDefaultMaxFacets) const;
     static constexpr int kDefaultMaxFacets = 128;
+
+    // Drops everything before the first contact with the line, and any stretch that then runs along it;
+    // clipEnd does so from the end. The line's direction is ignored and no contact changes nothing. When all is
+    // cut away, one zero-length segment remains at the contact.
+    void clipStart(const ZyGeLine2d& line);
+    void clipEnd(const ZyGeLine2d& line);
+    // Splits the segment that passes through the point there; false off the chain or at a vertex.
+    bool insertVertex(const ZyGePoint2d& point);
 
     // Rotates the segment order so that the chain starts at the vertex nearest the point, splitting a segment
     // when the point lies inside it.

@@ -9,6 +9,7 @@
 
 #include "ZyGeCircArc2d.h"
 #include "ZyGeContext.h"
+#include "ZyGeLine2d.h"
 #include "ZyGeLineSeg2d.h"
 
 #include <algorithm>
@@ -229,6 +230,91 @@ void KalGeCompCurve2d::intoPointArray(double deviation, ZyGePoint2dArray& points
     if (!isEmpty() && !closesItself()) {
         points.append(endPoint());
     }
+}
+
+namespace {
+
+bool runsAlong(const KalGeSegment2d& segment, const ZyGeLine2d& line)
+{
+    if (!segment.isLine()) {
+        return false;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    return line.distanceTo(segment.startPoint()) <= tolerance && line.distanceTo(segment.endPoint()) <= tolerance;
+}
+
+} // namespace
+
+void KalGeCompCurve2d::clipStart(const ZyGeLine2d& line)
+{
+    int contactIndex = -1;
+    double contactParam = 0.0;
+    for (int index = 0; index < count() && contactIndex < 0; ++index) {
+        const KalGeSegment2d& segment = *segmentAt(index);
+        const ZyGeCurve2d* curve = segment.curvePtr();
+        if (curve == nullptr) {
+            continue;
+        }
+        if (runsAlong(segment, line)) {
+            contactIndex = index;
+            contactParam = curve->interval().lowerBound();
+            break;
+        }
+        ZyGePoint2dArray points;
+        ZyGeDoubleArray params;
+        ZyGeDoubleArray lineParams;
+        if (curve->intersectWith(line, points, params, lineParams) && params.length() > 0) {
+            contactIndex = index;
+            contactParam = *std::min_element(&params[0], &params[0] + params.length());
+        }
+    }
+    if (contactIndex < 0) {
+        return;
+    }
+    assertParentWriteEnabled();
+    const ZyGePoint2d contact = pointAtParam(contactIndex, contactParam);
+    for (int index = 0; index < contactIndex; ++index) {
+        deleteSegmentAt(0);
+    }
+    KalGeSegment2d& first = *firstSegment();
+    const ZyGeInterval interval = first.curvePtr()->interval();
+    first.curvePtr()->setInterval(ZyGeInterval(contactParam, interval.upperBound()));
+    KalGeCurveOps::putLineOnUnitInterval(*first.curvePtr());
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    while (!isEmpty() && (runsAlong(*firstSegment(), line) || firstSegment()->isZeroLength(tolerance))) {
+        if (count() == 1) {
+            // All is cut away: one zero-length segment stays where the chain last met the line.
+            const ZyGePoint2d end = firstSegment()->endPoint();
+            std::unique_ptr<KalGeSegment2d> point = firstSegment()->cloneSegment();
+            point->setCurve(std::make_unique<ZyGeLineSeg2d>(end, end));
+            static_cast<void>(replaceSegmentAt(0, std::move(point)));
+            return;
+        }
+        deleteSegmentAt(0);
+    }
+    if (isEmpty()) {
+        std::unique_ptr<KalGeSegment2d> point = std::make_unique<KalGeSegment2d>(contact, contact);
+        insertSegmentAt(0, std::move(point));
+    }
+}
+
+void KalGeCompCurve2d::clipEnd(const ZyGeLine2d& line)
+{
+    reverse();
+    clipStart(line);
+    reverse();
+}
+
+bool KalGeCompCurve2d::insertVertex(const ZyGePoint2d& point)
+{
+    const double tolerance = connectTolerance();
+    for (int index = 0; index < count(); ++index) {
+        if (std::unique_ptr<KalGeSegment2d> rest = segmentAt(index)->split(point, tolerance)) {
+            insertSegmentAt(index + 1, std::move(rest));
+            return true;
+        }
+    }
+    return false;
 }
 
 void KalGeCompCurve2d::orientAboutPoint(const ZyGePoint2d& point)

@@ -2,6 +2,7 @@
 #include "Profiles/KalGeRing.h"
 
 #include "ZyGeCircArc2d.h"
+#include "ZyGeLine2d.h"
 #include "ZyGeLineSeg2d.h"
 
 #include <gtest/gtest.h>
@@ -194,4 +195,43 @@ TEST(KalGeCompCurve2d, PointsOfArcsAndUnequalScale)
     circle.scale(-2.0, 1.0);
     EXPECT_EQ(circle.count(), 2);
     EXPECT_TRUE(circle.isContinuous());
+}
+
+TEST(KalGeCompCurve2d, ClippingByALineFromEitherEnd)
+{
+    // (0, 0)-(10, 0)-(10, 10)-(20, 10).
+    const auto path = [] {
+        KalGePolyline2d polyline;
+        EXPECT_EQ(polyline.addSegmentsFrom(ZyGePoint2dArray{{0, 0}, {10, 0}, {10, 10}, {20, 10}}), Hosk::eOk);
+        return polyline;
+    };
+    KalGePolyline2d clipped = path();
+    clipped.clipStart(ZyGeLine2d(ZyGePoint2d(5, 100), ZyGePoint2d(5, -100)));
+    EXPECT_TRUE(clipped.startPoint().isEqualTo(ZyGePoint2d(5, 0)));
+    EXPECT_NEAR(clipped.length(), 25.0, 1e-12);
+
+    // The stretch along the line goes too.
+    clipped = path();
+    clipped.clipStart(ZyGeLine2d(ZyGePoint2d(10, 0), ZyGeVector2d(0, 1)));
+    EXPECT_TRUE(clipped.startPoint().isEqualTo(ZyGePoint2d(10, 10)));
+    EXPECT_EQ(clipped.count(), 1);
+
+    clipped = path();
+    clipped.clipEnd(ZyGeLine2d(ZyGePoint2d(0, 5), ZyGeVector2d(1, 0)));
+    EXPECT_TRUE(clipped.endPoint().isEqualTo(ZyGePoint2d(10, 5)));
+    EXPECT_TRUE(clipped.startPoint().isEqualTo(ZyGePoint2d(0, 0)));
+
+    // No contact changes nothing; cutting at the last point leaves one zero-length segment.
+    clipped = path();
+    clipped.clipStart(ZyGeLine2d(ZyGePoint2d(0, 50), ZyGeVector2d(1, 0)));
+    EXPECT_EQ(clipped.count(), 3);
+    clipped.clipStart(ZyGeLine2d(ZyGePoint2d(20, 0), ZyGeVector2d(0, 1)));
+    ASSERT_EQ(clipped.count(), 1);
+    EXPECT_TRUE(clipped.firstSegment()->isZeroLength());
+    EXPECT_TRUE(clipped.startPoint().isEqualTo(ZyGePoint2d(20, 10)));
+
+    clipped = path();
+    EXPECT_TRUE(clipped.insertVertex(ZyGePoint2d(10, 4)));
+    EXPECT_EQ(clipped.count(), 4);
+    EXPECT_FALSE(clipped.insertVertex(ZyGePoint2d(10, 4)));
 }
