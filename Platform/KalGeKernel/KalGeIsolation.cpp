@@ -66,6 +66,12 @@ std::vector<bool> isolatedRings(const std::vector<InputEdge>& edges, const std::
         boxes.push_back(extentOf(edge.curve).grown(tolerance));
     std::vector<std::pair<int, int>> pairs;
     overlappingPairs(boxes, pairs);
+    // Pairs of the two operands first: they mark the rings that meet the other operand, whose many
+    // pairs among their own edges then need no test.
+    std::stable_partition(pairs.begin(), pairs.end(), [&](const std::pair<int, int>& pair) {
+        return edges[static_cast<std::size_t>(pair.first)].operand !=
+               edges[static_cast<std::size_t>(pair.second)].operand;
+    });
     for (const auto& [a, b] : pairs) {
         const auto i = static_cast<std::size_t>(a);
         const auto j = static_cast<std::size_t>(b);

@@ -101,36 +101,26 @@ Piece pieceOfHalfEdge(const Arrangement& arrangement, int halfEdge)
 
 std::vector<std::vector<int>> loopsOfWalk(const Arrangement& arrangement, const std::vector<int>& walk)
 {
-    // Short walks, the most, are searched directly; long ones through a map of their vertices.
-    constexpr std::size_t kDirectSearchLimit = 32;
+    // Where each vertex of the open part of the walk starts a half-edge; kept across calls and restored,
+    // so that a walk costs its own length only.
+    thread_local std::vector<int> placeOfVertex;
+    if (placeOfVertex.size() < arrangement.vertices().size())
+        placeOfVertex.resize(arrangement.vertices().size(), -1);
     std::vector<std::vector<int>> loops;
     std::vector<int> open;
-    std::map<int, std::size_t> placeOfVertex; // where each vertex of the open part starts a half-edge
-    const bool mapped = walk.size() > kDirectSearchLimit;
     for (const int halfEdge : walk) {
-        if (mapped)
-            placeOfVertex[arrangement.origin(halfEdge)] = open.size();
+        placeOfVertex[static_cast<std::size_t>(arrangement.origin(halfEdge))] = static_cast<int>(open.size());
         open.push_back(halfEdge);
-        const int end = arrangement.destination(halfEdge);
-        std::size_t from = open.size();
-        if (mapped) {
-            if (const auto closing = placeOfVertex.find(end); closing != placeOfVertex.end())
-                from = closing->second;
-        } else {
-            for (std::size_t k = 0; k < open.size(); ++k)
-                if (arrangement.origin(open[k]) == end) {
-                    from = k;
-                    break;
-                }
-        }
-        if (from == open.size())
+        const int from = placeOfVertex[static_cast<std::size_t>(arrangement.destination(halfEdge))];
+        if (from < 0)
             continue;
-        loops.emplace_back(open.begin() + static_cast<std::ptrdiff_t>(from), open.end());
-        if (mapped)
-            for (std::size_t k = from; k < open.size(); ++k)
-                placeOfVertex.erase(arrangement.origin(open[k]));
-        open.resize(from);
+        loops.emplace_back(open.begin() + from, open.end());
+        for (std::size_t k = static_cast<std::size_t>(from); k < open.size(); ++k)
+            placeOfVertex[static_cast<std::size_t>(arrangement.origin(open[k]))] = -1;
+        open.resize(static_cast<std::size_t>(from));
     }
+    for (const int halfEdge : open)
+        placeOfVertex[static_cast<std::size_t>(arrangement.origin(halfEdge))] = -1;
     if (!open.empty())
         loops.push_back(open); // not closed; kept as found
     return loops;
