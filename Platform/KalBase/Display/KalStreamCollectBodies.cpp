@@ -15,11 +15,10 @@ void KalStreamCollectBodies::streamWcs(const Moldex::Body& body)
     m_bodies.push_back(body);
 }
 
-void KalStreamCollectBodies::pushViewSet(std::vector<ZyDbObjectId> representations)
+void KalStreamCollectBodies::viewSetPushed(bool outermost)
 {
-    if (!hasViewSet())
+    if (outermost)
         initBody();
-    KalStreamHosk::pushViewSet(std::move(representations));
 }
 
 void KalStreamCollectBodies::initBody()

@@ -23,8 +23,6 @@ public:
     void streamWcs(const Moldex::Body& body) override;
     using KalStreamHosk::streamWcs;
 
-    void pushViewSet(std::vector<ZyDbObjectId> representations) override;
-
     // Empties the collection.
     void initBody();
     // The union of everything collected, in world coordinates; empty when nothing was. A failed union
@@ -33,6 +31,9 @@ public:
 
     std::vector<Moldex::Body>& bodies() { return m_bodies; }
     const std::vector<Moldex::Body>& bodies() const { return m_bodies; }
+
+protected:
+    void viewSetPushed(bool outermost) override;
 
 private:
     std::vector<Moldex::Body> m_bodies;

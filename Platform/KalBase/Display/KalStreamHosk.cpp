@@ -1,6 +1,8 @@
 #include "Display/KalStreamHosk.h"
 
 #include "Display/KalDbDispRep.h"
+#include "Display/KalDbDispRepConfig.h"
+#include "Display/KalDbDispRepSet.h"
 #include "Display/KalDispRepTData.h"
 #include "Display/KalGiStreamSink.h"
 #include "Display/KalStreamMask.h"
@@ -358,9 +360,28 @@ bool KalStreamHosk::popEnt()
     return popAbove(m_entities, m_floor.entities);
 }
 
+void KalStreamHosk::pushViewSet(ZyDbObjectId viewSet)
+{
+    m_viewSets.push_back({viewSet, {}});
+    viewSetPushed(m_viewSets.size() == 1);
+}
+
 void KalStreamHosk::pushViewSet(std::vector<ZyDbObjectId> representations)
 {
-    m_viewSets.push_back(std::move(representations));
+    m_viewSets.push_back({ZyDbObjectId::kNull, std::move(representations)});
+    viewSetPushed(m_viewSets.size() == 1);
+}
+
+void KalStreamHosk::viewSetPushed(bool) {}
+
+void KalStreamHosk::pushViewConfig(ZyDbObjectId configuration)
+{
+    m_viewConfigs.push_back(configuration);
+}
+
+bool KalStreamHosk::popViewConfig()
+{
+    return popAbove(m_viewConfigs, m_floor.viewConfigs);
 }
 
 bool KalStreamHosk::popViewSet()
@@ -500,8 +521,8 @@ void KalStreamHosk::setComponentName(const std::string& name)
 
 KalStreamHosk::Depths KalStreamHosk::depths() const
 {
-    return {m_transforms.size(), m_entities.size(),  m_viewSets.size(),        m_markers.size(),
-            m_properties.size(), m_blockPath.size(), m_representations.size(), m_masks.size()};
+    return {m_transforms.size(), m_entities.size(),        m_viewSets.size(), m_markers.size(),    m_properties.size(),
+            m_blockPath.size(),  m_representations.size(), m_masks.size(),    m_viewConfigs.size()};
 }
 
 void KalStreamHosk::restoreDepths(const Depths& depths)
@@ -513,18 +534,52 @@ void KalStreamHosk::restoreDepths(const Depths& depths)
     shrinkTo(m_properties, std::max<std::size_t>(depths.properties, 1));
     shrinkTo(m_blockPath, depths.blockPath);
     shrinkTo(m_representations, depths.representations);
+    shrinkTo(m_viewConfigs, depths.viewConfigs);
     while (m_masks.size() > depths.masks)
         m_masks.pop_back();
 }
 
 std::vector<ZyDbObjectId> KalStreamHosk::representationsFor(const ZyDbEntity& entity) const
 {
-    // Only the representations of the nearest ancestor class that the set serves draw the entity, so that a
+    ZyDbObjectId setId;
+    if (!m_viewSets.empty()) {
+        const ViewSetEntry& top = m_viewSets.back();
+        if (top.set.isNull())
+            return representationsIn(top.representations, entity);
+        setId = top.set;
+    } else {
+        setId = resolvedViewSet(entity);
+    }
+    ZyDbObjectPointer<KalDbDispRepSet> set(setId, ZyDb::kForRead);
+    if (set.openStatus() != Hosk::eOk)
+        return {};
+    return set->viewsFor(entity.isA());
+}
+
+ZyDbObjectId KalStreamHosk::resolvedViewSet(const ZyDbEntity& entity) const
+{
+    ZyDbObjectId configId = viewConfig();
+    if (configId.isNull()) {
+        const ZyDbDatabase* drawing = m_database != nullptr ? m_database : entity.database();
+        if (drawing == nullptr)
+            return ZyDbObjectId::kNull;
+        configId = ZyDbObjectId::fromRaw(drawing->currentViewport().displayConfiguration());
+    }
+    ZyDbObjectPointer<KalDbDispRepConfig> configuration(configId, ZyDb::kForRead);
+    if (configuration.openStatus() != Hosk::eOk)
+        return ZyDbObjectId::kNull;
+    return configuration->resolveViewSet(m_viewDirection);
+}
+
+std::vector<ZyDbObjectId> KalStreamHosk::representationsIn(const std::vector<ZyDbObjectId>& representations,
+                                                           const ZyDbEntity& entity)
+{
+    // Only the representations of the nearest ancestor class that the list serves draw the entity, so that a
     // door, which derives from a class with a plan representation of its own, is drawn by the door's alone.
     std::vector<std::pair<ZyDbObjectId, const ZyRxClass*>> serving;
-    if (m_viewSets.empty())
-        return {};
-    for (const ZyDbObjectId id : m_viewSets.back()) {
+    for (const ZyDbObjectId id : representations) {
+        if (id.isErased())
+            continue;
         ZyDbObjectPointer<KalDbDispRep> representation(id, ZyDb::kForRead);
         if (representation.openStatus() != Hosk::eOk)
             continue;

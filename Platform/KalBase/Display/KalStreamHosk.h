@@ -97,10 +97,19 @@ public:
     bool popEnt();
     const ZyDbEntity* ent() const { return m_entities.empty() ? nullptr : m_entities.back(); }
 
-    // View sets, as the ids of their representations in set order.
-    virtual void pushViewSet(std::vector<ZyDbObjectId> representations);
+    // View sets: a display set of the drawing, or the ids of representations in set order. Without one, an
+    // entity is drawn with the set that the pushed configuration, else the current viewport's, resolves for
+    // the view direction.
+    void pushViewSet(ZyDbObjectId viewSet);
+    void pushViewSet(std::vector<ZyDbObjectId> representations);
     bool popViewSet();
     bool hasViewSet() const { return !m_viewSets.empty(); }
+    // The pushed display set, or null (also when a list of representations was pushed).
+    ZyDbObjectId viewSet() const { return m_viewSets.empty() ? ZyDbObjectId::kNull : m_viewSets.back().set; }
+    // The pushed configuration, null unless one was pushed.
+    void pushViewConfig(ZyDbObjectId configuration);
+    bool popViewConfig();
+    ZyDbObjectId viewConfig() const { return m_viewConfigs.empty() ? ZyDbObjectId::kNull : m_viewConfigs.back(); }
     // The representation drawing now, or null.
     const KalDbDispRep* viewRep() const { return m_representations.empty() ? nullptr : m_representations.back(); }
     // The direction from the model at the viewer.
@@ -168,6 +177,7 @@ public:
         std::size_t blockPath = 0;
         std::size_t representations = 0;
         std::size_t masks = 0;
+        std::size_t viewConfigs = 0;
     };
     Depths depths() const;
     // Pops every stack down to the depths; a stack already lower stays as it is.
@@ -176,6 +186,13 @@ public:
 protected:
     // The representations that draw the entity now: those of the top view set that work with its class.
     virtual std::vector<ZyDbObjectId> representationsFor(const ZyDbEntity& entity) const;
+    // The display set that the pushed configuration, else the current viewport's, resolves now.
+    ZyDbObjectId resolvedViewSet(const ZyDbEntity& entity) const;
+    // The members of a list that draw the entity: those of the nearest ancestor class the list serves.
+    static std::vector<ZyDbObjectId> representationsIn(const std::vector<ZyDbObjectId>& representations,
+                                                       const ZyDbEntity& entity);
+    // Told after each push of a view set; outermost when no other was on the stack.
+    virtual void viewSetPushed(bool outermost);
     // What a host entity, which has no representations, is drawn with.
     void streamHostEntity(const ZyDbEntity& entity);
 
@@ -192,7 +209,12 @@ private:
     std::vector<ZyGeMatrix3d> m_transforms;
     ZyGeMatrix3d m_insertionXform;
     std::vector<const ZyDbEntity*> m_entities;
-    std::vector<std::vector<ZyDbObjectId>> m_viewSets;
+    struct ViewSetEntry {
+        ZyDbObjectId set;
+        std::vector<ZyDbObjectId> representations;
+    };
+    std::vector<ViewSetEntry> m_viewSets;
+    std::vector<ZyDbObjectId> m_viewConfigs;
     std::vector<const KalDbDispRep*> m_representations;
     std::vector<std::int64_t> m_markers;
     std::vector<ZyGiProperties> m_properties;

@@ -90,7 +90,7 @@ TEST(KalEntityDraw, AFailedDoorDrawsItsBrokenSymbolAtItsPlaceAndTheNextEntityIsU
     ZyGiRecordingSink sink;
     ZyGiDrawContext context(sink, scene.database()->currentViewport());
     KalStreamZyGi stream(context, scene.database());
-    stream.pushViewSet({scene.doorRep, scene.planRep});
+    stream.pushViewSet(std::vector<ZyDbObjectId>{scene.doorRep, scene.planRep});
     scene.drawModelSpace(stream);
 
     // The door's symbol: a square of the standard size with its diagonals, centred on (100, 0).
@@ -129,7 +129,7 @@ TEST(KalEntityDraw, ASkippedDrawShowsNothingAndAnExceptionLeavesTheStacksBalance
     ZyGiRecordingSink sink;
     ZyGiDrawContext context(sink, scene.database()->currentViewport());
     KalStreamZyGi stream(context, scene.database());
-    stream.pushViewSet({scene.doorRep});
+    stream.pushViewSet(std::vector<ZyDbObjectId>{scene.doorRep});
     ZyDbObjectPointer<ZyDbEntity> door(doorId, ZyDb::kForRead);
 
     KalDbTestDoorRep::failure = KalDbTestDoorRep::Failure::kSkip;
@@ -151,7 +151,7 @@ TEST(KalEntityDraw, StreamsWithoutEditorSymbolsDrawNoBrokenSymbol)
     DisplayScene scene;
     scene.append(std::make_unique<KalDbTestDoor>(ZyGePoint3d(100, 0, 0), ZyGeVector3d(10, 2, 20)));
     KalStreamCurves stream(scene.database());
-    stream.pushViewSet({scene.doorRep});
+    stream.pushViewSet(std::vector<ZyDbObjectId>{scene.doorRep});
     scene.drawModelSpace(stream);
     EXPECT_TRUE(stream.curves().empty());
     EXPECT_EQ(KalDisplayJournal::get().postDraws, 1);
@@ -167,7 +167,7 @@ TEST(KalEntityDraw, TheInsertionTransformationIsTheTransformWhenTheEntitysDrawBe
     const ZyDbObjectId reference = scene.append(std::make_unique<ZyDbBlockReference>(ZyGePoint3d(100, 0, 5), outer));
 
     KalStreamCollectBodies stream(scene.database());
-    stream.pushViewSet({scene.modelRep});
+    stream.pushViewSet(std::vector<ZyDbObjectId>{scene.modelRep});
     stream.pushXform(ZyGeMatrix3d::translation({0, 0, 1000}));
     // A bare pushEnt leaves the insertion transformation alone.
     stream.pushEnt(nullptr);
@@ -203,7 +203,7 @@ TEST(KalEntityDraw, AnEntityOnAFrozenLayerGivesNothingUntilTheFilterIsOff)
     scene.append(std::move(wall));
 
     KalStreamCollectBodies stream(scene.database());
-    stream.pushViewSet({scene.modelRep});
+    stream.pushViewSet(std::vector<ZyDbObjectId>{scene.modelRep});
     scene.drawModelSpace(stream);
     EXPECT_TRUE(stream.bodies().empty());
     stream.setFilterFrozenLayers(false);

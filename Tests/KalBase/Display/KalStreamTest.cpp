@@ -120,9 +120,9 @@ TEST(KalStream, CollectedBodiesUniteAndTheOutermostViewSetEmptiesThem)
     ASSERT_TRUE(stream.getBody(united, true));
     EXPECT_NEAR(united.volume(), 3.0 + 1.0, kTight);
 
-    stream.pushViewSet({});
+    stream.pushViewSet(std::vector<ZyDbObjectId>{});
     stream.stream(Moldex::Body::box({0, 0, 0}, {1, 1, 1}));
-    stream.pushViewSet({});
+    stream.pushViewSet(std::vector<ZyDbObjectId>{});
     ASSERT_TRUE(stream.getBody(united));
     EXPECT_NEAR(united.volume(), 1.0, kTight);
 }
