@@ -28,6 +28,8 @@ class ZyGeMatrix2d;
 class ZyGeMatrix3d;
 class ZyGeVector2d;
 
+struct KalGeCompCurve2dVertex;
+
 class KalGeCompCurve2d : public KalImpObj {
 public:
     KAL_DECLARE_MEMBERS(KalGeCompCurve2d);
@@ -149,6 +151,9 @@ public:
     void intoPointArray(double deviation, ZyGePoint2dArray& points, int maxFacets = kDefaultMaxFacets) const;
     static constexpr int kDefaultMaxFacets = 128;
 
+    // Each vertex once: an open chain has one more than its segments, a closed one as many.
+    std::vector<KalGeCompCurve2dVertex> getVertices() const;
+
     // Drops everything before the first contact with the line, and any stretch that then runs along it;
     // clipEnd does so from the end. The line's direction is ignored and no contact changes nothing. When all is
     // cut away, one zero-length segment remains at the contact.
@@ -177,6 +182,13 @@ private:
 
     std::vector<std::unique_ptr<KalGeSegment2d>> m_segments;
     std::int32_t m_flags = 0;
+};
+
+// A vertex of a chain with the segments that end and start there (-1 at an open chain's ends).
+struct KalGeCompCurve2dVertex {
+    ZyGePoint2d point;
+    int segmentBefore = -1;
+    int segmentAfter = -1;
 };
 
 // Walks a chain's segments; previous wraps from the first to the last.

@@ -305,6 +305,24 @@ void KalGeCompCurve2d::clipEnd(const ZyGeLine2d& line)
     reverse();
 }
 
+std::vector<KalGeCompCurve2dVertex> KalGeCompCurve2d::getVertices() const
+{
+    std::vector<KalGeCompCurve2dVertex> vertices;
+    if (isEmpty()) {
+        return vertices;
+    }
+    const bool closed = isClosed();
+    const int last = count() - 1;
+    for (int index = 0; index <= last; ++index) {
+        const int before = index > 0 ? index - 1 : (closed ? last : -1);
+        vertices.push_back({segmentAt(index)->startPoint(), before, index});
+    }
+    if (!closed) {
+        vertices.push_back({endPoint(), last, -1});
+    }
+    return vertices;
+}
+
 bool KalGeCompCurve2d::insertVertex(const ZyGePoint2d& point)
 {
     const double tolerance = connectTolerance();

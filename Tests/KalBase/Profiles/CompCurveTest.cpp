@@ -235,3 +235,21 @@ TEST(KalGeCompCurve2d, ClippingByALineFromEitherEnd)
     EXPECT_EQ(clipped.count(), 4);
     EXPECT_FALSE(clipped.insertVertex(ZyGePoint2d(10, 4)));
 }
+
+TEST(KalGeCompCurve2d, VerticesKnowTheirNeighbours)
+{
+    const KalGePolyline2d open = corner();
+    const std::vector<KalGeCompCurve2dVertex> openVertices = open.getVertices();
+    ASSERT_EQ(openVertices.size(), 3u);
+    EXPECT_EQ(openVertices[0].segmentBefore, -1);
+    EXPECT_EQ(openVertices[1].segmentBefore, 0);
+    EXPECT_EQ(openVertices[1].segmentAfter, 1);
+    EXPECT_EQ(openVertices[2].segmentAfter, -1);
+
+    KalGeRing triangle;
+    ASSERT_EQ(triangle.addSegmentsFrom(ZyGePoint2dArray{{0, 0}, {10, 0}, {0, 10}}), Hosk::eOk);
+    const std::vector<KalGeCompCurve2dVertex> ringVertices = triangle.getVertices();
+    ASSERT_EQ(ringVertices.size(), 3u);
+    EXPECT_EQ(ringVertices[0].segmentBefore, 2);
+    EXPECT_TRUE(ringVertices[2].point.isEqualTo(ZyGePoint2d(0, 10)));
+}
