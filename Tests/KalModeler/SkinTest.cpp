@@ -70,3 +70,17 @@ TEST(Skin, TwistAndCoincidentSections)
     EXPECT_NEAR(box.volume(), 8, 1e-12);
     EXPECT_EQ(box.faceCount(), 6);
 }
+
+TEST(Skin, SweepAlongAPathWithAMitredCorner)
+{
+    // A square 2 × 2 in the plane x = 0, swept 10 along +X and then 10 along +Y: an L of two mitred arms. Each
+    // arm holds 2 · 2 · 10 less and more by its mitre, which cancel: 80 in all.
+    const std::vector<Point3d> square = {{0, -1, -1}, {0, 1, -1}, {0, 1, 1}, {0, -1, 1}};
+    const Body profile = Body::face(square.data(), 4);
+    const Point3d path[] = {{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 10, 0}};
+    Body swept;
+    swept.extrusionAlongPath(profile, path, nullptr, 4);
+    EXPECT_TRUE(swept.isValid(-1));
+    EXPECT_NEAR(swept.volume(), 80, 1e-9);
+    EXPECT_EQ(swept.faceCount(), 4 * 2 + 2);
+}

@@ -134,6 +134,13 @@ public:
     // A sphere faceted by rings of latitude and meridians, facetCount per full circle; one smooth surface.
     static Body sphere(const Point3d& centre, double radius, int facetCount);
 
+    // Replaces this body by the sweep of a one-face profile, already placed at the path's start, along the path:
+    // straight segments and arcs (pathData[i] describes the edge leaving point i; arcs are faceted), with
+    // mitred corners. A repeated path point is dropped. With an end face the sweep ends in its plane, else
+    // square to the last segment. Throws ErrorCode for a bad profile or path and leaves this body as it was.
+    void extrusionAlongPath(const Body& profile, const Point3d* path, const PolygonVertexData* const* pathData,
+                            int count, const Body* endFace = nullptr);
+
     // Gathers the other body's faces into this one without intersecting them.
     void combine(const Body& other);
 

@@ -2,6 +2,7 @@
 #include "Moldex/Body.h"
 
 #include "Moldex/ErrorCode.h"
+#include "Moldex/PolygonVertexData.h"
 
 #include <cmath>
 
@@ -152,6 +153,63 @@ void Body::skin(const Body* sections, int count, bool capEnds, bool smooth)
     Body* keptNext = nextBody_;
     *this = std::move(body);
     nextBody_ = keptNext;
+}
+
+void Body::extrusionAlongPath(const Body& profile, const Point3d* path, const PolygonVertexData* const* pathData,
+                              int count, const Body* endFace)
+{
+    if (!path || count < 2)
+        throw ErrorCode(ErrorCode::kInvalidInput);
+    std::vector<Point3d> section = sectionPoints(profile);
+    // The path as points, arcs as their facets, without repeats.
+    Vector3d pathNormal;
+    for (int i = 1; i + 1 < count; ++i)
+        pathNormal += (path[i] - path[0]) * (path[i + 1] - path[0]);
+    if (pathNormal.isNull(0))
+        pathNormal = profile.faceList()->plane().normal.perpendicular();
+    std::vector<Point3d> points;
+    auto append = [&](const Point3d& p) {
+        if (!p.isFinite())
+            throw ErrorCode(ErrorCode::kInvalidInput);
+        if (points.empty() || !points.back().isEqual(p))
+            points.push_back(p);
+    };
+    for (int i = 0; i + 1 < count; ++i) {
+        append(path[i]);
+        Circle3d circle;
+        const PolygonVertexData* data = pathData ? pathData[i] : nullptr;
+        if (data && arcCircle(*data, path[i], path[i + 1], pathNormal, circle))
+            for (const Point3d& p : arcFacetPoints(circle, path[i], path[i + 1], data->facetCount))
+                append(p);
+    }
+    append(path[count - 1]);
+    if (points.size() < 2)
+        throw ErrorCode(ErrorCode::kInvalidInput);
+
+    // Each section slides along its segment onto the next mitre plane, which halves the corner.
+    std::vector<Body> sections;
+    sections.push_back(Body::face(section.data(), static_cast<int>(section.size())));
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const Vector3d along = (points[k] - points[k - 1]).normalized();
+        Plane target;
+        if (k + 1 < points.size()) {
+            const Vector3d mitre = (along + (points[k + 1] - points[k]).normalized()).normalized();
+            if (mitre.isNull(0))
+                throw ErrorCode(ErrorCode::kInvalidInput); // the path turns back on itself
+            target = Plane(points[k], mitre);
+        } else if (endFace && !endFace->isEmpty()) {
+            target = endFace->faceList()->plane();
+        } else {
+            target = Plane(points[k], along);
+        }
+        const double facing = target.normal % along;
+        if (std::fabs(facing) < gEpsNor)
+            throw ErrorCode(ErrorCode::kInvalidInput);
+        for (Point3d& q : section)
+            q = q + along * (-target.distance(q) / facing);
+        sections.push_back(Body::face(section.data(), static_cast<int>(section.size())));
+    }
+    skin(sections.data(), static_cast<int>(sections.size()), true, false);
 }
 
 } // namespace Moldex
