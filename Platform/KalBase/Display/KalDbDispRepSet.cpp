@@ -1,6 +1,6 @@
 #include "Display/KalDbDispRepSet.h"
 
-#include "Display/KalDbDispRep.h"
+#include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 
 #include "ZyDbOpen.h"
@@ -88,26 +88,8 @@ std::vector<ZyDbObjectId> KalDbDispRepSet::viewsFor(const ZyRxClass* entityClass
     if (entityClass == nullptr)
         return {};
     auto cached = m_viewsByClass.find(entityClass);
-    if (cached == m_viewsByClass.end()) {
-        std::vector<std::pair<ZyDbObjectId, const ZyRxClass*>> serving;
-        for (const ZyDbObjectId id : m_views) {
-            ZyDbObjectPointer<KalDbDispRep> representation(id, ZyDb::kForRead);
-            if (representation.openStatus() != Hosk::eOk)
-                continue;
-            const ZyRxClass* worksWith = representation->worksWith();
-            if (entityClass->isDerivedFrom(worksWith))
-                serving.emplace_back(id, worksWith);
-        }
-        const ZyRxClass* nearest = nullptr;
-        for (const auto& [id, worksWith] : serving)
-            if (nearest == nullptr || worksWith->isDerivedFrom(nearest))
-                nearest = worksWith;
-        std::vector<ZyDbObjectId> found;
-        for (const auto& [id, worksWith] : serving)
-            if (worksWith == nearest)
-                found.push_back(id);
-        cached = m_viewsByClass.emplace(entityClass, std::move(found)).first;
-    }
+    if (cached == m_viewsByClass.end())
+        cached = m_viewsByClass.emplace(entityClass, KalStreamHosk::representationsServing(m_views, entityClass)).first;
     // A member erased since the table was made is skipped; undoing the erase brings it back.
     std::vector<ZyDbObjectId> live;
     for (const ZyDbObjectId id : cached->second)

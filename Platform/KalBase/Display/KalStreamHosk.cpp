@@ -545,7 +545,7 @@ std::vector<ZyDbObjectId> KalStreamHosk::representationsFor(const ZyDbEntity& en
     if (!m_viewSets.empty()) {
         const ViewSetEntry& top = m_viewSets.back();
         if (top.set.isNull())
-            return representationsIn(top.representations, entity);
+            return representationsServing(top.representations, entity.isA());
         setId = top.set;
     } else {
         setId = resolvedViewSet(entity);
@@ -571,9 +571,11 @@ ZyDbObjectId KalStreamHosk::resolvedViewSet(const ZyDbEntity& entity) const
     return configuration->resolveViewSet(m_viewDirection);
 }
 
-std::vector<ZyDbObjectId> KalStreamHosk::representationsIn(const std::vector<ZyDbObjectId>& representations,
-                                                           const ZyDbEntity& entity)
+std::vector<ZyDbObjectId> KalStreamHosk::representationsServing(const std::vector<ZyDbObjectId>& representations,
+                                                                const ZyRxClass* entityClass)
 {
+    if (entityClass == nullptr)
+        return {};
     // Only the representations of the nearest ancestor class that the list serves draw the entity, so that a
     // door, which derives from a class with a plan representation of its own, is drawn by the door's alone.
     std::vector<std::pair<ZyDbObjectId, const ZyRxClass*>> serving;
@@ -584,7 +586,7 @@ std::vector<ZyDbObjectId> KalStreamHosk::representationsIn(const std::vector<ZyD
         if (representation.openStatus() != Hosk::eOk)
             continue;
         const ZyRxClass* worksWith = representation->worksWith();
-        if (entity.isA()->isDerivedFrom(worksWith))
+        if (entityClass->isDerivedFrom(worksWith))
             serving.emplace_back(id, worksWith);
     }
     const ZyRxClass* nearest = nullptr;

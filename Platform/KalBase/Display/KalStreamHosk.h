@@ -167,6 +167,11 @@ public:
     void setComponentName(const std::string& name);
     const std::string& componentName() const { return m_componentName; }
 
+    // The members of a list that draw an entity of the class: those whose worksWith is the nearest ancestor of
+    // the class that the list serves, in list order. Erased members are skipped.
+    static std::vector<ZyDbObjectId> representationsServing(const std::vector<ZyDbObjectId>& representations,
+                                                            const ZyRxClass* entityClass);
+
     // The depth of every stack, as an entity draw records and restores it.
     struct Depths {
         std::size_t transforms = 0;
@@ -188,9 +193,6 @@ protected:
     virtual std::vector<ZyDbObjectId> representationsFor(const ZyDbEntity& entity) const;
     // The display set that the pushed configuration, else the current viewport's, resolves now.
     ZyDbObjectId resolvedViewSet(const ZyDbEntity& entity) const;
-    // The members of a list that draw the entity: those of the nearest ancestor class the list serves.
-    static std::vector<ZyDbObjectId> representationsIn(const std::vector<ZyDbObjectId>& representations,
-                                                       const ZyDbEntity& entity);
     // Told after each push of a view set; outermost when no other was on the stack.
     virtual void viewSetPushed(bool outermost);
     // What a host entity, which has no representations, is drawn with.

@@ -40,6 +40,10 @@ public:
 
     void recordGraphicsModified(bool setModified = true) override;
 
+    // Drawn in the viewport draw, through the representations that the viewport's configuration gives.
+    bool subWorldDraw(ZyGiDrawContext& context) const override;
+    void subViewportDraw(ZyGiDrawContext& context) const override;
+
     // The entity's body in world coordinates, for interference with others; eNotApplicable for an entity
     // without one.
     [[nodiscard]] virtual Hosk::ErrorStatus getWorldBody(Moldex::Body& body) const;

@@ -1,0 +1,267 @@
+#include "Display/KalDispRepMgr.h"
+
+#include "Display/KalDbDispRep.h"
+#include "Display/KalDbDispRepConfig.h"
+#include "Display/KalDbDispRepSet.h"
+#include "Display/KalDictDispRepConfig.h"
+#include "Display/KalDictDispRepSet.h"
+#include "Display/KalStreamHosk.h"
+
+#include "ZyDbDatabase.h"
+#include "ZyDbDictionary.h"
+#include "ZyDbOpen.h"
+#include "ZyRxClass.h"
+
+#include <algorithm>
+
+namespace {
+
+// Suspends undo recording for as long as it lives, and brings back what was there.
+class NoUndo {
+public:
+    explicit NoUndo(ZyDbDatabase& database) : m_database(database), m_wasRecording(database.undoRecording())
+    {
+        m_database.disableUndoRecording(true);
+    }
+    ~NoUndo() { m_database.disableUndoRecording(!m_wasRecording); }
+    NoUndo(const NoUndo&) = delete;
+    NoUndo& operator=(const NoUndo&) = delete;
+
+private:
+    ZyDbDatabase& m_database;
+    bool m_wasRecording;
+};
+
+// The standard sets in the order they are made, and where the standard configuration shows them.
+const std::vector<std::wstring>& standardSetNames()
+{
+    static const std::vector<std::wstring> names{KalDictDispRepSet::kPlanName, KalDictDispRepSet::standardModelName(),
+                                                 KalDictDispRepSet::standardModelHighDetailName(),
+                                                 KalDictDispRepSet::kElevationName, KalDictDispRepSet::kReflectedName};
+    return names;
+}
+
+const std::vector<ZyGeVector3d>& horizontalAxes()
+{
+    static const std::vector<ZyGeVector3d> axes{{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+    return axes;
+}
+
+} // namespace
+
+KalDispRepMgr& KalDispRepMgr::instance()
+{
+    static KalDispRepMgr manager;
+    return manager;
+}
+
+void KalDispRepMgr::registerView(const ZyRxClass* representationClass, const std::vector<std::wstring>& setNames)
+{
+    if (representationClass == nullptr)
+        return;
+    std::vector<Registration>& registrations = instance().m_registrations;
+    auto found = std::find_if(registrations.begin(), registrations.end(), [&](const Registration& entry) {
+        return entry.representationClass == representationClass;
+    });
+    if (found == registrations.end())
+        found = registrations.insert(registrations.end(), {representationClass, {}});
+    for (const std::wstring& name : setNames)
+        if (std::find(found->setNames.begin(), found->setNames.end(), name) == found->setNames.end())
+            found->setNames.push_back(name);
+}
+
+void KalDispRepMgr::unregisterView(const ZyRxClass* representationClass)
+{
+    std::vector<Registration>& registrations = instance().m_registrations;
+    std::erase_if(registrations,
+                  [&](const Registration& entry) { return entry.representationClass == representationClass; });
+}
+
+void KalDispRepMgr::pushInitialization(bool enabled)
+{
+    // Every push counts, so that the pops pair with them; only a disabling one suspends.
+    m_suspended += enabled ? 0 : 1;
+    m_pushes.push_back(enabled);
+}
+
+void KalDispRepMgr::popInitialization()
+{
+    if (m_pushes.empty())
+        return;
+    if (!m_pushes.back())
+        --m_suspended;
+    m_pushes.pop_back();
+}
+
+std::wstring KalDispRepMgr::keyOf(const ZyRxClass* representationClass)
+{
+    return representationClass->name();
+}
+
+ZyDbObjectId KalDispRepMgr::representationsDictionary(ZyDbDatabase* database, bool create) const
+{
+    if (database == nullptr)
+        return ZyDbObjectId::kNull;
+    ZyDbObjectId id;
+    {
+        ZyDbObjectPointer<ZyDbDictionary> named(database->namedObjectsDictionaryId(), ZyDb::kForRead);
+        if (named.openStatus() != Hosk::eOk)
+            return ZyDbObjectId::kNull;
+        if (named->getAt(kRepresentationsDictionary, id) == Hosk::eOk)
+            return id;
+    }
+    if (!create)
+        return ZyDbObjectId::kNull;
+    ZyDbObjectPointer<ZyDbDictionary> named(database->namedObjectsDictionaryId(), ZyDb::kForWrite);
+    auto dictionary = std::make_unique<ZyDbDictionary>();
+    ZyDbDictionary* raw = dictionary.get();
+    if (named->setAt(kRepresentationsDictionary, dictionary, id) != Hosk::eOk)
+        return ZyDbObjectId::kNull;
+    static_cast<void>(raw->close());
+    return id;
+}
+
+Hosk::ErrorStatus KalDispRepMgr::ensureDrawingRecords(ZyDbDatabase* database)
+{
+    if (database == nullptr)
+        return Hosk::eNullPointer;
+    if (m_suspended > 0)
+        return Hosk::eOk;
+    const NoUndo noUndo(*database);
+    Hosk::ErrorStatus status = ensureRepresentations(database);
+    if (status == Hosk::eOk)
+        status = ensureSets(database);
+    if (status == Hosk::eOk)
+        status = ensureConfiguration(database);
+    return status;
+}
+
+Hosk::ErrorStatus KalDispRepMgr::ensureRepresentations(ZyDbDatabase* database)
+{
+    const ZyDbObjectId dictionaryId = representationsDictionary(database, true);
+    if (dictionaryId.isNull())
+        return Hosk::eNullObjectId;
+    for (const Registration& registration : m_registrations) {
+        ZyDbObjectPointer<ZyDbDictionary> dictionary(dictionaryId, ZyDb::kForWrite);
+        if (dictionary->has(keyOf(registration.representationClass)))
+            continue;
+        std::unique_ptr<ZyRxObject> made = registration.representationClass->create();
+        if (made == nullptr || KalDbDispRep::cast(made.get()) == nullptr)
+            return Hosk::eWrongClass;
+        std::unique_ptr<KalDbDispRep> representation(static_cast<KalDbDispRep*>(made.release()));
+        KalDbDispRep* raw = representation.get();
+        ZyDbObjectId id;
+        const Hosk::ErrorStatus status = dictionary->setAt(keyOf(registration.representationClass), representation, id);
+        if (status != Hosk::eOk)
+            return status;
+        static_cast<void>(raw->close());
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDispRepMgr::ensureSets(ZyDbDatabase* database)
+{
+    KalDictDispRepSet sets(database);
+    for (const std::wstring& name : standardSetNames()) {
+        if (sets.exists(name))
+            continue;
+        std::unique_ptr<KalDbDictRecord> record = std::make_unique<KalDbDispRepSet>();
+        ZyDbObjectId setId;
+        const Hosk::ErrorStatus status = sets.addNewRecord(name, record, setId);
+        if (status != Hosk::eOk)
+            return status;
+        ZyDbObjectPointer<KalDbDispRepSet> set(setId, ZyDb::kForWrite);
+        set->setStandardFlag(true);
+        // The table alone decides membership.
+        for (const Registration& registration : m_registrations) {
+            if (std::find(registration.setNames.begin(), registration.setNames.end(), name) ==
+                registration.setNames.end())
+                continue;
+            const ZyDbObjectId representation = getViewId(database, registration.representationClass);
+            if (!representation.isNull())
+                static_cast<void>(set->appendView(representation));
+        }
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDispRepMgr::ensureConfiguration(ZyDbDatabase* database)
+{
+    KalDictDispRepConfig configurations(database);
+    if (configurations.has(kStandardConfiguration))
+        return Hosk::eOk;
+    KalDictDispRepSet sets(database);
+    ZyDbObjectId plan;
+    ZyDbObjectId model;
+    ZyDbObjectId elevation;
+    static_cast<void>(sets.getAt(KalDictDispRepSet::kPlanName, plan));
+    static_cast<void>(sets.getAt(KalDictDispRepSet::standardModelName(), model));
+    static_cast<void>(sets.getAt(KalDictDispRepSet::kElevationName, elevation));
+    std::unique_ptr<KalDbDictRecord> record = std::make_unique<KalDbDispRepConfig>();
+    ZyDbObjectId configurationId;
+    const Hosk::ErrorStatus status = configurations.addNewRecord(kStandardConfiguration, record, configurationId);
+    if (status != Hosk::eOk)
+        return status;
+    ZyDbObjectPointer<KalDbDispRepConfig> configuration(configurationId, ZyDb::kForWrite);
+    configuration->setIsViewDependent(true);
+    static_cast<void>(configuration->setViewDepViewSet({0, 0, 1}, plan));
+    for (const ZyGeVector3d& axis : horizontalAxes())
+        static_cast<void>(configuration->setViewDepViewSet(axis, elevation));
+    configuration->setDefViewDepViewSet(model);
+    return Hosk::eOk;
+}
+
+ZyDbObjectId KalDispRepMgr::getViewId(ZyDbDatabase* database, const ZyRxClass* representationClass) const
+{
+    if (representationClass == nullptr)
+        return ZyDbObjectId::kNull;
+    const ZyDbObjectId dictionaryId = representationsDictionary(database, false);
+    ZyDbObjectPointer<ZyDbDictionary> dictionary(dictionaryId, ZyDb::kForRead);
+    ZyDbObjectId id;
+    if (dictionary.openStatus() != Hosk::eOk || dictionary->getAt(keyOf(representationClass), id) != Hosk::eOk)
+        return ZyDbObjectId::kNull;
+    return id;
+}
+
+void KalDispRepMgr::getAllViewsFor(ZyDbDatabase* database, const ZyRxClass* entityClass,
+                                   std::vector<ZyDbObjectId>& ids) const
+{
+    std::vector<ZyDbObjectId> registered;
+    for (const Registration& registration : m_registrations) {
+        const ZyDbObjectId id = getViewId(database, registration.representationClass);
+        if (!id.isNull())
+            registered.push_back(id);
+    }
+    const std::vector<ZyDbObjectId> serving = KalStreamHosk::representationsServing(registered, entityClass);
+    ids.insert(ids.end(), serving.begin(), serving.end());
+}
+
+ZyDbObjectId KalDispRepMgr::defaultViewConfigId(ZyDbDatabase* database) const
+{
+    if (database == nullptr)
+        return ZyDbObjectId::kNull;
+    KalDictDispRepConfig configurations(database);
+    ZyDbObjectId id;
+    return configurations.getAt(kStandardConfiguration, id) == Hosk::eOk ? id : ZyDbObjectId::kNull;
+}
+
+ZyDbObjectId KalDispRepMgr::viewConfigIdForCurrentVport(ZyDbDatabase* database) const
+{
+    if (database == nullptr)
+        return ZyDbObjectId::kNull;
+    const ZyDbObjectId current = ZyDbObjectId::fromRaw(database->currentViewport().displayConfiguration());
+    return current.isNull() ? defaultViewConfigId(database) : current;
+}
+
+std::vector<ZyDbObjectId> KalDispRepMgr::getViewIdsUsedInCurrentVport(ZyDbDatabase* database,
+                                                                      const ZyRxClass* entityClass) const
+{
+    ZyDbObjectPointer<KalDbDispRepConfig> configuration(viewConfigIdForCurrentVport(database), ZyDb::kForRead);
+    if (configuration.openStatus() != Hosk::eOk)
+        return {};
+    ZyDbObjectPointer<KalDbDispRepSet> set(configuration->resolveViewSet(database->currentViewport().viewDirection()),
+                                           ZyDb::kForRead);
+    if (set.openStatus() != Hosk::eOk)
+        return {};
+    return set->viewsFor(entityClass);
+}

@@ -1,0 +1,64 @@
+// The display representation manager. Subsystems register their representation classes with the names of the
+// standard sets they belong to; the manager makes, in each drawing, one representation of every registered
+// class (in "KAL_DISP_REPS", keyed by class name), the standard sets with their members in registration order,
+// and the standard configuration, which is view dependent: Plan from above, Elevation from the four
+// horizontal axis directions and Model from any other direction. It makes them outside undo and adds only what
+// is missing, so that a drawing that is saved and read again gains no duplicates.
+#pragma once
+
+#include "HoskErrorStatus.h"
+#include "ZyDbObjectId.h"
+
+#include <string>
+#include <vector>
+
+class ZyDbDatabase;
+class ZyRxClass;
+
+class KalDispRepMgr {
+public:
+    static constexpr const wchar_t* kRepresentationsDictionary = L"KAL_DISP_REPS";
+    static constexpr const wchar_t* kStandardConfiguration = L"Standard";
+
+    // The manager of the process.
+    static KalDispRepMgr& instance();
+
+    // Registers a representation class as a member of the named standard sets. Registering again adds the new
+    // set names; the class keeps its place in the order.
+    static void registerView(const ZyRxClass* representationClass, const std::vector<std::wstring>& setNames);
+    static void unregisterView(const ZyRxClass* representationClass);
+
+    // Adds what the drawing lacks of the representations, sets and configuration, without an undo step.
+    // Nothing happens while initialization is suspended.
+    [[nodiscard]] Hosk::ErrorStatus ensureDrawingRecords(ZyDbDatabase* database);
+    // Suspends the creation of missing records until the matching pop; pushes nest.
+    void pushInitialization(bool enabled);
+    void popInitialization();
+
+    // The drawing's representation of exactly this class, ignoring user copies; null when it has none.
+    ZyDbObjectId getViewId(ZyDbDatabase* database, const ZyRxClass* representationClass) const;
+    // Appends the drawing's representations that draw the entity class, in registration order.
+    void getAllViewsFor(ZyDbDatabase* database, const ZyRxClass* entityClass, std::vector<ZyDbObjectId>& ids) const;
+    // The representations that draw the entity class in the drawing's current viewport.
+    std::vector<ZyDbObjectId> getViewIdsUsedInCurrentVport(ZyDbDatabase* database, const ZyRxClass* entityClass) const;
+    // The current viewport's configuration, else the default one.
+    ZyDbObjectId viewConfigIdForCurrentVport(ZyDbDatabase* database) const;
+    ZyDbObjectId defaultViewConfigId(ZyDbDatabase* database) const;
+
+private:
+    struct Registration {
+        const ZyRxClass* representationClass;
+        std::vector<std::wstring> setNames;
+    };
+
+    static std::wstring keyOf(const ZyRxClass* representationClass);
+    ZyDbObjectId representationsDictionary(ZyDbDatabase* database, bool create) const;
+    [[nodiscard]] Hosk::ErrorStatus ensureRepresentations(ZyDbDatabase* database);
+    [[nodiscard]] Hosk::ErrorStatus ensureSets(ZyDbDatabase* database);
+    [[nodiscard]] Hosk::ErrorStatus ensureConfiguration(ZyDbDatabase* database);
+
+    std::vector<Registration> m_registrations;
+    // The pushes of initialization, innermost last; the count of those that suspend.
+    std::vector<bool> m_pushes;
+    int m_suspended = 0;
+};

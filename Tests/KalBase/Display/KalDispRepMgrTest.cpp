@@ -1,0 +1,111 @@
+// The manager: the records it makes in a drawing, which representations the current viewport gives by view
+// direction, no duplicates after a file, and module entities drawn by the host's own draw.
+#include "KalDisplayTestObjects.h"
+#include "KalScene.h"
+
+#include "Display/KalDbDispRepSet.h"
+#include "Display/KalDictDispRepSet.h"
+#include "Display/KalDispRepMgr.h"
+
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbDictionary.h"
+#include "ZyDbDrawEntity.h"
+
+#include "ZyGiDrawContext.h"
+#include "ZyGiRecordingSink.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ManagedScene : KalScene {
+    ManagedScene()
+    {
+        KalDispRepMgr::registerView(KalDbTestPlanRep::desc(), {KalDictDispRepSet::kPlanName});
+        KalDispRepMgr::registerView(KalDbTestModelRep::desc(),
+                                    {KalDictDispRepSet::standardModelName(), KalDictDispRepSet::kElevationName});
+        EXPECT_EQ(KalDispRepMgr::instance().ensureDrawingRecords(database()), Hosk::eOk);
+    }
+    ~ManagedScene()
+    {
+        KalDispRepMgr::unregisterView(KalDbTestPlanRep::desc());
+        KalDispRepMgr::unregisterView(KalDbTestModelRep::desc());
+    }
+    ManagedScene(const ManagedScene&) = delete;
+    ManagedScene& operator=(const ManagedScene&) = delete;
+
+    ZyDbObjectId view(const ZyRxClass* representationClass)
+    {
+        return KalDispRepMgr::instance().getViewId(database(), representationClass);
+    }
+    std::vector<ZyDbObjectId> used(const ZyGeVector3d& direction)
+    {
+        static_cast<void>(database()->currentViewport().setViewDirection(direction));
+        return KalDispRepMgr::instance().getViewIdsUsedInCurrentVport(database(), KalDbTestBox::desc());
+    }
+    int representationCount()
+    {
+        ZyDbObjectPointer<ZyDbDictionary> named(database()->namedObjectsDictionaryId(), ZyDb::kForRead);
+        ZyDbObjectId id;
+        EXPECT_EQ(named->getAt(KalDispRepMgr::kRepresentationsDictionary, id), Hosk::eOk);
+        ZyDbObjectPointer<ZyDbDictionary> representations(id, ZyDb::kForRead);
+        return static_cast<int>(representations->numEntries());
+    }
+    int setSize(const wchar_t* name)
+    {
+        KalDictDispRepSet sets(database());
+        ZyDbObjectPointer<KalDbDispRepSet> set(sets.getStandardViewSet(name), ZyDb::kForRead);
+        return set.openStatus() == Hosk::eOk ? set->viewCount() : -1;
+    }
+};
+
+TEST(KalDispRepMgr, TheCurrentViewportGivesThePlanFromAboveAndTheModelFromElsewhere)
+{
+    ManagedScene scene;
+    const ZyDbObjectId plan = scene.view(KalDbTestPlanRep::desc());
+    const ZyDbObjectId model = scene.view(KalDbTestModelRep::desc());
+    ASSERT_FALSE(plan.isNull());
+    EXPECT_EQ(scene.used({0, 0, 1}), std::vector<ZyDbObjectId>{plan});
+    EXPECT_EQ(scene.used({1, 1, 1}), std::vector<ZyDbObjectId>{model});
+    // The elevation from the south holds the model one too; the reflected set holds nothing.
+    EXPECT_EQ(scene.used({0, -1, 0}), std::vector<ZyDbObjectId>{model});
+    EXPECT_EQ(scene.setSize(KalDictDispRepSet::kReflectedName), 0);
+    std::vector<ZyDbObjectId> all;
+    KalDispRepMgr::instance().getAllViewsFor(scene.database(), KalDbTestBox::desc(), all);
+    EXPECT_EQ(all, (std::vector<ZyDbObjectId>{plan, model}));
+}
+
+TEST(KalDispRepMgr, SavingReadingAndEnsuringAgainDuplicatesNoRecord)
+{
+    ManagedScene scene;
+    EXPECT_EQ(KalDispRepMgr::instance().ensureDrawingRecords(scene.database()), Hosk::eOk);
+    scene.saveAndReopen();
+    EXPECT_EQ(KalDispRepMgr::instance().ensureDrawingRecords(scene.database()), Hosk::eOk);
+    EXPECT_EQ(scene.representationCount(), 2);
+    EXPECT_EQ(scene.setSize(KalDictDispRepSet::kPlanName), 1);
+    EXPECT_EQ(scene.setSize(KalDictDispRepSet::standardModelName()), 1);
+    EXPECT_FALSE(scene.database()->hasUndo());
+}
+
+TEST(KalDispRepMgr, TheHostsDrawShowsModuleEntitiesThroughTheViewportsSet)
+{
+    ManagedScene scene;
+    {
+        ZyDbObjectPointer<ZyDbBlockTableRecord> space(scene.database()->modelSpaceId(), ZyDb::kForWrite);
+        std::unique_ptr<ZyDbEntity> wall =
+            std::make_unique<KalDbTestBox>(ZyGePoint3d(0, 0, 0), ZyGeVector3d(120, 6, 120));
+        ZyDbObjectId id;
+        EXPECT_EQ(space->appendObject(id, wall), Hosk::eOk);
+    }
+    for (const auto& [direction, primitives] :
+         {std::pair{ZyGeVector3d(0, 0, 1), 4u}, std::pair{ZyGeVector3d(1, 1, 1), 1u}}) {
+        ZyGiRecordingSink sink;
+        static_cast<void>(scene.database()->currentViewport().setViewDirection(direction));
+        ZyGiDrawContext context(sink, scene.database()->currentViewport());
+        zydbDrawBlockContents(scene.database()->modelSpaceId(), context);
+        ASSERT_EQ(sink.size(), primitives);
+        EXPECT_EQ(sink.records()[0].properties.entity.className, "KalDbTestBox");
+    }
+}
+
+} // namespace
