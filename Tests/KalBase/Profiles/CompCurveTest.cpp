@@ -253,3 +253,21 @@ TEST(KalGeCompCurve2d, VerticesKnowTheirNeighbours)
     EXPECT_EQ(ringVertices[0].segmentBefore, 2);
     EXPECT_TRUE(ringVertices[2].point.isEqualTo(ZyGePoint2d(0, 10)));
 }
+
+TEST(KalGeRing, RemovingSelfIntersectionKeepsTheLargestLoop)
+{
+    // Crosses itself at (1.5, 1.5): a small loop of area 1.5 and a large one of 13.5 that runs clockwise.
+    KalGeRing figureEight;
+    ASSERT_EQ(figureEight.addSegmentsFrom(ZyGePoint2dArray{{0, 0}, {6, 6}, {6, 0}, {0, 2}}), Hosk::eOk);
+    figureEight.firstSegment()->setPosition(KalGeSegment2d::kPositionTop);
+    ASSERT_TRUE(figureEight.isSelfIntersecting());
+    ASSERT_EQ(figureEight.removeSelfIntersectSegments(), Hosk::eOk);
+    EXPECT_FALSE(figureEight.isSelfIntersecting());
+    EXPECT_NEAR(figureEight.area(), -13.5, 1e-12);
+    EXPECT_EQ(figureEight.count(), 3);
+    int kept = 0;
+    for (KalGeSegmentIterator iterator(figureEight); !iterator.done(); iterator.next()) {
+        kept += iterator.item()->position() == KalGeSegment2d::kPositionTop ? 1 : 0;
+    }
+    EXPECT_EQ(kept, 1);
+}
