@@ -1,5 +1,6 @@
 #include "ZyDbOpen.h"
 
+#include "ZyDbEntity.h"
 #include "ZyDbObjectAccess.h"
 #include "ZyDbProxyObject.h"
 
@@ -27,3 +28,8 @@ ZyDbObject* residentObject(ZyDbObjectId id)
 }
 
 } // namespace ZyDbOpenDetail
+
+Hosk::ErrorStatus zydbOpenZyDbEntity(ZyDbEntity*& entity, ZyDbObjectId id, ZyDb::OpenMode mode, bool openErased)
+{
+    return zydbOpenObject(entity, id, mode, openErased);
+}

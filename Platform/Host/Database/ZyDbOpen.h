@@ -14,9 +14,14 @@
 
 #include <utility>
 
+class ZyDbEntity;
 class ZyDbProxyObject;
 
 [[nodiscard]] Hosk::ErrorStatus zydbOpenZyDbObject(ZyDbObject*& object, ZyDbObjectId id, ZyDb::OpenMode mode,
+                                                   bool openErased = false);
+
+// zydbOpenObject for entities: 46 for an object that is not an entity.
+[[nodiscard]] Hosk::ErrorStatus zydbOpenZyDbEntity(ZyDbEntity*& entity, ZyDbObjectId id, ZyDb::OpenMode mode,
                                                    bool openErased = false);
 
 namespace ZyDbOpenDetail {

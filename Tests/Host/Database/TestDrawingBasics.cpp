@@ -3,8 +3,10 @@
 
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDictionary.h"
+#include "ZyDbEntity.h"
 #include "ZyDbHostApplicationServices.h"
 #include "ZyDbLayerTableRecord.h"
+#include "ZyDbLine.h"
 #include "ZyDbSymbolTable.h"
 #include "ZyDbSymbolTableRecord.h"
 
@@ -167,6 +169,30 @@ TEST(DrawingBasics, WorkingDrawingMayBeNullAndGoesWithItsDrawing)
         EXPECT_EQ(zydbHostApplicationServices()->workingDatabase(), &database);
     }
     EXPECT_EQ(zydbHostApplicationServices()->workingDatabase(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DrawingBasics, EntityOpenRefusesOtherObjects)
+{
+    ZyDbDatabase database;
+    const ZyDbObjectId object = addTestObject(database, "A");
+    ZyDbEntity* entity = nullptr;
+    EXPECT_EQ(zydbOpenZyDbEntity(entity, object, ZyDb::kForRead), Hosk::eWrongClass);
+    EXPECT_EQ(entity, nullptr);
+    EXPECT_EQ(zydbOpenZyDbEntity(entity, ZyDbObjectId::kNull, ZyDb::kForRead), Hosk::eNullObjectId);
+
+    ZyDbObjectPointer<ZyDbBlockTableRecord> space(database.modelSpaceId(), ZyDb::kForWrite);
+    auto line = std::make_unique<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(1, 0, 0));
+    ZyDbLine* raw = line.get();
+    ZyDbObjectId lineId;
+    ASSERT_EQ(space->appendObject(lineId, line), Hosk::eOk);
+    ASSERT_EQ(raw->close(), Hosk::eOk);
+    ASSERT_EQ(zydbOpenZyDbEntity(entity, lineId, ZyDb::kForRead), Hosk::eOk);
+    EXPECT_EQ(entity, raw);
+    ASSERT_EQ(entity->close(), Hosk::eOk);
 }
 
 } // namespace
