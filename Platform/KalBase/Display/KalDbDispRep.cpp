@@ -1,7 +1,15 @@
 #include "Display/KalDbDispRep.h"
 
+#include "Display/KalDbDispProps.h"
 #include "Display/KalDispRepTData.h"
+#include "Objects/KalDbServices.h"
+#include "Objects/KalFiling.h"
+#include "Overrides/KalOverride.h"
+
 #include "Display/KalStreamHosk.h"
+#include "ZyDbDatabase.h"
+#include "ZyDbDictionary.h"
+#include "ZyDbOpen.h"
 
 #include "ZyRxClass.h"
 
@@ -54,4 +62,118 @@ void KalDbDispRep::drawStandardBrokenSymbol(KalStreamHosk& stream, double size)
     stream.stream(corners, true, KalPointListType::kOutline);
     stream.stream(corners[0], corners[2]);
     stream.stream(corners[1], corners[3]);
+}
+
+const ZyRxClass* KalDbDispRep::displayPropsClass() const
+{
+    return nullptr;
+}
+
+void KalDbDispRep::setOverriddenDispPropsDefaults(KalDbDispProps*) const {}
+
+void KalDbDispRep::setEnforcedOverridenDispPropsValues(KalDbDispProps*) const {}
+
+Hosk::ErrorStatus KalDbDispRep::createNewDispProps(std::unique_ptr<KalDbDispProps>& properties) const
+{
+    properties.reset();
+    const ZyRxClass* type = displayPropsClass();
+    if (type == nullptr)
+        return Hosk::eNotApplicable;
+    std::unique_ptr<ZyRxObject> made = type->create();
+    if (made == nullptr || KalDbDispProps::cast(made.get()) == nullptr)
+        return Hosk::eWrongClass;
+    properties.reset(static_cast<KalDbDispProps*>(made.release()));
+    properties->setOwningDispRep(objectId());
+    return Hosk::eOk;
+}
+
+ZyDbObjectId KalDbDispRep::defaultDisplayProps() const
+{
+    assertReadEnabled();
+    return m_defaultDisplayProps;
+}
+
+void KalDbDispRep::setDefaultDisplayProps(ZyDbObjectId properties)
+{
+    if (defaultDisplayProps() == properties)
+        return;
+    assertWriteEnabled();
+    m_defaultDisplayProps = properties;
+}
+
+ZyDbObjectId KalDbDispRep::getDisplayPropsId(const std::vector<ZyDbObjectId>& objects) const
+{
+    const ZyDbObjectId self = objectId();
+    for (const ZyDbObjectId id : objects) {
+        ZyDbObjectPointer<ZyDbObject> object(id, ZyDb::kForRead);
+        const auto* services = dynamic_cast<const KalDbServices*>(object.object());
+        if (services == nullptr)
+            continue;
+        for (int index = 0; index < services->overrideCount(); ++index) {
+            const auto* override = KalOverrideDispProps::cast(services->getOverrideAt(index));
+            if (override != nullptr && override->viewId() == self && !override->displayPropsId().isNull())
+                return override->displayPropsId();
+        }
+    }
+    return defaultDisplayProps();
+}
+
+Hosk::ErrorStatus KalDbDispRep::getDisplayProps(const std::vector<ZyDbObjectId>& objects,
+                                                KalDbDispProps*& properties) const
+{
+    return zydbOpenObject(properties, getDisplayPropsId(objects), ZyDb::kForRead);
+}
+
+Hosk::ErrorStatus KalDbDispRep::subSetDatabaseDefaults(ZyDbDatabase* database)
+{
+    if (database == nullptr || !defaultDisplayProps().isNull())
+        return Hosk::eOk;
+    std::unique_ptr<KalDbDispProps> properties;
+    Hosk::ErrorStatus status = createNewDispProps(properties);
+    if (status == Hosk::eNotApplicable)
+        return Hosk::eOk;
+    if (status != Hosk::eOk)
+        return status;
+    status = properties->subSetDatabaseDefaults(database);
+    if (status == Hosk::eOk)
+        status = properties->setToStandard(database);
+    if (status != Hosk::eOk)
+        return status;
+    KalDbDispProps* raw = properties.get();
+    ZyDbObjectId dictionaryId;
+    {
+        ZyDbObjectPointer<ZyDbDictionary> named(database->namedObjectsDictionaryId(), ZyDb::kForWrite);
+        if (named.openStatus() != Hosk::eOk)
+            return named.openStatus();
+        if (named->getAt(kDefaultsDictionary, dictionaryId) != Hosk::eOk) {
+            auto dictionary = std::make_unique<ZyDbDictionary>();
+            ZyDbDictionary* made = dictionary.get();
+            status = named->setAt(kDefaultsDictionary, dictionary, dictionaryId);
+            if (status != Hosk::eOk)
+                return status;
+            static_cast<void>(made->close());
+        }
+    }
+    ZyDbObjectPointer<ZyDbDictionary> defaults(dictionaryId, ZyDb::kForWrite);
+    ZyDbObjectId propertiesId;
+    constexpr const wchar_t* kAnonymousKey = L"*A";
+    status = defaults->setAt(kAnonymousKey, properties, propertiesId);
+    if (status != Hosk::eOk)
+        return status;
+    // The representation's own hooks run once the properties know their drawing.
+    raw->setDispRepDefaults();
+    static_cast<void>(raw->close());
+    setDefaultDisplayProps(propertiesId);
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDbDispRep::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbObject>(this, filer, [&] { filer->writeSoftPointerId(m_defaultDisplayProps); });
+}
+
+Hosk::ErrorStatus KalDbDispRep::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbObject>(this, filer,
+                                        [&](std::int16_t) { filer->readSoftPointerId(&m_defaultDisplayProps); });
 }

@@ -10,8 +10,12 @@
 
 #include "HoskErrorStatus.h"
 
-#include <memory>
+#include "ZyDbObjectId.h"
 
+#include <memory>
+#include <vector>
+
+class KalDbDispProps;
 class KalDispRepTData;
 class KalStreamHosk;
 class ZyDbEntity;
@@ -38,7 +42,35 @@ public:
     // The sign of an entity that could not be drawn; by default the standard one.
     virtual void drawBrokenSymbol(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const;
 
+    // Display properties. The class of this representation's properties; null for none.
+    virtual const ZyRxClass* displayPropsClass() const;
+    // What the defaults, and the overrides made from them, differ in; then what the representation enforces
+    // whatever the user set. Nothing by default.
+    virtual void setOverriddenDispPropsDefaults(KalDbDispProps* properties) const;
+    virtual void setEnforcedOverridenDispPropsValues(KalDbDispProps* properties) const;
+    // New properties of displayPropsClass that name this representation, not yet in a drawing.
+    [[nodiscard]] Hosk::ErrorStatus createNewDispProps(std::unique_ptr<KalDbDispProps>& properties) const;
+    ZyDbObjectId defaultDisplayProps() const;
+    void setDefaultDisplayProps(ZyDbObjectId properties);
+    // The properties that apply to the first of the objects (an entity, then its style, ...) that overrides
+    // them for this representation, else the defaults.
+    ZyDbObjectId getDisplayPropsId(const std::vector<ZyDbObjectId>& objects) const;
+    // The same, opened for read; the caller closes it.
+    [[nodiscard]] Hosk::ErrorStatus getDisplayProps(const std::vector<ZyDbObjectId>& objects,
+                                                    KalDbDispProps*& properties) const;
+    // Makes the default properties when there are none: createNewDispProps, their database defaults, their
+    // standard values, then setDispRepDefaults; they go into "KAL_DISPLAY_PROPS_DEFAULTS".
+    [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
+
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+    static constexpr const wchar_t* kDefaultsDictionary = L"KAL_DISPLAY_PROPS_DEFAULTS";
+
     // A sign at the current origin: a square with its diagonals, of the size in drawing units.
     static void drawStandardBrokenSymbol(KalStreamHosk& stream, double size = kBrokenSymbolSize);
     static constexpr double kBrokenSymbolSize = 10.0;
+
+private:
+    ZyDbObjectId m_defaultDisplayProps;
 };

@@ -151,10 +151,13 @@ Hosk::ErrorStatus KalDispRepMgr::ensureRepresentations(ZyDbDatabase* database)
         std::unique_ptr<KalDbDispRep> representation(static_cast<KalDbDispRep*>(made.release()));
         KalDbDispRep* raw = representation.get();
         ZyDbObjectId id;
-        const Hosk::ErrorStatus status = dictionary->setAt(keyOf(registration.representationClass), representation, id);
+        Hosk::ErrorStatus status = dictionary->setAt(keyOf(registration.representationClass), representation, id);
         if (status != Hosk::eOk)
             return status;
+        status = raw->subSetDatabaseDefaults(database);
         static_cast<void>(raw->close());
+        if (status != Hosk::eOk)
+            return status;
     }
     return Hosk::eOk;
 }

@@ -1,6 +1,7 @@
 #include "KalDisplayTestObjects.h"
 
 #include "Display/KalStreamHosk.h"
+#include "Objects/KalFiling.h"
 
 #include "Moldex/Body.h"
 #include "Moldex/HostConversions.h"
@@ -32,6 +33,8 @@ void record(const KalStreamHosk& stream)
 KAL_DEFINE_MEMBERS(KalDbTestBox, KalDbEntity, kEntitySpec);
 KAL_DEFINE_MEMBERS(KalDbTestDoor, KalDbTestBox, kEntitySpec);
 KAL_DEFINE_MEMBERS(KalDbTestPlanRep, KalDbDispRep, kRepSpec);
+KAL_DEFINE_MEMBERS(KalDbTestPlanProps, KalDbDispProps, kRepSpec);
+KAL_DEFINE_MEMBERS(KalDbTestStyle, KalDbObject, kRepSpec);
 KAL_DEFINE_MEMBERS(KalDbTestModelRep, KalDbDispRep, kRepSpec);
 KAL_DEFINE_MEMBERS(KalDbTestDoorRep, KalDbDispRep, kRepSpec);
 
@@ -44,6 +47,21 @@ KalDisplayJournal& KalDisplayJournal::get()
 const ZyRxClass* KalDbTestPlanRep::worksWith() const
 {
     return KalDbTestBox::desc();
+}
+
+const ZyRxClass* KalDbTestPlanRep::displayPropsClass() const
+{
+    return KalDbTestPlanProps::desc();
+}
+
+Hosk::ErrorStatus KalDbTestPlanProps::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbDispProps>(this, filer, [&] { filer->writeDouble(cutElevation); });
+}
+
+Hosk::ErrorStatus KalDbTestPlanProps::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbDispProps>(this, filer, [&](std::int16_t) { filer->readDouble(&cutElevation); });
 }
 
 bool KalDbTestPlanRep::draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData*) const

@@ -4,6 +4,7 @@
 // the way a door does whose style cannot be opened, or throws in draw, as the test asks.
 #pragma once
 
+#include "Display/KalDbDispProps.h"
 #include "Display/KalDbDispRep.h"
 #include "Objects/KalDbEntity.h"
 
@@ -43,10 +44,28 @@ struct KalDisplayJournal {
     static void reset() { get() = {}; }
 };
 
+// A wall's plan properties: the height at which the plan cuts it.
+class KalDbTestPlanProps : public KalDbDispProps {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbTestPlanProps);
+    static constexpr double kDefaultCutElevation = 42.0;
+    double cutElevation = kDefaultCutElevation;
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+};
+
+// A style that entities name; it carries overrides like any base-library object.
+class KalDbTestStyle : public KalDbObject {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbTestStyle);
+    KalDbTestStyle() : KalDbObject(true) {}
+};
+
 class KalDbTestPlanRep : public KalDbDispRep {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbTestPlanRep);
     const ZyRxClass* worksWith() const override;
+    const ZyRxClass* displayPropsClass() const override;
     bool draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
 };
