@@ -47,9 +47,9 @@ bool ZyRxObject::isEqualTo(const ZyRxObject* other) const
     return other == this;
 }
 
-ZyRx::Ordering ZyRxObject::comparedTo(const ZyRxObject* other) const
+ZyRx::Comparison ZyRxObject::comparedTo(const ZyRxObject* other) const
 {
-    return isEqualTo(other) ? ZyRx::kEqual : ZyRx::kNotOrderable;
+    return isEqualTo(other) ? ZyRx::kEqual : ZyRx::kUnordered;
 }
 
 ZyRxObject* ZyRxObject::subQueryX(const ZyRxClass* key) const

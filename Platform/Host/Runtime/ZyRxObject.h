@@ -13,12 +13,13 @@ class ZyRxClass;
 
 namespace ZyRx {
 
-// The answer of comparedTo. Objects without an order of their own answer kNotOrderable unless they are equal.
-enum Ordering : int {
-    kLessThan = -1,
+// The answer of comparedTo: where this object stands against the other. Objects without an order of their own
+// answer kUnordered unless they are equal.
+enum Comparison : int {
+    kBefore = -1,
     kEqual = 0,
-    kGreaterThan = 1,
-    kNotOrderable = 2,
+    kAfter = 1,
+    kUnordered = 2,
 };
 
 } // namespace ZyRx
@@ -52,7 +53,7 @@ public:
 
     // Identity by default; value classes override both.
     virtual bool isEqualTo(const ZyRxObject* other) const;
-    virtual ZyRx::Ordering comparedTo(const ZyRxObject* other) const;
+    virtual ZyRx::Comparison comparedTo(const ZyRxObject* other) const;
 
     // The protocol extension registered under the key class on this object's class or its nearest parent
     // that has one; null when none has. An object may answer for itself by overriding subQueryX.

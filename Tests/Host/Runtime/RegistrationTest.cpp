@@ -170,7 +170,7 @@ TEST(Registration, CloneGoesThroughThePseudoConstructorAndCopyFrom)
 
     RegUnrelated unrelated;
     EXPECT_EQ(unrelated.clone(), nullptr) << "no pseudo-constructor, no clone";
-    EXPECT_EQ(unrelated.comparedTo(&square), ZyRx::kNotOrderable);
+    EXPECT_EQ(unrelated.comparedTo(&square), ZyRx::kUnordered);
 }
 
 TEST(Registration, ObjectsCopyByValue)
