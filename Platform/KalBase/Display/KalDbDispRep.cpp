@@ -2,6 +2,8 @@
 
 #include "Display/KalDbDispProps.h"
 #include "Display/KalDispRepTData.h"
+#include "Display/KalDrawShapeDefectSign.h"
+#include "Objects/KalDbEntity.h"
 #include "Objects/KalDbServices.h"
 #include "Objects/KalFiling.h"
 #include "Overrides/KalOverride.h"
@@ -176,4 +178,34 @@ Hosk::ErrorStatus KalDbDispRep::pmfInFields(ZyDbPmfFiler* filer)
 {
     return Kal::readFields<KalDbObject>(this, filer,
                                         [&](std::int16_t) { filer->readSoftPointerId(&m_defaultDisplayProps); });
+}
+
+namespace {
+
+bool& warningSymbolsShown()
+{
+    static bool shown = true;
+    return shown;
+}
+
+} // namespace
+
+void KalDbDispRep::setWarningSymbolsVisibility(bool visible)
+{
+    warningSymbolsShown() = visible;
+}
+
+bool KalDbDispRep::warningSymbolsVisibility()
+{
+    return warningSymbolsShown();
+}
+
+void KalDbDispRep::drawWarnings(const ZyDbEntity* entity, KalStreamHosk& stream, double size)
+{
+    const auto* kalEntity = KalDbEntity::cast(entity);
+    if (kalEntity == nullptr || !stream.streamEditorSymbolsAndMarkers() || !warningSymbolsVisibility())
+        return;
+    for (const KalDbEntityWarningData* warning : kalEntity->warnings())
+        if (warning->blockPath == stream.blockRefPath())
+            KalDrawShapeDefectSign::draw(stream, warning->point, size);
 }

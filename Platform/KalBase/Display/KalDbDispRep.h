@@ -65,6 +65,13 @@ public:
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 
+    // Draws a sign at each of the entity's warnings that arose along the stream's current block path, in the
+    // current coordinates, on streams that show editor symbols. Size 0 takes the sign's default.
+    static void drawWarnings(const ZyDbEntity* entity, KalStreamHosk& stream, double size = 0.0);
+    // Whether warning signs are drawn at all; they are by default.
+    static void setWarningSymbolsVisibility(bool visible);
+    static bool warningSymbolsVisibility();
+
     static constexpr const wchar_t* kDefaultsDictionary = L"KAL_DISPLAY_PROPS_DEFAULTS";
 
     // A sign at the current origin: a square with its diagonals, of the size in drawing units.

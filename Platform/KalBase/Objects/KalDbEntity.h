@@ -10,7 +10,12 @@
 #include "Objects/KalDbBase.h"
 #include "Objects/KalRegistration.h"
 
+#include "Display/KalDbEntityWarningData.h"
+
 #include "ZyDbCurve.h"
+
+#include <memory>
+#include <vector>
 
 namespace Moldex {
 class Body;
@@ -40,6 +45,16 @@ public:
 
     void recordGraphicsModified(bool setModified = true) override;
 
+    // Warnings: a transient list, writable while the entity is open for read, added to in every draw and
+    // outside draws, and emptied only by clearWarnings. addWarningData answers the new record, to which the
+    // caller may still append a block path, so equal records merge at the next add or read.
+    KalDbEntityWarningData* addWarningData(const std::vector<std::wstring>& texts, const ZyGePoint3d& point) const;
+    std::vector<const KalDbEntityWarningData*> warnings() const;
+    void clearWarnings() const;
+    // Only stored: warnings survive a draw served from a cache either way.
+    bool warningCacheFlag() const { return m_warningCacheFlag; }
+    void setWarningCacheFlag(bool flag) const { m_warningCacheFlag = flag; }
+
     // Drawn in the viewport draw, through the representations that the viewport's configuration gives.
     bool subWorldDraw(ZyGiDrawContext& context) const override;
     void subViewportDraw(ZyGiDrawContext& context) const override;
@@ -65,5 +80,9 @@ protected:
     void subClose() override;
 
 private:
+    void mergeWarnings() const;
+
     std::uint64_t m_geometryVersion = 0;
+    mutable std::vector<std::unique_ptr<KalDbEntityWarningData>> m_warnings;
+    mutable bool m_warningCacheFlag = false;
 };

@@ -33,6 +33,8 @@ void record(const KalStreamHosk& stream)
 KAL_DEFINE_MEMBERS(KalDbTestBox, KalDbEntity, kEntitySpec);
 KAL_DEFINE_MEMBERS(KalDbTestDoor, KalDbTestBox, kEntitySpec);
 KAL_DEFINE_MEMBERS(KalDbTestPlanRep, KalDbDispRep, kRepSpec);
+KAL_DEFINE_MEMBERS(KalDbTestFaultyWall, KalDbTestBox, kEntitySpec);
+KAL_DEFINE_MEMBERS(KalDbTestFaultyRep, KalDbDispRep, kRepSpec);
 KAL_DEFINE_MEMBERS(KalDbTestPlanProps, KalDbDispProps, kRepSpec);
 KAL_DEFINE_MEMBERS(KalDbTestStyle, KalDbObject, kRepSpec);
 KAL_DEFINE_MEMBERS(KalDbTestModelRep, KalDbDispRep, kRepSpec);
@@ -128,4 +130,20 @@ bool KalDbTestDoorRep::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRep
 void KalDbTestDoorRep::postDraw(const ZyDbEntity*, KalStreamHosk&, KalDispRepTData*) const
 {
     ++KalDisplayJournal::get().postDraws;
+}
+
+const ZyRxClass* KalDbTestFaultyRep::worksWith() const
+{
+    return KalDbTestFaultyWall::desc();
+}
+
+bool KalDbTestFaultyRep::draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const
+{
+    KalDbTestPlanRep().draw(entity, stream, data);
+    const auto* wall = KalDbTestFaultyWall::cast(entity);
+    KalDbEntityWarningData* warning =
+        wall->addWarningData({L"The wall is too short for its openings."}, wall->location);
+    warning->blockPath = stream.blockRefPath();
+    drawWarnings(entity, stream);
+    return true;
 }

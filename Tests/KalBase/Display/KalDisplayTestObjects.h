@@ -33,6 +33,20 @@ public:
     using KalDbTestBox::KalDbTestBox;
 };
 
+// A wall that its plan representation finds faulty on every draw.
+class KalDbTestFaultyWall : public KalDbTestBox {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbTestFaultyWall);
+    using KalDbTestBox::KalDbTestBox;
+};
+
+class KalDbTestFaultyRep : public KalDbDispRep {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbTestFaultyRep);
+    const ZyRxClass* worksWith() const override;
+    bool draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+};
+
 // What the representations saw, for the tests to read.
 struct KalDisplayJournal {
     int postDraws = 0;
