@@ -1,0 +1,68 @@
+// Explode: host entities in world coordinates with the stream's properties, arcs kept as arcs, host entities
+// cloned and moved; and the body filter that hands bodies on one by one.
+#include "KalDisplayTestObjects.h"
+#include "KalScene.h"
+
+#include "Display/KalStreamExplode.h"
+
+#include "ZyDb3dSolid.h"
+#include "ZyDbArc.h"
+#include "ZyDbLine.h"
+
+#include "ZyGiColorTable.h"
+
+#include "Moldex/Body.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+
+constexpr double kTight = 1e-9;
+constexpr std::int16_t kRed = 1;
+
+TEST(KalStreamExplode, CurvesBodiesAndHostEntitiesBecomeWorldHostEntities)
+{
+    KalScene scene;
+    KalStreamExplode stream(scene.database());
+    stream.pushXform(ZyGeMatrix3d::translation({10, 0, 0}));
+    stream.pushColor(ZyGiColorTable::color(kRed));
+    ZyGiArc quarter;
+    quarter.radius = 2.0;
+    quarter.sweep = std::numbers::pi / 2;
+    stream.stream(quarter);
+    stream.stream(Moldex::Body::box({0, 0, 0}, {1, 1, 1}));
+    const ZyDbLine line({0, 0, 0}, {1, 0, 0});
+    stream.stream(&line, true);
+
+    const auto entities = stream.takeEntities();
+    ASSERT_EQ(entities.size(), 3u);
+    EXPECT_TRUE(stream.entities().empty());
+    const auto* arc = ZyDbArc::cast(entities[0].get());
+    ASSERT_NE(arc, nullptr);
+    EXPECT_NEAR(arc->center().x, 10.0, kTight);
+    EXPECT_NEAR(arc->radius(), 2.0, kTight);
+    EXPECT_EQ(arc->colorIndex(), kRed);
+    const auto* solid = ZyDb3dSolid::cast(entities[1].get());
+    ASSERT_NE(solid, nullptr);
+    EXPECT_NEAR(solid->body().volume(), 1.0, kTight);
+    const auto* cloned = ZyDbLine::cast(entities[2].get());
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_NEAR(cloned->startPoint().x, 10.0, kTight);
+    EXPECT_NEAR(cloned->endPoint().x, 11.0, kTight);
+}
+
+TEST(KalStreamExplode, TheBodyFilterHandsOnEachBodyAlone)
+{
+    std::vector<double> volumes;
+    KalStreamBodyFilter stream([&volumes](const Moldex::Body& body) { volumes.push_back(body.volume()); });
+    stream.stream(Moldex::Body::box({0, 0, 0}, {1, 1, 1}));
+    stream.stream(ZyGePoint3d(0, 0, 0), ZyGePoint3d(1, 1, 1));
+    stream.stream(Moldex::Body::box({0.5, 0, 0}, {2, 1, 1}));
+    ASSERT_EQ(volumes.size(), 2u);
+    EXPECT_NEAR(volumes[0], 1.0, kTight);
+    EXPECT_NEAR(volumes[1], 2.0, kTight);
+}
+
+} // namespace
