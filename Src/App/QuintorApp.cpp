@@ -1,0 +1,115 @@
+#include "App/QuintorApp.h"
+
+#include "App/QuintorAppStrings.h"
+#include "App/QuintorClassIds.h"
+#include "App/QuintorClasses.h"
+#include "KalServices/KalStructureBaseServices.h"
+#include "KalServices/QuintorServices.h"
+
+#include "App/KalBaseServices.h"
+#include "HoskModule.h"
+#include "ZyRxDynamicLinker.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The modules that this one needs loaded before it, and the one it loads late, on first use.
+constexpr const wchar_t* kRequiredModules[] = {L"KalBaseEx70", L"KalProjectBase70"};
+constexpr const wchar_t* kDelayLoadModules[] = {L"KalSolidModeler70"};
+
+constexpr std::int8_t kPlainText = 0;
+
+} // namespace
+
+QuintorApp::QuintorApp(void* moduleHandle) : KalAppMvk(kAppName, moduleHandle) {}
+
+QuintorApp::~QuintorApp() = default;
+
+QuintorApp* GetQuintorApp()
+{
+    return QuintorApp::getApp();
+}
+
+const std::wstring& QuintorApp::getModuleName()
+{
+    static const std::wstring name(kAppName);
+    return getApp() != nullptr ? getApp()->appName() : name;
+}
+
+const wchar_t* GetQuintorAppName()
+{
+    return QuintorApp::getModuleName().c_str();
+}
+
+KalRmCString QuintorApp::sStringFromResource(int number, std::int8_t flag)
+{
+    return KalRmCString(GetQuintorAppName(), number, flag);
+}
+
+void QuintorApp::sStringFromResource(int number, std::wstring& text, std::int8_t flag)
+{
+    const KalRmCString loaded = sStringFromResource(number, flag);
+    if (loaded.str() != text) {
+        text = loaded.str();
+    }
+}
+
+void QuintorApp::throwRuntimeException(const std::wstring& message)
+{
+    throw std::runtime_error(ConvertUTF32ToAnsii(message.c_str()));
+}
+
+KalRmCString QuintorApp::getComponentName() const
+{
+    return sStringFromResource(kQuintorComponentName, kPlainText);
+}
+
+KalDatabaseDataMgrDictionary* QuintorApp::databaseDataManager() const
+{
+    QuintorServices* services = QuintorServices::service();
+    return services == nullptr ? nullptr : services->databaseDataManager();
+}
+
+void QuintorApp::getRequiredModules(std::vector<std::wstring>& modules) const
+{
+    modules.insert(modules.end(), std::begin(kRequiredModules), std::end(kRequiredModules));
+}
+
+void QuintorApp::getRequiredNonKalDelayLoadModules(std::vector<std::wstring>& modules) const
+{
+    modules.insert(modules.end(), std::begin(kDelayLoadModules), std::end(kDelayLoadModules));
+}
+
+Hosk::ErrorStatus QuintorApp::registerServices()
+{
+    if (KalBaseServices::service() == nullptr) {
+        return Hosk::eNullPointer;
+    }
+    if (const Hosk::ErrorStatus status = QuintorServices::registerService(this); status != Hosk::eOk) {
+        return status;
+    }
+    return KalStructureBaseServices::registerService(this);
+}
+
+Hosk::ErrorStatus QuintorApp::initApp()
+{
+    // The host knows the module's application by this pointer until the module is unloaded.
+    static_cast<void>(zyrxDynamicLinker()->registerApplication(this));
+    if (const Hosk::ErrorStatus status = registerQuintorClasses(); status != Hosk::eOk) {
+        return status;
+    }
+    registerClassIds();
+    return Hosk::eOk;
+}
+
+void QuintorApp::exitApp()
+{
+    unregisterClassIds();
+}
+
+void QuintorApp::unRegisterServices()
+{
+    KalStructureBaseServices::unRegisterService(this);
+    QuintorServices::unRegisterService(this);
+}

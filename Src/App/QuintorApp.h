@@ -1,0 +1,48 @@
+// The module's one application object. The base library's dispatcher calls its hooks as the module is loaded
+// and unloaded; it exists from the module's attach to its detach (see QuintorEntry.cpp) and is found through
+// getApp. Every resource text of the module is loaded under its application name.
+#pragma once
+
+#include "App/KalAppMvk.h"
+
+#include "KalRmCString.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class KalDatabaseDataMgrDictionary;
+
+class QuintorApp : public KalAppMvk {
+public:
+    static constexpr const wchar_t* kAppName = L"KalQuintor70";
+
+    explicit QuintorApp(void* moduleHandle);
+    ~QuintorApp() override;
+
+    // The attached application object; null before attach and after detach.
+    static QuintorApp* getApp();
+    static const std::wstring& getModuleName();
+
+    // The module's text of that number; a number without a text gives the resource library's missing text.
+    static KalRmCString sStringFromResource(int number, std::int8_t flag);
+    static void sStringFromResource(int number, std::wstring& text, std::int8_t flag);
+    // Throws std::runtime_error with the message in 8-bit form.
+    [[noreturn]] static void throwRuntimeException(const std::wstring& message);
+
+    KalRmCString getComponentName() const;
+    // The manager of the drawings' packets; null while the module's services are not registered.
+    KalDatabaseDataMgrDictionary* databaseDataManager() const;
+    // Appends, keeping what the list holds, the modules that must be loaded before this one.
+    void getRequiredModules(std::vector<std::wstring>& modules) const;
+    void getRequiredNonKalDelayLoadModules(std::vector<std::wstring>& modules) const;
+
+    [[nodiscard]] Hosk::ErrorStatus registerServices() override;
+    [[nodiscard]] Hosk::ErrorStatus initApp() override;
+    void exitApp() override;
+    void unRegisterServices() override;
+};
+
+// The same as QuintorApp::getApp, and the application name as text.
+QuintorApp* GetQuintorApp();
+const wchar_t* GetQuintorAppName();

@@ -1,0 +1,38 @@
+#include "App/QuintorClassIds.h"
+
+#include "KalWallStyles/KalImpCleanupGroupDef.h"
+#include "KalWallStyles/KalImpEndcapStyle.h"
+
+#include "Objects/KalClassIdManager.h"
+
+namespace {
+
+struct ClassIdRow {
+    KalClassIdManager::ClassId id;
+    ZyRxClass* (*desc)();
+};
+
+// By identifier. Building objects take 500 to 726, dimensions and annotation 5000 to 5021, structural members
+// 20003 to 20030; within those blocks 510, 522, 564, 612, 613, 618, 619, 622, 623, 719, 20008 and 20010 are
+// never given.
+constexpr ClassIdRow kClassIds[] = {
+    {536, &KalImpCleanupGroupDef::desc},
+    {538, &KalImpEndcapStyle::desc},
+};
+
+} // namespace
+
+void registerClassIds()
+{
+    // A refused pair leaves its class filed by name, which every reader still understands.
+    for (const ClassIdRow& row : kClassIds) {
+        static_cast<void>(KalClassIdManager::instance().append(row.desc(), row.id));
+    }
+}
+
+void unregisterClassIds()
+{
+    for (const ClassIdRow& row : kClassIds) {
+        static_cast<void>(KalClassIdManager::instance().remove(row.desc()));
+    }
+}

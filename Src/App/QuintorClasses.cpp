@@ -1,0 +1,44 @@
+#include "App/QuintorClasses.h"
+
+#include "KalServices/KalDatabaseDataQuintor.h"
+#include "KalServices/KalStructureBaseServices.h"
+#include "KalServices/QuintorServices.h"
+#include "KalWallStyles/KalDbCleanupGroupDef.h"
+#include "KalWallStyles/KalDbEndcapStyle.h"
+#include "KalWallStyles/KalDictCleanupGroupDef.h"
+#include "KalWallStyles/KalDictEndcapStyle.h"
+#include "KalWallStyles/KalImpCleanupGroupDef.h"
+#include "KalWallStyles/KalImpEndcapStyle.h"
+
+namespace {
+
+constexpr QuintorClassInit kClasses[] = {
+    // Services and the drawings' packets.
+    &QuintorServices::rxInit,
+    &KalDatabaseDataQuintor::rxInit,
+    &KalStructureBaseServices::rxInit,
+    // Wall styles and their dictionaries.
+    &KalImpEndcapStyle::rxInit,
+    &KalDbEndcapStyle::rxInit,
+    &KalDictEndcapStyle::rxInit,
+    &KalImpCleanupGroupDef::rxInit,
+    &KalDbCleanupGroupDef::rxInit,
+    &KalDictCleanupGroupDef::rxInit,
+};
+
+} // namespace
+
+std::span<const QuintorClassInit> quintorClasses()
+{
+    return kClasses;
+}
+
+Hosk::ErrorStatus registerQuintorClasses()
+{
+    for (const QuintorClassInit rxInit : kClasses) {
+        if (rxInit() == nullptr) {
+            return Hosk::eNoObjectCreated;
+        }
+    }
+    return Hosk::eOk;
+}

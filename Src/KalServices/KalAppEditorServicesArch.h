@@ -1,0 +1,20 @@
+// The module's editor services: what a user-interface module may replace by installing a subclass through
+// QuintorServices::setEditorServicesArch. The defaults here serve a host without one.
+#pragma once
+
+class KalAppEditorServicesArch {
+public:
+    KalAppEditorServicesArch() = default;
+    KalAppEditorServicesArch(const KalAppEditorServicesArch&) = delete;
+    KalAppEditorServicesArch& operator=(const KalAppEditorServicesArch&) = delete;
+    virtual ~KalAppEditorServicesArch() = default;
+
+    // Whether walls snap to their justification line; the default does not.
+    virtual bool snapToWallJustificaitonLine() const { return false; }
+    virtual void toggleWallJustificationOsnap(bool /*on*/) {}
+    // Tell the user, in the text window, why an endcap did not move or a wall cannot be displayed.
+    virtual void showEndcapPositionMoveErrorMsg() const;
+    virtual void showWallDisplayErrorMsg() const;
+    // Sets `used` to whether the user overrides the priorities of wall cleanup; answers whether it could tell.
+    virtual bool isWCOPriorityOverrideUsed(bool& used) const;
+};

@@ -1,0 +1,110 @@
+#include "KalServices/KalDatabaseDataQuintor.h"
+
+#include "KalServices/QuintorServices.h"
+
+#include "ZyDbHostApplicationServices.h"
+
+#include <algorithm>
+
+namespace {
+
+// The packet is made by the base library through its class, as a sub-object of the drawing's data.
+constexpr int kPacketClassFlags = 70;
+
+} // namespace
+
+ZYRX_DEFINE_MEMBERS(KalDatabaseDataQuintor, KalDatabaseData,
+                    ZyRxClassSpec::shortForm(kPacketClassFlags).withConstructor());
+
+KalDatabaseDataQuintor::~KalDatabaseDataQuintor() = default;
+
+KalDatabaseDataQuintor* KalDatabaseDataQuintor::instance(const ZyDbDatabase* database)
+{
+    QuintorServices* services = QuintorServices::service();
+    if (services == nullptr) {
+        return nullptr;
+    }
+    if (database == nullptr) {
+        database = zydbHostApplicationServices()->workingDatabase();
+    }
+    return database == nullptr ? nullptr : services->getDatabaseData(database);
+}
+
+void KalDatabaseDataQuintor::init(ZyDbDatabase* database)
+{
+    m_database = database;
+}
+
+bool KalDatabaseDataQuintor::belongsHere(ZyDbObjectId id) const
+{
+    return id.isNull() || id.database() == m_database;
+}
+
+Hosk::ErrorStatus KalDatabaseDataQuintor::setCachedQuintorVarsId(ZyDbObjectId id)
+{
+    if (!belongsHere(id)) {
+        return Hosk::eOtherDatabase;
+    }
+    m_quintorVarsId = id;
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDatabaseDataQuintor::setCachedBorvikBaseVarsId(ZyDbObjectId id)
+{
+    if (!belongsHere(id)) {
+        return Hosk::eOtherDatabase;
+    }
+    m_borvikVarsId = id;
+    return Hosk::eOk;
+}
+
+void KalDatabaseDataQuintor::transferWallsCreatedFromDeprecationToReadInWalls()
+{
+    for (const ZyDbObjectId id : m_wallsFromDeprecation.ids()) {
+        m_readInWalls.append(id);
+    }
+    m_wallsFromDeprecation.clear();
+}
+
+void KalDatabaseDataQuintor::recordXrefBlockForWallCleanupUpdate(ZyDbObjectId block)
+{
+    m_xrefBlocks.removeIf([](ZyDbObjectId id) { return !id.isValid(); });
+    if (block.isValid()) {
+        m_xrefBlocks.appendUnique(block);
+    }
+}
+
+void KalDatabaseDataQuintor::getXrefBlocksForWallCleanupUpdate(std::vector<ZyDbObjectId>& blocks)
+{
+    m_xrefBlocks.removeIf([](ZyDbObjectId id) { return !id.isValid(); });
+    blocks = m_xrefBlocks.ids();
+}
+
+void KalDatabaseDataQuintor::recordCleanedUpWallIds(const std::vector<ZyDbObjectId>& walls)
+{
+    m_cleanedUpWalls.insert(m_cleanedUpWalls.end(), walls.begin(), walls.end());
+}
+
+void KalDatabaseDataQuintor::getInvalidCornerWindowForCleanupUpdate(std::vector<ZyDbObjectId>& windows) const
+{
+    windows = m_invalidCornerWindows.ids();
+}
+
+bool KalDatabaseDataQuintor::dynPropEnableValue(std::int32_t key) const
+{
+    const auto found = m_dynPropEnabled.find(key);
+    return found == m_dynPropEnabled.end() || found->second;
+}
+
+void KalDatabaseDataQuintor::insertWindowCopyPair(ZyDbObjectId source, ZyDbObjectId copy)
+{
+    if (source.isValid() && copy.isValid()) {
+        m_windowCopies[copy] = source;
+    }
+}
+
+ZyDbObjectId KalDatabaseDataQuintor::getWindowCopySourceId(ZyDbObjectId copy) const
+{
+    const auto found = m_windowCopies.find(copy);
+    return found == m_windowCopies.end() ? ZyDbObjectId() : found->second;
+}

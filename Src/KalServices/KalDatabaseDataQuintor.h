@@ -1,0 +1,130 @@
+// The module's packet of one drawing: the cached ids of the drawing-variables records and the lists of objects
+// that reading, deprecation, cloning and wall cleanup mark for later processing. The base library makes one for
+// every drawing while the module's packet type is registered, and deletes it with the drawing.
+#pragma once
+
+#include "App/KalDatabaseData.h"
+#include "KalServices/KalObjectIdList.h"
+
+#include "HoskErrorStatus.h"
+#include "ZyDbObjectId.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class ZyDbDatabase;
+
+class KalDatabaseDataQuintor : public KalDatabaseData {
+public:
+    ZYRX_DECLARE_MEMBERS(KalDatabaseDataQuintor);
+
+    KalDatabaseDataQuintor() = default;
+    ~KalDatabaseDataQuintor() override;
+
+    // The packet of the drawing, or of the working drawing when it is null; null when the module's services,
+    // their manager or the packet are missing.
+    static KalDatabaseDataQuintor* instance(const ZyDbDatabase* database);
+
+    void init(ZyDbDatabase* database) override;
+    ZyDbDatabase* database() const { return m_database; }
+
+    // eOtherDatabase, and no change, for an id of another drawing.
+    [[nodiscard]] Hosk::ErrorStatus setCachedQuintorVarsId(ZyDbObjectId id);
+    ZyDbObjectId cachedQuintorVarsId() const { return m_quintorVarsId; }
+    [[nodiscard]] Hosk::ErrorStatus setCachedBorvikBaseVarsId(ZyDbObjectId id);
+    ZyDbObjectId cachedBorvikBaseVarsId() const { return m_borvikVarsId; }
+
+    bool stairUpgradePending() const { return m_stairUpgradePending; }
+    void setStairUpgradePending(bool pending) { m_stairUpgradePending = pending; }
+
+    // Walls read from the file, for the cleanup after open. The wall reader appends every wall it reads.
+    KalObjectIdList& readInWalls() { return m_readInWalls; }
+    void appendReadInWalls(ZyDbObjectId id) { m_readInWalls.appendUnique(id); }
+    bool containsInReadInWalls(ZyDbObjectId id) const { return m_readInWalls.contains(id); }
+    bool removeFromReadInWalls(ZyDbObjectId id) { return m_readInWalls.remove(id); }
+
+    // Walls that the deprecation of older objects made.
+    void appendToWallsCreatedFromDeprecation(ZyDbObjectId id) { m_wallsFromDeprecation.appendUnique(id); }
+    bool containsInWallsCreatedFromDeprecation(ZyDbObjectId id) const { return m_wallsFromDeprecation.contains(id); }
+    bool removeFromWallsCreatedFromDeprecation(ZyDbObjectId id) { return m_wallsFromDeprecation.remove(id); }
+    void removeAllWallsCreatedFromDeprecation() { m_wallsFromDeprecation.clear(); }
+    // Appends them to the read-in walls, duplicates kept, and empties their own list.
+    void transferWallsCreatedFromDeprecationToReadInWalls();
+    const KalObjectIdList& wallsCreatedFromDeprecation() const { return m_wallsFromDeprecation; }
+
+    // Objects of older class versions whose stored form is updated once the drawing is read.
+    void appendV4WallUpdateRequired(ZyDbObjectId id) { m_v4Walls.appendUnique(id); }
+    KalObjectIdList& v4WallUpdateRequired() { return m_v4Walls; }
+    void appendV4SpaceBoundaryUpdateRequired(ZyDbObjectId id) { m_v4SpaceBoundaries.append(id); }
+    KalObjectIdList& v4SpaceBoundaryUpdateRequired() { return m_v4SpaceBoundaries; }
+    void appendV4DoorDispPropsUpdateRequired(ZyDbObjectId id) { m_v4DoorDispProps.appendUnique(id); }
+    KalObjectIdList& v4DoorDispPropsUpdateRequired() { return m_v4DoorDispProps; }
+    void appendV4WindowDispPropsUpdateRequired(ZyDbObjectId id) { m_v4WindowDispProps.appendUnique(id); }
+    KalObjectIdList& v4WindowDispPropsUpdateRequired() { return m_v4WindowDispProps; }
+    void appendV4OpeningDispPropsUpdateRequired(ZyDbObjectId id) { m_v4OpeningDispProps.appendUnique(id); }
+    bool removeV4OpeningDispPropsUpdateRequired(ZyDbObjectId id) { return m_v4OpeningDispProps.remove(id); }
+    KalObjectIdList& v4OpeningDispPropsUpdateRequired() { return m_v4OpeningDispProps; }
+
+    // Reference blocks whose walls are cleaned up again; ids that no longer open are dropped first.
+    void recordXrefBlockForWallCleanupUpdate(ZyDbObjectId block);
+    void getXrefBlocksForWallCleanupUpdate(std::vector<ZyDbObjectId>& blocks);
+    void resetXrefBlocksForWallCleanupUpdate() { m_xrefBlocks.clear(); }
+
+    // Walls that a cleanup touched, duplicates kept.
+    void recordCleanedUpWallIds(const std::vector<ZyDbObjectId>& walls);
+    const std::vector<ZyDbObjectId>& getCleanedUpWallIds() const { return m_cleanedUpWalls; }
+    void resetCleanedUpWallIds() { m_cleanedUpWalls.clear(); }
+
+    void recordInvalidCornerWindowForCleanupUpdate(ZyDbObjectId id) { m_invalidCornerWindows.append(id); }
+    void getInvalidCornerWindowForCleanupUpdate(std::vector<ZyDbObjectId>& windows) const;
+    bool removeInvalidCornerWindow(ZyDbObjectId id) { return m_invalidCornerWindows.remove(id); }
+
+    // Per key, whether a dynamic property is enabled; a key never set is enabled.
+    void dynPropEnableValue(std::int32_t key, bool enabled) { m_dynPropEnabled[key] = enabled; }
+    bool dynPropEnableValue(std::int32_t key) const;
+
+    std::vector<ZyDbObjectId>& groupViewerTransient() { return m_groupViewerTransient; }
+    const std::vector<ZyDbObjectId>& groupViewerTransient() const { return m_groupViewerTransient; }
+
+    // The source of a copied window; both ids must be valid, a later pair for the same copy replaces the older.
+    void insertWindowCopyPair(ZyDbObjectId source, ZyDbObjectId copy);
+    ZyDbObjectId getWindowCopySourceId(ZyDbObjectId copy) const;
+    void clearWindowCopyMap() { m_windowCopies.clear(); }
+
+    // Objects whose reading left something to patch once every object has been read.
+    void addBadObjectId(ZyDbObjectId id) { m_badObjects.push_back(id); }
+    const std::vector<ZyDbObjectId>& badObjectIdVector() const { return m_badObjects; }
+    void clearBadObjectIdVector() { m_badObjects.clear(); }
+
+    void attachDimSavedBefore2009(ZyDbObjectId id) { m_dimsBefore2009.push_back(id); }
+    const std::vector<ZyDbObjectId>& dimsSavedBefore2009() const { return m_dimsBefore2009; }
+    void clearDimSavedBefore2009Records() { m_dimsBefore2009.clear(); }
+
+    // Structural members read from the file, for their update after open.
+    KalObjectIdList& readInMembers() { return m_readInMembers; }
+
+private:
+    [[nodiscard]] bool belongsHere(ZyDbObjectId id) const;
+
+    ZyDbDatabase* m_database = nullptr;
+    ZyDbObjectId m_quintorVarsId;
+    ZyDbObjectId m_borvikVarsId;
+    bool m_stairUpgradePending = false;
+    KalObjectIdList m_readInWalls;
+    KalObjectIdList m_wallsFromDeprecation;
+    KalObjectIdList m_v4Walls;
+    KalObjectIdList m_v4SpaceBoundaries;
+    KalObjectIdList m_v4DoorDispProps;
+    KalObjectIdList m_v4WindowDispProps;
+    KalObjectIdList m_v4OpeningDispProps;
+    KalObjectIdList m_xrefBlocks;
+    std::vector<ZyDbObjectId> m_cleanedUpWalls;
+    KalObjectIdList m_invalidCornerWindows;
+    std::map<std::int32_t, bool> m_dynPropEnabled;
+    std::vector<ZyDbObjectId> m_groupViewerTransient;
+    std::map<ZyDbObjectId, ZyDbObjectId> m_windowCopies;
+    std::vector<ZyDbObjectId> m_badObjects;
+    std::vector<ZyDbObjectId> m_dimsBefore2009;
+    KalObjectIdList m_readInMembers;
+};

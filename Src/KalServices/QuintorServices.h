@@ -1,0 +1,52 @@
+// The module's service: one instance while the module is loaded, entered in the service dictionary as
+// "QuintorServices" and found by every part of the module through service(). It registers the drawings'
+// packet type and owns the module-wide objects. Once it has been deleted it is gone for the rest of the process.
+#pragma once
+
+#include "ZyRxService.h"
+
+#include "HoskErrorStatus.h"
+
+#include <memory>
+
+class KalAppEditorServicesArch;
+class KalAppMvk;
+class KalDatabaseDataMgrDictionary;
+class KalDatabaseDataQuintor;
+class ZyDbDatabase;
+
+class QuintorServices : public ZyRxService {
+public:
+    ZYRX_DECLARE_MEMBERS(QuintorServices);
+
+    static constexpr const wchar_t* kServiceName = L"QuintorServices";
+
+    QuintorServices();
+    ~QuintorServices() override;
+
+    // Makes and enters the service on the first call and adds a dependency on every call. eServiceShutDown once
+    // the service has been deleted; eNullPointer when the host has no service dictionary; eDuplicateKey when
+    // the dictionary refuses it.
+    [[nodiscard]] static Hosk::ErrorStatus registerService(KalAppMvk* application);
+    // Removes one dependency and deletes the service with the last one.
+    static void unRegisterService(KalAppMvk* application);
+    // Null before registration and once deleted.
+    static QuintorServices* service();
+
+    KalDatabaseDataMgrDictionary* databaseDataManager() const { return m_databaseDataManager; }
+    // The drawing's packet; null for a null drawing or when the drawing has none.
+    KalDatabaseDataQuintor* getDatabaseData(const ZyDbDatabase* database) const;
+
+    // The editor services in force: a user-interface module's when it installed its own, else the default.
+    KalAppEditorServicesArch* editorServicesArch() const { return m_editorServices; }
+    // Installs editor services that the caller keeps alive while installed; null brings back the default.
+    [[nodiscard]] Hosk::ErrorStatus setEditorServicesArch(KalAppEditorServicesArch* editorServices);
+
+private:
+    // Registers the packet type of the drawings.
+    void init();
+
+    KalDatabaseDataMgrDictionary* m_databaseDataManager = nullptr;
+    std::unique_ptr<KalAppEditorServicesArch> m_defaultEditorServices;
+    KalAppEditorServicesArch* m_editorServices = nullptr;
+};

@@ -1,0 +1,63 @@
+// Unloading the module takes back everything that its load made: classes, class numbers, its service and the
+// packets of living drawings. This program does not link the module, as the host does not.
+#include "App/KalBaseServices.h"
+#include "Objects/KalClassIdManager.h"
+#include "ZyDbDatabase.h"
+#include "ZyRxClass.h"
+#include "ZyRxDynamicLinker.h"
+#include "ZyRxService.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+constexpr const wchar_t* kModuleFile = L"KalQuintor.mvk";
+constexpr const wchar_t* kPacketName = L"KalQuintor70";
+constexpr const wchar_t* kServiceNames[] = {L"QuintorServices", L"KalStructureBaseServices"};
+constexpr const wchar_t* kModuleClasses[] = {
+    L"QuintorServices",       L"KalDatabaseDataQuintor", L"KalDbEndcapStyle",
+    L"KalImpEndcapStyle",     L"KalDictEndcapStyle",     L"KalDbCleanupGroupDef",
+    L"KalImpCleanupGroupDef", L"KalDictCleanupGroupDef", L"KalStructureBaseServices"};
+constexpr KalClassIdManager::ClassId kEndcapStyleId = 538;
+
+TEST(ModuleUnload, LeavesNoClassServiceOrPacketBehind)
+{
+    const char* folder = std::getenv("QUINTOR_MODULE_DIR");
+    ASSERT_NE(folder, nullptr);
+    ZyRxDynamicLinker* linker = zyrxDynamicLinker();
+    ASSERT_EQ(linker->loadModule(std::filesystem::path(folder) / kModuleFile), Hosk::eOk);
+
+    const auto drawing = std::make_unique<ZyDbDatabase>();
+    EXPECT_NE(KalBaseServices::getDatabaseData(drawing.get(), kPacketName), nullptr);
+    for (const wchar_t* name : kServiceNames) {
+        EXPECT_NE(zyrxService(name), nullptr) << std::filesystem::path(name);
+    }
+    for (const wchar_t* name : kModuleClasses) {
+        EXPECT_NE(zyrxFindClass(name), nullptr) << std::filesystem::path(name);
+    }
+    EXPECT_EQ(KalClassIdManager::instance().classOf(kEndcapStyleId), zyrxFindClass(L"KalImpEndcapStyle"));
+
+    ASSERT_EQ(linker->unloadModule(kModuleFile), Hosk::eOk);
+    EXPECT_FALSE(linker->isModuleLoaded(kModuleFile));
+    EXPECT_EQ(KalBaseServices::getDatabaseData(drawing.get(), kPacketName), nullptr);
+    for (const wchar_t* name : kServiceNames) {
+        EXPECT_EQ(zyrxService(name), nullptr) << std::filesystem::path(name);
+    }
+    for (const wchar_t* name : kModuleClasses) {
+        EXPECT_EQ(zyrxFindClass(name), nullptr) << std::filesystem::path(name);
+    }
+    EXPECT_EQ(KalClassIdManager::instance().classOf(kEndcapStyleId), nullptr);
+}
+
+// A drawing made after the unload gets no packet of the module.
+TEST(ModuleUnload, LaterDrawingsGetNoPacket)
+{
+    const auto drawing = std::make_unique<ZyDbDatabase>();
+    EXPECT_EQ(KalBaseServices::getDatabaseData(drawing.get(), kPacketName), nullptr);
+}
+
+} // namespace
