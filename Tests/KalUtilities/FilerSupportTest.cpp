@@ -1,0 +1,108 @@
+// String and id vectors through the drawing filer, including records whose stored count is damaged.
+#include "KalUtilities/KalMvkEquipment.h"
+#include "KalUtilities/ZyDbFilerSupport.h"
+
+#include "KalRmCString.h"
+#include "ZyDbPmfFiler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+const ZyDbObjectId kFirst = ZyDbObjectId::fromRaw(21);
+const ZyDbObjectId kSecond = ZyDbObjectId::fromRaw(22);
+
+ZyDbPmfFiler reopen(const ZyDbPmfFiler& written)
+{
+    return ZyDbPmfFiler(ZyDb::kCopyFiler, nullptr, written.bytes(), written.ids());
+}
+
+TEST(FilerSupport, StringVectorsRoundTripInBothForms)
+{
+    ZyDbPmfFiler output(ZyDb::kCopyFiler);
+    EXPECT_EQ(ZyDbFilerSupport::pmfWriteVector(&output, std::vector<std::wstring>{L"Brick", L"", L"Stud"}), Hosk::eOk);
+    EXPECT_EQ(ZyDbFilerSupport::pmfWriteVector(&output, std::vector<KalRmCString>{KalRmCString(L"Core")}), Hosk::eOk);
+    EXPECT_EQ(ZyDbFilerSupport::pmfWriteStdString(&output, L"Finish"), Hosk::eOk);
+
+    ZyDbPmfFiler input = reopen(output);
+    std::vector<std::wstring> strings{L"stale"};
+    EXPECT_EQ(ZyDbFilerSupport::pmfReadVector(&input, strings), Hosk::eOk);
+    EXPECT_EQ(strings, (std::vector<std::wstring>{L"Brick", L"", L"Stud"}));
+    std::vector<KalRmCString> names;
+    EXPECT_EQ(ZyDbFilerSupport::pmfReadVector(&input, names), Hosk::eOk);
+    ASSERT_EQ(names.size(), 1U);
+    EXPECT_EQ(names[0], L"Core");
+    std::wstring single;
+    EXPECT_EQ(ZyDbFilerSupport::pmfReadStdString(&input, single), Hosk::eOk);
+    EXPECT_EQ(single, L"Finish");
+    EXPECT_EQ(ZyDbFilerSupport::pmfReadStdString(nullptr, single), Hosk::eOk);
+}
+
+TEST(FilerSupport, AnOverlongStringCountStopsAtOnce)
+{
+    // The count 4294967295, then two real strings of one character each: "A" and "B".
+    ZyDbPmfFiler output(ZyDb::kCopyFiler);
+    output.writeUInt32(UINT32_MAX);
+    output.writeString(L"A");
+    output.writeString(L"B");
+    ZyDbPmfFiler input = reopen(output);
+    std::vector<std::wstring> strings{L"stale"};
+    EXPECT_NE(ZyDbFilerSupport::pmfReadVector(&input, strings), Hosk::eOk);
+    EXPECT_NE(input.filerStatus(), Hosk::eOk);
+    EXPECT_TRUE(strings.empty());
+}
+
+TEST(FilerSupport, IdVectorsSkipNullOnRequestAndStopAtTheFirstMissingId)
+{
+    ZyDbPmfFiler output(ZyDb::kCopyFiler);
+    EXPECT_EQ(ZyDbFilerSupport::pmfWriteHardPointerVector(&output, {kFirst, ZyDbObjectId(), kSecond}), Hosk::eOk);
+    EXPECT_EQ(ZyDbFilerSupport::pmfWriteSoftPointerVector(&output, {kSecond}), Hosk::eOk);
+    ASSERT_EQ(output.ids().size(), 4U);
+    EXPECT_EQ(output.ids()[0].kind, ZyDb::kHardPointerRef);
+    EXPECT_EQ(output.ids()[3].kind, ZyDb::kSoftPointerRef);
+
+    ZyDbPmfFiler input = reopen(output);
+    std::vector<ZyDbObjectId> ids;
+    EXPECT_EQ(ZyDbFilerSupport::pmfReadHardPointerVector(&input, ids, true), Hosk::eOk);
+    EXPECT_EQ(ids, (std::vector<ZyDbObjectId>{kFirst, kSecond}));
+    EXPECT_EQ(ZyDbFilerSupport::pmfReadSoftPointerVector(&input, ids, false), Hosk::eOk);
+    EXPECT_EQ(ids, (std::vector<ZyDbObjectId>{kSecond}));
+
+    // A count far above the ids that follow: the reader keeps the one there is and reports the filer's error.
+    ZyDbPmfFiler damaged(ZyDb::kCopyFiler);
+    damaged.writeUInt32(UINT32_MAX);
+    damaged.writeHardPointerId(kFirst);
+    ZyDbPmfFiler damagedInput = reopen(damaged);
+    EXPECT_NE(ZyDbFilerSupport::pmfReadHardPointerVector(&damagedInput, ids, false), Hosk::eOk);
+    EXPECT_EQ(ids, (std::vector<ZyDbObjectId>{kFirst}));
+}
+
+TEST(MultipleSubst, ReplacesEveryOccurrenceAndLeavesAnEmptySearchAlone)
+{
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* search;
+        const wchar_t* replacement;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {L"wall-wall-door", L"wall", L"slab", L"slab-slab-door"},
+        {L"aaa", L"a", L"aa", L"aaaaaa"}, // never inside a replacement
+        {L"aaaa", L"aa", L"b", L"bb"},
+        {L"STANDARD", L"", L"x", L"STANDARD"},
+        {L"", L"a", L"b", L""},
+        {L"keep", L"x", L"y", L"keep"},
+    };
+    for (const Case& test : cases) {
+        std::wstring text = test.text;
+        KalMvkEquipment::multipleSubst(text, test.search, test.replacement);
+        EXPECT_EQ(text, test.expected) << std::string(test.text, test.text + std::wcslen(test.text));
+    }
+}
+
+} // namespace
