@@ -11,6 +11,7 @@
 #include "ZyDbDictionary.h"
 #include "ZyDbOpen.h"
 #include "ZyRxClass.h"
+#include "ZyRxEventReactor.h"
 
 #include <algorithm>
 
@@ -49,6 +50,34 @@ const std::vector<ZyGeVector3d>& horizontalAxes()
 
 } // namespace
 
+// Gives drawings their records as they are created (when built with the standard records) or read.
+class KalDispRepMgr::DrawingEvents : public ZyRxEventReactor {
+public:
+    explicit DrawingEvents(KalDispRepMgr& manager) : m_manager(manager) { zyrxEvent()->addReactor(this); }
+    void databaseConstructed(ZyDbDatabase* database) override
+    {
+        // A drawing made empty for a file to be read into has no named objects yet; it is served once read.
+        if (!database->namedObjectsDictionaryId().isNull())
+            static_cast<void>(m_manager.ensureDrawingRecords(database));
+    }
+    void initialPmfFileOpenComplete(ZyDbDatabase* database) override
+    {
+        static_cast<void>(m_manager.ensureDrawingRecords(database));
+    }
+
+private:
+    KalDispRepMgr& m_manager;
+};
+
+KalDispRepMgr::KalDispRepMgr() = default;
+
+KalDispRepMgr::~KalDispRepMgr()
+{
+    // The manager goes at process exit, after the event list it joined (made later, so gone first); the
+    // reactor must not reach for that list then, so it is left to the end of the process.
+    static_cast<void>(m_events.release());
+}
+
 KalDispRepMgr& KalDispRepMgr::instance()
 {
     static KalDispRepMgr manager;
@@ -65,6 +94,8 @@ void KalDispRepMgr::registerView(const ZyRxClass* representationClass, const std
     });
     if (found == registrations.end())
         found = registrations.insert(registrations.end(), {representationClass, {}});
+    if (instance().m_events == nullptr)
+        instance().m_events = std::make_unique<DrawingEvents>(instance());
     for (const std::wstring& name : setNames)
         if (std::find(found->setNames.begin(), found->setNames.end(), name) == found->setNames.end())
             found->setNames.push_back(name);
@@ -75,6 +106,8 @@ void KalDispRepMgr::unregisterView(const ZyRxClass* representationClass)
     std::vector<Registration>& registrations = instance().m_registrations;
     std::erase_if(registrations,
                   [&](const Registration& entry) { return entry.representationClass == representationClass; });
+    if (registrations.empty())
+        instance().m_events.reset();
 }
 
 void KalDispRepMgr::pushInitialization(bool enabled)

@@ -9,6 +9,7 @@
 #include "HoskErrorStatus.h"
 #include "ZyDbObjectId.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,17 @@ public:
     static constexpr const wchar_t* kRepresentationsDictionary = L"KAL_DISP_REPS";
     static constexpr const wchar_t* kStandardConfiguration = L"Standard";
 
+    KalDispRepMgr();
+    ~KalDispRepMgr();
+    KalDispRepMgr(const KalDispRepMgr&) = delete;
+    KalDispRepMgr& operator=(const KalDispRepMgr&) = delete;
+
     // The manager of the process.
     static KalDispRepMgr& instance();
 
     // Registers a representation class as a member of the named standard sets. Registering again adds the new
-    // set names; the class keeps its place in the order.
+    // set names; the class keeps its place in the order. While any class is registered, every drawing that is
+    // created or read gets its missing records.
     static void registerView(const ZyRxClass* representationClass, const std::vector<std::wstring>& setNames);
     static void unregisterView(const ZyRxClass* representationClass);
 
@@ -46,6 +53,7 @@ public:
     ZyDbObjectId defaultViewConfigId(ZyDbDatabase* database) const;
 
 private:
+    class DrawingEvents;
     struct Registration {
         const ZyRxClass* representationClass;
         std::vector<std::wstring> setNames;
@@ -61,4 +69,5 @@ private:
     // The pushes of initialization, innermost last; the count of those that suspend.
     std::vector<bool> m_pushes;
     int m_suspended = 0;
+    std::unique_ptr<DrawingEvents> m_events;
 };

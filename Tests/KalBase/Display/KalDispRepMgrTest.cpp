@@ -109,3 +109,26 @@ TEST(KalDispRepMgr, TheHostsDrawShowsModuleEntitiesThroughTheViewportsSet)
 }
 
 } // namespace
+
+namespace {
+
+TEST(KalDispRepMgr, NewAndReadDrawingsGetTheirRecordsOnTheirOwn)
+{
+    KalDispRepMgr::registerView(KalDbTestPlanRep::desc(), {KalDictDispRepSet::kPlanName});
+    {
+        KalScene scene;
+        const ZyDbObjectId plan = KalDispRepMgr::instance().getViewId(scene.database(), KalDbTestPlanRep::desc());
+        EXPECT_FALSE(plan.isNull());
+        EXPECT_EQ(KalDispRepMgr::instance().getViewIdsUsedInCurrentVport(scene.database(), KalDbTestBox::desc()),
+                  std::vector<ZyDbObjectId>{plan});
+        scene.saveAndReopen();
+        KalDictDispRepSet sets(scene.database());
+        ZyDbObjectPointer<KalDbDispRepSet> set(sets.getStandardViewSet(KalDictDispRepSet::kPlanName), ZyDb::kForRead);
+        ASSERT_EQ(set.openStatus(), Hosk::eOk);
+        EXPECT_EQ(set->viewCount(), 1);
+        EXPECT_EQ(set->getViewAt(0), scene.current(plan));
+    }
+    KalDispRepMgr::unregisterView(KalDbTestPlanRep::desc());
+}
+
+} // namespace
