@@ -2,6 +2,7 @@
 
 #include "KalRmCString.h"
 #include "ZyDbPmfFiler.h"
+#include "ZyDbTqfFiler.h"
 
 #include <cstdint>
 
@@ -126,4 +127,56 @@ Hosk::ErrorStatus ZyDbFilerSupport::pmfReadSoftPointerVector(ZyDbPmfFiler* filer
                                                              bool skipNull)
 {
     return readIds(filer, ids, skipNull, false);
+}
+
+Hosk::ErrorStatus ZyDbFilerSupport::tqfWriteVector(ZyDbTqfFiler* filer, const std::vector<std::wstring>& strings,
+                                                   std::int16_t groupCode)
+{
+    for (const std::wstring& text : strings) {
+        if (const Hosk::ErrorStatus status = filer->writeItem(groupCode, text); status != Hosk::eOk) {
+            return status;
+        }
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus ZyDbFilerSupport::tqfReadVector(ZyDbTqfFiler* /*filer*/, std::vector<std::wstring>& /*strings*/)
+{
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus ZyDbFilerSupport::tqfWriteVector(ZyDbTqfFiler* filer, const std::vector<ZyDbObjectId>& ids,
+                                                   std::int16_t groupCode)
+{
+    for (const ZyDbObjectId id : ids) {
+        if (id.isNull() || id.isErased()) {
+            continue;
+        }
+        if (const Hosk::ErrorStatus status = filer->writeItem(groupCode, id); status != Hosk::eOk) {
+            return status;
+        }
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus ZyDbFilerSupport::tqfReadVector(ZyDbTqfFiler* filer, std::vector<ZyDbObjectId>& ids,
+                                                  std::int16_t groupCode, bool skipNull)
+{
+    ids.clear();
+    for (;;) {
+        ZyDbTqfFiler::Item item;
+        if (const Hosk::ErrorStatus status = filer->readItem(item); status != Hosk::eOk) {
+            return status;
+        }
+        if (item.code != groupCode) {
+            return filer->pushBackItem();
+        }
+        const ZyDbObjectId* id = std::get_if<ZyDbObjectId>(&item.value);
+        if (id == nullptr) {
+            return Hosk::eInvalidInput;
+        }
+        if (!(skipNull && id->isNull())) {
+            ids.push_back(*id);
+        }
+    }
 }

@@ -6,11 +6,13 @@
 #include "HoskErrorStatus.h"
 #include "ZyDbObjectId.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 class KalRmCString;
 class ZyDbPmfFiler;
+class ZyDbTqfFiler;
 
 class ZyDbFilerSupport {
 public:
@@ -39,4 +41,17 @@ public:
                                                                     bool skipNull);
     [[nodiscard]] static Hosk::ErrorStatus pmfReadSoftPointerVector(ZyDbPmfFiler* filer, std::vector<ZyDbObjectId>& ids,
                                                                     bool skipNull);
+
+    // The exchange form: one item of the group code per string; the first failing write ends it with its status.
+    [[nodiscard]] static Hosk::ErrorStatus tqfWriteVector(ZyDbTqfFiler* filer, const std::vector<std::wstring>& strings,
+                                                          std::int16_t groupCode);
+    // Strings are not read back from the exchange form; the vector is left as it is.
+    [[nodiscard]] static Hosk::ErrorStatus tqfReadVector(ZyDbTqfFiler* filer, std::vector<std::wstring>& strings);
+    // One object-id item per id that is neither null nor erased.
+    [[nodiscard]] static Hosk::ErrorStatus tqfWriteVector(ZyDbTqfFiler* filer, const std::vector<ZyDbObjectId>& ids,
+                                                          std::int16_t groupCode);
+    // Empties the vector and reads items while they have the group code; the first item of another code is put
+    // back for the next reader. An item of the code that holds no id gives eInvalidInput.
+    [[nodiscard]] static Hosk::ErrorStatus tqfReadVector(ZyDbTqfFiler* filer, std::vector<ZyDbObjectId>& ids,
+                                                         std::int16_t groupCode, bool skipNull);
 };

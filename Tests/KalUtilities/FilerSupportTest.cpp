@@ -4,6 +4,7 @@
 
 #include "KalRmCString.h"
 #include "ZyDbPmfFiler.h"
+#include "ZyDbTqfFiler.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,30 @@ TEST(FilerSupport, IdVectorsSkipNullOnRequestAndStopAtTheFirstMissingId)
     ZyDbPmfFiler damagedInput = reopen(damaged);
     EXPECT_NE(ZyDbFilerSupport::pmfReadHardPointerVector(&damagedInput, ids, false), Hosk::eOk);
     EXPECT_EQ(ids, (std::vector<ZyDbObjectId>{kFirst}));
+}
+
+TEST(FilerSupport, ExchangeIdVectorsEndAtTheFirstItemOfAnotherCode)
+{
+    constexpr std::int16_t kIdCode = 330;
+    constexpr int kNextCode = 40;
+    ZyDbTqfFiler output;
+    EXPECT_EQ(
+        ZyDbFilerSupport::tqfWriteVector(&output, std::vector<ZyDbObjectId>{kFirst, ZyDbObjectId(), kSecond}, kIdCode),
+        Hosk::eOk);
+    EXPECT_EQ(ZyDbFilerSupport::tqfWriteVector(&output, std::vector<std::wstring>{L"Brick"}, kNextCode), Hosk::eOk);
+    // The null id is not written.
+    ASSERT_EQ(output.items().size(), 3U);
+
+    ZyDbTqfFiler input(output.items());
+    std::vector<ZyDbObjectId> ids{kSecond};
+    EXPECT_EQ(ZyDbFilerSupport::tqfReadVector(&input, ids, kIdCode, false), Hosk::eOk);
+    EXPECT_EQ(ids, (std::vector<ZyDbObjectId>{kFirst, kSecond}));
+    ZyDbTqfFiler::Value next;
+    EXPECT_EQ(input.readItem(kNextCode, next), Hosk::eOk);
+    EXPECT_EQ(std::get<std::wstring>(next), L"Brick");
+
+    // Past the last item the read fails with its status.
+    EXPECT_EQ(ZyDbFilerSupport::tqfReadVector(&input, ids, kIdCode, false), Hosk::eEndOfExchangeData);
 }
 
 TEST(MultipleSubst, ReplacesEveryOccurrenceAndLeavesAnEmptySearchAlone)
