@@ -26,6 +26,11 @@ class ZyGeCurve2d;
 class ZyGeMatrix2d;
 class ZyGeMatrix3d;
 class ZyGeVector2d;
+class ZyGeVector3d;
+
+namespace Moldex {
+class Body;
+}
 
 class KalGeProfile : public KalImpObj {
 public:
@@ -135,6 +140,11 @@ public:
     // nesting. When they do not close it gives null and leaves every curve with the caller.
     static std::unique_ptr<KalGeProfile> createFromCurves(std::vector<std::unique_ptr<ZyGeCurve2d>>& curves,
                                                           bool unused = false);
+
+    // Replaces the body by the prism of the region along the vector (see KalGeProfileExtrusion.cpp). An empty or
+    // self-crossing profile, or a null vector, leaves the body EMPTY and returns a non-zero status.
+    [[nodiscard]] Hosk::ErrorStatus getExtrusion(Moldex::Body& body, const ZyGeVector3d& vector, double deviation = 0.0,
+                                                 int maximumFacets = 0, bool unused = false) const;
 
     // Scales to the size and puts the lower-left corner at the origin.
     [[nodiscard]] Hosk::ErrorStatus setExtent(double width, double height);

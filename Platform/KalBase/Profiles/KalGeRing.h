@@ -7,6 +7,12 @@
 #include <memory>
 #include <vector>
 
+class ZyGeVector3d;
+
+namespace Moldex {
+class Body;
+}
+
 class KalGeRing : public KalGeCompCurve2d {
 public:
     KAL_DECLARE_MEMBERS(KalGeRing);
@@ -31,6 +37,11 @@ public:
     bool isValidRing() const;
 
     void setMarked2(bool marked);
+
+    // Replaces the body by the prism of this ring along the vector (see KalGeProfileExtrusion.cpp); false, with
+    // the body empty, for a ring that is not valid or a null vector.
+    bool getExtrusion(Moldex::Body& body, const ZyGeVector3d& vector, double deviation = 0.0,
+                      int maximumFacets = 0) const;
 
     // Cuts at the crossings and keeps the loop of the greatest absolute area. eGeometryFailed when the kernel
     // cannot resolve the ring.

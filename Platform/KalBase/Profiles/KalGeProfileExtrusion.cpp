@@ -1,0 +1,184 @@
+// Extrusion of profiles and rings into modeler bodies.
+//
+// Each ring becomes a prism of its own, arcs faceted on a shared cylinder; the profile's region (where the
+// winding number is not 0) is then built from the rings by Booleans, from the outermost ring inwards: a ring
+// whose inside is filled while its parent's is not is united, one whose inside is empty while its parent's is
+// filled is subtracted. Touching and overlapping rings thus come out as one valid solid.
+//
+// Faces carry their source: a side face the index of its ring in the profile and of its segment in the ring, a
+// cap face its ring and segment kCapSegment. The sides of invisible segments get the hidden flag. Every segment
+// end stays a vertex, collinear ones included, since each segment has a side face of its own.
+#include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
+#include "Profiles/KalGeSegment2d.h"
+
+#include "Moldex/Body.h"
+#include "Moldex/ErrorCode.h"
+#include "Moldex/HostConversions.h"
+#include "Moldex/PolygonVertexData.h"
+
+#include "ZyGeCircArc2d.h"
+#include "ZyGeVector3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// The source segment of cap faces, which come from no segment.
+constexpr std::int32_t kCapSegment = -1;
+// The fewest facets a full circle gets from a coarse deviation.
+constexpr int kMinimumFacetCount = 8;
+// A guard against absurd deviations: the most facets a full circle gets when the caller sets no maximum.
+constexpr int kFacetCountLimit = 4096;
+
+// Facets per full circle so that no chord lies farther than the deviation from the arc. A deviation of 0 or
+// less gives the modeler's default; a positive maximum caps the count.
+int facetCountFor(double radius, double deviation, int maximumFacets)
+{
+    int count = Moldex::kDefaultFacetCount;
+    if (deviation > 0.0 && std::isfinite(deviation)) {
+        if (deviation >= radius) {
+            count = kMinimumFacetCount;
+        } else {
+            // The sagitta of a chord over the angle 2π/n is r (1 - cos(π/n)).
+            const double halfAngle = std::acos(1.0 - deviation / radius);
+            const double needed = std::ceil(std::numbers::pi / halfAngle);
+            count = needed >= kFacetCountLimit ? kFacetCountLimit : static_cast<int>(needed);
+            count = std::max(count, kMinimumFacetCount);
+        }
+    }
+    if (maximumFacets > 0)
+        count = std::min(count, std::max(maximumFacets, 3));
+    return count;
+}
+
+// The prism of one ring, with the ring's index and its segments' visibility on the side faces.
+bool ringBody(const KalGeRing& ring, std::int32_t ringIndex, const Moldex::Vector3d& vector, double deviation,
+              int maximumFacets, Moldex::Body& body)
+{
+    const int count = ring.count();
+    if (count < 1)
+        return false;
+    std::vector<Moldex::Point3d> points;
+    std::vector<Moldex::PolygonVertexData> arcs(static_cast<std::size_t>(count));
+    std::vector<const Moldex::PolygonVertexData*> data(static_cast<std::size_t>(count), nullptr);
+    bool anyArc = false;
+    for (int i = 0; i < count; ++i) {
+        const KalGeSegment2d* segment = ring.segmentAt(i);
+        const ZyGePoint2d start = segment->startPoint();
+        points.emplace_back(start.x, start.y, 0.0);
+        if (!segment->isArc())
+            continue;
+        const auto* arc = static_cast<const ZyGeCircArc2d*>(segment->curvePtr());
+        Moldex::PolygonVertexData& arcData = arcs[static_cast<std::size_t>(i)];
+        arcData.kind = Moldex::PolygonVertexData::kCircle;
+        const double sense = arc->isClockWise() ? -1.0 : 1.0;
+        arcData.circle = Moldex::Circle3d(Moldex::Point3d(arc->center().x, arc->center().y, 0.0),
+                                          Moldex::Vector3d(0.0, 0.0, sense), arc->radius());
+        arcData.facetCount = facetCountFor(arc->radius(), deviation, maximumFacets);
+        data[static_cast<std::size_t>(i)] = &arcData;
+        anyArc = true;
+    }
+    const Moldex::Vector3d normal(0.0, 0.0, ring.area() >= 0.0 ? 1.0 : -1.0);
+    try {
+        body = anyArc ? Moldex::Body::extrusion(points.data(), data.data(), count, normal, vector)
+                      : Moldex::Body::extrusion(points.data(), count, normal, vector);
+    } catch (const Moldex::ErrorCode&) {
+        body.init();
+        return false;
+    }
+    // Arcs of one circle, such as the two halves of a full circle, lie on one cylinder.
+    if (anyArc) {
+        body.mergeEqualSurfaces();
+        body.setAEFAndBEFFlags();
+    }
+    // The sides come first, then the two caps.
+    const int sideCount = body.faceCount() - 2;
+    int index = 0;
+    for (Moldex::Face* face = body.faceList(); face; face = face->next(), ++index) {
+        Moldex::FaceAttributes& attributes = face->attributes();
+        attributes.sourceRing = ringIndex;
+        if (index >= sideCount) {
+            attributes.sourceSegment = kCapSegment;
+            continue;
+        }
+        const KalGeSegment2d* segment = ring.segmentAt(attributes.sourceSegment);
+        attributes.hidden = segment && !segment->isVisible();
+    }
+    return true;
+}
+
+bool usableVector(const ZyGeVector3d& vector)
+{
+    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z) &&
+           (vector.x != 0.0 || vector.y != 0.0 || vector.z != 0.0);
+}
+
+} // namespace
+
+bool KalGeRing::getExtrusion(Moldex::Body& body, const ZyGeVector3d& vector, double deviation, int maximumFacets) const
+{
+    body.init();
+    if (!usableVector(vector) || !isValidRing())
+        return false;
+    return ringBody(*this, 0, Moldex::toMoldex(vector), deviation, maximumFacets, body);
+}
+
+Hosk::ErrorStatus KalGeProfile::getExtrusion(Moldex::Body& body, const ZyGeVector3d& vector, double deviation,
+                                             int maximumFacets, bool /*unused*/) const
+{
+    body.init();
+    if (!usableVector(vector) || isEmpty())
+        return Hosk::eInvalidInput;
+    for (const auto& ring : m_rings)
+        if (!ring->isValidRing())
+            return Hosk::eGeometryFailed;
+
+    // Depth and winding number just inside each ring, from its chain of parents.
+    const std::vector<int> parents = getRingNestingHierarchy();
+    const int count = this->count();
+    std::vector<int> depth(static_cast<std::size_t>(count), 0);
+    for (int i = 0; i < count; ++i)
+        for (int p = parents[static_cast<std::size_t>(i)]; p >= 0 && depth[static_cast<std::size_t>(i)] <= count;
+             p = parents[static_cast<std::size_t>(p)])
+            ++depth[static_cast<std::size_t>(i)];
+    std::vector<int> order(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        order[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&depth](int a, int b) {
+        return depth[static_cast<std::size_t>(a)] < depth[static_cast<std::size_t>(b)];
+    });
+    std::vector<int> winding(static_cast<std::size_t>(count), 0);
+
+    const Moldex::Vector3d direction = Moldex::toMoldex(vector);
+    Moldex::Body result;
+    try {
+        for (const int i : order) {
+            const int parent = parents[static_cast<std::size_t>(i)];
+            const int outside = parent >= 0 ? winding[static_cast<std::size_t>(parent)] : 0;
+            const int inside = outside + (m_rings[static_cast<std::size_t>(i)]->area() >= 0.0 ? 1 : -1);
+            winding[static_cast<std::size_t>(i)] = inside;
+            const bool filled = inside != 0;
+            if (filled == (outside != 0))
+                continue;
+            Moldex::Body piece;
+            if (!ringBody(*m_rings[static_cast<std::size_t>(i)], i, direction, deviation, maximumFacets, piece))
+                return Hosk::eGeometryFailed;
+            if (filled && result.isEmpty())
+                result = std::move(piece);
+            else if (filled)
+                result += piece;
+            else
+                result -= piece;
+        }
+    } catch (const Moldex::ErrorCode&) {
+        return Hosk::eGeometryFailed;
+    }
+    if (result.isEmpty())
+        return Hosk::eGeometryFailed;
+    body = std::move(result);
+    return Hosk::eOk;
+}
