@@ -3,18 +3,23 @@
 #include "Display/KalDbDispRep.h"
 #include "Display/KalDbDispRepConfig.h"
 #include "Display/KalDbDispRepSet.h"
+#include "Display/KalDispComp.h"
 #include "Display/KalDispRepTData.h"
 #include "Display/KalGiStreamSink.h"
 #include "Display/KalStreamMask.h"
 #include "Objects/KalDbEntity.h"
 
+#include "HoskUtf.h"
 #include "ZyDb3dSolid.h"
 #include "ZyDbBlockReference.h"
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
 #include "ZyDbDrawEntity.h"
 #include "ZyDbEntity.h"
+#include "ZyDbLayerTableRecord.h"
 #include "ZyDbOpen.h"
+#include "ZyDbSymbolTableRecord.h"
+#include "ZyGiColorTable.h"
 
 #include "ZyGiDrawContext.h"
 #include "ZyGiViewport.h"
@@ -469,6 +474,35 @@ void KalStreamHosk::pushFillType(ZyGiFillType fill)
     ZyGiProperties properties = m_properties.back();
     properties.fillType = fill;
     pushResolved(properties);
+}
+
+bool KalStreamHosk::pushDisplayProps(const KalDispCompEnt* component, const std::string& componentName)
+{
+    if (component == nullptr || !component->isVisible() || !component->isApplicable())
+        return false;
+    ZyGiProperties properties = m_properties.back();
+    const ZyDbObjectId layerId = component->layer();
+    ZyDbObjectPointer<ZyDbLayerTableRecord> layer(layerId, ZyDb::kForRead);
+    const bool isLayerZero =
+        layer.openStatus() == Hosk::eOk && layer->database() != nullptr && layer->database()->layerZero() == layerId;
+    if (layer.openStatus() == Hosk::eOk && !isLayerZero) {
+        if ((m_filterOffLayers && layer->isOff()) || (m_filterFrozenLayers && layer->isFrozen()))
+            return false;
+        properties.layer = layerId.asRaw();
+        properties.layerName = Hosk::toUtf8(layer->getName());
+    }
+    if (component->colorIndex() != KalDispComp::kInheritedColor)
+        properties.color = ZyGiColorTable::color(component->colorIndex());
+    ZyDbObjectPointer<ZyDbSymbolTableRecord> linetype(component->linetype(), ZyDb::kForRead);
+    if (linetype.openStatus() == Hosk::eOk)
+        properties.lineType.name = Hosk::toUtf8(linetype->getName());
+    properties.lineTypeScale = component->linetypeScale();
+    if (component->lineWeight() >= 0)
+        properties.lineWeight = component->lineWeight();
+    if (streamAcceptsComponentAndStyleInfo() && !componentName.empty())
+        properties.componentName = componentName;
+    pushResolved(properties);
+    return true;
 }
 
 bool KalStreamHosk::popProperties()

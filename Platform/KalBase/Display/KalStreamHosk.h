@@ -27,6 +27,7 @@
 #include <vector>
 
 class KalDbDispRep;
+class KalDispCompEnt;
 class KalImpMaskProfile;
 class KalStreamMask;
 class ZyDbBlockReference;
@@ -142,6 +143,11 @@ public:
     virtual void pushLineWeight(std::int32_t weight);
     virtual void pushFillType(ZyGiFillType fill);
     bool popProperties();
+    // A component's appearance on top of the current properties, with its name when the stream takes
+    // component names. False, with nothing pushed, for a null, invisible or inapplicable component or one on
+    // a filtered layer; the caller then does not pop. Popped by popProperties or popDisplayProps.
+    bool pushDisplayProps(const KalDispCompEnt* component, const std::string& componentName = {});
+    bool popDisplayProps() { return popProperties(); }
     // The properties on top, with the current entity, block path and marker.
     ZyGiProperties properties() const;
 
