@@ -13,6 +13,7 @@
 #include "App/KalBaseServices.h"
 #include "Objects/KalClassIdManager.h"
 #include "ZyDbDatabase.h"
+#include "ZyDbHostApplicationServices.h"
 #include "ZyRxClass.h"
 #include "ZyRxService.h"
 
@@ -141,6 +142,34 @@ TEST(ModulePackets, EachDrawingHasItsOwnAndLosesItWhenDestroyed)
     EXPECT_EQ(QuintorServices::service()->getDatabaseData(gone), nullptr);
     EXPECT_EQ(QuintorServices::service()->getDatabaseData(nullptr), nullptr);
     EXPECT_EQ(KalDatabaseDataQuintor::instance(second.get()), secondPacket);
+}
+
+TEST(ModulePackets, ReferenceBlocksOfDestroyedDrawingsAreDropped)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    const auto drawing = std::make_unique<ZyDbDatabase>();
+    auto reference = std::make_unique<ZyDbDatabase>();
+    KalDatabaseDataQuintor* packet = KalDatabaseDataQuintor::instance(drawing.get());
+    ASSERT_NE(packet, nullptr);
+    const ZyDbObjectId kept = drawing->blockTableId();
+    const ZyDbObjectId gone = reference->blockTableId();
+    packet->recordXrefBlockForWallCleanupUpdate(gone);
+    packet->recordXrefBlockForWallCleanupUpdate(kept);
+    packet->recordXrefBlockForWallCleanupUpdate(kept);
+    reference.reset();
+    std::vector<ZyDbObjectId> blocks;
+    packet->getXrefBlocksForWallCleanupUpdate(blocks);
+    EXPECT_EQ(blocks, (std::vector<ZyDbObjectId>{kept}));
+    packet->resetXrefBlocksForWallCleanupUpdate();
+    packet->getXrefBlocksForWallCleanupUpdate(blocks);
+    EXPECT_TRUE(blocks.empty());
+
+    // Without a drawing the working drawing's packet answers.
+    ZyDbHostApplicationServices* host = zydbHostApplicationServices();
+    ZyDbDatabase* working = host->workingDatabase();
+    host->setWorkingDatabase(drawing.get());
+    EXPECT_EQ(KalDatabaseDataQuintor::instance(nullptr), packet);
+    host->setWorkingDatabase(working);
 }
 
 TEST(ModuleServices, StructuralServicesReachTheSamePacket)
