@@ -93,7 +93,17 @@ public:
             visit(index, m_sparse.at(index));
         }
     }
-    // Deletes the objects, highest handle first, while the table still resolves the others.
+    // Takes every object out of the table and keeps it alive, so that callers' pointers stay valid while the
+    // handles no longer resolve. destroyAll deletes them with the rest.
+    void retireAll()
+    {
+        forEachInOrder([this](std::uint64_t, Entry& entry) { m_retired.push_back(std::move(entry.object)); });
+        m_sparse.clear();
+        m_dense.clear();
+        m_dense.resize(1);
+    }
+    // Deletes the objects, highest handle first, while the table still resolves the others; then the retired
+    // ones, newest first.
     void destroyAll()
     {
         std::vector<std::uint64_t> sparse = sortedSparseHandles();
@@ -108,6 +118,11 @@ public:
         m_sparse.clear();
         m_dense.clear();
         m_dense.resize(1);
+        while (!m_retired.empty()) {
+            std::unique_ptr<ZyDbObject> object = std::move(m_retired.back());
+            m_retired.pop_back();
+            object.reset();
+        }
     }
 
 private:
@@ -126,5 +141,6 @@ private:
 
     std::vector<Entry> m_dense{1}; // handle 0 is null and never used
     std::unordered_map<std::uint64_t, Entry> m_sparse;
+    std::vector<std::unique_ptr<ZyDbObject>> m_retired; // in rising handle order of each retirement
     ZyDbHandle m_nextHandle{1};
 };

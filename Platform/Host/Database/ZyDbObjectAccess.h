@@ -68,8 +68,9 @@ struct ZyDbDatabaseAccess {
     // Reads an object whose file record waits, on the spot.
     static void readPending(ZyDbIdTable::Entry& entry);
     static void runOpeningStages(ZyDbDatabase& database) { database.runOpeningStages(); }
-    // Empties a drawing into a shell that outlives its objects: its ids keep handle, drawing and block, and
-    // no longer open. The reactors hear databaseToBeDestroyed first (defined with the external references).
+    // Empties a drawing into a shell: its ids keep handle, drawing and block, and no longer open, while its
+    // objects stay alive at their addresses until the shell itself is destroyed. The reactors hear
+    // databaseToBeDestroyed first (defined with the external references).
     static void releaseObjects(ZyDbDatabase& database);
     static void setFileName(ZyDbDatabase& database, const std::filesystem::path& path) { database.m_fileName = path; }
     static void setLastFileError(ZyDbDatabase& database, std::wstring text)

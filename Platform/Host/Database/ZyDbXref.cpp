@@ -16,7 +16,8 @@
 namespace {
 
 // The drawing of one reference block, and the shells that reloads and unloads left behind. Shells stay
-// alive with their block, so that their ids keep answering their handle, drawing and block.
+// alive with their block, so that their ids keep answering their handle, drawing and block, and the objects
+// that callers still point at keep their address until the shell goes.
 struct Attachment {
     std::unique_ptr<ZyDbDatabase> drawing;
     std::vector<std::unique_ptr<ZyDbDatabase>> shells;
@@ -215,7 +216,7 @@ Hosk::ErrorStatus openReferenceBlock(ZyDbObjectId blockId, ZyDbObjectPointer<ZyD
 void ZyDbDatabaseAccess::releaseObjects(ZyDbDatabase& database)
 {
     zyrxEvent()->notify([&database](ZyRxEventReactor* reactor) { reactor->databaseToBeDestroyed(&database); });
-    database.m_table->destroyAll();
+    database.m_table->retireAll();
 }
 
 namespace ZyDbXref {

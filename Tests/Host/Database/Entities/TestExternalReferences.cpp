@@ -224,6 +224,50 @@ TEST(ExternalReferences, ReloadLeavesAShellWhoseIdsStillAnswer)
     EXPECT_EQ(ZyDbXref::reload(scene.host.modelSpaceId()), Hosk::eNotAnXref);
 }
 
+// Every operation that leaves a shell keeps the objects of the old drawing, and of the drawings nested in it,
+// at their addresses: one held open across it still reads and closes, a closed one still answers its id and
+// drawing, while the ids no longer open.
+TEST(ExternalReferences, ObjectsOfAShellKeepTheirAddress)
+{
+    using Operation = Hosk::ErrorStatus (*)(ZyDbObjectId);
+    const std::vector<std::pair<const char*, Operation>> operations{
+        {"reload", &ZyDbXref::reload},
+        {"unload", &ZyDbXref::unload},
+        {"detach", &ZyDbXref::detach},
+        {"bind", &ZyDbXref::bind},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        NestedReferences scene;
+        scene.attachB();
+        ZyDbDatabase* oldB = ZyDbXref::xrefDatabase(scene.bBlock);
+        ASSERT_NE(oldB, nullptr);
+        ZyDbDatabase* oldC = ZyDbXref::xrefDatabase(blockNamed(*oldB, L"C"));
+        const ZyDbObjectId bLineId = entitiesOf(scene.bBlock).at(0);
+        const ZyDbObjectId cLineId = entitiesOf(blockNamed(*oldB, L"C")).at(0);
+        ZyDbObjectPointer<ZyDbLine> bLine(bLineId, ZyDb::kForRead);
+        ASSERT_TRUE(bLine);
+        const ZyDbLine* cLine = nullptr;
+        {
+            ZyDbObjectPointer<ZyDbLine> opened(cLineId, ZyDb::kForRead);
+            ASSERT_TRUE(opened);
+            cLine = opened.object();
+        }
+
+        ASSERT_EQ(operation(scene.bBlock), Hosk::eOk);
+        EXPECT_EQ(bLine->endPoint(), ZyGePoint3d(2, 0, 0));
+        EXPECT_EQ(bLine->objectId(), bLineId);
+        EXPECT_EQ(bLine->database(), oldB);
+        EXPECT_EQ(bLine->close(), Hosk::eOk);
+        EXPECT_EQ(cLine->objectId(), cLineId);
+        EXPECT_EQ(cLine->database(), oldC);
+        EXPECT_EQ(bLineId.database()->xrefBlockId(), scene.bBlock);
+        ZyDbObject* object = nullptr;
+        EXPECT_NE(zydbOpenZyDbObject(object, bLineId, ZyDb::kForRead), Hosk::eOk);
+        EXPECT_NE(zydbOpenZyDbObject(object, cLineId, ZyDb::kForRead), Hosk::eOk);
+    }
+}
+
 TEST(ExternalReferences, SavedHostReloadsItsReferencesAndKeepsMissingOnes)
 {
     NestedReferences scene;
