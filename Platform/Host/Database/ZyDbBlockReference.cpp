@@ -29,7 +29,31 @@ Hosk::ErrorStatus ZyDbBlockReference::setBlockTableRecord(ZyDbObjectId blockId)
 {
     if (blockId.isNull())
         return Hosk::eNullObjectId;
-    return setProperty(mBlock, blockId);
+    const Hosk::ErrorStatus status = setProperty(mBlock, blockId);
+    if (status == Hosk::eOk)
+        updateBlockIndex();
+    return status;
+}
+
+void ZyDbBlockReference::subClose()
+{
+    ZyDbEntity::subClose();
+    updateBlockIndex();
+}
+
+void ZyDbBlockReference::updateBlockIndex()
+{
+    // Only a reference in a drawing is listed; a clone or a sample joins when it is appended and closed.
+    if (objectId().isNull() || database() == nullptr || mIndexedIn == mBlock)
+        return;
+    // The blocks are taken without an open: the index is transient and neither recorded nor marked modified.
+    if (auto* old = ZyDbBlockTableRecord::cast(ZyDbOpenDetail::residentObject(mIndexedIn)))
+        old->m_referenceIds.erase(objectId());
+    mIndexedIn = ZyDbObjectId::kNull;
+    if (auto* block = ZyDbBlockTableRecord::cast(ZyDbOpenDetail::residentObject(mBlock))) {
+        block->m_referenceIds.insert(objectId());
+        mIndexedIn = mBlock;
+    }
 }
 
 ZyGePoint3d ZyDbBlockReference::position() const
@@ -188,6 +212,7 @@ Hosk::ErrorStatus ZyDbBlockReference::pmfInFields(ZyDbPmfFiler* filer)
     filer->readDouble(&mScale.sz);
     filer->readDouble(&mRotation);
     filer->readVector3d(&mNormal);
+    updateBlockIndex();
     return filer->filerStatus();
 }
 

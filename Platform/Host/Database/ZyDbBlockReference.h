@@ -48,8 +48,17 @@ public:
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 
+protected:
+    void subClose() override;
+
 private:
+    // Moves this reference into the back index of the block it now names, out of the one it was listed in.
+    // Runs whenever the block may have changed: setting it, every close, and reading fields (loading, undo,
+    // copying).
+    void updateBlockIndex();
+
     ZyDbObjectId mBlock;
+    ZyDbObjectId mIndexedIn; // the block whose back index lists this reference; not filed
     ZyGePoint3d mPosition;
     ZyGeScale3d mScale;
     double mRotation = 0.0;

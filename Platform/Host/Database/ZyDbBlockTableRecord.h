@@ -12,6 +12,7 @@
 #include "ZyGePoint3d.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,8 @@ public:
     // The referenced drawing while it is loaded; null for an ordinary block and an unloaded or unresolved
     // reference.
     ZyDbDatabase* xrefDatabase() const;
-    // The living block references of this block in its drawing; with `nested` also those of every block that
-    // holds one of them, outward.
+    // The living block references of this block, in id order, from the back index that the references keep
+    // up to date; with `nested` also those of every block that holds one of them, outward.
     [[nodiscard]] Hosk::ErrorStatus getBlockReferenceIds(std::vector<ZyDbObjectId>& ids, bool nested = false) const;
     std::unique_ptr<ZyDbBlockTableRecordIterator> newIterator() const;
 
@@ -74,6 +75,10 @@ private:
     std::wstring m_xrefPath;
     bool m_xrefOverlaid = false;
     bool m_xrefUnloaded = false;
+    // The back index: every reference naming this block, erased ones included, kept by the references
+    // themselves and never filed (loading rebuilds it as the references are read).
+    friend class ZyDbBlockReference;
+    std::set<ZyDbObjectId> m_referenceIds;
 };
 
 // Walks a block's entities in order, passing over erased ones.

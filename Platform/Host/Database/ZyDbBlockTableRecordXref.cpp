@@ -8,29 +8,13 @@
 
 namespace {
 
-// The references to `block` among the entities of every block of its drawing.
-void collectReferences(const ZyDbBlockTableRecord& block, std::vector<ZyDbObjectId>& ids)
+// The living references of a block's back index: an erased reference stays listed, so that undoing
+// the erase needs no update.
+void collectReferences(const std::set<ZyDbObjectId>& index, std::vector<ZyDbObjectId>& ids)
 {
-    ZyDbDatabase* drawing = block.database();
-    if (drawing == nullptr)
-        return;
-    ZyDbObjectPointer<ZyDbSymbolTable> blocks(drawing->blockTableId(), ZyDb::kForRead);
-    if (!blocks)
-        return;
-    const ZyRxClass* referenceClass = ZyDbBlockReference::desc();
-    for (auto iterator = blocks->newIterator(); !iterator->done(); iterator->step()) {
-        ZyDbObjectPointer<ZyDbBlockTableRecord> owner(iterator->getRecordId(), ZyDb::kForRead);
-        if (!owner)
-            continue;
-        for (const ZyDbObjectId entityId : owner->ownEntityIds()) {
-            // The class is known without an open, so only references are opened.
-            const ZyRxClass* cls = entityId.objectClass();
-            if (cls == nullptr || !cls->isDerivedFrom(referenceClass) || entityId.isErased())
-                continue;
-            ZyDbObjectPointer<ZyDbBlockReference> reference(entityId, ZyDb::kForRead);
-            if (reference && reference->blockTableRecord() == block.objectId())
-                ids.push_back(entityId);
-        }
+    for (const ZyDbObjectId id : index) {
+        if (!id.isErased())
+            ids.push_back(id);
     }
 }
 
@@ -55,7 +39,7 @@ ZyDbDatabase* ZyDbBlockTableRecord::xrefDatabase() const
 Hosk::ErrorStatus ZyDbBlockTableRecord::getBlockReferenceIds(std::vector<ZyDbObjectId>& ids, bool nested) const
 {
     ids.clear();
-    collectReferences(*this, ids);
+    collectReferences(m_referenceIds, ids);
     if (!nested)
         return Hosk::eOk;
     // Outward: each block that holds a reference is itself referenced; a block seen once is not walked again.
@@ -69,7 +53,7 @@ Hosk::ErrorStatus ZyDbBlockTableRecord::getBlockReferenceIds(std::vector<ZyDbObj
             continue;
         ZyDbObjectPointer<ZyDbBlockTableRecord> owner(ownerId, ZyDb::kForRead);
         if (owner && !owner->isLayout())
-            collectReferences(*owner.object(), ids);
+            collectReferences(owner->m_referenceIds, ids);
     }
     return Hosk::eOk;
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -437,6 +438,70 @@ TEST(BlockReferences, DirectAndNestedReferencesOfABlock)
     EXPECT_EQ(ids.size(), 1u);
     ASSERT_EQ(block->getBlockReferenceIds(ids, true), Hosk::eOk);
     EXPECT_EQ(ids.size(), 3u);
+}
+
+std::vector<ZyDbObjectId> referencesOf(ZyDbObjectId blockId)
+{
+    ZyDbObjectPointer<ZyDbBlockTableRecord> block(blockId, ZyDb::kForRead);
+    std::vector<ZyDbObjectId> ids;
+    EXPECT_EQ(block->getBlockReferenceIds(ids), Hosk::eOk);
+    return ids;
+}
+
+// The back index of a block follows its references through append, erase, a change of block (seen while the
+// reference is still open), undo and redo of each, and a save and reopen.
+TEST(BlockReferences, TheBackIndexFollowsEveryChangeOfAReference)
+{
+    TempFolder folder;
+    ZyDbDatabase drawing;
+    const ZyDbObjectId first = addBlockWith(drawing, L"First", {});
+    const ZyDbObjectId second = addBlockWith(drawing, L"Second", {});
+    using Ids = std::vector<ZyDbObjectId>;
+    ZyDbObjectId reference;
+    const auto step = [&](const std::function<void(ZyDbBlockReference&)>& change) {
+        drawing.beginUndoStep();
+        ZyDbObjectPointer<ZyDbBlockReference> opened(reference, ZyDb::kForWrite);
+        ASSERT_TRUE(opened);
+        change(*opened.object());
+        ASSERT_EQ(opened->close(), Hosk::eOk);
+        drawing.endUndoStep();
+    };
+    drawing.beginUndoStep();
+    {
+        ZyDbObjectPointer<ZyDbBlockTableRecord> space(drawing.modelSpaceId(), ZyDb::kForWrite);
+        auto placed = std::make_unique<ZyDbBlockReference>(ZyGePoint3d(0, 0, 0), first);
+        ZyDbBlockReference* raw = placed.get();
+        ASSERT_EQ(space->appendObject(reference, placed), Hosk::eOk);
+        ASSERT_EQ(raw->close(), Hosk::eOk);
+    }
+    drawing.endUndoStep();
+    EXPECT_EQ(referencesOf(first), Ids{reference});
+
+    step([](ZyDbBlockReference& placed) { ASSERT_EQ(placed.erase(true), Hosk::eOk); });
+    EXPECT_EQ(referencesOf(first), Ids{});
+    ASSERT_EQ(drawing.undo(), Hosk::eOk);
+    EXPECT_EQ(referencesOf(first), Ids{reference});
+
+    step([&](ZyDbBlockReference& placed) {
+        ASSERT_EQ(placed.setBlockTableRecord(second), Hosk::eOk);
+        EXPECT_EQ(referencesOf(second), Ids{reference});
+    });
+    EXPECT_EQ(referencesOf(first), Ids{});
+    EXPECT_EQ(referencesOf(second), Ids{reference});
+    ASSERT_EQ(drawing.undo(), Hosk::eOk);
+    EXPECT_EQ(referencesOf(first), Ids{reference});
+    EXPECT_EQ(referencesOf(second), Ids{});
+    ASSERT_EQ(drawing.redo(), Hosk::eOk);
+    EXPECT_EQ(referencesOf(first), Ids{});
+    EXPECT_EQ(referencesOf(second), Ids{reference});
+
+    ASSERT_EQ(drawing.saveAs(folder / "blocks.pmf"), Hosk::eOk);
+    ZyDbDatabase reopened(false);
+    ASSERT_EQ(reopened.readPmfFile(folder / "blocks.pmf"), Hosk::eOk);
+    EXPECT_EQ(referencesOf(blockNamed(reopened, L"First")), Ids{});
+    const Ids loaded = referencesOf(blockNamed(reopened, L"Second"));
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].handle(), reference.handle());
 }
 
 // Logs the insert stages.
