@@ -31,10 +31,10 @@ void KalDbDispProps::setOwningDispRep(ZyDbObjectId representation)
     m_representation = representation;
 }
 
-void KalDbDispProps::getDisplayComponents(std::vector<std::wstring>&, std::vector<KalImpObj*>&) const {}
+void KalDbDispProps::getDisplayComponents(std::vector<std::wstring>&, std::vector<const KalImpObj*>&) const {}
 
 void KalDbDispProps::getApplicableDisplayComponents(std::vector<std::wstring>& names,
-                                                    std::vector<KalImpObj*>& components) const
+                                                    std::vector<const KalImpObj*>& components) const
 {
     getDisplayComponents(names, components);
 }
@@ -42,7 +42,7 @@ void KalDbDispProps::getApplicableDisplayComponents(std::vector<std::wstring>& n
 int KalDbDispProps::findDispCompName(const std::wstring& name) const
 {
     std::vector<std::wstring> names;
-    std::vector<KalImpObj*> components;
+    std::vector<const KalImpObj*> components;
     getDisplayComponents(names, components);
     for (std::size_t index = 0; index < names.size(); ++index)
         if (names[index] == name)

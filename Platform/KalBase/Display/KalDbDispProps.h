@@ -27,10 +27,11 @@ public:
     void setOwningDispRep(ZyDbObjectId representation);
 
     // Appends the components' names and the components, in parallel; a component may be null.
-    virtual void getDisplayComponents(std::vector<std::wstring>& names, std::vector<KalImpObj*>& components) const;
+    virtual void getDisplayComponents(std::vector<std::wstring>& names,
+                                      std::vector<const KalImpObj*>& components) const;
     // The same, in the same order, of those that apply.
     virtual void getApplicableDisplayComponents(std::vector<std::wstring>& names,
-                                                std::vector<KalImpObj*>& components) const;
+                                                std::vector<const KalImpObj*>& components) const;
     // The index of the component of the name, or -1.
     int findDispCompName(const std::wstring& name) const;
 
