@@ -8,6 +8,9 @@
 #include "Display/KalGiStreamSink.h"
 #include "Display/KalStreamMask.h"
 #include "Objects/KalDbEntity.h"
+#include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
+#include "Profiles/KalGeSegment2d.h"
 
 #include "HoskUtf.h"
 #include "ZyDb3dSolid.h"
@@ -295,6 +298,51 @@ void KalStreamHosk::streamHatch(const ZyGiHatch& hatch)
                 bulge = -bulge;
     }
     streamWcs(world);
+}
+
+void KalStreamHosk::streamHatch(std::span<const ZyGePoint3d> points, std::span<const double> bulges,
+                                const ZyGiHatchPattern& pattern)
+{
+    ZyGiHatch hatch;
+    hatch.pattern = pattern;
+    ZyGiHatchLoop loop;
+    loop.vertices.assign(points.begin(), points.end());
+    loop.bulges.assign(bulges.begin(), bulges.end());
+    hatch.loops.push_back(std::move(loop));
+    ZyGeMatrix3d ecs = ZyGeMatrix3d::kIdentity;
+    if (ent() != nullptr)
+        ent()->getEcs(ecs);
+    pushXform(ecs);
+    streamHatch(hatch);
+    static_cast<void>(popXform());
+}
+
+void KalStreamHosk::streamHatch(const KalGeProfile& profile, const ZyGiHatchPattern& pattern)
+{
+    ZyGiHatch hatch;
+    hatch.pattern = pattern;
+    for (const auto& ring : profile.rings()) {
+        ZyGiHatchLoop loop;
+        for (int index = 0; index < ring->count(); ++index) {
+            const KalGeSegment2d* segment = ring->segmentAt(index);
+            const ZyGePoint2d start = segment->startPoint();
+            loop.vertices.emplace_back(start.x, start.y, 0.0);
+            loop.bulges.push_back(segment->bulge());
+        }
+        if (!loop.vertices.empty())
+            hatch.loops.push_back(std::move(loop));
+    }
+    if (!hatch.loops.empty())
+        streamHatch(hatch);
+}
+
+void KalStreamHosk::streamByMaterialHatch(const KalDispCompEnt* component, const KalGeProfile& profile,
+                                          const ZyGiHatchPattern& pattern)
+{
+    if (!pushDisplayProps(component))
+        return;
+    streamHatch(profile, pattern);
+    static_cast<void>(popDisplayProps());
 }
 
 void KalStreamHosk::streamWcs(const ZyGePoint3d&, const ZyGePoint3d&) {}

@@ -28,6 +28,7 @@
 
 class KalDbDispRep;
 class KalDispCompEnt;
+class KalGeProfile;
 class KalImpMaskProfile;
 class KalStreamMask;
 class ZyDbBlockReference;
@@ -68,6 +69,15 @@ public:
     void streamText(const ZyGiText& text);
     // A hatch whose loops are in the current coordinates; the stack alone places it.
     void streamHatch(const ZyGiHatch& hatch);
+    // A hatch of one loop of points with bulges (tan of a quarter of each edge's sweep) in the current entity's
+    // own coordinates: its coordinate system is applied on top of the stack.
+    void streamHatch(std::span<const ZyGePoint3d> points, std::span<const double> bulges,
+                     const ZyGiHatchPattern& pattern);
+    // A hatch of a profile's rings in the current coordinates; the stack alone places it.
+    void streamHatch(const KalGeProfile& profile, const ZyGiHatchPattern& pattern);
+    // The same under a component, which this call pushes itself: nothing is drawn when it is hidden.
+    void streamByMaterialHatch(const KalDispCompEnt* component, const KalGeProfile& profile,
+                               const ZyGiHatchPattern& pattern);
 
     // Draws an entity through the representations that the current view set holds for it (a host entity draws
     // itself). True for pushEntityProperties pushes the entity's own properties; false keeps the current ones.

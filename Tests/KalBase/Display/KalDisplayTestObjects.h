@@ -8,6 +8,7 @@
 #include "Display/KalDbDispRep.h"
 #include "Objects/KalDbEntity.h"
 
+#include "ZyGeMatrix3d.h"
 #include "ZyGePoint3d.h"
 #include "ZyGeVector3d.h"
 
@@ -25,6 +26,9 @@ public:
 
     ZyGePoint3d location;
     ZyGeVector3d size{120.0, 6.0, 120.0};
+
+    // The box's own coordinates start at its location.
+    void getEcs(ZyGeMatrix3d& ecs) const override { ecs = ZyGeMatrix3d::translation(location - ZyGePoint3d::kOrigin); }
 };
 
 class KalDbTestDoor : public KalDbTestBox {
