@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 ZYRX_DEFINE_MEMBERS(ZyDbPolyline, ZyDbCurve,
                     ZyRxClassSpec::longForm(0, 0, 0, L"LWPOLYLINE", L"ZYDB").withConstructor().withVersions(1, 1));
@@ -428,6 +429,62 @@ Hosk::ErrorStatus ZyDbPolyline::getSplitCurves(const std::vector<double>& params
         pieces.push_back(makeLike(mPath.between(from, to)));
     }
     return Hosk::eOk;
+}
+
+Hosk::ErrorStatus ZyDbPolyline::extend(double newParam)
+{
+    assertReadEnabled();
+    const int segments = mPath.numSegments();
+    if (mPath.isClosed() || segments < 1)
+        return Hosk::eInvalidInput;
+    const bool atStart = newParam < 0.0;
+    if (!atStart && !(newParam > mPath.endParam()))
+        return Hosk::eInvalidInput;
+    const int index = atStart ? 0 : segments - 1;
+    const ZyDbBulgeSegment segment = mPath.segmentAt(index);
+    if (segment.isDegenerate())
+        return Hosk::eInvalidInput;
+    const double fraction = atStart ? newParam : newParam - index;
+    ZyDbPolylinePath grown = mPath;
+    std::vector<ZyDbPolylineVertex>& vertices = grown.vertices();
+    if (segment.isArc()) {
+        constexpr double kFullTurn = 2.0 * std::numbers::pi;
+        const double sweep = segment.arc().sweep * (atStart ? 1.0 - fraction : fraction);
+        if (std::abs(sweep) >= kFullTurn)
+            return Hosk::eInvalidInput;
+        vertices[index].bulge = ZyDbBulgeSegment::bulgeOfSweep(sweep);
+    }
+    vertices[atStart ? 0 : index + 1].point = segment.pointAt(fraction);
+    return setPath(grown);
+}
+
+Hosk::ErrorStatus ZyDbPolyline::extend(bool extendStart, const ZyGePoint3d& toPoint)
+{
+    assertReadEnabled();
+    const int segments = mPath.numSegments();
+    if (mPath.isClosed() || segments < 1)
+        return Hosk::eInvalidInput;
+    const ZyDbEntityFrame axes = frame();
+    const ZyGeVector3d offset = toPoint - ZyGePoint3d::kOrigin;
+    if (std::abs(offset.dotProduct(axes.normal) - mElevation) > pointTolerance())
+        return Hosk::eInvalidInput;
+    const ZyGePoint2d planePoint(offset.dotProduct(axes.xAxis), offset.dotProduct(axes.yAxis));
+    const int index = extendStart ? 0 : segments - 1;
+    const ZyDbBulgeSegment segment = mPath.segmentAt(index);
+    if (segment.isDegenerate())
+        return Hosk::eInvalidInput;
+    double fraction = segment.fractionOf(planePoint);
+    if (segment.pointAt(fraction).distanceTo(planePoint) > pointTolerance())
+        return Hosk::eInvalidInput;
+    if (segment.isArc()) {
+        // The point lies off the arc on one side or the other; the end asked for decides which way round.
+        const double turn = 2.0 * std::numbers::pi / std::abs(segment.arc().sweep);
+        if (extendStart && fraction > 0.0)
+            fraction -= turn;
+        if (!extendStart && fraction < 1.0)
+            fraction += turn;
+    }
+    return extend(extendStart ? fraction : index + fraction);
 }
 
 Hosk::ErrorStatus ZyDbPolyline::reverseCurve()

@@ -87,6 +87,12 @@ public:
     [[nodiscard]] Hosk::ErrorStatus getSplitCurves(const std::vector<double>& params,
                                                    EntityList& pieces) const override;
     using ZyDbCurve::getSplitCurves;
+    // An open polyline grows at its first or last segment: a line along its direction, an arc along its
+    // circle, by the segment's own fraction (a parameter of -0.5 adds half the first segment before the start).
+    // 3 for a closed polyline, a parameter on the polyline, a segment without direction, or an arc that would
+    // reach a full turn.
+    [[nodiscard]] Hosk::ErrorStatus extend(double newParam) override;
+    [[nodiscard]] Hosk::ErrorStatus extend(bool extendStart, const ZyGePoint3d& toPoint) override;
     [[nodiscard]] Hosk::ErrorStatus reverseCurve() override;
 
     bool subWorldDraw(ZyGiDrawContext& context) const override;

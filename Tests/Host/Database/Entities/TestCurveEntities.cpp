@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -48,6 +50,85 @@ TEST(CurveEntities, PolylineOffsetGoesRightAndKeepsItsVertices)
         ASSERT_EQ(moved->getPointAt(index, point), Hosk::eOk);
         expectPoint(point, expected[index][0], expected[index][1]);
     }
+}
+
+// A line from (0,0) to (10,0), then a counter-clockwise half circle about (10,5) up to (10,10).
+std::unique_ptr<ZyDbPolyline> lineThenHalfCircle()
+{
+    return polylineThrough({{{0, 0}, 0}, {{10, 0}, 1.0}, {{10, 10}, 0}});
+}
+
+TEST(CurveEntities, PolylineExtendsItsEndSegmentsAlongLineAndCircle)
+{
+    const double threeQuarterTurnBulge = std::tan(1.5 * kPi / 4.0);
+    struct Case {
+        const char* name;
+        std::function<Hosk::ErrorStatus(ZyDbPolyline&)> extend;
+        ZyGePoint2d start;
+        ZyGePoint2d end;
+        double arcBulge;
+    };
+    const Case cases[] = {
+        {"line by parameter", [](ZyDbPolyline& p) { return p.extend(-0.5); }, {-5, 0}, {10, 10}, 1.0},
+        {"line to a point",
+         [](ZyDbPolyline& p) { return p.extend(true, ZyGePoint3d(-3, 0, 0)); },
+         {-3, 0},
+         {10, 10},
+         1.0},
+        // Half a sweep more: from angle -90 degrees round to 180 degrees.
+        {"arc by parameter", [](ZyDbPolyline& p) { return p.extend(2.5); }, {0, 0}, {5, 5}, threeQuarterTurnBulge},
+        {"arc to a point",
+         [](ZyDbPolyline& p) { return p.extend(false, ZyGePoint3d(5, 5, 0)); },
+         {0, 0},
+         {5, 5},
+         threeQuarterTurnBulge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto polyline = lineThenHalfCircle();
+        ASSERT_EQ(c.extend(*polyline), Hosk::eOk);
+        ASSERT_EQ(polyline->numVerts(), 3);
+        ZyGePoint3d start;
+        ZyGePoint3d end;
+        ASSERT_EQ(polyline->getPointAt(0, start), Hosk::eOk);
+        ASSERT_EQ(polyline->getPointAt(2, end), Hosk::eOk);
+        expectPoint(start, c.start.x, c.start.y);
+        expectPoint(end, c.end.x, c.end.y);
+        double bulge = 0.0;
+        ASSERT_EQ(polyline->getBulgeAt(1, bulge), Hosk::eOk);
+        EXPECT_NEAR(bulge, c.arcBulge, kTight);
+        ZyGePoint3d middle;
+        ASSERT_EQ(polyline->getPointAt(1, middle), Hosk::eOk);
+        expectPoint(middle, 10, 0);
+    }
+}
+
+TEST(CurveEntities, PolylineRefusesExtensionsThatAreNone)
+{
+    const auto closed = lineThenHalfCircle();
+    ASSERT_EQ(closed->setClosed(true), Hosk::eOk);
+    const auto single = polylineThrough({{{0, 0}, 0}});
+    struct Case {
+        const char* name;
+        std::function<Hosk::ErrorStatus()> extend;
+    };
+    const auto open = lineThenHalfCircle();
+    const Case cases[] = {
+        {"closed", [&] { return closed->extend(-0.5); }},
+        {"one vertex", [&] { return single->extend(-0.5); }},
+        {"parameter on the polyline", [&] { return open->extend(1.0); }},
+        {"arc to a full turn", [&] { return open->extend(3.0); }},
+        {"point off the line", [&] { return open->extend(true, ZyGePoint3d(-3, 1, 0)); }},
+        {"point on the line itself", [&] { return open->extend(true, ZyGePoint3d(4, 0, 0)); }},
+        {"point above the plane", [&] { return open->extend(true, ZyGePoint3d(-3, 0, 1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.extend(), Hosk::eInvalidInput);
+    }
+    ZyGePoint3d start;
+    ASSERT_EQ(open->getPointAt(0, start), Hosk::eOk);
+    expectPoint(start, 0, 0);
 }
 
 TEST(CurveEntities, NegativeBulgeGivesAnArcAboutMinusZ)
