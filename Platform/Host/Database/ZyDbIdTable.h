@@ -33,6 +33,8 @@ public:
 
     // How far past the dense part a handle may lie and still extend it.
     static constexpr std::uint64_t kMaxDenseGap = std::uint64_t{1} << 16;
+    // Beyond that gap, the dense part holds at most this many slots per entry added to it.
+    static constexpr std::uint64_t kMinDenseFill = 4;
 
     Entry* find(ZyDbHandle handle)
     {
@@ -55,11 +57,21 @@ public:
             m_nextHandle = handle.next();
         }
         if (index < m_dense.size()) {
+            ++m_denseUsed;
             return m_dense[index];
         }
-        if (index <= m_dense.size() + kMaxDenseGap) {
+        // The dense part never reaches a handle already kept in the map, so that every handle has one place
+        // and the dense part precedes the map in handle order. It grows only while it stays filled to a fixed
+        // share, so that a file of few records with spread handles cannot size it.
+        const bool belowMap = m_sparse.empty() || index < m_lowestSparse;
+        const bool filled = index + 1 <= kMinDenseFill * (m_denseUsed + 1) + kMaxDenseGap;
+        if (belowMap && filled && index <= m_dense.size() + kMaxDenseGap) {
             m_dense.resize(index + 1);
+            ++m_denseUsed;
             return m_dense[index];
+        }
+        if (m_sparse.empty() || index < m_lowestSparse) {
+            m_lowestSparse = index;
         }
         return m_sparse[index];
     }
@@ -101,6 +113,8 @@ public:
         m_sparse.clear();
         m_dense.clear();
         m_dense.resize(1);
+        m_denseUsed = 0;
+        m_lowestSparse = 0;
     }
     // Deletes the objects, highest handle first, while the table still resolves the others; then the retired
     // ones, newest first.
@@ -118,6 +132,8 @@ public:
         m_sparse.clear();
         m_dense.clear();
         m_dense.resize(1);
+        m_denseUsed = 0;
+        m_lowestSparse = 0;
         while (!m_retired.empty()) {
             std::unique_ptr<ZyDbObject> object = std::move(m_retired.back());
             m_retired.pop_back();
@@ -142,5 +158,7 @@ private:
     std::vector<Entry> m_dense{1}; // handle 0 is null and never used
     std::unordered_map<std::uint64_t, Entry> m_sparse;
     std::vector<std::unique_ptr<ZyDbObject>> m_retired; // in rising handle order of each retirement
+    std::uint64_t m_lowestSparse = 0; // the lowest handle in the map, while it holds any
+    std::uint64_t m_denseUsed = 0;    // entries handed out from the dense part
     ZyDbHandle m_nextHandle{1};
 };

@@ -3,6 +3,8 @@
 
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDictionary.h"
+#include "ZyDbIdTable.h"
+#include "ZyDbObjectAccess.h"
 #include "ZyDbProxyObject.h"
 #include "ZyDbXrecord.h"
 
@@ -327,6 +329,59 @@ TEST(Files, FarHandlesAndDamagedRecordsBehindAGoodChecksum)
     EXPECT_NE(refused.lastFileError().find(L"damaged.pmf"), std::wstring::npos);
     EXPECT_EQ(refused.objectCount(), 0U);
     EXPECT_FALSE(idIn(refused, a).isValid());
+}
+
+// Records whose handles lie far apart, each within reach of the last, neither size the table by their spread
+// nor hide one another: every object still opens by its handle and saves back in handle order.
+TEST(Files, SpreadHandlesBehindAGoodChecksum)
+{
+    ZyDbDatabase original;
+    constexpr int kObjects = 40;
+    constexpr std::uint64_t kSpread = 60000; // within the table's dense reach of the handle before
+    std::vector<ZyDbObjectId> ids;
+    for (int i = 0; i < kObjects; ++i) {
+        ids.push_back(addTestObject(original, "S", i));
+    }
+    const std::vector<std::uint8_t> bytes = bytesOf(original);
+    std::vector<std::uint8_t> spread = bytes;
+    for (int i = 0; i < kObjects; ++i) {
+        const std::size_t offset = recordOffset(bytes, ids[static_cast<std::size_t>(i)].handle());
+        ASSERT_NE(offset, 0U);
+        const std::uint64_t handle = kSpread * static_cast<std::uint64_t>(i + 1);
+        std::memcpy(spread.data() + offset, &handle, sizeof handle);
+    }
+    seal(spread);
+    ZyDbDatabase loaded(false);
+    ASSERT_EQ(loaded.readFromBytes(spread, L"spread"), eOk);
+    const std::size_t records = loaded.objectCount();
+    EXPECT_LE(ZyDbObjectAccess::table(loaded).denseExtent(),
+              ZyDbIdTable::kMinDenseFill * (records + 1) + ZyDbIdTable::kMaxDenseGap + 1);
+    for (int i = 0; i < kObjects; ++i) {
+        ZyDbObjectId id;
+        ASSERT_EQ(loaded.getZyDbObjectId(id, ZyDbHandle(kSpread * static_cast<std::uint64_t>(i + 1))), eOk);
+        ASSERT_NE(resident(id), nullptr);
+        EXPECT_EQ(resident(id)->value(), i);
+    }
+
+    // A far handle first, then two that walk the table up past it: the first must still be found.
+    std::vector<std::uint8_t> walked = bytes;
+    const std::uint64_t handles[] = {100000, 60000, 100001};
+    for (std::size_t i = 0; i < std::size(handles); ++i) {
+        std::memcpy(walked.data() + recordOffset(bytes, ids[i].handle()), &handles[i], sizeof handles[i]);
+    }
+    seal(walked);
+    ZyDbDatabase walkedLoaded(false);
+    ASSERT_EQ(walkedLoaded.readFromBytes(walked, L"walked"), eOk);
+    for (std::size_t i = 0; i < std::size(handles); ++i) {
+        ZyDbObjectId id;
+        ASSERT_EQ(walkedLoaded.getZyDbObjectId(id, ZyDbHandle(handles[i])), eOk) << handles[i];
+        ASSERT_NE(resident(id), nullptr) << handles[i];
+        EXPECT_EQ(resident(id)->value(), static_cast<std::int32_t>(i));
+    }
+    const std::vector<std::uint8_t> resaved = bytesOf(walkedLoaded);
+    ZyDbDatabase again(false);
+    ASSERT_EQ(again.readFromBytes(resaved, L"walked again"), eOk);
+    EXPECT_EQ(bytesOf(again), resaved);
 }
 
 } // namespace
