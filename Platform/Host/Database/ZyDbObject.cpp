@@ -284,9 +284,10 @@ bool ZyDbObject::runCommitSteps()
 {
     bool changed = false;
     do {
-        m_eraseToggledInCommit = false;
         m_reallyClosing = true;
         subClose();
+        // An erase made by subClose itself is told below with the rest; only a reactor's erase runs both again.
+        m_eraseToggledInCommit = false;
         const bool eraseToggled = m_eraseToggled;
         changed = changed || m_modified || eraseToggled;
         if (m_database != nullptr && (m_modified || eraseToggled)) {

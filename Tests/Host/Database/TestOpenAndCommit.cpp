@@ -254,4 +254,28 @@ TEST_F(OpenAndCommit, ReactorErasesAndDeletesItself)
     database.removeReactor(&logger);
 }
 
+// An erase made by subClose itself belongs to the running first step: the reactors hear of it once, and only
+// an erase by a reactor runs the first two steps again.
+TEST_F(OpenAndCommit, EraseInSubCloseIsToldOnce)
+{
+    LoggingDatabaseReactor logger;
+    database.addReactor(&logger);
+    DbTestObject& object = *resident(a);
+    object.onSubClose = [](DbTestObject& self) {
+        if (self.isReallyClosing() && !self.isErased()) {
+            static_cast<void>(self.erase());
+        }
+    };
+    ZyDbObject* opened = nullptr;
+    ASSERT_EQ(zydbOpenZyDbObject(opened, a, ZyDb::kForWrite), eOk);
+    testLog().clear();
+    ASSERT_EQ(opened->close(), eOk);
+    object.onSubClose = nullptr;
+    EXPECT_TRUE(a.isErased());
+    const std::vector<std::string> expected{"subClose A closing", "objectErased A", "objectCommitted A",
+                                            "subClose A read"};
+    EXPECT_EQ(testLog().events, expected);
+    database.removeReactor(&logger);
+}
+
 } // namespace
