@@ -305,6 +305,7 @@ Hosk::ErrorStatus ZyDbDatabaseAccess::resolve(ZyDbDatabase& database, ZyDbHandle
     }
     if (entry->pendingReader != nullptr) {
         readPending(*entry);
+        entry = database.m_table->find(handle); // reading may have moved the table's storage
     }
     object = entry->object.get();
     return Hosk::eOk;

@@ -187,11 +187,20 @@ Hosk::ErrorStatus ZyDbDatabase::writeToBytes(std::vector<std::uint8_t>& bytes)
     if (header != Hosk::eOk) {
         return header;
     }
+    // Objects still waiting to be read are read first, apart from the walk, as reading may grow the table.
+    std::vector<std::uint64_t> pending;
+    m_table->forEachInOrder([&pending](std::uint64_t handle, ZyDbIdTable::Entry& entry) {
+        if (entry.pendingReader != nullptr) {
+            pending.push_back(handle);
+        }
+    });
+    for (std::uint64_t handle : pending) {
+        if (ZyDbIdTable::Entry* entry = m_table->find(ZyDbHandle(handle)); entry && entry->pendingReader) {
+            ZyDbDatabaseAccess::readPending(*entry);
+        }
+    }
     std::vector<ZyDbObject*> living;
     m_table->forEachInOrder([&living](std::uint64_t, ZyDbIdTable::Entry& entry) {
-        if (entry.pendingReader != nullptr) {
-            ZyDbDatabaseAccess::readPending(entry);
-        }
         if (entry.object && !entry.object->isErased()) {
             living.push_back(entry.object.get());
         }
@@ -477,13 +486,15 @@ void ZyDbPmfReader::readAll()
     }
 }
 
-void ZyDbPmfReader::readRecord(ZyDbIdTable::Entry& entry)
+void ZyDbPmfReader::readRecord(ZyDbIdTable::Entry& pendingEntry)
 {
-    entry.pendingReader = nullptr; // an open from inside its own reader gives 85, not a second read
-    Record& record = m_records[entry.pendingRecord];
-    ZyDbObject& object = *entry.object;
+    pendingEntry.pendingReader = nullptr; // an open from inside its own reader gives 85, not a second read
+    Record& record = m_records[pendingEntry.pendingRecord];
+    ZyDbObject& object = *pendingEntry.object;
     ZyDbPmfFiler filer(ZyDb::kFileFiler, &m_database, record.fields, record.ids);
     const Hosk::ErrorStatus status = ZyDbObjectAccess::readFields(object, filer, false);
+    // Objects made while reading may have moved the table's storage: find the entry again.
+    ZyDbIdTable::Entry& entry = *ZyDbObjectAccess::table(m_database).find(record.handle);
     if (status != Hosk::eOk && ZyDbProxyObject::cast(&object) == nullptr) {
         // A newer version (301), or a record its class cannot read: keep it whole as a proxy, so that it is
         // saved back unchanged.

@@ -119,6 +119,52 @@ TEST(Files, TwoPhaseLoadingReadsLaterObjectsOnTheSpot)
     EXPECT_EQ(loaded.modelSpaceId().handle(), original.modelSpaceId().handle());
 }
 
+// Objects that reading makes grow the table while the reader and an open on the spot still work on their
+// entries: both objects still come out read, closed and neither new nor modified.
+TEST(Files, ObjectsMadeWhileReadingGrowTheTable)
+{
+    ZyDbDatabase original;
+    const ZyDbObjectId a = addTestObject(original, "A", 1);
+    const ZyDbObjectId b = addTestObject(original, "B", 2);
+    {
+        ZyDbObjectPointer<DbTestObject> objectA(a, ZyDb::kForWrite);
+        objectA->setReference(b);
+    }
+    const std::vector<std::uint8_t> bytes = bytesOf(original);
+
+    constexpr int kMadePerRead = 1000; // enough to move the table's storage more than once
+    std::int32_t valueOfBSeenByA = 0;
+    DbTestObject::readHook = [&](DbTestObject& self, ZyDbPmfFiler&) {
+        ZyDbObjectPointer<ZyDbDictionary> named(self.database()->namedObjectsDictionaryId(), ZyDb::kForWrite);
+        for (int i = 0; i < kMadePerRead; ++i) {
+            auto made = std::make_unique<ZyDbXrecord>();
+            ZyDbXrecord* raw = made.get();
+            ZyDbObjectId madeId;
+            ASSERT_EQ(named->setAt(L"*A", made, madeId), eOk);
+            static_cast<void>(raw->close());
+        }
+        if (self.value() == 1) {
+            ZyDbObjectPointer<DbTestObject> objectB(self.reference(), ZyDb::kForRead); // read on the spot
+            valueOfBSeenByA = objectB ? objectB->value() : -1;
+        }
+    };
+    ZyDbDatabase loaded(false);
+    const Hosk::ErrorStatus status = loaded.readFromBytes(bytes, L"growing");
+    DbTestObject::readHook = nullptr;
+    ASSERT_EQ(status, eOk);
+    EXPECT_EQ(valueOfBSeenByA, 2);
+    for (ZyDbObjectId original : {a, b}) {
+        DbTestObject* object = resident(idIn(loaded, original));
+        ASSERT_NE(object, nullptr);
+        EXPECT_FALSE(object->isModified() || object->isNewObject());
+        ZyDbObject* opened = nullptr;
+        ASSERT_EQ(zydbOpenZyDbObject(opened, object->objectId(), ZyDb::kForWrite), eOk);
+        EXPECT_EQ(opened, object);
+        static_cast<void>(opened->close());
+    }
+    EXPECT_EQ(resident(idIn(loaded, a))->reference(), idIn(loaded, b));
+}
+
 TEST(Files, SavingAgainGivesTheSameBytes)
 {
     ZyDbDatabase original;
