@@ -306,6 +306,9 @@ Hosk::ErrorStatus ZyDbDatabaseAccess::resolve(ZyDbDatabase& database, ZyDbHandle
     if (entry->pendingReader != nullptr) {
         readPending(*entry);
         entry = database.m_table->find(handle); // reading may have moved the table's storage
+        if (entry == nullptr) {
+            return Hosk::eInvalidObject;
+        }
     }
     object = entry->object.get();
     return Hosk::eOk;

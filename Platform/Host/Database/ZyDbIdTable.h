@@ -158,7 +158,7 @@ private:
     std::vector<Entry> m_dense{1}; // handle 0 is null and never used
     std::unordered_map<std::uint64_t, Entry> m_sparse;
     std::vector<std::unique_ptr<ZyDbObject>> m_retired; // in rising handle order of each retirement
-    std::uint64_t m_lowestSparse = 0; // the lowest handle in the map, while it holds any
-    std::uint64_t m_denseUsed = 0;    // entries handed out from the dense part
+    std::uint64_t m_lowestSparse = 0;                   // the lowest handle in the map, while it holds any
+    std::uint64_t m_denseUsed = 0;                      // entries handed out from the dense part
     ZyDbHandle m_nextHandle{1};
 };

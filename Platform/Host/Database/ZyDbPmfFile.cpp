@@ -494,7 +494,11 @@ void ZyDbPmfReader::readRecord(ZyDbIdTable::Entry& pendingEntry)
     ZyDbPmfFiler filer(ZyDb::kFileFiler, &m_database, record.fields, record.ids);
     const Hosk::ErrorStatus status = ZyDbObjectAccess::readFields(object, filer, false);
     // Objects made while reading may have moved the table's storage: find the entry again.
-    ZyDbIdTable::Entry& entry = *ZyDbObjectAccess::table(m_database).find(record.handle);
+    ZyDbIdTable::Entry* found = ZyDbObjectAccess::table(m_database).find(record.handle);
+    if (found == nullptr) {
+        return; // the drawing was emptied meanwhile
+    }
+    ZyDbIdTable::Entry& entry = *found;
     if (status != Hosk::eOk && ZyDbProxyObject::cast(&object) == nullptr) {
         // A newer version (301), or a record its class cannot read: keep it whole as a proxy, so that it is
         // saved back unchanged.
