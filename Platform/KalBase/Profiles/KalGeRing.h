@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class ZyDbPolyline;
+class ZyGeMatrix3d;
 class ZyGeVector3d;
 
 namespace Moldex {
@@ -42,6 +44,12 @@ public:
     // the body empty, for a ring that is not valid or a null vector.
     bool getExtrusion(Moldex::Body& body, const ZyGeVector3d& vector, double deviation = 0.0,
                       int maximumFacets = 0) const;
+
+    // A ring of the polyline's segments in world coordinates mapped by the transform, z dropped; arcs whose
+    // mapped normal points down run clockwise. Null when the polyline gives no segment or does not close.
+    // The flag changes nothing.
+    static std::unique_ptr<KalGeRing> dbPolylineToRing(const ZyDbPolyline& polyline, const ZyGeMatrix3d& transform,
+                                                       bool unused = false);
 
     // Cuts at the crossings and keeps the loop of the greatest absolute area. eGeometryFailed when the kernel
     // cannot resolve the ring.
