@@ -5,6 +5,8 @@
 #include "Moldex/Face.h"
 #include "Moldex/Vertex.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -93,4 +95,42 @@ std::vector<std::unique_ptr<Moldex::Body>> KalBodyBoost::splitSiameseTwins(const
         parts.push_back(std::move(part));
     }
     return parts;
+}
+
+Moldex::Interval3d KalBodyBoost::intervalExact(const Moldex::Body& body)
+{
+    return body.interval(0.0);
+}
+
+bool KalBodyBoost::isEmpty(const Moldex::Body* body)
+{
+    return !body || body->isEmpty();
+}
+
+Moldex::Point3d KalBodyBoost::getCentroid(const Moldex::Body& body)
+{
+    return body.isEmpty() ? Moldex::Point3d::kNull : body.massProperties().centroid;
+}
+
+std::vector<std::unique_ptr<Moldex::Body>> KalBodyBoost::getIslandBodies(const Moldex::Body& body)
+{
+    std::vector<std::unique_ptr<Moldex::Body>> parts = splitSiameseTwins(body);
+    std::vector<std::unique_ptr<Moldex::Body>> islands;
+    std::vector<std::unique_ptr<Moldex::Body>> cavities;
+    for (auto& part : parts)
+        (part->volume() < 0.0 ? cavities : islands).push_back(std::move(part));
+    for (auto& cavity : cavities) {
+        const Moldex::Point3d probe = cavity->faceList()->edgeLoop()->startPoint();
+        Moldex::Body* owner = nullptr;
+        for (auto& island : islands)
+            if (island->contains(probe) != 0 && (!owner || island->volume() < owner->volume()))
+                owner = island.get();
+        if (owner) {
+            owner->combine(*cavity);
+            owner->linkPartners();
+        } else {
+            islands.push_back(std::move(cavity));
+        }
+    }
+    return islands;
 }

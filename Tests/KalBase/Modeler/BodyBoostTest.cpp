@@ -25,3 +25,27 @@ TEST(KalBodyBoost, CubesTouchingAlongAnEdgeSplitIntoTwoCubes)
     EXPECT_EQ(KalBodyBoost::splitSiameseTwins(body).size(), 3u);
     EXPECT_EQ(KalBodyBoost::splitSiameseTwins(Moldex::Body()).size(), 0u);
 }
+
+TEST(KalBodyBoost, IslandsKeepTheirCavitiesAndSimpleQueriesNeedNoPadding)
+{
+    // A box 10 × 10 × 10 with a cavity 2 × 2 × 2, and a unit cube on one of its edges.
+    Moldex::Body body = Moldex::Body::box(Moldex::Point3d(0, 0, 0), Moldex::Vector3d(10, 10, 10));
+    body -= Moldex::Body::box(Moldex::Point3d(4, 4, 4), Moldex::Vector3d(2, 2, 2));
+    body += Moldex::Body::box(Moldex::Point3d(10, 10, 0), Moldex::Vector3d(1, 1, 1));
+    ASSERT_DOUBLE_EQ(body.volume(), 1000.0 - 8.0 + 1.0);
+    const auto islands = KalBodyBoost::getIslandBodies(body);
+    ASSERT_EQ(islands.size(), 2u);
+    EXPECT_DOUBLE_EQ(islands[0]->volume(), 992.0);
+    EXPECT_EQ(islands[0]->faceCount(), 12);
+    EXPECT_TRUE(islands[0]->isValid(-1));
+    EXPECT_DOUBLE_EQ(islands[1]->volume(), 1.0);
+
+    const Moldex::Interval3d box = KalBodyBoost::intervalExact(*islands[1]);
+    EXPECT_DOUBLE_EQ(box.lower.x, 10.0);
+    EXPECT_DOUBLE_EQ(box.upper.z, 1.0);
+    const Moldex::Point3d centre = KalBodyBoost::getCentroid(*islands[1]);
+    EXPECT_NEAR(centre.x, 10.5, 1e-12);
+    EXPECT_NEAR(centre.z, 0.5, 1e-12);
+    EXPECT_TRUE(KalBodyBoost::isEmpty(nullptr));
+    EXPECT_FALSE(KalBodyBoost::isEmpty(islands[0].get()));
+}
