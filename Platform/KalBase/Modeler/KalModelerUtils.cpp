@@ -5,13 +5,56 @@
 #include "Profiles/KalGeSegment2d.h"
 
 #include "Moldex/Body.h"
+#include "Moldex/Edge.h"
+#include "Moldex/Face.h"
 #include "Moldex/HostConversions.h"
 
 #include "ZyGeMatrix3d.h"
 #include "ZyGePlane.h"
 #include "ZyGePoint3d.h"
 
+#include <algorithm>
+#include <set>
 #include <vector>
+
+namespace {
+
+std::unique_ptr<KalGeRing> ringThrough(const std::vector<ZyGePoint2d>& points)
+{
+    auto ring = std::make_unique<KalGeRing>();
+    const int count = static_cast<int>(points.size());
+    for (int i = 0; i < count; ++i)
+        ring->insertSegmentAt(i, std::make_unique<KalGeSegment2d>(points[static_cast<std::size_t>(i)],
+                                                                  points[static_cast<std::size_t>((i + 1) % count)]));
+    return ring;
+}
+
+// The points of a face's cycle, in order.
+std::vector<Moldex::Point3d> cyclePoints(const Moldex::Face& face)
+{
+    std::vector<Moldex::Point3d> points;
+    const Moldex::Edge* edge = face.edgeLoop();
+    for (int i = 0; i < face.edgeCount() && edge; ++i, edge = edge->next())
+        points.push_back(edge->startPoint());
+    return points;
+}
+
+bool sameCycle(const std::vector<Moldex::Point3d>& a, const std::vector<Moldex::Point3d>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const std::size_t n = a.size();
+    for (std::size_t shift = 0; shift < n; ++shift) {
+        bool equal = true;
+        for (std::size_t i = 0; i < n && equal; ++i)
+            equal = a[i].isEqual(b[(i + shift) % n]);
+        if (equal)
+            return true;
+    }
+    return n == 0;
+}
+
+} // namespace
 
 std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& body, const ZyGePlane& plane,
                                                             const ZyGeMatrix3d& matrix)
@@ -27,13 +70,7 @@ std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& 
         }
         if (points.size() < 3)
             continue;
-        auto ring = std::make_unique<KalGeRing>();
-        const int count = static_cast<int>(points.size());
-        for (int i = 0; i < count; ++i)
-            ring->insertSegmentAt(i,
-                                  std::make_unique<KalGeSegment2d>(points[static_cast<std::size_t>(i)],
-                                                                   points[static_cast<std::size_t>((i + 1) % count)]));
-        static_cast<void>(profile->addRing(std::move(ring)));
+        static_cast<void>(profile->addRing(ringThrough(points)));
     }
     if (profile->isEmpty())
         return nullptr;
@@ -43,4 +80,51 @@ std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& 
         for (const auto& ring : profile->rings())
             ring->reverse();
     return profile;
+}
+
+std::unique_ptr<KalGeProfile> KalModelerUtils::faceToProfile(const Moldex::Face& face, const ZyGeMatrix3d* matrix)
+{
+    auto profile = std::make_unique<KalGeProfile>();
+    std::set<const Moldex::Edge*> visited;
+    const Moldex::Edge* start = face.edgeLoop();
+    for (int i = 0; i < face.edgeCount() && start; ++i, start = start->next()) {
+        if (start->isBridge() || visited.count(start))
+            continue;
+        // A loop continues past a bridge at the edge after the bridge's partner, which comes back to where the
+        // bridge left.
+        std::vector<ZyGePoint2d> points;
+        const Moldex::Edge* edge = start;
+        do {
+            visited.insert(edge);
+            ZyGePoint3d point = Moldex::toHost(edge->startPoint());
+            if (matrix)
+                point.transformBy(*matrix);
+            points.emplace_back(point.x, point.y);
+            edge = edge->next();
+            for (int guard = 0; edge->isBridge() && guard < face.edgeCount(); ++guard)
+                edge = edge->partner()->next();
+        } while (edge != start && !visited.count(edge));
+        static_cast<void>(profile->addRing(ringThrough(points)));
+    }
+    if (profile->isEmpty())
+        return nullptr;
+    return profile;
+}
+
+bool KalModelerUtils::bodiesEqual(const Moldex::Body& first, const Moldex::Body& second)
+{
+    if (first.faceCount() != second.faceCount())
+        return false;
+    std::vector<std::vector<Moldex::Point3d>> unmatched;
+    for (const Moldex::Face* face = second.faceList(); face; face = face->next())
+        unmatched.push_back(cyclePoints(*face));
+    for (const Moldex::Face* face = first.faceList(); face; face = face->next()) {
+        const std::vector<Moldex::Point3d> cycle = cyclePoints(*face);
+        const auto match = std::find_if(unmatched.begin(), unmatched.end(),
+                                        [&cycle](const auto& other) { return sameCycle(cycle, other); });
+        if (match == unmatched.end())
+            return false;
+        unmatched.erase(match);
+    }
+    return true;
 }

@@ -9,7 +9,8 @@ class ZyGePlane;
 
 namespace Moldex {
 class Body;
-}
+class Face;
+} // namespace Moldex
 
 class KalModelerUtils {
 public:
@@ -19,4 +20,11 @@ public:
     // clockwise.
     static std::unique_ptr<KalGeProfile> getBodySlice(const Moldex::Body& body, const ZyGePlane& plane,
                                                       const ZyGeMatrix3d& matrix);
+    // A ring per loop of the face, outer loop first, bridges left out; points are mapped by the matrix, when
+    // given, and z is dropped. Rings are neither reoriented nor cleaned, so a face seen edge-on gives rings of
+    // no area. Null for a face without edges.
+    static std::unique_ptr<KalGeProfile> faceToProfile(const Moldex::Face& face, const ZyGeMatrix3d* matrix = nullptr);
+    // Whether the bodies have the same faces, in any order, each with the same cycle of points within the point
+    // tolerance, starting anywhere.
+    static bool bodiesEqual(const Moldex::Body& first, const Moldex::Body& second);
 };

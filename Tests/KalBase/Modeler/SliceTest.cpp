@@ -2,6 +2,7 @@
 #include "Profiles/KalGeProfile.h"
 
 #include "Moldex/Body.h"
+#include "Moldex/Face.h"
 
 #include "ZyGeMatrix3d.h"
 #include "ZyGePlane.h"
@@ -9,6 +10,8 @@
 #include "ZyGeVector3d.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -75,4 +78,44 @@ TEST(KalModelerUtilsSlice, MatrixIsAppliedAsGivenAndOuterRingsStayCounterClockwi
         EXPECT_NEAR(slice->ringAt(1)->area(), -4.0, kAreaTolerance);
         EXPECT_NEAR(slice->left(), left, kAreaTolerance);
     }
+}
+
+TEST(KalModelerUtilsFaces, FaceWithAHoleGivesOuterRingThenHoleAndEdgeOnFacesGiveNoArea)
+{
+    // The front face (y = 0) of a box 10 × 10 × 10 with a through hole 2 × 2 along Y.
+    Moldex::Body body = Moldex::Body::box(Moldex::Point3d(0, 0, 0), Moldex::Vector3d(10, 10, 10));
+    body -= Moldex::Body::box(Moldex::Point3d(4, -1, 4), Moldex::Vector3d(2, 12, 2));
+    const Moldex::Face* front = nullptr;
+    for (const Moldex::Face* face = body.faceList(); face; face = face->next())
+        if (face->plane().normal.y < -0.5)
+            front = face;
+    ASSERT_NE(front, nullptr);
+    // Seen from the world's top the face is edge-on: two rings of no area.
+    const auto edgeOn = KalModelerUtils::faceToProfile(*front);
+    ASSERT_NE(edgeOn, nullptr);
+    ASSERT_EQ(edgeOn->count(), 2);
+    EXPECT_EQ(edgeOn->ringAt(0)->count(), 4);
+    EXPECT_EQ(edgeOn->ringAt(1)->count(), 4);
+    EXPECT_NEAR(edgeOn->area(), 0.0, kAreaTolerance);
+    // Turned so that the face lies in XY: the loops keep their areas, the hole running against the outer loop.
+    ZyGeMatrix3d toXY;
+    toXY.setCoordSystem(ZyGePoint3d::kOrigin, ZyGeVector3d(1, 0, 0), ZyGeVector3d(0, 0, -1), ZyGeVector3d(0, 1, 0));
+    const auto flat = KalModelerUtils::faceToProfile(*front, &toXY);
+    ASSERT_NE(flat, nullptr);
+    ASSERT_EQ(flat->count(), 2);
+    EXPECT_NEAR(std::abs(flat->ringAt(0)->area()), 100.0, kAreaTolerance);
+    EXPECT_NEAR(std::abs(flat->ringAt(1)->area()), 4.0, kAreaTolerance);
+    EXPECT_LT(flat->ringAt(0)->area() * flat->ringAt(1)->area(), 0.0);
+}
+
+TEST(KalModelerUtilsFaces, BodiesEqualIgnoresFaceOrderAndStartButNotMovesBeyondTheTolerance)
+{
+    const Moldex::Body a = Moldex::Body::box(Moldex::Point3d(0, 0, 0), Moldex::Vector3d(10, 5, 2));
+    const Moldex::Body b = Moldex::Body::box(Moldex::Point3d(10, 5, 2), Moldex::Vector3d(-10, -5, -2));
+    EXPECT_TRUE(KalModelerUtils::bodiesEqual(a, b));
+    Moldex::Body moved = a;
+    moved.translate(Moldex::Vector3d(1e-3, 0, 0));
+    EXPECT_FALSE(KalModelerUtils::bodiesEqual(a, moved));
+    EXPECT_FALSE(KalModelerUtils::bodiesEqual(a, Moldex::Body()));
+    EXPECT_TRUE(KalModelerUtils::bodiesEqual(Moldex::Body(), Moldex::Body()));
 }
