@@ -128,3 +128,25 @@ bool KalModelerUtils::bodiesEqual(const Moldex::Body& first, const Moldex::Body&
     }
     return true;
 }
+
+const Moldex::Edge* KalModelerUtils::bottomLeftMostEdge(const Moldex::Face& face)
+{
+    // The cycle starts on the outer loop; a bridge leads into a hole and its partner back out of it.
+    const Moldex::Edge* start = face.edgeLoop();
+    if (!start)
+        return nullptr;
+    const Moldex::Edge* best = nullptr;
+    const Moldex::Edge* edge = start;
+    for (int step = 0; step < face.edgeCount(); ++step) {
+        for (int guard = 0; edge->isBridge() && guard < face.edgeCount(); ++guard)
+            edge = edge->partner()->next();
+        const Moldex::Point3d& point = edge->startPoint();
+        if (!best || point.y < best->startPoint().y ||
+            (point.y == best->startPoint().y && point.x < best->startPoint().x))
+            best = edge;
+        edge = edge->next();
+        if (edge == start)
+            break;
+    }
+    return best;
+}

@@ -9,6 +9,7 @@ class ZyGePlane;
 
 namespace Moldex {
 class Body;
+class Edge;
 class Face;
 } // namespace Moldex
 
@@ -24,6 +25,9 @@ public:
     // given, and z is dropped. Rings are neither reoriented nor cleaned, so a face seen edge-on gives rings of
     // no area. Null for a face without edges.
     static std::unique_ptr<KalGeProfile> faceToProfile(const Moldex::Face& face, const ZyGeMatrix3d* matrix = nullptr);
+    // The half-edge of the face's outer loop that starts lowest in world y, then leftmost in x; null for a face
+    // without edges.
+    static const Moldex::Edge* bottomLeftMostEdge(const Moldex::Face& face);
     // Whether the bodies have the same faces, in any order, each with the same cycle of points within the point
     // tolerance, starting anywhere.
     static bool bodiesEqual(const Moldex::Body& first, const Moldex::Body& second);

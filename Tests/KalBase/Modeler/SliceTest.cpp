@@ -2,6 +2,7 @@
 #include "Profiles/KalGeProfile.h"
 
 #include "Moldex/Body.h"
+#include "Moldex/Edge.h"
 #include "Moldex/Face.h"
 
 #include "ZyGeMatrix3d.h"
@@ -118,4 +119,22 @@ TEST(KalModelerUtilsFaces, BodiesEqualIgnoresFaceOrderAndStartButNotMovesBeyondT
     EXPECT_FALSE(KalModelerUtils::bodiesEqual(a, moved));
     EXPECT_FALSE(KalModelerUtils::bodiesEqual(a, Moldex::Body()));
     EXPECT_TRUE(KalModelerUtils::bodiesEqual(Moldex::Body(), Moldex::Body()));
+}
+
+TEST(KalModelerUtilsFaces, BottomLeftMostEdgeLiesOnTheOuterLoop)
+{
+    // The top face of a plate 10 × 10 × 1 with a hole 2 × 2 through it, turned so that the plate's corner
+    // (0, 0) lies lowest in y.
+    Moldex::Body body = Moldex::Body::box(Moldex::Point3d(0, 0, 0), Moldex::Vector3d(10, 10, 1));
+    body -= Moldex::Body::box(Moldex::Point3d(1, 1, -1), Moldex::Vector3d(2, 2, 3));
+    body.rotate(0.3, Moldex::Vector3d(0, 0, 1));
+    for (const Moldex::Face* face = body.faceList(); face; face = face->next()) {
+        if (face->plane().normal.z < 0.5)
+            continue;
+        const Moldex::Edge* edge = KalModelerUtils::bottomLeftMostEdge(*face);
+        ASSERT_NE(edge, nullptr);
+        EXPECT_FALSE(edge->isBridge());
+        EXPECT_NEAR(edge->startPoint().x, 0.0, 1e-12);
+        EXPECT_NEAR(edge->startPoint().y, 0.0, 1e-12);
+    }
 }
