@@ -1,0 +1,23 @@
+// Small helpers on points, planes, frames and boxes in space.
+#pragma once
+
+#include "ZyGeArrays.h"
+
+class ZyGeBoundBlock3d;
+class ZyGeMatrix3d;
+class ZyGePlane;
+class ZyGePoint3d;
+class ZyGeVector3d;
+
+namespace Kal {
+
+// Strictly on the side of the plane that its normal points to.
+bool pointAbovePlane(const ZyGePoint3d& point, const ZyGePlane& plane);
+// Whether the three axes, in order, form a left-handed frame: (x cross y) . z is negative.
+bool isLeftHanded(const ZyGeVector3d& xAxis, const ZyGeVector3d& yAxis, const ZyGeVector3d& zAxis);
+// Maps every point in place.
+void ptArrayMultMatrix(ZyGePoint3dArray& points, const ZyGeMatrix3d& transform);
+// The lengths of the block's three edges: its size along x, y and z for a box along the axes.
+void boundBlockToDims(const ZyGeBoundBlock3d& block, double& x, double& y, double& z);
+
+} // namespace Kal
