@@ -6,6 +6,7 @@
 
 #include "Moldex/Body.h"
 #include "Moldex/Edge.h"
+#include "Moldex/ErrorCode.h"
 #include "Moldex/Face.h"
 #include "Moldex/HostConversions.h"
 
@@ -149,4 +150,26 @@ const Moldex::Edge* KalModelerUtils::bottomLeftMostEdge(const Moldex::Face& face
             break;
     }
     return best;
+}
+
+bool KalModelerUtils::sliceBody(const Moldex::Body& body, double bottom, double top, Moldex::Body& layer)
+{
+    layer.init();
+    const Moldex::Interval3d box = body.interval(0.0);
+    if (body.isEmpty() || !(bottom < top) || box.lower.z >= top || box.upper.z <= bottom)
+        return false;
+    Moldex::Body result = body;
+    try {
+        // A section removes the side its normal points to and does nothing where the plane misses.
+        if (box.upper.z > top)
+            result.section(Moldex::Plane(Moldex::Point3d(0, 0, top), Moldex::Vector3d(0, 0, 1)));
+        if (box.lower.z < bottom)
+            result.section(Moldex::Plane(Moldex::Point3d(0, 0, bottom), Moldex::Vector3d(0, 0, -1)));
+    } catch (const Moldex::ErrorCode&) {
+        return false;
+    }
+    if (result.isEmpty())
+        return false;
+    layer = std::move(result);
+    return true;
 }

@@ -21,6 +21,9 @@ public:
     // clockwise.
     static std::unique_ptr<KalGeProfile> getBodySlice(const Moldex::Body& body, const ZyGePlane& plane,
                                                       const ZyGeMatrix3d& matrix);
+    // The layer of the body between the heights (world z, bottom below top), capped at both; false, with the
+    // layer empty, when nothing of the body lies between them or the modeler fails.
+    static bool sliceBody(const Moldex::Body& body, double bottom, double top, Moldex::Body& layer);
     // A ring per loop of the face, outer loop first, bridges left out; points are mapped by the matrix, when
     // given, and z is dropped. Rings are neither reoriented nor cleaned, so a face seen edge-on gives rings of
     // no area. Null for a face without edges.

@@ -138,3 +138,22 @@ TEST(KalModelerUtilsFaces, BottomLeftMostEdgeLiesOnTheOuterLoop)
         EXPECT_NEAR(edge->startPoint().y, 0.0, 1e-12);
     }
 }
+
+TEST(KalModelerUtilsSlice, SliceBodyKeepsTheLayerBetweenTwoHeights)
+{
+    const Moldex::Body body = steppedBlock();
+    struct Case {
+        double bottom, top;
+        double volume; // 0 means nothing kept
+    };
+    const Case cases[] = {{2, 7, 10 * 10 * 3 + 4 * 4 * 2}, {-5, 100, 500 + 80}, {5, 10, 80}, {10, 30, 0}, {7, 2, 0}};
+    for (const Case& c : cases) {
+        Moldex::Body layer = Moldex::Body::box(Moldex::Point3d(0, 0, 0), Moldex::Vector3d(1, 1, 1));
+        const bool kept = KalModelerUtils::sliceBody(body, c.bottom, c.top, layer);
+        EXPECT_EQ(kept, c.volume > 0) << c.bottom << " " << c.top;
+        EXPECT_NEAR(layer.volume(), c.volume, 1e-9) << c.bottom << " " << c.top;
+        if (kept) {
+            EXPECT_TRUE(layer.isValid(-1));
+        }
+    }
+}
