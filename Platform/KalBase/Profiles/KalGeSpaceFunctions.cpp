@@ -1,5 +1,6 @@
 #include "Profiles/KalGeSpaceFunctions.h"
 
+#include "ZyDbEntityFrame.h"
 #include "ZyGeBoundBlock3d.h"
 #include "ZyGeMatrix3d.h"
 #include "ZyGePlane.h"
@@ -23,6 +24,14 @@ void ptArrayMultMatrix(ZyGePoint3dArray& points, const ZyGeMatrix3d& transform)
     for (int index = 0; index < points.length(); ++index) {
         points[index].transformBy(transform);
     }
+}
+
+ZyGeMatrix3d getEcsMatrixFromVectorAndPoint(const ZyGeVector3d& normal, const ZyGePoint3d& origin)
+{
+    const ZyDbEntityFrame frame(normal);
+    ZyGeMatrix3d matrix;
+    matrix.setCoordSystem(origin, frame.xAxis, frame.yAxis, frame.normal);
+    return matrix;
 }
 
 void boundBlockToDims(const ZyGeBoundBlock3d& block, double& x, double& y, double& z)

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "ZyGeArrays.h"
+#include "ZyGeMatrix3d.h"
 
 class ZyGeBoundBlock3d;
-class ZyGeMatrix3d;
 class ZyGePlane;
 class ZyGePoint3d;
 class ZyGeVector3d;
@@ -17,6 +17,8 @@ bool pointAbovePlane(const ZyGePoint3d& point, const ZyGePlane& plane);
 bool isLeftHanded(const ZyGeVector3d& xAxis, const ZyGeVector3d& yAxis, const ZyGeVector3d& zAxis);
 // Maps every point in place.
 void ptArrayMultMatrix(ZyGePoint3dArray& points, const ZyGeMatrix3d& transform);
+// The frame of the host's axes for the normal (as its planar entities use) with its origin at the point.
+ZyGeMatrix3d getEcsMatrixFromVectorAndPoint(const ZyGeVector3d& normal, const ZyGePoint3d& origin);
 // The lengths of the block's three edges: its size along x, y and z for a box along the axes.
 void boundBlockToDims(const ZyGeBoundBlock3d& block, double& x, double& y, double& z);
 

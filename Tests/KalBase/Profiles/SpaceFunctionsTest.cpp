@@ -33,4 +33,8 @@ TEST(KalSpaceFunctions, SidesHandednessPointMapsAndBoxSizes)
     EXPECT_DOUBLE_EQ(x, 4.0);
     EXPECT_DOUBLE_EQ(y, 5.0);
     EXPECT_DOUBLE_EQ(z, 0.5);
+
+    // The host's frame of -Z is (X, -Y, -Z): the plane point (1, 2) lands at (11, 18, 30) about (10, 20, 30).
+    const ZyGeMatrix3d ecs = Kal::getEcsMatrixFromVectorAndPoint(ZyGeVector3d(0, 0, -5), ZyGePoint3d(10, 20, 30));
+    EXPECT_TRUE(ZyGePoint3d(1, 2, 0).transformBy(ecs).isEqualTo(ZyGePoint3d(11, 18, 30)));
 }
