@@ -253,4 +253,13 @@ ZyGePoint3d to3d(const ZyGePoint2d& point, double z)
     return {point.x, point.y, z};
 }
 
+bool sameArc(const ZyGeCircArc2d& first, const ZyGeCircArc2d& second)
+{
+    const double pointTolerance = ZyGeContext::gTol.equalPoint();
+    return first.center().isEqualTo(second.center()) && std::abs(first.radius() - second.radius()) <= pointTolerance &&
+           first.isClockWise() == second.isClockWise() &&
+           std::abs((first.endAng() - first.startAng()) - (second.endAng() - second.startAng())) <=
+               ZyGeContext::gTol.equalVector();
+}
+
 } // namespace Kal

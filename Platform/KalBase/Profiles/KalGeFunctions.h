@@ -8,6 +8,7 @@
 #include <memory>
 
 class KalGeSegment2d;
+class ZyGeCircArc2d;
 class ZyGeCurve2d;
 class ZyGeCurve3d;
 class ZyGeVector2d;
@@ -49,6 +50,10 @@ bool pointLeftOfLine(const ZyGePoint2d& point, const ZyGePoint2d& lineStart, con
 bool isPointOnLine(const ZyGePoint2d& point, const ZyGePoint2d& lineStart, const ZyGePoint2d& lineEnd,
                    double tolerance);
 bool pointsColinear(const ZyGePoint2d& first, const ZyGePoint2d& second, const ZyGePoint2d& third, double tolerance);
+
+// Both arcs on one circle (centres and radii within the point tolerance in force), running the same way,
+// with sweeps equal within the angle tolerance. Where they start is not compared.
+bool sameArc(const ZyGeCircArc2d& first, const ZyGeCircArc2d& second);
 
 double degreesToRadians(double degrees);
 double radiansToDegrees(double radians);

@@ -91,3 +91,15 @@ TEST(KalFunctions, SmallHelpers)
     EXPECT_TRUE(round.origin().isEqualTo(ZyGePoint3d(1, 2, 3)));
     EXPECT_FALSE(round.isRightHanded());
 }
+
+TEST(KalFunctions, SameArcComparesCircleSenseAndSweep)
+{
+    const double pi = std::numbers::pi;
+    const ZyGeCircArc2d arc(ZyGePoint2d(1, 1), 2.0, 0.0, pi / 2);
+    // The same circle and sweep, started elsewhere, still counts.
+    EXPECT_TRUE(Kal::sameArc(arc, ZyGeCircArc2d(ZyGePoint2d(1, 1), 2.0, pi, 1.5 * pi)));
+    EXPECT_FALSE(Kal::sameArc(arc, ZyGeCircArc2d(ZyGePoint2d(1, 1), 2.0, 0.0, pi)));
+    EXPECT_FALSE(Kal::sameArc(arc, ZyGeCircArc2d(ZyGePoint2d(1, 1), 2.5, 0.0, pi / 2)));
+    EXPECT_FALSE(Kal::sameArc(arc, ZyGeCircArc2d(ZyGePoint2d(1, 2), 2.0, 0.0, pi / 2)));
+    EXPECT_FALSE(Kal::sameArc(arc, ZyGeCircArc2d(ZyGePoint2d(1, 1), 2.0, 0.0, pi / 2, ZyGeVector2d(1, 0), true)));
+}
