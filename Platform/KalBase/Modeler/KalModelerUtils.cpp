@@ -1,5 +1,7 @@
 #include "Modeler/KalModelerUtils.h"
 
+#include "Modeler/KalBodyBoost.h"
+
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
@@ -172,4 +174,24 @@ bool KalModelerUtils::sliceBody(const Moldex::Body& body, double bottom, double 
         return false;
     layer = std::move(result);
     return true;
+}
+
+Hosk::ErrorStatus KalModelerUtils::getConnectedFaces(const Moldex::Body& body, const Moldex::Face& face,
+                                                     Moldex::Body& result)
+{
+    result.init();
+    if (face.body() != &body)
+        return Hosk::eInvalidInput;
+    // Faces keep their cycles in the parts, and no two faces of one body run through the same points in the
+    // same order, so the part holding the face's cycle is its lump.
+    const std::vector<Moldex::Point3d> cycle = cyclePoints(face);
+    for (auto& island : KalBodyBoost::getIslandBodies(body)) {
+        for (const Moldex::Face* other = island->faceList(); other; other = other->next()) {
+            if (sameCycle(cycle, cyclePoints(*other))) {
+                result = std::move(*island);
+                return Hosk::eOk;
+            }
+        }
+    }
+    return Hosk::eInvalidInput;
 }

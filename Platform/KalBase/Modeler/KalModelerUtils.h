@@ -1,6 +1,8 @@
 // Helpers that join the modeler's bodies to the 2D profiles.
 #pragma once
 
+#include "HoskErrorStatus.h"
+
 #include <memory>
 
 class KalGeProfile;
@@ -31,6 +33,10 @@ public:
     // The half-edge of the face's outer loop that starts lowest in world y, then leftmost in x; null for a face
     // without edges.
     static const Moldex::Edge* bottomLeftMostEdge(const Moldex::Face& face);
+    // Replaces the result by a copy of the face's lump: the faces connected to it, parted at edge contacts as
+    // KalBodyBoost does, with the cavities inside. eInvalidInput when the face is not the body's.
+    [[nodiscard]] static Hosk::ErrorStatus getConnectedFaces(const Moldex::Body& body, const Moldex::Face& face,
+                                                             Moldex::Body& result);
     // Whether the bodies have the same faces, in any order, each with the same cycle of points within the point
     // tolerance, starting anywhere.
     static bool bodiesEqual(const Moldex::Body& first, const Moldex::Body& second);

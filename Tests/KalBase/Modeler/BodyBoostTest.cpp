@@ -1,4 +1,8 @@
 #include "Modeler/KalBodyBoost.h"
+#include "Modeler/KalModelerUtils.h"
+
+#include "Moldex/Edge.h"
+#include "Moldex/Face.h"
 
 #include "Moldex/Body.h"
 
@@ -48,4 +52,27 @@ TEST(KalBodyBoost, IslandsKeepTheirCavitiesAndSimpleQueriesNeedNoPadding)
     EXPECT_NEAR(centre.z, 0.5, 1e-12);
     EXPECT_TRUE(KalBodyBoost::isEmpty(nullptr));
     EXPECT_FALSE(KalBodyBoost::isEmpty(islands[0].get()));
+}
+
+TEST(KalModelerUtilsConnected, GetConnectedFacesCopiesTheFacesLumpOnly)
+{
+    Moldex::Body body = Moldex::Body::box(Moldex::Point3d(0, 0, 0), Moldex::Vector3d(1, 1, 1));
+    body += Moldex::Body::box(Moldex::Point3d(1, 1, 0), Moldex::Vector3d(2, 1, 1));
+    ASSERT_DOUBLE_EQ(body.volume(), 3.0);
+    for (const Moldex::Face* face = body.faceList(); face; face = face->next()) {
+        Moldex::Body lump;
+        ASSERT_EQ(KalModelerUtils::getConnectedFaces(body, *face, lump), Hosk::eOk);
+        // The face's own lump: the unit cube's faces have centres with x + y of at most 1.5, the other box's of at
+        // least 2.5.
+        double sum = 0.0;
+        const Moldex::Edge* edge = face->edgeLoop();
+        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+            sum += edge->startPoint().x + edge->startPoint().y;
+        const bool first = sum / face->edgeCount() < 2.0;
+        EXPECT_DOUBLE_EQ(lump.volume(), first ? 1.0 : 2.0);
+    }
+    const Moldex::Body other = Moldex::Body::box(Moldex::Point3d(0, 0, 0), Moldex::Vector3d(1, 1, 1));
+    Moldex::Body lump;
+    EXPECT_EQ(KalModelerUtils::getConnectedFaces(body, *other.faceList(), lump), Hosk::eInvalidInput);
+    EXPECT_TRUE(lump.isEmpty());
 }
