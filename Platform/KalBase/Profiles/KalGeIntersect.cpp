@@ -1,6 +1,8 @@
 #include "Profiles/KalGeIntersect.h"
 
+#include "ZyGeArrays.h"
 #include "ZyGeLineSeg2d.h"
+#include "ZyGeRay2d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +46,27 @@ bool getOverlapOfTwoLineSeg2d(const ZyGeLineSeg2d& first, const ZyGeLineSeg2d& s
     from = origin + unit * low;
     to = origin + unit * std::max(low, high);
     return true;
+}
+
+bool rayIntersectsCurve(const ZyGeRay2d& ray, const ZyGeCurve2d& curve, int& count, ZyGePoint2d& first,
+                        ZyGePoint2d& second)
+{
+    // The ray's own parameters run away from its start, so points in the ray's order come nearest first.
+    ZyGePoint2dArray points;
+    ZyGeDoubleArray rayParams;
+    ZyGeDoubleArray curveParams;
+    count = 0;
+    if (!ray.intersectWith(curve, points, rayParams, curveParams)) {
+        return false;
+    }
+    count = std::min(points.length(), 2);
+    if (count > 0) {
+        first = points[0];
+    }
+    if (count > 1) {
+        second = points[1];
+    }
+    return count > 0;
 }
 
 } // namespace Kal

@@ -5,7 +5,9 @@
 #include "ZyGePoint2d.h"
 #include "ZyGeTol.h"
 
+class ZyGeCurve2d;
 class ZyGeLineSeg2d;
+class ZyGeRay2d;
 
 namespace Kal {
 
@@ -13,6 +15,11 @@ namespace Kal {
 // when the second does not lie on the first's line within the point tolerance or the stretches do not meet.
 bool getOverlapOfTwoLineSeg2d(const ZyGeLineSeg2d& first, const ZyGeLineSeg2d& second, ZyGePoint2d& from,
                               ZyGePoint2d& to, const ZyGeTol& tol = ZyGeContext::gTol);
+
+// Where the ray meets the curve, nearest to the ray's start first: count is 0, 1 or 2 (further meetings are
+// not reported). False without any.
+bool rayIntersectsCurve(const ZyGeRay2d& ray, const ZyGeCurve2d& curve, int& count, ZyGePoint2d& first,
+                        ZyGePoint2d& second);
 
 } // namespace Kal
 

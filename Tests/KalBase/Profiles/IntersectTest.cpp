@@ -1,6 +1,8 @@
 #include "Profiles/KalGeIntersect.h"
 
+#include "ZyGeCircArc2d.h"
 #include "ZyGeLineSeg2d.h"
+#include "ZyGeRay2d.h"
 
 #include <gtest/gtest.h>
 
@@ -41,4 +43,25 @@ TEST(KalIntersect, OverlapRunsAlongTheFirstSegment)
                                               ZyGeLineSeg2d(ZyGePoint2d(2, 0), ZyGePoint2d(14, 0)), from, to));
     EXPECT_TRUE(from.isEqualTo(ZyGePoint2d(10, 0)));
     EXPECT_TRUE(to.isEqualTo(ZyGePoint2d(2, 0)));
+}
+
+TEST(KalIntersect, RayMeetsCurveNearestFirst)
+{
+    const ZyGeCircArc2d circle(ZyGePoint2d(10, 0), 2.0);
+    int count = 0;
+    ZyGePoint2d first;
+    ZyGePoint2d second;
+    ASSERT_TRUE(
+        Kal::rayIntersectsCurve(ZyGeRay2d(ZyGePoint2d(20, 0), ZyGeVector2d(-1, 0)), circle, count, first, second));
+    EXPECT_EQ(count, 2);
+    EXPECT_TRUE(first.isEqualTo(ZyGePoint2d(12, 0)));
+    EXPECT_TRUE(second.isEqualTo(ZyGePoint2d(8, 0)));
+    // From inside only the far side lies ahead; pointing away there is nothing.
+    ASSERT_TRUE(
+        Kal::rayIntersectsCurve(ZyGeRay2d(ZyGePoint2d(10, 0), ZyGeVector2d(0, 1)), circle, count, first, second));
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(first.isEqualTo(ZyGePoint2d(10, 2)));
+    EXPECT_FALSE(
+        Kal::rayIntersectsCurve(ZyGeRay2d(ZyGePoint2d(20, 0), ZyGeVector2d(1, 0)), circle, count, first, second));
+    EXPECT_EQ(count, 0);
 }
