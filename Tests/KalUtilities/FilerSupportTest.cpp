@@ -92,7 +92,7 @@ TEST(FilerSupport, ExchangeIdVectorsEndAtTheFirstItemOfAnotherCode)
         ZyDbFilerSupport::tqfWriteVector(&output, std::vector<ZyDbObjectId>{kFirst, ZyDbObjectId(), kSecond}, kIdCode),
         Hosk::eOk);
     EXPECT_EQ(ZyDbFilerSupport::tqfWriteVector(&output, std::vector<std::wstring>{L"Brick"}, kNextCode), Hosk::eOk);
-    // The null id is not written.
+    // The null id never reaches the filer.
     ASSERT_EQ(output.items().size(), 3U);
 
     ZyDbTqfFiler input(output.items());

@@ -18,7 +18,7 @@
 //   registered under the name stops the host with "Class mismatch");
 // - isA(): the same as desc(), virtually;
 // - cast(object): the object when its class derives from this one, null otherwise (also for null);
-// - the pseudo-constructor, when the spec asks for one (a compile error for an abstract class);
+// - the pseudo-constructor, when the class spec asks for one (a compile error for an abstract class);
 // - currentVersion() and birthVersion(), the class versions that its filing writes and tests;
 // - classSpec(), the whole description;
 // - a registration record (ZyRxClassRecord) that joins the list run parent first when the module loads, and

@@ -53,8 +53,8 @@ ZyGiRecordingSink everything()
 
 TEST(SvgRender, EveryPrimitiveRendersInEveryKindOfView)
 {
-    if (!hasRenderer())
-        GTEST_SKIP() << "rsvg-convert is not installed";
+    // The set-up scripts install the renderer, so its absence is a fault of the machine, not a pass.
+    ASSERT_TRUE(hasRenderer()) << "rsvg-convert is not installed";
     const ZyGiRecordingSink recording = everything();
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("test_HostGraphics_" + std::to_string(getpid()));

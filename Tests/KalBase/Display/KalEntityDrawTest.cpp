@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -231,12 +232,14 @@ TEST(KalEntityDraw, HostEntitiesReachEveryStream)
 }
 
 // Draws a plan and a model view of walls, a failed door and a block into SVG, so that the picture can be looked
-// at; the file is written when KAL_DISPLAY_PICTURES names a folder.
+// at: into the folder that KAL_DISPLAY_PICTURES names, else into a temporary one.
 TEST(KalEntityDraw, APictureOfThePlan)
 {
-    const char* folder = std::getenv("KAL_DISPLAY_PICTURES");
-    if (folder == nullptr)
-        GTEST_SKIP() << "KAL_DISPLAY_PICTURES is not set";
+    const char* chosen = std::getenv("KAL_DISPLAY_PICTURES");
+    const std::filesystem::path folder =
+        chosen != nullptr ? std::filesystem::path(chosen)
+                          : std::filesystem::temp_directory_path() / ("KalEntityDraw_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
     DisplayScene scene;
     scene.append(std::make_unique<KalDbTestBox>(ZyGePoint3d(0, 0, 0), ZyGeVector3d(120, 6, 120)));
     scene.append(std::make_unique<KalDbTestBox>(ZyGePoint3d(0, 6, 0), ZyGeVector3d(6, 80, 120)));
@@ -252,9 +255,12 @@ TEST(KalEntityDraw, APictureOfThePlan)
         scene.drawModelSpace(stream);
         ZyGiSvgOptions options;
         options.viewDirection = direction;
-        std::ofstream(std::filesystem::path(folder) / (std::string(name) + ".svg"))
-            << ZyGiSvgWriter::write(sink.records(), options);
+        const std::filesystem::path file = folder / (std::string(name) + ".svg");
+        std::ofstream(file) << ZyGiSvgWriter::write(sink.records(), options);
+        EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
     }
+    if (chosen == nullptr)
+        std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST(KalGeSegment2d, FilingKeepsCurveParametersAndPersistentAttributesOnly)
     EXPECT_FALSE(copy->isVisible());
     EXPECT_EQ(copy->gsMarker(), 42);
     EXPECT_EQ(copy->position(), KalGeSegment2d::kPositionBottom);
-    // The transient identifier is not written.
+    // The transient identifier never reaches the filer.
     EXPECT_EQ(copy->attribute(), nullptr);
 
     segment.setAttribute(std::make_unique<KalAttributeUInt32>(31));
