@@ -114,6 +114,9 @@ void ZyDbDatabase::runOpeningStages()
 
 void ZyDbDatabase::buildDefaultDrawing()
 {
+    if (!hasIdSpace()) {
+        return; // it stays empty: nothing in it could be given an id
+    }
     const bool recording = m_undo->recording();
     m_undo->setRecording(false);
 
@@ -167,6 +170,9 @@ Hosk::ErrorStatus ZyDbDatabase::adopt(ZyDbObjectId& id, ZyDbObject* object)
     ZyRxClass* cls = object->isA();
     if (cls == nullptr) {
         return Hosk::eClassNotRegistered;
+    }
+    if (!hasIdSpace()) {
+        return Hosk::eOutOfRange;
     }
     const ZyDbHandle handle = m_table->nextHandle();
     if (handle.value() > ZyDbObjectId::kMaxHandle) {

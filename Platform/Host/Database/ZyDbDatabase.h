@@ -46,6 +46,9 @@ public:
 
     // The serial that this drawing's ids carry; never reused within the process.
     std::uint32_t serial() const { return m_serial; }
+    // False once the process has made more drawings than an id can tell apart: such a drawing refuses every
+    // append and every file, so that no object in it is ever given a null id.
+    bool hasIdSpace() const { return m_serial <= ZyDbObjectId::kMaxSerial; }
     // The living drawing of a serial, or null.
     static ZyDbDatabase* fromSerial(std::uint32_t serial);
 

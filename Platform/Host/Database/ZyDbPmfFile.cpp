@@ -366,6 +366,10 @@ Hosk::ErrorStatus ZyDbPmfReader::checkFrame(std::wstring& cause, std::vector<std
 
 Hosk::ErrorStatus ZyDbPmfReader::enterRecords(std::wstring& cause)
 {
+    if (!m_database.hasIdSpace()) {
+        cause = L"no further drawing can be opened: this process has used up its drawing numbers";
+        return Hosk::eOutOfRange;
+    }
     std::vector<std::uint8_t> payload;
     const Hosk::ErrorStatus frame = checkFrame(cause, payload);
     if (frame != Hosk::eOk) {

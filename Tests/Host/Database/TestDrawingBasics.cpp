@@ -121,6 +121,29 @@ TEST(DrawingBasics, IdAnswersWithoutAnOpen)
     EXPECT_FALSE(second.isValid());
 }
 
+// Drawings beyond the last serial that an id can carry refuse appends and files instead of handing out null ids.
+// The serials are used up in a child process, so that the drawings of the other tests keep theirs.
+TEST(DrawingBasicsDeathTest, DrawingsBeyondTheLastSerialRefuseObjects)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ZyDbDatabase source;
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(source.writeToBytes(bytes), Hosk::eOk);
+    EXPECT_EXIT(
+        {
+            while (ZyDbDatabase(false).serial() < ZyDbObjectId::kMaxSerial) {
+            }
+            ZyDbDatabase exhausted;
+            auto object = std::make_unique<ZyDbLine>();
+            ZyDbObjectId id;
+            const bool refused = exhausted.addZyDbObject(id, object) == Hosk::eOutOfRange && id.isNull();
+            ZyDbDatabase opened(false);
+            const bool fileRefused = opened.readFromBytes(bytes, L"a.pmf") == Hosk::eOutOfRange;
+            std::exit(refused && fileRefused && !exhausted.hasIdSpace() && exhausted.modelSpaceId().isNull() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(DrawingBasics, HandleText)
 {
     EXPECT_EQ(ZyDbHandle(0x1F).toText(), L"1F");
