@@ -41,6 +41,18 @@ public:
     [[nodiscard]] Hosk::ErrorStatus initApp() override;
     void exitApp() override;
     void unRegisterServices() override;
+
+    // After a drawing has been read: the repairs of what older releases stored (QuintorAppDrawingHooks.cpp).
+    void promoteDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& promoted) override;
+    // Once its references are loaded: the walls that deprecation made wait for their first cleanup.
+    void postInitDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& promoted) override;
+
+    // The repairs of promoteDb, for a drawing at any time.
+    static void patch(ZyDbDatabase* database);
+    // Removes the dictionary in which older releases kept the overrides of dimension display properties.
+    static void patchLegacyKalDimensionDispPropOverrides(ZyDbDatabase* database);
+    // Lets the standard display set "Live Section" of older releases be changed like any other set.
+    static void patchLiveSection(ZyDbDatabase* database);
 };
 
 // The same as QuintorApp::getApp, and the application name as text.

@@ -1,5 +1,7 @@
 #include "App/QuintorClasses.h"
 
+#include "App/QuintorEventReactor.h"
+
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalServices/KalStructureBaseServices.h"
 #include "KalServices/QuintorServices.h"
@@ -17,6 +19,7 @@ constexpr QuintorClassInit kClasses[] = {
     &QuintorServices::rxInit,
     &KalDatabaseDataQuintor::rxInit,
     &KalStructureBaseServices::rxInit,
+    &QuintorEventReactor::rxInit,
     // Wall styles and their dictionaries.
     &KalImpEndcapStyle::rxInit,
     &KalDbEndcapStyle::rxInit,

@@ -66,6 +66,25 @@ void KalDatabaseDataQuintor::transferWallsCreatedFromDeprecationToReadInWalls()
     m_wallsFromDeprecation.clear();
 }
 
+void KalDatabaseDataQuintor::cleanupObjectsCreatedFromDeprecation(const ZyDbDatabase* database,
+                                                                  const std::vector<ZyDbDatabase*>& references,
+                                                                  bool transfer)
+{
+    QuintorServices* services = QuintorServices::service();
+    if (!transfer || services == nullptr) {
+        return;
+    }
+    auto transferIn = [services](const ZyDbDatabase* drawing) {
+        if (KalDatabaseDataQuintor* packet = services->getDatabaseData(drawing)) {
+            packet->transferWallsCreatedFromDeprecationToReadInWalls();
+        }
+    };
+    transferIn(database);
+    for (const ZyDbDatabase* reference : references) {
+        transferIn(reference);
+    }
+}
+
 void KalDatabaseDataQuintor::recordXrefBlockForWallCleanupUpdate(ZyDbObjectId block)
 {
     m_xrefBlocks.removeIf([](ZyDbObjectId id) { return !id.isValid(); });

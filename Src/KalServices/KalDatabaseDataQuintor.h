@@ -52,6 +52,10 @@ public:
     // Appends them to the read-in walls, duplicates kept, and empties their own list.
     void transferWallsCreatedFromDeprecationToReadInWalls();
     const KalObjectIdList& wallsCreatedFromDeprecation() const { return m_wallsFromDeprecation; }
+    // When `transfer`, hands the walls that deprecation made in the drawing, and in each of its reference
+    // drawings, to their read-in walls; drawings without a packet are skipped.
+    static void cleanupObjectsCreatedFromDeprecation(const ZyDbDatabase* database,
+                                                     const std::vector<ZyDbDatabase*>& references, bool transfer);
 
     // Objects of older class versions whose stored form is updated once the drawing is read.
     void appendV4WallUpdateRequired(ZyDbObjectId id) { m_v4Walls.appendUnique(id); }

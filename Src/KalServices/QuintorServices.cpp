@@ -1,6 +1,7 @@
 #include "KalServices/QuintorServices.h"
 
 #include "App/QuintorApp.h"
+#include "App/QuintorEventReactor.h"
 #include "KalServices/KalAppEditorServicesArch.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
 
@@ -26,13 +27,15 @@ const std::wstring& packetName()
 } // namespace
 
 QuintorServices::QuintorServices()
-    : m_defaultEditorServices(std::make_unique<KalAppEditorServicesArch>()),
+    : m_eventReactor(std::make_unique<QuintorEventReactor>()),
+      m_defaultEditorServices(std::make_unique<KalAppEditorServicesArch>()),
       m_editorServices(m_defaultEditorServices.get())
 {
 }
 
 QuintorServices::~QuintorServices()
 {
+    m_eventReactor.reset();
     // The packets are objects of this module's class and must not outlive it.
     if (m_databaseDataManager != nullptr) {
         static_cast<void>(m_databaseDataManager->unregisterPacketType(packetName()));

@@ -1,6 +1,7 @@
 // The module's service: one instance while the module is loaded, entered in the service dictionary as
 // "QuintorServices" and found by every part of the module through service(). It registers the drawings'
-// packet type and owns the module-wide objects. Once it has been deleted it is gone for the rest of the process.
+// packet type and owns the module-wide objects: the event reactor and the default editor services. Once it has been
+// deleted it is gone for the rest of the process.
 #pragma once
 
 #include "ZyRxService.h"
@@ -13,6 +14,7 @@ class KalAppEditorServicesArch;
 class KalAppMvk;
 class KalDatabaseDataMgrDictionary;
 class KalDatabaseDataQuintor;
+class QuintorEventReactor;
 class ZyDbDatabase;
 
 class QuintorServices : public ZyRxService {
@@ -47,6 +49,7 @@ private:
     void init();
 
     KalDatabaseDataMgrDictionary* m_databaseDataManager = nullptr;
+    std::unique_ptr<QuintorEventReactor> m_eventReactor;
     std::unique_ptr<KalAppEditorServicesArch> m_defaultEditorServices;
     KalAppEditorServicesArch* m_editorServices = nullptr;
 };

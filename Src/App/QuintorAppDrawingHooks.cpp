@@ -1,0 +1,112 @@
+// The application object's hooks on a drawing that has been read: the repairs of data that older releases
+// stored in forms this release no longer uses, and the hand-over of the walls that deprecation made.
+#include "App/QuintorApp.h"
+
+#include "KalServices/KalDatabaseDataQuintor.h"
+
+#include "Display/KalDbDispRepSet.h"
+#include "Display/KalDictDispRepSet.h"
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbDatabase.h"
+#include "ZyDbDictionary.h"
+#include "ZyDbOpen.h"
+#include "ZyDbSymbolTable.h"
+
+namespace {
+
+// Older releases kept the overrides of dimension display properties in this dictionary; their dimension
+// groups carry them themselves now.
+constexpr const wchar_t* kLegacyDimensionOverrides = L"KAL_DICT_DIMGROUP_OVERRIDE";
+// Older releases marked this display set as standard, which made it impossible to change or remove.
+constexpr const wchar_t* kLiveSectionSetName = L"Live Section";
+
+bool namedObjectsHave(const ZyDbDatabase& database, const std::wstring& key, ZyDbObjectId& id)
+{
+    ZyDbObjectPointer<ZyDbDictionary> namedObjects(database.namedObjectsDictionaryId(), ZyDb::kForRead);
+    return namedObjects.openStatus() == Hosk::eOk && namedObjects->getAt(key, id) == Hosk::eOk;
+}
+
+// The loaded drawings of the drawing's external references, in the order of its block table.
+std::vector<ZyDbDatabase*> referenceDrawings(const ZyDbDatabase& database)
+{
+    std::vector<ZyDbDatabase*> references;
+    ZyDbObjectPointer<ZyDbSymbolTable> blocks(database.blockTableId(), ZyDb::kForRead);
+    if (blocks.openStatus() != Hosk::eOk) {
+        return references;
+    }
+    for (auto iterator = blocks->newIterator(); !iterator->done(); iterator->step()) {
+        ZyDbObjectPointer<ZyDbBlockTableRecord> block(iterator->getRecordId(), ZyDb::kForRead);
+        if (block.openStatus() != Hosk::eOk || !block->isFromExternalReference()) {
+            continue;
+        }
+        if (ZyDbDatabase* reference = block->xrefDatabase()) {
+            references.push_back(reference);
+        }
+    }
+    return references;
+}
+
+} // namespace
+
+void QuintorApp::promoteDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& /*promoted*/)
+{
+    if (database == nullptr) {
+        return;
+    }
+    patchLegacyKalDimensionDispPropOverrides(database);
+    patchLiveSection(database);
+}
+
+void QuintorApp::postInitDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& /*promoted*/)
+{
+    if (database == nullptr) {
+        return;
+    }
+    KalDatabaseDataQuintor::cleanupObjectsCreatedFromDeprecation(database, referenceDrawings(*database), true);
+}
+
+void QuintorApp::patch(ZyDbDatabase* database)
+{
+    if (database == nullptr) {
+        return;
+    }
+    patchLegacyKalDimensionDispPropOverrides(database);
+    patchLiveSection(database);
+}
+
+void QuintorApp::patchLegacyKalDimensionDispPropOverrides(ZyDbDatabase* database)
+{
+    ZyDbObjectId legacy;
+    if (database == nullptr || !namedObjectsHave(*database, kLegacyDimensionOverrides, legacy)) {
+        return;
+    }
+    ZyDbObjectPointer<ZyDbDictionary> dictionary(legacy, ZyDb::kForWrite);
+    if (dictionary.openStatus() == Hosk::eOk) {
+        static_cast<void>(dictionary->erase());
+    }
+}
+
+void QuintorApp::patchLiveSection(ZyDbDatabase* database)
+{
+    ZyDbObjectId sets;
+    if (database == nullptr || !namedObjectsHave(*database, KalDictDispRepSet::dictName, sets)) {
+        return;
+    }
+    KalDictDispRepSet dictionary(database);
+    if (!dictionary.isValid(false, false)) {
+        return;
+    }
+    for (const auto& [name, id] : dictionary.getRecordList()) {
+        if (name != kLiveSectionSetName) {
+            continue;
+        }
+        ZyDbObjectPointer<KalDbDispRepSet> set(id, ZyDb::kForRead);
+        if (set.openStatus() != Hosk::eOk || !set->isStandardSet()) {
+            continue;
+        }
+        if (set->upgradeOpen() == Hosk::eOk) {
+            set->setStandardFlag(false);
+        }
+        return;
+    }
+}

@@ -1,0 +1,126 @@
+// What the module does to a drawing once it has been read, inserted or has its references loaded.
+#include "KalScene.h"
+#include "KalTempFolder.h"
+#include "QuintorModule.h"
+
+#include "App/QuintorApp.h"
+#include "KalServices/KalDatabaseDataQuintor.h"
+#include "KalWallStyles/KalDbCleanupGroupDef.h"
+
+#include "Dictionaries/KalDbDictRecord.h"
+#include "Display/KalDbDispRepSet.h"
+#include "Display/KalDictDispRepSet.h"
+#include "ZyDbDictionary.h"
+#include "ZyDbXref.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+ZyDbObjectId addDisplaySet(ZyDbDatabase* database, const std::wstring& name, bool standard)
+{
+    KalDictDispRepSet sets(database);
+    std::unique_ptr<KalDbDictRecord> record = sets.newEntry();
+    static_cast<KalDbDispRepSet*>(record.get())->setStandardFlag(standard);
+    KalDbDictRecord* added = record.get();
+    ZyDbObjectId id;
+    EXPECT_EQ(sets.addNewRecord(name, record, id), Hosk::eOk);
+    EXPECT_EQ(added->close(), Hosk::eOk);
+    return id;
+}
+
+bool namedObjectsHave(const ZyDbDatabase* database, const wchar_t* key)
+{
+    ZyDbObjectPointer<ZyDbDictionary> namedObjects(database->namedObjectsDictionaryId(), ZyDb::kForRead);
+    return namedObjects->has(key);
+}
+
+TEST(DrawingHooks, RepairsWhatOlderReleasesStoredWhenTheDrawingIsRead)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    {
+        ZyDbObjectPointer<ZyDbDictionary> namedObjects(scene.database()->namedObjectsDictionaryId(), ZyDb::kForWrite);
+        auto legacy = std::make_unique<ZyDbDictionary>();
+        ZyDbDictionary* added = legacy.get();
+        ZyDbObjectId id;
+        ASSERT_EQ(namedObjects->setAt(L"KAL_DICT_DIMGROUP_OVERRIDE", legacy, id), Hosk::eOk);
+        EXPECT_EQ(added->close(), Hosk::eOk);
+    }
+    const ZyDbObjectId liveSection = addDisplaySet(scene.database(), L"Live Section", true);
+    const ZyDbObjectId review = addDisplaySet(scene.database(), L"Review", true);
+
+    scene.saveAndReopen();
+    EXPECT_FALSE(namedObjectsHave(scene.database(), L"KAL_DICT_DIMGROUP_OVERRIDE"));
+    EXPECT_FALSE(scene.read<KalDbDispRepSet>(liveSection)->isStandardSet());
+    EXPECT_TRUE(scene.read<KalDbDispRepSet>(review)->isStandardSet());
+
+    // A drawing without either is left as it is, and the repair can run at any time.
+    QuintorApp::patch(scene.database());
+    EXPECT_TRUE(scene.read<KalDbDispRepSet>(review)->isStandardSet());
+}
+
+// The walls that deprecation made in a drawing, as its packet lists them.
+struct DeprecatedWalls {
+    KalScene scene;
+    std::vector<ZyDbObjectId> walls;
+
+    DeprecatedWalls()
+    {
+        for (int i = 0; i < 2; ++i) {
+            walls.push_back(scene.add<KalDbCleanupGroupDef>());
+            packet()->appendToWallsCreatedFromDeprecation(walls.back());
+        }
+    }
+    KalDatabaseDataQuintor* packet() const { return KalDatabaseDataQuintor::instance(scene.database()); }
+};
+
+TEST(DrawingHooks, HandsTheWallsOfDeprecationToTheCleanupOfTheDrawingAndItsReferences)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalTempFolder folder;
+    {
+        ZyDbDatabase referenced;
+        ASSERT_EQ(referenced.saveAs(folder / "referenced.pmf"), Hosk::eOk);
+    }
+    DeprecatedWalls host;
+    ASSERT_EQ(host.scene.database()->saveAs(folder / "host.pmf"), Hosk::eOk);
+    ZyDbObjectId block;
+    ZyDbObjectId reference;
+    ASSERT_EQ(ZyDbXref::attach(*host.scene.database(), "referenced.pmf", L"Referenced", {0, 0, 0}, block, reference),
+              Hosk::eOk);
+    KalDatabaseDataQuintor* referencePacket = KalDatabaseDataQuintor::instance(ZyDbXref::xrefDatabase(block));
+    ASSERT_NE(referencePacket, nullptr);
+    const ZyDbObjectId referenceWall = ZyDbObjectId::fromRaw(77);
+    referencePacket->appendToWallsCreatedFromDeprecation(referenceWall);
+
+    std::vector<ZyDbObjectId> promoted;
+    GetQuintorApp()->postInitDb(host.scene.database(), promoted);
+    EXPECT_EQ(host.packet()->readInWalls().ids(), host.walls);
+    EXPECT_TRUE(host.packet()->wallsCreatedFromDeprecation().empty());
+    EXPECT_EQ(referencePacket->readInWalls().ids(), std::vector<ZyDbObjectId>{referenceWall});
+    EXPECT_TRUE(promoted.empty());
+}
+
+TEST(DrawingHooks, AnInsertPutsTheWallsOfDeprecationInPlaceOfTheReadInWalls)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    DeprecatedWalls target;
+    const ZyDbObjectId earlier = target.scene.add<KalDbCleanupGroupDef>();
+    target.packet()->appendReadInWalls(earlier);
+    KalScene source;
+    ZyDbObjectId block;
+    ASSERT_EQ(ZyDbXref::insert(*target.scene.database(), L"First", *source.database(), block), Hosk::eOk);
+    EXPECT_EQ(target.packet()->readInWalls().ids(), target.walls);
+    EXPECT_TRUE(target.packet()->wallsCreatedFromDeprecation().empty());
+
+    // With no walls from deprecation an insert leaves the read-in walls alone.
+    target.packet()->appendReadInWalls(earlier);
+    ASSERT_EQ(ZyDbXref::insert(*target.scene.database(), L"Second", *source.database(), block), Hosk::eOk);
+    EXPECT_EQ(target.packet()->readInWalls().size(), 3U);
+}
+
+} // namespace
