@@ -5,6 +5,7 @@
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalServices/KalStructureBaseServices.h"
 #include "KalServices/QuintorServices.h"
+#include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
 #include "KalWallStyles/KalDictCleanupGroupDef.h"
@@ -27,6 +28,9 @@ constexpr QuintorClassInit kClasses[] = {
     &KalImpCleanupGroupDef::rxInit,
     &KalDbCleanupGroupDef::rxInit,
     &KalDictCleanupGroupDef::rxInit,
+    // Wall plan results.
+    &KalGeCompPline::rxInit,
+    &KalGeCompRing::rxInit,
 };
 
 } // namespace

@@ -1,0 +1,149 @@
+// Static operations that the wall geometry, the wall cleanup and the component overrides share: the segment
+// types that a wall component outline writes into its graphics-system markers, and the building, splicing,
+// splitting and testing of component outline polylines.
+//
+// Markers: a wall outline segment carries (component index + 1) x 1000 + sub-code, the sub-code naming what
+// made the edge (see SegmentType). Marker 0 is an unmarked segment, -1 one whose marker was never set.
+// Component index and sub-code are read with division truncating toward zero.
+//
+// Every polyline, curve or array handed out is new and owned by the caller.
+#pragma once
+
+#include "HoskErrorStatus.h"
+#include "ZyGeArrays.h"
+#include "ZyGePoint2d.h"
+
+#include <cstdint>
+#include <memory>
+
+class KalGeCompCurve2d;
+class KalGePolyline2d;
+class KalGeRing;
+class KalGeSegment2d;
+class ZyGeCurve2d;
+class ZyGeCurve3d;
+
+class KalWallModifierUtils {
+public:
+    // The kinds of wall outline segment, with the sub-codes they write and read back.
+    enum SegmentType : int {
+        kNotWallSegment = 0,     // marker 0, or a sub-code not listed
+        kStartClosingEdge = 1,   // sub-code 0: closing edge at a section's start, at a joint with an endcap
+        kEndClosingEdge = 2,     // 100: the same at the end
+        kStartCleanupEndcap = 3, // 1: closing edge at the start, at a joint without endcap
+        kEndCleanupEndcap = 4,   // 101
+        kStartFreeEdge = 5,      // 2: closing edge at a start that is not at a joint
+        kEndFreeEdge = 6,        // 102
+        kStartCode3 = 7,         // 3
+        kEndCode103 = 8,         // 103
+        kLeftFaceEdge = 9,       // 300: component edge on face 0 (left)
+        kRightFaceEdge = 10,     // 200: component edge on face 1 (right)
+        kLeftModifier = 11,      // 301 + n, read 301 to 399: plan modifier n on face 0
+        kRightModifier = 12,     // 201 + n, read 201 to 250: plan modifier n on face 1
+        kLeftCompOverride = 13,  // 601 + n, read 601 to 699 as the override id sub-code - 600
+        kRightCompOverride = 14, // 501 + n, read 501 to 599 as the override id sub-code - 500
+        kCode15 = 15,            // 100 + n, read 400 to 499 as sub-code - 100
+        kUninitialised = 16,     // marker -1
+    };
+
+    // A marker is (component index + 1) times this, plus the sub-code.
+    static constexpr std::int32_t kComponentMarkerStep = 1000;
+    static constexpr std::int32_t kUninitialisedMarker = -1;
+
+    // Sub-codes of the marker table.
+    static constexpr int kLeftFaceCode = 300;
+    static constexpr int kRightFaceCode = 200;
+    static constexpr int kFirstLeftModifierCode = 301;
+    static constexpr int kLastLeftModifierCode = 399;
+    static constexpr int kFirstRightModifierCode = 201;
+    static constexpr int kLastRightModifierCode = 250;
+    static constexpr int kLeftOverrideBase = 600;
+    static constexpr int kLastLeftOverrideCode = 699;
+    static constexpr int kRightOverrideBase = 500;
+    static constexpr int kLastRightOverrideCode = 599;
+    static constexpr int kCode15Base = 100;
+    static constexpr int kFirstCode15 = 400;
+    static constexpr int kLastCode15 = 499;
+
+    // Segment types.
+    // Writes the marker of the type; a type outside 1 to 16 writes 0, type 16 writes -1. eInvalidInput for a
+    // segment that carries no marker (null or not a composite segment).
+    [[nodiscard]] static Hosk::ErrorStatus setWallSegType(KalGeSegment2d* segment, int type, int componentIndex,
+                                                          int number);
+    static std::int32_t wallSegMarker(int type, int componentIndex, int number);
+    // The component index is always marker / 1000 - 1; the number is 0 for types 1 to 10, the read-back number
+    // for 11 to 15, and the sub-code otherwise.
+    static int getWallSegType(std::int32_t marker, int& componentIndex, int& number);
+    static int getWallSegType(std::int32_t marker);
+    // A segment that is not composite is of type 0.
+    static int getWallSegType(const KalGeSegment2d* segment, int& componentIndex, int& number);
+    static int getWallSegType(const KalGeSegment2d* segment);
+    static bool isWallCleanupOverrideSegment(const KalGeSegment2d* segment);
+    static bool hasWallCleanupOverrideSegment(const KalGeCompCurve2d* polyline);
+    static bool isWallPlanModifierSegment(const KalGeSegment2d* segment);
+    static bool isWallCleanupEndcapSegment(const KalGeSegment2d* segment);
+    // Position 4 (the start of the object) for a left override segment, 5 for every other.
+    static void setSegPositionForWCOSegment(KalGeSegment2d* segment);
+
+    // Building polylines. The flag appends when true and prepends when false.
+    // A marked line from one point to the other, skipped when they coincide.
+    static void addLineSegToPolyline(KalGeCompCurve2d* polyline, const ZyGePoint2d& from, const ZyGePoint2d& to,
+                                     std::int32_t marker, bool append);
+    // The line between the curve's points at two parameters, skipped when they differ by at most 1e-8.
+    static void addLineSegToPolyline(KalGeCompCurve2d* polyline, const ZyGeCurve2d* curve, double fromParam,
+                                     double toParam, std::int32_t marker, bool append);
+    // The arc through the points of a circular arc at two parameters and their mean.
+    static void addArcSegToPolyline(KalGeCompCurve2d* polyline, const ZyGeCurve2d* curve, double fromParam,
+                                    double toParam, std::int32_t marker, bool append);
+    // When both ends of the modifier run lie on the target, the target becomes its part before the run, a copy
+    // of the run and its part after it; otherwise, or when a transfer fails, it is left as it was.
+    static void addPlanModPlineToPolyline(const KalGeCompCurve2d* modifierPolyline, KalGeCompCurve2d* target);
+
+    // Centre curves.
+    // The unbounded line through a line segment, or the full circle of an arc (reference -Y, counter-clockwise,
+    // its parameter reversed when asked); null for other curves.
+    static std::unique_ptr<ZyGeCurve2d> getExtendCenterCurve(const ZyGeCurve2d* curve, bool reversed);
+    // The parameter on the curve of the point of its unbounded extension nearest the point.
+    static double parameterOnCenterCurve(const ZyGeCurve2d* curve, bool reversed, const ZyGePoint2d& point);
+    // Offsets in place in the XY plane: positive to the right of a line, outward for an arc.
+    static void offsetCurve(ZyGeCurve2d* curve, double distance);
+    static void offsetCurve(ZyGeCurve3d* curve, double distance);
+    // The least parameter on the curve of a segment start's nearest point on the projection curve and the
+    // greatest of a segment end's; both 0 for an empty polyline.
+    static void getMinMaxParamOnCurve(const KalGeCompCurve2d* polyline, const ZyGeCurve2d* paramCurve,
+                                      const ZyGeCurve2d* projectionCurve, double& minimum, double& maximum);
+    // The point nearest the given one, the earlier on ties; the origin for no points.
+    static ZyGePoint2d getClosestPointTo(const ZyGePoint2dArray& points, const ZyGePoint2d& point);
+    // Keeps the part after (clipPolylineBefore) or before (clipPolylineAfter) the position; nothing when that
+    // part is empty.
+    static void clipPolylineBefore(KalGeCompCurve2d* polyline, int segmentIndex, double param);
+    static void clipPolylineAfter(KalGeCompCurve2d* polyline, int segmentIndex, double param);
+
+    // Splitting.
+    // Splits the segment at the parameter: false within 1e-8 of its ends.
+    static bool splitSegmentOnCompCurve(KalGeCompCurve2d* curve, int segmentIndex, double param);
+    static bool splitSegmentOnCompCurve(KalGeCompCurve2d* curve, const ZyGePoint2d& point);
+    // Segment k starts at the point afterwards, a clone running from its old start to the point before it.
+    static void addVertexOnRing(KalGeRing* ring, int segmentIndex, const ZyGePoint2d& point);
+    // Splits the polyline at the point when it lies inside it.
+    static void brokenPlineWithPointOnIt(KalGeCompCurve2d* polyline, const ZyGePoint2d& point);
+
+    // Stripping the ends.
+    // Of a polyline that crosses itself, the segments at either end up to the last one hit by another, never
+    // passing a component override segment.
+    static void removeSelfIntersectedSegmentsFromEnds(KalGeCompCurve2d* polyline);
+    // The leading and trailing segments that are not component override segments, when there is one.
+    static void removeStartEndNonWCOSegmentsInWallCompPline(KalGeCompCurve2d* polyline);
+
+    // Containment.
+    static bool isZyGeCurve2dInZyGeCurve2d(const ZyGeCurve2d* inner, const ZyGeCurve2d* outer);
+    static bool isKalGeSegment2dInZyGeCurve2d(const KalGeSegment2d* segment, const ZyGeCurve2d* curve);
+    static bool isCurveInAnotherCurve(const KalGeCompCurve2d* curve, const ZyGeCurve2d* outer);
+    static bool isCompCurveHasWcoSegment(const KalGeCompCurve2d* curve);
+    // Whether a cleaned-up outline holds override segments that count: it leaves the component curve, or an
+    // override segment is hidden, or it has more than one segment.
+    static bool isWallCompCleanedUpPlineHasWCO(const KalGeCompCurve2d* polyline, const ZyGeCurve2d* componentCurve);
+
+    // Equality of outlines, segment by segment: kinds, markers, visibility, ends and, for arcs, midpoints.
+    static bool isTwoKalGeCompCurve2dEqual(const KalGeCompCurve2d* first, const KalGeCompCurve2d* second);
+};
