@@ -4,6 +4,7 @@
 #include "HoskCommands.h"
 #include "HoskError.h"
 #include "HoskModule.h"
+#include "HoskUserRegistry.h"
 
 #include <exception>
 #include <iostream>
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = HoskCommandLine::parse(argc, argv, request, std::cout, std::cerr))
         return *status;
     try {
+        // Declared before the module, so that the module is unloaded before the settings are written.
+        const HoskUserRegistry settings(std::cerr);
         const HoskModule module(HoskModule::locate(request.module));
         return request.command == HoskCommand::kDraw ? hoskDraw(request, std::cout) : hoskAudit(request, std::cout);
     } catch (const HoskError& error) {

@@ -96,3 +96,31 @@ TEST(HoskAudit, ErrorsGiveStatusOneAndFixMendsAndSavesThem)
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("Audit errors: 0 found, 0 fixed\n"), std::string::npos) << run.out;
 }
+
+// The user's settings are read at the start and written back at the end; a file that does not read is kept.
+TEST(HoskAudit, UserSettingsOutlastTheRun)
+{
+    const std::filesystem::path folder = HoskRunner::scratchFolder("settings");
+    const std::filesystem::path file = folder / "new.pmf";
+    {
+        ZyDbDatabase database;
+        ASSERT_EQ(database.saveAs(file), Hosk::eOk);
+    }
+    const std::filesystem::path settings = folder / "config" / "registry.ini";
+    const std::string environment = "QUINTOR_REGISTRY=" + quoted(settings);
+    HoskRun run = HoskRunner::run("audit " + quoted(file) + withModule(), environment);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(settings));
+
+    std::ofstream(settings) << "[Users\\Default\\Software\\Quintor]\nUnits=Millimeters\n";
+    run = HoskRunner::run("audit " + quoted(file) + withModule(), environment);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(contents(settings).find("Units=Millimeters"), std::string::npos) << contents(settings);
+
+    const std::string damaged = "[Users\\Default\\Software\\Quintor\nUnits=Millimeters\n";
+    std::ofstream(settings) << damaged;
+    run = HoskRunner::run("audit " + quoted(file) + withModule(), environment);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("were not read"), std::string::npos) << run.err;
+    EXPECT_EQ(contents(settings), damaged);
+}

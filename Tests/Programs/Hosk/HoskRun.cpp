@@ -78,8 +78,12 @@ HoskRun HoskRunner::run(const std::string& arguments, const std::string& extraEn
     const std::filesystem::path folder = scratchFolder("output");
     const std::filesystem::path out = folder / "out.txt";
     const std::filesystem::path err = folder / "err.txt";
-    const std::string command = extraEnvironment + " " + quoted(binFolder() / "hosk") + " " + arguments + " >" +
-                                quoted(out) + " 2>" + quoted(err) + " </dev/null";
+    // Unless a test names its own, hosk keeps its settings in the scratch folder, never in the user's.
+    const std::string settings = extraEnvironment.find("QUINTOR_REGISTRY=") == std::string::npos
+                                     ? "QUINTOR_REGISTRY=" + quoted(folder / "registry.ini") + " "
+                                     : std::string();
+    const std::string command = settings + extraEnvironment + " " + quoted(binFolder() / "hosk") + " " + arguments +
+                                " >" + quoted(out) + " 2>" + quoted(err) + " </dev/null";
     const int raw = std::system(command.c_str());
     HoskRun result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
