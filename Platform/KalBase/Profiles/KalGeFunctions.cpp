@@ -219,7 +219,13 @@ bool pointLeftOfLine(const ZyGePoint2d& point, const ZyGePoint2d& lineStart, con
 
 bool isPointOnLine(const ZyGePoint2d& point, const ZyGePoint2d& lineStart, const ZyGePoint2d& lineEnd, double tolerance)
 {
-    return ZyGeLineSeg2d(lineStart, lineEnd).isOn(point, ZyGeTol(tolerance, ZyGeContext::gTol.equalVector()));
+    // The unbounded line: callers ask whether a segment runs along another one's carrier.
+    const ZyGeVector2d along = lineEnd - lineStart;
+    const double length = along.length();
+    if (length <= tolerance) {
+        return point.distanceTo(lineStart) <= tolerance;
+    }
+    return std::abs(along.crossProduct(point - lineStart)) / length <= tolerance;
 }
 
 bool pointsColinear(const ZyGePoint2d& first, const ZyGePoint2d& second, const ZyGePoint2d& third, double tolerance)

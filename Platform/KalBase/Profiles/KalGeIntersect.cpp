@@ -1,7 +1,10 @@
 #include "Profiles/KalGeIntersect.h"
 
 #include "ZyGeArrays.h"
+#include "ZyGeCircArc2d.h"
+#include "ZyGeCircArc3d.h"
 #include "ZyGeLineSeg2d.h"
+#include "ZyGeLinearEnt3d.h"
 #include "ZyGeRay2d.h"
 
 #include <algorithm>
@@ -96,6 +99,100 @@ bool lineLineIntersection(const ZyGeLineSeg2d& first, const ZyGeLineSeg2d& secon
     }
     point = crossing;
     return true;
+}
+
+bool intersectCurves(const ZyGeCurve2d& first, const ZyGeCurve2d& second, int& count, ZyGePoint2d& firstPoint,
+                     ZyGePoint2d& secondPoint)
+{
+    const ZyGeTol& tol = ZyGeContext::gTol;
+    if (first.isKindOf(ZyGe::kLineSeg2d) && second.isKindOf(ZyGe::kLineSeg2d)) {
+        count = 0;
+        if (!lineLineIntersection(static_cast<const ZyGeLineSeg2d&>(first), static_cast<const ZyGeLineSeg2d&>(second),
+                                  firstPoint, tol)) {
+            return false;
+        }
+        count = 1;
+        return true;
+    }
+    if (!first.isKindOf(ZyGe::kLinearEnt2d)) {
+        if (first.isKindOf(ZyGe::kCircArc2d)) {
+            return arcIntersectsCurve(static_cast<const ZyGeCircArc2d&>(first), second, count, firstPoint, secondPoint);
+        }
+        return false;
+    }
+    const auto& linear = static_cast<const ZyGeLinearEnt2d&>(first);
+    count = 0;
+    if (second.isKindOf(ZyGe::kCircArc2d)) {
+        return static_cast<const ZyGeCircArc2d&>(second).intersectWith(linear, count, firstPoint, secondPoint, tol);
+    }
+    if (!second.isKindOf(ZyGe::kLinearEnt2d)) {
+        return false;
+    }
+    if (!static_cast<const ZyGeLinearEnt2d&>(second).intersectWith(linear, firstPoint, tol)) {
+        return false;
+    }
+    count = 1;
+    return true;
+}
+
+bool intersectCurves(const ZyGeCurve3d& first, const ZyGeCurve3d& second, int& count, ZyGePoint3d& firstPoint,
+                     ZyGePoint3d& secondPoint)
+{
+    const ZyGeTol& tol = ZyGeContext::gTol;
+    if (first.isKindOf(ZyGe::kLinearEnt3d)) {
+        const auto& linear = static_cast<const ZyGeLinearEnt3d&>(first);
+        count = 0;
+        if (second.isKindOf(ZyGe::kCircArc3d)) {
+            return static_cast<const ZyGeCircArc3d&>(second).intersectWith(linear, count, firstPoint, secondPoint, tol);
+        }
+        if (!second.isKindOf(ZyGe::kLinearEnt3d) ||
+            !static_cast<const ZyGeLinearEnt3d&>(second).intersectWith(linear, firstPoint, tol)) {
+            return false;
+        }
+        count = 1;
+        return true;
+    }
+    if (first.isKindOf(ZyGe::kCircArc3d)) {
+        return arcIntersectsCurve(static_cast<const ZyGeCircArc3d&>(first), second, count, firstPoint, secondPoint);
+    }
+    return false;
+}
+
+bool arcIntersectsCurve(const ZyGeCircArc2d& arc, const ZyGeCurve2d& curve, int& count, ZyGePoint2d& firstPoint,
+                        ZyGePoint2d& secondPoint)
+{
+    const ZyGeTol& tol = ZyGeContext::gTol;
+    count = 0;
+    if (curve.isKindOf(ZyGe::kLinearEnt2d)) {
+        return arc.intersectWith(static_cast<const ZyGeLinearEnt2d&>(curve), count, firstPoint, secondPoint, tol);
+    }
+    if (!curve.isKindOf(ZyGe::kCircArc2d)) {
+        return false;
+    }
+    const auto& other = static_cast<const ZyGeCircArc2d&>(curve);
+    if (arc.center().isEqualTo(other.center(), tol) && arc.radius() == other.radius()) {
+        return false;
+    }
+    return arc.intersectWith(other, count, firstPoint, secondPoint, tol);
+}
+
+bool arcIntersectsCurve(const ZyGeCircArc3d& arc, const ZyGeCurve3d& curve, int& count, ZyGePoint3d& firstPoint,
+                        ZyGePoint3d& secondPoint)
+{
+    const ZyGeTol& tol = ZyGeContext::gTol;
+    count = 0;
+    if (curve.isKindOf(ZyGe::kLinearEnt3d)) {
+        return arc.intersectWith(static_cast<const ZyGeLinearEnt3d&>(curve), count, firstPoint, secondPoint, tol);
+    }
+    if (!curve.isKindOf(ZyGe::kCircArc3d)) {
+        return false;
+    }
+    const auto& other = static_cast<const ZyGeCircArc3d&>(curve);
+    if (arc.center().isEqualTo(other.center(), tol) && arc.radius() == other.radius() &&
+        arc.normal().isEqualTo(other.normal(), tol)) {
+        return false;
+    }
+    return arc.intersectWith(other, count, firstPoint, secondPoint, tol);
 }
 
 } // namespace KalGeIntersect

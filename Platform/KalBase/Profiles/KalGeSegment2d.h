@@ -15,13 +15,16 @@
 
 #include "Objects/KalImpObj.h"
 
+#include "ZyGeContext.h"
 #include "ZyGeCurve2d.h"
 #include "ZyGePoint2d.h"
+#include "ZyGeTol.h"
 
 #include <cstdint>
 #include <memory>
 
 class KalAttribute;
+class ZyGeLinearEnt2d;
 class ZyGeMatrix2d;
 
 class KalGeSegment2d : public KalImpObj {
@@ -106,6 +109,26 @@ public:
     void extent(ZyGePoint2d& upperLeft, ZyGePoint2d& lowerRight) const;
     // Both lines on one unbounded line, or both arcs on one circle.
     bool isOnSameUnboundedCurveAs(const KalGeSegment2d& other, double tolerance) const;
+
+    // Where two segments meet: two lines with the same ends (in either order, within the global point
+    // tolerance) give one point, the other's start. Otherwise the curves are intersected
+    // (KalGeIntersect::intersectCurves); false when either has no curve.
+    bool intersectSegments(const KalGeSegment2d& other, int& count, ZyGePoint2d& first, ZyGePoint2d& second) const;
+    // A line: the point lies in the box widened by the tolerance, and the point at its distance from the
+    // start along the line (clamped to the segment) is the point within the global tolerance. Any other
+    // curve: the curve's own test. False without curve.
+    bool isOn(const ZyGePoint2d& point, const ZyGeTol& tol = ZyGeContext::gTol) const;
+    // Where the segment meets a linear entity: at most one point for a line, two for an arc. False for a
+    // line shorter than the tolerance, a segment that is neither, and a line segment lying wholly on one side
+    // of the other (or the other wholly on one side of it).
+    bool intersectWith(const ZyGeLinearEnt2d& linear, int& count, ZyGePoint2d& first, ZyGePoint2d& second,
+                       const ZyGeTol& tol = ZyGeContext::gTol) const;
+    // A line whose ends lie on the carrier of the linear entity (through a line segment's ends).
+    bool isColinearTo(const ZyGeLinearEnt2d& linear, const ZyGeTol& tol = ZyGeContext::gTol) const;
+    // Two lines on one carrier; unless linesOnly, two arcs whose start, middle and end lie on each other's
+    // circle, and, with admitLineAndArc, a line whose start, middle and end lie on the arc's circle.
+    bool isColinearTo(const KalGeSegment2d& other, const ZyGeTol& tol = ZyGeContext::gTol, bool linesOnly = false,
+                      bool admitLineAndArc = false) const;
 
     // Keeps the part before the point and returns a clone for the rest; null at an end or off the segment.
     virtual std::unique_ptr<KalGeSegment2d> split(const ZyGePoint2d& point, double tolerance);
