@@ -1,5 +1,9 @@
 #include "Profiles/KalGeFacets.h"
 
+#include "Vars/KalDbVarsPmfSetup.h"
+
+#include "ZyDbHostApplicationServices.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -18,6 +22,35 @@ int getFacetCircleRes(double deviation, double radius, int maximum)
     const double needed = std::ceil(std::numbers::pi / halfAngle);
     return static_cast<int>(
         std::clamp(needed, static_cast<double>(kMinimumFacetsPerCircle), static_cast<double>(ceiling)));
+}
+
+void getFacetDeviationAndMaxFacets(ZyDbDatabase* database, double& deviation, int& maxFacets)
+{
+    if (database == nullptr) {
+        database = zydbHostApplicationServices()->workingDatabase();
+    }
+    if (database == nullptr) {
+        return;
+    }
+    // A query never makes the record: a drawing without one has the standard values.
+    deviation = KalDbVarsPmfSetup::kStandardFacetDeviation;
+    maxFacets = KalDbVarsPmfSetup::kStandardMaxFacets;
+    KalDbVarsPmfSetup* setup = nullptr;
+    const ZyDbObjectId id = KalDbVarsPmfSetup::find(database);
+    if (id.isNull() || KalDbVarsPmfSetup::open(setup, id, ZyDb::kForRead) != Hosk::eOk) {
+        return;
+    }
+    deviation = setup->facetDeviation();
+    maxFacets = setup->maxFacets();
+    static_cast<void>(setup->close());
+}
+
+double facetDeviation(ZyDbDatabase* database)
+{
+    double deviation = KalDbVarsPmfSetup::kStandardFacetDeviation;
+    int maxFacets = KalDbVarsPmfSetup::kStandardMaxFacets;
+    getFacetDeviationAndMaxFacets(database, deviation, maxFacets);
+    return deviation;
 }
 
 } // namespace Kal

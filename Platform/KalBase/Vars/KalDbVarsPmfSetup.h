@@ -1,0 +1,48 @@
+// The drawing's setup record: how finely the drawing's curves become facets in bodies and pictures. A new
+// facet deviation, committed or undone, is announced as "KALDBVARSPMFSETUP|FACETDEV", so that caches of bodies
+// built at the old one can let them go.
+#pragma once
+
+#include "Vars/KalDbVars.h"
+
+#include <cstdint>
+
+class KalDbVarsPmfSetup : public KalDbVars {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbVarsPmfSetup);
+
+    static constexpr const wchar_t* kKey = L"KAL_VARS_PMFSETUP";
+    static constexpr const wchar_t* kFacetDeviationChanged = L"KALDBVARSPMFSETUP|FACETDEV";
+    // The greatest distance, in drawing units, of a facet from the curve it stands for.
+    static constexpr double kStandardFacetDeviation = 0.5;
+    // The most facets a full circle is divided into.
+    static constexpr std::int32_t kStandardMaxFacets = 128;
+
+    KalDbVarsPmfSetup();
+
+    // The drawing's record, or null.
+    static ZyDbObjectId find(ZyDbDatabase* database);
+    // The drawing's record opened in the mode, made with the standard values when missing; null when it
+    // cannot be opened.
+    static KalDbVarsPmfSetup* get(ZyDbDatabase* database, ZyDb::OpenMode mode);
+
+    double facetDeviation() const;
+    // eInvalidInput unless the deviation is positive and finite.
+    [[nodiscard]] Hosk::ErrorStatus setFacetDeviation(double deviation);
+    std::int32_t maxFacets() const;
+    // eInvalidInput below the fewest facets a circle is ever divided into.
+    [[nodiscard]] Hosk::ErrorStatus setMaxFacets(std::int32_t maxFacets);
+
+    [[nodiscard]] Hosk::ErrorStatus setToStandard(ZyDbDatabase* database) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+protected:
+    void onModified() override;
+
+private:
+    double m_facetDeviation = kStandardFacetDeviation;
+    std::int32_t m_maxFacets = kStandardMaxFacets;
+    // The deviation that the drawing's listeners last knew of: the one read from the file or last announced.
+    double m_announcedDeviation = kStandardFacetDeviation;
+};

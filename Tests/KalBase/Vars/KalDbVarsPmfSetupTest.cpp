@@ -1,0 +1,111 @@
+// The drawing's facet settings: read by the geometry without making a record, kept in the file, and announced
+// when the deviation changes, by an edit or by its undo.
+#include "KalScene.h"
+
+#include "Notifications/KalNotificationMgr.h"
+#include "Profiles/KalGeFacets.h"
+#include "Vars/KalDbVarsPmfSetup.h"
+
+#include "ZyDbHostApplicationServices.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct FacetListener : KalNotificationReactor {
+    FacetListener() { KalNotificationMgr::instance().addReactor(this); }
+    std::vector<ZyDbDatabase*> heard;
+    void changeOccurred(ZyDbDatabase* database, const std::wstring& name) override
+    {
+        if (KalNotificationMgr::isSameName(name, KalDbVarsPmfSetup::kFacetDeviationChanged)) {
+            heard.push_back(database);
+        }
+    }
+};
+
+ZyDbObjectId makeSetup(KalScene& scene, double deviation, std::int32_t maxFacets)
+{
+    scene.database()->beginUndoStep();
+    KalDbVarsPmfSetup* setup = KalDbVarsPmfSetup::get(scene.database(), ZyDb::kForWrite);
+    EXPECT_NE(setup, nullptr);
+    ZyDbObjectId id;
+    if (setup != nullptr) {
+        EXPECT_EQ(setup->setFacetDeviation(deviation), Hosk::eOk);
+        EXPECT_EQ(setup->setMaxFacets(maxFacets), Hosk::eOk);
+        id = setup->objectId();
+        EXPECT_EQ(setup->close(), Hosk::eOk);
+    }
+    scene.database()->endUndoStep();
+    return id;
+}
+
+} // namespace
+
+TEST(KalDbVarsPmfSetup, TheGeometryReadsTheDrawingsSettingsOrTheStandardOnes)
+{
+    KalScene scene;
+    double deviation = 1.0;
+    int maxFacets = 7;
+    // No drawing at all leaves the caller's values.
+    zydbHostApplicationServices()->setWorkingDatabase(nullptr);
+    Kal::getFacetDeviationAndMaxFacets(nullptr, deviation, maxFacets);
+    EXPECT_EQ(deviation, 1.0);
+    EXPECT_EQ(maxFacets, 7);
+    // A drawing without a record has the standard values, and asking does not make one.
+    Kal::getFacetDeviationAndMaxFacets(scene.database(), deviation, maxFacets);
+    EXPECT_EQ(deviation, 0.5);
+    EXPECT_EQ(maxFacets, 128);
+    EXPECT_TRUE(KalDbVarsPmfSetup::find(scene.database()).isNull());
+
+    makeSetup(scene, 0.01, 300);
+    Kal::getFacetDeviationAndMaxFacets(scene.database(), deviation, maxFacets);
+    EXPECT_EQ(deviation, 0.01);
+    EXPECT_EQ(maxFacets, 300);
+    // Without a drawing the working drawing answers.
+    zydbHostApplicationServices()->setWorkingDatabase(scene.database());
+    EXPECT_EQ(Kal::facetDeviation(), 0.01);
+    zydbHostApplicationServices()->setWorkingDatabase(nullptr);
+    EXPECT_EQ(Kal::facetDeviation(), KalDbVarsPmfSetup::kStandardFacetDeviation);
+
+    scene.saveAndReopen();
+    EXPECT_EQ(Kal::facetDeviation(scene.database()), 0.01);
+    Kal::getFacetDeviationAndMaxFacets(scene.database(), deviation, maxFacets);
+    EXPECT_EQ(maxFacets, 300);
+}
+
+TEST(KalDbVarsPmfSetup, RefusesSettingsThatCannotFacet)
+{
+    KalScene scene;
+    const ZyDbObjectId id = makeSetup(scene, 0.2, 64);
+    scene.edit<KalDbVarsPmfSetup>(id, [](KalDbVarsPmfSetup& setup) {
+        for (const double bad : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+            EXPECT_EQ(setup.setFacetDeviation(bad), Hosk::eInvalidInput) << bad;
+        }
+        EXPECT_EQ(setup.setMaxFacets(Kal::kMinimumFacetsPerCircle - 1), Hosk::eInvalidInput);
+        EXPECT_EQ(setup.facetDeviation(), 0.2);
+        EXPECT_EQ(setup.maxFacets(), 64);
+    });
+}
+
+TEST(KalDbVarsPmfSetup, ANewDeviationIsAnnouncedOnceAlsoWhenUndone)
+{
+    KalScene scene;
+    FacetListener listener;
+    const ZyDbObjectId id = makeSetup(scene, 0.5, 128);
+    EXPECT_TRUE(listener.heard.empty()); // the standard deviation is nothing new
+
+    scene.edit<KalDbVarsPmfSetup>(id, [](KalDbVarsPmfSetup& setup) { EXPECT_EQ(setup.setMaxFacets(200), Hosk::eOk); });
+    EXPECT_TRUE(listener.heard.empty());
+    scene.edit<KalDbVarsPmfSetup>(id,
+                                  [](KalDbVarsPmfSetup& setup) { EXPECT_EQ(setup.setFacetDeviation(0.1), Hosk::eOk); });
+    ASSERT_EQ(listener.heard.size(), 1u);
+    EXPECT_EQ(listener.heard[0], scene.database());
+
+    scene.undo();
+    ASSERT_EQ(listener.heard.size(), 2u);
+    EXPECT_EQ(Kal::facetDeviation(scene.database()), 0.5);
+    // Reading the file is no change.
+    scene.saveAndReopen();
+    EXPECT_EQ(listener.heard.size(), 2u);
+}
