@@ -12,11 +12,17 @@
 #include "ZyGiRecordingSink.h"
 #include "ZyGiViewport.h"
 
+#include "Display/KalDbDispRepConfig.h"
+#include "Display/KalDictDispRepConfig.h"
+#include "Display/KalDictDispRepSet.h"
+#include "Display/KalDispRepMgr.h"
+
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
 #include "ZyDbDrawEntity.h"
 #include "ZyDbOpen.h"
 
+#include <iostream>
 #include <system_error>
 
 namespace {
@@ -27,6 +33,45 @@ void refuseToOverwriteTheDrawing(const HoskRequest& request)
     std::error_code error;
     if (std::filesystem::equivalent(request.drawing, request.output, error))
         throw HoskError(request.output, "cannot write: it is the drawing being drawn");
+}
+
+// The configuration that the view draws with: the view's own display set, with the cut heights of the drawing's
+// configuration and, when asked, another cut plane. It lives only in the opened drawing, which is not saved. A
+// drawing without the set, one that the module never set up, keeps the viewport as it is; a cut plane asked
+// for then has nothing to act on, which the warning says.
+void setUpViewConfiguration(const HoskRequest& request, const HoskViewSetup& view, ZyDbDatabase& database,
+                            std::ostream& warnings)
+{
+    const std::string setName(view.displaySetName);
+    const ZyDbObjectId viewSet =
+        KalDictDispRepSet(&database).getStandardViewSet(std::wstring(setName.begin(), setName.end()));
+    if (viewSet.isNull()) {
+        if (request.cutHeight)
+            warnings << "hosk: warning: " << request.drawing.string() << ": it has no " << setName
+                     << " display set, so the cut height does not apply\n";
+        return;
+    }
+    auto configuration = std::make_unique<KalDbDispRepConfig>();
+    {
+        ZyDbObjectPointer<KalDbDispRepConfig> current(KalDispRepMgr::instance().viewConfigIdForCurrentVport(&database),
+                                                      ZyDb::kForRead);
+        if (current.openStatus() == Hosk::eOk) {
+            configuration->setCutPlaneOffsetFromWcsZero(current->cutPlaneOffsetFromWcsZero());
+            configuration->setCutPlaneAboveRange(current->cutPlaneAboveRange());
+            configuration->setCutPlaneBelowRange(current->cutPlaneBelowRange());
+        }
+    }
+    if (request.cutHeight)
+        configuration->setCutPlaneOffsetFromWcsZero(*request.cutHeight);
+    configuration->setDefViewDepViewSet(viewSet);
+    KalDbDispRepConfig* added = configuration.get();
+    std::unique_ptr<KalDbDictRecord> record = std::move(configuration);
+    ZyDbObjectId id;
+    KalDictDispRepConfig configurations(&database);
+    if (configurations.addNewRecord(L"*hosk " + std::wstring(setName.begin(), setName.end()), record, id) != Hosk::eOk)
+        throw HoskError(request.drawing, "cannot set up the " + setName + " view");
+    static_cast<void>(added->close()); // the dictionary leaves a new record open for write
+    database.currentViewport().setDisplayConfiguration(id.asRaw());
 }
 
 std::size_t modelSpaceSize(ZyDbDatabase& database)
@@ -47,6 +92,7 @@ int hoskDraw(const HoskRequest& request, std::ostream&)
     ZyDbDatabase& database = drawing.database();
     ZyGiViewport& viewport = database.currentViewport();
     static_cast<void>(viewport.setViewDirection(view.direction));
+    setUpViewConfiguration(request, view, database, std::cerr);
     ZyGiDrawContext context(recording, viewport);
     {
         HoskProgress progress("Drawing", modelSpaceSize(database));
