@@ -1,0 +1,383 @@
+// The segment-graph merges of outlines: subtractive and intersection merges and the rules that choose them.
+#include "KalWallPlan/KalWallPlanProfiles.h"
+
+#include "Profiles/KalGeFunctions.h"
+#include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeSegment2dGraph.h"
+
+#include "ZyGeContext.h"
+#include "ZyGeLineSeg2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+KalPlanProfileList::KalPlanProfileList() = default;
+KalPlanProfileList::KalPlanProfileList(KalPlanProfileList&&) noexcept = default;
+KalPlanProfileList& KalPlanProfileList::operator=(KalPlanProfileList&&) noexcept = default;
+KalPlanProfileList::~KalPlanProfileList() = default;
+
+void KalPlanProfileList::append(std::unique_ptr<KalGeProfile> profile, int value)
+{
+    profiles.push_back(std::move(profile));
+    values.push_back(value);
+}
+
+void KalPlanProfileList::clear()
+{
+    profiles.clear();
+    values.clear();
+}
+
+namespace KalWallPlanProfiles {
+
+namespace {
+
+bool samePoint(const ZyGePoint2d& first, const ZyGePoint2d& second)
+{
+    return first.isEqualTo(second);
+}
+
+// The segments of a graph, each tested once against the marked ones.
+struct GraphSegment {
+    KalGeSegment2d* segment;
+    ZyGePoint2d midpoint;
+};
+
+std::vector<GraphSegment> graphSegments(const KalGeSegment2dGraph& graph)
+{
+    std::vector<GraphSegment> segments;
+    for (int index = 0; index < graph.count(); ++index) {
+        KalGeSegment2d* segment = graph.segmentAt(index);
+        segments.push_back({segment, segment != nullptr ? Kal::midpoint(*segment) : ZyGePoint2d::kOrigin});
+    }
+    return segments;
+}
+
+void hide(KalGeSegment2d& segment)
+{
+    segment.setVisible(false);
+    segment.setPosition(KalGeSegment2d::kPositionInner);
+}
+
+// The ring class of the outline's first ring, so that the merged rings keep the outline's kind.
+const ZyRxClass* ringClassOf(const KalGeProfile& outline)
+{
+    return outline.isEmpty() ? KalGeRing::desc() : outline.ringAt(0)->isA();
+}
+
+void addOutlineSegments(KalGeSegment2dGraph& graph, const KalGeProfile& outline)
+{
+    for (const auto& ring : outline.rings()) {
+        for (int index = 0; index < ring->count(); ++index) {
+            std::unique_ptr<KalGeSegment2d> copy = ring->segmentAt(index)->cloneSegment();
+            // A duplicate stays with us and is dropped: the graph holds each directed piece of A once.
+            static_cast<void>(graph.addUniqueSegment(copy, true, true));
+        }
+    }
+}
+
+void addPartnerSegments(KalGeSegment2dGraph& graph, const KalGeProfile& partner, bool reversed)
+{
+    for (const auto& ring : partner.rings()) {
+        for (int index = 0; index < ring->count(); ++index) {
+            std::unique_ptr<KalGeSegment2d> copy = ring->segmentAt(index)->cloneSegment();
+            copy->setMarked(true);
+            if (reversed) {
+                copy->reverse();
+            }
+            static_cast<void>(graph.addSegmentToGraph(std::move(copy)));
+        }
+    }
+}
+
+// The last step of both merges: tiny segments go, with the point tolerance that held before the merge.
+std::unique_ptr<KalGeProfile> collectRings(const KalGeProfile& outline, std::vector<std::unique_ptr<KalGeRing>>& rings,
+                                           double pointTolerance)
+{
+    if (rings.empty()) {
+        return nullptr;
+    }
+    std::unique_ptr<KalGeProfile> result = outline.newEmpty();
+    for (auto& ring : rings) {
+        removeUntoleratedSegments(*ring, pointTolerance);
+        if (!ring->isEmpty()) {
+            static_cast<void>(result->addRing(ring));
+        }
+    }
+    return result->isEmpty() ? nullptr : std::move(result);
+}
+
+double segmentSize(const KalGeSegment2d& segment)
+{
+    const double length = segment.length();
+    if (segment.isArc()) {
+        return std::min(std::fabs(1.0 / segment.getCurvature()), length);
+    }
+    return length;
+}
+
+enum class MergeOperation { kNone, kSubtractive, kIntersection };
+
+MergeOperation operationFor(MergeType type, int priority, int partnerPriority)
+{
+    if (partnerPriority < priority) {
+        return MergeOperation::kSubtractive;
+    }
+    const bool equal = partnerPriority == priority;
+    switch (type) {
+    case kMergeNeighbours:
+        if (equal) {
+            return MergeOperation::kNone;
+        }
+        return partnerPriority >= kLowestPushedPriority ? MergeOperation::kNone : MergeOperation::kIntersection;
+    case kMergeMergedWalls:
+        return equal ? MergeOperation::kSubtractive : MergeOperation::kIntersection;
+    case kMergeMergingWalls:
+        return MergeOperation::kIntersection;
+    case kMergedWallsNormal:
+        return equal ? MergeOperation::kSubtractive : MergeOperation::kNone;
+    case kMergingWallsNormal:
+        return equal ? MergeOperation::kIntersection : MergeOperation::kNone;
+    }
+    return MergeOperation::kNone;
+}
+
+bool firstRingCrossesItself(const KalGeProfile& outline)
+{
+    return !outline.isEmpty() && outline.ringAt(0)->isSelfIntersecting();
+}
+
+} // namespace
+
+bool profileBoundingBoxingTouches(const KalGeProfile* first, const KalGeProfile& second)
+{
+    if (first == nullptr || first->isEmpty() || second.isEmpty()) {
+        return false;
+    }
+    const double grow = ZyGeContext::gTol.equalPoint();
+    return second.left() - grow <= first->right() && second.right() + grow >= first->left() &&
+           second.bottom() - grow <= first->top() && second.top() + grow >= first->bottom();
+}
+
+void removeOverlappingSegments(KalGeSegment2dGraph& graph)
+{
+    const std::vector<GraphSegment> segments = graphSegments(graph);
+    std::vector<bool> flagged(segments.size(), false);
+    for (std::size_t index = 0; index < segments.size(); ++index) {
+        if (segments[index].segment == nullptr || segments[index].segment->isMarked() || flagged[index]) {
+            continue;
+        }
+        for (std::size_t other = 0; other < segments.size(); ++other) {
+            const KalGeSegment2d* marked = segments[other].segment;
+            if (marked == nullptr || !marked->isMarked() || flagged[other]) {
+                continue;
+            }
+            if (samePoint(segments[index].midpoint, segments[other].midpoint) &&
+                samePoint(segments[index].segment->startPoint(), marked->startPoint())) {
+                flagged[index] = true;
+                break;
+            }
+        }
+    }
+    for (std::size_t index = segments.size(); index-- > 0;) {
+        if (flagged[index]) {
+            static_cast<void>(graph.removeSegmentFromGraph(static_cast<int>(index), true, true));
+        }
+    }
+}
+
+void markOppositeDirSegsInvisible(KalGeSegment2dGraph& graph)
+{
+    const std::vector<GraphSegment> segments = graphSegments(graph);
+    for (const GraphSegment& candidate : segments) {
+        if (candidate.segment == nullptr || candidate.segment->isMarked()) {
+            continue;
+        }
+        for (const GraphSegment& marked : segments) {
+            if (marked.segment != nullptr && marked.segment->isMarked() &&
+                samePoint(candidate.midpoint, marked.midpoint) &&
+                !samePoint(candidate.segment->startPoint(), marked.segment->startPoint())) {
+                candidate.segment->setVisible(false);
+                break;
+            }
+        }
+    }
+}
+
+void setUnmarkedSegsInvisibleIn(KalGeSegment2dGraph& graph, const KalGeProfile& partner)
+{
+    for (int index = graph.count() - 1; index >= 0; --index) {
+        KalGeSegment2d* segment = graph.segmentAt(index);
+        if (segment != nullptr && !segment->isMarked() &&
+            partner.pointInProfile(Kal::midpoint(*segment)) == KalGeProfile::kInside) {
+            hide(*segment);
+        }
+    }
+}
+
+void removeUntoleratedSegments(KalGeRing& ring, double tolerance)
+{
+    bool deleted = false;
+    for (int index = ring.count() - 1; index >= 0; --index) {
+        if (segmentSize(*ring.segmentAt(index)) <= tolerance) {
+            ring.deleteSegmentAt(index);
+            deleted = true;
+        }
+    }
+    if (!deleted || ring.isEmpty()) {
+        return;
+    }
+    for (int index = 0; index < ring.count(); ++index) {
+        const KalGeSegment2d* segment = ring.segmentAt(index);
+        const int next = index + 1 < ring.count() ? index + 1 : 0;
+        const ZyGePoint2d end = segment->endPoint();
+        const ZyGePoint2d start = ring.segmentAt(next)->startPoint();
+        if (samePoint(end, start)) {
+            continue;
+        }
+        // The bridge keeps the marker, visibility and position of the segment before the gap.
+        std::unique_ptr<KalGeSegment2d> bridge = segment->cloneSegment();
+        bridge->setCurve(std::make_unique<ZyGeLineSeg2d>(end, start));
+        ring.insertSegmentAt(index + 1, std::move(bridge));
+        ++index;
+    }
+}
+
+std::unique_ptr<KalGeProfile> subtractiveMerge(const KalGeProfile* outline, const KalGeProfile& partner,
+                                               const KalGeTol& tolerance)
+{
+    if (outline == nullptr) {
+        return nullptr;
+    }
+    if (!profileBoundingBoxingTouches(outline, partner)) {
+        return outline->cloneProfile();
+    }
+    const double pointTolerance = ZyGeContext::gTol.equalPoint();
+    std::vector<std::unique_ptr<KalGeRing>> rings;
+    {
+        const KalGeTolOverride scope(tolerance);
+        KalGeSegment2dGraph graph;
+        addOutlineSegments(graph, *outline);
+        addPartnerSegments(graph, partner, true);
+        removeOverlappingSegments(graph);
+        graph.deleteUnmarkedSegsIn(partner);
+        static_cast<void>(graph.findRings(KalGeSegment2dGraph::kFacesOnLeft, rings, ringClassOf(*outline)));
+        KalGeRing::deleteZeroAreaRings(rings);
+        for (std::size_t index = rings.size(); index-- > 0;) {
+            KalGeRing& ring = *rings[index];
+            int marked = 0;
+            for (int segment = 0; segment < ring.count(); ++segment) {
+                if (ring.segmentAt(segment)->isMarked()) {
+                    ++marked;
+                    ring.segmentAt(segment)->setMarked(false);
+                }
+            }
+            bool drop = false;
+            if (marked == 0) {
+                drop = partner.ringInProfile(ring) == KalGeProfile::kNoPartOutside;
+            } else if (marked == ring.count()) {
+                const int code = outline->ringInProfile(ring);
+                drop = code == KalGeProfile::kWhollyOutside || code == KalGeProfile::kPartlyOutside;
+            } else {
+                drop = outline->ringInProfile(ring) == KalGeProfile::kPartlyOutside;
+            }
+            if (drop) {
+                rings.erase(rings.begin() + static_cast<std::ptrdiff_t>(index));
+            }
+        }
+    }
+    return collectRings(*outline, rings, pointTolerance);
+}
+
+std::unique_ptr<KalGeProfile> intersectionMerge(const KalGeProfile* outline, const KalGeProfile& partner,
+                                                const KalGeTol& tolerance)
+{
+    if (outline == nullptr) {
+        return nullptr;
+    }
+    if (!profileBoundingBoxingTouches(outline, partner)) {
+        return outline->cloneProfile();
+    }
+    const double pointTolerance = ZyGeContext::gTol.equalPoint();
+    std::vector<std::unique_ptr<KalGeRing>> rings;
+    {
+        const KalGeTolOverride scope(tolerance);
+        KalGeSegment2dGraph graph;
+        addOutlineSegments(graph, *outline);
+        addPartnerSegments(graph, partner, false);
+        markOppositeDirSegsInvisible(graph);
+        setUnmarkedSegsInvisibleIn(graph, partner);
+        for (int index = graph.count() - 1; index >= 0; --index) {
+            if (graph.segmentAt(index) != nullptr && graph.segmentAt(index)->isMarked()) {
+                static_cast<void>(graph.removeSegmentFromGraph(index, true, true));
+            }
+        }
+        static_cast<void>(graph.findRings(KalGeSegment2dGraph::kRegionBoundary, rings, ringClassOf(*outline)));
+        KalGeRing::deleteZeroAreaRings(rings);
+    }
+    return collectRings(*outline, rings, pointTolerance);
+}
+
+std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outline, int priority,
+                                            const KalPlanProfileList& partners, MergeType type,
+                                            const KalGeTol& tolerance, bool& noMergeApplied)
+{
+    if (outline == nullptr || partners.isEmpty()) {
+        return outline;
+    }
+    bool mergeDue = false;
+    bool keepWhenEmptied = false;
+    for (int index = 0; index < partners.count(); ++index) {
+        const KalGeProfile* partner = partners.profiles[static_cast<std::size_t>(index)].get();
+        const MergeOperation operation = operationFor(type, priority, partners.values[static_cast<std::size_t>(index)]);
+        if (partner == nullptr || operation == MergeOperation::kNone) {
+            continue;
+        }
+        mergeDue = true;
+        noMergeApplied = false;
+        std::unique_ptr<KalGeProfile> merged = operation == MergeOperation::kSubtractive
+                                                   ? subtractiveMerge(outline.get(), *partner, tolerance)
+                                                   : intersectionMerge(outline.get(), *partner, tolerance);
+        if (merged != nullptr) {
+            outline = std::move(merged);
+            continue;
+        }
+        // A crossing ring is not trusted to have been emptied, now or by any later merge.
+        keepWhenEmptied = keepWhenEmptied || firstRingCrossesItself(*outline);
+        if (!keepWhenEmptied) {
+            return nullptr;
+        }
+    }
+    if (!mergeDue) {
+        return outline;
+    }
+    for (const auto& ring : outline->rings()) {
+        for (int index = 0; index < ring->count(); ++index) {
+            auto* segment = KalGeCompSegment::cast(ring->segmentAt(index));
+            if (segment == nullptr || segment->gsMarker() < kFirstPartnerMarker ||
+                segment->gsMarker() > kLastPartnerMarker) {
+                continue;
+            }
+            const int position = segment->gsMarker() - kFirstPartnerMarker;
+            segment->setGsMarker(kMergedEdgeMarker);
+            const bool equalPartner =
+                position < partners.count() && partners.values[static_cast<std::size_t>(position)] == priority;
+            if (type < kMergedWallsNormal || equalPartner) {
+                hide(*segment);
+            }
+        }
+    }
+    return outline;
+}
+
+std::unique_ptr<KalGeProfile> applyMergeData(std::unique_ptr<KalGeProfile> outline, int priority,
+                                             const KalPlanProfileList& merging, const KalPlanProfileList& merged,
+                                             const KalGeTol& tolerance, bool mergeComponents, bool& noMergeApplied)
+{
+    outline = mergeProfiles(std::move(outline), priority, merging,
+                            mergeComponents ? kMergeMergingWalls : kMergingWallsNormal, tolerance, noMergeApplied);
+    return mergeProfiles(std::move(outline), priority, merged, mergeComponents ? kMergeMergedWalls : kMergedWallsNormal,
+                         tolerance, noMergeApplied);
+}
+
+} // namespace KalWallPlanProfiles

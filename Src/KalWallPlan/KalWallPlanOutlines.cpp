@@ -1,0 +1,276 @@
+// Cutting a component outline by other outlines, and closing a component's outline from its faces and ends.
+#include "KalWallPlan/KalWallPlanProfiles.h"
+
+#include "KalWallPlan/KalWallModifierUtils.h"
+
+#include "Profiles/KalGeProfile.h"
+#include "Profiles/KalTol.h"
+
+#include "ZyGeContext.h"
+#include "ZyGeMatrix3d.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace KalWallPlanProfiles {
+
+namespace {
+
+// Whether the subtraction left nothing; a failed Boolean is not taken for an emptied outline.
+std::unique_ptr<KalGeProfile> subtract(const KalGeProfile& outline, const KalGeProfile& cutter,
+                                       const KalGeTol& tolerance, bool& emptied)
+{
+    Hosk::ErrorStatus status = Hosk::eOk;
+    std::unique_ptr<KalGeProfile> result = outline.subtractProfile(cutter, tolerance.equalPoint(), &status);
+    emptied = result == nullptr && status == Hosk::eOk;
+    return result;
+}
+
+bool isPartnerMarker(std::int32_t marker)
+{
+    return marker >= kFirstPartnerMarker && marker <= kLastPartnerMarker;
+}
+
+// The partner edges of component c, once another object's outline has cut it.
+void attributePartnerEdges(KalGeProfile& outline, int component)
+{
+    remapPartnerMarkers(outline, kComponentMarkerStep * component + kAttributedPartnerOffset, true);
+}
+
+void appendCopies(KalGeRing& ring, const KalGeCompCurve2d& chain, bool backward)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (int step = 0; step < chain.count(); ++step) {
+        const int index = backward ? chain.count() - 1 - step : step;
+        std::unique_ptr<KalGeSegment2d> copy = chain.segmentAt(index)->cloneSegment();
+        if (backward) {
+            copy->reverse();
+        }
+        if (copy->length() > tolerance) {
+            // The pieces meet end to start by construction; the ring takes them as they come.
+            ring.insertSegmentAt(ring.count(), std::move(copy));
+        }
+    }
+}
+
+} // namespace
+
+void remapPartnerMarkers(KalGeProfile& outline, std::int32_t value, bool offset)
+{
+    for (const auto& ring : outline.rings()) {
+        for (int index = 0; index < ring->count(); ++index) {
+            auto* segment = KalGeCompSegment::cast(ring->segmentAt(index));
+            if (segment != nullptr && isPartnerMarker(segment->gsMarker())) {
+                segment->setGsMarker(offset ? segment->gsMarker() + value : value);
+            }
+        }
+    }
+}
+
+std::unique_ptr<KalGeProfile> subtractHigherPriorityProfiles(std::unique_ptr<KalGeProfile> outline, int priority,
+                                                             const KalPlanProfileList& partners,
+                                                             const KalGeTol& tolerance)
+{
+    if (outline == nullptr || partners.isEmpty()) {
+        return outline;
+    }
+    const double negligibleArea = std::max(tolerance.equalPoint(), tolerance.equalVector());
+    for (int index = 0; index < partners.count(); ++index) {
+        const KalGeProfile* partner = partners.profiles[static_cast<std::size_t>(index)].get();
+        if (partners.values[static_cast<std::size_t>(index)] >= priority || partner == nullptr ||
+            std::fabs(partner->area(0.0)) <= negligibleArea) {
+            continue;
+        }
+        bool emptied = false;
+        std::unique_ptr<KalGeProfile> rest = subtract(*outline, *partner, tolerance, emptied);
+        if (rest != nullptr) {
+            outline = std::move(rest);
+        } else if (emptied && !(partner->count() > 0 && partner->ringAt(0)->isSelfIntersecting())) {
+            return nullptr;
+        }
+    }
+    return outline;
+}
+
+std::unique_ptr<KalGeCompCurve2d> subtractHigherPriorityProfiles(const KalGeCompCurve2d* polyline, int priority,
+                                                                 const KalPlanProfileList& partners, bool atStart,
+                                                                 const KalGeTol&)
+{
+    if (polyline == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<KalGeCompCurve2d> copy = polyline->cloneCurve();
+    for (int index = 0; index < partners.count(); ++index) {
+        const KalGeProfile* partner = partners.profiles[static_cast<std::size_t>(index)].get();
+        if (partners.values[static_cast<std::size_t>(index)] >= priority || partner == nullptr || partner->isEmpty()) {
+            continue;
+        }
+        ZyGePoint2dArray crossings;
+        if (!copy->intersectWith(*partner->ringAt(0), crossings)) {
+            continue;
+        }
+        // The crossing farthest from the end that the neighbour meets.
+        double farthest = -1.0;
+        ZyGePoint2d cut;
+        for (int point = 0; point < crossings.length(); ++point) {
+            double along = 0.0;
+            if (copy->lengthToPoint(crossings[point], along, atStart) && along > farthest) {
+                farthest = along;
+                cut = crossings[point];
+            }
+        }
+        if (farthest < 0.0) {
+            continue;
+        }
+        std::unique_ptr<KalGeCompCurve2d> part = atStart ? copy->getAfter(cut) : copy->getBefore(cut);
+        if (part == nullptr) {
+            part = copy->newEmpty();
+        }
+        copy = std::move(part);
+    }
+    return copy;
+}
+
+std::unique_ptr<KalGeProfile> applySubtractiveProfiles(int component, std::unique_ptr<KalGeProfile> outline,
+                                                       const KalPlanProfileList& subtracted, const KalGeTol& tolerance)
+{
+    if (outline == nullptr || subtracted.isEmpty()) {
+        return outline;
+    }
+    for (const auto& cutter : subtracted.profiles) {
+        if (cutter == nullptr || outline->isEmpty()) {
+            continue;
+        }
+        bool emptied = false;
+        std::unique_ptr<KalGeProfile> rest = subtract(*outline, *cutter, tolerance, emptied);
+        if (rest != nullptr) {
+            outline = std::move(rest);
+        } else if (emptied) {
+            outline->removeAllRings();
+        }
+    }
+    attributePartnerEdges(*outline, component);
+    return outline;
+}
+
+std::unique_ptr<KalGeProfile> applyBodyModifiersToProfile(int component, std::unique_ptr<KalGeProfile> outline,
+                                                          KalPlanProfileList& modifiers,
+                                                          const std::vector<int>& components, const KalGeTol& tolerance)
+{
+    if (modifiers.isEmpty()) {
+        return outline;
+    }
+    for (int index = 0; index < modifiers.count(); ++index) {
+        std::unique_ptr<KalGeProfile>& modifier = modifiers.profiles[static_cast<std::size_t>(index)];
+        if (modifier == nullptr || static_cast<std::size_t>(index) >= components.size() ||
+            components[static_cast<std::size_t>(index)] != component) {
+            continue;
+        }
+        if (modifiers.values[static_cast<std::size_t>(index)] == kSubtractedModifier) {
+            if (outline != nullptr) {
+                bool emptied = false;
+                std::unique_ptr<KalGeProfile> rest = subtract(*outline, *modifier, tolerance, emptied);
+                if (rest != nullptr || emptied) {
+                    outline = std::move(rest);
+                }
+            }
+        } else if (outline == nullptr) {
+            outline = std::move(modifier);
+        } else if (std::unique_ptr<KalGeProfile> united = outline->unionWith(*modifier, tolerance.equalPoint())) {
+            outline = std::move(united);
+        }
+    }
+    if (outline != nullptr) {
+        remapPartnerMarkers(*outline, kComponentMarkerStep * (component + 1), false);
+    }
+    return outline;
+}
+
+std::unique_ptr<KalGeProfile> getRoofFloorGableStepLineProfiles(int component, const KalGeProfile* outline,
+                                                                const KalPlanProfileList& gables, const KalGeTol&)
+{
+    if (outline == nullptr || gables.isEmpty()) {
+        return nullptr;
+    }
+    std::unique_ptr<KalGeProfile> steps = outline->newEmpty();
+    for (const auto& gable : gables.profiles) {
+        if (gable == nullptr) {
+            continue;
+        }
+        if (std::unique_ptr<KalGeProfile> common = outline->intersectWith(*gable, ZyGeContext::gTol.equalPoint())) {
+            steps->transferRingsFrom(*common);
+        }
+    }
+    attributePartnerEdges(*steps, component);
+    return steps;
+}
+
+bool includeOpeningCut(double bottom, double top, bool alwaysCutBelowOpenings, bool alwaysCutBelowOpeningsAbove,
+                       double elevation, double cutPlaneElevation)
+{
+    const double loose = KalTol::sLoose;
+    if (bottom < elevation + loose && top > elevation) {
+        return true;
+    }
+    if (elevation < cutPlaneElevation - loose) {
+        return (alwaysCutBelowOpeningsAbove && bottom > cutPlaneElevation + loose) ||
+               (alwaysCutBelowOpenings && bottom < cutPlaneElevation + loose && top > cutPlaneElevation - loose);
+    }
+    if (elevation > cutPlaneElevation + loose) {
+        return false;
+    }
+    return alwaysCutBelowOpeningsAbove && bottom > cutPlaneElevation + loose;
+}
+
+double calcModifierLength(const KalGeCompCurve2d& polyline)
+{
+    if (polyline.isEmpty()) {
+        return 0.0;
+    }
+    return polyline.firstSegment()->startPoint().distanceTo(polyline.lastSegment()->endPoint());
+}
+
+std::unique_ptr<KalGeRing> combineIntoRing(const KalGeCompCurve2d* startEndcap, const KalGeCompCurve2d* endEndcap,
+                                           const KalGeCompCurve2d* faceA, const KalGeCompCurve2d* faceB, bool transform,
+                                           const ZyGeMatrix3d& matrix, KalGeProfile* selfIntersectionProfile)
+{
+    if (startEndcap == nullptr || endEndcap == nullptr || faceA == nullptr || faceB == nullptr) {
+        return nullptr;
+    }
+    auto ring = std::make_unique<KalGeRing>();
+    appendCopies(*ring, *startEndcap, true);
+    if (!faceA->isCollapsed()) {
+        appendCopies(*ring, *faceA, false);
+    }
+    appendCopies(*ring, *endEndcap, false);
+    if (!faceB->isCollapsed()) {
+        appendCopies(*ring, *faceB, true);
+    }
+    if (transform) {
+        ring->transformBy(matrix);
+    }
+    if (ring->isSelfIntersecting()) {
+        if (KalWallModifierUtils::isCompCurveHasWcoSegment(ring.get())) {
+            // An override may loop; what cannot be resolved keeps the ring as it was built.
+            static_cast<void>(ring->removeSelfIntersectSegments());
+        } else if (selfIntersectionProfile != nullptr) {
+            static_cast<void>(selfIntersectionProfile->addRing(ring->cloneRing()));
+        }
+    }
+    if (ring->area() < 0.0) {
+        ring->reverse();
+    }
+    return ring;
+}
+
+bool ringOfComponent(const KalGeRing& ring, int component)
+{
+    for (int index = 0; index < ring.count(); ++index) {
+        if (const auto* segment = KalGeCompSegment::cast(ring.segmentAt(index))) {
+            return segment->gsMarker() / kComponentMarkerStep - 1 == component;
+        }
+    }
+    return false;
+}
+
+} // namespace KalWallPlanProfiles
