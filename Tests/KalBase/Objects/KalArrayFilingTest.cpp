@@ -1,0 +1,34 @@
+// Arrays of 16-bit integers in a record, including one whose stored count is damaged.
+#include "Objects/KalArrayFiling.h"
+
+#include "ZyDbPmfFiler.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(KalArrayFiling, Int16ArraysRoundTripAndADamagedCountLeavesTheTargetAlone)
+{
+    ZyArray<std::int16_t> values;
+    for (const std::int16_t value : {std::int16_t{-32768}, std::int16_t{0}, std::int16_t{255}}) {
+        values.append(value);
+    }
+    ZyDbPmfFiler output(ZyDb::kCopyFiler);
+    ASSERT_EQ(Kal::pmfWriteInt16Array(&output, values), Hosk::eOk);
+    output.rewind();
+    ZyArray<std::int16_t> read;
+    read.append(7);
+    ASSERT_EQ(Kal::pmfReadInt16Array(&output, read), Hosk::eOk);
+    ASSERT_EQ(read.length(), 3);
+    EXPECT_EQ(read[0], -32768);
+    EXPECT_EQ(read[2], 255);
+    EXPECT_TRUE(output.atEnd());
+
+    ZyDbPmfFiler damaged(ZyDb::kCopyFiler);
+    damaged.writeUInt32(std::numeric_limits<std::uint32_t>::max());
+    damaged.writeInt16(1);
+    damaged.writeInt16(2);
+    damaged.rewind();
+    EXPECT_EQ(Kal::pmfReadInt16Array(&damaged, read), Hosk::eEndOfData);
+    EXPECT_EQ(read.length(), 3);
+}
