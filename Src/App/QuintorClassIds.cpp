@@ -1,5 +1,7 @@
 #include "App/QuintorClassIds.h"
 
+#include "KalQjContent/KalContentBlock.h"
+#include "KalQjContent/KalImpQjContent.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalImpCleanupGroupDef.h"
 #include "KalWallStyles/KalImpEndcapStyle.h"
@@ -17,10 +19,8 @@ struct ClassIdRow {
 // 20003 to 20030; within those blocks 510, 522, 564, 612, 613, 618, 619, 622, 623, 719, 20008 and 20010 are
 // never given.
 constexpr ClassIdRow kClassIds[] = {
-    {511, &KalGeCompPline::desc},
-    {512, &KalGeCompRing::desc},
-    {536, &KalImpCleanupGroupDef::desc},
-    {538, &KalImpEndcapStyle::desc},
+    {505, &KalContentBlock::desc},       {511, &KalGeCompPline::desc},    {512, &KalGeCompRing::desc},
+    {536, &KalImpCleanupGroupDef::desc}, {538, &KalImpEndcapStyle::desc}, {549, &KalImpQjContent::desc},
 };
 
 } // namespace

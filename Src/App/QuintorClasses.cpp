@@ -2,6 +2,10 @@
 
 #include "App/QuintorEventReactor.h"
 
+#include "KalQjContent/KalContentBlock.h"
+#include "KalQjContent/KalDbQjContent.h"
+#include "KalQjContent/KalDictQjContent.h"
+#include "KalQjContent/KalImpQjContent.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalServices/KalStructureBaseServices.h"
 #include "KalServices/QuintorServices.h"
@@ -31,6 +35,11 @@ constexpr QuintorClassInit kClasses[] = {
     // Wall plan results.
     &KalGeCompPline::rxInit,
     &KalGeCompRing::rxInit,
+    // Content records and their dictionary.
+    &KalContentBlock::rxInit,
+    &KalImpQjContent::rxInit,
+    &KalDbQjContent::rxInit,
+    &KalDictQjContent::rxInit,
 };
 
 } // namespace
