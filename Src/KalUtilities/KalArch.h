@@ -1,0 +1,81 @@
+// The module's shared utilities, as static operations that object kinds and the application's command and
+// dialog modules call: the names of door, window and wall types and which types swing (KalArchTypeNames.cpp),
+// and the switch for wall cleanup across an external reference (KalArchXrefCleanup.cpp).
+#pragma once
+
+#include "KalRmCString.h"
+#include "ZyDbObjectId.h"
+
+class KalArch {
+public:
+    // Stored values.
+    enum DoorType : int {
+        kDoorCustom = 0,
+        kDoorSingle = 1,
+        kDoorDouble = 2,
+        kDoorSingleDhung = 3,
+        kDoorDoubleDhung = 4,
+        kDoorDoubleOpposing = 5,
+        kDoorUneven = 6,
+        kDoorUnevenDhung = 7,
+        kDoorUnevenOpposing = 8,
+        kDoorBifold = 9,
+        kDoorBifoldDouble = 10,
+        kDoorPocket = 11,
+        kDoorDoublePocket = 12,
+        kDoorSlidingDouble = 13,
+        kDoorSlidingTriple = 14,
+        kDoorOverhead = 15,
+        kDoorRevolving = 16,
+        kDoorPassThrough = 17,
+        kDoorAccordion = 18,
+        kDoorPanel = 19,
+        kDoorCommunicating = 20,
+        kLastDoorType = kDoorCommunicating,
+    };
+    enum WindowType : int {
+        kWindowCustom = 0,
+        kWindowPicture = 1,
+        kWindowSingleHung = 2,
+        kWindowDoubleHung = 3,
+        kWindowAwning = 4,
+        kWindowCasement = 5,
+        kWindowGlider = 6,
+        kWindowTransom = 7,
+        kWindowPassThrough = 8,
+        kWindowSingleCasement = 9,
+        kWindowSingleHopper = 10,
+        kWindowSingleAwning = 11,
+        kWindowVerticalPivot = 12,
+        kWindowHorizontalPivot = 13,
+        kWindowUnevenSingleHung = 14,
+        kWindowUnevenDoubleHung = 15,
+        kLastWindowType = kWindowUnevenDoubleHung,
+    };
+    enum WallType : int {
+        kWallStraight = 1,
+        kWallCurved = 2,
+    };
+
+    KalArch() = default;
+    virtual ~KalArch();
+
+    // The display name of the type into `name`, and its characters; a number outside the type's values is
+    // named by a text that carries the number.
+    static const wchar_t* doorTypeToStr(int type, KalRmCString& name);
+    static const wchar_t* windowTypeToStr(int type, KalRmCString& name);
+    static const wchar_t* wallTypeToStr(int type, KalRmCString& name);
+    // Whether the plan shows a swing for the type.
+    static bool doorHasSwing(int type);
+    static bool windowHasSwing(int type);
+
+    // The name that stands for "the style's endcap applies": of openings and window assemblies when
+    // forOpenings, of walls otherwise.
+    static KalRmCString GetEndcapByStyleName(bool forOpenings);
+
+    // Whether the walls inside the external reference placed by the block reference clean up with the walls
+    // around it. On unless the reference says otherwise; also for an id that does not open.
+    static bool getXrefWallCleanupEnable(ZyDbObjectId blockReference);
+    // Writes the switch into the block reference, when it changes what getXrefWallCleanupEnable answers.
+    static void setXrefWallCleanupEnable(ZyDbObjectId blockReference, bool on);
+};
