@@ -2,6 +2,7 @@
 
 #include "App/QuintorEventReactor.h"
 
+#include "InPlaceEdit/KalEditStatesInPlaceEdit.h"
 #include "KalQjContent/KalContentBlock.h"
 #include "KalQjContent/KalDbQjContent.h"
 #include "KalQjContent/KalDictQjContent.h"
@@ -40,6 +41,12 @@ constexpr QuintorClassInit kClasses[] = {
     &KalImpQjContent::rxInit,
     &KalDbQjContent::rxInit,
     &KalDictQjContent::rxInit,
+    // The kinds of in-place edit.
+    &KalEditStateInPlaceEditWallCutLine::rxInit,
+    &KalEditStateInPlaceEditWallEndcap::rxInit,
+    &KalEditStateInPlaceEditWallModifier::rxInit,
+    &KalEditStateInPlaceEditWallCleanup::rxInit,
+    &KalEditStateInPlaceEditStairEdge::rxInit,
 };
 
 } // namespace
