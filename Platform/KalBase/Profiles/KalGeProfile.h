@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+class KalStreamHosk;
 class ZyGeCurve2d;
 class ZyGeMatrix2d;
 class ZyGeMatrix3d;
@@ -145,6 +146,10 @@ public:
     // self-crossing profile, or a null vector, leaves the body EMPTY and returns a non-zero status.
     [[nodiscard]] Hosk::ErrorStatus getExtrusion(Moldex::Body& body, const ZyGeVector3d& vector, double deviation = 0.0,
                                                  int maximumFacets = 0, bool unused = false) const;
+
+    // Draws every segment of every ring as a line or a true arc in the plane z = 0 of the stream's current
+    // coordinates; an elliptical segment is drawn as its chord.
+    void streamAsCurves(KalStreamHosk& stream) const;
 
     // Scales to the size and puts the lower-left corner at the origin.
     [[nodiscard]] Hosk::ErrorStatus setExtent(double width, double height);
