@@ -3,6 +3,8 @@
 #include "App/QuintorEventReactor.h"
 
 #include "InPlaceEdit/KalEditStatesInPlaceEdit.h"
+#include "KalOpeningShapes/KalOpenShape.h"
+#include "KalOpeningShapes/KalOpenShapes.h"
 #include "KalQjContent/KalContentBlock.h"
 #include "KalQjContent/KalDbQjContent.h"
 #include "KalQjContent/KalDictQjContent.h"
@@ -47,6 +49,23 @@ constexpr QuintorClassInit kClasses[] = {
     &KalEditStateInPlaceEditWallModifier::rxInit,
     &KalEditStateInPlaceEditWallCleanup::rxInit,
     &KalEditStateInPlaceEditStairEdge::rxInit,
+    // Opening shapes, the base before the 15 shapes in the order of their types.
+    &KalOpenShape::rxInit,
+    &KalOpenRect::rxInit,
+    &KalOpenRound::rxInit,
+    &KalOpenHalfRound::rxInit,
+    &KalOpenQuarterRound::rxInit,
+    &KalOpenOval::rxInit,
+    &KalOpenArched::rxInit,
+    &KalOpenTrapezoid::rxInit,
+    &KalOpenGothic::rxInit,
+    &KalOpenIsocTriangle::rxInit,
+    &KalOpenRightTriangle::rxInit,
+    &KalOpenPeakPentagon::rxInit,
+    &KalOpenOctagon::rxInit,
+    &KalOpenHexagon::rxInit,
+    &KalOpenCustom::rxInit,
+    &KalOpenCircle::rxInit,
 };
 
 } // namespace
