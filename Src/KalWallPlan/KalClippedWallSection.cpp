@@ -1,0 +1,466 @@
+#include "KalWallPlan/KalClippedWallSection.h"
+
+#include "KalWallPlan/KalWallModifierUtils.h"
+#include "KalWallStyles/KalDbEndcapStyle.h"
+
+#include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalTol.h"
+
+#include "ZyDbOpen.h"
+#include "ZyGeContext.h"
+#include "ZyGeLine2d.h"
+#include "ZyGeLineSeg2d.h"
+#include "ZyGeMatrix2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using Faces = KalWallPlanFaces;
+
+double pointTolerance()
+{
+    return ZyGeContext::gTol.equalPoint();
+}
+
+// The outline's point at the end: its first point at the start, its last at the end, where a collapsed
+// outline (cut down to a stand-in segment) still answers the point it was cut to.
+ZyGePoint2d endPointOf(const KalGePolyline2d& outline, bool atStart)
+{
+    if (atStart || outline.isCollapsed()) {
+        return outline.firstSegment()->startPoint();
+    }
+    return outline.lastSegment()->endPoint();
+}
+
+// The direction of travel of the outline at that end.
+ZyGeVector2d directionAt(const KalGePolyline2d& outline, bool atStart)
+{
+    const KalGeSegment2d* segment = atStart ? outline.firstSegment() : outline.lastSegment();
+    const ZyGeCurve2d* curve = segment->curvePtr();
+    if (curve == nullptr) {
+        return ZyGeVector2d::kXAxis;
+    }
+    const ZyGeInterval interval = curve->interval();
+    ZyGeVector2dArray derivatives;
+    static_cast<void>(curve->evalPoint(atStart ? interval.lowerBound() : interval.upperBound(), 1, derivatives));
+    ZyGeVector2d direction = derivatives.length() > 0 ? derivatives[0] : ZyGeVector2d::kXAxis;
+    return direction.normal();
+}
+
+// The counter-clockwise angle from one direction to the other, in [0, 2 pi).
+double angleFromTo(const ZyGeVector2d& from, const ZyGeVector2d& to)
+{
+    double angle = to.angle() - from.angle();
+    if (angle < 0.0) {
+        angle += 2.0 * std::numbers::pi;
+    }
+    return angle;
+}
+
+void appendSegment(KalGePolyline2d& edge, const ZyGePoint2d& from, const ZyGePoint2d& to, std::int32_t marker,
+                   std::int32_t position, bool visible)
+{
+    if (from.isEqualTo(to)) {
+        return;
+    }
+    auto segment = std::make_unique<KalGeCompSegment>(from, to);
+    segment->setGsMarker(marker);
+    segment->setPosition(position);
+    segment->setVisible(visible);
+    edge.insertSegmentAt(edge.count(), std::move(segment));
+}
+
+bool crosses(const ZyGePoint2d& from, const ZyGePoint2d& to, const KalGePolyline2d& outline)
+{
+    if (from.isEqualTo(to)) {
+        return false;
+    }
+    ZyGePoint2dArray points;
+    if (!outline.intersectWith(ZyGeLineSeg2d(from, to), points)) {
+        return false;
+    }
+    // Touching at the chord's own ends is no crossing.
+    for (int index = 0; index < points.length(); ++index) {
+        if (!points[index].isEqualTo(from) && !points[index].isEqualTo(to)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool usableCap(const KalGePolyline2d& cap)
+{
+    return cap.count() >= 2 || (cap.count() == 1 && cap.firstSegment()->isArc());
+}
+
+} // namespace
+
+struct KalClippedWallSection::EndcapExtent {
+    double extent = 0.0;
+    double scale = 1.0;
+};
+
+KalClippedWallSection::KalClippedWallSection() = default;
+
+KalClippedWallSection::~KalClippedWallSection() = default;
+
+void KalClippedWallSection::setComponentSetPtr(const KalWallPlanFaces* faces)
+{
+    m_faces = faces;
+    const std::size_t count = faces != nullptr ? static_cast<std::size_t>(faces->faceCount()) : 0;
+    m_outlines.clear();
+    m_outlines.resize(count);
+    m_endcapScales.assign(count, 0.0);
+}
+
+KalGePolyline2d* KalClippedWallSection::componentPline(int face) const
+{
+    return face >= 0 && face < componentCount() ? m_outlines[static_cast<std::size_t>(face)].get() : nullptr;
+}
+
+void KalClippedWallSection::setComponentPline(int face, std::unique_ptr<KalGePolyline2d> outline)
+{
+    if (face >= 0 && face < componentCount()) {
+        m_outlines[static_cast<std::size_t>(face)] = std::move(outline);
+    }
+}
+
+void KalClippedWallSection::appendComponentPline(std::unique_ptr<KalGePolyline2d> outline)
+{
+    for (auto& entry : m_outlines) {
+        if (entry == nullptr) {
+            entry = std::move(outline);
+            return;
+        }
+    }
+    m_outlines.push_back(std::move(outline));
+    m_endcapScales.push_back(0.0);
+}
+
+double KalClippedWallSection::endcapScale(int face) const
+{
+    return face >= 0 && face < componentCount() ? m_endcapScales[static_cast<std::size_t>(face)] : 0.0;
+}
+
+void KalClippedWallSection::setStartEndcapStyle(ZyDbObjectId styleId)
+{
+    m_startStyleId = styleId;
+    if (styleId.isNull() || !m_startAtJoint || m_faces == nullptr) {
+        return;
+    }
+    for (int face = 0; face < m_faces->faceCount(); ++face) {
+        Faces::Solution solution;
+        if (m_faces->solutionAt(face, true, m_elevation, solution) && solution.cleanedUpToOther) {
+            m_startStyleId = ZyDbObjectId();
+            return;
+        }
+    }
+}
+
+void KalClippedWallSection::setEndingEndcapStyle(ZyDbObjectId styleId)
+{
+    m_endStyleId = styleId;
+    if (styleId.isNull() || !m_endAtJoint || m_faces == nullptr) {
+        return;
+    }
+    for (int face = 0; face < m_faces->faceCount(); ++face) {
+        Faces::Solution solution;
+        if (m_faces->solutionAt(face, false, m_elevation, solution) && solution.cleanedUpToOther) {
+            m_endStyleId = ZyDbObjectId();
+            return;
+        }
+    }
+}
+
+bool KalClippedWallSection::endRequired(int face, int twin, bool atStart) const
+{
+    Faces::Solution own;
+    Faces::Solution other;
+    if (!m_faces->solutionAt(face, atStart, m_elevation, own) ||
+        !m_faces->solutionAt(twin, atStart, m_elevation, other)) {
+        return true;
+    }
+    return own.endcapRequired && other.endcapRequired;
+}
+
+void KalClippedWallSection::evaluateEnd(bool atStart, const KalDbEndcapStyle* style, EndcapExtent& extent)
+{
+    if (style == nullptr) {
+        extent.extent = 0.0;
+        return;
+    }
+    const bool atJoint = atStart ? m_startAtJoint : m_endAtJoint;
+    std::vector<bool> used(static_cast<std::size_t>(style->numCaps()), false);
+    std::vector<int> seen;
+    for (int face = 0; face < m_faces->faceCount(); ++face) {
+        const int component = m_faces->componentIndex(face);
+        if (std::find(seen.begin(), seen.end(), component) != seen.end()) {
+            continue;
+        }
+        seen.push_back(component);
+        const int twin = m_faces->twin(face);
+        if (m_faces->isSingleLine(face) || twin < 0 || componentPline(face) == nullptr ||
+            componentPline(twin) == nullptr) {
+            continue;
+        }
+        int cap = -1;
+        if ((atJoint && !endRequired(face, twin, atStart)) || !style->findCapIndexForComponent(component, cap)) {
+            continue;
+        }
+        used[static_cast<std::size_t>(cap)] = true;
+        const double gap =
+            endPointOf(*componentPline(face), atStart).distanceTo(endPointOf(*componentPline(twin), atStart));
+        const double scale = gap / style->capWidthAt(cap);
+        // The end's scale is kept at the twin's entry, where the closing edge of the end reads it.
+        m_endcapScales[static_cast<std::size_t>(atStart ? face : twin)] = scale;
+        if (style->capLengthAt(cap) * scale > extent.extent) {
+            extent.extent = style->capLengthAt(cap) * scale;
+            extent.scale = scale;
+        }
+    }
+    const auto usedCount = std::count(used.begin(), used.end(), true);
+    if (usedCount > 0 && usedCount < static_cast<long>(used.size())) {
+        for (int cap = 0; cap < style->numCaps(); ++cap) {
+            if (!used[static_cast<std::size_t>(cap)] && style->capLengthAt(cap) > extent.extent) {
+                extent.extent = style->capLengthAt(cap);
+                extent.scale = 1.0;
+            }
+        }
+    }
+    extent.extent += extent.scale * style->returnOffset();
+}
+
+void KalClippedWallSection::clipEnd(bool atStart, double extent)
+{
+    if (extent <= 0.0 || extent <= pointTolerance()) {
+        return;
+    }
+    const bool atJoint = atStart ? m_startAtJoint : m_endAtJoint;
+    bool haveLine = false;
+    ZyGeLine2d clipLine;
+    for (int face = 0; face < m_faces->faceCount(); ++face) {
+        const int twin = m_faces->twin(face);
+        KalGePolyline2d* outline = componentPline(face);
+        if (twin < 0 || outline == nullptr || componentPline(twin) == nullptr ||
+            (atJoint && !endRequired(face, twin, atStart))) {
+            continue;
+        }
+        if (!haveLine) {
+            ZyGePoint2d first = endPointOf(*outline, atStart);
+            ZyGePoint2d second = endPointOf(*componentPline(twin), atStart);
+            if (m_mirrored) {
+                std::swap(first, second);
+            }
+            // Across the component, turned into the wall: +90 degrees of the way from one face to the other at
+            // the start, -90 degrees at the end.
+            const ZyGeVector2d across = second - first;
+            ZyGeVector2d inward = atStart ? ZyGeVector2d(across.y, -across.x) : ZyGeVector2d(-across.y, across.x);
+            inward = inward.normal() * extent;
+            clipLine = ZyGeLine2d(first + inward, second + inward);
+            haveLine = true;
+        }
+        if (atStart) {
+            outline->clipStart(clipLine);
+        } else {
+            outline->clipEnd(clipLine);
+        }
+        if (outline->count() == 1 && outline->firstSegment()->isZeroLength()) {
+            outline->setFlags(outline->flags() | KalGeCompCurve2d::kFlagCollapsed);
+            if (atStart) {
+                // A stand-in of unit length keeps the collapsed outline a curve; its first point is the cut.
+                const ZyGePoint2d cut = outline->firstSegment()->endPoint();
+                outline->firstSegment()->setCurve(std::make_unique<ZyGeLineSeg2d>(cut, cut + ZyGeVector2d::kXAxis));
+            }
+        }
+    }
+}
+
+void KalClippedWallSection::evaluateEndcaps()
+{
+    if ((m_startStyleId.isNull() && m_endStyleId.isNull()) || m_faces == nullptr) {
+        return;
+    }
+    // Styles that do not open count as absent.
+    ZyDbObjectPointer<KalDbEndcapStyle> startStyle;
+    ZyDbObjectPointer<KalDbEndcapStyle> endStyle;
+    if (!m_startStyleId.isNull()) {
+        static_cast<void>(startStyle.open(m_startStyleId, ZyDb::kForRead));
+    }
+    if (!m_endStyleId.isNull()) {
+        static_cast<void>(endStyle.open(m_endStyleId, ZyDb::kForRead));
+    }
+    EndcapExtent start;
+    EndcapExtent end;
+    evaluateEnd(true, startStyle.object(), start);
+    evaluateEnd(false, endStyle.object(), end);
+    if (start.extent + end.extent > m_length) {
+        m_endcapsOverlap = true;
+        return;
+    }
+    if (m_endcapsOverlap) {
+        return;
+    }
+    clipEnd(true, start.extent);
+    clipEnd(false, end.extent);
+}
+
+std::unique_ptr<KalGePolyline2d> KalClippedWallSection::startingEndcapPline(int face, int twin, bool,
+                                                                            bool& crossed) const
+{
+    return closingEdge(face, twin, true, crossed);
+}
+
+std::unique_ptr<KalGePolyline2d> KalClippedWallSection::endingEndcapPline(int face, int twin, bool, bool& crossed) const
+{
+    return closingEdge(face, twin, false, crossed);
+}
+
+bool KalClippedWallSection::isCleanupToCompIntersectWithOtherHalfCompForWCO(int face, bool atStart,
+                                                                            double elevation) const
+{
+    Faces::Solution solution;
+    if (m_faces == nullptr || !m_faces->solutionAt(face, atStart, elevation, solution) || !solution.cleanedUpToOther) {
+        return false;
+    }
+    const int twin = m_faces->twin(face);
+    const std::unique_ptr<KalGePolyline2d> partner = m_faces->partnerClippedPolyline(face, atStart, elevation);
+    if (twin < 0 || partner == nullptr || componentPline(twin) == nullptr) {
+        return false;
+    }
+    if (!m_faces->hasCompOverride(face) && !KalWallModifierUtils::isCompCurveHasWcoSegment(partner.get())) {
+        return false;
+    }
+    ZyGePoint2dArray points;
+    return partner->intersectWith(*componentPline(twin), points);
+}
+
+std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, int twin, bool atStart,
+                                                                    bool& crossed) const
+{
+    crossed = false;
+    if (m_faces == nullptr || face < 0 || twin < 0 || face >= componentCount() || twin >= componentCount()) {
+        return nullptr;
+    }
+    Faces::Solution own;
+    Faces::Solution other;
+    const bool hasOwn = m_faces->solutionAt(face, atStart, m_elevation, own);
+    const bool hasOther = m_faces->solutionAt(twin, atStart, m_elevation, other);
+    const bool capRequired = !hasOwn || !hasOther || (own.endcapRequired && other.endcapRequired);
+    const bool atJoint = atStart ? m_startAtJoint : m_endAtJoint;
+    const ZyDbObjectId styleId = atStart ? m_startStyleId : m_endStyleId;
+    ZyDbObjectPointer<KalDbEndcapStyle> style;
+    if (!styleId.isNull() && (!atJoint || capRequired)) {
+        static_cast<void>(style.open(styleId, ZyDb::kForRead));
+    }
+    const bool styleApplied = style.object() != nullptr;
+
+    const int component = m_faces->componentIndex(face);
+    const std::int32_t code =
+        !atJoint ? kFreeEdgeCode : (styleApplied || capRequired ? kCappedCode : kUncappedJointCode);
+    const std::int32_t marker =
+        KalWallModifierUtils::kComponentMarkerStep * (component + 1) + code + (atStart ? 0 : kEndCodeOffset);
+    const bool visible = !(atJoint && !capRequired) ||
+                         isCleanupToCompIntersectWithOtherHalfCompForWCO(face, atStart, m_elevation) ||
+                         isCleanupToCompIntersectWithOtherHalfCompForWCO(twin, atStart, m_elevation);
+
+    const KalGePolyline2d* ownOutline = componentPline(face);
+    const KalGePolyline2d* otherOutline = componentPline(twin);
+    if (ownOutline == nullptr || otherOutline == nullptr || ownOutline->isEmpty() || otherOutline->isEmpty()) {
+        return nullptr;
+    }
+    const ZyGePoint2d first = endPointOf(*ownOutline, atStart);
+    const ZyGePoint2d second = endPointOf(*otherOutline, atStart);
+    auto edge = std::make_unique<KalGePolyline2d>();
+    const std::int32_t capPosition = atStart ? KalGeSegment2d::kPositionMinusX : KalGeSegment2d::kPositionPlusX;
+
+    if (!styleApplied) {
+        bool unpaired = false;
+        bool straight = true;
+        if (atJoint && hasOwn && hasOther) {
+            unpaired = !own.cleanedUpToOther || !other.cleanedUpToOther;
+            straight = unpaired || own.partnerSection == other.partnerSection;
+        }
+        if (straight) {
+            const std::int32_t position =
+                unpaired ? (atStart ? KalGeSegment2d::kPositionMinusY : KalGeSegment2d::kPositionPlusY)
+                         : KalGeSegment2d::kPositionInner;
+            appendSegment(*edge, first, second, marker, position, visible);
+        } else {
+            crossed = own.revised && other.revised;
+            ZyGePoint2d joint = m_faces->jointLocation(face, atStart, m_elevation);
+            if (!first.isEqualTo(joint) && !second.isEqualTo(joint)) {
+                double ownAngle = angleFromTo(directionAt(*ownOutline, atStart), joint - first);
+                double otherAngle = angleFromTo(joint - second, directionAt(*otherOutline, atStart));
+                if (m_mirrored) {
+                    std::swap(ownAngle, otherAngle);
+                }
+                if (ownAngle > std::numbers::pi || otherAngle > std::numbers::pi) {
+                    crossed = true;
+                    if (crosses(second, joint, *ownOutline) || crosses(first, joint, *otherOutline)) {
+                        joint = first + (second - first) * 0.5;
+                    }
+                }
+            }
+            appendSegment(*edge, first, joint, marker, KalGeSegment2d::kPositionInner, false);
+            appendSegment(*edge, joint, second, marker, KalGeSegment2d::kPositionInner, false);
+        }
+        return edge->isEmpty() ? nullptr : std::move(edge);
+    }
+
+    int capIndex = -1;
+    const KalGePolyline2d* cap =
+        style->findCapIndexForComponent(component, capIndex) ? style->getCapAt(capIndex) : nullptr;
+    const double gap = first.distanceTo(second);
+    if (!m_endcapsOverlap && cap != nullptr && usableCap(*cap) && gap > pointTolerance()) {
+        const ZyGeVector2d along = (second - first).normal();
+        // Out of the wall: the left normal of the way across at the start, its opposite at the end.
+        const ZyGeVector2d outward = atStart ? along.perpVector() : -along.perpVector();
+        const double capWidth = style->capWidthAt(capIndex);
+        double scale = m_endcapScales[static_cast<std::size_t>(atStart ? face : twin)];
+        ZyGePoint2d origin = first;
+        const double difference = gap - scale * capWidth;
+        if (std::fabs(difference) > pointTolerance()) {
+            if (gap * kStretchFraction > difference) {
+                scale = gap / capWidth;
+            } else {
+                origin = first + along * (difference / 2.0);
+            }
+        }
+        const ZyGeMatrix2d placement = ZyGeMatrix2d::alignCoordSys(ZyGePoint2d::kOrigin, ZyGeVector2d::kXAxis,
+                                                                   ZyGeVector2d::kYAxis, origin, outward, along);
+        KalGePolyline2d shape;
+        for (int index = 0; index < cap->count(); ++index) {
+            std::unique_ptr<KalGeSegment2d> source = cap->segmentAt(index)->cloneSegment();
+            ZyGePoint2d upperLeft;
+            ZyGePoint2d lowerRight;
+            source->extent(upperLeft, lowerRight);
+            if (upperLeft.y > capWidth + KalTol::sLoose || lowerRight.y < -KalTol::sLoose) {
+                crossed = true;
+            }
+            auto segment = std::make_unique<KalGeCompSegment>();
+            static_cast<void>(segment->copyFrom(source.get()));
+            segment->scale(scale, scale);
+            segment->transformBy(placement);
+            segment->setGsMarker(marker);
+            segment->setPosition(capPosition);
+            shape.insertSegmentAt(shape.count(), std::move(segment));
+        }
+        appendSegment(*edge, first, shape.startPoint(), marker, capPosition, true);
+        while (!shape.isEmpty()) {
+            edge->insertSegmentAt(edge->count(), shape.removeSegmentAt(0));
+        }
+        appendSegment(*edge, edge->endPoint(), second, marker, capPosition, true);
+        if (m_mirrored) {
+            edge->transformBy(ZyGeMatrix2d::mirroring(ZyGeLine2d(origin, along)));
+            edge->transformBy(ZyGeMatrix2d::mirroring(ZyGeLine2d(first + (second - first) * 0.5, outward)));
+            edge->reverse();
+        }
+    } else {
+        const bool hidden = cap != nullptr && !usableCap(*cap) && !cap->isEmpty() && !cap->firstSegment()->isVisible();
+        appendSegment(*edge, first, second, marker, capPosition, !hidden);
+    }
+    return edge->isEmpty() ? nullptr : std::move(edge);
+}

@@ -1,0 +1,60 @@
+// What the plan view reads of one wall section's faces at a cut elevation: for each face (one edge line of a
+// style component; a component with width has two, twins of each other, a single-line component one) its
+// component, its twin, its outline clipped between the cleanups at the section's two joints, and the cleanup
+// solution at each end.
+//
+// The cleanup graph answers these for the sections it builds. A wall that no graph holds is answered by
+// KalWallFreeFaces: its faces run the whole length of the wall and no end is cleaned up, so every end is free.
+// Face outlines are in the section's outline coordinates (the wall's own for a free wall).
+#pragma once
+
+#include "ZyGePoint2d.h"
+
+#include <memory>
+
+class KalGePolyline2d;
+
+class KalWallPlanFaces {
+public:
+    // The part of a cleanup solution that the plan view reads.
+    struct Solution {
+        bool endcapRequired = false;
+        // Cleaned up against a face of another component, rather than to itself.
+        bool cleanedUpToOther = false;
+        // The section of that face: its identity only, to tell whether two faces end at the same one.
+        const void* partnerSection = nullptr;
+        // The cleanup flag of bit value 8: the face was consumed by the cleanups of both of its ends.
+        bool revised = false;
+        bool rotatedExtendor = false;
+    };
+
+    KalWallPlanFaces() = default;
+    KalWallPlanFaces(const KalWallPlanFaces&) = delete;
+    KalWallPlanFaces& operator=(const KalWallPlanFaces&) = delete;
+    virtual ~KalWallPlanFaces() = default;
+
+    virtual int faceCount() const = 0;
+    // The style component that the face outlines.
+    virtual int componentIndex(int face) const = 0;
+    // The other face of the same component, -1 for a single line.
+    virtual int twin(int face) const = 0;
+    virtual bool isSingleLine(int face) const = 0;
+    virtual bool hasModifier(int face) const = 0;
+    virtual bool hasCompOverride(int face) const = 0;
+
+    // The solution at the face's start (end) that holds at the elevation; false for a free end.
+    virtual bool solutionAt(int face, bool atStart, double elevation, Solution& solution) const = 0;
+    // The clipped outline of the face against which this face was cleaned up at that end; null when none.
+    virtual std::unique_ptr<KalGePolyline2d> partnerClippedPolyline(int face, bool atStart, double elevation) const = 0;
+    // Where the component's cleanup meets at the joint of that end, in the section's outline coordinates.
+    virtual ZyGePoint2d jointLocation(int face, bool atStart, double elevation) const = 0;
+    // The face's outline clipped between its solutions at the elevation; new, or null when nothing is left.
+    virtual std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const = 0;
+
+    // Whether the section starts (ends) the wall, rather than another section of it.
+    virtual bool startsWall() const = 0;
+    virtual bool endsWall() const = 0;
+
+    // The face of the set that holds the component, -1 when none.
+    int faceOfComponent(int component) const;
+};
