@@ -36,6 +36,12 @@ public:
     }
     void buildingModelComplete(ZyDbDatabase* database) override { m_app.runStage(Stage::kModelComplete, database); }
     void databaseToBeDestroyed(ZyDbDatabase* database) override { m_app.exitPmf(database); }
+    void postEndDeepClone(ZyDbIdMapping& mapping) override
+    {
+        std::vector<ZyDbObjectId> toUpdate;
+        m_app.postEndDeepClone(mapping, toUpdate);
+        updateObjects(toUpdate);
+    }
 
 private:
     KalAppMvk& m_app;
@@ -124,3 +130,5 @@ void KalAppMvk::postInitDb(ZyDbDatabase*, std::vector<ZyDbObjectId>&) {}
 void KalAppMvk::buildingModelCompleteNotify(ZyDbDatabase*, std::vector<ZyDbObjectId>&) {}
 
 void KalAppMvk::exitPmf(ZyDbDatabase*) {}
+
+void KalAppMvk::postEndDeepClone(ZyDbIdMapping&, std::vector<ZyDbObjectId>&) {}

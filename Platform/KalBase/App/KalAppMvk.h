@@ -3,6 +3,7 @@
 //   at load: the module's classes, registerServices, initApp;
 //   per drawing: initPmf (before reading), promoteDb (after reading), postInitDb (references loaded),
 //                buildingModelCompleteNotify, and exitPmf when the drawing goes;
+//   after every deep clone, within a drawing or between two: postEndDeepClone;
 //   at unload: exitApp, unRegisterServices.
 // A per-drawing hook may append ids to its list; the base library then updates those objects (recordForRegen).
 #pragma once
@@ -17,6 +18,7 @@
 #include <vector>
 
 class ZyDbDatabase;
+class ZyDbIdMapping;
 
 class KalAppMvk {
 public:
@@ -44,6 +46,8 @@ public:
     virtual void postInitDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& toUpdate);
     virtual void buildingModelCompleteNotify(ZyDbDatabase* database, std::vector<ZyDbObjectId>& toUpdate);
     virtual void exitPmf(ZyDbDatabase* database);
+    // Once a deep clone has ended, its mapping complete and its clones closed.
+    virtual void postEndDeepClone(ZyDbIdMapping& mapping, std::vector<ZyDbObjectId>& toUpdate);
 
     // The stage hooks of one drawing, called by the base library's event reactor.
     enum class Stage { kInit, kPromote, kPostInit, kModelComplete };

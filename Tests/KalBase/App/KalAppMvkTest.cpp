@@ -7,6 +7,8 @@
 #include "Relations/KalObjRelGraph.h"
 
 #include "ZyDbDatabase.h"
+#include "ZyDbDeepClone.h"
+#include "ZyDbLine.h"
 #include "ZyRxClass.h"
 
 namespace {
@@ -40,6 +42,12 @@ public:
         note(L"buildingModelCompleteNotify");
     }
     void exitPmf(ZyDbDatabase*) override { note(L"exitPmf"); }
+    void postEndDeepClone(ZyDbIdMapping& mapping, std::vector<ZyDbObjectId>&) override
+    {
+        note(L"postEndDeepClone");
+        clonedPairs = mapping.size();
+    }
+    std::size_t clonedPairs = 0;
 
 private:
     Hosk::ErrorStatus note(const wchar_t* call)
@@ -70,6 +78,24 @@ TEST(KalAppMvk, HooksRunInTheirOrder)
     expected.insert(expected.end(), drawingStages.begin(), drawingStages.end());
     expected.insert(expected.end(), {L"exitPmf", L"exitPmf", L"exitApp", L"unRegisterServices"});
     EXPECT_EQ(app.calls, expected);
+}
+
+TEST(KalAppMvk, HearsTheEndOfEveryDeepCloneWithItsMapping)
+{
+    KalTestApp app;
+    EXPECT_EQ(app.entryPoint(ZyRx::kAppInit, nullptr), ZyRx::kAppOk);
+    {
+        KalScene scene;
+        const ZyDbObjectId line = scene.add<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(1, 0, 0));
+        app.calls.clear();
+        ZyDbIdMapping mapping(ZyDb::kDcCopy, nullptr, nullptr);
+        ASSERT_EQ(ZyDbDeepClone::deepCloneObjects({line}, scene.database()->namedObjectsDictionaryId(), mapping),
+                  Hosk::eOk);
+        EXPECT_EQ(app.calls, std::vector<std::wstring>{L"postEndDeepClone"});
+        EXPECT_EQ(app.clonedPairs, mapping.size());
+        EXPECT_GE(app.clonedPairs, 1U);
+    }
+    EXPECT_EQ(app.entryPoint(ZyRx::kAppUnload, nullptr), ZyRx::kAppOk);
 }
 
 TEST(KalDatabaseData, EachDrawingHasItsPacketBeforeItsObjectsAndLosesItWithThem)
