@@ -12,6 +12,7 @@
 #include <vector>
 
 class KalDatabaseDataMgrDictionary;
+class ZyDbIdMapping;
 
 class QuintorApp : public KalAppMvk {
 public:
@@ -46,6 +47,9 @@ public:
     void promoteDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& promoted) override;
     // Once its references are loaded: the walls that deprecation made wait for their first cleanup.
     void postInitDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& promoted) override;
+
+    // After an insert into a drawing (QuintorAppCloneHooks.cpp).
+    void postEndDeepClone(ZyDbIdMapping& mapping, std::vector<ZyDbObjectId>& toUpdate) override;
 
     // The repairs of promoteDb, for a drawing at any time.
     static void patch(ZyDbDatabase* database);

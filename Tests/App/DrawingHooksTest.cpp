@@ -10,7 +10,9 @@
 #include "Dictionaries/KalDbDictRecord.h"
 #include "Display/KalDbDispRepSet.h"
 #include "Display/KalDictDispRepSet.h"
+#include "ZyDbDeepClone.h"
 #include "ZyDbDictionary.h"
+#include "ZyDbLine.h"
 #include "ZyDbXref.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,34 @@ TEST(DrawingHooks, AnInsertPutsTheWallsOfDeprecationInPlaceOfTheReadInWalls)
     target.packet()->appendReadInWalls(earlier);
     ASSERT_EQ(ZyDbXref::insert(*target.scene.database(), L"Second", *source.database(), block), Hosk::eOk);
     EXPECT_EQ(target.packet()->readInWalls().size(), 3U);
+}
+
+TEST(DrawingHooks, OnlyAnInsertingCloneHandsOverTheWallsOfDeprecation)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    const struct {
+        ZyDb::DeepCloneType type;
+        bool handsOver;
+    } cases[] = {
+        {ZyDb::kDcInsert, true},
+        {ZyDb::kDcInsertCopy, true},
+        {ZyDb::kDcWblock, false},
+        {ZyDb::kDcObjects, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.type);
+        DeprecatedWalls destination;
+        const ZyDbObjectId earlier = destination.scene.add<KalDbCleanupGroupDef>();
+        destination.packet()->appendReadInWalls(earlier);
+        KalScene source;
+        const ZyDbObjectId line = source.add<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(1, 0, 0));
+        ZyDbIdMapping mapping(row.type, source.database(), destination.scene.database());
+        ASSERT_EQ(ZyDbDeepClone::wblockCloneObjects({line}, destination.scene.database()->modelSpaceId(), mapping),
+                  Hosk::eOk);
+        EXPECT_EQ(destination.packet()->readInWalls().ids(),
+                  row.handsOver ? destination.walls : std::vector<ZyDbObjectId>{earlier});
+        EXPECT_EQ(destination.packet()->wallsCreatedFromDeprecation().empty(), row.handsOver);
+    }
 }
 
 } // namespace
