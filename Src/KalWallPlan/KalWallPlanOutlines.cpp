@@ -3,6 +3,7 @@
 
 #include "KalWallPlan/KalWallModifierUtils.h"
 
+#include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalTol.h"
 
@@ -261,6 +262,84 @@ std::unique_ptr<KalGeRing> combineIntoRing(const KalGeCompCurve2d* startEndcap, 
         ring->reverse();
     }
     return ring;
+}
+
+namespace {
+
+// The crossing nearest the point, or false when the curves do not cross.
+bool nearestCrossing(const KalGeCompCurve2d& curve, const KalGeCompCurve2d& other, const ZyGePoint2d& near,
+                     ZyGePoint2d& crossing)
+{
+    ZyGePoint2dArray points;
+    if (!curve.intersectWith(other, points) || points.isEmpty()) {
+        return false;
+    }
+    crossing = KalWallModifierUtils::getClosestPointTo(points, near);
+    return true;
+}
+
+// The cap cut back between two of its points, each piece made straight, keeping the marks of the piece of the
+// cap it was cut from.
+std::unique_ptr<KalGePolyline2d> straightCapBetween(const KalGeCompCurve2d& cap, const ZyGePoint2d& from,
+                                                    const ZyGePoint2d& to)
+{
+    const std::unique_ptr<KalGeCompCurve2d> piece = cap.getBetween(from, to);
+    int first = 0;
+    int last = 0;
+    double param = 0.0;
+    if (piece == nullptr || piece->isEmpty() || !cap.getParamAtPoint(piece->startPoint(), first, param) ||
+        !cap.getParamAtPoint(piece->endPoint(), last, param)) {
+        return nullptr;
+    }
+    auto straight = std::make_unique<KalGePolyline2d>();
+    for (int index = first; index <= last; ++index) {
+        const KalGeSegment2d* cut = piece->segmentAt(index - first);
+        if (cut == nullptr) {
+            continue;
+        }
+        const KalGeSegment2d* source = cap.segmentAt(index);
+        auto segment = std::make_unique<KalGeCompSegment>(cut->startPoint(), cut->endPoint());
+        segment->setVisible(source->isVisible());
+        if (const auto* marked = KalGeCompSegment::cast(source)) {
+            segment->setGsMarker(marked->gsMarker());
+        }
+        if (source->position() <= KalGeSegment2d::kPositionBottom) {
+            segment->setPosition(source->position());
+        }
+        straight->insertSegmentAt(straight->count(), std::move(segment));
+    }
+    return straight;
+}
+
+} // namespace
+
+std::unique_ptr<KalGeRing> reviseSelfIntersectRingInArcWall(const ZyGeMatrix3d& matrix,
+                                                            const KalGeCompCurve2d& startEndcap,
+                                                            const KalGeCompCurve2d& endEndcap,
+                                                            const KalGeCompCurve2d& faceA,
+                                                            const KalGeCompCurve2d& faceB)
+{
+    if (faceA.isEmpty() || faceB.isEmpty()) {
+        return nullptr;
+    }
+    ZyGePoint2d startOnB;
+    ZyGePoint2d startOnA;
+    ZyGePoint2d endOnB;
+    ZyGePoint2d endOnA;
+    if (!nearestCrossing(faceB, startEndcap, faceA.startPoint(), startOnB) ||
+        !nearestCrossing(faceA, startEndcap, faceB.startPoint(), startOnA) ||
+        !nearestCrossing(faceB, endEndcap, faceA.endPoint(), endOnB) ||
+        !nearestCrossing(faceA, endEndcap, faceB.endPoint(), endOnA)) {
+        return nullptr;
+    }
+    const std::unique_ptr<KalGeCompCurve2d> cutB = faceB.getBetween(startOnB, endOnB);
+    const std::unique_ptr<KalGeCompCurve2d> cutA = faceA.getBetween(startOnA, endOnA);
+    const std::unique_ptr<KalGePolyline2d> start = straightCapBetween(startEndcap, startOnA, startOnB);
+    const std::unique_ptr<KalGePolyline2d> end = straightCapBetween(endEndcap, endOnA, endOnB);
+    if (cutA == nullptr || cutB == nullptr || start == nullptr || end == nullptr) {
+        return nullptr;
+    }
+    return combineIntoRing(start.get(), end.get(), cutA.get(), cutB.get(), false, matrix, nullptr);
 }
 
 bool ringOfComponent(const KalGeRing& ring, int component)

@@ -150,6 +150,15 @@ std::unique_ptr<KalGeRing> combineIntoRing(const KalGeCompCurve2d* startEndcap, 
                                            const KalGeCompCurve2d* faceA, const KalGeCompCurve2d* faceB, bool transform,
                                            const ZyGeMatrix3d& matrix, KalGeProfile* selfIntersectionProfile);
 
+// The ring of a curved wall's component whose two faces are single arcs and whose endcaps overshoot them, so
+// that the plain ring crosses itself: faces and caps are cut back to their inner crossings, the caps made
+// straight piece by piece. Null when a crossing or a piece is missing.
+std::unique_ptr<KalGeRing> reviseSelfIntersectRingInArcWall(const ZyGeMatrix3d& matrix,
+                                                            const KalGeCompCurve2d& startEndcap,
+                                                            const KalGeCompCurve2d& endEndcap,
+                                                            const KalGeCompCurve2d& faceA,
+                                                            const KalGeCompCurve2d& faceB);
+
 // Whether the ring's first marked segment belongs to the component.
 bool ringOfComponent(const KalGeRing& ring, int component);
 

@@ -6,9 +6,12 @@
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeProfile.h"
 
+#include "ZyGeCircArc2d.h"
 #include "ZyGeMatrix3d.h"
 
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 namespace {
 
@@ -299,4 +302,30 @@ TEST(KalWallPlanProfiles, RemovesTinySegmentsAndBridgesTheGap)
     EXPECT_TRUE(bridge->startPoint().isEqualTo(ZyGePoint2d(4, 0)));
     EXPECT_TRUE(bridge->endPoint().isEqualTo(ZyGePoint2d(4, 1e-7)));
     EXPECT_NEAR(Plan::calcModifierLength(line({1, 1}, {4, 5}, 0)), 5.0, 1e-12);
+}
+
+TEST(KalWallPlanProfiles, CutsOvershootingCapsOfACurvedComponentBackToTheirInnerCrossings)
+{
+    // A quarter of the ring between radii 97 and 103 about the origin, its caps the lines y = 1 and x = 1,
+    // which run past both faces. The region is the ring's quarter beyond both lines:
+    // A(R) = [x sqrt(R^2 - x^2) / 2 + R^2 asin(x / R) / 2] from 1 to sqrt(R^2 - 1), less sqrt(R^2 - 1) - 1,
+    // and A(103) - A(97) = 930.4776.
+    const auto arcFace = [](double radius, std::int32_t marker) {
+        KalGePolyline2d face;
+        const ZyGeCircArc2d arc(ZyGePoint2d::kOrigin, radius, 0.0, std::numbers::pi / 2.0);
+        KalWallModifierUtils::addArcSegToPolyline(&face, &arc, 0.0, std::numbers::pi / 2.0, marker, true);
+        return face;
+    };
+    const KalGePolyline2d inner = arcFace(97.0, 1200);
+    const KalGePolyline2d outer = arcFace(103.0, 1300);
+    const KalGePolyline2d start = line({94, 1}, {106, 1}, 1000);
+    const KalGePolyline2d end = line({1, 94}, {1, 106}, 1100);
+    const auto ring = Plan::reviseSelfIntersectRingInArcWall(ZyGeMatrix3d(), start, end, inner, outer);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_NEAR(ring->area(), 930.4776, 1e-3);
+    EXPECT_TRUE(ring->isValidRing());
+    EXPECT_TRUE(Plan::ringOfComponent(*ring, 0));
+    // Caps that miss a face give nothing.
+    const KalGePolyline2d shortCap = line({94, 1}, {100, 1}, 1000);
+    EXPECT_EQ(Plan::reviseSelfIntersectRingInArcWall(ZyGeMatrix3d(), shortCap, end, inner, outer), nullptr);
 }
