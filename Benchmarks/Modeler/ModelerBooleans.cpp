@@ -128,3 +128,36 @@ BENCHMARK(modelerCurvedWall)->Name("Modeler/CurvedWall")->Unit(benchmark::kMicro
 BENCHMARK(modelerSteps)->Name("Modeler/Steps")->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+namespace {
+
+// A row of abutting unit boxes, each with an id of its own, united one at a time into one body: the cost of a
+// union should follow what it touches, not the size of the body grown so far.
+void modelerBoxRow(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Body row;
+        for (int i = 0; i < count; ++i) {
+            Body box = Body::box({static_cast<double>(i), 0, 0}, {1, 1, 1});
+            for (Moldex::Face* face = box.faceList(); face; face = face->next())
+                face->setData(static_cast<std::uintptr_t>(i + 1), Moldex::kDataPlainId);
+            row += box;
+        }
+        if (row.faceCount() != 4 * count + 2 || std::fabs(row.volume() - count) > kMeasureTolerance * count) {
+            state.SkipWithError("the row's faces or volume are wrong");
+            break;
+        }
+        benchmark::DoNotOptimize(row.faceCount());
+    }
+}
+
+BENCHMARK(modelerBoxRow)
+    ->Name("Modeler/BoxRow")
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

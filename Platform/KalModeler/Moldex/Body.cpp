@@ -1,6 +1,7 @@
 #include "Moldex/Body.h"
 
 #include "Moldex/Arena.h"
+#include "Moldex/FaceTree.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,9 @@ std::size_t bytesFor(std::size_t vertices, std::size_t edges, std::size_t faces)
     constexpr std::size_t kAlignmentSlack = 64;
     return vertices * sizeof(Vertex) + edges * sizeof(Edge) + faces * sizeof(Face) + kAlignmentSlack;
 }
+
+// The step between the ranks of faces appended to the list: room for many pieces put in a face's place.
+constexpr std::uint64_t kRankStep = std::uint64_t{1} << 24;
 
 } // namespace
 
@@ -42,16 +46,19 @@ Body::Body(Body&& other) noexcept
       firstVertex_(other.firstVertex_), lastVertex_(other.lastVertex_), faceCount_(other.faceCount_),
       nextSerial_(other.nextSerial_), surfaces_(std::move(other.surfaces_)), negative_(other.negative_),
       hiddenParamsSet_(other.hiddenParamsSet_), reportHidden_(other.reportHidden_), hiddenMode_(other.hiddenMode_),
-      hiddenFlag_(other.hiddenFlag_)
+      hiddenFlag_(other.hiddenFlag_), faceTree_(std::move(other.faceTree_)), knownUsable_(other.knownUsable_)
 {
     for (Face* face = firstFace_; face; face = face->next_)
         face->body_ = this;
+    for (Vertex* vertex = firstVertex_; vertex; vertex = vertex->next_)
+        vertex->body_ = this;
     other.firstFace_ = other.lastFace_ = nullptr;
     other.firstVertex_ = other.lastVertex_ = nullptr;
     other.faceCount_ = 0;
     other.nextSerial_ = 0;
     other.surfaces_.clear();
     other.negative_ = false;
+    other.knownUsable_ = false;
 }
 
 Body& Body::operator=(Body&& other) noexcept
@@ -106,6 +113,8 @@ Vertex* Body::addVertex(const Point3d& point)
 {
     Vertex* vertex = arena().make<Vertex>(point);
     vertex->serial_ = nextSerial_++;
+    vertex->body_ = this;
+    vertex->prev_ = lastVertex_;
     (lastVertex_ ? lastVertex_->next_ : firstVertex_) = vertex;
     lastVertex_ = vertex;
     return vertex;
@@ -119,6 +128,7 @@ Face* Body::addFace(const std::vector<Vertex*>& cycle)
     for (Vertex* vertex : cycle) {
         Edge* edge = arena_->make<Edge>();
         edge->vertex_ = vertex;
+        ++vertex->uses_;
         edge->face_ = face;
         edge->partner_ = edge;
         if (previous) {
@@ -135,17 +145,114 @@ Face* Body::addFace(const std::vector<Vertex*>& cycle)
     }
     face->edgeCount_ = static_cast<int>(cycle.size());
     face->prev_ = lastFace_;
+    face->rank_ = lastFace_ ? lastFace_->rank_ + kRankStep : kRankStep;
+    if (face->rank_ < kRankStep)
+        renumberFaces(); // the ranks ran out at the top
     (lastFace_ ? lastFace_->next_ : firstFace_) = face;
     lastFace_ = face;
     ++faceCount_;
+    if (faceTree_)
+        faceTree_->insert(face);
+    topologyChanged();
     return face;
+}
+
+void Body::moveFaceBefore(Face* face, Face* anchor)
+{
+    if (face == anchor || face->next_ == anchor)
+        return;
+    (face->prev_ ? face->prev_->next_ : firstFace_) = face->next_;
+    (face->next_ ? face->next_->prev_ : lastFace_) = face->prev_;
+    face->next_ = anchor;
+    face->prev_ = anchor->prev_;
+    (anchor->prev_ ? anchor->prev_->next_ : firstFace_) = face;
+    anchor->prev_ = face;
+    const std::uint64_t below = face->prev_ ? face->prev_->rank_ : 0;
+    if (anchor->rank_ - below < 2)
+        renumberFaces();
+    else
+        face->rank_ = below + (anchor->rank_ - below) / 2;
+}
+
+void Body::renumberFaces()
+{
+    std::uint64_t rank = 0;
+    for (Face* face = firstFace_; face; face = face->next_)
+        face->rank_ = rank += kRankStep;
+}
+
+void Body::refreshFaceBoxes() const
+{
+    if (!faceBoxesStale_)
+        return;
+    for (Face* face = firstFace_; face; face = face->next_)
+        face->boxValid_ = false;
+    faceBoxesStale_ = false;
+}
+
+FaceTree* Body::faceTree() const
+{
+    refreshFaceBoxes();
+    if (!faceTree_ && faceCount_ > kFaceTreeSize) {
+        faceTree_ = std::make_unique<FaceTree>();
+        for (const Face* face = firstFace_; face; face = face->next_)
+            faceTree_->insert(face);
+    }
+    return faceTree_.get();
+}
+
+void Body::geometryChanged()
+{
+    faceTree_.reset();
+    faceBoxesStale_ = true;
+    knownUsable_ = false;
+}
+
+void Body::facesNear(const Interval3d& box, std::vector<const Face*>& faces) const
+{
+    faces.clear();
+    if (const FaceTree* tree = faceTree()) {
+        tree->query(box, faces);
+        std::sort(faces.begin(), faces.end(), [](const Face* a, const Face* b) { return a->rank_ < b->rank_; });
+        return;
+    }
+    for (const Face* face = firstFace_; face; face = face->next_)
+        if (face->interval().intersects(box))
+            faces.push_back(face);
+}
+
+void Body::facesAlong(const Point3d& from, const Point3d& to, std::vector<const Face*>& faces) const
+{
+    faces.clear();
+    if (const FaceTree* tree = faceTree()) {
+        tree->querySegment(from, to, faces);
+        std::sort(faces.begin(), faces.end(), [](const Face* a, const Face* b) { return a->rank_ < b->rank_; });
+        return;
+    }
+    Interval3d reach;
+    reach += from;
+    reach += to;
+    for (const Face* face = firstFace_; face; face = face->next_)
+        if (face->interval().intersects(reach))
+            faces.push_back(face);
+}
+
+void Vertex::setPoint(const Point3d& p)
+{
+    point_ = p;
+    if (body_)
+        body_->geometryChanged();
 }
 
 void Body::deleteFace(Face* face)
 {
     // Each half-edge leaves its partner ring; a pair falls apart into free edges.
+    if (faceTree_)
+        faceTree_->remove(face);
+    topologyChanged();
     Edge* edge = face->firstEdge_;
     for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_) {
+        --edge->vertex_->uses_;
         if (edge->partner_ == edge)
             continue;
         Edge* before = edge->partner_;
@@ -168,14 +275,24 @@ Surface* Body::addSurface(std::unique_ptr<Surface> surface)
 
 void Body::linkPartners()
 {
-    // Half-edges grouped by their unordered pair of vertex serials, in sorted order.
-    std::vector<std::pair<std::pair<unsigned, unsigned>, Edge*>> halves;
+    topologyChanged();
+    std::vector<Edge*> all;
     for (Face* face = firstFace_; face; face = face->next_) {
         Edge* edge = face->firstEdge_;
-        for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_) {
-            const unsigned a = edge->vertex_->serial_, b = edge->next_->vertex_->serial_;
-            halves.push_back({{std::min(a, b), std::max(a, b)}, edge});
-        }
+        for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_)
+            all.push_back(edge);
+    }
+    linkHalfEdges(all);
+}
+
+void Body::linkHalfEdges(std::vector<Edge*>& all)
+{
+    // Half-edges grouped by their unordered pair of vertex serials, in sorted order.
+    std::vector<std::pair<std::pair<unsigned, unsigned>, Edge*>> halves;
+    halves.reserve(all.size());
+    for (Edge* edge : all) {
+        const unsigned a = edge->vertex()->serial(), b = edge->next()->vertex()->serial();
+        halves.push_back({{std::min(a, b), std::max(a, b)}, edge});
     }
     std::stable_sort(halves.begin(), halves.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<Edge*> edges;
@@ -235,12 +352,14 @@ void Body::linkPartners()
 
 void Body::copyFrom(const Body& other)
 {
+    const bool usable = other.knownUsable_;
     negative_ = other.negative_;
     hiddenParamsSet_ = other.hiddenParamsSet_;
     reportHidden_ = other.reportHidden_;
     hiddenMode_ = other.hiddenMode_;
     hiddenFlag_ = other.hiddenFlag_;
     appendFaceCopies(other);
+    knownUsable_ = usable;
 }
 
 void Body::appendFaceCopies(const Body& other)
@@ -281,7 +400,7 @@ void Body::appendFaceCopies(const Body& other)
         copy->plane_ = face->plane_;
         copy->box_ = face->box_;
         copy->planeValid_ = face->planeValid_;
-        copy->boxValid_ = face->boxValid_;
+        copy->boxValid_ = face->boxValid_ && !other.faceBoxesStale_;
         Edge* copiedEdge = copy->firstEdge_;
         edge = face->firstEdge_;
         for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_, copiedEdge = copiedEdge->next_) {
@@ -298,12 +417,15 @@ void Body::appendFaceCopies(const Body& other)
 
 void Body::combine(const Body& other)
 {
+    // Faces copied with their partners keep a usable body usable.
+    const bool usable = knownUsable_ && other.knownUsable_;
     if (&other == this) {
         const Body copy(other);
         appendFaceCopies(copy);
-        return;
+    } else {
+        appendFaceCopies(other);
     }
-    appendFaceCopies(other);
+    knownUsable_ = usable;
 }
 
 } // namespace Moldex

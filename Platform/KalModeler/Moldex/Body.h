@@ -16,7 +16,15 @@
 namespace Moldex {
 
 class Arena;
+class FaceTree;
 struct PolygonVertexData;
+class Body;
+
+namespace boolean {
+struct Patch;
+// Puts a checked Boolean result into the body it was computed for, or into an empty body.
+void commit(Body& body, const Patch& patch);
+} // namespace boolean
 
 enum BoolOperType : int {
     kBoolOperUnite = 0,
@@ -62,6 +70,13 @@ public:
     // Pairs every half-edge with the ones that run the other way between the same vertices: two make a pair,
     // more a ring in angular order about the edge. Bridges stay paired within their face.
     void linkPartners();
+
+    // The faces whose boxes meet the box, in face order. Bodies of more than kFaceTreeSize faces answer this
+    // through a box tree that the body keeps; smaller ones walk their faces.
+    void facesNear(const Interval3d& box, std::vector<const Face*>& faces) const;
+    // The faces whose boxes meet the segment, in face order.
+    void facesAlong(const Point3d& from, const Point3d& to, std::vector<const Face*>& faces) const;
+    static constexpr int kFaceTreeSize = 32;
 
     // A box from a corner and signed sizes.
     static Body box(const Point3d& corner, const Vector3d& size);
@@ -226,7 +241,27 @@ public:
     bool isValid(int level = 1) const;
 
 private:
+    friend class Vertex;
+    friend void boolean::commit(Body& body, const boolean::Patch& patch);
+
     Arena& arena();
+    // Applies a Boolean with the other body to this one, all or nothing.
+    void applyBoolean(const Body& other, BoolOperType operation);
+    // Throws ErrorCode unless the body may enter a Boolean: finite and closed. The answer is kept until the
+    // body's topology or geometry changes.
+    void requireUsable() const;
+    void commitPatch(const boolean::Patch& patch);
+    // Moves a face of the list to just before another one, keeping ranks rising along the list.
+    void moveFaceBefore(Face* face, Face* anchor);
+    void renumberFaces();
+    // Pairs half-edges that run between the same vertices: two opposite ones make a pair, more a ring in
+    // angular order about the edge.
+    static void linkHalfEdges(std::vector<Edge*>& halves);
+    // Whatever was derived from the vertices' places is remade on demand.
+    void geometryChanged();
+    void topologyChanged() { knownUsable_ = false; }
+    FaceTree* faceTree() const;
+    void refreshFaceBoxes() const;
     // Flags as bridges the half-edges whose partner lies in their own face.
     void flagBridges();
     // Reverses every cycle in place, keeping each half-edge's attributes with it.
@@ -252,6 +287,10 @@ private:
     bool reportHidden_ = false;
     int hiddenMode_ = 0;
     bool hiddenFlag_ = false;
+    mutable std::unique_ptr<FaceTree> faceTree_;
+    mutable bool knownUsable_ = false;
+    // Set when vertices moved: face boxes are refitted before the next search by box.
+    mutable bool faceBoxesStale_ = false;
 };
 
 } // namespace Moldex

@@ -133,9 +133,11 @@ void Body::makeArcTessellationsInExtrusionsCoincide(const Body& other, const Vec
                     moved.insert(vertex);
             }
         }
-        if (!moved.empty())
+        if (!moved.empty()) {
+            geometryChanged();
             for (Face* face = firstFace_; face; face = face->next_)
                 face->invalidateCache();
+        }
     }
 }
 

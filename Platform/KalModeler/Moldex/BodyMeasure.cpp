@@ -1,5 +1,7 @@
 #include "Moldex/Body.h"
 
+#include "Moldex/FaceTree.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -99,6 +101,8 @@ double Body::surfaceArea() const
 
 Interval3d Body::interval(double tolerance) const
 {
+    if (const FaceTree* tree = faceTree())
+        return tree->bounds().inflate(tolerance);
     Interval3d box;
     for (const Face* face = firstFace_; face; face = face->next_) {
         const Edge* edge = face->firstEdge_;

@@ -33,6 +33,7 @@ void Body::transform(const Transf3d& matrix)
 {
     for (Vertex* vertex = firstVertex_; vertex; vertex = vertex->next_)
         vertex->point_ = matrix * vertex->point_;
+    geometryChanged();
     for (Face* face = firstFace_; face; face = face->next_)
         face->invalidateCache();
     if (matrix.determinant() < 0)

@@ -131,6 +131,7 @@ bool Body::moveFace(Face* face, double distance)
     }
     for (auto& [vertex, point] : targets)
         vertex->point_ = point;
+    geometryChanged();
     face->setPlane(moved);
     for (Face* other = firstFace_; other; other = other->next_)
         if (other != face)

@@ -29,6 +29,8 @@ public:
     Edge* edgeLoop() const { return firstEdge_; }
     // Half-edges in the cycle, bridges included.
     int edgeCount() const { return edgeCount_; }
+    // A number that rises along the body's face list.
+    std::uint64_t rank() const { return rank_; }
 
     // The plane, fitted through the cycle when first asked for after a change.
     const Plane& plane() const;
@@ -82,6 +84,8 @@ private:
 
     Face* next_ = nullptr;
     Face* prev_ = nullptr;
+    // Rises along the face list, so that faces found by box can be put back in face order.
+    std::uint64_t rank_ = 0;
     Body* body_ = nullptr;
     Edge* firstEdge_ = nullptr;
     int edgeCount_ = 0;

@@ -60,9 +60,9 @@ bool Body::slice(const Plane& plane, Body& sheet) const
     for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
         boolean::Model model(*this, cutter, tolerance);
         boolean::runPhases(model);
-        Body result;
-        if (boolean::assemble(model, boolean::Keep::kSlice, result)) {
-            sheet = std::move(result);
+        boolean::Patch patch;
+        if (boolean::assemble(model, boolean::Keep::kSlice, patch)) {
+            boolean::commit(sheet, patch);
             return !sheet.isEmpty();
         }
     }

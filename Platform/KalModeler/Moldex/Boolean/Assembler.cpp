@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numeric>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Moldex::boolean {
 
@@ -17,7 +18,8 @@ using EdgeKey = std::pair<int, int>;
 
 struct OutFace {
     const Face* source = nullptr;
-    int order = 0;
+    int body = kBodyA;
+    std::uint64_t order = 0;
     Plane plane; // in local coordinates, outward for the result
     bool flipped = false;
     bool fixed = false; // a far face, passed through without merging
@@ -52,12 +54,12 @@ class Assembler {
 public:
     Assembler(Model& model, Keep keep) : model_(model), operation_(keep) {}
 
-    bool run(Body& result)
+    bool run(Patch& patch)
     {
         select();
         mergeCoplanarNeighbours();
         removeCollinearVertices();
-        return build(result);
+        return build(patch);
     }
 
 private:
@@ -72,6 +74,7 @@ private:
                 continue;
             OutFace out;
             out.source = face.source;
+            out.body = face.body;
             out.order = face.order;
             out.flipped = face.body == kBodyB && operation_ == Keep::kDifference;
             out.plane = out.flipped ? face.plane.negated() : face.plane;
@@ -85,6 +88,7 @@ private:
                 continue;
             OutFace out;
             out.source = far.source;
+            out.body = far.body;
             out.order = far.order;
             out.fixed = true;
             const Plane& world = far.source->plane();
@@ -258,6 +262,7 @@ private:
         for (WorkLoop& outer : extraOuter) {
             OutFace piece;
             piece.source = into.source;
+            piece.body = into.body;
             piece.order = into.order;
             piece.plane = into.plane;
             piece.flipped = into.flipped;
@@ -330,6 +335,10 @@ private:
         for (std::size_t vertex = 0; vertex < neighbours.size(); ++vertex) {
             const auto& around = neighbours[vertex];
             if (around[0] == kNone || around[1] == kNone || around[2] != kNone)
+                continue;
+            // A vertex of A outside the near box may have neighbours in faces left out of the model.
+            if (model_.ownerBody[vertex] == kBodyA &&
+                !model_.nearBoxA.contains(model_.worldPoint(static_cast<int>(vertex))))
                 continue;
             const Point3d a = point(around[0]), b = point(around[1]), v = point(static_cast<int>(vertex));
             const Vector3d along = b - a;
@@ -440,32 +449,15 @@ private:
         return cycle;
     }
 
-    bool build(Body& result)
+    bool build(Patch& patch)
     {
-        Body body;
-        // Vertices in the order of their numbers: A's first, then B's, then those the Boolean made.
-        std::vector<Vertex*> vertices(model_.points.size(), nullptr);
-        std::vector<bool> used(model_.points.size(), false);
-        for (const OutFace& face : faces_)
-            if (face.alive)
-                for (const WorkLoop& loop : face.loops)
-                    for (const WorkHalfEdge& half : loop)
-                        used[static_cast<std::size_t>(half.from)] = true;
-        for (std::size_t id = 0; id < used.size(); ++id)
-            if (used[id])
-                vertices[id] = body.addVertex(model_.worldPoint(static_cast<int>(id)));
-
-        std::unordered_map<const Surface*, Surface*> surfaces;
-        auto surfaceFor = [&](const Surface* source) -> Surface* {
-            if (!source)
-                return nullptr;
-            if (const auto found = surfaces.find(source); found != surfaces.end())
-                return found->second;
-            for (const auto& owned : body.surfaces())
-                if (owned->isEqual(*source))
-                    return surfaces[source] = owned.get();
-            return surfaces[source] = body.addSurface(source->clone());
-        };
+        const bool inPlace = operation_ != Keep::kSlice;
+        patch.points.resize(model_.points.size());
+        for (std::size_t id = 0; id < model_.points.size(); ++id)
+            patch.points[id] = model_.worldPoint(static_cast<int>(id));
+        patch.existing.assign(model_.points.size(), nullptr);
+        if (inPlace)
+            patch.existing = model_.sourceVertex;
 
         // Faces keep their source's place: A's faces in order, then B's.
         std::vector<std::size_t> order(faces_.size());
@@ -479,29 +471,96 @@ private:
             const std::vector<CycleEntry> cycle = bridgedCycle(face);
             if (cycle.empty())
                 return false;
-            std::vector<Vertex*> ring;
+            PatchFace out;
+            out.source = face.source;
+            out.anchor = inPlace && face.body == kBodyA ? face.source : nullptr;
+            out.flipped = face.flipped;
             for (const CycleEntry& entry : cycle)
-                ring.push_back(vertices[static_cast<std::size_t>(entry.vertex)]);
-            Face* made = body.addFace(ring);
-            const Face* source = face.source;
-            made->attributes() = source->attributes();
-            made->setSurface(surfaceFor(source->surface()));
-            made->setPlane(face.flipped ? source->plane().negated() : source->plane());
-            Edge* edge = made->edgeLoop();
-            for (const CycleEntry& entry : cycle) {
-                if (entry.bridge) {
-                    edge->setFlags(BEF);
-                } else if (entry.source) {
-                    edge->setFlags(entry.source->flags() & ~static_cast<std::uint32_t>(BEF));
-                    edge->setColor(entry.source->color());
-                }
-                edge = edge->next();
+                out.cycle.push_back({entry.vertex, entry.source, entry.bridge});
+            patch.faces.push_back(std::move(out));
+        }
+        if (!inPlace)
+            return true;
+        collectRemovedFaces(patch);
+        return changedEdgesClosed(patch);
+    }
+
+    // A's near faces all go, their pieces taking their places; a far face goes where the operation drops what
+    // lies outside B.
+    void collectRemovedFaces(Patch& patch) const
+    {
+        const Body& a = model_.bodyA();
+        const bool keepsFar = keeps(operation_, kBodyA, Region::kOut);
+        const Vector3d origin = model_.origin().asVector();
+        for (const Face* face = a.faceList(); face && !keepsFar; face = face->next())
+            if (!model_.isNearFaceOfA(face))
+                patch.removed.push_back(face);
+        for (const WorkFace& face : model_.faces)
+            if (face.body == kBodyA)
+                patch.removed.push_back(face.source);
+        std::sort(patch.removed.begin(), patch.removed.end(),
+                  [](const Face* x, const Face* y) { return x->rank() < y->rank(); });
+        // The volume that goes with them, about the model's origin.
+        for (const Face* face : patch.removed) {
+            const Edge* first = face->edgeLoop();
+            const Vector3d apex = first->startPoint() - Point3d::kNull - origin;
+            const Edge* edge = first->next();
+            for (int i = 1; i + 1 < face->edgeCount(); ++i, edge = edge->next()) {
+                const double term = apex % ((edge->startPoint() - Point3d::kNull - origin) *
+                                            (edge->endPoint() - Point3d::kNull - origin));
+                patch.volumeRemoved += term;
+                patch.volumeRounding += std::fabs(term);
+            }
+            patch.removedArea += face->areaVector().length();
+        }
+        for (const PatchFace& face : patch.faces) {
+            const Vector3d apex = point(face.cycle.front().vertex).asVector();
+            for (std::size_t i = 1; i + 1 < face.cycle.size(); ++i) {
+                const double term =
+                    apex % (point(face.cycle[i].vertex).asVector() * point(face.cycle[i + 1].vertex).asVector());
+                patch.volumeAdded += term;
+                patch.volumeRounding += std::fabs(term);
             }
         }
-        body.linkPartners();
-        if (operation_ != Keep::kSlice && !body.isEmpty() && !isClosed(body))
-            return false;
-        result = std::move(body);
+        patch.volumeRemoved /= 6;
+        patch.volumeAdded /= 6;
+        patch.volumeRounding /= 6;
+    }
+
+    // Every edge that the change touches is used equally often in both directions, counting the half-edges of
+    // the faces that stay beside the removed ones.
+    bool changedEdgesClosed(const Patch& patch) const
+    {
+        std::unordered_map<const Vertex*, int> idOf;
+        for (std::size_t id = 0; id < patch.existing.size(); ++id)
+            if (patch.existing[id])
+                idOf.emplace(patch.existing[id], static_cast<int>(id));
+        std::unordered_set<const Face*> removed(patch.removed.begin(), patch.removed.end());
+        std::map<EdgeKey, int> balance;
+        auto count = [&](int from, int to) {
+            if (from != to)
+                balance[{std::min(from, to), std::max(from, to)}] += from < to ? 1 : -1;
+        };
+        for (const PatchFace& face : patch.faces)
+            for (std::size_t i = 0; i < face.cycle.size(); ++i)
+                count(face.cycle[i].vertex, face.cycle[(i + 1) % face.cycle.size()].vertex);
+        for (const Face* face : patch.removed) {
+            const Edge* edge = face->edgeLoop();
+            for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+                for (const Edge* member = edge->partner(); member != edge; member = member->partner()) {
+                    if (removed.count(member->face()))
+                        continue;
+                    const auto from = idOf.find(member->vertex()), to = idOf.find(member->endVertex());
+                    if (from == idOf.end() || to == idOf.end())
+                        return false;
+                    // Each staying half-edge is met once per removed neighbour in its ring; count it once.
+                    if (seam_.insert(member).second)
+                        count(from->second, to->second);
+                }
+        }
+        for (const auto& [key, sum] : balance)
+            if (sum != 0)
+                return false;
         return true;
     }
 
@@ -511,6 +570,7 @@ private:
     Model& model_;
     Keep operation_;
     std::vector<OutFace> faces_;
+    mutable std::unordered_set<const Edge*> seam_; // A's staying half-edges beside removed faces
 };
 
 } // namespace
@@ -521,9 +581,9 @@ Keep keepFor(BoolOperType operation)
                                        : (operation == kBoolOperSubtract ? Keep::kDifference : Keep::kIntersection);
 }
 
-bool assemble(Model& model, Keep keep, Body& result)
+bool assemble(Model& model, Keep keep, Patch& patch)
 {
-    return Assembler(model, keep).run(result);
+    return Assembler(model, keep).run(patch);
 }
 
 } // namespace Moldex::boolean

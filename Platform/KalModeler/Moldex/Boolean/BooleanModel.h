@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Moldex::boolean {
@@ -49,9 +50,12 @@ struct Region {
     double clearness = -1; // the angle by which the status was decided; larger is clearer
 };
 
+// Where B's faces come in the result's order: after all of A's.
+inline constexpr std::uint64_t kOrderOfB = std::uint64_t{1} << 63;
+
 struct WorkFace {
     int body = kBodyA;
-    int order = 0; // place in the result: A's faces in order, then B's
+    std::uint64_t order = 0; // place in the result: A's faces by rank, then B's
     const Face* source = nullptr;
     Plane plane;                            // in local coordinates
     Interval3d box;                         // in local coordinates, not grown
@@ -66,31 +70,39 @@ struct WorkFace {
     mutable unsigned flatGeneration = 0;
 };
 
+// Only A's faces near B enter the model: the rest of A lies outside B and stays where it is, so that a Boolean
+// costs what it touches, not the size of A.
 class Model {
 public:
     Model(const Body& a, const Body& b, double tolerance);
 
+    const Body& bodyA() const { return *bodyA_; }
+    bool isNearFaceOfA(const Face* face) const;
+    Interval3d nearBoxA; // B's box grown by the tolerance: A's faces that meet it are in the model
+    Interval3d boxOfA;
     double tolerance() const { return tolerance_; }
     const Point3d& origin() const { return origin_; }
 
     // Vertex pool, in local coordinates. A's vertices come first and keep their world coordinates.
     std::vector<Point3d> points;
-    std::vector<Point3d> worldPoints; // exact world coordinates of bodies' vertices; others come from points
-    std::vector<int> ownerBody;       // kBodyA, kBodyB, or -1 for a vertex the Boolean made
-    std::vector<bool> snapped;        // a B vertex already moved onto an entity of A
+    std::vector<Point3d> worldPoints;        // exact world coordinates of bodies' vertices; others come from points
+    std::vector<int> ownerBody;              // kBodyA, kBodyB, or -1 for a vertex the Boolean made
+    std::vector<bool> snapped;               // a B vertex already moved onto an entity of A
+    std::vector<const Vertex*> sourceVertex; // A's vertex behind a number, else null
     // Rises whenever a vertex moves, so that cached plane coordinates are remade.
     unsigned generation = 1;
 
     std::vector<WorkFace> faces; // A's faces in order, then B's, those near the other body only
-    // Faces whose box misses the other body's: they lie outside it and pass through unchanged.
+    // B's faces whose box misses A's: they lie outside it and pass through unchanged.
     struct FarFace {
-        int body = kBodyA;
-        int order = 0;
+        int body = kBodyB;
+        std::uint64_t order = 0;
         const Face* source = nullptr;
         std::vector<WorkLoop> loops;
     };
     std::vector<FarFace> farFaces;
-    // The vertex pairs, low first, of edges that far faces use, sorted; per body.
+    // The vertex pairs, low first, of edges beside faces left out of the model or passed through, sorted; per
+    // body.
     std::vector<std::pair<int, int>> farEdges[2];
     std::vector<WorkEdge> edges;
     std::vector<Region> regions;
@@ -107,9 +119,11 @@ public:
     Place placeInLoops(const Vector3d& normal, const std::vector<WorkLoop>& loops, const Point3d& p) const;
 
 private:
-    void addBody(const Body& body, int which, const Interval3d& otherBox);
+    void addFaces(const std::vector<const Face*>& bodyFaces, int which, const Interval3d& otherBox = {});
     int edgeFor(int body, int a, int b, int face);
 
+    const Body* bodyA_;
+    std::unordered_set<const Face*> nearA_; // lookups only, never walked
     double tolerance_;
     Point3d origin_;
     // Lookups only, never walked: (body, low, high) packed into one key.
@@ -125,8 +139,34 @@ void classify(Model& model);
 // or on the body (A).
 enum class Keep { kUnion, kDifference, kIntersection, kSlice };
 Keep keepFor(BoolOperType operation);
-// Builds the result, or returns false when it fails its checks: a solid must be closed.
-bool assemble(Model& model, Keep keep, Body& result);
+// One face of a result: a cycle of vertex numbers with the source's half-edge for each, bridges marked.
+struct PatchEntry {
+    int vertex = 0;
+    const Edge* source = nullptr;
+    bool bridge = false;
+};
+struct PatchFace {
+    const Face* source = nullptr; // whose attributes, surface and plane it takes
+    const Face* anchor = nullptr; // A's face whose place it takes, or null to follow A's faces
+    bool flipped = false;         // the plane is the source's, reversed
+    std::vector<PatchEntry> cycle;
+};
+// A Boolean's result as a change of A: the faces of A that go, and the faces that come in their places.
+struct Patch {
+    std::vector<Point3d> points;         // world coordinates by vertex number
+    std::vector<const Vertex*> existing; // A's own vertex behind a number, or null for a new one
+    std::vector<PatchFace> faces;        // in result order
+    std::vector<const Face*> removed;    // A's faces that the result has no more, in face order
+    // Volumes about the model's origin: of the removed faces (A's whole volume when all go) and of the new ones;
+    // the result's volume less A's is their difference.
+    double volumeRemoved = 0;
+    double volumeAdded = 0;
+    double volumeRounding = 0; // the size of the terms behind both
+    double removedArea = 0;    // the area of the removed faces
+};
+// Builds the result as a patch of A, or returns false when it fails its checks: a solid must be closed where
+// it changed.
+bool assemble(Model& model, Keep keep, Patch& patch);
 // Runs the phases from unification to classification.
 void runPhases(Model& model);
 

@@ -18,94 +18,122 @@ constexpr int kTries = 3;
 // Rounding allowed in the volume check, relative to the operands' volumes.
 constexpr double kVolumeRounding = 1e-9;
 
-void requireUsable(const Body& body)
+// Whether the change of volume lies where the operation puts it. The bounds hold for A inside out too, as its
+// complement obeys them; they hold only for an outward B.
+bool plausibleVolume(BoolOperType operation, const boolean::Patch& patch, const Body& b, double tolerance)
 {
-    for (const Face* face = body.faceList(); face; face = face->next()) {
-        const Edge* edge = face->edgeLoop();
-        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
-            if (!edge->startPoint().isFinite())
-                throw ErrorCode(ErrorCode::kInvalidInput);
-    }
-    if (!boolean::isClosed(body))
-        throw ErrorCode(ErrorCode::kOpenBody);
-}
-
-// Whether the result's volume lies where the operation puts it.
-bool plausibleVolume(BoolOperType operation, const Body& a, const Body& b, const Body& result, double tolerance)
-{
-    const double va = a.volume(), vb = b.volume(), v = result.volume();
-    if (va < 0 || vb < 0)
-        return true; // bounds hold for outward solids only
-    const double slack = 4 * tolerance * (a.surfaceArea() + b.surfaceArea()) + kVolumeRounding * (va + vb);
+    const double vb = b.volume();
+    if (vb < 0)
+        return true;
+    const double slack =
+        4 * tolerance * (patch.removedArea + b.surfaceArea()) + kVolumeRounding * (patch.volumeRounding + vb);
+    const double change = patch.volumeAdded - patch.volumeRemoved;
     switch (operation) {
     case kBoolOperUnite:
-        return v >= std::max(va, vb) - slack && v <= va + vb + slack;
+        return change >= -slack && change <= vb + slack;
     case kBoolOperSubtract:
-        return v >= va - vb - slack && v <= va + slack;
-    case kBoolOperIntersect:
-        return v >= -slack && v <= std::min(va, vb) + slack;
+        return change >= -vb - slack && change <= slack;
+    case kBoolOperIntersect: {
+        // Every face of A goes, so what was removed is A's volume.
+        const double va = patch.volumeRemoved, v = patch.volumeAdded;
+        return va < 0 || (v >= -slack && v <= std::min(va, vb) + slack);
+    }
     }
     return false;
 }
 
-bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tolerance, Body& result)
+bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tolerance, boolean::Patch& patch)
 {
     boolean::Model model(a, b, tolerance);
     boolean::runPhases(model);
-    if (!boolean::assemble(model, boolean::keepFor(operation), result))
+    if (!boolean::assemble(model, boolean::keepFor(operation), patch))
         return false;
-    return plausibleVolume(operation, a, b, result, tolerance);
+    return plausibleVolume(operation, patch, b, tolerance);
 }
 
 } // namespace
 
-Body Body::boolOper(const Body& other, BoolOperType operation) const
+void Body::requireUsable() const
+{
+    if (knownUsable_)
+        return;
+    for (const Face* face = firstFace_; face; face = face->next_) {
+        const Edge* edge = face->firstEdge_;
+        for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_)
+            if (!edge->startPoint().isFinite())
+                throw ErrorCode(ErrorCode::kInvalidInput);
+    }
+    if (!boolean::isClosed(*this))
+        throw ErrorCode(ErrorCode::kOpenBody);
+    knownUsable_ = true;
+}
+
+void Body::applyBoolean(const Body& other, BoolOperType operation)
 {
     if (operation != kBoolOperUnite && operation != kBoolOperSubtract && operation != kBoolOperIntersect)
         throw ErrorCode(ErrorCode::kInvalidInput);
-    requireUsable(*this);
-    requireUsable(other);
+    if (&other == this) {
+        const Body copy(other);
+        applyBoolean(copy, operation);
+        return;
+    }
+    requireUsable();
+    other.requireUsable();
 
     const bool intersecting = operation == kBoolOperIntersect;
     if (isEmpty() || other.isEmpty()) {
-        if (intersecting || (isEmpty() && operation == kBoolOperSubtract))
-            return Body();
-        return isEmpty() ? Body(other) : Body(*this);
+        if (intersecting)
+            init();
+        else if (isEmpty() && operation == kBoolOperUnite)
+            *this = other;
+        return;
     }
     const Interval3d boxA = interval(), boxB = other.interval();
     const double largest = std::max(boxA.largestCoordinate(), boxB.largestCoordinate());
     const double firstTolerance = std::max(gEpsAbs, kRelativeTolerance * largest);
     if (!Interval3d(boxA).inflate(firstTolerance).intersects(boxB)) {
         if (intersecting)
-            return Body();
-        Body result(*this);
-        if (operation == kBoolOperUnite)
-            result.combine(other);
-        return result;
+            init();
+        else if (operation == kBoolOperUnite)
+            combine(other);
+        return;
     }
 
     double tolerance = firstTolerance;
     for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
-        Body result;
-        if (tryBoolean(*this, other, operation, tolerance, result))
-            return result;
+        boolean::Patch patch;
+        if (tryBoolean(*this, other, operation, tolerance, patch)) {
+            boolean::commit(*this, patch);
+            knownUsable_ = true; // closed where it changed, and closed before
+            return;
+        }
     }
     throw ErrorCode(ErrorCode::kBooleanFailed);
 }
 
+Body Body::boolOper(const Body& other, BoolOperType operation) const
+{
+    Body result(*this);
+    result.applyBoolean(other, operation);
+    return result;
+}
+
 Body& Body::operator+=(const Body& other)
 {
-    return *this = boolOper(other, kBoolOperUnite);
+    applyBoolean(other, kBoolOperUnite);
+    return *this;
 }
 
 Body& Body::operator-=(const Body& other)
 {
-    return *this = boolOper(other, kBoolOperSubtract);
+    applyBoolean(other, kBoolOperSubtract);
+    return *this;
 }
 
 Body& Body::operator*=(const Body& other)
 {
-    return *this = boolOper(other, kBoolOperIntersect);
+    applyBoolean(other, kBoolOperIntersect);
+    return *this;
 }
 
 } // namespace Moldex

@@ -5,18 +5,27 @@
 
 namespace Moldex::boolean {
 
-Model::Model(const Body& a, const Body& b, double tolerance) : tolerance_(tolerance)
+Model::Model(const Body& a, const Body& b, double tolerance) : bodyA_(&a), tolerance_(tolerance)
 {
     // Computing about a point between the operands keeps rounding small far from the world origin.
-    Interval3d boxA = a.interval(), boxB = b.interval();
+    const Interval3d boxA = a.interval(), boxB = b.interval();
     Interval3d common;
     for (int i = 0; i < 3; ++i) {
         common.lower[i] = std::max(boxA.lower[i], boxB.lower[i]);
         common.upper[i] = std::min(boxA.upper[i], boxB.upper[i]);
     }
     origin_ = common.isEmpty() ? boxA.center() : common.center();
-    addBody(a, kBodyA, boxB.inflate(tolerance));
-    addBody(b, kBodyB, boxA.inflate(tolerance));
+    nearBoxA = Interval3d(boxB).inflate(tolerance);
+    boxOfA = boxA;
+    // Only A's faces near B enter the model; the rest of A stays as it is and is reached through its box tree.
+    std::vector<const Face*> near;
+    a.facesNear(nearBoxA, near);
+    nearA_.insert(near.begin(), near.end());
+    addFaces(near, kBodyA);
+    std::vector<const Face*> all;
+    for (const Face* face = b.faceList(); face; face = face->next())
+        all.push_back(face);
+    addFaces(all, kBodyB, Interval3d(boxA).inflate(tolerance));
     for (auto& list : farEdges) {
         std::sort(list.begin(), list.end());
         list.erase(std::unique(list.begin(), list.end()), list.end());
@@ -29,6 +38,7 @@ int Model::addPoint(const Point3d& local)
     worldPoints.push_back(local + origin_.asVector());
     ownerBody.push_back(-1);
     snapped.push_back(false);
+    sourceVertex.push_back(nullptr);
     return static_cast<int>(points.size()) - 1;
 }
 
@@ -39,14 +49,16 @@ Point3d Model::worldPoint(int vertex) const
                : points[static_cast<std::size_t>(vertex)] + origin_.asVector();
 }
 
-void Model::addBody(const Body& body, int which, const Interval3d& otherBox)
+bool Model::isNearFaceOfA(const Face* face) const
 {
-    int order = which == kBodyA ? 0 : static_cast<int>(faces.size() + farFaces.size());
-    // Vertex numbers by the body's serials, which are dense in creation order.
-    unsigned serials = 0;
-    for (const Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
-        serials = std::max(serials, vertex->serial() + 1);
-    std::vector<int> vertexIds(serials, -1);
+    return nearA_.count(face) > 0;
+}
+
+void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const Interval3d& otherBox)
+{
+    const std::uint64_t firstOrder = which == kBodyA ? 0 : kOrderOfB;
+    // Vertex numbers by the body's serials.
+    std::unordered_map<unsigned, int> vertexIds;
     const int firstOfBody = static_cast<int>(points.size());
     // A's vertices sorted by x, so that each of B's finds its neighbours within the tolerance by a window.
     std::vector<std::pair<double, int>> byX;
@@ -55,11 +67,11 @@ void Model::addBody(const Body& body, int which, const Interval3d& otherBox)
             byX.emplace_back(points[static_cast<std::size_t>(v)].x, v);
     std::sort(byX.begin(), byX.end());
 
-    for (const Face* face = body.faceList(); face; face = face->next()) {
+    for (const Face* face : bodyFaces) {
         const Edge* edge = face->edgeLoop();
         for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next()) {
             const Vertex* vertex = edge->vertex();
-            if (vertexIds[vertex->serial()] >= 0)
+            if (vertexIds.count(vertex->serial()))
                 continue;
             const Point3d local = vertex->point() - origin_.asVector();
             int id = -1;
@@ -79,12 +91,16 @@ void Model::addBody(const Body& body, int which, const Interval3d& otherBox)
                 worldPoints.push_back(vertex->point());
                 ownerBody.push_back(which);
                 snapped.push_back(false);
+                sourceVertex.push_back(which == kBodyA ? vertex : nullptr);
             }
             vertexIds[vertex->serial()] = id;
         }
     }
+    auto idOf = [&](const Vertex* vertex) { return vertexIds.at(vertex->serial()); };
 
-    for (const Face* face = body.faceList(); face; face = face->next(), ++order) {
+    std::uint64_t index = 0;
+    for (const Face* face : bodyFaces) {
+        const std::uint64_t order = which == kBodyA ? face->rank() : firstOrder + index++;
         std::vector<WorkLoop> loops;
         bool bridged = false;
         const Edge* first = face->edgeLoop();
@@ -96,7 +112,7 @@ void Model::addBody(const Body& body, int which, const Interval3d& otherBox)
             WorkLoop workLoop;
             edge = first;
             for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next()) {
-                const int from = vertexIds[edge->vertex()->serial()], to = vertexIds[edge->endVertex()->serial()];
+                const int from = idOf(edge->vertex()), to = idOf(edge->endVertex());
                 if (from != to)
                     workLoop.push_back({from, to, edge});
             }
@@ -106,14 +122,23 @@ void Model::addBody(const Body& body, int which, const Interval3d& otherBox)
         for (const auto& loop : bridged ? face->extractAllLoops() : std::vector<std::vector<Edge*>>{}) {
             WorkLoop workLoop;
             for (const Edge* edge : loop) {
-                const int from = vertexIds[edge->vertex()->serial()], to = vertexIds[edge->endVertex()->serial()];
+                const int from = idOf(edge->vertex()), to = idOf(edge->endVertex());
                 if (from != to)
                     workLoop.push_back({from, to, edge});
             }
             if (workLoop.size() >= 3)
                 loops.push_back(std::move(workLoop));
         }
-        if (!face->interval().intersects(otherBox)) {
+        if (which == kBodyA) {
+            // An edge that A's near faces share with a face left out lies beside a far face.
+            for (const WorkLoop& loop : loops)
+                for (const WorkHalfEdge& half : loop)
+                    for (const Edge* member = half.source->partner(); member != half.source; member = member->partner())
+                        if (!isNearFaceOfA(member->face())) {
+                            farEdges[which].push_back({std::min(half.from, half.to), std::max(half.from, half.to)});
+                            break;
+                        }
+        } else if (!face->interval().intersects(otherBox)) {
             for (const WorkLoop& loop : loops)
                 for (const WorkHalfEdge& half : loop)
                     farEdges[which].push_back({std::min(half.from, half.to), std::max(half.from, half.to)});

@@ -1,0 +1,80 @@
+#include "Moldex/FaceTree.h"
+
+#include "Moldex/Face.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
+
+namespace Moldex {
+
+namespace {
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+using TreePoint = bg::model::point<double, 3, bg::cs::cartesian>;
+using TreeBox = bg::model::box<TreePoint>;
+using TreeSegment = bg::model::segment<TreePoint>;
+using Entry = std::pair<TreeBox, const Face*>;
+// Node capacity: a balance of query and update speed for a few hundred to some ten thousand faces.
+constexpr std::size_t kNodeCapacity = 16;
+
+TreePoint treePoint(const Point3d& p)
+{
+    return {p.x, p.y, p.z};
+}
+
+TreeBox treeBox(const Interval3d& box)
+{
+    return {treePoint(box.lower), treePoint(box.upper)};
+}
+
+} // namespace
+
+struct FaceTree::Index {
+    bgi::rtree<Entry, bgi::rstar<kNodeCapacity>> tree;
+};
+
+FaceTree::FaceTree() : index_(std::make_unique<Index>()) {}
+FaceTree::~FaceTree() = default;
+
+void FaceTree::insert(const Face* face)
+{
+    index_->tree.insert({treeBox(face->interval()), face});
+}
+
+void FaceTree::remove(const Face* face)
+{
+    index_->tree.remove(Entry{treeBox(face->interval()), face});
+}
+
+void FaceTree::query(const Interval3d& box, std::vector<const Face*>& found) const
+{
+    if (box.isEmpty())
+        return;
+    index_->tree.query(bgi::intersects(treeBox(box)), boost::make_function_output_iterator(
+                                                          [&](const Entry& entry) { found.push_back(entry.second); }));
+}
+
+void FaceTree::querySegment(const Point3d& a, const Point3d& b, std::vector<const Face*>& found) const
+{
+    index_->tree.query(
+        bgi::intersects(TreeSegment(treePoint(a), treePoint(b))),
+        boost::make_function_output_iterator([&](const Entry& entry) { found.push_back(entry.second); }));
+}
+
+Interval3d FaceTree::bounds() const
+{
+    if (index_->tree.empty())
+        return {};
+    const TreeBox box = index_->tree.bounds();
+    return {{bg::get<bg::min_corner, 0>(box), bg::get<bg::min_corner, 1>(box), bg::get<bg::min_corner, 2>(box)},
+            {bg::get<bg::max_corner, 0>(box), bg::get<bg::max_corner, 1>(box), bg::get<bg::max_corner, 2>(box)}};
+}
+
+std::size_t FaceTree::size() const
+{
+    return index_->tree.size();
+}
+
+} // namespace Moldex

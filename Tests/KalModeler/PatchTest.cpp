@@ -1,0 +1,135 @@
+// Booleans in place: only the faces near the other operand change, the rest of the body keeps its entities and
+// its order, and bodies large enough for a face box tree give the same results as small ones.
+#include "Moldex/Body.h"
+#include "Moldex/ErrorCode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+using namespace Moldex;
+
+namespace {
+
+Body idBox(const Point3d& corner, const Vector3d& size, std::uintptr_t id)
+{
+    Body body = Body::box(corner, size);
+    for (Face* face = body.faceList(); face; face = face->next())
+        face->setData(id, kDataPlainId);
+    return body;
+}
+
+// A row of abutting unit boxes along x, each with its own id.
+Body boxRow(int count)
+{
+    Body row;
+    for (int i = 0; i < count; ++i)
+        row += idBox({static_cast<double>(i), 0, 0}, {1, 1, 1}, static_cast<std::uintptr_t>(i + 1));
+    return row;
+}
+
+std::vector<const Face*> faceList(const Body& body)
+{
+    std::vector<const Face*> faces;
+    for (const Face* face = body.faceList(); face; face = face->next())
+        faces.push_back(face);
+    return faces;
+}
+
+int listedVertices(const Body& body)
+{
+    int count = 0;
+    for (const Vertex* vertex = body.vertexList(); vertex; vertex = vertex->next())
+        ++count;
+    return count;
+}
+
+} // namespace
+
+TEST(Patch, RowOfBoxesWithOwnIdsKeepsEveryBoxFaces)
+{
+    // Past the size at which the body keeps a face box tree: the inner end faces cancel, four sides per box
+    // and the two ends remain, and the list holds only the vertices that faces use.
+    constexpr int kBoxes = 3 * Body::kFaceTreeSize;
+    const Body row = boxRow(kBoxes);
+    EXPECT_TRUE(row.isValid(-1));
+    EXPECT_EQ(row.faceCount(), 4 * kBoxes + 2);
+    EXPECT_EQ(row.vertexCount(), 4 * (kBoxes + 1));
+    EXPECT_EQ(listedVertices(row), row.vertexCount());
+    EXPECT_NEAR(row.volume(), kBoxes, 1e-9);
+    EXPECT_NEAR(row.surfaceArea(), 4.0 * kBoxes + 2, 1e-9);
+    const Interval3d box = row.interval();
+    EXPECT_EQ(box.lower, Point3d(0, 0, 0));
+    EXPECT_EQ(box.upper, Point3d(kBoxes, 1, 1));
+}
+
+TEST(Patch, FacesAwayFromTheCutterStayWhereTheyAre)
+{
+    Body row = boxRow(2 * Body::kFaceTreeSize);
+    const std::vector<const Face*> before = faceList(row);
+    // A notch out of the top of the third box touches only its faces and those of its neighbours.
+    row -= Body::box({2.25, 0.25, 0.5}, {0.5, 0.5, 1});
+    EXPECT_TRUE(row.isValid(-1));
+    EXPECT_NEAR(row.volume(), 2 * Body::kFaceTreeSize - 0.125, 1e-9);
+    const std::vector<const Face*> after = faceList(row);
+    const std::set<const Face*> kept(after.begin(), after.end());
+    int stayed = 0;
+    for (const Face* face : before)
+        if (kept.count(face))
+            ++stayed;
+    // Only the third box's top is near the notch; its four sides and its neighbours' faces do not reach it.
+    EXPECT_EQ(stayed, static_cast<int>(before.size()) - 1);
+    // The top's pieces take its place in the face order: the first box's faces still come first, and the
+    // faces of the notch, which come from the cutter, come last.
+    EXPECT_EQ(after.front(), before.front());
+    EXPECT_EQ(after.back()->data(), 0u);
+}
+
+TEST(Patch, FailureLeavesTheLargeBodyAsItWas)
+{
+    Body row = boxRow(2 * Body::kFaceTreeSize);
+    const std::vector<std::uint8_t> bytes = row.toBytes();
+    Body open = Body::box({3, 0.5, 0.5}, {1, 1, 1});
+    open.deleteFace(open.faceList());
+    EXPECT_THROW(row += open, ErrorCode);
+    EXPECT_EQ(row.toBytes(), bytes);
+    // The right operand may be the body itself.
+    row += row;
+    EXPECT_NEAR(row.volume(), 2 * Body::kFaceTreeSize, 1e-9);
+    EXPECT_TRUE(row.isValid(-1));
+}
+
+TEST(Patch, MovedVerticesAreFoundAgain)
+{
+    Body row = boxRow(2 * Body::kFaceTreeSize);
+    row.translate({0, 0, 10});
+    // The tree that was built before the move must not answer: the box below the row no longer touches it.
+    EXPECT_EQ(row.interfere(Body::box({0, 0, -1}, {1, 1, 1})), 0);
+    EXPECT_EQ(row.interfere(Body::box({0, 0, 9}, {1, 1, 1})), 1);
+    Body lifted = row;
+    lifted.vertexList()->setPoint({-1, 0, 10}); // a caller's own edit moves the first corner outward
+    EXPECT_NEAR(lifted.interval().lower.x, -1, 0);
+}
+
+TEST(Patch, ManyBodiesInAnyOrderUniteAlike)
+{
+    // A grid of 8 x 8 touching boxes in two orders: the same faces, the same volume.
+    constexpr int kSide = 8;
+    std::vector<Body> boxes;
+    for (int i = 0; i < kSide; ++i)
+        for (int j = 0; j < kSide; ++j)
+            boxes.push_back(Body::box({static_cast<double>(i), static_cast<double>(j), 0}, {1, 1, 1}));
+    Body forward, backward;
+    for (const Body& box : boxes)
+        forward += box;
+    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
+        backward += *it;
+    for (const Body* united : {&forward, &backward}) {
+        EXPECT_TRUE(united->isValid(-1));
+        EXPECT_EQ(united->faceCount(), 6);
+        EXPECT_EQ(united->vertexCount(), 8);
+        EXPECT_NEAR(united->volume(), kSide * kSide, 1e-9);
+    }
+}
