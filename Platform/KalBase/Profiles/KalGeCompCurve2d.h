@@ -34,6 +34,12 @@ class KalGeCompCurve2d : public KalImpObj {
 public:
     KAL_DECLARE_MEMBERS(KalGeCompCurve2d);
 
+    // A place on the chain: a segment and that segment's own curve parameter.
+    struct Position {
+        int index = 0;
+        double param = 0.0;
+    };
+
     // Ends closer than this always connect, whatever the point tolerance.
     static constexpr double kConnectTolerance = 1e-5;
     // Bits of the flag word.
@@ -129,10 +135,14 @@ public:
     std::unique_ptr<KalGeCompCurve2d> getAfter(const ZyGePoint2d& point) const;
 
     // Appends the points where the curve meets the chain, in order along the chain, each once even at a
-    // shared vertex; false when there is none. Overlaps give their first point, a curve lying wholly inside
-    // one segment its middle.
-    bool intersectWith(const ZyGeCurve2d& curve, ZyGePoint2dArray& points) const;
-    bool intersectWith(const KalGeCompCurve2d& other, ZyGePoint2dArray& points) const;
+    // shared vertex; false when there is none. Overlaps of lines, and of arcs of one circle, give their first
+    // point, a curve lying wholly inside one segment its middle. The positions, when asked for, are appended
+    // alongside: on this chain, and on the other (index 0 for a host curve, with that curve's parameter).
+    bool intersectWith(const ZyGeCurve2d& curve, ZyGePoint2dArray& points, std::vector<Position>* positions = nullptr,
+                       std::vector<Position>* otherPositions = nullptr) const;
+    bool intersectWith(const KalGeCompCurve2d& other, ZyGePoint2dArray& points,
+                       std::vector<Position>* positions = nullptr,
+                       std::vector<Position>* otherPositions = nullptr) const;
 
     // True for crossings and retraced stretches; not for the common ends of neighbours (zero-length segments
     // skipped), the seam, or tangent fillets.

@@ -21,60 +21,126 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 struct Contact {
-    int index;
-    double param;
+    KalGeCompCurve2d::Position own;
+    KalGeCompCurve2d::Position other;
     ZyGePoint2d point;
 };
 
-// The points where one segment's curve meets the other curve, with overlaps of lines reduced to one point.
-void contactsOf(const ZyGeCurve2d& segmentCurve, int index, const ZyGeCurve2d& other, std::vector<Contact>& contacts)
+// The first point of the overlap of two line segments on one carrier, along the first; the middle of the
+// other when it lies wholly inside the first. False when they do not share a carrier or a point.
+bool lineOverlapPoint(const ZyGeLineSeg2d& line, const ZyGeLineSeg2d& otherLine, ZyGePoint2d& point)
 {
-    if (segmentCurve.type() == ZyGe::kLineSeg2d && other.type() == ZyGe::kLineSeg2d) {
-        const auto& line = static_cast<const ZyGeLineSeg2d&>(segmentCurve);
-        const auto& otherLine = static_cast<const ZyGeLineSeg2d&>(other);
-        std::unique_ptr<ZyGeLinearEnt2d> common;
-        if (line.isColinearTo(otherLine) && line.overlap(otherLine, common) && common != nullptr) {
-            const auto& overlap = static_cast<const ZyGeLineSeg2d&>(*common);
-            const double tolerance = ZyGeContext::gTol.equalPoint();
-            const bool otherInside =
-                overlap.length() + tolerance >= otherLine.length() && overlap.length() + tolerance < line.length();
-            ZyGePoint2d point = otherInside ? otherLine.midPoint() : overlap.startPoint();
-            if (!otherInside && line.paramOf(overlap.endPoint()) < line.paramOf(point)) {
-                point = overlap.endPoint();
-            }
-            contacts.push_back({index, line.paramOf(point), point});
-            return;
-        }
+    std::unique_ptr<ZyGeLinearEnt2d> common;
+    if (!line.isColinearTo(otherLine) || !line.overlap(otherLine, common) || common == nullptr) {
+        return false;
+    }
+    const auto& overlap = static_cast<const ZyGeLineSeg2d&>(*common);
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const bool otherInside =
+        overlap.length() + tolerance >= otherLine.length() && overlap.length() + tolerance < line.length();
+    point = otherInside ? otherLine.midPoint() : overlap.startPoint();
+    if (!otherInside && line.paramOf(overlap.endPoint()) < line.paramOf(point)) {
+        point = overlap.endPoint();
+    }
+    return true;
+}
+
+// The same for two arcs of one circle, in either sense: the overlap's first point along the first arc, or the
+// other's middle when it lies wholly inside. False for arcs of different circles and for arcs of one circle
+// that share no point.
+bool arcOverlapPoint(const ZyGeCircArc2d& arc, const ZyGeCircArc2d& otherArc, ZyGePoint2d& point)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (arc.center().distanceTo(otherArc.center()) > tolerance ||
+        std::abs(arc.radius() - otherArc.radius()) > tolerance || !(arc.radius() > tolerance)) {
+        return false;
+    }
+    const double angleTolerance = tolerance / arc.radius();
+    const double start = arc.startAng();
+    const double end = arc.endAng();
+    const double otherSweep = otherArc.endAng() - otherArc.startAng();
+    // Where the other arc begins in this arc's parameter, running in this arc's sense, within one turn from
+    // the start.
+    const ZyGePoint2d otherFirst =
+        arc.isClockWise() == otherArc.isClockWise() ? otherArc.startPoint() : otherArc.endPoint();
+    const double firstAngle = arc.paramOf(otherFirst);
+    double otherStart = start + std::fmod(firstAngle - start, kTwoPi);
+    if (otherStart < start - angleTolerance) {
+        otherStart += kTwoPi;
+    }
+    double overlapStart = 0.0;
+    double overlapEnd = 0.0;
+    if (otherStart - kTwoPi + otherSweep >= start - angleTolerance) {
+        // The other arc reaches over this one's start.
+        overlapStart = start;
+        overlapEnd = std::min(end, otherStart - kTwoPi + otherSweep);
+    } else if (otherStart <= end + angleTolerance) {
+        overlapStart = otherStart;
+        overlapEnd = std::min(end, otherStart + otherSweep);
+    } else {
+        return false;
+    }
+    const bool otherInside =
+        overlapEnd - overlapStart + angleTolerance >= otherSweep && otherSweep + angleTolerance < end - start;
+    point = otherInside ? otherArc.evalPoint((otherArc.startAng() + otherArc.endAng()) / 2.0)
+                        : arc.evalPoint(std::min(overlapStart, end));
+    return true;
+}
+
+// The points where one segment's curve meets the other curve, with overlaps of lines and of arcs of one
+// circle reduced to one point.
+void contactsOf(const ZyGeCurve2d& segmentCurve, int index, const ZyGeCurve2d& other, int otherIndex,
+                std::vector<Contact>& contacts)
+{
+    ZyGePoint2d overlap;
+    const bool overlaps = (segmentCurve.type() == ZyGe::kLineSeg2d && other.type() == ZyGe::kLineSeg2d &&
+                           lineOverlapPoint(static_cast<const ZyGeLineSeg2d&>(segmentCurve),
+                                            static_cast<const ZyGeLineSeg2d&>(other), overlap)) ||
+                          (segmentCurve.type() == ZyGe::kCircArc2d && other.type() == ZyGe::kCircArc2d &&
+                           arcOverlapPoint(static_cast<const ZyGeCircArc2d&>(segmentCurve),
+                                           static_cast<const ZyGeCircArc2d&>(other), overlap));
+    if (overlaps) {
+        contacts.push_back({{index, segmentCurve.paramOf(overlap)}, {otherIndex, other.paramOf(overlap)}, overlap});
+        return;
     }
     ZyGePoint2dArray points;
     ZyGeDoubleArray params;
     ZyGeDoubleArray otherParams;
     if (segmentCurve.intersectWith(other, points, params, otherParams)) {
         for (int at = 0; at < points.length(); ++at) {
-            contacts.push_back({index, params[at], points[at]});
+            contacts.push_back({{index, params[at]}, {otherIndex, otherParams[at]}, points[at]});
         }
     }
 }
 
 // Sorted along the chain, each point once: a contact at a shared vertex is found on both neighbours.
-bool appendContacts(std::vector<Contact>& contacts, bool closed, ZyGePoint2dArray& points)
+bool appendContacts(std::vector<Contact>& contacts, bool closed, ZyGePoint2dArray& points,
+                    std::vector<KalGeCompCurve2d::Position>* positions,
+                    std::vector<KalGeCompCurve2d::Position>* otherPositions)
 {
     std::stable_sort(contacts.begin(), contacts.end(), [](const Contact& first, const Contact& second) {
-        return first.index != second.index ? first.index < second.index : first.param < second.param;
+        return first.own.index != second.own.index ? first.own.index < second.own.index
+                                                   : first.own.param < second.own.param;
     });
     const double tolerance = std::max(ZyGeContext::gTol.equalPoint(), KalGeCompCurve2d::kConnectTolerance);
-    std::vector<ZyGePoint2d> kept;
+    std::vector<const Contact*> kept;
     for (const Contact& contact : contacts) {
-        if (!kept.empty() && kept.back().distanceTo(contact.point) <= tolerance) {
+        if (!kept.empty() && kept.back()->point.distanceTo(contact.point) <= tolerance) {
             continue;
         }
-        kept.push_back(contact.point);
+        kept.push_back(&contact);
     }
-    if (closed && kept.size() > 1 && kept.back().distanceTo(kept.front()) <= tolerance) {
+    if (closed && kept.size() > 1 && kept.back()->point.distanceTo(kept.front()->point) <= tolerance) {
         kept.pop_back();
     }
-    for (const ZyGePoint2d& point : kept) {
-        points.append(point);
+    for (const Contact* contact : kept) {
+        points.append(contact->point);
+        if (positions != nullptr) {
+            positions->push_back(contact->own);
+        }
+        if (otherPositions != nullptr) {
+            otherPositions->push_back(contact->other);
+        }
     }
     return !kept.empty();
 }
@@ -112,29 +178,31 @@ bool mayMerge(const KalGeSegment2d& first, const KalGeSegment2d& second)
 
 } // namespace
 
-bool KalGeCompCurve2d::intersectWith(const ZyGeCurve2d& curve, ZyGePoint2dArray& points) const
+bool KalGeCompCurve2d::intersectWith(const ZyGeCurve2d& curve, ZyGePoint2dArray& points,
+                                     std::vector<Position>* positions, std::vector<Position>* otherPositions) const
 {
     std::vector<Contact> contacts;
     for (int index = 0; index < count(); ++index) {
         if (const ZyGeCurve2d* own = segmentAt(index)->curvePtr()) {
-            contactsOf(*own, index, curve, contacts);
+            contactsOf(*own, index, curve, 0, contacts);
         }
     }
-    return appendContacts(contacts, isClosed(), points);
+    return appendContacts(contacts, isClosed(), points, positions, otherPositions);
 }
 
-bool KalGeCompCurve2d::intersectWith(const KalGeCompCurve2d& other, ZyGePoint2dArray& points) const
+bool KalGeCompCurve2d::intersectWith(const KalGeCompCurve2d& other, ZyGePoint2dArray& points,
+                                     std::vector<Position>* positions, std::vector<Position>* otherPositions) const
 {
     std::vector<Contact> contacts;
     for (int index = 0; index < count(); ++index) {
         const ZyGeCurve2d* own = segmentAt(index)->curvePtr();
         for (int otherIndex = 0; own != nullptr && otherIndex < other.count(); ++otherIndex) {
             if (const ZyGeCurve2d* theirs = other.segmentAt(otherIndex)->curvePtr()) {
-                contactsOf(*own, index, *theirs, contacts);
+                contactsOf(*own, index, *theirs, otherIndex, contacts);
             }
         }
     }
-    return appendContacts(contacts, isClosed(), points);
+    return appendContacts(contacts, isClosed(), points, positions, otherPositions);
 }
 
 bool KalGeCompCurve2d::isSelfIntersecting(bool) const
@@ -159,7 +227,7 @@ bool KalGeCompCurve2d::isSelfIntersecting(bool) const
                 shared.push_back(curves[first]->evalPoint(curves[first]->interval().lowerBound()));
             }
             std::vector<Contact> contacts;
-            contactsOf(*curves[first], 0, *curves[second], contacts);
+            contactsOf(*curves[first], 0, *curves[second], 0, contacts);
             if (curves[first]->type() == ZyGe::kLineSeg2d && curves[second]->type() == ZyGe::kLineSeg2d) {
                 const auto& line = static_cast<const ZyGeLineSeg2d&>(*curves[first]);
                 const auto& other = static_cast<const ZyGeLineSeg2d&>(*curves[second]);

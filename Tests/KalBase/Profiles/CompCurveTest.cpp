@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -99,6 +101,78 @@ TEST(KalGeCompCurve2d, IntersectionsComeOnceInOrderAlongTheReceiver)
 
     points.setLogicalLength(0);
     EXPECT_FALSE(polyline.intersectWith(ZyGeLineSeg2d(ZyGePoint2d(20.0, 0.0), ZyGePoint2d(30.0, 0.0)), points));
+}
+
+TEST(KalGeCompCurve2d, OverlapsOfArcsOnOneCircleGiveOnePointWithPositions)
+{
+    // A quarter (0 to pi/2) and a half circle (pi/2 to 3 pi/2) of radius 5 about the origin.
+    constexpr double kPi = std::numbers::pi;
+    KalGePolyline2d chain;
+    const ZyGeCircArc2d quarter(ZyGePoint2d(0, 0), 5.0, 0.0, kPi / 2);
+    const ZyGeCircArc2d half(ZyGePoint2d(0, 0), 5.0, kPi / 2, 3 * kPi / 2);
+    ASSERT_EQ(chain.addSegmentsFrom(std::vector<const ZyGeCurve2d*>{&quarter, &half}), Hosk::eOk);
+    struct Case {
+        ZyGeCircArc2d other;
+        int count;
+        ZyGePoint2d point; // the first one
+        int index;
+    };
+    const auto polar = [](double angle) { return ZyGePoint2d(5 * std::cos(angle), 5 * std::sin(angle)); };
+    const Case cases[] = {
+        // Wholly inside the half circle: its middle.
+        {ZyGeCircArc2d(ZyGePoint2d(0, 0), 5.0, 0.8 * kPi, 1.2 * kPi), 1, polar(kPi), 1},
+        // The same run clockwise, still inside.
+        {ZyGeCircArc2d(ZyGePoint2d(0, 0), 5.0, 0.0, 0.4 * kPi, ZyGeVector2d(std::cos(1.2 * kPi), std::sin(1.2 * kPi)),
+                       true),
+         1, polar(kPi), 1},
+        // Reaching over the start of the chain from below: the chain's start, then its way into the half.
+        {ZyGeCircArc2d(ZyGePoint2d(0, 0), 5.0, -0.25 * kPi, 0.25 * kPi), 1, polar(0.0), 0},
+        // From the quarter into the half: each segment gives the first point of its own overlap, 0.25 pi on the
+        // quarter, then the vertex.
+        {ZyGeCircArc2d(ZyGePoint2d(0, 0), 5.0, 0.25 * kPi, 0.75 * kPi), 2, polar(0.25 * kPi), 0},
+        // Touching the chain's end only.
+        {ZyGeCircArc2d(ZyGePoint2d(0, 0), 5.0, 1.5 * kPi, 1.75 * kPi), 1, polar(1.5 * kPi), 1},
+        // The gap of the circle.
+        {ZyGeCircArc2d(ZyGePoint2d(0, 0), 5.0, 1.6 * kPi, 1.9 * kPi), 0, {}, 0},
+    };
+    for (const Case& c : cases) {
+        ZyGePoint2dArray points;
+        std::vector<KalGeCompCurve2d::Position> positions;
+        std::vector<KalGeCompCurve2d::Position> otherPositions;
+        EXPECT_EQ(chain.intersectWith(c.other, points, &positions, &otherPositions), c.count > 0) << &c - cases;
+        ASSERT_EQ(points.length(), c.count) << &c - cases;
+        ASSERT_EQ(positions.size(), static_cast<std::size_t>(c.count));
+        ASSERT_EQ(otherPositions.size(), static_cast<std::size_t>(c.count));
+        if (c.count > 0) {
+            EXPECT_TRUE(points[0].isEqualTo(c.point)) << &c - cases << ": " << points[0].x << ", " << points[0].y;
+            EXPECT_EQ(positions[0].index, c.index);
+            EXPECT_TRUE(chain.pointAtParam(positions[0].index, positions[0].param).isEqualTo(points[0]));
+            EXPECT_TRUE(c.other.evalPoint(otherPositions[0].param).isEqualTo(points[0]));
+        }
+    }
+}
+
+TEST(KalGeCompCurve2d, PositionsOnBothChains)
+{
+    const KalGePolyline2d polyline = corner();
+    KalGePolyline2d crossing;
+    ASSERT_EQ(crossing.addSegmentsFrom(ZyGePoint2dArray{{12, 2}, {8, 2}, {8, -2}}), Hosk::eOk);
+    ZyGePoint2dArray points;
+    std::vector<KalGeCompCurve2d::Position> positions;
+    std::vector<KalGeCompCurve2d::Position> otherPositions;
+    ASSERT_TRUE(polyline.intersectWith(crossing, points, &positions, &otherPositions));
+    ASSERT_EQ(points.length(), 2);
+    // (8, 0) on the first segment of the corner at 0.8, the second of the crossing at 0.5; then (10, 2).
+    EXPECT_TRUE(points[0].isEqualTo(ZyGePoint2d(8, 0)));
+    EXPECT_EQ(positions[0].index, 0);
+    EXPECT_NEAR(positions[0].param, 0.8, 1e-12);
+    EXPECT_EQ(otherPositions[0].index, 1);
+    EXPECT_NEAR(otherPositions[0].param, 0.5, 1e-12);
+    EXPECT_TRUE(points[1].isEqualTo(ZyGePoint2d(10, 2)));
+    EXPECT_EQ(positions[1].index, 1);
+    EXPECT_NEAR(positions[1].param, 0.2, 1e-12);
+    EXPECT_EQ(otherPositions[1].index, 0);
+    EXPECT_NEAR(otherPositions[1].param, 0.5, 1e-12);
 }
 
 TEST(KalGeCompCurve2d, AddingRefusesWhatDoesNotConnectAndPrependsOnRequest)
