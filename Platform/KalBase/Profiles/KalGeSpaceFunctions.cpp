@@ -19,13 +19,6 @@ bool isLeftHanded(const ZyGeVector3d& xAxis, const ZyGeVector3d& yAxis, const Zy
     return xAxis.crossProduct(yAxis).dotProduct(zAxis) < 0.0;
 }
 
-void ptArrayMultMatrix(ZyGePoint3dArray& points, const ZyGeMatrix3d& transform)
-{
-    for (int index = 0; index < points.length(); ++index) {
-        points[index].transformBy(transform);
-    }
-}
-
 ZyGeMatrix3d getEcsMatrixFromVectorAndPoint(const ZyGeVector3d& normal, const ZyGePoint3d& origin)
 {
     const ZyDbEntityFrame frame(normal);

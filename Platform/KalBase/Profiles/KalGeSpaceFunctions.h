@@ -15,8 +15,6 @@ namespace Kal {
 bool pointAbovePlane(const ZyGePoint3d& point, const ZyGePlane& plane);
 // Whether the three axes, in order, form a left-handed frame: (x cross y) . z is negative.
 bool isLeftHanded(const ZyGeVector3d& xAxis, const ZyGeVector3d& yAxis, const ZyGeVector3d& zAxis);
-// Maps every point in place.
-void ptArrayMultMatrix(ZyGePoint3dArray& points, const ZyGeMatrix3d& transform);
 // The frame of the host's axes for the normal (as its planar entities use) with its origin at the point.
 ZyGeMatrix3d getEcsMatrixFromVectorAndPoint(const ZyGeVector3d& normal, const ZyGePoint3d& origin);
 // The lengths of the block's three edges: its size along x, y and z for a box along the axes.

@@ -1,3 +1,4 @@
+#include "Profiles/KalGePointArrays.h"
 #include "Profiles/KalGeSpaceFunctions.h"
 
 #include "ZyGeBoundBlock3d.h"
