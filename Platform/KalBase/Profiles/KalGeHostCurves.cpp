@@ -181,3 +181,24 @@ std::unique_ptr<KalGeRing> KalGeRing::dbPolylineToRing(const ZyDbPolyline& polyl
     }
     return ring->isClosed() ? std::move(ring) : nullptr;
 }
+
+bool KalGeRing::dbPolylineToRing(const ZyDbPolyline& polyline, KalGeRing& ring)
+{
+    const bool onlyLines = polyline.isOnlyLines();
+    for (int index = 0; index < polyline.numVerts(); ++index) {
+        std::unique_ptr<ZyGeCurve2d> curve;
+        ZyGeLineSeg2d line;
+        ZyGeCircArc2d arc;
+        const ZyDbPolyline::SegType type = polyline.segType(index);
+        if ((onlyLines || type == ZyDbPolyline::SegType::kLine) && polyline.getLineSegAt(index, line) == Hosk::eOk) {
+            curve = std::make_unique<ZyGeLineSeg2d>(line);
+        } else if (!onlyLines && type == ZyDbPolyline::SegType::kArc && polyline.getArcSegAt(index, arc) == Hosk::eOk) {
+            curve = std::make_unique<ZyGeCircArc2d>(arc);
+        } else {
+            continue;
+        }
+        auto segment = std::make_unique<KalGeSegment2d>(std::move(curve));
+        static_cast<void>(ring.addSegment(segment));
+    }
+    return true;
+}

@@ -50,6 +50,10 @@ public:
     // The flag changes nothing.
     static std::unique_ptr<KalGeRing> dbPolylineToRing(const ZyDbPolyline& polyline, const ZyGeMatrix3d& transform,
                                                        bool unused = false);
+    // Appends the polyline's segments, in its own plane coordinates, to the ring without emptying it: lines
+    // and arcs as the polyline gives them, anything else skipped, each added as addSegment adds (a segment
+    // that does not connect is dropped). Always true.
+    static bool dbPolylineToRing(const ZyDbPolyline& polyline, KalGeRing& ring);
 
     // Cuts at the crossings and keeps the loop of the greatest absolute area. eGeometryFailed when the kernel
     // cannot resolve the ring.

@@ -119,6 +119,36 @@ TEST(KalHostCurves, PolylineToRingAppliesTheTransform)
     EXPECT_TRUE(ring->segmentAt(2)->startPoint().isEqualTo(ZyGePoint2d(15, -10)));
 }
 
+TEST(KalHostCurves, PolylineToRingAppendsInThePolylinesOwnPlane)
+{
+    // A closed polyline on a raised plane facing -X: a line, a half circle of bulge 1, and the closing line.
+    ZyDbPolyline polyline;
+    ASSERT_EQ(polyline.addVertexAt(0, ZyGePoint2d(0, 0)), Hosk::eOk);
+    ASSERT_EQ(polyline.addVertexAt(1, ZyGePoint2d(4, 0), 1.0), Hosk::eOk);
+    ASSERT_EQ(polyline.addVertexAt(2, ZyGePoint2d(4, 2)), Hosk::eOk);
+    ASSERT_EQ(polyline.setClosed(true), Hosk::eOk);
+    ASSERT_EQ(polyline.setNormal(ZyGeVector3d(-1, 0, 0)), Hosk::eOk);
+    ASSERT_EQ(polyline.setElevation(5.0), Hosk::eOk);
+
+    // The ring is not emptied first; what does not connect to its end is dropped.
+    KalGeRing ring;
+    auto seed = std::make_unique<KalGeSegment2d>(ZyGePoint2d(0, 2), ZyGePoint2d(0, 0));
+    ASSERT_EQ(ring.addSegment(seed), Hosk::eOk);
+    EXPECT_TRUE(KalGeRing::dbPolylineToRing(polyline, ring));
+    ASSERT_EQ(ring.count(), 4);
+    EXPECT_TRUE(ring.segmentAt(1)->isLine());
+    ASSERT_TRUE(ring.segmentAt(2)->isArc());
+    // Bulge 1 from (4, 0) to (4, 2) swings counter-clockwise through (5, 1).
+    EXPECT_TRUE(ring.segmentAt(2)->midPoint().isEqualTo(ZyGePoint2d(5, 1)));
+    EXPECT_TRUE(ring.segmentAt(3)->endPoint().isEqualTo(ZyGePoint2d(0, 0)));
+    // On a ring that ends elsewhere nothing connects, and nothing is added.
+    KalGeRing elsewhere;
+    auto far = std::make_unique<KalGeSegment2d>(ZyGePoint2d(9, 9), ZyGePoint2d(8, 9));
+    ASSERT_EQ(elsewhere.addSegment(far), Hosk::eOk);
+    EXPECT_TRUE(KalGeRing::dbPolylineToRing(polyline, elsewhere));
+    EXPECT_EQ(elsewhere.count(), 1);
+}
+
 TEST(KalHostCurves, GeometryAndHostCurvesConvertBothWays)
 {
     // An arc about (1, 2, 3) facing down: its y axis is normal x ref = (0, -1, 0), so a quarter turn ends at
