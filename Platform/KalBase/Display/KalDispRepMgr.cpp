@@ -6,6 +6,7 @@
 #include "Display/KalDictDispRepConfig.h"
 #include "Display/KalDictDispRepSet.h"
 #include "Display/KalStreamHosk.h"
+#include "Utils/KalNoUndoScope.h"
 
 #include "ZyDbDatabase.h"
 #include "ZyDbDictionary.h"
@@ -16,22 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-// Suspends undo recording for as long as it lives, and brings back what was there.
-class NoUndo {
-public:
-    explicit NoUndo(ZyDbDatabase& database) : m_database(database), m_wasRecording(database.undoRecording())
-    {
-        m_database.disableUndoRecording(true);
-    }
-    ~NoUndo() { m_database.disableUndoRecording(!m_wasRecording); }
-    NoUndo(const NoUndo&) = delete;
-    NoUndo& operator=(const NoUndo&) = delete;
-
-private:
-    ZyDbDatabase& m_database;
-    bool m_wasRecording;
-};
 
 // The standard sets in the order they are made, and where the standard configuration shows them.
 const std::vector<std::wstring>& standardSetNames()
@@ -160,7 +145,7 @@ Hosk::ErrorStatus KalDispRepMgr::ensureDrawingRecords(ZyDbDatabase* database)
         return Hosk::eNullPointer;
     if (m_suspended > 0)
         return Hosk::eOk;
-    const NoUndo noUndo(*database);
+    const KalNoUndoScope noUndo(*database);
     Hosk::ErrorStatus status = ensureRepresentations(database);
     if (status == Hosk::eOk)
         status = ensureSets(database);

@@ -3,6 +3,7 @@
 #include "Dictionaries/KalDict.h"
 #include "Objects/KalRegistration.h"
 #include "Relations/KalObjRelGraph.h"
+#include "Utils/KalNoUndoScope.h"
 
 #include "ZyDbDatabase.h"
 #include "ZyDbDictionary.h"
@@ -18,22 +19,6 @@ constexpr std::int16_t kVersion = KalVersion::kCurrent;
 // The key under which a dictionary makes a fresh name.
 constexpr const wchar_t* kFreshKey = L"*";
 
-// Turns undo recording off for a scope: interning is bookkeeping, not a change that undo takes back.
-class NoUndoScope {
-public:
-    explicit NoUndoScope(ZyDbDatabase* database) : m_database(database), m_wasRecording(database->undoRecording())
-    {
-        m_database->disableUndoRecording(true);
-    }
-    ~NoUndoScope() { m_database->disableUndoRecording(!m_wasRecording); }
-    NoUndoScope(const NoUndoScope&) = delete;
-    NoUndoScope& operator=(const NoUndoScope&) = delete;
-
-private:
-    ZyDbDatabase* m_database;
-    bool m_wasRecording;
-};
-
 } // namespace
 
 ZyDbObjectId KalDbBlockRefPath::intern(ZyDbDatabase* database, const std::vector<ZyDbObjectId>& path)
@@ -46,7 +31,7 @@ ZyDbObjectId KalDbBlockRefPath::intern(ZyDbDatabase* database, const std::vector
     if (!known.isNull()) {
         return known;
     }
-    const NoUndoScope noUndo(database);
+    const KalNoUndoScope noUndo(*database);
     KalDict dictionary(kDictionaryName, desc(), nullptr, true, database);
     ZyDbObjectPointer<ZyDbDictionary> paths(dictionary.dictionaryId(), ZyDb::kForWrite);
     if (!paths) {
