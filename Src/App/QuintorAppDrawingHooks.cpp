@@ -6,6 +6,7 @@
 
 #include "Display/KalDbDispRepSet.h"
 #include "Display/KalDictDispRepSet.h"
+#include "Utils/KalNoUndoScope.h"
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
 #include "ZyDbDictionary.h"
@@ -80,6 +81,8 @@ void QuintorApp::patchLegacyKalDimensionDispPropOverrides(ZyDbDatabase* database
     if (database == nullptr || !namedObjectsHave(*database, kLegacyDimensionOverrides, legacy)) {
         return;
     }
+    // A repair of what an older release stored, which undo must not bring back.
+    const KalNoUndoScope noUndo(*database);
     ZyDbObjectPointer<ZyDbDictionary> dictionary(legacy, ZyDb::kForWrite);
     if (dictionary.openStatus() == Hosk::eOk) {
         static_cast<void>(dictionary->erase());
@@ -104,6 +107,7 @@ void QuintorApp::patchLiveSection(ZyDbDatabase* database)
         if (set.openStatus() != Hosk::eOk || !set->isStandardSet()) {
             continue;
         }
+        const KalNoUndoScope noUndo(*database);
         if (set->upgradeOpen() == Hosk::eOk) {
             set->setStandardFlag(false);
         }

@@ -65,6 +65,20 @@ TEST(DrawingHooks, RepairsWhatOlderReleasesStoredWhenTheDrawingIsRead)
     EXPECT_TRUE(scene.read<KalDbDispRepSet>(review)->isStandardSet());
 }
 
+TEST(DrawingHooks, RepairsLeaveNothingForUndo)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId liveSection = addDisplaySet(scene.database(), L"Live Section", true);
+    const std::size_t steps = scene.database()->numUndoSteps();
+    scene.database()->beginUndoStep();
+    QuintorApp::patch(scene.database());
+    scene.database()->endUndoStep();
+    EXPECT_FALSE(scene.read<KalDbDispRepSet>(liveSection)->isStandardSet());
+    EXPECT_EQ(scene.database()->numUndoSteps(), steps);
+    EXPECT_TRUE(scene.database()->undoRecording());
+}
+
 // The walls that deprecation made in a drawing, as its packet lists them.
 struct DeprecatedWalls {
     KalScene scene;
