@@ -134,3 +134,8 @@ std::vector<std::unique_ptr<Moldex::Body>> KalBodyBoost::getIslandBodies(const M
     }
     return islands;
 }
+
+Moldex::Edge* KalBodyBoost::startEdge(const Moldex::Face& face)
+{
+    return face.edgeLoop();
+}

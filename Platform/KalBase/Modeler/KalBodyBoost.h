@@ -9,13 +9,17 @@
 
 namespace Moldex {
 class Body;
-}
+class Edge;
+class Face;
+} // namespace Moldex
 
 class KalBodyBoost {
 public:
     // The box of the vertices, without the padding of the body's own interval.
     static Moldex::Interval3d intervalExact(const Moldex::Body& body);
     static bool isEmpty(const Moldex::Body* body);
+    // The half-edge the face's cycle starts with, on its outer loop; null for a face without edges.
+    static Moldex::Edge* startEdge(const Moldex::Face& face);
     // The centre of the volume, or of the area for a sheet; the origin for an empty body.
     static Moldex::Point3d getCentroid(const Moldex::Body& body);
     // The parts of splitSiameseTwins with each cavity given to the part that contains it.

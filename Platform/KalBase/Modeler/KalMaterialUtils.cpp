@@ -7,10 +7,14 @@
 #include "Moldex/Body.h"
 #include "Moldex/FaceAttributes.h"
 #include "Moldex/HostConversions.h"
+#include "Moldex/Transf3d.h"
 
+#include "ZyGeMatrix3d.h"
+#include "ZyGePoint3d.h"
 #include "ZyGeVector3d.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -29,6 +33,24 @@ constexpr std::array<std::uint32_t, 3> kForwardCapMarks = {Moldex::kMarkPlusX, M
 constexpr std::array<std::uint32_t, 3> kBackwardCapMarks = {Moldex::kMarkMinusX, Moldex::kMarkMinusY,
                                                             Moldex::kMarkBottom};
 
+// The object's Z, the direction of a plain extrusion upward.
+constexpr int kDirectionZ = 2;
+
+std::size_t capAxis(int direction)
+{
+    return direction >= 0 && direction < 3 ? static_cast<std::size_t>(direction) : kDirectionZ;
+}
+
+// A plane's normal as the matrix maps the plane: across the images of two directions in it, so that shear and
+// unequal scale keep it square to the face, turned back for a mirror.
+Moldex::Vector3d mappedNormal(const Moldex::Transf3d& mapping, const Moldex::Vector3d& normal)
+{
+    const Moldex::Vector3d u = normal.perpendicular();
+    const Moldex::Vector3d v = normal * u;
+    const Moldex::Vector3d mapped = ((mapping * u) * (mapping * v)).normalized();
+    return mapping.determinant() < 0 ? mapped * -1.0 : mapped;
+}
+
 const KalGeSegment2d* sourceSegment(const KalGeProfile& profile, const Moldex::Face& face)
 {
     const Moldex::FaceAttributes& attributes = face.attributes();
@@ -46,7 +68,7 @@ void KalMaterialUtils::markExtrusionFacesForMaterials(const KalGeProfile& profil
                                                       int direction, Moldex::Body& body)
 {
     const Moldex::Vector3d along = Moldex::toMoldex(vector);
-    const std::size_t axis = direction >= 0 && direction < 3 ? static_cast<std::size_t>(direction) : 2;
+    const std::size_t axis = capAxis(direction);
     for (Moldex::Face* face = body.faceList(); face; face = face->next()) {
         if (const KalGeSegment2d* segment = sourceSegment(profile, *face)) {
             const std::int32_t position = segment->position();
@@ -61,10 +83,56 @@ void KalMaterialUtils::markExtrusionFacesForMaterials(const KalGeProfile& profil
 
 void KalMaterialUtils::markTopBottomAndOtherFacesForMaterials(Moldex::Body& body)
 {
+    markTopBottomAndOtherFacesForMaterials(body, ZyGeVector3d::kZAxis, kDirectionZ);
+}
+
+void KalMaterialUtils::markTopBottomAndOtherFacesForMaterials(Moldex::Body& body, const ZyGeVector3d& vector,
+                                                              int direction)
+{
+    const Moldex::Vector3d along = Moldex::toMoldex(vector).normalized();
+    const std::size_t axis = capAxis(direction);
     for (Moldex::Face* face = body.faceList(); face; face = face->next()) {
-        const double up = face->plane().normal.z;
+        const double up = face->plane().normal % along;
+        face->setMaterialMark(up > kVerticalNormalTolerance    ? kForwardCapMarks[axis]
+                              : up < -kVerticalNormalTolerance ? kBackwardCapMarks[axis]
+                                                               : Moldex::kMarkMinusX);
+    }
+}
+
+void KalMaterialUtils::markBRepTopBottomAndOtherFacesForMaterials(Moldex::Body& body, const ZyGeMatrix3d& matrix,
+                                                                  bool onlyUnmarked)
+{
+    const Moldex::Transf3d mapping = Moldex::toMoldex(matrix);
+    for (Moldex::Face* face = body.faceList(); face; face = face->next()) {
+        if (onlyUnmarked && face->materialMark() != Moldex::kMarkNone)
+            continue;
+        const double up = mappedNormal(mapping, face->plane().normal).z;
         face->setMaterialMark(up > kVerticalNormalTolerance    ? Moldex::kMarkTop
                               : up < -kVerticalNormalTolerance ? Moldex::kMarkBottom
                                                                : Moldex::kMarkMinusX);
     }
+}
+
+void KalMaterialUtils::markBoxFacesForMaterials(Moldex::Body& body, const ZyGeVector3d& xAxis,
+                                                const ZyGeVector3d& yAxis, const ZyGeVector3d& zAxis)
+{
+    const std::array<Moldex::Vector3d, 3> axes = {Moldex::toMoldex(xAxis).normalized(),
+                                                  Moldex::toMoldex(yAxis).normalized(),
+                                                  Moldex::toMoldex(zAxis).normalized()};
+    for (Moldex::Face* face = body.faceList(); face; face = face->next()) {
+        const Moldex::Vector3d& normal = face->plane().normal;
+        std::size_t nearest = 0;
+        for (std::size_t i = 1; i < axes.size(); ++i)
+            if (std::fabs(normal % axes[i]) > std::fabs(normal % axes[nearest]))
+                nearest = i;
+        face->setMaterialMark(normal % axes[nearest] > 0 ? kForwardCapMarks[nearest] : kBackwardCapMarks[nearest]);
+    }
+}
+
+void KalMaterialUtils::markBrepBodyForMaterials(Moldex::Body& body, const ZyGeMatrix3d& matrix)
+{
+    ZyGePoint3d origin;
+    ZyGeVector3d xAxis, yAxis, zAxis;
+    matrix.getCoordSystem(origin, xAxis, yAxis, zAxis);
+    markBoxFacesForMaterials(body, xAxis, yAxis, zAxis);
 }

@@ -2,6 +2,7 @@
 
 #include "Modeler/KalBodyBoost.h"
 
+#include "Profiles/KalAttribute.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
@@ -12,12 +13,15 @@
 #include "Moldex/Face.h"
 #include "Moldex/HostConversions.h"
 
+#include "ZyDbPrintSink.h"
 #include "ZyGeMatrix3d.h"
 #include "ZyGePlane.h"
 #include "ZyGePoint3d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -57,23 +61,27 @@ bool sameCycle(const std::vector<Moldex::Point3d>& a, const std::vector<Moldex::
     return n == 0;
 }
 
-} // namespace
-
-std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& body, const ZyGePlane& plane,
-                                                            const ZyGeMatrix3d& matrix)
+// The ring of each slice loop, mapped by the matrix with z dropped; ids, when given per loop, tag the segments.
+std::unique_ptr<KalGeProfile> sliceProfile(const std::vector<std::vector<Moldex::Point3d>>& loops,
+                                           const ZyGeMatrix3d& matrix,
+                                           const std::vector<std::vector<std::uint32_t>>& ids)
 {
-    const std::vector<std::vector<Moldex::Point3d>> loops = body.sliceLoops(Moldex::toMoldex(plane));
     auto profile = std::make_unique<KalGeProfile>();
-    for (const std::vector<Moldex::Point3d>& loop : loops) {
+    for (std::size_t l = 0; l < loops.size(); ++l) {
         std::vector<ZyGePoint2d> points;
-        for (const Moldex::Point3d& point : loop) {
+        for (const Moldex::Point3d& point : loops[l]) {
             ZyGePoint3d mapped = Moldex::toHost(point);
             mapped.transformBy(matrix);
             points.emplace_back(mapped.x, mapped.y);
         }
         if (points.size() < 3)
             continue;
-        static_cast<void>(profile->addRing(ringThrough(points)));
+        std::unique_ptr<KalGeRing> ring = ringThrough(points);
+        if (l < ids.size())
+            for (int i = 0; i < ring->count(); ++i)
+                ring->segmentAt(i)->setAttribute(
+                    std::make_unique<KalAttributeUInt32>(ids[l][static_cast<std::size_t>(i)]));
+        static_cast<void>(profile->addRing(std::move(ring)));
     }
     if (profile->isEmpty())
         return nullptr;
@@ -83,6 +91,112 @@ std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& 
         for (const auto& ring : profile->rings())
             ring->reverse();
     return profile;
+}
+
+// The points where the body's edges meet the plane, near the box: the boundaries between the faces that a
+// slice runs through.
+std::vector<Moldex::Point3d> edgeCrossings(const Moldex::Body& body, const Moldex::Plane& plane,
+                                           const Moldex::Interval3d& box)
+{
+    std::vector<const Moldex::Face*> faces;
+    body.facesNear(Moldex::Interval3d(box).inflate(Moldex::gEpsAbs), faces);
+    std::vector<Moldex::Point3d> crossings;
+    for (const Moldex::Face* face : faces) {
+        const Moldex::Edge* edge = face->edgeLoop();
+        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next()) {
+            const double from = plane.distance(edge->startPoint()), to = plane.distance(edge->endPoint());
+            if (std::fabs(from) <= Moldex::gEpsAbs)
+                crossings.push_back(edge->startPoint());
+            else if ((from > Moldex::gEpsAbs && to < -Moldex::gEpsAbs) ||
+                     (from < -Moldex::gEpsAbs && to > Moldex::gEpsAbs))
+                crossings.push_back(Moldex::lerp(edge->startPoint(), edge->endPoint(), from / (from - to)));
+        }
+    }
+    return crossings;
+}
+
+// The loop with a point added wherever a face boundary of the body crosses one of its segments, so that each
+// segment lies in one face.
+std::vector<Moldex::Point3d> splitAtFaceBoundaries(const Moldex::Body& body, const Moldex::Plane& plane,
+                                                   const std::vector<Moldex::Point3d>& loop)
+{
+    Moldex::Interval3d box;
+    for (const Moldex::Point3d& point : loop)
+        box += point;
+    const std::vector<Moldex::Point3d> crossings = edgeCrossings(body, plane, box);
+    std::vector<Moldex::Point3d> split;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const Moldex::Point3d& from = loop[i];
+        const Moldex::Point3d& to = loop[(i + 1) % loop.size()];
+        const Moldex::Vector3d along = to - from;
+        const double length = along.length();
+        split.push_back(from);
+        if (length <= Moldex::gEpsAbs)
+            continue;
+        std::vector<double> at;
+        for (const Moldex::Point3d& crossing : crossings) {
+            const double t = ((crossing - from) % along) / (length * length);
+            if (t * length > Moldex::gEpsAbs && (1 - t) * length > Moldex::gEpsAbs &&
+                crossing.distanceTo(from + along * t) <= Moldex::gEpsAbs)
+                at.push_back(t);
+        }
+        std::sort(at.begin(), at.end());
+        for (std::size_t k = 0; k < at.size(); ++k)
+            if (k == 0 || (at[k] - at[k - 1]) * length > Moldex::gEpsAbs)
+                split.push_back(from + along * at[k]);
+    }
+    return split;
+}
+
+// The id of the first face, in face order, that holds the segment and does not lie in the plane; 0 when none.
+std::uint32_t faceIdAlong(const Moldex::Body& body, const Moldex::Plane& plane, const Moldex::Point3d& from,
+                          const Moldex::Point3d& to)
+{
+    const Moldex::Point3d middle = Moldex::midpoint(from, to);
+    Moldex::Interval3d box;
+    box += middle;
+    std::vector<const Moldex::Face*> faces;
+    body.facesNear(box.inflate(Moldex::gEpsAbs), faces);
+    for (const Moldex::Face* face : faces) {
+        const Moldex::Plane& own = face->plane();
+        if (std::fabs(own.normal % plane.normal) > 1 - Moldex::gEpsNor)
+            continue;
+        if (std::fabs(own.distance(from)) > Moldex::gEpsAbs || std::fabs(own.distance(to)) > Moldex::gEpsAbs ||
+            !face->isPointInside(middle, Moldex::gEpsAbs))
+            continue;
+        return static_cast<std::uint32_t>(face->data());
+    }
+    return 0;
+}
+
+} // namespace
+
+std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& body, const ZyGePlane& plane,
+                                                            const ZyGeMatrix3d& matrix)
+{
+    return sliceProfile(body.sliceLoops(Moldex::toMoldex(plane)), matrix, {});
+}
+
+std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& body, double z, bool tagFaces)
+{
+    const Moldex::Plane plane(Moldex::Point3d(0, 0, z), Moldex::Vector3d(0, 0, 1));
+    std::vector<std::vector<Moldex::Point3d>> loops = body.sliceLoops(plane);
+    std::vector<std::vector<std::uint32_t>> ids;
+    if (tagFaces)
+        for (std::vector<Moldex::Point3d>& loop : loops) {
+            loop = splitAtFaceBoundaries(body, plane, loop);
+            std::vector<std::uint32_t> loopIds;
+            for (std::size_t i = 0; i < loop.size(); ++i)
+                loopIds.push_back(faceIdAlong(body, plane, loop[i], loop[(i + 1) % loop.size()]));
+            ids.push_back(std::move(loopIds));
+        }
+    return sliceProfile(loops, ZyGeMatrix3d::kIdentity, ids);
+}
+
+void KalModelerUtils::displayFailedBodyMsg(const Moldex::ErrorCode& error)
+{
+    const std::string reason = error.what();
+    zyutPrintf(L"\nThe solid modeler could not build a body: %s.\n", std::wstring(reason.begin(), reason.end()));
 }
 
 std::unique_ptr<KalGeProfile> KalModelerUtils::faceToProfile(const Moldex::Face& face, const ZyGeMatrix3d* matrix)

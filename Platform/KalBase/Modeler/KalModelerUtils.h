@@ -12,6 +12,7 @@ class ZyGePlane;
 namespace Moldex {
 class Body;
 class Edge;
+class ErrorCode;
 class Face;
 } // namespace Moldex
 
@@ -23,6 +24,12 @@ public:
     // clockwise.
     static std::unique_ptr<KalGeProfile> getBodySlice(const Moldex::Body& body, const ZyGePlane& plane,
                                                       const ZyGeMatrix3d& matrix);
+    // The horizontal section at the height z in world XY, or null when nothing is cut. With tagFaces each
+    // segment lies in one face of the body and carries that face's id (its data slot) as a
+    // KalAttributeUInt32; a segment along a face lying in the plane takes the face across its edge.
+    static std::unique_ptr<KalGeProfile> getBodySlice(const Moldex::Body& body, double z, bool tagFaces);
+    // Tells the user in the text window that the solid modeler failed, and why.
+    static void displayFailedBodyMsg(const Moldex::ErrorCode& error);
     // The layer of the body between the heights (world z, bottom below top), capped at both; false, with the
     // layer empty, when nothing of the body lies between them or the modeler fails.
     static bool sliceBody(const Moldex::Body& body, double bottom, double top, Moldex::Body& layer);

@@ -6,10 +6,14 @@
 #include "Moldex/Body.h"
 #include "Moldex/Face.h"
 
+#include "ZyGeMatrix3d.h"
+#include "ZyGePlane.h"
+#include "ZyGePoint3d.h"
 #include "ZyGeVector3d.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -87,4 +91,79 @@ TEST(KalMaterialUtils, TopBottomAndOtherFollowTheNormalsUpwardComponent)
     EXPECT_EQ(tops, 1);
     EXPECT_EQ(bottoms, 1);
     EXPECT_EQ(others, 4);
+}
+
+namespace {
+
+// The mark of the face of the body whose normal is nearest the direction.
+std::uint32_t markFacing(const Moldex::Body& body, const Moldex::Vector3d& direction)
+{
+    const Moldex::Face* best = body.faceList();
+    for (const Moldex::Face* face = body.faceList(); face; face = face->next())
+        if (face->plane().normal % direction > best->plane().normal % direction)
+            best = face;
+    return best->materialMark();
+}
+
+} // namespace
+
+TEST(KalMaterialUtils, MarksAlongAVectorTakeTheCapsOfTheDirection)
+{
+    // A member along world x, marked along its extrusion vector as the object's X (direction 0).
+    Moldex::Body body = Moldex::Body::box({0, 0, 0}, {10, 1, 1});
+    KalMaterialUtils::markTopBottomAndOtherFacesForMaterials(body, ZyGeVector3d(5, 0, 0), 0);
+    EXPECT_EQ(markFacing(body, {1, 0, 0}), Moldex::kMarkPlusX);
+    EXPECT_EQ(markFacing(body, {-1, 0, 0}), Moldex::kMarkMinusX);
+    EXPECT_EQ(markFacing(body, {0, 0, 1}), Moldex::kMarkMinusX);
+    KalMaterialUtils::markTopBottomAndOtherFacesForMaterials(body, ZyGeVector3d::kZAxis, 2);
+    EXPECT_EQ(markFacing(body, {0, 0, 1}), Moldex::kMarkTop);
+    EXPECT_EQ(markFacing(body, {0, 0, -1}), Moldex::kMarkBottom);
+    EXPECT_EQ(markFacing(body, {0, 1, 0}), Moldex::kMarkMinusX);
+}
+
+TEST(KalMaterialUtils, BRepMarksFollowTheMappedNormalAndCanSpareMarkedFaces)
+{
+    Moldex::Body body = Moldex::Body::box({0, 0, 0}, {1, 1, 1});
+    KalMaterialUtils::markBRepTopBottomAndOtherFacesForMaterials(body, ZyGeMatrix3d::kIdentity, false);
+    EXPECT_EQ(markFacing(body, {0, 0, 1}), Moldex::kMarkTop);
+    EXPECT_EQ(markFacing(body, {0, 0, -1}), Moldex::kMarkBottom);
+    EXPECT_EQ(markFacing(body, {1, 0, 0}), Moldex::kMarkMinusX);
+    // A quarter turn about x maps the +Y face up; the mirror in z maps the top down.
+    ZyGeMatrix3d turn;
+    turn.setToRotation(M_PI / 2, ZyGeVector3d::kXAxis);
+    KalMaterialUtils::markBRepTopBottomAndOtherFacesForMaterials(body, turn, false);
+    EXPECT_EQ(markFacing(body, {0, 1, 0}), Moldex::kMarkTop);
+    EXPECT_EQ(markFacing(body, {0, -1, 0}), Moldex::kMarkBottom);
+    EXPECT_EQ(markFacing(body, {0, 0, 1}), Moldex::kMarkMinusX);
+    ZyGeMatrix3d mirror;
+    mirror.setToMirroring(ZyGePlane(ZyGePoint3d(0, 0, 0), ZyGeVector3d::kZAxis));
+    KalMaterialUtils::markBRepTopBottomAndOtherFacesForMaterials(body, mirror, false);
+    EXPECT_EQ(markFacing(body, {0, 0, 1}), Moldex::kMarkBottom);
+    // Sparing marked faces: only the face cleared beforehand is marked anew.
+    for (Moldex::Face* face = body.faceList(); face; face = face->next())
+        face->setMaterialMark(face->plane().normal.z > 0.5 ? Moldex::kMarkNone : Moldex::kMarkMitre);
+    KalMaterialUtils::markBRepTopBottomAndOtherFacesForMaterials(body, ZyGeMatrix3d::kIdentity, true);
+    EXPECT_EQ(markFacing(body, {0, 0, 1}), Moldex::kMarkTop);
+    EXPECT_EQ(markFacing(body, {0, 0, -1}), Moldex::kMarkMitre);
+}
+
+TEST(KalMaterialUtils, BoxMarksTakeTheNearestAxisOfTheFrame)
+{
+    // A wedge whose sloped face leans nearer +Z than +X.
+    const Moldex::Point3d wedge[] = {{0, 0, 0}, {4, 0, 0}, {4, 0, 1}, {0, 0, 3}};
+    Moldex::Body body = Moldex::Body::extrusion(wedge, 4, Moldex::Vector3d(0, 2, 0));
+    KalMaterialUtils::markBoxFacesForMaterials(body, ZyGeVector3d::kXAxis, ZyGeVector3d::kYAxis, ZyGeVector3d::kZAxis);
+    EXPECT_EQ(markFacing(body, {0.5, 0, 1}), Moldex::kMarkTop);
+    EXPECT_EQ(markFacing(body, {0, 0, -1}), Moldex::kMarkBottom);
+    EXPECT_EQ(markFacing(body, {1, 0, 0}), Moldex::kMarkPlusX);
+    EXPECT_EQ(markFacing(body, {-1, 0, 0}), Moldex::kMarkMinusX);
+    EXPECT_EQ(markFacing(body, {0, 1, 0}), Moldex::kMarkPlusY);
+    EXPECT_EQ(markFacing(body, {0, -1, 0}), Moldex::kMarkMinusY);
+    // In a frame turned a quarter about z, world +Y is the frame's +X, and world +X its -Y.
+    ZyGeMatrix3d frame;
+    frame.setToRotation(M_PI / 2, ZyGeVector3d::kZAxis);
+    KalMaterialUtils::markBrepBodyForMaterials(body, frame);
+    EXPECT_EQ(markFacing(body, {0, 1, 0}), Moldex::kMarkPlusX);
+    EXPECT_EQ(markFacing(body, {1, 0, 0}), Moldex::kMarkMinusY);
+    EXPECT_EQ(markFacing(body, {0, 0, -1}), Moldex::kMarkBottom);
 }

@@ -1,10 +1,15 @@
 #include "Modeler/KalModelerUtils.h"
+#include "Profiles/KalAttribute.h"
 #include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
+#include "Profiles/KalGeSegment2d.h"
 
 #include "Moldex/Body.h"
 #include "Moldex/Edge.h"
+#include "Moldex/ErrorCode.h"
 #include "Moldex/Face.h"
 
+#include "ZyDbPrintSink.h"
 #include "ZyGeMatrix3d.h"
 #include "ZyGePlane.h"
 #include "ZyGePoint3d.h"
@@ -13,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -156,4 +163,66 @@ TEST(KalModelerUtilsSlice, SliceBodyKeepsTheLayerBetweenTwoHeights)
             EXPECT_TRUE(layer.isValid(-1));
         }
     }
+}
+
+namespace {
+
+Moldex::Body boxWithId(const Moldex::Point3d& corner, const Moldex::Vector3d& size, std::uintptr_t id)
+{
+    Moldex::Body body = Moldex::Body::box(corner, size);
+    for (Moldex::Face* face = body.faceList(); face; face = face->next())
+        face->setData(id, Moldex::kDataPlainId);
+    return body;
+}
+
+// The ids on the segments of the slice's first ring with their lengths, summed per id.
+std::map<std::uint32_t, double> lengthById(const KalGeProfile& slice)
+{
+    std::map<std::uint32_t, double> lengths;
+    const KalGeRing* ring = slice.ringAt(0);
+    for (int i = 0; i < ring->count(); ++i) {
+        const auto* id = dynamic_cast<const KalAttributeUInt32*>(ring->segmentAt(i)->attribute());
+        EXPECT_NE(id, nullptr);
+        if (id)
+            lengths[id->value()] += ring->segmentAt(i)->length();
+    }
+    return lengths;
+}
+
+} // namespace
+
+TEST(KalModelerUtilsSlice, SliceAtAHeightTagsEachSegmentWithItsFace)
+{
+    // Two boxes of different ids side by side: the union's long sides run straight across both, yet each
+    // segment of the tagged slice lies in one box's face.
+    Moldex::Body body = boxWithId({0, 0, 0}, {4, 2, 3}, 7);
+    body += boxWithId({4, 0, 0}, {6, 2, 3}, 9);
+    ASSERT_EQ(body.faceCount(), 10);
+    for (double z : {1.5, 0.0, 3.0}) {
+        const auto tagged = KalModelerUtils::getBodySlice(body, z, true);
+        ASSERT_NE(tagged, nullptr) << z;
+        EXPECT_NEAR(tagged->area(), 20.0, kAreaTolerance) << z;
+        EXPECT_EQ(tagged->ringAt(0)->count(), 6) << z;
+        const std::map<std::uint32_t, double> expected = {{7, 4 + 2 + 4}, {9, 6 + 2 + 6}};
+        const std::map<std::uint32_t, double> lengths = lengthById(*tagged);
+        ASSERT_EQ(lengths.size(), expected.size()) << z;
+        for (const auto& [id, length] : expected)
+            EXPECT_NEAR(lengths.at(id), length, kAreaTolerance) << z << " " << id;
+    }
+    // Untagged, the same slice keeps its straight sides whole and carries no attributes.
+    const auto plain = KalModelerUtils::getBodySlice(body, 1.5, false);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->ringAt(0)->count(), 4);
+    EXPECT_EQ(plain->ringAt(0)->segmentAt(0)->attribute(), nullptr);
+    EXPECT_EQ(KalModelerUtils::getBodySlice(body, 3.5, true), nullptr);
+}
+
+TEST(KalModelerUtils, FailedBodyMessageGoesToTheTextWindow)
+{
+    std::wstring printed;
+    ZyDbPrintSink::Sink before =
+        ZyDbPrintSink::replace([&](ZyDbPrintSink::Channel, const std::wstring& text) { printed += text; });
+    KalModelerUtils::displayFailedBodyMsg(Moldex::ErrorCode(Moldex::ErrorCode::kOpenBody));
+    ZyDbPrintSink::replace(before);
+    EXPECT_NE(printed.find(L"not a closed body"), std::wstring::npos);
 }
