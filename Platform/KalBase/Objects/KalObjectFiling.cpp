@@ -124,4 +124,9 @@ Hosk::ErrorStatus readObject(ZyDbPmfFiler* filer, std::unique_ptr<KalImpObj>& ob
     return readStatus != Hosk::eOk ? readStatus : filer->filerStatus();
 }
 
+void setWrongClass(ZyDbPmfFiler* filer)
+{
+    filer->setFilerStatus(Hosk::eWrongClass);
+}
+
 } // namespace Kal

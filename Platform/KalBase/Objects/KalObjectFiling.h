@@ -3,6 +3,8 @@
 // identifier writes kClassNameFollows and then its runtime name.
 #pragma once
 
+#include "Objects/KalImpObj.h"
+
 #include "HoskErrorStatus.h"
 
 #include <memory>
@@ -39,5 +41,24 @@ std::unique_ptr<KalImpObj> createObject(const ZyRxClass* cls);
 // class is read into instead, so that its transient fields survive.
 [[nodiscard]] Hosk::ErrorStatus readObject(ZyDbPmfFiler* filer, std::unique_ptr<KalImpObj>& object,
                                            const KalOwner& owner, bool inPlace = false);
+
+// Marks the filer as having met an embedded object of an unexpected class.
+void setWrongClass(ZyDbPmfFiler* filer);
+
+// The same for a member that must hold an object of class T: a stored object of another class is refused with
+// eWrongClass, set on the filer as well, and the member is then empty. A stored null object empties it.
+template <class T>
+[[nodiscard]] Hosk::ErrorStatus readObjectAs(ZyDbPmfFiler* filer, std::unique_ptr<T>& object, const KalOwner& owner,
+                                             bool inPlace = false)
+{
+    std::unique_ptr<KalImpObj> read(object.release());
+    const Hosk::ErrorStatus status = readObject(filer, read, owner, inPlace);
+    if (status == Hosk::eOk && read != nullptr && T::cast(read.get()) == nullptr) {
+        setWrongClass(filer);
+        return Hosk::eWrongClass;
+    }
+    object.reset(static_cast<T*>(read.release()));
+    return status;
+}
 
 } // namespace Kal
