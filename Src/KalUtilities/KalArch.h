@@ -6,6 +6,8 @@
 #include "KalRmCString.h"
 #include "ZyDbObjectId.h"
 
+#include <cstdint>
+
 class KalArch {
 public:
     // Stored values.
@@ -55,6 +57,15 @@ public:
     enum WallType : int {
         kWallStraight = 1,
         kWallCurved = 2,
+    };
+    // How a wall lies on its baseline. The first three stand for the justification values 0.0, 0.5 and 1.0
+    // across the wall's width (the wall gives them their meaning); kJustifyBaseline keeps the offsets of the
+    // style's components from the baseline.
+    enum WallJustifType : std::int32_t {
+        kJustifyLeft = 0,
+        kJustifyCenter = 1,
+        kJustifyRight = 2,
+        kJustifyBaseline = 3,
     };
 
     KalArch() = default;
