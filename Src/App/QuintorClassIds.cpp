@@ -2,9 +2,18 @@
 
 #include "KalQjContent/KalContentBlock.h"
 #include "KalQjContent/KalImpQjContent.h"
+#include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalImpCleanupGroupDef.h"
 #include "KalWallStyles/KalImpEndcapStyle.h"
+#include "KalWallStyles/KalImpWallModStyle.h"
+#include "KalWallStyles/KalImpWallStyle.h"
+#include "KalWallStyles/KalInstanceBasedValue.h"
+#include "KalWallStyles/KalWallCompOverride.h"
+#include "KalWallStyles/KalWallElev.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+#include "KalWallStyles/KalWallStyleCompPos.h"
+#include "KalWallStyles/KalWallStyleOverride.h"
 
 #include "Objects/KalClassIdManager.h"
 
@@ -19,8 +28,24 @@ struct ClassIdRow {
 // 20003 to 20030; within those blocks 510, 522, 564, 612, 613, 618, 619, 622, 623, 719, 20008 and 20010 are
 // never given.
 constexpr ClassIdRow kClassIds[] = {
-    {505, &KalContentBlock::desc},       {511, &KalGeCompPline::desc},    {512, &KalGeCompRing::desc},
-    {536, &KalImpCleanupGroupDef::desc}, {538, &KalImpEndcapStyle::desc}, {549, &KalImpQjContent::desc},
+    {505, &KalContentBlock::desc},
+    {511, &KalGeCompPline::desc},
+    {512, &KalGeCompRing::desc},
+    {536, &KalImpCleanupGroupDef::desc},
+    {538, &KalImpEndcapStyle::desc},
+    {546, &KalImpWallModStyle::desc},
+    {547, &KalImpWallStyle::desc},
+    {549, &KalImpQjContent::desc},
+    {581, &KalInstanceBasedValue::desc},
+    {648, &KalWallElev::desc},
+    {651, &KalWallModifier::desc},
+    {652, &KalWallStyleComp::desc},
+    {653, &KalWallStyleCompPos::desc},
+    {654, &KalWallStyleOverride::desc},
+    {655, &KalWallStyleEndcapOverride::desc},
+    {656, &KalWallStylePriorityOverride::desc},
+    {657, &KalWallCleanupRadiusOverride::desc},
+    {716, &KalWallCompOverride::desc},
 };
 
 } // namespace

@@ -12,13 +12,26 @@
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalServices/KalStructureBaseServices.h"
 #include "KalServices/QuintorServices.h"
+#include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
+#include "KalWallStyles/KalDbWallModStyle.h"
+#include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictCleanupGroupDef.h"
 #include "KalWallStyles/KalDictEndcapStyle.h"
+#include "KalWallStyles/KalDictWallModStyle.h"
+#include "KalWallStyles/KalDictWallStyle.h"
 #include "KalWallStyles/KalImpCleanupGroupDef.h"
 #include "KalWallStyles/KalImpEndcapStyle.h"
+#include "KalWallStyles/KalImpWallModStyle.h"
+#include "KalWallStyles/KalImpWallStyle.h"
+#include "KalWallStyles/KalInstanceBasedValue.h"
+#include "KalWallStyles/KalWallCompOverride.h"
+#include "KalWallStyles/KalWallElev.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+#include "KalWallStyles/KalWallStyleCompPos.h"
+#include "KalWallStyles/KalWallStyleOverride.h"
 
 namespace {
 
@@ -35,6 +48,23 @@ constexpr QuintorClassInit kClasses[] = {
     &KalImpCleanupGroupDef::rxInit,
     &KalDbCleanupGroupDef::rxInit,
     &KalDictCleanupGroupDef::rxInit,
+    &KalImpWallModStyle::rxInit,
+    &KalDbWallModStyle::rxInit,
+    &KalDictWallModStyle::rxInit,
+    &KalInstanceBasedValue::rxInit,
+    &KalWallElev::rxInit,
+    &KalWallStyleCompPos::rxInit,
+    &KalWallStyleComp::rxInit,
+    &KalImpWallStyle::rxInit,
+    &KalDbWallStyle::rxInit,
+    &KalDictWallStyle::rxInit,
+    // Per-wall overrides of the style, and the wall's plan modifiers.
+    &KalWallStyleOverride::rxInit,
+    &KalWallStylePriorityOverride::rxInit,
+    &KalWallStyleEndcapOverride::rxInit,
+    &KalWallCleanupRadiusOverride::rxInit,
+    &KalWallCompOverride::rxInit,
+    &KalWallModifier::rxInit,
     // Wall plan results.
     &KalGeCompPline::rxInit,
     &KalGeCompRing::rxInit,

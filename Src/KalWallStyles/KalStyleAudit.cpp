@@ -1,0 +1,23 @@
+#include "KalWallStyles/KalStyleAudit.h"
+
+#include "Utils/KalEntityUtils.h"
+
+#include "HoskFormat.h"
+#include "HoskString.h"
+#include "ZyDbAuditInfo.h"
+
+Hosk::ErrorStatus Kal::auditStyleReference(ZyDbAuditInfo* info, const std::wstring& label, ZyDbObjectId reference,
+                                           const ZyRxClass* recordClass, const std::function<ZyDbObjectId()>& standard,
+                                           const std::function<Hosk::ErrorStatus(ZyDbObjectId)>& repair)
+{
+    const Hosk::ErrorStatus status = Kal::verifySymbolReference(reference, recordClass, false, false);
+    if (status == Hosk::eOk || info == nullptr) {
+        return status;
+    }
+    info->printError(label, Hosk::format(L"status %d", static_cast<int>(status)), L"", HoskString::standard);
+    info->errorsFound(1);
+    if (info->fixErrors() && repair(standard()) == Hosk::eOk) {
+        info->errorsFixed(1);
+    }
+    return status;
+}
