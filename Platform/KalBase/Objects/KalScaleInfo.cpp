@@ -44,6 +44,13 @@ std::optional<double> millimetresPerUnit(std::int32_t unit)
 
 } // namespace KalUnit
 
+double Kal::getUnitConversionFactor(std::int32_t fromUnit, std::int32_t toUnit)
+{
+    const std::optional<double> from = KalUnit::millimetresPerUnit(fromUnit);
+    const std::optional<double> to = KalUnit::millimetresPerUnit(toUnit);
+    return from && to ? *from / *to : 1.0;
+}
+
 KalScaleInfo::KalScaleInfo(const ZyGeMatrix3d& transform) : m_matrix(transform), m_flags(kNoFlags)
 {
     ZyGePoint3d origin;

@@ -29,6 +29,13 @@ std::optional<double> millimetresPerUnit(std::int32_t unit);
 
 } // namespace KalUnit
 
+namespace Kal {
+
+// What a length in the first unit is multiplied by to be in the second; 1 when either code is no length unit.
+double getUnitConversionFactor(std::int32_t fromUnit, std::int32_t toUnit);
+
+} // namespace Kal
+
 class KalScaleInfo {
 public:
     enum Flags : std::uint32_t {

@@ -1,8 +1,10 @@
-// The drawing's setup record: how finely the drawing's curves become facets in bodies and pictures. A new
-// facet deviation, committed or undone, is announced as "KALDBVARSPMFSETUP|FACETDEV", so that caches of bodies
-// built at the old one can let them go.
+// The drawing's setup record: how finely the drawing's curves become facets in bodies and pictures, the linear
+// unit in which the base library takes the drawing's lengths, and the two switches of superscript dimension
+// texts. A new facet deviation, committed or undone, is announced as "KALDBVARSPMFSETUP|FACETDEV", so that
+// caches of bodies built at the old one can let them go.
 #pragma once
 
+#include "Objects/KalScaleInfo.h"
 #include "Vars/KalDbVars.h"
 
 #include <cstdint>
@@ -33,6 +35,25 @@ public:
     // eInvalidInput below the fewest facets a circle is ever divided into.
     [[nodiscard]] Hosk::ErrorStatus setMaxFacets(std::int32_t maxFacets);
 
+    // The record's unit (a KalUnit::Length code) when the drawing has a record, else the unit of the drawing's
+    // own units; inches without a drawing.
+    static std::int32_t getLinearUnit(const ZyDbDatabase* database);
+    // The unit code of a drawing's units: its insertion units when they are a length, else millimetres in a
+    // metric drawing and inches in an imperial one.
+    static std::int32_t unitOfDrawing(const ZyDbDatabase* database);
+    // Set the switch in the drawing's record, made when missing.
+    [[nodiscard]] static Hosk::ErrorStatus setSuperScript(ZyDbDatabase* database, bool superScript);
+    [[nodiscard]] static Hosk::ErrorStatus setSuperScriptZeroSupression(ZyDbDatabase* database, bool suppress);
+
+    std::int32_t linearUnit() const;
+    // eInvalidInput for a code that is no length unit.
+    [[nodiscard]] Hosk::ErrorStatus setLinearUnit(std::int32_t unit);
+    bool superScript() const;
+    [[nodiscard]] Hosk::ErrorStatus setSuperScript(bool superScript);
+    bool superScriptZeroSupression() const;
+    [[nodiscard]] Hosk::ErrorStatus setSuperScriptZeroSupression(bool suppress);
+
+    // The standard facets, and the unit of the drawing's own units.
     [[nodiscard]] Hosk::ErrorStatus setToStandard(ZyDbDatabase* database) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
@@ -45,4 +66,8 @@ private:
     std::int32_t m_maxFacets = kStandardMaxFacets;
     // The deviation that the drawing's listeners last knew of: the one read from the file or last announced.
     double m_announcedDeviation = kStandardFacetDeviation;
+    // The unit of a record that no drawing set up.
+    std::int32_t m_linearUnit = KalUnit::kInches;
+    bool m_superScript = false;
+    bool m_superScriptZeroSupression = false;
 };

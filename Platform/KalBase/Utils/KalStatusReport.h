@@ -1,0 +1,18 @@
+// Reports of a failed operation's status: to the host's text window, or as an alert that the user must see.
+// Callers use them where a failure is shown and the work goes on.
+#pragma once
+
+#include "HoskErrorStatus.h"
+
+#include <string>
+
+namespace Kal {
+
+// The text of a report: the status by its number.
+std::wstring statusReportText(Hosk::ErrorStatus status);
+// Prints the report in the text window.
+void rxErrorMsg(Hosk::ErrorStatus status);
+// Shows the report as an alert.
+void rxErrorAlert(Hosk::ErrorStatus status);
+
+} // namespace Kal
