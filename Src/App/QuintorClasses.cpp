@@ -3,6 +3,7 @@
 #include "App/QuintorEventReactor.h"
 
 #include "InPlaceEdit/KalEditStatesInPlaceEdit.h"
+#include "KalDbVars/KalDbVarsQuintor.h"
 #include "KalOpeningShapes/KalOpenShape.h"
 #include "KalOpeningShapes/KalOpenShapes.h"
 #include "KalQjContent/KalContentBlock.h"
@@ -41,6 +42,8 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDatabaseDataQuintor::rxInit,
     &KalStructureBaseServices::rxInit,
     &QuintorEventReactor::rxInit,
+    // The drawing's settings records.
+    &KalDbVarsQuintor::rxInit,
     // Wall styles and their dictionaries.
     &KalImpEndcapStyle::rxInit,
     &KalDbEndcapStyle::rxInit,

@@ -2,7 +2,9 @@
 #include "KalScene.h"
 
 #include "Objects/KalFiling.h"
+#include "Objects/KalScaleInfo.h"
 #include "Vars/KalDbVars.h"
+#include "Vars/KalDbVarsPmfSetup.h"
 
 namespace {
 
@@ -55,4 +57,38 @@ TEST(KalDbVars, AMissingRecordIsMadeOnceWithItsStandardValues)
     EXPECT_EQ(vars->calls, (std::vector<std::string>{"onModified", "initStateFlags"}));
     // Without a class a missing record cannot be made.
     EXPECT_EQ(KalDbVars::get(scene.database(), L"KAL_VARS_MISSING", nullptr, ZyDb::kForRead), nullptr);
+}
+
+TEST(KalDbVarsPmfSetup, TakesTheUnitOfTheDrawingUntilARecordSaysOtherwise)
+{
+    KalScene scene;
+    EXPECT_EQ(KalDbVarsPmfSetup::getLinearUnit(scene.database()), KalUnit::kInches);
+    scene.database()->setMeasurement(ZyDb::kMetric);
+    scene.database()->setInsunits(ZyDb::kUnitsUndefined);
+    EXPECT_EQ(KalDbVarsPmfSetup::getLinearUnit(scene.database()), KalUnit::kMillimeters);
+    scene.database()->setInsunits(ZyDb::kUnitsMeters);
+    EXPECT_TRUE(KalDbVarsPmfSetup::find(scene.database()).isNull());
+
+    ASSERT_EQ(KalDbVarsPmfSetup::setSuperScript(scene.database(), true), Hosk::eOk);
+    const ZyDbObjectId id = KalDbVarsPmfSetup::find(scene.database());
+    ASSERT_FALSE(id.isNull());
+    EXPECT_TRUE(scene.read<KalDbVarsPmfSetup>(id)->superScript());
+    EXPECT_EQ(scene.read<KalDbVarsPmfSetup>(id)->linearUnit(), KalUnit::kMeters);
+    scene.edit<KalDbVarsPmfSetup>(id, [](KalDbVarsPmfSetup& setup) {
+        EXPECT_EQ(setup.setLinearUnit(KalUnit::kCentimeters), Hosk::eOk);
+        EXPECT_EQ(setup.setLinearUnit(-7), Hosk::eInvalidInput);
+    });
+    EXPECT_EQ(KalDbVarsPmfSetup::getLinearUnit(scene.database()), KalUnit::kCentimeters);
+    scene.saveAndReopen();
+    EXPECT_EQ(KalDbVarsPmfSetup::getLinearUnit(scene.database()), KalUnit::kCentimeters);
+    EXPECT_TRUE(scene.read<KalDbVarsPmfSetup>(id)->superScript());
+    EXPECT_FALSE(scene.read<KalDbVarsPmfSetup>(id)->superScriptZeroSupression());
+}
+
+TEST(KalUnitConversion, ConvertsBetweenLengthUnitsAndLeavesOthers)
+{
+    EXPECT_DOUBLE_EQ(Kal::getUnitConversionFactor(KalUnit::kInches, KalUnit::kMillimeters), 25.4);
+    EXPECT_DOUBLE_EQ(Kal::getUnitConversionFactor(KalUnit::kMillimeters, KalUnit::kMeters), 0.001);
+    EXPECT_DOUBLE_EQ(Kal::getUnitConversionFactor(KalUnit::kInches, KalUnit::kFeet), 1.0 / 12.0);
+    EXPECT_DOUBLE_EQ(Kal::getUnitConversionFactor(KalUnit::kInches, 0), 1.0);
 }
