@@ -5,13 +5,17 @@
 #include "Profiles/KalGeRing.h"
 
 #include "ZyGeCircArc2d.h"
+#include "ZyGeContext.h"
 #include "ZyGeLineSeg2d.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace KalGeKernelBridge {
 
 namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 KalGeKernel::Vec2 toVec(const ZyGePoint2d& point)
 {
@@ -46,6 +50,34 @@ void cutArcToPiece(ZyGeCircArc2d& arc, const KalGeKernel::Piece& piece)
     if (piece.isReversed()) {
         arc.reverseParam();
     }
+}
+
+// The host parameter of a kernel angle on an arc: the angle from its reference vector in its own sense.
+double hostParamOf(const ZyGeCircArc2d& arc, double kernelAngle)
+{
+    const double referenceAngle = std::atan2(arc.refVec().y, arc.refVec().x);
+    return arc.isClockWise() ? referenceAngle - kernelAngle : kernelAngle - referenceAngle;
+}
+
+// Puts the clone's own arc on the piece's circle and stretch, keeping the arc's centre, reference vector and
+// sense, so that its parameters stay those of the source. False when the piece lies on another centre.
+bool placeArcOnSourceCircle(ZyGeCircArc2d& arc, const KalGeKernel::Curve& piece, double tolerance)
+{
+    if (toPoint(piece.centre).distanceTo(arc.center()) > tolerance) {
+        return false;
+    }
+    const bool sameSense = (piece.sweep < 0.0) == arc.isClockWise();
+    const double sweep = std::abs(piece.sweep);
+    double from = hostParamOf(arc, sameSense ? piece.startAngle : piece.startAngle + piece.sweep);
+    // The turn that lies nearest the source's own stretch.
+    const double sourceMiddle = 0.5 * (arc.startAng() + arc.endAng());
+    from += kTwoPi * std::round((sourceMiddle - (from + 0.5 * sweep)) / kTwoPi);
+    arc.setRadius(piece.radius);
+    arc.setInterval(ZyGeInterval(from, from + sweep));
+    if (!sameSense) {
+        arc.reverseParam();
+    }
+    return true;
 }
 
 } // namespace
@@ -127,7 +159,8 @@ std::unique_ptr<KalGeSegment2d> segmentOfPiece(const KalGeKernel::Piece& piece, 
     } else if (ZyGeCircArc2d* arc = KalGeCurveOps::asArc(curve);
                source != nullptr && arc != nullptr && piece.curve.isArc() && rules.useSourceCarrier) {
         cutArcToPiece(*arc, piece);
-    } else {
+    } else if (source == nullptr || arc == nullptr || !piece.curve.isArc() ||
+               !placeArcOnSourceCircle(*arc, piece.curve, ZyGeContext::gTol.equalPoint())) {
         segment->setCurve(toHostCurve(piece.curve));
     }
     return segment;

@@ -1,7 +1,7 @@
 // The seam between the profile objects and the 2D kernel: segments become the kernel's plain curves, numbered
 // (operand, ring, segment), and each piece that the kernel returns becomes a clone of the segment it was cut
-// from, with the piece's curve. An arc piece keeps its source's exact circle and parameters, cut to the piece;
-// a line piece runs 0..1 between the piece's vertices.
+// from, with the piece's curve. An arc piece keeps its source's exact centre and parameters, cut to the piece
+// (and its radius unless it is an offset); a line piece runs 0..1 between the piece's vertices.
 #pragma once
 
 #include "KalGeKernelTypes.h"
@@ -36,7 +36,9 @@ struct PieceRules {
     const KalGeSegment2d* classOfNewSegments = nullptr;
     // Rings are new objects of this ring's class (or plain rings without one).
     const KalGeRing* classOfRings = nullptr;
-    // Offsets give pieces on new carriers: then the piece's own curve is used even for a sourced arc.
+    // Whether the pieces' source parameters lie on the source curve, as those of Booleans do. Offsets and
+    // pieces of pieces have them elsewhere: an arc piece is then placed by its own angles on its source's
+    // centre, reference vector and sense, with its own radius, so that it keeps the source's parameters.
     bool useSourceCarrier = true;
 };
 

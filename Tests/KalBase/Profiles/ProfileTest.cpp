@@ -2,6 +2,7 @@
 
 #include "Profiles/KalGePolyline2d.h"
 
+#include "ZyGeCircArc2d.h"
 #include "ZyGeLineSeg2d.h"
 
 #include <gtest/gtest.h>
@@ -216,4 +217,85 @@ TEST(KalGeProfileMakers, SegmentPositionsConvertBetweenDirectionsAndMirror)
     for (int index = 0; index < 4; ++index) {
         EXPECT_EQ(profile.ringAt(0)->segmentAt(index)->position(), mirrored[index]);
     }
+}
+
+namespace {
+
+// The arc segments of a profile, in ring order.
+std::vector<const ZyGeCircArc2d*> arcsOf(const KalGeCompCurve2d& ring)
+{
+    std::vector<const ZyGeCircArc2d*> arcs;
+    for (KalGeSegmentIterator iterator(ring); !iterator.done(); iterator.next()) {
+        if (iterator.item()->isArc()) {
+            arcs.push_back(static_cast<const ZyGeCircArc2d*>(iterator.item()->curvePtr()));
+        }
+    }
+    return arcs;
+}
+
+void expectOnSourceCarrier(const ZyGeCircArc2d& arc, const ZyGeCircArc2d& source, double radius)
+{
+    EXPECT_TRUE(arc.center().isEqualTo(source.center(), ZyGeTol(0.0, 0.0)));
+    EXPECT_DOUBLE_EQ(arc.radius(), radius);
+    EXPECT_EQ(arc.isClockWise(), source.isClockWise());
+    EXPECT_NEAR(arc.refVec().normal().crossProduct(source.refVec().normal()), 0.0, 1e-15);
+    EXPECT_GT(arc.refVec().dotProduct(source.refVec()), 0.0);
+    EXPECT_NEAR(arc.startAng(), source.startAng(), 1e-12);
+    EXPECT_NEAR(arc.endAng(), source.endAng(), 1e-12);
+}
+
+} // namespace
+
+TEST(KalGeProfileOffset, OffsetsAndRepairsKeepTheSourceArcsCarrier)
+{
+    constexpr double kPi = std::numbers::pi;
+    // A stadium whose end arcs carry unusual reference vectors and parameters: tangent to the sides, so that
+    // offsets meet without trimming and each arc keeps its whole stretch.
+    const ZyGeCircArc2d right(ZyGePoint2d(10, 5), 5.0, -kPi / 2, kPi / 2, ZyGeVector2d(3, 0));
+    const ZyGeCircArc2d left(ZyGePoint2d(0, 5), 5.0, 0.0, kPi, ZyGeVector2d(0, 0.5));
+    const ZyGeLineSeg2d bottom(ZyGePoint2d(0, 0), ZyGePoint2d(10, 0));
+    const ZyGeLineSeg2d top(ZyGePoint2d(10, 10), ZyGePoint2d(0, 10));
+    KalGeProfile stadium;
+    auto ring = std::make_unique<KalGeRing>();
+    ASSERT_EQ(ring->addSegmentsFrom(std::vector<const ZyGeCurve2d*>{&bottom, &right, &top, &left}), Hosk::eOk);
+    static_cast<void>(stadium.addRing(ring));
+
+    std::unique_ptr<KalGeProfile> grown = stadium.offsetUniform(1.0);
+    ASSERT_NE(grown, nullptr);
+    ASSERT_EQ(grown->count(), 1);
+    std::vector<const ZyGeCircArc2d*> arcs = arcsOf(*grown->ringAt(0));
+    ASSERT_EQ(arcs.size(), 2u);
+    const ZyGeCircArc2d& grownRight = arcs[0]->center().isEqualTo(right.center()) ? *arcs[0] : *arcs[1];
+    const ZyGeCircArc2d& grownLeft = &grownRight == arcs[0] ? *arcs[1] : *arcs[0];
+    expectOnSourceCarrier(grownRight, right, 6.0);
+    expectOnSourceCarrier(grownLeft, left, 6.0);
+
+    std::vector<std::unique_ptr<KalGeRing>> rings;
+    ASSERT_EQ(stadium.ringAt(0)->offsetNonuniform({-1.0, -2.0, -1.0, -2.0}, rings), Hosk::eOk);
+    ASSERT_EQ(rings.size(), 1u);
+    arcs = arcsOf(*rings[0]);
+    ASSERT_EQ(arcs.size(), 2u);
+    for (const ZyGeCircArc2d* arc : arcs) {
+        expectOnSourceCarrier(*arc, arc->center().isEqualTo(right.center()) ? right : left, 3.0);
+    }
+}
+
+TEST(KalGeRing, RemovingSelfIntersectionKeepsTheSourceArcsCarrier)
+{
+    constexpr double kPi = std::numbers::pi;
+    // The figure eight that crosses itself at (1.5, 1.5), its right side a clockwise half circle about (6, 3)
+    // from (6, 6) through (9, 3) to (6, 0), measured from the reference vector (0, 2).
+    const ZyGeLineSeg2d diagonal(ZyGePoint2d(0, 0), ZyGePoint2d(6, 6));
+    const ZyGeCircArc2d bulge(ZyGePoint2d(6, 3), 3.0, 0.0, kPi, ZyGeVector2d(0, 2), true);
+    const ZyGeLineSeg2d back(ZyGePoint2d(6, 0), ZyGePoint2d(0, 2));
+    const ZyGeLineSeg2d down(ZyGePoint2d(0, 2), ZyGePoint2d(0, 0));
+    KalGeRing figureEight;
+    ASSERT_EQ(figureEight.addSegmentsFrom(std::vector<const ZyGeCurve2d*>{&diagonal, &bulge, &back, &down}), Hosk::eOk);
+    ASSERT_EQ(figureEight.removeSelfIntersectSegments(), Hosk::eOk);
+    EXPECT_FALSE(figureEight.isSelfIntersecting());
+    // The large loop: 13.5 and the half disc of radius 3, clockwise.
+    EXPECT_NEAR(figureEight.area(), -(13.5 + 4.5 * kPi), 1e-9);
+    const std::vector<const ZyGeCircArc2d*> arcs = arcsOf(figureEight);
+    ASSERT_EQ(arcs.size(), 1u);
+    expectOnSourceCarrier(*arcs[0], bulge, 3.0);
 }
