@@ -151,7 +151,10 @@ public:
     // coordinates; an elliptical segment is drawn as its chord.
     void streamAsCurves(KalStreamHosk& stream) const;
 
-    // Scales to the size and puts the lower-left corner at the origin.
+    // Scales to the size and puts the lower-left corner at the origin. Under unequal factors arcs are cut at
+    // their x and y extremes and further, until each refitted piece lies within a thousandth of the larger
+    // size of the true image. eInvalidInput for a size that is not positive and finite, or an empty or flat
+    // profile.
     [[nodiscard]] Hosk::ErrorStatus setExtent(double width, double height);
 
     void modifySegmentPositions(std::int32_t oldPosition, std::int32_t newPosition);

@@ -9,14 +9,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// Under unequal factors arcs are cut into pieces of at most this sweep, so that the refitted arcs keep the
-// box of the profile within a thousandth of its size.
-constexpr double kLargestRefittedSweep = kPi / 16.0;
+// Under unequal factors each arc is cut until the arc refitted through the image of every piece stays within
+// this share of the larger target size from the true image, so that the profile meets its box.
+constexpr double kRefitShareOfSize = 1e-3;
+// Halvings of a quarter at most: 2^20 pieces, far below any tolerance a caller can ask for.
+constexpr int kMostRefitHalvings = 20;
+// Where the refit of a piece is compared with the true image, as fractions of the piece.
+constexpr double kRefitProbes[] = {0.125, 0.25, 0.375, 0.625, 0.75, 0.875};
 
 ZyGePoint2d polar(const ZyGePoint2d& center, double radius, double angle)
 {
@@ -49,9 +54,61 @@ void addChain(KalGeProfile& profile, std::vector<std::unique_ptr<KalGeSegment2d>
     static_cast<void>(profile.addRing(ring));
 }
 
-// Cuts every arc of the ring at the angles where it reaches furthest along x or y, then into pieces no larger
-// than the largest refitted sweep.
-void cutArcsForRefit(KalGeRing& ring)
+// How far the image under the factors of the arc's stretch [from, to] strays from the circle (or line) through
+// the images of its start, middle and end.
+double refitDeviation(const ZyGeCircArc2d& arc, double from, double to, double xFactor, double yFactor)
+{
+    const auto image = [&](double param) {
+        const ZyGePoint2d point = arc.evalPoint(param);
+        return ZyGePoint2d(point.x * xFactor, point.y * yFactor);
+    };
+    const ZyGePoint2d start = image(from);
+    const ZyGePoint2d middle = image(0.5 * (from + to));
+    const ZyGePoint2d end = image(to);
+    // The centre of the circle through three points solves two equations of equal distance.
+    const ZyGeVector2d first = middle - start;
+    const ZyGeVector2d second = end - start;
+    const double determinant = 2.0 * first.crossProduct(second);
+    std::function<double(const ZyGePoint2d&)> distanceFromFit;
+    if (std::abs(determinant) <= ZyGeContext::gTol.equalPoint() * second.length()) {
+        const double chord = second.length();
+        distanceFromFit = [&](const ZyGePoint2d& point) {
+            return chord > 0.0 ? std::abs(second.crossProduct(point - start)) / chord : point.distanceTo(start);
+        };
+    } else {
+        const double firstSquared = first.lengthSqrd();
+        const double secondSquared = second.lengthSqrd();
+        const ZyGePoint2d centre = start + ZyGeVector2d(second.y * firstSquared - first.y * secondSquared,
+                                                        first.x * secondSquared - second.x * firstSquared) /
+                                               determinant;
+        const double radius = centre.distanceTo(start);
+        distanceFromFit = [centre, radius](const ZyGePoint2d& point) {
+            return std::abs(point.distanceTo(centre) - radius);
+        };
+    }
+    double deviation = 0.0;
+    for (const double fraction : kRefitProbes) {
+        deviation = std::max(deviation, distanceFromFit(image(from + (to - from) * fraction)));
+    }
+    return deviation;
+}
+
+// Halves the stretch until each piece refits within the tolerance, appending the ends of the pieces.
+void appendRefitCuts(const ZyGeCircArc2d& arc, double from, double to, double xFactor, double yFactor, double tolerance,
+                     int halvings, std::vector<double>& cuts)
+{
+    if (halvings < kMostRefitHalvings && refitDeviation(arc, from, to, xFactor, yFactor) > tolerance) {
+        const double middle = 0.5 * (from + to);
+        appendRefitCuts(arc, from, middle, xFactor, yFactor, tolerance, halvings + 1, cuts);
+        appendRefitCuts(arc, middle, to, xFactor, yFactor, tolerance, halvings + 1, cuts);
+        return;
+    }
+    cuts.push_back(to);
+}
+
+// Cuts every arc of the ring at the angles where it reaches furthest along x or y, then further until the arcs
+// refitted through the images of the pieces under the factors lie within the tolerance of the true images.
+void cutArcsForRefit(KalGeRing& ring, double xFactor, double yFactor, double tolerance)
 {
     for (int index = 0; index < ring.count(); ++index) {
         KalGeSegment2d& segment = *ring.segmentAt(index);
@@ -61,7 +118,9 @@ void cutArcsForRefit(KalGeRing& ring)
         }
         const double start = arc->startAng();
         const double end = arc->endAng();
-        const double sweep = end - start;
+        if (!(end - start > 0.0)) {
+            continue;
+        }
         // Parameters at the quadrant points of the circle, by the absolute angle they reach.
         const double reference = std::atan2(arc->refVec().y, arc->refVec().x);
         const double sense = arc->isClockWise() ? -1.0 : 1.0;
@@ -70,21 +129,15 @@ void cutArcsForRefit(KalGeRing& ring)
             const double absolute = reference + sense * param;
             const double quadrant = sense > 0.0 ? std::floor(absolute / (kPi / 2.0) + 1.0) * (kPi / 2.0)
                                                 : std::ceil(absolute / (kPi / 2.0) - 1.0) * (kPi / 2.0);
-            const double nextParam = (quadrant - reference) * sense;
-            const double pieceEnd = std::min(nextParam, end);
-            const int parts = std::max(1, static_cast<int>(std::ceil((pieceEnd - param) / kLargestRefittedSweep)));
-            for (int part = 1; part <= parts; ++part) {
-                cuts.push_back(param + (pieceEnd - param) * part / parts);
-            }
+            const double pieceEnd = std::min((quadrant - reference) * sense, end);
+            appendRefitCuts(*arc, param, pieceEnd, xFactor, yFactor, tolerance, 0, cuts);
             param = pieceEnd;
         }
-        cuts.pop_back();
-        if (cuts.empty() || sweep <= 0.0) {
+        if (cuts.size() < 2) {
             continue;
         }
         std::vector<std::unique_ptr<KalGeSegment2d>> pieces;
         double from = start;
-        cuts.push_back(end);
         for (double to : cuts) {
             std::unique_ptr<KalGeSegment2d> piece = segment.cloneSegment();
             piece->curvePtr()->setInterval(ZyGeInterval(from, to));
@@ -237,15 +290,18 @@ Hosk::ErrorStatus KalGeProfile::setExtent(double width, double height)
     extent(upperLeft, lowerRight);
     const double currentWidth = lowerRight.x - upperLeft.x;
     const double currentHeight = upperLeft.y - lowerRight.y;
-    if (isEmpty() || !(currentWidth > 0.0) || !(currentHeight > 0.0)) {
+    // A size that is not positive would mirror or flatten the profile away from its box.
+    if (isEmpty() || !(currentWidth > 0.0) || !(currentHeight > 0.0) || !(width > 0.0) || !(height > 0.0) ||
+        !std::isfinite(width) || !std::isfinite(height)) {
         return Hosk::eInvalidInput;
     }
     translateBy(ZyGePoint2d::kOrigin - ZyGePoint2d(upperLeft.x, lowerRight.y));
     const double xFactor = width / currentWidth;
     const double yFactor = height / currentHeight;
     if (xFactor != yFactor) {
+        const double tolerance = kRefitShareOfSize * std::max(width, height);
         for (auto& ring : m_rings) {
-            cutArcsForRefit(*ring);
+            cutArcsForRefit(*ring, xFactor, yFactor, tolerance);
         }
     }
     scale(xFactor, yFactor);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -187,15 +188,45 @@ TEST(KalGeProfileMakers, StandardShapesAreCounterClockwiseWithTheirAreas)
 
 TEST(KalGeProfileMakers, SetExtentMeetsTheBoxUnderUnequalFactors)
 {
-    KalGeProfile profile;
-    profile.createCircle(1.0, ZyGePoint2d(5.0, 5.0));
-    ASSERT_EQ(profile.setExtent(4.0, 1.0), Hosk::eOk);
-    EXPECT_NEAR(profile.left(), 0.0, 4e-3);
-    EXPECT_NEAR(profile.bottom(), 0.0, 1e-3);
-    EXPECT_NEAR(profile.right(), 4.0, 4e-3);
-    EXPECT_NEAR(profile.top(), 1.0, 1e-3);
-    // The ellipse of semi-axes 2 and 0.5.
-    EXPECT_NEAR(profile.area(), std::numbers::pi, 1e-2);
+    // A circle stretched into ellipses of every shape: the box is met within a thousandth of the larger size,
+    // and so is the ellipse itself between the probes.
+    struct Case {
+        double width;
+        double height;
+    };
+    for (const Case c : {Case{4.0, 1.0}, Case{100.0, 1.0}, Case{1.0, 50.0}}) {
+        KalGeProfile profile;
+        profile.createCircle(1.0, ZyGePoint2d(5.0, 5.0));
+        ASSERT_EQ(profile.setExtent(c.width, c.height), Hosk::eOk);
+        const double width = c.width;
+        const double tolerance = 1e-3 * std::max(width, c.height);
+        EXPECT_NEAR(profile.left(), 0.0, tolerance) << c.width;
+        EXPECT_NEAR(profile.bottom(), 0.0, tolerance) << c.width;
+        EXPECT_NEAR(profile.right(), width, tolerance) << c.width;
+        EXPECT_NEAR(profile.top(), c.height, tolerance) << c.width;
+        // Semi-axes a and b about (a, b): every sampled point lies on the ellipse, judged along its normal.
+        const double a = width / 2;
+        const double b = c.height / 2;
+        EXPECT_NEAR(profile.area(), std::numbers::pi * a * b, 4 * tolerance * std::max(a, b)) << c.width;
+        for (KalGeSegmentIterator iterator(*profile.ringAt(0)); !iterator.done(); iterator.next()) {
+            ZyGePoint2dArray points;
+            iterator.item()->curvePtr()->getSamplePoints(9, points);
+            for (int index = 0; index < points.length(); ++index) {
+                const double u = (points[index].x - a) / a;
+                const double v = (points[index].y - b) / b;
+                const double gradient = std::hypot(u / a, v / b);
+                EXPECT_LE(std::abs(u * u + v * v - 1.0) / (2 * gradient), tolerance) << c.width << " " << index;
+            }
+        }
+    }
+    // A size that is not positive is refused, and the profile stays.
+    KalGeProfile circle;
+    circle.createCircle(1.0, ZyGePoint2d(5.0, 5.0));
+    for (const double bad : {0.0, -3.0, std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(circle.setExtent(bad, 2.0), Hosk::eInvalidInput);
+        EXPECT_EQ(circle.setExtent(2.0, bad), Hosk::eInvalidInput);
+    }
+    EXPECT_DOUBLE_EQ(circle.left(), 4.0);
 }
 
 TEST(KalGeProfileMakers, SegmentPositionsConvertBetweenDirectionsAndMirror)
