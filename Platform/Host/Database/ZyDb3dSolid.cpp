@@ -8,8 +8,19 @@
 
 #include <unordered_map>
 
+namespace {
+
+// Version 1 filed vertices and faces item by item; version 2 files the modeler's own bytes, which keep face
+// order, planes, surfaces, edge flags and colours as well.
+constexpr std::int16_t kItemisedVersion = 1;
+constexpr std::int16_t kCurrentVersion = 2;
+
+} // namespace
+
 ZYRX_DEFINE_MEMBERS(ZyDb3dSolid, ZyDbEntity,
-                    ZyRxClassSpec::longForm(0, 0, 0, L"3DSOLID", L"ZYDB").withConstructor().withVersions(1, 1));
+                    ZyRxClassSpec::longForm(0, 0, 0, L"3DSOLID", L"ZYDB")
+                        .withConstructor()
+                        .withVersions(kCurrentVersion, kCurrentVersion));
 
 namespace {
 
@@ -88,30 +99,9 @@ Hosk::ErrorStatus ZyDb3dSolid::pmfOutFields(ZyDbPmfFiler* filer) const
     if (status != Hosk::eOk)
         return status;
     ZyDbEntityFiling::writeVersion(filer, currentVersion());
-    // Vertices are numbered in the body's own order, which is creation order, so the bytes are stable.
-    std::unordered_map<const Moldex::Vertex*, std::uint32_t> numbers;
-    std::uint32_t vertexCount = 0;
-    for (const Moldex::Vertex* vertex = mBody.vertexList(); vertex != nullptr; vertex = vertex->next())
-        numbers.emplace(vertex, vertexCount++);
-    filer->writeUInt32(vertexCount);
-    for (const Moldex::Vertex* vertex = mBody.vertexList(); vertex != nullptr; vertex = vertex->next()) {
-        filer->writeDouble(vertex->point().x);
-        filer->writeDouble(vertex->point().y);
-        filer->writeDouble(vertex->point().z);
-    }
-    filer->writeUInt32(static_cast<std::uint32_t>(mBody.faceCount()));
-    for (const Moldex::Face* face = mBody.faceList(); face != nullptr; face = face->next()) {
-        const Moldex::FaceAttributes& attributes = face->attributes();
-        filer->writeUInt32(static_cast<std::uint32_t>(face->edgeCount()));
-        filer->writeUInt32(attributes.materialMark);
-        filer->writeUInt32(attributes.flags);
-        filer->writeInt16(attributes.color);
-        filer->writeBool(attributes.hidden);
-        const Moldex::Edge* first = face->edgeLoop();
-        const Moldex::Edge* edge = first;
-        for (int index = 0; index < face->edgeCount() && edge != nullptr; ++index, edge = edge->next())
-            filer->writeUInt32(numbers.at(edge->vertex()));
-    }
+    const std::vector<std::uint8_t> bytes = mBody.toBytes();
+    filer->writeUInt32(static_cast<std::uint32_t>(bytes.size()));
+    filer->writeBytes(bytes.data(), bytes.size());
     return filer->filerStatus();
 }
 
@@ -124,6 +114,26 @@ Hosk::ErrorStatus ZyDb3dSolid::pmfInFields(ZyDbPmfFiler* filer)
     status = ZyDbEntityFiling::readVersion(filer, currentVersion(), version);
     if (status != Hosk::eOk)
         return status;
+    if (version > kItemisedVersion) {
+        std::uint32_t size = 0;
+        filer->readCount(&size, 1);
+        std::vector<std::uint8_t> bytes(size);
+        filer->readBytes(bytes.data(), bytes.size());
+        if (filer->filerStatus() != Hosk::eOk)
+            return filer->filerStatus();
+        Moldex::Body body;
+        if (!body.fromBytes(bytes.data(), bytes.size())) {
+            filer->setFilerStatus(Hosk::eEndOfData);
+            return filer->filerStatus();
+        }
+        mBody = std::move(body);
+        return Hosk::eOk;
+    }
+    return readItemisedBody(filer);
+}
+
+Hosk::ErrorStatus ZyDb3dSolid::readItemisedBody(ZyDbPmfFiler* filer)
+{
     Moldex::Body body;
     std::uint32_t vertexCount = 0;
     filer->readCount(&vertexCount, kVertexBytes);

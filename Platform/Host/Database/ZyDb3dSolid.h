@@ -26,5 +26,8 @@ public:
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 
 private:
+    // The body as version 1 filed it: vertices, then faces as cycles of vertex numbers with their attributes.
+    [[nodiscard]] Hosk::ErrorStatus readItemisedBody(ZyDbPmfFiler* filer);
+
     Moldex::Body mBody;
 };

@@ -76,7 +76,7 @@ public:
     void facesNear(const Interval3d& box, std::vector<const Face*>& faces) const;
     // The faces whose boxes meet the segment, in face order.
     void facesAlong(const Point3d& from, const Point3d& to, std::vector<const Face*>& faces) const;
-    static constexpr int kFaceTreeSize = 32;
+    static constexpr int kFaceTreeSize = 64;
 
     // A box from a corner and signed sizes.
     static Body box(const Point3d& corner, const Vector3d& size);

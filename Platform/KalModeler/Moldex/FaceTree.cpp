@@ -32,7 +32,7 @@ TreeBox treeBox(const Interval3d& box)
 } // namespace
 
 struct FaceTree::Index {
-    bgi::rtree<Entry, bgi::rstar<kNodeCapacity>> tree;
+    bgi::rtree<Entry, bgi::quadratic<kNodeCapacity>> tree;
 };
 
 FaceTree::FaceTree() : index_(std::make_unique<Index>()) {}
