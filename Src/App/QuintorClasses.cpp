@@ -3,7 +3,9 @@
 #include "App/QuintorEventReactor.h"
 
 #include "InPlaceEdit/KalEditStatesInPlaceEdit.h"
+#include "KalDbVars/KalDbVarsBorvik.h"
 #include "KalDbVars/KalDbVarsQuintor.h"
+#include "KalDbVars/KalsDbVarsStructureBase.h"
 #include "KalOpeningShapes/KalOpenShape.h"
 #include "KalOpeningShapes/KalOpenShapes.h"
 #include "KalQjContent/KalContentBlock.h"
@@ -44,6 +46,8 @@ constexpr QuintorClassInit kClasses[] = {
     &QuintorEventReactor::rxInit,
     // The drawing's settings records.
     &KalDbVarsQuintor::rxInit,
+    &KalDbVarsBorvik::rxInit,
+    &KalsDbVarsStructureBase::rxInit,
     // Wall styles and their dictionaries.
     &KalImpEndcapStyle::rxInit,
     &KalDbEndcapStyle::rxInit,

@@ -49,6 +49,9 @@ double inUnit(std::int32_t unit, double imperial, double metric)
 // The space distance of a drawing, after its setup record's unit when it has one, else its measurement.
 double convertedSpaceDistance(ZyDbDatabase* database, bool mayOpen, double metric)
 {
+    if (database == nullptr) {
+        return kImperialSpaceDistance;
+    }
     const ZyDbObjectId setupId = KalDbVarsPmfSetup::find(database);
     if (!setupId.isNull()) {
         const KalDbObjectPointer<KalDbVarsPmfSetup> setup(setupId, ZyDb::kForRead);
@@ -62,7 +65,7 @@ double convertedSpaceDistance(ZyDbDatabase* database, bool mayOpen, double metri
             return inUnit(unit, kImperialSpaceDistance, metric);
         }
     }
-    return database != nullptr && database->measurement() == ZyDb::kMetric ? metric : kImperialSpaceDistance;
+    return database->measurement() == ZyDb::kMetric ? metric : kImperialSpaceDistance;
 }
 
 void readCode(ZyDbPmfFiler* filer, std::int32_t& field)

@@ -1,28 +1,19 @@
 // The standard values of the module's settings record, the saving of a setting as the user's default, and the
-// scaling of its lengths.
-//
-// A standard value is the built-in imperial or metric value, overridden by the machine's value in the section
-// "Preferences", overridden by the user's value in "Preferences\<application name>" below the current profile.
-// Lengths are stored in the registry in inches or millimetres; the machine read passes its value on as it is,
-// so that the user read converts it into the drawing's units exactly once.
+// scaling of its lengths (see KalVarsRegistry.h for the layers of a standard value).
 #include "KalDbVars/KalDbVarsQuintor.h"
 
-#include "App/QuintorApp.h"
+#include "KalDbVars/KalVarsRegistry.h"
 #include "KalDbVars/QuintorPreferences.h"
 
 #include "Objects/KalScaleInfo.h"
-#include "Registry/KalRegDefs.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-// A length of the built-in table, in inches and in millimetres.
-struct BuiltInLength {
-    double imperial;
-    double metric;
-};
+using KalVarsRegistry::BuiltInLength;
+
 constexpr BuiltInLength kAutosnapSearchRadius{6.0, 75.0};
 constexpr BuiltInLength kRoofThickness{10.0, 250.0};
 constexpr BuiltInLength kHandrailHeight{34.0, 900.0};
@@ -51,53 +42,6 @@ constexpr std::int32_t kStandardSpiralConstraintType = 0;
 constexpr double kStandardSpiralArcTotal = 1.5 * std::numbers::pi;
 constexpr double kStandardSpiralArcPerTread = std::numbers::pi / 12.0;
 
-KalRegDefs machineSection(const ZyDbDatabase* drawing)
-{
-    return KalRegDefs(drawing, QuintorApp::getApp(), QuintorPreferences::strPreferences().str(), {}, true);
-}
-
-KalRegDefsUser userSection(const ZyDbDatabase* drawing)
-{
-    const QuintorApp* application = QuintorApp::getApp();
-    return KalRegDefsUser(drawing, application, QuintorPreferences::strPreferences().str(),
-                          application != nullptr ? application->appName() : std::wstring());
-}
-
-// Reads each setting from the machine, then from the user, the machine's answer being the user's default.
-class StandardReader {
-public:
-    explicit StandardReader(const ZyDbDatabase* drawing)
-        : m_machine(machineSection(drawing)), m_user(userSection(drawing))
-    {
-    }
-
-    bool boolean(const KalRmCString& name, bool builtIn) const
-    {
-        return m_user.getBool(name, m_machine.getBool(name, builtIn));
-    }
-    std::int32_t integer(const KalRmCString& name, std::int32_t builtIn) const
-    {
-        return m_user.getInt(name, m_machine.getInt(name, builtIn));
-    }
-    double angle(const KalRmCString& name, double builtIn) const
-    {
-        return m_user.getDouble(name, m_machine.getDouble(name, builtIn));
-    }
-    double length(const KalRmCString& name, BuiltInLength builtIn) const
-    {
-        const double standard = m_machine.isImperial() ? builtIn.imperial : builtIn.metric;
-        return m_user.getUnitDependentDouble(name, m_machine.getUnitDependentDouble(name, standard, false), true);
-    }
-    KalRmCString text(const KalRmCString& name) const
-    {
-        return KalRmCString(m_user.getString(name, m_machine.getString(name, L"")));
-    }
-
-private:
-    KalRegDefs m_machine;
-    KalRegDefsUser m_user;
-};
-
 } // namespace
 
 Hosk::ErrorStatus KalDbVarsQuintor::setToStandard(ZyDbDatabase* drawing)
@@ -107,7 +51,7 @@ Hosk::ErrorStatus KalDbVarsQuintor::setToStandard(ZyDbDatabase* drawing)
     }
     using Names = QuintorPreferences;
     using namespace KalStairEnum;
-    const StandardReader read(drawing);
+    const KalVarsRegistry::StandardReader read(drawing);
     // A value that its setter refuses leaves the one the record had.
     static_cast<void>(setBaselineAdjustModeCreate(read.boolean(Names::strAutosnapNewWalls(), true)));
     static_cast<void>(setBaselineAdjustModeGrips(read.boolean(Names::strAutosnapGrippedWalls(), true)));
@@ -140,9 +84,9 @@ Hosk::ErrorStatus KalDbVarsQuintor::setToStandard(ZyDbDatabase* drawing)
         static_cast<UShapeAlignment>(read.integer(Names::strStairUShapedAlignmentType(), kStandardAlignmentType))));
     static_cast<void>(setStairSpiralArcConstraintType(static_cast<SpiralConstraintType>(
         read.integer(Names::strStairSpiralArcConstraintType(), kStandardSpiralConstraintType))));
-    static_cast<void>(setStairSpiralArcTotal(read.angle(Names::strStairSpiralArcTotal(), kStandardSpiralArcTotal)));
+    static_cast<void>(setStairSpiralArcTotal(read.real(Names::strStairSpiralArcTotal(), kStandardSpiralArcTotal)));
     static_cast<void>(
-        setStairSpiralArcPerTread(read.angle(Names::strStairSpiralArcPerTread(), kStandardSpiralArcPerTread)));
+        setStairSpiralArcPerTread(read.real(Names::strStairSpiralArcPerTread(), kStandardSpiralArcPerTread)));
     static_cast<void>(setWallCleanupRadius(read.length(Names::strWallCleanupRadius(), kNoLength)));
     static_cast<void>(setAutosnapSearchRadius(read.length(Names::strAutosnapSearchRadius(), kAutosnapSearchRadius)));
     static_cast<void>(setRoofThickness(read.length(Names::strRoofThickness(), kRoofThickness)));
@@ -166,7 +110,7 @@ Hosk::ErrorStatus KalDbVarsQuintor::setToStandard(ZyDbDatabase* drawing)
     static_cast<void>(setStairHeadroomHeight(read.length(Names::strStairHeadroomHeight(), kHeadroomHeight)));
     static_cast<void>(setStairSideClearance(read.length(Names::strStairSideClearance(), kNoLength)));
     static_cast<void>(setMaxAutoAdjacencyDist(read.length(Names::strMaxAutoAdjacencyDist(), kMaxAutoAdjacencyDist)));
-    static_cast<void>(setSpaceOffsetStandard(read.text(Names::strSpaceOffsetStandard())));
+    static_cast<void>(setSpaceOffsetStandard(read.text(Names::strSpaceOffsetStandard(), KalRmCString())));
     static_cast<void>(setSpaceMaximumGapSize(read.length(Names::strSpaceMaximumGapSize(), kSpaceMaximumGapSize)));
     return Hosk::eOk;
 }
@@ -203,6 +147,8 @@ Hosk::ErrorStatus KalDbVarsQuintor::scaleBy(const KalScaleInfo& scale)
 // Saving a setting as the user's default.
 
 namespace {
+
+using KalVarsRegistry::userSection;
 
 void saveBool(const ZyDbDatabase* drawing, const KalRmCString& name, bool value)
 {

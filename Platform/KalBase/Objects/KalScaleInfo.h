@@ -24,6 +24,9 @@ enum Length : std::int32_t {
     kMiles = 44,
 };
 
+// The units that dimensions and tags may show their sizes in, by the same stored codes; 0 is the drawing's own.
+using BuiltinUnits = Length;
+
 // The size of a unit in millimetres; empty for a code that is no length unit.
 std::optional<double> millimetresPerUnit(std::int32_t unit);
 
