@@ -8,11 +8,13 @@
 #include "Objects/KalDbServices.h"
 #include "Objects/KalExchangeFormat.h"
 #include "Objects/KalFiling.h"
+#include "Objects/KalImpObj.h"
 
 #include "ZyDbObject.h"
 
 #include <type_traits>
 
+class ZyDbAuditInfo;
 class ZyDbPmfFiler;
 class ZyDbTqfFiler;
 
@@ -48,6 +50,16 @@ public:
     {
         return Kal::acceptsExchangeFormat(filer, this->isA()) ? Host::tqfOutFields(filer)
                                                               : Kal::refuseExchangeFormatOut(filer, this->isA());
+    }
+
+    // The host's audit, then the implementation's, which checks and mends the references it stores.
+    [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override
+    {
+        const Hosk::ErrorStatus status = Host::audit(info);
+        if (status != Hosk::eOk || this->imp() == nullptr) {
+            return status;
+        }
+        return this->imp()->audit(info);
     }
 
     // An implementation of the source's class, copied, and the overrides; eWrongClass for a source that is
