@@ -84,3 +84,188 @@ TEST(KalWallStyle, UnitConversionScalesFixedLayersButNotTheWallWidth)
     ASSERT_EQ(style.scaleBy(*inchesToMillimetres), Hosk::eOk);
     EXPECT_NEAR(style.width(203.2), 228.6, 1e-9);
 }
+
+namespace {
+
+// A wall 120 high from its base to its top.
+constexpr KalWallHeights kWall{120.0, 0.0, 120.0};
+
+std::unique_ptr<KalWallStyleComp> fixedComponent(double edgeOffset, double width)
+{
+    auto made = std::make_unique<KalWallStyleComp>();
+    made->position()->setEdgeOffset(edgeOffset);
+    made->position()->setWidth(width);
+    return made;
+}
+
+std::vector<std::uint16_t> idsOf(const KalImpWallStyle& style)
+{
+    std::vector<std::uint16_t> ids;
+    for (int index = 0; index < style.numComponents(); ++index) {
+        ids.push_back(style.getComponentAt(index)->id());
+    }
+    return ids;
+}
+
+} // namespace
+
+TEST(KalWallStyle, GivesEachComponentAnIdentifierNoOtherCarries)
+{
+    KalImpWallStyle style;
+    for (int count = 0; count < 3; ++count) {
+        std::unique_ptr<KalWallStyleComp> added = fixedComponent(0.0, 1.0);
+        ASSERT_EQ(style.addComponent(added), Hosk::eOk);
+    }
+    EXPECT_EQ(idsOf(style), (std::vector<std::uint16_t>{100, 101, 102}));
+
+    // A copy of a component of the style carries an identifier the style has: it gets the next free one.
+    std::unique_ptr<KalWallStyleComp> copy = std::make_unique<KalWallStyleComp>(*style.getComponentAt(1));
+    ASSERT_EQ(style.insertComponentAt(0, copy), Hosk::eOk);
+    EXPECT_EQ(idsOf(style), (std::vector<std::uint16_t>{103, 100, 101, 102}));
+
+    // One from another style keeps an identifier that no component here carries.
+    KalImpWallStyle other;
+    for (int count = 0; count < 8; ++count) {
+        std::unique_ptr<KalWallStyleComp> added = fixedComponent(0.0, 1.0);
+        ASSERT_EQ(other.addComponent(added), Hosk::eOk);
+    }
+    std::unique_ptr<KalWallStyleComp> foreign = std::make_unique<KalWallStyleComp>(*other.getComponentAt(7));
+    ASSERT_EQ(style.addComponent(foreign), Hosk::eOk);
+    EXPECT_EQ(style.getComponentAt(4)->id(), 107);
+
+    int index = -1;
+    EXPECT_TRUE(style.findComponent(std::uint16_t{101}, index));
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(style.getComponent(std::uint16_t{99}), nullptr);
+    std::unique_ptr<KalWallStyleComp> beyond = fixedComponent(0.0, 1.0);
+    EXPECT_EQ(style.insertComponentAt(9, beyond), Hosk::eBadIndex);
+    EXPECT_NE(beyond, nullptr);
+}
+
+TEST(KalWallStyle, FindsComponentsByNameWhateverTheCase)
+{
+    KalImpWallStyle style;
+    for (const wchar_t* name : {L"Stud", L"Brick", L"brick"}) {
+        std::unique_ptr<KalWallStyleComp> added = fixedComponent(0.0, 1.0);
+        ASSERT_EQ(added->setName(name), Hosk::eOk);
+        ASSERT_EQ(style.addComponent(added), Hosk::eOk);
+    }
+    int index = -1;
+    EXPECT_TRUE(style.findComponent(L"BRICK", index));
+    EXPECT_EQ(index, 1);
+    index = -1;
+    EXPECT_FALSE(style.findComponent(L"Glass", index));
+    EXPECT_FALSE(style.findComponent(static_cast<const wchar_t*>(nullptr), index));
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(style.setComponentTypeAt(3, KalWallStyleComp::kUntypedComponent), Hosk::eInvalidInput);
+    EXPECT_EQ(style.setComponentDimCharacteristic(std::uint16_t{150}, 1), Hosk::eInvalidInput);
+    ASSERT_EQ(style.setComponentDimCharacteristic(std::uint16_t{101}, 0x03), Hosk::eOk);
+    EXPECT_EQ(style.getComponentAt(1)->dimCharacteristic(), 0x03);
+}
+
+TEST(KalWallStyle, FacesFollowTheSignedSpansOfTheComponents)
+{
+    KalImpWallStyle empty;
+    EXPECT_DOUBLE_EQ(empty.width(6.0), 0.0);
+    EXPECT_DOUBLE_EQ(empty.rightFaceOffset(6.0), 0.0);
+    int right = 7;
+    int left = 7;
+    empty.getOutermostComponents(right, left, 10.0, 6.0, kWall, false);
+    EXPECT_EQ(right, 0);
+    EXPECT_EQ(left, 0);
+
+    // A negative width runs to the right of its edge.
+    KalImpWallStyle reversed;
+    std::unique_ptr<KalWallStyleComp> only = fixedComponent(2.0, -4.0);
+    ASSERT_EQ(reversed.addComponent(only), Hosk::eOk);
+    EXPECT_DOUBLE_EQ(reversed.rightFaceOffset(6.0), -2.0);
+    EXPECT_DOUBLE_EQ(reversed.leftFaceOffset(6.0), 2.0);
+    EXPECT_DOUBLE_EQ(reversed.width(6.0), 4.0);
+    EXPECT_FALSE(reversed.hasInstanceWidth());
+}
+
+TEST(KalWallStyle, MeasuresOnlyTheComponentsOfAPriority)
+{
+    KalImpWallStyle style;
+    addCoreAndFinishes(style);
+    ASSERT_EQ(style.getComponentAt(0)->setPriority(300), Hosk::eOk);
+    EXPECT_DOUBLE_EQ(style.rightFaceOffset(300, 8.0), -4.0);
+    EXPECT_DOUBLE_EQ(style.leftFaceOffset(300, 8.0), 4.0);
+    EXPECT_DOUBLE_EQ(style.width(300, 8.0), 8.0);
+    // Both finishes keep the new component's priority 1.
+    EXPECT_DOUBLE_EQ(style.width(1, 8.0), 9.0);
+    EXPECT_DOUBLE_EQ(style.width(7, 8.0), 0.0);
+}
+
+TEST(KalWallStyle, AtAnElevationOnlyTheComponentsThatReachItCount)
+{
+    KalImpWallStyle style;
+    addCoreAndFinishes(style);
+    KalWallElev& leftTop = style.getComponentAt(1)->position()->topElevation();
+    ASSERT_EQ(leftTop.setElevationType(KalWallElev::kAbsolute), Hosk::eOk);
+    leftTop.setElevationOffset(48.0);
+    EXPECT_DOUBLE_EQ(style.widthAtElevation(8.0, kWall, 47.9), 9.0);
+    EXPECT_DOUBLE_EQ(style.widthAtElevation(8.0, kWall, 48.0), 8.5);
+    EXPECT_DOUBLE_EQ(style.leftFaceOffsetAtElevation(8.0, kWall, 48.0), 4.0);
+    EXPECT_DOUBLE_EQ(style.rightFaceOffsetAtElevation(8.0, kWall, 48.0), -4.5);
+
+    int right = -1;
+    int left = -1;
+    style.getOutermostComponents(right, left, 60.0, 8.0, kWall, true);
+    EXPECT_EQ(right, 2);
+    EXPECT_EQ(left, 0);
+    style.getOutermostComponents(right, left, 60.0, 8.0, kWall, false);
+    EXPECT_EQ(left, 1);
+
+    // With the core starting above the cut, the faces are the remaining finishes', not the baseline's.
+    KalWallElev& coreBottom = style.getComponentAt(0)->position()->bottomElevation();
+    ASSERT_EQ(coreBottom.setElevationType(KalWallElev::kAbsolute), Hosk::eOk);
+    coreBottom.setElevationOffset(30.0);
+    EXPECT_DOUBLE_EQ(style.leftFaceOffsetAtElevation(8.0, kWall, 10.0), 4.5);
+    EXPECT_DOUBLE_EQ(style.rightFaceOffsetAtElevation(8.0, kWall, 10.0), -4.5);
+    EXPECT_DOUBLE_EQ(style.widthAtElevation(8.0, kWall, 130.0), 0.0);
+}
+
+TEST(KalWallStyle, AChangeInsideAComponentIsAChangeOfTheStyleAndUndoes)
+{
+    KalScene scene;
+    const ZyDbObjectId standard = KalDictWallStyle::getStandardWallStyle(scene.database());
+    scene.edit<KalDbWallStyle>(standard, [](KalDbWallStyle& style) {
+        style.getComponentAt(0)->position()->setWidth(10.0);
+        ASSERT_FALSE(style.parameterChanges().empty());
+        const KalParamInfo* last = style.parameterChanges().back().last();
+        EXPECT_TRUE(last->is(KalDbWallStyle::desc(), KalImpWallStyle::kComponentsParam));
+        EXPECT_DOUBLE_EQ(style.width(6.0), 10.0);
+    });
+    scene.undo();
+    EXPECT_DOUBLE_EQ(scene.read<KalDbWallStyle>(standard)->width(6.0), 6.0);
+}
+
+TEST(KalWallStyle, SwapsAndRemovesOnlyComponentsItHas)
+{
+    KalImpWallStyle style;
+    addCoreAndFinishes(style);
+    EXPECT_EQ(style.swapComponentsAt(0, 3), Hosk::eInvalidInput);
+    EXPECT_EQ(style.swapComponentsAt(-1, 0), Hosk::eInvalidInput);
+    EXPECT_EQ(idsOf(style), (std::vector<std::uint16_t>{100, 101, 102}));
+    ASSERT_EQ(style.swapComponentsAt(0, 2), Hosk::eOk);
+    EXPECT_EQ(idsOf(style), (std::vector<std::uint16_t>{102, 101, 100}));
+    ASSERT_EQ(style.swapComponentsAt(1, 1), Hosk::eOk);
+    EXPECT_EQ(style.removeComponentAt(3), Hosk::eBadIndex);
+    ASSERT_EQ(style.removeComponentAt(1), Hosk::eOk);
+    EXPECT_EQ(idsOf(style), (std::vector<std::uint16_t>{102, 100}));
+}
+
+TEST(KalWallStyle, RefusesNegativeSizesAndNullReferences)
+{
+    KalImpWallStyle style;
+    EXPECT_EQ(style.setDefaultBaseHeight(-5.0), Hosk::eInvalidInput);
+    EXPECT_EQ(style.setDefaultWidth(-1.0), Hosk::eInvalidInput);
+    EXPECT_EQ(style.setDefaultCleanupRadius(-0.5), Hosk::eInvalidInput);
+    EXPECT_DOUBLE_EQ(style.defaultBaseHeight(), 96.0);
+    EXPECT_EQ(style.setDefaultRooflineOffset(-5.0), Hosk::eOk);
+    EXPECT_DOUBLE_EQ(style.defaultRooflineOffset(), -5.0);
+    EXPECT_EQ(style.setDefaultWallEndcapStyle(ZyDbObjectId::kNull), Hosk::eNullObjectId);
+    EXPECT_EQ(style.setShrinkwrapBodyMaterialId(ZyDbObjectId::kNull), Hosk::eNullObjectId);
+    EXPECT_EQ(style.setDefaultCleanupGroupDefId(ZyDbObjectId::kNull), Hosk::eOk);
+}

@@ -1,0 +1,207 @@
+// The wall style's older stored forms, its audit, its materials and its summary.
+#include "KalScene.h"
+
+#include "KalWallStyles/KalDbEndcapStyle.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalDictCleanupGroupDef.h"
+#include "KalWallStyles/KalDictEndcapStyle.h"
+#include "KalWallStyles/KalDictWallStyle.h"
+
+#include "Objects/KalSummaryInfo.h"
+#include "Overrides/KalOverride.h"
+
+#include "ZyDbAuditInfo.h"
+#include "ZyDbPmfFiler.h"
+
+namespace {
+
+// A stored style of the version: the record base's version, the style's version, the legacy item of versions
+// 20 to 29, then the fields that version has, with no components.
+ZyDbPmfFiler storedStyle(std::int16_t version, ZyDbDatabase* database = nullptr)
+{
+    ZyDbPmfFiler filer(ZyDb::kFileFiler, database);
+    filer.writeInt16(70);
+    filer.writeInt16(version);
+    if (version >= 20 && version <= 29) {
+        filer.writeBoolean(false);
+    }
+    const auto components = [&] {
+        filer.writeInt16(70);
+        filer.writeUInt32(0);
+    };
+    const auto defaults = [&] {
+        filer.writeUInt16(0x05);
+        filer.writeDouble(8.0);
+        filer.writeDouble(110.0);
+        filer.writeDouble(2.0);
+        filer.writeDouble(-3.0);
+        filer.writeDouble(1.5);
+        filer.writeBoolean(true);
+        filer.writeHardPointerId(ZyDbObjectId::kNull);
+        filer.writeUInt8(1);
+    };
+    if (version <= 30) {
+        filer.writeHardPointerId(ZyDbObjectId::kNull);
+        filer.writeHardPointerId(ZyDbObjectId::kNull);
+        components();
+        if (version == 30) {
+            defaults();
+        }
+    } else {
+        for (int reference = 0; reference < 6; ++reference) {
+            filer.writeHardPointerId(ZyDbObjectId::kNull);
+        }
+        components();
+        defaults();
+        if (version >= 50) {
+            filer.writeBoolean(false);
+            filer.writeBoolean(true);
+        }
+    }
+    filer.rewind();
+    return filer;
+}
+
+} // namespace
+
+TEST(KalWallStyleFiling, ReadsEveryOlderVersionItsOwnWay)
+{
+    struct Case {
+        std::int16_t version;
+        double width;
+        double baseHeight;
+        bool negativeExterior;
+    };
+    // Styles before 30 stored no defaults and take the registry's; before 50 no exterior side.
+    const Case cases[] = {
+        {25, 6.0, 96.0, false},  {29, 6.0, 96.0, false}, {30, 8.0, 110.0, false},
+        {49, 8.0, 110.0, false}, {50, 8.0, 110.0, true}, {70, 8.0, 110.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        ZyDbPmfFiler filer = storedStyle(c.version);
+        KalImpWallStyle style;
+        ASSERT_EQ(style.setDefaultWidth(1.0), Hosk::eOk);
+        ASSERT_EQ(style.pmfInFields(&filer), Hosk::eOk);
+        EXPECT_TRUE(filer.atEnd());
+        EXPECT_DOUBLE_EQ(style.defaultWidth(), c.width);
+        EXPECT_DOUBLE_EQ(style.defaultBaseHeight(), c.baseHeight);
+        EXPECT_EQ(style.negativeSideAsExterior(), c.negativeExterior);
+        EXPECT_FALSE(style.positiveSideAsExterior());
+        if (c.version >= 30) {
+            EXPECT_EQ(style.defaultSettings(), 0x05);
+            EXPECT_DOUBLE_EQ(style.defaultFloorlineOffset(), -3.0);
+            EXPECT_EQ(style.defaultJustificationType(), KalArch::kJustifyCenter);
+        }
+    }
+    ZyDbPmfFiler newer = storedStyle(71);
+    KalImpWallStyle style;
+    EXPECT_EQ(style.pmfInFields(&newer), Hosk::eVersionTooNew);
+}
+
+TEST(KalWallStyleFiling, AnOldFileGivesTheStyleTheDrawingsCleanupGroup)
+{
+    KalScene scene;
+    ZyDbPmfFiler filer = storedStyle(29, scene.database());
+    KalImpWallStyle style;
+    ASSERT_EQ(style.pmfInFields(&filer), Hosk::eOk);
+    EXPECT_EQ(style.defaultCleanupGroupDefId(), KalDictCleanupGroupDef::getStandardCleanupGroupDef(scene.database()));
+}
+
+TEST(KalWallStyleFiling, EveryStoredStyleSaysItsWallsBoundSpaces)
+{
+    KalScene scene;
+    const ZyDbObjectId standard = KalDictWallStyle::getStandardWallStyle(scene.database());
+    const auto boundsSpaces = [&](ZyDbObjectId id) {
+        auto style = scene.read<KalDbWallStyle>(id);
+        const int index = KalOverrideCanBoundSpaces::overrideIndex(style.object());
+        if (index < 0) {
+            return false;
+        }
+        const auto* override = KalOverrideCanBoundSpaces::cast(style->getOverrideAt(index));
+        return override != nullptr && override->value() == KalOverrideCanBoundSpaces::kBoundsSpaces;
+    };
+    EXPECT_TRUE(boundsSpaces(standard));
+    scene.saveAndReopen();
+    EXPECT_TRUE(boundsSpaces(standard));
+    EXPECT_EQ(scene.read<KalDbWallStyle>(standard)->overrideCount(), 1);
+}
+
+TEST(KalWallStyleFiling, AuditPutsTheStandardEndcapStyleInPlaceOfAnErasedOne)
+{
+    KalScene scene;
+    const ZyDbObjectId pointed = scene.add<KalDbEndcapStyle>();
+    const ZyDbObjectId styleId = scene.addWith<KalDbWallStyle>(
+        [&](KalDbWallStyle& style) { EXPECT_EQ(style.setDefaultWallEndcapStyle(pointed), Hosk::eOk); });
+    scene.edit<KalDbEndcapStyle>(pointed, [](KalDbEndcapStyle& style) { EXPECT_EQ(style.erase(), Hosk::eOk); });
+
+    ZyDbAuditInfo check(false);
+    scene.edit<KalDbWallStyle>(styleId, [&](KalDbWallStyle& style) { EXPECT_EQ(style.audit(&check), Hosk::eOk); });
+    EXPECT_EQ(check.numErrors(), 1);
+    EXPECT_EQ(check.numFixes(), 0);
+    EXPECT_EQ(scene.read<KalDbWallStyle>(styleId)->defaultWallEndcapStyle(), pointed);
+
+    ZyDbAuditInfo fix(true);
+    scene.edit<KalDbWallStyle>(styleId, [&](KalDbWallStyle& style) { EXPECT_EQ(style.audit(&fix), Hosk::eOk); });
+    EXPECT_EQ(fix.numErrors(), 1);
+    EXPECT_EQ(fix.numFixes(), 1);
+    EXPECT_EQ(scene.read<KalDbWallStyle>(styleId)->defaultWallEndcapStyle(),
+              KalDictEndcapStyle::getStandardEndcapStyle(scene.database()));
+}
+
+TEST(KalWallStyleFiling, HandsOutTheMaterialsOfItsComponentsAndShrinkWrap)
+{
+    KalScene scene;
+    // Any two records stand in for materials here: the style only keeps and hands out their ids.
+    const ZyDbObjectId brick = scene.add<KalDbEndcapStyle>();
+    const ZyDbObjectId render = scene.add<KalDbEndcapStyle>();
+    KalImpWallStyle style;
+    auto core = std::make_unique<KalWallStyleComp>();
+    ASSERT_EQ(style.addComponent(core), Hosk::eOk);
+    ASSERT_EQ(style.setMaterialComponents({KalImpWallStyle::kShrinkwrapMaterialKey, 100, 555}, {render, brick, brick}),
+              Hosk::eOk);
+    EXPECT_EQ(style.getMaterialId(KalImpWallStyle::kShrinkwrapMaterialKey), render);
+    EXPECT_EQ(style.getMaterialId(2), ZyDbObjectId::kNull);
+    EXPECT_EQ(style.getComponentAt(0)->materialId(), brick);
+
+    std::vector<std::uint16_t> ids;
+    std::vector<ZyDbObjectId> materials;
+    style.getMaterialIds(1, ids, materials);
+    EXPECT_TRUE(ids.empty());
+    style.getMaterialIds(KalImpWallStyle::kComponentMaterialsKind, ids, materials);
+    EXPECT_EQ(ids, (std::vector<std::uint16_t>{100}));
+    EXPECT_EQ(materials, (std::vector<ZyDbObjectId>{brick}));
+
+    std::vector<std::int32_t> keys;
+    std::vector<std::wstring> names;
+    materials.clear();
+    style.getMaterialComponents(keys, names, materials);
+    EXPECT_EQ(keys, (std::vector<std::int32_t>{100, KalImpWallStyle::kShrinkwrapMaterialKey}));
+    EXPECT_EQ(materials, (std::vector<ZyDbObjectId>{brick, render}));
+    EXPECT_EQ(names.size(), 2u);
+}
+
+TEST(KalWallStyleFiling, SummarisesOnlyTheDefaultsItsSettingsName)
+{
+    KalImpWallStyle style;
+    auto core = std::make_unique<KalWallStyleComp>();
+    ASSERT_EQ(style.addComponent(core), Hosk::eOk);
+    const auto labels = [&] {
+        KalSummaryInfo summary;
+        EXPECT_EQ(style.summaryInfo(summary), Hosk::eOk);
+        std::vector<std::int32_t> numbers;
+        for (const KalSummaryInfo::Entry& entry : summary.entries()) {
+            numbers.push_back(entry.resource);
+        }
+        return numbers;
+    };
+    // The five referenced styles, the count, then the component: name, priority, its position, its material.
+    const std::vector<std::int32_t> always = {15272, 15275, 15277, 15274, 15276, 15279, 15321,
+                                              15322, 15318, 15343, 15320, 15319, 14963};
+    EXPECT_EQ(labels(), always);
+    ASSERT_EQ(style.setDefaultSettings(KalImpWallStyle::kUseDefaultWidth | KalImpWallStyle::kUseDefaultJustification),
+              Hosk::eOk);
+    std::vector<std::int32_t> withDefaults = always;
+    withDefaults.insert(withDefaults.begin() + 5, {15328, 15326});
+    EXPECT_EQ(labels(), withDefaults);
+}
