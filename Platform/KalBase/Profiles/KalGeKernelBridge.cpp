@@ -8,6 +8,7 @@
 #include "ZyGeContext.h"
 #include "ZyGeLineSeg2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -117,6 +118,27 @@ std::unique_ptr<ZyGeCurve2d> toHostCurve(const KalGeKernel::Curve& kernelCurve)
                                            std::abs(kernelCurve.sweep), reference, kernelCurve.sweep < 0.0);
 }
 
+namespace {
+
+// Neighbouring curves whose meeting points differ by rounding only (two arcs of one circle, each end computed
+// from its own angle) are given the same point, as the kernel's ray tests need: a ray through a seam that is
+// not shared exactly counts one crossing, not two or none.
+void shareRoundedEnds(KalGeKernel::Ring& ring)
+{
+    constexpr double kRounding = 1e-12;
+    for (std::size_t index = 0; index < ring.size(); ++index) {
+        const KalGeKernel::Curve& previous = ring[index == 0 ? ring.size() - 1 : index - 1];
+        KalGeKernel::Curve& curve = ring[index];
+        const double magnitude = std::max({1.0, std::abs(previous.end.x), std::abs(previous.end.y)});
+        if (std::abs(curve.start.x - previous.end.x) <= kRounding * magnitude &&
+            std::abs(curve.start.y - previous.end.y) <= kRounding * magnitude) {
+            curve.start = previous.end;
+        }
+    }
+}
+
+} // namespace
+
 Hosk::ErrorStatus toKernelRing(const KalGeCompCurve2d& ring, KalGeKernel::Ring& kernelRing)
 {
     kernelRing.clear();
@@ -128,6 +150,7 @@ Hosk::ErrorStatus toKernelRing(const KalGeCompCurve2d& ring, KalGeKernel::Ring& 
         }
         kernelRing.push_back(curve);
     }
+    shareRoundedEnds(kernelRing);
     return Hosk::eOk;
 }
 

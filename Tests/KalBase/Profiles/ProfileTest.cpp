@@ -91,6 +91,20 @@ TEST(KalGeProfileQuery, PointCodesOfAProfileAndOfItsRings)
     EXPECT_TRUE(square.centroid().isEqualTo(ZyGePoint2d(5.0, 5.0), ZyGeTol(1e-9, 1e-9)));
 }
 
+TEST(KalGeProfileQuery, APointLevelWithTheSeamsOfACircularHoleIsJudgedRight)
+{
+    // The hole's two half arcs meet at (8, 5) and (12, 5), each end computed from its own angle.
+    KalGeProfile holed;
+    holed.createRectangle(20.0, 10.0, 0.0, ZyGePoint2d(10.0, 5.0));
+    holed.createCircle(2.0, ZyGePoint2d(10.0, 5.0), true);
+    EXPECT_EQ(holed.pointInProfile(ZyGePoint2d(10.0, 5.0)), KalGeProfile::kOutside);
+    EXPECT_EQ(holed.pointInProfile(ZyGePoint2d(-2.5, 5.0)), KalGeProfile::kOutside);
+    EXPECT_EQ(holed.pointInProfile(ZyGePoint2d(5.0, 5.0)), KalGeProfile::kInside);
+    KalGeProfile disc;
+    disc.createCircle(2.0, ZyGePoint2d(10.0, 5.0));
+    EXPECT_EQ(disc.pointInProfile(ZyGePoint2d(10.0, 5.0)), KalGeProfile::kInside);
+}
+
 TEST(KalGeProfileQuery, NestingOrientsEvenDepthsCounterClockwise)
 {
     // Three nested squares, all clockwise, in shuffled order.
