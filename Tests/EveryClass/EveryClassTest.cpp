@@ -25,6 +25,9 @@ TEST_P(EveryClass, CopiesToTheSameBytes)
 TEST_P(EveryClass, RefusesANewerVersion)
 {
     const Specimen::Record stored = Specimen(cls()).record();
+    if (stored.bytes.empty()) {
+        GTEST_SKIP() << "the class stores nothing of its own, so there is no version to refuse";
+    }
     int refusals = 0;
     for (std::size_t at = 0; at + 1 < stored.bytes.size(); ++at) {
         if (stored.bytes[at] != KalVersion::kCurrent || stored.bytes[at + 1] != 0) {
