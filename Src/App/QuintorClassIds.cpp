@@ -1,5 +1,6 @@
 #include "App/QuintorClassIds.h"
 
+#include "KalMuntins/KalMuntinsBlock.h"
 #include "KalQjContent/KalContentBlock.h"
 #include "KalQjContent/KalImpQjContent.h"
 #include "KalWallModifier/KalWallModifier.h"
@@ -45,6 +46,7 @@ constexpr ClassIdRow kClassIds[] = {
     {655, &KalWallStyleEndcapOverride::desc},
     {656, &KalWallStylePriorityOverride::desc},
     {657, &KalWallCleanupRadiusOverride::desc},
+    {663, &KalMuntinsBlock::desc},
     {716, &KalWallCompOverride::desc},
 };
 

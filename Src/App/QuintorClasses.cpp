@@ -6,6 +6,7 @@
 #include "KalDbVars/KalDbVarsBorvik.h"
 #include "KalDbVars/KalDbVarsQuintor.h"
 #include "KalDbVars/KalsDbVarsStructureBase.h"
+#include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpeningShapes/KalOpenShape.h"
 #include "KalOpeningShapes/KalOpenShapes.h"
 #include "KalQjContent/KalContentBlock.h"
@@ -103,6 +104,8 @@ constexpr QuintorClassInit kClasses[] = {
     &KalOpenHexagon::rxInit,
     &KalOpenCustom::rxInit,
     &KalOpenCircle::rxInit,
+    // Muntins.
+    &KalMuntinsBlock::rxInit,
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // The frame of a shape: where its inside and outside outlines lie for windows and doors, which of them is exact,
 // their caches and trims, and the cut, frame, stop and leaf bodies built from them.
-#include "KalShapeTestSupport.h"
+#include "KalProfilePictures.h"
 
 #include "KalOpeningShapes/KalOpenShapes.h"
 

@@ -1,6 +1,6 @@
 // The outlines of the 15 shapes: their areas and boxes worked by hand, the members their segments stand for,
 // their assembly outlines, and the rules by which they accept and repair a width, height and rise.
-#include "KalShapeTestSupport.h"
+#include "KalProfilePictures.h"
 
 #include "KalOpeningShapes/KalOpenShapes.h"
 

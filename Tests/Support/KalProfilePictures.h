@@ -1,4 +1,4 @@
-// What the shape and muntin tests share: the module's classes registered, measures of profiles, and pictures of
+// What the tests of outlines share: the module's classes registered, measures of profiles, and pictures of
 // profiles and streams written as SVG into the folder that QUINTOR_SHAPE_PICTURES names.
 #pragma once
 

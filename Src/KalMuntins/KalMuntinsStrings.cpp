@@ -1,0 +1,5 @@
+#include "KalMuntins/KalMuntinsStrings.h"
+
+#include "App/QuintorApp.h"
+
+KAL_RM_DEFINE_TABLE(QuintorApp::kAppName, KAL_MUNTINS_STRINGS);
