@@ -7,8 +7,11 @@
 #include "Objects/KalObjectFiling.h"
 
 #include "KalGeSegmentGraph.h"
+#include "KalGeSpatialIndex.h"
 
 #include "ZyGeContext.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +34,49 @@ bool coincident(const KalGeSegment2d& first, const KalGeSegment2d& second, doubl
     }
     return sameSegment(first, second, tolerance) || (first.startPoint().distanceTo(second.endPoint()) <= tolerance &&
                                                      first.endPoint().distanceTo(second.startPoint()) <= tolerance);
+}
+
+KalGeKernel::Vec2 toVec(const ZyGePoint2d& point)
+{
+    return {point.x, point.y};
+}
+
+// For each point, the points within the tolerance of it (itself included), ascending; found through a spatial
+// index, so that a bulk query over all the graph's ends costs n log n and not n squared.
+std::vector<std::vector<int>> neighboursWithin(const std::vector<ZyGePoint2d>& points, double tolerance)
+{
+    std::vector<KalGeKernel::Vec2> indexed;
+    indexed.reserve(points.size());
+    for (const ZyGePoint2d& point : points) {
+        indexed.push_back(toVec(point));
+    }
+    const KalGeKernel::PointIndex index(indexed);
+    std::vector<std::vector<int>> neighbours(points.size());
+    std::vector<int> found;
+    for (std::size_t at = 0; at < points.size(); ++at) {
+        const ZyGePoint2d& point = points[at];
+        found.clear();
+        index.within({point.x - tolerance, point.y - tolerance, point.x + tolerance, point.y + tolerance}, found);
+        for (const int other : found) {
+            if (points[static_cast<std::size_t>(other)].distanceTo(point) <= tolerance) {
+                neighbours[at].push_back(other);
+            }
+        }
+        std::sort(neighbours[at].begin(), neighbours[at].end());
+    }
+    return neighbours;
+}
+
+// Erases the flagged segments, keeping the order of the others.
+void eraseFlagged(std::vector<std::unique_ptr<KalGeSegment2d>>& segments, const std::vector<bool>& flagged)
+{
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < segments.size(); ++at) {
+        if (!flagged[at]) {
+            segments[kept++] = std::move(segments[at]);
+        }
+    }
+    segments.resize(kept);
 }
 
 } // namespace
@@ -131,15 +177,27 @@ void KalGeSegment2dGraph::cleanupCoincidentSegments()
 {
     splitIfNeeded();
     const double tolerance = pointTolerance();
-    for (int later = static_cast<int>(m_segments.size()) - 1; later > 0; --later) {
-        for (int earlier = 0; earlier < later; ++earlier) {
-            if (coincident(*m_segments[static_cast<std::size_t>(earlier)], *m_segments[static_cast<std::size_t>(later)],
-                           tolerance)) {
-                m_segments.erase(m_segments.begin() + later);
+    // Coincident segments share their middle, so only segments with middles within the tolerance are compared.
+    std::vector<ZyGePoint2d> middles;
+    middles.reserve(m_segments.size());
+    for (const auto& segment : m_segments) {
+        middles.push_back(segment->midPoint());
+    }
+    const std::vector<std::vector<int>> near = neighboursWithin(middles, tolerance);
+    // A segment goes when an earlier one coincides with it, whether or not that one goes too.
+    std::vector<bool> coincidesWithEarlier(m_segments.size(), false);
+    for (std::size_t later = 0; later < m_segments.size(); ++later) {
+        for (const int earlier : near[later]) {
+            if (static_cast<std::size_t>(earlier) >= later) {
+                break;
+            }
+            if (coincident(*m_segments[static_cast<std::size_t>(earlier)], *m_segments[later], tolerance)) {
+                coincidesWithEarlier[later] = true;
                 break;
             }
         }
     }
+    eraseFlagged(m_segments, coincidesWithEarlier);
 }
 
 KalGeSegment2dJoint KalGeSegment2dGraph::jointAt(const ZyGePoint2d& point) const
@@ -176,18 +234,46 @@ KalGeSegment2dJoint KalGeSegment2dGraph::getEndJointOf(int index) const
 void KalGeSegment2dGraph::deleteDanglingSegments()
 {
     splitIfNeeded();
-    bool removed = true;
-    while (removed) {
-        removed = false;
-        for (int index = static_cast<int>(m_segments.size()) - 1; index >= 0; --index) {
-            // A closed segment (a full circle) meets itself at both ends, so its joint counts two.
-            const bool dangling = getStartJointOf(index).count() < 2 || getEndJointOf(index).count() < 2;
-            if (dangling) {
-                m_segments.erase(m_segments.begin() + index);
-                removed = true;
+    // Ends 2i and 2i + 1 are the start and end of segment i. An end whose joint holds fewer than two ends of
+    // living segments dangles. Removing a segment only ever lowers the counts, so the segments left are the
+    // same in whatever order the dangling ones go.
+    std::vector<ZyGePoint2d> ends;
+    ends.reserve(2 * m_segments.size());
+    for (const auto& segment : m_segments) {
+        ends.push_back(segment->startPoint());
+        ends.push_back(segment->endPoint());
+    }
+    const std::vector<std::vector<int>> joints = neighboursWithin(ends, pointTolerance());
+    std::vector<int> living(ends.size());
+    for (std::size_t end = 0; end < ends.size(); ++end) {
+        living[end] = static_cast<int>(joints[end].size());
+    }
+    std::vector<bool> removed(m_segments.size(), false);
+    std::vector<std::size_t> pending;
+    const auto dangles = [&](std::size_t segment) { return living[2 * segment] < 2 || living[2 * segment + 1] < 2; };
+    for (std::size_t segment = 0; segment < m_segments.size(); ++segment) {
+        if (dangles(segment)) {
+            pending.push_back(segment);
+        }
+    }
+    while (!pending.empty()) {
+        const std::size_t segment = pending.back();
+        pending.pop_back();
+        if (removed[segment]) {
+            continue;
+        }
+        removed[segment] = true;
+        for (const std::size_t end : {2 * segment, 2 * segment + 1}) {
+            for (const int other : joints[end]) {
+                --living[static_cast<std::size_t>(other)];
+                const std::size_t otherSegment = static_cast<std::size_t>(other) / 2;
+                if (!removed[otherSegment] && dangles(otherSegment)) {
+                    pending.push_back(otherSegment);
+                }
             }
         }
     }
+    eraseFlagged(m_segments, removed);
 }
 
 void KalGeSegment2dGraph::deleteUnmarkedSegsIn(const KalGeProfile& profile)

@@ -5,6 +5,8 @@
 #include "Profiles/KalGeProfileUtils.h"
 #include "Profiles/KalGeSegment2dGraph.h"
 
+#include "ZyGeCircArc2d.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -132,6 +134,44 @@ TEST(KalGeSegment2dGraph, SplitsInOneBatchAndFindsTheLeftmostSegment)
     twice = std::make_unique<KalGeSegment2d>(ZyGePoint2d(0, 0), ZyGePoint2d(1, 0));
     EXPECT_EQ(graph.addUniqueSegment(twice), Hosk::eDuplicateEntry);
     EXPECT_NE(twice, nullptr);
+}
+
+TEST(KalGeSegment2dGraph, DanglingTailsAndCoincidentCopiesGoAndTheRestKeepsItsOrder)
+{
+    KalGeSegment2dGraph graph;
+    const auto add = [&](std::unique_ptr<KalGeSegment2d> segment) {
+        ASSERT_EQ(graph.addSegmentToGraph(std::move(segment)), Hosk::eOk);
+    };
+    const ZyGePoint2d corners[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    for (int index = 0; index < 4; ++index) {
+        add(std::make_unique<KalGeSegment2d>(corners[index], corners[(index + 1) % 4]));
+    }
+    // A tail from a corner that forks; a full circle apart, whose ends meet each other.
+    add(std::make_unique<KalGeSegment2d>(ZyGePoint2d(10, 0), ZyGePoint2d(15, 0)));
+    add(std::make_unique<KalGeSegment2d>(ZyGePoint2d(15, 0), ZyGePoint2d(15, 5)));
+    add(std::make_unique<KalGeSegment2d>(ZyGePoint2d(15, 0), ZyGePoint2d(20, -3)));
+    add(std::make_unique<KalGeSegment2d>(std::make_unique<ZyGeCircArc2d>(ZyGePoint2d(30, 0), 2.0)));
+    // Copies of the bottom edge, one run backwards.
+    add(std::make_unique<KalGeSegment2d>(ZyGePoint2d(10, 0), ZyGePoint2d(0, 0)));
+    add(std::make_unique<KalGeSegment2d>(ZyGePoint2d(0, 0), ZyGePoint2d(10, 0)));
+    ASSERT_EQ(graph.count(), 10);
+
+    graph.cleanupCoincidentSegments();
+    ASSERT_EQ(graph.count(), 8);
+    graph.deleteDanglingSegments();
+    ASSERT_EQ(graph.count(), 5);
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_TRUE(graph.segmentAt(index)->startPoint().isEqualTo(corners[index])) << index;
+    }
+    EXPECT_TRUE(graph.segmentAt(4)->isArc());
+
+    // A long chain hanging off the square goes as a whole, piece by piece from its free end.
+    constexpr int kChain = 2000;
+    for (int link = 0; link < kChain; ++link) {
+        add(std::make_unique<KalGeSegment2d>(ZyGePoint2d(0, -link), ZyGePoint2d(0, -link - 1)));
+    }
+    graph.deleteDanglingSegments();
+    EXPECT_EQ(graph.count(), 5);
 }
 
 TEST(KalGeProfileAreas, FacesOfASquareCutByALineWithAnIsland)
