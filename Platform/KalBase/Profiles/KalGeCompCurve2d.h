@@ -28,6 +28,7 @@ class ZyGeMatrix2d;
 class ZyGeMatrix3d;
 class ZyGeVector2d;
 
+class KalStreamHosk;
 struct KalGeCompCurve2dVertex;
 
 class KalGeCompCurve2d : public KalImpObj {
@@ -96,6 +97,9 @@ public:
     bool isClosed() const;
     // Whether the chain closes over its seam by its nature (a ring) rather than by where its ends lie.
     virtual bool closesItself() const { return false; }
+
+    // Draws every segment (KalGeSegment2d::stream), in order.
+    void stream(KalStreamHosk& stream) const;
 
     // The minimum, then the maximum corner of the box.
     void extent(ZyGePoint2d& minimum, ZyGePoint2d& maximum) const;

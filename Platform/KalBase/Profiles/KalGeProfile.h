@@ -148,7 +148,7 @@ public:
                                                  int maximumFacets = 0, bool unused = false) const;
 
     // Draws every segment of every ring as a line or a true arc in the plane z = 0 of the stream's current
-    // coordinates; an elliptical segment is drawn as its chord.
+    // coordinates (KalGeSegment2d::stream).
     void streamAsCurves(KalStreamHosk& stream) const;
 
     // Scales to the size and puts the lower-left corner at the origin. Under unequal factors arcs are cut at

@@ -24,6 +24,7 @@
 #include <memory>
 
 class KalAttribute;
+class KalStreamHosk;
 class ZyGeLinearEnt2d;
 class ZyGeMatrix2d;
 
@@ -107,6 +108,12 @@ public:
     void scale(double xFactor, double yFactor, std::unique_ptr<KalGeSegment2d>* second = nullptr);
     // The box of the curve as UPPER-LEFT, then LOWER-RIGHT corner.
     void extent(ZyGePoint2d& upperLeft, ZyGePoint2d& lowerRight) const;
+    // Draws the curve in the plane z = 0 of the stream's coordinates: a line, a true arc, or an elliptical arc
+    // as chords within the stream's facet deviation. A segment without curve draws nothing.
+    void stream(KalStreamHosk& stream) const;
+    // Prints the kind, the ends (and an arc's centre and radius), the visibility and the position to the text
+    // window.
+    void list() const;
     // Both lines on one unbounded line, or both arcs on one circle.
     bool isOnSameUnboundedCurveAs(const KalGeSegment2d& other, double tolerance) const;
 
