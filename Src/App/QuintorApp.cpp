@@ -7,6 +7,7 @@
 #include "KalServices/QuintorServices.h"
 
 #include "App/KalBaseServices.h"
+#include "Display/KalDispRepMgr.h"
 #include "HoskModule.h"
 #include "ZyRxDynamicLinker.h"
 
@@ -106,6 +107,24 @@ Hosk::ErrorStatus QuintorApp::initApp()
 void QuintorApp::exitApp()
 {
     unregisterClassIds();
+}
+
+void QuintorApp::registerViews()
+{
+    getDisplayRepRegistryInfo(m_displayRepRegistry);
+    for (const auto& [representationClass, viewNames] : m_displayRepRegistry) {
+        std::vector<std::wstring> names;
+        for (const KalRmCString& name : *viewNames)
+            names.push_back(name.str());
+        KalDispRepMgr::registerView(representationClass, names);
+    }
+}
+
+void QuintorApp::unRegisterViews()
+{
+    for (const auto& entry : m_displayRepRegistry)
+        KalDispRepMgr::unregisterView(entry.first);
+    m_displayRepRegistry.clear();
 }
 
 void QuintorApp::unRegisterServices()

@@ -42,6 +42,11 @@ public:
     [[nodiscard]] Hosk::ErrorStatus initApp() override;
     void exitApp() override;
     void unRegisterServices() override;
+    // Registers every representation class of the module's table with the names of its standard display sets,
+    // and takes them back.
+    void registerViews() override;
+    void unRegisterViews() override;
+    const DisplayRepRegistry& displayRepRegistry() const { return m_displayRepRegistry; }
 
     // After a drawing has been read: the repairs of what older releases stored (QuintorAppDrawingHooks.cpp).
     void promoteDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& promoted) override;
@@ -57,6 +62,9 @@ public:
     static void patchLegacyKalDimensionDispPropOverrides(ZyDbDatabase* database);
     // Lets the standard display set "Live Section" of older releases be changed like any other set.
     static void patchLiveSection(ZyDbDatabase* database);
+
+private:
+    DisplayRepRegistry m_displayRepRegistry;
 };
 
 // The same as QuintorApp::getApp, and the application name as text.

@@ -10,7 +10,11 @@
 #include "KalWallStyles/KalImpCleanupGroupDef.h"
 #include "KalWallStyles/KalImpEndcapStyle.h"
 
+#include "KalDisplayTestObjects.h"
+
 #include "App/KalBaseServices.h"
+#include "Display/KalDictDispRepSet.h"
+#include "Display/KalDispRepMgr.h"
 #include "Objects/KalClassIdManager.h"
 #include "ZyDbDatabase.h"
 #include "ZyDbHostApplicationServices.h"
@@ -188,6 +192,46 @@ TEST(ModuleServices, StructuralServicesReachTheSamePacket)
     ASSERT_NE(structure->getCustomColumnGridRegularityWarningDialogCallback(), nullptr);
     EXPECT_FALSE(structure->getCustomColumnGridRegularityWarningDialogCallback()());
     structure->setCustomColumnGridRegularityWarningDialogCallback(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Rows of the module's display-representation table: one class in two rows, and a class the runtime lacks.
+const KalDisplayRepRow planRow(L"KalDbTestPlanRep", {L"Plan"});
+const KalDisplayRepRow secondPlanRow(L"KalDbTestPlanRep", {L"Plan", L"Reflected"});
+const KalDisplayRepRow unknownRow(L"KalDbNoSuchRep", {L"Plan"});
+
+std::vector<std::wstring> viewNamesOf(const ZyRxClass* representationClass)
+{
+    std::vector<std::wstring> names;
+    const auto& registry = GetQuintorApp()->displayRepRegistry();
+    if (const auto found = registry.find(representationClass); found != registry.end())
+        for (const KalRmCString& name : *found->second)
+            names.push_back(name.str());
+    return names;
+}
+
+TEST(ModuleViews, RegistersTheRepresentationsOfItsTableWithTheirSets)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    EXPECT_EQ(GetQuintorApp()->displayRepRegistry().size(), 1u);
+    EXPECT_EQ(viewNamesOf(KalDbTestPlanRep::desc()), (std::vector<std::wstring>{L"Plan", L"Reflected"}));
+    {
+        ZyDbDatabase database;
+        EXPECT_FALSE(KalDispRepMgr::instance().getViewId(&database, KalDbTestPlanRep::desc()).isNull());
+        EXPECT_FALSE(KalDictDispRepSet(&database).getStandardViewSet(L"Reflected").isNull());
+    }
+
+    GetQuintorApp()->unRegisterViews();
+    EXPECT_TRUE(GetQuintorApp()->displayRepRegistry().empty());
+    {
+        ZyDbDatabase database;
+        EXPECT_TRUE(KalDispRepMgr::instance().getViewId(&database, KalDbTestPlanRep::desc()).isNull());
+    }
+    GetQuintorApp()->registerViews();
+    EXPECT_EQ(viewNamesOf(KalDbTestPlanRep::desc()), (std::vector<std::wstring>{L"Plan", L"Reflected"}));
 }
 
 } // namespace

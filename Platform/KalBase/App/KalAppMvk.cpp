@@ -4,8 +4,11 @@
 
 #include "ZyDbObject.h"
 #include "ZyDbOpen.h"
+#include "ZyRxClass.h"
 #include "ZyRxClassRecord.h"
+#include "ZyRxDictionary.h"
 #include "ZyRxEventReactor.h"
+#include "ZyRxSystemRegistry.h"
 
 namespace {
 
@@ -22,7 +25,53 @@ void updateObjects(const std::vector<ZyDbObjectId>& ids)
     }
 }
 
+std::vector<const KalDisplayRepRow*>& displayRepTable()
+{
+    static std::vector<const KalDisplayRepRow*> rows;
+    return rows;
+}
+
 } // namespace
+
+KalDisplayRepRow::KalDisplayRepRow(std::wstring representationClassName, std::vector<std::wstring> setNames)
+    : m_className(std::move(representationClassName)), m_setNames(std::move(setNames))
+{
+    displayRepTable().push_back(this);
+}
+
+KalDisplayRepRow::~KalDisplayRepRow()
+{
+    std::vector<const KalDisplayRepRow*>& rows = displayRepTable();
+    std::erase(rows, this);
+}
+
+const std::vector<const KalDisplayRepRow*>& KalDisplayRepRow::table()
+{
+    return displayRepTable();
+}
+
+bool KalAppMvk::ClassNameLess::operator()(const ZyRxClass* left, const ZyRxClass* right) const
+{
+    return std::wstring_view(left->name()) < std::wstring_view(right->name());
+}
+
+void KalAppMvk::getDisplayRepRegistryInfo(DisplayRepRegistry& registry) const
+{
+    for (const KalDisplayRepRow* row : KalDisplayRepRow::table()) {
+        const ZyRxClass* cls = ZyRxClass::cast(zyrxClassDictionary()->at(row->representationClassName()));
+        if (cls == nullptr)
+            continue;
+        std::unique_ptr<KalRmCStringArray>& names = registry[cls];
+        if (!names)
+            names = std::make_unique<KalRmCStringArray>();
+        for (const std::wstring& setName : row->setNames())
+            names->addUnique(KalRmCString(setName));
+    }
+}
+
+void KalAppMvk::registerViews() {}
+
+void KalAppMvk::unRegisterViews() {}
 
 // Runs the application's per-drawing hooks from the drawings' events, for as long as it is loaded.
 class KalAppMvk::DrawingEvents : public ZyRxEventReactor {
@@ -75,11 +124,13 @@ ZyRx::AppResult KalAppMvk::entryPoint(ZyRx::AppMessage message, void* packet)
         if (registerServices() != Hosk::eOk || initApp() != Hosk::eOk) {
             return ZyRx::kAppError;
         }
+        registerViews();
         m_events = std::make_unique<DrawingEvents>(*this);
         return ZyRx::kAppOk;
     case ZyRx::kAppUnload:
         m_events.reset();
         exitApp();
+        unRegisterViews();
         unRegisterServices();
         return ZyRx::kAppOk;
     default:

@@ -1,10 +1,12 @@
 // The application object of a module built on the base library: its name, its entry point and the hooks that
 // the base library calls, in this order:
-//   at load: the module's classes, registerServices, initApp;
+//   at load: the module's classes, registerServices, initApp, registerViews;
 //   per drawing: initPmf (before reading), promoteDb (after reading), postInitDb (references loaded),
 //                buildingModelCompleteNotify, and exitPmf when the drawing goes;
 //   after every deep clone, within a drawing or between two: postEndDeepClone;
-//   at unload: exitApp, unRegisterServices.
+//   at unload: exitApp, unRegisterViews, unRegisterServices.
+// The module's display representations are listed in one table, which each part of the module extends with
+// KalDisplayRepRow objects beside its representation classes; getDisplayRepRegistryInfo reads it.
 // A per-drawing hook may append ids to its list; the base library then updates those objects (recordForRegen).
 #pragma once
 
@@ -12,13 +14,37 @@
 #include "ZyRxAppMessages.h"
 
 #include "HoskErrorStatus.h"
+#include "KalRmCStringArray.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class ZyDbDatabase;
 class ZyDbIdMapping;
+class ZyRxClass;
+
+// One row of the display-representation table: a representation class, by name, and the names of the standard
+// display sets it belongs to. A row is in the table for as long as the object lives, so a module declares its rows
+// as objects at namespace scope and they leave with it.
+class KalDisplayRepRow {
+public:
+    KalDisplayRepRow(std::wstring representationClassName, std::vector<std::wstring> setNames);
+    ~KalDisplayRepRow();
+    KalDisplayRepRow(const KalDisplayRepRow&) = delete;
+    KalDisplayRepRow& operator=(const KalDisplayRepRow&) = delete;
+
+    const std::wstring& representationClassName() const { return m_className; }
+    const std::vector<std::wstring>& setNames() const { return m_setNames; }
+
+    // The rows in the order they joined the table.
+    static const std::vector<const KalDisplayRepRow*>& table();
+
+private:
+    std::wstring m_className;
+    std::vector<std::wstring> m_setNames;
+};
 
 class KalAppMvk {
 public:
@@ -41,6 +67,19 @@ public:
     [[nodiscard]] virtual Hosk::ErrorStatus initApp();
     virtual void exitApp();
     virtual void unRegisterServices();
+    // Make the module's display representations known to the display manager, and take them back.
+    virtual void registerViews();
+    virtual void unRegisterViews();
+
+    // Representation classes with the names of their views, ordered by class name so that the order never
+    // depends on where the classes lie in memory.
+    struct ClassNameLess {
+        bool operator()(const ZyRxClass* left, const ZyRxClass* right) const;
+    };
+    using DisplayRepRegistry = std::map<const ZyRxClass*, std::unique_ptr<KalRmCStringArray>, ClassNameLess>;
+    // Adds to the registry every row of the table whose class is registered, each set name once per class.
+    // Rows whose class is unknown to the runtime are passed over.
+    void getDisplayRepRegistryInfo(DisplayRepRegistry& registry) const;
     virtual void initPmf(ZyDbDatabase* database, std::vector<ZyDbObjectId>& toUpdate);
     virtual void promoteDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& toUpdate);
     virtual void postInitDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& toUpdate);
