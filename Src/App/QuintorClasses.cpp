@@ -5,6 +5,7 @@
 #include "InPlaceEdit/KalEditStatesInPlaceEdit.h"
 #include "KalDbVars/KalDbVarsBorvik.h"
 #include "KalDbVars/KalDbVarsQuintor.h"
+#include "KalDbVars/KalVOLNDbVarsUtil.h"
 #include "KalDbVars/KalsDbVarsStructureBase.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpeningShapes/KalOpenShape.h"
@@ -49,6 +50,7 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDbVarsQuintor::rxInit,
     &KalDbVarsBorvik::rxInit,
     &KalsDbVarsStructureBase::rxInit,
+    &KalVOLNDbVarsUtil::rxInit,
     // Wall styles and their dictionaries.
     &KalImpEndcapStyle::rxInit,
     &KalDbEndcapStyle::rxInit,
