@@ -2,10 +2,18 @@
 
 #include "App/KalAppEditorServices.h"
 #include "App/KalDatabaseData.h"
+#include "App/KalMvkServicesArch.h"
 
 #include "ZyRxDynamicLinker.h"
 
 ZYRX_DEFINE_MEMBERS(KalBaseServices, ZyRxService, ZyRxClassSpec::shortForm(0));
+
+namespace {
+
+// The module's answers while installed; they outlive no module, which takes them back when it unloads.
+KalMvkServicesArch* gMvkServices = nullptr;
+
+} // namespace
 
 KalBaseServices* KalBaseServices::service()
 {
@@ -33,4 +41,15 @@ KalDatabaseData* KalBaseServices::getDatabaseData(const ZyDbDatabase* database, 
 KalAppEditorServices* KalBaseServices::editorServices()
 {
     return &KalAppEditorServices::instance();
+}
+
+void KalBaseServices::setMvkServicesArch(KalMvkServicesArch* services)
+{
+    gMvkServices = services;
+}
+
+KalMvkServicesArch* KalBaseServices::mvkServicesArch()
+{
+    static KalMvkServicesArch defaults;
+    return gMvkServices != nullptr ? gMvkServices : &defaults;
 }

@@ -9,6 +9,7 @@
 
 class KalAppEditorServices;
 class KalDatabaseData;
+class KalMvkServicesArch;
 class KalObjRelGraph;
 class ZyDbDatabase;
 
@@ -29,4 +30,9 @@ public:
     static KalDatabaseData* getDatabaseData(const ZyDbDatabase* database, const std::wstring& appName);
     // The editor services; they always exist.
     static KalAppEditorServices* editorServices();
+
+    // The building-object module's answers, which it installs while loaded and takes back with null; not
+    // owned. Without them the base answers of KalMvkServicesArch hold, so this never answers null.
+    static void setMvkServicesArch(KalMvkServicesArch* services);
+    static KalMvkServicesArch* mvkServicesArch();
 };

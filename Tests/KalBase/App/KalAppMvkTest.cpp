@@ -4,6 +4,7 @@
 #include "App/KalAppMvk.h"
 #include "App/KalBaseServices.h"
 #include "App/KalDatabaseData.h"
+#include "App/KalMvkServicesArch.h"
 #include "Relations/KalObjRelGraph.h"
 
 #include "ZyDbDatabase.h"
@@ -123,4 +124,26 @@ TEST(KalBaseServices, IsFoundUnderItsName)
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(KalBaseServices::service(), service);
     EXPECT_EQ(zyrxService(KalBaseServices::kServiceName), service);
+}
+
+namespace {
+
+class KalTestMvkServices : public KalMvkServicesArch {
+public:
+    bool dimStyleHasBeenScaled(ZyDbObjectId style) const override { return style == ZyDbObjectId::fromRaw(5); }
+};
+
+} // namespace
+
+TEST(KalBaseServices, AnswerForTheModuleWithItsServicesOrTheDefaults)
+{
+    const ZyDbObjectId style = ZyDbObjectId::fromRaw(5);
+    ASSERT_NE(KalBaseServices::mvkServicesArch(), nullptr);
+    EXPECT_FALSE(KalBaseServices::mvkServicesArch()->dimStyleHasBeenScaled(style));
+    KalTestMvkServices installed;
+    KalBaseServices::setMvkServicesArch(&installed);
+    EXPECT_EQ(KalBaseServices::mvkServicesArch(), &installed);
+    EXPECT_TRUE(KalBaseServices::mvkServicesArch()->dimStyleHasBeenScaled(style));
+    KalBaseServices::setMvkServicesArch(nullptr);
+    EXPECT_FALSE(KalBaseServices::mvkServicesArch()->dimStyleHasBeenScaled(style));
 }
