@@ -15,6 +15,7 @@
 #include "KalQjContent/KalDictQjContent.h"
 #include "KalQjContent/KalImpQjContent.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
+#include "KalServices/KalMvkServicesQuintor.h"
 #include "KalServices/KalStructureBaseServices.h"
 #include "KalServices/QuintorServices.h"
 #include "KalWallModifier/KalWallModifier.h"
@@ -46,6 +47,7 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDatabaseDataQuintor::rxInit,
     &KalStructureBaseServices::rxInit,
     &QuintorEventReactor::rxInit,
+    &KalMvkServicesQuintor::rxInit,
     // The drawing's settings records.
     &KalDbVarsQuintor::rxInit,
     &KalDbVarsBorvik::rxInit,

@@ -4,7 +4,9 @@
 #include "App/QuintorEventReactor.h"
 #include "KalServices/KalAppEditorServicesArch.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
+#include "KalServices/KalMvkServicesQuintor.h"
 
+#include "App/KalBaseServices.h"
 #include "App/KalDatabaseData.h"
 #include "ZyRxDictionary.h"
 #include "ZyRxDynamicLinker.h"
@@ -27,7 +29,7 @@ const std::wstring& packetName()
 } // namespace
 
 QuintorServices::QuintorServices()
-    : m_eventReactor(std::make_unique<QuintorEventReactor>()),
+    : m_eventReactor(std::make_unique<QuintorEventReactor>()), m_mvkServices(std::make_unique<KalMvkServicesQuintor>()),
       m_defaultEditorServices(std::make_unique<KalAppEditorServicesArch>()),
       m_editorServices(m_defaultEditorServices.get())
 {
@@ -36,6 +38,7 @@ QuintorServices::QuintorServices()
 QuintorServices::~QuintorServices()
 {
     m_eventReactor.reset();
+    uninstallMvkServices();
     // The packets are objects of this module's class and must not outlive it.
     if (m_databaseDataManager != nullptr) {
         static_cast<void>(m_databaseDataManager->unregisterPacketType(packetName()));
@@ -71,6 +74,10 @@ Hosk::ErrorStatus QuintorServices::registerService(KalAppMvk* /*application*/)
         return Hosk::eDuplicateKey;
     }
     instance->addDependency();
+    if (!instance->m_mvkServicesInstalled && KalBaseServices::service() != nullptr) {
+        KalBaseServices::setMvkServicesArch(instance->m_mvkServices.get());
+        instance->m_mvkServicesInstalled = true;
+    }
     return Hosk::eOk;
 }
 
@@ -81,6 +88,8 @@ void QuintorServices::unRegisterService(KalAppMvk* /*application*/)
     }
     static_cast<void>(s_instance->removeDependency());
     if (s_instance->unloadable()) {
+        // Only with the last dependency: a registration that leaves the service alive keeps its answers in force.
+        s_instance->uninstallMvkServices();
         const std::unique_ptr<ZyRxService> removed = zyrxDynamicLinker()->unregisterService(kServiceName);
     }
 }
@@ -97,6 +106,14 @@ void QuintorServices::init()
         return;
     }
     m_databaseDataManager = &manager;
+}
+
+void QuintorServices::uninstallMvkServices()
+{
+    if (m_mvkServicesInstalled) {
+        KalBaseServices::setMvkServicesArch(nullptr);
+        m_mvkServicesInstalled = false;
+    }
 }
 
 KalDatabaseDataQuintor* QuintorServices::getDatabaseData(const ZyDbDatabase* database) const

@@ -14,6 +14,7 @@ class KalAppEditorServicesArch;
 class KalAppMvk;
 class KalDatabaseDataMgrDictionary;
 class KalDatabaseDataQuintor;
+class KalMvkServicesQuintor;
 class QuintorEventReactor;
 class ZyDbDatabase;
 
@@ -47,9 +48,14 @@ public:
 private:
     // Registers the packet type of the drawings.
     void init();
+    // Takes the module's answers back from the base services, when they are there.
+    void uninstallMvkServices();
 
     KalDatabaseDataMgrDictionary* m_databaseDataManager = nullptr;
     std::unique_ptr<QuintorEventReactor> m_eventReactor;
+    // The module's answers to the base library, installed there while the service is registered.
+    std::unique_ptr<KalMvkServicesQuintor> m_mvkServices;
+    bool m_mvkServicesInstalled = false;
     std::unique_ptr<KalAppEditorServicesArch> m_defaultEditorServices;
     KalAppEditorServicesArch* m_editorServices = nullptr;
 };

@@ -1,6 +1,7 @@
 // Unloading the module takes back everything that its load made: classes, class numbers, its service and the
 // packets of living drawings. This program does not link the module, as the host does not.
 #include "App/KalBaseServices.h"
+#include "App/KalMvkServicesArch.h"
 #include "Objects/KalClassIdManager.h"
 #include "ZyDbDatabase.h"
 #include "ZyRxClass.h"
@@ -40,6 +41,7 @@ TEST(ModuleUnload, LeavesNoClassServiceOrPacketBehind)
         EXPECT_NE(zyrxFindClass(name), nullptr) << std::filesystem::path(name);
     }
     EXPECT_EQ(KalClassIdManager::instance().classOf(kEndcapStyleId), zyrxFindClass(L"KalImpEndcapStyle"));
+    EXPECT_EQ(KalBaseServices::mvkServicesArch()->isA(), zyrxFindClass(L"KalMvkServicesQuintor"));
 
     ASSERT_EQ(linker->unloadModule(kModuleFile), Hosk::eOk);
     EXPECT_FALSE(linker->isModuleLoaded(kModuleFile));
@@ -51,6 +53,8 @@ TEST(ModuleUnload, LeavesNoClassServiceOrPacketBehind)
         EXPECT_EQ(zyrxFindClass(name), nullptr) << std::filesystem::path(name);
     }
     EXPECT_EQ(KalClassIdManager::instance().classOf(kEndcapStyleId), nullptr);
+    // The base library answers for itself again, not through the unloaded module's object.
+    EXPECT_EQ(KalBaseServices::mvkServicesArch()->isA(), KalMvkServicesArch::desc());
 }
 
 // A drawing made after the unload gets no packet of the module.
