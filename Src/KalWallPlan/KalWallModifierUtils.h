@@ -15,9 +15,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class KalGeCompCurve2d;
 class KalGePolyline2d;
+class KalGeProfile;
 class KalGeRing;
 class KalGeSegment2d;
 class ZyGeCurve2d;
@@ -146,4 +148,32 @@ public:
 
     // Equality of outlines, segment by segment: kinds, markers, visibility, ends and, for arcs, midpoints.
     static bool isTwoKalGeCompCurve2dEqual(const KalGeCompCurve2d* first, const KalGeCompCurve2d* second);
+    // Profiles of equal rings, each compared from the start point of the first one's ring.
+    static bool isTwoProfilesEqual(const KalGeProfile* first, const KalGeProfile* second);
+
+    // Cleaning a component outline that the user edited, ring by ring.
+    // Joins neighbours on one unbounded curve with equal visibility and marker, neither an override segment.
+    static void joinColinearSegmentsInWallCompProfile(KalGeProfile* profile);
+    // Removes pieces that fold back along the segment before them.
+    static void joinOverlappingSegmentsInWallCompProfile(KalGeProfile* profile);
+    // Makes each run of cleanup endcap segments of one kind a single straight segment.
+    static void joinContinuousCleanupEndcapSegmentsInWallCompProfile(KalGeProfile* profile);
+    // Gives each run of unmarked (-1) segments the marker of its neighbours or, between plain and endcap
+    // segments, the reference's override marker; true only for a profile of one ring whose runs all got one.
+    static bool setGSMarkerForUninitializedSegmentsInWallCompProfile(KalGeProfile* profile,
+                                                                     const KalGeProfile* reference);
+    // Replaces every plain segment by a marked copy; eInvalidInput for an empty slot, which is skipped.
+    [[nodiscard]] static Hosk::ErrorStatus convertKalGeSegment2dToKalGeCompSegInProfile(KalGeProfile* profile);
+    // One valid counter-clockwise ring of three or more marked segments where two differently marked ones meet.
+    static bool isValidComponentOverrideProfile(const KalGeProfile* profile);
+
+    // Where two composite curves meet, touching ends included, each point once, with its segment indices and
+    // parameters on both.
+    static bool intersectCompCurves(const KalGeCompCurve2d* first, const KalGeCompCurve2d* second,
+                                    ZyGePoint2dArray& points, std::vector<int>& firstSegments,
+                                    ZyGeDoubleArray& firstParams, std::vector<int>& secondSegments,
+                                    ZyGeDoubleArray& secondParams);
+    // Whether the first curve crosses the second at the point rather than touching it there.
+    static bool isCrossIntersectionPoint(const ZyGePoint2d& point, const KalGeCompCurve2d* first,
+                                         const KalGeCompCurve2d* second);
 };
