@@ -1,6 +1,7 @@
 #include "KalDbVars/KalBorvikPreferences.h"
 
 #include "KalDbVars/KalDbVarsBorvik.h"
+#include "KalDbVars/KalVarsLookup.h"
 #include "KalDbVars/QuintorPreferences.h"
 
 namespace {
@@ -10,17 +11,11 @@ using Record = KalDbVarsBorvik;
 constexpr std::int32_t kNoUnit = 0;
 constexpr std::int32_t kNoMarkMode = 0;
 
-// Opens the record for read, reads one field and closes it; the fallback without a record.
+// Reads one field of the drawing's record; the fallback without a record.
 template <class Value, class Getter>
 Value query(ZyDbDatabase* database, Getter getter, Value fallback)
 {
-    Record* record = Record::get(ZyDb::kForRead, database, false);
-    if (record == nullptr) {
-        return fallback;
-    }
-    const Value value = static_cast<Value>((record->*getter)());
-    static_cast<void>(record->close());
-    return value;
+    return KalVarsLookup::readField<Record>(database, getter, fallback);
 }
 
 // Opens the record for write and sets one field; saves it as the user's default when asked, whatever the

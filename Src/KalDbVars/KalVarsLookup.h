@@ -46,4 +46,18 @@ Record* get(ZyDbDatabase* database, Packet* packet, ZyDbObjectId cached, CacheSe
     return record;
 }
 
+// Opens the drawing's record of the class Record for read, reads one field through the getter and closes it; the
+// fallback when the drawing has no record that opens.
+template <class Record, class Value, class Getter>
+Value readField(ZyDbDatabase* database, Getter getter, Value fallback)
+{
+    Record* record = Record::get(ZyDb::kForRead, database, false);
+    if (record == nullptr) {
+        return fallback;
+    }
+    const Value value = static_cast<Value>((record->*getter)());
+    static_cast<void>(record->close());
+    return value;
+}
+
 } // namespace KalVarsLookup

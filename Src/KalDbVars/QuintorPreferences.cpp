@@ -2,6 +2,7 @@
 
 #include "App/QuintorApp.h"
 #include "KalDbVars/KalDbVarsStrings.h"
+#include "KalDbVars/KalVarsLookup.h"
 
 #include "HoskString.h"
 #include "Notifications/KalQAFlagsFactory.h"
@@ -59,17 +60,11 @@ struct CleanupFlagsRegistration {
 };
 const CleanupFlagsRegistration kCleanupFlags;
 
-// Opens the record for read, reads one field and closes it; the fallback without a record.
+// Reads one field of the drawing's record; the fallback without a record.
 template <class Value, class Getter>
 Value query(ZyDbDatabase* database, Getter getter, Value fallback)
 {
-    Record* record = Record::get(ZyDb::kForRead, database, false);
-    if (record == nullptr) {
-        return fallback;
-    }
-    const Value value = static_cast<Value>((record->*getter)());
-    static_cast<void>(record->close());
-    return value;
+    return KalVarsLookup::readField<Record>(database, getter, fallback);
 }
 
 // Opens the record for write and sets one field; a stored value is saved as the user's default when asked.
