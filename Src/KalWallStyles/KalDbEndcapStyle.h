@@ -39,6 +39,13 @@ public:
     double returnOffset() const { return endcapStyleImp()->returnOffset(); }
     void setReturnOffset(double offset) { endcapStyleImp()->setReturnOffset(offset); }
 
+    // Draws the caps as the style's sample, stacked downwards from y = 0 in their own frames; with
+    // drawNothing set nothing is drawn. Always true.
+    bool drawSample(KalStreamHosk& stream, bool drawNothing) const
+    {
+        return endcapStyleImp()->drawSample(stream, drawNothing);
+    }
+
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 };

@@ -22,6 +22,12 @@ public:
         return wallModStyleImp()->setComponentModDef(profile);
     }
 
+    // Draws the profile as the style's sample; with drawNothing set nothing is drawn. Always true.
+    bool drawSample(KalStreamHosk& stream, bool drawNothing) const
+    {
+        return wallModStyleImp()->drawSample(stream, drawNothing);
+    }
+
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 };

@@ -1,5 +1,6 @@
 #include "KalWallStyles/KalImpEndcapStyle.h"
 
+#include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalScaleInfo.h"
 #include "Objects/KalSummaryInfo.h"
@@ -141,6 +142,33 @@ void KalImpEndcapStyle::setReturnOffset(double offset)
 {
     setField(m_returnOffset, offset, desc(), kReturnOffsetParam,
              [](double current, double next) { return std::fabs(current - next) <= ZyGeContext::gTol.equalPoint(); });
+}
+
+bool KalImpEndcapStyle::drawSample(KalStreamHosk& stream, bool drawNothing) const
+{
+    if (drawNothing) {
+        return true;
+    }
+    int pushed = 0;
+    double previousLowest = 0.0;
+    for (int position = 0; position < numCaps(); ++position) {
+        const KalGePolyline2d* outline = getCapAt(position);
+        if (outline == nullptr) {
+            continue;
+        }
+        ZyGePoint2d minimum;
+        ZyGePoint2d maximum;
+        outline->extent(minimum, maximum);
+        // The pushes nest: each moves the next cap's top down onto the bottom of the one before.
+        stream.pushXform(ZyGeMatrix3d::translation(ZyGeVector3d(0.0, previousLowest - maximum.y, 0.0)));
+        ++pushed;
+        outline->stream(stream);
+        previousLowest = minimum.y;
+    }
+    for (; pushed > 0; --pushed) {
+        static_cast<void>(stream.popXform());
+    }
+    return true;
 }
 
 Hosk::ErrorStatus KalImpEndcapStyle::copyFrom(const ZyRxObject* source)

@@ -16,6 +16,7 @@
 #include <memory>
 
 class KalGePolyline2d;
+class KalStreamHosk;
 
 class KalImpEndcapStyle : public KalImpDictRecord {
 public:
@@ -52,6 +53,9 @@ public:
     double returnOffset() const { return m_returnOffset; }
     // Changes within the global tolerance are none.
     void setReturnOffset(double offset);
+
+    // The caps top to bottom, each cap's highest point on the previous cap's lowest, the first's at y = 0.
+    bool drawSample(KalStreamHosk& stream, bool drawNothing) const;
 
     // The outline starts at the origin and ends on the positive y axis, beyond the tolerance.
     static bool isValidCap(const KalGePolyline2d& outline);

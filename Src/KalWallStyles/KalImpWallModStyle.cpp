@@ -1,5 +1,6 @@
 #include "KalWallStyles/KalImpWallModStyle.h"
 
+#include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalObjectFiling.h"
 #include "Objects/KalScaleInfo.h"
@@ -35,6 +36,14 @@ KalImpWallModStyle::KalImpWallModStyle(const KalImpWallModStyle& other) : KalImp
 }
 
 KalImpWallModStyle::~KalImpWallModStyle() = default;
+
+bool KalImpWallModStyle::drawSample(KalStreamHosk& stream, bool drawNothing) const
+{
+    if (!drawNothing && m_profile != nullptr) {
+        m_profile->stream(stream);
+    }
+    return true;
+}
 
 bool KalImpWallModStyle::isValidProfile(const KalGePolyline2d& profile)
 {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class KalGePolyline2d;
+class KalStreamHosk;
 
 class KalImpWallModStyle : public KalImpDictRecord {
 public:
@@ -29,6 +30,9 @@ public:
     // Takes the profile. eInvalidInput, with the profile left with the caller and the style unchanged, for a
     // null profile or one that breaks the profile rule.
     [[nodiscard]] Hosk::ErrorStatus setComponentModDef(std::unique_ptr<KalGePolyline2d>& profile);
+
+    // Streams the profile, when there is one.
+    bool drawSample(KalStreamHosk& stream, bool drawNothing) const;
 
     // The profile starts at the origin and ends on the positive x axis, beyond the tolerance.
     static bool isValidProfile(const KalGePolyline2d& profile);

@@ -6,6 +6,7 @@
 #include "KalWallStyles/KalDictEndcapStyle.h"
 #include "KalWallStyles/KalImpEndcapStyle.h"
 
+#include "Display/KalStreamCurves.h"
 #include "Objects/KalScaleInfo.h"
 #include "Objects/KalSummaryInfo.h"
 #include "Profiles/KalGePolyline2d.h"
@@ -183,4 +184,36 @@ TEST(KalEndcapStyle, ScalingScalesTheCapsAndTheReturnOffset)
     EXPECT_NEAR(style.capLengthAt(0), 38.1, 1e-9);
     EXPECT_NEAR(style.capWidthAt(0), 63.5, 1e-9);
     EXPECT_NEAR(style.returnOffset(), 101.6, 1e-9);
+}
+
+TEST(KalEndcapStyle, TheSampleStacksTheCapsDownwardsFromTheTop)
+{
+    KalImpEndcapStyle style;
+    std::unique_ptr<KalGePolyline2d> tall = outline({{0, 0}, {0, 3}});
+    std::unique_ptr<KalGePolyline2d> pointed = outline({{0, 0}, {1, 1}, {0, 2}});
+    ASSERT_EQ(style.addCap(tall, 0), Hosk::eOk);
+    ASSERT_EQ(style.addCap(pointed, 1), Hosk::eOk);
+
+    KalStreamCurves nothing;
+    EXPECT_TRUE(style.drawSample(nothing, true));
+    EXPECT_TRUE(nothing.curves().empty());
+
+    KalStreamCurves stream;
+    EXPECT_TRUE(style.drawSample(stream, false));
+    ASSERT_EQ(stream.curves().size(), 3u);
+    const auto yRange = [&](std::size_t first, std::size_t last) {
+        double low = 1e9;
+        double high = -1e9;
+        for (std::size_t index = first; index <= last; ++index) {
+            const auto& line = std::get<KalStreamCurves::Line>(stream.curves()[index]);
+            low = std::min({low, line.start.y, line.end.y});
+            high = std::max({high, line.start.y, line.end.y});
+        }
+        return std::pair{low, high};
+    };
+    EXPECT_EQ(yRange(0, 0), (std::pair{-3.0, 0.0}));
+    EXPECT_EQ(yRange(1, 2), (std::pair{-5.0, -3.0}));
+    // Every transform pushed for the sample is taken off again.
+    stream.streamWcs(ZyGePoint3d(0, 0, 0), ZyGePoint3d(1, 0, 0));
+    EXPECT_EQ(yRange(3, 3), (std::pair{0.0, 0.0}));
 }

@@ -5,6 +5,7 @@
 #include "KalWallStyles/KalDictWallModStyle.h"
 #include "KalWallStyles/KalImpWallStyle.h"
 
+#include "Display/KalStreamCurves.h"
 #include "Objects/KalSummaryInfo.h"
 #include "Profiles/KalGePolyline2d.h"
 
@@ -96,4 +97,20 @@ TEST(KalWallModStyle, ACopyOfAStyleWithoutAProfileHasNone)
     EXPECT_EQ(copy.componentModDef(), nullptr);
     KalImpWallStyle other;
     EXPECT_EQ(copy.copyFrom(&other), Hosk::eInvalidInput);
+}
+
+TEST(KalWallModStyle, TheSampleIsTheProfile)
+{
+    KalImpWallModStyle style;
+    KalStreamCurves empty;
+    EXPECT_TRUE(style.drawSample(empty, false));
+    EXPECT_TRUE(empty.curves().empty());
+    std::unique_ptr<KalGePolyline2d> peak = profile({{0, 0}, {2, 1}, {4, 0}});
+    ASSERT_EQ(style.setComponentModDef(peak), Hosk::eOk);
+    KalStreamCurves stream;
+    EXPECT_TRUE(style.drawSample(stream, false));
+    EXPECT_NEAR(stream.length(), 2.0 * std::sqrt(5.0), 1e-12);
+    KalStreamCurves nothing;
+    EXPECT_TRUE(style.drawSample(nothing, true));
+    EXPECT_TRUE(nothing.curves().empty());
 }
