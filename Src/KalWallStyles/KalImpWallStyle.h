@@ -23,6 +23,7 @@
 #include <vector>
 
 class KalDbServices;
+class ZyDbTqfFiler;
 
 class KalImpWallStyle : public KalImpDictRecord {
 public:
@@ -168,6 +169,12 @@ public:
     [[nodiscard]] Hosk::ErrorStatus setToStandard(ZyDbDatabase* database) override;
     [[nodiscard]] Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale) override;
     void parameterChanged(KalParamContainer& records) override;
+
+    // The readers of the exchange form of older releases: each reads group codes until the first it does not
+    // know, which it puts back, and then answers eEndOfExchangeData. Tobrask is the form of version 30 and
+    // before, with one opening endcap style for all openings; Vandry the later one with four.
+    [[nodiscard]] Hosk::ErrorStatus tqfInTobrask(ZyDbTqfFiler* filer, std::int16_t version);
+    [[nodiscard]] Hosk::ErrorStatus tqfInVandry(ZyDbTqfFiler* filer);
 
     // Every wall style in a drawing says whether its walls bound spaces: one that does not yet gets an
     // override that they do.

@@ -12,6 +12,7 @@
 
 #include "ZyDbAuditInfo.h"
 #include "ZyDbPmfFiler.h"
+#include "ZyDbTqfFiler.h"
 
 namespace {
 
@@ -204,4 +205,49 @@ TEST(KalWallStyleFiling, SummarisesOnlyTheDefaultsItsSettingsName)
     std::vector<std::int32_t> withDefaults = always;
     withDefaults.insert(withDefaults.begin() + 5, {15328, 15326});
     EXPECT_EQ(labels(), withDefaults);
+}
+
+TEST(KalWallStyleFiling, TheOlderExchangeReadersStopAtTheFirstCodeTheyDoNotKnow)
+{
+    KalScene scene;
+    const ZyDbObjectId endcap = scene.add<KalDbEndcapStyle>();
+    const ZyDbObjectId door = scene.add<KalDbEndcapStyle>();
+    const auto items = [&](int openingCode) {
+        return std::vector<ZyDbTqfFiler::Item>{{40, 8.0},
+                                               {41, -5.0},
+                                               {43, -2.0},
+                                               {70, std::int32_t{0x11}},
+                                               {71, std::int32_t{1}},
+                                               {280, std::int32_t{2}},
+                                               {340, endcap},
+                                               {openingCode, door},
+                                               {1, std::wstring(L"next")}};
+    };
+    KalImpWallStyle vandry;
+    ZyDbTqfFiler later(items(345));
+    EXPECT_EQ(vandry.tqfInVandry(&later), Hosk::eEndOfExchangeData);
+    EXPECT_DOUBLE_EQ(vandry.defaultWidth(), 8.0);
+    EXPECT_DOUBLE_EQ(vandry.defaultBaseHeight(), 96.0);
+    EXPECT_DOUBLE_EQ(vandry.defaultFloorlineOffset(), -2.0);
+    EXPECT_EQ(vandry.defaultSettings(), 0x11);
+    EXPECT_TRUE(vandry.defaultCleanupEnabled());
+    EXPECT_EQ(vandry.defaultJustificationType(), KalArch::kJustifyRight);
+    EXPECT_EQ(vandry.defaultWallEndcapStyle(), endcap);
+    EXPECT_EQ(vandry.defaultDoorOpeningEndcapStyle(), door);
+    // The unknown item is left for whoever reads next.
+    ZyDbTqfFiler::Item next;
+    ASSERT_EQ(later.readItem(next), Hosk::eOk);
+    EXPECT_EQ(next.code, 1);
+
+    // The older form knows the one opening endcap style of its time and none of the four later ones.
+    KalImpWallStyle tobrask;
+    ZyDbTqfFiler older(items(341));
+    EXPECT_EQ(tobrask.tqfInTobrask(&older, 30), Hosk::eEndOfExchangeData);
+    EXPECT_TRUE(tobrask.defaultDoorOpeningEndcapStyle().isNull());
+    ASSERT_EQ(older.readItem(next), Hosk::eOk);
+    EXPECT_EQ(next.code, 1);
+    ZyDbTqfFiler mixed(items(345));
+    EXPECT_EQ(tobrask.tqfInTobrask(&mixed, 30), Hosk::eEndOfExchangeData);
+    ASSERT_EQ(mixed.readItem(next), Hosk::eOk);
+    EXPECT_EQ(next.code, 345);
 }
