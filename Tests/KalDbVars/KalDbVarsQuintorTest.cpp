@@ -245,6 +245,23 @@ TEST_F(KalDbVarsQuintorTest, GetCachesTheRecordAndFindAnswersTheCache)
     EXPECT_EQ(again->objectId(), id);
 }
 
+TEST_F(KalDbVarsQuintorTest, AnErasedCachedRecordIsReplacedInTheCache)
+{
+    ZyDbObjectId erased;
+    {
+        OpenedVars record(scene.database(), ZyDb::kForWrite);
+        ASSERT_TRUE(record);
+        erased = record->objectId();
+        EXPECT_EQ(record->setRoofThickness(33.0), Hosk::eOk);
+        EXPECT_EQ(record->erase(), Hosk::eOk);
+    }
+    OpenedVars replacement(scene.database(), ZyDb::kForRead);
+    ASSERT_TRUE(replacement);
+    EXPECT_NE(replacement->objectId(), erased);
+    EXPECT_DOUBLE_EQ(replacement->roofThickness(), 10.0);
+    EXPECT_EQ(Vars::find(scene.database()), replacement->objectId());
+}
+
 TEST_F(KalDbVarsQuintorTest, AReadOpenWhileOpenForWriteIsRetriedForNotifyOnlyWhenAsked)
 {
     Vars* writer = Vars::get(ZyDb::kForWrite, scene.database());
