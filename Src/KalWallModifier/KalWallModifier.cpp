@@ -187,8 +187,9 @@ std::unique_ptr<KalGePolyline2d> KalWallModifier::getScaledPline(FaceType /*face
     outline->extent(lower, upper);
     const double tolerance = pointTolerance();
     const double length = upper.x - lower.x;
-    // Measured downwards: the profile is drawn below the x axis, so the negative factor also brings it above.
-    const double height = lower.y - upper.y;
+    // A positive factor: the profile keeps its side of the x axis, so that a profile drawn below the axis
+    // (out of a right face) adds to the component on both faces once mirrored for the left one.
+    const double height = upper.y - lower.y;
     const double xFactor = std::fabs(length) > tolerance && !toEndOfWall() ? m_width / length : 1.0;
     const double yFactor = std::fabs(height) > tolerance ? m_depth / height : 1.0;
     outline->scale(xFactor, yFactor);

@@ -52,18 +52,18 @@ KalWallModifier standardModifier(KalScene& scene)
 
 } // namespace
 
-TEST(KalWallModifier, ScalesTheStylesBoxToItsWidthAndDepthAboveTheBaseline)
+TEST(KalWallModifier, ScalesTheStylesBoxToItsWidthAndDepthOnItsOwnSide)
 {
     KalScene scene;
     KalWallModifier modifier = standardModifier(scene);
     std::unique_ptr<KalGePolyline2d> outline = modifier.getScaledPline(KalWallModifier::kRightFace, false, false, 1201);
     ASSERT_NE(outline, nullptr);
-    expectPoints(*outline, {{0, 0}, {0, 6}, {24, 6}, {24, 0}});
+    expectPoints(*outline, {{0, 0}, {0, -6}, {24, -6}, {24, 0}});
     EXPECT_EQ(KalGeCompSegment::cast(outline->segmentAt(1))->gsMarker(), 1201);
 
-    // Mirrored first, then scaled by the negative factor: below the baseline.
+    // Mirrored in Y, for the left face: above the baseline.
     outline = modifier.getScaledPline(KalWallModifier::kLeftFace, false, true, 1301);
-    expectPoints(*outline, {{0, 0}, {0, -6}, {24, -6}, {24, 0}});
+    expectPoints(*outline, {{0, 0}, {0, 6}, {24, 6}, {24, 0}});
 
     modifier.setUseActualSize(true);
     expectPoints(*modifier.getScaledPline(KalWallModifier::kRightFace, false, false, 0),
@@ -71,7 +71,7 @@ TEST(KalWallModifier, ScalesTheStylesBoxToItsWidthAndDepthAboveTheBaseline)
     modifier.setUseActualSize(false);
     modifier.setToEndOfWall(true);
     expectPoints(*modifier.getScaledPline(KalWallModifier::kRightFace, false, false, 0),
-                 {{0, 0}, {0, 6}, {1, 6}, {1, 0}});
+                 {{0, 0}, {0, -6}, {1, -6}, {1, 0}});
 
     KalWallModifier orphan;
     EXPECT_EQ(orphan.getScaledPline(KalWallModifier::kRightFace, false, false, 0), nullptr);
