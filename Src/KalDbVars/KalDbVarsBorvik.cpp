@@ -12,6 +12,7 @@
 #include "Vars/KalDbVarsPmfSetup.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <new>
 
 namespace {
@@ -28,6 +29,8 @@ constexpr const wchar_t* kExchangeName = L"KAL_VARS_BORVIK";
 constexpr const wchar_t* kManualPointsApplication = L"ManulPointsAssociative";
 constexpr std::int32_t kManualPointsOff = 1;
 constexpr std::int16_t kManualPointsTag = 0;
+// Sizes in tags are shown in the drawing's own unit unless the registry names another.
+constexpr std::int32_t kDrawingUnit = 0;
 
 // The registry value names of the prefixes, in the order of KalDbVarsBorvik::Prefix.
 using PrefixName = KalRmCString (*)();
@@ -54,7 +57,8 @@ bool dropsStyleList(ZyDb::FilerType type)
 bool isInsertRunning()
 {
     std::wstring command = KalAppEditorServices::instance().commandName();
-    std::transform(command.begin(), command.end(), command.begin(), ::towupper);
+    std::transform(command.begin(), command.end(), command.begin(),
+                   [](wchar_t letter) { return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(letter))); });
     return command == L"INSERT" || command == L"-INSERT";
 }
 
@@ -331,7 +335,7 @@ Hosk::ErrorStatus KalDbVarsBorvik::setToStandard(ZyDbDatabase* database)
         static_cast<void>(setPrefix(static_cast<Prefix>(which), read.text(name(), KalRmCString())));
     }
     const auto unit = [&](const KalRmCString& name) {
-        return static_cast<KalUnit::BuiltinUnits>(read.integer(name, 0));
+        return static_cast<KalUnit::BuiltinUnits>(read.integer(name, kDrawingUnit));
     };
     static_cast<void>(setTargetUnitOpening(unit(Names::sStrTargetUnitOpening())));
     static_cast<void>(setTargetUnitWindow(unit(Names::sStrTargetUnitWindow())));
