@@ -3,6 +3,7 @@
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalQjContent/KalContentBlock.h"
 #include "KalQjContent/KalImpQjContent.h"
+#include "KalStdSizes/KalImpStdSizeOpeningList.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalImpCleanupGroupDef.h"
@@ -35,9 +36,11 @@ constexpr ClassIdRow kClassIds[] = {
     {536, &KalImpCleanupGroupDef::desc},
     {538, &KalImpEndcapStyle::desc},
     {546, &KalImpWallModStyle::desc},
+    {545, &KalImpStdSizeOpeningList::desc},
     {547, &KalImpWallStyle::desc},
     {549, &KalImpQjContent::desc},
     {581, &KalInstanceBasedValue::desc},
+    {642, &KalStdSizeOpening::desc},
     {648, &KalWallElev::desc},
     {651, &KalWallModifier::desc},
     {652, &KalWallStyleComp::desc},

@@ -18,6 +18,7 @@
 #include "KalServices/KalMvkServicesQuintor.h"
 #include "KalServices/KalStructureBaseServices.h"
 #include "KalServices/QuintorServices.h"
+#include "KalStdSizes/KalDbStdSizeOpeningList.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
@@ -110,6 +111,10 @@ constexpr QuintorClassInit kClasses[] = {
     &KalOpenCircle::rxInit,
     // Muntins.
     &KalMuntinsBlock::rxInit,
+    // Standard sizes of door, window and opening styles.
+    &KalStdSizeOpening::rxInit,
+    &KalImpStdSizeOpeningList::rxInit,
+    &KalDbStdSizeOpeningList::rxInit,
 };
 
 } // namespace
