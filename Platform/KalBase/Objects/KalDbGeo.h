@@ -58,7 +58,7 @@ public:
     // after setEcsDirty.
     [[nodiscard]] Hosk::ErrorStatus updateEcs(bool force);
     ZyDbObjectId styleId() const { return geoImp()->styleId(); }
-    void setStyleId(ZyDbObjectId styleId) { geoImp()->setStyleId(styleId); }
+    [[nodiscard]] Hosk::ErrorStatus setStyleId(ZyDbObjectId styleId) { return geoImp()->setStyleId(styleId); }
 
     // Placement, delegated to the anchor when there is one.
     [[nodiscard]] virtual Hosk::ErrorStatus setLocation(const ZyGePoint3d& location);

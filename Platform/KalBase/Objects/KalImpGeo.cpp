@@ -96,14 +96,15 @@ Hosk::ErrorStatus KalImpGeo::transformBy(const ZyGeMatrix3d& transform)
     return scaleBy(KalScaleInfo(ownScale));
 }
 
-void KalImpGeo::setStyleId(ZyDbObjectId styleId)
+Hosk::ErrorStatus KalImpGeo::setStyleId(ZyDbObjectId styleId)
 {
     if (styleId == m_styleId) {
-        return;
+        return Hosk::eOk;
     }
     assertParentWriteEnabled();
     m_styleId = styleId;
     recordParentReferencesModified();
+    return Hosk::eOk;
 }
 
 void KalImpGeo::changeSystem(const ZyGePoint3d& origin, const ZyGeVector3d& xAxis, const ZyGeVector3d& yAxis,

@@ -43,11 +43,13 @@ public:
 
     // Moves the system by a world vector.
     void translateBy(const ZyGeVector3d& offset);
-    // The rigid or mirroring part moves the system; the scale along each own axis goes to scaleBy.
-    [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform);
+    // The rigid or mirroring part moves the system; the scale along each own axis goes to scaleBy. Virtual, so
+    // that an entity whose geometry has a direction (a wall) can turn it on a mirroring transform.
+    [[nodiscard]] virtual Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform);
 
-    ZyDbObjectId styleId() const { return m_styleId; }
-    void setStyleId(ZyDbObjectId styleId);
+    // Virtual, so that an entity that files its style itself (a wall) answers and sets its own field.
+    virtual ZyDbObjectId styleId() const { return m_styleId; }
+    [[nodiscard]] virtual Hosk::ErrorStatus setStyleId(ZyDbObjectId styleId);
     ZyDbObjectId anchorId() const { return m_anchorId; }
     void setAnchorId(ZyDbObjectId anchorId) { m_anchorId = anchorId; }
 

@@ -146,6 +146,18 @@ ZyGePoint2d pointNearEnd(const ZyGeCurve2d& curve)
     return curve.evalPoint(interval.upperBound() - kNearEndShare * interval.length());
 }
 
+ZyGePoint3d pointNearStart(const ZyGeCurve3d& curve)
+{
+    const ZyGeInterval interval = curve.interval();
+    return curve.evalPoint(interval.lowerBound() + kNearEndShare * interval.length());
+}
+
+ZyGePoint3d pointNearEnd(const ZyGeCurve3d& curve)
+{
+    const ZyGeInterval interval = curve.interval();
+    return curve.evalPoint(interval.upperBound() - kNearEndShare * interval.length());
+}
+
 void vectorizeCurve(const ZyGeCurve2d& curve, int count, ZyGePoint2dArray& points)
 {
     const ZyGeInterval interval = curve.interval();

@@ -31,6 +31,8 @@ bool setCurveEndPt(ZyGeCurve2d& curve, const ZyGePoint2d& point);
 // A tenth of the interval inside the curve from its start or its end.
 ZyGePoint2d pointNearStart(const ZyGeCurve2d& curve);
 ZyGePoint2d pointNearEnd(const ZyGeCurve2d& curve);
+ZyGePoint3d pointNearStart(const ZyGeCurve3d& curve);
+ZyGePoint3d pointNearEnd(const ZyGeCurve3d& curve);
 
 // count + 1 points evenly spaced by parameter from start to end.
 void vectorizeCurve(const ZyGeCurve2d& curve, int count, ZyGePoint2dArray& points);

@@ -79,7 +79,7 @@ TEST(KalImpGeo, TheSystemIsTakenAsGivenAndCopiedWithStyleAndAnchor)
     flat.setCoordSystem(ZyGePoint3d::kOrigin, ZyGeVector3d::kXAxis, ZyGeVector3d::kYAxis, ZyGeVector3d::kIdentity);
     EXPECT_EQ(geo.setEcs(flat), Hosk::eInvalidInput);
 
-    geo.setStyleId(ZyDbObjectId::makeStandIn(1));
+    EXPECT_EQ(geo.setStyleId(ZyDbObjectId::makeStandIn(1)), Hosk::eOk);
     geo.setAnchorId(ZyDbObjectId::makeStandIn(2));
     KalImpGeo copy;
     ASSERT_EQ(copy.copyFrom(&geo), Hosk::eOk);
