@@ -4,6 +4,11 @@
 #include "KalQjContent/KalContentBlock.h"
 #include "KalQjContent/KalImpQjContent.h"
 #include "KalStdSizes/KalImpStdSizeOpeningList.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWall/KalImpWallArc.h"
+#include "KalWall/KalImpWallLinear.h"
+#include "KalWall/KalWallCutLine.h"
+#include "KalWall/KalWallCutLineAnchor.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalImpCleanupGroupDef.h"
@@ -39,8 +44,13 @@ constexpr ClassIdRow kClassIds[] = {
     {545, &KalImpStdSizeOpeningList::desc},
     {547, &KalImpWallStyle::desc},
     {549, &KalImpQjContent::desc},
+    {567, &KalImpWall::desc},
+    {568, &KalImpWallArc::desc},
+    {569, &KalImpWallLinear::desc},
     {581, &KalInstanceBasedValue::desc},
     {642, &KalStdSizeOpening::desc},
+    {646, &KalWallCutLine::desc},
+    {647, &KalWallCutLineAnchor::desc},
     {648, &KalWallElev::desc},
     {651, &KalWallModifier::desc},
     {652, &KalWallStyleComp::desc},

@@ -19,6 +19,12 @@
 #include "KalServices/KalStructureBaseServices.h"
 #include "KalServices/QuintorServices.h"
 #include "KalStdSizes/KalDbStdSizeOpeningList.h"
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWall/KalImpWallArc.h"
+#include "KalWall/KalImpWallLinear.h"
+#include "KalWall/KalWallCutLine.h"
+#include "KalWall/KalWallCutLineAnchor.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
@@ -78,6 +84,13 @@ constexpr QuintorClassInit kClasses[] = {
     &KalWallCleanupRadiusOverride::rxInit,
     &KalWallCompOverride::rxInit,
     &KalWallModifier::rxInit,
+    // Walls, their roof and floor lines.
+    &KalWallCutLineAnchor::rxInit,
+    &KalWallCutLine::rxInit,
+    &KalImpWall::rxInit,
+    &KalImpWallLinear::rxInit,
+    &KalImpWallArc::rxInit,
+    &KalDbWall::rxInit,
     // Wall plan results.
     &KalGeCompPline::rxInit,
     &KalGeCompRing::rxInit,

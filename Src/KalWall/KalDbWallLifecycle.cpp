@@ -1,0 +1,132 @@
+// The wall's part in the drawing's life: what a close does, how messages of the objects it is tied to decide
+// between modifying the wall and only drawing it again, and the removals that the database wall records itself.
+#include "KalWall/KalDbWall.h"
+
+#include "KalServices/KalDatabaseDataQuintor.h"
+
+#include "App/KalAppEditorServices.h"
+#include "App/KalBaseServices.h"
+#include "Relations/KalMsgObject.h"
+#include "Relations/KalObjReferenceMap.h"
+
+#include "ZyDbAssocClasses.h"
+#include "ZyDbEditor.h"
+#include "ZyDbRegenQueue.h"
+
+void KalDbWall::subClose()
+{
+    KalDbGeo::subClose();
+    if (isNotifying() || isOpenForNotify()) {
+        return;
+    }
+    KalImpWall* wall = impAs<KalImpWall>();
+    if (wall == nullptr) {
+        return;
+    }
+    if (isNewObject() && isReallyClosing()) {
+        // A new or cloned wall belongs to no graph yet, whatever it copied.
+        wall->clearWallSystemData();
+    } else if (isModified() && isReallyClosing()) {
+        if (!wall->keepCaches() && !suppressRecompute()) {
+            wall->resetCachedData();
+            wall->updateMinMaxHeight();
+        }
+    }
+    wall->setKeepCaches(false);
+    wall->setOneTimeNoWsmUpdate(false);
+}
+
+bool KalDbWall::allowsWallSystemUpdate() const
+{
+    const KalImpWall* wall = impAsIs<KalImpWall>();
+    if (wall->requiresInitialProcessing() || wall->oneTimeNoWsmUpdate() || suppressRecompute()) {
+        return false;
+    }
+    const KalAppEditorServices* editor = KalBaseServices::editorServices();
+    if (editor == nullptr || ZyDbEditor::instance().settings().holdBackWallUpdates) {
+        return false;
+    }
+    const KalDatabaseDataQuintor* data = KalDatabaseDataQuintor::instance(database());
+    return data == nullptr || !data->containsInWallsCreatedFromDeprecation(objectId());
+}
+
+void KalDbWall::message(int kind, const ZyDbObject* sender, int relationKind)
+{
+    KalImpWall* wall = impAsIs<KalImpWall>() != nullptr ? const_cast<KalImpWall*>(impAsIs<KalImpWall>()) : nullptr;
+    if (wall != nullptr && sender != nullptr) {
+        if (relationKind == KalRelation::kMerged) {
+            // A merged wall's change only shows again here.
+            wall->setOneTimeNoWsmUpdate(true);
+            KalDbEntity::recordForRegen();
+        } else if (kind == KalMessage::kModified) {
+            if (sender->objectId() == wall->styleId()) {
+                wall->setOneTimeNoWsmUpdate(false);
+                wall->setStyleDataToValidate(true);
+            } else if (relationKind == KalRelation::kAnchoredTo) {
+                // An opening hosted by the wall changed: the wall is modified with it.
+                wall->setOneTimeNoWsmUpdate(false);
+            } else {
+                wall->setOneTimeNoWsmUpdate(true);
+            }
+        }
+    }
+    KalDbGeo::message(kind, sender, relationKind);
+}
+
+void KalDbWall::recordForRegen()
+{
+    if (isErased()) {
+        return;
+    }
+    KalImpWall* wall = const_cast<KalImpWall*>(impAsIs<KalImpWall>());
+    const ZyDbObjectId id = objectId();
+    const auto queueOnly = [&] {
+        KalDbEntity::clearRegenCache();
+        zydbQueueForRegen(&id, 1);
+    };
+    if (wall->oneTimeNoWsmUpdate()) {
+        queueOnly();
+        return;
+    }
+    const bool wasWritable = isWriteEnabled();
+    const Hosk::ErrorStatus status = wasWritable ? Hosk::eWasOpenForWrite : upgradeOpen();
+    if (status == Hosk::eWasNotifying || status == Hosk::eOnLockedLayer) {
+        queueOnly();
+        return;
+    }
+    if (status != Hosk::eOk && status != Hosk::eWasOpenForWrite) {
+        return;
+    }
+    recordGraphicsModified(true);
+    if (status == Hosk::eOk) {
+        static_cast<void>(downgradeOpen());
+    }
+    wall->setOneTimeNoWsmUpdate(false);
+}
+
+void KalDbWall::owneeModified(const ZyDbObject*)
+{
+    KalDbEntity::recordForRegen();
+}
+
+void KalDbWall::owneeErased(const ZyDbObject*, bool)
+{
+    KalDbEntity::recordForRegen();
+}
+
+void KalDbWall::addPersistentReactor(ZyDbObjectId reactorId)
+{
+    // An associative dimension only follows the wall; the wall system need not hear of it.
+    if (reactorId.objectClass() != nullptr && reactorId.objectClass()->isDerivedFrom(ZyDbDimAssoc::desc())) {
+        impAs<KalImpWall>()->setOneTimeNoWsmUpdate(true);
+    }
+    KalDbGeo::addPersistentReactor(reactorId);
+}
+
+Hosk::ErrorStatus KalDbWall::removePersistentReactor(ZyDbObjectId reactorId)
+{
+    if (reactorId.objectClass() != nullptr && reactorId.objectClass()->isDerivedFrom(ZyDbDimAssoc::desc())) {
+        impAs<KalImpWall>()->setOneTimeNoWsmUpdate(true);
+    }
+    return KalDbGeo::removePersistentReactor(reactorId);
+}

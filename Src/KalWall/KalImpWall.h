@@ -1,0 +1,530 @@
+// The implementation behind every wall: the data that a wall has whatever its shape (style, cleanup group,
+// heights, width, justification, roof and floor lines, the arrays of modifiers, overrides, interference,
+// merges and custom geometry, flags, cleanup radius), its filing, its edits with their checks and change
+// records, and the transient marks that steer reading, closing and drawing. The straight wall
+// (KalImpWallLinear) and the curved wall (KalImpWallArc) add the curve; the shape-dependent questions are the
+// virtual operations below, whose base forms answer for a wall without a curve.
+//
+// Wall coordinates: the baseline starts at the origin and leaves along +X, y is positive on the wall's left,
+// z is the wall's normal. Heights are measured from the wall's location. Lengths are drawing units.
+//
+// Where each group of operations is defined:
+//   KalImpWall.cpp                 fields, setters, justification, heights, defaults
+//   KalImpWallFiling.cpp           filing, copying, scaling, mirroring, audit, references, parameter changes
+//   KalImpWallCollections.cpp      the owned arrays: modifiers, overrides, interference, merges, custom geometry
+//   KalImpWallStyle.cpp            opening the style and the style-dependent queries
+//   KalImpWallRoofFloor.cpp        the elevation outline between roof and floor line
+//   KalImpWallCaches.cpp           the graphics cache, visible edges, placement data while drawing
+//   KalImpWallMaterials.cpp        materials, display components, component offsets, summary
+//   KalImpWallPlanView.cpp         the plan view at a cut elevation and its cut profiles (plan view)
+//   KalImpWallCompOverrides.cpp    component-override outlines and the edge curve cache (plan view)
+//   KalImpWallPlanModifiers.cpp    plan-modifier outlines and the combined component outline (plan view)
+//   KalImpWallBodies.cpp           component and shrink-wrap bodies (bodies)
+//   KalImpWallShrinkWrap.cpp       the shrink-wrap outline (bodies)
+//   KalImpWallValidation.cpp       style-data validation and cleanup warnings (bodies)
+//   KalImpWallSystem.cpp           the cleanup graph of the wall, its sections, overlap and auto-snap (cleanup)
+// A group marked with its owner is declared here and defined in that file; the straight and curved walls add
+// their overrides of the virtual operations of those groups in the same way.
+#pragma once
+
+#include "KalWall/KalWallGeometrySwitches.h"
+#include "KalWall/KalWallGraphicsCacheData.h"
+
+#include "KalUtilities/KalArch.h"
+
+#include "Objects/KalImpArray.h"
+#include "Objects/KalImpGeo.h"
+#include "Utils/KalRefPtr.h"
+
+#include "ZyDbObjectId.h"
+#include "ZyGeArrays.h"
+#include "ZyGeMatrix3d.h"
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <vector>
+
+class KalClippedWallSection;
+class KalDbWall;
+class KalDbWallStyle;
+class KalGeCompPline;
+class KalGePolyline2d;
+class KalGeProfile;
+class KalSectionCompSet;
+class KalStreamHosk;
+class KalWallCutLine;
+class KalWallCompOverride;
+class KalWallCustomGeometry;
+class KalWallCustomGeometrySweep;
+class KalWallInterference;
+class KalWallMergeInfo;
+class KalWallModifier;
+class KalWallStyleOverride;
+class KalWallPlanSection;
+class KalWallSection;
+class KalWallSystemGraph;
+class KalWsm;
+class ZyGeCurve2d;
+class ZyGeCurve3d;
+class ZyGeLineSeg2d;
+namespace Moldex {
+class Body;
+}
+
+// The heights of one wall that its elevation records are measured against, above the wall's location.
+struct KalWallHeights;
+
+class KalImpWall : public KalImpGeo {
+public:
+    KAL_DECLARE_MEMBERS(KalImpWall);
+
+    // The parameter numbers that the wall records with the class of KalDbWall.
+    enum Parameter : std::int32_t {
+        kStyleParam = 0,
+        kCurveParam = 1,
+        kCleanupRadiusParam = 2,
+        kInstanceWidthParam = 4,
+        kBaseHeightParam = 5,
+        kJustificationParam = 6,
+        kInterferenceParam = 7,
+        kCutLineParam = 8,
+        kModifiersParam = 9,
+        kSweepsParam = 10,
+        kBodyModifiersParam = 11,
+        kDontCleanupParam = 12,
+        kMergedWallsParam = 13,
+        kCleanupGroupParam = 14,
+        kStyleOverridesParam = 15,
+        kCompOverridesParam = 16,
+    };
+    // The bits of the stored flags; the others are kept as they are read.
+    enum Flag : std::uint16_t {
+        kDontCleanupFlag = 1,
+        kUseJustificationLineFlag = 2,
+    };
+    static constexpr std::uint16_t kDefaultFlags = kUseJustificationLineFlag;
+    // Where the baseline lies across the wall.
+    enum JustificationType : std::int32_t {
+        kLeftFaceOnBaseline = 0,
+        kCentered = 1,
+        kRightFaceOnBaseline = 2,
+        kStyleFaceOffsets = 3,
+    };
+    // The justification values of the types: the fraction of the width on the baseline's left, and the mark
+    // of the style's own face offsets.
+    static constexpr double kLeftFaceValue = 0.0;
+    static constexpr double kCenteredValue = 0.5;
+    static constexpr double kRightFaceValue = 1.0;
+    static constexpr double kStyleFacesValue = -1.0;
+    // The tolerance of justification values.
+    static constexpr double kJustificationTolerance = 1e-8;
+    using WallType = KalArch::WallType;
+    static constexpr WallType kStraightWall = KalArch::kWallStraight;
+    static constexpr WallType kCurvedWall = KalArch::kWallCurved;
+    // The faces of a wall, looking along it.
+    enum WallSide : std::int32_t {
+        kLeftSide = 0,
+        kRightSide = 1,
+    };
+    // The ends that per-wall overrides name.
+    enum EndLocation : std::int32_t {
+        kAtStart = 0,
+        kAtEnd = 1,
+    };
+    // Constructor defaults, drawing units.
+    static constexpr double kDefaultBaseHeight = 120.0;
+    static constexpr double kDefaultInstanceWidth = 6.0;
+    static constexpr double kDefaultCleanupRadius = 12.0;
+    // The width that the width queries answer when the style cannot be opened.
+    static constexpr double kFallbackWidth = 6.0;
+
+    KalImpWall();
+    KalImpWall(const KalImpWall& other);
+    KalImpWall& operator=(const KalImpWall&) = delete;
+    ~KalImpWall() override;
+
+    // The database wall that owns this implementation, or null.
+    KalDbWall* dbWall() const;
+
+    // Style and cleanup group. eNullObjectId for a null id.
+    ZyDbObjectId styleId() const override { return m_styleId; }
+    [[nodiscard]] Hosk::ErrorStatus setStyleId(ZyDbObjectId styleId) override;
+    ZyDbObjectId previousStyleId() const { return m_previousStyleId; }
+    ZyDbObjectId cleanupGroupDefId() const { return m_cleanupGroupDefId; }
+    // Records parameter 14 only when asked to.
+    [[nodiscard]] Hosk::ErrorStatus setCleanupGroupDefId(ZyDbObjectId id, bool recordChange = true);
+
+    // Heights and widths. The base height must exceed KalTol::sMedium, the instance width may be 0.
+    double baseHeight() const { return m_baseHeight; }
+    [[nodiscard]] Hosk::ErrorStatus setBaseHeight(double height);
+    double instanceWidth() const { return m_instanceWidth; }
+    [[nodiscard]] Hosk::ErrorStatus setInstanceWidth(double width);
+    // The lowest and highest point above the location, from the floor and roof lines; updateMinMaxHeight
+    // recomputes them.
+    void getMinAndMaxHeight(double& lowest, double& highest) const;
+    void updateMinMaxHeight();
+    // The heights that elevation records of the wall are measured against.
+    KalWallHeights heights() const;
+    // The elevation of the wall's location in the drawing that shows it, through the placement transform.
+    double bottomElevation() const;
+
+    // Justification.
+    double justificationValue() const { return m_justificationValue; }
+    JustificationType justificationType() const;
+    // eInvalidInput for a type above kStyleFaceOffsets.
+    [[nodiscard]] Hosk::ErrorStatus setJustificationType(std::int32_t type);
+    // The y of the right and the left face, for the wall's instance width; the curved wall answers radius
+    // changes instead.
+    virtual void calculateRightAndLeftOffsets(const KalDbWallStyle& style, double& right, double& left) const;
+
+    // Roof and floor lines, owned by the wall; null when there is none.
+    KalWallCutLine* floorLine() const { return m_floorLine.get(); }
+    KalWallCutLine* roofLine() const { return m_roofLine.get(); }
+    // The wall takes the line (null removes the present one). eInvalidInput, with the line left with the
+    // caller, for a line of the other kind or the present line itself.
+    [[nodiscard]] Hosk::ErrorStatus setFloorLine(std::unique_ptr<KalWallCutLine>& line);
+    [[nodiscard]] Hosk::ErrorStatus setRoofLine(std::unique_ptr<KalWallCutLine>& line);
+
+    // Cleanup.
+    double cleanupRadius() const { return m_cleanupRadius; }
+    // eInvalidInput for a radius below zero beyond the point tolerance.
+    [[nodiscard]] Hosk::ErrorStatus setCleanupRadius(double radius);
+    // The radius of the first cleanup-radius override at that end, else the wall's own.
+    double startCleanupRadius() const;
+    double endCleanupRadius() const;
+    bool dontCleanup() const { return (m_flags & kDontCleanupFlag) != 0; }
+    [[nodiscard]] Hosk::ErrorStatus setDontCleanup(bool dontCleanup);
+    // Always true: walls always clean up along their justification lines. The stored bit is kept all the same.
+    bool useJustificationLineForCleanups() const { return true; }
+    [[nodiscard]] Hosk::ErrorStatus setUseJustificationLineForCleanups(bool use);
+    std::uint16_t flags() const { return m_flags; }
+
+    // The style. openWallStyle opens it for read and keeps it until closeWallStyle; null when it does not open.
+    KalDbWallStyle* openWallStyle();
+    void closeWallStyle();
+    KalDbWallStyle* openStyle() const { return m_openStyle; }
+    // The style's width for the instance width; kFallbackWidth when the style does not open.
+    double width() const;
+    double widthAtElevation(double elevation) const;
+    // The endcap style of the first endcap override at that end, else the style's default; the null id when
+    // the style cannot be opened. A null style means the wall's own.
+    ZyDbObjectId startingEndcapStyleId(const KalDbWallStyle* style) const;
+    ZyDbObjectId endingEndcapStyleId(const KalDbWallStyle* style) const;
+    // One lateral offset per style component, for placing component graphics.
+    void getComponentYOffsets(const KalDbWallStyle& style, ZyGeDoubleArray& offsets) const;
+    // The style's material of the wall as a whole (location 1), and its components' materials with their ids
+    // (location 2); nothing for other locations or when the style does not open.
+    ZyDbObjectId getMaterialId(std::int32_t location) const;
+    void getMaterialIds(std::int32_t location, std::vector<std::uint16_t>& componentIds,
+                        std::vector<ZyDbObjectId>& materialIds) const;
+    // The plan cut profile of an opening or window assembly hosted by the wall, in its own or world
+    // coordinates; null for another object.
+    std::unique_ptr<KalGeProfile> getOpeningCutProfile(ZyDbObjectId openingId, const KalDbWallStyle& style,
+                                                       bool doorOrWindowCut, bool inWorld) const;
+
+    // The owned arrays, in their stored order. The typed edits live in KalImpWallCollections.cpp.
+    const KalImpArray& modifiers() const { return m_modifiers; }
+    const KalImpArray& compOverrides() const { return m_compOverrides; }
+    const KalImpArray& styleOverrides() const { return m_styleOverrides; }
+    const KalImpArray& interference() const { return m_interference; }
+    const KalImpArray& mergers() const { return m_mergers; }
+    const KalImpArray& customGeometry() const { return m_customGeometry; }
+    int wallModifierCount() const { return m_modifiers.count(); }
+    int wallCompOverrideCount() const { return m_compOverrides.count(); }
+    int wallStyleOverrideCount() const { return m_styleOverrides.count(); }
+    int interferingEntityCount() const { return m_interference.count(); }
+    int mergedWallCount() const { return m_mergers.count(); }
+    int customGeometryCount() const { return m_customGeometry.count(); }
+    // Modifiers, kept sorted by their start parameter along the wall; equal starts keep their order of adding.
+    // eNoDatabaseOrParent when the owner is no wall, eInvalidInput when the style does not open.
+    KalWallModifier* getWallModifierAt(int index) const;
+    [[nodiscard]] Hosk::ErrorStatus addWallModifier(std::unique_ptr<KalWallModifier>& modifier);
+    [[nodiscard]] Hosk::ErrorStatus removeWallModifierAt(int index);
+    // Style overrides: a cleanup-radius override for an end that has one already is copied into it and then
+    // deleted; any other override is appended.
+    KalWallStyleOverride* getWallStyleOverrideAt(int index) const;
+    [[nodiscard]] Hosk::ErrorStatus addWallStyleOverride(std::unique_ptr<KalWallStyleOverride>& styleOverride);
+    [[nodiscard]] Hosk::ErrorStatus deleteWallStyleOverrideAt(int index);
+    // Interference: eDuplicateEntry for an entity listed already; eInvalidInput for the wall itself or an
+    // entity that depends on the wall and is neither an opening nor a block reference.
+    KalWallInterference* getInterferingEntityAt(int index) const;
+    [[nodiscard]] Hosk::ErrorStatus addInterferingEntity(std::unique_ptr<KalWallInterference>& record);
+    [[nodiscard]] Hosk::ErrorStatus removeInterferingEntity(ZyDbObjectId entityId,
+                                                            const std::vector<ZyDbObjectId>& blockRefPath);
+    [[nodiscard]] Hosk::ErrorStatus removeInterferingEntityAt(int index);
+    // Merged walls: eDuplicateEntry for a wall listed already, eInvalidInput for the wall itself.
+    KalWallMergeInfo* getMergedWallAt(int index) const;
+    [[nodiscard]] Hosk::ErrorStatus addMergedWall(std::unique_ptr<KalWallMergeInfo>& record);
+    [[nodiscard]] Hosk::ErrorStatus removeMergedWall(ZyDbObjectId wallId);
+    [[nodiscard]] Hosk::ErrorStatus removeMergedWallAt(int index);
+    // Component overrides; the one with the override id and its index, or null and -1.
+    KalWallCompOverride* getWallCompOverrideAt(int index) const;
+    KalWallCompOverride* getWallCompOverrideByWcoId(std::int32_t wcoId, int& index) const;
+    [[nodiscard]] Hosk::ErrorStatus removeWallCompOverrideAt(int index);
+    [[nodiscard]] Hosk::ErrorStatus removeAllWallCompOverrides();
+    // Custom geometry: a record that replaces a component first removes the one that replaced it before.
+    KalWallCustomGeometry* getCustomGeometryComponent(int index) const;
+    [[nodiscard]] Hosk::ErrorStatus addCustomGeometryComponent(std::unique_ptr<KalWallCustomGeometry>& record);
+    [[nodiscard]] Hosk::ErrorStatus removeCustomGeometryComponentAt(int index);
+    // Reverses the order of the modifiers, for a wall that now runs the other way.
+    void reverseModifierOrder();
+    // Reverses the order of the component overrides: those at n - 2 down to 0 are taken out one by one and
+    // appended.
+    void reverseCompOverrides();
+
+    // Transient marks, read and written by the database wall, the cleanup and the display.
+    bool oneTimeNoWsmUpdate() const { return m_oneTimeNoWsmUpdate; }
+    void setOneTimeNoWsmUpdate(bool set) { m_oneTimeNoWsmUpdate = set; }
+    bool styleDataToValidate() const { return m_styleDataToValidate; }
+    void setStyleDataToValidate(bool set) { m_styleDataToValidate = set; }
+    // While set, closing a modified wall keeps its caches and height range.
+    bool keepCaches() const { return m_keepCaches; }
+    void setKeepCaches(bool set) { m_keepCaches = set; }
+    // Set by the reader of a drawing file until the open-time cleanup takes the wall in; meanwhile the wall
+    // draws only its baseline and its closes leave the wall system alone.
+    bool requiresInitialProcessing() const { return m_requiresInitialProcessing; }
+    void setRequiresInitialProcessing(bool set) { m_requiresInitialProcessing = set; }
+
+    // The wall system: none of these is owned by the wall.
+    KalWsm* wallSystemManager() const { return m_wallSystemManager; }
+    void setWallSystemManager(KalWsm* manager) { m_wallSystemManager = manager; }
+    KalWallSystemGraph* wallSystemGraph() const { return m_wallSystemGraph; }
+    void setWallSystemGraph(KalWallSystemGraph* graph) { m_wallSystemGraph = graph; }
+    std::vector<KalWallSection*>& sectionList() { return m_sections; }
+    const std::vector<KalWallSection*>& sectionList() const { return m_sections; }
+    // For a wall of a reference drawing: the cleanup group and owner block of the showing drawing that key
+    // its graph there.
+    ZyDbObjectId substituteCleanupGroupDefId() const { return m_substituteCleanupGroupDefId; }
+    void setSubstituteCleanupGroupDefId(ZyDbObjectId id) { m_substituteCleanupGroupDefId = id; }
+    ZyDbObjectId substituteOwnerBlockId() const { return m_substituteOwnerBlockId; }
+    void setSubstituteOwnerBlockId(ZyDbObjectId id) { m_substituteOwnerBlockId = id; }
+    // The block reference through which the wall is placed while the cleanup or the display works on it;
+    // null for a wall of the drawing itself. Non-null is the reference drawing mode.
+    ZyDbObjectId currentBlockRefId() const { return m_currentBlockRefId; }
+    void setCurrentBlockRefId(ZyDbObjectId id) { m_currentBlockRefId = id; }
+    // The transform of that placement, from the wall's drawing into the showing drawing.
+    const ZyGeMatrix3d& placementTransform() const { return m_placementTransform; }
+    void setPlacementTransform(const ZyGeMatrix3d& transform) { m_placementTransform = transform; }
+    // The block references of that placement, outermost first.
+    const std::vector<ZyDbObjectId>& blockRefPath() const { return m_blockRefPath; }
+    void setBlockRefPath(std::vector<ZyDbObjectId> path) { m_blockRefPath = std::move(path); }
+    // Clears the manager, graph, substitute keys and current block reference, and empties the section list:
+    // the state of a wall that no graph holds yet.
+    void clearWallSystemData();
+
+    // The shape.
+    virtual WallType wallType() const { return kStraightWall; }
+    // New curves owned by the caller; null for a wall without a curve. The base curve in wall coordinates
+    // with `local`, else in world coordinates; the centre curve in world or wall coordinates, a null style
+    // meaning the wall's own; an offset base curve in wall coordinates.
+    virtual std::unique_ptr<ZyGeCurve3d> baseCurve(bool local) const;
+    virtual std::unique_ptr<ZyGeCurve3d> centerCurve(const KalDbWallStyle* style) const;
+    virtual std::unique_ptr<ZyGeCurve2d> ecsCenterCurve(const KalDbWallStyle& style) const;
+    virtual std::unique_ptr<ZyGeCurve2d> getOffsetBaseCurve(double offset) const;
+    // World points.
+    virtual ZyGePoint3d startPoint() const;
+    virtual ZyGePoint3d endPoint() const;
+    virtual ZyGePoint3d midPoint() const;
+    virtual double length() const;
+    // The area of one face of the wall, with or without its openings.
+    [[nodiscard]] virtual Hosk::ErrorStatus area(WallSide side, double& result, bool withOpenings) const;
+    // The bottom and top elevation at a parameter of the curve.
+    virtual void getElevationsAtParam(const ZyGeCurve2d& curve, double param, double& bottom, double& top,
+                                      bool takeExtreme, bool takeLast) const;
+    // The distance along the baseline from the start to a curve parameter.
+    virtual double distToStartPointAtParam(double param) const;
+    // The parameters of an opening along the baseline; both 0 when it has no cut profile.
+    virtual void getParamsForOpening(ZyDbObjectId openingId, const KalDbWallStyle& style, bool doorOrWindowCut,
+                                     double& startParam, double& endParam) const;
+    // The wall's elevation outline as a solid: exact, or extended beyond the wall as a clip body.
+    virtual void getWallProfileBody(Moldex::Body& body, bool extended, const KalDbWallStyle& style, double depth) const;
+    // The plan areas that the roof and floor lines cut away at an elevation; new profiles appended.
+    virtual void getRoofFloorLineCutProfiles(double elevation,
+                                             std::vector<std::unique_ptr<KalGeProfile>>& profiles) const;
+    // The plan outline of a sweep of one component at an elevation; profile set only when there is one.
+    [[nodiscard]] virtual Hosk::ErrorStatus getSweptComponentPlanView(int componentIndex, double elevation,
+                                                                      const KalDbWallStyle& style,
+                                                                      const KalWallCustomGeometrySweep& sweep,
+                                                                      std::unique_ptr<KalGeProfile>& profile) const;
+    // The opening cut intervals at an elevation: sorted positions (even ones start a cut), with the cut
+    // vector (curved walls) and the endcap style at each.
+    virtual void getOpeningCutParams(ZyGeDoubleArray& params, std::vector<ZyGeVector2d>& vectors,
+                                     std::vector<ZyDbObjectId>& endcapIds, double elevation,
+                                     const KalDbWallStyle& style, const ZyGeMatrix3d& transform, bool useOpeningEndcaps,
+                                     bool cutDoorFrames, bool cutWindowFrames, bool alwaysCutBelow,
+                                     bool alwaysCutBelowAbove, double secondElevation) const;
+    // The pieces of one component set of a cleanup section between the openings.
+    virtual void getClippedSections(std::vector<std::unique_ptr<KalClippedWallSection>>& sections,
+                                    const KalSectionCompSet& compSet, const ZyGeDoubleArray& params,
+                                    const std::vector<ZyDbObjectId>& endcapIds,
+                                    const std::vector<ZyGeVector2d>& vectors, double elevation,
+                                    const KalDbWallStyle& style, const ZyGeMatrix3d& transform,
+                                    ZyDbObjectId startEndcapId, ZyDbObjectId endEndcapId) const;
+    // The outlines of one edge of one component with the plan modifiers, and with the component overrides,
+    // between two parameters; new polylines, null from the base forms.
+    virtual std::unique_ptr<KalGePolyline2d> getComponentPlanModifierPline(int componentIndex, bool leftSide,
+                                                                           const KalDbWallStyle& style,
+                                                                           double startParam, double endParam,
+                                                                           double elevation) const;
+    virtual std::unique_ptr<KalGePolyline2d> getCompOverridePline(int componentIndex, bool leftSide,
+                                                                  const KalDbWallStyle& style, double startParam,
+                                                                  double endParam, double elevation) const;
+    // After a mirroring transform reversed the wall: everything tied to its start and end follows.
+    virtual void mirrorSubObjects();
+
+    // Caches.
+    // Drops every cached result of the wall: warnings, the edge curve and elevation-outline caches, and the
+    // wall's (and in the reference drawing mode its sections') references to the graphics cache.
+    virtual void resetCachedData();
+    virtual void resetCompCurvesCache();
+    virtual void resetRoofFloorLineProfileCache();
+    KalRefPtr<KalWallGraphicsCacheData>& graphicsCache() { return m_graphicsCache; }
+    const KalRefPtr<KalWallGraphicsCacheData>& graphicsCache() const { return m_graphicsCache; }
+    // The cached edges above or below the cut planes for exactly these elevations, this cut among them and
+    // these switches; owned by the cache, null when none is stored.
+    const KalWallVisibleEdgeList* getCachedVisibleEdges(const ZyGeDoubleArray& cutElevations, int cutIndex,
+                                                        bool trueBodyCut, bool s1, bool s2, bool s3, bool s4, bool s5,
+                                                        bool s6, bool s7, bool s8) const;
+    // The cache takes the edges and copies the elevations; nothing happens, and the edges stay with the
+    // caller, without a cache.
+    void storeVisibleEdgeCache(std::unique_ptr<KalWallVisibleEdgeList>& edges, const ZyGeDoubleArray& cutElevations,
+                               int cutIndex, bool trueBodyCut, bool s1, bool s2, bool s3, bool s4, bool s5, bool s6,
+                               bool s7, bool s8);
+    // Before a draw through a reference: takes the placement data and cache of the section of the placement
+    // being drawn. Always eOk.
+    [[nodiscard]] Hosk::ErrorStatus setXrefDataWhileDrawing(KalStreamHosk* stream);
+    [[nodiscard]] Hosk::ErrorStatus copyXrefDataFromSectionToWall(const KalWallSection& section);
+    // The component edge curve cache, keyed by component id (right edge) and component id × 10000 (left edge).
+    std::map<std::int32_t, std::unique_ptr<ZyGeCurve2d>>& compCurvesCache() { return m_compCurvesCache; }
+
+    // The elevation outline between floor and roof line, in the side view (x along the wall, y the height);
+    // built on first use and kept until the cached data are reset. Null when it cannot be built.
+    const KalGeProfile* getFloorRoofLineProfile() const;
+    // On the outline counts as inside.
+    bool isPointInFloorRoofLineProfile(double distance, double height) const;
+    // The segments of the floor line, then of the roof line.
+    void getFloorRoofLineSegments(std::vector<std::unique_ptr<ZyGeLineSeg2d>>& segments) const;
+    // The drawing elevations at which the lines change between two curve parameters.
+    void getSectionFloorRoofLinesHeightVariations(double startParam, double endParam, ZyGeDoubleArray& heights) const;
+    // The distances from the start at which the lines cross an elevation, with 0 and the length.
+    void getSectionRoofFloorLineDistParamsFromStart(double elevation, ZyGeDoubleArray& distances) const;
+
+    // Plan view (KalImpWallPlanView.cpp). Fills the section with one profile per component at the elevation;
+    // the optional profile receives the outlines of failed cleanups; eOk and an empty section outside the
+    // wall's height range.
+    [[nodiscard]] Hosk::ErrorStatus getWallPlanView(KalWallPlanSection& section, double elevation,
+                                                    double cutPlaneElevation, const KalWallPlanSwitches& switches,
+                                                    const std::vector<ZyDbObjectId>* neighbours,
+                                                    KalGeProfile* failedCleanups);
+    // The sections of the wall in a graph; in the reference drawing mode those of the current placement.
+    void getWallSectionsFromWsm(const KalWallSystemGraph& graph, std::vector<KalWallSection*>& sections) const;
+    // Whether an opening from bottom to top takes part in the cut at the elevation.
+    bool includeOpeningCut(double bottom, double top, bool alwaysCutBelow, bool alwaysCutBelowAbove, double elevation,
+                           double secondElevation) const;
+    // The clipped section of a component set without openings; takes the component polylines.
+    void getWithoutOpenings(std::vector<std::unique_ptr<KalClippedWallSection>>& sections,
+                            const KalSectionCompSet& compSet, std::vector<std::unique_ptr<KalGeCompPline>>& polylines,
+                            double elevation, const KalDbWallStyle& style, ZyDbObjectId startEndcapId,
+                            ZyDbObjectId endEndcapId, const ZyGeMatrix3d& transform) const;
+    // Component priorities at the start, the end and in the middle, with the priority overrides; true when
+    // the wall has a priority override.
+    bool getComponentPriorities(int componentIndex, int& startPriority, int& endPriority, int& middlePriority,
+                                const KalDbWallStyle* style) const;
+
+    // Component overrides and plan modifiers (KalImpWallCompOverrides.cpp, KalImpWallPlanModifiers.cpp).
+    [[nodiscard]] Hosk::ErrorStatus addWallCompOverride(std::unique_ptr<KalWallCompOverride>& compOverride);
+    double getCompOffsetDistToCenterCurve(const KalDbWallStyle& style, int componentIndex, bool leftSide) const;
+    std::unique_ptr<ZyGeCurve2d> getWallCompCurveInECS(std::uint16_t componentId, bool leftSide) const;
+    std::unique_ptr<KalGePolyline2d> getComponentPline(int componentIndex, bool leftSide, const KalDbWallStyle& style,
+                                                       double startParam, double endParam, double elevation) const;
+
+    // Bodies and outlines (KalImpWallBodies.cpp, KalImpWallShrinkWrap.cpp); new bodies owned by the caller.
+    [[nodiscard]] Hosk::ErrorStatus getComponentBodies(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
+                                                       const KalWallBodySwitches& switches);
+    [[nodiscard]] Hosk::ErrorStatus getShrinkWrapBody(Moldex::Body& body,
+                                                      const KalWallShrinkWrapBodySwitches& switches) const;
+    [[nodiscard]] Hosk::ErrorStatus getWallShrinkWrap(KalGeProfile& profile, double cutElevation,
+                                                      const KalWallShrinkWrapSwitches& switches);
+
+    // Validation (KalImpWallValidation.cpp): brings the style-dependent data in line with a modified style.
+    void validateWallStyleSpecificData();
+    bool isAllSectionBad() const;
+
+    // The cleanup graph (KalImpWallSystem.cpp). A temporary graph holds only this wall; cleanupGraph deletes
+    // it again.
+    KalWallSystemGraph* getGraph(bool& isTemporary, const KalDbWallStyle* style);
+    void cleanupGraph(KalWallSystemGraph* graph, bool isTemporary);
+    [[nodiscard]] Hosk::ErrorStatus getWallSections(std::vector<KalWallSection*>& sections) const;
+    [[nodiscard]] Hosk::ErrorStatus getWallStartAndEndSection(KalWallSection*& start, KalWallSection*& end) const;
+    bool hasOpeningsInJoint() const;
+
+    // Base-library hooks.
+    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+    [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
+    void getReferencedObjects(KalObjReferenceMap& references) const override;
+    void enhancedReferenceMessage(int kind, ZyDbObjectId id) override;
+    [[nodiscard]] Hosk::ErrorStatus verifyReferences(bool fixErrors) override;
+    [[nodiscard]] Hosk::ErrorStatus summaryInfo(KalSummaryInfo& summary) const override;
+    [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
+    [[nodiscard]] Hosk::ErrorStatus setToStandard(ZyDbDatabase* database) override;
+    [[nodiscard]] Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale) override;
+    void parameterChanged(KalParamContainer& records) override;
+
+protected:
+    // Records a change of one of the wall's parameters with the class of KalDbWall.
+    void recordWallChange(Parameter parameter, std::int32_t flags = kAllChangeFlags) const;
+
+private:
+    void initArrays();
+    [[nodiscard]] Hosk::ErrorStatus setCutLine(std::unique_ptr<KalWallCutLine>& target,
+                                               std::unique_ptr<KalWallCutLine>& line, std::int32_t lineType);
+    // Deletes an element of one of the arrays after the write assertion and the change record.
+    [[nodiscard]] Hosk::ErrorStatus deleteRecordAt(KalImpArray& array, int index, Parameter parameter);
+    // The radius of the first cleanup-radius override at the end, or the wall's own.
+    double cleanupRadiusAt(EndLocation end) const;
+    ZyDbObjectId endcapStyleIdAt(EndLocation end, const KalDbWallStyle* style) const;
+
+    // Stored.
+    ZyDbObjectId m_styleId;
+    ZyDbObjectId m_cleanupGroupDefId;
+    double m_baseHeight = kDefaultBaseHeight;
+    double m_justificationValue = kStyleFacesValue;
+    double m_instanceWidth = kDefaultInstanceWidth;
+    std::unique_ptr<KalWallCutLine> m_floorLine;
+    std::unique_ptr<KalWallCutLine> m_roofLine;
+    KalImpArray m_modifiers{L"KAL_WALL_MODIFIERS"};
+    KalImpArray m_compOverrides{L"KAL_WALL_COMP_OVERRIDES"};
+    KalImpArray m_styleOverrides{L"KAL_WALLSTYLE_OVERRIDES"};
+    KalImpArray m_interference{L"KAL_WALL_INTERFERENCE"};
+    KalImpArray m_mergers{L"KAL_WALL_MERGERS"};
+    KalImpArray m_customGeometry{L"KAL_WALL_CUSTOM_GEOMETRY"};
+    std::uint16_t m_flags = kDefaultFlags;
+    double m_cleanupRadius = kDefaultCleanupRadius;
+
+    // Transient: never filed and not copied.
+    KalDbWallStyle* m_openStyle = nullptr;
+    // The open style is the relation graph's undo object, which the wall must not close.
+    bool m_openStyleBorrowed = false;
+    bool m_oneTimeNoWsmUpdate = false;
+    bool m_styleDataToValidate = false;
+    bool m_keepCaches = false;
+    bool m_requiresInitialProcessing = false;
+    ZyDbObjectId m_previousStyleId;
+    KalRefPtr<KalWallGraphicsCacheData> m_graphicsCache;
+    std::vector<KalWallSection*> m_sections;
+    KalWsm* m_wallSystemManager = nullptr;
+    KalWallSystemGraph* m_wallSystemGraph = nullptr;
+    ZyDbObjectId m_substituteCleanupGroupDefId;
+    ZyDbObjectId m_substituteOwnerBlockId;
+    ZyDbObjectId m_currentBlockRefId;
+    ZyGeMatrix3d m_placementTransform;
+    std::vector<ZyDbObjectId> m_blockRefPath;
+    double m_lowestHeight = std::numeric_limits<double>::lowest();
+    double m_highestHeight = std::numeric_limits<double>::max();
+    std::map<std::int32_t, std::unique_ptr<ZyGeCurve2d>> m_compCurvesCache;
+    mutable std::unique_ptr<KalGeProfile> m_roofFloorProfile;
+};

@@ -1,0 +1,89 @@
+// The implementation of a curved wall: KalImpWall plus the sweep angle and radius of its baseline arc and
+// whether the wall runs against it.
+//
+// The wall's coordinate system starts at the stored arc's start with x along its start tangent, z along the
+// wall's normal and y = z × x towards the arc's centre at (0, radius). The stored arc runs counter-clockwise
+// about z from angle 0 at the origin to the sweep angle; angles count from -Y, so angle t lies at
+// (r sin t, r - r cos t). A reversed wall runs from the stored arc's end to its start. Curve parameters are
+// angles in radians.
+#pragma once
+
+#include "KalWall/KalImpWall.h"
+
+#include "ZyGePoint3d.h"
+#include "ZyGeVector3d.h"
+
+class ZyDbExtents;
+class ZyGeCircArc2d;
+class ZyGeCircArc3d;
+
+class KalImpWallArc : public KalImpWall {
+public:
+    KAL_DECLARE_MEMBERS(KalImpWallArc);
+
+    static constexpr double kDefaultRadius = 1.0;
+
+    KalImpWallArc() = default;
+    KalImpWallArc(const ZyGeCircArc3d& arc, const ZyGeVector3d& normal);
+    KalImpWallArc(const KalImpWallArc& other) = default;
+    KalImpWallArc& operator=(const KalImpWallArc&) = delete;
+    ~KalImpWallArc() override;
+
+    // Places the wall along the arc, from its start point to its end point whichever way it turns about the
+    // normal. eInvalidInput, and no change, for a degenerate arc or a normal that does not stand on its plane.
+    [[nodiscard]] Hosk::ErrorStatus set(const ZyGeCircArc3d& arc, const ZyGeVector3d& normal);
+    // Along the arc through three points.
+    [[nodiscard]] Hosk::ErrorStatus set(const ZyGePoint3d& start, const ZyGePoint3d& middle, const ZyGePoint3d& end,
+                                        const ZyGeVector3d& normal);
+
+    double sweepAngle() const { return m_sweepAngle; }
+    double radius() const { return m_radius; }
+    bool isReversed() const { return m_reversed; }
+
+    WallType wallType() const override { return kCurvedWall; }
+    // Radius changes: the right face lies at radius + right, the left face at radius + left.
+    void calculateRightAndLeftOffsets(const KalDbWallStyle& style, double& right, double& left) const override;
+    std::unique_ptr<ZyGeCurve3d> baseCurve(bool local) const override;
+    std::unique_ptr<ZyGeCurve3d> centerCurve(const KalDbWallStyle* style) const override;
+    std::unique_ptr<ZyGeCurve2d> ecsCenterCurve(const KalDbWallStyle& style) const override;
+    std::unique_ptr<ZyGeCurve2d> getOffsetBaseCurve(double offset) const override;
+    ZyGePoint3d startPoint() const override;
+    ZyGePoint3d endPoint() const override;
+    ZyGePoint3d midPoint() const override;
+    double length() const override { return m_radius * m_sweepAngle; }
+    double distToStartPointAtParam(double param) const override { return param * m_radius; }
+    void getElevationsAtParam(const ZyGeCurve2d& curve, double param, double& bottom, double& top, bool takeExtreme,
+                              bool takeLast) const override;
+    void getWallProfileBody(Moldex::Body& body, bool extended, const KalDbWallStyle& style,
+                            double depth) const override;
+    void getRoofFloorLineCutProfiles(double elevation,
+                                     std::vector<std::unique_ptr<KalGeProfile>>& profiles) const override;
+
+    // The square around the whole circle of the baseline, up the base height.
+    [[nodiscard]] Hosk::ErrorStatus getLocalExtents(ZyDbExtents& extents) const;
+    [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform) override;
+
+    // The local base arc in 2D: centre (0, r), from -Y, counter-clockwise over the sweep, reversed for a
+    // reversed wall, with the given radius.
+    ZyGeCircArc2d localArc(double radius) const;
+    // The earlier of the points nearest to the point; false for no points.
+    static bool nearestToPointInPointArray(const ZyGePoint2d& point, const ZyGePoint2dArray& points,
+                                           ZyGePoint2d& nearest);
+
+    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+    [[nodiscard]] Hosk::ErrorStatus summaryInfo(KalSummaryInfo& summary) const override;
+    [[nodiscard]] Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale) override;
+
+private:
+    // The world base arc along the wall's direction.
+    ZyGeCircArc3d worldArc(double radius) const;
+    // The skin through sections across the centre curve, a wall width to each side of it, from the floor line
+    // to the roof line: the clip body of the component bodies.
+    void getExtendedProfileBody(Moldex::Body& body, const KalDbWallStyle& style) const;
+
+    double m_sweepAngle = 0.0;
+    double m_radius = kDefaultRadius;
+    bool m_reversed = false;
+};

@@ -1,0 +1,63 @@
+// The implementation of a straight wall: KalImpWall plus the length of its baseline. The wall's coordinate
+// system starts at the baseline's start point with x along the baseline, z along the wall's normal and y = z × x
+// on the wall's left, so the baseline runs from (0, 0, 0) to (length, 0, 0). Curve parameters run from 0 at
+// the start to 1 at the end.
+#pragma once
+
+#include "KalWall/KalImpWall.h"
+
+#include "ZyGePoint3d.h"
+#include "ZyGeVector3d.h"
+
+class ZyDbExtents;
+class ZyGeLineSeg3d;
+
+class KalImpWallLinear : public KalImpWall {
+public:
+    KAL_DECLARE_MEMBERS(KalImpWallLinear);
+
+    // The length of a new wall, and the step that moves an end off a start that it equals.
+    static constexpr double kDefaultLength = 1.0;
+
+    KalImpWallLinear() = default;
+    KalImpWallLinear(const ZyGePoint3d& start, const ZyGePoint3d& end, const ZyGeVector3d& normal);
+    KalImpWallLinear(const KalImpWallLinear& other) = default;
+    KalImpWallLinear& operator=(const KalImpWallLinear&) = delete;
+    ~KalImpWallLinear() override;
+
+    // Places the wall from start to end; an end equal to the start is moved one unit along +X. eInvalidInput,
+    // and no change, for a normal of zero length or along the wall.
+    [[nodiscard]] Hosk::ErrorStatus set(const ZyGePoint3d& start, const ZyGePoint3d& end, const ZyGeVector3d& normal);
+    [[nodiscard]] Hosk::ErrorStatus set(const ZyGeLineSeg3d& segment, const ZyGeVector3d& normal);
+
+    WallType wallType() const override { return kStraightWall; }
+    std::unique_ptr<ZyGeCurve3d> baseCurve(bool local) const override;
+    std::unique_ptr<ZyGeCurve3d> centerCurve(const KalDbWallStyle* style) const override;
+    std::unique_ptr<ZyGeCurve2d> ecsCenterCurve(const KalDbWallStyle& style) const override;
+    std::unique_ptr<ZyGeCurve2d> getOffsetBaseCurve(double offset) const override;
+    ZyGePoint3d startPoint() const override;
+    ZyGePoint3d endPoint() const override;
+    ZyGePoint3d midPoint() const override;
+    double length() const override { return m_length; }
+    double distToStartPointAtParam(double param) const override { return param * m_length; }
+    void getElevationsAtParam(const ZyGeCurve2d& curve, double param, double& bottom, double& top, bool takeExtreme,
+                              bool takeLast) const override;
+    void getWallProfileBody(Moldex::Body& body, bool extended, const KalDbWallStyle& style,
+                            double depth) const override;
+    void getRoofFloorLineCutProfiles(double elevation,
+                                     std::vector<std::unique_ptr<KalGeProfile>>& profiles) const override;
+
+    // The wall's box in its own coordinates: along the length, across the style's width, up the base height.
+    [[nodiscard]] Hosk::ErrorStatus getLocalExtents(ZyDbExtents& extents) const;
+    // A mirroring transform reverses the wall and its direction-dependent data; any other goes to the base.
+    [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform) override;
+
+    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+    [[nodiscard]] Hosk::ErrorStatus summaryInfo(KalSummaryInfo& summary) const override;
+    [[nodiscard]] Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale) override;
+
+private:
+    double m_length = kDefaultLength;
+};
