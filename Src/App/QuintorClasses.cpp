@@ -23,8 +23,10 @@
 #include "KalWall/KalImpWall.h"
 #include "KalWall/KalImpWallArc.h"
 #include "KalWall/KalImpWallLinear.h"
+#include "KalWall/KalStreamCurvesFiltered.h"
 #include "KalWall/KalWallCutLine.h"
 #include "KalWall/KalWallCutLineAnchor.h"
+#include "KalWall/KalWallOSnapSettings.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
@@ -91,6 +93,8 @@ constexpr QuintorClassInit kClasses[] = {
     &KalImpWallLinear::rxInit,
     &KalImpWallArc::rxInit,
     &KalDbWall::rxInit,
+    &KalWallOSnapSettings::rxInit,
+    &KalStreamCurvesFiltered::rxInit,
     // Wall plan results.
     &KalGeCompPline::rxInit,
     &KalGeCompRing::rxInit,

@@ -285,6 +285,11 @@ public:
 
     // The ids of the doors, windows, openings and window assemblies anchored to the wall.
     void getOpeningsFor(std::vector<ZyDbObjectId>& ids, bool includeCornerWindows) const;
+    // For a wall of a reference drawing: pre-multiplies the transform by the placements, outermost last, that
+    // bring it into the host drawing. eNoDatabaseOrParent for a wall in no drawing, eNotApplicable for one of
+    // the host drawing, eInvalidInput when a reference or record on the way is missing.
+    [[nodiscard]] Hosk::ErrorStatus getNestedWallInsertTransformation(const ZyDbDatabase* hostDrawing,
+                                                                      ZyGeMatrix3d& transform) const;
     // The layer key of walls.
     const wchar_t* getLayerKey(std::wstring& key) const;
 

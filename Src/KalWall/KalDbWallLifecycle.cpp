@@ -3,6 +3,8 @@
 #include "KalWall/KalDbWall.h"
 
 #include "KalServices/KalDatabaseDataQuintor.h"
+#include "KalWallStyles/KalDbWallModStyle.h"
+#include "KalWallStyles/KalDbWallStyle.h"
 
 #include "App/KalAppEditorServices.h"
 #include "App/KalBaseServices.h"
@@ -10,7 +12,11 @@
 #include "Relations/KalObjReferenceMap.h"
 
 #include "ZyDbAssocClasses.h"
+#include "ZyDbBlockReference.h"
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbDatabase.h"
 #include "ZyDbEditor.h"
+#include "ZyDbOpen.h"
 #include "ZyDbRegenQueue.h"
 
 void KalDbWall::subClose()
@@ -52,7 +58,7 @@ bool KalDbWall::allowsWallSystemUpdate() const
 
 void KalDbWall::message(int kind, const ZyDbObject* sender, int relationKind)
 {
-    KalImpWall* wall = impAsIs<KalImpWall>() != nullptr ? const_cast<KalImpWall*>(impAsIs<KalImpWall>()) : nullptr;
+    KalImpWall* wall = impAs<KalImpWall>();
     if (wall != nullptr && sender != nullptr) {
         if (relationKind == KalRelation::kMerged) {
             // A merged wall's change only shows again here.
@@ -60,10 +66,12 @@ void KalDbWall::message(int kind, const ZyDbObject* sender, int relationKind)
             KalDbEntity::recordForRegen();
         } else if (kind == KalMessage::kModified) {
             if (sender->objectId() == wall->styleId()) {
+                // The style as it is now, for the validation at the next close.
+                wall->keepOpenStyle(const_cast<KalDbWallStyle*>(KalDbWallStyle::cast(sender)));
                 wall->setOneTimeNoWsmUpdate(false);
                 wall->setStyleDataToValidate(true);
-            } else if (relationKind == KalRelation::kAnchoredTo) {
-                // An opening hosted by the wall changed: the wall is modified with it.
+            } else if (KalDbWallModStyle::cast(sender) != nullptr || relationKind == KalRelation::kAnchoredTo) {
+                // A modifier style reshapes the wall, and an opening hosted by it changes it with it.
                 wall->setOneTimeNoWsmUpdate(false);
             } else {
                 wall->setOneTimeNoWsmUpdate(true);
@@ -129,4 +137,50 @@ Hosk::ErrorStatus KalDbWall::removePersistentReactor(ZyDbObjectId reactorId)
         impAs<KalImpWall>()->setOneTimeNoWsmUpdate(true);
     }
     return KalDbGeo::removePersistentReactor(reactorId);
+}
+
+Hosk::ErrorStatus KalDbWall::getNestedWallInsertTransformation(const ZyDbDatabase* hostDrawing,
+                                                               ZyGeMatrix3d& transform) const
+{
+    const ZyDbDatabase* drawing = database();
+    if (drawing == nullptr) {
+        return Hosk::eNoDatabaseOrParent;
+    }
+    if (drawing == hostDrawing) {
+        return Hosk::eNotApplicable;
+    }
+    // Outward from the reference drawing that holds the wall, through the first reference of each, until a
+    // reference lies in the host drawing.
+    ZyDbObjectId recordId = drawing->xrefBlockId();
+    while (true) {
+        std::vector<ZyDbObjectId> references;
+        {
+            ZyDbObjectPointer<ZyDbBlockTableRecord> record(recordId, ZyDb::kForRead);
+            if (!record || record->getBlockReferenceIds(references, false) != Hosk::eOk || references.empty()) {
+                return Hosk::eInvalidInput;
+            }
+        }
+        ZyDbObjectPointer<ZyDbBlockReference> reference(references.front(), ZyDb::kForRead);
+        if (!reference) {
+            return Hosk::eInvalidInput;
+        }
+        // The block transform leaves the block's origin out; it is taken off here, once.
+        ZyGePoint3d origin;
+        {
+            ZyDbObjectPointer<ZyDbBlockTableRecord> block(reference->blockTableRecord(), ZyDb::kForRead);
+            if (!block) {
+                return Hosk::eInvalidInput;
+            }
+            origin = block->origin();
+        }
+        transform = reference->blockTransform() * ZyGeMatrix3d::translation(ZyGePoint3d::kOrigin - origin) * transform;
+        const ZyDbDatabase* outer = reference->database();
+        if (outer == hostDrawing) {
+            return Hosk::eOk;
+        }
+        if (outer == nullptr || outer->xrefBlockId().isNull()) {
+            return Hosk::eInvalidInput;
+        }
+        recordId = outer->xrefBlockId();
+    }
 }

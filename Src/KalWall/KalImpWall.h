@@ -205,6 +205,8 @@ public:
     KalDbWallStyle* openWallStyle();
     void closeWallStyle();
     KalDbWallStyle* openStyle() const { return m_openStyle; }
+    // Keeps a style that its caller holds open as the open style, which closeWallStyle then leaves open.
+    void keepOpenStyle(KalDbWallStyle* style);
     // The style's width for the instance width; kFallbackWidth when the style does not open.
     double width() const;
     double widthAtElevation(double elevation) const;

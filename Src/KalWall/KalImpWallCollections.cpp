@@ -6,7 +6,12 @@
 #include "KalWall/KalWallCutLine.h"
 
 #include "KalWallModifier/KalWallModifier.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalWallCompOverride.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
+
+#include "ZyDbOpen.h"
+#include "ZyGeCurve2d.h"
 
 Hosk::ErrorStatus KalImpWall::deleteRecordAt(KalImpArray& array, int index, Parameter parameter)
 {
@@ -117,4 +122,63 @@ void KalImpWall::reverseModifierOrder()
     for (int low = 0, high = m_modifiers.count() - 1; low < high; ++low, --high) {
         static_cast<void>(m_modifiers.swap(low, high));
     }
+}
+
+KalWallModifier* KalImpWall::getWallModifierAt(int index) const
+{
+    return m_modifiers.atAs<KalWallModifier>(index);
+}
+
+Hosk::ErrorStatus KalImpWall::addWallModifier(std::unique_ptr<KalWallModifier>& modifier)
+{
+    if (modifier == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    if (dbWall() == nullptr) {
+        return Hosk::eNoDatabaseOrParent;
+    }
+    ZyDbObjectPointer<KalDbWallStyle> style(m_styleId, ZyDb::kForRead);
+    if (!style) {
+        return Hosk::eInvalidInput;
+    }
+    // Kept sorted by start parameter along the centre curve; equal starts keep their order of adding.
+    const std::unique_ptr<ZyGeCurve2d> center = ecsCenterCurve(*style);
+    double start = 0.0;
+    double end = 0.0;
+    modifier->getBaselineParams(center.get(), start, end);
+    int position = m_modifiers.count();
+    for (int index = 0; index < m_modifiers.count(); ++index) {
+        const KalWallModifier* existing = m_modifiers.atAs<KalWallModifier>(index);
+        double existingStart = 0.0;
+        double existingEnd = 0.0;
+        if (existing != nullptr) {
+            existing->getBaselineParams(center.get(), existingStart, existingEnd);
+        }
+        if (existing != nullptr && existingStart > start) {
+            position = index;
+            break;
+        }
+    }
+    assertParentWriteEnabled();
+    recordWallChange(kModifiersParam);
+    std::unique_ptr<KalImpObj> element = std::move(modifier);
+    return m_modifiers.insertAt(position, element);
+}
+
+KalWallCompOverride* KalImpWall::getWallCompOverrideAt(int index) const
+{
+    return m_compOverrides.atAs<KalWallCompOverride>(index);
+}
+
+KalWallCompOverride* KalImpWall::getWallCompOverrideByWcoId(std::int32_t wcoId, int& index) const
+{
+    for (int position = 0; position < m_compOverrides.count(); ++position) {
+        KalWallCompOverride* compOverride = m_compOverrides.atAs<KalWallCompOverride>(position);
+        if (compOverride != nullptr && compOverride->wcoId() == wcoId) {
+            index = position;
+            return compOverride;
+        }
+    }
+    index = -1;
+    return nullptr;
 }

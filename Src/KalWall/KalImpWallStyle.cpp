@@ -71,6 +71,13 @@ KalDbWallStyle* KalImpWall::openWallStyle()
     return m_openStyle;
 }
 
+void KalImpWall::keepOpenStyle(KalDbWallStyle* style)
+{
+    closeWallStyle();
+    m_openStyle = style;
+    m_openStyleBorrowed = style != nullptr;
+}
+
 void KalImpWall::closeWallStyle()
 {
     if (m_openStyle != nullptr && !m_openStyleBorrowed) {
