@@ -3,6 +3,7 @@
 #include "Objects/KalFiling.h"
 #include "Objects/KalObjectFiling.h"
 #include "Profiles/KalGeCurveOps.h"
+#include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalProfileClassIds.h"
 
 #include "ZyGeBoundBlock2d.h"
@@ -55,6 +56,14 @@ void KalGeCompCurve2d::copySegmentsFrom(const KalGeCompCurve2d& other)
         adopt(*copies.back());
     }
     m_segments = std::move(copies);
+}
+
+std::unique_ptr<KalGeCompCurve2d> KalGeCompCurve2d::getNewOpenCompCurve() const
+{
+    if (closesItself()) {
+        return std::make_unique<KalGePolyline2d>();
+    }
+    return newEmpty();
 }
 
 std::unique_ptr<KalGeCompCurve2d> KalGeCompCurve2d::newEmpty() const

@@ -53,6 +53,9 @@ public:
 
     // A new, empty chain of this object's class.
     std::unique_ptr<KalGeCompCurve2d> newEmpty() const;
+    // A new, empty open chain to hold a part cut from this one: of this class for an open chain, a plain
+    // polyline for a ring, since a part of a ring does not close.
+    std::unique_ptr<KalGeCompCurve2d> getNewOpenCompCurve() const;
     std::unique_ptr<KalGeCompCurve2d> cloneCurve() const;
 
     int count() const { return static_cast<int>(m_segments.size()); }

@@ -205,7 +205,7 @@ std::unique_ptr<KalGeCompCurve2d> KalGeCompCurve2d::getBetween(double fromLength
     if (toLength - fromLength <= tolerance) {
         return nullptr;
     }
-    std::unique_ptr<KalGeCompCurve2d> part = newEmpty();
+    std::unique_ptr<KalGeCompCurve2d> part = getNewOpenCompCurve();
     const int last = count() - 1;
     double reached = 0.0;
     for (int index = 0; index <= last; ++index) {

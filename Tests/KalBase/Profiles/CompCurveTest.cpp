@@ -73,6 +73,9 @@ TEST(KalGeCompCurve2d, PartsBetweenLengthsExtendBeyondTheEnds)
     ASSERT_EQ(square.count(), 4);
     std::unique_ptr<KalGeCompCurve2d> wrapped = square.getBetween(35.0, 5.0);
     ASSERT_NE(wrapped, nullptr);
+    // A part of a ring is open: a polyline, which does not close over a seam.
+    EXPECT_EQ(wrapped->isA(), KalGePolyline2d::desc());
+    EXPECT_FALSE(wrapped->isClosed());
     EXPECT_NEAR(wrapped->length(), 10.0, 1e-12);
     EXPECT_TRUE(wrapped->startPoint().isEqualTo(ZyGePoint2d(0.0, 5.0)));
 }
