@@ -5,13 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <numbers>
 #include <random>
+#include <sstream>
+#include <string>
 
 using namespace ProfileFixtures;
 
 namespace {
 
 constexpr int kCases = 300;
+constexpr int kFirstSeed = 20261228;
+constexpr int kFailuresShown = 20;
+// Turned copies lie this far from the origin.
+constexpr double kFarAway = 1e6;
+// Relative error of an area identity, and error per unit of distance from the origin of turned figures.
+constexpr double kAreaError = 1e-9;
+constexpr double kTurnedError = 1e-9;
 // Coordinates are multiples of this, in a box of kGridSteps of them.
 constexpr double kGrid = 1.0;
 constexpr int kGridSteps = 8;
@@ -45,48 +56,112 @@ double areaOf(const std::unique_ptr<KalGeProfile>& profile)
     return profile != nullptr ? profile->area() : 0.0;
 }
 
+double perimeterOf(const std::unique_ptr<KalGeProfile>& profile)
+{
+    return profile != nullptr ? profile->perimeter() : 0.0;
+}
+
 // Closed rings, oriented by nesting: outer rings positive, holes negative.
-void expectWellFormed(const std::unique_ptr<KalGeProfile>& profile)
+std::string wellFormed(const std::unique_ptr<KalGeProfile>& profile)
 {
     if (profile == nullptr) {
-        return;
+        return {};
     }
-    EXPECT_FALSE(profile->isEmpty());
+    std::ostringstream problems;
+    if (profile->isEmpty()) {
+        problems << " an empty result is not null;";
+    }
     const std::vector<int> parents = profile->getRingNestingHierarchy();
     for (int index = 0; index < profile->count(); ++index) {
         const KalGeRing& ring = *profile->ringAt(index);
-        EXPECT_TRUE(ring.isContinuous());
+        if (!ring.isContinuous()) {
+            problems << " ring " << index << " is open;";
+        }
         int depth = 0;
         for (int parent = parents[static_cast<std::size_t>(index)]; parent >= 0;
              parent = parents[static_cast<std::size_t>(parent)]) {
             ++depth;
         }
-        EXPECT_EQ(ring.area() > 0.0, depth % 2 == 0) << "ring " << index;
+        if ((ring.area() > 0.0) != (depth % 2 == 0)) {
+            problems << " ring " << index << " is not oriented by its nesting;";
+        }
     }
+    return problems.str();
+}
+
+// The three Booleans of two operands: area identities, orientation by nesting, and the same areas and
+// perimeters once both operands are turned and carried far from the origin. Nothing when all hold.
+std::string runCase(std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    const KalGeProfile first = randomProfile(random);
+    const KalGeProfile second = randomProfile(random);
+    std::uniform_real_distribution<double> angle(0.0, 2.0 * std::numbers::pi);
+    const ZyGeMatrix2d turn = placement(angle(random), ZyGeVector2d(kFarAway, -kFarAway));
+    std::ostringstream problems;
+    struct Results {
+        std::unique_ptr<KalGeProfile> united;
+        std::unique_ptr<KalGeProfile> common;
+        std::unique_ptr<KalGeProfile> difference;
+    };
+    const auto run = [&](const KalGeProfile& a, const KalGeProfile& b) {
+        Results results;
+        Hosk::ErrorStatus status = Hosk::eOk;
+        results.united = a.unionWith(b, -1.0, &status);
+        Hosk::ErrorStatus commonStatus = Hosk::eOk;
+        results.common = a.intersectWith(b, -1.0, &commonStatus);
+        Hosk::ErrorStatus differenceStatus = Hosk::eOk;
+        results.difference = a.subtractProfile(b, -1.0, &differenceStatus);
+        if (status != Hosk::eOk || commonStatus != Hosk::eOk || differenceStatus != Hosk::eOk) {
+            problems << " a Boolean failed;";
+        }
+        return results;
+    };
+    const Results plain = run(first, second);
+    KalGeProfile firstTurned = first;
+    KalGeProfile secondTurned = second;
+    firstTurned.transformBy(turn);
+    secondTurned.transformBy(turn);
+    const Results turned = run(firstTurned, secondTurned);
+
+    const double scale = std::max(1.0, std::abs(first.area()) + std::abs(second.area()));
+    if (std::abs(areaOf(plain.united) + areaOf(plain.common) - first.area() - second.area()) > kAreaError * scale) {
+        problems << " union and intersection do not add up;";
+    }
+    if (std::abs(areaOf(plain.difference) - first.area() + areaOf(plain.common)) > kAreaError * scale) {
+        problems << " the difference is not A minus the intersection;";
+    }
+    const std::unique_ptr<KalGeProfile>* plainResults[] = {&plain.united, &plain.common, &plain.difference};
+    const std::unique_ptr<KalGeProfile>* turnedResults[] = {&turned.united, &turned.common, &turned.difference};
+    for (int k = 0; k < 3; ++k) {
+        problems << wellFormed(*plainResults[k]) << wellFormed(*turnedResults[k]);
+        // Far from the origin the point tolerance grows with the coordinates, so the turned figures are
+        // compared at that scale.
+        if (std::abs(areaOf(*plainResults[k]) - areaOf(*turnedResults[k])) > kTurnedError * kFarAway * scale) {
+            problems << " turning changes area " << k << ";";
+        }
+        if (std::abs(perimeterOf(*plainResults[k]) - perimeterOf(*turnedResults[k])) > kTurnedError * kFarAway) {
+            problems << " turning changes perimeter " << k << ";";
+        }
+    }
+    return problems.str();
 }
 
 } // namespace
 
-TEST(KalGeProfileRandom, AreaIdentitiesHoldAndResultsAreOrientedByNesting)
+TEST(KalGeProfileRandom, AreaIdentitiesHoldTurnedOrNotAndResultsAreOrientedByNesting)
 {
-    std::mt19937 random(20261228);
-    const double tolerance = 1e-9;
-    for (int test = 0; test < kCases; ++test) {
-        SCOPED_TRACE(test);
-        const KalGeProfile first = randomProfile(random);
-        const KalGeProfile second = randomProfile(random);
-        Hosk::ErrorStatus status = Hosk::eOk;
-        const std::unique_ptr<KalGeProfile> united = first.unionWith(second, -1.0, &status);
-        ASSERT_EQ(status, Hosk::eOk);
-        const std::unique_ptr<KalGeProfile> common = first.intersectWith(second, -1.0, &status);
-        ASSERT_EQ(status, Hosk::eOk);
-        const std::unique_ptr<KalGeProfile> difference = first.subtractProfile(second, -1.0, &status);
-        ASSERT_EQ(status, Hosk::eOk);
-        const double scale = std::max(1.0, std::abs(first.area()) + std::abs(second.area()));
-        EXPECT_NEAR(areaOf(united) + areaOf(common), first.area() + second.area(), tolerance * scale);
-        EXPECT_NEAR(areaOf(difference), first.area() - areaOf(common), tolerance * scale);
-        expectWellFormed(united);
-        expectWellFormed(common);
-        expectWellFormed(difference);
+    // QUINTOR_RANDOM_CASES asks for a longer run, from the seed QUINTOR_RANDOM_FIRST on.
+    const char* configured = std::getenv("QUINTOR_RANDOM_CASES");
+    const char* firstSeed = std::getenv("QUINTOR_RANDOM_FIRST");
+    const int count = configured != nullptr ? std::atoi(configured) : kCases;
+    const int first = firstSeed != nullptr ? std::atoi(firstSeed) : kFirstSeed;
+    int failures = 0;
+    for (int seed = first; seed < first + count; ++seed) {
+        const std::string problems = runCase(static_cast<std::uint32_t>(seed));
+        if (!problems.empty() && ++failures <= kFailuresShown) {
+            ADD_FAILURE() << "seed " << seed << ":" << problems;
+        }
     }
+    EXPECT_EQ(failures, 0) << "of " << count << " cases";
 }
