@@ -106,6 +106,18 @@ Hosk::ErrorStatus KalDbWall::getLocalExtents(ZyDbExtents& extents) const
     return KalDbGeo::getLocalExtents(extents);
 }
 
+Hosk::ErrorStatus KalDbWall::setLocalExtents(const ZyDbExtents& extents, std::uint32_t options)
+{
+    KalImpWall* wall = impAs<KalImpWall>();
+    if (KalImpWallLinear* straight = KalImpWallLinear::cast(wall)) {
+        return straight->setLocalExtents(extents, options);
+    }
+    if (KalImpWallArc* curved = KalImpWallArc::cast(wall)) {
+        return curved->setLocalExtents(extents, options);
+    }
+    return KalDbGeo::setLocalExtents(extents, options);
+}
+
 void KalDbWall::clearRegenCache()
 {
     KalDbGeo::clearRegenCache();

@@ -295,6 +295,7 @@ public:
 
     // Entity and curve interface.
     [[nodiscard]] Hosk::ErrorStatus getLocalExtents(ZyDbExtents& extents) const override;
+    [[nodiscard]] Hosk::ErrorStatus setLocalExtents(const ZyDbExtents& extents, std::uint32_t options) override;
     std::unique_ptr<ZyGeCurve3d> getBaseCurve() const override { return baseCurve(false); }
     [[nodiscard]] Hosk::ErrorStatus getPlane(ZyGePlane& plane, ZyDb::Planarity& planarity) const override;
     [[nodiscard]] Hosk::ErrorStatus getStartPoint(ZyGePoint3d& point) const override;

@@ -5,6 +5,7 @@
 
 #include "KalWallStyles/KalDbWallStyle.h"
 
+#include "Objects/KalDbGeo.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalScaleInfo.h"
 #include "Objects/KalSummaryInfo.h"
@@ -13,6 +14,7 @@
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
+#include "Profiles/KalGeSpaceFunctions.h"
 #include "Profiles/KalTol.h"
 
 #include "Moldex/Body.h"
@@ -20,6 +22,7 @@
 #include "ZyDbExtents.h"
 #include "ZyDbOpen.h"
 #include "ZyDbPmfFiler.h"
+#include "ZyGeBoundBlock3d.h"
 #include "ZyGeCircArc2d.h"
 #include "ZyGeCircArc3d.h"
 #include "ZyGeContext.h"
@@ -426,6 +429,39 @@ Hosk::ErrorStatus KalImpWallArc::getLocalExtents(ZyDbExtents& extents) const
 {
     extents.set(ZyGePoint3d(-m_radius, 0.0, 0.0), ZyGePoint3d(m_radius, 2.0 * m_radius, baseHeight()));
     return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWallArc::setLocalExtents(const ZyDbExtents& extents, std::uint32_t options)
+{
+    double across = 0.0;
+    double along = 0.0;
+    double up = 0.0;
+    Kal::boundBlockToDims(ZyGeBoundBlock3d(extents.minPoint(), extents.maxPoint()), across, along, up);
+    if ((options & KalExtentsOptions::sIgnoreX) != 0) {
+        across = 2.0 * m_radius;
+    }
+    if ((options & KalExtentsOptions::sIgnoreY) != 0) {
+        along = 2.0 * m_radius;
+    }
+    if ((options & KalExtentsOptions::sIgnoreZ) != 0) {
+        up = baseHeight();
+    }
+    const double diameter = std::min(across, along);
+    if (!(diameter > KalTol::sTight) || !(up > KalTol::sTight)) {
+        return Hosk::eInvalidInput;
+    }
+    assertParentWriteEnabled();
+    const Hosk::ErrorStatus height = setBaseHeight(up);
+    if (height != Hosk::eOk) {
+        return height;
+    }
+    // The start, its tangent and the sweep stay; the centre moves with the radius.
+    const double radius = diameter / 2.0;
+    ZyGeCircArc3d arc(location() + yDir() * radius, normal(), -yDir(), radius, 0.0, m_sweepAngle);
+    if (m_reversed) {
+        arc.reverseParam();
+    }
+    return set(arc, normal());
 }
 
 Hosk::ErrorStatus KalImpWallArc::transformBy(const ZyGeMatrix3d& transform)

@@ -61,6 +61,9 @@ public:
 
     // The square around the whole circle of the baseline, up the base height.
     [[nodiscard]] Hosk::ErrorStatus getLocalExtents(ZyDbExtents& extents) const;
+    // Takes the box's sizes (those that the KalExtentsOptions flags name stay); eInvalidInput, and no change,
+    // for a size that is not above KalTol::sTight.
+    [[nodiscard]] Hosk::ErrorStatus setLocalExtents(const ZyDbExtents& extents, std::uint32_t options);
     [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform) override;
 
     // The local base arc in 2D: centre (0, r), from -Y, counter-clockwise over the sweep, reversed for a

@@ -6,9 +6,12 @@
 
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalServices/QuintorServices.h"
+#include "KalWallModifier/KalWallModifier.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictCleanupGroupDef.h"
 #include "KalWallStyles/KalDictWallStyle.h"
+#include "KalWallStyles/KalWallCompOverride.h"
+#include "KalWallStyles/KalWallStyleOverride.h"
 
 #include "Objects/KalFiling.h"
 #include "Objects/KalObjectFiling.h"
@@ -244,10 +247,27 @@ Hosk::ErrorStatus KalImpWall::verifyReferences(bool fixErrors)
 
 void KalImpWall::parameterChanged(KalParamContainer& records)
 {
+    // A change of an owned record is a change of the wall's parameter that covers it.
+    struct Owned {
+        ZyRxClass* (*desc)();
+        Parameter parameter;
+    };
+    static constexpr Owned kOwned[] = {
+        {&KalWallCutLine::desc, kCutLineParam},
+        {&KalWallModifier::desc, kModifiersParam},
+        {&KalWallCompOverride::desc, kCompOverridesParam},
+        {&KalWallStyleEndcapOverride::desc, kStyleOverridesParam},
+        {&KalWallStylePriorityOverride::desc, kStyleOverridesParam},
+        {&KalWallCleanupRadiusOverride::desc, kStyleOverridesParam},
+    };
     const KalParamInfo* last = records.last();
-    if (last != nullptr && last->comesFrom(KalWallCutLine::desc())) {
-        records.append(kCutLineParam, KalDbWall::desc(), KalParam::kAllFlags, dbParent());
-        return;
+    if (last != nullptr) {
+        for (const Owned& owned : kOwned) {
+            if (last->comesFrom(owned.desc())) {
+                records.append(owned.parameter, KalDbWall::desc(), KalParam::kAllFlags, dbParent());
+                return;
+            }
+        }
     }
     KalImpGeo::parameterChanged(records);
 }

@@ -6,12 +6,14 @@
 #include "KalWallStyles/KalDbWallStyle.h"
 
 #include "Modeler/KalMaterialUtils.h"
+#include "Objects/KalDbGeo.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalScaleInfo.h"
 #include "Objects/KalSummaryInfo.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
+#include "Profiles/KalGeSpaceFunctions.h"
 #include "Profiles/KalTol.h"
 
 #include "Moldex/Body.h"
@@ -20,6 +22,7 @@
 #include "ZyDbExtents.h"
 #include "ZyDbOpen.h"
 #include "ZyDbPmfFiler.h"
+#include "ZyGeBoundBlock3d.h"
 #include "ZyGeContext.h"
 #include "ZyGeLineSeg2d.h"
 #include "ZyGeLineSeg3d.h"
@@ -396,6 +399,29 @@ Hosk::ErrorStatus KalImpWallLinear::getLocalExtents(ZyDbExtents& extents) const
     }
     extents.set(ZyGePoint3d(0.0, right, 0.0), ZyGePoint3d(m_length, right + wallWidth, baseHeight()));
     return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWallLinear::setLocalExtents(const ZyDbExtents& extents, std::uint32_t options)
+{
+    double along = 0.0;
+    double across = 0.0;
+    double up = 0.0;
+    Kal::boundBlockToDims(ZyGeBoundBlock3d(extents.minPoint(), extents.maxPoint()), along, across, up);
+    if ((options & KalExtentsOptions::sIgnoreX) != 0) {
+        along = m_length;
+    }
+    if ((options & KalExtentsOptions::sIgnoreZ) != 0) {
+        up = baseHeight();
+    }
+    if (!(along > KalTol::sTight) || !(up > KalTol::sTight)) {
+        return Hosk::eInvalidInput;
+    }
+    assertParentWriteEnabled();
+    const Hosk::ErrorStatus height = setBaseHeight(up);
+    if (height != Hosk::eOk) {
+        return height;
+    }
+    return set(location(), location() + xDir() * along, normal());
 }
 
 Hosk::ErrorStatus KalImpWallLinear::transformBy(const ZyGeMatrix3d& transform)

@@ -49,6 +49,9 @@ public:
 
     // The wall's box in its own coordinates: along the length, across the style's width, up the base height.
     [[nodiscard]] Hosk::ErrorStatus getLocalExtents(ZyDbExtents& extents) const;
+    // Takes the box's sizes (those that the KalExtentsOptions flags name stay); eInvalidInput, and no change,
+    // for a size that is not above KalTol::sTight.
+    [[nodiscard]] Hosk::ErrorStatus setLocalExtents(const ZyDbExtents& extents, std::uint32_t options);
     // A mirroring transform reverses the wall and its direction-dependent data; any other goes to the base.
     [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform) override;
 

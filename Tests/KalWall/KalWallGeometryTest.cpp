@@ -310,3 +310,36 @@ TEST(KalWallGeometryEdits, PiecesAndOffsetsAreNewWalls)
         EXPECT_NEAR(offset->length(), (clockwise ? 110.0 : 90.0) * kPi / 2.0, 1e-6) << clockwise;
     }
 }
+
+TEST(KalWallGeometryEdits, ABoxResizesTheWallExceptWhereItIsIgnored)
+{
+    KalDbWall straight;
+    ASSERT_EQ(straight.set(ZyGePoint3d(5.0, 0.0, 0.0), ZyGePoint3d(105.0, 0.0, 0.0), ZyGeVector3d::kZAxis), Hosk::eOk);
+    const ZyDbExtents box(ZyGePoint3d::kOrigin, ZyGePoint3d(40.0, 9.0, 80.0));
+    ASSERT_EQ(straight.setLocalExtents(box, KalExtentsOptions::sNone), Hosk::eOk);
+    EXPECT_DOUBLE_EQ(straight.length(), 40.0);
+    EXPECT_DOUBLE_EQ(straight.baseHeight(), 80.0);
+    EXPECT_TRUE(straight.startPoint().isEqualTo(ZyGePoint3d(5.0, 0.0, 0.0)));
+    ASSERT_EQ(straight.setLocalExtents(ZyDbExtents(ZyGePoint3d::kOrigin, ZyGePoint3d(70.0, 1.0, 60.0)),
+                                       KalExtentsOptions::sIgnoreX),
+              Hosk::eOk);
+    EXPECT_DOUBLE_EQ(straight.length(), 40.0);
+    EXPECT_DOUBLE_EQ(straight.baseHeight(), 60.0);
+    EXPECT_EQ(straight.setLocalExtents(ZyDbExtents(ZyGePoint3d::kOrigin, ZyGePoint3d(0.0, 1.0, 60.0)),
+                                       KalExtentsOptions::sNone),
+              Hosk::eInvalidInput);
+
+    // A curved wall keeps the start of its stored arc (the wall's end when it runs against it), the tangent there
+    // and the sweep: radius 10 from the smaller of 30 and 20.
+    for (const bool clockwise : {false, true}) {
+        KalDbWall curved;
+        ASSERT_EQ(curved.set(quarterArc(100.0, clockwise), ZyGeVector3d::kZAxis), Hosk::eOk);
+        ASSERT_EQ(curved.setLocalExtents(ZyDbExtents(ZyGePoint3d::kOrigin, ZyGePoint3d(30.0, 20.0, 100.0)),
+                                         KalExtentsOptions::sNone),
+                  Hosk::eOk);
+        EXPECT_NEAR(curved.length(), 5.0 * kPi, 1e-9) << clockwise;
+        EXPECT_DOUBLE_EQ(curved.baseHeight(), 100.0);
+        const ZyGePoint3d kept = clockwise ? curved.endPoint() : curved.startPoint();
+        EXPECT_TRUE(kept.isEqualTo(clockwise ? ZyGePoint3d(100.0, 100.0, 0.0) : ZyGePoint3d::kOrigin)) << clockwise;
+    }
+}

@@ -5,11 +5,20 @@
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalWallGraphicsCacheData.h"
 
+#include "KalWall/KalWallCutLine.h"
+
 #include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalWallStyleOverride.h"
+
+#include "Objects/KalParamInfo.h"
+
+#include "ZyGePlane.h"
 
 #include "ZyDbRegenQueue.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 TEST(KalWallLifecycle, AModifiedWallDropsItsCachesOnCloseUnlessToldToKeepThem)
 {
@@ -62,4 +71,62 @@ TEST(KalWallLifecycle, ADrawOnlyRequestQueuesTheWallWithoutModifyingIt)
         wall->recordForRegen();
         EXPECT_FALSE(wall->wallImp()->oneTimeNoWsmUpdate());
     }
+}
+
+TEST(KalWallLifecycle, ChangesOfOwnedRecordsAreChangesOfTheWall)
+{
+    KalScene scene;
+    const ZyDbObjectId id = scene.addWith<KalDbWall>([](KalDbWall& wall) {
+        auto radius = std::make_unique<KalWallCleanupRadiusOverride>();
+        std::unique_ptr<KalWallStyleOverride> added = std::move(radius);
+        ASSERT_EQ(wall.addWallStyleOverride(added), Hosk::eOk);
+        auto roof = std::make_unique<KalWallCutLine>(KalWallCutLine::kRoofLine);
+        ASSERT_EQ(wall.setRoofLine(roof), Hosk::eOk);
+    });
+    struct Case {
+        const char* what;
+        std::function<void(KalDbWall&)> edit;
+        KalImpWall::Parameter parameter;
+    };
+    const Case cases[] = {
+        {"an anchor of the roof line",
+         [](KalDbWall& wall) {
+             ASSERT_EQ(wall.roofLine()->getAnchorAt(0)->set(1.0, KalWallCutLineAnchor::kFromStart, 0.0,
+                                                            KalWallCutLineAnchor::kFromTop),
+                       Hosk::eOk);
+         },
+         KalImpWall::kCutLineParam},
+        {"a cleanup radius override",
+         [](KalDbWall& wall) {
+             auto* radius = KalWallCleanupRadiusOverride::cast(wall.getWallStyleOverrideAt(0));
+             ASSERT_EQ(radius->setCleanupRadius(3.0), Hosk::eOk);
+         },
+         KalImpWall::kStyleOverridesParam},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZyDbObjectPointer<KalDbWall> wall(scene.current(id), ZyDb::kForWrite);
+        c.edit(*wall.object());
+        bool found = false;
+        for (const KalParamContainer& records : wall->parameterChanges()) {
+            const KalParamInfo* last = records.last();
+            found = found || (last != nullptr && last->is(KalDbWall::desc(), c.parameter));
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(KalWallLifecycle, MirroringTurnsWhatIsTiedToTheEnds)
+{
+    KalDbWall wall;
+    ASSERT_EQ(wall.set(ZyGePoint3d::kOrigin, ZyGePoint3d(100.0, 0.0, 0.0), ZyGeVector3d::kZAxis), Hosk::eOk);
+    auto atStart = std::make_unique<KalWallStyleEndcapOverride>();
+    ASSERT_EQ(atStart->setEndcapLocation(KalWallStyleOverride::kStart), Hosk::eOk);
+    std::unique_ptr<KalWallStyleOverride> endcap = std::move(atStart);
+    ASSERT_EQ(wall.addWallStyleOverride(endcap), Hosk::eOk);
+    const ZyGeMatrix3d mirror = ZyGeMatrix3d::mirroring(ZyGePlane(ZyGePoint3d::kOrigin, ZyGeVector3d::kXAxis));
+    ASSERT_EQ(wall.wallImp()->transformBy(mirror), Hosk::eOk);
+    const auto* moved = KalWallStyleEndcapOverride::cast(wall.getWallStyleOverrideAt(0));
+    EXPECT_EQ(moved->endcapLocation(), KalWallStyleOverride::kEnd);
+    EXPECT_TRUE(wall.startPoint().isEqualTo(ZyGePoint3d(-100.0, 0.0, 0.0)));
 }

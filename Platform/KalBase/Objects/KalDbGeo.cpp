@@ -245,6 +245,11 @@ Hosk::ErrorStatus KalDbGeo::getLocalExtents(ZyDbExtents&) const
     return Hosk::eNoExtents;
 }
 
+Hosk::ErrorStatus KalDbGeo::setLocalExtents(const ZyDbExtents&, std::uint32_t)
+{
+    return Hosk::eNotApplicable;
+}
+
 std::unique_ptr<ZyGeCurve3d> KalDbGeo::getBaseCurve() const
 {
     return nullptr;

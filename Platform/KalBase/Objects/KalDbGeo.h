@@ -21,6 +21,16 @@ class KalImpAnchor;
 class ZyDbExtents;
 class ZyGeCurve3d;
 
+// Which sizes of a box setLocalExtents leaves as the entity has them.
+namespace KalExtentsOptions {
+enum Flag : std::uint32_t {
+    sNone = 0,
+    sIgnoreX = 1,
+    sIgnoreY = 2,
+    sIgnoreZ = 4,
+};
+} // namespace KalExtentsOptions
+
 class KalDbGeo : public KalDbEntity {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbGeo);
@@ -66,6 +76,8 @@ public:
 
     // The entity's box in its own coordinates; eNoExtents by default.
     [[nodiscard]] virtual Hosk::ErrorStatus getLocalExtents(ZyDbExtents& extents) const;
+    // Resizes the entity to the box's sizes, except those the options name; eNotApplicable by default.
+    [[nodiscard]] virtual Hosk::ErrorStatus setLocalExtents(const ZyDbExtents& extents, std::uint32_t options);
     // The curve that the entity runs along, for anchors and curve queries; null by default. The caller owns it.
     virtual std::unique_ptr<ZyGeCurve3d> getBaseCurve() const;
 
