@@ -2,6 +2,7 @@
 
 #include "HoskFormat.h"
 #include "ZyDbPrintSink.h"
+#include "ZyRxClass.h"
 
 namespace Kal {
 
@@ -18,6 +19,13 @@ void rxErrorMsg(Hosk::ErrorStatus status)
 void rxErrorAlert(Hosk::ErrorStatus status)
 {
     ZyDbPrintSink::alert(statusReportText(status));
+}
+
+void printOpenFailure(Hosk::ErrorStatus status, const ZyRxClass* cls)
+{
+    const std::wstring name = cls != nullptr ? cls->name() : L"unknown";
+    ZyDbPrintSink::print(
+        Hosk::format(L"An object of the class %s could not be opened (status %d).\n", name, static_cast<int>(status)));
 }
 
 } // namespace Kal

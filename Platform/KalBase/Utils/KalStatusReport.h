@@ -6,6 +6,8 @@
 
 #include <string>
 
+class ZyRxClass;
+
 namespace Kal {
 
 // The text of a report: the status by its number.
@@ -14,5 +16,7 @@ std::wstring statusReportText(Hosk::ErrorStatus status);
 void rxErrorMsg(Hosk::ErrorStatus status);
 // Shows the report as an alert.
 void rxErrorAlert(Hosk::ErrorStatus status);
+// Prints in the text window that an object of the class could not be opened, with the status.
+void printOpenFailure(Hosk::ErrorStatus status, const ZyRxClass* cls);
 
 } // namespace Kal
