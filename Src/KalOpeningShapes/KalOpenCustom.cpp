@@ -2,10 +2,14 @@
 #include "KalOpeningShapes/KalOpenShapes.h"
 
 #include "Objects/KalRegistration.h"
+#include "Profiles/KalDbProfileDef.h"
 #include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGeNestedGridSegment.h"
 #include "Profiles/KalGeSegment2d.h"
 
+#include "Utils/KalStatusReport.h"
+
+#include "ZyDbObjectId.h"
 #include "ZyGeVector2d.h"
 
 ZYRX_DEFINE_MEMBERS(KalOpenCustom, KalOpenShape, ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor());
@@ -25,6 +29,20 @@ void KalOpenCustom::setProfile(const KalGeProfile& outline, KalGeProfileEnum::Ex
     if (direction != kShapeDirection) {
         m_outline.modifySegmentPositions(direction, kShapeDirection);
     }
+}
+
+void KalOpenCustom::setFromId(const ZyDbObjectId& profileDefinitionId)
+{
+    KalDbProfileDef* definition = nullptr;
+    const Hosk::ErrorStatus status = KalDbProfileDef::open(definition, profileDefinitionId, ZyDb::kForRead);
+    if (status == Hosk::eOk) {
+        setProfile(definition->profile(), definition->extrusionDirection());
+        static_cast<void>(definition->close());
+        return;
+    }
+    Kal::printOpenFailure(status, KalDbProfileDef::desc());
+    const KalDbProfileDef standIn;
+    setProfile(standIn.profile(), standIn.extrusionDirection());
 }
 
 void KalOpenCustom::getValidShapeParams(double& width, double& height, double& rise) const

@@ -165,6 +165,9 @@ public:
     const KalGeProfile& definitionOutline() const { return m_outline; }
     // Copies the outline; positions given for another extrusion direction are converted to direction 1.
     void setProfile(const KalGeProfile& outline, KalGeProfileEnum::ExtrusionDir direction);
+    // The outline of the profile definition. One that does not open is reported, and the shape takes the outline
+    // of a new definition instead.
+    void setFromId(const ZyDbObjectId& profileDefinitionId);
 
     bool shapeIsValid() const override { return true; }
     void getValidShapeParams(double& width, double& height, double& rise) const override;

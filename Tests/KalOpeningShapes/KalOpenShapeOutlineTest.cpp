@@ -1,16 +1,20 @@
 // The outlines of the 15 shapes: their areas and boxes worked by hand, the members their segments stand for,
 // their assembly outlines, and the rules by which they accept and repair a width, height and rise.
 #include "KalProfilePictures.h"
+#include "KalScene.h"
 
 #include "KalOpeningShapes/KalOpenShapes.h"
 
+#include "Profiles/KalDbProfileDef.h"
 #include "Profiles/KalGeNestedGridSegment.h"
 #include "Vars/KalDbVarsPmfSetup.h"
 
 #include "KalRmCString.h"
 #include "ZyDbHostApplicationServices.h"
+#include "ZyDbPrintSink.h"
 #include "ZyGeCircArc2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -364,4 +368,34 @@ TEST_F(KalOpenShapeOutline, APictureOfEveryShape)
         pointers.push_back(&profile);
     }
     KalShapeTest::writePicture("shapes", pointers);
+}
+
+TEST_F(KalOpenShapeOutline, ACustomShapeTakesItsOutlineFromAProfileDefinition)
+{
+    KalScene scene;
+    KalGeProfile definitionOutline;
+    definitionOutline.createRectangle(10.0, 5.0, 0.0, ZyGePoint2d(5.0, 2.5));
+    // Positions given for an extrusion along X: its top stays the top, its left side becomes the start jamb.
+    definitionOutline.ringAt(0)->calculateSegmentPositions(KalGeProfileEnum::kExtrudeX);
+    const ZyDbObjectId definitionId = scene.addWith<KalDbProfileDef>([&](KalDbProfileDef& definition) {
+        definition.setProfile(definitionOutline);
+        EXPECT_EQ(definition.setExtrusionDirection(KalGeProfileEnum::kExtrudeX), Hosk::eOk);
+    });
+    std::unique_ptr<KalOpenShape> shape = KalOpenShape::createShapeObject(KalOpenShape::kCustom, 20, 10, 0, 0, 0, 0, 0);
+    auto& custom = static_cast<KalOpenCustom&>(*shape);
+    custom.setFromId(definitionId);
+    const KalGeProfile profile = outline(custom, 20.0, 10.0);
+    expectBox(profile, {kX0, kY0, kX0 + 20.0, kY0 + 10.0});
+    std::vector<std::int32_t> found = positions(profile);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::int32_t>{4, 5, 6, 7}));
+
+    // A definition that does not open is reported, and the shape is left with a new definition's outline.
+    std::wstring printed;
+    const ZyDbPrintSink::Sink previous =
+        ZyDbPrintSink::replace([&](ZyDbPrintSink::Channel, const std::wstring& text) { printed += text; });
+    custom.setFromId(ZyDbObjectId::kNull);
+    ZyDbPrintSink::replace(previous);
+    EXPECT_NE(printed.find(L"KalDbProfileDef"), std::wstring::npos);
+    EXPECT_TRUE(custom.definitionOutline().isEmpty());
 }
