@@ -340,28 +340,38 @@ TEST_F(KalOpenShapeOutline, ACustomShapeScalesItsDefinitionIntoTheBox)
 
 TEST_F(KalOpenShapeOutline, APictureOfEveryShape)
 {
+    // A row of windows measured to the clear opening, one measured to the outside of the frame, and doors.
+    struct Row {
+        signed char isDoor;
+        bool measureToOutsideFrame;
+    };
     std::vector<KalGeProfile> outlines;
-    double x = 0.0;
-    for (int type = KalOpenShape::kRect; type <= KalOpenShape::kLastShapeType; ++type) {
-        const auto shapeType = static_cast<KalOpenShape::ShapeType>(type);
-        const double rise = shapeType == KalOpenShape::kGothic ? 30.0 : kRise;
-        std::unique_ptr<KalOpenShape> opening =
-            KalOpenShape::createShapeObject(shapeType, kWidth, kHeight, rise, 3.0, 4.0, 0, 0.0);
-        if (shapeType == KalOpenShape::kCustom) {
-            KalGeProfile definition;
-            definition.createRectangle(10.0, 10.0);
-            definition.createCircle(3.0, ZyGePoint2d::kOrigin, true);
-            static_cast<KalOpenCustom&>(*opening).setProfile(definition, KalGeProfileEnum::kExtrudeY);
+    double y = 0.0;
+    for (const Row& row : {Row{0, false}, Row{0, true}, Row{1, false}}) {
+        double x = 0.0;
+        for (int type = KalOpenShape::kRect; type <= KalOpenShape::kLastShapeType; ++type) {
+            const auto shapeType = static_cast<KalOpenShape::ShapeType>(type);
+            const double rise = shapeType == KalOpenShape::kGothic ? 30.0 : kRise;
+            std::unique_ptr<KalOpenShape> opening =
+                KalOpenShape::createShapeObject(shapeType, kWidth, kHeight, rise, 3.0, 4.0, row.isDoor, 0.0);
+            if (shapeType == KalOpenShape::kCustom) {
+                KalGeProfile definition;
+                definition.createRectangle(10.0, 10.0);
+                definition.createCircle(3.0, ZyGePoint2d::kOrigin, true);
+                static_cast<KalOpenCustom&>(*opening).setProfile(definition, KalGeProfileEnum::kExtrudeY);
+            }
+            KalGeProfile inside;
+            KalGeProfile outside;
+            EXPECT_TRUE(opening->getFrameInsideProfile(inside, row.measureToOutsideFrame)) << type;
+            EXPECT_TRUE(opening->getFrameOutsideProfile(outside, row.measureToOutsideFrame)) << type;
+            EXPECT_TRUE(outside.isValidProfile()) << type;
+            inside.translateBy(ZyGeVector2d(x, y));
+            outside.translateBy(ZyGeVector2d(x, y));
+            outlines.push_back(std::move(inside));
+            outlines.push_back(std::move(outside));
+            x += 50.0;
         }
-        KalGeProfile inside;
-        KalGeProfile outside;
-        EXPECT_TRUE(opening->getFrameInsideProfile(inside, false)) << type;
-        EXPECT_TRUE(opening->getFrameOutsideProfile(outside, false)) << type;
-        inside.translateBy(ZyGeVector2d(x, 0.0));
-        outside.translateBy(ZyGeVector2d(x, 0.0));
-        outlines.push_back(std::move(inside));
-        outlines.push_back(std::move(outside));
-        x += 50.0;
+        y -= 70.0;
     }
     std::vector<const KalGeProfile*> pointers;
     for (const KalGeProfile& profile : outlines) {
