@@ -83,10 +83,7 @@ void KalOpenArched::calculateShapeProfile(double width, double height, double xO
     ring.finish(profile);
 }
 
-void KalOpenArched::getAssemblyProfile(KalGeProfile& profile) const
-{
-    addAssemblyOutline(profile);
-}
+KAL_DEFINE_STANDARD_ASSEMBLY_PROFILE(KalOpenArched);
 
 bool KalOpenGothic::shapeIsValid() const
 {
@@ -132,10 +129,7 @@ void KalOpenGothic::calculateShapeProfile(double width, double height, double xO
     ring.finish(profile);
 }
 
-void KalOpenGothic::getAssemblyProfile(KalGeProfile& profile) const
-{
-    addAssemblyOutline(profile);
-}
+KAL_DEFINE_STANDARD_ASSEMBLY_PROFILE(KalOpenGothic);
 
 bool KalOpenHalfRound::shapeIsValid() const
 {
@@ -174,10 +168,7 @@ void KalOpenHalfRound::calculateShapeProfile(double width, double height, double
     ring.finish(profile);
 }
 
-void KalOpenHalfRound::getAssemblyProfile(KalGeProfile& profile) const
-{
-    addAssemblyOutline(profile);
-}
+KAL_DEFINE_STANDARD_ASSEMBLY_PROFILE(KalOpenHalfRound);
 
 void KalOpenQuarterRound::getValidShapeParams(double& width, double& height, double& rise) const
 {
@@ -218,7 +209,4 @@ void KalOpenQuarterRound::calculateShapeProfile(double width, double height, dou
     ring.finish(profile);
 }
 
-void KalOpenQuarterRound::getAssemblyProfile(KalGeProfile& profile) const
-{
-    addAssemblyOutline(profile);
-}
+KAL_DEFINE_STANDARD_ASSEMBLY_PROFILE(KalOpenQuarterRound);

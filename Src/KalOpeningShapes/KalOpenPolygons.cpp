@@ -73,10 +73,7 @@ void KalOpenRect::calculateShapeProfile(double width, double height, double xOff
                {kSill, kEndJamb, kHead, kStartJamb});
 }
 
-void KalOpenRect::getAssemblyProfile(KalGeProfile& profile) const
-{
-    addAssemblyOutline(profile);
-}
+KAL_DEFINE_STANDARD_ASSEMBLY_PROFILE(KalOpenRect);
 
 bool KalOpenTrapezoid::shapeIsValid() const
 {
@@ -101,10 +98,7 @@ void KalOpenTrapezoid::calculateShapeProfile(double width, double height, double
                {kSill, kEndJamb, kHead, kStartJamb});
 }
 
-void KalOpenTrapezoid::getAssemblyProfile(KalGeProfile& profile) const
-{
-    addAssemblyOutline(profile);
-}
+KAL_DEFINE_STANDARD_ASSEMBLY_PROFILE(KalOpenTrapezoid);
 
 bool KalOpenPeakPentagon::shapeIsValid() const
 {
@@ -132,10 +126,7 @@ void KalOpenPeakPentagon::calculateShapeProfile(double width, double height, dou
                {kSill, kEndJamb, kHead, kHead, kStartJamb});
 }
 
-void KalOpenPeakPentagon::getAssemblyProfile(KalGeProfile& profile) const
-{
-    addAssemblyOutline(profile);
-}
+KAL_DEFINE_STANDARD_ASSEMBLY_PROFILE(KalOpenPeakPentagon);
 
 void KalOpenIsocTriangle::calculateShapeProfile(double width, double height, double xOffset, double yOffset,
                                                 KalGeProfile& profile) const
@@ -144,10 +135,7 @@ void KalOpenIsocTriangle::calculateShapeProfile(double width, double height, dou
                {kSill, kEndJamb, kStartJamb});
 }
 
-void KalOpenIsocTriangle::getAssemblyProfile(KalGeProfile& profile) const
-{
-    addAssemblyOutline(profile);
-}
+KAL_DEFINE_STANDARD_ASSEMBLY_PROFILE(KalOpenIsocTriangle);
 
 void KalOpenRightTriangle::calculateShapeProfile(double width, double height, double xOffset, double yOffset,
                                                  KalGeProfile& profile) const
@@ -155,10 +143,7 @@ void KalOpenRightTriangle::calculateShapeProfile(double width, double height, do
     addPolygon(profile, xOffset, yOffset, {{0.0, 0.0}, {width, 0.0}, {0.0, height}}, {kSill, kEndJamb, kStartJamb});
 }
 
-void KalOpenRightTriangle::getAssemblyProfile(KalGeProfile& profile) const
-{
-    addAssemblyOutline(profile);
-}
+KAL_DEFINE_STANDARD_ASSEMBLY_PROFILE(KalOpenRightTriangle);
 
 void KalOpenOctagon::calculateShapeProfile(double width, double height, double xOffset, double yOffset,
                                            KalGeProfile& profile) const
@@ -176,10 +161,7 @@ void KalOpenOctagon::calculateShapeProfile(double width, double height, double x
                {kSill, kSill, kEndJamb, kHead, kHead, kHead, kStartJamb, kSill});
 }
 
-void KalOpenOctagon::getAssemblyProfile(KalGeProfile& profile) const
-{
-    addAssemblyOutline(profile);
-}
+KAL_DEFINE_STANDARD_ASSEMBLY_PROFILE(KalOpenOctagon);
 
 void KalOpenHexagon::calculateShapeProfile(double width, double height, double xOffset, double yOffset,
                                            KalGeProfile& profile) const
@@ -197,7 +179,4 @@ void KalOpenHexagon::calculateShapeProfile(double width, double height, double x
     }
 }
 
-void KalOpenHexagon::getAssemblyProfile(KalGeProfile& profile) const
-{
-    addAssemblyOutline(profile);
-}
+KAL_DEFINE_STANDARD_ASSEMBLY_PROFILE(KalOpenHexagon);

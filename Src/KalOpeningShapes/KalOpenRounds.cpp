@@ -93,10 +93,7 @@ void KalOpenRound::calculateShapeProfile(double width, double height, double xOf
     ring.finish(profile);
 }
 
-void KalOpenRound::getAssemblyProfile(KalGeProfile& profile) const
-{
-    addAssemblyOutline(profile);
-}
+KAL_DEFINE_STANDARD_ASSEMBLY_PROFILE(KalOpenRound);
 
 void KalOpenOval::calculateShapeProfile(double width, double height, double xOffset, double yOffset,
                                         KalGeProfile& profile) const

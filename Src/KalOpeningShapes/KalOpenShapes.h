@@ -9,85 +9,76 @@
 
 class ZyDbObjectId;
 
+// What every shape class declares: its registration, its outline and the outline of window assemblies.
+#define KAL_DECLARE_OPEN_SHAPE_MEMBERS(CLASS)                                                                          \
+    ZYRX_DECLARE_MEMBERS(CLASS);                                                                                       \
+    void calculateShapeProfile(double width, double height, double xOffset, double yOffset, KalGeProfile& profile)     \
+        const override;                                                                                                \
+    void getAssemblyProfile(KalGeProfile& profile) const override
+
+// The assembly outline of most shapes: their own outline at the clear position, with nested-grid segments.
+#define KAL_DEFINE_STANDARD_ASSEMBLY_PROFILE(CLASS)                                                                    \
+    void CLASS::getAssemblyProfile(KalGeProfile& profile) const                                                        \
+    {                                                                                                                  \
+        addAssemblyOutline(profile);                                                                                   \
+    }                                                                                                                  \
+    static_assert(true, "")
+
 // Polygons.
 class KalOpenRect : public KalOpenShape {
 public:
-    ZYRX_DECLARE_MEMBERS(KalOpenRect);
-    void calculateShapeProfile(double width, double height, double xOffset, double yOffset,
-                               KalGeProfile& profile) const override;
-    void getAssemblyProfile(KalGeProfile& profile) const override;
+    KAL_DECLARE_OPEN_SHAPE_MEMBERS(KalOpenRect);
 };
 
 // A sloped head falling from the left jamb (full height) to the right one (height less rise).
 class KalOpenTrapezoid : public KalOpenShape {
 public:
-    ZYRX_DECLARE_MEMBERS(KalOpenTrapezoid);
+    KAL_DECLARE_OPEN_SHAPE_MEMBERS(KalOpenTrapezoid);
     bool hasRise() const override { return true; }
     bool shapeIsValid() const override;
     void getValidShapeParams(double& width, double& height, double& rise) const override;
-    void calculateShapeProfile(double width, double height, double xOffset, double yOffset,
-                               KalGeProfile& profile) const override;
-    void getAssemblyProfile(KalGeProfile& profile) const override;
 };
 
 // A gable head: the jambs reach height less rise, the peak the full height at mid-width.
 class KalOpenPeakPentagon : public KalOpenShape {
 public:
-    ZYRX_DECLARE_MEMBERS(KalOpenPeakPentagon);
+    KAL_DECLARE_OPEN_SHAPE_MEMBERS(KalOpenPeakPentagon);
     bool hasRise() const override { return true; }
     bool shapeIsValid() const override;
     void getValidShapeParams(double& width, double& height, double& rise) const override;
-    void calculateShapeProfile(double width, double height, double xOffset, double yOffset,
-                               KalGeProfile& profile) const override;
-    void getAssemblyProfile(KalGeProfile& profile) const override;
 };
 
 class KalOpenIsocTriangle : public KalOpenShape {
 public:
-    ZYRX_DECLARE_MEMBERS(KalOpenIsocTriangle);
-    void calculateShapeProfile(double width, double height, double xOffset, double yOffset,
-                               KalGeProfile& profile) const override;
-    void getAssemblyProfile(KalGeProfile& profile) const override;
+    KAL_DECLARE_OPEN_SHAPE_MEMBERS(KalOpenIsocTriangle);
 };
 
 // The right angle at the lower left.
 class KalOpenRightTriangle : public KalOpenShape {
 public:
-    ZYRX_DECLARE_MEMBERS(KalOpenRightTriangle);
-    void calculateShapeProfile(double width, double height, double xOffset, double yOffset,
-                               KalGeProfile& profile) const override;
-    void getAssemblyProfile(KalGeProfile& profile) const override;
+    KAL_DECLARE_OPEN_SHAPE_MEMBERS(KalOpenRightTriangle);
 };
 
 // The corners of the box cut at 45 degrees as in a regular octagon in a square of the smaller side.
 class KalOpenOctagon : public KalOpenShape {
 public:
-    ZYRX_DECLARE_MEMBERS(KalOpenOctagon);
-    void calculateShapeProfile(double width, double height, double xOffset, double yOffset,
-                               KalGeProfile& profile) const override;
-    void getAssemblyProfile(KalGeProfile& profile) const override;
+    KAL_DECLARE_OPEN_SHAPE_MEMBERS(KalOpenOctagon);
 };
 
 // Points at mid-height when wider than high, else at top and bottom; 60-degree corners.
 class KalOpenHexagon : public KalOpenShape {
 public:
-    ZYRX_DECLARE_MEMBERS(KalOpenHexagon);
-    void calculateShapeProfile(double width, double height, double xOffset, double yOffset,
-                               KalGeProfile& profile) const override;
-    void getAssemblyProfile(KalGeProfile& profile) const override;
+    KAL_DECLARE_OPEN_SHAPE_MEMBERS(KalOpenHexagon);
 };
 
 // Arches.
 // A segmental arch of the rise over vertical jambs.
 class KalOpenArched : public KalOpenShape {
 public:
-    ZYRX_DECLARE_MEMBERS(KalOpenArched);
+    KAL_DECLARE_OPEN_SHAPE_MEMBERS(KalOpenArched);
     bool hasRise() const override { return true; }
     bool shapeIsValid() const override;
     void getValidShapeParams(double& width, double& height, double& rise) const override;
-    void calculateShapeProfile(double width, double height, double xOffset, double yOffset,
-                               KalGeProfile& profile) const override;
-    void getAssemblyProfile(KalGeProfile& profile) const override;
 };
 
 // A pointed arch of two circular halves whose centres lie on the springing line, the rise above it.
@@ -108,50 +99,35 @@ public:
 // A semicircular head over jambs; none for a negative or vanishing width.
 class KalOpenHalfRound : public KalOpenShape {
 public:
-    ZYRX_DECLARE_MEMBERS(KalOpenHalfRound);
+    KAL_DECLARE_OPEN_SHAPE_MEMBERS(KalOpenHalfRound);
     bool shapeIsValid() const override;
     void getValidShapeParams(double& width, double& height, double& rise) const override;
-    void calculateShapeProfile(double width, double height, double xOffset, double yOffset,
-                               KalGeProfile& profile) const override;
-    void getAssemblyProfile(KalGeProfile& profile) const override;
 };
 
 // A quarter circle from the right, over a jamb when higher than wide, with a flat head when wider than high.
 class KalOpenQuarterRound : public KalOpenShape {
 public:
-    ZYRX_DECLARE_MEMBERS(KalOpenQuarterRound);
+    KAL_DECLARE_OPEN_SHAPE_MEMBERS(KalOpenQuarterRound);
     void getValidShapeParams(double& width, double& height, double& rise) const override;
-    void calculateShapeProfile(double width, double height, double xOffset, double yOffset,
-                               KalGeProfile& profile) const override;
-    void getAssemblyProfile(KalGeProfile& profile) const override;
 };
 
 // Round shapes.
 // Semicircular ends on the shorter side, or a circle when width and height agree.
 class KalOpenRound : public KalOpenShape {
 public:
-    ZYRX_DECLARE_MEMBERS(KalOpenRound);
-    void calculateShapeProfile(double width, double height, double xOffset, double yOffset,
-                               KalGeProfile& profile) const override;
-    void getAssemblyProfile(KalGeProfile& profile) const override;
+    KAL_DECLARE_OPEN_SHAPE_MEMBERS(KalOpenRound);
 };
 
 // An ellipse as chords within the working drawing's facet deviation.
 class KalOpenOval : public KalOpenShape {
 public:
-    ZYRX_DECLARE_MEMBERS(KalOpenOval);
-    void calculateShapeProfile(double width, double height, double xOffset, double yOffset,
-                               KalGeProfile& profile) const override;
-    void getAssemblyProfile(KalGeProfile& profile) const override;
+    KAL_DECLARE_OPEN_SHAPE_MEMBERS(KalOpenOval);
 };
 
 // A circle of the width; the height is ignored.
 class KalOpenCircle : public KalOpenShape {
 public:
-    ZYRX_DECLARE_MEMBERS(KalOpenCircle);
-    void calculateShapeProfile(double width, double height, double xOffset, double yOffset,
-                               KalGeProfile& profile) const override;
-    void getAssemblyProfile(KalGeProfile& profile) const override;
+    KAL_DECLARE_OPEN_SHAPE_MEMBERS(KalOpenCircle);
 };
 
 // Any outline, taken from a profile definition and scaled into the box.
