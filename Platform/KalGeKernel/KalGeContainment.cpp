@@ -38,15 +38,24 @@ double usedTolerance(const Profile& profile, double tolerance)
     return effectiveTolerance(profile, {}, tolerance);
 }
 
-// Whether the first ring lies inside the second: judged at the middles of its segments, skipping those on
-// the second ring; nullopt when every middle is on it.
+// Where rings are probed, as fractions of each segment: the middle first, then the quarters and the start.
+// A ring that touches the other at the middles of all its segments (a circle of two halves between three
+// walls) is then still judged at a point of its own.
+constexpr double kProbeFractions[] = {0.5, 0.25, 0.75, 0.0};
+
+// Whether the first ring lies inside the second: judged at the first probe of its segments that is not on
+// the second ring; nullopt when every probe is on it.
 std::optional<bool> liesInside(const Ring& inner, const Ring& outer, double tolerance)
 {
-    for (const Curve& curve : inner) {
-        const Vec2 probe = midpointOf(curve);
-        if (isOnRing(outer, probe, tolerance))
-            continue;
-        return windingOf(outer, probe) != 0;
+    for (const double fraction : kProbeFractions) {
+        for (const Curve& curve : inner) {
+            const Vec2 probe = fraction == 0.5
+                                   ? midpointOf(curve)
+                                   : pointAtOffset(curve, fraction * (curve.isArc() ? std::abs(curve.sweep) : 1.0));
+            if (isOnRing(outer, probe, tolerance))
+                continue;
+            return windingOf(outer, probe) != 0;
+        }
     }
     return std::nullopt;
 }

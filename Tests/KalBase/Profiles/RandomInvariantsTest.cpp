@@ -18,6 +18,10 @@ namespace {
 constexpr int kCases = 300;
 constexpr int kFirstSeed = 20261228;
 constexpr int kFailuresShown = 20;
+// Seeds of a long run that once failed: a disc in a pocket of the other operand, touching it at the middles
+// of both its halves, was taken to lie inside it.
+constexpr std::uint32_t kOnceFailedSeeds[] = {8731,   20986,  37812,  53556,  56165, 67732,
+                                              121594, 123148, 124034, 128990, 160213};
 // Turned copies lie this far from the origin.
 constexpr double kFarAway = 1e6;
 // Relative error of an area identity, and error per unit of distance from the origin of turned figures.
@@ -164,4 +168,11 @@ TEST(KalGeProfileRandom, AreaIdentitiesHoldTurnedOrNotAndResultsAreOrientedByNes
         }
     }
     EXPECT_EQ(failures, 0) << "of " << count << " cases";
+}
+
+TEST(KalGeProfileRandom, CasesThatOnceFailedHold)
+{
+    for (const std::uint32_t seed : kOnceFailedSeeds) {
+        EXPECT_EQ(runCase(seed), "") << "seed " << seed;
+    }
 }
