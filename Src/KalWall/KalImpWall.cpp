@@ -328,7 +328,7 @@ void KalImpWall::getOpeningCutParams(ZyGeDoubleArray&, std::vector<ZyGeVector2d>
 {
 }
 
-void KalImpWall::getClippedSections(std::vector<std::unique_ptr<KalClippedWallSection>>&, const KalSectionCompSet&,
+void KalImpWall::getClippedSections(std::vector<std::unique_ptr<KalClippedWallSection>>&, const KalWallPlanFaces&,
                                     const ZyGeDoubleArray&, const std::vector<ZyDbObjectId>&,
                                     const std::vector<ZyGeVector2d>&, double, const KalDbWallStyle&,
                                     const ZyGeMatrix3d&, ZyDbObjectId, ZyDbObjectId) const

@@ -62,6 +62,7 @@ class KalWallInterference;
 class KalWallMergeInfo;
 class KalWallModifier;
 class KalWallStyleOverride;
+class KalWallPlanFaces;
 class KalWallPlanSection;
 class KalWallSection;
 class KalWallSystemGraph;
@@ -359,7 +360,7 @@ public:
                                      bool alwaysCutBelowAbove, double secondElevation) const;
     // The pieces of one component set of a cleanup section between the openings.
     virtual void getClippedSections(std::vector<std::unique_ptr<KalClippedWallSection>>& sections,
-                                    const KalSectionCompSet& compSet, const ZyGeDoubleArray& params,
+                                    const KalWallPlanFaces& compSet, const ZyGeDoubleArray& params,
                                     const std::vector<ZyDbObjectId>& endcapIds,
                                     const std::vector<ZyGeVector2d>& vectors, double elevation,
                                     const KalDbWallStyle& style, const ZyGeMatrix3d& transform,
@@ -427,7 +428,7 @@ public:
                            double secondElevation) const;
     // The clipped section of a component set without openings; takes the component polylines.
     void getWithoutOpenings(std::vector<std::unique_ptr<KalClippedWallSection>>& sections,
-                            const KalSectionCompSet& compSet, std::vector<std::unique_ptr<KalGeCompPline>>& polylines,
+                            const KalWallPlanFaces& compSet, std::vector<std::unique_ptr<KalGePolyline2d>>& polylines,
                             double elevation, const KalDbWallStyle& style, ZyDbObjectId startEndcapId,
                             ZyDbObjectId endEndcapId, const ZyGeMatrix3d& transform) const;
     // Component priorities at the start, the end and in the middle, with the priority overrides; true when
@@ -527,6 +528,7 @@ private:
     std::vector<ZyDbObjectId> m_blockRefPath;
     double m_lowestHeight = std::numeric_limits<double>::lowest();
     double m_highestHeight = std::numeric_limits<double>::max();
-    std::map<std::int32_t, std::unique_ptr<ZyGeCurve2d>> m_compCurvesCache;
+    // Filled by queries on a wall open for read.
+    mutable std::map<std::int32_t, std::unique_ptr<ZyGeCurve2d>> m_compCurvesCache;
     mutable std::unique_ptr<KalGeProfile> m_roofFloorProfile;
 };
