@@ -435,6 +435,10 @@ public:
     // the wall has a priority override.
     bool getComponentPriorities(int componentIndex, int& startPriority, int& endPriority, int& middlePriority,
                                 const KalDbWallStyle* style) const;
+    // The ascending elevations, from the wall's location, at which its plan changes: those its own records and
+    // its style define, and those its cleanup finds.
+    void getDefinedHeightVariations(ZyGeDoubleArray& heights, const KalDbWallStyle& style) const;
+    void getActualHeightVariations(ZyGeDoubleArray& heights) const;
 
     // Component overrides and plan modifiers (KalImpWallCompOverrides.cpp, KalImpWallPlanModifiers.cpp).
     [[nodiscard]] Hosk::ErrorStatus addWallCompOverride(std::unique_ptr<KalWallCompOverride>& compOverride);

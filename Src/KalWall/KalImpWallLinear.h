@@ -44,6 +44,9 @@ public:
                               bool takeLast) const override;
     void getWallProfileBody(Moldex::Body& body, bool extended, const KalDbWallStyle& style,
                             double depth) const override;
+    std::unique_ptr<KalGePolyline2d> getComponentPlanModifierPline(int componentIndex, bool leftSide,
+                                                                   const KalDbWallStyle& style, double startParam,
+                                                                   double endParam, double elevation) const override;
     void getRoofFloorLineCutProfiles(double elevation,
                                      std::vector<std::unique_ptr<KalGeProfile>>& profiles) const override;
 

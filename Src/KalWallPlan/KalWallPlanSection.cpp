@@ -105,6 +105,11 @@ std::unique_ptr<KalGeProfile> KalWallPlanSection::releaseProfileAt(int index)
     return std::move(m_profiles[static_cast<std::size_t>(index)]);
 }
 
+void KalWallPlanSection::replaceProfileAt(int index, std::unique_ptr<KalGeProfile> profile)
+{
+    m_profiles[static_cast<std::size_t>(index)] = std::move(profile);
+}
+
 void KalWallPlanSection::removeProfileAt(int index)
 {
     m_profiles.erase(m_profiles.begin() + index);

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] Hosk::ErrorStatus setProfile(std::unique_ptr<KalGeProfile>& profile, int componentIndex);
     // Takes the outline at the index out of the section, leaving its entry null.
     std::unique_ptr<KalGeProfile> releaseProfileAt(int index);
+    // Puts the outline into the entry at the index, deleting the one there.
+    void replaceProfileAt(int index, std::unique_ptr<KalGeProfile> profile);
     // Removes the entry at the index with its outline.
     void removeProfileAt(int index);
 

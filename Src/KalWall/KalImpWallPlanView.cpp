@@ -1,0 +1,607 @@
+// The plan of a wall at a cut elevation: each component's outline closed between the ends of its section,
+// capped at free ends, cut against the components of higher priority that carry endcaps or modifiers, then cut
+// by the roof and floor lines, and kept in the wall's graphics cache for the band of elevations it holds for.
+#include "App/QuintorApp.h"
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWall/KalWallGraphicsCacheData.h"
+
+#include "KalWallModifier/KalWallModifier.h"
+#include "KalWallPlan/KalClippedWallSection.h"
+#include "KalWallPlan/KalGeCompPline.h"
+#include "KalWallPlan/KalWallFreeFaces.h"
+#include "KalWallPlan/KalWallPlanProfiles.h"
+#include "KalWallPlan/KalWallPlanSection.h"
+#include "KalWallPlan/KalWallPlanStrings.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalWallCompOverride.h"
+#include "KalWallStyles/KalWallElev.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+#include "KalWallStyles/KalWallStyleCompPos.h"
+#include "KalWallStyles/KalWallStyleOverride.h"
+
+#include "Profiles/KalGeCoordinateSystem.h"
+#include "Profiles/KalGeFunctions.h"
+#include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeTol.h"
+
+#include "ZyDbDatabase.h"
+#include "ZyDbHostApplicationServices.h"
+#include "ZyDbOpen.h"
+#include "ZyGeContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+namespace Plan = KalWallPlanProfiles;
+
+// The tolerance of every profile operation of the plan view.
+constexpr double kPlanTolerance = 1e-6;
+// Plan and cut elevations closer than this are one: the roof and floor line edges stay visible.
+constexpr double kSameElevation = 1e-8;
+
+// The bits of the cache key. The low 16 bits are the switches that select the plan; the bits above say what
+// else a stored plan was made with, so that it answers only a request made the same way.
+enum PlanKeyBit : std::int32_t {
+    kKeyCutOpenings = 0x1,
+    kKeyInterference = 0x2,
+    kKeyEndcaps = 0x4,
+    kKeyDoorFrames = 0x8,
+    kKeyWindowFrames = 0x10,
+    kKeyCutBelowOpenings = 0x20,
+    kKeyMerges = 0x40,
+    kKeyTrueBodyCut = 0x80,
+    kKeyCutBelowOpeningsAbove = 0x100,
+    kKeyMergeComponents = 0x10000,
+    kKeyInPlaceEditor = 0x20000,
+    kKeyJoinColinear = 0x40000,
+};
+
+std::int32_t planKey(const KalWallPlanSwitches& switches, bool withTrueBodyCut)
+{
+    std::int32_t key = 0;
+    const std::pair<bool, PlanKeyBit> bits[] = {
+        {switches.cutOpenings, kKeyCutOpenings},
+        {switches.applyInterference, kKeyInterference},
+        {switches.displayEndcaps, kKeyEndcaps},
+        {switches.cutDoorFrames, kKeyDoorFrames},
+        {switches.cutWindowFrames, kKeyWindowFrames},
+        {switches.alwaysCutBelowOpenings, kKeyCutBelowOpenings},
+        {switches.applyMerges, kKeyMerges},
+        {withTrueBodyCut && switches.trueBodyCut, kKeyTrueBodyCut},
+        {switches.alwaysCutBelowOpeningsAbove, kKeyCutBelowOpeningsAbove},
+        {switches.mergeComponents, kKeyMergeComponents},
+        {switches.inPlaceEditorMode, kKeyInPlaceEditor},
+        {switches.joinColinearSegments, kKeyJoinColinear},
+    };
+    for (const auto& [on, bit] : bits) {
+        if (on) {
+            key |= bit;
+        }
+    }
+    return key;
+}
+
+// Closes the wall's style on every way out of the plan view.
+class OpenStyleScope {
+public:
+    explicit OpenStyleScope(KalImpWall& wall) : m_wall(wall), m_style(wall.openWallStyle()) {}
+    ~OpenStyleScope() { m_wall.closeWallStyle(); }
+    OpenStyleScope(const OpenStyleScope&) = delete;
+    OpenStyleScope& operator=(const OpenStyleScope&) = delete;
+    KalDbWallStyle* style() const { return m_style; }
+
+private:
+    KalImpWall& m_wall;
+    KalDbWallStyle* m_style;
+};
+
+// One component outline of a clipped section on its way into the plan.
+struct RecordedOutline {
+    std::unique_ptr<KalGeProfile> outline;
+    int priority = 0;
+    int component = -1;
+    bool modified = false;
+    bool selfIntersecting = false;
+};
+
+// The band of the height list that holds the elevation: from the last height at or below it to the next one.
+ZyGeInterval bandAt(const ZyGeDoubleArray& heights, double elevation)
+{
+    ZyGeInterval band(KalWallPlanSection::kRangeTolerance);
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (int index = 0; index + 1 < heights.length(); ++index) {
+        if (elevation >= heights[index] - tolerance && elevation < heights[index + 1] - tolerance) {
+            band.set(heights[index], heights[index + 1]);
+            return band;
+        }
+    }
+    // At the top of the wall: the last band, which still holds at the top itself.
+    if (heights.length() >= 2) {
+        band.set(heights[heights.length() - 2], heights[heights.length() - 1]);
+    }
+    return band;
+}
+
+// The highest priority that any component of the recorded outlines carries at either end.
+int displayPriority(const KalImpWall& wall, const KalDbWallStyle& style, int component)
+{
+    int startPriority = 0;
+    int endPriority = 0;
+    int middlePriority = 0;
+    static_cast<void>(wall.getComponentPriorities(component, startPriority, endPriority, middlePriority, &style));
+    return std::min(startPriority, endPriority);
+}
+
+// A warning of the wall at its midpoint in its own coordinates; seen through a block reference, with the path
+// of that reference.
+void addPlanWarning(const KalImpWall& wall, std::vector<std::wstring> texts)
+{
+    const KalDbWall* database = wall.dbWall();
+    if (database == nullptr) {
+        return;
+    }
+    ZyGePoint3d midpoint = wall.midPoint();
+    midpoint.transformBy(wall.getEcsInverse());
+    KalDbEntityWarningData* warning = database->addWarningData(texts, midpoint);
+    if (warning != nullptr && !wall.currentBlockRefId().isNull()) {
+        warning->blockPath.insert(warning->blockPath.end(), wall.blockRefPath().begin(), wall.blockRefPath().end());
+    }
+}
+
+std::wstring resourceText(int number)
+{
+    std::wstring text;
+    QuintorApp::sStringFromResource(number, text, 0);
+    return text;
+}
+
+// What a component that could not be closed, or whose endcaps do not fit, tells the user.
+void addComponentWarnings(const KalImpWall& wall, const KalWallPlanFaces& faces, const KalClippedWallSection& clipped,
+                          int face, int twin, const KalGePolyline2d* faceA, const KalGePolyline2d* faceB,
+                          const KalGeRing* ring)
+{
+    const bool broken = ring == nullptr || ring->isSelfIntersecting();
+    if ((faceA == nullptr || faceB == nullptr) && broken) {
+        addPlanWarning(wall, {resourceText(kComponentNotClosedTitle), resourceText(kComponentNotClosedText),
+                              kWallCleanupWarningHelpId});
+        return;
+    }
+    if (clipped.endcapsOverlap() && clipped.length() > 0.0) {
+        addPlanWarning(
+            wall, {resourceText(kEndcapsDoNotFitTitle), resourceText(kEndcapsDoNotFitText), kWallCleanupWarningHelpId});
+        return;
+    }
+    if (faceA == nullptr || faceB == nullptr || faceA->isCollapsed() || faceB->isCollapsed() || !broken) {
+        return;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (ring != nullptr && ring->count() == 4 && std::fabs(ring->area()) <= tolerance) {
+        return;
+    }
+    KalWallPlanFaces::Solution ownStart;
+    KalWallPlanFaces::Solution twinStart;
+    KalWallPlanFaces::Solution ownEnd;
+    KalWallPlanFaces::Solution twinEnd;
+    const double elevation = clipped.elevation();
+    if (!faces.solutionAt(face, true, elevation, ownStart) || !faces.solutionAt(twin, true, elevation, twinStart) ||
+        !faces.solutionAt(face, false, elevation, ownEnd) || !faces.solutionAt(twin, false, elevation, twinEnd)) {
+        return;
+    }
+    if ((ownStart.rotatedExtendor && twinStart.rotatedExtendor) ||
+        (ownEnd.rotatedExtendor && twinEnd.rotatedExtendor)) {
+        addPlanWarning(wall, {resourceText(kComponentsDoNotMeetTitle), resourceText(kComponentsDoNotMeetText)});
+    }
+}
+
+// The outlines of one clipped section: each component closed into a ring, single lines handed to the result.
+std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, const KalDbWallStyle& style,
+                                                    KalClippedWallSection& clipped, KalWallPlanSection& result,
+                                                    KalGeProfile* selfIntersectionProfile)
+{
+    const KalWallPlanFaces& faces = *clipped.componentSet();
+    std::vector<RecordedOutline> recorded;
+    std::vector<int> handled;
+    KalGeProfile crossing;
+    for (int face = 0; face < clipped.componentCount(); ++face) {
+        const int component = faces.componentIndex(face);
+        if (std::find(handled.begin(), handled.end(), component) != handled.end()) {
+            continue;
+        }
+        if (faces.isSingleLine(face)) {
+            if (const KalGePolyline2d* line = clipped.componentPline(face)) {
+                auto pline = std::make_unique<KalGeCompPline>();
+                static_cast<void>(pline->addSegmentsFrom(*line));
+                static_cast<void>(pline->setComponentIndex(component));
+                result.appendPline(std::move(pline));
+            }
+            continue;
+        }
+        handled.push_back(component);
+        const int twin = faces.twin(face);
+        bool startCapUsed = false;
+        bool endCapUsed = false;
+        std::unique_ptr<KalGePolyline2d> startCap = clipped.startingEndcapPline(face, twin, true, startCapUsed);
+        std::unique_ptr<KalGePolyline2d> endCap = clipped.endingEndcapPline(face, twin, true, endCapUsed);
+        const KalGePolyline2d* faceA = clipped.componentPline(face);
+        const KalGePolyline2d* faceB = clipped.componentPline(twin);
+        if (clipped.mirrored()) {
+            if (startCap != nullptr) {
+                startCap->reverse();
+            }
+            if (endCap != nullptr) {
+                endCap->reverse();
+            }
+            std::swap(faceA, faceB);
+        }
+        std::unique_ptr<KalGeRing> ring =
+            Plan::combineIntoRing(startCap.get(), endCap.get(), faceA, faceB, false, clipped.transform(), &crossing);
+        addComponentWarnings(wall, faces, clipped, face, twin, faceA, faceB, ring.get());
+        if (ring == nullptr) {
+            continue;
+        }
+        if (selfIntersectionProfile != nullptr) {
+            selfIntersectionProfile->addRingsFrom(crossing);
+        }
+        if (faceA->count() == 1 && faceB->count() == 1 && faceA->firstSegment()->isArc() &&
+            faceB->firstSegment()->isArc() && ring->isSelfIntersecting()) {
+            if (std::unique_ptr<KalGeRing> repaired =
+                    Plan::reviseSelfIntersectRingInArcWall(clipped.transform(), *startCap, *endCap, *faceA, *faceB)) {
+                ring = std::move(repaired);
+            }
+        }
+        // An endcap shape counts as used where the style closed the end; either end of a free section has one.
+        const bool capped = !clipped.startEndcapStyleId().isNull() || !clipped.endEndcapStyleId().isNull();
+        RecordedOutline entry;
+        entry.modified = (capped && !clipped.endcapsOverlap()) || faces.hasModifier(face) || faces.hasModifier(twin) ||
+                         faces.hasCompOverride(face) || faces.hasCompOverride(twin);
+        entry.selfIntersecting = ring->isSelfIntersecting();
+        entry.outline = std::make_unique<KalGeProfile>();
+        static_cast<void>(entry.outline->addRing(std::move(ring)));
+        entry.priority = displayPriority(wall, style, component);
+        entry.component = component;
+        recorded.push_back(std::move(entry));
+    }
+    return recorded;
+}
+
+// Components that carry endcaps, modifiers or overrides lose where they overlap one of higher priority; plain
+// components rely on the cleanup and are not cut against each other.
+void cutAgainstEachOther(std::vector<RecordedOutline>& recorded, const KalGeTol& tolerance)
+{
+    for (RecordedOutline& cut : recorded) {
+        for (const RecordedOutline& cutter : recorded) {
+            if (&cut == &cutter || cut.outline == nullptr) {
+                continue;
+            }
+            if (cutter.outline == nullptr || !(cut.modified || cutter.modified) || cutter.priority >= cut.priority) {
+                continue;
+            }
+            Hosk::ErrorStatus status = Hosk::eOk;
+            std::unique_ptr<KalGeProfile> rest =
+                cut.outline->subtractProfile(*cutter.outline, tolerance.equalPoint(), &status);
+            if (status == Hosk::eOk) {
+                cut.outline = std::move(rest);
+            }
+        }
+    }
+}
+
+void storeOutline(KalWallPlanSection& result, std::unique_ptr<KalGeProfile> outline, int component)
+{
+    if (KalGeProfile* existing = result.getProfile(component)) {
+        existing->transferRingsFrom(*outline);
+        return;
+    }
+    result.appendProfile(std::move(outline), component);
+}
+
+// The plan of one set of faces: one clipped section per piece between openings (none yet cut the wall), each
+// component closed, cut against the others and stored by component.
+void facesPlanView(const KalImpWall& wall, const KalDbWallStyle& style, const KalWallPlanFaces& faces, double elevation,
+                   ZyDbObjectId startEndcapId, ZyDbObjectId endEndcapId, const KalWallPlanSwitches& switches,
+                   const KalGeTol& tolerance, KalWallPlanSection& result, KalGeProfile* selfIntersectionProfile)
+{
+    std::vector<std::unique_ptr<KalGePolyline2d>> outlines;
+    for (int face = 0; face < faces.faceCount(); ++face) {
+        outlines.push_back(faces.clippedPolyline(face, elevation));
+    }
+    std::vector<std::unique_ptr<KalClippedWallSection>> clippedSections;
+    wall.getWithoutOpenings(clippedSections, faces, outlines, elevation, style, startEndcapId, endEndcapId,
+                            ZyGeMatrix3d());
+    for (const auto& clipped : clippedSections) {
+        std::vector<RecordedOutline> recorded =
+            clippedSectionOutlines(wall, style, *clipped, result, selfIntersectionProfile);
+        if (!switches.inPlaceEditorMode && !switches.mergeComponents) {
+            cutAgainstEachOther(recorded, tolerance);
+        }
+        for (RecordedOutline& entry : recorded) {
+            if (entry.outline != nullptr) {
+                storeOutline(result, std::move(entry.outline), entry.component);
+            }
+        }
+    }
+}
+
+// The roof and floor lines: what they cut away, and the gable step outlines that stay visible when the plan
+// lies off the cut plane, whose other edges are then hidden.
+void roofFloorProfiles(const KalImpWall& wall, double elevation, double cutPlaneElevation, KalPlanProfileList& cutAway,
+                       KalPlanProfileList& gables)
+{
+    std::vector<std::unique_ptr<KalGeProfile>> profiles;
+    wall.getRoofFloorLineCutProfiles(elevation, profiles);
+    const bool offCutPlane = std::fabs(elevation - cutPlaneElevation) > kSameElevation;
+    for (auto& profile : profiles) {
+        if (profile == nullptr) {
+            continue;
+        }
+        if (offCutPlane) {
+            for (const auto& ring : profile->rings()) {
+                if (!ring->isEmpty() && ring->firstSegment()->isMarked2()) {
+                    auto gable = std::make_unique<KalGeProfile>();
+                    static_cast<void>(gable->addRing(ring->cloneRing()));
+                    gables.append(std::move(gable), 0);
+                } else {
+                    for (int index = 0; index < ring->count(); ++index) {
+                        ring->segmentAt(index)->setVisible(false);
+                    }
+                }
+            }
+        }
+        cutAway.append(std::move(profile), 0);
+    }
+}
+
+} // namespace
+
+void KalImpWall::getDefinedHeightVariations(ZyGeDoubleArray& heights, const KalDbWallStyle& style) const
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const KalWallHeights wallHeights = this->heights();
+    Kal::insertParamInOrder(heights, wallHeights.lowest, tolerance);
+    Kal::insertParamInOrder(heights, wallHeights.highest, tolerance);
+    const auto insertRange = [&](const KalWallElev* bottom, const KalWallElev* top) {
+        if (bottom == nullptr || top == nullptr) {
+            return;
+        }
+        const double low = std::clamp(bottom->actualHeight(wallHeights), wallHeights.lowest, wallHeights.highest);
+        const double high = std::clamp(top->actualHeight(wallHeights), wallHeights.lowest, wallHeights.highest);
+        if (high - low > tolerance) {
+            Kal::insertParamInOrder(heights, low, tolerance);
+            Kal::insertParamInOrder(heights, high, tolerance);
+        }
+    };
+    for (int index = 0; index < wallModifierCount(); ++index) {
+        if (const KalWallModifier* modifier = getWallModifierAt(index)) {
+            insertRange(modifier->startElevation(), modifier->endElevation());
+        }
+    }
+    for (int index = 0; index < wallCompOverrideCount(); ++index) {
+        if (const KalWallCompOverride* compOverride = getWallCompOverrideAt(index)) {
+            insertRange(compOverride->startElevation(), compOverride->endElevation());
+        }
+    }
+    for (int index = 0; index < style.numComponents(); ++index) {
+        const KalWallStyleComp* component = style.getComponentAt(index);
+        if (component == nullptr) {
+            continue;
+        }
+        const double bottom = component->position()->bottomElevation().actualHeight(wallHeights);
+        const double top = component->position()->topElevation().actualHeight(wallHeights);
+        if (top > bottom) {
+            Kal::insertParamInOrder(heights, bottom, tolerance);
+            Kal::insertParamInOrder(heights, top, tolerance);
+        }
+    }
+}
+
+void KalImpWall::getActualHeightVariations(ZyGeDoubleArray& heights) const
+{
+    // Without a cleanup graph the wall's own records and its style say it all.
+    const ZyDbObjectPointer<KalDbWallStyle> style(styleId(), ZyDb::kForRead);
+    if (style.openStatus() == Hosk::eOk) {
+        getDefinedHeightVariations(heights, *style.object());
+        return;
+    }
+    heights.append(0.0);
+    heights.append(baseHeight());
+}
+
+bool KalImpWall::includeOpeningCut(double bottom, double top, bool alwaysCutBelow, bool alwaysCutBelowAbove,
+                                   double elevation, double secondElevation) const
+{
+    return Plan::includeOpeningCut(bottom, top, alwaysCutBelow, alwaysCutBelowAbove, elevation, secondElevation);
+}
+
+bool KalImpWall::getComponentPriorities(int componentIndex, int& startPriority, int& endPriority, int& middlePriority,
+                                        const KalDbWallStyle* style) const
+{
+    const KalWallStyleComp* component = style != nullptr ? style->getComponentAt(componentIndex) : nullptr;
+    if (component == nullptr) {
+        return false;
+    }
+    startPriority = endPriority = middlePriority = component->priority();
+    bool hasOverride = false;
+    for (int index = 0; index < wallStyleOverrideCount(); ++index) {
+        const auto* priorityOverride = KalWallStylePriorityOverride::cast(getWallStyleOverrideAt(index));
+        if (priorityOverride == nullptr) {
+            continue;
+        }
+        // Any priority override counts, whatever component it names; a later one for the component wins.
+        hasOverride = true;
+        if (priorityOverride->componentId() == component->id()) {
+            (priorityOverride->priorityLocation() == KalWallStyleOverride::kStart ? startPriority : endPriority) =
+                priorityOverride->priority();
+        }
+    }
+    return hasOverride;
+}
+
+void KalImpWall::getWithoutOpenings(std::vector<std::unique_ptr<KalClippedWallSection>>& sections,
+                                    const KalWallPlanFaces& compSet,
+                                    std::vector<std::unique_ptr<KalGePolyline2d>>& polylines, double elevation,
+                                    const KalDbWallStyle&, ZyDbObjectId startEndcapId, ZyDbObjectId endEndcapId,
+                                    const ZyGeMatrix3d& transform) const
+{
+    auto clipped = std::make_unique<KalClippedWallSection>();
+    clipped->setComponentSetPtr(&compSet);
+    clipped->setElevation(elevation);
+    clipped->setTransform(transform);
+    if (!currentBlockRefId().isNull()) {
+        const ZyGeMatrix3d& placement = placementTransform();
+        clipped->setMirrored(!KalGe::isRightHanded(ZyGeVector3d(placement(0, 0), placement(1, 0), placement(2, 0)),
+                                                   ZyGeVector3d(placement(0, 1), placement(1, 1), placement(2, 1)),
+                                                   ZyGeVector3d(placement(0, 2), placement(1, 2), placement(2, 2))));
+    }
+    // A section's end at a free end of the wall lies at a joint of its own: caps there only where no cleanup
+    // solution says otherwise.
+    const auto capsWanted = [&](bool atStart) {
+        bool allSolvedWithoutCap = compSet.faceCount() > 0;
+        for (int face = 0; face < compSet.faceCount(); ++face) {
+            KalWallPlanFaces::Solution solution;
+            if (!compSet.solutionAt(face, atStart, elevation, solution) || solution.endcapRequired) {
+                allSolvedWithoutCap = false;
+            }
+        }
+        return !allSolvedWithoutCap;
+    };
+    if (!startEndcapId.isNull() && compSet.startsWall() && capsWanted(true)) {
+        clipped->setStartEndcapStyle(startEndcapId);
+    }
+    if (!endEndcapId.isNull() && compSet.endsWall() && capsWanted(false)) {
+        clipped->setEndingEndcapStyle(endEndcapId);
+    }
+    clipped->setStartAtJoint(true);
+    clipped->setEndAtJoint(true);
+    double sectionLength = length();
+    for (std::size_t face = 0; face < polylines.size(); ++face) {
+        std::unique_ptr<KalGePolyline2d>& outline = polylines[face];
+        if (outline != nullptr && !outline->isEmpty() && wallType() == kStraightWall) {
+            sectionLength =
+                std::min(sectionLength, outline->lastSegment()->endPoint().x - outline->firstSegment()->startPoint().x);
+        }
+        clipped->setComponentPline(static_cast<int>(face), std::move(outline));
+    }
+    clipped->setLength(sectionLength);
+    clipped->evaluateEndcaps();
+    sections.push_back(std::move(clipped));
+}
+
+Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, double elevation, double cutPlaneElevation,
+                                              const KalWallPlanSwitches& switches, const std::vector<ZyDbObjectId>*,
+                                              KalGeProfile* failedCleanups)
+{
+    double lowest = 0.0;
+    double highest = 0.0;
+    getMinAndMaxHeight(lowest, highest);
+    if (elevation < lowest || elevation > highest) {
+        return Hosk::eOk;
+    }
+    static_cast<void>(section.setCutElevation(elevation));
+    const std::int32_t lookupKey = planKey(switches, true);
+    const KalDbWall* wall = dbWall();
+    if (KalWallGraphicsCacheData* cache = graphicsCache().get()) {
+        const auto& stored = cache->planSections();
+        for (std::size_t index = 0; index < stored.size(); ++index) {
+            const KalWallPlanSection* entry = stored[index].get();
+            // A section made for its own elevation alone was made at its own cut plane.
+            if (entry != nullptr && entry->existsAtElevation(elevation) &&
+                cache->planSectionKeys()[index] == lookupKey &&
+                (!entry->cacheOnlyAtCutElevation() || std::fabs(cutPlaneElevation - elevation) <= kSameElevation)) {
+                static_cast<void>(section.copyFrom(*entry));
+                if (wall != nullptr) {
+                    wall->setWarningCacheFlag(true);
+                }
+                return Hosk::eOk;
+            }
+        }
+    }
+    if (wall != nullptr) {
+        wall->setWarningCacheFlag(false);
+    }
+    ZyDbDatabase* drawing = database() != nullptr ? database() : zydbHostApplicationServices()->workingDatabase();
+    const KalGeTolOverride drawingTolerance(drawing);
+    const KalGeTol tolerance(drawing, kPlanTolerance, kPlanTolerance);
+    const OpenStyleScope styleScope(*this);
+    const KalDbWallStyle* style = styleScope.style();
+    if (style == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    const ZyDbObjectId startEndcapId = switches.displayEndcaps ? startingEndcapStyleId(style) : ZyDbObjectId();
+    const ZyDbObjectId endEndcapId = switches.displayEndcaps ? endingEndcapStyleId(style) : ZyDbObjectId();
+    // A plan cut by roof and floor lines, or shaped by records whose slice changes with the height, holds only
+    // at its own elevation.
+    if (floorLine() != nullptr || roofLine() != nullptr || interferingEntityCount() > 0 || mergedWallCount() > 0 ||
+        customGeometryCount() > 0) {
+        section.setCacheOnlyAtCutElev(true);
+    }
+
+    // The wall's faces: a wall outside every cleanup graph runs free from end to end.
+    ZyGeDoubleArray heights;
+    getDefinedHeightVariations(heights, *style);
+    section.intersectWith(bandAt(heights, elevation));
+    const KalWallFreeFaces faces(*this, *style, elevation);
+    facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, tolerance, section,
+                  failedCleanups);
+
+    // Every component gets an entry, so that the cuts below can still give it an outline.
+    for (int component = 0; component < style->numComponents(); ++component) {
+        if (section.getProfile(component) == nullptr) {
+            bool present = false;
+            for (int index = 0; index < section.componentProfileCount() && !present; ++index) {
+                int entryComponent = -1;
+                static_cast<void>(section.getProfileAt(index, entryComponent));
+                present = entryComponent == component;
+            }
+            if (!present) {
+                section.appendProfile(nullptr, component);
+            }
+        }
+    }
+
+    KalPlanProfileList cutAway;
+    KalPlanProfileList gables;
+    if (floorLine() != nullptr || roofLine() != nullptr) {
+        roofFloorProfiles(*this, elevation, cutPlaneElevation, cutAway, gables);
+    }
+    for (int index = 0; index < section.componentProfileCount(); ++index) {
+        int component = -1;
+        static_cast<void>(section.getProfileAt(index, component));
+        std::unique_ptr<KalGeProfile> outline = section.releaseProfileAt(index);
+        std::unique_ptr<KalGeProfile> gableSteps =
+            Plan::getRoofFloorGableStepLineProfiles(component, outline.get(), gables, tolerance);
+        if (!cutAway.isEmpty()) {
+            outline = Plan::applySubtractiveProfiles(component, std::move(outline), cutAway, tolerance);
+        }
+        if (outline != nullptr && gableSteps != nullptr) {
+            outline->transferRingsFrom(*gableSteps);
+        }
+        if (outline != nullptr && switches.joinColinearSegments) {
+            outline->joinColinearSegments();
+        }
+        section.replaceProfileAt(index, std::move(outline));
+    }
+    for (int index = section.componentProfileCount() - 1; index >= 0; --index) {
+        int component = -1;
+        if (section.getProfileAt(index, component) == nullptr) {
+            section.removeProfileAt(index);
+        }
+    }
+
+    KalWallGraphicsCacheData* cache = graphicsCache().get();
+    // A plan made by slicing the true body is never kept.
+    const bool storable = !switches.trueBodyCut && (switches.cacheResult || switches.mergeComponents);
+    const bool serveOtherPlanes =
+        !section.cacheOnlyAtCutElevation() || std::fabs(cutPlaneElevation - elevation) <= kSameElevation;
+    if (cache != nullptr && storable && serveOtherPlanes &&
+        (section.componentProfileCount() > 0 || section.componentPlineCount() > 0)) {
+        auto copy = std::make_unique<KalWallPlanSection>();
+        static_cast<void>(copy->copyFrom(section));
+        cache->planSections().push_back(std::move(copy));
+        cache->planSectionKeys().push_back(planKey(switches, false));
+    }
+    return Hosk::eOk;
+}
