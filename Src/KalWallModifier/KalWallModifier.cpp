@@ -1,6 +1,7 @@
 #include "KalWallModifier/KalWallModifier.h"
 
 #include "App/QuintorApp.h"
+#include "KalWall/KalDbWall.h"
 #include "KalWallStyles/KalDbWallModStyle.h"
 #include "KalWallStyles/KalDictWallModStyle.h"
 #include "KalWallStyles/KalLegacyWallUpdate.h"
@@ -207,6 +208,11 @@ bool KalWallModifier::existsAtElevation(const KalWallHeights& heights, double z)
         return true;
     }
     return start < z && z < end;
+}
+
+bool KalWallModifier::existsAtElevation(const KalDbWall* wall, double z) const
+{
+    return wall != nullptr && existsAtElevation(wall->wallImp()->heights(), z);
 }
 
 void KalWallModifier::getBaselineParams(const ZyGeCurve2d* baseline, double& startParam, double& endParam) const

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 
+class KalDbWall;
 class KalGePolyline2d;
 class ZyGeCurve2d;
 
@@ -104,6 +105,7 @@ public:
     // Whether the modifier exists at height z of a wall with those heights: from its start elevation (within the
     // global tolerance) up to, not including, its end elevation.
     bool existsAtElevation(const KalWallHeights& heights, double z) const;
+    bool existsAtElevation(const KalDbWall* wall, double z) const;
     // The parameters of the modifier's start and end on the baseline; untouched for an unknown offset type.
     void getBaselineParams(const ZyGeCurve2d* baseline, double& startParam, double& endParam) const;
     // Follows a reversed wall: the placement turns round, the mirror in x is inverted and, when asked, the left

@@ -177,6 +177,19 @@ public:
     {
         wallStyleImp()->getOutermostComponents(right, left, z, instanceWidth, heights, elevationOnly);
     }
+    double rightFaceOffsetAtElevation(const KalDbWall* wall, double z) const
+    {
+        return wallStyleImp()->rightFaceOffsetAtElevation(wall, z);
+    }
+    double leftFaceOffsetAtElevation(const KalDbWall* wall, double z) const
+    {
+        return wallStyleImp()->leftFaceOffsetAtElevation(wall, z);
+    }
+    double widthAtElevation(const KalDbWall* wall, double z) const { return wallStyleImp()->widthAtElevation(wall, z); }
+    void getOutermostComponents(int& right, int& left, double z, const KalDbWall* wall, bool elevationOnly) const
+    {
+        wallStyleImp()->getOutermostComponents(right, left, z, wall, elevationOnly);
+    }
     bool hasInstanceWidth() const { return wallStyleImp()->hasInstanceWidth(); }
 
     // Materials.

@@ -23,6 +23,7 @@
 #include <vector>
 
 class KalDbServices;
+class KalDbWall;
 class ZyDbTqfFiler;
 
 class KalImpWallStyle : public KalImpDictRecord {
@@ -140,10 +141,15 @@ public:
     double rightFaceOffsetAtElevation(double instanceWidth, const KalWallHeights& heights, double z) const;
     double leftFaceOffsetAtElevation(double instanceWidth, const KalWallHeights& heights, double z) const;
     double widthAtElevation(double instanceWidth, const KalWallHeights& heights, double z) const;
+    // The same for the wall's own instance width and heights.
+    double rightFaceOffsetAtElevation(const KalDbWall* wall, double z) const;
+    double leftFaceOffsetAtElevation(const KalDbWall* wall, double z) const;
+    double widthAtElevation(const KalDbWall* wall, double z) const;
     // The indices of the components with the rightmost and the leftmost face (ties keep the earlier one), both 0
     // without components. With elevationOnly, components that do not exist at z are passed over.
     void getOutermostComponents(int& right, int& left, double z, double instanceWidth, const KalWallHeights& heights,
                                 bool elevationOnly) const;
+    void getOutermostComponents(int& right, int& left, double z, const KalDbWall* wall, bool elevationOnly) const;
     // Whether any component follows the wall's instance width.
     bool hasInstanceWidth() const;
 

@@ -1,6 +1,8 @@
 // The faces and widths of a wall style, and its outermost components.
 #include "KalWallStyles/KalImpWallStyle.h"
 
+#include "KalWall/KalDbWall.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -100,6 +102,31 @@ double KalImpWallStyle::leftFaceOffsetAtElevation(double instanceWidth, const Ka
 double KalImpWallStyle::widthAtElevation(double instanceWidth, const KalWallHeights& heights, double z) const
 {
     return atElevation(*this, instanceWidth, heights, z).width();
+}
+
+double KalImpWallStyle::rightFaceOffsetAtElevation(const KalDbWall* wall, double z) const
+{
+    return wall != nullptr ? rightFaceOffsetAtElevation(wall->instanceWidth(), wall->wallImp()->heights(), z) : 0.0;
+}
+
+double KalImpWallStyle::leftFaceOffsetAtElevation(const KalDbWall* wall, double z) const
+{
+    return wall != nullptr ? leftFaceOffsetAtElevation(wall->instanceWidth(), wall->wallImp()->heights(), z) : 0.0;
+}
+
+double KalImpWallStyle::widthAtElevation(const KalDbWall* wall, double z) const
+{
+    return wall != nullptr ? widthAtElevation(wall->instanceWidth(), wall->wallImp()->heights(), z) : 0.0;
+}
+
+void KalImpWallStyle::getOutermostComponents(int& right, int& left, double z, const KalDbWall* wall,
+                                             bool elevationOnly) const
+{
+    right = 0;
+    left = 0;
+    if (wall != nullptr) {
+        getOutermostComponents(right, left, z, wall->instanceWidth(), wall->wallImp()->heights(), elevationOnly);
+    }
 }
 
 void KalImpWallStyle::getOutermostComponents(int& right, int& left, double z, double instanceWidth,

@@ -1,5 +1,7 @@
 #include "KalWallStyles/KalWallStyleCompPos.h"
 
+#include "KalWall/KalDbWall.h"
+
 #include "Objects/KalFiling.h"
 #include "Objects/KalParamInfo.h"
 #include "Objects/KalSummaryInfo.h"
@@ -109,6 +111,11 @@ bool KalWallStyleCompPos::existsAtHeight(double z, const KalWallHeights& heights
     const double bottom = m_bottomElevation.actualHeight(heights);
     const double top = m_topElevation.actualHeight(heights);
     return top > z && std::fabs(z - top) > tolerance && (std::fabs(z - bottom) <= tolerance || z > bottom);
+}
+
+bool KalWallStyleCompPos::existsAtHeight(double z, const KalDbWall* wall) const
+{
+    return wall != nullptr && existsAtHeight(z, wall->wallImp()->heights());
 }
 
 bool KalWallStyleCompPos::dependsOnWallInstanceWidth() const

@@ -10,6 +10,8 @@
 
 #include <array>
 
+class KalDbWall;
+
 class KalWallStyleCompPos : public KalImpObj {
 public:
     KAL_DECLARE_MEMBERS(KalWallStyleCompPos);
@@ -52,6 +54,7 @@ public:
     // Whether the component exists at height z of a wall with those heights: from its bottom (a cut exactly
     // there meets it) up to, not including, its top, with the global equal-point tolerance.
     bool existsAtHeight(double z, const KalWallHeights& heights) const;
+    bool existsAtHeight(double z, const KalDbWall* wall) const;
     // Whether either value follows the instance width.
     bool dependsOnWallInstanceWidth() const;
 

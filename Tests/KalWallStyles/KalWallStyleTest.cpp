@@ -2,6 +2,7 @@
 // by elevation, change records, and the stored form.
 #include "KalScene.h"
 
+#include "KalWall/KalDbWall.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictCleanupGroupDef.h"
 #include "KalWallStyles/KalDictEndcapStyle.h"
@@ -268,4 +269,34 @@ TEST(KalWallStyle, RefusesNegativeSizesAndNullReferences)
     EXPECT_EQ(style.setDefaultWallEndcapStyle(ZyDbObjectId::kNull), Hosk::eNullObjectId);
     EXPECT_EQ(style.setShrinkwrapBodyMaterialId(ZyDbObjectId::kNull), Hosk::eNullObjectId);
     EXPECT_EQ(style.setDefaultCleanupGroupDefId(ZyDbObjectId::kNull), Hosk::eOk);
+}
+
+TEST(KalWallStyle, AWallGivesItsOwnWidthAndHeightsToTheQueriesAtAnElevation)
+{
+    KalScene scene;
+    const ZyDbObjectId style = scene.addWith<KalDbWallStyle>([](KalDbWallStyle& record) {
+        addCoreAndFinishes(*record.wallStyleImp());
+        KalWallElev& leftTop = record.getComponentAt(1)->position()->topElevation();
+        ASSERT_EQ(leftTop.setElevationType(KalWallElev::kAbsolute), Hosk::eOk);
+        leftTop.setElevationOffset(48.0);
+    });
+    const ZyDbObjectId wall = scene.addWith<KalDbWall>([&](KalDbWall& made) {
+        ASSERT_EQ(made.setStyleId(style), Hosk::eOk);
+        ASSERT_EQ(made.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(100, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+        ASSERT_EQ(made.setInstanceWidth(8.0), Hosk::eOk);
+        ASSERT_EQ(made.setBaseHeight(120.0), Hosk::eOk);
+    });
+    const auto opened = scene.read<KalDbWall>(wall);
+    const auto styled = scene.read<KalDbWallStyle>(style);
+    EXPECT_DOUBLE_EQ(styled->widthAtElevation(opened.object(), 47.9), 9.0);
+    EXPECT_DOUBLE_EQ(styled->widthAtElevation(opened.object(), 48.0), 8.5);
+    EXPECT_DOUBLE_EQ(styled->leftFaceOffsetAtElevation(opened.object(), 48.0), 4.0);
+    EXPECT_DOUBLE_EQ(styled->rightFaceOffsetAtElevation(opened.object(), 48.0), -4.5);
+    EXPECT_TRUE(styled->getComponentAt(1)->position()->existsAtHeight(47.9, opened.object()));
+    EXPECT_FALSE(styled->getComponentAt(1)->position()->existsAtHeight(48.0, opened.object()));
+    int right = -1;
+    int left = -1;
+    styled->getOutermostComponents(right, left, 60.0, opened.object(), true);
+    EXPECT_EQ(right, 2);
+    EXPECT_EQ(left, 0);
 }
