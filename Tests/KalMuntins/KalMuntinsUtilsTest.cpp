@@ -470,6 +470,35 @@ TEST_F(KalMuntinsUtilsTest, PicturesOfEveryPattern)
             utils.drawMuntinBlockFull(&stream, true, false, parts, kLevels);
         });
     }
+    // Every hub position that fits a pane: half fans on the middle of the bottom or top edge, quarter fans in the
+    // corners.
+    struct Fan {
+        const char* name;
+        bool half;
+        KalMuntinsBlock::HubCenter center;
+    };
+    const Fan fans[] = {{"half-bottom", true, KalMuntinsBlock::kBottomCenter},
+                        {"half-top", true, KalMuntinsBlock::kTopCenter},
+                        {"quarter-bottom-left", false, KalMuntinsBlock::kBottomLeft},
+                        {"quarter-top-left", false, KalMuntinsBlock::kTopLeft},
+                        {"quarter-top-right", false, KalMuntinsBlock::kTopRight},
+                        {"quarter-bottom-right", false, KalMuntinsBlock::kBottomRight}};
+    for (const Fan& fanCase : fans) {
+        SCOPED_TRACE(fanCase.name);
+        const KalMuntinsBlock muntins = block({.rows = 2, .columns = 3, .spokes = 2, .hub = KalMuntinsBlock::kOpenHub});
+        const KalMuntinsUtils utils(&muntins, &pane, nullptr);
+        Profiles parts;
+        utils.getRadialPatternMuntinProfsWithExRectPattern(true, false, fanCase.half, fanCase.center, parts);
+        ASSERT_FALSE(parts.empty());
+        for (const auto& part : parts) {
+            // Every band runs counter-clockwise, mirrored or not.
+            EXPECT_GT(part->area(), 0.0);
+        }
+        KalShapeTest::writePicture(std::string("muntins-fan-") + fanCase.name, [&](KalStreamHosk& stream) {
+            pane.streamAsCurves(stream);
+            utils.drawMuntinBlockFull(&stream, true, false, parts, kLevels);
+        });
+    }
     const KalMuntinsBlock quick = block({.rows = 0, .columns = 3, .spokes = 3, .hubRadius = 4});
     const KalMuntinsUtils quickUtils(&quick, &top, nullptr);
     KalShapeTest::writePicture("muntins-roundtop-quick", [&](KalStreamHosk& stream) {
