@@ -38,3 +38,13 @@ void KalImpWall::storeVisibleEdgeCache(std::unique_ptr<KalWallVisibleEdgeList>& 
     const std::int32_t key = KalWallGraphicsCacheData::visibleEdgeKey(s1, s2, s3, s4, s5, s6, s7, s8, trueBodyCut);
     m_graphicsCache->appendVisibleEdges(key, cutIndex, std::move(edges), cutElevations);
 }
+
+Hosk::ErrorStatus KalImpWall::setXrefDataWhileDrawing(KalStreamHosk*)
+{
+    // A wall of the drawing that is drawn is placed by its own system alone; one placed through a reference
+    // keeps the placement that was copied into it from that placement's cleanup section.
+    if (m_currentBlockRefId.isNull()) {
+        m_placementTransform.setToIdentity();
+    }
+    return Hosk::eOk;
+}
