@@ -313,6 +313,8 @@ public:
     // The block references of that placement, outermost first.
     const std::vector<ZyDbObjectId>& blockRefPath() const { return m_blockRefPath; }
     void setBlockRefPath(std::vector<ZyDbObjectId> path) { m_blockRefPath = std::move(path); }
+    // Whether the wall is seen through a reference whose placement mirrors it.
+    bool isMirroredPlacement() const { return !m_currentBlockRefId.isNull() && m_placementTransform.det() < 0.0; }
     // Clears the manager, graph, substitute keys and current block reference, and empties the section list:
     // the state of a wall that no graph holds yet.
     void clearWallSystemData();

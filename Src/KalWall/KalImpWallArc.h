@@ -62,6 +62,24 @@ public:
     void getRoofFloorLineCutProfiles(double elevation,
                                      std::vector<std::unique_ptr<KalGeProfile>>& profiles) const override;
 
+    void getClippedSections(std::vector<std::unique_ptr<KalClippedWallSection>>& sections,
+                            const KalWallPlanFaces& compSet, const ZyGeDoubleArray& params,
+                            const std::vector<ZyDbObjectId>& endcapIds, const std::vector<ZyGeVector2d>& vectors,
+                            double elevation, const KalDbWallStyle& style, const ZyGeMatrix3d& transform,
+                            ZyDbObjectId startEndcapId, ZyDbObjectId endEndcapId) const override;
+    // One clipped section for the piece of the faces' outlines between the angles of the circle, cut across
+    // the wall along the vectors at either end (none for a zero vector).
+    void clipSection(std::vector<std::unique_ptr<KalClippedWallSection>>& sections, const KalWallPlanFaces& compSet,
+                     const std::vector<std::unique_ptr<KalGePolyline2d>>& polylines, double fromAngle, double toAngle,
+                     double elevation, ZyDbObjectId startId, ZyDbObjectId endId, const ZyGeCircArc2d& circle,
+                     const ZyGeVector2d& startVector, const ZyGeVector2d& endVector, bool atWallStart, bool atWallEnd,
+                     const KalDbWallStyle& style, const ZyGeMatrix3d& transform) const;
+    // Adds the cut interval from low to high to the sorted positions (even ones start an interval), with its
+    // vector and the ids of its two edges, merging the intervals it covers.
+    static void insertOpeningParams(ZyGeDoubleArray& params, double low, double high,
+                                    std::vector<ZyGeVector2d>& vectors, const ZyGeVector2d& vector,
+                                    std::vector<ZyDbObjectId>& ids, ZyDbObjectId lowId, ZyDbObjectId highId);
+
     // The square around the whole circle of the baseline, up the base height.
     [[nodiscard]] Hosk::ErrorStatus getLocalExtents(ZyDbExtents& extents) const;
     // Takes the box's sizes (those that the KalExtentsOptions flags name stay); eInvalidInput, and no change,

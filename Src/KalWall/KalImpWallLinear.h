@@ -50,6 +50,23 @@ public:
     void getRoofFloorLineCutProfiles(double elevation,
                                      std::vector<std::unique_ptr<KalGeProfile>>& profiles) const override;
 
+    void getClippedSections(std::vector<std::unique_ptr<KalClippedWallSection>>& sections,
+                            const KalWallPlanFaces& compSet, const ZyGeDoubleArray& params,
+                            const std::vector<ZyDbObjectId>& endcapIds, const std::vector<ZyGeVector2d>& vectors,
+                            double elevation, const KalDbWallStyle& style, const ZyGeMatrix3d& transform,
+                            ZyDbObjectId startEndcapId, ZyDbObjectId endEndcapId) const override;
+    // One clipped section for the piece of the faces' outlines between x = fromX and x = toX.
+    void clipSection(std::vector<std::unique_ptr<KalClippedWallSection>>& sections, const KalWallPlanFaces& compSet,
+                     const std::vector<std::unique_ptr<KalGePolyline2d>>& polylines, double fromX, double toX,
+                     ZyDbObjectId startId, ZyDbObjectId endId, double elevation, bool atWallStart, bool atWallEnd,
+                     const KalDbWallStyle& style, const ZyGeMatrix3d& transform) const;
+    // Inserts an opening's edge into the sorted cut positions at the index, with the id when asked for; an edge
+    // that coincides with the one there is added only when the elevation lies within the opening. Whether it
+    // was inserted.
+    static bool insertOpeningParams(ZyGeDoubleArray& params, std::vector<ZyDbObjectId>& ids, int index,
+                                    double elevation, double bottom, double top, bool useId, double value,
+                                    ZyDbObjectId id);
+
     // The wall's box in its own coordinates: along the length, across the style's width, up the base height.
     [[nodiscard]] Hosk::ErrorStatus getLocalExtents(ZyDbExtents& extents) const;
     // Takes the box's sizes (those that the KalExtentsOptions flags name stay); eInvalidInput, and no change,

@@ -1,0 +1,274 @@
+// The pieces of a curved wall's section between the openings that cut it at an elevation. Cut positions are
+// angles on the full circle of the stored arc, and each cut is a segment across the wall along a vector.
+#include "KalWall/KalImpWallArc.h"
+
+#include "KalWallPlan/KalClippedWallSection.h"
+#include "KalWallPlan/KalWallPlanFaces.h"
+
+#include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalGeSegment2d.h"
+#include "Profiles/KalTol.h"
+
+#include "ZyGeCircArc2d.h"
+#include "ZyGeContext.h"
+#include "ZyGeLine2d.h"
+#include "ZyGeLineSeg2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Angles closer than this count as one.
+constexpr double kAngleTolerance = 1e-8;
+
+struct CutInterval {
+    double from;
+    double to;
+    ZyDbObjectId fromId;
+    ZyDbObjectId toId;
+    ZyGeVector2d fromVector;
+    ZyGeVector2d toVector;
+};
+
+// A cut across the wall exists where its vector has a length in the plane.
+bool hasCut(const ZyGeVector2d& vector)
+{
+    ZyGeVector2d unit = vector;
+    if (unit.length() > 0.0) {
+        unit.normalize();
+    }
+    return std::fabs(unit.x) > kAngleTolerance || std::fabs(unit.y) > kAngleTolerance;
+}
+
+// Where the outline crosses the cut, nearest to the reference point. An outline that misses the cut is split at
+// its own point nearest to it: where it crosses the cut's line, or else where it comes closest to the cut.
+ZyGePoint2d splitPoint(const KalGePolyline2d& polyline, const ZyGeLineSeg2d& cut, const ZyGePoint2d& reference)
+{
+    ZyGePoint2d nearest;
+    ZyGePoint2dArray crossings;
+    if (polyline.intersectWith(cut, crossings) &&
+        KalImpWallArc::nearestToPointInPointArray(reference, crossings, nearest)) {
+        return nearest;
+    }
+    const ZyGeLine2d line(cut.startPoint(), cut.endPoint());
+    ZyGePoint2dArray onLine;
+    if (polyline.intersectWith(line, onLine) && KalImpWallArc::nearestToPointInPointArray(reference, onLine, nearest)) {
+        return nearest;
+    }
+    int index = 0;
+    double param = 0.0;
+    polyline.getClosestParamTo(cut.midPoint(), index, param);
+    return polyline.pointAtParam(index, param);
+}
+
+} // namespace
+
+void KalImpWallArc::insertOpeningParams(ZyGeDoubleArray& params, double low, double high,
+                                        std::vector<ZyGeVector2d>& vectors, const ZyGeVector2d& vector,
+                                        std::vector<ZyDbObjectId>& ids, ZyDbObjectId lowId, ZyDbObjectId highId)
+{
+    int index = 0;
+    while (index < params.length() && params[index] < low) {
+        ++index;
+    }
+    // An even index starts an interval, an odd one ends it; what the new interval covers is merged into it.
+    bool even = index % 2 == 0;
+    if (even) {
+        params.insertAt(index, low);
+        vectors.insert(vectors.begin() + index, vector);
+        ids.insert(ids.begin() + index, lowId);
+        ++index;
+    }
+    while (index < params.length() && params[index] < high) {
+        params.removeAt(index);
+        vectors.erase(vectors.begin() + index);
+        ids.erase(ids.begin() + index);
+        even = !even;
+    }
+    if (even) {
+        params.insertAt(index, high);
+        vectors.insert(vectors.begin() + index, vector);
+        ids.insert(ids.begin() + index, highId);
+    }
+}
+
+void KalImpWallArc::getClippedSections(std::vector<std::unique_ptr<KalClippedWallSection>>& sections,
+                                       const KalWallPlanFaces& compSet, const ZyGeDoubleArray& params,
+                                       const std::vector<ZyDbObjectId>& endcapIds,
+                                       const std::vector<ZyGeVector2d>& vectors, double elevation,
+                                       const KalDbWallStyle& style, const ZyGeMatrix3d& transform,
+                                       ZyDbObjectId startEndcapId, ZyDbObjectId endEndcapId) const
+{
+    std::vector<std::unique_ptr<KalGePolyline2d>> polylines;
+    for (int face = 0; face < compSet.faceCount(); ++face) {
+        polylines.push_back(compSet.clippedPolyline(face, elevation));
+    }
+    if (params.isEmpty()) {
+        getWithoutOpenings(sections, compSet, polylines, elevation, style, startEndcapId, endEndcapId, transform);
+        return;
+    }
+    const ZyGeCircArc2d circle(ZyGePoint2d(0.0, m_radius), m_radius, 0.0, KalAngle::kTwoPi, -ZyGeVector2d::kYAxis);
+    const auto angleOf = [&](const ZyGePoint2d& point) { return circle.paramOf(circle.closestPointTo(point)); };
+    bool first = true;
+    double maxStart = 0.0;
+    double minEnd = 0.0;
+    double minStart = 0.0;
+    double maxEnd = 0.0;
+    for (const std::unique_ptr<KalGePolyline2d>& polyline : polylines) {
+        if (polyline == nullptr || polyline->isEmpty()) {
+            continue;
+        }
+        double low = angleOf(polyline->firstSegment()->startPoint());
+        double high = angleOf(polyline->lastSegment()->endPoint());
+        if (m_reversed) {
+            std::swap(low, high);
+        }
+        // An outline across angle 0 continues below it or beyond the full turn.
+        if (high < low) {
+            if (low <= KalAngle::kPi) {
+                high += KalAngle::kTwoPi;
+            } else {
+                low -= KalAngle::kTwoPi;
+            }
+        }
+        if (first && std::fabs(low - high) <= kAngleTolerance) {
+            return;
+        }
+        maxStart = first ? low : std::max(maxStart, low);
+        minEnd = first ? high : std::min(minEnd, high);
+        minStart = first ? low : std::min(minStart, low);
+        maxEnd = first ? high : std::max(maxEnd, high);
+        first = false;
+    }
+    if (first) {
+        return;
+    }
+
+    const auto at = [](const auto& list, int index, auto fallback) {
+        return static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)] : fallback;
+    };
+    std::vector<CutInterval> intervals;
+    for (int index = 0; index + 1 < params.length(); index += 2) {
+        const double from = params[index];
+        const double to = params[index + 1];
+        const ZyDbObjectId fromId = at(endcapIds, index, ZyDbObjectId::kNull);
+        const ZyDbObjectId toId = at(endcapIds, index + 1, ZyDbObjectId::kNull);
+        const ZyGeVector2d fromVector = at(vectors, index, ZyGeVector2d::kIdentity);
+        const ZyGeVector2d toVector = at(vectors, index + 1, ZyGeVector2d::kIdentity);
+        const bool startsBefore = from < maxStart && std::fabs(from - maxStart) > kAngleTolerance;
+        const bool startsInside = !startsBefore && from < minEnd;
+        const bool endsBeforeStart = to <= maxStart;
+        const bool endsBeyond = to > minEnd + kAngleTolerance;
+        if (startsInside) {
+            intervals.push_back(endsBeforeStart || endsBeyond
+                                    ? CutInterval{from, maxEnd, fromId, ZyDbObjectId::kNull, fromVector, {}}
+                                    : CutInterval{from, to, fromId, toId, fromVector, toVector});
+        } else if (startsBefore && !endsBeforeStart) {
+            // An opening that begins before every outline and ends beyond them all cuts the whole piece.
+            intervals.push_back(endsBeyond ? CutInterval{minStart, maxEnd, {}, {}, {}, {}}
+                                           : CutInterval{minStart, to, ZyDbObjectId::kNull, toId, {}, toVector});
+        }
+    }
+    if (intervals.empty()) {
+        getWithoutOpenings(sections, compSet, polylines, elevation, style, startEndcapId, endEndcapId, transform);
+        return;
+    }
+
+    const auto endcapAt = [&](bool atStart, ZyDbObjectId styleId) {
+        if (styleId.isNull() || !(atStart ? compSet.startsWall() : compSet.endsWall())) {
+            return ZyDbObjectId::kNull;
+        }
+        for (int face = 0; face < compSet.faceCount(); ++face) {
+            KalWallPlanFaces::Solution solution;
+            if (!compSet.solutionAt(face, atStart, elevation, solution) || solution.endcapRequired) {
+                return styleId;
+            }
+        }
+        return ZyDbObjectId::kNull;
+    };
+    ZyDbObjectId startId = endcapAt(true, startEndcapId);
+    ZyDbObjectId endId = endcapAt(false, endEndcapId);
+    if (m_reversed) {
+        std::swap(startId, endId);
+    }
+
+    const std::size_t before = sections.size();
+    double previous = maxStart;
+    ZyDbObjectId previousId = startId;
+    ZyGeVector2d previousVector;
+    for (std::size_t index = 0; index < intervals.size(); ++index) {
+        const CutInterval& interval = intervals[index];
+        if (interval.from > previous) {
+            clipSection(sections, compSet, polylines, previous, interval.from, elevation, previousId, interval.fromId,
+                        circle, previousVector, interval.fromVector, index == 0, false, style, transform);
+        }
+        previous = interval.to;
+        previousId = interval.toId;
+        previousVector = interval.toVector;
+    }
+    if (previous < minEnd) {
+        clipSection(sections, compSet, polylines, previous, minEnd, elevation, previousId, endId, circle,
+                    previousVector, ZyGeVector2d::kIdentity, false, true, style, transform);
+    }
+    // The pieces run in the wall's direction.
+    if (m_reversed) {
+        std::reverse(sections.begin() + static_cast<std::ptrdiff_t>(before), sections.end());
+    }
+}
+
+void KalImpWallArc::clipSection(std::vector<std::unique_ptr<KalClippedWallSection>>& sections,
+                                const KalWallPlanFaces& compSet,
+                                const std::vector<std::unique_ptr<KalGePolyline2d>>& polylines, double fromAngle,
+                                double toAngle, double elevation, ZyDbObjectId startId, ZyDbObjectId endId,
+                                const ZyGeCircArc2d& circle, const ZyGeVector2d& startVector,
+                                const ZyGeVector2d& endVector, bool atWallStart, bool atWallEnd, const KalDbWallStyle&,
+                                const ZyGeMatrix3d& transform) const
+{
+    auto section = std::make_unique<KalClippedWallSection>();
+    section->setComponentSetPtr(&compSet);
+    section->setTransform(transform);
+    section->setElevation(elevation);
+    section->setMirrored(isMirroredPlacement());
+    // A reversed wall runs from the end of the stored arc: its start is the piece's end.
+    section->setStartEndcapStyle(m_reversed ? endId : startId);
+    section->setEndingEndcapStyle(m_reversed ? startId : endId);
+    section->setStartAtJoint(m_reversed ? atWallEnd : atWallStart);
+    section->setEndAtJoint(m_reversed ? atWallStart : atWallEnd);
+    section->setLength(circle.length(fromAngle, toAngle));
+
+    const bool startCut = hasCut(startVector);
+    const bool endCut = hasCut(endVector);
+    const ZyGePoint2d startPoint = circle.evalPoint(fromAngle);
+    const ZyGePoint2d endPoint = circle.evalPoint(toAngle);
+    const ZyGeLineSeg2d startSegment(startPoint - startVector, startPoint + startVector);
+    const ZyGeLineSeg2d endSegment(endPoint - endVector, endPoint + endVector);
+    const ZyGePoint2d reference = endCut ? endPoint : startPoint;
+    for (std::size_t face = 0; face < polylines.size(); ++face) {
+        const KalGePolyline2d* polyline = polylines[face].get();
+        if (polyline == nullptr || polyline->isEmpty() || (!startCut && !endCut)) {
+            section->setComponentPline(static_cast<int>(face), polyline != nullptr && !polyline->isEmpty()
+                                                                   ? std::make_unique<KalGePolyline2d>(*polyline)
+                                                                   : nullptr);
+            continue;
+        }
+        const ZyGePoint2d atStartCut = startCut ? splitPoint(*polyline, startSegment, reference) : ZyGePoint2d();
+        const ZyGePoint2d atEndCut = endCut ? splitPoint(*polyline, endSegment, reference) : ZyGePoint2d();
+        std::unique_ptr<KalGeCompCurve2d> piece;
+        if (!m_reversed) {
+            piece = !startCut ? polyline->getBefore(atEndCut)
+                              : (!endCut ? polyline->getAfter(atStartCut) : polyline->getBetween(atStartCut, atEndCut));
+        } else {
+            piece = !startCut
+                        ? polyline->getAfter(atEndCut)
+                        : (!endCut ? polyline->getBefore(atStartCut) : polyline->getBetween(atEndCut, atStartCut));
+        }
+        std::unique_ptr<KalGePolyline2d> outline;
+        if (KalGePolyline2d::cast(piece.get()) != nullptr) {
+            outline.reset(static_cast<KalGePolyline2d*>(piece.release()));
+        }
+        section->setComponentPline(static_cast<int>(face), std::move(outline));
+    }
+    section->evaluateEndcaps();
+    sections.push_back(std::move(section));
+}

@@ -1,0 +1,211 @@
+// The pieces of a straight wall's section between the openings that cut it at an elevation: the cut
+// intervals along x, the endcap styles at the wall's ends, and one clipped section per piece.
+#include "KalWall/KalImpWallLinear.h"
+
+#include "KalWallPlan/KalClippedWallSection.h"
+#include "KalWallPlan/KalWallPlanFaces.h"
+
+#include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalGeSegment2d.h"
+
+#include "ZyGeContext.h"
+#include "ZyGeLine2d.h"
+
+#include <cmath>
+
+namespace {
+
+// The first and last piece reach this far beyond the outlines, so that they keep the outlines' own ends.
+constexpr double kBeyondEnds = 10.0;
+
+struct CutInterval {
+    double from;
+    double to;
+    ZyDbObjectId fromId;
+    ZyDbObjectId toId;
+};
+
+// The extent along x of the outlines that the pieces are cut from.
+struct OutlineRange {
+    double maxStart;
+    double minEnd;
+    double minStart;
+    double maxEnd;
+};
+
+} // namespace
+
+bool KalImpWallLinear::insertOpeningParams(ZyGeDoubleArray& params, std::vector<ZyDbObjectId>& ids, int index,
+                                           double elevation, double bottom, double top, bool useId, double value,
+                                           ZyDbObjectId id)
+{
+    // An edge that coincides with one listed already is added only where the cut passes through the opening.
+    const bool atListed =
+        index >= 0 && index < params.length() && std::fabs(value - params[index]) <= ZyGeContext::gTol.equalPoint();
+    if (atListed && (elevation > top || bottom > elevation)) {
+        return false;
+    }
+    params.insertAt(index, value);
+    ids.insert(ids.begin() + index, useId ? id : ZyDbObjectId::kNull);
+    return true;
+}
+
+void KalImpWallLinear::getClippedSections(std::vector<std::unique_ptr<KalClippedWallSection>>& sections,
+                                          const KalWallPlanFaces& compSet, const ZyGeDoubleArray& params,
+                                          const std::vector<ZyDbObjectId>& endcapIds, const std::vector<ZyGeVector2d>&,
+                                          double elevation, const KalDbWallStyle& style, const ZyGeMatrix3d& transform,
+                                          ZyDbObjectId startEndcapId, ZyDbObjectId endEndcapId) const
+{
+    std::vector<std::unique_ptr<KalGePolyline2d>> polylines;
+    for (int face = 0; face < compSet.faceCount(); ++face) {
+        polylines.push_back(compSet.clippedPolyline(face, elevation));
+    }
+    if (params.isEmpty()) {
+        getWithoutOpenings(sections, compSet, polylines, elevation, style, startEndcapId, endEndcapId, transform);
+        return;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    bool first = true;
+    OutlineRange range{0.0, 0.0, 0.0, 0.0};
+    for (const std::unique_ptr<KalGePolyline2d>& polyline : polylines) {
+        if (polyline == nullptr || polyline->isEmpty()) {
+            continue;
+        }
+        const double start = polyline->firstSegment()->startPoint().x;
+        const double end = polyline->lastSegment()->endPoint().x;
+        if (first && std::fabs(start - end) <= tolerance) {
+            return;
+        }
+        range = first ? OutlineRange{start, end, start, end}
+                      : OutlineRange{std::max(range.maxStart, start), std::min(range.minEnd, end),
+                                     std::min(range.minStart, start), std::max(range.maxEnd, end)};
+        first = false;
+    }
+    if (first) {
+        return;
+    }
+
+    std::vector<CutInterval> intervals;
+    for (int index = 0; index + 1 < params.length(); index += 2) {
+        const double from = params[index];
+        const double to = params[index + 1];
+        const ZyDbObjectId fromId =
+            static_cast<std::size_t>(index) < endcapIds.size() ? endcapIds[index] : ZyDbObjectId::kNull;
+        const ZyDbObjectId toId =
+            static_cast<std::size_t>(index + 1) < endcapIds.size() ? endcapIds[index + 1] : ZyDbObjectId::kNull;
+        const bool startsBefore = from < range.maxStart && std::fabs(from - range.maxStart) > tolerance;
+        const bool startsInside = !startsBefore && from < range.minEnd;
+        const bool endsBeforeStart = to <= range.maxStart;
+        const bool endsBeyond = to > range.minEnd + tolerance;
+        if (startsInside) {
+            intervals.push_back(endsBeforeStart || endsBeyond
+                                    ? CutInterval{from, range.maxEnd, fromId, ZyDbObjectId::kNull}
+                                    : CutInterval{from, to, fromId, toId});
+        } else if (startsBefore && !endsBeforeStart) {
+            // An opening that begins before every outline and ends beyond them all cuts the whole piece.
+            intervals.push_back(
+                endsBeyond ? CutInterval{range.minStart, range.maxEnd, ZyDbObjectId::kNull, ZyDbObjectId::kNull}
+                           : CutInterval{range.minStart, to, ZyDbObjectId::kNull, toId});
+        }
+    }
+    if (intervals.empty()) {
+        getWithoutOpenings(sections, compSet, polylines, elevation, style, startEndcapId, endEndcapId, transform);
+        return;
+    }
+
+    // The wall's own endcaps close the ends that are not cleaned up against another wall.
+    const auto endcapAt = [&](bool atStart, ZyDbObjectId styleId) {
+        if (styleId.isNull() || !(atStart ? compSet.startsWall() : compSet.endsWall())) {
+            return ZyDbObjectId::kNull;
+        }
+        for (int face = 0; face < compSet.faceCount(); ++face) {
+            KalWallPlanFaces::Solution solution;
+            if (!compSet.solutionAt(face, atStart, elevation, solution) || solution.endcapRequired) {
+                return styleId;
+            }
+        }
+        return ZyDbObjectId::kNull;
+    };
+    const ZyDbObjectId startId = endcapAt(true, startEndcapId);
+    const ZyDbObjectId endId = endcapAt(false, endEndcapId);
+
+    double previous = range.minStart;
+    ZyDbObjectId previousId = startId;
+    for (std::size_t index = 0; index < intervals.size(); ++index) {
+        const CutInterval& interval = intervals[index];
+        if (interval.from > previous && std::fabs(previous - interval.from) > tolerance) {
+            const bool atWallStart = index == 0;
+            clipSection(sections, compSet, polylines, atWallStart ? previous - kBeyondEnds : previous, interval.from,
+                        previousId, interval.fromId, elevation, atWallStart, false, style, transform);
+        }
+        previous = interval.to;
+        previousId = interval.toId;
+    }
+    if (range.maxEnd > previous) {
+        clipSection(sections, compSet, polylines, previous, range.maxEnd + kBeyondEnds, previousId, endId, elevation,
+                    false, true, style, transform);
+    }
+}
+
+void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSection>>& sections,
+                                   const KalWallPlanFaces& compSet,
+                                   const std::vector<std::unique_ptr<KalGePolyline2d>>& polylines, double fromX,
+                                   double toX, ZyDbObjectId startId, ZyDbObjectId endId, double elevation,
+                                   bool atWallStart, bool atWallEnd, const KalDbWallStyle&,
+                                   const ZyGeMatrix3d& transform) const
+{
+    auto section = std::make_unique<KalClippedWallSection>();
+    section->setComponentSetPtr(&compSet);
+    // The styles go in before the marks, so that only their storing applies.
+    section->setStartEndcapStyle(startId);
+    section->setEndingEndcapStyle(endId);
+    section->setElevation(elevation);
+    section->setStartAtJoint(atWallStart);
+    section->setEndAtJoint(atWallEnd);
+    section->setTransform(transform);
+    section->setMirrored(isMirroredPlacement());
+
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGeLine2d startCut(ZyGePoint2d(fromX, 0.0), ZyGePoint2d(fromX, 1.0));
+    const ZyGeLine2d endCut(ZyGePoint2d(toX, 0.0), ZyGePoint2d(toX, 1.0));
+    double length = toX - fromX;
+    for (std::size_t face = 0; face < polylines.size(); ++face) {
+        const KalGePolyline2d* polyline = polylines[face].get();
+        if (polyline == nullptr || polyline->isEmpty()) {
+            section->setComponentPline(static_cast<int>(face), nullptr);
+            continue;
+        }
+        auto piece = std::make_unique<KalGePolyline2d>(*polyline);
+        if (piece->startPoint().x < fromX) {
+            piece->clipStart(startCut);
+        }
+        if (piece->endPoint().x > toX) {
+            piece->clipEnd(endCut);
+        }
+        const bool between = !piece->isEmpty() && piece->startPoint().x >= fromX - tolerance &&
+                             piece->endPoint().x <= toX + tolerance &&
+                             piece->endPoint().x - piece->startPoint().x > tolerance;
+        if (between) {
+            length = std::min(length, piece->endPoint().x - piece->startPoint().x);
+            section->setComponentPline(static_cast<int>(face), std::move(piece));
+            continue;
+        }
+        // No part of the outline lies in the piece: a unit stand-in keeps the face's place and marker.
+        const bool endsAtStartCut = std::fabs(polyline->endPoint().x - fromX) <= tolerance;
+        const KalGeSegment2d* from = endsAtStartCut ? polyline->lastSegment() : polyline->firstSegment();
+        const ZyGePoint2d anchor = endsAtStartCut ? polyline->endPoint() : polyline->startPoint();
+        auto unit = std::make_unique<KalGeCompSegment>(anchor, anchor + ZyGeVector2d(1.0, 0.0));
+        if (const auto* marked = KalGeCompSegment::cast(from)) {
+            unit->setGsMarker(marked->gsMarker());
+        }
+        auto standIn = std::make_unique<KalGePolyline2d>();
+        std::unique_ptr<KalGeSegment2d> segment = std::move(unit);
+        static_cast<void>(standIn->addSegment(segment));
+        standIn->setFlags(KalGeCompCurve2d::kFlagCollapsed);
+        length = 0.0;
+        section->setComponentPline(static_cast<int>(face), std::move(standIn));
+    }
+    section->setLength(length);
+    section->evaluateEndcaps();
+    sections.push_back(std::move(section));
+}
