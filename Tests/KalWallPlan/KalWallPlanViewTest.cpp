@@ -5,6 +5,8 @@
 #include "App/QuintorApp.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
+#include "KalWall/KalWallCutLine.h"
+#include "KalWall/KalWallCutLineAnchor.h"
 #include "KalWall/KalWallGraphicsCacheData.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
@@ -426,5 +428,71 @@ TEST(KalWallPlanView, OnlyComponentsWithModifiersAreCutAgainstHigherPriorities)
         ASSERT_EQ(wall.wallImp()->getWallPlanView(section, 42.0, 42.0, plain, nullptr, nullptr), Hosk::eOk);
         EXPECT_NEAR(componentArea(section, 1), 240.0, 1e-9);
         EXPECT_NEAR(componentArea(section, 0), 360.0, 1e-9);
+    });
+}
+
+TEST(KalWallPlanView, ARoofLineCutsThePlanAndHoldsOnlyAtItsElevation)
+{
+    KalScene scene;
+    const ZyDbObjectId id = straightWall(scene, {0, 0, 0}, {200, 0, 0});
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        // A new line runs along the wall's top; its anchors make way for the roof's three.
+        auto roof = std::make_unique<KalWallCutLine>(KalWallCutLine::kRoofLine);
+        while (roof->numAnchors() > 0) {
+            ASSERT_EQ(roof->removeAnchorAt(0), Hosk::eOk);
+        }
+        for (const ZyGePoint2d vertex : {ZyGePoint2d(0, 100), ZyGePoint2d(100, 150), ZyGePoint2d(200, 100)}) {
+            auto anchor = std::make_unique<KalWallCutLineAnchor>(vertex.x, KalWallCutLineAnchor::kFromStart, vertex.y,
+                                                                 KalWallCutLineAnchor::kFromBottom);
+            ASSERT_EQ(roof->addAnchor(anchor), Hosk::eOk);
+        }
+        ASSERT_EQ(wall.wallImp()->setRoofLine(roof), Hosk::eOk);
+        wall.wallImp()->updateMinMaxHeight();
+    });
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        KalImpWall& imp = *wall.wallImp();
+        imp.graphicsCache() = std::make_shared<KalWallGraphicsCacheData>();
+        KalWallPlanSection section;
+        ASSERT_EQ(imp.getWallPlanView(section, 125.0, 125.0, displaySwitches(), nullptr, nullptr), Hosk::eOk);
+        EXPECT_NEAR(planArea(section), 600.0, 1e-6);
+        int component = -1;
+        EXPECT_NEAR(section.getProfileAt(0, component)->left(), 50.0, 1e-6);
+        EXPECT_NEAR(section.getProfileAt(0, component)->right(), 150.0, 1e-6);
+        EXPECT_TRUE(section.cacheOnlyAtCutElevation());
+        // Below the roof's low points the whole wall shows, and is made anew, not taken from the cache.
+        KalWallPlanSection lower;
+        ASSERT_EQ(imp.getWallPlanView(lower, 42.0, 42.0, displaySwitches(), nullptr, nullptr), Hosk::eOk);
+        EXPECT_FALSE(wall.warningCacheFlag());
+        EXPECT_NEAR(planArea(lower), 1200.0, 1e-6);
+    });
+}
+
+TEST(KalWallPlanView, AFallingRoofLineLeavesTheStartOfAHalfCircle)
+{
+    KalScene scene;
+    const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(scene.database());
+    const ZyGeCircArc3d half(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0,
+                             std::numbers::pi);
+    const ZyDbObjectId id = scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+        EXPECT_EQ(wall.set(half, ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
+        auto roof = std::make_unique<KalWallCutLine>(KalWallCutLine::kRoofLine);
+        while (roof->numAnchors() > 0) {
+            ASSERT_EQ(roof->removeAnchorAt(0), Hosk::eOk);
+        }
+        auto start = std::make_unique<KalWallCutLineAnchor>(0.0, KalWallCutLineAnchor::kFromStart, 120.0,
+                                                            KalWallCutLineAnchor::kFromBottom);
+        auto end = std::make_unique<KalWallCutLineAnchor>(0.0, KalWallCutLineAnchor::kFromEnd, 60.0,
+                                                          KalWallCutLineAnchor::kFromBottom);
+        ASSERT_EQ(roof->addAnchor(start), Hosk::eOk);
+        ASSERT_EQ(roof->addAnchor(end), Hosk::eOk);
+        ASSERT_EQ(wall.wallImp()->setRoofLine(roof), Hosk::eOk);
+        wall.wallImp()->updateMinMaxHeight();
+    });
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        // The roof passes 90 halfway along: the quarter at the start, (103^2 - 97^2) x pi / 4.
+        KalWallPlanSection section;
+        ASSERT_EQ(wall.wallImp()->getWallPlanView(section, 90.0, 90.0, displaySwitches(), nullptr, nullptr), Hosk::eOk);
+        EXPECT_NEAR(planArea(section), 942.4778, 1e-3);
     });
 }
