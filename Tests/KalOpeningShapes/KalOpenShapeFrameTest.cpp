@@ -223,3 +223,37 @@ TEST_F(KalOpenShapeFrame, ACutOutlineLeavesOutTheHolesOfACustomShape)
     ASSERT_EQ(cut.count(), 1);
     EXPECT_NEAR(cut.area(), 22.0 * 22.0, kTight);
 }
+
+TEST_F(KalOpenShapeFrame, EveryShapeCutsAndFramesAValidSolidOfItsOutlinesArea)
+{
+    constexpr double kDepth = 6.0;
+    constexpr double kFrameDepth = 4.0;
+    for (int type = KalOpenShape::kRect; type <= KalOpenShape::kLastShapeType; ++type) {
+        if (type == KalOpenShape::kCustom) {
+            continue;
+        }
+        SCOPED_TRACE(type);
+        const auto shapeType = static_cast<KalOpenShape::ShapeType>(type);
+        const double rise = shapeType == KalOpenShape::kGothic ? 30.0 : 12.0;
+        for (const bool door : {false, true}) {
+            const auto shape = make(shapeType, 36, 48, rise, 2, kFrameDepth, door);
+            KalGeProfile cutOutline;
+            ASSERT_TRUE(shape->getBodyCutProfile(cutOutline, false));
+            Moldex::Body cut;
+            shape->getBodyCut(cut, kDepth, false);
+            EXPECT_TRUE(cut.isValid(-1));
+            // Arcs become facets in the solid, which lie inside them: at most a hundredth of the area is lost.
+            EXPECT_NEAR(cut.volume(), cutOutline.area() * kDepth, cutOutline.area() * kDepth * 1e-2);
+            EXPECT_NEAR(cut.interval().lower.y, -kDepth, kTight);
+
+            KalGeProfile inside;
+            ASSERT_TRUE(shape->getFrameInsideProfile(inside, false));
+            Moldex::Body frame;
+            shape->getBodyFrame(frame, false);
+            EXPECT_TRUE(frame.isValid(-1));
+            const double frameVolume = (cutOutline.area() - inside.area()) * kFrameDepth;
+            EXPECT_NEAR(frame.volume(), frameVolume, cutOutline.area() * kFrameDepth * 1e-2);
+            EXPECT_NEAR(frame.interval().upper.y, kFrameDepth, kTight);
+        }
+    }
+}
