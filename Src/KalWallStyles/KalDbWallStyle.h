@@ -7,6 +7,7 @@
 
 #include "Dictionaries/KalDbDictRecord.h"
 
+class KalDbWall;
 class KalWallStyleComp;
 
 class KalDbWallStyle : public KalDbDictRecord {
@@ -208,6 +209,10 @@ public:
     {
         return wallStyleImp()->setMaterialComponents(ids, materials);
     }
+
+    // A new wall of this style for previews, outside any drawing: twice as long as high, along X from the origin,
+    // with roof and floor lines that show every component's full height. Null when the wall cannot be made.
+    std::unique_ptr<KalDbWall> getSample() const;
 
     // A change of a referenced endcap or opening endcap style marks the style modified, so that its walls
     // hear of it; other messages go to the base.

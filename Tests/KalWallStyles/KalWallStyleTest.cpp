@@ -3,6 +3,8 @@
 #include "KalScene.h"
 
 #include "KalWall/KalDbWall.h"
+#include "KalWall/KalWallCutLine.h"
+#include "KalWall/KalWallCutLineAnchor.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictCleanupGroupDef.h"
 #include "KalWallStyles/KalDictEndcapStyle.h"
@@ -299,4 +301,40 @@ TEST(KalWallStyle, AWallGivesItsOwnWidthAndHeightsToTheQueriesAtAnElevation)
     styled->getOutermostComponents(right, left, 60.0, opened.object(), true);
     EXPECT_EQ(right, 2);
     EXPECT_EQ(left, 0);
+}
+
+TEST(KalWallStyle, ASampleWallShowsEveryComponentsFullHeight)
+{
+    KalScene scene;
+    const ZyDbObjectId style = scene.addWith<KalDbWallStyle>([](KalDbWallStyle& record) {
+        addCoreAndFinishes(*record.wallStyleImp());
+        // The left finish reaches 200 above the wall's location, the right one starts 50 below it.
+        KalWallElev& leftTop = record.getComponentAt(1)->position()->topElevation();
+        ASSERT_EQ(leftTop.setElevationType(KalWallElev::kAbsolute), Hosk::eOk);
+        leftTop.setElevationOffset(200.0);
+        KalWallElev& rightBottom = record.getComponentAt(2)->position()->bottomElevation();
+        ASSERT_EQ(rightBottom.setElevationType(KalWallElev::kAbsolute), Hosk::eOk);
+        rightBottom.setElevationOffset(-50.0);
+    });
+    const std::unique_ptr<KalDbWall> sample = scene.read<KalDbWallStyle>(style)->getSample();
+    ASSERT_NE(sample, nullptr);
+    const double height = sample->baseHeight();
+    ASSERT_GT(height, 0.0);
+    EXPECT_EQ(sample->wallImp()->styleId(), style);
+    EXPECT_NEAR(sample->length(), 2.0 * height, 1e-9);
+    // The quarter margin above the base height grows by what the left finish reaches beyond it; below, the
+    // margin reaches the right finish.
+    const KalWallCutLine* roof = sample->wallImp()->roofLine();
+    const KalWallCutLine* floor = sample->wallImp()->floorLine();
+    ASSERT_NE(roof, nullptr);
+    ASSERT_NE(floor, nullptr);
+    const double margin = 0.25 * height;
+    const double extra = 200.0 >= margin + height ? margin + (200.0 - height) : margin;
+    for (int anchor = 0; anchor < 2; ++anchor) {
+        EXPECT_DOUBLE_EQ(roof->getAnchorAt(anchor)->heightOffset(), extra);
+        EXPECT_EQ(roof->getAnchorAt(anchor)->heightOffsetType(), KalWallCutLineAnchor::kFromTop);
+        EXPECT_DOUBLE_EQ(floor->getAnchorAt(anchor)->heightOffset(), std::min(-0.25 * height, -50.0));
+        EXPECT_EQ(floor->getAnchorAt(anchor)->heightOffsetType(), KalWallCutLineAnchor::kFromBottom);
+    }
+    EXPECT_EQ(roof->getAnchorAt(1)->distOffsetType(), KalWallCutLineAnchor::kFromEnd);
 }
