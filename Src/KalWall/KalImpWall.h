@@ -52,6 +52,7 @@ class KalDbWallStyle;
 class KalGeCompPline;
 class KalGePolyline2d;
 class KalGeProfile;
+class KalGeSegment2d;
 class KalSectionCompSet;
 class KalStreamHosk;
 class KalWallCutLine;
@@ -468,6 +469,16 @@ public:
     [[nodiscard]] Hosk::ErrorStatus getWallSections(std::vector<KalWallSection*>& sections) const;
     [[nodiscard]] Hosk::ErrorStatus getWallStartAndEndSection(KalWallSection*& start, KalWallSection*& end) const;
     bool hasOpeningsInJoint() const;
+
+    // Curve helpers (KalImpWallCurveHelpers.cpp). A 2D curve lifted into the plane, transformed and brought
+    // back; null for null.
+    static std::unique_ptr<ZyGeCurve2d> transformCurve(const ZyGeCurve2d* curve, const ZyGeMatrix3d& transform);
+    // Where the curve, extended beyond its start (or end), meets the other curve: a straight one as a ray from
+    // its other end, a curved one as its full circle.
+    static bool extendedIntersect(const ZyGeCurve2d& curve, bool atStart, const ZyGeCurve2d& other, ZyGePoint2d& first,
+                                  ZyGePoint2d& second);
+    // Whether a component override made the segment.
+    static bool isOverrideSegment(const KalGeSegment2d* segment);
 
     // Base-library hooks.
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;

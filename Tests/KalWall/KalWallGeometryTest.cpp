@@ -10,6 +10,7 @@
 
 #include "Profiles/KalGeHostCurves.h"
 #include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeSegment2d.h"
 
 #include "ZyDbExtents.h"
 #include "ZyGeCircArc2d.h"
@@ -342,4 +343,36 @@ TEST(KalWallGeometryEdits, ABoxResizesTheWallExceptWhereItIsIgnored)
         const ZyGePoint3d kept = clockwise ? curved.endPoint() : curved.startPoint();
         EXPECT_TRUE(kept.isEqualTo(clockwise ? ZyGePoint3d(100.0, 100.0, 0.0) : ZyGePoint3d::kOrigin)) << clockwise;
     }
+}
+
+TEST(KalWallGeometry, CurveHelpersExtendAndCarryCurves)
+{
+    const ZyGeLineSeg2d segment(ZyGePoint2d(0.0, 0.0), ZyGePoint2d(10.0, 0.0));
+    const ZyGeLineSeg2d crossing(ZyGePoint2d(-20.0, -5.0), ZyGePoint2d(-20.0, 5.0));
+    ZyGePoint2d first;
+    ZyGePoint2d second;
+    // Only the extension beyond the start reaches a curve that lies before it.
+    EXPECT_TRUE(KalImpWall::extendedIntersect(segment, true, crossing, first, second));
+    EXPECT_TRUE(first.isEqualTo(ZyGePoint2d(-20.0, 0.0)));
+    EXPECT_FALSE(KalImpWall::extendedIntersect(segment, false, crossing, first, second));
+    // An arc is extended to its full circle.
+    const ZyGeCircArc2d arc(ZyGePoint2d::kOrigin, 10.0, 0.0, kPi / 4.0);
+    const ZyGeLineSeg2d below(ZyGePoint2d(-20.0, -10.0), ZyGePoint2d(20.0, -10.0));
+    EXPECT_TRUE(KalImpWall::extendedIntersect(arc, true, below, first, second));
+    EXPECT_TRUE(first.isEqualTo(ZyGePoint2d(0.0, -10.0)));
+
+    const ZyGeMatrix3d shift = ZyGeMatrix3d::translation(ZyGeVector3d(1.0, 2.0, 3.0));
+    const std::unique_ptr<ZyGeCurve2d> moved = KalImpWall::transformCurve(&segment, shift);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_TRUE(static_cast<const ZyGeLineSeg2d&>(*moved).endPoint().isEqualTo(ZyGePoint2d(11.0, 2.0)));
+    EXPECT_EQ(KalImpWall::transformCurve(nullptr, shift), nullptr);
+
+    KalGeCompSegment overridden(ZyGePoint2d::kOrigin, ZyGePoint2d(1.0, 0.0));
+    overridden.setGsMarker(1000 + 601);
+    EXPECT_TRUE(KalImpWall::isOverrideSegment(&overridden));
+    overridden.setGsMarker(1000 + 200);
+    EXPECT_FALSE(KalImpWall::isOverrideSegment(&overridden));
+    const KalGeSegment2d plain(ZyGePoint2d::kOrigin, ZyGePoint2d(1.0, 0.0));
+    EXPECT_FALSE(KalImpWall::isOverrideSegment(&plain));
+    EXPECT_FALSE(KalImpWall::isOverrideSegment(nullptr));
 }
