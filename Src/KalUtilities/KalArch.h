@@ -1,12 +1,20 @@
 // The module's shared utilities, as static operations that object kinds and the application's command and
 // dialog modules call: the names of door, window and wall types and which types swing (KalArchTypeNames.cpp),
-// and the switch for wall cleanup across an external reference (KalArchXrefCleanup.cpp).
+// the endcap and cleanup-radius choices of wall ends and the anchor heights of roof and floor lines
+// (KalArchWallOverrides.cpp), and the switch for wall cleanup across an external reference
+// (KalArchXrefCleanup.cpp).
 #pragma once
+
+#include "KalWallStyles/KalWallStyleOverride.h"
 
 #include "KalRmCString.h"
 #include "ZyDbObjectId.h"
 
 #include <cstdint>
+
+class KalDbWall;
+class KalWallCutLine;
+class ZyDbDatabase;
 
 class KalArch {
 public:
@@ -84,9 +92,37 @@ public:
     // forOpenings, of walls otherwise.
     static KalRmCString GetEndcapByStyleName(bool forOpenings);
 
+    // The name of the endcap style that a wall end uses in place of its style's: the by-style name when there is
+    // none or the wall does not open. When several are set at the end, the last whose style opens names it.
+    static KalRmCString GetEndcapName(ZyDbObjectId wall, KalWallStyleEndcapOverride::EndcapLoc location);
+    static KalRmCString GetEndcapName(const KalDbWall* wall, KalWallStyleEndcapOverride::EndcapLoc location);
+    // Sets the endcap style of the wall end by name, under the drawing's lock; the by-style name in any letter
+    // case, or a name that no style has, leaves the style's endcap in force. False, with the wall unchanged,
+    // when the lock, the wall or the drawing's endcap styles cannot be had.
+    static bool SetEndcap(ZyDbObjectId wall, const KalRmCString& name, KalWallStyleEndcapOverride::EndcapLoc location);
+    static bool SetEndcap(KalDbWall* wall, ZyDbDatabase* database, const KalRmCString& name,
+                          KalWallStyleEndcapOverride::EndcapLoc location);
+
+    // Whether the wall sets its own cleanup radius at the joint.
+    static bool GetOverrideCleanupRadiusState(ZyDbObjectId wall, KalWallCleanupRadiusOverride::JointLoc joint);
+    static bool GetOverrideCleanupRadiusState(const KalDbWall* wall, KalWallCleanupRadiusOverride::JointLoc joint);
+    // Off removes the wall's radius at the joint (the last when there are several); on gives it a radius of 0
+    // unless it has one. The id form works under the drawing's lock.
+    static void SetOverrideCleanupRadiusState(ZyDbObjectId wall, bool on, KalWallCleanupRadiusOverride::JointLoc joint);
+    static void SetOverrideCleanupRadiusState(KalDbWall* wall, bool on, KalWallCleanupRadiusOverride::JointLoc joint);
+
+    // Whether every anchor of the roof or floor line has exactly the height offset of the first; true for no
+    // line and for fewer than two anchors.
+    static bool areCutLineAnchorHeightsTheSame(const KalWallCutLine* cutLine);
+
     // Whether the walls inside the external reference placed by the block reference clean up with the walls
     // around it. On unless the reference says otherwise; also for an id that does not open.
     static bool getXrefWallCleanupEnable(ZyDbObjectId blockReference);
     // Writes the switch into the block reference, when it changes what getXrefWallCleanupEnable answers.
     static void setXrefWallCleanupEnable(ZyDbObjectId blockReference, bool on);
+
+private:
+    // The endcap setters after the lock and the open.
+    static bool applyEndcap(KalDbWall& wall, ZyDbDatabase* database, const KalRmCString& name,
+                            KalWallStyleEndcapOverride::EndcapLoc location);
 };
