@@ -2,6 +2,8 @@
 // stored in forms this release no longer uses, and the hand-over of the walls that deprecation made.
 #include "App/QuintorApp.h"
 
+#include "App/QuintorEventReactor.h"
+
 #include "KalServices/KalDatabaseDataQuintor.h"
 
 #include "Display/KalDbDispRepSet.h"
@@ -49,11 +51,12 @@ std::vector<ZyDbDatabase*> referenceDrawings(const ZyDbDatabase& database)
 
 } // namespace
 
-void QuintorApp::promoteDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& /*promoted*/)
+void QuintorApp::promoteDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& promoted)
 {
     if (database == nullptr) {
         return;
     }
+    QuintorEventReactor::staticInitialPmfFileOpenComplete(database, promoted);
     patchLegacyKalDimensionDispPropOverrides(database);
     patchLiveSection(database);
 }

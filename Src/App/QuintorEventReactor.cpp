@@ -3,6 +3,8 @@
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalServices/QuintorServices.h"
 
+#include "Relations/KalObjRelGraph.h"
+
 ZYRX_DEFINE_MEMBERS(QuintorEventReactor, ZyRxEventReactor, ZyRxClassSpec::shortForm(0));
 
 QuintorEventReactor::QuintorEventReactor()
@@ -22,4 +24,18 @@ void QuintorEventReactor::endInsert(ZyDbDatabase* target)
     // Only the deprecated objects' walls wait for the cleanup after an insert; what was read before has had it.
     packet->readInWalls().clear();
     packet->transferWallsCreatedFromDeprecationToReadInWalls();
+}
+
+void QuintorEventReactor::staticInitialPmfFileOpenComplete(ZyDbDatabase* database,
+                                                           std::vector<ZyDbObjectId>& /*modified*/)
+{
+    // The updates change objects that the graph must not pass on as edits while the drawing opens.
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(database);
+    if (graph != nullptr) {
+        graph->pushSuppressNotification();
+    }
+    v4WallPostProcessing(database);
+    if (graph != nullptr) {
+        graph->popSuppressNotification();
+    }
 }

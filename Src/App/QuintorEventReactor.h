@@ -1,9 +1,15 @@
 // The module's reactor on the host's drawing events. One instance lives in the module's service from start-up
 // to shut-down. When a drawing is inserted into another, the walls that the deprecation of older objects made
 // in the target join the walls waiting for their first cleanup.
+//
+// Its static operations bring the objects of a drawing from an earlier release up to date once the drawing is
+// read, over the lists that the readers filled in the drawing's packet (QuintorEventReactorV4Walls.cpp).
 #pragma once
 
+#include "ZyDbObjectId.h"
 #include "ZyRxEventReactor.h"
+
+#include <vector>
 
 class QuintorEventReactor : public ZyRxEventReactor {
 public:
@@ -14,4 +20,11 @@ public:
     ~QuintorEventReactor() override;
 
     void endInsert(ZyDbDatabase* target) override;
+
+    // The updates of a drawing that has just been read, with the relation graph's messages held back; the
+    // objects whose references they mark modified are appended to the list.
+    static void staticInitialPmfFileOpenComplete(ZyDbDatabase* database, std::vector<ZyDbObjectId>& modified);
+    // Walls whose priority overrides and modifiers name style components by name get the components'
+    // identifiers; the drawing's list of such walls is emptied.
+    static void v4WallPostProcessing(ZyDbDatabase* database);
 };
