@@ -1,5 +1,6 @@
 #include "KalWallStyles/KalDictWallStyle.h"
 
+#include "KalWall/KalDbWall.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 
 namespace {
@@ -12,6 +13,6 @@ constexpr int kNoResource = -1;
 ZYRX_DEFINE_MEMBERS(KalDictWallStyle, KalDict, ZyRxClassSpec::shortForm(0).withResources(kNameResource, kNoResource));
 
 KalDictWallStyle::KalDictWallStyle(ZyDbDatabase* database)
-    : KalDict(kDictionaryName, KalDbWallStyle::desc(), nullptr, true, database)
+    : KalDict(kDictionaryName, KalDbWallStyle::desc(), KalDbWall::desc(), true, database)
 {
 }

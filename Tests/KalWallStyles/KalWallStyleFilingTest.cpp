@@ -1,6 +1,7 @@
 // The wall style's older stored forms, its audit, its materials and its summary.
 #include "KalScene.h"
 
+#include "KalWall/KalDbWall.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictCleanupGroupDef.h"
@@ -11,6 +12,7 @@
 #include "Overrides/KalOverride.h"
 
 #include "ZyDbAuditInfo.h"
+#include "ZyDbDatabaseReactor.h"
 #include "ZyDbPmfFiler.h"
 #include "ZyDbTqfFiler.h"
 
@@ -250,4 +252,53 @@ TEST(KalWallStyleFiling, TheOlderExchangeReadersStopAtTheFirstCodeTheyDoNotKnow)
     EXPECT_EQ(tobrask.tqfInTobrask(&mixed, 30), Hosk::eEndOfExchangeData);
     ASSERT_EQ(mixed.readItem(next), Hosk::eOk);
     EXPECT_EQ(next.code, 345);
+}
+
+namespace {
+
+// Counts the commits of one object's changes.
+class ModifiedCounter : public ZyDbDatabaseReactor {
+public:
+    explicit ModifiedCounter(ZyDbObjectId watched) : m_watched(watched) {}
+    void objectModified(const ZyDbDatabase*, const ZyDbObject* object) override
+    {
+        if (object->objectId() == m_watched) {
+            ++m_count;
+        }
+    }
+    int count() const { return m_count; }
+
+private:
+    ZyDbObjectId m_watched;
+    int m_count = 0;
+};
+
+} // namespace
+
+TEST(KalWallStyleFiling, AChangedEndcapStyleMarksTheWallStylesThatNameIt)
+{
+    KalScene scene;
+    const ZyDbObjectId endcap = scene.add<KalDbEndcapStyle>();
+    const ZyDbObjectId naming = scene.addWith<KalDbWallStyle>(
+        [&](KalDbWallStyle& style) { EXPECT_EQ(style.setDefaultWallEndcapStyle(endcap), Hosk::eOk); });
+    const ZyDbObjectId other = scene.add<KalDbWallStyle>();
+    ModifiedCounter namingModified(naming);
+    ModifiedCounter otherModified(other);
+    scene.database()->addReactor(&namingModified);
+    scene.database()->addReactor(&otherModified);
+    scene.edit<KalDbEndcapStyle>(endcap, [](KalDbEndcapStyle& style) { style.setReturnOffset(2.0); });
+    scene.database()->removeReactor(&namingModified);
+    scene.database()->removeReactor(&otherModified);
+    EXPECT_EQ(namingModified.count(), 1);
+    EXPECT_EQ(otherModified.count(), 0);
+    // Nothing of the style itself changed.
+    EXPECT_EQ(scene.read<KalDbWallStyle>(naming)->defaultWallEndcapStyle(), endcap);
+}
+
+TEST(KalWallStyleFiling, TheDictionaryTellsThatItsStylesServeWalls)
+{
+    KalScene scene;
+    KalDictWallStyle dictionary(scene.database());
+    EXPECT_EQ(dictionary.recordClass(), KalDbWallStyle::desc());
+    EXPECT_EQ(dictionary.userClass(), KalDbWall::desc());
 }
