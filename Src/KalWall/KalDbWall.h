@@ -224,6 +224,10 @@ public:
     {
         return wallImp()->getComponentPline(componentIndex, leftSide, style, startParam, endParam, elevation);
     }
+    std::int32_t getOverlapRelationship(const KalDbWall* other) const
+    {
+        return wallImp()->getOverlapRelationship(other);
+    }
     bool getComponentPriorities(int componentIndex, int& startPriority, int& endPriority, int& middlePriority,
                                 const KalDbWallStyle* style) const
     {

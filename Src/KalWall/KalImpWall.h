@@ -438,6 +438,14 @@ public:
     // the wall has a priority override.
     bool getComponentPriorities(int componentIndex, int& startPriority, int& endPriority, int& middlePriority,
                                 const KalDbWallStyle* style) const;
+    // How another wall overlaps this one (KalImpWallOverlap.cpp).
+    enum OverlapRelationship : std::int32_t {
+        kOverlapNotApplicable = -1, // no other wall, the same wall, or an envelope failed while they overlap
+        kNoOverlap = 0,
+        kPartialOverlap = 1, // each covered by at most half of its envelope
+        kLargeOverlap = 2,   // on one baseline, more than half covered, or one lying on the other
+    };
+    std::int32_t getOverlapRelationship(const KalDbWall* other) const;
     // The ascending elevations, from the wall's location, at which its plan changes: those its own records and
     // its style define, and those its cleanup finds.
     void getDefinedHeightVariations(ZyGeDoubleArray& heights, const KalDbWallStyle& style) const;
