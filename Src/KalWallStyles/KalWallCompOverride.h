@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 
+class KalDbWall;
 class KalGePolyline2d;
 class KalGeProfile;
 
@@ -85,6 +86,34 @@ public:
     // Whether the override exists at height z of a wall with those heights: its start elevation must lie below
     // its end elevation; z at the start (within the global tolerance) or strictly between counts.
     bool existsAtElevation(const KalWallHeights& heights, double z) const;
+    bool existsAtElevation(const KalDbWall* wall, double z) const;
+
+    // Geometry on a wall, in the wall's own coordinates (KalWallCompOverrideGeometry.cpp). Without the wall's
+    // style or the override's component they leave the override as it is and place nothing.
+    //
+    // Takes a polyline given in the wall's coordinates: it is turned to run along the component's face and its
+    // place on the wall is worked out from it.
+    void setPline(const KalDbWall* wall, std::unique_ptr<KalGePolyline2d> polyline);
+    // New polylines placed on the wall, on the component's face or, with toCenterCurve, on the centre curve;
+    // null without a polyline. The marked forms carry the marker on every segment.
+    std::unique_ptr<KalGePolyline2d> getPlineAnchoredTo(const KalDbWall* wall, bool toCenterCurve) const;
+    std::unique_ptr<KalGePolyline2d> getPline(const KalDbWall* wall, std::int32_t marker) const;
+    std::unique_ptr<KalGePolyline2d> getPlineAnchoredToCenterCurve(const KalDbWall* wall, std::int32_t marker) const;
+    // The parameters on the wall's centre curve of the placed polyline's ends; both 0 without segments.
+    void getOverrideParamsInCenterCurve(const KalDbWall* wall, double& startParam, double& endParam) const;
+    void getOverrideParamsInWall(const KalDbWall* wall, double& startParam, double& endParam) const;
+    // The component's index in the wall's style, or -1.
+    int componentIndex(const KalDbWall* wall) const;
+    // Same component, ends, faces, priorities, limits on the wall and placed outline.
+    bool isEqualToWco(const KalWallCompOverride* other, const KalDbWall* wall) const;
+    // Follow the owning wall when it was mirrored, or when its start and end were exchanged: the outline keeps
+    // its place in the world. Nothing without an owning wall or a polyline.
+    void mirrorParams();
+    void reverseParams();
+    // The steps of setPline.
+    void moveWCOPlineToStartPointOfWallCenterCurve(KalGePolyline2d& polyline, const KalDbWall* wall) const;
+    void adjustWallCompOverridePlineDirection(const KalDbWall* wall);
+    void calculateLocationParameters(const KalDbWall* wall);
 
     // Carried, copied and stored with the override.
     const ZyGePoint2d& firstStoredPoint() const { return m_firstStoredPoint; }
