@@ -127,6 +127,37 @@ bool KalGeRing::getExtrusion(Moldex::Body& body, const ZyGeVector3d& vector, dou
     return ringBody(*this, 0, Moldex::toMoldex(vector), deviation, maximumFacets, body);
 }
 
+bool KalGeRing::getFace(Moldex::Body& face, double deviation, int maximumFacets) const
+{
+    face.init();
+    if (!isValidRing())
+        return false;
+    // The chords of an arc: as many per turn as its circle gets in an extrusion, at least one.
+    std::vector<Moldex::Point3d> points;
+    for (int index = 0; index < count(); ++index) {
+        const KalGeSegment2d* segment = segmentAt(index);
+        const ZyGePoint2d start = segment->startPoint();
+        points.emplace_back(start.x, start.y, 0.0);
+        if (!segment->isArc())
+            continue;
+        const auto* arc = static_cast<const ZyGeCircArc2d*>(segment->curvePtr());
+        const double sweep = arc->endAng() - arc->startAng();
+        const int perTurn = facetCountFor(arc->radius(), deviation, maximumFacets);
+        const int chords = std::max(1, static_cast<int>(std::ceil(sweep / (2.0 * std::numbers::pi) * perTurn)));
+        for (int chord = 1; chord < chords; ++chord) {
+            const ZyGePoint2d point = arc->evalPoint(arc->startAng() + sweep * chord / chords);
+            points.emplace_back(point.x, point.y, 0.0);
+        }
+    }
+    try {
+        face = Moldex::Body::face(points.data(), static_cast<int>(points.size()));
+    } catch (const Moldex::ErrorCode&) {
+        face.init();
+        return false;
+    }
+    return face.faceCount() == 1;
+}
+
 Hosk::ErrorStatus KalGeProfile::getExtrusion(Moldex::Body& body, const ZyGeVector3d& vector, double deviation,
                                              int maximumFacets, bool /*unused*/) const
 {
