@@ -227,6 +227,19 @@ TEST(KalGeCompCurve2d, SelfIntersectionIgnoresNeighboursSeamAndFillets)
     EXPECT_FALSE(slot.isSelfIntersecting());
     EXPECT_NEAR(slot.area(), 20.0 + std::numbers::pi, 1e-12);
 
+    // Arcs of one circle: running on is no crossing, turning back along the circle retraces it.
+    constexpr double kPi = std::numbers::pi;
+    const ZyGeCircArc2d firstQuarter(ZyGePoint2d(0, 0), 5.0, 0.0, kPi / 2);
+    const ZyGeCircArc2d secondQuarter(ZyGePoint2d(0, 0), 5.0, kPi / 2, kPi);
+    ZyGeCircArc2d back(ZyGePoint2d(0, 0), 5.0, kPi / 4, kPi / 2);
+    back.reverseParam();
+    KalGePolyline2d onwards;
+    ASSERT_EQ(onwards.addSegmentsFrom(std::vector<const ZyGeCurve2d*>{&firstQuarter, &secondQuarter}), Hosk::eOk);
+    EXPECT_FALSE(onwards.isSelfIntersecting());
+    KalGePolyline2d retraced;
+    ASSERT_EQ(retraced.addSegmentsFrom(std::vector<const ZyGeCurve2d*>{&firstQuarter, &back}), Hosk::eOk);
+    EXPECT_TRUE(retraced.isSelfIntersecting());
+
     // Two lines are no ring; a line with an arc is.
     KalGeRing twoLines;
     ASSERT_EQ(twoLines.addSegmentsFrom(ZyGePoint2dArray{{0, 0}, {10, 0}}), Hosk::eOk);
