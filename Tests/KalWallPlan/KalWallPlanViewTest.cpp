@@ -496,3 +496,36 @@ TEST(KalWallPlanView, AFallingRoofLineLeavesTheStartOfAHalfCircle)
         EXPECT_NEAR(planArea(section), 942.4778, 1e-3);
     });
 }
+
+TEST(KalWallPlanView, APlanModifierOnACurvedWallSpansItsChord)
+{
+    KalScene scene;
+    const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(scene.database());
+    const ZyDbObjectId modifierStyle = KalDictWallModStyle::getStandardWallModStyle(scene.database());
+    const ZyGeCircArc3d quarter(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0,
+                                std::numbers::pi / 2.0);
+    const ZyDbObjectId id = scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+        EXPECT_EQ(wall.set(quarter, ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
+        KalDbWallStyle* wallStyle = wall.openWallStyle();
+        ASSERT_NE(wallStyle, nullptr);
+        auto modifier = std::make_unique<KalWallModifier>();
+        modifier->setComponentId(wallStyle->getComponentAt(0)->id());
+        wall.closeWallStyle();
+        ASSERT_EQ(modifier->setModifierStyleId(modifierStyle), Hosk::eOk);
+        ASSERT_EQ(modifier->setWidth(20.0), Hosk::eOk);
+        ASSERT_EQ(modifier->setDepth(2.0), Hosk::eOk);
+        ASSERT_EQ(modifier->setAppliesToFaces(KalWallModifier::kRightFace), Hosk::eOk);
+        modifier->xPosition()->setDistance(30.0);
+        modifier->endElevation()->setElevationOffset(120.0);
+        ASSERT_EQ(wall.addWallModifier(modifier), Hosk::eOk);
+    });
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        // The outer face, of radius 103, gives way over a chord of 20 to a rectangle 2 deep outside it: the
+        // quarter ring gains 40 less the circular segment of that chord, 103^2 / 2 (t - sin t) with
+        // t = 2 asin(10 / 103), that is 6.49089.
+        KalWallPlanSection section;
+        ASSERT_EQ(wall.wallImp()->getWallPlanView(section, 42.0, 42.0, displaySwitches(), nullptr, nullptr), Hosk::eOk);
+        EXPECT_NEAR(planArea(section), 975.98691, 1e-3);
+    });
+}
