@@ -73,17 +73,25 @@ void KalWallCompOverride::adoptParts()
     }
 }
 
+void KalWallCompOverride::setComponentId(std::uint16_t id)
+{
+    assertParentWriteEnabled();
+    m_componentId = id;
+}
+
 Hosk::ErrorStatus KalWallCompOverride::setAppliesToFaces(FaceType faces)
 {
     if (faces < kLeftFace || faces > kBothFaces) {
         return Hosk::eInvalidInput;
     }
+    assertParentWriteEnabled();
     m_faces = faces;
     return Hosk::eOk;
 }
 
 void KalWallCompOverride::setHasOverridePriority(bool has, bool atStart)
 {
+    assertParentWriteEnabled();
     (atStart ? m_hasStartPriority : m_hasEndPriority) = has;
 }
 
@@ -98,6 +106,7 @@ Hosk::ErrorStatus KalWallCompOverride::getOverridePriority(std::int32_t& priorit
 
 void KalWallCompOverride::setOverridePriority(std::int32_t priority, bool atStart)
 {
+    assertParentWriteEnabled();
     (atStart ? m_startPriority : m_endPriority) = priority;
     setHasOverridePriority(true, atStart);
 }

@@ -42,9 +42,10 @@ public:
     KalWallCompOverride& operator=(const KalWallCompOverride&) = delete;
     ~KalWallCompOverride() override;
 
-    // Plain stores: the joint cleanup editor sets them before the override joins a wall.
+    // The setters assert write on the wall that owns the override, so that undo keeps the old values; an override
+    // of no wall in a drawing takes them silently.
     std::uint16_t componentId() const { return m_componentId; }
-    void setComponentId(std::uint16_t id) { m_componentId = id; }
+    void setComponentId(std::uint16_t id);
     FaceType appliesToFaces() const { return m_faces; }
     // eInvalidInput above kBothFaces.
     [[nodiscard]] Hosk::ErrorStatus setAppliesToFaces(FaceType faces);

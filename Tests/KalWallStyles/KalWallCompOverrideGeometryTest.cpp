@@ -10,9 +10,11 @@
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeSegment2d.h"
 
+#include "ZyDbDatabaseReactor.h"
 #include "ZyGeMatrix3d.h"
 #include "ZyGePlane.h"
 
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -158,4 +160,40 @@ TEST(KalWallCompOverrideGeometry, EqualOverridesCompareEqualOnTheirWall)
         EXPECT_FALSE(override.isEqualToWco(&moved, &wall));
         EXPECT_FALSE(override.isEqualToWco(nullptr, &wall));
     });
+}
+
+namespace {
+
+class ModifiedCounter : public ZyDbDatabaseReactor {
+public:
+    void objectModified(const ZyDbDatabase*, const ZyDbObject*) override { ++count; }
+    int count = 0;
+};
+
+} // namespace
+
+TEST(KalWallCompOverrideGeometry, ChangingWhatTheOverrideEditsChangesItsWall)
+{
+    struct Case {
+        const char* what;
+        std::function<void(KalWallCompOverride&)> change;
+    };
+    const Case cases[] = {
+        {"component", [](KalWallCompOverride& override) { override.setComponentId(101); }},
+        {"face",
+         [](KalWallCompOverride& override) {
+             EXPECT_EQ(override.setAppliesToFaces(KalWallCompOverride::kRightFace), Hosk::eOk);
+         }},
+        {"priority", [](KalWallCompOverride& override) { override.setOverridePriority(4, false); }},
+        {"priority flag", [](KalWallCompOverride& override) { override.setHasOverridePriority(true, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OverriddenWall fixture;
+        ModifiedCounter modified;
+        fixture.scene.database()->addReactor(&modified);
+        fixture.edit([&](KalDbWall&, KalWallCompOverride& override) { c.change(override); });
+        fixture.scene.database()->removeReactor(&modified);
+        EXPECT_EQ(modified.count, 1);
+    }
 }
