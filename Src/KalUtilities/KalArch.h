@@ -1,6 +1,7 @@
 // The module's shared utilities, as static operations that object kinds and the application's command and
 // dialog modules call: the names of door, window and wall types and which types swing (KalArchTypeNames.cpp),
-// the endcap and cleanup-radius choices of wall ends and the anchor heights of roof and floor lines
+// the standard sizes of opening styles as size pickers show them (KalArchStdSizes.cpp), the endcap and
+// cleanup-radius choices of wall ends and the anchor heights of roof and floor lines
 // (KalArchWallOverrides.cpp), and the switch for wall cleanup across an external reference
 // (KalArchXrefCleanup.cpp).
 #pragma once
@@ -12,7 +13,9 @@
 
 #include <cstdint>
 
+class KalDbStdSizeOpeningList;
 class KalDbWall;
+class KalStdSizeOpening;
 class KalWallCutLine;
 class ZyDbDatabase;
 
@@ -87,6 +90,18 @@ public:
     // Whether the plan shows a swing for the type.
     static bool doorHasSwing(int type);
     static bool windowHasSwing(int type);
+
+    // The text of a standard size in a picker: width and height, then what the style uses of rise, leaf and
+    // bottom sash (whose height the leaf holds).
+    static void formatSizeStr(const KalStdSizeOpening& size, bool riseUsed, bool leafUsed, bool bottomSashUsed,
+                              KalRmCString& text);
+    // The same for a corner window, whose two legs have the widths given.
+    static void formatCornerWindowSizeStr(const KalStdSizeOpening& size, double firstWidth, double secondWidth,
+                                          bool riseUsed, bool leafUsed, bool bottomSashUsed, KalRmCString& text);
+    // The sizes of the entry whose smaller side is largest, the last of equal ones; false for no list, an empty
+    // one, or one whose entries all have a side of 0.
+    static bool GetBiggestStdSizesFromList(const KalDbStdSizeOpeningList* list, double& width, double& height,
+                                           double& rise, double& leaf);
 
     // The name that stands for "the style's endcap applies": of openings and window assemblies when
     // forOpenings, of walls otherwise.

@@ -1,4 +1,5 @@
-// The texts of the module's shared utilities: door, window and wall type names and the by-style endcap names.
+// The texts of the module's shared utilities: door, window and wall type names, the by-style endcap names and
+// the texts of standard sizes in size pickers.
 #pragma once
 
 #include "KalRmStringTable.h"
@@ -47,6 +48,12 @@
     ROW(kWallStraightName, 15371, L"Straight")                                                                         \
     ROW(kWallTypeUnknownFormat, 15372, L"Wall type %1!d!")                                                             \
     ROW(kEndcapByWallStyleText, 14622, L"By Style")                                                                    \
-    ROW(kEndcapByOpeningStyleText, 17043, L"By Opening Endcap Style")
+    ROW(kEndcapByOpeningStyleText, 17043, L"By Opening Endcap Style")                                                  \
+    ROW(kStdSizeWidthHeightFormat, 15629, L"%1!s! x %2!s!")                                                            \
+    ROW(kStdSizeRiseFormat, 15630, L", rise %1!s!")                                                                    \
+    ROW(kStdSizeLeafFormat, 15631, L", leaf %1!s!")                                                                    \
+    ROW(kStdSizeBottomSashFormat, 15632, L", bottom sash %1!s!")                                                       \
+    ROW(kStdSizeNotStandardText, 15634, L" (not a standard size)")                                                     \
+    ROW(kCornerWindowSizeFormat, 17065, L"%1!s! + %2!s! x %3!s!")
 
 enum KalArchString : int { KAL_ARCH_STRINGS(KAL_RM_ENUMERATOR) };
