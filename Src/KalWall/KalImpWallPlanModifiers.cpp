@@ -285,10 +285,95 @@ std::unique_ptr<KalGePolyline2d> KalImpWallArc::getComponentPlanModifierPline(in
     return assembleModifierOutline(*this, shape, componentIndex, leftSide, style, startParam, endParam, elevation);
 }
 
+namespace {
+
+// The runs of plan-modifier segments of an outline, as new polylines in order.
+std::vector<std::unique_ptr<KalGePolyline2d>> planModifierRuns(const KalGeCompCurve2d* outline)
+{
+    std::vector<std::unique_ptr<KalGePolyline2d>> runs;
+    std::unique_ptr<KalGePolyline2d> run;
+    for (int index = 0; outline != nullptr && index < outline->count(); ++index) {
+        const KalGeSegment2d* segment = outline->segmentAt(index);
+        if (!Utils::isWallPlanModifierSegment(segment)) {
+            if (run != nullptr) {
+                runs.push_back(std::move(run));
+            }
+            continue;
+        }
+        if (run == nullptr) {
+            run = std::make_unique<KalGePolyline2d>();
+        }
+        run->insertSegmentAt(run->count(), segment->cloneSegment());
+    }
+    if (run != nullptr) {
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+bool isConnector(const KalGeSegment2d* segment)
+{
+    const auto* marked = segment != nullptr ? KalGeCompSegment::cast(segment) : nullptr;
+    return marked != nullptr && marked->gsMarker() == 0;
+}
+
+// Splices the plan-modifier runs into the override outline, joined to it by connectors of marker 0, and cuts
+// the outline to the section; connectors left at its ends go.
+void mergePlanModPlineIntoWCOPline(const KalImpWall& wall, int componentIndex, bool leftSide,
+                                   const KalDbWallStyle& style, const KalGePolyline2d* modifierOutline,
+                                   KalGePolyline2d& overrideOutline, double startParam, double endParam)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (const auto& run : planModifierRuns(modifierOutline)) {
+        const ZyGePoint2d first = run->startPoint();
+        const ZyGePoint2d last = run->endPoint();
+        int segment = 0;
+        double param = 0.0;
+        overrideOutline.getClosestParamTo(first, segment, param);
+        const ZyGePoint2d nearFirst = overrideOutline.pointAtParam(segment, param);
+        overrideOutline.getClosestParamTo(last, segment, param);
+        const ZyGePoint2d nearLast = overrideOutline.pointAtParam(segment, param);
+        if (first.distanceTo(nearFirst) >= tolerance) {
+            Utils::addLineSegToPolyline(run.get(), nearFirst, first, 0, false);
+        }
+        if (last.distanceTo(nearLast) >= tolerance) {
+            Utils::addLineSegToPolyline(run.get(), last, nearLast, 0, true);
+        }
+        Utils::addPlanModPlineToPolyline(run.get(), &overrideOutline);
+    }
+    // The component's edge: d to the left of the centre curve, outward on an arc that runs against its sense.
+    std::unique_ptr<ZyGeCurve2d> edge = wall.ecsCenterCurve(style);
+    if (edge != nullptr) {
+        const double offset = wall.getCompOffsetDistToCenterCurve(style, componentIndex, leftSide);
+        const auto* arcWall = KalImpWallArc::cast(&wall);
+        Utils::offsetCurve(edge.get(), arcWall != nullptr && arcWall->isReversed() ? offset : -offset);
+        Utils::clipWallCompPolylineStartPart(wall.dbWall(), &overrideOutline, startParam, edge.get(), startParam,
+                                             endParam);
+        Utils::clipWallCompPolylineEndPart(wall.dbWall(), &overrideOutline, endParam, edge.get(), startParam, endParam);
+    }
+    if (isConnector(overrideOutline.firstSegment())) {
+        overrideOutline.deleteSegmentAt(0);
+    }
+    if (isConnector(overrideOutline.lastSegment())) {
+        overrideOutline.deleteSegmentAt(overrideOutline.count() - 1);
+    }
+}
+
+} // namespace
+
 std::unique_ptr<KalGePolyline2d> KalImpWall::getComponentPline(int componentIndex, bool leftSide,
                                                                const KalDbWallStyle& style, double startParam,
                                                                double endParam, double elevation) const
 {
-    // Component overrides replace stretches of this outline once their own outlines can be placed on the wall.
-    return getComponentPlanModifierPline(componentIndex, leftSide, style, startParam, endParam, elevation);
+    std::unique_ptr<KalGePolyline2d> overridden =
+        getCompOverridePline(componentIndex, leftSide, style, startParam, endParam, elevation);
+    std::unique_ptr<KalGePolyline2d> modified =
+        getComponentPlanModifierPline(componentIndex, leftSide, style, startParam, endParam, elevation);
+    if (overridden == nullptr) {
+        return modified;
+    }
+    mergePlanModPlineIntoWCOPline(*this, componentIndex, leftSide, style, modified.get(), *overridden, startParam,
+                                  endParam);
+    Utils::removeSelfIntersectedSegmentsFromEnds(overridden.get());
+    return overridden;
 }

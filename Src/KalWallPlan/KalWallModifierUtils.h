@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class KalDbWall;
 class KalGeCompCurve2d;
 class KalGePolyline2d;
 class KalGeProfile;
@@ -120,6 +121,14 @@ public:
     // part is empty.
     static void clipPolylineBefore(KalGeCompCurve2d* polyline, int segmentIndex, double param);
     static void clipPolylineAfter(KalGeCompCurve2d* polyline, int segmentIndex, double param);
+
+    // Cut a component polyline across the wall at a parameter of its centre curve, keeping the part after
+    // (before) the cut, but never cutting an override run whose range overlaps [from, to] by at least half of
+    // either: that run stays whole. No change where the cross line misses the polyline.
+    static void clipWallCompPolylineStartPart(const KalDbWall* wall, KalGeCompCurve2d* polyline, double param,
+                                              const ZyGeCurve2d* centreCurve, double from, double to);
+    static void clipWallCompPolylineEndPart(const KalDbWall* wall, KalGeCompCurve2d* polyline, double param,
+                                            const ZyGeCurve2d* centreCurve, double from, double to);
 
     // Splitting.
     // Splits the segment at the parameter: false within 1e-8 of its ends.

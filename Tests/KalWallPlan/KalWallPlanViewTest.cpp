@@ -17,6 +17,7 @@
 #include "KalWallStyles/KalDictEndcapStyle.h"
 #include "KalWallStyles/KalDictWallModStyle.h"
 #include "KalWallStyles/KalDictWallStyle.h"
+#include "KalWallStyles/KalWallCompOverride.h"
 #include "KalWallStyles/KalWallElev.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
@@ -527,5 +528,40 @@ TEST(KalWallPlanView, APlanModifierOnACurvedWallSpansItsChord)
         KalWallPlanSection section;
         ASSERT_EQ(wall.wallImp()->getWallPlanView(section, 42.0, 42.0, displaySwitches(), nullptr, nullptr), Hosk::eOk);
         EXPECT_NEAR(planArea(section), 975.98691, 1e-3);
+    });
+}
+
+TEST(KalWallPlanView, AComponentOverrideReplacesAStretchOfItsFace)
+{
+    KalScene scene;
+    const ZyDbObjectId id = straightWall(scene, {0, 0, 0}, {100, 0, 0});
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        KalDbWallStyle* wallStyle = wall.openWallStyle();
+        ASSERT_NE(wallStyle, nullptr);
+        auto compOverride = std::make_unique<KalWallCompOverride>();
+        compOverride->setComponentId(wallStyle->getComponentAt(0)->id());
+        wall.closeWallStyle();
+        ASSERT_EQ(compOverride->setAppliesToFaces(KalWallCompOverride::kRightFace), Hosk::eOk);
+        compOverride->setEditedAtStart(true);
+        compOverride->endElevation()->setElevationOffset(120.0);
+        // A notch 2 deep out of the right face, from x = 30 to 50.
+        auto notch = std::make_unique<KalGePolyline2d>();
+        ZyGePoint2dArray points;
+        for (const ZyGePoint2d point :
+             {ZyGePoint2d(30, -3), ZyGePoint2d(30, -5), ZyGePoint2d(50, -5), ZyGePoint2d(50, -3)}) {
+            points.append(point);
+        }
+        ASSERT_EQ(notch->addSegmentsFrom(points), Hosk::eOk);
+        compOverride->setPline(&wall, std::move(notch));
+        ASSERT_EQ(wall.addWallCompOverride(compOverride), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->getWallCompOverrideAt(0)->wcoId(), 1);
+    });
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        KalWallPlanSection section;
+        ASSERT_EQ(wall.wallImp()->getWallPlanView(section, 42.0, 42.0, displaySwitches(), nullptr, nullptr), Hosk::eOk);
+        EXPECT_NEAR(planArea(section), 640.0, 1e-6);
+        const Edges edges = visibleEdges(section);
+        EXPECT_EQ(edges.markers.count(1501), 1u);
+        EXPECT_EQ(edges.markers.count(1200), 1u);
     });
 }
