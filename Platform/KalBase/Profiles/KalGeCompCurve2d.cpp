@@ -3,6 +3,7 @@
 #include "Objects/KalFiling.h"
 #include "Objects/KalObjectFiling.h"
 #include "Profiles/KalGeCurveOps.h"
+#include "Profiles/KalGeOwnedList.h"
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalProfileClassIds.h"
 
@@ -17,9 +18,6 @@ namespace {
 
 constexpr auto kCurveSpec =
     ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor().withVersions(KalVersion::kCurrent, 1);
-
-// A stored segment takes at least its class identifier.
-constexpr std::size_t kMinBytesPerSegment = 2;
 
 enum CurveParameter : std::int32_t {
     kSegmentsParam = 1,
@@ -443,14 +441,7 @@ Hosk::ErrorStatus KalGeCompCurve2d::pmfOutFields(ZyDbPmfFiler* filer) const
 {
     return Kal::writeFields<KalImpObj>(this, filer, [&] {
         filer->writeInt32(m_flags);
-        filer->writeUInt32(static_cast<std::uint32_t>(m_segments.size()));
-        for (const auto& segment : m_segments) {
-            const Hosk::ErrorStatus status = Kal::writeObject(filer, segment.get());
-            if (status != Hosk::eOk) {
-                return status;
-            }
-        }
-        return filer->filerStatus();
+        return KalGeOwnedList::write(filer, m_segments);
     });
 }
 
@@ -458,27 +449,6 @@ Hosk::ErrorStatus KalGeCompCurve2d::pmfInFields(ZyDbPmfFiler* filer)
 {
     return Kal::readFields<KalImpObj>(this, filer, [&](std::int16_t) {
         filer->readInt32(&m_flags);
-        std::uint32_t storedCount = 0;
-        filer->readCount(&storedCount, kMinBytesPerSegment);
-        if (filer->filerStatus() != Hosk::eOk) {
-            return filer->filerStatus();
-        }
-        m_segments.clear();
-        for (std::uint32_t index = 0; index < storedCount; ++index) {
-            std::unique_ptr<KalImpObj> object;
-            const Hosk::ErrorStatus status = Kal::readObject(filer, object, KalOwner(this));
-            if (status != Hosk::eOk) {
-                return status;
-            }
-            auto* segment = KalGeSegment2d::cast(object.get());
-            if (segment == nullptr) {
-                // A stored null or foreign object has no place in a chain.
-                filer->setFilerStatus(Hosk::eWrongClass);
-                return Hosk::eWrongClass;
-            }
-            static_cast<void>(object.release());
-            m_segments.emplace_back(segment);
-        }
-        return filer->filerStatus();
+        return KalGeOwnedList::read(filer, KalOwner(this), m_segments);
     });
 }

@@ -4,6 +4,7 @@
 #include "Objects/KalFiling.h"
 #include "Objects/KalObjectFiling.h"
 #include "Profiles/KalGeCurveOps.h"
+#include "Profiles/KalGeOwnedList.h"
 #include "Profiles/KalProfileClassIds.h"
 
 #include "ZyGeCircArc2d.h"
@@ -18,9 +19,6 @@ namespace {
 
 constexpr auto kProfileSpec =
     ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor().withVersions(KalVersion::kCurrent, 1);
-
-// A stored ring takes at least its class identifier.
-constexpr std::size_t kMinBytesPerRing = 2;
 
 enum ProfileParameter : std::int32_t { kRingsParam = 1 };
 
@@ -391,41 +389,11 @@ Hosk::ErrorStatus KalGeProfile::copyFrom(const ZyRxObject* source)
 
 Hosk::ErrorStatus KalGeProfile::pmfOutFields(ZyDbPmfFiler* filer) const
 {
-    return Kal::writeFields<KalImpObj>(this, filer, [&] {
-        filer->writeUInt32(static_cast<std::uint32_t>(m_rings.size()));
-        for (const auto& ring : m_rings) {
-            const Hosk::ErrorStatus status = Kal::writeObject(filer, ring.get());
-            if (status != Hosk::eOk) {
-                return status;
-            }
-        }
-        return filer->filerStatus();
-    });
+    return Kal::writeFields<KalImpObj>(this, filer, [&] { return KalGeOwnedList::write(filer, m_rings); });
 }
 
 Hosk::ErrorStatus KalGeProfile::pmfInFields(ZyDbPmfFiler* filer)
 {
-    return Kal::readFields<KalImpObj>(this, filer, [&](std::int16_t) {
-        std::uint32_t storedCount = 0;
-        filer->readCount(&storedCount, kMinBytesPerRing);
-        if (filer->filerStatus() != Hosk::eOk) {
-            return filer->filerStatus();
-        }
-        m_rings.clear();
-        for (std::uint32_t index = 0; index < storedCount; ++index) {
-            std::unique_ptr<KalImpObj> object;
-            const Hosk::ErrorStatus status = Kal::readObject(filer, object, KalOwner(this));
-            if (status != Hosk::eOk) {
-                return status;
-            }
-            auto* ring = KalGeRing::cast(object.get());
-            if (ring == nullptr) {
-                filer->setFilerStatus(Hosk::eWrongClass);
-                return Hosk::eWrongClass;
-            }
-            static_cast<void>(object.release());
-            m_rings.emplace_back(ring);
-        }
-        return filer->filerStatus();
-    });
+    return Kal::readFields<KalImpObj>(
+        this, filer, [&](std::int16_t) { return KalGeOwnedList::read(filer, KalOwner(this), m_rings); });
 }
