@@ -11,6 +11,29 @@ constexpr auto kAttributeSpec =
 // A stored identifier takes at least its kind byte.
 constexpr std::size_t kMinBytesPerPathEntry = 1;
 
+// Equal when the other is of the same class and its value equal.
+template <class T, class Value>
+bool sameAttribute(const T& self, const KalAttribute* other, Value value)
+{
+    const T* same = T::cast(other);
+    return same != nullptr && same->isA() == self.isA() && value(*same) == value(self);
+}
+
+// The parent's copy, then the value, from an attribute of the same class only.
+template <class T, class Assign>
+Hosk::ErrorStatus copyAttribute(T& self, const ZyRxObject* source, Assign assign)
+{
+    const T* attribute = T::cast(source);
+    if (attribute == nullptr) {
+        return Hosk::eWrongClass;
+    }
+    const Hosk::ErrorStatus status = self.KalAttribute::copyFrom(source);
+    if (status == Hosk::eOk) {
+        assign(*attribute);
+    }
+    return status;
+}
+
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalAttribute, KalImpObj, kAttributeSpec);
@@ -41,21 +64,12 @@ void KalAttributeKalId::setId(const KalAttributeObjectPath& id)
 
 bool KalAttributeKalId::isEqualTo(const KalAttribute* other) const
 {
-    const auto* same = KalAttributeKalId::cast(other);
-    return same != nullptr && same->isA() == isA() && same->m_id == m_id;
+    return sameAttribute(*this, other, [](const KalAttributeKalId& attribute) { return attribute.m_id; });
 }
 
 Hosk::ErrorStatus KalAttributeKalId::copyFrom(const ZyRxObject* source)
 {
-    const auto* attribute = KalAttributeKalId::cast(source);
-    if (attribute == nullptr) {
-        return Hosk::eWrongClass;
-    }
-    const Hosk::ErrorStatus status = KalAttribute::copyFrom(source);
-    if (status == Hosk::eOk) {
-        m_id = attribute->m_id;
-    }
-    return status;
+    return copyAttribute(*this, source, [this](const KalAttributeKalId& attribute) { m_id = attribute.m_id; });
 }
 
 Hosk::ErrorStatus KalAttributeKalId::pmfOutFields(ZyDbPmfFiler* filer) const
@@ -87,40 +101,22 @@ Hosk::ErrorStatus KalAttributeKalId::pmfInFields(ZyDbPmfFiler* filer)
 
 bool KalAttributeKalObjectId::isEqualTo(const KalAttribute* other) const
 {
-    const auto* same = KalAttributeKalObjectId::cast(other);
-    return same != nullptr && same->isA() == isA() && same->m_id == m_id;
+    return sameAttribute(*this, other, [](const KalAttributeKalObjectId& attribute) { return attribute.m_id; });
 }
 
 Hosk::ErrorStatus KalAttributeKalObjectId::copyFrom(const ZyRxObject* source)
 {
-    const auto* attribute = KalAttributeKalObjectId::cast(source);
-    if (attribute == nullptr) {
-        return Hosk::eWrongClass;
-    }
-    const Hosk::ErrorStatus status = KalAttribute::copyFrom(source);
-    if (status == Hosk::eOk) {
-        m_id = attribute->m_id;
-    }
-    return status;
+    return copyAttribute(*this, source, [this](const KalAttributeKalObjectId& attribute) { m_id = attribute.m_id; });
 }
 
 bool KalAttributeUInt32::isEqualTo(const KalAttribute* other) const
 {
-    const auto* same = KalAttributeUInt32::cast(other);
-    return same != nullptr && same->isA() == isA() && same->m_value == m_value;
+    return sameAttribute(*this, other, [](const KalAttributeUInt32& attribute) { return attribute.m_value; });
 }
 
 Hosk::ErrorStatus KalAttributeUInt32::copyFrom(const ZyRxObject* source)
 {
-    const auto* attribute = KalAttributeUInt32::cast(source);
-    if (attribute == nullptr) {
-        return Hosk::eWrongClass;
-    }
-    const Hosk::ErrorStatus status = KalAttribute::copyFrom(source);
-    if (status == Hosk::eOk) {
-        m_value = attribute->m_value;
-    }
-    return status;
+    return copyAttribute(*this, source, [this](const KalAttributeUInt32& attribute) { m_value = attribute.m_value; });
 }
 
 Hosk::ErrorStatus KalAttributeUInt32::pmfOutFields(ZyDbPmfFiler* filer) const
