@@ -1,23 +1,73 @@
 // The application object's hooks on copies: after a deep clone, the walls that an insert brought in wait for
-// the cleanup of the drawing they came into.
+// the cleanup of the drawing they came into, and walls copied into blocks are drawn again.
 #include "App/QuintorApp.h"
 
+#include "App/QuintorEventReactor.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
+#include "KalWall/KalDbWall.h"
+
+#include "Objects/KalDbObjectPointer.h"
 
 #include "ZyDbIdMapping.h"
 
-void QuintorApp::postEndDeepClone(ZyDbIdMapping& mapping, std::vector<ZyDbObjectId>& /*toUpdate*/)
+namespace {
+
+// The walls of the origin, and those that deprecation made in the destination, wait for the destination's
+// cleanup after open; what the destination read earlier has had it.
+void handInsertedWalls(const ZyDbIdMapping& mapping)
 {
-    const ZyDb::DeepCloneType type = mapping.deepCloneContext();
-    if (type != ZyDb::kDcInsert && type != ZyDb::kDcInsertCopy) {
-        return;
-    }
     if (mapping.destDb() == nullptr || mapping.origDb() == nullptr) {
         return;
     }
-    // What the destination read earlier has had its cleanup; the walls of deprecation have not.
-    if (KalDatabaseDataQuintor* destination = KalDatabaseDataQuintor::instance(mapping.destDb())) {
+    KalDatabaseDataQuintor* destination = KalDatabaseDataQuintor::instance(mapping.destDb());
+    const KalDatabaseDataQuintor* origin = KalDatabaseDataQuintor::instance(mapping.origDb());
+    if (destination != nullptr) {
         destination->readInWalls().clear();
         destination->transferWallsCreatedFromDeprecationToReadInWalls();
+    }
+    std::vector<ZyDbObjectId> originWalls;
+    QuintorEventReactor::sGetObjectsOfType(originWalls, mapping.origDb(), KalDbWall::desc(), false);
+    if (destination == nullptr || origin == nullptr) {
+        return;
+    }
+    for (const ZyDbObjectId wall : originWalls) {
+        ZyDbIdPair pair(wall, ZyDbObjectId(), false);
+        if (mapping.compute(pair) && !pair.value.isNull()) {
+            destination->appendReadInWalls(pair.value);
+        }
+    }
+}
+
+// Walls copied into a block or bound from a reference are drawn again where they now are.
+void redrawClonedWalls(const ZyDbIdMapping& mapping)
+{
+    for (ZyDbIdMappingIter iterator(mapping); !iterator.done(); iterator.next()) {
+        ZyDbIdPair pair;
+        if (!iterator.getMap(pair) || pair.value.isNull()) {
+            continue;
+        }
+        KalDbObjectPointer<KalDbWall> wall(pair.value, ZyDb::kForRead);
+        if (wall.openStatus() == Hosk::eOk) {
+            wall->recordForRegen();
+        }
+    }
+}
+
+} // namespace
+
+void QuintorApp::postEndDeepClone(ZyDbIdMapping& mapping, std::vector<ZyDbObjectId>& /*toUpdate*/)
+{
+    switch (mapping.deepCloneContext()) {
+    case ZyDb::kDcInsert:
+    case ZyDb::kDcInsertCopy:
+        handInsertedWalls(mapping);
+        break;
+    case ZyDb::kDcBlock:
+    case ZyDb::kDcXrefBind:
+    case ZyDb::kDcXrefInsert:
+        redrawClonedWalls(mapping);
+        break;
+    default:
+        break;
     }
 }

@@ -26,6 +26,17 @@ void QuintorEventReactor::endInsert(ZyDbDatabase* target)
     packet->transferWallsCreatedFromDeprecationToReadInWalls();
 }
 
+void QuintorEventReactor::sGetObjectsOfType(std::vector<ZyDbObjectId>& ids, const ZyDbDatabase* database,
+                                            const ZyRxClass* cls, bool exactClass)
+{
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(database);
+    if (graph == nullptr || cls == nullptr) {
+        return;
+    }
+    const std::vector<ZyDbObjectId> found = graph->getObjectsOfType(cls, exactClass, true);
+    ids.insert(ids.end(), found.begin(), found.end());
+}
+
 void QuintorEventReactor::staticInitialPmfFileOpenComplete(ZyDbDatabase* database,
                                                            std::vector<ZyDbObjectId>& /*modified*/)
 {

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+class ZyRxClass;
+
 class QuintorEventReactor : public ZyRxEventReactor {
 public:
     ZYRX_DECLARE_MEMBERS(QuintorEventReactor);
@@ -21,6 +23,10 @@ public:
 
     void endInsert(ZyDbDatabase* target) override;
 
+    // Appends the objects of the class, or of classes derived from it unless exactClass, that the drawing's
+    // relation graph knows, in handle order; nothing without a graph.
+    static void sGetObjectsOfType(std::vector<ZyDbObjectId>& ids, const ZyDbDatabase* database, const ZyRxClass* cls,
+                                  bool exactClass);
     // The updates of a drawing that has just been read, with the relation graph's messages held back; the
     // objects whose references they mark modified are appended to the list.
     static void staticInitialPmfFileOpenComplete(ZyDbDatabase* database, std::vector<ZyDbObjectId>& modified);

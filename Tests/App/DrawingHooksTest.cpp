@@ -5,11 +5,13 @@
 
 #include "App/QuintorApp.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
+#include "KalWall/KalDbWall.h"
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
 
 #include "Dictionaries/KalDbDictRecord.h"
 #include "Display/KalDbDispRepSet.h"
 #include "Display/KalDictDispRepSet.h"
+#include "ZyDbDatabaseReactor.h"
 #include "ZyDbDeepClone.h"
 #include "ZyDbDictionary.h"
 #include "ZyDbLine.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -158,13 +161,52 @@ TEST(DrawingHooks, OnlyAnInsertingCloneHandsOverTheWallsOfDeprecation)
         destination.packet()->appendReadInWalls(earlier);
         KalScene source;
         const ZyDbObjectId line = source.add<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(1, 0, 0));
+        const ZyDbObjectId wall = source.add<KalDbWall>();
         ZyDbIdMapping mapping(row.type, source.database(), destination.scene.database());
-        ASSERT_EQ(ZyDbDeepClone::wblockCloneObjects({line}, destination.scene.database()->modelSpaceId(), mapping),
-                  Hosk::eOk);
+        ASSERT_EQ(
+            ZyDbDeepClone::wblockCloneObjects({line, wall}, destination.scene.database()->modelSpaceId(), mapping),
+            Hosk::eOk);
+        ZyDbIdPair cloned(wall, ZyDbObjectId(), false);
+        ASSERT_TRUE(mapping.compute(cloned));
+        // The inserted wall waits for its cleanup after the walls that deprecation made.
+        std::vector<ZyDbObjectId> waiting = destination.walls;
+        waiting.push_back(cloned.value);
         EXPECT_EQ(destination.packet()->readInWalls().ids(),
-                  row.handsOver ? destination.walls : std::vector<ZyDbObjectId>{earlier});
+                  row.handsOver ? waiting : std::vector<ZyDbObjectId>{earlier});
         EXPECT_EQ(destination.packet()->wallsCreatedFromDeprecation().empty(), row.handsOver);
     }
+}
+
+// Counts the modifications of each object of the drawing it watches.
+class ModificationCounter : public ZyDbDatabaseReactor {
+public:
+    explicit ModificationCounter(ZyDbDatabase* database) : m_database(database) { database->addReactor(this); }
+    ~ModificationCounter() override { m_database->removeReactor(this); }
+    void objectModified(const ZyDbDatabase*, const ZyDbObject* object) override { ++counts[object->objectId()]; }
+
+    std::map<ZyDbObjectId, int> counts;
+
+private:
+    ZyDbDatabase* m_database;
+};
+
+TEST(DrawingHooks, WallsCopiedIntoABlockAreDrawnAgain)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    std::map<ZyDb::DeepCloneType, int> modifications;
+    for (const ZyDb::DeepCloneType type : {ZyDb::kDcBlock, ZyDb::kDcObjects}) {
+        SCOPED_TRACE(type);
+        KalScene scene;
+        const ZyDbObjectId wall = scene.add<KalDbWall>();
+        ModificationCounter counter(scene.database());
+        ZyDbIdMapping mapping(type, scene.database(), scene.database());
+        ASSERT_EQ(ZyDbDeepClone::deepCloneObjects({wall}, scene.database()->modelSpaceId(), mapping), Hosk::eOk);
+        ZyDbIdPair cloned(wall, ZyDbObjectId(), false);
+        ASSERT_TRUE(mapping.compute(cloned));
+        modifications[type] = counter.counts[cloned.value];
+    }
+    // The clone of a block copy is told once more that its graphics changed.
+    EXPECT_EQ(modifications[ZyDb::kDcBlock], modifications[ZyDb::kDcObjects] + 1);
 }
 
 } // namespace
