@@ -1,6 +1,7 @@
 // The memory of one body: entities are placed one after another in blocks that only grow, so that a body's
-// entities lie together and are freed at once. Entities must be trivially destructible. An arena is made on
-// the first entity, so an empty body allocates nothing.
+// entities lie together and are freed at once. Their destructors never run, so an entity is trivially
+// destructible or owns nothing while it lives in an arena (kArenaSkipsDestructor). An arena is made on the
+// first entity, so an empty body allocates nothing.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,12 @@
 #include <utility>
 
 namespace Moldex {
+
+template <class T>
+concept ArenaEntity = std::is_trivially_destructible_v<T> || requires
+{
+    requires T::kArenaSkipsDestructor;
+};
 
 class Arena {
 public:
@@ -23,7 +30,7 @@ public:
     template <class T, class... Args>
     T* make(Args&&... args)
     {
-        static_assert(std::is_trivially_destructible_v<T>, "arena entities are never destroyed one by one");
+        static_assert(ArenaEntity<T>, "arena entities are never destroyed one by one");
         void* place = resource_.allocate(sizeof(T), alignof(T));
         return ::new (place) T(std::forward<Args>(args)...);
     }

@@ -157,6 +157,19 @@ Face* Body::addFace(const std::vector<Vertex*>& cycle)
     return face;
 }
 
+Face* Body::addFace(const Point3d* points, int count, bool reverse, Edge** edgeOut)
+{
+    const Body single = Body::face(points, count, reverse);
+    if (edgeOut)
+        *edgeOut = nullptr;
+    if (single.isEmpty())
+        return nullptr;
+    appendFaceCopies(single);
+    if (edgeOut)
+        *edgeOut = lastFace_->firstEdge_;
+    return lastFace_;
+}
+
 void Body::moveFaceBefore(Face* face, Face* anchor)
 {
     if (face == anchor || face->next_ == anchor)

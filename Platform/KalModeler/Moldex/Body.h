@@ -65,6 +65,9 @@ public:
     // linkPartners pairs them.
     Vertex* addVertex(const Point3d& point);
     Face* addFace(const std::vector<Vertex*>& cycle);
+    // A face through the points, with vertices of its own, as Face builds one in no body; edgeOut gets its
+    // first half-edge. Null, with nothing added, when the points span no polygon.
+    Face* addFace(const Point3d* points, int count, bool reverse = false, Edge** edgeOut = nullptr);
     void deleteFace(Face* face);
     Surface* addSurface(std::unique_ptr<Surface> surface);
     // Pairs every half-edge with the ones that run the other way between the same vertices: two make a pair,
@@ -242,6 +245,7 @@ public:
 
 private:
     friend class Vertex;
+    friend class Face;
     friend void boolean::commit(Body& body, const boolean::Patch& patch);
 
     Arena& arena();

@@ -1,11 +1,212 @@
 #include "Moldex/Face.h"
 
+#include "Moldex/Arena.h"
+#include "Moldex/Body.h"
+#include "Moldex/ErrorCode.h"
 #include "Moldex/Polygon2d.h"
+#include "Moldex/PolygonVertexData.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Moldex {
+
+Face::Face(const Point3d* points, int count, bool reverse, int)
+    : ownBody_(std::make_unique<Body>(Body::face(points, count, reverse)))
+{
+    if (ownBody_->firstFace_)
+        adoptCycleOf(*ownBody_->firstFace_);
+}
+
+Face::Face(const Point3d* points, const PolygonVertexData* const* vertexData, int count, const Vector3d& normal,
+           bool reverse)
+{
+    const ExpandedPolygon expanded = expandAugmentedPolygonToSimplePolygon(points, vertexData, count, normal);
+    ownBody_ =
+        std::make_unique<Body>(Body::face(expanded.points.data(), static_cast<int>(expanded.points.size()), reverse));
+    if (ownBody_->firstFace_)
+        adoptCycleOf(*ownBody_->firstFace_);
+}
+
+Face::~Face() = default;
+
+void Face::adoptCycleOf(Face& source)
+{
+    firstEdge_ = source.firstEdge_;
+    edgeCount_ = source.edgeCount_;
+    Edge* edge = firstEdge_;
+    for (int i = 0; i < edgeCount_; ++i, edge = edge->next_)
+        edge->face_ = this;
+    source.firstEdge_ = nullptr;
+    source.edgeCount_ = 0;
+    invalidateCache();
+}
+
+Body& Face::storage()
+{
+    return body_ ? *body_ : *ownBody_;
+}
+
+void Face::negate()
+{
+    if (!firstEdge_)
+        return;
+    // Each half-edge now runs from its old end to its old start, keeping its flags and colour.
+    std::vector<Vertex*> ends;
+    Edge* edge = firstEdge_;
+    for (int i = 0; i < edgeCount_; ++i, edge = edge->next_)
+        ends.push_back(edge->next_->vertex_);
+    edge = firstEdge_;
+    for (int i = 0; i < edgeCount_; ++i) {
+        Edge* following = edge->next_;
+        edge->vertex_ = ends[static_cast<std::size_t>(i)];
+        std::swap(edge->next_, edge->prev_);
+        edge = following;
+    }
+    if (planeValid_)
+        plane_ = plane_.negated();
+    if (body_)
+        body_->topologyChanged();
+}
+
+namespace {
+
+// Whether the open segment a-b touches or crosses the segment c-d anywhere but at shared ends.
+bool blocks(const Point2d& a, const Point2d& b, const Point2d& c, const Point2d& d)
+{
+    const double d1 = cross2d(a, b, c), d2 = cross2d(a, b, d), d3 = cross2d(c, d, a), d4 = cross2d(c, d, b);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    return distanceToSegment(c, a, b) <= 0 || distanceToSegment(d, a, b) <= 0;
+}
+
+} // namespace
+
+void Face::insertHoles(const std::vector<Face*>& holes)
+{
+    if (!firstEdge_)
+        throw ErrorCode(ErrorCode::kInvalidInput);
+    const Plane own = plane();
+    // Check every hole before changing anything.
+    for (const Face* hole : holes) {
+        if (!hole || hole == this || !hole->firstEdge_)
+            throw ErrorCode(ErrorCode::kInvalidInput);
+        const Edge* edge = hole->firstEdge_;
+        for (int i = 0; i < hole->edgeCount_; ++i, edge = edge->next_)
+            if (!isPointInside(edge->startPoint()))
+                throw ErrorCode(ErrorCode::kInvalidInput);
+    }
+    const Projection2d project(own.normal);
+    Body& body = storage();
+    for (Face* hole : holes) {
+        // The hole's points, running against the outer loop.
+        std::vector<const Edge*> holeCycle;
+        const Edge* edge = hole->firstEdge_;
+        for (int i = 0; i < hole->edgeCount_; ++i, edge = edge->next_)
+            holeCycle.push_back(edge);
+        const bool sameWay = hole->areaVector() % own.normal > 0;
+        // The shortest connection from a vertex of this cycle to one of the hole that crosses no edge.
+        std::vector<Edge*> cycle;
+        Edge* walk = firstEdge_;
+        for (int i = 0; i < edgeCount_; ++i, walk = walk->next_)
+            cycle.push_back(walk);
+        Edge* bestFrom = nullptr;
+        std::size_t bestHole = 0;
+        double bestLength = 0;
+        for (Edge* from : cycle)
+            for (std::size_t k = 0; k < holeCycle.size(); ++k) {
+                const Point3d& p = from->startPoint();
+                const Point3d& q = holeCycle[k]->startPoint();
+                const double length = p.distanceTo(q);
+                if (bestFrom && length >= bestLength)
+                    continue;
+                const Point2d a = project(p), b = project(q);
+                bool clear = length > 0;
+                for (const Edge* side : cycle)
+                    clear = clear && (side->vertex_ == from->vertex_ || side->next_->vertex_ == from->vertex_ ||
+                                      !blocks(a, b, project(side->startPoint()), project(side->endPoint())));
+                for (const Edge* side : holeCycle)
+                    clear = clear && (side == holeCycle[k] || side->next_ == holeCycle[k] ||
+                                      !blocks(a, b, project(side->startPoint()), project(side->endPoint())));
+                if (clear) {
+                    bestFrom = from;
+                    bestHole = k;
+                    bestLength = length;
+                }
+            }
+        if (!bestFrom)
+            throw ErrorCode(ErrorCode::kInvalidInput);
+        // The hole's cycle as new vertices and half-edges of this face, from the bridge's far end on.
+        const std::size_t n = holeCycle.size();
+        std::vector<Vertex*> holeVertices;
+        std::vector<const Edge*> sources;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t at = sameWay ? (bestHole + n - k) % n : (bestHole + k) % n;
+            holeVertices.push_back(body.addVertex(holeCycle[at]->startPoint()));
+            // Run backwards, the half-edge leaving a point is the one that arrived at it.
+            sources.push_back(sameWay ? holeCycle[(at + n - 1) % n] : holeCycle[at]);
+        }
+        Arena& arena = body.arena();
+        auto makeEdge = [&](Vertex* start, std::uint32_t flags, std::int32_t color) {
+            Edge* made = arena.make<Edge>();
+            made->vertex_ = start;
+            ++start->uses_;
+            made->face_ = this;
+            made->partner_ = made;
+            made->flags_ = flags;
+            made->color_ = color;
+            return made;
+        };
+        Edge* before = bestFrom->prev_;
+        Edge* out = makeEdge(bestFrom->vertex_, BEF, kEdgeColorNone);
+        std::vector<Edge*> chain = {out};
+        for (std::size_t k = 0; k < n; ++k)
+            chain.push_back(
+                makeEdge(holeVertices[k], sources[k]->flags_ & ~static_cast<std::uint32_t>(BEF), sources[k]->color_));
+        Edge* back = makeEdge(holeVertices.front(), BEF, kEdgeColorNone);
+        chain.push_back(back);
+        out->partner_ = back;
+        back->partner_ = out;
+        for (std::size_t k = 0; k + 1 < chain.size(); ++k) {
+            chain[k]->next_ = chain[k + 1];
+            chain[k + 1]->prev_ = chain[k];
+        }
+        before->next_ = out;
+        out->prev_ = before;
+        back->next_ = bestFrom;
+        bestFrom->prev_ = back;
+        edgeCount_ += static_cast<int>(chain.size());
+        // The hole keeps no edges of its own.
+        hole->emptyCycle();
+    }
+    boxValid_ = false;
+    if (body_) {
+        body_->topologyChanged();
+        body_->geometryChanged();
+    }
+}
+
+void Face::emptyCycle()
+{
+    Edge* edge = firstEdge_;
+    for (int i = 0; i < edgeCount_; ++i, edge = edge->next_) {
+        --edge->vertex_->uses_;
+        if (edge->partner_ == edge)
+            continue;
+        Edge* previous = edge->partner_;
+        while (previous->partner_ != edge)
+            previous = previous->partner_;
+        previous->partner_ = edge->partner_;
+        edge->partner_ = edge;
+    }
+    if (body_) {
+        body_->topologyChanged();
+        body_->geometryChanged();
+    }
+    firstEdge_ = nullptr;
+    edgeCount_ = 0;
+    invalidateCache();
+}
 
 Vector3d Face::areaVector() const
 {

@@ -8,12 +8,14 @@
 #include "Moldex/Plane.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Moldex {
 
 class Body;
 class Surface;
+struct PolygonVertexData;
 
 // Receives the triangles of a face, three half-edges' start points each; an edge may be a diagonal, then null.
 class OutputTriangleCallback {
@@ -24,6 +26,20 @@ public:
 
 class Face : public Entity {
 public:
+    // A face of its own, in no body, through the points in order; reverse runs the cycle backwards, so that
+    // stepping to previous edges follows the points. The points may be concave or collinear, and a point met
+    // again joins a hole in by a pair of bridges. The flag is accepted for callers that pass one.
+    Face(const Point3d* points, int count, bool reverse = false, int flag = 0);
+    // The same with arcs: vertexData[i], when given and not null, describes the edge leaving point i, in a
+    // polygon of the normal; the arcs become facet points.
+    Face(const Point3d* points, const PolygonVertexData* const* vertexData, int count, const Vector3d& normal,
+         bool reverse = false);
+    ~Face();
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    // A face in a body owns nothing, so the body's arena may drop it without running this destructor.
+    static constexpr bool kArenaSkipsDestructor = true;
+
     Face* next() const { return next_; }
     Body* body() const { return body_; }
     Edge* edgeLoop() const { return firstEdge_; }
@@ -47,6 +63,13 @@ public:
 
     // The area net of holes.
     double area() const;
+    // Runs the cycle the other way and turns the plane over. In a body, the partners stay as they were.
+    void negate();
+    // Joins each hole into this face's cycle by a pair of bridges from its nearest clear vertex, running it
+    // against the outer loop. The holes must lie in this face's plane and inside its outer loop, else
+    // ErrorCode is thrown and nothing changes. Their cycles are copied, and the holes are left without
+    // edges, for deleteEmptyFaces.
+    void insertHoles(const std::vector<Face*>& holes);
     // The area vector (normal times area) of the cycle, summed about the first vertex.
     Vector3d areaVector() const;
     // The loops without bridges, outer first; each loop lists its half-edges in cycle order.
@@ -81,6 +104,12 @@ private:
     friend class Arena;
     friend class Body;
     Face() = default;
+    // Takes over the cycle of a face of the private body.
+    void adoptCycleOf(Face& source);
+    // The body whose arena holds this face's edges: its own for a face in no body.
+    Body& storage();
+    // Leaves the face without edges, taking them out of their partner rings.
+    void emptyCycle();
 
     Face* next_ = nullptr;
     Face* prev_ = nullptr;
@@ -95,6 +124,7 @@ private:
     mutable Interval3d box_;
     mutable bool planeValid_ = false;
     mutable bool boxValid_ = false;
+    std::unique_ptr<Body> ownBody_; // the vertices and edges of a face in no body
 };
 
 } // namespace Moldex

@@ -32,4 +32,7 @@ public:
     static bool through(const Point3d& a, const Point3d& b, const Point3d& c, Circle3d& circle);
 };
 
+// Whether the segments a-b and c-d meet, within the point tolerance.
+bool doIntersect(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d);
+
 } // namespace Moldex

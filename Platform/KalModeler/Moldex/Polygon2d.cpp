@@ -46,6 +46,17 @@ bool samePoint(const Point2d& p, const Point2d& q)
     return p.x == q.x && p.y == q.y;
 }
 
+// Whether p lies on the open segment a-c, to rounding: an ear whose cutting diagonal runs through another
+// vertex would leave a pinched rest whose next ear may cover a notch.
+bool onDiagonal(const Point2d& p, const Point2d& a, const Point2d& c)
+{
+    constexpr double kRounding = 1e-12; // relative to the diagonal's squared length
+    const double dx = c.x - a.x, dy = c.y - a.y;
+    const double lengthSqrd = dx * dx + dy * dy;
+    const double along = (p.x - a.x) * dx + (p.y - a.y) * dy;
+    return along > 0 && along < lengthSqrd && std::fabs(cross2d(a, c, p)) <= kRounding * lengthSqrd;
+}
+
 } // namespace
 
 std::vector<EarTriangle> earClip(const std::vector<Point2d>& polygon)
@@ -68,7 +79,7 @@ std::vector<EarTriangle> earClip(const std::vector<Point2d>& polygon)
             const Point2d p = at(remaining[j]);
             if (samePoint(p, a) || samePoint(p, b) || samePoint(p, c))
                 continue;
-            if (strictlyInside(p, a, b, c))
+            if (strictlyInside(p, a, b, c) || onDiagonal(p, a, c))
                 return false;
         }
         return true;

@@ -21,6 +21,7 @@ public:
 private:
     friend class Arena;
     friend class Body;
+    friend class Face;
     explicit Vertex(const Point3d& p) : point_(p) {}
 
     Point3d point_;
