@@ -4,8 +4,11 @@
 #include "HoskErrorStatus.h"
 
 #include <memory>
+#include <vector>
 
 class KalGeProfile;
+class ZyDbDatabase;
+class ZyGeCurve3d;
 class ZyGeMatrix3d;
 class ZyGePlane;
 
@@ -28,6 +31,26 @@ public:
     // segment lies in one face of the body and carries that face's id (its data slot) as a
     // KalAttributeUInt32; a segment along a face lying in the plane takes the face across its edge.
     static std::unique_ptr<KalGeProfile> getBodySlice(const Moldex::Body& body, double z, bool tagFaces);
+    // Replaces the body by the loft from the start profile at the path's start to the end profile at its end;
+    // rings pair by index, outer rings give solid and holes take it away, and rings of unequal vertex counts
+    // are matched by length fraction. On a horizontal path the profile's x runs to the left of travel and its
+    // y up; on a vertical path they are world x and y. Each section is turned about the path by an angle
+    // (radians) that runs from the start turn to the end turn. Arcs, of the profiles and of the path, get
+    // maxFacets per full circle (a default below 1). The result is mapped by the matrix, and its faces are
+    // marked along the path with the extrusion direction (0, 1, 2: the object's X, Y, Z). eInvalidInput for
+    // an empty path or profiles of unequal ring counts, eGeometryFailed when the modeler fails, which is
+    // reported; the body is empty then. The drawing and the deviation are taken for callers that pass them.
+    [[nodiscard]] static Hosk::ErrorStatus
+    getBodyFromProfilesCurveSweep(ZyDbDatabase* database, Moldex::Body& body, const ZyGeCurve3d& path,
+                                  const ZyGeMatrix3d& matrix, int direction, const KalGeProfile& startProfile,
+                                  double startTurn, const KalGeProfile& endProfile, double endTurn, double deviation,
+                                  int maxFacets);
+    // The same along a chain of curves, mitred at its corners; sections on an arc lie on its radial planes.
+    [[nodiscard]] static Hosk::ErrorStatus
+    getBodyBySweepFromProfilesCurve(ZyDbDatabase* database, Moldex::Body& body,
+                                    const std::vector<const ZyGeCurve3d*>& path, const ZyGeMatrix3d& matrix,
+                                    int direction, const KalGeProfile& startProfile, double startTurn,
+                                    const KalGeProfile& endProfile, double endTurn, double deviation, int maxFacets);
     // Tells the user in the text window that the solid modeler failed, and why.
     static void displayFailedBodyMsg(const Moldex::ErrorCode& error);
     // The layer of the body between the heights (world z, bottom below top), capped at both; false, with the
