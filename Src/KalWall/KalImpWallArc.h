@@ -59,6 +59,9 @@ public:
     std::unique_ptr<KalGePolyline2d> getComponentPlanModifierPline(int componentIndex, bool leftSide,
                                                                    const KalDbWallStyle& style, double startParam,
                                                                    double endParam, double elevation) const override;
+    std::unique_ptr<KalGePolyline2d> getCompOverridePline(int componentIndex, bool leftSide,
+                                                          const KalDbWallStyle& style, double startParam,
+                                                          double endParam, double elevation) const override;
     void getRoofFloorLineCutProfiles(double elevation,
                                      std::vector<std::unique_ptr<KalGeProfile>>& profiles) const override;
 

@@ -150,114 +150,273 @@ Hosk::ErrorStatus KalImpWall::addWallCompOverride(std::unique_ptr<KalWallCompOve
     return status;
 }
 
-std::unique_ptr<KalGePolyline2d> KalImpWallLinear::getCompOverridePline(int componentIndex, bool leftSide,
-                                                                        const KalDbWallStyle& style, double startParam,
-                                                                        double endParam, double elevation) const
-{
-    constexpr double kParamTolerance = 1e-8;
-    constexpr double kIntervalTolerance = 1e-12;
-    const KalDbWall* wall = dbWall();
-    const KalWallStyleComp* component = style.getComponentAt(componentIndex);
-    if (wallCompOverrideCount() == 0 || wall == nullptr || component == nullptr) {
-        return nullptr;
-    }
-    const double offset = getCompOffsetDistToCenterCurve(style, componentIndex, leftSide);
-    const bool effectiveLeft = effectiveLeftSide(*this, leftSide);
-    const std::int32_t componentBase = KalWallModifierUtils::kComponentMarkerStep * (componentIndex + 1);
-    const std::int32_t edgeMarker =
-        componentBase + (effectiveLeft ? KalWallModifierUtils::kLeftFaceCode : KalWallModifierUtils::kRightFaceCode);
-    const std::int32_t overrideMarkerBase = componentBase + (effectiveLeft ? KalWallModifierUtils::kLeftOverrideBase
-                                                                           : KalWallModifierUtils::kRightOverrideBase);
-    const std::unique_ptr<ZyGeCurve2d> centre = ecsCenterCurve(style);
-    const std::unique_ptr<ZyGeCurve2d> extended = KalWallModifierUtils::getExtendCenterCurve(centre.get(), false);
-    if (centre == nullptr || extended == nullptr) {
-        return nullptr;
-    }
-    const ZyGeInterval interval = centre->interval();
-    const double lower = interval.lowerBound();
-    const double upper = interval.upperBound();
-    const ZyGePoint2d wallStart = centre->evalPoint(lower);
-    const ZyGePoint2d wallEnd = centre->evalPoint(upper);
-    const double tolerance = ZyGeContext::gTol.equalPoint();
-    const ZyGeInterval requested(std::min(startParam, endParam), std::max(startParam, endParam), kIntervalTolerance);
+namespace {
 
+constexpr double kOverrideParamTolerance = 1e-8;
+constexpr double kOverrideIntervalTolerance = 1e-12;
+
+ZyGeVector2d unitTangent(const ZyGeCurve2d& curve, double param)
+{
+    ZyGeVector2dArray derivatives;
+    static_cast<void>(curve.evalPoint(param, 1, derivatives));
+    return derivatives.length() > 0 ? derivatives[0].normal() : ZyGeVector2d::kXAxis;
+}
+
+// The shape-dependent steps of the override outline of one component edge: where an override's outline
+// lies along the wall, the connectors that take it down to the edge, and the plain pieces between.
+class OverrideEdge {
+public:
+    OverrideEdge(std::unique_ptr<ZyGeCurve2d> centre, std::unique_ptr<ZyGeCurve2d> edge, double offset,
+                 std::int32_t edgeMarker)
+        : m_centre(std::move(centre)), m_edge(std::move(edge)), m_offset(offset), m_edgeMarker(edgeMarker)
+    {
+    }
+    virtual ~OverrideEdge() = default;
+    bool isValid() const { return m_centre != nullptr && m_edge != nullptr; }
+    const ZyGeCurve2d& centre() const { return *m_centre; }
+    // Moves the outline from the centre line onto the edge and adds its connectors; fills the parameters
+    // between which it lies and its ends as the plain pieces test them.
+    virtual void place(PlacedOverride& placed) const = 0;
+    virtual void addPiece(KalGePolyline2d& result, double fromParam, double toParam) const = 0;
+    // The parameter interval and end points that the plain pieces run between.
+    virtual double lower() const = 0;
+    virtual double upper() const = 0;
+    virtual ZyGePoint2d wallStart() const = 0;
+    virtual ZyGePoint2d wallEnd() const = 0;
+
+protected:
+    // The four connector rules, in their order; the start test looks at the outline's last point and the end
+    // test at its first.
+    void addConnectors(PlacedOverride& placed, const ZyGePoint2d& first, const ZyGePoint2d& last,
+                       const ZyGePoint2d& nearFirst, const ZyGePoint2d& nearLast, double firstParam,
+                       double lastParam) const
+    {
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        KalGePolyline2d& outline = *placed.outline;
+        if (placed.minimum > lower() && firstParam > lower() && firstParam < upper() &&
+            last.distanceTo(wallStart()) > tolerance) {
+            KalWallModifierUtils::addLineSegToPolyline(&outline, nearFirst, first, m_edgeMarker, false);
+        }
+        if (placed.maximum < upper() && lastParam > lower() && lastParam < upper() &&
+            first.distanceTo(wallEnd()) > tolerance) {
+            KalWallModifierUtils::addLineSegToPolyline(&outline, last, nearLast, m_edgeMarker, true);
+        }
+        if (lastParam < lower() && firstParam < lower()) {
+            KalWallModifierUtils::addLineSegToPolyline(&outline, last, nearLast, m_edgeMarker, true);
+        }
+        if (firstParam > upper() && lastParam > upper()) {
+            KalWallModifierUtils::addLineSegToPolyline(&outline, nearFirst, first, m_edgeMarker, false);
+        }
+    }
+
+    std::unique_ptr<ZyGeCurve2d> m_centre;
+    std::unique_ptr<ZyGeCurve2d> m_edge;
+    double m_offset;
+    std::int32_t m_edgeMarker;
+};
+
+// A straight wall measures along its centre line and moves the outlines across it.
+class StraightOverrideEdge : public OverrideEdge {
+public:
+    using OverrideEdge::OverrideEdge;
+    bool prepare()
+    {
+        return (m_extended = KalWallModifierUtils::getExtendCenterCurve(m_centre.get(), false)) != nullptr;
+    }
+    void place(PlacedOverride& placed) const override
+    {
+        KalGePolyline2d& outline = *placed.outline;
+        placed.first = outline.startPoint();
+        placed.last = outline.endPoint();
+        const ZyGePoint2d nearFirst = m_extended->closestPointTo(placed.first);
+        const ZyGePoint2d nearLast = m_extended->closestPointTo(placed.last);
+        KalWallModifierUtils::getMinMaxParamOnCurve(&outline, m_centre.get(), m_extended.get(), placed.minimum,
+                                                    placed.maximum);
+        addConnectors(placed, placed.first, placed.last, nearFirst, nearLast, m_centre->paramOf(nearFirst),
+                      m_centre->paramOf(nearLast));
+        const ZyGeVector2d tangent = unitTangent(*m_extended, m_extended->paramOf(nearFirst));
+        outline.translateBy(ZyGeVector2d(-tangent.y, tangent.x) * m_offset);
+    }
+    void addPiece(KalGePolyline2d& result, double fromParam, double toParam) const override
+    {
+        KalWallModifierUtils::addLineSegToPolyline(&result, m_edge.get(), fromParam, toParam, m_edgeMarker, true);
+    }
+    double lower() const override { return m_centre->interval().lowerBound(); }
+    double upper() const override { return m_centre->interval().upperBound(); }
+    ZyGePoint2d wallStart() const override { return m_centre->evalPoint(lower()); }
+    ZyGePoint2d wallEnd() const override { return m_centre->evalPoint(upper()); }
+
+private:
+    std::unique_ptr<ZyGeCurve2d> m_extended;
+};
+
+// A curved wall moves the outlines at the tangent of their first point and then measures them on the edge.
+class CurvedOverrideEdge : public OverrideEdge {
+public:
+    CurvedOverrideEdge(std::unique_ptr<ZyGeCurve2d> centre, std::unique_ptr<ZyGeCurve2d> edge, double offset,
+                       std::int32_t edgeMarker, bool reversed)
+        : OverrideEdge(std::move(centre), std::move(edge), offset, edgeMarker), m_reversed(reversed)
+    {
+    }
+    bool prepare()
+    {
+        m_centreCircle = KalWallModifierUtils::getExtendCenterCurve(m_centre.get(), m_reversed);
+        m_edgeCircle = KalWallModifierUtils::getExtendCenterCurve(m_edge.get(), m_reversed);
+        return m_centreCircle != nullptr && m_edgeCircle != nullptr;
+    }
+    void place(PlacedOverride& placed) const override
+    {
+        KalGePolyline2d& outline = *placed.outline;
+        const ZyGePoint2d nearStart = m_centreCircle->closestPointTo(outline.startPoint());
+        KalWallModifierUtils::getMinMaxParamOnCurve(&outline, m_centre.get(), m_centreCircle.get(), placed.minimum,
+                                                    placed.maximum);
+        const ZyGeVector2d tangent = unitTangent(*m_centre, m_centre->paramOf(nearStart));
+        outline.translateBy(ZyGeVector2d(-tangent.y, tangent.x) * m_offset);
+        placed.first = outline.startPoint();
+        placed.last = outline.endPoint();
+        const ZyGePoint2d nearFirst = m_edgeCircle->closestPointTo(placed.first);
+        const ZyGePoint2d nearLast = m_edgeCircle->closestPointTo(placed.last);
+        const double firstParam = m_edge->paramOf(nearFirst);
+        const double lastParam = m_edge->paramOf(nearLast);
+        addConnectors(placed, placed.first, placed.last, nearFirst, nearLast, firstParam, lastParam);
+        // The plain pieces run between the parameters where the outline meets the edge.
+        placed.startParam = firstParam;
+        placed.endParam = lastParam;
+    }
+    void addPiece(KalGePolyline2d& result, double fromParam, double toParam) const override
+    {
+        KalWallModifierUtils::addArcSegToPolyline(&result, m_edge.get(), fromParam, toParam, m_edgeMarker, true);
+    }
+    double lower() const override { return m_centre->interval().lowerBound(); }
+    double upper() const override { return m_centre->interval().upperBound(); }
+    ZyGePoint2d wallStart() const override { return m_edge->evalPoint(m_edge->interval().lowerBound()); }
+    ZyGePoint2d wallEnd() const override { return m_edge->evalPoint(m_edge->interval().upperBound()); }
+
+private:
+    bool m_reversed;
+    std::unique_ptr<ZyGeCurve2d> m_centreCircle;
+    std::unique_ptr<ZyGeCurve2d> m_edgeCircle;
+};
+
+// The overrides of the component on that side and height that were edited at an end, placed on the edge in
+// list order, and the plain edge between them.
+std::unique_ptr<KalGePolyline2d> assembleOverrideOutline(const KalImpWall& wall, const OverrideEdge& shape,
+                                                         const KalWallStyleComp& component, bool leftSide,
+                                                         std::int32_t overrideMarkerBase, double startParam,
+                                                         double endParam, double elevation)
+{
+    const KalDbWall* database = wall.dbWall();
+    const ZyGeInterval requested(std::min(startParam, endParam), std::max(startParam, endParam),
+                                 kOverrideIntervalTolerance);
     std::vector<PlacedOverride> kept;
-    for (int index = 0; index < wallCompOverrideCount(); ++index) {
-        const KalWallCompOverride* compOverride = getWallCompOverrideAt(index);
-        if (compOverride == nullptr || compOverride->componentId() != component->id() ||
-            !overrideAppliesToSide(*compOverride, leftSide) || !compOverride->existsAtElevation(wall, elevation) ||
+    for (int index = 0; index < wall.wallCompOverrideCount(); ++index) {
+        const KalWallCompOverride* compOverride = wall.getWallCompOverrideAt(index);
+        if (compOverride == nullptr || compOverride->componentId() != component.id() ||
+            !overrideAppliesToSide(*compOverride, leftSide) || !compOverride->existsAtElevation(database, elevation) ||
             !(compOverride->isEditedAtStart() || compOverride->isEditedAtEnd())) {
             continue;
         }
         PlacedOverride placed;
-        compOverride->getOverrideParamsInCenterCurve(wall, placed.startParam, placed.endParam);
-        placed.outline = compOverride->getPlineAnchoredToCenterCurve(wall, overrideMarkerBase + compOverride->wcoId());
+        compOverride->getOverrideParamsInCenterCurve(database, placed.startParam, placed.endParam);
+        placed.outline =
+            compOverride->getPlineAnchoredToCenterCurve(database, overrideMarkerBase + compOverride->wcoId());
         if (placed.outline == nullptr || placed.outline->isEmpty()) {
             continue;
         }
         const ZyGeInterval range(std::min(placed.startParam, placed.endParam),
-                                 std::max(placed.startParam, placed.endParam), kIntervalTolerance);
-        ZyGeInterval common(kIntervalTolerance);
-        if (!range.intersectWith(requested, common) || common.length() <= kParamTolerance) {
+                                 std::max(placed.startParam, placed.endParam), kOverrideIntervalTolerance);
+        ZyGeInterval common(kOverrideIntervalTolerance);
+        if (!range.intersectWith(requested, common) || common.length() <= kOverrideParamTolerance) {
             continue;
         }
-        KalGePolyline2d& outline = *placed.outline;
-        placed.first = outline.startPoint();
-        placed.last = outline.endPoint();
-        const ZyGePoint2d nearFirst = extended->closestPointTo(placed.first);
-        const ZyGePoint2d nearLast = extended->closestPointTo(placed.last);
-        const double firstParam = centre->paramOf(nearFirst);
-        const double lastParam = centre->paramOf(nearLast);
-        KalWallModifierUtils::getMinMaxParamOnCurve(&outline, centre.get(), extended.get(), placed.minimum,
-                                                    placed.maximum);
-        // Connectors down to the centre line where the outline stops short of the wall's ends; the start test
-        // looks at the outline's last point and the end test at its first.
-        if (placed.minimum > lower && firstParam > lower && firstParam < upper &&
-            placed.last.distanceTo(wallStart) > tolerance) {
-            KalWallModifierUtils::addLineSegToPolyline(&outline, nearFirst, placed.first, edgeMarker, false);
-        }
-        if (placed.maximum < upper && lastParam > lower && lastParam < upper &&
-            placed.first.distanceTo(wallEnd) > tolerance) {
-            KalWallModifierUtils::addLineSegToPolyline(&outline, placed.last, nearLast, edgeMarker, true);
-        }
-        if (lastParam < lower && firstParam < lower) {
-            KalWallModifierUtils::addLineSegToPolyline(&outline, placed.last, nearLast, edgeMarker, true);
-        }
-        if (firstParam > upper && lastParam > upper) {
-            KalWallModifierUtils::addLineSegToPolyline(&outline, nearFirst, placed.first, edgeMarker, false);
-        }
-        // Onto the component's edge, d to the left of the centre line.
-        ZyGeVector2dArray derivatives;
-        static_cast<void>(extended->evalPoint(extended->paramOf(nearFirst), 1, derivatives));
-        const ZyGeVector2d tangent = derivatives.length() > 0 ? derivatives[0].normal() : ZyGeVector2d::kXAxis;
-        outline.translateBy(ZyGeVector2d(-tangent.y, tangent.x) * offset);
+        shape.place(placed);
         kept.push_back(std::move(placed));
     }
     if (kept.empty()) {
         return nullptr;
     }
-    std::unique_ptr<ZyGeCurve2d> edge = centre->copyCurve();
-    KalWallModifierUtils::offsetCurve(edge.get(), -offset);
+    const double tolerance = ZyGeContext::gTol.equalPoint();
     auto result = std::make_unique<KalGePolyline2d>();
     const PlacedOverride& head = kept.front();
-    if (head.startParam > lower && head.last.distanceTo(wallStart) > tolerance && head.minimum > lower) {
-        KalWallModifierUtils::addLineSegToPolyline(result.get(), edge.get(), lower, head.startParam, edgeMarker, true);
+    if (head.startParam > shape.lower() && head.last.distanceTo(shape.wallStart()) > tolerance &&
+        head.minimum > shape.lower()) {
+        shape.addPiece(*result, shape.lower(), head.startParam);
     }
     for (std::size_t index = 0; index < kept.size(); ++index) {
         if (index > 0) {
-            KalWallModifierUtils::addLineSegToPolyline(result.get(), edge.get(), kept[index - 1].endParam,
-                                                       kept[index].startParam, edgeMarker, true);
+            shape.addPiece(*result, kept[index - 1].endParam, kept[index].startParam);
         }
         if (result->transferSegmentsFrom(*kept[index].outline) != Hosk::eOk) {
             return nullptr;
         }
     }
     const PlacedOverride& tail = kept.back();
-    if (tail.endParam < upper && tail.first.distanceTo(wallEnd) > tolerance && tail.maximum < upper) {
-        KalWallModifierUtils::addLineSegToPolyline(result.get(), edge.get(), tail.endParam, upper, edgeMarker, true);
+    if (tail.endParam < shape.upper() && tail.first.distanceTo(shape.wallEnd()) > tolerance &&
+        tail.maximum < shape.upper()) {
+        shape.addPiece(*result, tail.endParam, shape.upper());
     }
     if (result->length() <= tolerance) {
         return nullptr;
     }
     return result;
+}
+
+// The markers of the plain edge and of the overrides of a component on the effective side.
+void overrideMarkers(const KalImpWall& wall, int componentIndex, bool leftSide, std::int32_t& edgeMarker,
+                     std::int32_t& overrideMarkerBase)
+{
+    const bool effectiveLeft = effectiveLeftSide(wall, leftSide);
+    const std::int32_t componentBase = KalWallModifierUtils::kComponentMarkerStep * (componentIndex + 1);
+    edgeMarker =
+        componentBase + (effectiveLeft ? KalWallModifierUtils::kLeftFaceCode : KalWallModifierUtils::kRightFaceCode);
+    overrideMarkerBase = componentBase + (effectiveLeft ? KalWallModifierUtils::kLeftOverrideBase
+                                                        : KalWallModifierUtils::kRightOverrideBase);
+}
+
+} // namespace
+
+std::unique_ptr<KalGePolyline2d> KalImpWallLinear::getCompOverridePline(int componentIndex, bool leftSide,
+                                                                        const KalDbWallStyle& style, double startParam,
+                                                                        double endParam, double elevation) const
+{
+    const KalWallStyleComp* component = style.getComponentAt(componentIndex);
+    if (wallCompOverrideCount() == 0 || dbWall() == nullptr || component == nullptr) {
+        return nullptr;
+    }
+    std::int32_t edgeMarker = 0;
+    std::int32_t overrideMarkerBase = 0;
+    overrideMarkers(*this, componentIndex, leftSide, edgeMarker, overrideMarkerBase);
+    const double offset = getCompOffsetDistToCenterCurve(style, componentIndex, leftSide);
+    std::unique_ptr<ZyGeCurve2d> centre = ecsCenterCurve(style);
+    std::unique_ptr<ZyGeCurve2d> edge = centre != nullptr ? centre->copyCurve() : nullptr;
+    KalWallModifierUtils::offsetCurve(edge.get(), -offset);
+    StraightOverrideEdge shape(std::move(centre), std::move(edge), offset, edgeMarker);
+    if (!shape.isValid() || !shape.prepare()) {
+        return nullptr;
+    }
+    return assembleOverrideOutline(*this, shape, *component, leftSide, overrideMarkerBase, startParam, endParam,
+                                   elevation);
+}
+
+std::unique_ptr<KalGePolyline2d> KalImpWallArc::getCompOverridePline(int componentIndex, bool leftSide,
+                                                                     const KalDbWallStyle& style, double startParam,
+                                                                     double endParam, double elevation) const
+{
+    const KalWallStyleComp* component = style.getComponentAt(componentIndex);
+    if (wallCompOverrideCount() == 0 || dbWall() == nullptr || component == nullptr) {
+        return nullptr;
+    }
+    std::int32_t edgeMarker = 0;
+    std::int32_t overrideMarkerBase = 0;
+    overrideMarkers(*this, componentIndex, leftSide, edgeMarker, overrideMarkerBase);
+    const double offset = getCompOffsetDistToCenterCurve(style, componentIndex, leftSide);
+    std::unique_ptr<ZyGeCurve2d> centre = ecsCenterCurve(style);
+    std::unique_ptr<ZyGeCurve2d> edge = centre != nullptr ? centre->copyCurve() : nullptr;
+    KalWallModifierUtils::offsetCurve(edge.get(), isReversed() ? offset : -offset);
+    CurvedOverrideEdge shape(std::move(centre), std::move(edge), offset, edgeMarker, isReversed());
+    if (!shape.isValid() || !shape.prepare()) {
+        return nullptr;
+    }
+    return assembleOverrideOutline(*this, shape, *component, leftSide, overrideMarkerBase, startParam, endParam,
+                                   elevation);
 }

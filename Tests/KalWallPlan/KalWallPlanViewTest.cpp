@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <numbers>
 #include <tuple>
@@ -563,5 +564,47 @@ TEST(KalWallPlanView, AComponentOverrideReplacesAStretchOfItsFace)
         const Edges edges = visibleEdges(section);
         EXPECT_EQ(edges.markers.count(1501), 1u);
         EXPECT_EQ(edges.markers.count(1200), 1u);
+    });
+}
+
+TEST(KalWallPlanView, AComponentOverrideOnACurvedWallFollowsItsFace)
+{
+    KalScene scene;
+    const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(scene.database());
+    const ZyGeCircArc3d quarter(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0,
+                                std::numbers::pi / 2.0);
+    const ZyDbObjectId id = scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+        EXPECT_EQ(wall.set(quarter, ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
+    });
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        KalDbWallStyle* wallStyle = wall.openWallStyle();
+        ASSERT_NE(wallStyle, nullptr);
+        auto compOverride = std::make_unique<KalWallCompOverride>();
+        compOverride->setComponentId(wallStyle->getComponentAt(0)->id());
+        wall.closeWallStyle();
+        ASSERT_EQ(compOverride->setAppliesToFaces(KalWallCompOverride::kRightFace), Hosk::eOk);
+        compOverride->setEditedAtEnd(true);
+        compOverride->endElevation()->setElevationOffset(120.0);
+        // In wall coordinates the centre lies at (0, 100) and angle a at radius r at (r sin a, 100 - r cos a):
+        // out from the outer face at 0.3 rad to radius 105, across to 0.4 rad and back.
+        const auto at = [](double angle, double radius) {
+            return ZyGePoint2d(radius * std::sin(angle), 100.0 - radius * std::cos(angle));
+        };
+        auto notch = std::make_unique<KalGePolyline2d>();
+        ZyGePoint2dArray points;
+        for (const ZyGePoint2d point : {at(0.3, 103.0), at(0.3, 105.0), at(0.4, 105.0), at(0.4, 103.0)}) {
+            points.append(point);
+        }
+        ASSERT_EQ(notch->addSegmentsFrom(points), Hosk::eOk);
+        compOverride->setPline(&wall, std::move(notch));
+        ASSERT_EQ(wall.addWallCompOverride(compOverride), Hosk::eOk);
+    });
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        // The quarter ring gains the ring sector between 103 and 105 over 0.1 rad less the circular segment of
+        // its straight outer side: (105^2 - 103^2) x 0.05 - 105^2 (0.1 - sin 0.1) / 2 = 19.88171.
+        KalWallPlanSection section;
+        ASSERT_EQ(wall.wallImp()->getWallPlanView(section, 42.0, 42.0, displaySwitches(), nullptr, nullptr), Hosk::eOk);
+        EXPECT_NEAR(planArea(section), 962.3595, 1e-3);
     });
 }
