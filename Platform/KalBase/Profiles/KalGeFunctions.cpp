@@ -35,16 +35,17 @@ std::unique_ptr<ZyGeCurve2d> get2dCurveFrom3d(const ZyGeCurve3d& curve)
     const ZyGeInterval interval = curve.interval();
     if (curve.type() == ZyGe::kLineSeg3d) {
         const auto& line = static_cast<const ZyGeLineSeg3d&>(curve);
-        auto flat =
-            std::make_unique<ZyGeLineSeg2d>(to2d(line.pointOnLine()), ZyGeVector2d(line.vector().x, line.vector().y));
+        auto flat = std::make_unique<ZyGeLineSeg2d>(point3dTo2d(line.pointOnLine()),
+                                                    ZyGeVector2d(line.vector().x, line.vector().y));
         flat->setInterval(interval);
         return flat;
     }
     if (curve.type() == ZyGe::kCircArc3d) {
         const auto& arc = static_cast<const ZyGeCircArc3d&>(curve);
         const bool clockwise = arc.normal().z < 0.0;
-        auto flat = std::make_unique<ZyGeCircArc2d>(to2d(arc.center()), arc.radius(), arc.startAng(), arc.endAng(),
-                                                    ZyGeVector2d(arc.refVec().x, arc.refVec().y), clockwise);
+        auto flat =
+            std::make_unique<ZyGeCircArc2d>(point3dTo2d(arc.center()), arc.radius(), arc.startAng(), arc.endAng(),
+                                            ZyGeVector2d(arc.refVec().x, arc.refVec().y), clockwise);
         flat->setInterval(interval);
         return flat;
     }
@@ -56,14 +57,14 @@ std::unique_ptr<ZyGeCurve3d> get3dCurveFrom2d(const ZyGeCurve2d& curve)
     const ZyGeInterval interval = curve.interval();
     if (KalGeCurveOps::isLine(&curve)) {
         const auto& line = static_cast<const ZyGeLineSeg2d&>(curve);
-        auto spatial = std::make_unique<ZyGeLineSeg3d>(to3d(line.pointOnLine()),
+        auto spatial = std::make_unique<ZyGeLineSeg3d>(point2dTo3d(line.pointOnLine()),
                                                        ZyGeVector3d(line.vector().x, line.vector().y, 0.0));
         spatial->setInterval(interval);
         return spatial;
     }
     if (const ZyGeCircArc2d* arc = KalGeCurveOps::asArc(&curve)) {
         const ZyGeVector3d normal(0.0, 0.0, arc->isClockWise() ? -1.0 : 1.0);
-        auto spatial = std::make_unique<ZyGeCircArc3d>(to3d(arc->center()), normal,
+        auto spatial = std::make_unique<ZyGeCircArc3d>(point2dTo3d(arc->center()), normal,
                                                        ZyGeVector3d(arc->refVec().x, arc->refVec().y, 0.0),
                                                        arc->radius(), arc->startAng(), arc->endAng());
         spatial->setInterval(interval);
@@ -261,14 +262,34 @@ double radiansToDegrees(double radians)
     return radians * 180.0 / std::numbers::pi;
 }
 
-ZyGePoint2d to2d(const ZyGePoint3d& point)
+ZyGePoint2d point3dTo2d(const ZyGePoint3d& point)
 {
     return {point.x, point.y};
 }
 
-ZyGePoint3d to3d(const ZyGePoint2d& point, double z)
+ZyGePoint3d point2dTo3d(const ZyGePoint2d& point, double z)
 {
     return {point.x, point.y, z};
+}
+
+ZyGeVector2d vector3dTo2d(const ZyGeVector3d& vector)
+{
+    return {vector.x, vector.y};
+}
+
+ZyGeVector3d vector2dTo3d(const ZyGeVector2d& vector, double z)
+{
+    return {vector.x, vector.y, z};
+}
+
+ZyGePoint2d to2d(const ZyGePoint3d& point)
+{
+    return point3dTo2d(point);
+}
+
+ZyGePoint3d to3d(const ZyGePoint2d& point, double z)
+{
+    return point2dTo3d(point, z);
 }
 
 bool sameArc(const ZyGeCircArc2d& first, const ZyGeCircArc2d& second)

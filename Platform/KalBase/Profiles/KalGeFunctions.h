@@ -4,6 +4,8 @@
 #include "ZyGeArrays.h"
 #include "ZyGePoint2d.h"
 #include "ZyGePoint3d.h"
+#include "ZyGeVector2d.h"
+#include "ZyGeVector3d.h"
 
 #include <memory>
 
@@ -11,7 +13,6 @@ class KalGeSegment2d;
 class ZyGeCircArc2d;
 class ZyGeCurve2d;
 class ZyGeCurve3d;
-class ZyGeVector2d;
 
 namespace Kal {
 
@@ -59,6 +60,12 @@ bool sameArc(const ZyGeCircArc2d& first, const ZyGeCircArc2d& second);
 
 double degreesToRadians(double degrees);
 double radiansToDegrees(double radians);
+// Plan coordinates of a point or vector in space (z dropped), and the way back at a height.
+ZyGePoint2d point3dTo2d(const ZyGePoint3d& point);
+ZyGePoint3d point2dTo3d(const ZyGePoint2d& point, double z = 0.0);
+ZyGeVector2d vector3dTo2d(const ZyGeVector3d& vector);
+ZyGeVector3d vector2dTo3d(const ZyGeVector2d& vector, double z = 0.0);
+// Short names of point3dTo2d and point2dTo3d, which older callers use.
 ZyGePoint2d to2d(const ZyGePoint3d& point);
 ZyGePoint3d to3d(const ZyGePoint2d& point, double z = 0.0);
 

@@ -21,7 +21,11 @@ TEST(KalFunctions, CurvesBetweenPlanAndSpaceKeepEndsAndParameters)
     const auto& arc3d = static_cast<const ZyGeCircArc3d&>(*spatial);
     EXPECT_EQ(arc3d.normal().z, -1.0);
     EXPECT_EQ(arc3d.startPoint().z, 0.0);
-    EXPECT_TRUE(Kal::to2d(arc3d.startPoint()).isEqualTo(arc.startPoint()));
+    EXPECT_TRUE(Kal::point3dTo2d(arc3d.startPoint()).isEqualTo(arc.startPoint()));
+    // Plan coordinates and back at a height, for points and vectors.
+    EXPECT_TRUE(Kal::point2dTo3d(ZyGePoint2d(1, 2), 7.0).isEqualTo(ZyGePoint3d(1, 2, 7)));
+    EXPECT_TRUE(Kal::vector3dTo2d(ZyGeVector3d(3, -4, 5)).isEqualTo(ZyGeVector2d(3, -4)));
+    EXPECT_TRUE(Kal::vector2dTo3d(ZyGeVector2d(3, -4)).isEqualTo(ZyGeVector3d(3, -4, 0)));
     std::unique_ptr<ZyGeCurve2d> back = Kal::get2dCurveFrom3d(*spatial);
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(back->isEqualTo(arc));
