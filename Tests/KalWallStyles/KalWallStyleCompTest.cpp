@@ -209,3 +209,35 @@ TEST(KalWallStyleComp, OlderComponentsTakeTheirIdentifierFromTheArrayThatReadsTh
     EXPECT_EQ(old.componentType(), KalWallStyleComp::kUntypedComponent);
     EXPECT_EQ(old.dimCharacteristic(), 0);
 }
+
+TEST(KalWallElev, GivesAHeightWithinTheWallFromWhatItIsMeasuredFrom)
+{
+    // A wall whose base height is 100, whose floor line dips to -10 and whose roof line rises to 120.
+    const KalWallHeights wall{100.0, -10.0, 120.0};
+    struct Case {
+        KalWallElev::ElevationType type;
+        double offset;
+        double expected;
+    };
+    const Case cases[] = {
+        {KalWallElev::kAbsolute, 30.0, 30.0},
+        {KalWallElev::kAbsolute, 500.0, 120.0},
+        {KalWallElev::kFromBaseHeight, -5.0, 95.0},
+        {KalWallElev::kFromTop, 10.0, 120.0},
+        {KalWallElev::kFromTop, -10.0, 110.0},
+        {KalWallElev::kFromBottom, 4.0, -6.0},
+        {static_cast<KalWallElev::ElevationType>(9), 50.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        const KalWallElev elevation(c.type, c.offset);
+        EXPECT_DOUBLE_EQ(elevation.actualHeight(wall), c.expected) << c.type << " " << c.offset;
+    }
+
+    KalWallElev elevation;
+    EXPECT_EQ(elevation.setElevationType(static_cast<KalWallElev::ElevationType>(4)), Hosk::eInvalidInput);
+    EXPECT_EQ(elevation.elevationType(), KalWallElev::kFromBottom);
+    elevation.setElevationOffset(12.5);
+    std::wstring description;
+    elevation.getDescription(description);
+    EXPECT_EQ(description, L"12.5 from " + text(kElevationFromBottom));
+}
