@@ -85,22 +85,7 @@ void KalWallModifier::adoptParts()
 
 Hosk::ErrorStatus KalWallModifier::setCompName(const wchar_t* name)
 {
-    if (name == nullptr) {
-        if (!m_componentName.IsEmpty()) {
-            assertParentWriteEnabled();
-            m_componentName.Empty();
-        }
-        return Hosk::eOk;
-    }
-    if (std::wcslen(name) >= static_cast<std::size_t>(kMaxNameLength)) {
-        return Hosk::eTextTooLong;
-    }
-    if (!(m_componentName == name)) {
-        assertParentWriteEnabled();
-        recordParameterChanged(kComponentNameParam, desc(), KalParam::kAllFlags);
-        m_componentName = KalRmCString(name);
-    }
-    return Hosk::eOk;
+    return Kal::setLegacyComponentName(*this, m_componentName, name, desc(), kComponentNameParam);
 }
 
 void KalWallModifier::setComponentId(std::uint16_t id)

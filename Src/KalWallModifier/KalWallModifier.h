@@ -52,8 +52,6 @@ public:
         kReversedParam = 10,
         kComponentNameParam = 11,
     };
-    // Names are shorter than this.
-    static constexpr int kMaxNameLength = 256;
 
     KalWallModifier();
     KalWallModifier(const KalWallModifier& other);
@@ -63,7 +61,7 @@ public:
     // The name of the style component: filled only from drawings that stored names instead of identifiers,
     // until their post-read update; never written.
     const KalRmCString& compName() const { return m_componentName; }
-    // A null name clears the name; eTextTooLong for kMaxNameLength characters or more.
+    // A null name clears the name; eTextTooLong for Kal::kMaxComponentNameLength characters or more.
     [[nodiscard]] Hosk::ErrorStatus setCompName(const wchar_t* name);
     std::uint16_t componentId() const { return m_componentId; }
     void setComponentId(std::uint16_t id);

@@ -62,19 +62,7 @@ Hosk::ErrorStatus KalWallStyleOverride::audit(ZyDbAuditInfo* info)
 
 Hosk::ErrorStatus KalWallStylePriorityOverride::setCompName(const wchar_t* name)
 {
-    if (name == nullptr) {
-        // Clearing the name is a repair of converted data, not a change that listeners follow.
-        if (!m_componentName.IsEmpty()) {
-            assertParentWriteEnabled();
-            m_componentName.Empty();
-        }
-        return Hosk::eOk;
-    }
-    if (std::wcslen(name) >= static_cast<std::size_t>(kMaxNameLength)) {
-        return Hosk::eTextTooLong;
-    }
-    setField(m_componentName, KalRmCString(name), desc(), kComponentNameParam);
-    return Hosk::eOk;
+    return Kal::setLegacyComponentName(*this, m_componentName, name, desc(), kComponentNameParam);
 }
 
 void KalWallStylePriorityOverride::setComponentId(std::uint16_t id)

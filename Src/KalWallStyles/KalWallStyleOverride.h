@@ -44,13 +44,11 @@ public:
     };
     // The highest priority that the stored unsigned 16-bit field holds.
     static constexpr std::int32_t kMaxPriority = 65535;
-    // Names are shorter than this.
-    static constexpr int kMaxNameLength = 256;
 
     // The component's name: kept only for overrides read from before the identifier was stored, until the
     // drawing's post-read update turns it into identifiers.
     const KalRmCString& compName() const { return m_componentName; }
-    // A null name clears the name; eTextTooLong for kMaxNameLength characters or more.
+    // A null name clears the name; eTextTooLong for Kal::kMaxComponentNameLength characters or more.
     [[nodiscard]] Hosk::ErrorStatus setCompName(const wchar_t* name);
     std::uint16_t componentId() const { return m_componentId; }
     void setComponentId(std::uint16_t id);

@@ -1,5 +1,6 @@
 // Endcap styles: the cap rule, one cap per component, the measures of caps, the return offset, the standard
 // style and the stored forms by version.
+#include "KalPolylineThrough.h"
 #include "KalScene.h"
 
 #include "KalWallStyles/KalDbEndcapStyle.h"
@@ -12,21 +13,6 @@
 #include "Profiles/KalGePolyline2d.h"
 
 #include "ZyDbPmfFiler.h"
-
-namespace {
-
-std::unique_ptr<KalGePolyline2d> outline(std::initializer_list<ZyGePoint2d> points)
-{
-    auto polyline = std::make_unique<KalGePolyline2d>();
-    ZyGePoint2dArray vertices;
-    for (const ZyGePoint2d& point : points) {
-        vertices.append(point);
-    }
-    EXPECT_EQ(polyline->addSegmentsFrom(vertices), Hosk::eOk);
-    return polyline;
-}
-
-} // namespace
 
 TEST(KalEndcapStyle, AcceptsOnlyOutlinesFromTheOriginToThePositiveYAxis)
 {
@@ -45,12 +31,12 @@ TEST(KalEndcapStyle, AcceptsOnlyOutlinesFromTheOriginToThePositiveYAxis)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
         KalImpEndcapStyle style;
-        std::unique_ptr<KalGePolyline2d> cap = outline(c.points);
+        std::unique_ptr<KalGePolyline2d> cap = polylineThrough(c.points);
         EXPECT_EQ(style.addCap(cap, 0), c.expected);
         EXPECT_EQ(cap == nullptr, c.expected == Hosk::eOk);
     }
     KalImpEndcapStyle style;
-    std::unique_ptr<KalGePolyline2d> pointed = outline({{0, 0}, {1.5, 1.25}, {0, 2.5}});
+    std::unique_ptr<KalGePolyline2d> pointed = polylineThrough({{0, 0}, {1.5, 1.25}, {0, 2.5}});
     ASSERT_EQ(style.addCap(pointed, 3), Hosk::eOk);
     EXPECT_DOUBLE_EQ(style.capWidthAt(0), 2.5);
     EXPECT_DOUBLE_EQ(style.capLengthAt(0), 1.5);
@@ -59,8 +45,8 @@ TEST(KalEndcapStyle, AcceptsOnlyOutlinesFromTheOriginToThePositiveYAxis)
 TEST(KalEndcapStyle, AComponentHasOneCapAndMissingCapsMeasureOne)
 {
     KalImpEndcapStyle style;
-    std::unique_ptr<KalGePolyline2d> first = outline({{0, 0}, {0, 1}});
-    std::unique_ptr<KalGePolyline2d> second = outline({{0, 0}, {0.5, 0.5}, {0, 1}});
+    std::unique_ptr<KalGePolyline2d> first = polylineThrough({{0, 0}, {0, 1}});
+    std::unique_ptr<KalGePolyline2d> second = polylineThrough({{0, 0}, {0.5, 0.5}, {0, 1}});
     ASSERT_EQ(style.addCap(first, 2), Hosk::eOk);
     EXPECT_EQ(style.insertCapAt(0, second, 2), Hosk::eInvalidInput);
     ASSERT_EQ(style.insertCapAt(0, second, 5), Hosk::eOk);
@@ -117,8 +103,8 @@ TEST(KalEndcapStyle, CapsSurviveSavingAndAreSummarisedByComponentNumber)
 {
     KalScene scene;
     const ZyDbObjectId id = scene.addWith<KalDbEndcapStyle>([](KalDbEndcapStyle& style) {
-        std::unique_ptr<KalGePolyline2d> pointed = outline({{0, 0}, {1.5, 1.25}, {0, 2.5}});
-        std::unique_ptr<KalGePolyline2d> square = outline({{0, 0}, {0, 1}});
+        std::unique_ptr<KalGePolyline2d> pointed = polylineThrough({{0, 0}, {1.5, 1.25}, {0, 2.5}});
+        std::unique_ptr<KalGePolyline2d> square = polylineThrough({{0, 0}, {0, 1}});
         ASSERT_EQ(style.addCap(pointed, 2), Hosk::eOk);
         ASSERT_EQ(style.addCap(square, 0), Hosk::eOk);
         style.setReturnOffset(40.0);
@@ -174,7 +160,7 @@ TEST(KalEndcapStyle, OlderRecordsDropTheirLegacyItemAndNewerOnesAreRefused)
 TEST(KalEndcapStyle, ScalingScalesTheCapsAndTheReturnOffset)
 {
     KalImpEndcapStyle style;
-    std::unique_ptr<KalGePolyline2d> pointed = outline({{0, 0}, {1.5, 1.25}, {0, 2.5}});
+    std::unique_ptr<KalGePolyline2d> pointed = polylineThrough({{0, 0}, {1.5, 1.25}, {0, 2.5}});
     ASSERT_EQ(style.addCap(pointed, 0), Hosk::eOk);
     style.setReturnOffset(4.0);
     const std::optional<KalScaleInfo> inchesToMillimetres =
@@ -189,8 +175,8 @@ TEST(KalEndcapStyle, ScalingScalesTheCapsAndTheReturnOffset)
 TEST(KalEndcapStyle, TheSampleStacksTheCapsDownwardsFromTheTop)
 {
     KalImpEndcapStyle style;
-    std::unique_ptr<KalGePolyline2d> tall = outline({{0, 0}, {0, 3}});
-    std::unique_ptr<KalGePolyline2d> pointed = outline({{0, 0}, {1, 1}, {0, 2}});
+    std::unique_ptr<KalGePolyline2d> tall = polylineThrough({{0, 0}, {0, 3}});
+    std::unique_ptr<KalGePolyline2d> pointed = polylineThrough({{0, 0}, {1, 1}, {0, 2}});
     ASSERT_EQ(style.addCap(tall, 0), Hosk::eOk);
     ASSERT_EQ(style.addCap(pointed, 1), Hosk::eOk);
 

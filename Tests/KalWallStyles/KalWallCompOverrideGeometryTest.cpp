@@ -1,5 +1,6 @@
 // Component overrides on their wall: placing a drawn outline, putting it back, and keeping it in place when
 // the wall is reversed or mirrored.
+#include "KalPolylineThrough.h"
 #include "KalScene.h"
 
 #include "KalWall/KalDbWall.h"
@@ -21,17 +22,6 @@ namespace {
 
 constexpr double kTolerance = 1e-9;
 
-std::unique_ptr<KalGePolyline2d> polyline(std::initializer_list<ZyGePoint2d> points)
-{
-    auto made = std::make_unique<KalGePolyline2d>();
-    ZyGePoint2dArray vertices;
-    for (const ZyGePoint2d& point : points) {
-        vertices.append(point);
-    }
-    EXPECT_EQ(made->addSegmentsFrom(vertices), Hosk::eOk);
-    return made;
-}
-
 void expectEnds(const KalGePolyline2d* placed, const ZyGePoint2d& start, const ZyGePoint2d& end)
 {
     ASSERT_NE(placed, nullptr);
@@ -51,7 +41,7 @@ struct OverriddenWall {
             override.setParent(made.wallImp());
             override.setComponentId(KalImpWallStyle::kFirstComponentId);
             EXPECT_EQ(override.setAppliesToFaces(KalWallCompOverride::kLeftFace), Hosk::eOk);
-            override.setPline(&made, polyline({{10, 4}, {20, 4}}));
+            override.setPline(&made, polylineThrough({{10, 4}, {20, 4}}));
         });
     }
 
@@ -93,7 +83,7 @@ TEST(KalWallCompOverrideGeometry, AnOutlineDrawnBackwardsRunsAlongTheFace)
 {
     OverriddenWall fixture;
     fixture.edit([](KalDbWall& wall, KalWallCompOverride& override) {
-        override.setPline(&wall, polyline({{30, 3}, {25, 5}, {20, 3}}));
+        override.setPline(&wall, polylineThrough({{30, 3}, {25, 5}, {20, 3}}));
         expectEnds(override.getPlineAnchoredTo(&wall, false).get(), {20, 3}, {30, 3});
         EXPECT_NEAR(override.yPosition()->distance(), 0.0, kTolerance);
     });

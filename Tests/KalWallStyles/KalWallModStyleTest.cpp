@@ -1,4 +1,5 @@
 // Wall modifier styles: the profile rule, the standard profile, undo of a replaced profile and copying.
+#include "KalPolylineThrough.h"
 #include "KalScene.h"
 
 #include "KalWallStyles/KalDbWallModStyle.h"
@@ -10,17 +11,6 @@
 #include "Profiles/KalGePolyline2d.h"
 
 namespace {
-
-std::unique_ptr<KalGePolyline2d> profile(std::initializer_list<ZyGePoint2d> points)
-{
-    auto polyline = std::make_unique<KalGePolyline2d>();
-    ZyGePoint2dArray vertices;
-    for (const ZyGePoint2d& point : points) {
-        vertices.append(point);
-    }
-    EXPECT_EQ(polyline->addSegmentsFrom(vertices), Hosk::eOk);
-    return polyline;
-}
 
 std::vector<ZyGePoint2d> pointsOf(const KalGePolyline2d& polyline)
 {
@@ -54,7 +44,7 @@ TEST(KalWallModStyle, TakesOnlyProfilesFromTheOriginToThePositiveXAxis)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
         KalImpWallModStyle style;
-        std::unique_ptr<KalGePolyline2d> given = profile(c.points);
+        std::unique_ptr<KalGePolyline2d> given = polylineThrough(c.points);
         EXPECT_EQ(style.setComponentModDef(given), c.expected);
         EXPECT_EQ(given == nullptr, c.expected == Hosk::eOk);
         EXPECT_EQ(style.componentModDef() != nullptr, c.expected == Hosk::eOk);
@@ -71,7 +61,7 @@ TEST(KalWallModStyle, UndoBringsBackTheStandardProfile)
     ASSERT_FALSE(standard.isNull());
     EXPECT_EQ(pointsOf(*scene.read<KalDbWallModStyle>(standard)->componentModDef()), kStandardBox);
     scene.edit<KalDbWallModStyle>(standard, [](KalDbWallModStyle& style) {
-        std::unique_ptr<KalGePolyline2d> peak = profile({{0, 0}, {2, 1}, {4, 0}});
+        std::unique_ptr<KalGePolyline2d> peak = polylineThrough({{0, 0}, {2, 1}, {4, 0}});
         EXPECT_EQ(style.setComponentModDef(peak), Hosk::eOk);
     });
     EXPECT_EQ(scene.read<KalDbWallModStyle>(standard)->componentModDef()->count(), 2);
@@ -91,7 +81,7 @@ TEST(KalWallModStyle, ACopyOfAStyleWithoutAProfileHasNone)
 {
     KalImpWallModStyle empty;
     KalImpWallModStyle copy;
-    std::unique_ptr<KalGePolyline2d> peak = profile({{0, 0}, {2, 1}, {4, 0}});
+    std::unique_ptr<KalGePolyline2d> peak = polylineThrough({{0, 0}, {2, 1}, {4, 0}});
     ASSERT_EQ(copy.setComponentModDef(peak), Hosk::eOk);
     ASSERT_EQ(copy.copyFrom(&empty), Hosk::eOk);
     EXPECT_EQ(copy.componentModDef(), nullptr);
@@ -105,7 +95,7 @@ TEST(KalWallModStyle, TheSampleIsTheProfile)
     KalStreamCurves empty;
     EXPECT_TRUE(style.drawSample(empty, false));
     EXPECT_TRUE(empty.curves().empty());
-    std::unique_ptr<KalGePolyline2d> peak = profile({{0, 0}, {2, 1}, {4, 0}});
+    std::unique_ptr<KalGePolyline2d> peak = polylineThrough({{0, 0}, {2, 1}, {4, 0}});
     ASSERT_EQ(style.setComponentModDef(peak), Hosk::eOk);
     KalStreamCurves stream;
     EXPECT_TRUE(style.drawSample(stream, false));
