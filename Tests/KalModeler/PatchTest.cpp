@@ -133,3 +133,32 @@ TEST(Patch, ManyBodiesInAnyOrderUniteAlike)
         EXPECT_NEAR(united->volume(), kSide * kSide, 1e-9);
     }
 }
+
+TEST(Patch, PointAndRayQueriesOfALargeBodyFindTheirFaces)
+{
+    // The row turned and moved, so that no box of the tree lines up with an axis.
+    Body row = boxRow(3 * Body::kFaceTreeSize);
+    const Transf3d placement = Transf3d::translation({1e5, -2e5, 30}) * Transf3d::rotation(0.6, {0, 0, 1});
+    row.transform(placement);
+    auto at = [&](double x, double y, double z) { return placement * Point3d(x, y, z); };
+    struct Case {
+        Point3d point;
+        int where;
+    };
+    const Case cases[] = {
+        {at(50.5, 0.5, 0.5), 4}, {at(70.5, 0.5, 1), 3}, {at(70.5, 0, 1), 2}, {at(0, 0, 0), 1}, {at(50.5, 1.5, 0.5), 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(row.contains(c.point), c.where) << c.where;
+    double parameter = 0;
+    const Vector3d down = placement * Vector3d(0, 0, -1);
+    EXPECT_EQ(row.rayIntersection(at(30.5, 0.5, 5), down, parameter), 3);
+    EXPECT_NEAR(parameter, 4, 1e-9);
+    // Along the top front edge from beyond the row's end: the first hit is the end's corner.
+    const Vector3d back = placement * Vector3d(-1, 0, 0);
+    Edge* edge = nullptr;
+    const double length = 3 * Body::kFaceTreeSize;
+    EXPECT_EQ(row.rayIntersection(at(length + 2, 0, 1), back, parameter, &edge), 1);
+    EXPECT_NEAR(parameter, 2, 1e-9);
+    ASSERT_NE(edge, nullptr);
+    EXPECT_NEAR(edge->startPoint().distanceTo(at(length, 0, 1)), 0, 1e-9);
+}

@@ -46,7 +46,8 @@ Body::Body(Body&& other) noexcept
       firstVertex_(other.firstVertex_), lastVertex_(other.lastVertex_), faceCount_(other.faceCount_),
       nextSerial_(other.nextSerial_), surfaces_(std::move(other.surfaces_)), negative_(other.negative_),
       hiddenParamsSet_(other.hiddenParamsSet_), reportHidden_(other.reportHidden_), hiddenMode_(other.hiddenMode_),
-      hiddenFlag_(other.hiddenFlag_), faceTree_(std::move(other.faceTree_)), knownUsable_(other.knownUsable_)
+      hiddenFlag_(other.hiddenFlag_), faceTree_(std::move(other.faceTree_)), knownUsable_(other.knownUsable_),
+      faceBoxesStale_(other.faceBoxesStale_), box_(other.box_), boxValid_(other.boxValid_)
 {
     for (Face* face = firstFace_; face; face = face->next_)
         face->body_ = this;
@@ -153,6 +154,8 @@ Face* Body::addFace(const std::vector<Vertex*>& cycle)
     ++faceCount_;
     if (faceTree_)
         faceTree_->insert(face);
+    if (boxValid_)
+        box_ += face->interval();
     topologyChanged();
     return face;
 }
@@ -217,6 +220,7 @@ FaceTree* Body::faceTree() const
 void Body::geometryChanged()
 {
     faceTree_.reset();
+    boxValid_ = false;
     faceBoxesStale_ = true;
     knownUsable_ = false;
 }
@@ -245,6 +249,7 @@ void Body::facesAlong(const Point3d& from, const Point3d& to, std::vector<const 
     Interval3d reach;
     reach += from;
     reach += to;
+    reach.inflate(gEpsAbs);
     for (const Face* face = firstFace_; face; face = face->next_)
         if (face->interval().intersects(reach))
             faces.push_back(face);
@@ -262,6 +267,12 @@ void Body::deleteFace(Face* face)
     // Each half-edge leaves its partner ring; a pair falls apart into free edges.
     if (faceTree_)
         faceTree_->remove(face);
+    if (boxValid_) {
+        // A face that reaches a side of the box may have held it there.
+        const Interval3d& own = face->interval();
+        for (int i = 0; i < 3 && boxValid_; ++i)
+            boxValid_ = own.lower[i] > box_.lower[i] && own.upper[i] < box_.upper[i];
+    }
     topologyChanged();
     Edge* edge = face->firstEdge_;
     for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_) {

@@ -295,6 +295,9 @@ private:
     mutable bool knownUsable_ = false;
     // Set when vertices moved: face boxes are refitted before the next search by box.
     mutable bool faceBoxesStale_ = false;
+    // The box of the faces, kept across added faces and across deletions that leave its sides alone.
+    mutable Interval3d box_;
+    mutable bool boxValid_ = false;
 };
 
 } // namespace Moldex

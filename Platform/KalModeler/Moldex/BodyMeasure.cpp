@@ -1,7 +1,5 @@
 #include "Moldex/Body.h"
 
-#include "Moldex/FaceTree.h"
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -101,15 +99,16 @@ double Body::surfaceArea() const
 
 Interval3d Body::interval(double tolerance) const
 {
-    if (const FaceTree* tree = faceTree())
-        return tree->bounds().inflate(tolerance);
-    Interval3d box;
-    for (const Face* face = firstFace_; face; face = face->next_) {
-        const Edge* edge = face->firstEdge_;
-        for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_)
-            box += edge->startPoint();
+    if (!boxValid_) {
+        box_.init();
+        for (const Face* face = firstFace_; face; face = face->next_) {
+            const Edge* edge = face->firstEdge_;
+            for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_)
+                box_ += edge->startPoint();
+        }
+        boxValid_ = true;
     }
-    return box.inflate(tolerance);
+    return Interval3d(box_).inflate(tolerance);
 }
 
 bool Body::isValid(int level) const

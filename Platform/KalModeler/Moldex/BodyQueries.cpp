@@ -28,16 +28,27 @@ double distanceToSegment3d(const Point3d& p, const Point3d& a, const Point3d& b,
     return p.distanceTo(lerp(a, b, t));
 }
 
+// The far end of a ray from the point that leaves the box: the faces it may meet lie along the segment.
+Point3d beyondBox(const Interval3d& box, const Point3d& point, const Vector3d& unit)
+{
+    const double reach = point.distanceTo(box.center()) + box.size().length() + 1;
+    return point + unit * reach;
+}
+
 // Whether a point clear of the boundary lies inside, by the winding of rays; a ray that grazes an edge tries the
 // next direction.
 bool insideByRays(const Body& body, const Point3d& point)
 {
     int winding = 0;
+    const Interval3d box = body.interval();
+    std::vector<const Face*> along;
     for (const Vector3d& raw : kProbeDirections) {
         const Vector3d direction = raw.normalized();
         winding = 0;
         bool clean = true;
-        for (const Face* face = body.faceList(); face && clean; face = face->next()) {
+        body.facesAlong(point, beyondBox(box, point, direction), along);
+        for (std::size_t f = 0; f < along.size() && clean; ++f) {
+            const Face* face = along[f];
             const Plane& plane = face->plane();
             const double along = plane.normal % direction;
             if (std::fabs(along) < kGrazing)
@@ -102,9 +113,12 @@ int Body::contains(const Point3d& point, Edge** edgeOut) const
     if (isEmpty() || !interval(gEpsAbs).contains(point))
         return 0;
     int best = 0;
-    for (Face* face = firstFace_; face; face = face->next_) {
-        if (!face->interval().contains(point, gEpsAbs))
-            continue;
+    Interval3d around;
+    around += point;
+    std::vector<const Face*> near;
+    facesNear(around.inflate(gEpsAbs), near);
+    for (const Face* nearFace : near) {
+        Face* face = const_cast<Face*>(nearFace); // this body's own face, handed out through the edge
         Edge* edge = face->firstEdge_;
         for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_) {
             if (edge->isBridgeByPartner())
@@ -174,44 +188,47 @@ int Body::rayIntersection(const Point3d& origin, const Vector3d& direction, doub
         if (face->isPointInside(hit))
             offer(s, 3, nullptr, face);
     };
-    if (!unit.isNull(0))
-        for (Face* face = firstFace_; face; face = face->next_) {
-            const Plane& plane = face->plane();
-            const double along = plane.normal % unit;
-            const double distance = plane.distance(origin);
-            if (std::fabs(along) >= kGrazing) {
-                offerPoint(-distance / along, face, origin + unit * (-distance / along));
-                continue;
-            }
-            if (std::fabs(distance) > gEpsAbs)
-                continue;
-            // The ray runs in the face's plane: it meets the face where it starts inside it or crosses an edge.
-            if (face->isPointInside(origin))
-                offerPoint(0, face, origin);
-            Edge* edge = face->firstEdge_;
-            for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_) {
-                if (edge->isBridgeByPartner())
-                    continue;
-                const Vector3d side = edge->vector();
-                const Vector3d across = unit * side;
-                const double denominator = across.lengthSqrd();
-                if (denominator <= gEpsNorSqrd * side.lengthSqrd()) {
-                    // Along the edge's line: it is met at its nearer end.
-                    double t = 0;
-                    if (distanceToSegment3d(origin, edge->startPoint(), edge->endPoint(), t) <= gEpsAbs)
-                        offer(0, 2, edge, face);
-                    else if (Line3d(origin, unit).distanceTo(edge->startPoint()) <= gEpsAbs)
-                        for (const Point3d& end : {edge->startPoint(), edge->endPoint()})
-                            offerPoint((end - origin) % unit, face, end);
-                    continue;
-                }
-                const Vector3d w = edge->startPoint() - origin;
-                const double s = ((w * side) % across) / denominator;
-                const double t = ((w * unit) % across) / denominator;
-                if (t >= 0 && t <= 1)
-                    offerPoint(s, face, origin + unit * s);
-            }
+    std::vector<const Face*> along;
+    if (!unit.isNull(0) && !isEmpty())
+        facesAlong(origin, beyondBox(interval(), origin, unit), along);
+    for (const Face* alongFace : along) {
+        Face* face = const_cast<Face*>(alongFace); // this body's own face, handed out through the edge
+        const Plane& plane = face->plane();
+        const double along = plane.normal % unit;
+        const double distance = plane.distance(origin);
+        if (std::fabs(along) >= kGrazing) {
+            offerPoint(-distance / along, face, origin + unit * (-distance / along));
+            continue;
         }
+        if (std::fabs(distance) > gEpsAbs)
+            continue;
+        // The ray runs in the face's plane: it meets the face where it starts inside it or crosses an edge.
+        if (face->isPointInside(origin))
+            offerPoint(0, face, origin);
+        Edge* edge = face->firstEdge_;
+        for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_) {
+            if (edge->isBridgeByPartner())
+                continue;
+            const Vector3d side = edge->vector();
+            const Vector3d across = unit * side;
+            const double denominator = across.lengthSqrd();
+            if (denominator <= gEpsNorSqrd * side.lengthSqrd()) {
+                // Along the edge's line: it is met at its nearer end.
+                double t = 0;
+                if (distanceToSegment3d(origin, edge->startPoint(), edge->endPoint(), t) <= gEpsAbs)
+                    offer(0, 2, edge, face);
+                else if (Line3d(origin, unit).distanceTo(edge->startPoint()) <= gEpsAbs)
+                    for (const Point3d& end : {edge->startPoint(), edge->endPoint()})
+                        offerPoint((end - origin) % unit, face, end);
+                continue;
+            }
+            const Vector3d w = edge->startPoint() - origin;
+            const double s = ((w * side) % across) / denominator;
+            const double t = ((w * unit) % across) / denominator;
+            if (t >= 0 && t <= 1)
+                offerPoint(s, face, origin + unit * s);
+        }
+    }
     parameter = best ? bestS / scale : 0;
     if (edgeOut)
         *edgeOut = bestEdge;

@@ -1,6 +1,7 @@
 #include "Moldex/FaceTree.h"
 
 #include "Moldex/Face.h"
+#include "Moldex/Tolerance.h"
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
@@ -31,8 +32,14 @@ TreeBox treeBox(const Interval3d& box)
 
 } // namespace
 
+// Boxes in the tree are grown by this many point tolerances, so that a segment passing within the tolerance
+// of a face still finds it.
+constexpr double kMarginTolerances = 4;
+
 struct FaceTree::Index {
     bgi::rtree<Entry, bgi::quadratic<kNodeCapacity>> tree;
+    double margin = kMarginTolerances * gEpsAbs; // fixed when the tree is made, so that removal finds entries
+    TreeBox grown(const Interval3d& box) const { return treeBox(Interval3d(box).inflate(margin)); }
 };
 
 FaceTree::FaceTree() : index_(std::make_unique<Index>()) {}
@@ -40,12 +47,12 @@ FaceTree::~FaceTree() = default;
 
 void FaceTree::insert(const Face* face)
 {
-    index_->tree.insert({treeBox(face->interval()), face});
+    index_->tree.insert({index_->grown(face->interval()), face});
 }
 
 void FaceTree::remove(const Face* face)
 {
-    index_->tree.remove(Entry{treeBox(face->interval()), face});
+    index_->tree.remove(Entry{index_->grown(face->interval()), face});
 }
 
 void FaceTree::query(const Interval3d& box, std::vector<const Face*>& found) const
@@ -61,15 +68,6 @@ void FaceTree::querySegment(const Point3d& a, const Point3d& b, std::vector<cons
     index_->tree.query(
         bgi::intersects(TreeSegment(treePoint(a), treePoint(b))),
         boost::make_function_output_iterator([&](const Entry& entry) { found.push_back(entry.second); }));
-}
-
-Interval3d FaceTree::bounds() const
-{
-    if (index_->tree.empty())
-        return {};
-    const TreeBox box = index_->tree.bounds();
-    return {{bg::get<bg::min_corner, 0>(box), bg::get<bg::min_corner, 1>(box), bg::get<bg::min_corner, 2>(box)},
-            {bg::get<bg::max_corner, 0>(box), bg::get<bg::max_corner, 1>(box), bg::get<bg::max_corner, 2>(box)}};
 }
 
 std::size_t FaceTree::size() const

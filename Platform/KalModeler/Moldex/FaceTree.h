@@ -22,12 +22,10 @@ public:
     // Faces must not move while they are in the tree: the box they were inserted with finds them again.
     void insert(const Face* face);
     void remove(const Face* face);
-    // Faces whose boxes meet the box, in no particular order.
+    // Faces whose boxes meet the box, in no particular order; faces a few point tolerances away may come too.
     void query(const Interval3d& box, std::vector<const Face*>& found) const;
     // Faces whose boxes meet the segment from a to b, in no particular order.
     void querySegment(const Point3d& a, const Point3d& b, std::vector<const Face*>& found) const;
-    // The box of all faces.
-    Interval3d bounds() const;
     std::size_t size() const;
 
 private:
