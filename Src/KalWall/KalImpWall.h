@@ -455,6 +455,10 @@ public:
     [[nodiscard]] Hosk::ErrorStatus addWallCompOverride(std::unique_ptr<KalWallCompOverride>& compOverride);
     double getCompOffsetDistToCenterCurve(const KalDbWallStyle& style, int componentIndex, bool leftSide) const;
     std::unique_ptr<ZyGeCurve2d> getWallCompCurveInECS(std::uint16_t componentId, bool leftSide) const;
+    // After the wall's ends moved: the overrides are cut back to the new ends, and one measured from a start
+    // that moved keeps its place. The wall given is a copy of this one from before the change.
+    void updateWallComponentOverrides(const KalDbWall* wallBefore);
+    void updateWallComponentOverridesGeneral(bool startMoved, bool endMoved, double lengthBefore, double lengthAfter);
     std::unique_ptr<KalGePolyline2d> getComponentPline(int componentIndex, bool leftSide, const KalDbWallStyle& style,
                                                        double startParam, double endParam, double elevation) const;
 

@@ -420,3 +420,57 @@ std::unique_ptr<KalGePolyline2d> KalImpWallArc::getCompOverridePline(int compone
     return assembleOverrideOutline(*this, shape, *component, leftSide, overrideMarkerBase, startParam, endParam,
                                    elevation);
 }
+
+void KalImpWall::updateWallComponentOverridesGeneral(bool startMoved, bool endMoved, double lengthBefore,
+                                                     double lengthAfter)
+{
+    const KalDbWall* wall = dbWall();
+    if (startMoved == endMoved || std::fabs(lengthBefore - lengthAfter) <= ZyGeContext::gTol.equalPoint() ||
+        wallCompOverrideCount() == 0 || wall == nullptr) {
+        return;
+    }
+    const ZyDbObjectPointer<KalDbWallStyle> style(styleId(), ZyDb::kForRead);
+    for (int index = 0; index < wallCompOverrideCount(); ++index) {
+        KalWallCompOverride* compOverride = getWallCompOverrideAt(index);
+        if (compOverride == nullptr) {
+            continue;
+        }
+        // Measured from the start, an override keeps its place in the world when the start moves.
+        if (startMoved) {
+            compOverride->xPosition()->setDistance(compOverride->xPosition()->distance() -
+                                                   (lengthBefore - lengthAfter));
+        }
+        std::unique_ptr<KalGePolyline2d> outline = compOverride->getPline(wall, 0);
+        const std::unique_ptr<ZyGeCurve2d> centre =
+            style.openStatus() == Hosk::eOk ? ecsCenterCurve(*style.object()) : nullptr;
+        if (outline == nullptr || centre == nullptr) {
+            continue;
+        }
+        double startParam = 0.0;
+        double endParam = 0.0;
+        compOverride->getOverrideParamsInCenterCurve(wall, startParam, endParam);
+        const ZyGeInterval interval = centre->interval();
+        if (startMoved) {
+            KalWallModifierUtils::clipWallCompPolylineStartPart(wall, outline.get(), interval.lowerBound(),
+                                                                centre.get(), startParam, endParam);
+        } else {
+            KalWallModifierUtils::clipWallCompPolylineEndPart(wall, outline.get(), interval.upperBound(), centre.get(),
+                                                              startParam, endParam);
+        }
+        compOverride->setPline(wall, std::move(outline));
+    }
+}
+
+void KalImpWall::updateWallComponentOverrides(const KalDbWall* wallBefore)
+{
+    // Straight walls follow straight walls and curved ones curved ones.
+    if (wallBefore == nullptr || wallBefore->wallImp() == nullptr || dbWall() == nullptr ||
+        wallBefore->wallImp()->wallType() != wallType()) {
+        return;
+    }
+    const KalImpWall& before = *wallBefore->wallImp();
+    const bool startSame = before.startPoint().isEqualTo(startPoint());
+    const bool endSame = before.endPoint().isEqualTo(endPoint());
+    // Without a drawing switch for stretching overrides, every change of the ends is the general one.
+    updateWallComponentOverridesGeneral(!startSame, !endSame, before.length(), length());
+}

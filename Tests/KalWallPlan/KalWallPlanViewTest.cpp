@@ -608,3 +608,40 @@ TEST(KalWallPlanView, AComponentOverrideOnACurvedWallFollowsItsFace)
         EXPECT_NEAR(planArea(section), 962.3595, 1e-3);
     });
 }
+
+TEST(KalWallPlanView, ComponentOverridesAreCutBackWhenTheWallsEndMoves)
+{
+    KalScene scene;
+    const ZyDbObjectId id = straightWall(scene, {0, 0, 0}, {100, 0, 0});
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        KalDbWallStyle* wallStyle = wall.openWallStyle();
+        ASSERT_NE(wallStyle, nullptr);
+        auto compOverride = std::make_unique<KalWallCompOverride>();
+        compOverride->setComponentId(wallStyle->getComponentAt(0)->id());
+        wall.closeWallStyle();
+        ASSERT_EQ(compOverride->setAppliesToFaces(KalWallCompOverride::kRightFace), Hosk::eOk);
+        compOverride->setEditedAtEnd(true);
+        compOverride->endElevation()->setElevationOffset(120.0);
+        auto notch = std::make_unique<KalGePolyline2d>();
+        ZyGePoint2dArray points;
+        for (const ZyGePoint2d point :
+             {ZyGePoint2d(30, -3), ZyGePoint2d(30, -5), ZyGePoint2d(50, -5), ZyGePoint2d(50, -3)}) {
+            points.append(point);
+        }
+        ASSERT_EQ(notch->addSegmentsFrom(points), Hosk::eOk);
+        compOverride->setPline(&wall, std::move(notch));
+        ASSERT_EQ(wall.addWallCompOverride(compOverride), Hosk::eOk);
+    });
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        KalDbWall before;
+        ASSERT_EQ(before.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(100, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+        ASSERT_EQ(wall.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(40, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+        wall.wallImp()->updateWallComponentOverrides(&before);
+    });
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        // The notch now runs out of the face at x = 30 and on to the new end at 40: 40 x 6 + 10 x 2.
+        KalWallPlanSection section;
+        ASSERT_EQ(wall.wallImp()->getWallPlanView(section, 42.0, 42.0, displaySwitches(), nullptr, nullptr), Hosk::eOk);
+        EXPECT_NEAR(planArea(section), 260.0, 1e-6);
+    });
+}
