@@ -180,6 +180,39 @@ Hosk::ErrorStatus KalDispRepMgr::ensureRepresentations(ZyDbDatabase* database)
     return Hosk::eOk;
 }
 
+Hosk::ErrorStatus KalDispRepMgr::getViewIdFromXref(ZyDbObjectId representation, ZyDbDatabase* otherDrawing,
+                                                   ZyDbObjectId& mapped) const
+{
+    mapped = ZyDbObjectId::kNull;
+    if (otherDrawing == nullptr)
+        return Hosk::eNullPointer;
+    const ZyRxClass* representationClass = nullptr;
+    {
+        ZyDbObjectPointer<KalDbDispRep> source(representation, ZyDb::kForRead);
+        if (source.openStatus() != Hosk::eOk)
+            return source.openStatus();
+        representationClass = source->isA();
+    }
+    if (representation.database() == otherDrawing) {
+        mapped = representation;
+        return Hosk::eOk;
+    }
+    std::wstring name;
+    {
+        ZyDbObjectPointer<ZyDbDictionary> own(representationsDictionary(representation.database(), false),
+                                              ZyDb::kForRead);
+        if (own.openStatus() != Hosk::eOk || own->nameAt(representation, name) != Hosk::eOk)
+            return Hosk::eKeyNotFound;
+    }
+    ZyDbObjectPointer<ZyDbDictionary> other(representationsDictionary(otherDrawing, false), ZyDb::kForRead);
+    ZyDbObjectId candidate;
+    if (other.openStatus() != Hosk::eOk || other->getAt(name, candidate) != Hosk::eOk ||
+        candidate.objectClass() != representationClass)
+        return Hosk::eKeyNotFound;
+    mapped = candidate;
+    return Hosk::eOk;
+}
+
 Hosk::ErrorStatus KalDispRepMgr::ensureSets(ZyDbDatabase* database)
 {
     KalDictDispRepSet sets(database);

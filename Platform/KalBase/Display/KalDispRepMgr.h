@@ -42,6 +42,11 @@ public:
     void pushInitialization(bool enabled);
     void popInitialization();
 
+    // The representation in another drawing that stands for this one: of the same class under the same name in
+    // that drawing's representations, so that a user copy maps to the user copy of that name. eKeyNotFound when
+    // the other drawing has none, and a failure to open the representation is returned as it came.
+    [[nodiscard]] Hosk::ErrorStatus getViewIdFromXref(ZyDbObjectId representation, ZyDbDatabase* otherDrawing,
+                                                      ZyDbObjectId& mapped) const;
     // The drawing's representation of exactly this class, ignoring user copies; null when it has none.
     ZyDbObjectId getViewId(ZyDbDatabase* database, const ZyRxClass* representationClass) const;
     // Appends the drawing's representations that draw the entity class, in registration order.

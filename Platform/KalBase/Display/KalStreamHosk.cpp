@@ -4,6 +4,7 @@
 #include "Display/KalDbDispRepConfig.h"
 #include "Display/KalDbDispRepSet.h"
 #include "Display/KalDispComp.h"
+#include "Display/KalDispRepMgr.h"
 #include "Display/KalDispRepTData.h"
 #include "Display/KalGiStreamSink.h"
 #include "Display/KalStreamMask.h"
@@ -635,7 +636,18 @@ std::vector<ZyDbObjectId> KalStreamHosk::representationsFor(const ZyDbEntity& en
     ZyDbObjectPointer<KalDbDispRepSet> set(setId, ZyDb::kForRead);
     if (set.openStatus() != Hosk::eOk)
         return {};
-    return set->viewsFor(entity.isA());
+    std::vector<ZyDbObjectId> representations = set->viewsFor(entity.isA());
+    // An entity of another drawing, seen through a reference, draws with that drawing's own representations,
+    // so that its overrides and properties, which name them, apply; one that drawing lacks stays as it is.
+    ZyDbDatabase* entityDrawing = entity.database();
+    if (entityDrawing != nullptr && entityDrawing != setId.database()) {
+        for (ZyDbObjectId& representation : representations) {
+            ZyDbObjectId mapped;
+            if (KalDispRepMgr::instance().getViewIdFromXref(representation, entityDrawing, mapped) == Hosk::eOk)
+                representation = mapped;
+        }
+    }
+    return representations;
 }
 
 ZyDbObjectId KalStreamHosk::resolvedViewSet(const ZyDbEntity& entity) const

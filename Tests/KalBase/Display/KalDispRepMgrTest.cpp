@@ -6,6 +6,7 @@
 #include "Display/KalDbDispRepSet.h"
 #include "Display/KalDictDispRepSet.h"
 #include "Display/KalDispRepMgr.h"
+#include "Display/KalStreamCurves.h"
 
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDictionary.h"
@@ -105,6 +106,52 @@ TEST(KalDispRepMgr, TheHostsDrawShowsModuleEntitiesThroughTheViewportsSet)
         zydbDrawBlockContents(scene.database()->modelSpaceId(), context);
         ASSERT_EQ(sink.size(), primitives);
         EXPECT_EQ(sink.records()[0].properties.entity.className, "KalDbTestBox");
+    }
+}
+
+ZyDbObjectId addBox(ZyDbDatabase& drawing)
+{
+    ZyDbObjectPointer<ZyDbBlockTableRecord> space(drawing.modelSpaceId(), ZyDb::kForWrite);
+    std::unique_ptr<ZyDbEntity> box = std::make_unique<KalDbTestBox>(ZyGePoint3d(0, 0, 0), ZyGeVector3d(10, 6, 10));
+    ZyDbEntity* added = box.get();
+    ZyDbObjectId id;
+    EXPECT_EQ(space->appendObject(id, box), Hosk::eOk);
+    static_cast<void>(added->close());
+    return id;
+}
+
+// An entity of another drawing draws with that drawing's representation of the same class and name; where that
+// drawing has none, with the displayed drawing's own.
+TEST(KalDispRepMgr, EntitiesOfAnotherDrawingDrawWithThatDrawingsRepresentation)
+{
+    ManagedScene scene;
+    const ZyDbObjectId plan = scene.view(KalDbTestPlanRep::desc());
+    ZyDbDatabase other;
+    const ZyDbObjectId otherPlan = KalDispRepMgr::instance().getViewId(&other, KalDbTestPlanRep::desc());
+    ASSERT_FALSE(otherPlan.isNull());
+    ZyDbObjectId mapped;
+    EXPECT_EQ(KalDispRepMgr::instance().getViewIdFromXref(plan, &other, mapped), Hosk::eOk);
+    EXPECT_EQ(mapped, otherPlan);
+    EXPECT_EQ(KalDispRepMgr::instance().getViewIdFromXref(plan, scene.database(), mapped), Hosk::eOk);
+    EXPECT_EQ(mapped, plan);
+
+    // A drawing made while the class was not registered has no such representation.
+    KalDispRepMgr::unregisterView(KalDbTestPlanRep::desc());
+    ZyDbDatabase bare;
+    KalDispRepMgr::registerView(KalDbTestPlanRep::desc(), {KalDictDispRepSet::kPlanName});
+    EXPECT_EQ(KalDispRepMgr::instance().getViewIdFromXref(plan, &bare, mapped), Hosk::eKeyNotFound);
+    EXPECT_TRUE(mapped.isNull());
+
+    const ZyDbObjectId planSet = KalDictDispRepSet(scene.database()).getStandardViewSet(KalDictDispRepSet::kPlanName);
+    for (const auto& [drawing, expected] : {std::pair{&other, otherPlan}, std::pair{&bare, plan}}) {
+        const ZyDbObjectId boxId = addBox(*drawing);
+        KalDisplayJournal::reset();
+        KalStreamCurves stream(scene.database());
+        stream.pushViewSet(planSet);
+        ZyDbObjectPointer<ZyDbEntity> box(boxId, ZyDb::kForRead);
+        stream.stream(box.object(), true);
+        static_cast<void>(stream.popViewSet());
+        EXPECT_EQ(KalDisplayJournal::get().representations, std::vector<ZyDbObjectId>{expected});
     }
 }
 

@@ -75,6 +75,7 @@ bool KalDbTestPlanRep::draw(const ZyDbEntity* entity, KalStreamHosk& stream, Kal
     const ZyGePoint3d corners[] = {at, at + ZyGeVector3d(box.size.x, 0, 0),
                                    at + ZyGeVector3d(box.size.x, box.size.y, 0), at + ZyGeVector3d(0, box.size.y, 0)};
     record(stream);
+    KalDisplayJournal::get().representations.push_back(objectId());
     stream.stream(corners, true, KalPointListType::kOutline);
     ++KalDisplayJournal::get().draws;
     return true;

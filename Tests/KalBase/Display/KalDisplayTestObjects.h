@@ -57,6 +57,8 @@ struct KalDisplayJournal {
     int draws = 0;
     std::vector<ZyGeMatrix3d> insertionXforms;
     std::vector<ZyGeMatrix3d> currentXforms;
+    // The representation of each draw of the test plan representation.
+    std::vector<ZyDbObjectId> representations;
 
     static KalDisplayJournal& get();
     static void reset() { get() = {}; }
