@@ -1,12 +1,18 @@
 // Per-wall overrides of the style and the data of component overrides: their rules, stored forms, audit and
 // the ends they apply to.
+#include "../App/QuintorModule.h"
 #include "KalScene.h"
+
+#include "KalServices/KalDatabaseDataQuintor.h"
+#include "KalWall/KalDbWall.h"
+#include "KalWallModifier/KalWallModifier.h"
 
 #include "KalWallStyles/KalDbEndcapStyle.h"
 #include "KalWallStyles/KalDictEndcapStyle.h"
 #include "KalWallStyles/KalWallCompOverride.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
 
+#include "Objects/KalObjectFiling.h"
 #include "Objects/KalScaleInfo.h"
 
 #include "ZyDbAuditInfo.h"
@@ -150,4 +156,46 @@ TEST(KalWallCompOverride, ExchangingEndsKeepsAnOverrideEditedAtBoth)
     override.exchangeEnds();
     EXPECT_TRUE(override.isEditedAtStart());
     EXPECT_TRUE(override.isEditedAtEnd());
+}
+
+TEST(KalWallStyleOverride, ReadingANamedComponentQueuesItsWallForTheUpdate)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId wallId = scene.add<KalDbWall>();
+    KalDatabaseDataQuintor* packet = KalDatabaseDataQuintor::instance(scene.database());
+    ASSERT_NE(packet, nullptr);
+    const auto queued = [&] { return packet->v4WallUpdateRequired().contains(wallId); };
+    // Version 30 of a priority override and version 35 of a modifier, each naming its component.
+    ZyDbPmfFiler priorityBytes(ZyDb::kCopyFiler);
+    priorityBytes.writeInt16(70);
+    priorityBytes.writeInt16(30);
+    priorityBytes.writeString(std::wstring(L"Stud"));
+    priorityBytes.writeUInt16(0);
+    priorityBytes.writeUInt16(5);
+    priorityBytes.rewind();
+    ZyDbPmfFiler modifierBytes(ZyDb::kCopyFiler);
+    modifierBytes.writeInt16(35);
+    modifierBytes.writeString(std::wstring(L"Stud"));
+    modifierBytes.writeHardPointerId(ZyDbObjectId::kNull);
+    modifierBytes.writeDouble(24.0);
+    modifierBytes.writeDouble(6.0);
+    modifierBytes.writeUInt16(1);
+    modifierBytes.writeUInt16(0);
+    for (int part = 0; part < 3; ++part) {
+        ASSERT_EQ(Kal::writeObject(&modifierBytes, nullptr), Hosk::eOk);
+    }
+    modifierBytes.rewind();
+
+    scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+        KalWallStylePriorityOverride priority;
+        priority.setParent(wall.wallImp());
+        ASSERT_EQ(priority.pmfInFields(&priorityBytes), Hosk::eOk);
+        EXPECT_TRUE(queued());
+        packet->v4WallUpdateRequired().clear();
+        KalWallModifier modifier;
+        modifier.setParent(wall.wallImp());
+        ASSERT_EQ(modifier.pmfInFields(&modifierBytes), Hosk::eOk);
+        EXPECT_TRUE(queued());
+    });
 }
