@@ -14,6 +14,7 @@
 
 #include "Moldex/Body.h"
 #include "Moldex/ErrorCode.h"
+#include "Moldex/Face.h"
 #include "Moldex/HostConversions.h"
 #include "Moldex/PolygonVertexData.h"
 
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -55,6 +57,38 @@ int facetCountFor(double radius, double deviation, int maximumFacets)
     return count;
 }
 
+// A ring as the modeler's polygon: its segments' start points, and for each arc the circle with its facet
+// count as the data of the edge leaving its start. The data point into arcs, so a polygon is filled in place.
+struct RingPolygon {
+    std::vector<Moldex::Point3d> points;
+    std::vector<Moldex::PolygonVertexData> arcs;
+    std::vector<const Moldex::PolygonVertexData*> data;
+    bool anyArc = false;
+};
+
+void fillPolygon(const KalGeRing& ring, double deviation, int maximumFacets, RingPolygon& polygon)
+{
+    const int count = ring.count();
+    polygon.arcs.assign(static_cast<std::size_t>(count), Moldex::PolygonVertexData());
+    polygon.data.assign(static_cast<std::size_t>(count), nullptr);
+    for (int i = 0; i < count; ++i) {
+        const KalGeSegment2d* segment = ring.segmentAt(i);
+        const ZyGePoint2d start = segment->startPoint();
+        polygon.points.emplace_back(start.x, start.y, 0.0);
+        if (!segment->isArc())
+            continue;
+        const auto* arc = static_cast<const ZyGeCircArc2d*>(segment->curvePtr());
+        Moldex::PolygonVertexData& arcData = polygon.arcs[static_cast<std::size_t>(i)];
+        arcData.kind = Moldex::PolygonVertexData::kCircle;
+        const double sense = arc->isClockWise() ? -1.0 : 1.0;
+        arcData.circle = Moldex::Circle3d(Moldex::Point3d(arc->center().x, arc->center().y, 0.0),
+                                          Moldex::Vector3d(0.0, 0.0, sense), arc->radius());
+        arcData.facetCount = facetCountFor(arc->radius(), deviation, maximumFacets);
+        polygon.data[static_cast<std::size_t>(i)] = &arcData;
+        polygon.anyArc = true;
+    }
+}
+
 // The prism of one ring, with the ring's index and its segments' visibility on the side faces.
 bool ringBody(const KalGeRing& ring, std::int32_t ringIndex, const Moldex::Vector3d& vector, double deviation,
               int maximumFacets, Moldex::Body& body)
@@ -62,26 +96,11 @@ bool ringBody(const KalGeRing& ring, std::int32_t ringIndex, const Moldex::Vecto
     const int count = ring.count();
     if (count < 1)
         return false;
-    std::vector<Moldex::Point3d> points;
-    std::vector<Moldex::PolygonVertexData> arcs(static_cast<std::size_t>(count));
-    std::vector<const Moldex::PolygonVertexData*> data(static_cast<std::size_t>(count), nullptr);
-    bool anyArc = false;
-    for (int i = 0; i < count; ++i) {
-        const KalGeSegment2d* segment = ring.segmentAt(i);
-        const ZyGePoint2d start = segment->startPoint();
-        points.emplace_back(start.x, start.y, 0.0);
-        if (!segment->isArc())
-            continue;
-        const auto* arc = static_cast<const ZyGeCircArc2d*>(segment->curvePtr());
-        Moldex::PolygonVertexData& arcData = arcs[static_cast<std::size_t>(i)];
-        arcData.kind = Moldex::PolygonVertexData::kCircle;
-        const double sense = arc->isClockWise() ? -1.0 : 1.0;
-        arcData.circle = Moldex::Circle3d(Moldex::Point3d(arc->center().x, arc->center().y, 0.0),
-                                          Moldex::Vector3d(0.0, 0.0, sense), arc->radius());
-        arcData.facetCount = facetCountFor(arc->radius(), deviation, maximumFacets);
-        data[static_cast<std::size_t>(i)] = &arcData;
-        anyArc = true;
-    }
+    RingPolygon polygon;
+    fillPolygon(ring, deviation, maximumFacets, polygon);
+    const std::vector<Moldex::Point3d>& points = polygon.points;
+    const bool anyArc = polygon.anyArc;
+    const auto& data = polygon.data;
     const Moldex::Vector3d normal(0.0, 0.0, ring.area() >= 0.0 ? 1.0 : -1.0);
     try {
         body = anyArc ? Moldex::Body::extrusion(points.data(), data.data(), count, normal, vector)
@@ -127,35 +146,20 @@ bool KalGeRing::getExtrusion(Moldex::Body& body, const ZyGeVector3d& vector, dou
     return ringBody(*this, 0, Moldex::toMoldex(vector), deviation, maximumFacets, body);
 }
 
-bool KalGeRing::getFace(Moldex::Body& face, double deviation, int maximumFacets) const
+std::unique_ptr<Moldex::Face> KalGeRing::getFace(double deviation, int maximumFacets) const
 {
-    face.init();
     if (!isValidRing())
-        return false;
-    // The chords of an arc: as many per turn as its circle gets in an extrusion, at least one.
-    std::vector<Moldex::Point3d> points;
-    for (int index = 0; index < count(); ++index) {
-        const KalGeSegment2d* segment = segmentAt(index);
-        const ZyGePoint2d start = segment->startPoint();
-        points.emplace_back(start.x, start.y, 0.0);
-        if (!segment->isArc())
-            continue;
-        const auto* arc = static_cast<const ZyGeCircArc2d*>(segment->curvePtr());
-        const double sweep = arc->endAng() - arc->startAng();
-        const int perTurn = facetCountFor(arc->radius(), deviation, maximumFacets);
-        const int chords = std::max(1, static_cast<int>(std::ceil(sweep / (2.0 * std::numbers::pi) * perTurn)));
-        for (int chord = 1; chord < chords; ++chord) {
-            const ZyGePoint2d point = arc->evalPoint(arc->startAng() + sweep * chord / chords);
-            points.emplace_back(point.x, point.y, 0.0);
-        }
-    }
+        return nullptr;
+    RingPolygon polygon;
+    fillPolygon(*this, deviation, maximumFacets, polygon);
+    const Moldex::Vector3d normal(0.0, 0.0, area() >= 0.0 ? 1.0 : -1.0);
     try {
-        face = Moldex::Body::face(points.data(), static_cast<int>(points.size()));
+        auto face = std::make_unique<Moldex::Face>(polygon.points.data(), polygon.data.data(),
+                                                   static_cast<int>(polygon.points.size()), normal);
+        return face->edgeCount() > 0 ? std::move(face) : nullptr;
     } catch (const Moldex::ErrorCode&) {
-        face.init();
-        return false;
+        return nullptr;
     }
-    return face.faceCount() == 1;
 }
 
 Hosk::ErrorStatus KalGeProfile::getExtrusion(Moldex::Body& body, const ZyGeVector3d& vector, double deviation,

@@ -13,7 +13,8 @@ class ZyGeVector3d;
 
 namespace Moldex {
 class Body;
-}
+class Face;
+} // namespace Moldex
 
 class KalGeRing : public KalGeCompCurve2d {
 public:
@@ -44,10 +45,9 @@ public:
     // the body empty, for a ring that is not valid or a null vector.
     bool getExtrusion(Moldex::Body& body, const ZyGeVector3d& vector, double deviation = 0.0,
                       int maximumFacets = 0) const;
-    // Replaces the body by a sheet of one face in the plane z = 0 bounded by this ring, arcs divided into chords
-    // as getExtrusion divides them, its normal +Z for a counter-clockwise ring; a face that a sweep takes
-    // without a solid around it. False, with the body empty, for a ring that is not valid.
-    bool getFace(Moldex::Body& face, double deviation = 0.0, int maximumFacets = 0) const;
+    // A face of its own, in no body, bounded by this ring in the plane z = 0: arcs divided into chords as
+    // getExtrusion divides them, its normal +Z for a counter-clockwise ring. Null for a ring that is not valid.
+    std::unique_ptr<Moldex::Face> getFace(double deviation = 0.0, int maximumFacets = 0) const;
 
     // A ring of the polyline's segments in world coordinates mapped by the transform, z dropped; arcs whose
     // mapped normal points down run clockwise. Null when the polyline gives no segment or does not close.

@@ -1,7 +1,6 @@
-// A ring as one planar face without a solid around it, arcs divided as extrusions divide them.
+// A ring as one planar face of its own, arcs divided as extrusions divide them.
 #include "Profiles/KalGeRing.h"
 
-#include "Moldex/Body.h"
 #include "Moldex/Face.h"
 
 #include "ZyGeCircArc2d.h"
@@ -13,7 +12,7 @@
 #include <numbers>
 #include <vector>
 
-TEST(KalGeRingFace, ASheetOfOneFaceWithTheArcsInChords)
+TEST(KalGeRingFace, AFaceWithoutABodyWithTheArcsInChords)
 {
     constexpr double kPi = std::numbers::pi;
     // A 10 x 5 rectangle whose top is a half circle of radius 5 about (5, 5), counter-clockwise.
@@ -25,22 +24,20 @@ TEST(KalGeRingFace, ASheetOfOneFaceWithTheArcsInChords)
     ASSERT_EQ(ring.addSegmentsFrom(std::vector<const ZyGeCurve2d*>{&bottom, &right, &top, &left}), Hosk::eOk);
 
     // 16 facets a turn give 8 chords on the half circle: 3 + 8 edges.
-    Moldex::Body face;
-    ASSERT_TRUE(ring.getFace(face, 0.0, 16));
-    ASSERT_EQ(face.faceCount(), 1);
-    const Moldex::Face& only = *face.faceList();
-    EXPECT_EQ(only.edgeCount(), 11);
+    std::unique_ptr<Moldex::Face> face = ring.getFace(0.0, 16);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->body(), nullptr);
+    EXPECT_EQ(face->edgeCount(), 11);
     // Under 8 chords the half disc becomes 8 triangles of r^2 sin(pi / 8) / 2 each.
-    const double halfPolygon = 0.5 * 8 * 25.0 * std::sin(kPi / 8);
-    EXPECT_NEAR(only.area(), 50.0 + halfPolygon, 1e-9);
-    EXPECT_GT(only.areaVector().z, 0.0);
+    EXPECT_NEAR(face->area(), 50.0 + 4 * 25.0 * std::sin(kPi / 8), 1e-9);
+    EXPECT_GT(face->areaVector().z, 0.0);
 
     // Clockwise the face turns over; a ring that is not valid gives none.
     ring.reverse();
-    ASSERT_TRUE(ring.getFace(face, 0.0, 16));
-    EXPECT_LT(face.faceList()->areaVector().z, 0.0);
+    face = ring.getFace(0.0, 16);
+    ASSERT_NE(face, nullptr);
+    EXPECT_LT(face->areaVector().z, 0.0);
     KalGeRing open;
     ASSERT_EQ(open.addSegmentsFrom(std::vector<const ZyGeCurve2d*>{&bottom}), Hosk::eOk);
-    EXPECT_FALSE(open.getFace(face));
-    EXPECT_TRUE(face.isEmpty());
+    EXPECT_EQ(open.getFace(), nullptr);
 }
