@@ -224,6 +224,11 @@ public:
     {
         return wallImp()->getComponentPline(componentIndex, leftSide, style, startParam, endParam, elevation);
     }
+    void getActualHeightVariations(ZyGeDoubleArray& heights) const { wallImp()->getActualHeightVariations(heights); }
+    void getDefinedHeightVariations(ZyGeDoubleArray& heights, const KalDbWallStyle& style) const
+    {
+        wallImp()->getDefinedHeightVariations(heights, style);
+    }
     std::int32_t getOverlapRelationship(const KalDbWall* other) const
     {
         return wallImp()->getOverlapRelationship(other);

@@ -272,7 +272,7 @@ TEST(KalWallPlanView, APlanHoldsForTheBandOfHeightsOfItsComponents)
     scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
         KalImpWall& imp = *wall.wallImp();
         ZyGeDoubleArray heights;
-        imp.getActualHeightVariations(heights);
+        wall.getActualHeightVariations(heights);
         ASSERT_EQ(heights.length(), 3);
         EXPECT_DOUBLE_EQ(heights[0], 0.0);
         EXPECT_DOUBLE_EQ(heights[1], 60.0);
