@@ -194,11 +194,6 @@ Hosk::ErrorStatus KalWallStyleComp::summaryInfo(KalSummaryInfo& summary) const
     return Hosk::eOk;
 }
 
-Hosk::ErrorStatus KalWallStyleComp::subSetDatabaseDefaults(ZyDbDatabase* database)
-{
-    return KalImpObj::subSetDatabaseDefaults(database);
-}
-
 Hosk::ErrorStatus KalWallStyleComp::scaleBy(const KalScaleInfo& scale)
 {
     const Hosk::ErrorStatus status = KalImpObj::scaleBy(scale);

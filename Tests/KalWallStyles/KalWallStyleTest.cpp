@@ -338,3 +338,24 @@ TEST(KalWallStyle, ASampleWallShowsEveryComponentsFullHeight)
     }
     EXPECT_EQ(roof->getAnchorAt(1)->distOffsetType(), KalWallCutLineAnchor::kFromEnd);
 }
+
+TEST(KalWallStyle, ScalesItsDefaultsAlongTheAxesTheyMeasure)
+{
+    KalImpWallStyle style;
+    ASSERT_EQ(style.setDefaultBaseHeight(100.0), Hosk::eOk);
+    ASSERT_EQ(style.setDefaultWidth(10.0), Hosk::eOk);
+    ASSERT_EQ(style.setDefaultCleanupRadius(2.0), Hosk::eOk);
+    ASSERT_EQ(style.setDefaultRooflineOffset(-4.0), Hosk::eOk);
+    ASSERT_EQ(style.setDefaultFloorlineOffset(3.0), Hosk::eOk);
+    // Heights by z, the width across by y and the radius by x, whatever the signs.
+    ZyGeMatrix3d transform;
+    transform.entry[0][0] = -2.0;
+    transform.entry[1][1] = 3.0;
+    transform.entry[2][2] = 0.5;
+    ASSERT_EQ(style.scaleBy(KalScaleInfo(transform)), Hosk::eOk);
+    EXPECT_DOUBLE_EQ(style.defaultBaseHeight(), 50.0);
+    EXPECT_DOUBLE_EQ(style.defaultWidth(), 30.0);
+    EXPECT_DOUBLE_EQ(style.defaultCleanupRadius(), 4.0);
+    EXPECT_DOUBLE_EQ(style.defaultRooflineOffset(), -2.0);
+    EXPECT_DOUBLE_EQ(style.defaultFloorlineOffset(), 1.5);
+}
