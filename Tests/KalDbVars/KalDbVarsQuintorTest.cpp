@@ -11,6 +11,7 @@
 #include "ZyDbDictionary.h"
 #include "ZyDbPmfFiler.h"
 #include "ZyDbResbuf.h"
+#include "ZyDbTransactionManager.h"
 #include "ZyDbXrecord.h"
 #include "ZyGeMatrix3d.h"
 
@@ -273,6 +274,23 @@ TEST_F(KalDbVarsQuintorTest, AReadOpenWhileOpenForWriteIsRetriedForNotifyOnlyWhe
         EXPECT_EQ(notified->close(), Hosk::eOk);
     }
     EXPECT_EQ(writer->close(), Hosk::eOk);
+}
+
+TEST_F(KalDbVarsQuintorTest, OpenTransGetsTheRecordThroughTheRunningTransaction)
+{
+    const ZyDbObjectId id = addNewRecord();
+    Vars* record = nullptr;
+    EXPECT_EQ(Vars::openTrans(record, id, ZyDb::kForRead), Hosk::eNoTransaction);
+    EXPECT_EQ(Vars::openTrans(record, ZyDbObjectId::kNull, ZyDb::kForRead), Hosk::eNullObjectId);
+    ZyDbTransactionManager& transactions = scene.database()->transactionManager();
+    ASSERT_NE(transactions.startTransaction(), nullptr);
+    ASSERT_EQ(Vars::openTrans(record, id, ZyDb::kForWrite), Hosk::eOk);
+    EXPECT_EQ(record->setRoofThickness(21.0), Hosk::eOk);
+    KalDbVarsPmfSetup* notVars = nullptr;
+    EXPECT_EQ(KalDbVarsPmfSetup::openTrans(notVars, id, ZyDb::kForRead), Hosk::eWrongClass);
+    EXPECT_EQ(notVars, nullptr);
+    EXPECT_EQ(transactions.endTransaction(), Hosk::eOk);
+    EXPECT_DOUBLE_EQ(scene.read<Vars>(id)->roofThickness(), 21.0);
 }
 
 TEST_F(KalDbVarsQuintorTest, TwoDrawingsKeepTheirOwnRecordsAndCaches)
