@@ -645,3 +645,39 @@ TEST(KalWallPlanView, ComponentOverridesAreCutBackWhenTheWallsEndMoves)
         EXPECT_NEAR(planArea(section), 260.0, 1e-6);
     });
 }
+
+TEST(KalWallPlanView, NewOverridesTakeTheSmallestFreeIdAndTheirPlaceAlongTheWall)
+{
+    KalScene scene;
+    const ZyDbObjectId id = straightWall(scene, {0, 0, 0}, {100, 0, 0});
+    const auto addNotch = [](KalDbWall& wall, double from) {
+        KalDbWallStyle* wallStyle = wall.openWallStyle();
+        ASSERT_NE(wallStyle, nullptr);
+        auto compOverride = std::make_unique<KalWallCompOverride>();
+        compOverride->setComponentId(wallStyle->getComponentAt(0)->id());
+        wall.closeWallStyle();
+        auto notch = std::make_unique<KalGePolyline2d>();
+        ZyGePoint2dArray points;
+        for (const ZyGePoint2d point :
+             {ZyGePoint2d(from, -3), ZyGePoint2d(from, -4), ZyGePoint2d(from + 5, -4), ZyGePoint2d(from + 5, -3)}) {
+            points.append(point);
+        }
+        ASSERT_EQ(notch->addSegmentsFrom(points), Hosk::eOk);
+        ASSERT_EQ(compOverride->setAppliesToFaces(KalWallCompOverride::kRightFace), Hosk::eOk);
+        compOverride->setPline(&wall, std::move(notch));
+        ASSERT_EQ(wall.addWallCompOverride(compOverride), Hosk::eOk);
+    };
+    scene.edit<KalDbWall>(id, [&](KalDbWall& wall) {
+        addNotch(wall, 50.0);
+        addNotch(wall, 10.0);
+        addNotch(wall, 30.0);
+        ASSERT_EQ(wall.wallImp()->removeWallCompOverrideAt(1), Hosk::eOk);
+        addNotch(wall, 5.0);
+        // Ordered by where they start: 5 (id 3, the one freed), 10 (id 2), 50 (id 1).
+        const std::int32_t expected[] = {3, 2, 1};
+        ASSERT_EQ(wall.wallImp()->wallCompOverrideCount(), 3);
+        for (int index = 0; index < 3; ++index) {
+            EXPECT_EQ(wall.wallImp()->getWallCompOverrideAt(index)->wcoId(), expected[index]) << index;
+        }
+    });
+}
