@@ -1,6 +1,7 @@
 #include "Modeler/KalModelerUtils.h"
 
 #include "Modeler/KalBodyBoost.h"
+#include "Modeler/KalModelerStrings.h"
 
 #include "Profiles/KalAttribute.h"
 #include "Profiles/KalGeProfile.h"
@@ -13,6 +14,7 @@
 #include "Moldex/Face.h"
 #include "Moldex/HostConversions.h"
 
+#include "KalRmCString.h"
 #include "ZyDbPrintSink.h"
 #include "ZyGeMatrix3d.h"
 #include "ZyGePlane.h"
@@ -196,7 +198,8 @@ std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& 
 void KalModelerUtils::displayFailedBodyMsg(const Moldex::ErrorCode& error)
 {
     const std::string reason = error.what();
-    zyutPrintf(L"\nThe solid modeler could not build a body: %s.\n", std::wstring(reason.begin(), reason.end()));
+    const KalRmCString format(kKalSolidModelerModule, kModelerFailedBody);
+    zyutPrintf(format, std::wstring(reason.begin(), reason.end()));
 }
 
 std::unique_ptr<KalGeProfile> KalModelerUtils::faceToProfile(const Moldex::Face& face, const ZyGeMatrix3d* matrix)

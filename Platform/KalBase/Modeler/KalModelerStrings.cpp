@@ -1,0 +1,3 @@
+#include "Modeler/KalModelerStrings.h"
+
+KAL_RM_DEFINE_TABLE(kKalSolidModelerModule, KAL_MODELER_STRINGS);
