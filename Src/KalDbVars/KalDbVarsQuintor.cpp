@@ -3,6 +3,10 @@
 #include "KalDbVars/KalVarsLookup.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalServices/QuintorServices.h"
+#include "KalWall/KalDbWall.h"
+
+#include "Relations/KalObjRelGraph.h"
+#include "Utils/KalStatusReport.h"
 
 #include "ZyGeContext.h"
 
@@ -641,6 +645,29 @@ void KalDbVarsQuintor::onModified()
         return;
     }
     m_cleanupChanged = false;
+    regenerateWalls();
+}
+
+void KalDbVarsQuintor::regenerateWalls() const
+{
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(database());
+    if (graph == nullptr) {
+        return;
+    }
+    for (const ZyDbObjectId id : graph->getObjectsOfType(KalDbWall::desc(), false, true)) {
+        KalDbWall* wall = nullptr;
+        const Hosk::ErrorStatus status = KalDbWall::open(wall, id, ZyDb::kForRead);
+        if (status == Hosk::eWasErased) {
+            continue;
+        }
+        if (status != Hosk::eOk) {
+            // The other walls are still told.
+            Kal::rxErrorAlert(status);
+            continue;
+        }
+        wall->recordForRegen();
+        static_cast<void>(wall->close());
+    }
 }
 
 void KalDbVarsQuintor::initStateFlags()

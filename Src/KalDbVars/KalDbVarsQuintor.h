@@ -277,6 +277,9 @@ private:
     void setFlag(Flag flag, bool on);
     bool flag(Flag flag) const;
 
+    // Every wall of the drawing draws itself again, after the intersection-cleanup switch changed.
+    void regenerateWalls() const;
+
     // The values a drawing without stair rows takes for them, in its linear unit.
     void deriveStairSizesFromUnits();
     void readStairRows(ZyDbPmfFiler* filer);

@@ -6,8 +6,11 @@
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalServices/QuintorServices.h"
 
+#include "KalWall/KalDbWall.h"
 #include "Objects/KalScaleInfo.h"
 #include "Vars/KalDbVarsPmfSetup.h"
+
+#include "ZyDbDatabaseReactor.h"
 #include "ZyDbDictionary.h"
 #include "ZyDbPmfFiler.h"
 #include "ZyDbResbuf.h"
@@ -43,6 +46,19 @@ public:
 
 private:
     Vars* m_record;
+};
+
+// The walls of a drawing that were committed as modified.
+class WallWatcher : public ZyDbDatabaseReactor {
+public:
+    explicit WallWatcher(ZyDbDatabase* database) { database->addReactor(this); }
+    void objectModified(const ZyDbDatabase*, const ZyDbObject* object) override
+    {
+        if (KalDbWall::cast(object) != nullptr) {
+            modified.push_back(object->objectId());
+        }
+    }
+    std::vector<ZyDbObjectId> modified;
 };
 
 } // namespace
@@ -291,6 +307,29 @@ TEST_F(KalDbVarsQuintorTest, OpenTransGetsTheRecordThroughTheRunningTransaction)
     EXPECT_EQ(notVars, nullptr);
     EXPECT_EQ(transactions.endTransaction(), Hosk::eOk);
     EXPECT_DOUBLE_EQ(scene.read<Vars>(id)->roofThickness(), 21.0);
+}
+
+TEST_F(KalDbVarsQuintorTest, TurningTheIntersectionCleanupSwitchRegeneratesEveryWall)
+{
+    const ZyDbObjectId first = scene.add<KalDbWall>();
+    const ZyDbObjectId second = scene.add<KalDbWall>();
+    const ZyDbObjectId erased = scene.add<KalDbWall>();
+    scene.edit<KalDbWall>(erased, [](KalDbWall& wall) { EXPECT_EQ(wall.erase(), Hosk::eOk); });
+    const ZyDbObjectId id = addNewRecord();
+    WallWatcher watcher(scene.database());
+    const auto set = [&](bool never) {
+        watcher.modified.clear();
+        scene.edit<Vars>(id, [&](Vars& record) {
+            EXPECT_EQ(record.setWallNeverCleanupIntersections(never), Hosk::eOk);
+            EXPECT_EQ(record.setRoofThickness(record.roofThickness() + 1.0), Hosk::eOk);
+        });
+        return watcher.modified;
+    };
+    const std::vector<ZyDbObjectId> both{first, second};
+    EXPECT_EQ(set(true), both);
+    // The same value again, with another change to the record, leaves the walls alone.
+    EXPECT_TRUE(set(true).empty());
+    EXPECT_EQ(set(false), both);
 }
 
 TEST_F(KalDbVarsQuintorTest, TwoDrawingsKeepTheirOwnRecordsAndCaches)
