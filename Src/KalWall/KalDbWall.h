@@ -334,8 +334,6 @@ protected:
     [[nodiscard]] Hosk::ErrorStatus postOverridesPmfInFields(ZyDbPmfFiler* filer) override;
 
 private:
-    // Whether a close may hand the wall to the wall system.
-    bool allowsWallSystemUpdate() const;
     // Replaces the implementation by one of the other shape, which takes over the old one's data and wall
     // system bookkeeping but not its component overrides.
     void exchangeImplementation(std::unique_ptr<KalImpWall> replacement);

@@ -1,13 +1,10 @@
 // The wall's part in the drawing's life: what a close does, how messages of the objects it is tied to decide
-// between modifying the wall and only drawing it again, and the removals that the database wall records itself.
+// between modifying the wall and only drawing it again, and where a wall of a reference drawing is placed.
 #include "KalWall/KalDbWall.h"
 
-#include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalWallStyles/KalDbWallModStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 
-#include "App/KalAppEditorServices.h"
-#include "App/KalBaseServices.h"
 #include "Relations/KalMsgObject.h"
 #include "Relations/KalObjReferenceMap.h"
 
@@ -15,7 +12,6 @@
 #include "ZyDbBlockReference.h"
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
-#include "ZyDbEditor.h"
 #include "ZyDbOpen.h"
 #include "ZyDbRegenQueue.h"
 
@@ -40,20 +36,6 @@ void KalDbWall::subClose()
     }
     wall->setKeepCaches(false);
     wall->setOneTimeNoWsmUpdate(false);
-}
-
-bool KalDbWall::allowsWallSystemUpdate() const
-{
-    const KalImpWall* wall = impAsIs<KalImpWall>();
-    if (wall->requiresInitialProcessing() || wall->oneTimeNoWsmUpdate() || suppressRecompute()) {
-        return false;
-    }
-    const KalAppEditorServices* editor = KalBaseServices::editorServices();
-    if (editor == nullptr || ZyDbEditor::instance().settings().holdBackWallUpdates) {
-        return false;
-    }
-    const KalDatabaseDataQuintor* data = KalDatabaseDataQuintor::instance(database());
-    return data == nullptr || !data->containsInWallsCreatedFromDeprecation(objectId());
 }
 
 void KalDbWall::message(int kind, const ZyDbObject* sender, int relationKind)

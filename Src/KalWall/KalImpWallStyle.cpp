@@ -13,7 +13,6 @@
 #include "KalWallStyles/KalWallStyleCompPos.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
 
-#include "App/KalBaseServices.h"
 #include "Overrides/KalOverride.h"
 #include "Profiles/KalTol.h"
 #include "Registry/KalRegDefs.h"

@@ -11,6 +11,8 @@
 
 #include "Overrides/KalOverride.h"
 
+#include "ZyDbTransactionManager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,4 +85,19 @@ TEST(KalWallDrawing, AWallReadFromAFileWaitsForTheCleanupAfterOpen)
     scene.edit<KalDbWall>(id, [](KalDbWall& edited) { ASSERT_EQ(edited.setBaseHeight(50.0), Hosk::eOk); });
     scene.undo();
     EXPECT_EQ(listed(), before);
+}
+
+TEST(KalWallDrawing, OpensInATransactionAsWell)
+{
+    KalScene scene;
+    const ZyDbObjectId wall = scene.add<KalDbWall>();
+    const ZyDbObjectId style = scene.add<KalDbWallStyle>();
+    ZyDbTransactionManager& transactions = scene.database()->transactionManager();
+    ASSERT_NE(transactions.startTransaction(), nullptr);
+    KalDbWall* opened = nullptr;
+    EXPECT_EQ(KalDbWall::openTrans(opened, ZyDbObjectId::kNull, ZyDb::kForRead), Hosk::eNullObjectId);
+    EXPECT_EQ(KalDbWall::openTrans(opened, style, ZyDb::kForRead), Hosk::eWrongClass);
+    ASSERT_EQ(KalDbWall::openTrans(opened, wall, ZyDb::kForRead), Hosk::eOk);
+    EXPECT_DOUBLE_EQ(opened->length(), 1.0);
+    EXPECT_EQ(transactions.endTransaction(), Hosk::eOk);
 }
