@@ -19,6 +19,7 @@
 #include "ZyGeCircArc2d.h"
 #include "ZyGeCircArc3d.h"
 #include "ZyGeLineSeg2d.h"
+#include "ZyGePlane.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,29 @@ TEST(KalWallStyleQueries, TheFacesFollowTheJustification)
     wall->wallImp()->getComponentYOffsets(*style.object(), offsets);
     ASSERT_EQ(offsets.length(), 1);
     EXPECT_DOUBLE_EQ(offsets[0], -6.0);
+}
+
+TEST(KalWallStyleQueries, AMirroredWallCoversTheSameSide)
+{
+    StyledScene styled;
+    const ZyDbObjectId id = styled.wall([](KalDbWall& wall) {
+        ASSERT_EQ(wall.set(ZyGePoint3d::kOrigin, ZyGePoint3d(100.0, 0.0, 0.0), ZyGeVector3d::kZAxis), Hosk::eOk);
+        ASSERT_EQ(wall.setJustificationType(KalImpWall::kLeftFaceOnBaseline), Hosk::eOk);
+    });
+    styled.scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        ASSERT_EQ(wall.transformBy(ZyGeMatrix3d::mirroring(ZyGePlane(ZyGePoint3d::kOrigin, ZyGeVector3d::kXAxis))),
+                  Hosk::eOk);
+    });
+    const auto wall = styled.scene.read<KalDbWall>(id);
+    EXPECT_TRUE(wall->startPoint().isEqualTo(ZyGePoint3d(-100.0, 0.0, 0.0)));
+    EXPECT_TRUE(wall->endPoint().isEqualTo(ZyGePoint3d::kOrigin));
+    EXPECT_TRUE(wall->normal().isEqualTo(ZyGeVector3d::kZAxis));
+    // Local y from -6 to 0 along world +X: world y from -6 to 0, as before the mirror.
+    ZyDbExtents extents;
+    ASSERT_EQ(wall->getLocalExtents(extents), Hosk::eOk);
+    EXPECT_DOUBLE_EQ(extents.minPoint().y, -6.0);
+    EXPECT_DOUBLE_EQ(extents.maxPoint().y, 0.0);
+    EXPECT_TRUE(wall->yDir().isEqualTo(ZyGeVector3d::kYAxis));
 }
 
 TEST(KalWallStyleQueries, ACurvedWallsFacesAreRadiusChanges)
