@@ -6,22 +6,8 @@ namespace Moldex {
 
 void Body::reverseCycles()
 {
-    for (Face* face = firstFace_; face; face = face->next_) {
-        // Each half-edge now runs from its old end to its old start.
-        std::vector<Vertex*> ends;
-        Edge* edge = face->firstEdge_;
-        for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_)
-            ends.push_back(edge->next_->vertex_);
-        edge = face->firstEdge_;
-        for (int i = 0; i < face->edgeCount_; ++i) {
-            Edge* following = edge->next_;
-            edge->vertex_ = ends[static_cast<std::size_t>(i)];
-            std::swap(edge->next_, edge->prev_);
-            edge = following;
-        }
-        if (face->planeValid_)
-            face->plane_.negate();
-    }
+    for (Face* face = firstFace_; face; face = face->next_)
+        face->reverseCycle();
 }
 
 void Body::negate()

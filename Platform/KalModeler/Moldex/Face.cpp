@@ -49,6 +49,13 @@ Body& Face::storage()
 
 void Face::negate()
 {
+    reverseCycle();
+    if (body_)
+        body_->topologyChanged();
+}
+
+void Face::reverseCycle()
+{
     if (!firstEdge_)
         return;
     // Each half-edge now runs from its old end to its old start, keeping its flags and colour.
@@ -65,8 +72,6 @@ void Face::negate()
     }
     if (planeValid_)
         plane_ = plane_.negated();
-    if (body_)
-        body_->topologyChanged();
 }
 
 namespace {

@@ -108,6 +108,8 @@ private:
     void adoptCycleOf(Face& source);
     // The body whose arena holds this face's edges: its own for a face in no body.
     Body& storage();
+    // Runs the cycle the other way and turns a known plane over; partners stay.
+    void reverseCycle();
     // Leaves the face without edges, taking them out of their partner rings.
     void emptyCycle();
 
