@@ -5,6 +5,9 @@
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
 #include "KalWall/KalWallGraphicsCacheData.h"
+#include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalSectionPlanFaces.h"
+#include "KalWallCleanup/KalWallSection.h"
 
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalClippedWallSection.h"
@@ -539,13 +542,31 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
         section.setCacheOnlyAtCutElev(true);
     }
 
-    // The wall's faces: a wall outside every cleanup graph runs free from end to end.
+    // The wall's faces: those of its cleanup sections, each clipped between the cleanups at its joints; a wall
+    // outside every cleanup graph runs free from end to end.
     ZyGeDoubleArray heights;
     getDefinedHeightVariations(heights, *style);
     section.intersectWith(bandAt(heights, elevation));
-    const KalWallFreeFaces faces(*this, *style, elevation);
-    facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, tolerance, section,
-                  failedCleanups);
+    std::vector<KalWallSection*> cleanupSections;
+    if (wallSystemGraph() != nullptr) {
+        getWallSectionsFromWsm(*wallSystemGraph(), cleanupSections);
+    }
+    if (cleanupSections.empty()) {
+        const KalWallFreeFaces faces(*this, *style, elevation);
+        facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, tolerance, section,
+                      failedCleanups);
+    }
+    const double bottom = bottomElevation();
+    for (const KalWallSection* cleanupSection : cleanupSections) {
+        const KalSectionCompSet* set = cleanupSection->componentSetAt(elevation + bottom);
+        if (set == nullptr) {
+            continue;
+        }
+        section.intersectWith(ZyGeInterval(set->bottom() - bottom, set->top() - bottom));
+        const KalSectionPlanFaces faces(*set, getEcsInverse(), bottom);
+        facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, tolerance, section,
+                      failedCleanups);
+    }
 
     // Every component gets an entry, so that the cuts below can still give it an outline.
     for (int component = 0; component < style->numComponents(); ++component) {

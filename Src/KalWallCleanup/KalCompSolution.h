@@ -1,0 +1,59 @@
+// Where one face of a wall section is cut at one end, for one height range: the position on the face's
+// polyline, the face it was cleaned up against, and how its extension had to be changed to find the cut.
+#pragma once
+
+#include <cstdint>
+
+class KalWallSectionComp;
+
+class KalCompSolution {
+public:
+    enum Flag : std::uint32_t {
+        kRotatedExtendor = 1,
+        kEndcapRequired = 2,
+        // Lengthened by the second factor of KalWallSectionComp.
+        kLengthenedExtendor = 4,
+        // The face was consumed by the cleanups at both of its ends.
+        kRevised = 8,
+        // Lengthened by the first factor.
+        kFirstLengthenedExtendor = 16,
+    };
+
+    KalCompSolution() = default;
+    KalCompSolution(const KalCompSolution&) = delete;
+    KalCompSolution& operator=(const KalCompSolution&) = delete;
+    ~KalCompSolution() = default;
+
+    bool rotatedExtendor() const { return hasFlag(kRotatedExtendor); }
+    void setRotatedExtendor(bool set) { setFlag(kRotatedExtendor, set); }
+    bool endcapRequired() const { return hasFlag(kEndcapRequired); }
+    void setEndcapRequired(bool set) { setFlag(kEndcapRequired, set); }
+    bool lengthenedExtendor() const { return hasFlag(kLengthenedExtendor); }
+    void setLengthenedExtendor(bool set) { setFlag(kLengthenedExtendor, set); }
+    bool firstLengthenedExtendor() const { return hasFlag(kFirstLengthenedExtendor); }
+    void setFirstLengthenedExtendor(bool set) { setFlag(kFirstLengthenedExtendor, set); }
+    bool isRevised() const { return hasFlag(kRevised); }
+    void setRevised(bool set) { setFlag(kRevised, set); }
+    std::uint32_t flags() const { return m_flags; }
+
+    // Whether the range [bottom, bottom + height] holds the elevation, under the rule of height ranges.
+    bool existsAt(double elevation) const;
+    double top() const { return bottom + height; }
+
+    // The cut: a segment of the face's polyline and a parameter on that segment's curve.
+    int segmentIndex = 0;
+    double parameter = 0.0;
+    double bottom = 0.0;
+    double height = 0.0;
+    // Not owned; null for a face cleaned up to itself without partner.
+    KalWallSectionComp* partner = nullptr;
+
+private:
+    bool hasFlag(Flag flag) const { return (m_flags & flag) != 0; }
+    void setFlag(Flag flag, bool set)
+    {
+        m_flags = set ? (m_flags | flag) : (m_flags & ~static_cast<std::uint32_t>(flag));
+    }
+
+    std::uint32_t m_flags = 0;
+};

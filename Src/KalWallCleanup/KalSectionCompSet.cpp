@@ -1,0 +1,131 @@
+#include "KalWallCleanup/KalSectionCompSet.h"
+
+#include "KalWallCleanup/KalCompSolution.h"
+#include "KalWallCleanup/KalWallHeightRange.h"
+#include "KalWallCleanup/KalWallSectionComp.h"
+
+#include "Profiles/KalTol.h"
+
+#include <algorithm>
+
+KalSectionCompSet::KalSectionCompSet() = default;
+
+KalSectionCompSet::~KalSectionCompSet() = default;
+
+void KalSectionCompSet::appendComponent(std::unique_ptr<KalWallSectionComp> component)
+{
+    component->componentSet = this;
+    const double offset = component->crossOffset;
+    const auto place = std::find_if(m_components.begin(), m_components.end(),
+                                    [offset](const auto& existing) { return existing->crossOffset > offset; });
+    m_components.insert(place, std::move(component));
+}
+
+int KalSectionCompSet::indexOf(const KalWallSectionComp* component) const
+{
+    for (std::size_t index = 0; index < m_components.size(); ++index) {
+        if (m_components[index].get() == component) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+void KalSectionCompSet::setHeightRange(double bottom, double top)
+{
+    m_bottom = bottom;
+    m_top = top;
+}
+
+void KalSectionCompSet::getHeightRange(double& bottom, double& top) const
+{
+    bottom = m_bottom;
+    top = m_top;
+}
+
+bool KalSectionCompSet::existsAtElevation(double elevation) const
+{
+    return KalWallHeightRange::contains(m_bottom, m_top, elevation);
+}
+
+int KalSectionCompSet::lowestPriority(bool atStart) const
+{
+    int lowest = 0;
+    for (const auto& component : m_components) {
+        lowest = std::max(lowest, component->priorityAt(atStart));
+    }
+    return lowest;
+}
+
+int KalSectionCompSet::lowestDisplayOrderPriority(bool atStart) const
+{
+    int lowest = 0;
+    for (const auto& component : m_components) {
+        lowest = std::max(lowest, component->displayOrderPriority(atStart));
+    }
+    return lowest;
+}
+
+bool KalSectionCompSet::hasRevisedComp(double elevation) const
+{
+    for (const auto& component : m_components) {
+        if (component->isCleanupResultInvalid(elevation)) {
+            return true;
+        }
+        const KalCompSolution* start = component->getCompSolutionAt(true, elevation);
+        const KalCompSolution* end = component->getCompSolutionAt(false, elevation);
+        if (start != nullptr && end != nullptr && start->isRevised() && end->isRevised()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KalSectionCompSet::addOpeningParams(double start, double end)
+{
+    if (end - KalTol::sLoose <= start) {
+        return false;
+    }
+    m_openingParams.append(start);
+    m_openingParams.append(end);
+    return true;
+}
+
+void KalSectionCompSet::copyFrom(const KalSectionCompSet* other)
+{
+    m_components.clear();
+    if (other == nullptr) {
+        return;
+    }
+    section = other->section;
+    m_bottom = other->m_bottom;
+    m_top = other->m_top;
+    m_openingParams = other->m_openingParams;
+    openingInJointAtStart = other->openingInJointAtStart;
+    openingInJointAtEnd = other->openingInJointAtEnd;
+    trimmedByFloorRoofLineAtStart = other->trimmedByFloorRoofLineAtStart;
+    trimmedByFloorRoofLineAtEnd = other->trimmedByFloorRoofLineAtEnd;
+    std::vector<const KalWallSectionComp*> copied;
+    for (const auto& source : other->m_components) {
+        if (std::find(copied.begin(), copied.end(), source.get()) != copied.end()) {
+            continue;
+        }
+        auto copy = std::make_unique<KalWallSectionComp>();
+        copy->copyFrom(source.get());
+        copy->componentSet = this;
+        copied.push_back(source.get());
+        KalWallSectionComp* first = copy.get();
+        m_components.push_back(std::move(copy));
+        if (source->twin != nullptr) {
+            auto twinCopy = std::make_unique<KalWallSectionComp>();
+            twinCopy->copyFrom(source->twin);
+            twinCopy->componentSet = this;
+            first->twin = twinCopy.get();
+            twinCopy->twin = first;
+            copied.push_back(source->twin);
+            m_components.push_back(std::move(twinCopy));
+        } else {
+            first->twin = nullptr;
+        }
+    }
+}

@@ -1,0 +1,129 @@
+#include "KalWallCleanup/KalSectionPlanFaces.h"
+
+#include "KalWallCleanup/KalCompSolution.h"
+#include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallJoint.h"
+#include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCleanup/KalWallSectionComp.h"
+#include "KalWallCleanup/KalWallSystemGraph.h"
+
+#include "Profiles/KalGePolyline2d.h"
+
+#include "ZyGePoint3d.h"
+
+#include <algorithm>
+
+KalSectionPlanFaces::KalSectionPlanFaces(const KalSectionCompSet& set, const ZyGeMatrix3d& toWall,
+                                         double bottomElevation)
+    : m_set(set), m_toWall(toWall), m_bottomElevation(bottomElevation)
+{
+    const bool mirrored = set.section != nullptr && set.section->isBlkInsertMatrixMirrored();
+    for (int index = 0; index < set.componentCount(); ++index) {
+        const KalWallSectionComp* component = set.component(index);
+        if (std::find(m_faces.begin(), m_faces.end(), component) != m_faces.end()) {
+            continue;
+        }
+        const KalWallSectionComp* other = component->twin;
+        // The first face of a component is its right part unless the placement mirrors the wall.
+        if (other != nullptr && other->isRightPart() == !mirrored && component->isRightPart() == mirrored) {
+            std::swap(component, other);
+        }
+        m_faces.push_back(component);
+        if (other != nullptr) {
+            m_faces.push_back(other);
+        }
+    }
+}
+
+int KalSectionPlanFaces::componentIndex(int index) const
+{
+    return face(index).styleComponentIndex;
+}
+
+int KalSectionPlanFaces::twin(int index) const
+{
+    const KalWallSectionComp* other = face(index).twin;
+    const auto found = std::find(m_faces.begin(), m_faces.end(), other);
+    return other != nullptr && found != m_faces.end() ? static_cast<int>(found - m_faces.begin()) : -1;
+}
+
+bool KalSectionPlanFaces::isSingleLine(int index) const
+{
+    return face(index).isSingleLine();
+}
+
+bool KalSectionPlanFaces::hasModifier(int index) const
+{
+    return face(index).hasModifier();
+}
+
+bool KalSectionPlanFaces::hasCompOverride(int index) const
+{
+    return face(index).hasCompOverride();
+}
+
+bool KalSectionPlanFaces::solutionAt(int index, bool atStart, double elevation, Solution& solution) const
+{
+    const KalCompSolution* found = face(index).getCompSolutionAt(atStart, world(elevation));
+    if (found == nullptr) {
+        return false;
+    }
+    solution.endcapRequired = found->endcapRequired();
+    solution.cleanedUpToOther = found->partner != nullptr;
+    solution.partnerSection = found->partner != nullptr ? found->partner->section() : nullptr;
+    solution.revised = found->isRevised();
+    solution.rotatedExtendor = found->rotatedExtendor();
+    return true;
+}
+
+std::unique_ptr<KalGePolyline2d> KalSectionPlanFaces::partnerClippedPolyline(int index, bool atStart,
+                                                                             double elevation) const
+{
+    const KalCompSolution* found = face(index).getCompSolutionAt(atStart, world(elevation));
+    if (found == nullptr || found->partner == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<KalGePolyline2d> polyline = found->partner->clippedPolyline(world(elevation));
+    const KalWallSection* section = face(index).section();
+    if (polyline != nullptr && section != nullptr && section->graph() != nullptr) {
+        // The partner's outline in this wall's coordinates.
+        ZyGeMatrix3d toWall = m_toWall;
+        if (section->isInsert()) {
+            toWall = toWall * section->blockTransform.inverse();
+        }
+        polyline->transformBy(toWall * section->graph()->inverseGraphMatrix());
+    }
+    return polyline;
+}
+
+ZyGePoint2d KalSectionPlanFaces::jointLocation(int index, bool atStart, double elevation) const
+{
+    const KalWallSection* section = face(index).section();
+    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
+    if (joint == nullptr || section->graph() == nullptr) {
+        return ZyGePoint2d::kOrigin;
+    }
+    const ZyGePoint2d point = joint->compJointLocation(&face(index), world(elevation));
+    ZyGeMatrix3d toWall = m_toWall;
+    if (section->isInsert()) {
+        toWall = toWall * section->blockTransform.inverse();
+    }
+    ZyGePoint3d lifted(point.x, point.y, 0.0);
+    lifted.transformBy(toWall * section->graph()->inverseGraphMatrix());
+    return ZyGePoint2d(lifted.x, lifted.y);
+}
+
+std::unique_ptr<KalGePolyline2d> KalSectionPlanFaces::clippedPolyline(int index, double elevation) const
+{
+    return face(index).clippedPolylineInWallEcs(m_toWall, world(elevation));
+}
+
+bool KalSectionPlanFaces::startsWall() const
+{
+    return m_set.section != nullptr && m_set.section->startOfMainWall();
+}
+
+bool KalSectionPlanFaces::endsWall() const
+{
+    return m_set.section != nullptr && m_set.section->endOfMainWall();
+}

@@ -1,0 +1,42 @@
+// The faces of one component set of a cleanup section as the plan view reads them: each face's outline
+// clipped between its cleanup solutions, its solutions and the joint points, all in the wall's own
+// coordinates. Each component's first face (the one the section built first) comes before its twin.
+#pragma once
+
+#include "KalWallPlan/KalWallPlanFaces.h"
+
+#include "ZyGeMatrix3d.h"
+
+#include <vector>
+
+class KalSectionCompSet;
+class KalWallSectionComp;
+
+class KalSectionPlanFaces : public KalWallPlanFaces {
+public:
+    // toWall takes world coordinates into the wall's own; elevations passed in are world elevations.
+    KalSectionPlanFaces(const KalSectionCompSet& set, const ZyGeMatrix3d& toWall, double bottomElevation);
+
+    int faceCount() const override { return static_cast<int>(m_faces.size()); }
+    int componentIndex(int face) const override;
+    int twin(int face) const override;
+    bool isSingleLine(int face) const override;
+    bool hasModifier(int face) const override;
+    bool hasCompOverride(int face) const override;
+    bool solutionAt(int face, bool atStart, double elevation, Solution& solution) const override;
+    std::unique_ptr<KalGePolyline2d> partnerClippedPolyline(int face, bool atStart, double elevation) const override;
+    ZyGePoint2d jointLocation(int face, bool atStart, double elevation) const override;
+    std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const override;
+    bool startsWall() const override;
+    bool endsWall() const override;
+
+private:
+    const KalWallSectionComp& face(int index) const { return *m_faces[static_cast<std::size_t>(index)]; }
+    // Plan elevations count from the wall's location; the cleanup works in world elevations.
+    double world(double elevation) const { return elevation + m_bottomElevation; }
+
+    const KalSectionCompSet& m_set;
+    ZyGeMatrix3d m_toWall;
+    double m_bottomElevation = 0.0;
+    std::vector<const KalWallSectionComp*> m_faces;
+};

@@ -1,0 +1,14 @@
+#include "KalWallCleanup/KalWallAngles.h"
+
+#include <cmath>
+#include <numbers>
+
+double KalWallAngles::anticlockwise(const ZyGeVector2d& from, const ZyGeVector2d& to)
+{
+    constexpr double kFullTurn = 2.0 * std::numbers::pi;
+    double angle = std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
+    if (angle < 0.0) {
+        angle += kFullTurn;
+    }
+    return angle >= kFullTurn ? 0.0 : angle;
+}

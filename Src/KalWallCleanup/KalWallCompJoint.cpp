@@ -1,0 +1,214 @@
+#include "KalWallCleanup/KalWallCompJoint.h"
+
+#include "KalWallCleanup/KalCompSolution.h"
+#include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallConnection.h"
+#include "KalWallCleanup/KalWallJoint.h"
+#include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCleanup/KalWallSectionComp.h"
+
+#include "Profiles/KalGePolyline2d.h"
+
+#include "ZyGeContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A group with more points than this also averages the middles between each face and its twin.
+constexpr int kPointsWithoutTwinMiddles = 4;
+
+bool holds(const std::vector<KalWallSectionComp*>& faces, const KalWallSectionComp* face)
+{
+    return face != nullptr && std::find(faces.begin(), faces.end(), face) != faces.end();
+}
+
+} // namespace
+
+void KalWallCompJoint::setHeightRange(double bottom, double top)
+{
+    m_bottom = bottom;
+    m_top = top;
+}
+
+bool KalWallCompJoint::existsAtElevation(double elevation) const
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (std::fabs(elevation - m_bottom) <= tolerance) {
+        return true;
+    }
+    return elevation > m_bottom && elevation < m_top && std::fabs(elevation - m_top) > tolerance;
+}
+
+void KalWallCompJoint::addPoint(KalWallSectionComp* face, const ZyGePoint2d& point, bool atStart)
+{
+    KalCompSolution* solution = face->getCompSolutionAt(atStart, m_bottom);
+    const KalWallSectionComp* partner = solution != nullptr ? solution->partner : nullptr;
+    for (Group& group : m_groups) {
+        if (holds(group.faces, face->twin) || holds(group.faces, partner) ||
+            (partner != nullptr && holds(group.faces, partner->twin))) {
+            group.faces.push_back(face);
+            group.solutions.push_back(solution);
+            group.points.append(point);
+            return;
+        }
+    }
+    Group group;
+    group.faces.push_back(face);
+    group.solutions.push_back(solution);
+    group.points.append(point);
+    m_groups.push_back(std::move(group));
+}
+
+bool KalWallCompJoint::related(const Group& first, const Group& second)
+{
+    for (std::size_t a = 0; a < first.faces.size(); ++a) {
+        const KalWallSectionComp* face = first.faces[a];
+        const KalWallSectionComp* facePartner = first.solutions[a] != nullptr ? first.solutions[a]->partner : nullptr;
+        for (std::size_t b = 0; b < second.faces.size(); ++b) {
+            const KalWallSectionComp* other = second.faces[b];
+            const KalWallSectionComp* otherPartner =
+                second.solutions[b] != nullptr ? second.solutions[b]->partner : nullptr;
+            if (face == other->twin || (otherPartner != nullptr && face == otherPartner) || facePartner == other ||
+                (facePartner != nullptr && facePartner == other->twin) || face->twin == other ||
+                (face->twin != nullptr && face->twin == otherPartner)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void KalWallCompJoint::evaluatePoints()
+{
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (std::size_t i = 0; i < m_groups.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < m_groups.size() && !merged; ++j) {
+                if (m_groups[j].faces.empty() || !related(m_groups[j], m_groups[i])) {
+                    continue;
+                }
+                Group& target = m_groups[i];
+                Group& source = m_groups[j];
+                target.faces.insert(target.faces.end(), source.faces.begin(), source.faces.end());
+                target.solutions.insert(target.solutions.end(), source.solutions.begin(), source.solutions.end());
+                target.points.append(source.points);
+                source.faces.clear();
+                source.solutions.clear();
+                source.points.removeAll();
+                merged = true;
+            }
+        }
+    }
+    m_evaluatedPoints.removeAll();
+    for (std::size_t reverse = m_groups.size(); reverse-- > 0;) {
+        Group& group = m_groups[reverse];
+        if (group.points.isEmpty()) {
+            m_groups.erase(m_groups.begin() + static_cast<std::ptrdiff_t>(reverse));
+            continue;
+        }
+        ZyGePoint2dArray points = group.points;
+        if (group.points.length() > kPointsWithoutTwinMiddles) {
+            for (std::size_t index = 0; index < group.faces.size(); ++index) {
+                KalWallSectionComp* face = group.faces[index];
+                const KalCompSolution* solution = group.solutions[index];
+                if (face->twin == nullptr || solution == nullptr || face->polyline() == nullptr ||
+                    face->twin->polyline() == nullptr) {
+                    continue;
+                }
+                const bool atStart = face->getCompSolutionAt(true, m_bottom) == solution;
+                const KalCompSolution* twinSolution = face->twin->getCompSolutionAt(atStart, m_bottom);
+                if (twinSolution == nullptr) {
+                    continue;
+                }
+                const KalGePolyline2d& own = *face->polyline();
+                const KalGePolyline2d& other = *face->twin->polyline();
+                const int ownIndex = atStart ? 1 : own.count() - 2;
+                const int otherIndex = atStart ? 1 : other.count() - 2;
+                if (own.segmentAt(ownIndex) == nullptr || other.segmentAt(otherIndex) == nullptr) {
+                    continue;
+                }
+                const ZyGePoint2d ownEnd =
+                    atStart ? own.segmentAt(ownIndex)->startPoint() : own.segmentAt(ownIndex)->endPoint();
+                const ZyGePoint2d otherEnd =
+                    atStart ? other.segmentAt(otherIndex)->startPoint() : other.segmentAt(otherIndex)->endPoint();
+                const double distance = ownEnd.distanceTo(otherEnd);
+                const ZyGePoint2d first = face->getPointAtSolution(*solution, atStart);
+                const ZyGePoint2d second = face->twin->getPointAtSolution(*twinSolution, atStart);
+                const KalWallSection* section = face->section();
+                const KalWallConnection* end = section != nullptr ? section->connection(atStart) : nullptr;
+                const ZyGeVector2d direction = end != nullptr ? end->direction : ZyGeVector2d();
+                points.append(first + (second - first) / 2.0 + direction * (distance / 2.0));
+            }
+        }
+        ZyGeVector2d sum;
+        for (int index = 0; index < points.length(); ++index) {
+            sum += points[index].asVector();
+        }
+        m_evaluatedPoints.insertAt(0, ZyGePoint2d::kOrigin + sum / static_cast<double>(points.length()));
+    }
+    for (Group& group : m_groups) {
+        group.points.removeAll();
+        group.solutions.clear();
+    }
+}
+
+void KalWallCompJoint::reEvaluatePoints()
+{
+    m_groups.clear();
+    m_evaluatedPoints.removeAll();
+    if (m_joint == nullptr) {
+        return;
+    }
+    ZyGeDoubleArray elevations;
+    m_joint->getElevationVariations(elevations);
+    for (int level = 0; level < elevations.length(); ++level) {
+        const double elevation = elevations[level];
+        if (!existsAtElevation(elevation)) {
+            continue;
+        }
+        for (int index = 0; index < m_joint->connectionCount(); ++index) {
+            const KalWallConnection* connection = m_joint->wallConnection(index);
+            const KalSectionCompSet* set =
+                connection->section != nullptr ? connection->section->componentSetAt(elevation) : nullptr;
+            if (set == nullptr) {
+                continue;
+            }
+            for (int face = 0; face < set->componentCount(); ++face) {
+                KalWallSectionComp* component = set->component(face);
+                if (const KalCompSolution* solution = component->getCompSolutionAt(connection->isStart, elevation)) {
+                    addPoint(component, component->getPointAtSolution(*solution, connection->isStart),
+                             connection->isStart);
+                }
+            }
+        }
+    }
+    evaluatePoints();
+}
+
+ZyGePoint2d KalWallCompJoint::getPoint(const KalWallSectionComp* face) const
+{
+    ZyGePoint2d point = ZyGePoint2d::kOrigin;
+    static_cast<void>(getPoint(face, point));
+    return point;
+}
+
+bool KalWallCompJoint::getPoint(const KalWallSectionComp* face, ZyGePoint2d& point) const
+{
+    for (std::size_t index = 0; index < m_groups.size() && static_cast<int>(index) < m_evaluatedPoints.length();
+         ++index) {
+        if (holds(m_groups[index].faces, face)) {
+            point = m_evaluatedPoints[static_cast<int>(index)];
+            return true;
+        }
+    }
+    point = ZyGePoint2d::kOrigin;
+    return false;
+}
+
+void KalWallCompJoint::deleteAllSectionComps()
+{
+    m_groups.clear();
+}

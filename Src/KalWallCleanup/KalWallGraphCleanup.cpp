@@ -1,0 +1,187 @@
+// The cleanup pass of a graph: every dirty joint is cleaned, joints that only split one wall are joined away,
+// and the walls whose cleanup changed are recorded and regenerated with the block references that show them.
+#include "KalWallCleanup/KalWallSystemGraph.h"
+
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWallCleanup/KalWallConnection.h"
+#include "KalWallCleanup/KalWallJoint.h"
+#include "KalWallCleanup/KalWallSection.h"
+
+#include "Profiles/KalGeTol.h"
+
+#include "ZyDbOpen.h"
+#include "ZyDbRegenQueue.h"
+
+#include <algorithm>
+
+namespace {
+
+bool contains(const std::vector<ZyDbObjectId>& ids, ZyDbObjectId id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The outermost block reference of every section's reference path (the null id for an empty path), once.
+bool collectBlockReferenceToRegenFromWallSections(const std::vector<KalWallSection*>& sections,
+                                                  std::vector<ZyDbObjectId>& ids)
+{
+    for (const KalWallSection* section : sections) {
+        if (section != nullptr) {
+            KalWallSystemGraph::appendOnce(ids, section->referencePath.empty() ? ZyDbObjectId()
+                                                                               : section->referencePath.front());
+        }
+    }
+    return true;
+}
+
+void queueForRegen(const std::vector<ZyDbObjectId>& ids)
+{
+    std::vector<ZyDbObjectId> queued;
+    for (const ZyDbObjectId id : ids) {
+        if (!id.isNull()) {
+            queued.push_back(id);
+        }
+    }
+    if (!queued.empty()) {
+        zydbQueueForRegen(queued.data(), static_cast<int>(queued.size()));
+    }
+}
+
+// A wall seen through a reference: the block references through which its sections are seen.
+void collectReferencesOf(const KalDbWall& wall, std::vector<ZyDbObjectId>& references)
+{
+    const std::vector<ZyDbObjectId>& path = wall.wallImp()->blockRefPath();
+    if (!path.empty() && !path.front().isNull()) {
+        static_cast<void>(collectBlockReferenceToRegenFromWallSections(wall.wallImp()->sectionList(), references));
+    }
+}
+
+} // namespace
+
+void KalWallSystemGraph::markBadSectionJointsDirty()
+{
+    for (std::size_t index = 0; index < m_joints.size(); ++index) {
+        const KalWallJoint* joint = m_joints[index].get();
+        if (!joint->isDirty()) {
+            continue;
+        }
+        for (int connection = 0; connection < joint->connectionCount(); ++connection) {
+            const KalWallSection* section = joint->wallConnection(connection)->section;
+            if (section == nullptr || section->badHeightRanges.empty()) {
+                continue;
+            }
+            for (const bool atStart : {true, false}) {
+                if (KalWallJoint* end = section->joint(atStart)) {
+                    end->setDirty();
+                }
+            }
+        }
+    }
+}
+
+void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
+{
+    const KalGeTolOverride tolerance(m_database);
+    markBadSectionJointsDirty();
+    std::vector<KalWallJoint*> cleaned;
+    std::vector<KalWallJoint*> cleanAgain;
+    std::vector<ZyDbObjectId> cleanedWallIds;
+    std::vector<ZyDbObjectId> revisedWallIds;
+    const auto forget = [&](const KalWallJoint* joint) {
+        cleaned.erase(std::remove(cleaned.begin(), cleaned.end(), joint), cleaned.end());
+        cleanAgain.erase(std::remove(cleanAgain.begin(), cleanAgain.end(), joint), cleanAgain.end());
+    };
+    const auto addOnce = [](std::vector<KalWallJoint*>& joints, KalWallJoint* joint) {
+        if (joint != nullptr && std::find(joints.begin(), joints.end(), joint) == joints.end()) {
+            joints.push_back(joint);
+        }
+    };
+    for (int index = 0; index < jointCount(); ++index) {
+        KalWallJoint* joint = m_joints[static_cast<std::size_t>(index)].get();
+        if (joint->connectionCount() == 0) {
+            forget(joint);
+            removeJointFromGraph(joint);
+            --index;
+            continue;
+        }
+        if (!joint->isDirty()) {
+            continue;
+        }
+        for (int connection = 0; connection < joint->connectionCount(); ++connection) {
+            KalWallSection* section = joint->wallConnection(connection)->section;
+            if (!section->badHeightRanges.empty()) {
+                addOnce(cleanAgain, section->startJoint());
+                addOnce(cleanAgain, section->endJoint());
+            }
+            section->badHeightRanges.clear();
+        }
+        if (!joint->cleanUp(cleanedWallIds)) {
+            addOnce(cleaned, joint);
+            continue;
+        }
+        // The joint only splits one wall: its two sections become one again and the scan starts over.
+        joint->setDirty(false);
+        if (removeExtraJointFromGraph(joint)) {
+            forget(joint);
+            index = -1;
+        }
+    }
+    for (KalWallJoint* joint : cleanAgain) {
+        if (joint->connectionCount() > 0) {
+            static_cast<void>(joint->cleanUp(cleanedWallIds));
+        }
+        addOnce(cleaned, joint);
+    }
+    std::vector<ZyDbObjectId> unique;
+    for (const ZyDbObjectId id : cleanedWallIds) {
+        appendOnce(unique, id);
+    }
+    cleanedWallIds = std::move(unique);
+    if (record && !m_regenerationInProgress) {
+        for (const ZyDbObjectId id : cleanedWallIds) {
+            appendOnce(m_wallsToRegenerate, id);
+        }
+    }
+    std::vector<ZyDbObjectId> references;
+    if (regen && !m_regenerationInProgress) {
+        if (!m_notifyForRedraw && revisedWallIds.empty()) {
+            regenWallsAndBlockReferencesAfterUndo(m_wallsToRegenerate);
+        } else {
+            m_regenerationInProgress = true;
+            for (const ZyDbObjectId id : m_wallsToRegenerate) {
+                if (contains(m_wallsToReAdd, id)) {
+                    continue;
+                }
+                ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
+                if (wall.openStatus() != Hosk::eOk) {
+                    continue;
+                }
+                wall->wallImp()->setOneTimeNoWsmUpdate(!contains(revisedWallIds, id));
+                wall->recordForRegen();
+                collectReferencesOf(*wall.object(), references);
+            }
+            m_wallsToRegenerate.clear();
+            m_openingPriorityWalls.clear();
+            m_regenerationInProgress = false;
+        }
+    }
+    queueForRegen(references);
+}
+
+void KalWallSystemGraph::regenWallsAndBlockReferencesAfterUndo(std::vector<ZyDbObjectId>& ids)
+{
+    if (ids.empty()) {
+        return;
+    }
+    queueForRegen(ids);
+    std::vector<ZyDbObjectId> references;
+    for (const ZyDbObjectId id : ids) {
+        const ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
+        if (wall.openStatus() == Hosk::eOk) {
+            collectReferencesOf(*wall.object(), references);
+        }
+    }
+    ids.clear();
+    queueForRegen(references);
+}

@@ -1,0 +1,413 @@
+#include "KalWallCleanup/KalWallJoint.h"
+
+#include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallAngles.h"
+#include "KalWallCleanup/KalWallCompJoint.h"
+#include "KalWallCleanup/KalWallConnection.h"
+#include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCleanup/KalWallSectionComp.h"
+#include "KalWallCleanup/KalWallSystemGraph.h"
+
+#include "Profiles/KalGeFunctions.h"
+#include "Profiles/KalGeIntersect.h"
+#include "Profiles/KalTol.h"
+
+#include "ZyDbObject.h"
+#include "ZyGeCircArc2d.h"
+#include "ZyGeContext.h"
+#include "ZyGeCurve2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+KalWallJoint::KalWallJoint() = default;
+
+KalWallJoint::~KalWallJoint()
+{
+    m_connections.clear();
+    m_compJoints.clear();
+}
+
+KalWallSystemGraph* KalWallJoint::parentGraph() const
+{
+    if (m_connections.empty() || m_connections.front()->section == nullptr) {
+        return nullptr;
+    }
+    return m_connections.front()->section->graph();
+}
+
+void KalWallJoint::setRadius(double radius)
+{
+    m_radius = radius;
+    m_radiusSquared = radius * radius;
+}
+
+namespace {
+
+// Every section at the joint sees its surroundings change: its height variations are gathered again.
+void resetHeightVariationsAt(const KalWallJoint& joint)
+{
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        if (KalWallSection* section = joint.wallConnection(index)->section) {
+            section->resetHeightVariations();
+        }
+    }
+}
+
+} // namespace
+
+int KalWallJoint::appendWallConnection(std::unique_ptr<KalWallConnection> connection, bool mergeNearbyJoints,
+                                       KalWallSystemGraph* graph)
+{
+    KalWallConnection* appended = connection.get();
+    appended->joint = this;
+    m_connections.push_back(std::move(connection));
+    m_dirty = true;
+    int result = kAppended;
+    KalWallSection* section = appended->section;
+    const double radius = section != nullptr ? section->radiusAt(appended->isStart) : 0.0;
+    if (radius > m_radius) {
+        setRadius(radius);
+        if (mergeNearbyJoints && graph != nullptr && section != nullptr) {
+            std::vector<KalWallJoint*> taken;
+            for (int index = 0; index < graph->jointCount(); ++index) {
+                KalWallJoint* other = graph->joint(index);
+                if (other == this) {
+                    continue;
+                }
+                int merged = 0;
+                for (int end = 0; end < other->connectionCount(); ++end) {
+                    const KalWallSection* otherSection = other->wallConnection(end)->section;
+                    if (otherSection != nullptr && otherSection->isMergedWith(*section)) {
+                        ++merged;
+                    }
+                }
+                if (merged < other->connectionCount() && containsPoint(other->location())) {
+                    taken.push_back(other);
+                }
+            }
+            std::vector<KalWallSection*> remembered;
+            for (auto joint = taken.rbegin(); joint != taken.rend(); ++joint) {
+                KalWallJoint* other = *joint;
+                for (int end = 0; end < other->connectionCount(); ++end) {
+                    KalWallSection* moved = other->wallConnection(end)->section;
+                    if (std::find(remembered.begin(), remembered.end(), moved) == remembered.end()) {
+                        remembered.push_back(moved);
+                    }
+                }
+                if (section->endConnection != nullptr && section->endConnection->joint == other) {
+                    section->endConnection->joint = nullptr;
+                    result = kAbsorbedOtherEnd;
+                }
+                takeConnectionsOf(*other);
+                graph->removeJointFromGraph(other);
+            }
+            for (KalWallSection* moved : remembered) {
+                if (moved->startConnection != nullptr && moved->endConnection != nullptr &&
+                    moved->startConnection->joint == moved->endConnection->joint) {
+                    if (moved == section) {
+                        result = kSectionRemoved;
+                    }
+                    graph->removeSectionFromGraph(moved, false, false);
+                }
+            }
+        }
+    }
+    setAverageLocation();
+    resetHeightVariationsAt(*this);
+    splitWallSectionCompSetsByHeightVariations();
+    return result;
+}
+
+void KalWallJoint::takeConnectionsOf(KalWallJoint& other)
+{
+    for (auto& connection : other.m_connections) {
+        connection->joint = this;
+        m_connections.push_back(std::move(connection));
+    }
+    other.m_connections.clear();
+    m_dirty = true;
+}
+
+void KalWallJoint::removeWallConnection(KalWallSection* section, bool recordWalls)
+{
+    const double before = m_radius;
+    const bool shared = m_connections.size() >= 2;
+    m_connections.erase(std::remove_if(m_connections.begin(), m_connections.end(),
+                                       [section](const auto& connection) { return connection->section == section; }),
+                        m_connections.end());
+    if (shared) {
+        // The radius is that of the ends that remain.
+        double radius = 0.0;
+        for (const auto& connection : m_connections) {
+            radius = std::max(radius, connection->section->radiusAt(connection->isStart));
+        }
+        setRadius(radius);
+    }
+    if (!m_connections.empty()) {
+        setAverageLocation();
+    }
+    resetHeightVariationsAt(*this);
+    KalWallSystemGraph* graph = section != nullptr ? section->graph() : nullptr;
+    if (recordWalls && m_radius < before && graph != nullptr) {
+        if (!graph->regenerationInProgress()) {
+            for (const auto& connection : m_connections) {
+                const ZyDbObjectId wallId = connection->section->wallId;
+                if (!wallId.isErased()) {
+                    KalWallSystemGraph::appendOnce(graph->wallsToReAdd(), wallId);
+                }
+            }
+        }
+        return;
+    }
+    m_dirty = true;
+}
+
+void KalWallJoint::removeAllWallConnections()
+{
+    m_connections.clear();
+}
+
+void KalWallJoint::removeAllCompJoints()
+{
+    m_compJoints.clear();
+}
+
+void KalWallJoint::mergeJoints(const std::vector<KalWallJoint*>& joints)
+{
+    KalWallSystemGraph* graph = parentGraph();
+    for (KalWallJoint* other : joints) {
+        if (other == this || graph == nullptr) {
+            continue;
+        }
+        bool inGraph = false;
+        for (int index = 0; index < graph->jointCount() && !inGraph; ++index) {
+            inGraph = graph->joint(index) == other;
+        }
+        if (!inGraph) {
+            continue;
+        }
+        takeConnectionsOf(*other);
+        graph->removeJointFromGraph(other);
+    }
+}
+
+bool KalWallJoint::containsPoint(const ZyGePoint2d& point) const
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (m_radius < tolerance) {
+        const double dx = point.x - m_location.x;
+        const double dy = point.y - m_location.y;
+        return dx * dx + dy * dy <= tolerance * tolerance;
+    }
+    for (const auto& connection : m_connections) {
+        if (connection->section == nullptr) {
+            continue;
+        }
+        const ZyGePoint2d& end = connection->section->pointAt(connection->isStart);
+        const double reach = connection->section->radiusAt(connection->isStart) + tolerance;
+        if (std::fabs(point.x - end.x) > reach || std::fabs(point.y - end.y) > reach) {
+            continue;
+        }
+        if (point.distanceTo(end) < reach) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void KalWallJoint::setAverageLocation()
+{
+    ZyGeVector2d sum;
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        sum += section->pointAt(connection->isStart).asVector();
+        low = std::min(low, section->bottomElevation);
+        high = std::max(high, section->topElevation);
+    }
+    m_location = m_connections.empty() ? ZyGePoint2d::kOrigin
+                                       : ZyGePoint2d::kOrigin + sum / static_cast<double>(m_connections.size());
+    if (!m_connections.empty()) {
+        updateBoundingBox(low, high);
+    }
+}
+
+void KalWallJoint::updateBoundingBox(double low, double high)
+{
+    const double half = std::max(kMinBoxHalfSize, m_radius);
+    const ZyGeVector2d corner(half, half);
+    m_box = KalGeBoundBox2d(m_location - corner, m_location + corner);
+    m_box3d.set(ZyGePoint3d(m_box.minPoint().x, m_box.minPoint().y, low),
+                ZyGePoint3d(m_box.maxPoint().x, m_box.maxPoint().y, high));
+}
+
+void KalWallJoint::getElevationVariations(ZyGeDoubleArray& elevations) const
+{
+    for (const auto& connection : m_connections) {
+        connection->getElevationVariations(elevations);
+    }
+}
+
+void KalWallJoint::splitWallSectionCompSetsByHeightVariations()
+{
+    ZyGeDoubleArray elevations;
+    getElevationVariations(elevations);
+    for (std::size_t index = 0; index < m_connections.size(); ++index) {
+        KalWallSection* section = m_connections[index]->section;
+        if (section == nullptr) {
+            continue;
+        }
+        for (int level = 0; level < elevations.length(); ++level) {
+            if (section->splitWallCompSetAt(elevations[level])) {
+                for (const bool atStart : {true, false}) {
+                    if (KalWallConnection* end = section->connection(atStart)) {
+                        end->insertElevationVariation(elevations[level]);
+                    }
+                }
+            }
+        }
+    }
+}
+
+int KalWallJoint::validConnectionCount(double elevation) const
+{
+    int count = 0;
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        for (int index = 0; section != nullptr && index < section->componentSetCount(); ++index) {
+            if (section->componentSet(index)->existsAtElevation(elevation)) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+double KalWallJoint::getMaxWallWidth() const
+{
+    double widest = 0.0;
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        widest = std::max(widest, std::fabs(section->leftWidth + section->rightWidth));
+    }
+    return widest;
+}
+
+KalWallConnection* KalWallJoint::nextLeftConnection(const KalWallConnection* connection) const
+{
+    KalWallConnection* best = const_cast<KalWallConnection*>(connection);
+    double smallest = 2.0 * std::numbers::pi;
+    for (const auto& other : m_connections) {
+        if (other.get() == connection) {
+            continue;
+        }
+        const double angle = KalWallAngles::anticlockwise(other->direction, connection->direction);
+        if (angle < smallest) {
+            smallest = angle;
+            best = other.get();
+        }
+    }
+    return best;
+}
+
+KalWallConnection* KalWallJoint::nextRightConnection(const KalWallConnection* connection) const
+{
+    KalWallConnection* best = const_cast<KalWallConnection*>(connection);
+    double largest = 0.0;
+    for (const auto& other : m_connections) {
+        if (other.get() == connection) {
+            continue;
+        }
+        const double angle = KalWallAngles::anticlockwise(other->direction, connection->direction);
+        if (angle > largest) {
+            largest = angle;
+            best = other.get();
+        }
+    }
+    return best;
+}
+
+ZyGePoint2d KalWallJoint::compJointLocation(const KalWallSectionComp* face, double elevation) const
+{
+    for (const auto& compJoint : m_compJoints) {
+        ZyGePoint2d point;
+        if (compJoint->existsAtElevation(elevation) && compJoint->getPoint(face, point)) {
+            return point;
+        }
+    }
+    return ZyGePoint2d::kOrigin;
+}
+
+KalWallCompJoint* KalWallJoint::getCompJointAtHeight(double elevation) const
+{
+    for (const auto& compJoint : m_compJoints) {
+        if (compJoint->existsAtElevation(elevation)) {
+            return compJoint.get();
+        }
+    }
+    return nullptr;
+}
+
+void KalWallJoint::getCleanupHeightVariations(ZyGeDoubleArray& heights) const
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    double top = 0.0;
+    for (const auto& compJoint : m_compJoints) {
+        static_cast<void>(Kal::insertParamInOrder(heights, compJoint->bottom(), tolerance));
+        top = std::max(top, compJoint->top());
+    }
+    static_cast<void>(Kal::insertParamInOrder(heights, top, tolerance));
+}
+
+bool KalWallJoint::intersectWithWallSectionBaseCurve(const ZyGeCurve2d& curve, ZyGePoint2dArray& points) const
+{
+    points.removeAll();
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        const double radius = section->radiusAt(connection->isStart);
+        if (radius <= KalTol::sLoose) {
+            continue;
+        }
+        const ZyGeCircArc2d circle(section->pointAt(connection->isStart), radius);
+        int count = 0;
+        ZyGePoint2d first;
+        ZyGePoint2d second;
+        if (KalGeIntersect::intersectCurves(curve, circle, count, first, second)) {
+            points.append(first);
+            if (count > 1) {
+                points.append(second);
+            }
+        }
+    }
+    if (points.length() > 2) {
+        const ZyGeInterval interval = curve.interval();
+        const auto along = [&](const ZyGePoint2d& point, double from) {
+            double param = 0.0;
+            if (!curve.isOn(point, param)) {
+                return std::numeric_limits<double>::max();
+            }
+            return std::fabs(curve.length(std::min(from, param), std::max(from, param)));
+        };
+        int nearStart = 0;
+        int nearEnd = 0;
+        for (int index = 1; index < points.length(); ++index) {
+            if (along(points[index], interval.lowerBound()) < along(points[nearStart], interval.lowerBound())) {
+                nearStart = index;
+            }
+            if (along(points[index], interval.upperBound()) < along(points[nearEnd], interval.upperBound())) {
+                nearEnd = index;
+            }
+        }
+        const ZyGePoint2d first = points[nearStart];
+        const ZyGePoint2d second = points[nearEnd];
+        points.removeAll();
+        points.append(first);
+        points.append(second);
+    }
+    return !points.isEmpty();
+}

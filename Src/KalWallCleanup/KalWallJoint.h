@@ -1,0 +1,112 @@
+// A node of the wall cleanup graph: the place where the ends of wall sections meet. It owns the connections
+// of those ends and, after a cleanup, one component joint per height range.
+//
+// The cleanup decides, for every face of every section ending here and for every height range, which face of
+// which other wall it is cleaned up against: equal priorities meet, the walls' angular order around the joint
+// and the side of the wall a face lies on choose among them, and a face that finds no partner is capped.
+#pragma once
+
+#include "Profiles/KalGeBoundBox.h"
+
+#include "ZyDbObjectId.h"
+#include "ZyGeArrays.h"
+#include "ZyGePoint2d.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class KalSectionCompSet;
+class KalWallCompJoint;
+class KalWallConnection;
+class KalWallSection;
+class KalWallSectionComp;
+class KalWallSystemGraph;
+class ZyGeCurve2d;
+
+class KalWallJoint {
+public:
+    // What appending a connection did to the section it belongs to.
+    enum AppendResult : int {
+        kAppended = 0,
+        // The joint absorbed the joint at the section's other end; that end's connection has no joint now.
+        kAbsorbedOtherEnd = 3,
+        // The section became degenerate and was removed from the graph.
+        kSectionRemoved = 80,
+    };
+    // The smallest half size of a joint's box in plan.
+    static constexpr double kMinBoxHalfSize = 1.0;
+
+    KalWallJoint();
+    KalWallJoint(const KalWallJoint&) = delete;
+    KalWallJoint& operator=(const KalWallJoint&) = delete;
+    virtual ~KalWallJoint();
+
+    KalWallSystemGraph* parentGraph() const;
+    int connectionCount() const { return static_cast<int>(m_connections.size()); }
+    KalWallConnection* wallConnection(int index) const { return m_connections[static_cast<std::size_t>(index)].get(); }
+    int compJointCount() const { return static_cast<int>(m_compJoints.size()); }
+    KalWallCompJoint* compJoint(int index) const { return m_compJoints[static_cast<std::size_t>(index)].get(); }
+    const KalGeBoundBox2d& boundingBox() const { return m_box; }
+    const KalGeBoundBox3d& boundingBox3d() const { return m_box3d; }
+
+    int appendWallConnection(std::unique_ptr<KalWallConnection> connection, bool mergeNearbyJoints,
+                             KalWallSystemGraph* graph);
+    void removeWallConnection(KalWallSection* section, bool recordWalls);
+    void removeAllWallConnections();
+    void removeAllCompJoints();
+    void mergeJoints(const std::vector<KalWallJoint*>& joints);
+    // Moves every connection of the other joint here; the other is left empty.
+    void takeConnectionsOf(KalWallJoint& other);
+
+    bool containsPoint(const ZyGePoint2d& point) const;
+    void setAverageLocation();
+    void updateBoundingBox(double low, double high);
+    void splitWallSectionCompSetsByHeightVariations();
+    int validConnectionCount(double elevation) const;
+    double getMaxWallWidth() const;
+    KalWallConnection* nextLeftConnection(const KalWallConnection* connection) const;
+    KalWallConnection* nextRightConnection(const KalWallConnection* connection) const;
+    ZyGePoint2d compJointLocation(const KalWallSectionComp* face, double elevation) const;
+    KalWallCompJoint* getCompJointAtHeight(double elevation) const;
+    void getCleanupHeightVariations(ZyGeDoubleArray& heights) const;
+    bool intersectWithWallSectionBaseCurve(const ZyGeCurve2d& curve, ZyGePoint2dArray& points) const;
+    // The union of the elevation variations of every connection.
+    void getElevationVariations(ZyGeDoubleArray& elevations) const;
+
+    // The cleanup of the joint; true when it only splits one wall and was left alone.
+    bool cleanUp(std::vector<ZyDbObjectId>& ids);
+
+    bool isDirty() const { return m_dirty; }
+    void setDirty(bool dirty = true) { m_dirty = dirty; }
+    const ZyGePoint2d& location() const { return m_location; }
+    void setLocation(const ZyGePoint2d& location) { m_location = location; }
+    double radius() const { return m_radius; }
+    void setRadius(double radius);
+    // Rising number in the graph, by which joints are visited.
+    std::uint64_t sequence = 0;
+
+private:
+    KalWallSectionComp* getMatchingComp(int connectionIndex, KalWallSectionComp& face, bool& otherIsStart,
+                                        double elevation, bool useEdgeRule) const;
+    KalWallSectionComp* getMatchingCompFromConnection(const KalWallConnection& other, const KalWallSectionComp& face,
+                                                      bool faceIsStart, bool onRightByPriority, int priority,
+                                                      double elevation, bool onRightByLocation, bool useEdgeRule) const;
+    void getConnectionsForEdgeComp(const KalWallSection& section, int priority,
+                                   std::vector<KalWallConnection*>& connections, double elevation) const;
+    void setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
+                                 bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,
+                                 const KalWallSection& section);
+    // One pass of sweeps over the connections' faces at the elevation, outer faces first, alternating sides.
+    template <class Visit>
+    void sweepFaces(double elevation, Visit visit) const;
+
+    bool m_dirty = false;
+    ZyGePoint2d m_location;
+    std::vector<std::unique_ptr<KalWallConnection>> m_connections;
+    std::vector<std::unique_ptr<KalWallCompJoint>> m_compJoints;
+    double m_radius = 0.0;
+    double m_radiusSquared = 0.0;
+    KalGeBoundBox2d m_box;
+    KalGeBoundBox3d m_box3d;
+};

@@ -1,0 +1,251 @@
+// The cleanup of one joint: for every height range, every face of every section ending at the joint is
+// matched with a face of another wall by priority, angular order and side, and cut against it.
+#include "KalWallCleanup/KalWallJoint.h"
+
+#include "KalWallCleanup/KalCompSolution.h"
+#include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallAngles.h"
+#include "KalWallCleanup/KalWallCompJoint.h"
+#include "KalWallCleanup/KalWallConnection.h"
+#include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCleanup/KalWallSectionComp.h"
+
+#include "Profiles/KalTol.h"
+
+#include <algorithm>
+
+template <class Visit>
+void KalWallJoint::sweepFaces(double elevation, Visit visit) const
+{
+    // The k-th visit of a connection takes its faces alternately from the two outer sides inwards.
+    std::vector<int> visits(m_connections.size(), 0);
+    bool any = true;
+    while (any) {
+        any = false;
+        for (std::size_t index = 0; index < m_connections.size(); ++index) {
+            const KalWallConnection* connection = m_connections[index].get();
+            KalSectionCompSet* set =
+                connection->section != nullptr ? connection->section->componentSetAt(elevation) : nullptr;
+            if (set == nullptr || visits[index] >= set->componentCount()) {
+                continue;
+            }
+            const int turn = visits[index]++;
+            const int position = turn % 2 == 0 ? turn / 2 : set->componentCount() - 1 - turn / 2;
+            any = true;
+            visit(static_cast<int>(index), *set->component(position));
+        }
+    }
+}
+
+bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
+{
+    constexpr int kSplitConnections = 2;
+    if (m_connections.size() == kSplitConnections) {
+        const KalWallSection* first = m_connections[0]->section;
+        const KalWallSection* second = m_connections[1]->section;
+        if (first != nullptr && second != nullptr && first->isSameWallAs(*second) && !first->parentCurveIsClosed()) {
+            return true;
+        }
+    }
+    ZyGeDoubleArray elevations;
+    bool anyEdge = false;
+    for (const auto& connection : m_connections) {
+        KalWallSection* section = connection->section;
+        ids.push_back(section->wallId);
+        connection->getElevationVariations(elevations);
+        for (int set = 0; set < section->componentSetCount(); ++set) {
+            const KalSectionCompSet* components = section->componentSet(set);
+            for (int face = 0; face < components->componentCount(); ++face) {
+                KalWallSectionComp* component = components->component(face);
+                component->removeSolutions(connection->isStart, this);
+                anyEdge = anyEdge || component->isEdgeComponent();
+            }
+        }
+    }
+    m_compJoints.clear();
+    for (int level = 0; level + 1 < elevations.length(); ++level) {
+        const double bottom = elevations[level];
+        const double top = elevations[level + 1];
+        auto compJoint = std::make_unique<KalWallCompJoint>(this);
+        compJoint->setHeightRange(bottom, top);
+        const auto unsolved = [&](int index, const KalWallSectionComp& face) {
+            return face.getCompSolutionAt(m_connections[static_cast<std::size_t>(index)]->isStart, bottom) == nullptr;
+        };
+        if (anyEdge) {
+            sweepFaces(bottom, [&](int index, KalWallSectionComp& face) {
+                if (!face.isEdgeComponent() || !unsolved(index, face)) {
+                    return;
+                }
+                bool otherIsStart = false;
+                if (KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, true)) {
+                    const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+                    setupMatchingComponents(face, connection.isStart, match, otherIsStart, bottom, top, *compJoint,
+                                            *connection.section);
+                }
+            });
+        }
+        sweepFaces(bottom, [&](int index, KalWallSectionComp& face) {
+            if (!unsolved(index, face)) {
+                return;
+            }
+            bool otherIsStart = false;
+            KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, false);
+            const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+            setupMatchingComponents(face, connection.isStart, match, otherIsStart, bottom, top, *compJoint,
+                                    *connection.section);
+        });
+        if (compJoint->compCount() > 0) {
+            compJoint->evaluatePoints();
+            m_compJoints.push_back(std::move(compJoint));
+        }
+    }
+    m_dirty = false;
+    return false;
+}
+
+KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSectionComp& face, bool& otherIsStart,
+                                                  double elevation, bool useEdgeRule) const
+{
+    const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(connectionIndex)];
+    const KalWallSection& section = *connection.section;
+    const bool atStart = connection.isStart;
+    const int priority = face.priorityAt(atStart);
+    const bool byPriority = face.onRightWallHalfByPriorityAt(atStart);
+    const bool byLocation = face.onRightWallHalfByLocation();
+    if (face.isEdgeComponent() && useEdgeRule) {
+        std::vector<KalWallConnection*> candidates;
+        getConnectionsForEdgeComp(section, priority, candidates, elevation);
+        const KalWallConnection* best = nullptr;
+        double bestAngle = 0.0;
+        const bool smallest = atStart == byLocation;
+        for (const KalWallConnection* candidate : candidates) {
+            if (candidate == &connection) {
+                continue;
+            }
+            const double angle = KalWallAngles::anticlockwise(candidate->direction, connection.direction);
+            if (best == nullptr || (smallest ? angle < bestAngle : angle > bestAngle)) {
+                best = candidate;
+                bestAngle = angle;
+            }
+        }
+        if (best == nullptr) {
+            return nullptr;
+        }
+        otherIsStart = best->isStart;
+        return getMatchingCompFromConnection(*best, face, atStart, byPriority, priority, elevation, byLocation, true);
+    }
+    KalWallSectionComp* chosen = nullptr;
+    double chosenAngle = 0.0;
+    for (std::size_t index = 0; index < m_connections.size(); ++index) {
+        if (static_cast<int>(index) == connectionIndex) {
+            continue;
+        }
+        const KalWallConnection& other = *m_connections[index];
+        const ZyGeDoubleArray& extent = other.elevationVariations();
+        const double probe = elevation + KalTol::sLoose;
+        if (extent.isEmpty() || extent.first() > probe || probe > extent.last() || other.section == nullptr ||
+            other.section->isMergedWith(section)) {
+            continue;
+        }
+        KalWallSectionComp* candidate = getMatchingCompFromConnection(other, face, atStart, byPriority, priority,
+                                                                      elevation, byLocation, useEdgeRule);
+        if (candidate == nullptr || candidate == &face) {
+            continue;
+        }
+        const double angle = KalWallAngles::anticlockwise(other.direction, connection.direction);
+        const bool better = atStart == byPriority ? angle < chosenAngle : angle > chosenAngle;
+        if (chosen == nullptr || better) {
+            chosen = candidate;
+            chosenAngle = angle;
+            otherIsStart = other.isStart;
+        }
+    }
+    return chosen;
+}
+
+KalWallSectionComp* KalWallJoint::getMatchingCompFromConnection(const KalWallConnection& other,
+                                                                const KalWallSectionComp& face, bool faceIsStart,
+                                                                bool onRightByPriority, int priority, double elevation,
+                                                                bool onRightByLocation, bool useEdgeRule) const
+{
+    const KalSectionCompSet* set = other.section != nullptr ? other.section->componentSetAt(elevation) : nullptr;
+    if (set == nullptr) {
+        return nullptr;
+    }
+    // The two sections run on through the joint in the same direction.
+    const bool through = other.isStart != faceIsStart;
+    const bool fromFirst = onRightByPriority == through;
+    const int count = set->componentCount();
+    for (int step = 0; step < count; ++step) {
+        KalWallSectionComp* candidate = set->component(fromFirst ? step : count - 1 - step);
+        if (candidate->isSingleLine() != face.isSingleLine()) {
+            continue;
+        }
+        if (face.isEdgeComponent() && useEdgeRule &&
+            (candidate->onRightWallHalfByLocation() == onRightByLocation) != through) {
+            continue;
+        }
+        if (candidate->priorityAt(other.isStart) != priority ||
+            candidate->getCompSolutionAt(other.isStart, elevation) != nullptr) {
+            continue;
+        }
+        if (candidate->isSingleLine() || (candidate->isRightPart() != face.isRightPart()) != through) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+void KalWallJoint::getConnectionsForEdgeComp(const KalWallSection& section, int priority,
+                                             std::vector<KalWallConnection*>& connections, double elevation) const
+{
+    for (const auto& connection : m_connections) {
+        const KalWallSection* other = connection->section;
+        const KalSectionCompSet* set = other != nullptr ? other->componentSetAt(elevation) : nullptr;
+        if (set == nullptr || other->isMergedWith(section)) {
+            continue;
+        }
+        const ZyGeDoubleArray& extent = connection->elevationVariations();
+        const double probe = elevation + KalTol::sLoose;
+        if (extent.isEmpty() || extent.first() > probe || probe > extent.last()) {
+            continue;
+        }
+        for (int face = 0; face < set->componentCount(); ++face) {
+            if (set->component(face)->priorityAt(connection->isStart) == priority) {
+                connections.push_back(connection.get());
+                break;
+            }
+        }
+    }
+}
+
+void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
+                                           bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,
+                                           const KalWallSection& section)
+{
+    ZyGePoint2d point = ZyGePoint2d::kOrigin;
+    if (match == nullptr) {
+        face.cleanUpToSelf(faceIsStart, bottom, top, true, nullptr, point);
+        if (!face.isSingleLine()) {
+            compJoint.addPoint(&face, point, faceIsStart);
+        }
+        return;
+    }
+    const KalWallSection* other = match->section();
+    const bool continues =
+        other != nullptr && section.isSameWallAs(*other) && !face.hasCompOverride() && !match->hasCompOverride();
+    const bool merged = other != nullptr && section.isMergedWith(*other);
+    if (continues || merged) {
+        ZyGePoint2d matchPoint;
+        face.cleanUpToSelf(faceIsStart, bottom, top, merged, match, point);
+        match->cleanUpToSelf(matchIsStart, bottom, top, merged, &face, matchPoint);
+        point = matchPoint;
+    } else if (!face.cleanUpTo(*match, faceIsStart, matchIsStart, bottom, top, point)) {
+        face.cleanUpToSelf(faceIsStart, bottom, top, false, match, point);
+        match->cleanUpToSelf(matchIsStart, bottom, top, false, &face, point);
+    }
+    if (!face.isSingleLine()) {
+        compJoint.addPoint(&face, point, faceIsStart);
+        compJoint.addPoint(match, point, matchIsStart);
+    }
+}

@@ -1,0 +1,224 @@
+#include "KalWallCleanup/KalWallSection.h"
+
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallConnection.h"
+#include "KalWallCleanup/KalWallHeightRange.h"
+#include "KalWallCleanup/KalWallJoint.h"
+
+#include "Profiles/KalGeFunctions.h"
+
+#include "ZyDbOpen.h"
+#include "ZyGeContext.h"
+#include "ZyGeCurve2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The plan box of a section reaches this many times the larger joint radius beyond its ends.
+constexpr double kBoxRadiusFactor = 2.1;
+
+} // namespace
+
+KalWallSection::KalWallSection() = default;
+
+KalWallSection::KalWallSection(KalWallSystemGraph* graph) : m_graph(graph) {}
+
+KalWallSection::~KalWallSection()
+{
+    if (wallId.isNull() && transientWall == nullptr) {
+        return;
+    }
+    const KalSectionWallPointer wall(*this, ZyDb::kForNotify);
+    if (wall.openStatus() != Hosk::eOk || static_cast<KalDbWall*>(wall) == nullptr) {
+        return;
+    }
+    KalImpWall* implementation = wall->wallImp();
+    implementation->setOneTimeNoWsmUpdate(true);
+    std::vector<KalWallSection*>& list = implementation->sectionList();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void KalWallSection::setBaseCurve(std::unique_ptr<ZyGeCurve2d> curve)
+{
+    m_baseCurve = std::move(curve);
+    if (m_baseCurve != nullptr) {
+        const ZyGeInterval interval = m_baseCurve->interval();
+        m_startPoint = m_baseCurve->evalPoint(interval.lowerBound());
+        m_endPoint = m_baseCurve->evalPoint(interval.upperBound());
+    }
+}
+
+KalWallJoint* KalWallSection::joint(bool atStart) const
+{
+    const KalWallConnection* end = connection(atStart);
+    return end != nullptr ? end->joint : nullptr;
+}
+
+void KalWallSection::appendComponentSet(std::unique_ptr<KalSectionCompSet> set)
+{
+    set->section = this;
+    m_componentSets.push_back(std::move(set));
+}
+
+bool KalWallSection::isBadSection(double elevation) const
+{
+    return std::any_of(badHeightRanges.begin(), badHeightRanges.end(), [elevation](const ZyGeInterval& range) {
+        return KalWallHeightRange::contains(range.lowerBound(), range.upperBound(), elevation);
+    });
+}
+
+KalSectionCompSet* KalWallSection::componentSetAt(double elevation) const
+{
+    if (isBadSection(elevation)) {
+        return nullptr;
+    }
+    for (const auto& set : m_componentSets) {
+        if (set->existsAtElevation(elevation)) {
+            return set.get();
+        }
+    }
+    return nullptr;
+}
+
+KalSectionCompSet* KalWallSection::componentSetAtOrAbove(double elevation) const
+{
+    if (KalSectionCompSet* set = componentSetAt(elevation)) {
+        return set;
+    }
+    return m_componentSets.empty() ? nullptr : m_componentSets.front().get();
+}
+
+bool KalWallSection::splitWallCompSetAt(double elevation)
+{
+    KalSectionCompSet* set = componentSetAt(elevation);
+    if (set == nullptr) {
+        return false;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const double bottom = set->bottom();
+    const double top = set->top();
+    if (elevation < bottom + tolerance || elevation > top - tolerance) {
+        return false;
+    }
+    auto upper = std::make_unique<KalSectionCompSet>();
+    upper->copyFrom(set);
+    set->setHeightRange(bottom, elevation);
+    upper->setHeightRange(elevation, top);
+    upper->section = this;
+    const auto place = std::find_if(m_componentSets.begin(), m_componentSets.end(),
+                                    [set](const auto& entry) { return entry.get() == set; });
+    m_componentSets.insert(place + 1, std::move(upper));
+    for (const bool atStart : {true, false}) {
+        if (KalWallJoint* end = joint(atStart)) {
+            end->setDirty();
+        }
+    }
+    return true;
+}
+
+void KalWallSection::updateBoundingBox()
+{
+    m_box.reset();
+    if (m_baseCurve != nullptr && m_baseCurve->isKindOf(ZyGe::kCircArc2d)) {
+        const auto block = m_baseCurve->orthoBoundBlock();
+        m_box.extend(block.getMinPoint());
+        m_box.extend(block.getMaxPoint());
+    } else {
+        for (const bool atStart : {true, false}) {
+            const KalWallJoint* end = joint(atStart);
+            m_box.extend(end != nullptr ? end->location() : pointAt(atStart));
+        }
+    }
+    double radius = 0.0;
+    for (const bool atStart : {true, false}) {
+        if (const KalWallJoint* end = joint(atStart)) {
+            radius = std::max(radius, end->radius());
+        }
+    }
+    m_box.swell(kBoxRadiusFactor * radius);
+    m_box3d.set(ZyGePoint3d(m_box.minPoint().x, m_box.minPoint().y, bottomElevation),
+                ZyGePoint3d(m_box.maxPoint().x, m_box.maxPoint().y, topElevation));
+}
+
+void KalWallSection::getAllHeightVariations(ZyGeDoubleArray& heights)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (m_heightVariations.isEmpty()) {
+        ZyGeDoubleArray gathered;
+        for (const bool atStart : {true, false}) {
+            if (const KalWallJoint* end = joint(atStart)) {
+                end->getElevationVariations(gathered);
+            }
+        }
+        for (int index = 0; index < gathered.length(); ++index) {
+            const double value = gathered[index];
+            if (value > bottomElevation + tolerance && value < topElevation - tolerance) {
+                m_heightVariations.append(value);
+            }
+        }
+        static_cast<void>(Kal::insertParamInOrder(m_heightVariations, bottomElevation, tolerance));
+        static_cast<void>(Kal::insertParamInOrder(m_heightVariations, topElevation, tolerance));
+    }
+    heights.append(m_heightVariations);
+}
+
+void KalWallSection::getConnectedWallIds(std::vector<ZyDbObjectId>& ids) const
+{
+    for (const bool atStart : {true, false}) {
+        if (const KalWallJoint* end = joint(atStart)) {
+            for (int index = 0; index < end->connectionCount(); ++index) {
+                ids.push_back(end->wallConnection(index)->section->wallId);
+            }
+        }
+    }
+}
+
+bool KalWallSection::isMergedWith(const KalWallSection& other) const
+{
+    const auto lists = [](const KalWallSection& section, ZyDbObjectId id) {
+        return std::find(section.mergedWallIds.begin(), section.mergedWallIds.end(), id) != section.mergedWallIds.end();
+    };
+    return lists(*this, other.wallId) || lists(other, wallId);
+}
+
+bool KalWallSection::isSameWallAs(const KalWallSection& other) const
+{
+    return wallId == other.wallId && referencePath == other.referencePath;
+}
+
+bool KalWallSection::hasOpenings() const
+{
+    return std::any_of(m_componentSets.begin(), m_componentSets.end(),
+                       [](const auto& set) { return !set->openingParams().isEmpty(); });
+}
+
+KalSectionWallPointer::KalSectionWallPointer(const KalWallSection& section, ZyDb::OpenMode mode)
+{
+    if (section.transientWall != nullptr) {
+        m_wall = section.transientWall;
+        return;
+    }
+    ZyDbObject* object = nullptr;
+    m_status = zydbOpenZyDbObject(object, section.wallId, mode);
+    if (m_status != Hosk::eOk) {
+        return;
+    }
+    m_wall = KalDbWall::cast(object);
+    if (m_wall == nullptr) {
+        static_cast<void>(object->close());
+        m_status = Hosk::eWrongObjectType;
+        return;
+    }
+    m_opened = true;
+}
+
+KalSectionWallPointer::~KalSectionWallPointer()
+{
+    if (m_opened && m_wall != nullptr) {
+        static_cast<void>(m_wall->close());
+    }
+}

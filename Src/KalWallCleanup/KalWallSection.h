@@ -1,0 +1,161 @@
+// An edge of the wall cleanup graph: the piece of one wall between two joints, with one component set per
+// height range. Its start and end connections tie it to its joints, which own them. Sections live only in
+// their graph and are never stored.
+//
+// Coordinates are 2D graph coordinates; elevations are world heights. The right of a section is the right of
+// someone walking along its base curve.
+#pragma once
+
+#include "Profiles/KalGeBoundBox.h"
+
+#include "HoskErrorStatus.h"
+#include "ZyDb.h"
+#include "ZyDbObjectId.h"
+#include "ZyGeArrays.h"
+#include "ZyGeInterval.h"
+#include "ZyGeMatrix3d.h"
+#include "ZyGePoint2d.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class KalDbWall;
+class KalSectionCompSet;
+class KalWallConnection;
+class KalWallJoint;
+class KalWallSystemGraph;
+class ZyGeCurve2d;
+
+class KalWallSection {
+public:
+    enum Flag : std::uint32_t {
+        kStartOfMainWall = 1,
+        kEndOfMainWall = 2,
+        kParentCurveIsClosed = 4,
+        kIsInsert = 8,
+        kHasPriorityOverrides = 16,
+    };
+
+    KalWallSection();
+    explicit KalWallSection(KalWallSystemGraph* graph);
+    KalWallSection(const KalWallSection&) = delete;
+    KalWallSection& operator=(const KalWallSection&) = delete;
+    // Also takes the section out of its wall's section list.
+    virtual ~KalWallSection();
+
+    bool startOfMainWall() const { return hasFlag(kStartOfMainWall); }
+    void setStartOfMainWall(bool set) { setFlag(kStartOfMainWall, set); }
+    bool endOfMainWall() const { return hasFlag(kEndOfMainWall); }
+    void setEndOfMainWall(bool set) { setFlag(kEndOfMainWall, set); }
+    bool parentCurveIsClosed() const { return hasFlag(kParentCurveIsClosed); }
+    void setParentCurveIsClosed(bool set) { setFlag(kParentCurveIsClosed, set); }
+    bool isInsert() const { return hasFlag(kIsInsert); }
+    void setIsInsert(bool set) { setFlag(kIsInsert, set); }
+    bool hasPriorityOverrides() const { return hasFlag(kHasPriorityOverrides); }
+    void setHasPriorityOverrides(bool set) { setFlag(kHasPriorityOverrides, set); }
+
+    KalWallSystemGraph* graph() const { return m_graph; }
+    const ZyGeCurve2d* baseCurve() const { return m_baseCurve.get(); }
+    // Takes the curve; the end points follow it.
+    void setBaseCurve(std::unique_ptr<ZyGeCurve2d> curve);
+    const ZyGePoint2d& startPoint() const { return m_startPoint; }
+    const ZyGePoint2d& endPoint() const { return m_endPoint; }
+    const ZyGePoint2d& pointAt(bool atStart) const { return atStart ? m_startPoint : m_endPoint; }
+
+    KalWallConnection* connection(bool atStart) const { return atStart ? startConnection : endConnection; }
+    KalWallJoint* joint(bool atStart) const;
+    KalWallJoint* startJoint() const { return joint(true); }
+    KalWallJoint* endJoint() const { return joint(false); }
+    double radiusAt(bool atStart) const { return atStart ? startRadius : endRadius; }
+
+    int componentSetCount() const { return static_cast<int>(m_componentSets.size()); }
+    KalSectionCompSet* componentSet(int index) const { return m_componentSets[static_cast<std::size_t>(index)].get(); }
+    void appendComponentSet(std::unique_ptr<KalSectionCompSet> set);
+    bool isBadSection(double elevation) const;
+    // Null where the section is bad; else the first set that holds the elevation.
+    KalSectionCompSet* componentSetAt(double elevation) const;
+    KalSectionCompSet* componentSetAtOrAbove(double elevation) const;
+    // Splits the set at the elevation into two copies; false at or near a range's ends.
+    bool splitWallCompSetAt(double elevation);
+
+    const KalGeBoundBox2d& boundingBox() const { return m_box; }
+    const KalGeBoundBox3d& boundingBox3d() const { return m_box3d; }
+    void updateBoundingBox();
+    // The union of the ends' elevation variations at both joints strictly inside the section's heights, with
+    // its bottom and top; cached until resetHeightVariations.
+    void getAllHeightVariations(ZyGeDoubleArray& heights);
+    // Drops the cache of height variations: the connections at either joint changed.
+    void resetHeightVariations() { m_heightVariations.removeAll(); }
+    // The wall ids at both joints, this section's wall included, duplicates kept.
+    void getConnectedWallIds(std::vector<ZyDbObjectId>& ids) const;
+    // Whether either lists the other among its merged walls.
+    bool isMergedWith(const KalWallSection& other) const;
+    // Same wall, seen through the same reference path.
+    bool isSameWallAs(const KalWallSection& other) const;
+    bool hasOpenings() const;
+    bool isBlkInsertMatrixMirrored() const { return blockTransform.det() < 0.0; }
+
+    KalWallConnection* startConnection = nullptr;
+    KalWallConnection* endConnection = nullptr;
+    ZyDbObjectId wallId;
+    ZyDbObjectId wallStyleId;
+    double rightWidth = 0.0;
+    double leftWidth = 0.0;
+    double startRadius = 0.0;
+    double endRadius = 0.0;
+    std::vector<ZyDbObjectId> mergedWallIds;
+    std::vector<ZyGeInterval> badHeightRanges;
+    double bottomElevation = 0.0;
+    double topElevation = 0.0;
+    std::int32_t modifierCount = 0;
+    double startParameter = 0.0;
+    double endParameter = 0.0;
+    bool hasFloorOrRoofLine = false;
+    bool reversedArc = false;
+    // Placement through a block or external reference, kept when isInsert.
+    ZyDbObjectId blockReferenceId;
+    std::vector<ZyDbObjectId> referencePath;
+    ZyGeMatrix3d blockTransform;
+    ZyDbObjectId xrefBlockId;
+    // A wall held in memory rather than opened by id; never closed by the section.
+    KalDbWall* transientWall = nullptr;
+    // Rising number in the graph: the order in which sections were made, which decides results.
+    std::uint64_t sequence = 0;
+
+private:
+    bool hasFlag(Flag flag) const { return (m_flags & flag) != 0; }
+    void setFlag(Flag flag, bool set)
+    {
+        m_flags = set ? (m_flags | flag) : (m_flags & ~static_cast<std::uint32_t>(flag));
+    }
+
+    std::uint32_t m_flags = 0;
+    KalWallSystemGraph* m_graph = nullptr;
+    std::unique_ptr<ZyGeCurve2d> m_baseCurve;
+    ZyGePoint2d m_startPoint;
+    ZyGePoint2d m_endPoint;
+    std::vector<std::unique_ptr<KalSectionCompSet>> m_componentSets;
+    KalGeBoundBox2d m_box;
+    KalGeBoundBox3d m_box3d;
+    ZyGeDoubleArray m_heightVariations;
+};
+
+// Reads the wall of a section: its transient wall, or the wall opened by id for read and closed at the end.
+class KalSectionWallPointer {
+public:
+    // The notify mode reaches a wall that is open for write elsewhere, to update its transient data.
+    explicit KalSectionWallPointer(const KalWallSection& section, ZyDb::OpenMode mode = ZyDb::kForRead);
+    ~KalSectionWallPointer();
+    KalSectionWallPointer(const KalSectionWallPointer&) = delete;
+    KalSectionWallPointer& operator=(const KalSectionWallPointer&) = delete;
+
+    Hosk::ErrorStatus openStatus() const { return m_status; }
+    KalDbWall* operator->() const { return m_wall; }
+    operator KalDbWall*() const { return m_wall; }
+
+private:
+    KalDbWall* m_wall = nullptr;
+    bool m_opened = false;
+    Hosk::ErrorStatus m_status = Hosk::eOk;
+};

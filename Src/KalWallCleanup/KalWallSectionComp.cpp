@@ -1,0 +1,642 @@
+#include "KalWallCleanup/KalWallSectionComp.h"
+
+#include "KalWallCleanup/KalCompSolution.h"
+#include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallJoint.h"
+#include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCleanup/KalWallSystemGraph.h"
+
+#include "Profiles/KalGeFunctions.h"
+#include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalTol.h"
+
+#include "ZyGeContext.h"
+#include "ZyGeCurve2d.h"
+#include "ZyGeMatrix3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+// Parameters closer than this are one position on a segment.
+constexpr double kSameParameter = 1e-8;
+
+ZyGeInterval segmentInterval(const KalGePolyline2d& polyline, int index)
+{
+    const KalGeSegment2d* segment = polyline.segmentAt(index);
+    return segment != nullptr && segment->curvePtr() != nullptr ? segment->curvePtr()->interval() : ZyGeInterval();
+}
+
+// The body of a face: from the start of segment 1 to the end of segment count - 2.
+KalGeCompCurve2d::Position bodyEnd(const KalGePolyline2d& polyline, bool atStart)
+{
+    KalGeCompCurve2d::Position position;
+    if (polyline.count() <= 1) {
+        return position;
+    }
+    position.index = atStart ? 1 : polyline.count() - 2;
+    const ZyGeInterval interval = segmentInterval(polyline, position.index);
+    position.param = atStart ? interval.lowerBound() : interval.upperBound();
+    return position;
+}
+
+bool isBefore(const KalGeCompCurve2d::Position& first, const KalGeCompCurve2d::Position& second)
+{
+    return first.index < second.index || (first.index == second.index && first.param < second.param - kSameParameter);
+}
+
+bool samePosition(const KalGeCompCurve2d::Position& first, const KalGeCompCurve2d::Position& second)
+{
+    return first.index == second.index && std::fabs(first.param - second.param) <= kSameParameter;
+}
+
+// Locates the point on the polyline: where it lies on it, else at its closest position.
+KalGeCompCurve2d::Position locate(const KalGePolyline2d& polyline, const ZyGePoint2d& point)
+{
+    KalGeCompCurve2d::Position position;
+    if (!polyline.getParamAtPoint(point, position.index, position.param)) {
+        polyline.getClosestParamTo(point, position.index, position.param);
+    }
+    return position;
+}
+
+// A clone of the segment cut to the span between two parameters of its curve; null when nothing is left.
+std::unique_ptr<KalGeSegment2d> segmentPiece(const KalGeSegment2d& segment, double from, double to)
+{
+    std::unique_ptr<ZyGeCurve2d> curve = Kal::getCurveBetweenParams(*segment.curvePtr(), from, to);
+    if (curve == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<KalGeSegment2d> piece = segment.cloneSegment();
+    piece->setCurve(std::move(curve));
+    return piece;
+}
+
+} // namespace
+
+KalWallSectionComp::KalWallSectionComp() = default;
+
+KalWallSectionComp::~KalWallSectionComp()
+{
+    deleteSolutions(m_start);
+    deleteSolutions(m_end);
+}
+
+void KalWallSectionComp::copyFrom(const KalWallSectionComp* other)
+{
+    if (other == nullptr) {
+        return;
+    }
+    styleComponentIndex = other->styleComponentIndex;
+    styleComponentId = other->styleComponentId;
+    m_flags = other->m_flags;
+    startPriority = other->startPriority;
+    endPriority = other->endPriority;
+    crossOffset = other->crossOffset;
+    componentSet = other->componentSet;
+    twin = other->twin;
+    m_polyline = other->m_polyline != nullptr ? std::make_unique<KalGePolyline2d>(*other->m_polyline) : nullptr;
+    m_originCompCurve = other->getOriginCompCurve();
+    deleteSolutions(m_start);
+    deleteSolutions(m_end);
+}
+
+void KalWallSectionComp::setPolyline(std::unique_ptr<KalGePolyline2d> polyline)
+{
+    m_polyline = std::move(polyline);
+}
+
+void KalWallSectionComp::setOriginCompCurve(std::unique_ptr<ZyGeCurve2d> curve)
+{
+    m_originCompCurve = std::move(curve);
+}
+
+std::unique_ptr<ZyGeCurve2d> KalWallSectionComp::getOriginCompCurve() const
+{
+    return m_originCompCurve != nullptr ? m_originCompCurve->copyCurve() : nullptr;
+}
+
+KalWallSection* KalWallSectionComp::section() const
+{
+    return componentSet != nullptr ? componentSet->section : nullptr;
+}
+
+KalCompSolution* KalWallSectionComp::getCompSolutionAt(bool atStart, double elevation) const
+{
+    for (const auto& solution : solutions(atStart)) {
+        if (solution->existsAt(elevation)) {
+            return solution.get();
+        }
+    }
+    return nullptr;
+}
+
+KalCompSolution* KalWallSectionComp::getCompSolution(bool atStart, int index) const
+{
+    const auto& list = solutions(atStart);
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+KalCompSolution* KalWallSectionComp::getCompSolutionAbove(bool atStart, double elevation) const
+{
+    const auto& list = solutions(atStart);
+    if (list.empty()) {
+        return nullptr;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    KalCompSolution* below = nullptr;
+    for (const auto& solution : list) {
+        if (std::fabs(solution->bottom - elevation) <= tolerance) {
+            return solution.get();
+        }
+        if (solution->bottom < elevation) {
+            below = solution.get();
+        }
+    }
+    return below != nullptr ? below : list.front().get();
+}
+
+int KalWallSectionComp::solutionCount(bool atStart) const
+{
+    return static_cast<int>(solutions(atStart).size());
+}
+
+void KalWallSectionComp::appendCompSolution(bool atStart, std::unique_ptr<KalCompSolution> solution)
+{
+    solutions(atStart).push_back(std::move(solution));
+}
+
+void KalWallSectionComp::removeSolutions(bool atStart, const KalWallJoint*)
+{
+    deleteSolutions(solutions(atStart));
+}
+
+void KalWallSectionComp::deleteSolutions(std::vector<std::unique_ptr<KalCompSolution>>& list)
+{
+    // The list is taken first: a partner dropping its references never reaches back into it.
+    std::vector<std::unique_ptr<KalCompSolution>> taken = std::move(list);
+    list.clear();
+    for (const auto& solution : taken) {
+        if (solution->partner != nullptr && solution->partner != this) {
+            solution->partner->removeReferencesTo(this, nullptr);
+        }
+    }
+}
+
+void KalWallSectionComp::removeReferencesTo(const KalWallSectionComp* face, const KalWallJoint* joint)
+{
+    const auto drop = [face](std::vector<std::unique_ptr<KalCompSolution>>& list) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [face](const auto& solution) { return solution->partner == face; }),
+                   list.end());
+    };
+    if (joint == nullptr) {
+        drop(m_start);
+        drop(m_end);
+        return;
+    }
+    const KalWallSection* own = section();
+    drop(own != nullptr && own->startJoint() == joint ? m_start : m_end);
+}
+
+bool KalWallSectionComp::isCleanupToSelf(bool atStart, double elevation) const
+{
+    const KalCompSolution* solution = getCompSolutionAt(atStart, elevation);
+    return solution != nullptr && solution->partner == nullptr;
+}
+
+bool KalWallSectionComp::isEndcapUsed(bool atStart, double elevation) const
+{
+    const KalCompSolution* solution = getCompSolutionAt(atStart, elevation);
+    return solution != nullptr && solution->endcapRequired() && solution->partner == nullptr;
+}
+
+void KalWallSectionComp::lengthenExtendor(KalGePolyline2d& polyline, bool atStart, bool undo, double factor)
+{
+    KalGeSegment2d* extendor = atStart ? polyline.firstSegment() : polyline.lastSegment();
+    if (extendor == nullptr || !extendor->isLine()) {
+        return;
+    }
+    const double scale = undo ? 1.0 / factor : factor;
+    if (atStart) {
+        const ZyGePoint2d fixed = extendor->endPoint();
+        static_cast<void>(extendor->setStartPoint(fixed + (extendor->startPoint() - fixed) * scale));
+    } else {
+        const ZyGePoint2d fixed = extendor->startPoint();
+        static_cast<void>(extendor->setEndPoint(fixed + (extendor->endPoint() - fixed) * scale));
+    }
+}
+
+void KalWallSectionComp::rotateExtendor(KalGePolyline2d& polyline, bool atStart, bool undo, bool rightPart)
+{
+    KalGeSegment2d* extendor = atStart ? polyline.firstSegment() : polyline.lastSegment();
+    if (extendor == nullptr || !extendor->isLine()) {
+        return;
+    }
+    constexpr double kQuarterTurn = std::numbers::pi / 2.0;
+    double angle = (atStart == rightPart) ? -kQuarterTurn : kQuarterTurn;
+    if (undo) {
+        angle = -angle;
+    }
+    if (atStart) {
+        const ZyGePoint2d fixed = extendor->endPoint();
+        ZyGeVector2d arm = extendor->startPoint() - fixed;
+        arm.rotateBy(angle);
+        static_cast<void>(extendor->setStartPoint(fixed + arm));
+    } else {
+        const ZyGePoint2d fixed = extendor->startPoint();
+        ZyGeVector2d arm = extendor->endPoint() - fixed;
+        arm.rotateBy(angle);
+        static_cast<void>(extendor->setEndPoint(fixed + arm));
+    }
+}
+
+bool KalWallSectionComp::compPlinesIntersect(const KalWallSectionComp&, bool, bool, const KalGePolyline2d& mine,
+                                             const KalGePolyline2d& theirs, ZyGePoint2dArray& points,
+                                             std::vector<Position>& myPositions,
+                                             std::vector<Position>& theirPositions) const
+{
+    constexpr int kLeastSegments = 3;
+    if (mine.count() < kLeastSegments || theirs.count() < kLeastSegments) {
+        return false;
+    }
+    return mine.intersectWith(theirs, points, &myPositions, &theirPositions);
+}
+
+bool KalWallSectionComp::getPolylineClipParams(const KalGePolyline2d& polyline, bool atStart,
+                                               const ZyGePoint2dArray& points, const std::vector<Position>& positions,
+                                               int& index, double& parameter)
+{
+    index = -1;
+    parameter = atStart ? std::numeric_limits<double>::max() : 0.0;
+    if (polyline.count() == 0) {
+        return false;
+    }
+    const ZyGePoint2d reference = atStart ? polyline.firstSegment()->endPoint() : polyline.lastSegment()->startPoint();
+    bool found = false;
+    double best = 0.0;
+    for (int point = 0; point < points.length(); ++point) {
+        Position position = positions[static_cast<std::size_t>(point)];
+        const ZyGeInterval interval = segmentInterval(polyline, position.index);
+        if (atStart && std::fabs(position.param - interval.upperBound()) <= kSameParameter) {
+            if (position.index + 1 >= polyline.count()) {
+                continue;
+            }
+            ++position.index;
+            position.param = segmentInterval(polyline, position.index).lowerBound();
+        } else if (!atStart && std::fabs(position.param - interval.lowerBound()) <= kSameParameter) {
+            if (position.index == 0) {
+                continue;
+            }
+            --position.index;
+            position.param = segmentInterval(polyline, position.index).upperBound();
+        }
+        const double distance = points[point].distanceTo(reference);
+        bool better = !found || distance < best - KalTol::sMedium;
+        if (!better && std::fabs(distance - best) <= KalTol::sMedium) {
+            better = atStart ? position.index > index : position.index < index;
+        }
+        if (better) {
+            found = true;
+            best = distance;
+            index = position.index;
+            parameter = position.param;
+        }
+    }
+    return found;
+}
+
+bool KalWallSectionComp::setCleanupSolution(KalWallSectionComp& other, bool atStart, bool otherIsStart,
+                                            const ZyGePoint2dArray& points, const std::vector<Position>& myPositions,
+                                            double bottom, double top, ZyGePoint2d& point, bool first, bool second,
+                                            bool rotatedMine, bool rotatedTheirs)
+{
+    int index = -1;
+    double parameter = 0.0;
+    if (!getPolylineClipParams(*m_polyline, atStart, points, myPositions, index, parameter)) {
+        return false;
+    }
+    auto mine = std::make_unique<KalCompSolution>();
+    mine->bottom = bottom;
+    mine->height = top - bottom;
+    mine->segmentIndex = index;
+    mine->parameter = parameter;
+    mine->partner = &other;
+    mine->setRotatedExtendor(rotatedMine);
+    mine->setFirstLengthenedExtendor(first);
+    mine->setLengthenedExtendor(second);
+    point = index < m_polyline->count() ? m_polyline->pointAtParam(index, parameter) : ZyGePoint2d::kOrigin;
+    appendCompSolution(atStart, std::move(mine));
+    if (other.getCompSolutionAt(otherIsStart, bottom) != nullptr) {
+        return true;
+    }
+    const Position theirs = locate(*other.m_polyline, point);
+    auto solution = std::make_unique<KalCompSolution>();
+    solution->bottom = bottom;
+    solution->height = top - bottom;
+    solution->segmentIndex = theirs.index;
+    solution->parameter = theirs.param;
+    solution->partner = this;
+    solution->setRotatedExtendor(rotatedTheirs);
+    solution->setFirstLengthenedExtendor(first);
+    solution->setLengthenedExtendor(second);
+    other.appendCompSolution(otherIsStart, std::move(solution));
+    return true;
+}
+
+bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool otherIsStart, double bottom,
+                                   double top, ZyGePoint2d& point)
+{
+    if (m_polyline == nullptr || other.m_polyline == nullptr) {
+        return false;
+    }
+    KalGePolyline2d& mine = *m_polyline;
+    KalGePolyline2d& theirs = *other.m_polyline;
+    const auto attempt = [&](bool useModifierRules, bool first, bool second, bool rotatedMine, bool rotatedTheirs) {
+        ZyGePoint2dArray points;
+        std::vector<Position> myPositions;
+        std::vector<Position> theirPositions;
+        const bool met = useModifierRules ? compPlinesIntersect(other, atStart, otherIsStart, mine, theirs, points,
+                                                                myPositions, theirPositions)
+                                          : mine.intersectWith(theirs, points, &myPositions, &theirPositions);
+        return met && setCleanupSolution(other, atStart, otherIsStart, points, myPositions, bottom, top, point, first,
+                                         second, rotatedMine, rotatedTheirs);
+    };
+    if (attempt(true, false, false, false, false)) {
+        return true;
+    }
+    const auto lengthenBoth = [&](bool undo, double factor) {
+        lengthenExtendor(mine, atStart, undo, factor);
+        lengthenExtendor(theirs, otherIsStart, undo, factor);
+    };
+    const KalGeSegment2d* myBody = mine.segmentAt(1);
+    const KalGeSegment2d* theirBody = theirs.segmentAt(1);
+    if ((myBody == nullptr || !myBody->isArc()) && (theirBody == nullptr || !theirBody->isArc())) {
+        lengthenBoth(false, m_dFirstLengthenFactor);
+        const bool made = attempt(false, true, false, false, false);
+        lengthenBoth(true, m_dFirstLengthenFactor);
+        if (made) {
+            return true;
+        }
+    }
+    // The rotations: first of the face on the wall with the smaller id, then of the other.
+    const KalWallSection* mySection = section();
+    const KalWallSection* theirSection = other.section();
+    const bool mineFirst = mySection == nullptr || theirSection == nullptr || mySection->wallId < theirSection->wallId;
+    const auto rotations = [&](bool second) {
+        for (const bool rotateMine : {mineFirst, !mineFirst}) {
+            KalGePolyline2d& turned = rotateMine ? mine : theirs;
+            const bool turnedAtStart = rotateMine ? atStart : otherIsStart;
+            const bool rightPart = rotateMine ? isRightPart() : other.isRightPart();
+            rotateExtendor(turned, turnedAtStart, false, rightPart);
+            const bool made = attempt(false, false, second, rotateMine, !rotateMine);
+            rotateExtendor(turned, turnedAtStart, true, rightPart);
+            if (made) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (rotations(false)) {
+        return true;
+    }
+    lengthenBoth(false, m_dSecondLengthenFactor);
+    const bool made = attempt(false, false, true, false, false) || rotations(true);
+    lengthenBoth(true, m_dSecondLengthenFactor);
+    return made;
+}
+
+void KalWallSectionComp::cleanUpToSelf(bool atStart, double bottom, double top, bool endcap,
+                                       KalWallSectionComp* partner, ZyGePoint2d& point)
+{
+    auto solution = std::make_unique<KalCompSolution>();
+    solution->bottom = bottom;
+    solution->height = top - bottom;
+    solution->partner = partner;
+    solution->setEndcapRequired(endcap);
+    if (m_polyline != nullptr && m_polyline->count() > 1) {
+        const Position end = bodyEnd(*m_polyline, atStart);
+        solution->segmentIndex = end.index;
+        solution->parameter = end.param;
+    }
+    point = m_polyline != nullptr && !m_polyline->isEmpty()
+                ? m_polyline->pointAtParam(solution->segmentIndex, solution->parameter)
+                : ZyGePoint2d::kOrigin;
+    appendCompSolution(atStart, std::move(solution));
+}
+
+void KalWallSectionComp::applyExtendorChanges(KalGePolyline2d& polyline, const KalCompSolution* solution, bool atStart,
+                                              bool undo) const
+{
+    if (solution == nullptr) {
+        return;
+    }
+    // Undone in the reverse order of their making.
+    if (!undo) {
+        if (solution->firstLengthenedExtendor()) {
+            lengthenExtendor(polyline, atStart, false, m_dFirstLengthenFactor);
+        }
+        if (solution->lengthenedExtendor()) {
+            lengthenExtendor(polyline, atStart, false, m_dSecondLengthenFactor);
+        }
+        if (solution->rotatedExtendor()) {
+            rotateExtendor(polyline, atStart, false, isRightPart());
+        }
+        return;
+    }
+    if (solution->rotatedExtendor()) {
+        rotateExtendor(polyline, atStart, true, isRightPart());
+    }
+    if (solution->lengthenedExtendor()) {
+        lengthenExtendor(polyline, atStart, true, m_dSecondLengthenFactor);
+    }
+    if (solution->firstLengthenedExtendor()) {
+        lengthenExtendor(polyline, atStart, true, m_dFirstLengthenFactor);
+    }
+}
+
+ZyGePoint2d KalWallSectionComp::getPointAtSolution(const KalCompSolution& solution, bool atStart) const
+{
+    if (m_polyline == nullptr || solution.segmentIndex < 0 || solution.segmentIndex >= m_polyline->count()) {
+        return ZyGePoint2d::kOrigin;
+    }
+    KalGePolyline2d working(*m_polyline);
+    applyExtendorChanges(working, &solution, atStart, false);
+    return working.pointAtParam(solution.segmentIndex, solution.parameter);
+}
+
+void KalWallSectionComp::clipPositions(double elevation, Position& from, Position& to,
+                                       const KalCompSolution*& startSolution, const KalCompSolution*& endSolution) const
+{
+    startSolution = getCompSolutionAt(true, elevation);
+    endSolution = getCompSolutionAt(false, elevation);
+    from = startSolution != nullptr ? Position{startSolution->segmentIndex, startSolution->parameter}
+                                    : bodyEnd(*m_polyline, true);
+    to = endSolution != nullptr ? Position{endSolution->segmentIndex, endSolution->parameter}
+                                : bodyEnd(*m_polyline, false);
+}
+
+bool KalWallSectionComp::isCleanupResultInvalid(double elevation) const
+{
+    if (m_polyline == nullptr) {
+        return true;
+    }
+    Position from;
+    Position to;
+    const KalCompSolution* startSolution = nullptr;
+    const KalCompSolution* endSolution = nullptr;
+    clipPositions(elevation, from, to, startSolution, endSolution);
+    return from.index > to.index || (from.index == to.index && !(from.param < to.param - kSameParameter));
+}
+
+void KalWallSectionComp::reviseSolutionPoints(double elevation)
+{
+    KalCompSolution* start = getCompSolutionAt(true, elevation);
+    KalCompSolution* end = getCompSolutionAt(false, elevation);
+    if (start == nullptr || end == nullptr) {
+        return;
+    }
+    const Position from{start->segmentIndex, start->parameter};
+    const Position to{end->segmentIndex, end->parameter};
+    if (isBefore(to, from)) {
+        std::swap(start->segmentIndex, end->segmentIndex);
+        std::swap(start->parameter, end->parameter);
+    } else if (samePosition(from, to)) {
+        end->parameter = start->parameter + KalTol::sLoose;
+    }
+}
+
+std::unique_ptr<KalGePolyline2d> KalWallSectionComp::clippedPolyline(double elevation) const
+{
+    if (m_polyline == nullptr || m_polyline->isEmpty()) {
+        return nullptr;
+    }
+    Position from;
+    Position to;
+    const KalCompSolution* startSolution = nullptr;
+    const KalCompSolution* endSolution = nullptr;
+    clipPositions(elevation, from, to, startSolution, endSolution);
+    KalGePolyline2d working(*m_polyline);
+    applyExtendorChanges(working, startSolution, true, false);
+    applyExtendorChanges(working, endSolution, false, false);
+    const bool consumed =
+        startSolution != nullptr && endSolution != nullptr && startSolution->isRevised() && endSolution->isRevised();
+    if (consumed) {
+        const double half = working.length() / 2.0;
+        if (!working.getParamAtLength(half, from.index, from.param) ||
+            !working.getParamAtLength(half + KalTol::sLoose, to.index, to.param)) {
+            return nullptr;
+        }
+    }
+    if (isBefore(to, from) || samePosition(from, to)) {
+        return nullptr;
+    }
+    auto piece = std::make_unique<KalGePolyline2d>();
+    for (int index = from.index; index <= to.index; ++index) {
+        const KalGeSegment2d* segment = working.segmentAt(index);
+        if (segment == nullptr || segment->curvePtr() == nullptr) {
+            return nullptr;
+        }
+        const ZyGeInterval interval = segment->curvePtr()->interval();
+        const double lower = index == from.index ? from.param : interval.lowerBound();
+        const double upper = index == to.index ? to.param : interval.upperBound();
+        if (upper - lower <= kSameParameter) {
+            continue;
+        }
+        std::unique_ptr<KalGeSegment2d> cut = segmentPiece(*segment, lower, upper);
+        if (cut == nullptr) {
+            return nullptr;
+        }
+        static_cast<void>(piece->addSegment(cut));
+    }
+    if (piece->isEmpty()) {
+        return nullptr;
+    }
+    if (consumed) {
+        revisePline(*piece, *startSolution, elevation);
+    }
+    return piece;
+}
+
+void KalWallSectionComp::revisePline(KalGePolyline2d& piece, const KalCompSolution& startSolution,
+                                     double elevation) const
+{
+    const KalWallSectionComp* partner = startSolution.partner;
+    if (partner == nullptr) {
+        return;
+    }
+    const KalCompSolution* back = nullptr;
+    bool backAtStart = false;
+    if (const KalCompSolution* end = partner->getCompSolutionAt(false, elevation);
+        end != nullptr && end->partner == this) {
+        back = end;
+    } else if (const KalCompSolution* start = partner->getCompSolutionAt(true, elevation);
+               start != nullptr && start->partner == this) {
+        back = start;
+        backAtStart = true;
+    }
+    if (back == nullptr) {
+        return;
+    }
+    const ZyGePoint2d target = partner->getPointAtSolution(*back, backAtStart);
+    const double half = piece.length() / 2.0;
+    int index = 0;
+    double param = 0.0;
+    if (!piece.getParamAtLength(half, index, param)) {
+        return;
+    }
+    const ZyGePoint2d middle = piece.pointAtParam(index, param);
+    if (!piece.getParamAtLength(half + KalTol::sLoose, index, param)) {
+        param = 0.0;
+    }
+    const ZyGePoint2d next = piece.pointAtParam(index, param);
+    const ZyGePoint2d anchor = middle + (middle - next) / 2.0;
+    piece.translateBy(target - anchor);
+    for (int segment = 0; segment < piece.count(); ++segment) {
+        piece.segmentAt(segment)->setVisible(false);
+    }
+}
+
+namespace {
+
+ZyGeMatrix3d graphToWallMatrix(const KalWallSection* section, const ZyGeMatrix3d& matrix)
+{
+    if (section == nullptr || section->graph() == nullptr) {
+        return matrix;
+    }
+    ZyGeMatrix3d result = matrix;
+    if (section->isInsert()) {
+        result = result * section->blockTransform.inverse();
+    }
+    return result * section->graph()->inverseGraphMatrix();
+}
+
+} // namespace
+
+std::unique_ptr<KalGePolyline2d> KalWallSectionComp::polylineInWallEcs(const ZyGeMatrix3d& matrix) const
+{
+    if (m_polyline == nullptr) {
+        return nullptr;
+    }
+    auto result = std::make_unique<KalGePolyline2d>(*m_polyline);
+    result->transformBy(graphToWallMatrix(section(), matrix));
+    return result;
+}
+
+std::unique_ptr<KalGePolyline2d> KalWallSectionComp::clippedPolylineInWallEcs(const ZyGeMatrix3d& matrix,
+                                                                              double elevation) const
+{
+    std::unique_ptr<KalGePolyline2d> result = clippedPolyline(elevation);
+    if (result != nullptr) {
+        result->transformBy(graphToWallMatrix(section(), matrix));
+    }
+    return result;
+}
+
+int KalWallSectionComp::displayOrderPriority(bool atStart) const
+{
+    return priorityAt(atStart);
+}

@@ -1,0 +1,174 @@
+// One face line of one style component inside a wall section's component set: a component with width has
+// two (its faces, twins of each other), a zero-width one a single line. Its polyline runs along the whole
+// section in graph coordinates, with a straight extension segment (the extendor) before its start and after
+// its end; the body of the face runs from the start of segment 1 to the end of segment count - 2.
+//
+// A joint's cleanup cuts the face where it meets a face of another wall and records the cut as a
+// KalCompSolution at that end for one height range. The plan view takes the polyline clipped between the
+// start and the end solution.
+#pragma once
+
+#include "Profiles/KalGeCompCurve2d.h"
+
+#include "ZyGeArrays.h"
+#include "ZyGePoint2d.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class KalCompSolution;
+class KalGePolyline2d;
+class KalSectionCompSet;
+class KalWallJoint;
+class KalWallSection;
+class ZyGeCurve2d;
+class ZyGeMatrix3d;
+
+class KalWallSectionComp {
+public:
+    enum Flag : std::uint32_t {
+        kRightPart = 1,
+        kSingleLine = 2,
+        kStartOnRightWallHalfByPriority = 4,
+        kEndOnRightWallHalfByPriority = 8,
+        kOnRightWallHalfByLocation = 16,
+        kEdgeComponent = 32,
+        kHasModifier = 64,
+        kHasCompOverride = 128,
+    };
+    // The factors by which an extendor is lengthened when the faces do not meet as they are.
+    static constexpr double m_dFirstLengthenFactor = 3.0;
+    static constexpr double m_dSecondLengthenFactor = 5.0;
+    // The priority of a face pushed below every other, for openings and trimming roof lines.
+    static constexpr std::int32_t kLowestPriority = 2147483627;
+    static constexpr std::int32_t kDefaultPriority = 1;
+
+    using Position = KalGeCompCurve2d::Position;
+
+    KalWallSectionComp();
+    KalWallSectionComp(const KalWallSectionComp&) = delete;
+    KalWallSectionComp& operator=(const KalWallSectionComp&) = delete;
+    ~KalWallSectionComp();
+
+    // Copies index, id, flags, priorities, offset, set and twin, and clones of the polyline and origin curve;
+    // solutions are not copied and this face's own are deleted.
+    void copyFrom(const KalWallSectionComp* other);
+
+    bool isRightPart() const { return hasFlag(kRightPart); }
+    void setRightPart(bool set) { setFlag(kRightPart, set); }
+    bool isSingleLine() const { return hasFlag(kSingleLine); }
+    void setSingleLine(bool set) { setFlag(kSingleLine, set); }
+    bool startOnRightWallHalfByPriority() const { return hasFlag(kStartOnRightWallHalfByPriority); }
+    void setStartOnRightWallHalfByPriority(bool set) { setFlag(kStartOnRightWallHalfByPriority, set); }
+    bool endOnRightWallHalfByPriority() const { return hasFlag(kEndOnRightWallHalfByPriority); }
+    void setEndOnRightWallHalfByPriority(bool set) { setFlag(kEndOnRightWallHalfByPriority, set); }
+    bool onRightWallHalfByLocation() const { return hasFlag(kOnRightWallHalfByLocation); }
+    void setOnRightWallHalfByLocation(bool set) { setFlag(kOnRightWallHalfByLocation, set); }
+    bool isEdgeComponent() const { return hasFlag(kEdgeComponent); }
+    void setIsEdgeComponent(bool set) { setFlag(kEdgeComponent, set); }
+    bool hasModifier() const { return hasFlag(kHasModifier); }
+    void setHasModifier(bool set) { setFlag(kHasModifier, set); }
+    bool hasCompOverride() const { return hasFlag(kHasCompOverride); }
+    void setHasCompOverride(bool set) { setFlag(kHasCompOverride, set); }
+
+    int priorityAt(bool atStart) const { return atStart ? startPriority : endPriority; }
+    bool onRightWallHalfByPriorityAt(bool atStart) const
+    {
+        return atStart ? startOnRightWallHalfByPriority() : endOnRightWallHalfByPriority();
+    }
+
+    KalGePolyline2d* polyline() const { return m_polyline.get(); }
+    void setPolyline(std::unique_ptr<KalGePolyline2d> polyline);
+    void setOriginCompCurve(std::unique_ptr<ZyGeCurve2d> curve);
+    std::unique_ptr<ZyGeCurve2d> getOriginCompCurve() const;
+    KalWallSection* section() const;
+
+    // Solutions, at most one per height range at each end, in the order of cleanup.
+    KalCompSolution* getCompSolutionAt(bool atStart, double elevation) const;
+    KalCompSolution* getCompSolution(bool atStart, int index) const;
+    // The one whose bottom lies at the elevation, else the last below it, else the first; null without any.
+    KalCompSolution* getCompSolutionAbove(bool atStart, double elevation) const;
+    int solutionCount(bool atStart) const;
+    int startCount() const { return solutionCount(true); }
+    int endCount() const { return solutionCount(false); }
+    void appendCompSolution(bool atStart, std::unique_ptr<KalCompSolution> solution);
+    // Deletes the solutions at that end, and first the partners' solutions that refer back to this face.
+    void removeSolutions(bool atStart, const KalWallJoint* joint);
+    // Deletes the solutions whose partner is the face: with a joint only at the end that lies there.
+    void removeReferencesTo(const KalWallSectionComp* face, const KalWallJoint* joint);
+    bool isCleanupToSelf(bool atStart, double elevation) const;
+    bool isEndcapUsed(bool atStart, double elevation) const;
+
+    // Cleans this face at its end atStart against the face at the other's end otherIsStart for [bottom, top];
+    // point receives the cut. True when a solution was made.
+    bool cleanUpTo(KalWallSectionComp& other, bool atStart, bool otherIsStart, double bottom, double top,
+                   ZyGePoint2d& point);
+    // A cut at the body's end, with or without endcap and partner.
+    void cleanUpToSelf(bool atStart, double bottom, double top, bool endcap, KalWallSectionComp* partner,
+                       ZyGePoint2d& point);
+
+    // The point of the polyline at the solution, with the solution's extendor changes applied for the while.
+    ZyGePoint2d getPointAtSolution(const KalCompSolution& solution, bool atStart) const;
+    // The polyline between the start and the end solution at the elevation; new, or null.
+    std::unique_ptr<KalGePolyline2d> clippedPolyline(double elevation) const;
+    // The whole or clipped polyline taken into the wall's coordinates, by matrix x graph-to-world (and the
+    // inverse block transform of a section seen through a reference).
+    std::unique_ptr<KalGePolyline2d> polylineInWallEcs(const ZyGeMatrix3d& matrix) const;
+    std::unique_ptr<KalGePolyline2d> clippedPolylineInWallEcs(const ZyGeMatrix3d& matrix, double elevation) const;
+    // Whether the start cut lies after the end cut, or on it.
+    bool isCleanupResultInvalid(double elevation) const;
+    // Puts crossed start and end cuts in order, and moves coinciding ones apart.
+    void reviseSolutionPoints(double elevation);
+    int displayOrderPriority(bool atStart) const;
+    int startDisplayOrderPriority() const { return displayOrderPriority(true); }
+    int endingDisplayOrderPriority() const { return displayOrderPriority(false); }
+
+    // Temporary changes of an extendor, each undone by the same call with undo set.
+    static void lengthenExtendor(KalGePolyline2d& polyline, bool atStart, bool undo, double factor);
+    static void rotateExtendor(KalGePolyline2d& polyline, bool atStart, bool undo, bool rightPart);
+    // The cut nearest the body's end at that end among the points; false without one.
+    static bool getPolylineClipParams(const KalGePolyline2d& polyline, bool atStart, const ZyGePoint2dArray& points,
+                                      const std::vector<Position>& positions, int& index, double& parameter);
+
+    std::int32_t styleComponentIndex = 0;
+    std::uint16_t styleComponentId = 0;
+    std::int32_t startPriority = kDefaultPriority;
+    std::int32_t endPriority = kDefaultPriority;
+    // Across the wall; the set is sorted by it.
+    double crossOffset = 0.0;
+    KalSectionCompSet* componentSet = nullptr;
+    KalWallSectionComp* twin = nullptr;
+
+private:
+    bool hasFlag(Flag flag) const { return (m_flags & flag) != 0; }
+    void setFlag(Flag flag, bool set)
+    {
+        m_flags = set ? (m_flags | flag) : (m_flags & ~static_cast<std::uint32_t>(flag));
+    }
+    std::vector<std::unique_ptr<KalCompSolution>>& solutions(bool atStart) { return atStart ? m_start : m_end; }
+    const std::vector<std::unique_ptr<KalCompSolution>>& solutions(bool atStart) const
+    {
+        return atStart ? m_start : m_end;
+    }
+    void deleteSolutions(std::vector<std::unique_ptr<KalCompSolution>>& list);
+    // Where the two polylines meet, with positions on both; the attempts of cleanUpTo call it.
+    bool compPlinesIntersect(const KalWallSectionComp& other, bool atStart, bool otherIsStart,
+                             const KalGePolyline2d& mine, const KalGePolyline2d& theirs, ZyGePoint2dArray& points,
+                             std::vector<Position>& myPositions, std::vector<Position>& theirPositions) const;
+    bool setCleanupSolution(KalWallSectionComp& other, bool atStart, bool otherIsStart, const ZyGePoint2dArray& points,
+                            const std::vector<Position>& myPositions, double bottom, double top, ZyGePoint2d& point,
+                            bool first, bool second, bool rotatedMine, bool rotatedTheirs);
+    // The start and end positions of the clip at the elevation: the solutions', else the body's ends.
+    void clipPositions(double elevation, Position& from, Position& to, const KalCompSolution*& startSolution,
+                       const KalCompSolution*& endSolution) const;
+    void applyExtendorChanges(KalGePolyline2d& polyline, const KalCompSolution* solution, bool atStart,
+                              bool undo) const;
+    void revisePline(KalGePolyline2d& piece, const KalCompSolution& startSolution, double elevation) const;
+
+    std::uint32_t m_flags = 0;
+    std::unique_ptr<KalGePolyline2d> m_polyline;
+    std::unique_ptr<ZyGeCurve2d> m_originCompCurve;
+    std::vector<std::unique_ptr<KalCompSolution>> m_start;
+    std::vector<std::unique_ptr<KalCompSolution>> m_end;
+};

@@ -1,0 +1,699 @@
+#include "KalWallCleanup/KalWallSystemGraph.h"
+
+#include "KalServices/KalDatabaseDataQuintor.h"
+#include "KalServices/QuintorServices.h"
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWallCleanup/KalWallConnection.h"
+#include "KalWallCleanup/KalWallJoint.h"
+#include "KalWallCleanup/KalWallSection.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+
+#include "Profiles/KalGeFunctions.h"
+#include "Profiles/KalGeIntersect.h"
+#include "Profiles/KalTol.h"
+
+#include "ZyDbOpen.h"
+#include "ZyGeCircArc2d.h"
+#include "ZyGeContext.h"
+#include "ZyGeCurve2d.h"
+#include "ZyGeCurve3d.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Parameter intervals of new cleanup curves are made with this tolerance.
+constexpr double kIntervalTolerance = 1e-12;
+
+bool overlap(const KalGeBoundBox3d& first, const KalGeBoundBox3d& second)
+{
+    return !first.isDisjoint(second, ZyGeContext::gTol.equalPoint());
+}
+
+bool contains(const std::vector<ZyDbObjectId>& ids, ZyDbObjectId id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// Puts a section's placement into its wall for the while of a rebuild, and the wall's own back at the end.
+class PlacementScope {
+public:
+    PlacementScope(KalImpWall& wall, const KalWallSection& section)
+        : m_wall(wall), m_blockRefId(wall.currentBlockRefId()), m_transform(wall.placementTransform()),
+          m_path(wall.blockRefPath())
+    {
+        if (!m_blockRefId.isNull()) {
+            wall.setCurrentBlockRefId(section.blockReferenceId);
+            wall.setPlacementTransform(section.blockTransform);
+            wall.setBlockRefPath(section.referencePath);
+        }
+    }
+    ~PlacementScope()
+    {
+        m_wall.setCurrentBlockRefId(m_blockRefId);
+        m_wall.setPlacementTransform(m_transform);
+        m_wall.setBlockRefPath(m_path);
+    }
+    PlacementScope(const PlacementScope&) = delete;
+    PlacementScope& operator=(const PlacementScope&) = delete;
+
+private:
+    KalImpWall& m_wall;
+    ZyDbObjectId m_blockRefId;
+    ZyGeMatrix3d m_transform;
+    std::vector<ZyDbObjectId> m_path;
+};
+
+} // namespace
+
+KalWallSystemGraph::KalWallSystemGraph(const ZyGePlane& plane, ZyDbDatabase* database, ZyDbObjectId ownerBlockId,
+                                       ZyDbObjectId cleanupGroupDefId, ZyDbObjectId topLevelReferenceId)
+    : m_ownerBlockId(ownerBlockId), m_cleanupGroupDefId(cleanupGroupDefId), m_plane(plane), m_database(database),
+      m_topLevelReferenceId(topLevelReferenceId)
+{
+    ZyGePoint3d origin;
+    ZyGeVector3d xAxis;
+    ZyGeVector3d yAxis;
+    plane.getCoordSystem(origin, xAxis, yAxis);
+    m_graphMatrix = ZyGeMatrix3d::alignCoordSys(origin, xAxis, yAxis, plane.normal(), ZyGePoint3d::kOrigin,
+                                                ZyGeVector3d::kXAxis, ZyGeVector3d::kYAxis, ZyGeVector3d::kZAxis);
+    m_inverseGraphMatrix = m_graphMatrix.inverse();
+}
+
+KalWallSystemGraph::~KalWallSystemGraph()
+{
+    // Sections first, each taking itself out of its wall, then the joints that own the connections.
+    for (auto& section : m_sections) {
+        section.reset();
+    }
+    m_sections.clear();
+    m_joints.clear();
+}
+
+Hosk::ErrorStatus KalWallSystemGraph::setNotifyForRedraw(bool notify)
+{
+    m_notifyForRedraw = notify;
+    return Hosk::eOk;
+}
+
+void KalWallSystemGraph::appendOnce(std::vector<ZyDbObjectId>& ids, ZyDbObjectId id)
+{
+    if (!contains(ids, id)) {
+        ids.push_back(id);
+    }
+}
+
+void KalWallSystemGraph::appendSection(std::unique_ptr<KalWallSection> section)
+{
+    section->sequence = m_nextSequence++;
+    m_sections.push_back(std::move(section));
+}
+
+void KalWallSystemGraph::appendJoint(std::unique_ptr<KalWallJoint> joint)
+{
+    joint->sequence = m_nextSequence++;
+    m_joints.push_back(std::move(joint));
+}
+
+std::unique_ptr<KalWallSection> KalWallSystemGraph::releaseSection(KalWallSection* section)
+{
+    const auto found = std::find_if(m_sections.begin(), m_sections.end(),
+                                    [section](const auto& entry) { return entry.get() == section; });
+    if (found == m_sections.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<KalWallSection> released = std::move(*found);
+    m_sections.erase(found);
+    return released;
+}
+
+std::unique_ptr<ZyGeCurve2d> KalWallSystemGraph::cleanupCurve(const KalDbWall& wall) const
+{
+    std::unique_ptr<ZyGeCurve3d> curve = wall.baseCurve(false);
+    if (curve == nullptr) {
+        return nullptr;
+    }
+    const KalImpWall* implementation = wall.wallImp();
+    if (!implementation->currentBlockRefId().isNull()) {
+        curve->transformBy(implementation->placementTransform());
+    }
+    curve->transformBy(m_graphMatrix);
+    return Kal::get2dCurveFrom3d(*curve);
+}
+
+void KalWallSystemGraph::addWallToGraph(KalDbWall& wall, const KalDbWallStyle& style)
+{
+    if (const QuintorServices* services = QuintorServices::service()) {
+        if (const KalDatabaseDataQuintor* data = services->getDatabaseData(m_database)) {
+            if (data->containsInWallsCreatedFromDeprecation(wall.objectId())) {
+                return;
+            }
+        }
+    }
+    KalImpWall* implementation = wall.wallImp();
+    if (implementation->currentBlockRefId().isNull()) {
+        implementation->sectionList().clear();
+    }
+    addWallFromHostDbToGraph(wall, style);
+}
+
+void KalWallSystemGraph::addWallFromHostDbToGraph(KalDbWall& wall, const KalDbWallStyle& style)
+{
+    std::unique_ptr<ZyGeCurve2d> curve = cleanupCurve(wall);
+    if (curve == nullptr) {
+        return;
+    }
+    const double pointTolerance = ZyGeContext::gTol.equalPoint();
+    const double paramTolerance = ZyGeContext::gTol.equalVector();
+    ZyGeInterval interval(kIntervalTolerance);
+    curve->getInterval(interval);
+    ZyGeDoubleArray params;
+    static_cast<void>(Kal::insertParamInOrder(params, interval.lowerBound(), paramTolerance));
+    static_cast<void>(Kal::insertParamInOrder(params, interval.upperBound(), paramTolerance));
+    if (curve->isClosed()) {
+        static_cast<void>(
+            Kal::insertParamInOrder(params, (interval.lowerBound() + interval.upperBound()) / 2.0, paramTolerance));
+    }
+
+    // The wall's box, widened by its width, between its lowest and highest elevation.
+    ZyGePoint2d low;
+    ZyGePoint2d high;
+    if (curve->isKindOf(ZyGe::kCircArc2d)) {
+        const auto block = curve->orthoBoundBlock();
+        low = block.getMinPoint();
+        high = block.getMaxPoint();
+    } else {
+        const ZyGePoint2d start = curve->evalPoint(interval.lowerBound());
+        const ZyGePoint2d end = curve->evalPoint(interval.upperBound());
+        low = ZyGePoint2d(std::min(start.x, end.x), std::min(start.y, end.y));
+        high = ZyGePoint2d(std::max(start.x, end.x), std::max(start.y, end.y));
+    }
+    const double width = wall.width();
+    double lowest = 0.0;
+    double highest = 0.0;
+    wall.getMinAndMaxHeight(lowest, highest);
+    const double bottom = wall.bottomElevation();
+    const KalGeBoundBox3d box(ZyGePoint3d(low.x - width, low.y - width, lowest + bottom + KalTol::sLoose),
+                              ZyGePoint3d(high.x + width, high.y + width, highest + bottom - KalTol::sLoose));
+
+    const std::vector<ZyDbObjectId> mergedIds;
+    std::vector<KalWallJoint*> touched;
+    intersectNewWallWithCurrentJoints(*curve, box, params, touched, mergedIds, wall.objectId());
+    intersectNewWallWithCurrentSections(*curve, box, params, touched, mergedIds, wall);
+
+    // Two split points inside one joint give one section boundary.
+    if (params.length() > 2) {
+        for (int index = 0; index + 1 < params.length();) {
+            const ZyGePoint2d here = curve->evalPoint(params[index]);
+            const ZyGePoint2d next = curve->evalPoint(params[index + 1]);
+            const KalWallJoint* joint = jointAtLocation(here, box.minPoint().z, box.maxPoint().z);
+            if (joint != nullptr && joint->containsPoint(next)) {
+                params.removeAt(index + 1 == params.length() - 1 ? index : index + 1);
+                continue;
+            }
+            ++index;
+        }
+    }
+    // No short section next to a wall end that a cleanup radius covers.
+    const double startRadius = wall.startCleanupRadius();
+    const double endRadius = wall.endCleanupRadius();
+    if (params.length() >= 3 && startRadius + endRadius > KalTol::sTight) {
+        for (int index = 1; index + 1 < params.length();) {
+            const double fromStart = curve->length(interval.lowerBound(), params[index], pointTolerance);
+            const double toEnd = curve->length(params[index], interval.upperBound(), pointTolerance);
+            if (fromStart < startRadius || toEnd < endRadius) {
+                params.removeAt(index);
+                continue;
+            }
+            ++index;
+        }
+    }
+    const int last = params.length() - 2;
+    for (int index = 0; index <= last; ++index) {
+        static_cast<void>(addWallSection(wall, style, *curve, params[index], params[index + 1], true, nullptr, nullptr,
+                                         index == 0, index == last));
+    }
+}
+
+void KalWallSystemGraph::updateWallInGraph(KalDbWall& wall, const KalDbWallStyle& style)
+{
+    static_cast<void>(removeWallFromGraph(wall, true));
+    addWallToGraph(wall, style);
+    cleanupDirtyJoints(true, true);
+}
+
+void KalWallSystemGraph::intersectNewWallWithCurrentJoints(const ZyGeCurve2d& curve, const KalGeBoundBox3d& box,
+                                                           ZyGeDoubleArray& params, std::vector<KalWallJoint*>& touched,
+                                                           const std::vector<ZyDbObjectId>& mergedIds,
+                                                           ZyDbObjectId wallId)
+{
+    const double pointTolerance = ZyGeContext::gTol.equalPoint();
+    const double paramTolerance = ZyGeContext::gTol.equalVector();
+    const ZyGeInterval interval = curve.interval();
+    const ZyGePoint2d start = curve.evalPoint(interval.lowerBound());
+    const ZyGePoint2d end = curve.evalPoint(interval.upperBound());
+    for (const auto& entry : m_joints) {
+        KalWallJoint* joint = entry.get();
+        if (!overlap(joint->boundingBox3d(), box)) {
+            continue;
+        }
+        bool allMerged = joint->connectionCount() > 0;
+        for (int index = 0; index < joint->connectionCount() && allMerged; ++index) {
+            const KalWallSection* section = joint->wallConnection(index)->section;
+            allMerged = contains(mergedIds, section->wallId) || contains(section->mergedWallIds, wallId);
+        }
+        if (allMerged) {
+            continue;
+        }
+        if (joint->radius() < KalTol::sLoose) {
+            double param = 0.0;
+            if (curve.isOn(joint->location(), param)) {
+                touched.push_back(joint);
+                if (joint->location().distanceTo(start) > pointTolerance &&
+                    joint->location().distanceTo(end) > pointTolerance) {
+                    static_cast<void>(
+                        Kal::insertParamInOrder(params, curve.paramOf(joint->location()), paramTolerance));
+                }
+            }
+            continue;
+        }
+        ZyGePoint2dArray points;
+        if (joint->intersectWithWallSectionBaseCurve(curve, points)) {
+            touched.push_back(joint);
+            if (points.length() == 2) {
+                const double middle = (curve.paramOf(points[0]) + curve.paramOf(points[1])) / 2.0;
+                static_cast<void>(Kal::insertParamInOrder(params, middle, paramTolerance));
+            }
+        }
+    }
+}
+
+void KalWallSystemGraph::intersectNewWallWithCurrentSections(const ZyGeCurve2d& curve, const KalGeBoundBox3d& box,
+                                                             ZyGeDoubleArray& params,
+                                                             std::vector<KalWallJoint*>& touched,
+                                                             const std::vector<ZyDbObjectId>& mergedIds,
+                                                             const KalDbWall& wall)
+{
+    int remaining = sectionCount();
+    for (int index = 0; index < remaining;) {
+        KalWallSection* section = m_sections[static_cast<std::size_t>(index)].get();
+        const bool examined = overlap(section->boundingBox3d(), box) && !contains(mergedIds, section->wallId) &&
+                              !contains(section->mergedWallIds, wall.objectId());
+        if (examined && intersectSectionWithCurve(section, curve, params, touched)) {
+            // The pieces went to the end of the list; the same position now holds the next section.
+            --remaining;
+            continue;
+        }
+        ++index;
+    }
+}
+
+bool KalWallSystemGraph::intersectSectionWithCurve(KalWallSection* section, const ZyGeCurve2d& curve,
+                                                   ZyGeDoubleArray& params, const std::vector<KalWallJoint*>& touched)
+{
+    if (section->baseCurve() == nullptr) {
+        return false;
+    }
+    int count = 0;
+    ZyGePoint2d first;
+    ZyGePoint2d second;
+    if (!KalGeIntersect::intersectCurves(*section->baseCurve(), curve, count, first, second) || count == 0) {
+        return false;
+    }
+    const auto inside = [&touched](const ZyGePoint2d& point) {
+        return std::any_of(touched.begin(), touched.end(),
+                           [&point](const KalWallJoint* joint) { return joint->containsPoint(point); });
+    };
+    const bool firstInside = inside(first);
+    const bool secondInside = count < 2 || inside(second);
+    const double paramTolerance = ZyGeContext::gTol.equalVector();
+    if (firstInside && secondInside) {
+        return false;
+    }
+    const std::size_t before = m_sections.size();
+    if (firstInside) {
+        static_cast<void>(Kal::insertParamInOrder(params, curve.paramOf(second), paramTolerance));
+        splitSection(section, second, nullptr);
+    } else if (secondInside) {
+        static_cast<void>(Kal::insertParamInOrder(params, curve.paramOf(first), paramTolerance));
+        splitSection(section, first, nullptr);
+    } else {
+        static_cast<void>(Kal::insertParamInOrder(params, curve.paramOf(first), paramTolerance));
+        static_cast<void>(Kal::insertParamInOrder(params, curve.paramOf(second), paramTolerance));
+        splitSection(section, first, second);
+    }
+    // A split that changed nothing (the point lay in a joint of the section) leaves the section in place.
+    const bool present = std::any_of(m_sections.begin(), m_sections.end(),
+                                     [section](const auto& entry) { return entry.get() == section; });
+    return !present || m_sections.size() != before;
+}
+
+KalWallJoint* KalWallSystemGraph::jointAtLocation(const ZyGePoint2d& point, double low, double high) const
+{
+    for (const auto& joint : m_joints) {
+        const KalGeBoundBox3d& box = joint->boundingBox3d();
+        if (low <= box.maxPoint().z - KalTol::sLoose && box.minPoint().z + KalTol::sLoose <= high &&
+            joint->containsPoint(point)) {
+            return joint.get();
+        }
+    }
+    return nullptr;
+}
+
+KalWallJoint* KalWallSystemGraph::jointAtLocation(const ZyGePoint2d& point, double low, double high,
+                                                  std::vector<KalWallJoint*>& others) const
+{
+    others.clear();
+    for (const auto& joint : m_joints) {
+        const KalGeBoundBox3d& box = joint->boundingBox3d();
+        if (low <= box.maxPoint().z - KalTol::sLoose && box.minPoint().z + KalTol::sLoose <= high &&
+            joint->containsPoint(point)) {
+            others.push_back(joint.get());
+        }
+    }
+    if (others.empty()) {
+        return nullptr;
+    }
+    KalWallJoint* first = others.front();
+    others.erase(others.begin());
+    return first;
+}
+
+KalWallJoint* KalWallSystemGraph::insertJoint(const ZyGePoint2d& point, const KalWallSection* section, double radius,
+                                              bool merge)
+{
+    auto made = std::make_unique<KalWallJoint>();
+    KalWallJoint* joint = made.get();
+    joint->setLocation(point);
+    joint->setRadius(radius);
+    joint->updateBoundingBox(section->bottomElevation, section->topElevation);
+    appendJoint(std::move(made));
+    if (merge && radius > KalTol::sLoose) {
+        intersectSectionsWithNewJoint(joint, section);
+    }
+    joint->setRadius(0.0);
+    return joint;
+}
+
+void KalWallSystemGraph::intersectSectionsWithNewJoint(KalWallJoint* joint, const KalWallSection* section)
+{
+    if (joint->radius() < KalTol::sLoose) {
+        return;
+    }
+    const ZyGeCircArc2d circle(joint->location(), joint->radius() + KalTol::sLooseUnitValue);
+    for (std::size_t index = 0; index < m_sections.size();) {
+        KalWallSection* other = m_sections[index].get();
+        ++index;
+        if (other->wallId == section->wallId || !overlap(other->boundingBox3d(), joint->boundingBox3d()) ||
+            other->isMergedWith(*section) || other->baseCurve() == nullptr) {
+            continue;
+        }
+        int count = 0;
+        ZyGePoint2d first;
+        ZyGePoint2d second;
+        if (!KalGeIntersect::intersectCurves(*other->baseCurve(), circle, count, first, second) || count != 2) {
+            continue;
+        }
+        const ZyGeCurve2d& base = *other->baseCurve();
+        const ZyGePoint2d middle = base.evalPoint((base.paramOf(first) + base.paramOf(second)) / 2.0);
+        const KalWallJoint* startJoint = other->startJoint();
+        const KalWallJoint* endJoint = other->endJoint();
+        if ((startJoint != nullptr && startJoint->containsPoint(middle)) ||
+            (endJoint != nullptr && endJoint->containsPoint(middle))) {
+            continue;
+        }
+        const std::size_t position = index - 1;
+        splitSection(other, middle, joint);
+        // The section that followed the split one is examined next.
+        const bool gone = position >= m_sections.size() || m_sections[position].get() != other;
+        if (gone) {
+            index = position;
+        }
+    }
+}
+
+std::vector<KalWallSection*> KalWallSystemGraph::rebuildSections(KalWallSection* first, KalWallSection* second,
+                                                                 const PieceMaker& makePieces, bool& rebuilt)
+{
+    rebuilt = false;
+    std::vector<KalWallSection*> built;
+    const KalSectionWallPointer wall(*first);
+    if (wall.openStatus() != Hosk::eOk || static_cast<KalDbWall*>(wall) == nullptr) {
+        return built;
+    }
+    const ZyDbObjectPointer<KalDbWallStyle> style(wall->wallImp()->styleId(), ZyDb::kForRead);
+    if (style.openStatus() != Hosk::eOk) {
+        return built;
+    }
+    rebuilt = true;
+    KalImpWall* implementation = wall->wallImp();
+    std::vector<KalWallSection*>& list = implementation->sectionList();
+    for (KalWallSection* taken : {first, second}) {
+        list.erase(std::remove(list.begin(), list.end(), taken), list.end());
+    }
+    KalDbWall* transient = first->transientWall;
+    const ZyDbObjectId wallId = first->wallId;
+    {
+        const PlacementScope placement(*implementation, *first);
+        std::unique_ptr<ZyGeCurve2d> curve = cleanupCurve(*wall);
+        if (curve == nullptr) {
+            return built;
+        }
+        const std::vector<Piece> pieces = makePieces(*curve);
+        removeSectionFromGraph(first, false, false);
+        if (second != nullptr && second != first) {
+            removeSectionFromGraph(second, false, false);
+        }
+        for (const Piece& piece : pieces) {
+            if (piece.startJoint != nullptr && piece.startJoint->connectionCount() == 0 &&
+                piece.startJoint == piece.endJoint) {
+                continue;
+            }
+            if (KalWallSection* section =
+                    addWallSection(*wall, *style.object(), *curve, piece.from, piece.to, false, piece.startJoint,
+                                   piece.endJoint, piece.startOfMain, piece.endOfMain)) {
+                section->wallId = wallId;
+                section->transientWall = transient;
+                built.push_back(section);
+            }
+        }
+    }
+    implementation->setOneTimeNoWsmUpdate(true);
+    return built;
+}
+
+void KalWallSystemGraph::splitSection(KalWallSection* section, const ZyGePoint2d& point, KalWallJoint* joint)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (const bool atStart : {true, false}) {
+        const KalWallJoint* end = section->joint(atStart);
+        if ((end != nullptr && end->containsPoint(point)) || section->pointAt(atStart).distanceTo(point) <= tolerance) {
+            return;
+        }
+    }
+    KalWallJoint* startJoint = section->startJoint();
+    KalWallJoint* endJoint = section->endJoint();
+    const bool startOfMain = section->startOfMainWall();
+    const bool endOfMain = section->endOfMainWall();
+    const ZyGePoint2d startPoint = section->startPoint();
+    const ZyGePoint2d endPoint = section->endPoint();
+    bool rebuilt = false;
+    static_cast<void>(rebuildSections(
+        section, nullptr,
+        [&](const ZyGeCurve2d& curve) {
+            const double at = curve.paramOf(point);
+            return std::vector<Piece>{
+                {curve.paramOf(startPoint), at, startJoint, joint, startOfMain, false},
+                {at, curve.paramOf(endPoint), joint, endJoint, false, endOfMain},
+            };
+        },
+        rebuilt));
+}
+
+void KalWallSystemGraph::splitSection(KalWallSection* section, const ZyGePoint2d& first, const ZyGePoint2d& second)
+{
+    for (const bool atStart : {true, false}) {
+        const KalWallJoint* end = section->joint(atStart);
+        if (end != nullptr && end->containsPoint(first)) {
+            splitSection(section, second, nullptr);
+            return;
+        }
+    }
+    KalWallJoint* startJoint = section->startJoint();
+    KalWallJoint* endJoint = section->endJoint();
+    const bool startOfMain = section->startOfMainWall();
+    const bool endOfMain = section->endOfMainWall();
+    const ZyGePoint2d startPoint = section->startPoint();
+    const ZyGePoint2d endPoint = section->endPoint();
+    bool rebuilt = false;
+    static_cast<void>(rebuildSections(
+        section, nullptr,
+        [&](const ZyGeCurve2d& curve) {
+            const double a = curve.paramOf(first);
+            const double b = curve.paramOf(second);
+            const double lower = std::min(a, b);
+            const double upper = std::max(a, b);
+            return std::vector<Piece>{
+                {curve.paramOf(startPoint), lower, startJoint, nullptr, startOfMain, false},
+                {lower, upper, nullptr, nullptr, false, false},
+                {upper, curve.paramOf(endPoint), nullptr, endJoint, false, endOfMain},
+            };
+        },
+        rebuilt));
+}
+
+KalWallSection* KalWallSystemGraph::combineWallSections(KalWallSection* first, KalWallSection* second)
+{
+    KalWallJoint* startJoint = first->startJoint();
+    KalWallJoint* middleJoint = first->endJoint();
+    KalWallJoint* endJoint = second->endJoint();
+    const bool startOfMain = first->startOfMainWall();
+    const bool endOfMain = second->endOfMainWall();
+    const ZyGePoint2d startPoint = first->startPoint();
+    const ZyGePoint2d endPoint = second->endPoint();
+    bool rebuilt = false;
+    const std::vector<KalWallSection*> built = rebuildSections(
+        first, second,
+        [&](const ZyGeCurve2d& curve) {
+            return std::vector<Piece>{
+                {curve.paramOf(startPoint), curve.paramOf(endPoint), startJoint, endJoint, startOfMain, endOfMain}};
+        },
+        rebuilt);
+    static_cast<void>(middleJoint);
+    return built.empty() ? nullptr : built.front();
+}
+
+bool KalWallSystemGraph::removeExtraJointFromGraph(KalWallJoint* joint)
+{
+    constexpr int kTwoConnections = 2;
+    if (joint->connectionCount() != kTwoConnections) {
+        return false;
+    }
+    const KalWallConnection* firstConnection = joint->wallConnection(0);
+    const KalWallConnection* secondConnection = joint->wallConnection(1);
+    KalWallSection* first = firstConnection->isStart ? secondConnection->section : firstConnection->section;
+    KalWallSection* second = firstConnection->isStart ? firstConnection->section : secondConnection->section;
+    if (first->wallId.isErased()) {
+        return false;
+    }
+    return combineWallSections(first, second) != nullptr;
+}
+
+void KalWallSystemGraph::removeSectionFromGraph(KalWallSection* section, bool removeEmptyJoints,
+                                                bool recordWallsToReAdd)
+{
+    std::unique_ptr<KalWallSection> owned = releaseSection(section);
+    KalWallJoint* startJoint = section->startConnection != nullptr ? section->startConnection->joint : nullptr;
+    KalWallJoint* endJoint = section->endConnection != nullptr ? section->endConnection->joint : nullptr;
+    if (startJoint != nullptr) {
+        startJoint->removeWallConnection(section, recordWallsToReAdd);
+    }
+    if (endJoint != nullptr && endJoint != startJoint) {
+        endJoint->removeWallConnection(section, recordWallsToReAdd);
+    }
+    section->startConnection = nullptr;
+    section->endConnection = nullptr;
+    if (removeEmptyJoints) {
+        if (startJoint != nullptr && startJoint->connectionCount() == 0) {
+            removeJointFromGraph(startJoint);
+        }
+        if (endJoint != nullptr && endJoint != startJoint && endJoint->connectionCount() == 0) {
+            removeJointFromGraph(endJoint);
+        }
+    }
+}
+
+void KalWallSystemGraph::removeJointFromGraph(KalWallJoint* joint)
+{
+    const auto found =
+        std::find_if(m_joints.begin(), m_joints.end(), [joint](const auto& entry) { return entry.get() == joint; });
+    if (found != m_joints.end()) {
+        m_joints.erase(found);
+    }
+}
+
+bool KalWallSystemGraph::removeWallFromGraph(KalDbWall& wall, bool reAdd)
+{
+    bool removed = false;
+    const ZyDbObjectId wallId = wall.objectId();
+    for (int index = sectionCount() - 1; index >= 0; --index) {
+        if (index < sectionCount() && section(index)->wallId == wallId) {
+            removeSectionFromGraph(section(index), true, reAdd);
+            removed = true;
+        }
+    }
+    wall.wallImp()->sectionList().clear();
+    if (reAdd) {
+        const std::vector<ZyDbObjectId> toReAdd = std::move(m_wallsToReAdd);
+        m_wallsToReAdd.clear();
+        for (const ZyDbObjectId id : toReAdd) {
+            ZyDbObjectPointer<KalDbWall> other(id, ZyDb::kForRead);
+            if (other.openStatus() != Hosk::eOk) {
+                continue;
+            }
+            other->wallImp()->setOneTimeNoWsmUpdate(true);
+            static_cast<void>(removeWallFromGraph(*other.object(), false));
+            const ZyDbObjectPointer<KalDbWallStyle> style(other->wallImp()->styleId(), ZyDb::kForRead);
+            if (style.openStatus() != Hosk::eOk) {
+                continue;
+            }
+            addWallToGraph(*other.object(), *style.object());
+            other->recordForRegen();
+            m_wallsToRegenerate.erase(std::remove(m_wallsToRegenerate.begin(), m_wallsToRegenerate.end(), id),
+                                      m_wallsToRegenerate.end());
+        }
+    }
+    return removed;
+}
+
+bool KalWallSystemGraph::removeWallFromGraph(ZyDbObjectId wallId, bool reAdd)
+{
+    for (int index = sectionCount() - 1; index >= 0; --index) {
+        if (section(index)->wallId == wallId) {
+            removeSectionFromGraph(section(index), true, reAdd);
+            m_wallsToReAdd.clear();
+            return true;
+        }
+    }
+    return false;
+}
+
+void KalWallSystemGraph::removeAllWallsFromGraph()
+{
+    m_notifyForRedraw = false;
+    while (!m_sections.empty()) {
+        removeSectionFromGraph(m_sections.back().get(), true, false);
+    }
+    m_notifyForRedraw = true;
+}
+
+std::vector<KalWallSection*> KalWallSystemGraph::sectionsFor(const KalDbWall& wall) const
+{
+    std::vector<KalWallSection*> found;
+    wall.wallImp()->getWallSectionsFromWsm(*this, found);
+    return found;
+}
+
+void KalWallSystemGraph::getWallSections(const KalDbWall& wall, std::vector<KalWallSection*>& sections) const
+{
+    for (KalWallSection* section : sectionsFor(wall)) {
+        if (section->graph() == this) {
+            sections.push_back(section);
+        }
+    }
+}
+
+void KalWallSystemGraph::getWallJoints(const KalDbWall& wall, std::vector<KalWallJoint*>& joints) const
+{
+    std::vector<KalWallSection*> sections;
+    getWallSections(wall, sections);
+    for (const KalWallSection* section : sections) {
+        for (KalWallJoint* joint : {section->startJoint(), section->endJoint()}) {
+            if (joint != nullptr && std::find(joints.begin(), joints.end(), joint) == joints.end()) {
+                joints.push_back(joint);
+            }
+        }
+    }
+}

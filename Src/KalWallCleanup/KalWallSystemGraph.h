@@ -1,0 +1,148 @@
+// The transient cleanup graph in which walls meet. Each wall is cut into sections (the edges) where it
+// crosses or touches other walls; the ends of the sections meet in joints (the nodes), where the walls'
+// components are cleaned up against each other by the cleanup pass. The graph owns its sections and joints
+// and is never stored: it is rebuilt from the walls after a drawing is read.
+//
+// Graph coordinates: the graph matrix maps the graph plane's origin and axes onto the world's; section
+// curves, joint locations and directions are 2D points and vectors in that system, elevations stay world Z.
+// Results follow the order in which sections and joints were made (their sequence numbers), never addresses.
+#pragma once
+
+#include "HoskErrorStatus.h"
+#include "ZyDbObjectId.h"
+#include "ZyGeArrays.h"
+#include "ZyGeMatrix3d.h"
+#include "ZyGePlane.h"
+#include "ZyGePoint2d.h"
+
+#include "Profiles/KalGeBoundBox.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class KalDbWall;
+class KalDbWallStyle;
+class KalWallJoint;
+class KalWallSection;
+class ZyDbDatabase;
+class ZyGeCurve2d;
+
+class KalWallSystemGraph {
+public:
+    KalWallSystemGraph(const ZyGePlane& plane, ZyDbDatabase* database, ZyDbObjectId ownerBlockId,
+                       ZyDbObjectId cleanupGroupDefId, ZyDbObjectId topLevelReferenceId);
+    KalWallSystemGraph(const KalWallSystemGraph&) = delete;
+    KalWallSystemGraph& operator=(const KalWallSystemGraph&) = delete;
+    virtual ~KalWallSystemGraph();
+
+    Hosk::ErrorStatus setNotifyForRedraw(bool notify);
+    bool notifyForRedraw() const { return m_notifyForRedraw; }
+
+    // Walls: passed open at least for read, with their style open for read.
+    void addWallToGraph(KalDbWall& wall, const KalDbWallStyle& style);
+    void addWallFromHostDbToGraph(KalDbWall& wall, const KalDbWallStyle& style);
+    void updateWallInGraph(KalDbWall& wall, const KalDbWallStyle& style);
+    bool removeWallFromGraph(KalDbWall& wall, bool reAdd);
+    bool removeWallFromGraph(ZyDbObjectId wallId, bool reAdd);
+    void removeAllWallsFromGraph();
+    void removeSectionFromGraph(KalWallSection* section, bool removeEmptyJoints, bool recordWallsToReAdd);
+    void removeSectionFromWallAndGraph(KalWallSection* section, bool removeEmptyJoints, bool recordWallsToReAdd)
+    {
+        removeSectionFromGraph(section, removeEmptyJoints, recordWallsToReAdd);
+    }
+    void removeJointFromGraph(KalWallJoint* joint);
+    bool removeExtraJointFromGraph(KalWallJoint* joint);
+    KalWallSection* combineWallSections(KalWallSection* first, KalWallSection* second);
+    void splitSection(KalWallSection* section, const ZyGePoint2d& point, KalWallJoint* joint);
+    void splitSection(KalWallSection* section, const ZyGePoint2d& first, const ZyGePoint2d& second);
+    void intersectSectionsWithNewJoint(KalWallJoint* joint, const KalWallSection* section);
+    KalWallJoint* jointAtLocation(const ZyGePoint2d& point, double low, double high) const;
+    KalWallJoint* jointAtLocation(const ZyGePoint2d& point, double low, double high,
+                                  std::vector<KalWallJoint*>& others) const;
+    KalWallJoint* insertJoint(const ZyGePoint2d& point, const KalWallSection* section, double radius, bool merge);
+    void getWallSections(const KalDbWall& wall, std::vector<KalWallSection*>& sections) const;
+    void getWallJoints(const KalDbWall& wall, std::vector<KalWallJoint*>& joints) const;
+
+    // One section of the wall between two parameters of its cleanup curve (see KalWallSectionBuilder.cpp).
+    KalWallSection* addWallSection(KalDbWall& wall, const KalDbWallStyle& style, const ZyGeCurve2d& curve,
+                                   double startParam, double endParam, bool cleanup, KalWallJoint* startJoint,
+                                   KalWallJoint* endJoint, bool startOfMainWall, bool endOfMainWall);
+    static void appendPolylineExtensions(class KalGePolyline2d& polyline, const class ZyGeVector2d& startDirection,
+                                         const ZyGeVector2d& endDirection, double startLength, double endLength,
+                                         std::int32_t marker, std::int32_t position);
+
+    // The cleanup pass (KalWallGraphCleanup.cpp).
+    void cleanupDirtyJoints(bool regen, bool record);
+    void markBadSectionJointsDirty();
+    void regenWallsAndBlockReferencesAfterUndo(std::vector<ZyDbObjectId>& ids);
+
+    // Read by the manager.
+    KalWallSection* section(int index) const { return m_sections[static_cast<std::size_t>(index)].get(); }
+    int jointCount() const { return static_cast<int>(m_joints.size()); }
+    KalWallJoint* joint(int index) const { return m_joints[static_cast<std::size_t>(index)].get(); }
+    int sectionCount() const { return static_cast<int>(m_sections.size()); }
+    ZyDbObjectId ownerBlockId() const { return m_ownerBlockId; }
+    ZyDbObjectId cleanupGroupDefId() const { return m_cleanupGroupDefId; }
+    ZyDbObjectId topLevelReferenceId() const { return m_topLevelReferenceId; }
+    const ZyGePlane& plane() const { return m_plane; }
+    const ZyGeMatrix3d& graphMatrix() const { return m_graphMatrix; }
+    const ZyGeMatrix3d& inverseGraphMatrix() const { return m_inverseGraphMatrix; }
+    ZyDbDatabase* database() const { return m_database; }
+    bool regenerationInProgress() const { return m_regenerationInProgress; }
+    std::vector<ZyDbObjectId>& wallsToRegenerate() { return m_wallsToRegenerate; }
+    std::vector<ZyDbObjectId>& wallsToReAdd() { return m_wallsToReAdd; }
+    std::vector<ZyDbObjectId>& openingPriorityWalls() { return m_openingPriorityWalls; }
+    // Appends the id unless it is there already.
+    static void appendOnce(std::vector<ZyDbObjectId>& ids, ZyDbObjectId id);
+
+private:
+    // The wall's justification line in graph coordinates; null without a curve.
+    std::unique_ptr<ZyGeCurve2d> cleanupCurve(const KalDbWall& wall) const;
+    void intersectNewWallWithCurrentJoints(const ZyGeCurve2d& curve, const KalGeBoundBox3d& box,
+                                           ZyGeDoubleArray& params, std::vector<KalWallJoint*>& touched,
+                                           const std::vector<ZyDbObjectId>& mergedIds, ZyDbObjectId wallId);
+    void intersectNewWallWithCurrentSections(const ZyGeCurve2d& curve, const KalGeBoundBox3d& box,
+                                             ZyGeDoubleArray& params, std::vector<KalWallJoint*>& touched,
+                                             const std::vector<ZyDbObjectId>& mergedIds, const KalDbWall& wall);
+    bool intersectSectionWithCurve(KalWallSection* section, const ZyGeCurve2d& curve, ZyGeDoubleArray& params,
+                                   const std::vector<KalWallJoint*>& touched);
+    // One piece of a section being rebuilt: its parameters and the joints given for its ends.
+    struct Piece {
+        double from = 0.0;
+        double to = 0.0;
+        KalWallJoint* startJoint = nullptr;
+        KalWallJoint* endJoint = nullptr;
+        bool startOfMain = false;
+        bool endOfMain = false;
+    };
+    // Replaces the section by the pieces, rebuilt from its wall with the section's placement; false, and the
+    // section kept, when the wall or its style does not open.
+    using PieceMaker = std::function<std::vector<Piece>(const ZyGeCurve2d& curve)>;
+    std::vector<KalWallSection*> rebuildSections(KalWallSection* first, KalWallSection* second,
+                                                 const PieceMaker& makePieces, bool& rebuilt);
+    std::vector<KalWallSection*> sectionsFor(const KalDbWall& wall) const;
+    // Give the new section or joint the next sequence number and take it into the graph.
+    void appendSection(std::unique_ptr<KalWallSection> section);
+    void appendJoint(std::unique_ptr<KalWallJoint> joint);
+    std::unique_ptr<KalWallSection> releaseSection(KalWallSection* section);
+
+    // Owned sections and joints in the order they were made.
+    std::vector<std::unique_ptr<KalWallSection>> m_sections;
+    std::vector<std::unique_ptr<KalWallJoint>> m_joints;
+    bool m_notifyForRedraw = true;
+    bool m_regenerationInProgress = false;
+    ZyDbObjectId m_ownerBlockId;
+    ZyDbObjectId m_cleanupGroupDefId;
+    ZyGePlane m_plane;
+    ZyGeMatrix3d m_graphMatrix;
+    ZyGeMatrix3d m_inverseGraphMatrix;
+    std::vector<ZyDbObjectId> m_wallsToRegenerate;
+    std::vector<ZyDbObjectId> m_wallsToReAdd;
+    std::vector<ZyDbObjectId> m_openingPriorityWalls;
+    ZyDbDatabase* m_database = nullptr;
+    ZyDbObjectId m_topLevelReferenceId;
+    bool m_openingCleanupUpdate = false;
+    std::uint64_t m_nextSequence = 1;
+};

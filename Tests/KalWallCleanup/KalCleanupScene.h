@@ -1,0 +1,134 @@
+// A drawing whose walls go straight into one cleanup graph, as the wall system manager will put them, and
+// the plan of each wall after the graph's cleanup pass.
+#pragma once
+
+#include "KalScene.h"
+
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWallCleanup/KalWallSystemGraph.h"
+#include "KalWallPlan/KalGeCompPline.h"
+#include "KalWallPlan/KalWallPlanSection.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalDictWallStyle.h"
+
+#include "Profiles/KalGeProfile.h"
+
+#include "ZyGePlane.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class KalCleanupScene {
+public:
+    // The plan cut of the checks.
+    static constexpr double kCutElevation = 42.0;
+    static constexpr double kUnionTolerance = 1e-6;
+
+    KalCleanupScene()
+        : m_graph(std::make_unique<KalWallSystemGraph>(ZyGePlane(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis),
+                                                       m_scene.database(), ZyDbObjectId(), ZyDbObjectId(),
+                                                       ZyDbObjectId()))
+    {
+    }
+
+    KalScene& scene() { return m_scene; }
+    KalWallSystemGraph& graph() { return *m_graph; }
+
+    // A wall of the standard style between the points, added to the graph.
+    ZyDbObjectId wall(const ZyGePoint3d& start, const ZyGePoint3d& end)
+    {
+        const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(m_scene.database());
+        const ZyDbObjectId id = m_scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+            EXPECT_EQ(wall.set(start, end, ZyGeVector3d::kZAxis), Hosk::eOk);
+            EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
+            EXPECT_EQ(wall.wallImp()->setCleanupRadius(0.0), Hosk::eOk);
+        });
+        add(id);
+        return id;
+    }
+
+    void add(ZyDbObjectId id)
+    {
+        auto wall = m_scene.read<KalDbWall>(id);
+        const auto style = m_scene.read<KalDbWallStyle>(wall->wallImp()->styleId());
+        m_graph->addWallToGraph(*wall.object(), *style.object());
+        wall->setWallSystemGraph(m_graph.get());
+    }
+
+    void cleanup() { m_graph->cleanupDirtyJoints(false, false); }
+
+    // The plan of the wall at the cut, uncached.
+    std::unique_ptr<KalWallPlanSection> plan(ZyDbObjectId id, double elevation = kCutElevation)
+    {
+        auto section = std::make_unique<KalWallPlanSection>();
+        KalWallPlanSwitches switches;
+        switches.displayEndcaps = true;
+        switches.joinColinearSegments = true;
+        m_scene.edit<KalDbWall>(id, [&](KalDbWall& wall) {
+            EXPECT_EQ(wall.wallImp()->getWallPlanView(*section, elevation, elevation, switches, nullptr, nullptr),
+                      Hosk::eOk);
+        });
+        return section;
+    }
+
+    static double area(const KalWallPlanSection& section)
+    {
+        double total = 0.0;
+        for (int index = 0; index < section.componentProfileCount(); ++index) {
+            int component = -1;
+            total += section.getProfileAt(index, component)->area();
+        }
+        return total;
+    }
+
+    double planArea(ZyDbObjectId id) { return area(*plan(id)); }
+
+    // The area of the union of the walls' plans in the world: shared corners count once.
+    double unitedArea(const std::vector<ZyDbObjectId>& ids)
+    {
+        auto united = std::make_unique<KalGeProfile>();
+        for (const ZyDbObjectId id : ids) {
+            const std::unique_ptr<KalWallPlanSection> section = plan(id);
+            ZyGeMatrix3d ecs;
+            m_scene.read<KalDbWall>(id)->wallImp()->getEcs(ecs);
+            for (int index = 0; index < section->componentProfileCount(); ++index) {
+                int component = -1;
+                KalGeProfile placed(*section->getProfileAt(index, component));
+                placed.transformBy(ecs);
+                Hosk::ErrorStatus status = Hosk::eOk;
+                std::unique_ptr<KalGeProfile> next = united->unionWith(placed, kUnionTolerance, &status);
+                EXPECT_EQ(status, Hosk::eOk);
+                if (next != nullptr) {
+                    united = std::move(next);
+                }
+            }
+        }
+        return united->area();
+    }
+
+    // The total length of the visible edges of the plan.
+    double visibleLength(ZyDbObjectId id)
+    {
+        const std::unique_ptr<KalWallPlanSection> section = plan(id);
+        double length = 0.0;
+        for (int index = 0; index < section->componentProfileCount(); ++index) {
+            int component = -1;
+            for (const auto& ring : section->getProfileAt(index, component)->rings()) {
+                for (int segment = 0; segment < ring->count(); ++segment) {
+                    if (ring->segmentAt(segment)->isVisible()) {
+                        length += ring->segmentAt(segment)->length();
+                    }
+                }
+            }
+        }
+        return length;
+    }
+
+private:
+    KalScene m_scene;
+    // Destroyed before the drawing: its sections take themselves out of their walls.
+    std::unique_ptr<KalWallSystemGraph> m_graph;
+};
