@@ -38,13 +38,16 @@ public:
     KalWallSystemGraph& graph() { return *m_graph; }
 
     // A wall of the standard style between the points, added to the graph.
-    ZyDbObjectId wall(const ZyGePoint3d& start, const ZyGePoint3d& end)
+    ZyDbObjectId wall(const ZyGePoint3d& start, const ZyGePoint3d& end, double cleanupRadius = 0.0,
+                      double height = KalImpWall::kDefaultBaseHeight)
     {
         const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(m_scene.database());
         const ZyDbObjectId id = m_scene.addWith<KalDbWall>([&](KalDbWall& wall) {
             EXPECT_EQ(wall.set(start, end, ZyGeVector3d::kZAxis), Hosk::eOk);
             EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
-            EXPECT_EQ(wall.wallImp()->setCleanupRadius(0.0), Hosk::eOk);
+            EXPECT_EQ(wall.wallImp()->setCleanupRadius(cleanupRadius), Hosk::eOk);
+            EXPECT_EQ(wall.setBaseHeight(height), Hosk::eOk);
+            wall.wallImp()->updateMinMaxHeight();
         });
         add(id);
         return id;
@@ -59,6 +62,15 @@ public:
     }
 
     void cleanup() { m_graph->cleanupDirtyJoints(false, false); }
+
+    // Takes the wall out of the graph, as erasing it does, and cleans up what that changed.
+    void remove(ZyDbObjectId id)
+    {
+        auto wall = m_scene.read<KalDbWall>(id);
+        static_cast<void>(m_graph->removeWallFromGraph(*wall.object(), true));
+        wall->setWallSystemGraph(nullptr);
+        cleanup();
+    }
 
     // The plan of the wall at the cut, uncached.
     std::unique_ptr<KalWallPlanSection> plan(ZyDbObjectId id, double elevation = kCutElevation)
@@ -110,9 +122,9 @@ public:
     }
 
     // The total length of the visible edges of the plan.
-    double visibleLength(ZyDbObjectId id)
+    double visibleLength(ZyDbObjectId id, double elevation = kCutElevation)
     {
-        const std::unique_ptr<KalWallPlanSection> section = plan(id);
+        const std::unique_ptr<KalWallPlanSection> section = plan(id, elevation);
         double length = 0.0;
         for (int index = 0; index < section->componentProfileCount(); ++index) {
             int component = -1;

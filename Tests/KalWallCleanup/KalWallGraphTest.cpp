@@ -28,6 +28,27 @@ TEST(KalWallGraph, AnLIsMitred)
     cleanup.cleanup();
     EXPECT_NEAR(cleanup.planArea(first), 600.0, 1e-6);
     EXPECT_NEAR(cleanup.planArea(second), 480.0, 1e-6);
+    // The mitre from (103, -3) to (97, 3) is hidden: 103 + 97 + 6 and 83 + 77 + 6.
+    EXPECT_NEAR(cleanup.visibleLength(first) + cleanup.visibleLength(second), 372.0, 1e-6);
+}
+
+TEST(KalWallGraph, AnLCleansUpOnlyWhereBothWallsAre)
+{
+    KalCleanupScene cleanup;
+    const ZyDbObjectId first = cleanup.wall({0, 0, 0}, {100, 0, 0});
+    cleanup.wall({100, 0, 0}, {100, 80, 0}, 0.0, 60.0);
+    cleanup.cleanup();
+    // Below 60 the first wall reaches the far face of the second at x = 103; above, it ends capped at 100.
+    const auto reach = [&](double elevation) {
+        const std::unique_ptr<KalWallPlanSection> section = cleanup.plan(first, elevation);
+        int component = -1;
+        ZyGePoint2d low;
+        ZyGePoint2d high;
+        section->getProfileAt(0, component)->extent(low, high);
+        return high.x;
+    };
+    EXPECT_NEAR(reach(30.0), 103.0, 1e-6);
+    EXPECT_NEAR(reach(90.0), 100.0, 1e-6);
 }
 
 TEST(KalWallGraph, ATeeSplitsTheBar)
@@ -41,6 +62,30 @@ TEST(KalWallGraph, ATeeSplitsTheBar)
     // The bar shows its full length; the stem fills the bar's face between its own faces.
     EXPECT_NEAR(cleanup.unitedArea({bar, stem}), 1662.0, 1e-6);
     EXPECT_NEAR(cleanup.planArea(bar) + cleanup.planArea(stem), 1662.0, 1e-6);
+
+    // Without the stem the bar is one section again, between its two free ends.
+    cleanup.remove(stem);
+    EXPECT_EQ(cleanup.graph().sectionCount(), 1);
+    EXPECT_EQ(cleanup.graph().jointCount(), 2);
+    EXPECT_NEAR(cleanup.planArea(bar), 1200.0, 1e-6);
+}
+
+TEST(KalWallGraph, AStemShortOfTheBarJoinsOnlyWithinItsCleanupRadius)
+{
+    struct Case {
+        double radius;
+        int sections;
+        double united;
+    };
+    // Free, the stem from y = 4 to 80 covers 456 beside the bar's 1200; joined, the T of 1662.
+    for (const Case& example : {Case{0.0, 2, 1656.0}, Case{6.0, 3, 1662.0}}) {
+        KalCleanupScene cleanup;
+        const ZyDbObjectId bar = cleanup.wall({0, 0, 0}, {200, 0, 0}, example.radius);
+        const ZyDbObjectId stem = cleanup.wall({100, 4, 0}, {100, 80, 0}, example.radius);
+        cleanup.cleanup();
+        EXPECT_EQ(cleanup.graph().sectionCount(), example.sections) << example.radius;
+        EXPECT_NEAR(cleanup.unitedArea({bar, stem}), example.united, 1e-6) << example.radius;
+    }
 }
 
 TEST(KalWallGraph, AnXSplitsBothWalls)
