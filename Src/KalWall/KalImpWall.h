@@ -15,7 +15,10 @@
 //   KalImpWallStyle.cpp            opening the style and the style-dependent queries
 //   KalImpWallRoofFloor.cpp        the elevation outline between roof and floor line
 //   KalImpWallCaches.cpp           the graphics cache, visible edges, placement data while drawing
-//   KalImpWallMaterials.cpp        materials, display components, component offsets, summary
+//   KalImpWallMaterials.cpp        materials, component offsets, summary
+//   KalImpWallCurveHelpers.cpp     curves through transforms, extended ends, override segments
+//   KalImpWallLinearSections.cpp,
+//   KalImpWallArcSections.cpp      a section's pieces between openings, straight and curved
 //   KalImpWallPlanView.cpp         the plan view at a cut elevation and its cut profiles (plan view)
 //   KalImpWallCompOverrides.cpp    component-override outlines and the edge curve cache (plan view)
 //   KalImpWallPlanModifiers.cpp    plan-modifier outlines and the combined component outline (plan view)
@@ -23,8 +26,9 @@
 //   KalImpWallShrinkWrap.cpp       the shrink-wrap outline (bodies)
 //   KalImpWallValidation.cpp       style-data validation and cleanup warnings (bodies)
 //   KalImpWallSystem.cpp           the cleanup graph of the wall, its sections, overlap and auto-snap (cleanup)
-// A group marked with its owner is declared here and defined in that file; the straight and curved walls add
-// their overrides of the virtual operations of those groups in the same way.
+// A group marked in brackets belongs with the plan view, the bodies or the cleanup graph: it is declared here
+// and defined in that file, and the straight and curved walls add their overrides of its virtual operations
+// beside it.
 #pragma once
 
 #include "KalWall/KalWallGeometrySwitches.h"
