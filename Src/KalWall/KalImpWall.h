@@ -112,12 +112,11 @@ public:
     };
     static constexpr std::uint16_t kDefaultFlags = kUseJustificationLineFlag;
     // Where the baseline lies across the wall.
-    enum JustificationType : std::int32_t {
-        kLeftFaceOnBaseline = 0,
-        kCentered = 1,
-        kRightFaceOnBaseline = 2,
-        kStyleFaceOffsets = 3,
-    };
+    using JustificationType = KalArch::WallJustifType;
+    static constexpr JustificationType kLeftFaceOnBaseline = KalArch::kJustifyLeft;
+    static constexpr JustificationType kCentered = KalArch::kJustifyCenter;
+    static constexpr JustificationType kRightFaceOnBaseline = KalArch::kJustifyRight;
+    static constexpr JustificationType kStyleFaceOffsets = KalArch::kJustifyBaseline;
     // The justification values of the types: the fraction of the width on the baseline's left, and the mark
     // of the style's own face offsets.
     static constexpr double kLeftFaceValue = 0.0;
