@@ -98,3 +98,39 @@ TEST(KalWallGraph, AnXSplitsBothWalls)
     cleanup.cleanup();
     EXPECT_NEAR(cleanup.unitedArea({first, second}), 2364.0, 1e-6);
 }
+
+TEST(KalWallGraph, NearMissesOverlapsAndShortWallsStillClean)
+{
+    struct Layout {
+        const char* name;
+        std::vector<std::pair<ZyGePoint3d, ZyGePoint3d>> walls;
+    };
+    const std::vector<Layout> layouts = {
+        {"short stub at a corner", {{{0, 0, 0}, {100, 0, 0}}, {{100, 0, 0}, {100, 2, 0}}}},
+        {"near miss", {{{0, 0, 0}, {100, 0, 0}}, {{100.0001, 0, 0}, {100, 80, 0}}}},
+        {"collinear overlap", {{{0, 0, 0}, {100, 0, 0}}, {{50, 0, 0}, {150, 0, 0}}}},
+        {"coincident", {{{0, 0, 0}, {100, 0, 0}}, {{0, 0, 0}, {100, 0, 0}}}},
+        {"reversed coincident", {{{0, 0, 0}, {100, 0, 0}}, {{100, 0, 0}, {0, 0, 0}}}},
+        {"three at a point", {{{0, 0, 0}, {100, 0, 0}}, {{100, 0, 0}, {100, 80, 0}}, {{100, 0, 0}, {180, 60, 0}}}},
+        {"crossing at an end", {{{0, 0, 0}, {100, 0, 0}}, {{100, -50, 0}, {100, 50, 0}}}},
+        {"acute", {{{0, 0, 0}, {100, 0, 0}}, {{100, 0, 0}, {0, 5, 0}}}},
+    };
+    for (const Layout& layout : layouts) {
+        KalCleanupScene cleanup;
+        std::vector<ZyDbObjectId> ids;
+        for (const auto& [start, end] : layout.walls) {
+            ids.push_back(cleanup.wall(start, end, 6.0));
+        }
+        cleanup.cleanup();
+        for (const ZyDbObjectId id : ids) {
+            const std::unique_ptr<KalWallPlanSection> section = cleanup.plan(id);
+            EXPECT_GE(KalCleanupScene::area(*section), 0.0) << layout.name;
+        }
+        // Taking the walls out again leaves an empty graph.
+        for (const ZyDbObjectId id : ids) {
+            cleanup.remove(id);
+        }
+        EXPECT_EQ(cleanup.graph().sectionCount(), 0) << layout.name;
+        EXPECT_EQ(cleanup.graph().jointCount(), 0) << layout.name;
+    }
+}
