@@ -510,6 +510,9 @@ public:
     void parameterChanged(KalParamContainer& records) override;
 
 protected:
+    // The offset of the centre line between the faces, as calculateRightAndLeftOffsets gives them for the style
+    // (the wall's own for null); 0 when the wall's own style does not open.
+    double centerLineOffset(const KalDbWallStyle* style) const;
     // Records a change of one of the wall's parameters with the class of KalDbWall.
     void recordWallChange(Parameter parameter, std::int32_t flags = kAllChangeFlags) const;
 

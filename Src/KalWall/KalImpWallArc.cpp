@@ -161,30 +161,13 @@ std::unique_ptr<ZyGeCurve3d> KalImpWallArc::baseCurve(bool local) const
 
 std::unique_ptr<ZyGeCurve3d> KalImpWallArc::centerCurve(const KalDbWallStyle* style) const
 {
-    double centerOffset = 0.0;
-    const auto offsetOf = [&](const KalDbWallStyle& used) {
-        double right = 0.0;
-        double left = 0.0;
-        calculateRightAndLeftOffsets(used, right, left);
-        return (right + left) / 2.0;
-    };
-    if (style != nullptr) {
-        centerOffset = offsetOf(*style);
-    } else {
-        ZyDbObjectPointer<KalDbWallStyle> own(styleId(), ZyDb::kForRead);
-        if (own) {
-            centerOffset = offsetOf(*own);
-        }
-    }
+    const double centerOffset = centerLineOffset(style);
     return std::make_unique<ZyGeCircArc3d>(worldArc(m_radius + centerOffset));
 }
 
 std::unique_ptr<ZyGeCurve2d> KalImpWallArc::ecsCenterCurve(const KalDbWallStyle& style) const
 {
-    double right = 0.0;
-    double left = 0.0;
-    calculateRightAndLeftOffsets(style, right, left);
-    return std::make_unique<ZyGeCircArc2d>(localArc(m_radius + (right + left) / 2.0));
+    return std::make_unique<ZyGeCircArc2d>(localArc(m_radius + centerLineOffset(&style)));
 }
 
 std::unique_ptr<ZyGeCurve2d> KalImpWallArc::getOffsetBaseCurve(double offset) const

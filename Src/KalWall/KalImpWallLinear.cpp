@@ -161,31 +161,14 @@ std::unique_ptr<ZyGeCurve3d> KalImpWallLinear::baseCurve(bool local) const
 
 std::unique_ptr<ZyGeCurve3d> KalImpWallLinear::centerCurve(const KalDbWallStyle* style) const
 {
-    double centerOffset = 0.0;
-    const auto offsetOf = [&](const KalDbWallStyle& used) {
-        double right = 0.0;
-        double left = 0.0;
-        calculateRightAndLeftOffsets(used, right, left);
-        return (right + left) / 2.0;
-    };
-    if (style != nullptr) {
-        centerOffset = offsetOf(*style);
-    } else {
-        ZyDbObjectPointer<KalDbWallStyle> own(styleId(), ZyDb::kForRead);
-        if (own) {
-            centerOffset = offsetOf(*own);
-        }
-    }
+    const double centerOffset = centerLineOffset(style);
     const ZyGePoint3d from = location() + yDir() * centerOffset;
     return std::make_unique<ZyGeLineSeg3d>(from, from + xDir() * m_length);
 }
 
 std::unique_ptr<ZyGeCurve2d> KalImpWallLinear::ecsCenterCurve(const KalDbWallStyle& style) const
 {
-    double right = 0.0;
-    double left = 0.0;
-    calculateRightAndLeftOffsets(style, right, left);
-    const double centerOffset = (right + left) / 2.0;
+    const double centerOffset = centerLineOffset(&style);
     return std::make_unique<ZyGeLineSeg2d>(ZyGePoint2d(0.0, centerOffset), ZyGePoint2d(m_length, centerOffset));
 }
 

@@ -118,6 +118,22 @@ void KalImpWall::calculateRightAndLeftOffsets(const KalDbWallStyle& style, doubl
     right = m_justificationValue * styleWidth - styleWidth;
 }
 
+double KalImpWall::centerLineOffset(const KalDbWallStyle* style) const
+{
+    double right = 0.0;
+    double left = 0.0;
+    if (style != nullptr) {
+        calculateRightAndLeftOffsets(*style, right, left);
+        return (right + left) / 2.0;
+    }
+    ZyDbObjectPointer<KalDbWallStyle> own(m_styleId, ZyDb::kForRead);
+    if (!own) {
+        return 0.0;
+    }
+    calculateRightAndLeftOffsets(*own, right, left);
+    return (right + left) / 2.0;
+}
+
 void KalImpWall::getComponentYOffsets(const KalDbWallStyle& style, ZyGeDoubleArray& offsets) const
 {
     const double left = style.leftFaceOffset(m_instanceWidth);
