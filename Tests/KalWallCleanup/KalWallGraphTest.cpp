@@ -134,3 +134,36 @@ TEST(KalWallGraph, NearMissesOverlapsAndShortWallsStillClean)
         EXPECT_EQ(cleanup.graph().jointCount(), 0) << layout.name;
     }
 }
+
+TEST(KalWallGraph, TheCleanupDoesNotDependOnOrderPlacementOrTurn)
+{
+    // The T and the X, built in either order, turned by 0.6 rad about a point far from the origin.
+    struct Plan {
+        std::vector<std::pair<ZyGePoint3d, ZyGePoint3d>> walls;
+        double united;
+    };
+    const std::vector<Plan> plans = {
+        {{{{0, 0, 0}, {200, 0, 0}}, {{100, 0, 0}, {100, 80, 0}}}, 1662.0},
+        {{{{100, 0, 0}, {100, 80, 0}}, {{0, 0, 0}, {200, 0, 0}}}, 1662.0},
+        {{{{0, 0, 0}, {200, 0, 0}}, {{100, -100, 0}, {100, 100, 0}}}, 2364.0},
+        {{{{100, -100, 0}, {100, 100, 0}}, {{0, 0, 0}, {200, 0, 0}}}, 2364.0},
+    };
+    constexpr double kTurn = 0.6;
+    const ZyGeMatrix3d placement = ZyGeMatrix3d::translation(ZyGeVector3d(1.0e5, -3.0e4, 0.0)) *
+                                   ZyGeMatrix3d::rotation(kTurn, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
+    for (const Plan& plan : plans) {
+        for (const bool turned : {false, true}) {
+            KalCleanupScene cleanup;
+            std::vector<ZyDbObjectId> ids;
+            for (auto [start, end] : plan.walls) {
+                if (turned) {
+                    start.transformBy(placement);
+                    end.transformBy(placement);
+                }
+                ids.push_back(cleanup.wall(start, end));
+            }
+            cleanup.cleanup();
+            EXPECT_NEAR(cleanup.unitedArea(ids), plan.united, 1e-4) << plan.united << (turned ? " turned" : "");
+        }
+    }
+}
