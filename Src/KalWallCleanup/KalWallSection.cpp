@@ -3,11 +3,13 @@
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallAngles.h"
 #include "KalWallCleanup/KalWallConnection.h"
 #include "KalWallCleanup/KalWallHeightRange.h"
 #include "KalWallCleanup/KalWallJoint.h"
 
 #include "Profiles/KalGeFunctions.h"
+#include "Profiles/KalTol.h"
 
 #include "ZyDbOpen.h"
 #include "ZyGeContext.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -194,6 +197,38 @@ bool KalWallSection::hasOpenings() const
 {
     return std::any_of(m_componentSets.begin(), m_componentSets.end(),
                        [](const auto& set) { return !set->openingParams().isEmpty(); });
+}
+
+double KalWallSection::getMaxLengthCutByOtherSections(bool atStart) const
+{
+    const KalWallConnection* own = connection(atStart);
+    const KalWallJoint* end = joint(atStart);
+    if (own == nullptr || end == nullptr) {
+        return 0.0;
+    }
+    // Steeper than this, a neighbour's facing width counts as if it met at this angle's sine.
+    constexpr double kLeastSine = 0.5;
+    const double straight = std::numbers::pi - KalTol::sTightAngle;
+    const KalWallConnection* left = end->nextLeftConnection(own);
+    const KalWallConnection* right = end->nextRightConnection(own);
+    double leftCut = 0.0;
+    if (!left->section->isSameWallAs(*this)) {
+        const double angle = KalWallAngles::anticlockwise(left->direction, own->direction);
+        if (angle < straight) {
+            const double facing = left->isStart ? left->section->leftWidth : left->section->rightWidth;
+            leftCut = facing / std::max(std::fabs(std::sin(angle)), kLeastSine);
+        }
+    }
+    if (right->section->isSameWallAs(*this)) {
+        return std::max(leftCut, 0.0);
+    }
+    double rightCut = 0.0;
+    const double angle = KalWallAngles::anticlockwise(own->direction, right->direction);
+    if (angle < straight) {
+        const double facing = right->isStart ? right->section->rightWidth : right->section->leftWidth;
+        rightCut = facing / std::max(std::fabs(std::sin(angle)), kLeastSine);
+    }
+    return std::max({leftCut, rightCut, 0.0});
 }
 
 KalSectionWallPointer::KalSectionWallPointer(const KalWallSection& section, ZyDb::OpenMode mode)

@@ -94,6 +94,9 @@ public:
     // Same wall, seen through the same reference path.
     bool isSameWallAs(const KalWallSection& other) const;
     bool hasOpenings() const;
+    // How far the neighbouring walls at that end reach into the section along it, from their facing widths
+    // and angles; 0 where the neighbours continue it or are the same wall.
+    double getMaxLengthCutByOtherSections(bool atStart) const;
     bool isBlkInsertMatrixMirrored() const { return blockTransform.det() < 0.0; }
 
     KalWallConnection* startConnection = nullptr;

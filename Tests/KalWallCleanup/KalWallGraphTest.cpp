@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 TEST(KalWallGraph, AFreeWallIsOneSectionBetweenTwoJoints)
 {
     KalCleanupScene cleanup;
@@ -165,5 +168,25 @@ TEST(KalWallGraph, TheCleanupDoesNotDependOnOrderPlacementOrTurn)
             cleanup.cleanup();
             EXPECT_NEAR(cleanup.unitedArea(ids), plan.united, 1e-4) << plan.united << (turned ? " turned" : "");
         }
+    }
+}
+
+TEST(KalWallGraph, NeighboursCutIntoASectionByTheirFacingWidthAndAngle)
+{
+    struct Case {
+        ZyGePoint3d otherEnd;
+        double cut;
+    };
+    // A neighbour at 30 degrees cuts twice its facing half width of 3; a continuation cuts nothing.
+    const double along = 100.0 * std::cos(std::numbers::pi / 6.0);
+    for (const Case& example : {Case{{100.0 - along, 50.0, 0.0}, 6.0}, Case{{200.0, 0.0, 0.0}, 0.0}}) {
+        KalCleanupScene cleanup;
+        const ZyDbObjectId first = cleanup.wall({0, 0, 0}, {100, 0, 0});
+        cleanup.wall({100, 0, 0}, example.otherEnd);
+        std::vector<KalWallSection*> sections;
+        cleanup.graph().getWallSections(*cleanup.scene().read<KalDbWall>(first).object(), sections);
+        ASSERT_EQ(sections.size(), 1U);
+        EXPECT_NEAR(sections.front()->getMaxLengthCutByOtherSections(false), example.cut, 1e-9);
+        EXPECT_NEAR(sections.front()->getMaxLengthCutByOtherSections(true), 0.0, 1e-9);
     }
 }
