@@ -150,6 +150,47 @@ void KalGeProfile::orientProfile(bool consistently)
     }
 }
 
+namespace {
+
+// A spike is a line that the next line runs back along. When the second ends where the first starts, both
+// go; otherwise the longer one is cut back to the point where the shorter one leaves the line, and the
+// shorter one goes. The neighbours stay connected either way. Answers whether anything was removed.
+bool removeSpike(KalGeRing& ring, int index, int next, double tolerance)
+{
+    KalGeSegment2d& first = *ring.segmentAt(index);
+    KalGeSegment2d& second = *ring.segmentAt(next);
+    if (!first.isLine() || !second.isLine()) {
+        return false;
+    }
+    const ZyGePoint2d start = first.startPoint();
+    const ZyGePoint2d end = second.endPoint();
+    if (start.distanceTo(end) <= tolerance) {
+        ring.deleteSegmentAt(std::max(index, next));
+        ring.deleteSegmentAt(std::min(index, next));
+        return true;
+    }
+    const ZyGeVector2d out = first.endPoint() - start;
+    const ZyGeVector2d back = end - second.startPoint();
+    const double outLength = out.length();
+    const double backLength = back.length();
+    if (outLength <= tolerance || backLength <= tolerance || out.dotProduct(back) >= 0.0) {
+        return false;
+    }
+    // Both must lie on one line: each one's far end within the tolerance of the other's carrier.
+    if (std::abs(out.x * (end.y - start.y) - out.y * (end.x - start.x)) > tolerance * outLength ||
+        std::abs(back.x * (start.y - end.y) - back.y * (start.x - end.x)) > tolerance * backLength) {
+        return false;
+    }
+    const bool cutFirst = backLength < outLength;
+    if ((cutFirst ? first.setEndPoint(end) : second.setStartPoint(start)) != Hosk::eOk) {
+        return false;
+    }
+    ring.deleteSegmentAt(cutFirst ? next : index);
+    return true;
+}
+
+} // namespace
+
 void KalGeProfile::cleanupVertices(bool)
 {
     const double tolerance = ZyGeContext::gTol.equalPoint();
@@ -159,18 +200,12 @@ void KalGeProfile::cleanupVertices(bool)
                 ring->deleteSegmentAt(index);
             }
         }
-        // A spike is a line that the next line retraces; both go, and the neighbours are joined again.
         bool removed = true;
         while (removed && ring->count() > 2) {
             removed = false;
             for (int index = 0; index < ring->count() && ring->count() > 2; ++index) {
                 const int next = (index + 1) % ring->count();
-                const KalGeSegment2d& first = *ring->segmentAt(index);
-                const KalGeSegment2d& second = *ring->segmentAt(next);
-                if (first.isLine() && second.isLine() &&
-                    first.startPoint().distanceTo(second.endPoint()) <= tolerance) {
-                    ring->deleteSegmentAt(std::max(index, next));
-                    ring->deleteSegmentAt(std::min(index, next));
+                if (removeSpike(*ring, index, next, tolerance)) {
                     removed = true;
                     break;
                 }
