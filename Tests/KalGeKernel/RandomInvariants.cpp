@@ -184,11 +184,9 @@ Outcome runPlaced(const Profile& a, const Profile& b, const Placed& placed, Dice
     // Membership at sampled points clear of every input edge.
     const auto curvesA = first;
     const auto curvesB = second;
-    const Vec2 lowest = placed.placement.apply(Vec2{-1, -1} * placed.scale);
     for (int s = 0; s < kSamplesPerCase; ++s) {
         const Vec2 local{-1 + samples.unit() * (kGridCells + 2), -1 + samples.unit() * (kGridCells + 2)};
         const Vec2 p = placed.placement.apply(local * placed.scale);
-        (void)lowest;
         if (RegionOracle::clearance(curvesA, p) < kClearance * placed.scale ||
             RegionOracle::clearance(curvesB, p) < kClearance * placed.scale)
             continue;
