@@ -48,3 +48,52 @@ TEST(KalGeProfileCleanup, DropsZeroLengthSegmentsSpikesAndZeroAreaRings)
         EXPECT_NEAR(ring.length(), 40.0, 1e-12);
     }
 }
+
+TEST(KalGeProfileCleanup, RingRemovalsAndSplittingIntoOuterRings)
+{
+    // [0, 10]² with the hole [2, 4]², a clockwise [6, 8]² hole, the same outline again, and an island apart.
+    KalGeProfile profile = rectangle(0.0, 0.0, 10.0, 10.0);
+    for (const double x : {2.0, 6.0}) {
+        std::unique_ptr<KalGeRing> hole = rectangleRing(x, 2.0, x + 2.0, 4.0);
+        hole->reverse();
+        static_cast<void>(profile.addRing(hole));
+    }
+    static_cast<void>(profile.addRing(rectangleRing(20.0, 0.0, 21.0, 1.0)));
+
+    std::vector<std::unique_ptr<KalGeProfile>> parts;
+    profile.convertNonVoidRingsToProfiles(parts);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0]->count(), 3);
+    EXPECT_NEAR(parts[0]->area(), 92.0, 1e-12);
+    EXPECT_EQ(parts[1]->count(), 1);
+
+    static_cast<void>(profile.addRing(rectangleRing(0.0, 0.0, 10.0, 10.0)));
+    profile.removeDuplicateRings();
+    ASSERT_EQ(profile.count(), 4);
+    profile.removeSmallestRing();
+    ASSERT_EQ(profile.count(), 3);
+    EXPECT_NEAR(profile.area(), 92.0, 1e-12);
+    profile.removeVoidRings();
+    ASSERT_EQ(profile.count(), 1);
+    EXPECT_NEAR(profile.area(), 100.0, 1e-12);
+
+    KalGeProfile empty;
+    empty.removeSmallestRing();
+    EXPECT_TRUE(empty.isEmpty());
+}
+
+TEST(KalGeProfileCleanup, RingOverlapsMergeAndRingsApartKeepTheirSegments)
+{
+    KalGeProfile apart = rectangle(0.0, 0.0, 1.0, 1.0);
+    static_cast<void>(apart.addRing(rectangleRing(2.0, 0.0, 3.0, 1.0)));
+    const KalGeSegment2d* first = apart.ringAt(0)->segmentAt(0);
+    ASSERT_EQ(apart.removeRingOverlaps(), Hosk::eOk);
+    ASSERT_EQ(apart.count(), 2);
+    EXPECT_EQ(apart.ringAt(0)->segmentAt(0), first);
+
+    KalGeProfile overlapping = rectangle(0.0, 0.0, 2.0, 1.0);
+    static_cast<void>(overlapping.addRing(rectangleRing(1.0, 0.0, 3.0, 1.0)));
+    ASSERT_EQ(overlapping.removeRingOverlaps(), Hosk::eOk);
+    ASSERT_EQ(overlapping.count(), 1);
+    EXPECT_NEAR(overlapping.area(), 3.0, 1e-12);
+}
