@@ -17,6 +17,8 @@ ZyDbIdMapping* gRunningMapping = nullptr;
 
 // A fresh key, for a clone appended to the dictionary that holds its source.
 constexpr const wchar_t* kFreshKey = L"*";
+// Stands on both sides of the number in the names that binding a reference gives its records.
+constexpr const wchar_t* kBindSeparator = L"$";
 
 bool isMapped(const ZyDbIdMapping& mapping, ZyDbObjectId id)
 {
@@ -84,8 +86,49 @@ Hosk::ErrorStatus cloneThroughHook(ZyDbObjectId sourceId, ZyDbObject* owner, ZyD
     return source->subDeepClone(owner, clone, mapping, isPrimary);
 }
 
+// Records that every drawing has and that a bound reference shares with its host under their own name: layer
+// "0", the three standard line types, registered applications and the blocks whose names begin with "*"
+// (layouts and anonymous blocks).
+bool keepsNameWhenBound(const ZyDbSymbolTableRecord& record, ZyDb::SymbolTableKind kind)
+{
+    const ZyDbDatabase& origin = *record.database();
+    const ZyDbObjectId id = record.objectId();
+    switch (kind) {
+    case ZyDb::kLayerTable:
+        return id == origin.layerZero();
+    case ZyDb::kLinetypeTable:
+        return id == origin.byBlockLinetype() || id == origin.byLayerLinetype() || id == origin.continuousLinetype();
+    case ZyDb::kRegAppTable:
+        return true;
+    case ZyDb::kBlockTable:
+        return !record.getName().empty() && record.getName().front() == L'*';
+    default:
+        return false;
+    }
+}
+
+// The name that a record of a reference being bound takes in the host: the reference block's name, "$", a
+// number and "$" before its own name, with the lowest number that no record of the host's table holds yet,
+// erased ones included, so that undoing an erasure never meets a duplicate. Empty when it keeps its name.
+std::wstring boundName(const ZyDbSymbolTableRecord& record, const ZyDbSymbolTable& table, const ZyDbIdMapping& mapping)
+{
+    if (mapping.deepCloneContext() != ZyDb::kDcXrefBind || keepsNameWhenBound(record, table.kind()))
+        return std::wstring();
+    const auto* block = ZyDbSymbolTableRecord::cast(ZyDbOpenDetail::residentObject(mapping.origDb()->xrefBlockId()));
+    if (block == nullptr)
+        return std::wstring();
+    for (unsigned number = 0;; ++number) {
+        std::wstring name =
+            block->getName() + kBindSeparator + std::to_wstring(number) + kBindSeparator + record.getName();
+        ZyDbObjectId taken;
+        if (table.getAt(name, taken, true) != Hosk::eOk)
+            return name;
+    }
+}
+
 // A record of a symbol table, wanted by a clone into another drawing: the destination's record of that name
-// stands in for it, or else a copy joins the destination's table.
+// stands in for it, or else a copy joins the destination's table. Binding a reference copies its records
+// under a prefixed name instead (boundName), apart from those that every drawing shares.
 Hosk::ErrorStatus bringSymbolRecord(const ZyDbSymbolTableRecord& record, ZyDbIdMapping& mapping)
 {
     ZyDbDatabase* destination = mapping.destDb();
@@ -95,8 +138,9 @@ Hosk::ErrorStatus bringSymbolRecord(const ZyDbSymbolTableRecord& record, ZyDbIdM
     ZyDbObjectPointer<ZyDbSymbolTable> table(destination->symbolTableId(sourceTable->kind()), ZyDb::kForWrite);
     if (!table)
         return table.openStatus();
+    const std::wstring renamed = boundName(record, *table.object(), mapping);
     ZyDbObjectId existing;
-    if (table->getAt(record.getName(), existing) == Hosk::eOk) {
+    if (renamed.empty() && table->getAt(record.getName(), existing) == Hosk::eOk) {
         mapping.assign(ZyDbIdPair(record.objectId(), existing, false));
         return Hosk::eOk;
     }
@@ -112,6 +156,11 @@ Hosk::ErrorStatus bringSymbolRecord(const ZyDbSymbolTableRecord& record, ZyDbIdM
     if (status != Hosk::eOk)
         return status;
     std::unique_ptr<ZyDbSymbolTableRecord> typed(static_cast<ZyDbSymbolTableRecord*>(made.release()));
+    if (!renamed.empty()) {
+        status = typed->setName(renamed);
+        if (status != Hosk::eOk)
+            return status;
+    }
     ZyDbSymbolTableRecord* clone = typed.get();
     ZyDbObjectId cloneId;
     status = table->add(cloneId, typed);

@@ -8,6 +8,7 @@
 #include "ZyDbLine.h"
 #include "ZyDbPmfFiler.h"
 #include "ZyDbSymbolTable.h"
+#include "ZyDbSymbolTableRecord.h"
 #include "ZyDbXref.h"
 #include "ZyRxEventReactor.h"
 #include "ZyRxRegistration.h"
@@ -16,6 +17,7 @@
 
 #include <atomic>
 #include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -395,6 +397,85 @@ TEST(ExternalReferences, BindCopiesTheContentsAndDetachErases)
     ASSERT_EQ(ZyDbXref::detach(blockId), Hosk::eOk);
     EXPECT_TRUE(blockId.isErased());
     EXPECT_TRUE(referenceId.isErased());
+}
+
+// Adds a record of `kind` named `name` to the drawing, and gives a layer the line type `linetype`.
+template <class Record>
+ZyDbObjectId addRecord(ZyDbDatabase& drawing, ZyDb::SymbolTableKind kind, const std::wstring& name,
+                       ZyDbObjectId linetype = {})
+{
+    ZyDbObjectPointer<ZyDbSymbolTable> table(drawing.symbolTableId(kind), ZyDb::kForWrite);
+    auto record = std::make_unique<Record>();
+    EXPECT_EQ(record->setName(name), Hosk::eOk);
+    if constexpr (std::is_same_v<Record, ZyDbLayerTableRecord>) {
+        if (!linetype.isNull())
+            record->setLinetypeObjectId(linetype);
+    }
+    Record* raw = record.get();
+    ZyDbObjectId id;
+    EXPECT_EQ(table->add(id, record), Hosk::eOk);
+    EXPECT_EQ(raw->close(), Hosk::eOk);
+    return id;
+}
+
+std::wstring recordName(ZyDbObjectId id)
+{
+    ZyDbObjectPointer<ZyDbSymbolTableRecord> record(id, ZyDb::kForRead);
+    return record ? record->getName() : std::wstring(L"(does not open)");
+}
+
+// Binding gives the reference's records the block's name and the lowest free number as a prefix, so that they
+// never merge with the host's records of the same name, and the bound entities point at the renamed records.
+// Layer "0" and the standard line types stay shared.
+TEST(ExternalReferences, BindPrefixesTheReferencesRecords)
+{
+    TempFolder folder;
+    {
+        ZyDbDatabase b;
+        const ZyDbObjectId dashed = addRecord<ZyDbLinetypeTableRecord>(b, ZyDb::kLinetypeTable, L"Dashed");
+        const ZyDbObjectId walls = addRecord<ZyDbLayerTableRecord>(b, ZyDb::kLayerTable, L"Walls", dashed);
+        addRecord<ZyDbLayerTableRecord>(b, ZyDb::kLayerTable, L"Unused");
+        const ZyDbObjectId onWalls = addLine(b, 1.0);
+        {
+            ZyDbObjectPointer<ZyDbLine> line(onWalls, ZyDb::kForWrite);
+            ASSERT_EQ(line->setLayer(walls), Hosk::eOk);
+        }
+        addLine(b, 2.0); // on layer 0
+        ASSERT_EQ(b.saveAs(folder / "b.pmf"), Hosk::eOk);
+    }
+    ZyDbDatabase host;
+    const ZyDbObjectId hostWalls = addRecord<ZyDbLayerTableRecord>(host, ZyDb::kLayerTable, L"Walls");
+    // An earlier bind of a reference of the same name took number 0 for the layer, but not for the line type.
+    const ZyDbObjectId taken = addRecord<ZyDbLayerTableRecord>(host, ZyDb::kLayerTable, L"B$0$Walls");
+    ZyDbObjectId blockId;
+    ZyDbObjectId referenceId;
+    ASSERT_EQ(ZyDbXref::attach(host, folder / "b.pmf", L"B", {0, 0, 0}, blockId, referenceId), Hosk::eOk);
+    ASSERT_EQ(ZyDbXref::bind(blockId), Hosk::eOk);
+
+    const std::vector<ZyDbObjectId> bound = entitiesOf(blockId);
+    ASSERT_EQ(bound.size(), 2u);
+    ZyDbObjectPointer<ZyDbLine> wallLine(bound[0], ZyDb::kForRead);
+    ZyDbObjectPointer<ZyDbLine> zeroLine(bound[1], ZyDb::kForRead);
+    ASSERT_TRUE(wallLine && zeroLine);
+    const ZyDbObjectId boundWalls = wallLine->layerId();
+    EXPECT_EQ(boundWalls.database(), &host);
+    EXPECT_NE(boundWalls, hostWalls);
+    EXPECT_NE(boundWalls, taken);
+    EXPECT_EQ(recordName(boundWalls), L"B$1$Walls");
+    EXPECT_EQ(zeroLine->layerId(), host.layerZero());
+    EXPECT_EQ(wallLine->linetypeId(), host.byLayerLinetype());
+    {
+        ZyDbObjectPointer<ZyDbLayerTableRecord> layer(boundWalls, ZyDb::kForRead);
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(recordName(layer->linetypeObjectId()), L"B$0$Dashed");
+        EXPECT_EQ(layer->linetypeObjectId().database(), &host);
+    }
+    // The host's own records keep their names, and a record that nothing bound uses stays behind.
+    EXPECT_EQ(recordName(hostWalls), L"Walls");
+    EXPECT_EQ(recordName(taken), L"B$0$Walls");
+    ZyDbObjectPointer<ZyDbSymbolTable> layers(host.layerTableId(), ZyDb::kForRead);
+    EXPECT_FALSE(layers->has(L"B$0$Unused"));
+    EXPECT_FALSE(layers->has(L"B$1$0"));
 }
 
 ZyDbObjectId addBlockWith(ZyDbDatabase& drawing, const std::wstring& name, ZyDbObjectId referenced)
