@@ -54,12 +54,47 @@ void ZyDbTransactionManager::closeResidents(std::size_t fromLevel)
 {
     for (std::size_t level = m_transactions.size(); level-- > fromLevel;) {
         for (ZyDbObject* object : m_transactions[level]->m_objects) {
-            m_residents.erase(object->handle().value());
+            const auto found = m_residents.find(object->handle().value());
+            const bool borrowed = found != m_residents.end() && found->second.borrowed;
+            if (found != m_residents.end())
+                m_residents.erase(found);
             ZyDbObjectAccess::setTransactionResident(*object, false);
-            static_cast<void>(object->close());
+            // A borrowed write open is its plain opener's to close, and commits then.
+            if (!borrowed)
+                static_cast<void>(object->close());
         }
         m_transactions[level]->m_objects.clear();
     }
+}
+
+Hosk::ErrorStatus ZyDbTransactionManager::openForTransaction(ZyDbObject*& object, ZyDbObjectId id, ZyDb::OpenMode mode,
+                                                             bool openErased, bool& borrowed)
+{
+    borrowed = false;
+    Hosk::ErrorStatus status = zydbOpenZyDbObject(object, id, mode, openErased);
+    if (status == Hosk::eWasOpenForRead && mode == ZyDb::kForWrite) {
+        // Plain readers hold it: the transaction reads it too and upgrades its own open, which succeeds
+        // however many read opens there are; the readers keep theirs after the commit.
+        status = zydbOpenZyDbObject(object, id, ZyDb::kForRead, openErased);
+        if (status != Hosk::eOk)
+            return status;
+        status = object->upgradeOpen();
+        if (status != Hosk::eOk) {
+            static_cast<void>(object->close());
+            object = nullptr;
+        }
+        return status;
+    }
+    if (status == Hosk::eWasOpenForWrite) {
+        // A plain write open holds it: there is one write open, so the transaction shares it.
+        ZyDbObject* held = ZyDbOpenDetail::residentObject(id);
+        if (held == nullptr || !held->isWriteEnabled() || held->isNotifying() || (held->isErased() && !openErased))
+            return status;
+        object = held;
+        borrowed = true;
+        return Hosk::eOk;
+    }
+    return status;
 }
 
 Hosk::ErrorStatus ZyDbTransactionManager::getObject(ZyDbObject*& object, ZyDbObjectId id, ZyDb::OpenMode mode,
@@ -77,6 +112,16 @@ Hosk::ErrorStatus ZyDbTransactionManager::getObject(ZyDbObject*& object, ZyDbObj
     }
     if (const auto found = m_residents.find(id.handle().value()); found != m_residents.end()) {
         Resident& resident = found->second;
+        if (resident.borrowed && !resident.object->isWriteEnabled()) {
+            // Its plain opener has closed and committed it since: the transaction now opens it itself.
+            const Hosk::ErrorStatus reopened =
+                zydbOpenZyDbObject(object, id, mode == ZyDb::kForWrite ? mode : ZyDb::kForRead, openErased);
+            if (reopened != Hosk::eOk)
+                return reopened;
+            resident.borrowed = false;
+            resident.writeOpen = mode == ZyDb::kForWrite;
+            return Hosk::eOk;
+        }
         if (resident.object->isErased() && !openErased) {
             return Hosk::eWasErased;
         }
@@ -91,12 +136,13 @@ Hosk::ErrorStatus ZyDbTransactionManager::getObject(ZyDbObject*& object, ZyDbObj
         return Hosk::eOk;
     }
     const ZyDb::OpenMode openMode = mode == ZyDb::kForNotify ? ZyDb::kForRead : mode;
-    const Hosk::ErrorStatus opened = zydbOpenZyDbObject(object, id, openMode, openErased);
+    bool borrowed = false;
+    const Hosk::ErrorStatus opened = openForTransaction(object, id, openMode, openErased, borrowed);
     if (opened != Hosk::eOk) {
         return opened;
     }
     const std::size_t level = m_transactions.size() - 1;
-    m_residents[id.handle().value()] = Resident{object, openMode == ZyDb::kForWrite, level};
+    m_residents[id.handle().value()] = Resident{object, openMode == ZyDb::kForWrite || borrowed, level, borrowed};
     m_transactions.back()->m_objects.push_back(object);
     ZyDbObjectAccess::setTransactionResident(*object, true);
     return Hosk::eOk;

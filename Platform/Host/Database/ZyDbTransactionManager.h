@@ -51,7 +51,13 @@ private:
         ZyDbObject* object = nullptr;
         bool writeOpen = false;
         std::size_t level = 0; // the transaction that got it first
+        bool borrowed = false; // open for write by a plain open, which closes and commits it
     };
+
+    // Opens an object that the transactions do not hold yet, sharing the open of a plain opener where the
+    // open table would refuse a second one.
+    [[nodiscard]] Hosk::ErrorStatus openForTransaction(ZyDbObject*& object, ZyDbObjectId id, ZyDb::OpenMode mode,
+                                                       bool openErased, bool& borrowed);
 
     void closeResidents(std::size_t fromLevel);
 

@@ -68,4 +68,66 @@ TEST(Transactions, AbortRestoresWithoutUndoRecording)
     database.disableUndoRecording(false);
 }
 
+// Plain opens and a transaction share one write open. An object that plain readers hold is upgraded in the
+// transaction and commits at its end, the readers keeping their opens; one that a plain open holds for write is
+// handed out as it is and commits when that open closes, not again at the transaction's end.
+TEST(Transactions, MixWithPlainOpens)
+{
+    ZyDbDatabase database;
+    const ZyDbObjectId a = addTestObject(database, "A", 1);
+    const ZyDbObjectId b = addTestObject(database, "B", 2);
+    LoggingDatabaseReactor reactor;
+    database.addReactor(&reactor);
+    ZyDbTransactionManager& manager = database.transactionManager();
+
+    ZyDbObject* reader = nullptr;
+    ASSERT_EQ(zydbOpenZyDbObject(reader, a, ZyDb::kForRead), eOk);
+    ZyDbObject* writer = nullptr;
+    ASSERT_EQ(zydbOpenZyDbObject(writer, b, ZyDb::kForWrite), eOk);
+    manager.startTransaction();
+    ZyDbObject* inA = nullptr;
+    ASSERT_EQ(manager.getObject(inA, a, ZyDb::kForWrite), eOk);
+    EXPECT_EQ(inA, reader);
+    EXPECT_TRUE(inA->isWriteEnabled());
+    DbTestObject::cast(inA)->setValue(10);
+    ZyDbObject* inB = nullptr;
+    ASSERT_EQ(manager.getObject(inB, b, ZyDb::kForRead), eOk);
+    EXPECT_EQ(inB, writer);
+    ZyDbObject* again = nullptr;
+    ASSERT_EQ(manager.getObject(again, b, ZyDb::kForWrite), eOk); // already the write open
+    DbTestObject::cast(inB)->setValue(20);
+    // Still only one write open of each.
+    ZyDbObject* second = nullptr;
+    EXPECT_EQ(zydbOpenZyDbObject(second, a, ZyDb::kForWrite), Hosk::eWasOpenForWrite);
+    EXPECT_EQ(zydbOpenZyDbObject(second, b, ZyDb::kForWrite), Hosk::eWasOpenForWrite);
+
+    testLog().clear();
+    ASSERT_EQ(writer->close(), eOk); // the plain open of B ends: B commits now
+    EXPECT_EQ(testLog().count("objectModified B"), 1U);
+    EXPECT_EQ(testLog().count("objectModified A"), 0U);
+    ASSERT_EQ(manager.endTransaction(), eOk);
+    EXPECT_EQ(testLog().count("objectModified A"), 1U);
+    EXPECT_EQ(testLog().count("objectModified B"), 1U); // not committed twice
+    EXPECT_FALSE(resident(b)->isReadEnabled() || resident(b)->isTransactionResident());
+    // A's plain reader still holds its open.
+    EXPECT_TRUE(reader->isReadEnabled() && !reader->isWriteEnabled());
+    EXPECT_EQ(resident(a)->value(), 10);
+    ASSERT_EQ(reader->close(), eOk);
+    EXPECT_FALSE(resident(a)->isReadEnabled());
+
+    // Closed by its plain opener while the transaction still holds it, B is opened by the transaction itself.
+    ASSERT_EQ(zydbOpenZyDbObject(writer, b, ZyDb::kForWrite), eOk);
+    manager.startTransaction();
+    ASSERT_EQ(manager.getObject(inB, b, ZyDb::kForRead), eOk);
+    ASSERT_EQ(writer->close(), eOk);
+    ASSERT_EQ(manager.getObject(inB, b, ZyDb::kForWrite), eOk);
+    EXPECT_TRUE(inB->isWriteEnabled());
+    DbTestObject::cast(inB)->setValue(30);
+    testLog().clear();
+    ASSERT_EQ(manager.endTransaction(), eOk);
+    EXPECT_EQ(testLog().count("objectModified B"), 1U);
+    EXPECT_FALSE(resident(b)->isReadEnabled());
+    database.removeReactor(&reactor);
+}
+
 } // namespace
