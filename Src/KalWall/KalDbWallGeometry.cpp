@@ -1,5 +1,6 @@
 // The edits that give a wall a new curve or reshape it: set, radius, reverse, extend, split and offset.
 #include "KalWall/KalDbWall.h"
+#include "KalWallStyles/KalWallCompOverride.h"
 
 #include "KalWall/KalImpWallArc.h"
 #include "KalWall/KalImpWallLinear.h"
@@ -223,6 +224,12 @@ void KalDbWall::reverseParams()
         }
     }
     wall->reverseModifierOrder();
+    // The outlines of component overrides keep their place in the world, now measured from the other end.
+    for (int index = 0; index < wall->wallCompOverrideCount(); ++index) {
+        if (KalWallCompOverride* override = wall->getWallCompOverrideAt(index)) {
+            override->reverseParams();
+        }
+    }
 }
 
 Hosk::ErrorStatus KalDbWall::extend(double newParam)

@@ -112,6 +112,12 @@ void KalImpWall::mirrorSubObjects()
         }
     }
     reverseModifierOrder();
+    // The outlines of component overrides keep their place in the world on the mirrored wall.
+    for (int index = 0; index < m_compOverrides.count(); ++index) {
+        if (KalWallCompOverride* override = getWallCompOverrideAt(index)) {
+            override->mirrorParams();
+        }
+    }
 }
 
 void KalImpWall::reverseModifierOrder()

@@ -37,22 +37,28 @@ struct OverriddenWall {
         wall = scene.addWith<KalDbWall>([&](KalDbWall& made) {
             ASSERT_EQ(made.setStyleId(KalDictWallStyle::getStandardWallStyle(scene.database())), Hosk::eOk);
             ASSERT_EQ(made.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(100, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
-            // Parented to the wall as the wall's array would hold it.
-            override.setParent(made.wallImp());
-            override.setComponentId(KalImpWallStyle::kFirstComponentId);
-            EXPECT_EQ(override.setAppliesToFaces(KalWallCompOverride::kLeftFace), Hosk::eOk);
-            override.setPline(&made, polylineThrough({{10, 4}, {20, 4}}));
+            auto override = std::make_unique<KalWallCompOverride>();
+            // Parented to the wall first, so that the drawn outline can be placed on it.
+            override->setParent(made.wallImp());
+            override->setComponentId(KalImpWallStyle::kFirstComponentId);
+            EXPECT_EQ(override->setAppliesToFaces(KalWallCompOverride::kLeftFace), Hosk::eOk);
+            override->setPline(&made, polylineThrough({{10, 4}, {20, 4}}));
+            ASSERT_EQ(made.addWallCompOverride(override), Hosk::eOk);
         });
     }
 
+    // The edit sees the wall's own override, which the wall's edits carry along.
     template <class Edit>
     void edit(Edit editFunction)
     {
-        scene.edit<KalDbWall>(wall, [&](KalDbWall& opened) { editFunction(opened, override); });
+        scene.edit<KalDbWall>(wall, [&](KalDbWall& opened) {
+            KalWallCompOverride* override = opened.getWallCompOverrideAt(0);
+            ASSERT_NE(override, nullptr);
+            editFunction(opened, *override);
+        });
     }
 
     KalScene scene;
-    KalWallCompOverride override;
     ZyDbObjectId wall;
 };
 
@@ -96,7 +102,6 @@ TEST(KalWallCompOverrideGeometry, ReversingTheWallMovesTheOutlineToTheOtherFaceI
         override.setEditedAtStart(true);
         override.setEditedAtEnd(true);
         wall.reverseParams();
-        override.reverseParams();
         EXPECT_EQ(override.appliesToFaces(), KalWallCompOverride::kRightFace);
         EXPECT_NEAR(override.xPosition()->distance(), 80.0, kTolerance);
         EXPECT_NEAR(override.yPosition()->distance(), -1.0, kTolerance);
@@ -106,7 +111,6 @@ TEST(KalWallCompOverrideGeometry, ReversingTheWallMovesTheOutlineToTheOtherFaceI
         EXPECT_TRUE(override.isEditedAtEnd());
 
         wall.reverseParams();
-        override.reverseParams();
         EXPECT_EQ(override.appliesToFaces(), KalWallCompOverride::kLeftFace);
         EXPECT_NEAR(override.xPosition()->distance(), 10.0, kTolerance);
         EXPECT_NEAR(override.yPosition()->distance(), 1.0, kTolerance);
@@ -123,7 +127,6 @@ TEST(KalWallCompOverrideGeometry, MirroringTheWallKeepsTheOutlineOnItsFace)
         override.setOverridePriority(3, true);
         const ZyGeMatrix3d mirror = ZyGeMatrix3d::mirroring(ZyGePlane(ZyGePoint3d::kOrigin, ZyGeVector3d::kXAxis));
         ASSERT_EQ(wall.transformBy(mirror), Hosk::eOk);
-        override.mirrorParams();
         // The wall now runs from (-100,0) to (0,0) and the outline, mirrored to (-20,4)-(-10,4), lies at 80 to 90
         // along it on the same, left face.
         EXPECT_EQ(override.appliesToFaces(), KalWallCompOverride::kLeftFace);
