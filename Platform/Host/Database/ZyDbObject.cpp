@@ -203,6 +203,15 @@ Hosk::ErrorStatus ZyDbObject::close()
         if (m_phase == Phase::kCommitting) {
             return Hosk::eOk; // a close inside the object's own commit: the commit ends the open
         }
+        if (m_transactionResident) {
+            // The transaction holds the write open and commits it at its outermost end; a plain close ends
+            // only a read open that was held before the transaction upgraded it.
+            if (m_readOpens > 0) {
+                --m_readOpens;
+                subCloseForRead();
+            }
+            return Hosk::eOk;
+        }
         return commit(false);
     }
     if (m_readOpens > 0) {

@@ -120,6 +120,7 @@ Hosk::ErrorStatus ZyDbTransactionManager::getObject(ZyDbObject*& object, ZyDbObj
                 return reopened;
             resident.borrowed = false;
             resident.writeOpen = mode == ZyDb::kForWrite;
+            ZyDbObjectAccess::setTransactionResident(*object, true);
             return Hosk::eOk;
         }
         if (resident.object->isErased() && !openErased) {
@@ -144,7 +145,8 @@ Hosk::ErrorStatus ZyDbTransactionManager::getObject(ZyDbObject*& object, ZyDbObj
     const std::size_t level = m_transactions.size() - 1;
     m_residents[id.handle().value()] = Resident{object, openMode == ZyDb::kForWrite || borrowed, level, borrowed};
     m_transactions.back()->m_objects.push_back(object);
-    ZyDbObjectAccess::setTransactionResident(*object, true);
+    // A borrowed object stays its plain opener's, whose close commits it.
+    ZyDbObjectAccess::setTransactionResident(*object, !borrowed);
     return Hosk::eOk;
 }
 

@@ -69,8 +69,8 @@ TEST(Transactions, AbortRestoresWithoutUndoRecording)
 }
 
 // Plain opens and a transaction share one write open. An object that plain readers hold is upgraded in the
-// transaction and commits at its end, the readers keeping their opens; one that a plain open holds for write is
-// handed out as it is and commits when that open closes, not again at the transaction's end.
+// transaction and commits at its end, whatever plain closes come before; one that a plain open holds for write
+// is handed out as it is and commits when that open closes, not again at the transaction's end.
 TEST(Transactions, MixWithPlainOpens)
 {
     ZyDbDatabase database;
@@ -102,6 +102,10 @@ TEST(Transactions, MixWithPlainOpens)
     EXPECT_EQ(zydbOpenZyDbObject(second, b, ZyDb::kForWrite), Hosk::eWasOpenForWrite);
 
     testLog().clear();
+    ASSERT_EQ(reader->close(), eOk); // A's plain reader lets go: A still waits for the transaction
+    EXPECT_TRUE(inA->isWriteEnabled());
+    EXPECT_EQ(inA->close(), eOk); // and so does a plain close of the transaction's write open
+    EXPECT_TRUE(inA->isWriteEnabled());
     ASSERT_EQ(writer->close(), eOk); // the plain open of B ends: B commits now
     EXPECT_EQ(testLog().count("objectModified B"), 1U);
     EXPECT_EQ(testLog().count("objectModified A"), 0U);
@@ -109,10 +113,7 @@ TEST(Transactions, MixWithPlainOpens)
     EXPECT_EQ(testLog().count("objectModified A"), 1U);
     EXPECT_EQ(testLog().count("objectModified B"), 1U); // not committed twice
     EXPECT_FALSE(resident(b)->isReadEnabled() || resident(b)->isTransactionResident());
-    // A's plain reader still holds its open.
-    EXPECT_TRUE(reader->isReadEnabled() && !reader->isWriteEnabled());
     EXPECT_EQ(resident(a)->value(), 10);
-    ASSERT_EQ(reader->close(), eOk);
     EXPECT_FALSE(resident(a)->isReadEnabled());
 
     // Closed by its plain opener while the transaction still holds it, B is opened by the transaction itself.
