@@ -46,8 +46,13 @@ KAL_DEFINE_MEMBERS(KalInterferenceEntityData, KalDbObjectIdNotificationData, kDa
 
 void KalDbObjectIdNotificationData::setReference(const KalObjectId& reference)
 {
+    setReference(reference, database());
+}
+
+void KalDbObjectIdNotificationData::setReference(const KalObjectId& reference, ZyDbDatabase* drawing)
+{
     assertParentWriteEnabled();
-    m_reference.set(reference, database());
+    m_reference.set(reference, drawing != nullptr ? drawing : database());
     recordParentReferencesModified();
 }
 
@@ -110,7 +115,7 @@ Hosk::ErrorStatus KalInterferenceEntityData::updateBody()
     std::uint64_t version = 0;
     if (const auto* placed = KalDbEntity::cast(entity)) {
         version = placed->geometryVersion();
-        if (version != 0 && version == m_geometryVersion && !m_body.isEmpty()) {
+        if (m_compareGeometryVersions && version != 0 && version == m_geometryVersion && !m_body.isEmpty()) {
             return Hosk::eOk;
         }
         const Hosk::ErrorStatus status = placed->getWorldBody(body);
@@ -139,6 +144,9 @@ Hosk::ErrorStatus KalInterferenceEntityData::copyFrom(const ZyRxObject* source)
     }
     m_body = other->m_body;
     m_geometryVersion = other->m_geometryVersion;
+    m_fromBlockReference = other->m_fromBlockReference;
+    m_blockReferenceBroken = other->m_blockReferenceBroken;
+    m_compareGeometryVersions = other->m_compareGeometryVersions;
     return Hosk::eOk;
 }
 
@@ -149,6 +157,9 @@ Hosk::ErrorStatus KalInterferenceEntityData::pmfOutFields(ZyDbPmfFiler* filer) c
         filer->writeUInt32(static_cast<std::uint32_t>(bytes.size()));
         filer->writeBytes(bytes.data(), bytes.size());
         filer->writeUInt64(m_geometryVersion);
+        filer->writeBool(m_fromBlockReference);
+        filer->writeBool(m_blockReferenceBroken);
+        filer->writeBool(m_compareGeometryVersions);
     });
 }
 
@@ -163,6 +174,9 @@ Hosk::ErrorStatus KalInterferenceEntityData::pmfInFields(ZyDbPmfFiler* filer)
         std::vector<std::uint8_t> bytes(size);
         filer->readBytes(bytes.data(), bytes.size());
         filer->readUInt64(&m_geometryVersion);
+        filer->readBool(&m_fromBlockReference);
+        filer->readBool(&m_blockReferenceBroken);
+        filer->readBool(&m_compareGeometryVersions);
         if (filer->filerStatus() != Hosk::eOk) {
             return filer->filerStatus();
         }

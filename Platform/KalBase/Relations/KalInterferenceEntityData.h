@@ -22,6 +22,8 @@ public:
     const KalDbObjectId& reference() const { return m_reference; }
     // Takes the reference, interning its path in the owner's drawing.
     void setReference(const KalObjectId& reference);
+    // The same for an owner that lies in no drawing yet: the path is interned in the drawing given.
+    void setReference(const KalObjectId& reference, ZyDbDatabase* drawing);
 
     void getReferencedObjects(KalObjReferenceMap& references) const override;
     void enhancedReferenceMessage(int kind, ZyDbObjectId id) override;
@@ -48,6 +50,16 @@ public:
     // dropped and the last body kept. eNotApplicable for an entity that has no body.
     [[nodiscard]] Hosk::ErrorStatus updateBody();
 
+    // Whether the entity lies inside a block reference, and whether that block reference is broken; kept for
+    // the owner, which sets them. Neither asserts write nor records a change.
+    bool isFromBlockReference() const { return m_fromBlockReference; }
+    void setFromBlockReference(bool set) { m_fromBlockReference = set; }
+    bool isBlockReferenceBroken() const { return m_blockReferenceBroken; }
+    void setBlockReferenceBroken(bool set) { m_blockReferenceBroken = set; }
+    // Whether updateBody skips an entity whose geometry version is unchanged; on by default.
+    bool usesGeometryVersionComparison() const { return m_compareGeometryVersions; }
+    void setUsesGeometryVersionComparison(bool use) { m_compareGeometryVersions = use; }
+
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
@@ -59,4 +71,7 @@ private:
     Moldex::Body m_body;
     // The geometry version of the entity when its body was taken; 0 for none.
     std::uint64_t m_geometryVersion = 0;
+    bool m_fromBlockReference = false;
+    bool m_blockReferenceBroken = false;
+    bool m_compareGeometryVersions = true;
 };
