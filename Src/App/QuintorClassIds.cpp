@@ -9,6 +9,9 @@
 #include "KalWall/KalImpWallLinear.h"
 #include "KalWall/KalWallCutLine.h"
 #include "KalWall/KalWallCutLineAnchor.h"
+#include "KalWallCustomGeometry/KalWallCustomGeometry.h"
+#include "KalWallCustomGeometry/KalWallInterference.h"
+#include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalImpCleanupGroupDef.h"
@@ -49,9 +52,12 @@ constexpr ClassIdRow kClassIds[] = {
     {569, &KalImpWallLinear::desc},
     {581, &KalInstanceBasedValue::desc},
     {642, &KalStdSizeOpening::desc},
+    {643, &KalWallCustomGeometry::desc},
     {646, &KalWallCutLine::desc},
     {647, &KalWallCutLineAnchor::desc},
     {648, &KalWallElev::desc},
+    {649, &KalWallMergeInfo::desc},
+    {650, &KalWallInterference::desc},
     {651, &KalWallModifier::desc},
     {652, &KalWallStyleComp::desc},
     {653, &KalWallStyleCompPos::desc},

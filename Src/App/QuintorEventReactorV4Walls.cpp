@@ -1,10 +1,11 @@
 // Walls of drawings from before release 4 named the style components of their priority overrides and
-// modifiers by name; this release names them by identifier. Once the drawing is read, each name becomes the
-// identifiers of the components of that name.
+// modifiers by name, and those of their custom geometry by position; this release names them by identifier.
+// Once the drawing is read, each name becomes the identifiers of the components of that name.
 #include "App/QuintorEventReactor.h"
 
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalWall/KalDbWall.h"
+#include "KalWallCustomGeometry/KalWallCustomGeometry.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
@@ -81,6 +82,25 @@ void updateModifiers(KalDbWall& wall, const KalDbWallStyle& style)
     }
 }
 
+// Custom geometry of those drawings named its component by position in the style: a position that the style
+// no longer has removes the record, every other becomes the identifier of the component there.
+void updateCustomGeometry(KalDbWall& wall, const KalDbWallStyle& style)
+{
+    for (int index = wall.customGeometryCount() - 1; index >= 0; --index) {
+        KalWallCustomGeometry* record = wall.getCustomGeometryComponent(index);
+        if (record == nullptr) {
+            continue;
+        }
+        const KalWallStyleComp* component =
+            record->componentIndex() < style.numComponents() ? style.getComponentAt(record->componentIndex()) : nullptr;
+        if (component == nullptr) {
+            static_cast<void>(wall.removeCustomGeometryComponentAt(index));
+        } else {
+            record->setComponentId(component->id());
+        }
+    }
+}
+
 } // namespace
 
 void QuintorEventReactor::v4WallPostProcessing(ZyDbDatabase* database)
@@ -97,6 +117,7 @@ void QuintorEventReactor::v4WallPostProcessing(ZyDbDatabase* database)
         if (const KalDbWallStyle* style = wall->openWallStyle()) {
             updatePriorityOverrides(*wall.object(), *style);
             updateModifiers(*wall.object(), *style);
+            updateCustomGeometry(*wall.object(), *style);
             wall->closeWallStyle();
         }
         // The update is no edit: the wall system meets the wall when its cleanup after open runs.

@@ -5,13 +5,26 @@
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalWallCutLine.h"
 
+#include "KalWallCustomGeometry/KalWallCustomGeometry.h"
+#include "KalWallCustomGeometry/KalWallInterference.h"
+#include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallCompOverride.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
 
+#include "App/KalBaseServices.h"
+#include "Objects/KalDbEntity.h"
+#include "Objects/KalDbObjectPointer.h"
+#include "Relations/KalObjRelGraph.h"
+
+#include "ZyDbBlockReference.h"
 #include "ZyDbOpen.h"
 #include "ZyGeCurve2d.h"
+#include "ZyRxDictionary.h"
+#include "ZyRxSystemRegistry.h"
+
+#include <optional>
 
 Hosk::ErrorStatus KalImpWall::deleteRecordAt(KalImpArray& array, int index, Parameter parameter)
 {
@@ -187,4 +200,178 @@ KalWallCompOverride* KalImpWall::getWallCompOverrideByWcoId(std::int32_t wcoId, 
     }
     index = -1;
     return nullptr;
+}
+
+KalWallInterference* KalImpWall::getInterferingEntityAt(int index) const
+{
+    return m_interference.atAs<KalWallInterference>(index);
+}
+
+Hosk::ErrorStatus KalImpWall::addInterferingEntity(std::unique_ptr<KalWallInterference>& record)
+{
+    if (record == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    const ZyDbObjectId entityId = record->entityId();
+    for (int index = 0; index < m_interference.count(); ++index) {
+        const KalWallInterference* existing = m_interference.atAs<KalWallInterference>(index);
+        if (existing != nullptr && existing->entityId() == entityId) {
+            return Hosk::eDuplicateEntry;
+        }
+    }
+    const ZyDbObject* wall = dbParent();
+    const ZyDbObjectId wallId = wall != nullptr ? wall->objectId() : ZyDbObjectId();
+    if (!wallId.isNull() && entityId == wallId) {
+        return Hosk::eInvalidInput;
+    }
+    // An entity that depends on the wall cannot cut it, unless it is a block reference that shows it.
+    KalObjRelGraph* graph = KalBaseServices::objRelGraph(entityId.database());
+    ZyDbObjectPointer<KalDbEntity> entity(entityId, ZyDb::kForRead);
+    if (graph != nullptr && entity && !wallId.isNull()) {
+        const bool isBlockReference = ZyDbBlockReference::cast(entity.object()) != nullptr;
+        entity.close();
+        for (const KalObjReference& reference : graph->getReferencesFromMe(entityId, true)) {
+            if (reference.id == wallId && !isBlockReference) {
+                return Hosk::eInvalidInput;
+            }
+        }
+    }
+    assertParentWriteEnabled();
+    recordWallChange(kInterferenceParam);
+    std::unique_ptr<KalImpObj> element = std::move(record);
+    return m_interference.append(element);
+}
+
+Hosk::ErrorStatus KalImpWall::removeInterferingEntity(ZyDbObjectId entityId,
+                                                      const std::vector<ZyDbObjectId>& blockRefPath)
+{
+    assertParentWriteEnabled();
+    for (int index = 0; index < m_interference.count(); ++index) {
+        const KalWallInterference* record = m_interference.atAs<KalWallInterference>(index);
+        std::vector<ZyDbObjectId> path;
+        if (record == nullptr || record->entityId() != entityId || record->entityBlockRefPath(path) != Hosk::eOk ||
+            path != blockRefPath) {
+            continue;
+        }
+        recordWallChange(kInterferenceParam);
+        return m_interference.deleteAt(index);
+    }
+    return Hosk::eInvalidInput;
+}
+
+KalWallMergeInfo* KalImpWall::getMergedWallAt(int index) const
+{
+    return m_mergers.atAs<KalWallMergeInfo>(index);
+}
+
+Hosk::ErrorStatus KalImpWall::addMergedWall(std::unique_ptr<KalWallMergeInfo>& record)
+{
+    if (record == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    const ZyDbObjectId mergedId = record->wallId();
+    for (int index = 0; index < m_mergers.count(); ++index) {
+        const KalWallMergeInfo* existing = m_mergers.atAs<KalWallMergeInfo>(index);
+        if (existing == nullptr) {
+            continue;
+        }
+        if (existing->wallId() == mergedId) {
+            return Hosk::eDuplicateEntry;
+        }
+        // The walls merged before are redrawn with the new one.
+        KalDbObjectPointer<KalDbWall> merged(existing->wallId(), ZyDb::kForWrite);
+        if (merged.openStatus() == Hosk::eOk) {
+            merged->assertWriteEnabled(true, true);
+        }
+    }
+    const ZyDbObject* wall = dbParent();
+    if (wall != nullptr && mergedId == wall->objectId()) {
+        return Hosk::eInvalidInput;
+    }
+    assertParentWriteEnabled();
+    recordWallChange(kMergedWallsParam);
+    std::unique_ptr<KalImpObj> element = std::move(record);
+    return m_mergers.append(element);
+}
+
+Hosk::ErrorStatus KalImpWall::removeMergedWall(ZyDbObjectId wallId)
+{
+    assertParentWriteEnabled();
+    for (int index = 0; index < m_mergers.count(); ++index) {
+        const KalWallMergeInfo* record = m_mergers.atAs<KalWallMergeInfo>(index);
+        if (record != nullptr && record->wallId() == wallId) {
+            recordWallChange(kMergedWallsParam);
+            return m_mergers.deleteAt(index);
+        }
+    }
+    return Hosk::eInvalidInput;
+}
+
+KalWallCustomGeometry* KalImpWall::getCustomGeometryComponent(int index) const
+{
+    return m_customGeometry.atAs<KalWallCustomGeometry>(index);
+}
+
+namespace {
+
+// The wall parameter that a custom geometry record's kind changes: sweeps and body modifiers each have one;
+// a record of any other kind changes none. Looked up by the class's runtime name, so that the wall needs none
+// of the record classes' headers.
+std::optional<KalImpWall::Parameter> customGeometryParameter(const KalWallCustomGeometry& record)
+{
+    struct Kind {
+        const wchar_t* className;
+        KalImpWall::Parameter parameter;
+    };
+    static constexpr Kind kKinds[] = {
+        {L"KalWallCustomGeometrySweep", KalImpWall::kSweepsParam},
+        {L"KalWallCustomGeometryBody", KalImpWall::kBodyModifiersParam},
+    };
+    for (const Kind& kind : kKinds) {
+        const ZyRxClass* cls = ZyRxClass::cast(zyrxClassDictionary()->at(kind.className));
+        if (cls != nullptr && record.isKindOf(cls)) {
+            return kind.parameter;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Hosk::ErrorStatus KalImpWall::addCustomGeometryComponent(std::unique_ptr<KalWallCustomGeometry>& record)
+{
+    if (record == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    if (record->operationType() == KalWallCustomGeometry::kReplace) {
+        // A component has at most one replacement: the new one takes the place of the old.
+        for (int index = 0; index < m_customGeometry.count(); ++index) {
+            const KalWallCustomGeometry* existing = m_customGeometry.atAs<KalWallCustomGeometry>(index);
+            if (existing != nullptr && existing->operationType() == KalWallCustomGeometry::kReplace &&
+                existing->componentId() == record->componentId()) {
+                static_cast<void>(removeCustomGeometryComponentAt(index));
+                break;
+            }
+        }
+    }
+    assertParentWriteEnabled();
+    if (const auto parameter = customGeometryParameter(*record)) {
+        recordWallChange(*parameter);
+    }
+    std::unique_ptr<KalImpObj> element = std::move(record);
+    return m_customGeometry.append(element);
+}
+
+Hosk::ErrorStatus KalImpWall::removeCustomGeometryComponentAt(int index)
+{
+    const KalWallCustomGeometry* record = m_customGeometry.atAs<KalWallCustomGeometry>(index);
+    if (record == nullptr) {
+        return Hosk::eOk;
+    }
+    assertParentWriteEnabled();
+    if (const auto parameter = customGeometryParameter(*record)) {
+        recordWallChange(*parameter);
+    }
+    static_cast<void>(m_customGeometry.deleteAt(index));
+    return Hosk::eOk;
 }

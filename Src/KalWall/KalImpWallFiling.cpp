@@ -6,6 +6,8 @@
 
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalServices/QuintorServices.h"
+#include "KalWallCustomGeometry/KalWallInterference.h"
+#include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictCleanupGroupDef.h"
@@ -259,6 +261,8 @@ void KalImpWall::parameterChanged(KalParamContainer& records)
         {&KalWallStyleEndcapOverride::desc, kStyleOverridesParam},
         {&KalWallStylePriorityOverride::desc, kStyleOverridesParam},
         {&KalWallCleanupRadiusOverride::desc, kStyleOverridesParam},
+        {&KalWallInterference::desc, kInterferenceParam},
+        {&KalWallMergeInfo::desc, kMergedWallsParam},
     };
     const KalParamInfo* last = records.last();
     if (last != nullptr) {
