@@ -269,8 +269,7 @@ public:
         switches.mergeComponents = false;
         return wallImp()->getComponentBodies(bodies, switches);
     }
-    [[nodiscard]] Hosk::ErrorStatus getShrinkWrapBody(Moldex::Body& body,
-                                                      const KalWallShrinkWrapBodySwitches& switches) const
+    [[nodiscard]] Hosk::ErrorStatus getShrinkWrapBody(Moldex::Body& body, const KalWallShrinkWrapBodySwitches& switches)
     {
         return wallImp()->getShrinkWrapBody(body, switches);
     }

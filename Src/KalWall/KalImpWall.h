@@ -469,7 +469,20 @@ public:
     [[nodiscard]] Hosk::ErrorStatus getComponentBodies(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
                                                        const KalWallBodySwitches& switches);
     [[nodiscard]] Hosk::ErrorStatus getShrinkWrapBody(Moldex::Body& body,
-                                                      const KalWallShrinkWrapBodySwitches& switches) const;
+                                                      const KalWallShrinkWrapBodySwitches& switches);
+    // One body per usable interference record, in wall coordinates, with the record's shrink-wrap effect.
+    void getInterferenceBodies(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
+                               std::vector<std::int32_t>& effects) const;
+    // The walls this wall merges, and those that merge it, cut this wall's component bodies in place; a failed
+    // cut keeps the body as it was and sets the status to eInvalidInput.
+    void subtractDirectMergedWalls(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
+                                   Hosk::ErrorStatus& status) const;
+    void subtractIndirectMergedWalls(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
+                                     Hosk::ErrorStatus& status) const;
+    // A warning about one style component: the title resource formatted with the component's number and name.
+    // Nothing without a style or for an index outside its components.
+    void addWarningData(unsigned titleNumber, unsigned textNumber, const KalDbWallStyle* style,
+                        int componentIndex) const;
     [[nodiscard]] Hosk::ErrorStatus getWallShrinkWrap(KalGeProfile& profile, double cutElevation,
                                                       const KalWallShrinkWrapSwitches& switches);
 
@@ -518,6 +531,18 @@ protected:
 
 private:
     void initArrays();
+    // The steps of the component bodies (KalImpWallBodies.cpp).
+    [[nodiscard]] Hosk::ErrorStatus buildSingleBody(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
+                                                    const KalDbWallStyle& style, const std::vector<int>& replaced);
+    [[nodiscard]] Hosk::ErrorStatus buildComponentBodies(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
+                                                         const KalDbWallStyle& style, const std::vector<int>& replaced,
+                                                         const KalWallBodySwitches& switches, ZyDbDatabase* drawing);
+    void applyRoofFloorLines(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
+                             Hosk::ErrorStatus& status) const;
+    void applyCustomGeometry(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
+                             std::int32_t stage, Hosk::ErrorStatus& status) const;
+    void subtractMergedWall(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
+                            KalDbWall& other, bool strictlyHigher, Hosk::ErrorStatus& status) const;
     [[nodiscard]] Hosk::ErrorStatus setCutLine(std::unique_ptr<KalWallCutLine>& target,
                                                std::unique_ptr<KalWallCutLine>& line, std::int32_t lineType);
     // Deletes an element of one of the arrays after the write assertion and the change record.

@@ -1,0 +1,656 @@
+// The wall's solid model: one body per style component, built from the plan outlines band by band and then
+// reshaped by the custom geometry, the roof and floor lines, the merged walls and the interfering entities;
+// and the shrink-wrap body that unites them. Results are kept in the wall's graphics cache.
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWall/KalWallBodyStrings.h"
+#include "KalWall/KalWallGraphicsCacheData.h"
+
+#include "App/QuintorApp.h"
+#include "KalWallCustomGeometry/KalWallCustomGeometry.h"
+#include "KalWallCustomGeometry/KalWallInterference.h"
+#include "KalWallCustomGeometry/KalWallMergeInfo.h"
+#include "KalWallPlan/KalWallPlanSection.h"
+#include "KalWallPlan/KalWallPlanStrings.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+
+#include "App/KalBaseServices.h"
+#include "Modeler/KalMaterialUtils.h"
+#include "Modeler/KalModelerUtils.h"
+#include "Objects/KalDbObjectPointer.h"
+#include "Profiles/KalGeFacets.h"
+#include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeTol.h"
+#include "Relations/KalObjRelGraph.h"
+
+#include "Moldex/Body.h"
+#include "Moldex/ErrorCode.h"
+#include "Moldex/HostConversions.h"
+#include "ZyDbDatabase.h"
+#include "ZyDbHostApplicationServices.h"
+#include "ZyDbOpen.h"
+#include "ZyGeContext.h"
+#include "ZyRxDictionary.h"
+#include "ZyRxSystemRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The point tolerance of every body operation of the wall.
+constexpr double kBodyTolerance = 1e-6;
+// The warning-cache flag that tells whether the last body request was answered from the cache.
+constexpr int kBodyWarningCacheFlag = 1001;
+// The margin of a body's box in units of the modeler's absolute epsilon.
+constexpr double kBoxMarginInEpsilons = 10.0;
+// The extrusion direction code of a plan outline extruded upward, for the material marks.
+constexpr int kExtrusionUpward = 2;
+
+// The bits of the body cache key. The component-body key and its mask; then the bits of the shrink-wrap body.
+enum BodyKeyBit : std::uint32_t {
+    kKeySingleBody = 0x4,
+    kKeySubtractMerges = 0x400,
+    kKeyCutOpenings = 0x800,
+    kKeySubtractInterference = 0x1000,
+    kKeyBodyModifiers = 0x20000,
+    kKeyOpeningEndcaps = 0x80000,
+    // Bodies built in the merging mode of the plan view are another result.
+    kKeyMergeComponents = 0x100000,
+    kShrinkKeySubtractMerges = 0x2000,
+    kShrinkKeyCutOpenings = 0x4000,
+    kShrinkKeySubtractInterference = 0x8000,
+    kShrinkKeyBodyModifiers = 0x10000,
+};
+constexpr std::uint32_t kComponentKeyMask = kKeySingleBody | kKeySubtractMerges | kKeyCutOpenings |
+                                            kKeySubtractInterference | kKeyBodyModifiers | kKeyOpeningEndcaps |
+                                            kKeyMergeComponents;
+constexpr std::uint32_t kShrinkKeyMask = KalWallGraphicsCacheData::kShrinkWrapBodyFlag | kShrinkKeySubtractMerges |
+                                         kShrinkKeyCutOpenings | kShrinkKeySubtractInterference |
+                                         kShrinkKeyBodyModifiers;
+
+std::uint32_t componentKey(const KalWallBodySwitches& switches)
+{
+    std::uint32_t key = 0;
+    const std::pair<bool, BodyKeyBit> bits[] = {
+        {switches.singleBody, kKeySingleBody},
+        {switches.subtractMerges, kKeySubtractMerges},
+        {switches.cutOpenings, kKeyCutOpenings},
+        {switches.subtractInterference, kKeySubtractInterference},
+        {switches.applyBodyModifiers, kKeyBodyModifiers},
+        {switches.applyOpeningEndcaps, kKeyOpeningEndcaps},
+        {switches.mergeComponents, kKeyMergeComponents},
+    };
+    for (const auto& [on, bit] : bits) {
+        if (on) {
+            key |= bit;
+        }
+    }
+    return key;
+}
+
+std::uint32_t shrinkWrapKey(const KalWallShrinkWrapBodySwitches& switches)
+{
+    std::uint32_t key = KalWallGraphicsCacheData::kShrinkWrapBodyFlag;
+    const std::pair<bool, BodyKeyBit> bits[] = {
+        {switches.subtractMerges, kShrinkKeySubtractMerges},
+        {switches.cutOpenings, kShrinkKeyCutOpenings},
+        {switches.subtractInterference, kShrinkKeySubtractInterference},
+        {switches.applyBodyModifiers, kShrinkKeyBodyModifiers},
+    };
+    for (const auto& [on, bit] : bits) {
+        if (on) {
+            key |= bit;
+        }
+    }
+    return key;
+}
+
+std::unique_ptr<Moldex::Body> copyOf(const Moldex::Body* body)
+{
+    return body != nullptr ? std::make_unique<Moldex::Body>(*body) : nullptr;
+}
+
+// Restores the global point tolerance and closes the wall's style on every way out, a modeler error that
+// reaches the caller included. The style is opened apart from the wall's own open style, which the plan
+// views of the bands open and close in turn.
+class BodyRequestScope {
+public:
+    explicit BodyRequestScope(const KalImpWall& wall)
+        : m_savedPoint(ZyGeContext::gTol.equalPoint()), m_style(wall.styleId(), ZyDb::kForRead)
+    {
+    }
+    ~BodyRequestScope() { ZyGeContext::gTol.setEqualPoint(m_savedPoint); }
+    BodyRequestScope(const BodyRequestScope&) = delete;
+    BodyRequestScope& operator=(const BodyRequestScope&) = delete;
+    const KalDbWallStyle* style() const { return m_style.openStatus() == Hosk::eOk ? m_style.object() : nullptr; }
+
+private:
+    double m_savedPoint;
+    ZyDbObjectPointer<KalDbWallStyle> m_style;
+};
+
+// Runs a Boolean step of the modeler; on its error the body is put back as it was and false is answered.
+template <class Step>
+bool guardedStep(Moldex::Body& body, Step step)
+{
+    const Moldex::Body before = body;
+    try {
+        step(body);
+        return true;
+    } catch (const Moldex::ErrorCode& error) {
+        KalModelerUtils::displayFailedBodyMsg(error);
+        body = before;
+        return false;
+    }
+}
+
+// The style index of a record's component, or nothing when the style has no such component.
+std::optional<int> componentIndexOf(const KalDbWallStyle& style, const KalWallCustomGeometry& record)
+{
+    int index = -1;
+    if (!style.findComponent(record.componentId(), index) || index < 0 || index >= style.numComponents()) {
+        return std::nullopt;
+    }
+    return index;
+}
+
+} // namespace
+
+void KalImpWall::addWarningData(unsigned titleNumber, unsigned textNumber, const KalDbWallStyle* style,
+                                int componentIndex) const
+{
+    const KalDbWall* wall = dbWall();
+    if (wall == nullptr || style == nullptr || componentIndex < 0 || componentIndex >= style->numComponents()) {
+        return;
+    }
+    const KalWallStyleComp* component = style->getComponentAt(componentIndex);
+    if (component == nullptr) {
+        return;
+    }
+    KalRmCString title;
+    title.FormatMessage(KalRmCString(GetQuintorAppName(), static_cast<int>(titleNumber)).str(), componentIndex + 1,
+                        component->name().str());
+    const KalRmCString text(GetQuintorAppName(), static_cast<int>(textNumber));
+    ZyGePoint3d point = midPoint();
+    point.transformBy(getEcsInverse());
+    KalDbEntityWarningData* warning = wall->addWarningData({title.str(), text.str()}, point);
+    if (warning != nullptr && !currentBlockRefId().isNull()) {
+        warning->blockPath.insert(warning->blockPath.end(), blockRefPath().begin(), blockRefPath().end());
+    }
+}
+
+Hosk::ErrorStatus KalImpWall::getComponentBodies(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
+                                                 const KalWallBodySwitches& switches)
+{
+    const KalDbWall* wall = dbWall();
+    ZyDbDatabase* drawing = database() != nullptr ? database() : zydbHostApplicationServices()->workingDatabase();
+    const double deviation = Kal::facetDeviation(drawing);
+    const std::uint32_t key = componentKey(switches);
+    if (KalWallGraphicsCacheData* cache = graphicsCache().get();
+        cache != nullptr && !cache->bodies().empty() &&
+        std::fabs(cache->facetDeviation() - deviation) <= ZyGeContext::gTol.equalPoint() &&
+        (cache->bodyFlags() & kComponentKeyMask) == key) {
+        const std::size_t count = cache->bodies().size() -
+                                  ((cache->bodyFlags() & KalWallGraphicsCacheData::kShrinkWrapBodyFlag) != 0 ? 1 : 0);
+        if (count > 0) {
+            if (wall != nullptr) {
+                wall->setWarningCacheFlag(true);
+            }
+            for (std::size_t index = 0; index < count; ++index) {
+                bodies.push_back(copyOf(cache->bodies()[index].get()));
+            }
+            return Hosk::eOk;
+        }
+    }
+    if (wall != nullptr) {
+        wall->setWarningCacheFlag(false);
+    }
+    if (wall == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    const BodyRequestScope scope(*this);
+    const KalDbWallStyle* style = scope.style();
+    if (style == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    // The components that custom geometry replaces are not built from the plan.
+    std::vector<int> replaced;
+    for (int index = 0; index < customGeometryCount(); ++index) {
+        const KalWallCustomGeometry* record = getCustomGeometryComponent(index);
+        if (record != nullptr && record->operationType() == KalWallCustomGeometry::kReplace) {
+            if (const std::optional<int> component = componentIndexOf(*style, *record)) {
+                replaced.push_back(*component);
+            }
+        }
+    }
+    ZyGeContext::gTol.setEqualPoint(kBodyTolerance);
+
+    Hosk::ErrorStatus status = Hosk::eOk;
+    if (switches.singleBody) {
+        status = buildSingleBody(bodies, *style, replaced);
+    } else {
+        const KalGeTolOverride drawingTolerance(drawing);
+        status = buildComponentBodies(bodies, *style, replaced, switches, drawing);
+    }
+
+    KalWallGraphicsCacheData* cache = graphicsCache().get();
+    if (status == Hosk::eOk && switches.useCache && cache != nullptr) {
+        cache->setBodyFlags((cache->bodyFlags() & ~kComponentKeyMask) | key);
+        std::unique_ptr<Moldex::Body> shrinkWrap;
+        auto& cached = cache->bodies();
+        if ((cache->bodyFlags() & KalWallGraphicsCacheData::kShrinkWrapBodyFlag) != 0 && !cached.empty()) {
+            shrinkWrap = std::move(cached.back());
+        }
+        cached.clear();
+        for (const auto& body : bodies) {
+            cached.push_back(copyOf(body.get()));
+        }
+        if ((cache->bodyFlags() & KalWallGraphicsCacheData::kShrinkWrapBodyFlag) != 0) {
+            cached.push_back(std::move(shrinkWrap));
+        }
+        cache->setFacetDeviation(deviation);
+    }
+    return status;
+}
+
+Hosk::ErrorStatus KalImpWall::buildSingleBody(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
+                                              const KalDbWallStyle& style, const std::vector<int>& replaced)
+{
+    auto body = std::make_unique<Moldex::Body>();
+    Hosk::ErrorStatus status = Hosk::eOk;
+    if (static_cast<int>(replaced.size()) != style.numComponents()) {
+        getWallProfileBody(*body, false, style, 0.0);
+    }
+    for (int index = 0; index < customGeometryCount(); ++index) {
+        const KalWallCustomGeometry* record = getCustomGeometryComponent(index);
+        const std::optional<int> component =
+            record != nullptr ? componentIndexOf(style, *record) : std::optional<int>();
+        if (!component || record->operationType() == KalWallCustomGeometry::kSubtractive) {
+            continue;
+        }
+        Moldex::Body custom;
+        if (record->getBody(custom, dbWall(), &style) != Hosk::eOk) {
+            continue;
+        }
+        try {
+            *body += custom;
+        } catch (const Moldex::ErrorCode& error) {
+            KalModelerUtils::displayFailedBodyMsg(error);
+            addWarningData(kBodyModifierNotAddedTitle, kBodyModifierNotAddedText, &style, *component);
+            body->init();
+            status = Hosk::eInvalidInput;
+        }
+    }
+    if (body->vertexCount() == 0) {
+        status = Hosk::eInvalidInput;
+    }
+    bodies.push_back(std::move(body));
+    return status;
+}
+
+namespace {
+
+// Unites the slabs of one component into its body; a slab whose union fails is left out.
+std::unique_ptr<Moldex::Body> uniteSlabs(std::vector<std::unique_ptr<Moldex::Body>>& slabs, Hosk::ErrorStatus& status)
+{
+    if (slabs.empty()) {
+        return nullptr;
+    }
+    if (slabs.size() == 1) {
+        return std::move(slabs.front());
+    }
+    auto body = std::make_unique<Moldex::Body>();
+    for (const auto& slab : slabs) {
+        if (!guardedStep(*body, [&](Moldex::Body& united) { united += *slab; })) {
+            status = Hosk::eInvalidInput;
+        }
+    }
+    slabs.clear();
+    return body;
+}
+
+// The slab of one plan outline through a band: extruded upward from the band's bottom, cleaned once when the
+// outline as it stands gives no solid. Null when neither gives one.
+std::unique_ptr<Moldex::Body> extrudeOutline(const KalGeProfile& outline, double bottom, double top, double deviation,
+                                             int maxFacets)
+{
+    auto profile = std::make_unique<KalGeProfile>(outline);
+    profile->joinColinearSegments();
+    if (profile->rings().empty()) {
+        return nullptr;
+    }
+    profile->consistentlyOrientRings();
+    const ZyGeVector3d height(0.0, 0.0, top - bottom);
+    auto slab = std::make_unique<Moldex::Body>();
+    static_cast<void>(profile->getExtrusion(*slab, height, deviation, maxFacets));
+    if (slab->vertexCount() == 0) {
+        if (std::unique_ptr<KalGeProfile> cleaned = profile->offsetUniform(0.0)) {
+            profile = std::move(cleaned);
+            slab->init();
+            static_cast<void>(profile->getExtrusion(*slab, height, deviation, maxFacets));
+        }
+    }
+    if (slab->vertexCount() == 0) {
+        return nullptr;
+    }
+    KalMaterialUtils::markExtrusionFacesForMaterials(*profile, height, kExtrusionUpward, *slab);
+    slab->translate(Moldex::Vector3d(0.0, 0.0, bottom));
+    return slab;
+}
+
+} // namespace
+
+Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
+                                                   const KalDbWallStyle& style, const std::vector<int>& replaced,
+                                                   const KalWallBodySwitches& switches, ZyDbDatabase* drawing)
+{
+    Hosk::ErrorStatus status = Hosk::eOk;
+    double deviation = 0.0;
+    int maxFacets = 0;
+    Kal::getFacetDeviationAndMaxFacets(drawing, deviation, maxFacets);
+    const int componentCount = style.numComponents();
+
+    // Slabs: the wall cut into bands at every height where its plan changes, each band's outlines extruded
+    // through it, so that every component starts and stops at band boundaries.
+    ZyGeDoubleArray heights;
+    getDefinedHeightVariations(heights, style);
+    std::vector<std::vector<std::unique_ptr<Moldex::Body>>> slabs(static_cast<std::size_t>(componentCount));
+    KalWallPlanSwitches planSwitches;
+    planSwitches.displayEndcaps = true;
+    planSwitches.mergeComponents = switches.mergeComponents;
+    for (int band = 0; band + 1 < heights.length(); ++band) {
+        const double bottom = heights[band];
+        const double top = heights[band + 1];
+        KalWallPlanSection section;
+        if (getWallPlanView(section, bottom, bottom, planSwitches, nullptr, nullptr) != Hosk::eOk) {
+            status = Hosk::eInvalidInput;
+            continue;
+        }
+        for (int entry = 0; entry < section.componentProfileCount(); ++entry) {
+            int component = -1;
+            const KalGeProfile* outline = section.getProfileAt(entry, component);
+            if (outline == nullptr || component < 0 || component >= componentCount ||
+                std::find(replaced.begin(), replaced.end(), component) != replaced.end()) {
+                continue;
+            }
+            std::unique_ptr<Moldex::Body> slab = extrudeOutline(*outline, bottom, top, deviation, maxFacets);
+            if (slab == nullptr) {
+                status = Hosk::eInvalidInput;
+                continue;
+            }
+            slabs[static_cast<std::size_t>(component)].push_back(std::move(slab));
+        }
+    }
+    for (auto& componentSlabs : slabs) {
+        bodies.push_back(uniteSlabs(componentSlabs, status));
+    }
+
+    // Replacements: the custom geometry that takes the place of a component.
+    int replacements = 0;
+    if (switches.applyBodyModifiers) {
+        for (int index = 0; index < customGeometryCount(); ++index) {
+            const KalWallCustomGeometry* record = getCustomGeometryComponent(index);
+            const std::optional<int> component =
+                record != nullptr ? componentIndexOf(style, *record) : std::optional<int>();
+            if (!component || record->operationType() != KalWallCustomGeometry::kReplace) {
+                continue;
+            }
+            auto body = std::make_unique<Moldex::Body>();
+            static_cast<void>(record->getBody(*body, dbWall(), &style));
+            bodies[static_cast<std::size_t>(*component)] = std::move(body);
+            ++replacements;
+        }
+    }
+    applyRoofFloorLines(bodies, style, status);
+    if (heights.length() < 2 && replacements == 0) {
+        status = Hosk::eInvalidInput;
+    }
+    if (switches.applyBodyModifiers) {
+        applyCustomGeometry(bodies, style, KalWallCustomGeometry::kAdditiveCutByOpenings, status);
+        applyCustomGeometry(bodies, style, KalWallCustomGeometry::kAdditive, status);
+    }
+    if (switches.subtractMerges) {
+        subtractDirectMergedWalls(bodies, style, status);
+        subtractIndirectMergedWalls(bodies, style, status);
+    }
+    if (status == Hosk::eOk && switches.subtractInterference) {
+        std::vector<std::unique_ptr<Moldex::Body>> interference;
+        std::vector<std::int32_t> effects;
+        getInterferenceBodies(interference, effects);
+        for (const auto& cutter : interference) {
+            for (auto& body : bodies) {
+                if (body != nullptr && !guardedStep(*body, [&](Moldex::Body& cut) { cut -= *cutter; })) {
+                    status = Hosk::eInvalidInput;
+                }
+            }
+        }
+    }
+    return status;
+}
+
+void KalImpWall::applyRoofFloorLines(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
+                                     Hosk::ErrorStatus& status) const
+{
+    if ((roofLine() == nullptr && floorLine() == nullptr) || wallType() != kStraightWall) {
+        return;
+    }
+    // The clip body reaches across every body of the wall.
+    double lowest = Moldex::kMaxReal;
+    double highest = Moldex::kMinReal;
+    for (const auto& body : bodies) {
+        if (body != nullptr && body->vertexCount() > 0) {
+            const Moldex::Interval3d box = body->interval(kBoxMarginInEpsilons * Moldex::gEpsAbs);
+            lowest = std::min(lowest, box.lower.y);
+            highest = std::max(highest, box.upper.y);
+        }
+    }
+    if (lowest > highest) {
+        return;
+    }
+    Moldex::Body clip;
+    getWallProfileBody(clip, true, style, highest - lowest);
+    if (clip.vertexCount() == 0) {
+        if (const KalDbWall* wall = dbWall()) {
+            ZyGePoint3d point = midPoint();
+            point.transformBy(getEcsInverse());
+            KalDbEntityWarningData* warning = wall->addWarningData(
+                {QuintorApp::sStringFromResource(kRoofFloorNotAppliedTitle, 0).str(),
+                 QuintorApp::sStringFromResource(kRoofFloorNotAppliedText, 0).str(), kWallCleanupWarningHelpId},
+                point);
+            if (warning != nullptr && !currentBlockRefId().isNull()) {
+                warning->blockPath.insert(warning->blockPath.end(), blockRefPath().begin(), blockRefPath().end());
+            }
+        }
+        return;
+    }
+    for (auto& body : bodies) {
+        if (body != nullptr && !guardedStep(*body, [&](Moldex::Body& clipped) { clipped *= clip; })) {
+            status = Hosk::eInvalidInput;
+        }
+    }
+}
+
+void KalImpWall::applyCustomGeometry(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
+                                     std::int32_t stage, Hosk::ErrorStatus& status) const
+{
+    for (int index = 0; index < customGeometryCount(); ++index) {
+        const KalWallCustomGeometry* record = getCustomGeometryComponent(index);
+        const std::optional<int> component =
+            record != nullptr ? componentIndexOf(style, *record) : std::optional<int>();
+        if (!component) {
+            continue;
+        }
+        const KalWallCustomGeometry::OperationType operation = record->operationType();
+        // The additions that openings cut come first; the plain additions and the subtractions after them,
+        // in the order of the records.
+        const bool inStage =
+            stage == KalWallCustomGeometry::kAdditiveCutByOpenings
+                ? operation == KalWallCustomGeometry::kAdditiveCutByOpenings
+                : operation == KalWallCustomGeometry::kAdditive || operation == KalWallCustomGeometry::kSubtractive;
+        if (!inStage) {
+            continue;
+        }
+        std::unique_ptr<Moldex::Body>& target = bodies[static_cast<std::size_t>(*component)];
+        if (operation == KalWallCustomGeometry::kSubtractive && target == nullptr) {
+            continue;
+        }
+        Moldex::Body custom;
+        if (record->getBody(custom, dbWall(), &style) != Hosk::eOk) {
+            continue;
+        }
+        if (target == nullptr) {
+            target = std::make_unique<Moldex::Body>();
+        }
+        if (operation == KalWallCustomGeometry::kSubtractive) {
+            if (!guardedStep(*target, [&](Moldex::Body& cut) { cut -= custom; })) {
+                addWarningData(kBodyModifierNotSubtractedTitle, kBodyModifierNotSubtractedText, &style, *component);
+                status = Hosk::eInvalidInput;
+            }
+        } else if (!guardedStep(*target, [&](Moldex::Body& united) { united += custom; })) {
+            addWarningData(kBodyModifierNotAddedTitle, kBodyModifierNotAddedText, &style, *component);
+            status = Hosk::eInvalidInput;
+        }
+    }
+}
+
+void KalImpWall::subtractMergedWall(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
+                                    KalDbWall& other, bool strictlyHigher, Hosk::ErrorStatus& status) const
+{
+    const ZyDbObjectPointer<KalDbWallStyle> otherStyle(other.styleId(), ZyDb::kForRead);
+    if (otherStyle.openStatus() != Hosk::eOk) {
+        return;
+    }
+    KalWallBodySwitches otherSwitches;
+    otherSwitches.applyBodyModifiers = true;
+    otherSwitches.applyOpeningEndcaps = true;
+    std::vector<std::unique_ptr<Moldex::Body>> otherBodies;
+    if (other.getComponentBodies(otherBodies, otherSwitches) != Hosk::eOk) {
+        return;
+    }
+    const Moldex::Transf3d toThisWall = Moldex::toMoldex(getEcsInverse() * other.wallImp()->ecs());
+    for (std::size_t otherIndex = 0; otherIndex < otherBodies.size(); ++otherIndex) {
+        Moldex::Body* otherBody = otherBodies[otherIndex].get();
+        const KalWallStyleComp* otherComponent = otherStyle->getComponentAt(static_cast<int>(otherIndex));
+        if (otherBody == nullptr || otherComponent == nullptr) {
+            continue;
+        }
+        otherBody->transform(toThisWall);
+        for (std::size_t index = 0; index < bodies.size(); ++index) {
+            const KalWallStyleComp* component = style.getComponentAt(static_cast<int>(index));
+            if (bodies[index] == nullptr || component == nullptr) {
+                continue;
+            }
+            // The merging wall loses to the merged one at equal priority; the merged one only to a higher one.
+            const bool cut = strictlyHigher ? otherComponent->priority() < component->priority()
+                                            : otherComponent->priority() <= component->priority();
+            if (cut && !guardedStep(*bodies[index], [&](Moldex::Body& body) { body -= *otherBody; })) {
+                status = Hosk::eInvalidInput;
+            }
+        }
+    }
+}
+
+void KalImpWall::subtractDirectMergedWalls(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
+                                           const KalDbWallStyle& style, Hosk::ErrorStatus& status) const
+{
+    for (int index = 0; index < mergedWallCount(); ++index) {
+        const KalWallMergeInfo* record = getMergedWallAt(index);
+        if (record == nullptr) {
+            continue;
+        }
+        KalDbObjectPointer<KalDbWall> merged(record->wallId(), ZyDb::kForRead);
+        if (merged.openStatus() == Hosk::eOk) {
+            subtractMergedWall(bodies, style, *merged.object(), false, status);
+        }
+    }
+}
+
+void KalImpWall::subtractIndirectMergedWalls(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
+                                             const KalDbWallStyle& style, Hosk::ErrorStatus& status) const
+{
+    const ZyDbObject* wall = dbParent();
+    KalObjRelGraph* graph = wall != nullptr ? KalBaseServices::objRelGraph(wall->database()) : nullptr;
+    if (graph == nullptr) {
+        return;
+    }
+    for (const KalObjReference& reference : graph->getReferencesToMe(wall->objectId())) {
+        KalDbObjectPointer<KalDbWall> merging(reference.id, ZyDb::kForRead);
+        if (merging.openStatus() != Hosk::eOk) {
+            continue;
+        }
+        bool namesThisWall = false;
+        for (int index = 0; index < merging->mergedWallCount() && !namesThisWall; ++index) {
+            const KalWallMergeInfo* record = merging->getMergedWallAt(index);
+            namesThisWall = record != nullptr && record->wallId() == wall->objectId();
+        }
+        if (namesThisWall) {
+            subtractMergedWall(bodies, style, *merging.object(), true, status);
+        }
+    }
+}
+
+void KalImpWall::getInterferenceBodies(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
+                                       std::vector<std::int32_t>& effects) const
+{
+    const ZyGeMatrix3d toWall = getEcsInverse();
+    for (int index = 0; index < interferingEntityCount(); ++index) {
+        const KalWallInterference* record = getInterferingEntityAt(index);
+        auto body = std::make_unique<Moldex::Body>();
+        if (record == nullptr || record->body(*body) != Hosk::eOk || body->vertexCount() == 0) {
+            continue;
+        }
+        body->transform(Moldex::toMoldex(toWall));
+        bodies.push_back(std::move(body));
+        effects.push_back(record->shrinkWrapEffect());
+    }
+}
+
+Hosk::ErrorStatus KalImpWall::getShrinkWrapBody(Moldex::Body& body, const KalWallShrinkWrapBodySwitches& switches)
+{
+    ZyDbDatabase* drawing = database() != nullptr ? database() : zydbHostApplicationServices()->workingDatabase();
+    const double deviation = Kal::facetDeviation(drawing);
+    const std::uint32_t key = shrinkWrapKey(switches);
+    KalWallGraphicsCacheData* cache = graphicsCache().get();
+    if (cache != nullptr && !cache->bodies().empty() &&
+        std::fabs(cache->facetDeviation() - deviation) <= ZyGeContext::gTol.equalPoint() &&
+        (cache->bodyFlags() & kShrinkKeyMask) == key && cache->bodies().back() != nullptr) {
+        body = *cache->bodies().back();
+        return Hosk::eOk;
+    }
+    KalWallBodySwitches componentSwitches;
+    componentSwitches.useCache = switches.useCache && cache != nullptr;
+    componentSwitches.subtractMerges = switches.subtractMerges;
+    componentSwitches.cutOpenings = switches.cutOpenings;
+    componentSwitches.subtractInterference = switches.subtractInterference;
+    componentSwitches.applyBodyModifiers = switches.applyBodyModifiers;
+    componentSwitches.applyOpeningEndcaps = true;
+    std::vector<std::unique_ptr<Moldex::Body>> components;
+    const Hosk::ErrorStatus status = getComponentBodies(components, componentSwitches);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    Moldex::Body united = body;
+    for (const auto& component : components) {
+        if (component == nullptr) {
+            continue;
+        }
+        // A component that cannot be united leaves the body unfinished: the request fails and caches nothing.
+        if (!guardedStep(united, [&](Moldex::Body& result) { result += *component; })) {
+            return Hosk::eInvalidInput;
+        }
+    }
+    body = std::move(united);
+    cache = graphicsCache().get();
+    if (switches.useCache && cache != nullptr) {
+        auto& cached = cache->bodies();
+        if ((cache->bodyFlags() & KalWallGraphicsCacheData::kShrinkWrapBodyFlag) != 0 && !cached.empty()) {
+            cached.pop_back();
+        }
+        cache->setBodyFlags((cache->bodyFlags() & ~kShrinkKeyMask) | key);
+        cached.push_back(std::make_unique<Moldex::Body>(body));
+    }
+    return Hosk::eOk;
+}

@@ -1,0 +1,260 @@
+// The solid model of a wall: one body per style component, cut by roof and floor lines, reshaped by custom
+// geometry, cut by merged walls and interfering entities, cached, and united into the shrink-wrap body.
+#include "../App/QuintorModule.h"
+#include "KalScene.h"
+
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWall/KalWallCutLine.h"
+#include "KalWall/KalWallCutLineAnchor.h"
+#include "KalWall/KalWallGraphicsCacheData.h"
+#include "KalWallCustomGeometry/KalWallCustomGeometry.h"
+#include "KalWallCustomGeometry/KalWallInterference.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalDictWallStyle.h"
+#include "KalWallStyles/KalWallElev.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+#include "KalWallStyles/KalWallStyleCompPos.h"
+
+#include "Moldex/Body.h"
+#include "ZyDb3dSolid.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The volumes hold within the modeler's facetting of flat faces: exactly, up to rounding.
+constexpr double kVolumeTolerance = 1e-6;
+
+ZyDbObjectId straightWall(KalScene& scene, double length, ZyDbObjectId style = ZyDbObjectId())
+{
+    if (style.isNull()) {
+        style = KalDictWallStyle::getStandardWallStyle(scene.database());
+    }
+    return scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+        EXPECT_EQ(wall.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(length, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
+    });
+}
+
+KalWallBodySwitches modelSwitches()
+{
+    KalWallBodySwitches switches;
+    switches.useCache = true;
+    switches.subtractMerges = true;
+    switches.cutOpenings = true;
+    switches.subtractInterference = true;
+    switches.applyBodyModifiers = true;
+    switches.applyOpeningEndcaps = true;
+    return switches;
+}
+
+// The volumes of the component bodies, 0 for a component without a body.
+std::vector<double> volumes(KalDbWall& wall, const KalWallBodySwitches& switches = modelSwitches(),
+                            Hosk::ErrorStatus expected = Hosk::eOk)
+{
+    std::vector<std::unique_ptr<Moldex::Body>> bodies;
+    EXPECT_EQ(wall.wallImp()->getComponentBodies(bodies, switches), expected);
+    std::vector<double> result;
+    for (const auto& body : bodies) {
+        result.push_back(body != nullptr ? body->volume() : 0.0);
+    }
+    return result;
+}
+
+// A custom geometry record whose solid is a box given in wall coordinates.
+class BoxRecord : public KalWallCustomGeometry {
+public:
+    BoxRecord(std::uint16_t componentId, OperationType operation, Moldex::Point3d corner, Moldex::Vector3d size)
+        : m_corner(corner), m_size(size)
+    {
+        setComponentId(componentId);
+        setOperationType(operation);
+    }
+    Hosk::ErrorStatus getBody(Moldex::Body& body, const KalDbWall*, const KalDbWallStyle*) const override
+    {
+        body = Moldex::Body::box(m_corner, m_size);
+        return Hosk::eOk;
+    }
+
+private:
+    Moldex::Point3d m_corner;
+    Moldex::Vector3d m_size;
+};
+
+TEST(KalWallBodies, AFreeWallIsOneSolidOfItsLengthWidthAndHeight)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId id = straightWall(scene, 120.0);
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        const std::vector<double> result = volumes(wall);
+        ASSERT_EQ(result.size(), 1U);
+        EXPECT_NEAR(result[0], 120.0 * 6.0 * 120.0, kVolumeTolerance);
+        KalWallBodySwitches single = modelSwitches();
+        single.singleBody = true;
+        const std::vector<double> whole = volumes(wall, single);
+        ASSERT_EQ(whole.size(), 1U);
+        EXPECT_NEAR(whole[0], 86400.0, kVolumeTolerance);
+    });
+}
+
+TEST(KalWallBodies, ARoofLineCutsTheBodiesToItsGable)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId id = straightWall(scene, 200.0);
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        auto roof = std::make_unique<KalWallCutLine>(KalWallCutLine::kRoofLine);
+        while (roof->numAnchors() > 0) {
+            ASSERT_EQ(roof->removeAnchorAt(0), Hosk::eOk);
+        }
+        for (const ZyGePoint2d vertex : {ZyGePoint2d(0, 100), ZyGePoint2d(100, 150), ZyGePoint2d(200, 100)}) {
+            auto anchor = std::make_unique<KalWallCutLineAnchor>(vertex.x, KalWallCutLineAnchor::kFromStart, vertex.y,
+                                                                 KalWallCutLineAnchor::kFromBottom);
+            ASSERT_EQ(roof->addAnchor(anchor), Hosk::eOk);
+        }
+        ASSERT_EQ(wall.wallImp()->setRoofLine(roof), Hosk::eOk);
+        wall.wallImp()->updateMinMaxHeight();
+    });
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        const std::vector<double> result = volumes(wall);
+        ASSERT_EQ(result.size(), 1U);
+        // 200 x 100 below the eaves and a gable of 200 x 50 / 2, across 6.
+        EXPECT_NEAR(result[0], 150000.0, kVolumeTolerance);
+    });
+}
+
+// Two adjacent components 3 wide on a wall 100 long; the left one stops at the absolute height 60.
+ZyDbObjectId twoComponentWall(KalScene& scene)
+{
+    const ZyDbObjectId style = scene.addWith<KalDbWallStyle>([](KalDbWallStyle& wallStyle) {
+        while (wallStyle.numComponents() > 0) {
+            ASSERT_EQ(wallStyle.removeComponentAt(0), Hosk::eOk);
+        }
+        for (const double edge : {-3.0, 0.0}) {
+            auto component = std::make_unique<KalWallStyleComp>();
+            component->position()->setEdgeOffset(edge);
+            component->position()->setWidth(3.0);
+            if (edge == 0.0) {
+                ASSERT_EQ(component->position()->topElevation().setElevationType(KalWallElev::kAbsolute), Hosk::eOk);
+                component->position()->topElevation().setElevationOffset(60.0);
+            }
+            ASSERT_EQ(wallStyle.addComponent(component), Hosk::eOk);
+        }
+    });
+    return straightWall(scene, 100.0, style);
+}
+
+TEST(KalWallBodies, EachComponentHasItsBodyAndTheShrinkWrapBodyUnitesThem)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId id = twoComponentWall(scene);
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        const std::vector<double> result = volumes(wall);
+        ASSERT_EQ(result.size(), 2U);
+        EXPECT_NEAR(result[0], 36000.0, kVolumeTolerance);
+        EXPECT_NEAR(result[1], 18000.0, kVolumeTolerance);
+        Moldex::Body shrinkWrap;
+        KalWallShrinkWrapBodySwitches switches;
+        switches.applyBodyModifiers = true;
+        ASSERT_EQ(wall.getShrinkWrapBody(shrinkWrap, switches), Hosk::eOk);
+        EXPECT_NEAR(shrinkWrap.volume(), 54000.0, kVolumeTolerance);
+    });
+}
+
+TEST(KalWallBodies, CachedBodiesAnswerOnlyTheRequestTheyWereBuiltFor)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId id = twoComponentWall(scene);
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        KalImpWall& imp = *wall.wallImp();
+        imp.graphicsCache() = std::make_shared<KalWallGraphicsCacheData>();
+        KalWallShrinkWrapBodySwitches shrinkSwitches;
+        shrinkSwitches.useCache = true;
+        Moldex::Body shrinkWrap;
+        ASSERT_EQ(imp.getShrinkWrapBody(shrinkWrap, shrinkSwitches), Hosk::eOk);
+        EXPECT_NEAR(shrinkWrap.volume(), 54000.0, kVolumeTolerance);
+
+        // The component bodies that the shrink-wrap body was made of are served, without the shrink-wrap body.
+        KalWallBodySwitches plain;
+        plain.applyOpeningEndcaps = true;
+        EXPECT_EQ(volumes(wall, plain).size(), 2U);
+        EXPECT_TRUE(wall.warningCacheFlag());
+        // Bodies of the merging mode are another result, and so are the model display's.
+        KalWallBodySwitches merging = plain;
+        merging.mergeComponents = true;
+        const std::vector<double> merged = volumes(wall, merging);
+        EXPECT_FALSE(wall.warningCacheFlag());
+        ASSERT_EQ(merged.size(), 2U);
+        EXPECT_NEAR(merged[0] + merged[1], 54000.0, kVolumeTolerance);
+        EXPECT_EQ(volumes(wall).size(), 2U);
+        EXPECT_FALSE(wall.warningCacheFlag());
+        Moldex::Body again;
+        ASSERT_EQ(imp.getShrinkWrapBody(again, shrinkSwitches), Hosk::eOk);
+        EXPECT_NEAR(again.volume(), 54000.0, kVolumeTolerance);
+    });
+}
+
+TEST(KalWallBodies, CustomGeometryReplacesAddsAndSubtractsInItsOrder)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId id = twoComponentWall(scene);
+    std::vector<std::uint16_t> ids;
+    scene.edit<KalDbWall>(id, [&](KalDbWall& wall) {
+        const KalDbWallStyle* style = wall.openWallStyle();
+        for (int index = 0; index < style->numComponents(); ++index) {
+            ids.push_back(style->getComponentAt(index)->id());
+        }
+        wall.closeWallStyle();
+        using Op = KalWallCustomGeometry::OperationType;
+        const auto add = [&](std::uint16_t component, Op operation, Moldex::Point3d corner, Moldex::Vector3d size) {
+            std::unique_ptr<KalWallCustomGeometry> record =
+                std::make_unique<BoxRecord>(component, operation, corner, size);
+            ASSERT_EQ(wall.addCustomGeometryComponent(record), Hosk::eOk);
+        };
+        // The upper component gets a block of 10 x 3 x 10 on top; a notch of 10 x 3 x 10 leaves the lower one;
+        // the second component gives way to a plain box.
+        add(ids[0], KalWallCustomGeometry::kAdditive, {0, -3, 120}, {10, 3, 10});
+        add(ids[0], KalWallCustomGeometry::kSubtractive, {50, -3, 0}, {10, 3, 10});
+        add(ids[1], KalWallCustomGeometry::kReplace, {0, 0, 0}, {100, 3, 10});
+    });
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        const std::vector<double> result = volumes(wall);
+        ASSERT_EQ(result.size(), 2U);
+        EXPECT_NEAR(result[0], 36000.0 + 300.0 - 300.0, kVolumeTolerance);
+        EXPECT_NEAR(result[1], 3000.0, kVolumeTolerance);
+        KalWallBodySwitches without = modelSwitches();
+        without.applyBodyModifiers = false;
+        const std::vector<double> plain = volumes(wall, without);
+        ASSERT_EQ(plain.size(), 2U);
+        EXPECT_NEAR(plain[1], 0.0, kVolumeTolerance);
+    });
+}
+
+TEST(KalWallBodies, AnInterferingSolidIsCutOutOfEveryComponent)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId box = scene.add<ZyDb3dSolid>(Moldex::Body::box({44.0, -6.0, 0.0}, {12.0, 12.0, 60.0}));
+    const ZyDbObjectId id = twoComponentWall(scene);
+    scene.edit<KalDbWall>(id, [&](KalDbWall& wall) {
+        auto record = std::make_unique<KalWallInterference>();
+        ASSERT_EQ(record->setEntityId(box, {}, scene.database()), Hosk::eOk);
+        ASSERT_EQ(wall.addInterferingEntity(record), Hosk::eOk);
+    });
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        const std::vector<double> result = volumes(wall);
+        ASSERT_EQ(result.size(), 2U);
+        EXPECT_NEAR(result[0], 36000.0 - 12.0 * 3.0 * 60.0, kVolumeTolerance);
+        EXPECT_NEAR(result[1], 18000.0 - 12.0 * 3.0 * 60.0, kVolumeTolerance);
+    });
+}
+
+} // namespace
