@@ -1,0 +1,178 @@
+// The shrink-wrap outline of a wall at a cut elevation: its plan with the components merged into one region,
+// kept in the wall's graphics cache by elevation and by every switch that changes it.
+#include "KalWall/KalImpWall.h"
+#include "KalWall/KalWallGraphicsCacheData.h"
+
+#include "KalWallPlan/KalWallPlanSection.h"
+
+#include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
+#include "Profiles/KalGeSegment2d.h"
+#include "Profiles/KalGeTol.h"
+
+#include "ZyDbHostApplicationServices.h"
+#include "ZyGeContext.h"
+
+#include <cmath>
+
+namespace {
+
+// The tolerance of the outline's unions.
+constexpr double kOutlineTolerance = 1e-6;
+
+// The bits of the outline cache key. Those the plan view reads first; then the switches that change how the
+// outline is put together from it, so that a request is never answered by an outline made another way.
+enum OutlineKeyBit : std::uint32_t {
+    kKeyCutOpenings = 0x8,
+    kKeyInterference = 0x10,
+    kKeyEndcaps = 0x20,
+    kKeyDoorFrames = 0x40,
+    kKeyWindowFrames = 0x80,
+    kKeyCutBelowOpenings = 0x100,
+    kKeyCutBelowOpeningsAbove = 0x40000,
+    kKeyJoinColinear = 0x80000,
+    kKeyTrueBodyCut = 0x100000,
+    kKeyNeighbours = 0x200000,
+};
+
+std::uint32_t outlineKey(const KalWallShrinkWrapSwitches& switches)
+{
+    std::uint32_t key = 0;
+    const std::pair<bool, OutlineKeyBit> bits[] = {
+        {switches.cutOpenings, kKeyCutOpenings},
+        {switches.applyInterference, kKeyInterference},
+        {switches.displayEndcaps, kKeyEndcaps},
+        {switches.cutDoorFrames, kKeyDoorFrames},
+        {switches.cutWindowFrames, kKeyWindowFrames},
+        {switches.alwaysCutBelowOpenings, kKeyCutBelowOpenings},
+        {switches.alwaysCutBelowOpeningsAbove, kKeyCutBelowOpeningsAbove},
+        {switches.joinColinearSegments, kKeyJoinColinear},
+        {switches.trueBodyCut, kKeyTrueBodyCut},
+        {switches.collectNeighbours, kKeyNeighbours},
+    };
+    for (const auto& [on, bit] : bits) {
+        if (on) {
+            key |= bit;
+        }
+    }
+    return key;
+}
+
+// Unites the outline into the accumulated one; when the union fails, each outer ring with its holes is
+// united on its own, and a piece that still fails is left out.
+void uniteInto(std::unique_ptr<KalGeProfile>& accumulated, const KalGeProfile& outline)
+{
+    Hosk::ErrorStatus status = Hosk::eOk;
+    std::unique_ptr<KalGeProfile> united = accumulated->unionWith(outline, kOutlineTolerance, &status);
+    if (status == Hosk::eOk && united != nullptr) {
+        accumulated = std::move(united);
+        return;
+    }
+    std::vector<std::unique_ptr<KalGeProfile>> pieces;
+    outline.convertNonVoidRingsToProfiles(pieces);
+    for (const auto& piece : pieces) {
+        Hosk::ErrorStatus pieceStatus = Hosk::eOk;
+        std::unique_ptr<KalGeProfile> withPiece = accumulated->unionWith(*piece, kOutlineTolerance, &pieceStatus);
+        if (pieceStatus == Hosk::eOk && withPiece != nullptr) {
+            accumulated = std::move(withPiece);
+        }
+    }
+}
+
+// Holes that the true body cut bounds in part by invisible edges are no holes of the wall.
+void dropHolesWithHiddenEdges(KalGeProfile& outline)
+{
+    for (int index = outline.count() - 1; index >= 0; --index) {
+        const KalGeRing* ring = outline.ringAt(index);
+        if (ring == nullptr || ring->area() >= 0.0) {
+            continue;
+        }
+        for (int segment = 0; segment < ring->count(); ++segment) {
+            if (!ring->segmentAt(segment)->isVisible()) {
+                outline.removeRingAt(index);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+Hosk::ErrorStatus KalImpWall::getWallShrinkWrap(KalGeProfile& profile, double cutElevation,
+                                                const KalWallShrinkWrapSwitches& switches)
+{
+    double lowest = 0.0;
+    double highest = 0.0;
+    getMinAndMaxHeight(lowest, highest);
+    if (cutElevation < lowest || cutElevation > highest) {
+        return Hosk::eOk;
+    }
+    const std::uint32_t key = outlineKey(switches);
+    const bool cached = graphicsCache() != nullptr;
+    if (KalWallGraphicsCacheData* cache = graphicsCache().get()) {
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        for (std::size_t index = cache->shrinkWrapProfiles().size(); index-- > 0;) {
+            if (std::fabs(cache->shrinkWrapElevations()[index] - cutElevation) <= tolerance &&
+                cache->shrinkWrapKeys()[index] == key && cache->shrinkWrapProfiles()[index] != nullptr) {
+                // The caller's rings stay: the cached outline is added to them, as a computed one would be.
+                profile.addRingsFrom(*cache->shrinkWrapProfiles()[index]);
+                return Hosk::eOk;
+            }
+        }
+    }
+    ZyDbDatabase* drawing = database() != nullptr ? database() : zydbHostApplicationServices()->workingDatabase();
+    const KalGeTolOverride drawingTolerance(drawing);
+
+    KalWallPlanSwitches planSwitches;
+    planSwitches.cutOpenings = switches.cutOpenings;
+    planSwitches.applyInterference = switches.applyInterference;
+    planSwitches.displayEndcaps = switches.displayEndcaps;
+    planSwitches.cutDoorFrames = switches.cutDoorFrames;
+    planSwitches.cutWindowFrames = switches.cutWindowFrames;
+    planSwitches.alwaysCutBelowOpenings = switches.alwaysCutBelowOpenings;
+    planSwitches.alwaysCutBelowOpeningsAbove = switches.alwaysCutBelowOpeningsAbove;
+    planSwitches.applyMerges = true;
+    planSwitches.trueBodyCut = switches.trueBodyCut;
+    planSwitches.mergeComponents = true;
+    planSwitches.joinColinearSegments = switches.joinColinearSegments;
+    KalWallPlanSection plan;
+    const Hosk::ErrorStatus status = getWallPlanView(plan, cutElevation, cutElevation, planSwitches, nullptr, nullptr);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+
+    // The components merged in plan order: united, or only gathered when collinear edges are not joined.
+    std::unique_ptr<KalGeProfile> accumulated;
+    for (int index = 0; index < plan.componentProfileCount(); ++index) {
+        int component = -1;
+        if (plan.getProfileAt(index, component) == nullptr) {
+            continue;
+        }
+        std::unique_ptr<KalGeProfile> outline = plan.releaseProfileAt(index);
+        if (accumulated == nullptr) {
+            accumulated = std::move(outline);
+        } else if (switches.joinColinearSegments) {
+            uniteInto(accumulated, *outline);
+        } else {
+            accumulated->transferRingsFrom(*outline);
+        }
+    }
+    if (accumulated != nullptr && switches.trueBodyCut) {
+        dropHolesWithHiddenEdges(*accumulated);
+    }
+    // Only the wall's own rings are cached, never those the caller passed in.
+    KalGeProfile own;
+    if (accumulated != nullptr) {
+        if (switches.joinColinearSegments) {
+            accumulated->joinColinearSegments();
+        }
+        own.transferRingsFrom(*accumulated);
+    }
+    if (KalWallGraphicsCacheData* cache = graphicsCache().get(); cached && cache != nullptr) {
+        cache->shrinkWrapProfiles().push_back(std::make_unique<KalGeProfile>(own));
+        cache->shrinkWrapElevations().push_back(cutElevation);
+        cache->shrinkWrapKeys().push_back(key);
+    }
+    profile.transferRingsFrom(own);
+    return Hosk::eOk;
+}
