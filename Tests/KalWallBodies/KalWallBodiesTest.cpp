@@ -17,11 +17,14 @@
 #include "KalWallStyles/KalWallStyleCompPos.h"
 
 #include "Moldex/Body.h"
+#include "Profiles/KalGeFacets.h"
 #include "ZyDb3dSolid.h"
+#include "ZyGeCircArc3d.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -100,6 +103,31 @@ TEST(KalWallBodies, AFreeWallIsOneSolidOfItsLengthWidthAndHeight)
         ASSERT_EQ(whole.size(), 1U);
         EXPECT_NEAR(whole[0], 86400.0, kVolumeTolerance);
     });
+}
+
+TEST(KalWallBodies, AQuarterArcIsItsPlanRingThroughItsHeight)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(scene.database());
+    // Either direction round the circle of radius 100: (103^2 - 97^2) x pi / 4 x 120 = 113097.3, less what
+    // the facets of the arcs cut off.
+    for (const ZyGeVector3d normal : {ZyGeVector3d::kZAxis, -ZyGeVector3d::kZAxis}) {
+        const ZyGeCircArc3d quarter(ZyGePoint3d::kOrigin, normal, ZyGeVector3d::kXAxis, 100.0, 0.0,
+                                    std::numbers::pi / 2.0);
+        const ZyDbObjectId id = scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+            EXPECT_EQ(wall.set(quarter, ZyGeVector3d::kZAxis), Hosk::eOk);
+            EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
+        });
+        scene.edit<KalDbWall>(id, [&](KalDbWall& wall) {
+            const std::vector<double> result = volumes(wall);
+            ASSERT_EQ(result.size(), 1U);
+            // The chords of the outer arc lie at most one facet deviation inside it.
+            const double facetLoss = Kal::facetDeviation(scene.database()) * 103.0 * std::numbers::pi / 2.0 * 120.0;
+            EXPECT_LT(result[0], 113097.4);
+            EXPECT_GT(result[0], 113097.3 - facetLoss);
+        });
+    }
 }
 
 TEST(KalWallBodies, ARoofLineCutsTheBodiesToItsGable)
