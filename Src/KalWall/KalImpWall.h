@@ -48,6 +48,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class KalClippedWallSection;
@@ -543,6 +544,8 @@ private:
                              std::int32_t stage, Hosk::ErrorStatus& status) const;
     void subtractMergedWall(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
                             KalDbWall& other, bool strictlyHigher, Hosk::ErrorStatus& status) const;
+    // A warning of the wall, with the title, text and optional help identifier given.
+    void addWallWarning(const std::vector<std::wstring>& texts) const;
     [[nodiscard]] Hosk::ErrorStatus setCutLine(std::unique_ptr<KalWallCutLine>& target,
                                                std::unique_ptr<KalWallCutLine>& line, std::int32_t lineType);
     // Deletes an element of one of the arrays after the write assertion and the change record.

@@ -159,29 +159,6 @@ std::optional<int> componentIndexOf(const KalDbWallStyle& style, const KalWallCu
 
 } // namespace
 
-void KalImpWall::addWarningData(unsigned titleNumber, unsigned textNumber, const KalDbWallStyle* style,
-                                int componentIndex) const
-{
-    const KalDbWall* wall = dbWall();
-    if (wall == nullptr || style == nullptr || componentIndex < 0 || componentIndex >= style->numComponents()) {
-        return;
-    }
-    const KalWallStyleComp* component = style->getComponentAt(componentIndex);
-    if (component == nullptr) {
-        return;
-    }
-    KalRmCString title;
-    title.FormatMessage(KalRmCString(GetQuintorAppName(), static_cast<int>(titleNumber)).str(), componentIndex + 1,
-                        component->name().str());
-    const KalRmCString text(GetQuintorAppName(), static_cast<int>(textNumber));
-    ZyGePoint3d point = midPoint();
-    point.transformBy(getEcsInverse());
-    KalDbEntityWarningData* warning = wall->addWarningData({title.str(), text.str()}, point);
-    if (warning != nullptr && !currentBlockRefId().isNull()) {
-        warning->blockPath.insert(warning->blockPath.end(), blockRefPath().begin(), blockRefPath().end());
-    }
-}
-
 Hosk::ErrorStatus KalImpWall::getComponentBodies(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
                                                  const KalWallBodySwitches& switches)
 {
@@ -453,17 +430,8 @@ void KalImpWall::applyRoofFloorLines(std::vector<std::unique_ptr<Moldex::Body>>&
     Moldex::Body clip;
     getWallProfileBody(clip, true, style, highest - lowest);
     if (clip.vertexCount() == 0) {
-        if (const KalDbWall* wall = dbWall()) {
-            ZyGePoint3d point = midPoint();
-            point.transformBy(getEcsInverse());
-            KalDbEntityWarningData* warning = wall->addWarningData(
-                {QuintorApp::sStringFromResource(kRoofFloorNotAppliedTitle, 0).str(),
-                 QuintorApp::sStringFromResource(kRoofFloorNotAppliedText, 0).str(), kWallCleanupWarningHelpId},
-                point);
-            if (warning != nullptr && !currentBlockRefId().isNull()) {
-                warning->blockPath.insert(warning->blockPath.end(), blockRefPath().begin(), blockRefPath().end());
-            }
-        }
+        addWallWarning({QuintorApp::sStringFromResource(kRoofFloorNotAppliedTitle, 0).str(),
+                        QuintorApp::sStringFromResource(kRoofFloorNotAppliedText, 0).str(), kWallCleanupWarningHelpId});
         return;
     }
     for (auto& body : bodies) {

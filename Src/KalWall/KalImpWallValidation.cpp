@@ -1,6 +1,10 @@
 // Keeping the records that name style components by identifier (priority overrides, modifiers, component
-// overrides, custom geometry) in line with the wall's style after the style was edited or replaced.
+// overrides, custom geometry) in line with the wall's style after the style was edited or replaced, and the
+// warnings that the wall gives about its components.
+#include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
+
+#include "App/QuintorApp.h"
 
 #include "KalWallCustomGeometry/KalWallCustomGeometry.h"
 #include "KalWallModifier/KalWallModifier.h"
@@ -9,6 +13,9 @@
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
 
+#include "Display/KalDbEntityWarningData.h"
+
+#include "KalRmCString.h"
 #include "ZyDbOpen.h"
 
 #include <algorithm>
@@ -171,5 +178,38 @@ void KalImpWall::validateWallStyleSpecificData()
                 kind.remove(index);
             }
         }
+    }
+}
+
+void KalImpWall::addWarningData(unsigned titleNumber, unsigned textNumber, const KalDbWallStyle* style,
+                                int componentIndex) const
+{
+    const KalDbWall* wall = dbWall();
+    if (wall == nullptr || style == nullptr || componentIndex < 0 || componentIndex >= style->numComponents()) {
+        return;
+    }
+    const KalWallStyleComp* component = style->getComponentAt(componentIndex);
+    if (component == nullptr) {
+        return;
+    }
+    KalRmCString title;
+    title.FormatMessage(KalRmCString(GetQuintorAppName(), static_cast<int>(titleNumber)).str(), componentIndex + 1,
+                        component->name().str());
+    const KalRmCString text(GetQuintorAppName(), static_cast<int>(textNumber));
+    addWallWarning({title.str(), text.str()});
+}
+
+void KalImpWall::addWallWarning(const std::vector<std::wstring>& texts) const
+{
+    const KalDbWall* wall = dbWall();
+    if (wall == nullptr) {
+        return;
+    }
+    // At the wall's midpoint in its own coordinates, seen through the block references that show it.
+    ZyGePoint3d point = midPoint();
+    point.transformBy(getEcsInverse());
+    KalDbEntityWarningData* warning = wall->addWarningData(texts, point);
+    if (warning != nullptr && !currentBlockRefId().isNull()) {
+        warning->blockPath.insert(warning->blockPath.end(), blockRefPath().begin(), blockRefPath().end());
     }
 }

@@ -1,7 +1,7 @@
 // The solid model of a wall: one body per style component, cut by roof and floor lines, reshaped by custom
 // geometry, cut by merged walls and interfering entities, cached, and united into the shrink-wrap body.
 #include "../App/QuintorModule.h"
-#include "KalScene.h"
+#include "KalWallBodiesFixture.h"
 
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
@@ -154,27 +154,6 @@ TEST(KalWallBodies, ARoofLineCutsTheBodiesToItsGable)
         // 200 x 100 below the eaves and a gable of 200 x 50 / 2, across 6.
         EXPECT_NEAR(result[0], 150000.0, kVolumeTolerance);
     });
-}
-
-// Two adjacent components 3 wide on a wall 100 long; the left one stops at the absolute height 60.
-ZyDbObjectId twoComponentWall(KalScene& scene)
-{
-    const ZyDbObjectId style = scene.addWith<KalDbWallStyle>([](KalDbWallStyle& wallStyle) {
-        while (wallStyle.numComponents() > 0) {
-            ASSERT_EQ(wallStyle.removeComponentAt(0), Hosk::eOk);
-        }
-        for (const double edge : {-3.0, 0.0}) {
-            auto component = std::make_unique<KalWallStyleComp>();
-            component->position()->setEdgeOffset(edge);
-            component->position()->setWidth(3.0);
-            if (edge == 0.0) {
-                ASSERT_EQ(component->position()->topElevation().setElevationType(KalWallElev::kAbsolute), Hosk::eOk);
-                component->position()->topElevation().setElevationOffset(60.0);
-            }
-            ASSERT_EQ(wallStyle.addComponent(component), Hosk::eOk);
-        }
-    });
-    return straightWall(scene, 100.0, style);
 }
 
 TEST(KalWallBodies, EachComponentHasItsBodyAndTheShrinkWrapBodyUnitesThem)

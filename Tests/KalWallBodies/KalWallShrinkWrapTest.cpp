@@ -1,7 +1,7 @@
 // The shrink-wrap outline of a wall: its components merged into one region at a cut elevation, cached so that
 // no order of requests changes an answer.
 #include "../App/QuintorModule.h"
-#include "KalScene.h"
+#include "KalWallBodiesFixture.h"
 
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
@@ -24,30 +24,6 @@
 namespace {
 
 constexpr double kAreaTolerance = 1e-6;
-
-// Two adjacent components 3 wide on the wall (0,0)-(100,0); the left one stops at the absolute height 60.
-ZyDbObjectId twoComponentWall(KalScene& scene)
-{
-    const ZyDbObjectId style = scene.addWith<KalDbWallStyle>([](KalDbWallStyle& wallStyle) {
-        while (wallStyle.numComponents() > 0) {
-            ASSERT_EQ(wallStyle.removeComponentAt(0), Hosk::eOk);
-        }
-        for (const double edge : {-3.0, 0.0}) {
-            auto component = std::make_unique<KalWallStyleComp>();
-            component->position()->setEdgeOffset(edge);
-            component->position()->setWidth(3.0);
-            if (edge == 0.0) {
-                ASSERT_EQ(component->position()->topElevation().setElevationType(KalWallElev::kAbsolute), Hosk::eOk);
-                component->position()->topElevation().setElevationOffset(60.0);
-            }
-            ASSERT_EQ(wallStyle.addComponent(component), Hosk::eOk);
-        }
-    });
-    return scene.addWith<KalDbWall>([&](KalDbWall& wall) {
-        EXPECT_EQ(wall.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(100, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
-        EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
-    });
-}
 
 KalWallShrinkWrapSwitches outlineSwitches(bool joinColinear)
 {
