@@ -251,18 +251,20 @@ Hosk::ErrorStatus KalDispRepMgr::ensureConfiguration(ZyDbDatabase* database)
     static_cast<void>(sets.getAt(KalDictDispRepSet::kPlanName, plan));
     static_cast<void>(sets.getAt(KalDictDispRepSet::standardModelName(), model));
     static_cast<void>(sets.getAt(KalDictDispRepSet::kElevationName, elevation));
-    std::unique_ptr<KalDbDictRecord> record = std::make_unique<KalDbDispRepConfig>();
+    auto made = std::make_unique<KalDbDispRepConfig>();
+    // The dictionary leaves the new record open for write; it is set up and closed here.
+    KalDbDispRepConfig* configuration = made.get();
+    std::unique_ptr<KalDbDictRecord> record = std::move(made);
     ZyDbObjectId configurationId;
     const Hosk::ErrorStatus status = configurations.addNewRecord(kStandardConfiguration, record, configurationId);
     if (status != Hosk::eOk)
         return status;
-    ZyDbObjectPointer<KalDbDispRepConfig> configuration(configurationId, ZyDb::kForWrite);
     configuration->setIsViewDependent(true);
     static_cast<void>(configuration->setViewDepViewSet({0, 0, 1}, plan));
     for (const ZyGeVector3d& axis : horizontalAxes())
         static_cast<void>(configuration->setViewDepViewSet(axis, elevation));
     configuration->setDefViewDepViewSet(model);
-    return Hosk::eOk;
+    return configuration->close();
 }
 
 ZyDbObjectId KalDispRepMgr::getViewId(ZyDbDatabase* database, const ZyRxClass* representationClass) const

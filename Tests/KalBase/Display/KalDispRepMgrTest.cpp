@@ -3,6 +3,7 @@
 #include "KalDisplayTestObjects.h"
 #include "KalScene.h"
 
+#include "Display/KalDbDispRepConfig.h"
 #include "Display/KalDbDispRepSet.h"
 #include "Display/KalDictDispRepSet.h"
 #include "Display/KalDispRepMgr.h"
@@ -179,3 +180,12 @@ TEST(KalDispRepMgr, NewAndReadDrawingsGetTheirRecordsOnTheirOwn)
 }
 
 } // namespace
+
+TEST(KalDispRepMgr, TheStandardConfigurationIsClosedOnceMade)
+{
+    ManagedScene scene;
+    const ZyDbObjectId configuration = KalDispRepMgr::instance().defaultViewConfigId(scene.database());
+    ASSERT_FALSE(configuration.isNull());
+    ZyDbObjectPointer<KalDbDispRepConfig> opened(configuration, ZyDb::kForRead);
+    EXPECT_EQ(opened.openStatus(), Hosk::eOk);
+}
