@@ -27,6 +27,11 @@
 #include "KalWall/KalWallCutLine.h"
 #include "KalWall/KalWallCutLineAnchor.h"
 #include "KalWall/KalWallOSnapSettings.h"
+#include "KalWallDisplay/KalDbDispPropsWall.h"
+#include "KalWallDisplay/KalDbDispPropsWallPlan.h"
+#include "KalWallDisplay/KalDbDispRepWall.h"
+#include "KalWallDisplay/KalDbDispRepWallPlan.h"
+#include "KalWallDisplay/KalDispRepTDataWall.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
@@ -98,6 +103,13 @@ constexpr QuintorClassInit kClasses[] = {
     // Wall plan results.
     &KalGeCompPline::rxInit,
     &KalGeCompRing::rxInit,
+    // The wall's display representations, their draw data and their display properties.
+    &KalDispRepTDataWall::rxInit,
+    &KalDispRepTDataWallPlan::rxInit,
+    &KalDbDispPropsWall::rxInit,
+    &KalDbDispPropsWallPlan::rxInit,
+    &KalDbDispRepWall::rxInit,
+    &KalDbDispRepWallPlan::rxInit,
     // Content records and their dictionary.
     &KalContentBlock::rxInit,
     &KalImpQjContent::rxInit,

@@ -216,7 +216,9 @@ std::vector<std::wstring> viewNamesOf(const ZyRxClass* representationClass)
 TEST(ModuleViews, RegistersTheRepresentationsOfItsTableWithTheirSets)
 {
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
-    EXPECT_EQ(GetQuintorApp()->displayRepRegistry().size(), 1u);
+    // The test's class once, beside the module's own representations; the class the runtime lacks is left out.
+    EXPECT_EQ(GetQuintorApp()->displayRepRegistry().count(KalDbTestPlanRep::desc()), 1u);
+    EXPECT_EQ(GetQuintorApp()->displayRepRegistry().size(), KalDisplayRepRow::table().size() - 2u);
     EXPECT_EQ(viewNamesOf(KalDbTestPlanRep::desc()), (std::vector<std::wstring>{L"Plan", L"Reflected"}));
     {
         ZyDbDatabase database;

@@ -30,9 +30,11 @@ TEST(ModuleUnload, LeavesNoClassServiceOrPacketBehind)
     const char* folder = std::getenv("QUINTOR_MODULE_DIR");
     ASSERT_NE(folder, nullptr);
     ZyRxDynamicLinker* linker = zyrxDynamicLinker();
+    // A drawing made before the load: one made while the module is loaded holds objects of its display
+    // representations, whose code would be gone when the drawing is destroyed after the unload.
+    const auto drawing = std::make_unique<ZyDbDatabase>();
     ASSERT_EQ(linker->loadModule(std::filesystem::path(folder) / kModuleFile), Hosk::eOk);
 
-    const auto drawing = std::make_unique<ZyDbDatabase>();
     EXPECT_NE(KalBaseServices::getDatabaseData(drawing.get(), kPacketName), nullptr);
     for (const wchar_t* name : kServiceNames) {
         EXPECT_NE(zyrxService(name), nullptr) << std::filesystem::path(name);

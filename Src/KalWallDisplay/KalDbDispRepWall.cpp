@@ -1,0 +1,260 @@
+#include "KalWallDisplay/KalDbDispRepWall.h"
+
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWall/KalWallGraphicsCacheData.h"
+#include "KalWallDisplay/KalDbDispPropsWall.h"
+#include "KalWallDisplay/KalDispRepTDataWall.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+
+#include "Display/KalStreamHosk.h"
+#include "Objects/KalFiling.h"
+#include "Overrides/KalOverride.h"
+
+#include "ZyDbOpen.h"
+#include "ZyGeCircArc3d.h"
+#include "ZyGeLineSeg3d.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr std::int16_t kBirthVersion = 1;
+constexpr int kDwgVersion = 21;
+constexpr int kMaintenanceVersion = 0;
+constexpr int kProxyFlags = 129;
+constexpr int kNameResource = 14735;
+// The identifier under which a material assignment names the shrink-wrap body.
+constexpr std::int32_t kShrinkWrapComponentId = 1;
+
+KalDispRepTDataWall* wallData(KalDispRepTData* data)
+{
+    return KalDispRepTDataWall::cast(data);
+}
+
+// Streams a line or an arc of the wall's base curve.
+void streamCurve(KalStreamHosk& stream, const ZyGeCurve3d& curve)
+{
+    if (curve.isKindOf(ZyGe::kCircArc3d)) {
+        const auto& arc = static_cast<const ZyGeCircArc3d&>(curve);
+        ZyGiArc giArc;
+        giArc.center = arc.center();
+        giArc.normal = arc.normal();
+        giArc.startVector = (arc.startPoint() - arc.center()).normal();
+        giArc.radius = arc.radius();
+        giArc.sweep = arc.endAng() - arc.startAng();
+        stream.stream(giArc);
+        return;
+    }
+    ZyGePoint3d start;
+    ZyGePoint3d end;
+    if (curve.hasStartPoint(start) && curve.hasEndPoint(end))
+        stream.stream(start, end);
+}
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(KalDbDispRepWall, KalDbDispRep,
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WALL", L"")
+                       .withConstructor()
+                       .withVersions(KalVersion::kCurrent, kBirthVersion)
+                       .withResources(kNameResource, 0));
+
+KalDbDispRepWall::~KalDbDispRepWall() = default;
+
+const ZyRxClass* KalDbDispRepWall::worksWith() const
+{
+    return KalDbWall::desc();
+}
+
+const ZyRxClass* KalDbDispRepWall::displayPropsClass() const
+{
+    return KalDbDispPropsWall::desc();
+}
+
+const ZyRxClass* KalDbDispRepWall::transientDataType() const
+{
+    return KalDispRepTDataWall::desc();
+}
+
+Hosk::ErrorStatus KalDbDispRepWall::preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
+                                            KalDispRepTData* rawData) const
+{
+    Hosk::ErrorStatus status = KalDbDispRep::preDraw(entity, stream, rawData);
+    if (status != Hosk::eOk)
+        return status;
+    const auto* wall = KalDbWall::cast(entity);
+    KalDispRepTDataWall* data = wallData(rawData);
+    if (wall == nullptr || data == nullptr)
+        return Hosk::eInvalidInput;
+    data->wall = const_cast<KalDbWall*>(wall);
+    if (zydbOpenObject(data->style, wall->styleId(), ZyDb::kForRead) != Hosk::eOk) {
+        data->style = nullptr;
+        return Hosk::eInvalidInput;
+    }
+    const KalDbWallStyle& style = *data->style;
+    data->componentMaterials.assign(static_cast<std::size_t>(style.numComponents()), ZyDbObjectId::kNull);
+    for (int index = 0; index < style.numComponents(); ++index) {
+        if (const KalWallStyleComp* component = style.getComponentAt(index))
+            data->componentMaterials[static_cast<std::size_t>(index)] = component->materialId();
+    }
+    data->shrinkWrapMaterial = style.shrinkwrapBodyMaterialId();
+    applyMaterialOverrides(*wall, *data);
+
+    data->stream = &stream;
+    data->ecs = wall->ecs();
+    data->ecsInverse = wall->getEcsInverse();
+    if (!wall->wallImp()->requiresInitialProcessing()) {
+        KalDbDispProps* properties = nullptr;
+        if (getDisplayProps({wall->objectId(), wall->styleId()}, properties) == Hosk::eOk)
+            data->displayProps = properties;
+    }
+    data->quick = stream.isDragging();
+    return Hosk::eOk;
+}
+
+void KalDbDispRepWall::applyMaterialOverrides(const KalDbWall& wall, KalDispRepTDataWall& data)
+{
+    for (int index = 0; index < wall.overrideCount(); ++index) {
+        const auto* assignment = KalOverrideMaterialAssignment::cast(wall.getOverrideAt(index));
+        if (assignment == nullptr || assignment->location() != KalOverrideMaterialAssignment::kStyleLocation)
+            continue;
+        if (assignment->component() == kShrinkWrapComponentId) {
+            data.shrinkWrapMaterial = assignment->material();
+            continue;
+        }
+        int componentIndex = -1;
+        if (data.style->findComponent(static_cast<std::uint16_t>(assignment->component()), componentIndex) &&
+            componentIndex >= 0 && componentIndex < static_cast<int>(data.componentMaterials.size()))
+            data.componentMaterials[static_cast<std::size_t>(componentIndex)] = assignment->material();
+    }
+}
+
+bool KalDbDispRepWall::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRepTData* rawData) const
+{
+    KalDispRepTDataWall* data = wallData(rawData);
+    if (data == nullptr || data->wall == nullptr || data->style == nullptr)
+        return false;
+    KalImpWall* imp = data->wall->wallImp();
+    if (imp == nullptr || imp->setXrefDataWhileDrawing(&stream) != Hosk::eOk)
+        return false;
+    ++m_drawDepth;
+    stream.pushXform(data->ecs);
+    if (!imp->graphicsCache())
+        imp->graphicsCache() = std::make_shared<KalWallGraphicsCacheData>();
+    if (imp->requiresInitialProcessing()) {
+        drawBaseline(*data);
+    } else {
+        if (data->quick)
+            drawQuick(*data);
+        else
+            drawFull(*data);
+        if (stream.isDragging())
+            drawBaseline(*data);
+    }
+    stream.popXform();
+    --m_drawDepth;
+    return true;
+}
+
+void KalDbDispRepWall::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* rawData) const
+{
+    if (KalDispRepTDataWall* data = wallData(rawData)) {
+        data->wall = nullptr;
+        data->stream = nullptr;
+        if (data->displayProps != nullptr) {
+            static_cast<void>(data->displayProps->close());
+            data->displayProps = nullptr;
+        }
+        if (data->style != nullptr) {
+            static_cast<void>(data->style->close());
+            data->style = nullptr;
+        }
+    }
+    KalDbDispRep::postDraw(entity, stream, rawData);
+}
+
+void KalDbDispRepWall::drawBrokenSymbol(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData*) const
+{
+    if (const auto* wall = KalDbWall::cast(entity)) {
+        stream.pushXform(wall->ecs());
+        if (const std::unique_ptr<ZyGeCurve3d> curve = wall->baseCurve(true))
+            streamCurve(stream, *curve);
+        drawStandardBrokenSymbol(stream);
+        stream.popXform();
+        return;
+    }
+    drawStandardBrokenSymbol(stream);
+}
+
+void KalDbDispRepWall::drawQuick(KalDispRepTDataWall&) const {}
+
+void KalDbDispRepWall::drawFull(KalDispRepTDataWall&) const {}
+
+void KalDbDispRepWall::drawBaseline(KalDispRepTDataWall& data) const
+{
+    if (data.wall == nullptr || data.stream == nullptr)
+        return;
+    if (const std::unique_ptr<ZyGeCurve3d> curve = data.wall->baseCurve(true))
+        streamCurve(*data.stream, *curve);
+}
+
+void KalDbDispRepWall::drawLayoutMark(KalDispRepTDataWall& data) const
+{
+    if (data.wall == nullptr || data.stream == nullptr || data.style == nullptr)
+        return;
+    const KalDbWall& wall = *data.wall;
+    const double size = kLayoutMarkShare * wall.width();
+    double right = 0.0;
+    double left = 0.0;
+    wall.calculateRightAndLeftOffsets(*data.style, right, left);
+    std::array<ZyGePoint3d, 3> points;
+    const std::unique_ptr<ZyGeCurve3d> curve = wall.baseCurve(true);
+    if (curve != nullptr && curve->isKindOf(ZyGe::kCircArc3d)) {
+        const auto& arc = static_cast<const ZyGeCircArc3d&>(*curve);
+        const double middle = 0.5 * (arc.startAng() + arc.endAng());
+        const ZyGePoint3d midpoint = arc.evalPoint(middle);
+        // The tangent along the parameter and the second derivative, which points to the centre.
+        ZyGeVector3d inward = arc.center() - midpoint;
+        ZyGeVector3d tangent = arc.normal().crossProduct(midpoint - arc.center());
+        inward.normalize();
+        tangent.normalize();
+        double offset = right;
+        if (arc.normal().dotProduct(ZyGeVector3d::kZAxis) < 0.0) {
+            inward = -inward;
+            offset = left;
+        }
+        const ZyGePoint3d base = midpoint + (offset + 0.5 * size) * inward;
+        points = {base, base + size * inward, base + size * tangent};
+    } else {
+        const double x0 = wall.length() / 2.0 - kLayoutMarkShare * size;
+        const double y0 = left + 0.5 * size;
+        points = {ZyGePoint3d(x0, y0, 0.0), ZyGePoint3d(x0, y0 + size, 0.0), ZyGePoint3d(x0 + 1.5 * size, y0, 0.0)};
+    }
+    data.stream->stream(points, true);
+}
+
+void KalDbDispRepWall::drawWallWarnings(KalDispRepTDataWall& data, const KalGeProfile*) const
+{
+    if (data.wall == nullptr || data.stream == nullptr)
+        return;
+    const auto* properties = KalDbDispPropsWall::cast(data.displayProps);
+    const KalDispCompEnt* warning = properties != nullptr ? properties->warningComponentProps() : nullptr;
+    const bool pushed = warning != nullptr && data.stream->pushDisplayProps(warning);
+    if (warning == nullptr || pushed)
+        drawWarnings(data.wall, *data.stream);
+    if (pushed)
+        data.stream->popDisplayProps();
+}
+
+Hosk::ErrorStatus KalDbDispRepWall::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbDispRep>(this, filer);
+}
+
+Hosk::ErrorStatus KalDbDispRepWall::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbDispRep>(this, filer);
+}

@@ -1,0 +1,404 @@
+#include "KalWallDisplay/KalDbDispRepWallPlan.h"
+
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWallDisplay/KalDbDispPropsWallPlan.h"
+#include "KalWallPlan/KalGeCompPline.h"
+#include "KalWallPlan/KalWallPlanSection.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+
+#include "App/KalAppMvk.h"
+#include "Display/KalDbDispRepConfig.h"
+#include "Display/KalDispCompHatch.h"
+#include "Display/KalStreamHosk.h"
+#include "Objects/KalFiling.h"
+#include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
+#include "Profiles/KalGeSegment2d.h"
+#include "Profiles/KalGeTol.h"
+#include "Profiles/KalTol.h"
+
+#include "ZyDbHostApplicationServices.h"
+#include "ZyDbOpen.h"
+#include "ZyGeContext.h"
+#include "ZyGeLineSeg2d.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::int16_t kBirthVersion = 1;
+constexpr int kDwgVersion = 21;
+constexpr int kMaintenanceVersion = 0;
+constexpr int kProxyFlags = 129;
+constexpr int kNameResource = 14732;
+// Below this the stream's scale counts as none.
+constexpr double kNoScale = 1e-8;
+
+const KalDisplayRepRow planRow(L"KalDbDispRepWallPlan", {L"Plan"});
+
+// The switches of the plan display that the properties set; the defaults without properties.
+struct PlanSwitches {
+    bool endcaps = true;
+    bool cutDoorFrames = true;
+    bool cutWindowFrames = true;
+    bool alwaysCutBelowOpenings = true;
+    bool alwaysCutBelowOpeningsAbove = false;
+    bool orderByPriority = true;
+    bool trueBodyCut = false;
+};
+
+PlanSwitches switchesOf(const KalDbDispPropsWallPlan* properties)
+{
+    PlanSwitches switches;
+    if (properties == nullptr)
+        return switches;
+    switches.endcaps = !properties->doNotDisplayEndcaps();
+    switches.cutDoorFrames = !properties->doNotCutDoorFrames();
+    switches.cutWindowFrames = !properties->doNotCutWindowFrames();
+    switches.alwaysCutBelowOpenings = properties->alwaysCutBelowOpenings();
+    switches.alwaysCutBelowOpeningsAbove = properties->alwaysCutBelowOpeningsAbove();
+    switches.orderByPriority = properties->componentDrawOrderByPriority();
+    switches.trueBodyCut = properties->doTrueBodyCut();
+    return switches;
+}
+
+// Pushes a display component for a scope; shown() says whether the stream draws it.
+class PushedComponent {
+public:
+    PushedComponent(KalStreamHosk& stream, const KalDispCompEnt* component)
+        : m_stream(stream), m_pushed(component != nullptr && stream.pushDisplayProps(component))
+    {
+    }
+    PushedComponent(const PushedComponent&) = delete;
+    PushedComponent& operator=(const PushedComponent&) = delete;
+    ~PushedComponent()
+    {
+        if (m_pushed)
+            static_cast<void>(m_stream.popDisplayProps());
+    }
+    bool shown() const { return m_pushed; }
+
+private:
+    KalStreamHosk& m_stream;
+    bool m_pushed;
+};
+
+// A component profile of the plan section with its style component.
+struct OrderedProfile {
+    int sectionIndex = 0;
+    int component = 0;
+};
+
+std::vector<OrderedProfile> orderProfiles(const KalWallPlanSection& section, const KalDbWallStyle* style,
+                                          bool byPriority)
+{
+    std::vector<OrderedProfile> ordered;
+    const auto priorityOf = [&](int component) {
+        const KalWallStyleComp* styleComponent = style != nullptr ? style->getComponentAt(component) : nullptr;
+        return styleComponent != nullptr ? styleComponent->priority() : 0;
+    };
+    for (int index = 0; index < section.componentProfileCount(); ++index) {
+        int component = 0;
+        if (section.getProfileAt(index, component) == nullptr)
+            continue;
+        auto place = ordered.end();
+        if (byPriority) {
+            // Before the first entry of lower priority, so that equal priorities keep the section's order.
+            place = std::find_if(ordered.begin(), ordered.end(), [&](const OrderedProfile& entry) {
+                return priorityOf(entry.component) > priorityOf(component)
+                           ? false
+                           : priorityOf(entry.component) < priorityOf(component);
+            });
+        }
+        ordered.insert(place, OrderedProfile{index, component});
+    }
+    return ordered;
+}
+
+bool isAlmostFlatArc(const KalGeSegment2d& segment)
+{
+    if (!segment.isArc())
+        return false;
+    const ZyGePoint2d start = segment.startPoint();
+    const ZyGePoint2d end = segment.endPoint();
+    const double chord = start.distanceTo(end);
+    if (chord <= ZyGeContext::gTol.equalPoint())
+        return false;
+    const ZyGePoint2d chordMiddle = start + 0.5 * (end - start);
+    return chordMiddle.distanceTo(segment.midPoint()) / chord <
+           KalDbDispRepWallPlan::kFlatArcFactor * KalTol::sLooseUnitValue;
+}
+
+} // namespace
+
+ZYRX_DEFINE_MEMBERS(KalDispRepTDataWallPlan, KalDispRepTDataWall, ZyRxClassSpec::shortForm().withConstructor());
+
+KalDispRepTDataWallPlan::~KalDispRepTDataWallPlan() = default;
+
+KAL_DEFINE_MEMBERS(KalDbDispRepWallPlan, KalDbDispRepWall,
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WALL_PLAN",
+                                           L"")
+                       .withConstructor()
+                       .withVersions(KalVersion::kCurrent, kBirthVersion)
+                       .withResources(kNameResource, 0));
+
+KalDbDispRepWallPlan::~KalDbDispRepWallPlan() = default;
+
+const ZyRxClass* KalDbDispRepWallPlan::displayPropsClass() const
+{
+    return KalDbDispPropsWallPlan::desc();
+}
+
+const ZyRxClass* KalDbDispRepWallPlan::transientDataType() const
+{
+    return KalDispRepTDataWallPlan::desc();
+}
+
+Hosk::ErrorStatus KalDbDispRepWallPlan::preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
+                                                KalDispRepTData* data) const
+{
+    const Hosk::ErrorStatus status = KalDbDispRepWall::preDraw(entity, stream, data);
+    if (auto* planData = KalDispRepTDataWallPlan::cast(data); status == Hosk::eOk && planData != nullptr)
+        planData->hidingProfile.reset();
+    return status;
+}
+
+void KalDbDispRepWallPlan::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const
+{
+    if (auto* planData = KalDispRepTDataWallPlan::cast(data))
+        planData->hidingProfile.reset();
+    KalDbDispRepWall::postDraw(entity, stream, data);
+}
+
+void KalDbDispRepWallPlan::drawFull(KalDispRepTDataWall& wallData) const
+{
+    auto* data = KalDispRepTDataWallPlan::cast(&wallData);
+    if (data == nullptr || data->wall == nullptr || data->stream == nullptr)
+        return;
+    const auto* properties = KalDbDispPropsWallPlan::cast(data->displayProps);
+    const KalGeTolOverride tolerance(kDrawTolerance);
+    const CutPlane cut = cutPlaneElevation(properties, *data);
+
+    KalGeProfile cutProfile;
+    KalGeProfile errors;
+    std::vector<int> polylineComponents;
+    const Hosk::ErrorStatus status =
+        drawAtCutPlane(*data, cut.elevation, false, cutProfile, polylineComponents, errors);
+    data->hidingProfile.reset();
+    drawWarnings(*data, status, errors);
+}
+
+KalDbDispRepWallPlan::CutPlane KalDbDispRepWallPlan::cutPlaneElevation(const KalDbDispPropsWallPlan* properties,
+                                                                       const KalDispRepTDataWall& data) const
+{
+    CutPlane cut;
+    if (properties == nullptr)
+        return cut;
+    if (!properties->useConfigCutPlane()) {
+        cut.elevation = properties->cutPlaneElevation();
+        return cut;
+    }
+    const KalStreamHosk& stream = *data.stream;
+    KalDbDispRepConfig* configuration = nullptr;
+    if (stream.viewConfig().isNull())
+        return cut;
+    if (zydbOpenObject(configuration, stream.viewConfig(), ZyDb::kForRead) != Hosk::eOk)
+        return cut;
+    cut.fromConfiguration = true;
+    const double scale = (stream.currentXform() * data.ecsInverse).scale();
+    double offset = configuration->cutPlaneOffsetFromWcsZero();
+    double above = configuration->cutPlaneAboveRange() - offset;
+    double below = offset - configuration->cutPlaneBelowRange();
+    // The configuration of a referenced drawing counts in that drawing's units.
+    if (configuration->database() != zydbHostApplicationServices()->workingDatabase()) {
+        offset *= scale;
+        above *= scale;
+        below *= scale;
+    }
+    static_cast<void>(configuration->close());
+    // The wall's location where the showing drawing has it: the stream's transform without the wall's own
+    // coordinate system, which the draw has pushed.
+    ZyGePoint3d location = data.wall->location();
+    location.transformBy(stream.currentXform() * data.ecsInverse);
+    cut.elevation = offset - location.z;
+    cut.aboveLimit = cut.elevation + above;
+    cut.belowLimit = cut.elevation - below;
+    if (std::abs(scale) > kNoScale) {
+        cut.elevation /= scale;
+        cut.aboveLimit /= scale;
+        cut.belowLimit /= scale;
+    }
+    return cut;
+}
+
+Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& data, double cut, bool,
+                                                       KalGeProfile& cutProfile, std::vector<int>& polylineComponents,
+                                                       KalGeProfile& errors) const
+{
+    KalDbWall& wall = *data.wall;
+    double lowest = 0.0;
+    double highest = 0.0;
+    wall.getMinAndMaxHeight(lowest, highest);
+    if (cut < lowest || cut > highest)
+        return Hosk::eOk;
+    const auto* properties = KalDbDispPropsWallPlan::cast(data.displayProps);
+    const PlanSwitches planSwitches = switchesOf(properties);
+    KalWallPlanSwitches switches;
+    switches.cutOpenings = true;
+    switches.applyInterference = true;
+    switches.displayEndcaps = planSwitches.endcaps;
+    switches.cutDoorFrames = planSwitches.cutDoorFrames;
+    switches.cutWindowFrames = planSwitches.cutWindowFrames;
+    switches.alwaysCutBelowOpenings = planSwitches.alwaysCutBelowOpenings;
+    switches.alwaysCutBelowOpeningsAbove = planSwitches.alwaysCutBelowOpeningsAbove;
+    switches.applyMerges = true;
+    switches.trueBodyCut = planSwitches.trueBodyCut;
+    switches.cacheResult = true;
+    switches.joinColinearSegments = true;
+    KalWallPlanSection section;
+    const Hosk::ErrorStatus status = wall.getWallPlanView(section, cut, cut, switches, &errors);
+
+    std::vector<OrderedProfile> ordered = orderProfiles(section, data.style, planSwitches.orderByPriority);
+    const KalImpWall* imp = wall.wallImp();
+    if (!planSwitches.orderByPriority && imp->isMirroredPlacement())
+        std::reverse(ordered.begin(), ordered.end());
+
+    KalDispCompEnt fallbackBoundary;
+    static_cast<void>(fallbackBoundary.setByMaterial(true));
+    static_cast<void>(fallbackBoundary.setByMaterialDisplay(true));
+    KalDispCompHatch fallbackHatch;
+    static_cast<void>(fallbackHatch.setByMaterial(true));
+    static_cast<void>(fallbackHatch.setByMaterialDisplay(true));
+
+    for (const OrderedProfile& entry : ordered) {
+        int component = 0;
+        KalGeProfile* profile = section.getProfileAt(entry.sectionIndex, component);
+        if (properties == nullptr) {
+            for (const auto& ring : profile->rings())
+                drawComponent(*ring, false, data);
+            continue;
+        }
+        const KalDispCompHatch* hatch = properties->componentHatchPropsAt(component);
+        if (hatch == nullptr)
+            hatch = &fallbackHatch;
+        if (hatch->isVisible()) {
+            if (KalWallPlanDisplay::isProfileHasAlmostFlatArcs(profile)) {
+                std::unique_ptr<KalGeProfile> straightened = profile->cloneProfile();
+                KalWallPlanDisplay::replaceFlatArcsInProfile(*straightened);
+                data.stream->streamByMaterialHatch(hatch, *straightened, hatch->pattern());
+            } else {
+                data.stream->streamByMaterialHatch(hatch, *profile, hatch->pattern());
+            }
+        }
+        const KalDispCompEnt* boundary = properties->componentBoundaryPropsAt(component);
+        if (boundary == nullptr)
+            boundary = &fallbackBoundary;
+        const PushedComponent pushed(*data.stream, boundary);
+        for (int ring = profile->count() - 1; ring >= 0; --ring) {
+            std::unique_ptr<KalGeRing> taken = profile->popRingAt(ring);
+            if (pushed.shown())
+                drawComponent(*taken, properties->mitreComponentJointAt(component), data);
+            static_cast<void>(cutProfile.addRing(taken));
+        }
+    }
+
+    if (properties != nullptr) {
+        for (int index = 0; index < section.componentPlineCount(); ++index) {
+            const KalGeCompPline* pline = section.getComponentPlineAt(index);
+            if (pline != nullptr && std::find(polylineComponents.begin(), polylineComponents.end(),
+                                              pline->componentIndex()) == polylineComponents.end())
+                polylineComponents.push_back(pline->componentIndex());
+        }
+        for (const int component : polylineComponents) {
+            const KalDispCompEnt* boundary = properties->componentBoundaryPropsAt(component);
+            const PushedComponent pushed(*data.stream, boundary != nullptr ? boundary : &fallbackBoundary);
+            if (!pushed.shown())
+                continue;
+            for (int index = 0; index < section.componentPlineCount(); ++index) {
+                const KalGeCompPline* pline = section.getComponentPlineAt(index);
+                if (pline != nullptr && pline->componentIndex() == component)
+                    drawComponent(*pline, false, data);
+            }
+        }
+    }
+    return status;
+}
+
+void KalDbDispRepWallPlan::drawComponent(const KalGeCompCurve2d& curve, bool drawHidden, KalDispRepTDataWall& data,
+                                         std::vector<std::unique_ptr<KalGeSegment2d>>* drawn) const
+{
+    KalStreamHosk& stream = *data.stream;
+    for (int index = 0; index < curve.count(); ++index) {
+        const KalGeSegment2d* segment = curve.segmentAt(index);
+        if (segment == nullptr || (!segment->isVisible() && !drawHidden))
+            continue;
+        const auto* compSegment = KalGeCompSegment::cast(segment);
+        const std::int32_t marker = compSegment != nullptr ? compSegment->gsMarker() : kForeignSegmentMarker;
+        stream.pushGsMarker(marker);
+        segment->stream(stream);
+        static_cast<void>(stream.popGsMarker());
+        if (drawn != nullptr)
+            drawn->push_back(segment->cloneSegment());
+    }
+}
+
+void KalDbDispRepWallPlan::drawWarnings(KalDispRepTDataWall& data, Hosk::ErrorStatus, const KalGeProfile& errors) const
+{
+    drawWallWarnings(data, &errors);
+}
+
+Hosk::ErrorStatus KalDbDispRepWallPlan::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbDispRepWall>(this, filer);
+}
+
+Hosk::ErrorStatus KalDbDispRepWallPlan::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbDispRepWall>(this, filer);
+}
+
+bool KalWallPlanDisplay::isProfileHasAlmostFlatArcs(const KalGeProfile* profile)
+{
+    if (profile == nullptr)
+        return false;
+    for (const auto& ring : profile->rings()) {
+        for (int index = 0; index < ring->count(); ++index) {
+            if (const KalGeSegment2d* segment = ring->segmentAt(index); segment != nullptr && isAlmostFlatArc(*segment))
+                return true;
+        }
+    }
+    return false;
+}
+
+void KalWallPlanDisplay::replaceFlatArcsInProfile(KalGeProfile& profile)
+{
+    for (const auto& ring : profile.rings()) {
+        for (int index = 0; index < ring->count(); ++index) {
+            KalGeSegment2d* segment = ring->segmentAt(index);
+            if (segment != nullptr && isAlmostFlatArc(*segment))
+                segment->setCurve(std::make_unique<ZyGeLineSeg2d>(segment->startPoint(), segment->endPoint()));
+        }
+    }
+}
+
+void KalWallPlanDisplay::streamSolidFill(KalStreamHosk& stream, const KalDispCompHatch& hatch, KalGeProfile& profile)
+{
+    KalGeProfile island;
+    const auto streamIsland = [&] {
+        if (island.isEmpty())
+            return;
+        stream.streamByMaterialHatch(&hatch, island, hatch.pattern());
+        profile.transferRingsFrom(island);
+    };
+    KalGeProfile remaining;
+    remaining.transferRingsFrom(profile);
+    while (!remaining.isEmpty()) {
+        std::unique_ptr<KalGeRing> ring = remaining.popRingAt(0);
+        if (ring->area() >= 0.0)
+            streamIsland();
+        static_cast<void>(island.addRing(ring));
+    }
+    streamIsland();
+}

@@ -1,0 +1,5 @@
+#include "KalWallDisplay/KalDispRepTDataWall.h"
+
+ZYRX_DEFINE_MEMBERS(KalDispRepTDataWall, KalDispRepTData, ZyRxClassSpec::shortForm().withConstructor());
+
+KalDispRepTDataWall::~KalDispRepTDataWall() = default;

@@ -1,0 +1,25 @@
+// The names of the wall's display components, as the display-properties editor lists them.
+#pragma once
+
+#include "KalRmStringTable.h"
+
+#define KAL_WALL_DISPLAY_STRINGS(ROW)                                                                                  \
+    ROW(kWallDispLinesAboveCutPlane, 14931, L"Wall Lines Above Cut Plane")                                             \
+    ROW(kWallDispLinesBelowCutPlane, 14932, L"Wall Lines Below Cut Plane")                                             \
+    ROW(kWallDispHatchNumbered, 14933, L"Hatch of Component %d")                                                       \
+    ROW(kWallDispShrinkWrap, 14934, L"Shrink-Wrap Outline")                                                            \
+    ROW(kWallDispShrinkWrapHatch, 14935, L"Shrink-Wrap Hatch")                                                         \
+    ROW(kWallDispBoundaryNumbered, 14938, L"Boundary of Component %d")                                                 \
+    ROW(kWallDispBoundaryNamed, 14939, L"Boundary %d (%s)")                                                            \
+    ROW(kWallDispHatchNamed, 14941, L"Hatch %d (%s)")                                                                  \
+    ROW(kWallDispShrinkWrapBody, 14942, L"Shrink-Wrap Body")                                                           \
+    ROW(kWallDispDefectWarning, 16017, L"Defect Warning")
+
+enum KalWallDisplayString : int { KAL_WALL_DISPLAY_STRINGS(KAL_RM_ENUMERATOR) };
+
+namespace KalWallDisplay {
+
+// The text of the number from the module's resources.
+std::wstring text(int number);
+
+} // namespace KalWallDisplay

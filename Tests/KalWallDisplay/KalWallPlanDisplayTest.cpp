@@ -1,0 +1,260 @@
+// Walls drawn in plan through the module's representations: what the cut plane shows, under which markers,
+// at which elevation, and what the plan display properties store.
+#include "../App/QuintorModule.h"
+#include "KalScene.h"
+
+#include "KalWall/KalDbWall.h"
+#include "KalWallDisplay/KalDbDispPropsWallPlan.h"
+#include "KalWallDisplay/KalDbDispRepWallPlan.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalDictWallStyle.h"
+
+#include "Display/KalDbDispRepConfig.h"
+#include "Display/KalDispCompHatch.h"
+#include "Display/KalDispRepMgr.h"
+#include "Display/KalStreamHosk.h"
+#include "Objects/KalScaleInfo.h"
+
+#include "ZyDbOpen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace {
+
+constexpr double kTight = 1e-9;
+
+// Records every world line with the marker it was drawn under.
+class KalMarkedLines : public KalStreamHosk {
+public:
+    struct Line {
+        ZyGePoint3d start;
+        ZyGePoint3d end;
+        std::int64_t marker = 0;
+    };
+    explicit KalMarkedLines(ZyDbDatabase* database) : KalStreamHosk(database) {}
+    void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override
+    {
+        lines.push_back({start, end, gsMarker()});
+    }
+    using KalStreamHosk::streamWcs;
+
+    double length() const
+    {
+        double total = 0.0;
+        for (const Line& line : lines)
+            total += line.start.distanceTo(line.end);
+        return total;
+    }
+    std::map<std::int64_t, int> markers() const
+    {
+        std::map<std::int64_t, int> counts;
+        for (const Line& line : lines)
+            ++counts[line.marker];
+        return counts;
+    }
+    // Whether two lines cover the same ends, in either direction.
+    bool anyTwice() const
+    {
+        for (std::size_t first = 0; first < lines.size(); ++first) {
+            for (std::size_t second = first + 1; second < lines.size(); ++second) {
+                const Line& a = lines[first];
+                const Line& b = lines[second];
+                if ((a.start.isEqualTo(b.start) && a.end.isEqualTo(b.end)) ||
+                    (a.start.isEqualTo(b.end) && a.end.isEqualTo(b.start)))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<Line> lines;
+};
+
+// The module is loaded before the drawing is made, so that the drawing gets the module's representations.
+struct ModuleLoaded {
+    ModuleLoaded() { EXPECT_EQ(QuintorModule::loaded(), Hosk::eOk); }
+};
+
+struct PlanScene : ModuleLoaded, KalScene {
+
+    ZyDbObjectId wall(ZyGePoint3d start, ZyGePoint3d end)
+    {
+        const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(database());
+        return addWith<KalDbWall>([&](KalDbWall& made) {
+            EXPECT_EQ(made.set(start, end, ZyGeVector3d::kZAxis), Hosk::eOk);
+            EXPECT_EQ(made.wallImp()->setStyleId(style), Hosk::eOk);
+        });
+    }
+    ZyDbObjectId planRep() const
+    {
+        return KalDispRepMgr::instance().getViewId(database(), KalDbDispRepWallPlan::desc());
+    }
+    // The plan representation's default properties, for an edit.
+    template <class Edit>
+    void editPlanProps(Edit&& edit)
+    {
+        const ZyDbObjectId properties = read<KalDbDispRepWallPlan>(planRep())->defaultDisplayProps();
+        this->edit<KalDbDispPropsWallPlan>(properties, edit);
+    }
+    // Draws the wall with the plan representation alone.
+    void drawPlan(ZyDbObjectId id, KalMarkedLines& stream, ZyDbObjectId configuration = ZyDbObjectId::kNull)
+    {
+        stream.pushViewSet(std::vector<ZyDbObjectId>{planRep()});
+        if (!configuration.isNull())
+            stream.pushViewConfig(configuration);
+        const KalStreamHosk::Depths before = stream.depths();
+        {
+            const auto entity = read<KalDbWall>(id);
+            stream.stream(entity.object(), true);
+        }
+        const KalStreamHosk::Depths after = stream.depths();
+        EXPECT_EQ(std::tie(before.transforms, before.properties, before.markers, before.entities),
+                  std::tie(after.transforms, after.properties, after.markers, after.entities));
+    }
+};
+
+} // namespace
+
+TEST(KalWallPlanDisplay, AFreeWallShowsItsFourEdgesOnceUnderTheirMarkers)
+{
+    PlanScene scene;
+    const ZyDbObjectId id = scene.wall({0, 0, 0}, {120, 0, 0});
+    for (const bool reopened : {false, true}) {
+        if (reopened)
+            scene.saveAndReopen();
+        KalMarkedLines stream(scene.database());
+        scene.drawPlan(scene.current(id), stream);
+        if (reopened && stream.lines.size() == 1) {
+            // A wall read from a file shows its baseline until the drawing's first cleanup.
+            EXPECT_NEAR(stream.length(), 120.0, kTight);
+            continue;
+        }
+        EXPECT_NEAR(stream.length(), 2 * 120.0 + 2 * 6.0, kTight);
+        EXPECT_FALSE(stream.anyTwice());
+        const std::map<std::int64_t, int> expected = {{1000, 1}, {1100, 1}, {1200, 1}, {1300, 1}};
+        EXPECT_EQ(stream.markers(), expected);
+    }
+}
+
+TEST(KalWallPlanDisplay, TheCutPlaneComesFromThePropertiesOrTheConfiguration)
+{
+    PlanScene scene;
+    const ZyDbObjectId id = scene.wall({0, 0, 100}, {120, 0, 100});
+    const ZyDbObjectId configuration = KalDispRepMgr::instance().defaultViewConfigId(scene.database());
+    ASSERT_FALSE(configuration.isNull());
+    const auto linesAt = [&](double configurationPlane, bool useConfiguration, double ownElevation) {
+        scene.edit<KalDbDispRepConfig>(configuration, [&](KalDbDispRepConfig& config) {
+            config.setCutPlaneOffsetFromWcsZero(configurationPlane);
+            config.setCutPlaneAboveRange(configurationPlane + 50.0);
+            config.setCutPlaneBelowRange(0.0);
+        });
+        scene.editPlanProps([&](KalDbDispPropsWallPlan& properties) {
+            ASSERT_EQ(properties.setUseConfigCutPlane(useConfiguration), Hosk::eOk);
+            ASSERT_EQ(properties.setCutPlaneElevation(ownElevation), Hosk::eOk);
+        });
+        KalMarkedLines stream(scene.database());
+        scene.drawPlan(id, stream, configuration);
+        return stream.lines.size();
+    };
+    // The configuration's plane at 142 lies 42 above the wall's base at z = 100: the wall is cut.
+    EXPECT_EQ(linesAt(142.0, true, 500.0), 4U);
+    // At 250 it lies above the wall's top (100 + 120): nothing at the cut plane.
+    EXPECT_EQ(linesAt(250.0, true, 42.0), 0U);
+    // Without the switch the properties' own elevation counts from the wall's base.
+    EXPECT_EQ(linesAt(250.0, false, 42.0), 4U);
+    EXPECT_EQ(linesAt(142.0, false, 130.0), 0U);
+}
+
+TEST(KalWallPlanDisplay, AHiddenBoundaryDrawsNoLines)
+{
+    PlanScene scene;
+    const ZyDbObjectId id = scene.wall({0, 0, 0}, {120, 0, 0});
+    scene.editPlanProps([](KalDbDispPropsWallPlan& properties) {
+        ASSERT_EQ(properties.componentBoundaryPropsAt(0)->setIsVisible(false), Hosk::eOk);
+    });
+    KalMarkedLines hidden(scene.database());
+    scene.drawPlan(id, hidden);
+    EXPECT_TRUE(hidden.lines.empty());
+}
+
+TEST(KalWallPlanDisplay, PlanPropertiesTakeTheirStandardsAndRoundTrip)
+{
+    PlanScene scene;
+    const ZyDbObjectId id = scene.addWith<KalDbDispPropsWallPlan>([&](KalDbDispPropsWallPlan& properties) {
+        // A new object: 42, no switch on; the standards turn on cutting below openings.
+        EXPECT_DOUBLE_EQ(properties.cutPlaneElevation(), 42.0);
+        EXPECT_EQ(properties.flags(), 0);
+        ASSERT_EQ(properties.setToStandard(scene.database()), Hosk::eOk);
+        EXPECT_EQ(properties.flags(), KalDbDispPropsWallPlan::kAlwaysCutBelowOpenings);
+        EXPECT_DOUBLE_EQ(properties.cutPlaneElevation(), 42.0);
+        EXPECT_EQ(properties.setMitreComponentJointAt(20, true), Hosk::eInvalidInput);
+        EXPECT_EQ(properties.setMitreComponentJointAt(3, true), Hosk::eOk);
+        EXPECT_FALSE(properties.mitreComponentJointAt(-1));
+        ASSERT_EQ(properties.setEnableAdditionalCutPlanes(true), Hosk::eOk);
+        ASSERT_EQ(properties.setAdditionalCutPlaneArray({10.0, 90.0}), Hosk::eOk);
+        ASSERT_EQ(properties.setCutPlaneElevation(36.0), Hosk::eOk);
+        ASSERT_EQ(properties.componentHatchPropsAt(2)->setPatternName("BRICK"), Hosk::eOk);
+    });
+    scene.saveAndReopen();
+    const auto properties = scene.read<KalDbDispPropsWallPlan>(id);
+    EXPECT_DOUBLE_EQ(properties->cutPlaneElevation(), 36.0);
+    EXPECT_TRUE(properties->mitreComponentJointAt(3));
+    EXPECT_FALSE(properties->mitreComponentJointAt(2));
+    EXPECT_EQ(properties->additionalCutPlaneArray(), (ZyArray<double>{10.0, 90.0}));
+    EXPECT_EQ(properties->componentHatchPropsAt(2)->patternName(), "BRICK");
+    EXPECT_EQ(properties->componentHatchPropsAt(20), nullptr);
+    EXPECT_NE(properties->shrinkWrapHatchProps(), nullptr);
+    EXPECT_EQ(properties->components().count(), KalDbDispPropsWall::kComponentCount);
+    EXPECT_EQ(properties->componentBoundaryPropsAt(20), nullptr);
+    EXPECT_EQ(properties->componentBoundaryPropsAt(-1), nullptr);
+}
+
+TEST(KalWallPlanDisplay, ScalingTakesTheAdditionalCutPlanesAlongWithTheCutPlane)
+{
+    PlanScene scene;
+    const ZyDbObjectId id = scene.addWith<KalDbDispPropsWallPlan>([&](KalDbDispPropsWallPlan& properties) {
+        ASSERT_EQ(properties.setEnableAdditionalCutPlanes(true), Hosk::eOk);
+        ASSERT_EQ(properties.setAdditionalCutPlaneArray({10.0, 90.0}), Hosk::eOk);
+    });
+    scene.edit<KalDbDispPropsWallPlan>(id, [](KalDbDispPropsWallPlan& properties) {
+        const std::optional<KalScaleInfo> toMillimetres =
+            KalScaleInfo::fromUnits(KalUnit::kInches, KalUnit::kMillimeters);
+        ASSERT_TRUE(toMillimetres.has_value());
+        ASSERT_EQ(properties.scaleBy(*toMillimetres), Hosk::eOk);
+        EXPECT_NEAR(properties.cutPlaneElevation(), 42.0 * 25.4, kTight);
+        ASSERT_EQ(properties.additionalCutPlaneArray().length(), 2);
+        EXPECT_NEAR(properties.additionalCutPlaneArray()[0], 254.0, kTight);
+        EXPECT_NEAR(properties.additionalCutPlaneArray()[1], 2286.0, kTight);
+    });
+}
+
+TEST(KalWallPlanDisplay, TheListedComponentsMapBackToStyleComponents)
+{
+    PlanScene scene;
+    const ZyDbObjectId id = scene.add<KalDbDispPropsWallPlan>();
+    const auto properties = scene.read<KalDbDispPropsWallPlan>(id);
+    std::vector<std::wstring> names;
+    std::vector<const KalImpObj*> components;
+    properties->getDisplayComponents(names, components);
+    // Properties of no style: four fixed entries, twenty boundaries, twenty hatches, all named differently.
+    ASSERT_EQ(names.size(), 44U);
+    std::vector<std::wstring> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    EXPECT_EQ(components[0], properties->belowCutPlaneProps());
+    EXPECT_EQ(components[3], properties->shrinkWrapHatchProps());
+    EXPECT_EQ(components[4], properties->componentBoundaryPropsAt(0));
+    EXPECT_EQ(components[24], properties->componentHatchPropsAt(0));
+
+    const auto style = scene.read<KalDbWallStyle>(KalDictWallStyle::getStandardWallStyle(scene.database()));
+    const int count = style->numComponents();
+    ASSERT_GT(count, 0);
+    for (int position = 0; position < 4; ++position)
+        EXPECT_EQ(properties->findTheBoundaryIndex(position, style.object(), false), -1);
+    EXPECT_EQ(properties->findTheBoundaryIndex(4 + count, style.object(), false), 0);
+}
