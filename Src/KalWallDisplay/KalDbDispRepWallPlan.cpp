@@ -181,11 +181,26 @@ void KalDbDispRepWallPlan::drawFull(KalDispRepTDataWall& wallData) const
     const KalGeTolOverride tolerance(kDrawTolerance);
     const CutPlane cut = cutPlaneElevation(properties, *data);
 
+    std::unique_ptr<KalGeProfile> shrinkWrap;
+    bool shrinkWrapHidden = true;
+    Hosk::ErrorStatus status = getShrinkWrapProfile(*data, cut.elevation, shrinkWrap, shrinkWrapHidden);
+    const bool hideOnShrinkWrap = !shrinkWrapHidden && shrinkWrap != nullptr;
+    if (hideOnShrinkWrap && !shrinkWrap->isEmpty())
+        data->hidingProfile = shrinkWrap->cloneProfile();
+    if (shrinkWrap != nullptr && properties != nullptr) {
+        if (const KalDispCompHatch* hatch = properties->shrinkWrapHatchProps())
+            data->stream->streamByMaterialHatch(hatch, *shrinkWrap, hatch->pattern());
+    }
+
     KalGeProfile cutProfile;
     KalGeProfile errors;
     std::vector<int> polylineComponents;
-    const Hosk::ErrorStatus status =
-        drawAtCutPlane(*data, cut.elevation, false, cutProfile, polylineComponents, errors);
+    const Hosk::ErrorStatus cutStatus =
+        drawAtCutPlane(*data, cut.elevation, hideOnShrinkWrap, cutProfile, polylineComponents, errors);
+    if (cutStatus != Hosk::eOk)
+        status = cutStatus;
+    drawShrinkWrap(*data, shrinkWrap.get());
+    shrinkWrap.reset();
     data->hidingProfile.reset();
     drawWarnings(*data, status, errors);
 }
@@ -341,6 +356,55 @@ void KalDbDispRepWallPlan::drawComponent(const KalGeCompCurve2d& curve, bool dra
         static_cast<void>(stream.popGsMarker());
         if (drawn != nullptr)
             drawn->push_back(segment->cloneSegment());
+    }
+}
+
+Hosk::ErrorStatus KalDbDispRepWallPlan::getShrinkWrapProfile(KalDispRepTDataWall& data, double cut,
+                                                             std::unique_ptr<KalGeProfile>& profile, bool& hidden) const
+{
+    profile.reset();
+    const auto* properties = KalDbDispPropsWallPlan::cast(data.displayProps);
+    const KalDispCompEnt* outline = properties != nullptr ? properties->shrinkWrapProps() : nullptr;
+    const KalDispCompHatch* hatch = properties != nullptr ? properties->shrinkWrapHatchProps() : nullptr;
+    hidden = outline == nullptr || !outline->isVisible();
+    const bool hatchShown = hatch != nullptr && hatch->isVisible();
+    if (hidden && !hatchShown)
+        return Hosk::eOk;
+    const PlanSwitches planSwitches = switchesOf(properties);
+    KalWallShrinkWrapSwitches switches;
+    switches.cutOpenings = true;
+    switches.applyInterference = true;
+    switches.displayEndcaps = planSwitches.endcaps;
+    switches.cutDoorFrames = planSwitches.cutDoorFrames;
+    switches.cutWindowFrames = planSwitches.cutWindowFrames;
+    switches.alwaysCutBelowOpenings = planSwitches.alwaysCutBelowOpenings;
+    switches.alwaysCutBelowOpeningsAbove = planSwitches.alwaysCutBelowOpeningsAbove;
+    switches.joinColinearSegments = true;
+    switches.trueBodyCut = planSwitches.trueBodyCut;
+    profile = std::make_unique<KalGeProfile>();
+    const Hosk::ErrorStatus status = data.wall->getWallShrinkWrap(*profile, cut, switches);
+    if (!hidden && profile->isEmpty())
+        profile.reset();
+    return status;
+}
+
+void KalDbDispRepWallPlan::drawShrinkWrap(KalDispRepTDataWall& data, const KalGeProfile* profile) const
+{
+    const auto* properties = KalDbDispPropsWallPlan::cast(data.displayProps);
+    if (profile == nullptr || properties == nullptr)
+        return;
+    const PushedComponent pushed(*data.stream, properties->shrinkWrapProps());
+    if (!pushed.shown())
+        return;
+    for (const auto& ring : profile->rings()) {
+        for (int index = 0; index < ring->count(); ++index) {
+            const auto* segment = KalGeCompSegment::cast(ring->segmentAt(index));
+            if (segment == nullptr || !segment->isVisible())
+                continue;
+            data.stream->pushGsMarker(segment->gsMarker());
+            segment->stream(*data.stream);
+            static_cast<void>(data.stream->popGsMarker());
+        }
     }
 }
 

@@ -68,6 +68,10 @@ public:
     // Draws the segments of one ring or polyline under their markers; drawn copies go to the list when given.
     void drawComponent(const KalGeCompCurve2d& curve, bool drawHidden, KalDispRepTDataWall& data,
                        std::vector<std::unique_ptr<KalGeSegment2d>>* drawn = nullptr) const;
+    // The shrink-wrap at the cut: the profile, or null, and whether the outline is hidden.
+    [[nodiscard]] Hosk::ErrorStatus getShrinkWrapProfile(KalDispRepTDataWall& data, double cut,
+                                                         std::unique_ptr<KalGeProfile>& profile, bool& hidden) const;
+    void drawShrinkWrap(KalDispRepTDataWall& data, const KalGeProfile* profile) const;
     void drawWarnings(KalDispRepTDataWall& data, Hosk::ErrorStatus status, const KalGeProfile& errors) const;
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;

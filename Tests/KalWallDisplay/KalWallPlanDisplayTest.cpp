@@ -41,6 +41,7 @@ public:
     {
         lines.push_back({start, end, gsMarker()});
     }
+    void streamWcs(const ZyGiHatch&) override { ++hatches; }
     using KalStreamHosk::streamWcs;
 
     double length() const
@@ -73,6 +74,7 @@ public:
     }
 
     std::vector<Line> lines;
+    int hatches = 0;
 };
 
 // The module is loaded before the drawing is made, so that the drawing gets the module's representations.
@@ -180,6 +182,22 @@ TEST(KalWallPlanDisplay, AHiddenBoundaryDrawsNoLines)
     KalMarkedLines hidden(scene.database());
     scene.drawPlan(id, hidden);
     EXPECT_TRUE(hidden.lines.empty());
+}
+
+TEST(KalWallPlanDisplay, AShownShrinkWrapHatchFillsTheWallAndLeavesItsOutlines)
+{
+    PlanScene scene;
+    const ZyDbObjectId id = scene.wall({0, 0, 0}, {120, 0, 0});
+    KalMarkedLines standard(scene.database());
+    scene.drawPlan(id, standard);
+    EXPECT_EQ(standard.hatches, 0);
+    scene.editPlanProps([](KalDbDispPropsWallPlan& properties) {
+        ASSERT_EQ(properties.shrinkWrapHatchProps()->setIsVisible(true), Hosk::eOk);
+    });
+    KalMarkedLines hatched(scene.database());
+    scene.drawPlan(id, hatched);
+    EXPECT_EQ(hatched.hatches, 1);
+    EXPECT_NEAR(hatched.length(), 252.0, kTight);
 }
 
 TEST(KalWallPlanDisplay, PlanPropertiesTakeTheirStandardsAndRoundTrip)
