@@ -26,7 +26,9 @@ TEST_P(EveryClass, RefusesANewerVersion)
 {
     const Specimen::Record stored = Specimen(cls()).record();
     if (stored.bytes.empty()) {
-        GTEST_SKIP() << "the class stores nothing of its own, so there is no version to refuse";
+        // A class that stores nothing of its own writes no version, so a newer record of it is just as empty and
+        // reads like any other (the round trip covers that).
+        return;
     }
     int refusals = 0;
     for (std::size_t at = 0; at + 1 < stored.bytes.size(); ++at) {
