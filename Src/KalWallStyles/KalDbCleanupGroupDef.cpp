@@ -24,6 +24,12 @@ KalDbCleanupGroupDef::KalDbCleanupGroupDef()
     setImp(std::make_unique<KalImpCleanupGroupDef>());
 }
 
+Hosk::ErrorStatus KalDbCleanupGroupDef::subGetClassID(KalClassGuid& id) const
+{
+    static KalClassGuidCache classId(L"KalCleanupGroup", KalClassGuidCache::Form::kObject);
+    return classId.get(id);
+}
+
 Hosk::ErrorStatus KalDbCleanupGroupDef::pmfOutFields(ZyDbPmfFiler* filer) const
 {
     return Kal::writeFields<KalDbDictRecord>(this, filer);

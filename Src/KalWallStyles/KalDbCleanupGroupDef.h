@@ -30,6 +30,7 @@ public:
         return cleanupGroupDefImp()->setAllowForeignAnchoredObjectsToEnter(allow);
     }
 
+    [[nodiscard]] Hosk::ErrorStatus subGetClassID(KalClassGuid& id) const override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 };

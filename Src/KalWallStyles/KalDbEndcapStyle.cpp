@@ -24,6 +24,12 @@ KalDbEndcapStyle::KalDbEndcapStyle()
     setImp(std::make_unique<KalImpEndcapStyle>());
 }
 
+Hosk::ErrorStatus KalDbEndcapStyle::subGetClassID(KalClassGuid& id) const
+{
+    static KalClassGuidCache classId(L"KalEndcapStyle", KalClassGuidCache::Form::kObject);
+    return classId.get(id);
+}
+
 Hosk::ErrorStatus KalDbEndcapStyle::pmfOutFields(ZyDbPmfFiler* filer) const
 {
     return Kal::writeFields<KalDbDictRecord>(this, filer);

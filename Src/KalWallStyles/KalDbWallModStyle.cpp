@@ -24,6 +24,12 @@ KalDbWallModStyle::KalDbWallModStyle()
     setImp(std::make_unique<KalImpWallModStyle>());
 }
 
+Hosk::ErrorStatus KalDbWallModStyle::subGetClassID(KalClassGuid& id) const
+{
+    static KalClassGuidCache classId(L"KalWallModifierStyle", KalClassGuidCache::Form::kObject);
+    return classId.get(id);
+}
+
 Hosk::ErrorStatus KalDbWallModStyle::pmfOutFields(ZyDbPmfFiler* filer) const
 {
     return Kal::writeFields<KalDbDictRecord>(this, filer);

@@ -28,6 +28,7 @@ public:
         return wallModStyleImp()->drawSample(stream, drawNothing);
     }
 
+    [[nodiscard]] Hosk::ErrorStatus subGetClassID(KalClassGuid& id) const override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 };

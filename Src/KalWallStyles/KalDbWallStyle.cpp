@@ -29,6 +29,12 @@ KalDbWallStyle::KalDbWallStyle()
     setImp(std::make_unique<KalImpWallStyle>());
 }
 
+Hosk::ErrorStatus KalDbWallStyle::subGetClassID(KalClassGuid& id) const
+{
+    static KalClassGuidCache classId(L"KalWallStyle", KalClassGuidCache::Form::kObject);
+    return classId.get(id);
+}
+
 Hosk::ErrorStatus KalDbWallStyle::pmfOutFields(ZyDbPmfFiler* filer) const
 {
     return Kal::writeFields<KalDbDictRecord>(this, filer);

@@ -218,6 +218,7 @@ public:
     // hear of it; other messages go to the base.
     void message(int kind, const ZyDbObject* sender, int relationKind) override;
 
+    [[nodiscard]] Hosk::ErrorStatus subGetClassID(KalClassGuid& id) const override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 

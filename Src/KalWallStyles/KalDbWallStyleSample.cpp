@@ -5,6 +5,8 @@
 #include "KalWall/KalWallCutLine.h"
 #include "KalWall/KalWallCutLineAnchor.h"
 
+#include "Utils/KalEntityUtils.h"
+
 #include <new>
 
 namespace {
@@ -39,6 +41,9 @@ std::unique_ptr<KalDbWall> KalDbWallStyle::getSample() const
     if (sample->setStyleId(objectId()) != Hosk::eOk) {
         return nullptr;
     }
+    // A drawing without a layer of the wall's key leaves the sample on its default layer.
+    std::wstring layerKey;
+    static_cast<void>(Kal::setLayer(sample.get(), sample->getLayerKey(layerKey), drawing));
 
     double height = sample->baseHeight();
     double bottom = -kMarginFraction * height;

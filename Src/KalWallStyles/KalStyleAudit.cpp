@@ -1,8 +1,8 @@
 #include "KalWallStyles/KalStyleAudit.h"
 
 #include "Utils/KalEntityUtils.h"
+#include "Utils/KalStatusReport.h"
 
-#include "HoskFormat.h"
 #include "HoskString.h"
 #include "ZyDbAuditInfo.h"
 
@@ -14,7 +14,7 @@ Hosk::ErrorStatus Kal::auditStyleReference(ZyDbAuditInfo* info, const std::wstri
     if (status == Hosk::eOk || info == nullptr) {
         return status;
     }
-    info->printError(label, Hosk::format(L"status %d", static_cast<int>(status)), L"", HoskString::standard);
+    info->printError(label, Kal::rxErrorStr(status), L"", HoskString::standard);
     info->errorsFound(1);
     if (info->fixErrors() && repair(standard()) == Hosk::eOk) {
         info->errorsFixed(1);

@@ -142,6 +142,8 @@ TEST(KalWallStyleFiling, AuditPutsTheStandardEndcapStyleInPlaceOfAnErasedOne)
     scene.edit<KalDbWallStyle>(styleId, [&](KalDbWallStyle& style) { EXPECT_EQ(style.audit(&check), Hosk::eOk); });
     EXPECT_EQ(check.numErrors(), 1);
     EXPECT_EQ(check.numFixes(), 0);
+    ASSERT_EQ(check.lines().size(), 1U);
+    EXPECT_NE(check.lines().front().find(L": object was erased ("), std::wstring::npos) << check.lines().front();
     EXPECT_EQ(scene.read<KalDbWallStyle>(styleId)->defaultWallEndcapStyle(), pointed);
 
     ZyDbAuditInfo fix(true);

@@ -5,6 +5,9 @@
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalWallCutLine.h"
 #include "KalWall/KalWallCutLineAnchor.h"
+#include "KalWallStyles/KalDbCleanupGroupDef.h"
+#include "KalWallStyles/KalDbEndcapStyle.h"
+#include "KalWallStyles/KalDbWallModStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictCleanupGroupDef.h"
 #include "KalWallStyles/KalDictEndcapStyle.h"
@@ -12,6 +15,12 @@
 #include "KalWallStyles/KalWallStyleComp.h"
 
 #include "Objects/KalScaleInfo.h"
+
+#include "ZyDbLayerTableRecord.h"
+#include "ZyDbSymbolTable.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -337,6 +346,50 @@ TEST(KalWallStyle, ASampleWallShowsEveryComponentsFullHeight)
         EXPECT_EQ(floor->getAnchorAt(anchor)->heightOffsetType(), KalWallCutLineAnchor::kFromBottom);
     }
     EXPECT_EQ(roof->getAnchorAt(1)->distOffsetType(), KalWallCutLineAnchor::kFromEnd);
+}
+
+TEST(KalWallStyle, ASampleWallLiesOnTheLayerOfTheWallsKeyWhereTheDrawingHasOne)
+{
+    KalScene scene;
+    const ZyDbObjectId style = scene.add<KalDbWallStyle>();
+    const ZyDbObjectId before = scene.read<KalDbWallStyle>(style)->getSample()->layerId();
+
+    ZyDbObjectId walls;
+    {
+        ZyDbObjectPointer<ZyDbSymbolTable> layers(scene.database()->layerTableId(), ZyDb::kForWrite);
+        auto layer = std::make_unique<ZyDbLayerTableRecord>();
+        ASSERT_EQ(layer->setName(L"WALL"), Hosk::eOk);
+        ZyDbLayerTableRecord* raw = layer.get();
+        ASSERT_EQ(layers->add(walls, layer), Hosk::eOk);
+        ASSERT_EQ(raw->close(), Hosk::eOk);
+    }
+    const std::unique_ptr<KalDbWall> sample = scene.read<KalDbWallStyle>(style)->getSample();
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->layerId(), walls);
+    EXPECT_NE(before, walls);
+}
+
+// Each record class answers the identifier of its own name in the object form, the same on every call.
+TEST(KalWallStyle, TheStyleRecordsAnswerTheClassIdentifiersOfTheirNames)
+{
+    const std::unique_ptr<KalDbDictRecord> records[] = {
+        std::make_unique<KalDbWallStyle>(), std::make_unique<KalDbEndcapStyle>(), std::make_unique<KalDbWallModStyle>(),
+        std::make_unique<KalDbCleanupGroupDef>()};
+    const wchar_t* names[] = {L"KalWallStyle", L"KalEndcapStyle", L"KalWallModifierStyle", L"KalCleanupGroup"};
+    std::vector<KalClassGuid> answered;
+    for (std::size_t index = 0; index < std::size(records); ++index) {
+        KalClassGuid expected{};
+        ASSERT_EQ(Kal::getObjectClassIdFromString(Kal::constructClassID(names[index]), expected), Hosk::eOk);
+        KalClassGuid first{};
+        KalClassGuid again{};
+        ASSERT_EQ(records[index]->subGetClassID(first), Hosk::eOk);
+        ASSERT_EQ(records[index]->subGetClassID(again), Hosk::eOk);
+        EXPECT_EQ(first, expected) << names[index];
+        EXPECT_EQ(again, expected) << names[index];
+        answered.push_back(first);
+    }
+    std::sort(answered.begin(), answered.end());
+    EXPECT_EQ(std::adjacent_find(answered.begin(), answered.end()), answered.end());
 }
 
 TEST(KalWallStyle, ScalesItsDefaultsAlongTheAxesTheyMeasure)

@@ -93,6 +93,11 @@ Hosk::ErrorStatus KalDbServices::scaleBy(const KalScaleInfo& scale)
     return m_imp != nullptr ? m_imp->scaleBy(scale) : Hosk::eOk;
 }
 
+Hosk::ErrorStatus KalDbServices::subGetClassID(KalClassGuid& /*id*/) const
+{
+    return Hosk::eNotImplemented;
+}
+
 Hosk::ErrorStatus KalDbServices::summaryInfo(KalSummaryInfo& summary) const
 {
     assertRead();

@@ -8,6 +8,7 @@
 
 #include "Objects/KalParamInfo.h"
 #include "Objects/KalRegistration.h"
+#include "Utils/KalClassGuid.h"
 
 #include "HoskErrorStatus.h"
 #include "ZyDbObjectId.h"
@@ -72,6 +73,10 @@ public:
     [[nodiscard]] virtual Hosk::ErrorStatus initializeStandardsAndDefaults(ZyDbDatabase* database);
     [[nodiscard]] virtual Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale);
     [[nodiscard]] virtual Hosk::ErrorStatus summaryInfo(KalSummaryInfo& summary) const;
+
+    // The identifier by which the host knows the class outside the drawing (see KalClassGuid.h). A class
+    // without one answers eNotImplemented and leaves `id` alone.
+    [[nodiscard]] virtual Hosk::ErrorStatus subGetClassID(KalClassGuid& id) const;
 
     // Copies the source implementation into this object's as far as their common base class.
     [[nodiscard]] Hosk::ErrorStatus impCopyFrom(const KalImpObj* source);

@@ -4,6 +4,7 @@
 #include "ZyDbDatabase.h"
 #include "ZyDbEntity.h"
 #include "ZyDbOpen.h"
+#include "ZyDbSymbolTable.h"
 #include "ZyRxClass.h"
 
 namespace Kal {
@@ -34,6 +35,30 @@ Hosk::ErrorStatus addToCurrentSpace(std::unique_ptr<ZyDbEntity>& entity, ZyDbDat
     const ZyDbObjectId space =
         database->currentSpaceId().isNull() ? database->modelSpaceId() : database->currentSpaceId();
     return addToBlockRec(entity, space, id);
+}
+
+Hosk::ErrorStatus setLayer(ZyDbEntity* entity, const std::wstring& layerKey, ZyDbDatabase* database)
+{
+    if (entity == nullptr) {
+        return Hosk::eNullPointer;
+    }
+    if (layerKey.empty()) {
+        return Hosk::eInvalidInput;
+    }
+    ZyDbDatabase* drawing = database != nullptr ? database : entity->database();
+    if (drawing == nullptr) {
+        return Hosk::eNoDatabaseOrParent;
+    }
+    ZyDbObjectPointer<ZyDbSymbolTable> layers(drawing->layerTableId(), ZyDb::kForRead);
+    if (!layers) {
+        return layers.openStatus();
+    }
+    ZyDbObjectId layer;
+    const Hosk::ErrorStatus found = layers->getAt(layerKey, layer);
+    if (found != Hosk::eOk) {
+        return found;
+    }
+    return entity->setLayer(layer);
 }
 
 Hosk::ErrorStatus verifySymbolReference(ZyDbObjectId id, const ZyRxClass* cls, bool allowNull, bool allowErased)

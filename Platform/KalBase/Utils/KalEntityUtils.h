@@ -5,6 +5,7 @@
 #include "ZyDbObjectId.h"
 
 #include <memory>
+#include <string>
 
 class ZyDbDatabase;
 class ZyDbEntity;
@@ -20,6 +21,12 @@ namespace Kal {
                                                 ZyDbObjectId& id);
 [[nodiscard]] Hosk::ErrorStatus addToCurrentSpace(std::unique_ptr<ZyDbEntity>& entity, ZyDbDatabase* database,
                                                   ZyDbObjectId& id);
+
+// Puts the entity on the layer of its layer key: the layer of that name in the given drawing, else in the
+// entity's own. eKeyNotFound when the drawing has no such layer and eInvalidInput for an empty key, both
+// leaving the entity on its layer; eNoDatabaseOrParent without a drawing. The entity need not be resident.
+[[nodiscard]] Hosk::ErrorStatus setLayer(ZyDbEntity* entity, const std::wstring& layerKey,
+                                         ZyDbDatabase* database = nullptr);
 
 // Whether a stored reference to a symbol or record is sound: a null id is refused with eNullObjectId unless
 // allowNull, an erased target with eWasErased unless allowErased, and a target of another class than `cls`

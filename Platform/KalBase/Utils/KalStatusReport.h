@@ -10,6 +10,9 @@ class ZyRxClass;
 
 namespace Kal {
 
+// What a status means, in a few words, for audit lines and messages; a number without a wording of its own
+// gives "status N".
+std::wstring rxErrorStr(Hosk::ErrorStatus status);
 // The text of a report: the status by its number.
 std::wstring statusReportText(Hosk::ErrorStatus status);
 // Prints the report in the text window.

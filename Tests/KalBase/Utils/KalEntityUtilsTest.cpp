@@ -81,3 +81,39 @@ TEST(KalEntityCollector, FindsEntitiesThroughNestedBlockReferencesWithTheirPaths
     EXPECT_EQ(lines[1], (KalObjectId{line, {placed, second}}));
     EXPECT_EQ(KalEntityCollector().collect(database->modelSpaceId()).size(), 5u);
 }
+
+TEST(KalEntityUtils, SetLayerPutsAnEntityOnTheLayerOfItsKey)
+{
+    KalScene scene;
+    ZyDbDatabase* database = scene.database();
+    ZyDbObjectId walls;
+    {
+        ZyDbObjectPointer<ZyDbSymbolTable> layers(database->layerTableId(), ZyDb::kForWrite);
+        auto layer = std::make_unique<ZyDbLayerTableRecord>();
+        ASSERT_EQ(layer->setName(L"WALL"), Hosk::eOk);
+        ZyDbLayerTableRecord* raw = layer.get();
+        ASSERT_EQ(layers->add(walls, layer), Hosk::eOk);
+        ASSERT_EQ(raw->close(), Hosk::eOk);
+    }
+    const ZyDbObjectId zero = database->layerZero();
+
+    // An entity in no drawing takes the layer of the given drawing; a resident one that of its own.
+    ZyDbLine loose(ZyGePoint3d{0, 0, 0}, ZyGePoint3d{1, 0, 0});
+    loose.setDatabaseDefaults(database);
+    ASSERT_EQ(loose.layerId(), zero);
+    EXPECT_EQ(Kal::setLayer(&loose, L"wall", database), Hosk::eOk); // layer names fold case
+    EXPECT_EQ(loose.layerId(), walls);
+    EXPECT_EQ(Kal::setLayer(&loose, L"WALL"), Hosk::eNoDatabaseOrParent);
+
+    const ZyDbObjectId line = scene.add<ZyDbLine>(ZyGePoint3d{0, 0, 0}, ZyGePoint3d{1, 0, 0});
+    scene.edit<ZyDbLine>(line, [&](ZyDbLine& entity) {
+        ASSERT_EQ(entity.setLayer(zero), Hosk::eOk);
+        EXPECT_EQ(Kal::setLayer(&entity, L"WALL"), Hosk::eOk);
+        EXPECT_EQ(entity.layerId(), walls);
+        // Refusals leave the entity where it is.
+        EXPECT_EQ(Kal::setLayer(&entity, L"DOOR"), Hosk::eKeyNotFound);
+        EXPECT_EQ(Kal::setLayer(&entity, L""), Hosk::eInvalidInput);
+        EXPECT_EQ(entity.layerId(), walls);
+    });
+    EXPECT_EQ(Kal::setLayer(nullptr, L"WALL", database), Hosk::eNullPointer);
+}
