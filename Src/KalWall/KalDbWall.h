@@ -306,6 +306,8 @@ public:
     [[nodiscard]] Hosk::ErrorStatus setLocalExtents(const ZyDbExtents& extents, std::uint32_t options) override;
     std::unique_ptr<ZyGeCurve3d> getBaseCurve() const override { return baseCurve(false); }
     [[nodiscard]] Hosk::ErrorStatus getPlane(ZyGePlane& plane, ZyDb::Planarity& planarity) const override;
+    // The class identifier of walls, derived once from the name "KalWall" in the entity form.
+    [[nodiscard]] Hosk::ErrorStatus subGetClassID(KalClassGuid& id) const override;
     [[nodiscard]] Hosk::ErrorStatus getStartPoint(ZyGePoint3d& point) const override;
     [[nodiscard]] Hosk::ErrorStatus getEndPoint(ZyGePoint3d& point) const override;
     [[nodiscard]] Hosk::ErrorStatus getOffsetCurves(double distance, EntityList& offsetCurves) const override;

@@ -189,6 +189,12 @@ Hosk::ErrorStatus KalDbWall::setRadius(double radius, bool keepEndPoints)
     return set(ZyGeCircArc3d(start, projected, end), wallNormal);
 }
 
+Hosk::ErrorStatus KalDbWall::subGetClassID(KalClassGuid& id) const
+{
+    static KalClassGuidCache classId(L"KalWall", KalClassGuidCache::Form::kEntity);
+    return classId.get(id);
+}
+
 void KalDbWall::reverseParams()
 {
     assertWriteEnabled();

@@ -8,6 +8,7 @@
 
 #include "Objects/KalClassIdManager.h"
 #include "Objects/KalScaleInfo.h"
+#include "Utils/KalClassGuid.h"
 
 #include "ZyDbPmfFiler.h"
 #include "ZyGeMatrix3d.h"
@@ -72,6 +73,19 @@ ZyDbPmfFiler storedWall(std::int16_t version, double justification = 0.5)
 }
 
 } // namespace
+
+TEST(KalWallData, AnswersTheClassIdentifierOfItsName)
+{
+    const KalDbWall wall;
+    KalClassGuid id{};
+    ASSERT_EQ(wall.subGetClassID(id), Hosk::eOk);
+    KalClassGuid expected{};
+    ASSERT_EQ(Kal::getEntityClassIdFromString(Kal::constructClassID(L"KalWall"), expected), Hosk::eOk);
+    EXPECT_EQ(id, expected);
+    KalClassGuid again{};
+    ASSERT_EQ(wall.subGetClassID(again), Hosk::eOk);
+    EXPECT_EQ(again, id);
+}
 
 TEST(KalWallData, SettersRefuseWhatTheWallCannotHold)
 {
