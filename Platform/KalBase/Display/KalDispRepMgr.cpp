@@ -219,12 +219,14 @@ Hosk::ErrorStatus KalDispRepMgr::ensureSets(ZyDbDatabase* database)
     for (const std::wstring& name : standardSetNames()) {
         if (sets.exists(name))
             continue;
-        std::unique_ptr<KalDbDictRecord> record = std::make_unique<KalDbDispRepSet>();
+        auto made = std::make_unique<KalDbDispRepSet>();
+        // The dictionary leaves the new record open for write; it is filled and closed here.
+        KalDbDispRepSet* set = made.get();
+        std::unique_ptr<KalDbDictRecord> record = std::move(made);
         ZyDbObjectId setId;
         const Hosk::ErrorStatus status = sets.addNewRecord(name, record, setId);
         if (status != Hosk::eOk)
             return status;
-        ZyDbObjectPointer<KalDbDispRepSet> set(setId, ZyDb::kForWrite);
         set->setStandardFlag(true);
         // The table alone decides membership.
         for (const Registration& registration : m_registrations) {
@@ -235,6 +237,7 @@ Hosk::ErrorStatus KalDispRepMgr::ensureSets(ZyDbDatabase* database)
             if (!representation.isNull())
                 static_cast<void>(set->appendView(representation));
         }
+        static_cast<void>(set->close());
     }
     return Hosk::eOk;
 }
