@@ -193,7 +193,7 @@ Hosk::ErrorStatus KalImpWall::getComponentBodies(std::vector<std::unique_ptr<Mol
     if (style == nullptr) {
         return Hosk::eInvalidInput;
     }
-    // The components that custom geometry replaces are not built from the plan.
+    // The components that custom geometry replaces are left out of the bands made from the plan.
     std::vector<int> replaced;
     for (int index = 0; index < customGeometryCount(); ++index) {
         const KalWallCustomGeometry* record = getCustomGeometryComponent(index);

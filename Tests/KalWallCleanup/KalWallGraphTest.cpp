@@ -109,7 +109,7 @@ TEST(KalWallGraph, NearMissesOverlapsAndShortWallsStillClean)
         std::vector<std::pair<ZyGePoint3d, ZyGePoint3d>> walls;
     };
     const std::vector<Layout> layouts = {
-        {"short stub at a corner", {{{0, 0, 0}, {100, 0, 0}}, {{100, 0, 0}, {100, 2, 0}}}},
+        {"short spur at a corner", {{{0, 0, 0}, {100, 0, 0}}, {{100, 0, 0}, {100, 2, 0}}}},
         {"near miss", {{{0, 0, 0}, {100, 0, 0}}, {{100.0001, 0, 0}, {100, 80, 0}}}},
         {"collinear overlap", {{{0, 0, 0}, {100, 0, 0}}, {{50, 0, 0}, {150, 0, 0}}}},
         {"coincident", {{{0, 0, 0}, {100, 0, 0}}, {{0, 0, 0}, {100, 0, 0}}}},
