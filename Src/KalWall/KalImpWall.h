@@ -420,6 +420,17 @@ public:
     void getSectionFloorRoofLinesHeightVariations(double startParam, double endParam, ZyGeDoubleArray& heights) const;
     // The distances from the start at which the lines cross an elevation, with 0 and the length.
     void getSectionRoofFloorLineDistParamsFromStart(double elevation, ZyGeDoubleArray& distances) const;
+    // A stretch of the wall, by distance from its start, that the roof and floor lines cut away at an elevation;
+    // index is its place among all stretches, and a tiny one only marks a point where the lines meet.
+    struct RoofFloorCutStretch {
+        double from;
+        double to;
+        int index;
+        bool tiny;
+    };
+    // The stretches cut away at the elevation, in order. One that begins or ends at an end of the wall reaches
+    // beyond it by the extension; none when the elevation lies outside the wall's heights.
+    std::vector<RoofFloorCutStretch> getRoofFloorCutStretches(double elevation, double extension) const;
 
     // Plan view (KalImpWallPlanView.cpp). Fills the section with one profile per component at the elevation;
     // the optional profile receives the outlines of failed cleanups; eOk and an empty section outside the

@@ -340,44 +340,21 @@ void KalImpWallArc::getWallProfileBody(Moldex::Body& body, bool extended, const 
 void KalImpWallArc::getRoofFloorLineCutProfiles(double elevation,
                                                 std::vector<std::unique_ptr<KalGeProfile>>& profiles) const
 {
-    ZyGeDoubleArray distances;
-    getSectionRoofFloorLineDistParamsFromStart(elevation, distances);
-    double lowest = 0.0;
-    double highest = 0.0;
-    getMinAndMaxHeight(lowest, highest);
-    const double tolerance = ZyGeContext::gTol.equalPoint();
-    const KalGeProfile* outline = getFloorRoofLineProfile();
-    if (distances.length() < 3 || elevation < lowest - tolerance || elevation > highest + tolerance ||
-        outline == nullptr) {
-        return;
-    }
-    const double wallLength = length();
     // An extension at an end of the wall reaches at most halfway round the rest of the circle, less a sliver,
     // so that the two extensions of a stretch that spans the whole wall never meet behind it.
     const double restOfCircle = m_radius * (KalAngle::kTwoPi - m_sweepAngle);
-    const double extension = std::min(wallLength, restOfCircle / 2.0 - m_radius * KalTol::sLooseAngle);
+    const double extension = std::min(length(), restOfCircle / 2.0 - m_radius * KalTol::sLooseAngle);
     const ZyGePoint2d center(0.0, m_radius);
     const double reach = m_radius * (1.0 + kCutReachInRadii);
     // The angle on the stored arc of a distance along the wall.
     const auto angleAt = [&](double distance) {
         return m_reversed ? m_sweepAngle - distance / m_radius : distance / m_radius;
     };
-    for (int index = 0; index + 1 < distances.length(); ++index) {
-        double from = distances[index];
-        double to = distances[index + 1];
-        const bool cut = outline->pointInProfile(ZyGePoint2d((from + to) / 2.0, elevation)) == KalGeProfile::kOutside;
-        const bool tiny = std::fabs(from - to) <= 2.0 * KalTol::sLoose;
-        if (!cut && !tiny) {
-            continue;
-        }
-        if (!tiny) {
-            if (std::fabs(from) <= tolerance) {
-                from -= extension;
-            }
-            if (std::fabs(to - wallLength) <= tolerance) {
-                to += extension;
-            }
-        }
+    for (const RoofFloorCutStretch& stretch : getRoofFloorCutStretches(elevation, extension)) {
+        const double from = stretch.from;
+        const double to = stretch.to;
+        const bool tiny = stretch.tiny;
+        const int index = stretch.index;
         // The true sector of the stretch seen from the centre, out to well beyond the wall.
         double startAngle = angleAt(from);
         double endAngle = angleAt(to);

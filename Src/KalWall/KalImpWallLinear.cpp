@@ -315,35 +315,13 @@ void KalImpWallLinear::getWallProfileBody(Moldex::Body& body, bool extended, con
 void KalImpWallLinear::getRoofFloorLineCutProfiles(double elevation,
                                                    std::vector<std::unique_ptr<KalGeProfile>>& profiles) const
 {
-    ZyGeDoubleArray distances;
-    getSectionRoofFloorLineDistParamsFromStart(elevation, distances);
-    double lowest = 0.0;
-    double highest = 0.0;
-    getMinAndMaxHeight(lowest, highest);
-    const double tolerance = ZyGeContext::gTol.equalPoint();
-    const KalGeProfile* outline = getFloorRoofLineProfile();
-    if (distances.length() < 3 || elevation < lowest - tolerance || elevation > highest + tolerance ||
-        outline == nullptr) {
-        return;
-    }
     const double reach = width() * kCutReachInWidths;
-    for (int index = 0; index + 1 < distances.length(); ++index) {
-        double from = distances[index];
-        double to = distances[index + 1];
-        const bool cut = outline->pointInProfile(ZyGePoint2d((from + to) / 2.0, elevation)) == KalGeProfile::kOutside;
-        const bool tiny = std::fabs(from - to) <= 2.0 * KalTol::sLoose;
-        if (!cut && !tiny) {
-            continue;
-        }
-        if (!tiny) {
-            // A cut at an end of the wall reaches beyond it.
-            if (std::fabs(from) <= tolerance) {
-                from -= m_length;
-            }
-            if (std::fabs(to - m_length) <= tolerance) {
-                to += m_length;
-            }
-        }
+    // A cut at an end of the wall reaches beyond it by the wall's length.
+    for (const RoofFloorCutStretch& stretch : getRoofFloorCutStretches(elevation, m_length)) {
+        const double from = stretch.from;
+        const double to = stretch.to;
+        const bool tiny = stretch.tiny;
+        const int index = stretch.index;
         const std::int32_t marker = kFirstCutMarker + index;
         auto ring = std::make_unique<KalGeRing>();
         const ZyGePoint2d corners[] = {{from, reach}, {to, reach}, {to, -reach}, {from, -reach}};

@@ -88,3 +88,40 @@ void KalImpWall::getSectionRoofFloorLineDistParamsFromStart(double elevation, Zy
     }
     Kal::insertParamInOrder(distances, wallLength, tolerance);
 }
+
+std::vector<KalImpWall::RoofFloorCutStretch> KalImpWall::getRoofFloorCutStretches(double elevation,
+                                                                                  double extension) const
+{
+    ZyGeDoubleArray distances;
+    getSectionRoofFloorLineDistParamsFromStart(elevation, distances);
+    double lowest = 0.0;
+    double highest = 0.0;
+    getMinAndMaxHeight(lowest, highest);
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const KalGeProfile* outline = getFloorRoofLineProfile();
+    if (distances.length() < 3 || elevation < lowest - tolerance || elevation > highest + tolerance ||
+        outline == nullptr) {
+        return {};
+    }
+    const double wallLength = length();
+    std::vector<RoofFloorCutStretch> stretches;
+    for (int index = 0; index + 1 < distances.length(); ++index) {
+        double from = distances[index];
+        double to = distances[index + 1];
+        const bool cut = outline->pointInProfile(ZyGePoint2d((from + to) / 2.0, elevation)) == KalGeProfile::kOutside;
+        const bool tiny = std::fabs(from - to) <= 2.0 * KalTol::sLoose;
+        if (!cut && !tiny) {
+            continue;
+        }
+        if (!tiny) {
+            if (std::fabs(from) <= tolerance) {
+                from -= extension;
+            }
+            if (std::fabs(to - wallLength) <= tolerance) {
+                to += extension;
+            }
+        }
+        stretches.push_back({from, to, index, tiny});
+    }
+    return stretches;
+}
