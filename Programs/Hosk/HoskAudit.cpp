@@ -7,6 +7,10 @@
 #include "HoskOutputFile.h"
 #include "HoskProgress.h"
 
+#include "Display/KalDbEntityWarningData.h"
+#include "Display/KalStreamExtent.h"
+#include "Objects/KalDbEntity.h"
+
 #include "HoskUtf.h"
 #include "ZyDbAuditInfo.h"
 #include "ZyDbDatabase.h"
@@ -112,6 +116,36 @@ AuditReport auditObjects(ZyDbDatabase& database, bool fixErrors)
     return report;
 }
 
+// The warnings of the base library's entities. They are transient and arise while an entity is drawn, so
+// each entity is measured once in the drawing's current view, which runs its representations as a draw does.
+std::vector<std::string> collectWarnings(ZyDbDatabase& database)
+{
+    std::vector<std::string> lines;
+    const std::uint64_t end = database.nextHandle().value();
+    HoskProgress progress("Drawing for warnings", static_cast<std::size_t>(end));
+    for (std::uint64_t handle = 1; handle < end; ++handle) {
+        progress.update(static_cast<std::size_t>(handle));
+        ZyDbObjectId id;
+        if (database.getZyDbObjectId(id, ZyDbHandle(handle)) != Hosk::eOk || id.isErased())
+            continue;
+        const ZyRxClass* rxClass = id.objectClass();
+        if (rxClass == nullptr || !rxClass->isDerivedFrom(KalDbEntity::desc()))
+            continue;
+        ZyDbObjectPointer<KalDbEntity> entity(id, ZyDb::kForRead);
+        if (entity.openStatus() != Hosk::eOk)
+            continue; // the audit has told that it does not open
+        KalStreamExtent stream(&database);
+        stream.stream(entity.object(), true);
+        for (const KalDbEntityWarningData* warning : entity->warnings()) {
+            std::string text;
+            for (const std::wstring& part : warning->texts)
+                text += (text.empty() ? "" : ": ") + Hosk::toUtf8(part);
+            lines.push_back(objectName(id) + ": " + text);
+        }
+    }
+    return lines;
+}
+
 void printCounts(std::ostream& out, const std::map<std::string, std::size_t>& counts)
 {
     std::size_t width = 0;
@@ -151,6 +185,10 @@ int hoskAudit(const HoskRequest& request, std::ostream& out)
     const AuditReport report = auditObjects(drawing.database(), request.fix);
     out << "Audit errors: " << report.errorsFound << " found, " << report.errorsFixed << " fixed\n";
     for (const std::string& line : report.lines)
+        out << "  " << line << '\n';
+    const std::vector<std::string> warnings = collectWarnings(drawing.database());
+    out << "Warnings: " << warnings.size() << '\n';
+    for (const std::string& line : warnings)
         out << "  " << line << '\n';
     if (request.fix) {
         saveInPlace(drawing);

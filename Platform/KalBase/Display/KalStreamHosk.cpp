@@ -654,10 +654,9 @@ ZyDbObjectId KalStreamHosk::resolvedViewSet(const ZyDbEntity& entity) const
 {
     ZyDbObjectId configId = viewConfig();
     if (configId.isNull()) {
-        const ZyDbDatabase* drawing = m_database != nullptr ? m_database : entity.database();
-        if (drawing == nullptr)
-            return ZyDbObjectId::kNull;
-        configId = ZyDbObjectId::fromRaw(drawing->currentViewport().displayConfiguration());
+        // A viewport that names no configuration shows the drawing's standard one, as it does on screen.
+        ZyDbDatabase* drawing = m_database != nullptr ? m_database : entity.database();
+        configId = KalDispRepMgr::instance().viewConfigIdForCurrentVport(drawing);
     }
     ZyDbObjectPointer<KalDbDispRepConfig> configuration(configId, ZyDb::kForRead);
     if (configuration.openStatus() != Hosk::eOk)

@@ -1,8 +1,10 @@
 #include "HoskRun.h"
 
 #include "HoskTestModule/HoskFaultyObject.h"
+#include "HoskTestModule/HoskWarningEntity.h"
 
 #include "HoskUtf.h"
+#include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
 #include "ZyDbOpen.h"
 
@@ -95,6 +97,44 @@ TEST(HoskAudit, ErrorsGiveStatusOneAndFixMendsAndSavesThem)
     run = HoskRunner::run("audit " + quoted(file) + withModule());
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("Audit errors: 0 found, 0 fixed\n"), std::string::npos) << run.out;
+}
+
+// Warnings arise only when an entity is drawn, so the audit draws every entity of the base library once.
+TEST(HoskAudit, TellsTheWarningsThatDrawingTheEntitiesRaises)
+{
+    const std::filesystem::path folder = HoskRunner::scratchFolder("warnings");
+    const std::filesystem::path file = folder / "warning.pmf";
+    std::string handle;
+    // The drawing gets the representation's records only while it is registered.
+    HoskWarningRep::registerInPlan();
+    {
+        ZyDbDatabase database;
+        auto entity = std::make_unique<HoskWarningEntity>();
+        ZyDbObjectId id;
+        {
+            ZyDbObjectPointer<ZyDbBlockTableRecord> space(database.modelSpaceId(), ZyDb::kForWrite);
+            ASSERT_EQ(space->appendObject(id, entity), Hosk::eOk);
+        }
+        handle = Hosk::toUtf8(id.handle().toText());
+        ASSERT_EQ(database.saveAs(file), Hosk::eOk);
+    }
+    HoskWarningRep::unregister();
+    const std::string warn = "HOSK_TEST_MODULE_WARN=1";
+    const HoskRun run = HoskRunner::run("audit " + quoted(file) + withModule(), warn);
+    // A warning is no error.
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Warnings: 1\n  HoskWarningEntity " + handle +
+                           ": Too short: The entity is shorter than its ends.\n"),
+              std::string::npos)
+        << run.out;
+
+    const std::filesystem::path clean = folder / "clean.pmf";
+    {
+        ZyDbDatabase database;
+        ASSERT_EQ(database.saveAs(clean), Hosk::eOk);
+    }
+    EXPECT_NE(HoskRunner::run("audit " + quoted(clean) + withModule(), warn).out.find("Warnings: 0\n"),
+              std::string::npos);
 }
 
 // The user's settings are read at the start and written back at the end; a file that does not read is kept.
