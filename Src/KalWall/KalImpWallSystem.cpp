@@ -4,6 +4,8 @@
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
 
+#include <algorithm>
+
 void KalImpWall::getWallSectionsFromWsm(const KalWallSystemGraph& graph, std::vector<KalWallSection*>& sections) const
 {
     for (KalWallSection* section : m_sections) {
@@ -37,4 +39,11 @@ Hosk::ErrorStatus KalImpWall::getWallStartAndEndSection(KalWallSection*& start, 
         }
     }
     return start != nullptr && end != nullptr ? Hosk::eOk : Hosk::eInvalidInput;
+}
+
+bool KalImpWall::isAllSectionBad() const
+{
+    return !m_sections.empty() && std::all_of(m_sections.begin(), m_sections.end(), [](const KalWallSection* section) {
+        return !section->badHeightRanges.empty();
+    });
 }
