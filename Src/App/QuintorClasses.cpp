@@ -28,9 +28,14 @@
 #include "KalWall/KalWallCutLineAnchor.h"
 #include "KalWall/KalWallOSnapSettings.h"
 #include "KalWallDisplay/KalDbDispPropsWall.h"
+#include "KalWallDisplay/KalDbDispPropsWallModel.h"
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
+#include "KalWallDisplay/KalDbDispPropsWallSchem.h"
 #include "KalWallDisplay/KalDbDispRepWall.h"
+#include "KalWallDisplay/KalDbDispRepWallModel.h"
 #include "KalWallDisplay/KalDbDispRepWallPlan.h"
+#include "KalWallDisplay/KalDbDispRepWallRcp.h"
+#include "KalWallDisplay/KalDbDispRepWallSchem.h"
 #include "KalWallDisplay/KalDispRepTDataWall.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
@@ -108,8 +113,13 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDispRepTDataWallPlan::rxInit,
     &KalDbDispPropsWall::rxInit,
     &KalDbDispPropsWallPlan::rxInit,
+    &KalDbDispPropsWallModel::rxInit,
+    &KalDbDispPropsWallSchem::rxInit,
     &KalDbDispRepWall::rxInit,
     &KalDbDispRepWallPlan::rxInit,
+    &KalDbDispRepWallModel::rxInit,
+    &KalDbDispRepWallRcp::rxInit,
+    &KalDbDispRepWallSchem::rxInit,
     // Content records and their dictionary.
     &KalContentBlock::rxInit,
     &KalImpQjContent::rxInit,

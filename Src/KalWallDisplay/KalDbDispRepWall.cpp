@@ -5,9 +5,11 @@
 #include "KalWall/KalWallGraphicsCacheData.h"
 #include "KalWallDisplay/KalDbDispPropsWall.h"
 #include "KalWallDisplay/KalDispRepTDataWall.h"
+#include "KalWallDisplay/KalWallDisplayStrings.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 
+#include "Display/KalDbEntityWarningData.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 #include "Overrides/KalOverride.h"
@@ -32,26 +34,6 @@ constexpr std::int32_t kShrinkWrapComponentId = 1;
 KalDispRepTDataWall* wallData(KalDispRepTData* data)
 {
     return KalDispRepTDataWall::cast(data);
-}
-
-// Streams a line or an arc of the wall's base curve.
-void streamCurve(KalStreamHosk& stream, const ZyGeCurve3d& curve)
-{
-    if (curve.isKindOf(ZyGe::kCircArc3d)) {
-        const auto& arc = static_cast<const ZyGeCircArc3d&>(curve);
-        ZyGiArc giArc;
-        giArc.center = arc.center();
-        giArc.normal = arc.normal();
-        giArc.startVector = (arc.startPoint() - arc.center()).normal();
-        giArc.radius = arc.radius();
-        giArc.sweep = arc.endAng() - arc.startAng();
-        stream.stream(giArc);
-        return;
-    }
-    ZyGePoint3d start;
-    ZyGePoint3d end;
-    if (curve.hasStartPoint(start) && curve.hasEndPoint(end))
-        stream.stream(start, end);
 }
 
 } // namespace
@@ -189,6 +171,25 @@ void KalDbDispRepWall::drawBrokenSymbol(const ZyDbEntity* entity, KalStreamHosk&
     drawStandardBrokenSymbol(stream);
 }
 
+void KalDbDispRepWall::streamCurve(KalStreamHosk& stream, const ZyGeCurve3d& curve)
+{
+    if (curve.isKindOf(ZyGe::kCircArc3d)) {
+        const auto& arc = static_cast<const ZyGeCircArc3d&>(curve);
+        ZyGiArc giArc;
+        giArc.center = arc.center();
+        giArc.normal = arc.normal();
+        giArc.startVector = (arc.startPoint() - arc.center()).normal();
+        giArc.radius = arc.radius();
+        giArc.sweep = arc.endAng() - arc.startAng();
+        stream.stream(giArc);
+        return;
+    }
+    ZyGePoint3d start;
+    ZyGePoint3d end;
+    if (curve.hasStartPoint(start) && curve.hasEndPoint(end))
+        stream.stream(start, end);
+}
+
 void KalDbDispRepWall::drawQuick(KalDispRepTDataWall&) const {}
 
 void KalDbDispRepWall::drawFull(KalDispRepTDataWall&) const {}
@@ -247,6 +248,26 @@ void KalDbDispRepWall::drawWallWarnings(KalDispRepTDataWall& data, const KalGePr
         drawWarnings(data.wall, *data.stream);
     if (pushed)
         data.stream->popDisplayProps();
+}
+
+void KalDbDispRepWall::addAllSectionsBadWarning(KalDispRepTDataWall& data, Hosk::ErrorStatus status)
+{
+    if (data.wall == nullptr)
+        return;
+    const KalDbWall& wall = *data.wall;
+    if (status != Hosk::eOk && wall.warnings().empty())
+        return;
+    const KalImpWall* imp = wall.wallImp();
+    if (imp == nullptr || !imp->isAllSectionBad())
+        return;
+    ZyGePoint3d midpoint = wall.midPoint();
+    midpoint.transformBy(data.ecsInverse);
+    KalDbEntityWarningData* warning = wall.addWarningData(
+        {KalWallDisplay::text(kWallDispAllSectionsBadTitle), KalWallDisplay::text(kWallDispAllSectionsBadText)},
+        midpoint);
+    // A wall cleaned up through a reference warns for the placement being drawn.
+    if (warning != nullptr && !imp->currentBlockRefId().isNull())
+        warning->blockPath = imp->blockRefPath();
 }
 
 Hosk::ErrorStatus KalDbDispRepWall::pmfOutFields(ZyDbPmfFiler* filer) const

@@ -10,6 +10,7 @@ class KalDbDispPropsWall;
 class KalDbWall;
 class KalDispRepTDataWall;
 class KalGeProfile;
+class ZyGeCurve3d;
 
 class KalDbDispRepWall : public KalDbDispRep {
 public:
@@ -37,9 +38,15 @@ public:
     virtual void drawBaseline(KalDispRepTDataWall& data) const;
     // The wall's warnings with the warning component of wall display properties. The profile is not used.
     virtual void drawWallWarnings(KalDispRepTDataWall& data, const KalGeProfile* errors) const;
+    // Warns at the wall's midpoint when none of its cleanup sections cleaned up; a failed geometry status on a
+    // wall that has no warnings yet leaves the wall as it is, since that failure speaks for itself.
+    static void addAllSectionsBadWarning(KalDispRepTDataWall& data, Hosk::ErrorStatus status);
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+    // Streams a line or an arc of the wall, such as its base or centre curve.
+    static void streamCurve(KalStreamHosk& stream, const ZyGeCurve3d& curve);
 
     // The size of the layout mark, as a share of the wall's width.
     static constexpr double kLayoutMarkShare = 0.75;

@@ -408,8 +408,10 @@ void KalDbDispRepWallPlan::drawShrinkWrap(KalDispRepTDataWall& data, const KalGe
     }
 }
 
-void KalDbDispRepWallPlan::drawWarnings(KalDispRepTDataWall& data, Hosk::ErrorStatus, const KalGeProfile& errors) const
+void KalDbDispRepWallPlan::drawWarnings(KalDispRepTDataWall& data, Hosk::ErrorStatus status,
+                                        const KalGeProfile& errors) const
 {
+    addAllSectionsBadWarning(data, status);
     drawWallWarnings(data, &errors);
 }
 

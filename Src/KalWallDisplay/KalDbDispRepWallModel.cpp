@@ -1,0 +1,257 @@
+#include "KalWallDisplay/KalDbDispRepWallModel.h"
+
+#include "KalDbVars/QuintorPreferences.h"
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWallDisplay/KalDbDispPropsWallModel.h"
+#include "KalWallDisplay/KalDispRepTDataWall.h"
+#include "KalWallDisplay/KalWallDisplayStrings.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+
+#include "App/KalAppMvk.h"
+#include "Display/KalStreamExplode.h"
+#include "Display/KalStreamExtent.h"
+#include "Display/KalStreamHosk.h"
+#include "Objects/KalFiling.h"
+
+#include "HoskUtf.h"
+#include "Moldex/Body.h"
+#include "ZyGeContext.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr std::int16_t kBirthVersion = 1;
+constexpr int kDwgVersion = 21;
+constexpr int kMaintenanceVersion = 0;
+constexpr int kProxyFlags = 129;
+constexpr int kNameResource = 14731;
+
+const KalDisplayRepRow modelRow(L"KalDbDispRepWallModel", {L"Model"});
+
+using BodyList = std::vector<std::unique_ptr<Moldex::Body>>;
+
+// Pushes a display component for a scope; shown() says whether the stream draws it.
+class PushedComponent {
+public:
+    PushedComponent(KalStreamHosk& stream, const KalDispCompEnt* component, const std::wstring& name)
+        : m_stream(stream), m_pushed(component != nullptr && stream.pushDisplayProps(component, Hosk::toUtf8(name)))
+    {
+    }
+    PushedComponent(const PushedComponent&) = delete;
+    PushedComponent& operator=(const PushedComponent&) = delete;
+    ~PushedComponent()
+    {
+        if (m_pushed)
+            static_cast<void>(m_stream.popDisplayProps());
+    }
+    bool shown() const { return m_pushed; }
+
+private:
+    KalStreamHosk& m_stream;
+    bool m_pushed;
+};
+
+// What a component is drawn with: its boundary component, or the fallback for components beyond the
+// properties' boundaries and for walls without wall display properties.
+const KalDispCompEnt* boundaryOf(const KalDbDispPropsWall* properties, int component, const KalDispCompEnt& fallback)
+{
+    if (properties == nullptr)
+        return &fallback;
+    const KalDispCompEnt* boundary = properties->componentBoundaryPropsAt(component);
+    return boundary != nullptr ? boundary : &fallback;
+}
+
+// Whether any style component has a boundary component that is shown; one without counts as hidden.
+bool anyBoundaryVisible(const KalDbDispPropsWall& properties, const KalDbWallStyle& style)
+{
+    for (int index = 0; index < style.numComponents(); ++index) {
+        const KalDispCompEnt* boundary = properties.componentBoundaryPropsAt(index);
+        if (boundary != nullptr && boundary->isVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(KalDbDispRepWallModel, KalDbDispRepWall,
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WALL_MODEL",
+                                           L"")
+                       .withConstructor()
+                       .withVersions(KalVersion::kCurrent, kBirthVersion)
+                       .withResources(kNameResource, 0));
+
+KalDbDispRepWallModel::~KalDbDispRepWallModel() = default;
+
+const ZyRxClass* KalDbDispRepWallModel::displayPropsClass() const
+{
+    return KalDbDispPropsWallModel::desc();
+}
+
+bool KalDbDispRepWallModel::doOpeningEndcaps(const KalDispRepTDataWall& data)
+{
+    ZyDbDatabase* drawing = data.wall != nullptr ? data.wall->database() : nullptr;
+    if (drawing != nullptr && QuintorPreferences::sWallNeverDisplayOes(drawing))
+        return false;
+    const auto* properties = KalDbDispPropsWallModel::cast(data.displayProps);
+    return properties == nullptr || properties->doOpeningEndcaps();
+}
+
+void KalDbDispRepWallModel::insertInOrder(std::vector<std::int32_t>& values, std::int32_t value)
+{
+    const auto place = std::lower_bound(values.begin(), values.end(), value);
+    if (place == values.end() || *place != value)
+        values.insert(place, value);
+}
+
+void KalDbDispRepWallModel::drawQuick(KalDispRepTDataWall& data) const
+{
+    if (data.wall == nullptr || data.stream == nullptr)
+        return;
+    KalWallBodySwitches switches;
+    switches.singleBody = true;
+    switches.applyBodyModifiers = true;
+    switches.applyOpeningEndcaps = true;
+    BodyList bodies;
+    static_cast<void>(data.wall->getComponentBodies(bodies, switches));
+    if (bodies.size() == 1 && bodies.front() != nullptr)
+        data.stream->stream(*bodies.front());
+    drawWallWarnings(data, nullptr);
+}
+
+void KalDbDispRepWallModel::drawFull(KalDispRepTDataWall& data) const
+{
+    if (data.wall == nullptr || data.stream == nullptr || data.style == nullptr)
+        return;
+    KalDbWall& wall = *data.wall;
+    KalStreamHosk& stream = *data.stream;
+    const KalDbWallStyle& style = *data.style;
+    const auto* properties = KalDbDispPropsWall::cast(data.displayProps);
+
+    if (wall.width() > ZyGeContext::gTol.equalPoint() && stream.isKindOf(KalStreamExtent::desc())) {
+        KalWallBodySwitches switches;
+        switches.singleBody = true;
+        switches.applyBodyModifiers = true;
+        BodyList bodies;
+        static_cast<void>(wall.getComponentBodies(bodies, switches));
+        if (bodies.size() == 1 && bodies.front() != nullptr)
+            stream.stream(*bodies.front());
+        return;
+    }
+
+    // Interference always applies: nothing in the settings switches it off.
+    constexpr bool kInterference = true;
+    const bool openingEndcaps = doOpeningEndcaps(data);
+
+    std::unique_ptr<Moldex::Body> shrinkWrap;
+    Hosk::ErrorStatus status = Hosk::eOk;
+    if (properties != nullptr && properties->shrinkWrapBodyProps() != nullptr &&
+        properties->shrinkWrapBodyProps()->isVisible()) {
+        KalWallShrinkWrapBodySwitches switches;
+        switches.useCache = true;
+        switches.subtractMerges = true;
+        switches.cutOpenings = true;
+        switches.subtractInterference = kInterference;
+        switches.applyBodyModifiers = true;
+        auto body = std::make_unique<Moldex::Body>();
+        status = wall.getShrinkWrapBody(*body, switches);
+        if (status == Hosk::eOk)
+            shrinkWrap = std::move(body);
+    }
+
+    const bool drawComponents = properties == nullptr || anyBoundaryVisible(*properties, style);
+    if (drawComponents) {
+        KalWallBodySwitches switches;
+        switches.useCache = true;
+        switches.subtractMerges = true;
+        switches.cutOpenings = true;
+        switches.subtractInterference = kInterference;
+        switches.applyBodyModifiers = true;
+        switches.applyOpeningEndcaps = openingEndcaps;
+        BodyList bodies;
+        status = wall.getComponentBodies(bodies, switches);
+
+        KalDispCompEnt fallback;
+        static_cast<void>(fallback.setByMaterial(true));
+        static_cast<void>(fallback.setByMaterialDisplay(true));
+        // Component names come from the style only when the wall or its style overrides the properties.
+        const bool overridden = properties != nullptr && properties->objectId() != defaultDisplayProps() &&
+                                !properties->objectId().isNull();
+        const KalDbWallStyle* namingStyle = overridden ? &style : nullptr;
+
+        const auto drawBody = [&](int component, bool withNameAndMarker) {
+            const std::unique_ptr<Moldex::Body>& body = bodies[static_cast<std::size_t>(component)];
+            if (body == nullptr)
+                return;
+            const PushedComponent pushed(stream, boundaryOf(properties, component, fallback),
+                                         KalDbDispPropsWall::boundaryDisplayComponentNameAt(namingStyle, component));
+            if (!pushed.shown())
+                return;
+            const KalWallStyleComp* styleComponent = style.getComponentAt(component);
+            if (withNameAndMarker && styleComponent != nullptr && stream.streamAcceptsComponentAndStyleInfo())
+                stream.setComponentName(Hosk::toUtf8(styleComponent->name().str()));
+            // The bodies are built in the wall's coordinates, at their components' offsets already.
+            stream.stream(*body);
+        };
+
+        if (!stream.isKindOf(KalStreamBodyFilter::desc())) {
+            for (int component = static_cast<int>(bodies.size()) - 1; component >= 0; --component) {
+                drawBody(component, true);
+                bodies[static_cast<std::size_t>(component)].reset();
+            }
+        } else {
+            // Bodies for a filter go lowest priority first, each priority in component order.
+            const int count = std::min(static_cast<int>(bodies.size()), style.numComponents());
+            std::vector<std::int32_t> priorities;
+            for (int component = 0; component < count; ++component)
+                insertInOrder(priorities, style.getComponentAt(component)->priority());
+            for (const std::int32_t priority : priorities) {
+                for (int component = 0; component < count; ++component) {
+                    if (style.getComponentAt(component)->priority() != priority)
+                        continue;
+                    drawBody(component, false);
+                    bodies[static_cast<std::size_t>(component)].reset();
+                }
+            }
+        }
+    }
+
+    if (shrinkWrap != nullptr) {
+        const PushedComponent pushed(stream, properties->shrinkWrapBodyProps(),
+                                     KalDbDispPropsWall::shrinkwrapBodyDisplayCompName());
+        if (pushed.shown()) {
+            if (stream.streamAcceptsComponentAndStyleInfo())
+                stream.setComponentName(Hosk::toUtf8(KalWallDisplay::text(kWallDispShrinkWrapBody)));
+            stream.stream(*shrinkWrap);
+        }
+    }
+
+    addAllSectionsBadWarning(data, status);
+    drawWallWarnings(data, nullptr);
+    validateExtents(data);
+}
+
+void KalDbDispRepWallModel::validateExtents(KalDispRepTDataWall& data)
+{
+    if (data.wall == nullptr || data.stream == nullptr)
+        return;
+    const auto* extents = KalStreamExtent::cast(data.stream);
+    if (extents == nullptr || !extents->isEmpty())
+        return;
+    const KalDbWall& wall = *data.wall;
+    data.stream->stream(ZyGePoint3d(0.0, 0.0, 0.0), ZyGePoint3d(wall.length(), wall.width(), wall.baseHeight()));
+}
+
+Hosk::ErrorStatus KalDbDispRepWallModel::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbDispRepWall>(this, filer);
+}
+
+Hosk::ErrorStatus KalDbDispRepWallModel::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbDispRepWall>(this, filer);
+}

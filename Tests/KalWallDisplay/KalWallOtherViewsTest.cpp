@@ -1,0 +1,155 @@
+// The reflected-ceiling and schematic views of walls, and the warning of a wall none of whose sections
+// cleaned up.
+#include "KalWallDisplayScene.h"
+
+#include "../KalWallCleanup/KalCleanupScene.h"
+
+#include "KalWallCleanup/KalWallSection.h"
+#include "KalWallDisplay/KalDbDispPropsWallModel.h"
+#include "KalWallDisplay/KalDbDispPropsWallPlan.h"
+#include "KalWallDisplay/KalDbDispPropsWallSchem.h"
+#include "KalWallDisplay/KalDbDispRepWallModel.h"
+#include "KalWallDisplay/KalDbDispRepWallRcp.h"
+#include "KalWallDisplay/KalDbDispRepWallSchem.h"
+#include "KalWallDisplay/KalWallDisplayStrings.h"
+
+#include "Display/KalDbEntityWarningData.h"
+
+#include "ZyDbHostApplicationServices.h"
+#include "ZyDbPmfFiler.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class KalLineLengths : public KalStreamHosk {
+public:
+    using KalStreamHosk::KalStreamHosk;
+    void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override { length += start.distanceTo(end); }
+    using KalStreamHosk::streamWcs;
+    double length = 0.0;
+};
+
+// Makes the drawing the working one for a scope.
+class WorkingDrawing {
+public:
+    explicit WorkingDrawing(ZyDbDatabase* drawing) : m_former(zydbHostApplicationServices()->workingDatabase())
+    {
+        zydbHostApplicationServices()->setWorkingDatabase(drawing);
+    }
+    WorkingDrawing(const WorkingDrawing&) = delete;
+    WorkingDrawing& operator=(const WorkingDrawing&) = delete;
+    ~WorkingDrawing() { zydbHostApplicationServices()->setWorkingDatabase(m_former); }
+
+private:
+    ZyDbDatabase* m_former;
+};
+
+} // namespace
+
+TEST(KalWallReflectedDisplay, NewPropertiesShowTheLinesAboveACeilingHighCut)
+{
+    KalWallDisplayScene scene;
+    scene.database()->setMeasurement(ZyDb::kMetric);
+    // The registry defaults are read for the working drawing.
+    const WorkingDrawing working(scene.database());
+    const auto representation = scene.read<KalDbDispRepWallRcp>(scene.representation(KalDbDispRepWallRcp::desc()));
+    std::unique_ptr<KalDbDispProps> made;
+    ASSERT_EQ(representation->createNewDispProps(made), Hosk::eOk);
+    representation->setOverriddenDispPropsDefaults(made.get());
+    const auto* properties = KalDbDispPropsWallPlan::cast(made.get());
+    ASSERT_NE(properties, nullptr);
+    EXPECT_EQ(properties->cutPlaneElevation(), KalDbDispRepWallRcp::kMetricCutElevation);
+    EXPECT_FALSE(properties->belowCutPlaneProps()->isVisible());
+    EXPECT_TRUE(properties->aboveCutPlaneProps()->isVisible());
+
+    // Properties of another class keep every component as it was.
+    KalDbDispPropsWallModel other;
+    const auto visibility = [&] {
+        std::vector<bool> shown;
+        for (int index = 0; index < other.components().count(); ++index)
+            shown.push_back(other.components().atAs<KalDispCompEnt>(index)->isVisible());
+        return shown;
+    };
+    const std::vector<bool> before = visibility();
+    representation->setOverriddenDispPropsDefaults(&other);
+    EXPECT_EQ(visibility(), before);
+}
+
+TEST(KalWallSchematicDisplay, BaselineMarkAndCenterLineEachFollowTheirComponent)
+{
+    KalWallDisplayScene scene;
+    const ZyDbObjectId id = scene.wall({0, 0, 0}, {120, 0, 0});
+    const auto drawnLength = [&] {
+        KalLineLengths stream(scene.database());
+        scene.draw(id, KalDbDispRepWallSchem::desc(), stream);
+        return stream.length;
+    };
+    // The mark of a wall 6 wide is a right triangle with legs 4.5 and 6.75 beside the left face.
+    const double mark = 4.5 + 6.75 + std::hypot(4.5, 6.75);
+    EXPECT_NEAR(drawnLength(), 120.0 + mark + 120.0, 1e-9);
+    scene.editDefaults<KalDbDispPropsWallSchem>(KalDbDispRepWallSchem::desc(), [](KalDbDispPropsWallSchem& props) {
+        ASSERT_EQ(props.baselineProps()->setIsVisible(false), Hosk::eOk);
+    });
+    EXPECT_NEAR(drawnLength(), mark + 120.0, 1e-9);
+    scene.editDefaults<KalDbDispPropsWallSchem>(KalDbDispRepWallSchem::desc(), [](KalDbDispPropsWallSchem& props) {
+        ASSERT_EQ(props.markerProps()->setIsVisible(false), Hosk::eOk);
+        ASSERT_EQ(props.centerLineProps()->setIsVisible(false), Hosk::eOk);
+    });
+    EXPECT_EQ(drawnLength(), 0.0);
+}
+
+TEST(KalWallSchematicDisplay, AnOlderRecordGetsAHiddenCenterLine)
+{
+    // A record as version 35 wrote it: two components.
+    const KalDbDispPropsWallSchem written;
+    ZyDbPmfFiler older(ZyDb::kCopyFiler);
+    ASSERT_EQ(written.KalDbDispProps::pmfOutFields(&older), Hosk::eOk);
+    older.writeInt16(35);
+    KalImpArray pair(L"KAL_DISPLAY_COMPONENTS");
+    for (int index = 0; index < 2; ++index) {
+        std::unique_ptr<KalImpObj> component = std::make_unique<KalDispCompEnt>();
+        ASSERT_EQ(pair.append(component), Hosk::eOk);
+    }
+    ASSERT_EQ(pair.pmfOutFields(&older), Hosk::eOk);
+    older.rewind();
+    KalDbDispPropsWallSchem read;
+    ASSERT_EQ(read.pmfInFields(&older), Hosk::eOk);
+    ASSERT_EQ(read.components().count(), 3);
+    EXPECT_TRUE(read.baselineProps()->isVisible());
+    EXPECT_FALSE(read.centerLineProps()->isVisible());
+}
+
+TEST(KalWallDisplayWarnings, AWallWhoseSectionsAllFailedToCleanUpIsWarnedAbout)
+{
+    const KalModuleLoaded module;
+    KalCleanupScene cleanup;
+    const ZyDbObjectId id = cleanup.wall({0, 0, 0}, {100, 0, 0});
+    cleanup.cleanup();
+    const auto warningsAfterDraw = [&] {
+        KalLineLengths stream(cleanup.scene().database());
+        stream.pushViewSet(std::vector<ZyDbObjectId>{
+            KalDispRepMgr::instance().getViewId(cleanup.scene().database(), KalDbDispRepWallModel::desc())});
+        const auto wall = cleanup.scene().read<KalDbWall>(id);
+        wall->clearWarnings();
+        stream.stream(wall.object(), true);
+        return wall->warnings();
+    };
+    EXPECT_TRUE(warningsAfterDraw().empty());
+
+    std::vector<KalWallSection*> sections;
+    {
+        const auto wall = cleanup.scene().read<KalDbWall>(id);
+        ASSERT_EQ(wall->getWallSections(sections), Hosk::eOk);
+    }
+    ASSERT_FALSE(sections.empty());
+    for (KalWallSection* section : sections)
+        section->badHeightRanges.emplace_back(0.0, 120.0);
+    const std::vector<const KalDbEntityWarningData*> warnings = warningsAfterDraw();
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_EQ(warnings.front()->texts.front(), KalWallDisplay::text(kWallDispAllSectionsBadTitle));
+    // At the wall's midpoint, in its own coordinates.
+    EXPECT_TRUE(warnings.front()->point.isEqualTo(ZyGePoint3d(50, 0, 0)));
+}
