@@ -28,10 +28,12 @@
 #include "KalWall/KalWallCutLineAnchor.h"
 #include "KalWall/KalWallOSnapSettings.h"
 #include "KalWallDisplay/KalDbDispPropsWall.h"
+#include "KalWallDisplay/KalDbDispPropsWallGraph.h"
 #include "KalWallDisplay/KalDbDispPropsWallModel.h"
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
 #include "KalWallDisplay/KalDbDispPropsWallSchem.h"
 #include "KalWallDisplay/KalDbDispRepWall.h"
+#include "KalWallDisplay/KalDbDispRepWallGraph.h"
 #include "KalWallDisplay/KalDbDispRepWallModel.h"
 #include "KalWallDisplay/KalDbDispRepWallPlan.h"
 #include "KalWallDisplay/KalDbDispRepWallRcp.h"
@@ -115,11 +117,13 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDbDispPropsWallPlan::rxInit,
     &KalDbDispPropsWallModel::rxInit,
     &KalDbDispPropsWallSchem::rxInit,
+    &KalDbDispPropsWallGraph::rxInit,
     &KalDbDispRepWall::rxInit,
     &KalDbDispRepWallPlan::rxInit,
     &KalDbDispRepWallModel::rxInit,
     &KalDbDispRepWallRcp::rxInit,
     &KalDbDispRepWallSchem::rxInit,
+    &KalDbDispRepWallGraph::rxInit,
     // Content records and their dictionary.
     &KalContentBlock::rxInit,
     &KalImpQjContent::rxInit,

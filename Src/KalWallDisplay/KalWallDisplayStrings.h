@@ -4,6 +4,8 @@
 #include "KalRmStringTable.h"
 
 #define KAL_WALL_DISPLAY_STRINGS(ROW)                                                                                  \
+    ROW(kWallDispGraphEdge, 14929, L"Graph Edges")                                                                     \
+    ROW(kWallDispGraphRadius, 14930, L"Cleanup Radius")                                                                \
     ROW(kWallDispLinesAboveCutPlane, 14931, L"Wall Lines Above Cut Plane")                                             \
     ROW(kWallDispLinesBelowCutPlane, 14932, L"Wall Lines Below Cut Plane")                                             \
     ROW(kWallDispHatchNumbered, 14933, L"Hatch of Component %d")                                                       \
@@ -20,7 +22,8 @@
     ROW(kWallDispAllSectionsBadTitle, 16046, L"Wall cleanup failed everywhere")                                        \
     ROW(kWallDispAllSectionsBadText, 16047,                                                                            \
         L"No part of this wall could be cleaned up with the walls it meets. Look for walls that overlap or are "       \
-        L"very short near its ends.")
+        L"very short near its ends.")                                                                                  \
+    ROW(kWallDispGraphOverrideMarker, 17044, L"Cleanup Override Markers")
 
 enum KalWallDisplayString : int { KAL_WALL_DISPLAY_STRINGS(KAL_RM_ENUMERATOR) };
 

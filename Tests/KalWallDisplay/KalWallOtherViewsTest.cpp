@@ -1,13 +1,15 @@
-// The reflected-ceiling and schematic views of walls, and the warning of a wall none of whose sections
+// The reflected-ceiling, schematic and graph views of walls, and the warning of a wall none of whose sections
 // cleaned up.
 #include "KalWallDisplayScene.h"
 
 #include "../KalWallCleanup/KalCleanupScene.h"
 
 #include "KalWallCleanup/KalWallSection.h"
+#include "KalWallDisplay/KalDbDispPropsWallGraph.h"
 #include "KalWallDisplay/KalDbDispPropsWallModel.h"
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
 #include "KalWallDisplay/KalDbDispPropsWallSchem.h"
+#include "KalWallDisplay/KalDbDispRepWallGraph.h"
 #include "KalWallDisplay/KalDbDispRepWallModel.h"
 #include "KalWallDisplay/KalDbDispRepWallRcp.h"
 #include "KalWallDisplay/KalDbDispRepWallSchem.h"
@@ -152,4 +154,85 @@ TEST(KalWallDisplayWarnings, AWallWhoseSectionsAllFailedToCleanUpIsWarnedAbout)
     EXPECT_EQ(warnings.front()->texts.front(), KalWallDisplay::text(kWallDispAllSectionsBadTitle));
     // At the wall's midpoint, in its own coordinates.
     EXPECT_TRUE(warnings.front()->point.isEqualTo(ZyGePoint3d(50, 0, 0)));
+}
+
+namespace {
+
+struct CirclesAndLines {
+    std::vector<std::pair<ZyGePoint3d, double>> circles;
+    double length = 0.0;
+};
+
+// Records the circles and the length of the lines drawn.
+class KalCirclesAndLines : public KalStreamHosk {
+public:
+    using KalStreamHosk::KalStreamHosk;
+    void streamWcs(const ZyGiArc& arc) override { drawn.circles.push_back({arc.center, arc.radius}); }
+    void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override { drawn.length += start.distanceTo(end); }
+    using KalStreamHosk::streamWcs;
+
+    CirclesAndLines drawn;
+};
+
+} // namespace
+
+TEST(KalWallGraphDisplay, EachSectionEndAtAJointShowsItsCleanupRadius)
+{
+    const KalModuleLoaded module;
+    KalCleanupScene cleanup;
+    const ZyDbObjectId first = cleanup.wall({0, 0, 0}, {100, 0, 0}, 6.0);
+    cleanup.wall({100, 0, 0}, {100, 80, 0}, 4.0);
+    const ZyDbObjectId free = cleanup.scene().addWith<KalDbWall>([&](KalDbWall& wall) {
+        EXPECT_EQ(wall.set(ZyGePoint3d(0, 200, 0), ZyGePoint3d(50, 200, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->setStyleId(KalDictWallStyle::getStandardWallStyle(cleanup.scene().database())),
+                  Hosk::eOk);
+    });
+    cleanup.cleanup();
+    const auto drawGraph = [&](ZyDbObjectId id) {
+        KalCirclesAndLines stream(cleanup.scene().database());
+        stream.pushViewSet(std::vector<ZyDbObjectId>{
+            KalDispRepMgr::instance().getViewId(cleanup.scene().database(), KalDbDispRepWallGraph::desc())});
+        const auto wall = cleanup.scene().read<KalDbWall>(id);
+        stream.stream(wall.object(), true);
+        return stream.drawn;
+    };
+    const CirclesAndLines drawn = drawGraph(first);
+    // Its free start, then both walls' ends at the corner.
+    ASSERT_EQ(drawn.circles.size(), 3U);
+    EXPECT_TRUE(drawn.circles[0].first.isEqualTo(ZyGePoint3d(0, 0, 0)));
+    EXPECT_EQ(drawn.circles[0].second, 6.0);
+    std::vector<double> corner = {drawn.circles[1].second, drawn.circles[2].second};
+    std::sort(corner.begin(), corner.end());
+    EXPECT_EQ(corner, (std::vector<double>{4.0, 6.0}));
+    EXPECT_TRUE(drawn.circles[1].first.isEqualTo(ZyGePoint3d(100, 0, 0)));
+    EXPECT_NEAR(drawn.length, 100.0, 1e-9);
+    // A wall that no graph holds draws nothing.
+    const CirclesAndLines none = drawGraph(free);
+    EXPECT_TRUE(none.circles.empty());
+    EXPECT_EQ(none.length, 0.0);
+}
+
+TEST(KalWallGraphDisplay, AnOlderRecordGetsAnOverrideMarkerLikeTheEdges)
+{
+    KalWallDisplayScene scene;
+    const WorkingDrawing working(scene.database());
+    const KalDbDispPropsWallGraph written;
+    ZyDbPmfFiler older(ZyDb::kCopyFiler);
+    ASSERT_EQ(written.KalDbDispProps::pmfOutFields(&older), Hosk::eOk);
+    older.writeInt16(30);
+    KalImpArray pair(L"KAL_DISPLAY_COMPONENTS");
+    for (const std::int16_t color : {3, 5}) {
+        auto component = std::make_unique<KalDispCompEnt>();
+        ASSERT_EQ(component->setColorIndex(color), Hosk::eOk);
+        ASSERT_EQ(component->setLineWeight(ZyDb::kLnWt050), Hosk::eOk);
+        std::unique_ptr<KalImpObj> element = std::move(component);
+        ASSERT_EQ(pair.append(element), Hosk::eOk);
+    }
+    ASSERT_EQ(pair.pmfOutFields(&older), Hosk::eOk);
+    older.rewind();
+    KalDbDispPropsWallGraph read;
+    ASSERT_EQ(read.pmfInFields(&older), Hosk::eOk);
+    ASSERT_EQ(read.components().count(), 3);
+    EXPECT_EQ(read.wcoProps()->colorIndex(), KalDbDispPropsWallGraph::kOverrideMarkerColor);
+    EXPECT_EQ(read.wcoProps()->lineWeight(), ZyDb::kLnWt050);
 }
