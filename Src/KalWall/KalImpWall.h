@@ -70,8 +70,10 @@ class KalWallModifier;
 class KalWallStyleOverride;
 class KalWallPlanFaces;
 class KalWallPlanSection;
+class KalWallJoint;
 class KalWallSection;
 class KalWallSystemGraph;
+struct KalPlanProfileList;
 class KalWsm;
 class ZyGeCurve2d;
 class ZyGeCurve3d;
@@ -439,6 +441,18 @@ public:
                                                     double cutPlaneElevation, const KalWallPlanSwitches& switches,
                                                     const std::vector<ZyDbObjectId>* neighbours,
                                                     KalGeProfile* failedCleanups);
+    // The outlines of higher priority that the neighbouring sections at the section's two joints hand to it
+    // (KalImpWallNeighbourProfiles.cpp): each list those of the components whose display-order priority at the
+    // joint is above the cutoff, at the world elevation, in the coordinates that graphToWall takes graph
+    // coordinates into. A neighbour that reports consumed or unclosed components also hands on those at its far
+    // joint.
+    void getHigherPrioritySectionProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles,
+                                          int startCutoff, int endCutoff, const KalWallSection& section,
+                                          double elevation, const ZyGeMatrix3d& graphToWall) const;
+    void getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& joint, KalPlanProfileList& profiles, int cutoff,
+                                                   const KalWallSection& section, double elevation,
+                                                   const ZyGeMatrix3d& graphToWall,
+                                                   std::vector<const KalWallJoint*>& farJoints) const;
     // The sections of the wall in a graph; in the reference drawing mode those of the current placement.
     void getWallSectionsFromWsm(const KalWallSystemGraph& graph, std::vector<KalWallSection*>& sections) const;
     // Whether an opening from bottom to top takes part in the cut at the elevation.

@@ -8,6 +8,7 @@
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalSectionPlanFaces.h"
 #include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCleanup/KalWallSectionComp.h"
 
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalClippedWallSection.h"
@@ -36,6 +37,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -129,14 +132,68 @@ ZyGeInterval bandAt(const ZyGeDoubleArray& heights, double elevation)
     return band;
 }
 
-// The highest priority that any component of the recorded outlines carries at either end.
-int displayPriority(const KalImpWall& wall, const KalDbWallStyle& style, int component)
+// The priorities of a face at its start and its end: those of its cleanup, else those of the wall's style
+// with the wall's priority overrides.
+std::pair<int, int> endPriorities(const KalImpWall& wall, const KalDbWallStyle& style, const KalWallPlanFaces& faces,
+                                  int face)
 {
     int startPriority = 0;
     int endPriority = 0;
-    int middlePriority = 0;
-    static_cast<void>(wall.getComponentPriorities(component, startPriority, endPriority, middlePriority, &style));
-    return std::min(startPriority, endPriority);
+    if (!faces.displayOrderPriorities(face, startPriority, endPriority)) {
+        int middlePriority = 0;
+        static_cast<void>(wall.getComponentPriorities(faces.componentIndex(face), startPriority, endPriority,
+                                                      middlePriority, &style));
+    }
+    return {startPriority, endPriority};
+}
+
+// The outlines of higher priority that the neighbours at a section's two joints cut away from it.
+struct NeighbourCuts {
+    KalPlanProfileList start;
+    KalPlanProfileList end;
+};
+
+// Where a piece of the section ends at one of the section's joints: which neighbour outlines cut it there.
+struct PieceEnds {
+    const NeighbourCuts* neighbours = nullptr;
+    bool atStartJoint = false;
+    bool atEndJoint = false;
+};
+
+// The neighbours' outlines cut from a component's outline at one joint; in the merging mode they are merged
+// instead. A face cleaned up to itself there yields to neighbours of its own priority too, unless the wall
+// merges others.
+std::unique_ptr<KalGeProfile> cutByNeighbours(std::unique_ptr<KalGeProfile> outline, const KalImpWall& wall,
+                                              const KalWallPlanFaces& faces, int face, int twin, bool atStart,
+                                              int priority, const KalPlanProfileList& neighbours,
+                                              const KalWallPlanSwitches& switches, const KalGeTol& tolerance,
+                                              double elevation)
+{
+    if (wall.mergedWallCount() == 0 &&
+        (faces.isCleanupToSelf(face, atStart, elevation) || faces.isCleanupToSelf(twin, atStart, elevation))) {
+        ++priority;
+    }
+    if (switches.mergeComponents) {
+        bool noMergeApplied = true;
+        return Plan::mergeProfiles(std::move(outline), priority, neighbours, Plan::kMergeNeighbours, tolerance,
+                                   noMergeApplied);
+    }
+    return Plan::subtractHigherPriorityProfiles(std::move(outline), priority, neighbours, tolerance);
+}
+
+// A single line trimmed where the first neighbour outline of higher priority crosses it.
+void trimByNeighbours(KalGeCompPline& line, int priority, const KalPlanProfileList& neighbours, bool atStart,
+                      const KalGeTol& tolerance)
+{
+    if (neighbours.isEmpty()) {
+        return;
+    }
+    std::unique_ptr<KalGeCompCurve2d> trimmed =
+        Plan::subtractHigherPriorityProfiles(&line, priority, neighbours, atStart, tolerance);
+    if (trimmed != nullptr) {
+        line.deleteAllSegments();
+        static_cast<void>(line.addSegmentsFrom(*trimmed));
+    }
 }
 
 // A warning of the wall at its midpoint in its own coordinates; seen through a block reference, with the path
@@ -203,7 +260,8 @@ void addComponentWarnings(const KalImpWall& wall, const KalWallPlanFaces& faces,
 // The outlines of one clipped section: each component closed into a ring, single lines handed to the result.
 std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, const KalDbWallStyle& style,
                                                     KalClippedWallSection& clipped, KalWallPlanSection& result,
-                                                    KalGeProfile* selfIntersectionProfile)
+                                                    KalGeProfile* selfIntersectionProfile, const PieceEnds& ends,
+                                                    const KalWallPlanSwitches& switches, const KalGeTol& tolerance)
 {
     const KalWallPlanFaces& faces = *clipped.componentSet();
     std::vector<RecordedOutline> recorded;
@@ -214,11 +272,18 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         if (std::find(handled.begin(), handled.end(), component) != handled.end()) {
             continue;
         }
+        const auto [startPriority, endPriority] = endPriorities(wall, style, faces, face);
         if (faces.isSingleLine(face)) {
             if (const KalGePolyline2d* line = clipped.componentPline(face)) {
                 auto pline = std::make_unique<KalGeCompPline>();
                 static_cast<void>(pline->addSegmentsFrom(*line));
                 static_cast<void>(pline->setComponentIndex(component));
+                if (ends.neighbours != nullptr && ends.atStartJoint) {
+                    trimByNeighbours(*pline, startPriority, ends.neighbours->start, true, tolerance);
+                }
+                if (ends.neighbours != nullptr && ends.atEndJoint) {
+                    trimByNeighbours(*pline, endPriority, ends.neighbours->end, false, tolerance);
+                }
                 result.appendPline(std::move(pline));
             }
             continue;
@@ -264,7 +329,18 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         entry.selfIntersecting = ring->isSelfIntersecting();
         entry.outline = std::make_unique<KalGeProfile>();
         static_cast<void>(entry.outline->addRing(std::move(ring)));
-        entry.priority = displayPriority(wall, style, component);
+        if (ends.neighbours != nullptr && ends.atStartJoint) {
+            entry.outline = cutByNeighbours(std::move(entry.outline), wall, faces, face, twin, true, startPriority,
+                                            ends.neighbours->start, switches, tolerance, clipped.elevation());
+        }
+        if (ends.neighbours != nullptr && ends.atEndJoint && entry.outline != nullptr) {
+            entry.outline = cutByNeighbours(std::move(entry.outline), wall, faces, face, twin, false, endPriority,
+                                            ends.neighbours->end, switches, tolerance, clipped.elevation());
+        }
+        if (entry.outline == nullptr) {
+            continue;
+        }
+        entry.priority = std::min(startPriority, endPriority);
         entry.component = component;
         recorded.push_back(std::move(entry));
     }
@@ -306,7 +382,8 @@ void storeOutline(KalWallPlanSection& result, std::unique_ptr<KalGeProfile> outl
 // component closed, cut against the others and stored by component.
 void facesPlanView(const KalImpWall& wall, const KalDbWallStyle& style, const KalWallPlanFaces& faces, double elevation,
                    ZyDbObjectId startEndcapId, ZyDbObjectId endEndcapId, const KalWallPlanSwitches& switches,
-                   const KalGeTol& tolerance, KalWallPlanSection& result, KalGeProfile* selfIntersectionProfile)
+                   const KalGeTol& tolerance, KalWallPlanSection& result, KalGeProfile* selfIntersectionProfile,
+                   const NeighbourCuts* neighbours)
 {
     std::vector<std::unique_ptr<KalGePolyline2d>> outlines;
     for (int face = 0; face < faces.faceCount(); ++face) {
@@ -315,9 +392,12 @@ void facesPlanView(const KalImpWall& wall, const KalDbWallStyle& style, const Ka
     std::vector<std::unique_ptr<KalClippedWallSection>> clippedSections;
     wall.getWithoutOpenings(clippedSections, faces, outlines, elevation, style, startEndcapId, endEndcapId,
                             ZyGeMatrix3d());
-    for (const auto& clipped : clippedSections) {
+    for (std::size_t piece = 0; piece < clippedSections.size(); ++piece) {
+        KalClippedWallSection& clipped = *clippedSections[piece];
+        // The first piece begins at the section's start joint and the last ends at its end joint.
+        const PieceEnds ends{neighbours, piece == 0, piece + 1 == clippedSections.size()};
         std::vector<RecordedOutline> recorded =
-            clippedSectionOutlines(wall, style, *clipped, result, selfIntersectionProfile);
+            clippedSectionOutlines(wall, style, clipped, result, selfIntersectionProfile, ends, switches, tolerance);
         if (!switches.inPlaceEditorMode && !switches.mergeComponents) {
             cutAgainstEachOther(recorded, tolerance);
         }
@@ -554,9 +634,26 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
     if (cleanupSections.empty()) {
         const KalWallFreeFaces faces(*this, *style, elevation);
         facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, tolerance, section,
-                      failedCleanups);
+                      failedCleanups, nullptr);
     }
     const double bottom = bottomElevation();
+    // Neighbours cut away their components of higher priority than the lowest of the set at each end; where
+    // a face of the set is cleaned up to itself, of the same priority too, unless the wall merges others.
+    const auto neighbourCutoff = [&](const KalSectionCompSet& set, bool atStart, double planElevation) {
+        if (switches.mergeComponents) {
+            return std::numeric_limits<int>::max();
+        }
+        int cutoff = set.lowestDisplayOrderPriority(atStart);
+        if (mergedWallCount() == 0) {
+            for (int index = 0; index < set.componentCount(); ++index) {
+                if (set.component(index)->isCleanupToSelf(atStart, planElevation + bottom)) {
+                    ++cutoff;
+                    break;
+                }
+            }
+        }
+        return cutoff;
+    };
     for (const KalWallSection* cleanupSection : cleanupSections) {
         const KalSectionCompSet* set = cleanupSection->componentSetAt(elevation + bottom);
         if (set == nullptr) {
@@ -564,8 +661,12 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
         }
         section.intersectWith(ZyGeInterval(set->bottom() - bottom, set->top() - bottom));
         const KalSectionPlanFaces faces(*set, getEcsInverse(), bottom);
+        NeighbourCuts neighbours;
+        getHigherPrioritySectionProfiles(neighbours.start, neighbours.end, neighbourCutoff(*set, true, elevation),
+                                         neighbourCutoff(*set, false, elevation), *cleanupSection, elevation + bottom,
+                                         cleanupSection->graphToWallMatrix(getEcsInverse()));
         facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, tolerance, section,
-                      failedCleanups);
+                      failedCleanups, &neighbours);
     }
 
     // Every component gets an entry, so that the cuts below can still give it an outline.

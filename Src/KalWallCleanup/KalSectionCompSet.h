@@ -3,12 +3,14 @@
 #pragma once
 
 #include "ZyGeArrays.h"
+#include "ZyGeMatrix3d.h"
 
 #include <memory>
 #include <vector>
 
 class KalWallSection;
 class KalWallSectionComp;
+struct KalPlanProfileList;
 
 class KalSectionCompSet {
 public:
@@ -37,6 +39,14 @@ public:
     // Stores a pair of opening parameters on the section's base curve when it runs forwards.
     bool addOpeningParams(double start, double end);
     const ZyGeDoubleArray& openingParams() const { return m_openingParams; }
+
+    // The closed outlines, at the world elevation, of the components whose display-order priority at the joint
+    // of that end is above the given one (a smaller number), for another wall to subtract: each outline in the
+    // coordinates that graphToWall takes graph coordinates into, its edges marked as a partner's (100), listed
+    // with its priority. revisedCount counts the components consumed by both of their cleanups and those whose
+    // outline could not be closed; the far joint of the section is worth searching when it is positive.
+    void getCutProfilesAt(KalPlanProfileList& profiles, bool atStart, int priority, double elevation,
+                          const ZyGeMatrix3d& graphToWall, int& revisedCount) const;
 
     // Copies everything but the solutions; twins are copied as twins.
     void copyFrom(const KalSectionCompSet* other);

@@ -15,11 +15,23 @@
 
 KalSectionPlanFaces::KalSectionPlanFaces(const KalSectionCompSet& set, const ZyGeMatrix3d& toWall,
                                          double bottomElevation)
-    : m_set(set), m_toWall(toWall), m_bottomElevation(bottomElevation)
+    : m_set(set), m_graphToOutline(set.section != nullptr ? set.section->graphToWallMatrix(toWall) : toWall),
+      m_bottomElevation(bottomElevation)
 {
-    const bool mirrored = set.section != nullptr && set.section->isBlkInsertMatrixMirrored();
-    for (int index = 0; index < set.componentCount(); ++index) {
-        const KalWallSectionComp* component = set.component(index);
+    collectFaces();
+}
+
+KalSectionPlanFaces::KalSectionPlanFaces(const KalSectionCompSet& set, const SeenFrom& viewer)
+    : m_set(set), m_graphToOutline(viewer.graphToOutline)
+{
+    collectFaces();
+}
+
+void KalSectionPlanFaces::collectFaces()
+{
+    const bool mirrored = m_set.section != nullptr && m_set.section->isBlkInsertMatrixMirrored();
+    for (int index = 0; index < m_set.componentCount(); ++index) {
+        const KalWallSectionComp* component = m_set.component(index);
         if (std::find(m_faces.begin(), m_faces.end(), component) != m_faces.end()) {
             continue;
         }
@@ -84,14 +96,9 @@ std::unique_ptr<KalGePolyline2d> KalSectionPlanFaces::partnerClippedPolyline(int
         return nullptr;
     }
     std::unique_ptr<KalGePolyline2d> polyline = found->partner->clippedPolyline(world(elevation));
-    const KalWallSection* section = face(index).section();
-    if (polyline != nullptr && section != nullptr && section->graph() != nullptr) {
+    if (polyline != nullptr) {
         // The partner's outline in this wall's coordinates.
-        ZyGeMatrix3d toWall = m_toWall;
-        if (section->isInsert()) {
-            toWall = toWall * section->blockTransform.inverse();
-        }
-        polyline->transformBy(toWall * section->graph()->inverseGraphMatrix());
+        polyline->transformBy(m_graphToOutline);
     }
     return polyline;
 }
@@ -104,18 +111,30 @@ ZyGePoint2d KalSectionPlanFaces::jointLocation(int index, bool atStart, double e
         return ZyGePoint2d::kOrigin;
     }
     const ZyGePoint2d point = joint->compJointLocation(&face(index), world(elevation));
-    ZyGeMatrix3d toWall = m_toWall;
-    if (section->isInsert()) {
-        toWall = toWall * section->blockTransform.inverse();
-    }
     ZyGePoint3d lifted(point.x, point.y, 0.0);
-    lifted.transformBy(toWall * section->graph()->inverseGraphMatrix());
+    lifted.transformBy(m_graphToOutline);
     return ZyGePoint2d(lifted.x, lifted.y);
 }
 
 std::unique_ptr<KalGePolyline2d> KalSectionPlanFaces::clippedPolyline(int index, double elevation) const
 {
-    return face(index).clippedPolylineInWallEcs(m_toWall, world(elevation));
+    std::unique_ptr<KalGePolyline2d> polyline = face(index).clippedPolyline(world(elevation));
+    if (polyline != nullptr) {
+        polyline->transformBy(m_graphToOutline);
+    }
+    return polyline;
+}
+
+bool KalSectionPlanFaces::displayOrderPriorities(int index, int& startPriority, int& endPriority) const
+{
+    startPriority = face(index).startDisplayOrderPriority();
+    endPriority = face(index).endingDisplayOrderPriority();
+    return true;
+}
+
+bool KalSectionPlanFaces::isCleanupToSelf(int index, bool atStart, double elevation) const
+{
+    return face(index).isCleanupToSelf(atStart, world(elevation));
 }
 
 bool KalSectionPlanFaces::startsWall() const

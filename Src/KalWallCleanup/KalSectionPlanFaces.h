@@ -14,8 +14,14 @@ class KalWallSectionComp;
 
 class KalSectionPlanFaces : public KalWallPlanFaces {
 public:
-    // toWall takes world coordinates into the wall's own; elevations passed in are world elevations.
+    // toWall takes world coordinates into the wall's own; elevations passed in count from bottomElevation.
     KalSectionPlanFaces(const KalSectionCompSet& set, const ZyGeMatrix3d& toWall, double bottomElevation);
+    // The faces of a neighbouring wall's set as another wall sees them: graphToOutline takes graph coordinates
+    // into that wall's outline coordinates, and elevations are world elevations.
+    struct SeenFrom {
+        ZyGeMatrix3d graphToOutline;
+    };
+    KalSectionPlanFaces(const KalSectionCompSet& set, const SeenFrom& viewer);
 
     int faceCount() const override { return static_cast<int>(m_faces.size()); }
     int componentIndex(int face) const override;
@@ -27,16 +33,20 @@ public:
     std::unique_ptr<KalGePolyline2d> partnerClippedPolyline(int face, bool atStart, double elevation) const override;
     ZyGePoint2d jointLocation(int face, bool atStart, double elevation) const override;
     std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const override;
+    bool displayOrderPriorities(int face, int& startPriority, int& endPriority) const override;
+    bool isCleanupToSelf(int face, bool atStart, double elevation) const override;
     bool startsWall() const override;
     bool endsWall() const override;
 
-private:
     const KalWallSectionComp& face(int index) const { return *m_faces[static_cast<std::size_t>(index)]; }
+
+private:
+    void collectFaces();
     // Plan elevations count from the wall's location; the cleanup works in world elevations.
     double world(double elevation) const { return elevation + m_bottomElevation; }
 
     const KalSectionCompSet& m_set;
-    ZyGeMatrix3d m_toWall;
+    ZyGeMatrix3d m_graphToOutline;
     double m_bottomElevation = 0.0;
     std::vector<const KalWallSectionComp*> m_faces;
 };

@@ -7,6 +7,8 @@
 #include "KalWallCleanup/KalWallConnection.h"
 #include "KalWallCleanup/KalWallHeightRange.h"
 #include "KalWallCleanup/KalWallJoint.h"
+#include "KalWallCleanup/KalWallSectionComp.h"
+#include "KalWallCleanup/KalWallSystemGraph.h"
 
 #include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalTol.h"
@@ -193,6 +195,18 @@ bool KalWallSection::isSameWallAs(const KalWallSection& other) const
     return wallId == other.wallId && referencePath == other.referencePath;
 }
 
+bool KalWallSection::hasWallCompOverrides() const
+{
+    for (const auto& set : m_componentSets) {
+        for (int index = 0; index < set->componentCount(); ++index) {
+            if (set->component(index)->hasCompOverride()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool KalWallSection::hasOpenings() const
 {
     return std::any_of(m_componentSets.begin(), m_componentSets.end(),
@@ -229,6 +243,18 @@ double KalWallSection::getMaxLengthCutByOtherSections(bool atStart) const
         rightCut = facing / std::max(std::fabs(std::sin(angle)), kLeastSine);
     }
     return std::max({leftCut, rightCut, 0.0});
+}
+
+ZyGeMatrix3d KalWallSection::graphToWallMatrix(const ZyGeMatrix3d& worldToWall) const
+{
+    if (m_graph == nullptr) {
+        return worldToWall;
+    }
+    ZyGeMatrix3d result = worldToWall;
+    if (isInsert()) {
+        result = result * blockTransform.inverse();
+    }
+    return result * m_graph->inverseGraphMatrix();
 }
 
 KalSectionWallPointer::KalSectionWallPointer(const KalWallSection& section, ZyDb::OpenMode mode)

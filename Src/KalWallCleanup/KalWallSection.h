@@ -94,10 +94,15 @@ public:
     // Same wall, seen through the same reference path.
     bool isSameWallAs(const KalWallSection& other) const;
     bool hasOpenings() const;
+    // Some face of some set follows a component override.
+    bool hasWallCompOverrides() const;
     // How far the neighbouring walls at that end reach into the section along it, from their facing widths
     // and angles; 0 where the neighbours continue it or are the same wall.
     double getMaxLengthCutByOtherSections(bool atStart) const;
     bool isBlkInsertMatrixMirrored() const { return blockTransform.det() < 0.0; }
+    // Graph coordinates into the coordinates of the section's own wall, given its world-to-wall matrix;
+    // through a reference the wall's coordinates are those of its block.
+    ZyGeMatrix3d graphToWallMatrix(const ZyGeMatrix3d& worldToWall) const;
 
     KalWallConnection* startConnection = nullptr;
     KalWallConnection* endConnection = nullptr;

@@ -600,29 +600,13 @@ void KalWallSectionComp::revisePline(KalGePolyline2d& piece, const KalCompSoluti
     }
 }
 
-namespace {
-
-ZyGeMatrix3d graphToWallMatrix(const KalWallSection* section, const ZyGeMatrix3d& matrix)
-{
-    if (section == nullptr || section->graph() == nullptr) {
-        return matrix;
-    }
-    ZyGeMatrix3d result = matrix;
-    if (section->isInsert()) {
-        result = result * section->blockTransform.inverse();
-    }
-    return result * section->graph()->inverseGraphMatrix();
-}
-
-} // namespace
-
 std::unique_ptr<KalGePolyline2d> KalWallSectionComp::polylineInWallEcs(const ZyGeMatrix3d& matrix) const
 {
     if (m_polyline == nullptr) {
         return nullptr;
     }
     auto result = std::make_unique<KalGePolyline2d>(*m_polyline);
-    result->transformBy(graphToWallMatrix(section(), matrix));
+    result->transformBy((section() != nullptr ? section()->graphToWallMatrix(matrix) : matrix));
     return result;
 }
 
@@ -631,7 +615,7 @@ std::unique_ptr<KalGePolyline2d> KalWallSectionComp::clippedPolylineInWallEcs(co
 {
     std::unique_ptr<KalGePolyline2d> result = clippedPolyline(elevation);
     if (result != nullptr) {
-        result->transformBy(graphToWallMatrix(section(), matrix));
+        result->transformBy((section() != nullptr ? section()->graphToWallMatrix(matrix) : matrix));
     }
     return result;
 }

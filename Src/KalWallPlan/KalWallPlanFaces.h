@@ -51,6 +51,12 @@ public:
     // The face's outline clipped between its solutions at the elevation; new, or null when nothing is left.
     virtual std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const = 0;
 
+    // The priorities by which the face is drawn over or under other walls at its start and its end; false
+    // when the faces know none, and the style's priorities hold.
+    virtual bool displayOrderPriorities(int, int&, int&) const { return false; }
+    // Whether the face was cut at that end at its own body's end rather than against another face.
+    virtual bool isCleanupToSelf(int, bool, double) const { return false; }
+
     // Whether the section starts (ends) the wall, rather than another section of it.
     virtual bool startsWall() const = 0;
     virtual bool endsWall() const = 0;

@@ -11,6 +11,7 @@
 #include "KalWallPlan/KalWallPlanSection.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictWallStyle.h"
+#include "KalWallStyles/KalWallStyleComp.h"
 
 #include "Profiles/KalGeProfile.h"
 
@@ -26,6 +27,8 @@ public:
     // The plan cut of the checks.
     static constexpr double kCutElevation = 42.0;
     static constexpr double kUnionTolerance = 1e-6;
+    // Half the width of the standard wall.
+    static constexpr double kHalfWidth = 3.0;
 
     KalCleanupScene()
         : m_graph(std::make_unique<KalWallSystemGraph>(ZyGePlane(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis),
@@ -37,11 +40,32 @@ public:
     KalScene& scene() { return m_scene; }
     KalWallSystemGraph& graph() { return *m_graph; }
 
+    // A style of one component 6 wide, centred, of the given cleanup priority.
+    ZyDbObjectId style(int priority)
+    {
+        return m_scene.addWith<KalDbWallStyle>([&](KalDbWallStyle& wallStyle) {
+            while (wallStyle.numComponents() > 0) {
+                ASSERT_EQ(wallStyle.removeComponentAt(0), Hosk::eOk);
+            }
+            auto component = std::make_unique<KalWallStyleComp>();
+            component->position()->setEdgeOffset(-kHalfWidth);
+            component->position()->setWidth(2.0 * kHalfWidth);
+            ASSERT_EQ(component->setPriority(priority), Hosk::eOk);
+            ASSERT_EQ(wallStyle.addComponent(component), Hosk::eOk);
+        });
+    }
+
     // A wall of the standard style between the points, added to the graph.
     ZyDbObjectId wall(const ZyGePoint3d& start, const ZyGePoint3d& end, double cleanupRadius = 0.0,
                       double height = KalImpWall::kDefaultBaseHeight)
     {
-        const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(m_scene.database());
+        return wall(KalDictWallStyle::getStandardWallStyle(m_scene.database()), start, end, cleanupRadius, height);
+    }
+
+    // A wall of the style between the points, added to the graph.
+    ZyDbObjectId wall(ZyDbObjectId style, const ZyGePoint3d& start, const ZyGePoint3d& end, double cleanupRadius = 0.0,
+                      double height = KalImpWall::kDefaultBaseHeight)
+    {
         const ZyDbObjectId id = m_scene.addWith<KalDbWall>([&](KalDbWall& wall) {
             EXPECT_EQ(wall.set(start, end, ZyGeVector3d::kZAxis), Hosk::eOk);
             EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);

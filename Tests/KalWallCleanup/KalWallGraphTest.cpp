@@ -65,12 +65,38 @@ TEST(KalWallGraph, ATeeSplitsTheBar)
     // The bar shows its full length; the stem fills the bar's face between its own faces.
     EXPECT_NEAR(cleanup.unitedArea({bar, stem}), 1662.0, 1e-6);
     EXPECT_NEAR(cleanup.planArea(bar) + cleanup.planArea(stem), 1662.0, 1e-6);
+    // The bar's faces 200 and 97 + 97 with its ends, the stem's faces from y = 3 with its far end.
+    EXPECT_NEAR(cleanup.visibleLength(bar) + cleanup.visibleLength(stem), 406.0 + 160.0, 1e-6);
 
     // Without the stem the bar is one section again, between its two free ends.
     cleanup.remove(stem);
     EXPECT_EQ(cleanup.graph().sectionCount(), 1);
     EXPECT_EQ(cleanup.graph().jointCount(), 2);
     EXPECT_NEAR(cleanup.planArea(bar), 1200.0, 1e-6);
+}
+
+TEST(KalWallGraph, AWallOfHigherPriorityRunsThroughATee)
+{
+    // The bar's component wins (priority 1 over 2): it keeps its whole length, and the stem loses what
+    // the bar covers, from y = 0 to 3.
+    for (const bool barFirst : {true, false}) {
+        KalCleanupScene cleanup;
+        const ZyDbObjectId barStyle = cleanup.style(1);
+        const ZyDbObjectId stemStyle = cleanup.style(2);
+        ZyDbObjectId bar;
+        ZyDbObjectId stem;
+        if (barFirst) {
+            bar = cleanup.wall(barStyle, {0, 0, 0}, {200, 0, 0});
+            stem = cleanup.wall(stemStyle, {100, 0, 0}, {100, 80, 0});
+        } else {
+            stem = cleanup.wall(stemStyle, {100, 0, 0}, {100, 80, 0});
+            bar = cleanup.wall(barStyle, {0, 0, 0}, {200, 0, 0});
+        }
+        cleanup.cleanup();
+        EXPECT_NEAR(cleanup.planArea(bar), 1200.0, 1e-6) << barFirst;
+        EXPECT_NEAR(cleanup.planArea(stem), 462.0, 1e-6) << barFirst;
+        EXPECT_NEAR(cleanup.unitedArea({bar, stem}), 1662.0, 1e-6) << barFirst;
+    }
 }
 
 TEST(KalWallGraph, AStemShortOfTheBarJoinsOnlyWithinItsCleanupRadius)
