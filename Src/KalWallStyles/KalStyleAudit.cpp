@@ -8,9 +8,9 @@
 
 Hosk::ErrorStatus Kal::auditStyleReference(ZyDbAuditInfo* info, const std::wstring& label, ZyDbObjectId reference,
                                            const ZyRxClass* recordClass, const std::function<ZyDbObjectId()>& standard,
-                                           const std::function<Hosk::ErrorStatus(ZyDbObjectId)>& repair)
+                                           const std::function<Hosk::ErrorStatus(ZyDbObjectId)>& repair, bool allowNull)
 {
-    const Hosk::ErrorStatus status = Kal::verifySymbolReference(reference, recordClass, false, false);
+    const Hosk::ErrorStatus status = Kal::verifySymbolReference(reference, recordClass, allowNull, false);
     if (status == Hosk::eOk || info == nullptr) {
         return status;
     }

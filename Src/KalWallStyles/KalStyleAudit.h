@@ -14,9 +14,11 @@ namespace Kal {
 
 // Checks that the reference names a living record of the class. A broken one prints an audit error with the
 // label and counts one error; when the audit fixes errors, `repair` is given the drawing's standard record
-// (from `standard`) and one fixed error counts when it succeeds. Answers the check's status.
+// (from `standard`) and one fixed error counts when it succeeds. With allowNull a null reference passes.
+// Answers the check's status.
 Hosk::ErrorStatus auditStyleReference(ZyDbAuditInfo* info, const std::wstring& label, ZyDbObjectId reference,
                                       const ZyRxClass* recordClass, const std::function<ZyDbObjectId()>& standard,
-                                      const std::function<Hosk::ErrorStatus(ZyDbObjectId)>& repair);
+                                      const std::function<Hosk::ErrorStatus(ZyDbObjectId)>& repair,
+                                      bool allowNull = false);
 
 } // namespace Kal
