@@ -1,6 +1,7 @@
 #include "App/QuintorClassIds.h"
 
 #include "KalMuntins/KalMuntinsBlock.h"
+#include "KalOpeningEndcaps/KalImpOpeningEndcapStyle.h"
 #include "KalQjContent/KalContentBlock.h"
 #include "KalQjContent/KalImpQjContent.h"
 #include "KalStdSizes/KalImpStdSizeOpeningList.h"
@@ -66,6 +67,7 @@ constexpr ClassIdRow kClassIds[] = {
     {656, &KalWallStylePriorityOverride::desc},
     {657, &KalWallCleanupRadiusOverride::desc},
     {663, &KalMuntinsBlock::desc},
+    {674, &KalImpOpeningEndcapStyle::desc},
     {716, &KalWallCompOverride::desc},
 };
 

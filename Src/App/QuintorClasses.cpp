@@ -8,6 +8,9 @@
 #include "KalDbVars/KalVOLNDbVarsUtil.h"
 #include "KalDbVars/KalsDbVarsStructureBase.h"
 #include "KalMuntins/KalMuntinsBlock.h"
+#include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
+#include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
+#include "KalOpeningEndcaps/KalImpOpeningEndcapStyle.h"
 #include "KalOpeningShapes/KalOpenShape.h"
 #include "KalOpeningShapes/KalOpenShapes.h"
 #include "KalQjContent/KalContentBlock.h"
@@ -91,6 +94,10 @@ constexpr QuintorClassInit kClasses[] = {
     &KalImpWallStyle::rxInit,
     &KalDbWallStyle::rxInit,
     &KalDictWallStyle::rxInit,
+    // Opening endcap styles and their dictionary.
+    &KalImpOpeningEndcapStyle::rxInit,
+    &KalDbOpeningEndcapStyle::rxInit,
+    &KalDictOpeningEndcapStyle::rxInit,
     // Per-wall overrides of the style, and the wall's plan modifiers.
     &KalWallStyleOverride::rxInit,
     &KalWallStylePriorityOverride::rxInit,
