@@ -1,0 +1,184 @@
+#include "KalOpeningEndcaps/KalOesu.h"
+
+#include "KalOpeningEndcaps/KalDbEndcapUtils.h"
+#include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
+#include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
+#include "KalOpeningEndcaps/KalOpeningEndcapStrings.h"
+#include "KalWallStyles/KalDbEndcapStyle.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+#include "KalWallStyles/KalWallStyleCompPos.h"
+
+#include "Objects/KalDbObjectPointer.h"
+#include "Profiles/KalGeSegment2d.h"
+
+#include "ZyGeLine2d.h"
+#include "ZyGeLineSeg2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The first free number of a repeated name.
+constexpr int kFirstRepeat = 2;
+
+} // namespace
+
+Hosk::ErrorStatus KalOesu::createFrameDefFromEndcaps(const KalDbEndcapStyle& start, const KalDbEndcapStyle& end,
+                                                     ZyDbDatabase* database, ZyDbObjectId& id)
+{
+    auto style = std::make_unique<KalDbOpeningEndcapStyle>();
+    KalDictOpeningEndcapStyle dictionary(database);
+    if (!dictionary.isValid()) {
+        return Hosk::eInvalidInput;
+    }
+    KalRmCString name;
+    generateFrameDefNameFromEndcaps(start, end, database, name);
+    KalDbOpeningEndcapStyle* added = style.get();
+    std::unique_ptr<KalDbDictRecord> record = std::move(style);
+    const Hosk::ErrorStatus status = dictionary.addNewRecord(name.str(), record, id);
+    if (status != Hosk::eOk) {
+        id = ZyDbObjectId();
+        return status;
+    }
+    static_cast<void>(added->setStartingEndcapId(start.objectId()));
+    static_cast<void>(added->setEndingEndcapId(end.objectId()));
+    id = added->objectId();
+    static_cast<void>(added->close());
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalOesu::createFrameDefFromEndcaps(ZyDbObjectId start, ZyDbObjectId end, ZyDbDatabase* database,
+                                                     ZyDbObjectId& id)
+{
+    const KalDbObjectPointer<KalDbEndcapStyle> first(start, ZyDb::kForRead);
+    if (first.openStatus() != Hosk::eOk) {
+        return Hosk::eInvalidInput;
+    }
+    if (start == end) {
+        return createFrameDefFromEndcaps(*first.object(), *first.object(), database, id);
+    }
+    const KalDbObjectPointer<KalDbEndcapStyle> second(end, ZyDb::kForRead);
+    if (second.openStatus() != Hosk::eOk) {
+        return Hosk::eInvalidInput;
+    }
+    return createFrameDefFromEndcaps(*first.object(), *second.object(), database, id);
+}
+
+void KalOesu::generateFrameDefNameFromEndcaps(const KalDbEndcapStyle& start, const KalDbEndcapStyle& end,
+                                              ZyDbDatabase* database, KalRmCString& name)
+{
+    const std::wstring first = start.getName();
+    const std::wstring second = end.getName();
+    const std::wstring base =
+        first != second ? first + L"-" + second : first + L"(" + KalOpeningEndcaps::text(kSameEndcapsSuffix) + L")";
+    std::wstring candidate = base;
+    KalDictOpeningEndcapStyle dictionary(database);
+    if (dictionary.isValid()) {
+        for (int repeat = kFirstRepeat; dictionary.has(candidate); ++repeat) {
+            candidate = base + L"(" + std::to_wstring(repeat) + L")";
+        }
+    }
+    name = KalRmCString(candidate);
+}
+
+void KalOesu::generateFrameDefNameFromEndcaps(ZyDbObjectId start, ZyDbObjectId end, ZyDbDatabase* database,
+                                              KalRmCString& name)
+{
+    const KalDbObjectPointer<KalDbEndcapStyle> first(start, ZyDb::kForRead);
+    const KalDbObjectPointer<KalDbEndcapStyle> second(end, ZyDb::kForRead);
+    if (first.openStatus() == Hosk::eOk && (start == end || second.openStatus() == Hosk::eOk)) {
+        generateFrameDefNameFromEndcaps(*first.object(), start == end ? *first.object() : *second.object(), database,
+                                        name);
+    }
+}
+
+void KalOesu::getNameFromEndcap(const KalDbDictRecord& record, KalRmCString& name)
+{
+    name = KalRmCString(record.getName());
+}
+
+void KalOesu::getNameFromEndcap(ZyDbObjectId record, KalRmCString& name)
+{
+    const KalDbObjectPointer<KalDbDictRecord> opened(record, ZyDb::kForRead);
+    if (opened.openStatus() == Hosk::eOk) {
+        getNameFromEndcap(*opened.object(), name);
+    }
+}
+
+bool KalOesu::typeCheck(ZyDbObjectId id, const ZyRxClass* cls)
+{
+    return cls != nullptr && id.objectClass() == cls;
+}
+
+bool KalOesu::isApplicableEndcapLine(const KalGePolyline2d* cap)
+{
+    if (cap == nullptr || cap->isEmpty()) {
+        return false;
+    }
+    if (cap->count() == 1) {
+        const KalGeSegment2d* only = cap->segmentAt(0);
+        return only != nullptr && only->curvePtr() != nullptr && !only->isLine();
+    }
+    const KalGeSegment2d* firstSegment = cap->firstSegment();
+    const KalGeSegment2d* lastSegment = cap->lastSegment();
+    if (firstSegment == nullptr || lastSegment == nullptr) {
+        return false;
+    }
+    const ZyGePoint2d first = firstSegment->startPoint();
+    const ZyGePoint2d last = lastSegment->endPoint();
+    if (first.isEqualTo(last)) {
+        return false;
+    }
+    const ZyGeLineSeg2d chord(first, last);
+    for (int index = 1; index < cap->count(); ++index) {
+        const KalGeSegment2d* segment = cap->segmentAt(index);
+        if (segment == nullptr) {
+            return false;
+        }
+        if (!chord.isOn(segment->startPoint())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KalOesu::isWellFormed(const KalOesCapMap& caps)
+{
+    return std::all_of(caps.begin(), caps.end(), [](const auto& entry) {
+        return entry.second == nullptr || KalDbEndcapUtils::isWellFormedCap(*entry.second);
+    });
+}
+
+double KalOesu::getLeftMostPnt(const KalOesCapMap& caps, const KalDbWallStyle& style, double instanceWidth)
+{
+    double leftMost = 0.0;
+    for (int index = 0; index < style.numComponents(); ++index) {
+        const KalWallStyleComp* component = style.getComponentAt(index);
+        if (component == nullptr || component->position() == nullptr) {
+            continue;
+        }
+        const double width = std::fabs(component->position()->width(instanceWidth));
+        const auto found = caps.find(static_cast<std::uint32_t>(index));
+        if (found == caps.end() || found->second == nullptr) {
+            continue;
+        }
+        const KalGePolyline2d& cap = *found->second;
+        const ZyGePoint2d start = cap.isEmpty() ? ZyGePoint2d::kOrigin : cap.startPoint();
+        const ZyGePoint2d end = cap.isEmpty() ? ZyGePoint2d::kOrigin : cap.endPoint();
+        const double height = end.y - start.y;
+        if (std::fabs(height) <= ZyGeContext::gTol.equalPoint()) {
+            continue;
+        }
+        // The legs that run back along the wall from either end are not part of the cap's own reach.
+        KalGePolyline2d trimmed(cap);
+        trimmed.clipStart(ZyGeLine2d(start, ZyGeVector2d::kXAxis));
+        trimmed.clipEnd(ZyGeLine2d(end, -ZyGeVector2d::kXAxis));
+        ZyGePoint2d lowest;
+        ZyGePoint2d highest;
+        trimmed.extent(lowest, highest);
+        leftMost = std::min(leftMost, lowest.x * width / height);
+    }
+    return leftMost;
+}
