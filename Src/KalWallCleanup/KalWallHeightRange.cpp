@@ -6,7 +6,11 @@
 
 bool KalWallHeightRange::contains(double bottom, double top, double elevation)
 {
-    const double tolerance = ZyGeContext::gTol.equalPoint();
+    return contains(bottom, top, elevation, ZyGeContext::gTol.equalPoint());
+}
+
+bool KalWallHeightRange::contains(double bottom, double top, double elevation, double tolerance)
+{
     if (elevation >= top) {
         return false;
     }

@@ -5,5 +5,7 @@
 namespace KalWallHeightRange {
 
 bool contains(double bottom, double top, double elevation);
+// The same rule with a tolerance of the caller's.
+bool contains(double bottom, double top, double elevation, double tolerance);
 
 } // namespace KalWallHeightRange

@@ -1,0 +1,120 @@
+// Static helpers around the wall system that other object kinds and the cleanup itself call: read-only queries
+// on the cleanup graphs (which sections, joints and walls meet where), the 2D predicates the joint cleanup
+// asks of component outlines, the display questions of the plan cut, and the edits that act on walls around
+// the cleanup (reconnection, temporary walls, cleanup radius overrides).
+//
+// Sides: true is the left side of a wall, looking along it. Graph coordinates are those of the cleanup graph
+// (KalWallSystemGraph::inverseGraphMatrix takes them to the world). Queries answer false, null, -1 or an
+// empty list when a wall is null, records no graph or does not open; none of them reports an error.
+#pragma once
+
+#include "Relations/KalObjectId.h"
+
+#include "HoskErrorStatus.h"
+#include "ZyDbObjectId.h"
+#include "ZyGeArrays.h"
+#include "ZyGePoint2d.h"
+#include "ZyGePoint3d.h"
+#include "ZyGeVector3d.h"
+
+#include <memory>
+#include <vector>
+
+class KalDbDispPropsWallPlan;
+class KalDbWall;
+class KalGeCompCurve2d;
+class KalGePolyline2d;
+class KalGeProfile;
+class KalGeRing;
+class KalWallConnection;
+class KalWallJoint;
+class KalWallSection;
+class KalWallSectionComp;
+class KalWallStyleComp;
+class ZyDbBlockTableRecord;
+class ZyDbDatabase;
+class ZyGeCurve2d;
+class ZyGeCurve3d;
+class ZyGeMatrix3d;
+
+class KalWallUtils {
+public:
+    KalWallUtils() = delete;
+
+    // Graph and connection queries (KalWallUtilsGraph.cpp).
+    // The neighbour sections of the same wall (and reference placement) at the start and at the end joint.
+    static void getConnectedWallSections(KalWallSection* section, KalWallSection*& previous, KalWallSection*& next);
+    // The section, then its neighbours towards the start one after the other, then those towards the end.
+    static bool getWallAllSectionsBySection(KalWallSection* section, std::vector<KalWallSection*>& sections);
+    // The distinct joints at both ends of those sections.
+    static bool getWallAllJointsBySection(KalWallSection* section, std::vector<KalWallJoint*>& joints);
+    // The sections that stand for the wall's start and end; a section with bad height ranges is replaced by its
+    // neighbour.
+    static bool getWallStartAndEndSection(const KalDbWall* wall, KalWallSection*& start, KalWallSection*& end);
+    static bool getWallStartAndEndJoint(const KalDbWall* wall, KalWallJoint*& start, KalWallJoint*& end);
+    // The wall-curve parameters where its sections start and end, ascending and merged within the point
+    // tolerance.
+    static bool getWallSectionParams(KalDbWall* wall, ZyGeDoubleArray& params);
+    static bool getWallSectionsByOrder(KalDbWall* wall, std::vector<KalWallSection*>& sections);
+    static bool getWallJointsByOrder(KalDbWall* wall, std::vector<KalWallJoint*>& joints);
+    static bool isStartOfMainWallGoodSection(const KalWallSection* section);
+    static bool isEndOfMainWallGoodSection(const KalWallSection* section);
+    // The walls at the joints of the wall's sections, the wall itself among them, each once.
+    static void getConnectedWalls(ZyDbObjectId wallId, std::vector<ZyDbObjectId>& ids);
+    // The one other wall meeting the wall at its start (or end), with both directions away from the joint in
+    // world coordinates and whether each connection is its section's start.
+    // The other wall comes with the block-reference path of the section through which it is seen.
+    static bool getSingleConnectedWall(KalDbWall* wall, bool atStart, KalObjectId& other, ZyGeVector3d& thisDirection,
+                                       ZyGeVector3d& otherDirection, bool& thisIsStart, bool& otherIsStart);
+    static bool getSingleConnectedWall(KalDbWall* wall, bool atStart, ZyDbObjectId& other);
+    static KalWallJoint* getClosestJointOfWall(KalDbWall* wall, const ZyGePoint3d& point);
+    static bool isWallCornerAtLocation(KalDbWall* wall, const ZyGePoint3d& point);
+    static bool getWallStartEndLocation(ZyDbObjectId wallId, bool atStart, ZyGePoint3d& point);
+    static KalWallConnection* findWallConnectionFromJoint(const KalWallJoint* joint, ZyDbObjectId wallId);
+    // Whether a height lies in [low, high) under the cleanup's rule: within the tolerance below low counts,
+    // within the tolerance below high does not.
+    static bool wallSectionCompExistsAt(double low, double high, double height, double tolerance);
+    // The component's edge curve on a side, trimmed to where the cleanup leaves the component, in world
+    // coordinates; new, or null.
+    static std::unique_ptr<ZyGeCurve2d> getWallCleanedupCompCurveInWCS(KalDbWall* wall, int componentId, bool leftSide);
+    static bool isReversedArcWall(const KalDbWall* wall);
+    static bool isWallRequiresInitialProcessing(const KalDbWall* wall);
+    // In place, through the plane z = 0; a curve that cannot be lifted is left alone.
+    static void transformBy(ZyGeCurve2d* curve, const ZyGeMatrix3d& matrix);
+    // The factor from inches to the drawing's linear unit; 1 without a drawing.
+    static double inchScaleFactor(ZyDbDatabase* database);
+    static void findAllWallsInBlockRec(const ZyDbBlockTableRecord* block, std::vector<ZyDbObjectId>& ids);
+    // The walls of the working drawing's model space, last entity first.
+    static void getAllWallsInHostDrawing(std::vector<ZyDbObjectId>& ids);
+    // Component intersection and touching tests (KalWallUtilsTouch.cpp). Extension segments are the
+    // segments that prolong a component polyline beyond the wall's ends for the cleanup.
+    // Whether a point where the component's polyline is cut may serve at its start side (or end side).
+    static bool isValidWallCompIntersectionPoint(KalWallSectionComp* component, const ZyGePoint2d& point,
+                                                 KalGePolyline2d* polyline, bool atStart);
+    // Whether the point lies nearer to one of the component section's own two joints than to the wall's others.
+    static bool isCompIntersectionPointOnCompJoints(KalWallSectionComp* component, const ZyGePoint2d& point);
+    static bool isWallSectionCompFromArcWall(const KalWallSectionComp* component);
+    static bool getStartEndPointsOfCompPolylineWithoutExtension(const KalGePolyline2d* polyline, ZyGePoint2d& start,
+                                                                ZyGePoint2d& end);
+    // A copy without the extension segments at either end; null for null.
+    static std::unique_ptr<KalGePolyline2d> getCompPolylineNoExtensioin(const KalGePolyline2d* polyline);
+    // Whether the two polylines meet at an inner point of both without crossing there.
+    static bool isTouchPointOfTwoKalGeCompCurve(const ZyGePoint2d& point, KalGeCompCurve2d* first,
+                                                KalGeCompCurve2d* second);
+    // The points where an end of a segment of one polyline lies on a segment of the other, each once, with
+    // the segment indices and the parameters on both segments (0 and 1 for a segment's own start and end).
+    static bool getTouchingPointsBetweenTwoPlines(const KalGeCompCurve2d* first, const KalGeCompCurve2d* second,
+                                                  std::vector<int>& firstSegments, std::vector<int>& secondSegments,
+                                                  std::vector<double>& firstParams, std::vector<double>& secondParams,
+                                                  ZyGePoint2dArray& points);
+    static bool isTwoCompCurvesIntersectOrTouch(const KalGeCompCurve2d* first, const KalGeCompCurve2d* second);
+    // Whether the walls share a joint where their height ranges overlap or touch.
+    static bool isTwoWallTrulyIntersected(KalDbWall* first, KalDbWall* second);
+    // The closed ring between two parallel lines or concentric arcs, added to the profile; eInvalidInput, and
+    // nothing added, when a curve has no ends or the ring does not close.
+    [[nodiscard]] static Hosk::ErrorStatus
+    createEnvelopeOfTwoParallelCurves(const ZyGeCurve2d* first, const ZyGeCurve2d* second, KalGeProfile& profile);
+
+    // The joint's location in world coordinates.
+    static ZyGePoint3d jointLocationInWorld(const KalWallJoint& joint);
+};
