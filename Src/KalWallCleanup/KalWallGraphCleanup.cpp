@@ -127,11 +127,26 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
             index = -1;
         }
     }
-    for (KalWallJoint* joint : cleanAgain) {
+    // Bad sections are judged only once every dirty joint has been cleaned; their joints are cleaned again
+    // without them.
+    for (std::size_t index = 0; index < cleaned.size(); ++index) {
+        std::vector<KalWallSection*> badSections;
+        cleaned[index]->markBadSectionCompSets(badSections);
+        for (const KalWallSection* section : badSections) {
+            addOnce(cleanAgain, section->startJoint());
+            addOnce(cleanAgain, section->endJoint());
+        }
+    }
+    for (std::size_t index = 0; index < cleanAgain.size(); ++index) {
+        KalWallJoint* joint = cleanAgain[index];
         if (joint->connectionCount() > 0) {
             static_cast<void>(joint->cleanUp(cleanedWallIds));
         }
         addOnce(cleaned, joint);
+    }
+    // Faces consumed by the cleanups at both of their ends give way last, over every joint cleaned.
+    for (KalWallJoint* joint : cleaned) {
+        joint->reviseIncorrectlyCleanedupComps(cleanedWallIds, revisedWallIds);
     }
     std::vector<ZyDbObjectId> unique;
     for (const ZyDbObjectId id : cleanedWallIds) {

@@ -77,6 +77,22 @@ public:
     // The cleanup of the joint; true when it only splits one wall and was left alone.
     bool cleanUp(std::vector<ZyDbObjectId>& ids);
 
+    // After every dirty joint is cleaned (KalWallJointRevision.cpp). Marks bad the height ranges of sections
+    // with a free end whose faces did not clean up, or which hide inside the walls they meet, and appends every
+    // section that has bad ranges; their joints become dirty.
+    void markBadSectionCompSets(std::vector<KalWallSection*>& sections) const;
+    bool markSectionContainsBadComponent(double maxWallWidth, int connectionIndex,
+                                         const ZyGeDoubleArray& heights) const;
+    // Whether the section, with a free end, lies at the elevation wholly inside the united outlines of the other
+    // sections at this joint.
+    bool SectionIsEmbedded(const KalWallSection& section, double elevation) const;
+    // The connections whose section has no bad range.
+    int getGoodSectionCount() const;
+    // A face consumed by the cleanups at both of its ends gives way: the faces it was cut against are cut
+    // against each other instead, and its solutions are marked revised. ids receives the walls so changed,
+    // revisedWalls the walls whose revised faces lie at a free end or still hold.
+    void reviseIncorrectlyCleanedupComps(std::vector<ZyDbObjectId>& ids, std::vector<ZyDbObjectId>& revisedWalls);
+
     bool isDirty() const { return m_dirty; }
     void setDirty(bool dirty = true) { m_dirty = dirty; }
     const ZyGePoint2d& location() const { return m_location; }
@@ -87,6 +103,8 @@ public:
     std::uint64_t sequence = 0;
 
 private:
+    // Cuts the two partners of a consumed face against each other; true when it did.
+    bool reviseConsumedComp(KalWallSectionComp& component, double elevation) const;
     KalWallSectionComp* getMatchingComp(int connectionIndex, KalWallSectionComp& face, bool& otherIsStart,
                                         double elevation, bool useEdgeRule) const;
     KalWallSectionComp* getMatchingCompFromConnection(const KalWallConnection& other, const KalWallSectionComp& face,

@@ -11,15 +11,20 @@
 #include "KalWallCleanup/KalWallSystemGraph.h"
 
 #include "Profiles/KalGeFunctions.h"
+#include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
 #include "Profiles/KalTol.h"
 
 #include "ZyDbOpen.h"
+#include "ZyGeCircArc2d.h"
 #include "ZyGeContext.h"
 #include "ZyGeCurve2d.h"
+#include "ZyGeLineSeg2d.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -193,6 +198,56 @@ bool KalWallSection::isMergedWith(const KalWallSection& other) const
 bool KalWallSection::isSameWallAs(const KalWallSection& other) const
 {
     return wallId == other.wallId && referencePath == other.referencePath;
+}
+
+std::unique_ptr<KalGeProfile> KalWallSection::getSectionOutProfile(double elevation) const
+{
+    if (componentSetAt(elevation) == nullptr || m_baseCurve == nullptr ||
+        m_baseCurve->length() < KalTol::sLooseUnitValue) {
+        return nullptr;
+    }
+    // A face at the given width to the left (right) of the base curve. Offsets are positive to the right of a
+    // line and outward for an arc; the left of an anticlockwise arc is its inside.
+    const auto face = [&](bool left) -> std::unique_ptr<ZyGeCurve2d> {
+        const double width = left ? leftWidth : rightWidth;
+        if (std::fabs(width) <= ZyGeContext::gTol.equalPoint()) {
+            return m_baseCurve->copyCurve();
+        }
+        double distance = left ? -width : width;
+        if (const auto* arc = dynamic_cast<const ZyGeCircArc2d*>(m_baseCurve.get());
+            arc != nullptr && arc->isClockWise()) {
+            distance = -distance;
+        }
+        return Kal::getOffsetCurve(*m_baseCurve, distance);
+    };
+    const std::unique_ptr<ZyGeCurve2d> first = face(true);
+    const std::unique_ptr<ZyGeCurve2d> second = face(false);
+    if (first == nullptr || second == nullptr) {
+        return nullptr;
+    }
+    const auto ends = [](const ZyGeCurve2d& curve) {
+        const ZyGeInterval interval = curve.interval();
+        return std::pair{curve.evalPoint(interval.lowerBound()), curve.evalPoint(interval.upperBound())};
+    };
+    const auto [firstStart, firstEnd] = ends(*first);
+    const auto [secondStart, secondEnd] = ends(*second);
+    const ZyGeLineSeg2d startEdge(firstStart, secondStart);
+    const ZyGeLineSeg2d endEdge(secondEnd, firstEnd);
+    std::unique_ptr<ZyGeCurve2d> firstBack = first->copyCurve();
+    firstBack->reverseParam();
+    auto ring = std::make_unique<KalGeRing>();
+    if (ring->addSegmentsFrom(std::vector<const ZyGeCurve2d*>{&startEdge, second.get(), &endEdge, firstBack.get()}) !=
+        Hosk::eOk) {
+        return nullptr;
+    }
+    if (ring->area() < 0.0) {
+        ring->reverse();
+    }
+    auto profile = std::make_unique<KalGeProfile>();
+    if (profile->addRing(std::move(ring)) != Hosk::eOk) {
+        return nullptr;
+    }
+    return profile;
 }
 
 bool KalWallSection::hasWallCompOverrides() const

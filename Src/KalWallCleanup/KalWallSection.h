@@ -21,6 +21,7 @@
 #include <vector>
 
 class KalDbWall;
+class KalGeProfile;
 class KalSectionCompSet;
 class KalWallConnection;
 class KalWallJoint;
@@ -94,6 +95,9 @@ public:
     // Same wall, seen through the same reference path.
     bool isSameWallAs(const KalWallSection& other) const;
     bool hasOpenings() const;
+    // The outline of the whole thickness of the section at the world elevation, in graph coordinates; null
+    // where the section has no component set or its base curve is too short to bound anything.
+    std::unique_ptr<KalGeProfile> getSectionOutProfile(double elevation) const;
     // Some face of some set follows a component override.
     bool hasWallCompOverrides() const;
     // How far the neighbouring walls at that end reach into the section along it, from their facing widths

@@ -53,16 +53,6 @@ bool samePosition(const KalGeCompCurve2d::Position& first, const KalGeCompCurve2
     return first.index == second.index && std::fabs(first.param - second.param) <= kSameParameter;
 }
 
-// Locates the point on the polyline: where it lies on it, else at its closest position.
-KalGeCompCurve2d::Position locate(const KalGePolyline2d& polyline, const ZyGePoint2d& point)
-{
-    KalGeCompCurve2d::Position position;
-    if (!polyline.getParamAtPoint(point, position.index, position.param)) {
-        polyline.getClosestParamTo(point, position.index, position.param);
-    }
-    return position;
-}
-
 // A clone of the segment cut to the span between two parameters of its curve; null when nothing is left.
 std::unique_ptr<KalGeSegment2d> segmentPiece(const KalGeSegment2d& segment, double from, double to)
 {
@@ -76,6 +66,16 @@ std::unique_ptr<KalGeSegment2d> segmentPiece(const KalGeSegment2d& segment, doub
 }
 
 } // namespace
+
+KalWallSectionComp::Position KalWallSectionComp::locateOnPolyline(const KalGePolyline2d& polyline,
+                                                                  const ZyGePoint2d& point)
+{
+    Position position;
+    if (!polyline.getParamAtPoint(point, position.index, position.param)) {
+        polyline.getClosestParamTo(point, position.index, position.param);
+    }
+    return position;
+}
 
 KalWallSectionComp::KalWallSectionComp() = default;
 
@@ -333,7 +333,7 @@ bool KalWallSectionComp::setCleanupSolution(KalWallSectionComp& other, bool atSt
     if (other.getCompSolutionAt(otherIsStart, bottom) != nullptr) {
         return true;
     }
-    const Position theirs = locate(*other.m_polyline, point);
+    const Position theirs = locateOnPolyline(*other.m_polyline, point);
     auto solution = std::make_unique<KalCompSolution>();
     solution->bottom = bottom;
     solution->height = top - bottom;

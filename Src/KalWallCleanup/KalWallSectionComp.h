@@ -127,6 +127,8 @@ public:
     // Temporary changes of an extendor, each undone by the same call with undo set.
     static void lengthenExtendor(KalGePolyline2d& polyline, bool atStart, bool undo, double factor);
     static void rotateExtendor(KalGePolyline2d& polyline, bool atStart, bool undo, bool rightPart);
+    // The position of the point on the polyline where it lies on it, else at its closest.
+    static Position locateOnPolyline(const KalGePolyline2d& polyline, const ZyGePoint2d& point);
     // The cut nearest the body's end at that end among the points; false without one.
     static bool getPolylineClipParams(const KalGePolyline2d& polyline, bool atStart, const ZyGePoint2dArray& points,
                                       const std::vector<Position>& positions, int& index, double& parameter);

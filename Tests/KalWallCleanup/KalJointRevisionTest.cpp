@@ -1,0 +1,115 @@
+// What the cleanup pass does after cleaning the joints: sections that came out broken are left out of the plan
+// where they are bad, and faces consumed by the cleanups at both of their ends give way to their neighbours.
+// Standard walls are 6 wide, centred on their baselines, 120 high.
+#include "KalCleanupScene.h"
+
+#include "KalWallCleanup/KalCompSolution.h"
+#include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallJoint.h"
+#include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCleanup/KalWallSectionComp.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+std::vector<KalWallSection*> sectionsOf(KalCleanupScene& cleanup, ZyDbObjectId wall)
+{
+    std::vector<KalWallSection*> sections;
+    cleanup.graph().getWallSections(*cleanup.scene().read<KalDbWall>(wall).object(), sections);
+    return sections;
+}
+
+// The face on the left of the section's base curve at the elevation.
+KalWallSectionComp* leftFace(const KalWallSection& section, double elevation)
+{
+    const KalSectionCompSet* set = section.componentSetAt(elevation);
+    for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
+        if (!set->component(index)->isRightPart()) {
+            return set->component(index);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(KalJointRevision, AStubInsideTheWallItMeetsIsLeftOut)
+{
+    struct Case {
+        double stemEnd;
+        bool bad;
+        double united;
+    };
+    // A stem 2 long ends inside the bar, which is 3 deep on its side, and shows nothing; one 80 long cleans up
+    // as a T.
+    for (const Case& example : {Case{2.0, true, 1200.0}, Case{80.0, false, 1662.0}}) {
+        KalCleanupScene cleanup;
+        const ZyDbObjectId bar = cleanup.wall({0, 0, 0}, {200, 0, 0});
+        const ZyDbObjectId stem = cleanup.wall({100, 0, 0}, {100, example.stemEnd, 0});
+        cleanup.cleanup();
+        const std::vector<KalWallSection*> stemSections = sectionsOf(cleanup, stem);
+        ASSERT_EQ(stemSections.size(), 1U) << example.stemEnd;
+        KalWallSection& stemSection = *stemSections.front();
+        ASSERT_EQ(stemSection.badHeightRanges.size(), example.bad ? 1U : 0U) << example.stemEnd;
+        if (example.bad) {
+            // Bad over the whole height of the stub.
+            EXPECT_NEAR(stemSection.badHeightRanges.front().lowerBound(), 0.0, 1e-9);
+            EXPECT_NEAR(stemSection.badHeightRanges.front().upperBound(), 120.0, 1e-9);
+        }
+        EXPECT_EQ(cleanup.plan(stem)->componentProfileCount() == 0, example.bad) << example.stemEnd;
+        // The bar is drawn whole beside a stub: the stub takes no part in the cleanup of its joint.
+        EXPECT_NEAR(cleanup.unitedArea({bar, stem}), example.united, 1e-6) << example.stemEnd;
+
+        // Judged on its outline alone, the stub lies inside the bar's two sections, the long stem does not.
+        stemSection.badHeightRanges.clear();
+        EXPECT_EQ(stemSection.startJoint()->SectionIsEmbedded(stemSection, 60.0), example.bad) << example.stemEnd;
+    }
+}
+
+TEST(KalJointRevision, AFaceConsumedAtBothEndsGivesWayToItsNeighbours)
+{
+    // A short wall 4 long turns from the first wall into a third that runs back at an angle: the left faces of
+    // the first wall (y = 3) and of the third would cut the short wall's left face (x = 97) at y = 3 and lower
+    // down, so that face is consumed and the two cut each other instead.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId first = cleanup.wall({0, 0, 0}, {100, 0, 0});
+    const ZyDbObjectId shortWall = cleanup.wall({100, 0, 0}, {100, 4, 0});
+    const ZyDbObjectId third = cleanup.wall({100, 4, 0}, {0, 60, 0});
+    cleanup.cleanup();
+    constexpr double kElevation = KalCleanupScene::kCutElevation;
+
+    // The third wall's left face: its start (100, 4) moved 3 to the left of its direction (-100, 56), met by
+    // the line y = 3.
+    const double length = std::hypot(100.0, 56.0);
+    const double startX = 100.0 - 3.0 * 56.0 / length;
+    const double startY = 4.0 - 3.0 * 100.0 / length;
+    const double along = (3.0 - startY) / (56.0 / length);
+    const ZyGePoint2d meeting(startX - along * 100.0 / length, 3.0);
+
+    const std::vector<KalWallSection*> shortSections = sectionsOf(cleanup, shortWall);
+    ASSERT_EQ(shortSections.size(), 1U);
+    const KalWallSectionComp* consumed = leftFace(*shortSections.front(), kElevation);
+    ASSERT_NE(consumed, nullptr);
+    EXPECT_TRUE(consumed->isCleanupResultInvalid(kElevation));
+    for (const bool atStart : {true, false}) {
+        const KalCompSolution* solution = consumed->getCompSolutionAt(atStart, kElevation);
+        ASSERT_NE(solution, nullptr);
+        EXPECT_TRUE(solution->isRevised()) << atStart;
+    }
+
+    const auto cutOf = [&](ZyDbObjectId wall, bool atStart) {
+        const std::vector<KalWallSection*> sections = sectionsOf(cleanup, wall);
+        EXPECT_EQ(sections.size(), 1U);
+        const KalWallSectionComp* face = leftFace(*sections.front(), kElevation);
+        const KalCompSolution* solution = face->getCompSolutionAt(atStart, kElevation);
+        EXPECT_NE(solution, nullptr);
+        return solution != nullptr ? face->getPointAtSolution(*solution, atStart) : ZyGePoint2d::kOrigin;
+    };
+    for (const ZyGePoint2d& cut : {cutOf(first, false), cutOf(third, true)}) {
+        EXPECT_NEAR(cut.x, meeting.x, 1e-6);
+        EXPECT_NEAR(cut.y, meeting.y, 1e-6);
+    }
+}
