@@ -115,6 +115,40 @@ public:
     [[nodiscard]] static Hosk::ErrorStatus
     createEnvelopeOfTwoParallelCurves(const ZyGeCurve2d* first, const ZyGeCurve2d* second, KalGeProfile& profile);
 
+    // Cut-plane display queries (KalWallUtilsCutPlane.cpp), from the wall plan display properties that apply
+    // to the wall in the current viewport.
+    static ZyDbObjectId getWallPlanViewDisplayPropsId(const KalDbWall* wall);
+    // The properties' own cut elevation, which counts from the wall's base, or the configuration's world
+    // height when the properties use the configuration's cut plane; 0 when neither can be had.
+    static double getCutPlaneHeightForWall(const KalDbWall* wall);
+    static bool isAboveCutPlaneVisible(const KalDbWall* wall);
+    static bool isBelowCutPlaneVisible(const KalDbWall* wall);
+    static bool isDisplayInnerInAboveCutPlane(const KalDbWall* wall);
+    static bool isDisplayInnerInBelowCutPlane(const KalDbWall* wall);
+    // A component shows above the cut when its top is over the cut plane, and below it when its bottom is
+    // under the cut plane, each only while that display is visible.
+    static bool isCompVisibleInAboveCutPlaneDisplay(const KalDbWall* wall, const KalWallStyleComp* component);
+    static bool isCompVisibleInBelowCutPlaneDisplay(const KalDbWall* wall, const KalWallStyleComp* component);
+    static bool isCompVisibleInAboveBelowCutPlaneDisplay(const KalDbWall* wall, const KalWallStyleComp* component);
+    // Whether the component is the outermost on the side among those the cut plane cuts (and, when asked,
+    // those shown above or below it).
+    static bool isCompOutMostOnDisplayCutPlane(const KalDbWall* wall, int componentId, bool leftSide,
+                                               bool includeAboveBelow);
+    // The id of the style component reaching farthest to the side, the first of equals; -1 without components.
+    static int getWallOutMostCompId(const KalDbWall* wall, bool leftSide);
+    // The wall's outermost face curve on the side, in its own coordinates; new, or null.
+    static std::unique_ptr<ZyGeCurve3d> getWallOutMostEdgeCurveInEcs(KalDbWall* wall, bool leftSide);
+    // The component's outline between its two edges, in the wall's coordinates; new, or null.
+    static std::unique_ptr<KalGeRing> getWallCompRawProfileInEcs(const KalDbWall* wall,
+                                                                 const KalWallStyleComp* component);
+    // Appends the cut elevation and then inserts, in order, every elevation at which the wall's plan must be cut
+    // again: its height variations, the tops and bottoms of its openings and interfering entities, and the
+    // additional cut planes of the properties. Elevations count from the wall's base; the transform takes world
+    // points there.
+    static void getAllCutElevations(ZyGeDoubleArray& elevations, const KalDbWall& wall, const ZyGeMatrix3d& transform,
+                                    const KalDbDispPropsWallPlan* properties, bool onlyAboveCut, double cutElevation,
+                                    bool withInterference);
+
     // The joint's location in world coordinates.
     static ZyGePoint3d jointLocationInWorld(const KalWallJoint& joint);
 };
