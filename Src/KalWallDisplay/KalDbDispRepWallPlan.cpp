@@ -133,6 +133,13 @@ bool isAlmostFlatArc(const KalGeSegment2d& segment)
 
 } // namespace
 
+KalWallPlanVisibleEdge::KalWallPlanVisibleEdge(std::unique_ptr<KalGeSegment2d> segment, std::int32_t marker)
+    : m_segment(std::move(segment)), m_marker(marker)
+{
+}
+
+KalWallPlanVisibleEdge::~KalWallPlanVisibleEdge() = default;
+
 ZYRX_DEFINE_MEMBERS(KalDispRepTDataWallPlan, KalDispRepTDataWall, ZyRxClassSpec::shortForm().withConstructor());
 
 KalDispRepTDataWallPlan::~KalDispRepTDataWallPlan() = default;
@@ -201,6 +208,11 @@ void KalDbDispRepWallPlan::drawFull(KalDispRepTDataWall& wallData) const
         status = cutStatus;
     drawShrinkWrap(*data, shrinkWrap.get());
     shrinkWrap.reset();
+    data->hidingProfile = std::make_unique<KalGeProfile>();
+    data->hidingProfile->transferRingsFrom(cutProfile);
+    const Hosk::ErrorStatus linesStatus = drawAboveBelowCutPlane(*data, cut, polylineComponents);
+    if (linesStatus != Hosk::eOk)
+        status = linesStatus;
     data->hidingProfile.reset();
     drawWarnings(*data, status, errors);
 }
@@ -248,7 +260,7 @@ KalDbDispRepWallPlan::CutPlane KalDbDispRepWallPlan::cutPlaneElevation(const Kal
     return cut;
 }
 
-Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& data, double cut, bool,
+Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& data, double cut, bool hide,
                                                        KalGeProfile& cutProfile, std::vector<int>& polylineComponents,
                                                        KalGeProfile& errors) const
 {
@@ -292,7 +304,7 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& 
         KalGeProfile* profile = section.getProfileAt(entry.sectionIndex, component);
         if (properties == nullptr) {
             for (const auto& ring : profile->rings())
-                drawComponent(*ring, false, data);
+                drawComponent(*ring, false, hide, data);
             continue;
         }
         const KalDispCompHatch* hatch = properties->componentHatchPropsAt(component);
@@ -314,7 +326,7 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& 
         for (int ring = profile->count() - 1; ring >= 0; --ring) {
             std::unique_ptr<KalGeRing> taken = profile->popRingAt(ring);
             if (pushed.shown())
-                drawComponent(*taken, properties->mitreComponentJointAt(component), data);
+                drawComponent(*taken, properties->mitreComponentJointAt(component), hide, data);
             static_cast<void>(cutProfile.addRing(taken));
         }
     }
@@ -334,28 +346,39 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& 
             for (int index = 0; index < section.componentPlineCount(); ++index) {
                 const KalGeCompPline* pline = section.getComponentPlineAt(index);
                 if (pline != nullptr && pline->componentIndex() == component)
-                    drawComponent(*pline, false, data);
+                    drawComponent(*pline, false, false, data);
             }
         }
     }
     return status;
 }
 
-void KalDbDispRepWallPlan::drawComponent(const KalGeCompCurve2d& curve, bool drawHidden, KalDispRepTDataWall& data,
-                                         std::vector<std::unique_ptr<KalGeSegment2d>>* drawn) const
+void KalDbDispRepWallPlan::drawComponent(const KalGeCompCurve2d& curve, bool drawHidden, bool hideCoincident,
+                                         KalDispRepTDataWall& data, KalWallVisibleEdgeList* drawn,
+                                         SegmentList* componentSegments) const
 {
     KalStreamHosk& stream = *data.stream;
     for (int index = 0; index < curve.count(); ++index) {
         const KalGeSegment2d* segment = curve.segmentAt(index);
-        if (segment == nullptr || (!segment->isVisible() && !drawHidden))
+        if (segment == nullptr)
             continue;
         const auto* compSegment = KalGeCompSegment::cast(segment);
+        if (componentSegments != nullptr && compSegment != nullptr) {
+            componentSegments->push_back(segment->cloneSegment());
+            continue;
+        }
+        if (!segment->isVisible() && !drawHidden)
+            continue;
         const std::int32_t marker = compSegment != nullptr ? compSegment->gsMarker() : kForeignSegmentMarker;
+        if (hideCoincident) {
+            drawVisibleSegments(*segment, data, marker, drawn);
+            continue;
+        }
         stream.pushGsMarker(marker);
         segment->stream(stream);
         static_cast<void>(stream.popGsMarker());
         if (drawn != nullptr)
-            drawn->push_back(segment->cloneSegment());
+            drawn->push_back(std::make_unique<KalWallPlanVisibleEdge>(segment->cloneSegment(), marker));
     }
 }
 

@@ -3,8 +3,11 @@
 // display properties' own (from the wall's base) or the display configuration's cut plane.
 #pragma once
 
+#include "KalWall/KalWallGraphicsCacheData.h"
 #include "KalWallDisplay/KalDbDispRepWall.h"
 #include "KalWallDisplay/KalDispRepTDataWall.h"
+
+#include "ZyGeArrays.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +18,25 @@ class KalDispCompEnt;
 class KalDispCompHatch;
 class KalGeCompCurve2d;
 class KalGeProfile;
+class KalGeRing;
 class KalGeSegment2d;
+class KalGeSegment2dGraph;
+class KalGeSegment2dJoint;
+
+// A piece of a line drawn above or below the cut, with the marker it was drawn under, as the wall's
+// visible-edge cache keeps it for the next draw.
+class KalWallPlanVisibleEdge : public KalWallVisibleEdge {
+public:
+    KalWallPlanVisibleEdge(std::unique_ptr<KalGeSegment2d> segment, std::int32_t marker);
+    ~KalWallPlanVisibleEdge() override;
+
+    const KalGeSegment2d& segment() const { return *m_segment; }
+    std::int32_t marker() const { return m_marker; }
+
+private:
+    std::unique_ptr<KalGeSegment2d> m_segment;
+    std::int32_t m_marker;
+};
 
 // The plan draw data adds the hiding profile: lines drawn with hiding on leave out what lies on its visible
 // segments.
@@ -65,9 +86,31 @@ public:
     [[nodiscard]] Hosk::ErrorStatus drawAtCutPlane(KalDispRepTDataWallPlan& data, double cut, bool hideOnShrinkWrap,
                                                    KalGeProfile& cutProfile, std::vector<int>& polylineComponents,
                                                    KalGeProfile& errors) const;
-    // Draws the segments of one ring or polyline under their markers; drawn copies go to the list when given.
-    void drawComponent(const KalGeCompCurve2d& curve, bool drawHidden, KalDispRepTDataWall& data,
-                       std::vector<std::unique_ptr<KalGeSegment2d>>* drawn = nullptr) const;
+    using SegmentList = std::vector<std::unique_ptr<KalGeSegment2d>>;
+
+    // Draws the segments of one ring or polyline under their markers; drawn pieces go to the list when given.
+    // With hiding, what lies on the hiding profile's visible segments is left out. A component-segment list,
+    // when given, takes copies of the wall's own segments instead of drawing them.
+    void drawComponent(const KalGeCompCurve2d& curve, bool drawHidden, bool hideCoincident, KalDispRepTDataWall& data,
+                       KalWallVisibleEdgeList* drawn = nullptr, SegmentList* componentSegments = nullptr) const;
+    // The lines of the wall's plan at the elevations where it changes below and above the cut, each half with
+    // its own display component, without what the cut or a lower outline already drew. Answers the last
+    // failure of the plan and shrink-wrap computations.
+    [[nodiscard]] Hosk::ErrorStatus drawAboveBelowCutPlane(KalDispRepTDataWallPlan& data, const CutPlane& cut,
+                                                           const std::vector<int>& polylineComponents) const;
+    // Draws the pieces of the segment that do not lie on a visible segment of the hiding profile.
+    void drawVisibleSegments(const KalGeSegment2d& segment, KalDispRepTDataWall& data, std::int32_t marker,
+                             KalWallVisibleEdgeList* drawn) const;
+    // Draws the outermost outline that the collected segments of the wall make.
+    void drawVisibleEndcapSegments(const SegmentList& segments, KalDispRepTDataWall& data,
+                                   KalWallVisibleEdgeList* drawn) const;
+    // Peels the outer loops off the graph and draws their wall segments.
+    void findAndDrawOuterRings(KalGeSegment2dGraph& graph, KalDispRepTDataWall& data,
+                               KalWallVisibleEdgeList* drawn) const;
+    // A ring of copies of the loop's segments, each turned to run along the loop.
+    static std::unique_ptr<KalGeRing> createRingFromLoopSegments(const KalGeSegment2dGraph& graph,
+                                                                 const std::vector<int>& segments,
+                                                                 const std::vector<bool>& along);
     // The shrink-wrap at the cut: the profile, or null, and whether the outline is hidden.
     [[nodiscard]] Hosk::ErrorStatus getShrinkWrapProfile(KalDispRepTDataWall& data, double cut,
                                                          std::unique_ptr<KalGeProfile>& profile, bool& hidden) const;

@@ -156,6 +156,8 @@ TEST(KalWallPlanDisplay, TheCutPlaneComesFromThePropertiesOrTheConfiguration)
             config.setCutPlaneBelowRange(0.0);
         });
         scene.editPlanProps([&](KalDbDispPropsWallPlan& properties) {
+            // Only what the cut plane meets: a wall below the cut would show its lines below it.
+            ASSERT_EQ(properties.belowCutPlaneProps()->setIsVisible(false), Hosk::eOk);
             ASSERT_EQ(properties.setUseConfigCutPlane(useConfiguration), Hosk::eOk);
             ASSERT_EQ(properties.setCutPlaneElevation(ownElevation), Hosk::eOk);
         });

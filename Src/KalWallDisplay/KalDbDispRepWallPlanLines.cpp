@@ -1,0 +1,599 @@
+// The plan display's lines below and above the cut plane: the wall's plan at every elevation where it changes,
+// drawn without the pieces that lie on lines already drawn, and in the outer-line mode only the wall's outermost
+// outline at each elevation.
+#include "KalWallDisplay/KalDbDispRepWallPlan.h"
+
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWallDisplay/KalDbDispPropsWallPlan.h"
+#include "KalWallPlan/KalGeCompPline.h"
+#include "KalWallPlan/KalWallPlanSection.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+
+#include "Display/KalStreamHosk.h"
+#include "Profiles/KalGeFunctions.h"
+#include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
+#include "Profiles/KalGeSegment2d.h"
+#include "Profiles/KalGeSegment2dGraph.h"
+#include "Profiles/KalTol.h"
+
+#include "HoskUtf.h"
+#include "ZyGeContext.h"
+#include "ZyGeLineSeg2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The wall's segment markers: the style component's number times this, plus the kind of edge.
+constexpr std::int32_t kMarkerKindModulus = 1000;
+// The closing edge at a section's start, which the outer-line mode never draws.
+constexpr std::int32_t kStartClosingMarker = 100;
+// Kinds of edge: the first and second group of component edges, with their cleanup endcap edges, then the
+// plan-modifier edges and the cleanup-override edges, each in a first and a second group.
+constexpr std::int32_t kFirstGroupEnd = 100;
+constexpr std::int32_t kSecondGroupEnd = 200;
+constexpr std::int32_t kFirstGroupEndcap = 1;
+constexpr std::int32_t kSecondGroupEndcap = 101;
+constexpr std::int32_t kModifierFirstBegin = 200;
+constexpr std::int32_t kModifierSecondBegin = 300;
+constexpr std::int32_t kModifierEnd = 400;
+constexpr std::int32_t kOverrideFirstBegin = 500;
+constexpr std::int32_t kOverrideSecondBegin = 600;
+constexpr std::int32_t kOverrideEnd = 700;
+// Coincident segments of the graph are merged after this many additions, so that the graph stays small.
+constexpr int kCoincidentCleanupStride = 100;
+
+std::int32_t markerOf(const KalGeSegment2d& segment)
+{
+    const auto* compSegment = KalGeCompSegment::cast(&segment);
+    return compSegment != nullptr ? compSegment->gsMarker() : 0;
+}
+
+std::int32_t kindOf(std::int32_t marker)
+{
+    return marker % kMarkerKindModulus;
+}
+
+bool inRange(std::int32_t kind, std::int32_t begin, std::int32_t end)
+{
+    return kind >= begin && kind < end;
+}
+
+bool isModifierOrOverrideKind(std::int32_t kind)
+{
+    return inRange(kind, kModifierFirstBegin, kModifierEnd) || inRange(kind, kOverrideFirstBegin, kOverrideEnd);
+}
+
+// The drawing switches of the plan display; the defaults without properties.
+struct LineSwitches {
+    bool endcaps = true;
+    bool cutDoorFrames = true;
+    bool cutWindowFrames = true;
+    bool alwaysCutBelowOpenings = true;
+    bool alwaysCutBelowOpeningsAbove = false;
+    bool trueBodyCut = false;
+};
+
+LineSwitches switchesOf(const KalDbDispPropsWallPlan* properties)
+{
+    LineSwitches switches;
+    if (properties == nullptr)
+        return switches;
+    switches.endcaps = !properties->doNotDisplayEndcaps();
+    switches.cutDoorFrames = !properties->doNotCutDoorFrames();
+    switches.cutWindowFrames = !properties->doNotCutWindowFrames();
+    switches.alwaysCutBelowOpenings = properties->alwaysCutBelowOpenings();
+    switches.alwaysCutBelowOpeningsAbove = properties->alwaysCutBelowOpeningsAbove();
+    switches.trueBodyCut = properties->doTrueBodyCut();
+    return switches;
+}
+
+// Pushes a display component under its name for a scope; shown() says whether the stream draws it.
+class PushedComponent {
+public:
+    PushedComponent(KalStreamHosk& stream, const KalDispCompEnt* component, const std::wstring& name)
+        : m_stream(stream), m_pushed(component != nullptr && stream.pushDisplayProps(component, Hosk::toUtf8(name)))
+    {
+    }
+    PushedComponent(const PushedComponent&) = delete;
+    PushedComponent& operator=(const PushedComponent&) = delete;
+    ~PushedComponent()
+    {
+        if (m_pushed)
+            static_cast<void>(m_stream.popDisplayProps());
+    }
+    bool shown() const { return m_pushed; }
+
+private:
+    KalStreamHosk& m_stream;
+    bool m_pushed;
+};
+
+// The elevations, relative to the wall, at which the wall's plan changes: the cut, the wall's own height
+// variations unless the properties switch the automatic cut planes off, and the properties' additional cut
+// planes when they are enabled. The list stays ascending.
+void collectCutElevations(ZyGeDoubleArray& elevations, const KalDbWall& wall, const KalDbDispPropsWallPlan* properties,
+                          double cut)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    elevations.append(cut);
+    if (properties == nullptr || !properties->disableAutomaticCutplanes()) {
+        ZyGeDoubleArray variations;
+        wall.getActualHeightVariations(variations);
+        for (int index = 0; index < variations.length(); ++index)
+            Kal::insertParamInOrder(elevations, variations[index], tolerance);
+    }
+    if (properties != nullptr && properties->enableAdditionalCutPlanes()) {
+        const ZyArray<double>& planes = properties->additionalCutPlaneArray();
+        for (int index = 0; index < planes.length(); ++index)
+            Kal::insertParamInOrder(elevations, planes[index], tolerance);
+    }
+}
+
+int indexOf(const ZyGeDoubleArray& elevations, double value)
+{
+    for (int index = 0; index < elevations.length(); ++index) {
+        if (std::abs(elevations[index] - value) <= ZyGeContext::gTol.equalPoint())
+            return index;
+    }
+    return -1;
+}
+
+// Whether the two boxes, each as upper-left and lower-right corner, overlap within the tolerance.
+bool boxesOverlap(const ZyGePoint2d& upperLeft, const ZyGePoint2d& lowerRight, const ZyGePoint2d& otherUpperLeft,
+                  const ZyGePoint2d& otherLowerRight, double tolerance)
+{
+    return upperLeft.x <= otherLowerRight.x + tolerance && otherUpperLeft.x <= lowerRight.x + tolerance &&
+           lowerRight.y <= otherUpperLeft.y + tolerance && otherLowerRight.y <= upperLeft.y + tolerance;
+}
+
+bool isOutside(const KalGeRing& ring, const KalGeSegment2d& segment)
+{
+    return ring.pointInRing(segment.midPoint()) == KalGeRing::kOutside;
+}
+
+// The first segment at the joint, other than the one given, whose kind differs from the kind; -1 for none.
+int neighbourAt(const KalGeSegment2dGraph& graph, const KalGeSegment2dJoint& joint, int self, std::int32_t kind)
+{
+    for (int index = 0; index < joint.count(); ++index) {
+        const int candidate = joint.segment(index);
+        const KalGeSegment2d* segment = graph.segmentAt(candidate);
+        if (candidate != self && segment != nullptr && kindOf(markerOf(*segment)) != kind)
+            return candidate;
+    }
+    return -1;
+}
+
+} // namespace
+
+Hosk::ErrorStatus KalDbDispRepWallPlan::drawAboveBelowCutPlane(KalDispRepTDataWallPlan& data, const CutPlane& cut,
+                                                               const std::vector<int>& polylineComponents) const
+{
+    KalDbWall& wall = *data.wall;
+    KalImpWall& imp = *wall.wallImp();
+    const auto* properties = KalDbDispPropsWallPlan::cast(data.displayProps);
+    const LineSwitches switches = switchesOf(properties);
+    double lowest = 0.0;
+    double highest = 0.0;
+    wall.getMinAndMaxHeight(lowest, highest);
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    Hosk::ErrorStatus status = Hosk::eOk;
+
+    ZyGeDoubleArray elevations;
+    const auto makeElevations = [&] {
+        if (elevations.length() > 0)
+            return;
+        collectCutElevations(elevations, wall, properties, cut.elevation);
+        if (cut.fromConfiguration) {
+            Kal::insertParamInOrder(elevations, cut.belowLimit, tolerance);
+            Kal::insertParamInOrder(elevations, cut.aboveLimit, tolerance);
+        }
+    };
+    // An elevation at the wall's bottom or top is looked at just inside, where a floor or roof line leaves it.
+    const auto examined = [&](double elevation) {
+        if (elevation == lowest && wall.floorLine() != nullptr)
+            return elevation + KalTol::sLoose;
+        if (elevation == highest && wall.roofLine() != nullptr)
+            return elevation - KalTol::sLoose;
+        return elevation;
+    };
+
+    const auto drawHalf = [&](bool below) {
+        const KalDispCompEnt* component = nullptr;
+        if (properties != nullptr)
+            component = below ? properties->belowCutPlaneProps() : properties->aboveCutPlaneProps();
+        const PushedComponent pushed(*data.stream, component,
+                                     below ? KalDbDispPropsWallPlan::belowCutPlaneDispCompName()
+                                           : KalDbDispPropsWallPlan::aboveCutPlaneDispCompName());
+        if (!pushed.shown())
+            return;
+        const bool outerLines = properties != nullptr &&
+                                !(below ? properties->displayInnerLinesBelow() : properties->displayInnerLinesAbove());
+        makeElevations();
+        const int cutIndex = indexOf(elevations, cut.elevation);
+        const auto cacheKey = [&](auto&& call) {
+            return call(below, true, switches.endcaps, switches.cutDoorFrames, switches.cutWindowFrames,
+                        switches.alwaysCutBelowOpenings, switches.alwaysCutBelowOpeningsAbove, outerLines);
+        };
+        const KalWallVisibleEdgeList* cached =
+            cacheKey([&](bool s1, bool s2, bool s3, bool s4, bool s5, bool s6, bool s7, bool s8) {
+                return imp.getCachedVisibleEdges(elevations, cutIndex, switches.trueBodyCut, s1, s2, s3, s4, s5, s6, s7,
+                                                 s8);
+            });
+        if (cached != nullptr) {
+            for (const auto& edge : *cached) {
+                const auto* planEdge = dynamic_cast<const KalWallPlanVisibleEdge*>(edge.get());
+                if (planEdge == nullptr)
+                    continue;
+                data.stream->pushGsMarker(planEdge->marker());
+                planEdge->segment().stream(*data.stream);
+                static_cast<void>(data.stream->popGsMarker());
+            }
+            return;
+        }
+
+        auto drawn = std::make_unique<KalWallVisibleEdgeList>();
+        SegmentList componentSegments;
+        for (int index = 0; index < elevations.length(); ++index) {
+            const double elevation = examined(elevations[index]);
+            bool used = false;
+            if (below) {
+                const bool nextBelowCut =
+                    index + 1 < elevations.length() && (elevations[index + 1] < cut.elevation ||
+                                                        std::abs(elevations[index + 1] - cut.elevation) <= tolerance);
+                used = elevation < cut.elevation &&
+                       (!cut.fromConfiguration || elevation > cut.belowLimit - KalTol::sTight) &&
+                       (nextBelowCut || wall.customGeometryCount() > 0);
+            } else {
+                used = elevation > cut.elevation &&
+                       (!cut.fromConfiguration || elevation < cut.aboveLimit + KalTol::sTight);
+            }
+            if (!used)
+                continue;
+
+            KalWallPlanSwitches planSwitches;
+            planSwitches.cutOpenings = true;
+            planSwitches.applyInterference = true;
+            planSwitches.displayEndcaps = switches.endcaps;
+            planSwitches.cutDoorFrames = switches.cutDoorFrames;
+            planSwitches.cutWindowFrames = switches.cutWindowFrames;
+            planSwitches.alwaysCutBelowOpenings = switches.alwaysCutBelowOpenings;
+            planSwitches.alwaysCutBelowOpeningsAbove = switches.alwaysCutBelowOpeningsAbove;
+            planSwitches.applyMerges = true;
+            planSwitches.trueBodyCut = switches.trueBodyCut;
+            planSwitches.joinColinearSegments = true;
+            KalWallPlanSection section;
+            const Hosk::ErrorStatus planStatus =
+                wall.getWallPlanView(section, elevation, cut.elevation, planSwitches, nullptr);
+            if (planStatus != Hosk::eOk)
+                status = planStatus;
+
+            int outermostRight = -1;
+            int outermostLeft = -1;
+            if (!outerLines) {
+                for (int profileIndex = 0; profileIndex < section.componentProfileCount(); ++profileIndex) {
+                    int component = 0;
+                    if (const KalGeProfile* profile = section.getProfileAt(profileIndex, component)) {
+                        for (const auto& ring : profile->rings())
+                            drawComponent(*ring, false, true, data, drawn.get());
+                    }
+                }
+            } else {
+                KalWallShrinkWrapSwitches shrinkWrapSwitches;
+                shrinkWrapSwitches.cutOpenings = true;
+                shrinkWrapSwitches.applyInterference = true;
+                shrinkWrapSwitches.displayEndcaps = switches.endcaps;
+                shrinkWrapSwitches.cutDoorFrames = switches.cutDoorFrames;
+                shrinkWrapSwitches.cutWindowFrames = switches.cutWindowFrames;
+                shrinkWrapSwitches.alwaysCutBelowOpenings = switches.alwaysCutBelowOpenings;
+                shrinkWrapSwitches.alwaysCutBelowOpeningsAbove = switches.alwaysCutBelowOpeningsAbove;
+                shrinkWrapSwitches.trueBodyCut = switches.trueBodyCut;
+                KalGeProfile shrinkWrap;
+                const Hosk::ErrorStatus shrinkWrapStatus =
+                    wall.getWallShrinkWrap(shrinkWrap, elevation, shrinkWrapSwitches);
+                if (shrinkWrapStatus != Hosk::eOk)
+                    status = shrinkWrapStatus;
+                if (data.style != nullptr)
+                    data.style->getOutermostComponents(outermostRight, outermostLeft, elevation, &wall, true);
+                for (const auto& ring : shrinkWrap.rings())
+                    drawComponent(*ring, false, true, data, drawn.get(), &componentSegments);
+            }
+
+            for (int plineIndex = 0; plineIndex < section.componentPlineCount(); ++plineIndex) {
+                const KalGeCompPline* pline = section.getComponentPlineAt(plineIndex);
+                if (pline == nullptr || std::find(polylineComponents.begin(), polylineComponents.end(),
+                                                  pline->componentIndex()) != polylineComponents.end())
+                    continue;
+                if (!outerLines)
+                    drawComponent(*pline, false, true, data, drawn.get());
+                else if (pline->componentIndex() == outermostRight || pline->componentIndex() == outermostLeft)
+                    drawComponent(*pline, false, true, data, drawn.get(), &componentSegments);
+            }
+
+            // What lies below is drawn; the outlines above the next elevation hide on it.
+            if (below && !outerLines && data.hidingProfile != nullptr) {
+                for (int profileIndex = 0; profileIndex < section.componentProfileCount(); ++profileIndex) {
+                    int component = 0;
+                    if (KalGeProfile* profile = section.getProfileAt(profileIndex, component))
+                        data.hidingProfile->transferRingsFrom(*profile);
+                }
+            }
+        }
+        if (outerLines)
+            drawVisibleEndcapSegments(componentSegments, data, drawn.get());
+        std::unique_ptr<KalWallVisibleEdgeList> stored = std::move(drawn);
+        cacheKey([&](bool s1, bool s2, bool s3, bool s4, bool s5, bool s6, bool s7, bool s8) {
+            imp.storeVisibleEdgeCache(stored, elevations, cutIndex, switches.trueBodyCut, s1, s2, s3, s4, s5, s6, s7,
+                                      s8);
+            return 0;
+        });
+    };
+
+    drawHalf(true);
+    drawHalf(false);
+    return status;
+}
+
+void KalDbDispRepWallPlan::drawVisibleSegments(const KalGeSegment2d& segment, KalDispRepTDataWall& data,
+                                               std::int32_t marker, KalWallVisibleEdgeList* drawn) const
+{
+    const ZyGeCurve2d* curve = segment.curvePtr();
+    if (curve == nullptr)
+        return;
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGeInterval interval = curve->interval();
+    const double first = interval.lowerBound();
+    const double last = interval.upperBound();
+    ZyGeDoubleArray splits;
+    Kal::insertParamInOrder(splits, first, tolerance);
+    Kal::insertParamInOrder(splits, last, tolerance);
+
+    std::vector<const KalGeSegment2d*> coincident;
+    const auto* planData = KalDispRepTDataWallPlan::cast(&data);
+    if (planData != nullptr && planData->hidingProfile != nullptr) {
+        ZyGePoint2d upperLeft;
+        ZyGePoint2d lowerRight;
+        segment.extent(upperLeft, lowerRight);
+        const ZyGePoint2d start = segment.startPoint();
+        const ZyGePoint2d end = segment.endPoint();
+        const auto& rings = planData->hidingProfile->rings();
+        for (auto ring = rings.rbegin(); ring != rings.rend(); ++ring) {
+            ZyGePoint2d minimum;
+            ZyGePoint2d maximum;
+            (*ring)->extent(minimum, maximum);
+            if (!boxesOverlap(upperLeft, lowerRight, ZyGePoint2d(minimum.x, maximum.y),
+                              ZyGePoint2d(maximum.x, minimum.y), tolerance))
+                continue;
+            for (int index = (*ring)->count() - 1; index >= 0; --index) {
+                const KalGeSegment2d* other = (*ring)->segmentAt(index);
+                if (other == nullptr)
+                    continue;
+                ZyGePoint2d otherUpperLeft;
+                ZyGePoint2d otherLowerRight;
+                other->extent(otherUpperLeft, otherLowerRight);
+                if (!boxesOverlap(upperLeft, lowerRight, otherUpperLeft, otherLowerRight, tolerance))
+                    continue;
+                const ZyGePoint2d otherStart = other->startPoint();
+                if (segment.isOn(otherStart)) {
+                    double parameter = curve->paramOf(otherStart);
+                    if (otherStart.isEqualTo(start))
+                        parameter = first;
+                    else if (otherStart.isEqualTo(end))
+                        parameter = last;
+                    Kal::insertParamInOrder(splits, parameter, tolerance);
+                }
+                if (other->isVisible())
+                    coincident.push_back(other);
+            }
+        }
+    }
+    if (splits.length() < 2)
+        return;
+    KalStreamHosk& stream = *data.stream;
+    stream.pushGsMarker(marker);
+    for (int index = 0; index + 1 < splits.length(); ++index) {
+        const double from = splits[index];
+        const double to = splits[index + 1];
+        const ZyGePoint2d middle = curve->evalPoint(0.5 * (from + to));
+        if (std::any_of(coincident.begin(), coincident.end(),
+                        [&](const KalGeSegment2d* other) { return other->isOn(middle); }))
+            continue;
+        std::unique_ptr<KalGeSegment2d> piece = segment.cloneSegment();
+        piece->curvePtr()->setInterval(ZyGeInterval(from, to));
+        piece->stream(stream);
+        if (drawn != nullptr)
+            drawn->push_back(std::make_unique<KalWallPlanVisibleEdge>(std::move(piece), marker));
+    }
+    static_cast<void>(stream.popGsMarker());
+}
+
+void KalDbDispRepWallPlan::drawVisibleEndcapSegments(const SegmentList& segments, KalDispRepTDataWall& data,
+                                                     KalWallVisibleEdgeList* drawn) const
+{
+    if (segments.empty())
+        return;
+    KalGeSegment2dGraph graph;
+    int added = 0;
+    for (const auto& segment : segments) {
+        static_cast<void>(graph.addSegmentToGraph(segment->cloneSegment()));
+        if (++added % kCoincidentCleanupStride == 0)
+            graph.cleanupCoincidentSegments();
+    }
+    graph.cleanupCoincidentSegments();
+    graph.deleteDanglingSegments();
+
+    // Peel the loops: a loop with nothing of the wall to show takes what it encloses away; any other keeps
+    // what it encloses, with the second mark.
+    while (graph.count() > 0) {
+        const int leftmost = graph.getXMinSegment();
+        if (leftmost < 0)
+            break;
+        std::vector<int> loop;
+        std::vector<bool> along;
+        ZyGePoint2dArray joints;
+        if (graph.traverseLeftmostLoop(leftmost, loop, along, joints) != Hosk::eOk || loop.empty())
+            break;
+        const std::unique_ptr<KalGeRing> ring = createRingFromLoopSegments(graph, loop, along);
+        const bool isVoid = std::none_of(loop.begin(), loop.end(), [&](int index) {
+            const KalGeSegment2d* segment = graph.segmentAt(index);
+            return segment != nullptr && segment->isVisible() && markerOf(*segment) != kStartClosingMarker;
+        });
+        for (const int index : loop) {
+            if (KalGeSegment2d* segment = graph.segmentAt(index))
+                segment->setMarked(true);
+        }
+        for (int index = graph.count() - 1; index >= 0; --index) {
+            KalGeSegment2d* segment = graph.segmentAt(index);
+            if (segment == nullptr || isOutside(*ring, *segment))
+                continue;
+            if (isVoid)
+                static_cast<void>(graph.removeSegmentFromGraph(index));
+            else
+                segment->setMarked2(true);
+        }
+    }
+
+    // Keep the peeled loops; of the rest drop the start closing edges and the modifier and override edges.
+    for (int index = graph.count() - 1; index >= 0; --index) {
+        KalGeSegment2d* segment = graph.segmentAt(index);
+        if (segment->isMarked()) {
+            segment->setMarked(false);
+            segment->setMarked2(false);
+            continue;
+        }
+        const std::int32_t marker = markerOf(*segment);
+        if (marker == kStartClosingMarker || isModifierOrOverrideKind(kindOf(marker)))
+            static_cast<void>(graph.removeSegmentFromGraph(index));
+        else
+            segment->setMarked2(false);
+    }
+
+    // Modifier and override edges that join the wall's faces are drawn here, and the points where they leave
+    // the faces are bridged, so that the outer outline closes around them.
+    struct Recorded {
+        ZyGePoint2d first;
+        ZyGePoint2d second;
+        bool set = false;
+    };
+    Recorded a;
+    Recorded b;
+    Recorded c;
+    Recorded d;
+    const auto drawAndRemove = [&](int index, Recorded* record, bool fromEnd) {
+        const KalGeSegment2d& segment = *graph.segmentAt(index);
+        if (record != nullptr)
+            *record = {fromEnd ? segment.endPoint() : segment.startPoint(), segment.midPoint(), true};
+        drawVisibleSegments(segment, data, markerOf(segment), drawn);
+        static_cast<void>(graph.removeSegmentFromGraph(index));
+    };
+    for (int index = graph.count() - 1; index >= 0; --index) {
+        const KalGeSegment2d* segment = graph.segmentAt(index);
+        if (segment == nullptr || KalGeCompSegment::cast(segment) == nullptr)
+            continue;
+        const std::int32_t kind = kindOf(markerOf(*segment));
+        if (!isModifierOrOverrideKind(kind))
+            continue;
+        const KalGeSegment2dJoint startJoint = graph.getStartJointOf(index);
+        const KalGeSegment2dJoint endJoint = graph.getEndJointOf(index);
+        const int startNeighbour = neighbourAt(graph, startJoint, index, kind);
+        const int endNeighbour = neighbourAt(graph, endJoint, index, kind);
+        if (startNeighbour < 0 || endNeighbour < 0)
+            continue;
+        const std::int32_t startMarker = markerOf(*graph.segmentAt(startNeighbour));
+        const std::int32_t endMarker = markerOf(*graph.segmentAt(endNeighbour));
+        if (startMarker == 0 || endMarker == 0)
+            continue;
+        const std::int32_t k1 = kindOf(startMarker);
+        const std::int32_t k2 = kindOf(endMarker);
+        if (k1 == kFirstGroupEndcap || k1 == kSecondGroupEndcap)
+            continue;
+        const bool k1Second = inRange(k1, kFirstGroupEnd, kSecondGroupEnd);
+        const bool k2Second = inRange(k2, kFirstGroupEnd, kSecondGroupEnd);
+        const bool k1First = k1 < kFirstGroupEnd;
+        const bool k2First = k2 < kFirstGroupEnd;
+        const bool firstSide = inRange(kind, kModifierFirstBegin, kModifierSecondBegin) ||
+                               inRange(kind, kOverrideFirstBegin, kOverrideSecondBegin);
+        if (firstSide) {
+            if (k1Second && k2 != kSecondGroupEndcap)
+                drawAndRemove(index, k2Second ? &a : nullptr, true);
+            else if (k1First && k2First && k2 != kFirstGroupEndcap)
+                drawAndRemove(index, &b, false);
+        } else {
+            if (k1First && k2 != kFirstGroupEndcap)
+                drawAndRemove(index, k2First ? &c : nullptr, true);
+            else if (k1Second && k2Second && k2 != kSecondGroupEndcap)
+                drawAndRemove(index, &d, false);
+        }
+    }
+    // A bridge needs both of its points: an end that was never recorded has no place to go to.
+    const auto bridge = [&](const Recorded& from, bool fromFirst, const Recorded& to, bool toFirst) {
+        if (!from.set || !to.set)
+            return;
+        const ZyGePoint2d& start = fromFirst ? from.first : from.second;
+        const ZyGePoint2d& end = toFirst ? to.first : to.second;
+        if (start.distanceTo(end) < ZyGeContext::gTol.equalPoint())
+            return;
+        static_cast<void>(
+            graph.addSegmentToGraph(std::make_unique<KalGeSegment2d>(std::make_unique<ZyGeLineSeg2d>(start, end))));
+    };
+    bridge(a, true, a, false);
+    bridge(a, false, d, false);
+    bridge(d, false, d, true);
+    bridge(c, true, c, false);
+    bridge(c, false, b, false);
+    bridge(b, false, b, true);
+    graph.cleanupCoincidentSegments();
+
+    findAndDrawOuterRings(graph, data, drawn);
+}
+
+void KalDbDispRepWallPlan::findAndDrawOuterRings(KalGeSegment2dGraph& graph, KalDispRepTDataWall& data,
+                                                 KalWallVisibleEdgeList* drawn) const
+{
+    // The outline of two segments or fewer is no loop; the first pass runs whatever the count.
+    constexpr int kSmallestLoop = 2;
+    bool firstPass = true;
+    while (graph.count() > 0 && (firstPass || graph.count() > kSmallestLoop)) {
+        firstPass = false;
+        const int leftmost = graph.getXMinSegment();
+        if (leftmost < 0)
+            return;
+        std::vector<int> loop;
+        std::vector<bool> along;
+        ZyGePoint2dArray joints;
+        if (graph.traverseLeftmostLoop(leftmost, loop, along, joints) != Hosk::eOk || loop.empty())
+            return;
+        const std::unique_ptr<KalGeRing> ring = createRingFromLoopSegments(graph, loop, along);
+        for (const int index : loop) {
+            const KalGeSegment2d* segment = graph.segmentAt(index);
+            if (segment != nullptr && KalGeCompSegment::cast(segment) != nullptr && segment->isVisible() &&
+                markerOf(*segment) != kStartClosingMarker)
+                drawVisibleSegments(*segment, data, markerOf(*segment), drawn);
+        }
+        for (int index = graph.count() - 1; index >= 0; --index) {
+            const KalGeSegment2d* segment = graph.segmentAt(index);
+            if (segment != nullptr && !isOutside(*ring, *segment))
+                static_cast<void>(graph.removeSegmentFromGraph(index));
+        }
+    }
+}
+
+std::unique_ptr<KalGeRing> KalDbDispRepWallPlan::createRingFromLoopSegments(const KalGeSegment2dGraph& graph,
+                                                                            const std::vector<int>& segments,
+                                                                            const std::vector<bool>& along)
+{
+    auto ring = std::make_unique<KalGeRing>();
+    for (std::size_t index = 0; index < segments.size(); ++index) {
+        const KalGeSegment2d* segment = graph.segmentAt(segments[index]);
+        if (segment == nullptr)
+            continue;
+        std::unique_ptr<KalGeSegment2d> copy = segment->cloneSegment();
+        if (index < along.size() && !along[index])
+            copy->reverse();
+        static_cast<void>(ring->addSegment(copy));
+    }
+    return ring;
+}

@@ -1,0 +1,101 @@
+// What the plan display shows below and above the cut plane: the wall's outlines where its plan changes,
+// without what the cut already drew, in the full-line and the outer-line mode, and replayed from the wall's
+// cache at the next draw.
+#include "KalWallDisplayScene.h"
+
+#include "../KalWallBodies/KalWallBodiesFixture.h"
+
+#include "KalWall/KalWallGraphicsCacheData.h"
+#include "KalWallDisplay/KalDbDispPropsWallPlan.h"
+#include "KalWallDisplay/KalDbDispRepWallPlan.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kTight = 1e-9;
+
+struct Lines {
+    double length = 0.0;
+    int count = 0;
+};
+
+class KalLineRecorder : public KalStreamHosk {
+public:
+    using KalStreamHosk::KalStreamHosk;
+    void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override
+    {
+        lines.length += start.distanceTo(end);
+        ++lines.count;
+    }
+    using KalStreamHosk::streamWcs;
+    Lines lines;
+};
+
+struct LinesScene : KalWallDisplayScene {
+    // Only the lines below and above the cut show: the cut components' boundaries are hidden, though they
+    // still hide what lies on them.
+    void showOnlyLinesAboveAndBelow(double cut, bool innerLines)
+    {
+        editDefaults<KalDbDispPropsWallPlan>(KalDbDispRepWallPlan::desc(), [&](KalDbDispPropsWallPlan& properties) {
+            for (int component = 0; component < KalDbDispPropsWallPlan::kMaxBoundaryComponents; ++component)
+                ASSERT_EQ(properties.componentBoundaryPropsAt(component)->setIsVisible(false), Hosk::eOk);
+            ASSERT_EQ(properties.setCutPlaneElevation(cut), Hosk::eOk);
+            ASSERT_EQ(properties.setDisplayInnerLinesBelow(innerLines), Hosk::eOk);
+            ASSERT_EQ(properties.setDisplayInnerLinesAbove(innerLines), Hosk::eOk);
+        });
+    }
+    Lines drawn(ZyDbObjectId id)
+    {
+        KalLineRecorder stream(database());
+        draw(id, KalDbDispRepWallPlan::desc(), stream);
+        return stream.lines;
+    }
+    int cachedEntries(ZyDbObjectId id)
+    {
+        const auto& cache = read<KalDbWall>(id)->wallImp()->graphicsCache();
+        return cache != nullptr ? cache->visibleEdgeEntryCount() : 0;
+    }
+};
+
+} // namespace
+
+TEST(KalWallPlanLines, AWallBelowTheCutShowsItsOutlineOnceAndReplaysItFromTheCache)
+{
+    for (const bool innerLines : {true, false}) {
+        LinesScene scene;
+        const ZyDbObjectId id = scene.wall({0, 0, 0}, {120, 0, 0});
+        // The cut at 150 passes over the wall, 120 high.
+        scene.showOnlyLinesAboveAndBelow(150.0, innerLines);
+        const Lines first = scene.drawn(id);
+        EXPECT_EQ(first.count, 4) << innerLines;
+        EXPECT_NEAR(first.length, 2 * 120.0 + 2 * 6.0, kTight) << innerLines;
+        const int entries = scene.cachedEntries(id);
+        // The plan shows the lines below the cut, not those above it: one entry.
+        EXPECT_EQ(entries, 1);
+        const Lines second = scene.drawn(id);
+        EXPECT_EQ(second.count, 4);
+        EXPECT_NEAR(second.length, first.length, kTight);
+        EXPECT_EQ(scene.cachedEntries(id), entries);
+        scene.editDefaults<KalDbDispPropsWallPlan>(KalDbDispRepWallPlan::desc(), [](KalDbDispPropsWallPlan& props) {
+            ASSERT_EQ(props.belowCutPlaneProps()->setIsVisible(false), Hosk::eOk);
+        });
+        EXPECT_EQ(scene.drawn(id).count, 0);
+    }
+}
+
+TEST(KalWallPlanLines, ALowerComponentShowsBelowTheCutWithoutTheEdgeItSharesWithTheCut)
+{
+    for (const bool innerLines : {true, false}) {
+        LinesScene scene;
+        // Components 3 wide at y -3..0 (120 high) and 0..3 (60 high), 100 long.
+        const ZyDbObjectId id = twoComponentWall(scene);
+        // Cut at 90, only the higher component is cut; the lower one shows below, less its edge at y = 0.
+        scene.showOnlyLinesAboveAndBelow(90.0, innerLines);
+        const Lines lines = scene.drawn(id);
+        EXPECT_NEAR(lines.length, 100.0 + 2 * 3.0, kTight) << innerLines;
+        // Cut at 42 both are cut, and what lies above the cut stands on them.
+        scene.showOnlyLinesAboveAndBelow(42.0, innerLines);
+        EXPECT_EQ(scene.drawn(id).count, 0) << innerLines;
+    }
+}
