@@ -1,10 +1,19 @@
 #include "KalWallCleanup/KalSectionCompSet.h"
 
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
 #include "KalWallCleanup/KalCompSolution.h"
+#include "KalWallCleanup/KalWallConnection.h"
 #include "KalWallCleanup/KalWallHeightRange.h"
+#include "KalWallCleanup/KalWallJoint.h"
+#include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
 
+#include "KalWallStyles/KalDbWallStyle.h"
+
 #include "Profiles/KalTol.h"
+
+#include "ZyDbOpen.h"
 
 #include <algorithm>
 
@@ -79,6 +88,64 @@ bool KalSectionCompSet::hasRevisedComp(double elevation) const
         }
     }
     return false;
+}
+
+void KalSectionCompSet::setAllCompToLowestPriority(bool atStart)
+{
+    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
+    if (joint == nullptr) {
+        return;
+    }
+    const double elevation = (m_bottom + m_top) / 2.0;
+    // The priorities that faces of other walls have at this joint.
+    std::vector<int> othersPriorities;
+    for (int index = 0; index < joint->connectionCount(); ++index) {
+        const KalWallConnection* connection = joint->wallConnection(index);
+        const KalWallSection* other = connection->section;
+        const KalSectionCompSet* set =
+            other != nullptr && other->wallId != section->wallId ? other->componentSetAt(elevation) : nullptr;
+        for (int face = 0; set != nullptr && face < set->componentCount(); ++face) {
+            othersPriorities.push_back(set->component(face)->priorityAt(connection->isStart));
+        }
+    }
+    for (const auto& component : m_components) {
+        int& priority = atStart ? component->startPriority : component->endPriority;
+        if (std::find(othersPriorities.begin(), othersPriorities.end(), priority) != othersPriorities.end()) {
+            priority = KalWallSectionComp::kLowestPriority;
+        }
+    }
+}
+
+void KalSectionCompSet::revertAllCompPriority(bool atStart)
+{
+    (atStart ? openingInJointAtStart : openingInJointAtEnd) = false;
+    if (section == nullptr) {
+        return;
+    }
+    const KalSectionWallPointer wall(*section);
+    if (wall.openStatus() != Hosk::eOk || wall == nullptr) {
+        return;
+    }
+    const ZyDbObjectPointer<KalDbWallStyle> style(wall->wallImp()->styleId(), ZyDb::kForRead);
+    if (style.openStatus() != Hosk::eOk) {
+        return;
+    }
+    const bool atWallEnd = atStart ? section->startOfMainWall() : section->endOfMainWall();
+    for (const auto& component : m_components) {
+        if (component->styleComponentIndex >= style->numComponents()) {
+            continue;
+        }
+        int startPriority = KalWallSectionComp::kDefaultPriority;
+        int endPriority = KalWallSectionComp::kDefaultPriority;
+        int middlePriority = KalWallSectionComp::kDefaultPriority;
+        static_cast<void>(wall->getComponentPriorities(component->styleComponentIndex, startPriority, endPriority,
+                                                       middlePriority, style.object()));
+        if (atStart) {
+            component->startPriority = atWallEnd ? startPriority : middlePriority;
+        } else {
+            component->endPriority = atWallEnd ? endPriority : middlePriority;
+        }
+    }
 }
 
 bool KalSectionCompSet::addOpeningParams(double start, double end)

@@ -36,6 +36,13 @@ public:
     int lowestDisplayOrderPriority(bool atStart) const;
     // Some face's cleanup is invalid at the elevation, or both its solutions there were revised.
     bool hasRevisedComp(double elevation) const;
+    // Pushes every face whose priority at that end equals the priority that a face of another wall has there,
+    // at the middle of the set's heights, to the lowest priority, so that nothing cleans up against it.
+    void setAllCompToLowestPriority(bool atStart);
+    // Gives the faces back their priorities at that end from the wall and its style (the wall's end priority
+    // where the section ends the wall, else its middle priority) and clears the opening mark of that end;
+    // nothing changes when the wall or its style does not open.
+    void revertAllCompPriority(bool atStart);
     // Stores a pair of opening parameters on the section's base curve when it runs forwards.
     bool addOpeningParams(double start, double end);
     const ZyGeDoubleArray& openingParams() const { return m_openingParams; }

@@ -116,6 +116,8 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
             }
             section->badHeightRanges.clear();
         }
+        // Priorities pushed down at this joint come back before it is cleaned again.
+        joint->revertPrioritiesForOpenings();
         if (!joint->cleanUp(cleanedWallIds)) {
             addOnce(cleaned, joint);
             continue;

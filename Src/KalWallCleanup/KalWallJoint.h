@@ -77,6 +77,11 @@ public:
     // The cleanup of the joint; true when it only splits one wall and was left alone.
     bool cleanUp(std::vector<ZyDbObjectId>& ids);
 
+    // Gives back their priorities to the faces that were pushed to the lowest priority at this joint, in the
+    // sections that are not bad.
+    void revertPrioritiesForOpenings();
+    void revertPrioritiesForOpeningsAt(int connectionIndex);
+
     // After every dirty joint is cleaned (KalWallJointRevision.cpp). Marks bad the height ranges of sections
     // with a free end whose faces did not clean up, or which hide inside the walls they meet, and appends every
     // section that has bad ranges; their joints become dirty.
@@ -115,6 +120,9 @@ private:
     void setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
                                  bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,
                                  const KalWallSection& section);
+    // A wall whose roof or floor line cuts it away right at this joint takes no part in the joint's cleanup
+    // over the height range: its faces are pushed to the lowest priority and capped here.
+    void cleanupCompsTrimmedByFloorRoofLine(double bottom, double top, KalWallCompJoint& compJoint);
     // One pass of sweeps over the connections' faces at the elevation, outer faces first, alternating sides.
     template <class Visit>
     void sweepFaces(double elevation, Visit visit) const;

@@ -2,6 +2,9 @@
 // matched with a face of another wall by priority, angular order and side, and cut against it.
 #include "KalWallCleanup/KalWallJoint.h"
 
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+
 #include "KalWallCleanup/KalCompSolution.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallAngles.h"
@@ -37,6 +40,71 @@ void KalWallJoint::sweepFaces(double elevation, Visit visit) const
     }
 }
 
+void KalWallJoint::cleanupCompsTrimmedByFloorRoofLine(double bottom, double top, KalWallCompJoint& compJoint)
+{
+    for (const auto& connection : m_connections) {
+        KalWallSection* section = connection->section;
+        KalSectionCompSet* set =
+            section != nullptr && section->hasFloorOrRoofLine ? section->componentSetAt(bottom) : nullptr;
+        if (set == nullptr) {
+            continue;
+        }
+        const KalSectionWallPointer wall(*section);
+        if (wall.openStatus() != Hosk::eOk || wall == nullptr) {
+            continue;
+        }
+        const KalImpWall& implementation = *wall->wallImp();
+        const double height = (bottom + top) / 2.0 - implementation.bottomElevation();
+        // Where the wall runs on through the joint, the test looks just past the joint.
+        const bool continues = std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& other) {
+            return other.get() != connection.get() && other->section != nullptr &&
+                   other->section->isSameWallAs(*section);
+        });
+        const double beyond = continues ? KalTol::sLoose : 0.0;
+        const double startDistance = implementation.distToStartPointAtParam(section->startParameter);
+        const double endDistance = implementation.distToStartPointAtParam(section->endParameter);
+        const bool atStart = connection->isStart;
+        const double reach = section->getMaxLengthCutByOtherSections(atStart);
+        const double distance = atStart ? startDistance + beyond + reach : endDistance - reach + beyond;
+        const bool within = atStart ? distance <= endDistance : distance >= startDistance;
+        // The mark follows the wall as it is now, so that a joint cleaned again after a change judges afresh.
+        const bool trimmed = within && !implementation.isPointInFloorRoofLineProfile(distance, height);
+        (atStart ? set->trimmedByFloorRoofLineAtStart : set->trimmedByFloorRoofLineAtEnd) = trimmed;
+        if (!trimmed) {
+            continue;
+        }
+        set->setAllCompToLowestPriority(atStart);
+        for (int index = 0; index < set->componentCount(); ++index) {
+            KalWallSectionComp& face = *set->component(index);
+            if (face.getCompSolutionAt(atStart, bottom) == nullptr) {
+                setupMatchingComponents(face, atStart, nullptr, false, bottom, top, compJoint, *section);
+            }
+        }
+    }
+}
+
+void KalWallJoint::revertPrioritiesForOpenings()
+{
+    for (int index = 0; index < connectionCount(); ++index) {
+        revertPrioritiesForOpeningsAt(index);
+    }
+}
+
+void KalWallJoint::revertPrioritiesForOpeningsAt(int connectionIndex)
+{
+    const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(connectionIndex)];
+    KalWallSection* section = connection.section;
+    if (section == nullptr || !section->badHeightRanges.empty()) {
+        return;
+    }
+    for (int index = 0; index < section->componentSetCount(); ++index) {
+        KalSectionCompSet* set = section->componentSet(index);
+        if (set->lowestPriority(connection.isStart) >= KalWallSectionComp::kLowestPriority) {
+            set->revertAllCompPriority(connection.isStart);
+        }
+    }
+}
+
 bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
 {
     constexpr int kSplitConnections = 2;
@@ -68,6 +136,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
         const double top = elevations[level + 1];
         auto compJoint = std::make_unique<KalWallCompJoint>(this);
         compJoint->setHeightRange(bottom, top);
+        cleanupCompsTrimmedByFloorRoofLine(bottom, top, *compJoint);
         const auto unsolved = [&](int index, const KalWallSectionComp& face) {
             return face.getCompSolutionAt(m_connections[static_cast<std::size_t>(index)]->isStart, bottom) == nullptr;
         };

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,13 +65,17 @@ public:
 
     // A wall of the style between the points, added to the graph.
     ZyDbObjectId wall(ZyDbObjectId style, const ZyGePoint3d& start, const ZyGePoint3d& end, double cleanupRadius = 0.0,
-                      double height = KalImpWall::kDefaultBaseHeight)
+                      double height = KalImpWall::kDefaultBaseHeight,
+                      const std::function<void(KalDbWall&)>& shape = nullptr)
     {
         const ZyDbObjectId id = m_scene.addWith<KalDbWall>([&](KalDbWall& wall) {
             EXPECT_EQ(wall.set(start, end, ZyGeVector3d::kZAxis), Hosk::eOk);
             EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
             EXPECT_EQ(wall.wallImp()->setCleanupRadius(cleanupRadius), Hosk::eOk);
             EXPECT_EQ(wall.setBaseHeight(height), Hosk::eOk);
+            if (shape) {
+                shape(wall);
+            }
             wall.wallImp()->updateMinMaxHeight();
         });
         add(id);

@@ -3,6 +3,8 @@
 // Standard walls are 6 wide, centred on their baselines, 120 high.
 #include "KalCleanupScene.h"
 
+#include "KalWall/KalWallCutLine.h"
+#include "KalWall/KalWallCutLineAnchor.h"
 #include "KalWallCleanup/KalCompSolution.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallJoint.h"
@@ -112,4 +114,35 @@ TEST(KalJointRevision, AFaceConsumedAtBothEndsGivesWayToItsNeighbours)
         EXPECT_NEAR(cut.x, meeting.x, 1e-6);
         EXPECT_NEAR(cut.y, meeting.y, 1e-6);
     }
+}
+
+TEST(KalJointRevision, AWallItsRoofCutsAwayAtAJointTakesNoPartThere)
+{
+    // The first wall's roof falls from 120 at its start to 20 at its end, so that the cleanup looks at
+    // x = 97 (the corner less the other wall's half width) and finds it cut away above 23. Over the joint's
+    // range from 20 to 120 (judged at its middle, 70) the second wall ends capped; below 20 they mitre.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(cleanup.scene().database());
+    const ZyDbObjectId first =
+        cleanup.wall(style, {0, 0, 0}, {100, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight, [](KalDbWall& wall) {
+            auto roof = std::make_unique<KalWallCutLine>(KalWallCutLine::kRoofLine);
+            while (roof->numAnchors() > 0) {
+                ASSERT_EQ(roof->removeAnchorAt(0), Hosk::eOk);
+            }
+            for (const ZyGePoint2d vertex : {ZyGePoint2d(0, 120), ZyGePoint2d(100, 20)}) {
+                auto anchor = std::make_unique<KalWallCutLineAnchor>(vertex.x, KalWallCutLineAnchor::kFromStart,
+                                                                     vertex.y, KalWallCutLineAnchor::kFromBottom);
+                ASSERT_EQ(roof->addAnchor(anchor), Hosk::eOk);
+            }
+            ASSERT_EQ(wall.wallImp()->setRoofLine(roof), Hosk::eOk);
+        });
+    const ZyDbObjectId second = cleanup.wall({100, 0, 0}, {100, 80, 0});
+    cleanup.cleanup();
+    const std::vector<KalWallSection*> sections = sectionsOf(cleanup, first);
+    ASSERT_EQ(sections.size(), 1U);
+    EXPECT_FALSE(sections.front()->componentSetAt(10.0)->trimmedByFloorRoofLineAtEnd);
+    EXPECT_TRUE(sections.front()->componentSetAt(42.0)->trimmedByFloorRoofLineAtEnd);
+    // Mitred: the faces 83 and 77 and the far end; capped: both faces 80 and both ends.
+    EXPECT_NEAR(cleanup.visibleLength(second, 10.0), 166.0, 1e-6);
+    EXPECT_NEAR(cleanup.visibleLength(second, 42.0), 172.0, 1e-6);
 }
