@@ -155,6 +155,11 @@ Hosk::ErrorStatus KalImpAnchorEntToCurve::updateEcs(KalEcsData& data) const
 
 Hosk::ErrorStatus KalImpAnchorEntToCurve::setLocation(const ZyGePoint3d& location, KalEcsData& data)
 {
+    return KalImpAnchorEntToCurve::setLocation(location, data, false);
+}
+
+Hosk::ErrorStatus KalImpAnchorEntToCurve::setLocation(const ZyGePoint3d& location, KalEcsData& data, bool keepInside)
+{
     const ZyDbCurve* host = referencedCurve();
     const std::unique_ptr<ZyGeCurve3d> curve = getAnchorBaseCurve(host);
     ZyDbExtents extents;
@@ -169,6 +174,9 @@ Hosk::ErrorStatus KalImpAnchorEntToCurve::setLocation(const ZyGePoint3d& locatio
     // A flipped entity's origin lies at the far edge of its box.
     if (m_flipX) {
         along -= box.size[0] + 2.0 * box.offset[0];
+    }
+    if (keepInside) {
+        along = KalCurveAnchor::constrainInsideCurve(along, curve->length(), box.size[0], box.offset[0]);
     }
     m_x.setDistance(KalCurveAnchor::solveXDistance(m_x.offsetType(), m_x.measureTo(), along, curve->length(),
                                                    box.size[0], box.offset[0]));

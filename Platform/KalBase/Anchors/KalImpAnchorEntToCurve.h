@@ -68,6 +68,8 @@ public:
 
     [[nodiscard]] Hosk::ErrorStatus updateEcs(KalEcsData& data) const override;
     [[nodiscard]] Hosk::ErrorStatus setLocation(const ZyGePoint3d& location, KalEcsData& data) override;
+    // As the two-argument form; with keepInside the stored distance is one that keeps the box within the curve.
+    [[nodiscard]] virtual Hosk::ErrorStatus setLocation(const ZyGePoint3d& location, KalEcsData& data, bool keepInside);
     [[nodiscard]] Hosk::ErrorStatus setRotation(double rotation, KalEcsData& data) override;
     // Ignored while the host is among the running command's objects: the host moves the entity then.
     [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform, KalEcsData& data) override;

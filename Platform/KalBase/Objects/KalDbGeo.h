@@ -85,7 +85,8 @@ public:
     ZyDbObjectId anchorId() const { return geoImp()->anchorId(); }
     bool hasAnchor() const { return !impAsIs<KalImpGeo>()->anchorId().isNull() || m_memoryAnchor != nullptr; }
     // Adopts the anchor on success and leaves it open; the entity's close closes it if the caller did not.
-    [[nodiscard]] Hosk::ErrorStatus setAnchor(std::unique_ptr<KalDbAnchor>& anchor);
+    // Virtual, so that an entity may tell its host once it is anchored there.
+    [[nodiscard]] virtual Hosk::ErrorStatus setAnchor(std::unique_ptr<KalDbAnchor>& anchor);
     // The anchor open for read, or null; callers upgrade it themselves and end with closeAnchor.
     KalDbAnchor* openAnchor() const;
     void closeAnchor(KalDbAnchor* anchor) const;
