@@ -8,6 +8,10 @@
 #include "KalDbVars/KalVOLNDbVarsUtil.h"
 #include "KalDbVars/KalsDbVarsStructureBase.h"
 #include "KalMuntins/KalMuntinsBlock.h"
+#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
+#include "KalOpening/KalDbOpenFiller.h"
+#include "KalOpening/KalDbOpening.h"
+#include "KalOpening/KalWallPlanIndex.h"
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalImpOpeningEndcapStyle.h"
@@ -165,6 +169,20 @@ constexpr QuintorClassInit kClasses[] = {
     &KalStdSizeOpening::rxInit,
     &KalImpStdSizeOpeningList::rxInit,
     &KalDbStdSizeOpeningList::rxInit,
+    // Openings and the anchors that hold entities in walls.
+    &KalImpOpeningBase::rxInit,
+    &KalDbOpeningBase::rxInit,
+    &KalImpOpenFiller::rxInit,
+    &KalDbOpenFiller::rxInit,
+    &KalImpOpening::rxInit,
+    &KalDbOpening::rxInit,
+    &KalImpAnchorEntToWall::rxInit,
+    &KalDbAnchorEntToWall::rxInit,
+    &KalImpAnchorOpeningBaseToWall::rxInit,
+    &KalDbAnchorOpeningBaseToWall::rxInit,
+    &KalImpAnchorWinAssemblyToWall::rxInit,
+    &KalDbAnchorWinAssemblyToWall::rxInit,
+    &KalWallPlanIndex::rxInit,
 };
 
 } // namespace

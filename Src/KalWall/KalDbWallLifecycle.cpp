@@ -2,11 +2,13 @@
 // between modifying the wall and only drawing it again, and where a wall of a reference drawing is placed.
 #include "KalWall/KalDbWall.h"
 
+#include "KalOpening/KalDbOpeningBase.h"
 #include "KalWallStyles/KalDbWallModStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 
 #include "Relations/KalMsgObject.h"
 #include "Relations/KalObjReferenceMap.h"
+#include "Relations/KalObjRelGraph.h"
 
 #include "ZyDbAssocClasses.h"
 #include "ZyDbBlockReference.h"
@@ -119,6 +121,27 @@ Hosk::ErrorStatus KalDbWall::removePersistentReactor(ZyDbObjectId reactorId)
         impAs<KalImpWall>()->setOneTimeNoWsmUpdate(true);
     }
     return KalDbGeo::removePersistentReactor(reactorId);
+}
+
+void KalDbWall::getOpeningsFor(std::vector<ZyDbObjectId>& ids, bool) const
+{
+    // A wall in no drawing yet takes the drawing of its style.
+    const ZyDbDatabase* drawing = database() != nullptr ? database() : styleId().database();
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(drawing);
+    if (graph == nullptr) {
+        return;
+    }
+    // The corner windows connected to the wall come with windows.
+    for (const KalObjReference& referrer : graph->getReferencesToMe(objectId(), true)) {
+        if (referrer.kind != KalRelation::kAnchoredListed) {
+            continue;
+        }
+        // An opening that undo holds open is still the wall's.
+        ZyDbObjectPointer<KalDbOpeningBase> opening(referrer.id, ZyDb::kForRead);
+        if (opening || opening.openStatus() == Hosk::eWasOpenForUndo) {
+            ids.push_back(referrer.id);
+        }
+    }
 }
 
 Hosk::ErrorStatus KalDbWall::getNestedWallInsertTransformation(const ZyDbDatabase* hostDrawing,

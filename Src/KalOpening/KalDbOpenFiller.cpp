@@ -1,0 +1,70 @@
+#include "KalOpening/KalDbOpenFiller.h"
+
+#include "KalOpening/KalOpeningStrings.h"
+#include "KalWallStyles/KalDbEndcapStyle.h"
+
+#include "Objects/KalFiling.h"
+#include "Overrides/KalOverride.h"
+#include "Relations/KalMsgObject.h"
+
+#include "ZyDbPmfFiler.h"
+
+namespace {
+
+constexpr std::int16_t kBirthVersion = 1;
+constexpr int kDwgVersion = 21;
+constexpr int kMaintenanceVersion = 0;
+constexpr int kProxyFlags = 893;
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(KalDbOpenFiller, KalDbOpeningBase,
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_OPENFILLER", L"")
+                       .withVersions(KalVersion::kCurrent, kBirthVersion)
+                       .withResources(kOpenFillerName, -1));
+
+void KalDbOpenFiller::message(int kind, const ZyDbObject* sender, int relationKind)
+{
+    if (kind != KalMessage::kModified || KalDbEndcapStyle::cast(sender) == nullptr) {
+        KalDbOpeningBase::message(kind, sender, relationKind);
+        return;
+    }
+    // A changed wall endcap style wraps the wall differently round this door or window: it marks itself
+    // modified, so that its wall cuts it again.
+    if (isErased()) {
+        return;
+    }
+    const Hosk::ErrorStatus upgrade = upgradeOpen();
+    if (upgrade != Hosk::eOk && upgrade != Hosk::eWasOpenForWrite) {
+        return;
+    }
+    assertWriteEnabled();
+    if (upgrade == Hosk::eOk) {
+        static_cast<void>(downgradeOpen());
+    }
+}
+
+Hosk::ErrorStatus KalDbOpenFiller::postOverridesPmfInFields(ZyDbPmfFiler* filer)
+{
+    const Hosk::ErrorStatus status = KalDbOpeningBase::postOverridesPmfInFields(filer);
+    if (status != Hosk::eOk || filer->filerType() != ZyDb::kFileFiler) {
+        return status;
+    }
+    return ensureCanBoundSpaces(KalOverrideCanBoundSpaces::kAsStyleSays);
+}
+
+Hosk::ErrorStatus KalDbOpenFiller::subGetClassID(KalClassGuid& id) const
+{
+    static KalClassGuidCache classId(L"KalOpenFiller", KalClassGuidCache::Form::kEntity);
+    return classId.get(id);
+}
+
+Hosk::ErrorStatus KalDbOpenFiller::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbOpeningBase>(this, filer);
+}
+
+Hosk::ErrorStatus KalDbOpenFiller::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbOpeningBase>(this, filer);
+}

@@ -1,0 +1,116 @@
+#include "KalOpening/KalImpAnchorOpeningBaseToWall.h"
+
+#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
+
+#include "Objects/KalFiling.h"
+#include "Relations/KalObjReferenceMap.h"
+
+#include "ZyDbPmfFiler.h"
+
+KAL_DEFINE_MEMBERS(
+    KalImpAnchorOpeningBaseToWall, KalImpAnchorEntToWall,
+    ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor().withVersions(KalVersion::kCurrent, 1));
+
+namespace {
+
+constexpr std::int16_t kWinAssemblyBirthVersion = 30;
+// Up to this version an anchor kept the wall endcap styles of its jambs instead of an opening endcap style.
+constexpr std::int16_t kLastTwoEndcapVersion = 30;
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(KalImpAnchorWinAssemblyToWall, KalImpAnchorOpeningBaseToWall,
+                   ZyRxClassSpec::shortForm(KalVersion::kCurrent)
+                       .withConstructor()
+                       .withVersions(KalVersion::kCurrent, kWinAssemblyBirthVersion));
+
+Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::setOpeningEndcapStyleId(ZyDbObjectId id)
+{
+    if (id == m_openingEndcapStyleId) {
+        return Hosk::eOk;
+    }
+    assertParentWriteEnabled();
+    recordParameterChanged(kOpeningEndcapStyleParam, KalDbAnchorOpeningBaseToWall::desc(), 0);
+    recordParentReferencesModified();
+    m_openingEndcapStyleId = id;
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::setLocation(const ZyGePoint3d& location, KalEcsData& data)
+{
+    // Corner windows, which are not kept within their wall, come with windows.
+    return KalImpAnchorEntToWall::setLocation(location, data, m_wallCurveBounded);
+}
+
+void KalImpAnchorOpeningBaseToWall::clearLegacyEndcapStyleIds()
+{
+    m_legacyStartEndcapStyleId = ZyDbObjectId::kNull;
+    m_legacyEndEndcapStyleId = ZyDbObjectId::kNull;
+}
+
+Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::copyFrom(const ZyRxObject* source)
+{
+    const Hosk::ErrorStatus status = KalImpAnchorEntToWall::copyFrom(source);
+    const KalImpAnchorOpeningBaseToWall* anchor = cast(source);
+    if (status != Hosk::eOk || anchor == nullptr) {
+        return status != Hosk::eOk ? status : Hosk::eInvalidInput;
+    }
+    // The bounded switch belongs to the placement running now, not to the anchor's data.
+    m_openingEndcapStyleId = anchor->m_openingEndcapStyleId;
+    return Hosk::eOk;
+}
+
+void KalImpAnchorOpeningBaseToWall::getReferencedObjects(KalObjReferenceMap& references) const
+{
+    if (!m_openingEndcapStyleId.isNull()) {
+        references.add(m_openingEndcapStyleId);
+    }
+    KalImpAnchorEntToWall::getReferencedObjects(references);
+}
+
+Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalImpAnchorEntToWall>(this, filer,
+                                                   [&] { filer->writeHardPointerId(m_openingEndcapStyleId); });
+}
+
+Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalImpAnchorEntToWall>(this, filer, [&](std::int16_t version) {
+        return version > kLastTwoEndcapVersion ? pmfInVandry(filer) : pmfInTobrask(filer);
+    });
+}
+
+Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::pmfInTobrask(ZyDbPmfFiler* filer)
+{
+    filer->readHardPointerId(&m_legacyStartEndcapStyleId);
+    filer->readHardPointerId(&m_legacyEndEndcapStyleId);
+    return filer->filerStatus();
+}
+
+Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::pmfInVandry(ZyDbPmfFiler* filer)
+{
+    filer->readHardPointerId(&m_openingEndcapStyleId);
+    return filer->filerStatus();
+}
+
+Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::audit(ZyDbAuditInfo* info)
+{
+    return KalImpAnchorEntToWall::audit(info);
+}
+
+Hosk::ErrorStatus KalImpAnchorWinAssemblyToWall::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalImpAnchorOpeningBaseToWall>(this, filer);
+}
+
+Hosk::ErrorStatus KalImpAnchorWinAssemblyToWall::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalImpAnchorOpeningBaseToWall>(this, filer);
+}
+
+Hosk::ErrorStatus KalImpAnchorWinAssemblyToWall::audit(ZyDbAuditInfo* info)
+{
+    static_cast<void>(KalImpAnchorOpeningBaseToWall::audit(info));
+    return Hosk::eOk;
+}
