@@ -22,6 +22,7 @@
 #include "Profiles/KalGeSegment2d.h"
 #include "Profiles/KalTol.h"
 
+#include "ZyDbDatabase.h"
 #include "ZyGeContext.h"
 #include "ZyGeCurve2d.h"
 #include "ZyGeLineSeg2d.h"
@@ -162,6 +163,10 @@ KalWallSection* KalWallSystemGraph::addWallSection(KalDbWall& wall, const KalDbW
         section->blockReferenceId = implementation->currentBlockRefId();
         section->referencePath = implementation->blockRefPath();
         section->blockTransform = implementation->placementTransform();
+    }
+    // A wall of a reference drawing remembers that drawing's block in the showing drawing.
+    if (wall.database() != nullptr && wall.database() != m_database) {
+        section->xrefBlockId = wall.database()->xrefBlockId();
     }
     const bool rightHanded = !section->isBlkInsertMatrixMirrored();
     double rightOffset = 0.0;

@@ -660,6 +660,50 @@ bool KalWallSystemGraph::removeWallFromGraph(ZyDbObjectId wallId, bool reAdd)
     return false;
 }
 
+void KalWallSystemGraph::removeAllReferencesToXrefBlockId(ZyDbObjectId xrefBlockId)
+{
+    for (int index = sectionCount() - 1; index >= 0; --index) {
+        if (index >= sectionCount() || section(index)->xrefBlockId != xrefBlockId) {
+            continue;
+        }
+        KalWallSection* found = section(index);
+        {
+            ZyDbObjectPointer<KalDbWall> wall(found->wallId, ZyDb::kForRead);
+            if (wall.openStatus() == Hosk::eOk) {
+                std::vector<KalWallSection*>& list = wall->wallImp()->sectionList();
+                list.erase(std::remove(list.begin(), list.end(), found), list.end());
+                wall->setWallSystemGraph(nullptr);
+                wall->setWallSystemManager(nullptr);
+            }
+        }
+        removeSectionFromGraph(found, true, false);
+    }
+}
+
+void KalWallSystemGraph::removeAllReferencesForTopLevelReference(ZyDbObjectId, ZyDbObjectId blockReferenceId)
+{
+    for (int index = sectionCount() - 1; index >= 0; --index) {
+        if (index >= sectionCount()) {
+            continue;
+        }
+        KalWallSection* found = section(index);
+        const ZyDbObjectId outermost = found->referencePath.empty() ? ZyDbObjectId() : found->referencePath.front();
+        if (outermost != blockReferenceId) {
+            continue;
+        }
+        ZyDbObjectPointer<KalDbWall> wall(found->wallId, ZyDb::kForRead);
+        if (wall.openStatus() == Hosk::eOk) {
+            std::vector<KalWallSection*>& list = wall->wallImp()->sectionList();
+            list.erase(std::remove(list.begin(), list.end(), found), list.end());
+            wall->setWallSystemGraph(nullptr);
+            static_cast<void>(wall.close());
+            removeSectionFromGraph(found, true, false);
+        } else if (wall.openStatus() == Hosk::eWasErased) {
+            removeSectionFromGraph(found, true, false);
+        }
+    }
+}
+
 void KalWallSystemGraph::removeAllWallsFromGraph()
 {
     m_notifyForRedraw = false;

@@ -47,6 +47,11 @@ public:
     bool removeWallFromGraph(KalDbWall& wall, bool reAdd);
     bool removeWallFromGraph(ZyDbObjectId wallId, bool reAdd);
     void removeAllWallsFromGraph();
+    // Forget the placements of walls of a reference drawing: all of those of the drawing whose reference
+    // block is given, or those seen through the block reference (the null id: sections of the graph's own
+    // drawing).
+    void removeAllReferencesToXrefBlockId(ZyDbObjectId xrefBlockId);
+    void removeAllReferencesForTopLevelReference(ZyDbObjectId blockId, ZyDbObjectId blockReferenceId);
     void removeSectionFromGraph(KalWallSection* section, bool removeEmptyJoints, bool recordWallsToReAdd);
     void removeSectionFromWallAndGraph(KalWallSection* section, bool removeEmptyJoints, bool recordWallsToReAdd)
     {
