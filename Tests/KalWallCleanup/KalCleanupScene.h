@@ -3,6 +3,7 @@
 #pragma once
 
 #include "KalScene.h"
+#include "KalWallPlanMeasures.h"
 
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
@@ -26,8 +27,7 @@
 class KalCleanupScene {
 public:
     // The plan cut of the checks.
-    static constexpr double kCutElevation = 42.0;
-    static constexpr double kUnionTolerance = 1e-6;
+    static constexpr double kCutElevation = KalWallPlanMeasures::kCutElevation;
     // Half the width of the standard wall.
     static constexpr double kHalfWidth = 3.0;
 
@@ -101,71 +101,17 @@ public:
         cleanup();
     }
 
-    // The plan of the wall at the cut, uncached.
+    // The plan of the wall at the cut, uncached, and its measures (KalWallPlanMeasures.h).
     std::unique_ptr<KalWallPlanSection> plan(ZyDbObjectId id, double elevation = kCutElevation)
     {
-        auto section = std::make_unique<KalWallPlanSection>();
-        KalWallPlanSwitches switches;
-        switches.displayEndcaps = true;
-        switches.joinColinearSegments = true;
-        m_scene.edit<KalDbWall>(id, [&](KalDbWall& wall) {
-            EXPECT_EQ(wall.wallImp()->getWallPlanView(*section, elevation, elevation, switches, nullptr, nullptr),
-                      Hosk::eOk);
-        });
-        return section;
+        return KalWallPlanMeasures::plan(m_scene, id, elevation);
     }
-
-    static double area(const KalWallPlanSection& section)
-    {
-        double total = 0.0;
-        for (int index = 0; index < section.componentProfileCount(); ++index) {
-            int component = -1;
-            total += section.getProfileAt(index, component)->area();
-        }
-        return total;
-    }
-
+    static double area(const KalWallPlanSection& section) { return KalWallPlanMeasures::area(section); }
     double planArea(ZyDbObjectId id) { return area(*plan(id)); }
-
-    // The area of the union of the walls' plans in the world: shared corners count once.
-    double unitedArea(const std::vector<ZyDbObjectId>& ids)
-    {
-        auto united = std::make_unique<KalGeProfile>();
-        for (const ZyDbObjectId id : ids) {
-            const std::unique_ptr<KalWallPlanSection> section = plan(id);
-            ZyGeMatrix3d ecs;
-            m_scene.read<KalDbWall>(id)->wallImp()->getEcs(ecs);
-            for (int index = 0; index < section->componentProfileCount(); ++index) {
-                int component = -1;
-                KalGeProfile placed(*section->getProfileAt(index, component));
-                placed.transformBy(ecs);
-                Hosk::ErrorStatus status = Hosk::eOk;
-                std::unique_ptr<KalGeProfile> next = united->unionWith(placed, kUnionTolerance, &status);
-                EXPECT_EQ(status, Hosk::eOk);
-                if (next != nullptr) {
-                    united = std::move(next);
-                }
-            }
-        }
-        return united->area();
-    }
-
-    // The total length of the visible edges of the plan.
+    double unitedArea(const std::vector<ZyDbObjectId>& ids) { return KalWallPlanMeasures::unitedArea(m_scene, ids); }
     double visibleLength(ZyDbObjectId id, double elevation = kCutElevation)
     {
-        const std::unique_ptr<KalWallPlanSection> section = plan(id, elevation);
-        double length = 0.0;
-        for (int index = 0; index < section->componentProfileCount(); ++index) {
-            int component = -1;
-            for (const auto& ring : section->getProfileAt(index, component)->rings()) {
-                for (int segment = 0; segment < ring->count(); ++segment) {
-                    if (ring->segmentAt(segment)->isVisible()) {
-                        length += ring->segmentAt(segment)->length();
-                    }
-                }
-            }
-        }
-        return length;
+        return KalWallPlanMeasures::visibleLength(m_scene, id, elevation);
     }
 
 private:
