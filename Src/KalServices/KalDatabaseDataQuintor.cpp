@@ -1,6 +1,7 @@
 #include "KalServices/KalDatabaseDataQuintor.h"
 
 #include "KalServices/QuintorServices.h"
+#include "KalWallSystem/KalWsm.h"
 
 #include "ZyDbHostApplicationServices.h"
 
@@ -15,6 +16,8 @@ constexpr int kPacketClassFlags = 70;
 
 ZYRX_DEFINE_MEMBERS(KalDatabaseDataQuintor, KalDatabaseData,
                     ZyRxClassSpec::shortForm(kPacketClassFlags).withConstructor());
+
+KalDatabaseDataQuintor::KalDatabaseDataQuintor() = default;
 
 KalDatabaseDataQuintor::~KalDatabaseDataQuintor() = default;
 
@@ -33,6 +36,7 @@ KalDatabaseDataQuintor* KalDatabaseDataQuintor::instance(const ZyDbDatabase* dat
 void KalDatabaseDataQuintor::init(ZyDbDatabase* database)
 {
     m_database = database;
+    m_wsm = std::make_unique<KalWsm>(database);
 }
 
 bool KalDatabaseDataQuintor::belongsHere(ZyDbObjectId id) const

@@ -11,15 +11,17 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
+class KalWsm;
 class ZyDbDatabase;
 
 class KalDatabaseDataQuintor : public KalDatabaseData {
 public:
     ZYRX_DECLARE_MEMBERS(KalDatabaseDataQuintor);
 
-    KalDatabaseDataQuintor() = default;
+    KalDatabaseDataQuintor();
     ~KalDatabaseDataQuintor() override;
 
     // The packet of the drawing, or of the working drawing when it is null; null when the module's services,
@@ -28,6 +30,9 @@ public:
 
     void init(ZyDbDatabase* database) override;
     ZyDbDatabase* database() const { return m_database; }
+
+    // The drawing's wall system manager, made with the packet and deleted with it.
+    KalWsm* wsm() const { return m_wsm.get(); }
 
     // eOtherDatabase, and no change, for an id of another drawing.
     [[nodiscard]] Hosk::ErrorStatus setCachedQuintorVarsId(ZyDbObjectId id);
@@ -112,6 +117,7 @@ private:
     [[nodiscard]] bool belongsHere(ZyDbObjectId id) const;
 
     ZyDbDatabase* m_database = nullptr;
+    std::unique_ptr<KalWsm> m_wsm;
     ZyDbObjectId m_quintorVarsId;
     ZyDbObjectId m_borvikVarsId;
     bool m_stairUpgradePending = false;

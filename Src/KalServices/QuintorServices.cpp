@@ -124,6 +124,13 @@ KalDatabaseDataQuintor* QuintorServices::getDatabaseData(const ZyDbDatabase* dat
     return KalDatabaseDataQuintor::cast(m_databaseDataManager->getMgr(database, packetName()));
 }
 
+KalWsm* QuintorServices::wsm(const ZyDbDatabase* database)
+{
+    const QuintorServices* services = service();
+    const KalDatabaseDataQuintor* data = services != nullptr ? services->getDatabaseData(database) : nullptr;
+    return data != nullptr ? data->wsm() : nullptr;
+}
+
 Hosk::ErrorStatus QuintorServices::setEditorServicesArch(KalAppEditorServicesArch* editorServices)
 {
     m_editorServices = editorServices != nullptr ? editorServices : m_defaultEditorServices.get();

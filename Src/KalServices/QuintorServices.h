@@ -15,6 +15,7 @@ class KalAppMvk;
 class KalDatabaseDataMgrDictionary;
 class KalDatabaseDataQuintor;
 class KalMvkServicesQuintor;
+class KalWsm;
 class QuintorEventReactor;
 class ZyDbDatabase;
 
@@ -39,6 +40,8 @@ public:
     KalDatabaseDataMgrDictionary* databaseDataManager() const { return m_databaseDataManager; }
     // The drawing's packet; null for a null drawing or when the drawing has none.
     KalDatabaseDataQuintor* getDatabaseData(const ZyDbDatabase* database) const;
+    // The drawing's wall system manager; null without the service or the drawing's packet.
+    static KalWsm* wsm(const ZyDbDatabase* database);
 
     // The editor services in force: a user-interface module's when it installed its own, else the default.
     KalAppEditorServicesArch* editorServicesArch() const { return m_editorServices; }

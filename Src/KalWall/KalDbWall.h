@@ -320,6 +320,9 @@ public:
     void clearRegenCache() override;
 
     // Life in the drawing (KalDbWallLifecycle.cpp).
+    // Whether a close hands the wall to the wall system manager: not while the wall waits for the open-time
+    // cleanup, carries the one-time mark, is held back by the editor or made from an older object kind.
+    bool handsOffToWallSystem() const;
     void message(int kind, const ZyDbObject* sender, int relationKind) override;
     void recordForRegen() override;
     void owneeModified(const ZyDbObject* ownee) override;

@@ -3,9 +3,13 @@
 #include "KalWall/KalDbWall.h"
 
 #include "KalOpening/KalDbOpeningBase.h"
+#include "KalServices/KalDatabaseDataQuintor.h"
+#include "KalServices/QuintorServices.h"
 #include "KalWallStyles/KalDbWallModStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallSystem/KalWsm.h"
 
+#include "App/KalAppEditorServices.h"
 #include "Relations/KalMsgObject.h"
 #include "Relations/KalObjReferenceMap.h"
 #include "Relations/KalObjRelGraph.h"
@@ -14,6 +18,7 @@
 #include "ZyDbBlockReference.h"
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
+#include "ZyDbEditor.h"
 #include "ZyDbOpen.h"
 #include "ZyDbRegenQueue.h"
 
@@ -27,17 +32,48 @@ void KalDbWall::subClose()
     if (wall == nullptr) {
         return;
     }
+    const bool handOff = handsOffToWallSystem();
     if (isNewObject() && isReallyClosing()) {
         // A new or cloned wall belongs to no graph yet, whatever it copied.
         wall->clearWallSystemData();
+        if (KalWsm* manager = handOff ? QuintorServices::wsm(database()) : nullptr) {
+            manager->updateWallInWsm(this);
+        }
     } else if (isModified() && isReallyClosing()) {
         if (!wall->keepCaches() && !suppressRecompute()) {
             wall->resetCachedData();
             wall->updateMinMaxHeight();
         }
+        if (handOff) {
+            if (wall->styleDataToValidate()) {
+                wall->validateWallStyleSpecificData();
+                wall->setStyleDataToValidate(false);
+            }
+            KalWsm* manager = wall->wallSystemManager();
+            if (manager == nullptr) {
+                manager = QuintorServices::wsm(database());
+            }
+            // A wall seen through a block reference path is placed by the cleanup of that reference.
+            const std::vector<ZyDbObjectId>& path = wall->blockRefPath();
+            if (manager != nullptr && (path.empty() || path.front().isNull())) {
+                manager->updateWallInWsm(this);
+            }
+        }
     }
     wall->setKeepCaches(false);
     wall->setOneTimeNoWsmUpdate(false);
+}
+
+bool KalDbWall::handsOffToWallSystem() const
+{
+    const KalImpWall* wall = impAsIs<KalImpWall>();
+    if (wall->requiresInitialProcessing() || wall->oneTimeNoWsmUpdate() || suppressRecompute() ||
+        KalAppEditorServices::instance().settings().holdBackWallUpdates) {
+        return false;
+    }
+    const QuintorServices* services = QuintorServices::service();
+    const KalDatabaseDataQuintor* data = services != nullptr ? services->getDatabaseData(database()) : nullptr;
+    return data == nullptr || !data->containsInWallsCreatedFromDeprecation(objectId());
 }
 
 void KalDbWall::message(int kind, const ZyDbObject* sender, int relationKind)

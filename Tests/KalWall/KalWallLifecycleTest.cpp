@@ -10,10 +10,12 @@
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
 
+#include "App/KalAppEditorServices.h"
 #include "Objects/KalParamInfo.h"
 
 #include "ZyGePlane.h"
 
+#include "ZyDbEditor.h"
 #include "ZyDbRegenQueue.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +52,15 @@ TEST(KalWallLifecycle, AChangeOfTheStyleIsValidatedAtTheNextClose)
         scene.addWith<KalDbWall>([&](KalDbWall& wall) { ASSERT_EQ(wall.setStyleId(style), Hosk::eOk); });
     scene.edit<KalDbWall>(id, [](KalDbWall& wall) { wall.wallImp()->setStyleDataToValidate(false); });
     EXPECT_FALSE(scene.read<KalDbWall>(id)->wallImp()->styleDataToValidate());
+    // While the editor holds wall updates back, the wall's closes leave the mark for a later close.
+    bool& holdBack = KalAppEditorServices::instance().settings().holdBackWallUpdates;
+    holdBack = true;
     scene.edit<KalDbWallStyle>(style,
                                [](KalDbWallStyle& record) { ASSERT_EQ(record.setDefaultBaseHeight(99.0), Hosk::eOk); });
     EXPECT_TRUE(scene.read<KalDbWall>(id)->wallImp()->styleDataToValidate());
+    holdBack = false;
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) { ASSERT_EQ(wall.setBaseHeight(100.0), Hosk::eOk); });
+    EXPECT_FALSE(scene.read<KalDbWall>(id)->wallImp()->styleDataToValidate());
 }
 
 TEST(KalWallLifecycle, ADrawOnlyRequestQueuesTheWallWithoutModifyingIt)

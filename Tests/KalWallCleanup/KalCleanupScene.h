@@ -77,6 +77,8 @@ public:
                 shape(wall);
             }
             wall.wallImp()->updateMinMaxHeight();
+            // The scene's graph holds the wall, not the drawing's wall system manager.
+            wall.setOneTimeNoWsmUpdate(true);
         });
         add(id);
         return id;

@@ -186,6 +186,8 @@ TEST(KalWallGraphDisplay, EachSectionEndAtAJointShowsItsCleanupRadius)
         EXPECT_EQ(wall.set(ZyGePoint3d(0, 200, 0), ZyGePoint3d(50, 200, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
         EXPECT_EQ(wall.wallImp()->setStyleId(KalDictWallStyle::getStandardWallStyle(cleanup.scene().database())),
                   Hosk::eOk);
+        // Kept out of the drawing's wall system as well.
+        wall.setOneTimeNoWsmUpdate(true);
     });
     cleanup.cleanup();
     const auto drawGraph = [&](ZyDbObjectId id) {
