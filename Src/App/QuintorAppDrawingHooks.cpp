@@ -5,6 +5,8 @@
 #include "App/QuintorEventReactor.h"
 
 #include "KalServices/KalDatabaseDataQuintor.h"
+#include "KalWallSystem/KalMsgWallSystem.h"
+#include "KalWallSystem/KalWsm.h"
 
 #include "Display/KalDbDispRepSet.h"
 #include "Display/KalDictDispRepSet.h"
@@ -57,6 +59,11 @@ void QuintorApp::promoteDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& pr
         return;
     }
     QuintorEventReactor::staticInitialPmfFileOpenComplete(database, promoted);
+    if (database->drawingType() == ZyDb::kOwnDrawing) {
+        if (KalDatabaseDataQuintor* data = KalDatabaseDataQuintor::instance(database)) {
+            data->initAndNotifyWallSystemMsgObject();
+        }
+    }
     patchLegacyKalDimensionDispPropOverrides(database);
     patchLiveSection(database);
 }
@@ -66,7 +73,18 @@ void QuintorApp::postInitDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& /
     if (database == nullptr) {
         return;
     }
-    KalDatabaseDataQuintor::cleanupObjectsCreatedFromDeprecation(database, referenceDrawings(*database), true);
+    const std::vector<ZyDbDatabase*> references = referenceDrawings(*database);
+    KalDatabaseDataQuintor::cleanupObjectsCreatedFromDeprecation(database, references, true);
+    if (database->drawingType() == ZyDb::kOwnDrawing) {
+        // Saved walls are taken into their graphs and cleaned up, so that they draw joined, not as baselines.
+        KalWsm::cleanupAfterPmfOpen(database, references, false);
+        return;
+    }
+    // A drawing being attached as a reference: the host's listener places its walls.
+    const KalDatabaseDataQuintor* data = KalDatabaseDataQuintor::instance(database);
+    if (KalMsgWallSystem* listener = data != nullptr ? data->wallSystemMsgObject() : nullptr) {
+        listener->processMessageForXrefAttach(database);
+    }
 }
 
 void QuintorApp::patch(ZyDbDatabase* database)

@@ -1,8 +1,16 @@
 #include "KalServices/KalDatabaseDataQuintor.h"
 
+#include "App/QuintorApp.h"
+#include "KalDbVars/QuintorPreferences.h"
 #include "KalServices/QuintorServices.h"
+#include "KalWallSystem/KalMsgWallSystem.h"
 #include "KalWallSystem/KalWsm.h"
 
+#include "App/KalBaseServices.h"
+#include "Registry/KalRegistryInfo.h"
+#include "Relations/KalObjRelGraph.h"
+
+#include "ZyDbBlockReference.h"
 #include "ZyDbHostApplicationServices.h"
 
 #include <algorithm>
@@ -11,6 +19,8 @@ namespace {
 
 // The packet is made by the base library through its class, as a sub-object of the drawing's data.
 constexpr int kPacketClassFlags = 70;
+// The machine's switch that keeps drawings from getting a wall system message object.
+constexpr const wchar_t* kDisableWallMessageObject = L"DisableWallMessageObject";
 
 } // namespace
 
@@ -19,7 +29,34 @@ ZYRX_DEFINE_MEMBERS(KalDatabaseDataQuintor, KalDatabaseData,
 
 KalDatabaseDataQuintor::KalDatabaseDataQuintor() = default;
 
-KalDatabaseDataQuintor::~KalDatabaseDataQuintor() = default;
+KalDatabaseDataQuintor::~KalDatabaseDataQuintor()
+{
+    if (m_wallSystemMsgObject != nullptr) {
+        if (KalObjRelGraph* relations = KalBaseServices::objRelGraph(m_database)) {
+            relations->removeNewObjectOfTypeNotification(m_wallSystemMsgObject.get(), ZyDbBlockReference::desc());
+        }
+    }
+    m_wsm.reset();
+    m_wallSystemMsgObject.reset();
+}
+
+void KalDatabaseDataQuintor::initAndNotifyWallSystemMsgObject()
+{
+    if (const QuintorApp* application = QuintorApp::getApp()) {
+        const KalRegistryInfo machine = KalRegistryInfo::forApplication(application, KalRegistryInfo::Root::kMachine);
+        if (machine.isValid() &&
+            machine.getRegistryInt(QuintorPreferences::strPreferences(), kDisableWallMessageObject, 0) != 0) {
+            return;
+        }
+    }
+    if (m_database == nullptr) {
+        return;
+    }
+    m_wallSystemMsgObject = std::make_unique<KalMsgWallSystem>();
+    if (KalObjRelGraph* relations = KalBaseServices::objRelGraph(m_database)) {
+        relations->notifyOnNewObjectOfType(m_wallSystemMsgObject.get(), ZyDbBlockReference::desc());
+    }
+}
 
 KalDatabaseDataQuintor* KalDatabaseDataQuintor::instance(const ZyDbDatabase* database)
 {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class KalMsgWallSystem;
 class KalWsm;
 class ZyDbDatabase;
 
@@ -33,6 +34,10 @@ public:
 
     // The drawing's wall system manager, made with the packet and deleted with it.
     KalWsm* wsm() const { return m_wsm.get(); }
+    // The drawing's listener for the block references of external references: made for a drawing opened in
+    // its own right unless the machine's "Preferences" hold a non-zero "DisableWallMessageObject".
+    KalMsgWallSystem* wallSystemMsgObject() const { return m_wallSystemMsgObject.get(); }
+    void initAndNotifyWallSystemMsgObject();
 
     // eOtherDatabase, and no change, for an id of another drawing.
     [[nodiscard]] Hosk::ErrorStatus setCachedQuintorVarsId(ZyDbObjectId id);
@@ -118,6 +123,7 @@ private:
 
     ZyDbDatabase* m_database = nullptr;
     std::unique_ptr<KalWsm> m_wsm;
+    std::unique_ptr<KalMsgWallSystem> m_wallSystemMsgObject;
     ZyDbObjectId m_quintorVarsId;
     ZyDbObjectId m_borvikVarsId;
     bool m_stairUpgradePending = false;

@@ -118,9 +118,11 @@ TEST(DrawingHooks, HandsTheWallsOfDeprecationToTheCleanupOfTheDrawingAndItsRefer
 
     std::vector<ZyDbObjectId> promoted;
     GetQuintorApp()->postInitDb(host.scene.database(), promoted);
-    EXPECT_EQ(host.packet()->readInWalls().ids(), host.walls);
+    // Handed to the read-in walls, which the cleanup after open then takes in and empties.
     EXPECT_TRUE(host.packet()->wallsCreatedFromDeprecation().empty());
-    EXPECT_EQ(referencePacket->readInWalls().ids(), std::vector<ZyDbObjectId>{referenceWall});
+    EXPECT_TRUE(host.packet()->readInWalls().empty());
+    EXPECT_TRUE(referencePacket->wallsCreatedFromDeprecation().empty());
+    EXPECT_TRUE(referencePacket->readInWalls().empty());
     EXPECT_TRUE(promoted.empty());
 }
 

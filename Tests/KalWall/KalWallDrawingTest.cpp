@@ -54,7 +54,7 @@ TEST(KalWallDrawing, TakesTheRegistryStandardsAndTheDrawingsDefaults)
     EXPECT_EQ(bounds, 1);
 }
 
-TEST(KalWallDrawing, AWallReadFromAFileWaitsForTheCleanupAfterOpen)
+TEST(KalWallDrawing, AWallReadFromAFileIsTakenInByTheCleanupAfterOpen)
 {
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
     KalScene scene;
@@ -67,10 +67,12 @@ TEST(KalWallDrawing, AWallReadFromAFileWaitsForTheCleanupAfterOpen)
     const KalDatabaseDataQuintor* data = KalDatabaseDataQuintor::instance(scene.database());
     ASSERT_NE(data, nullptr);
     const ZyDbObjectId reopened = scene.current(id);
-    EXPECT_TRUE(data->containsInReadInWalls(reopened));
+    // The reader listed and marked the wall; the cleanup after open has taken it in since.
+    EXPECT_FALSE(data->containsInReadInWalls(reopened));
     {
         const auto wall = scene.read<KalDbWall>(id);
-        EXPECT_TRUE(wall->wallImp()->requiresInitialProcessing());
+        EXPECT_FALSE(wall->wallImp()->requiresInitialProcessing());
+        EXPECT_EQ(wall->wallSystemManager(), data->wsm());
         // The file's wall bounds spaces as its style says.
         EXPECT_TRUE(KalOverrideCanBoundSpaces::overrideExists(wall.object()));
     }
