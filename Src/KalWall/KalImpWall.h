@@ -556,6 +556,15 @@ protected:
     void recordWallChange(Parameter parameter, std::int32_t flags = kAllChangeFlags) const;
 
 private:
+    // What the roof and floor lines cut the component bodies with; the openings are cut against the same.
+    struct ClipBodies {
+        std::unique_ptr<Moldex::Body> straight;
+        std::unique_ptr<Moldex::Body> upper;
+        std::unique_ptr<Moldex::Body> lower;
+        // Set once a curved wall's bodies went through its clip bodies without a modeler error.
+        bool arcClipped = false;
+    };
+
     void initArrays();
     // The steps of the component bodies (KalImpWallBodies.cpp).
     [[nodiscard]] Hosk::ErrorStatus buildSingleBody(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
@@ -564,7 +573,7 @@ private:
                                                          const KalDbWallStyle& style, const std::vector<int>& replaced,
                                                          const KalWallBodySwitches& switches, ZyDbDatabase* drawing);
     void applyRoofFloorLines(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
-                             Hosk::ErrorStatus& status) const;
+                             double deviation, int maxFacets, ClipBodies& clips, Hosk::ErrorStatus& status) const;
     void applyCustomGeometry(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
                              std::int32_t stage, Hosk::ErrorStatus& status) const;
     void subtractMergedWall(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,

@@ -83,6 +83,21 @@ public:
                                     std::vector<ZyGeVector2d>& vectors, const ZyGeVector2d& vector,
                                     std::vector<ZyDbObjectId>& ids, ZyDbObjectId lowId, ZyDbObjectId highId);
 
+    // The bodies that cut the component bodies back to the lines: upper fills the space above the roof line,
+    // lower the space below the floor line, each along the baseline arc across the wall's width and a margin
+    // for the modifiers that stand out of its faces, and beyond both ends. A body stays as given without its
+    // line, and both do for a wall without width or a roof line of fewer than two stations along the arc.
+    void getUpperAndLowerClipBodies(Moldex::Body& upper, Moldex::Body& lower, const KalDbWallStyle& style,
+                                    double facetDeviation, int maxFacets) const;
+    // Skins the path between its parameters: quadrilateral sections across it from the right to the left
+    // offset (positive to the left of the path's direction), standing on the heights and reaching the height
+    // above them (below for a negative one). The parameters and heights are densified in place to steps of
+    // the angle, heights interpolated. eInvalidInput when the modeler cannot skin them.
+    [[nodiscard]] static Hosk::ErrorStatus generateBodyFromPath(Moldex::Body& body, const ZyGeCircArc2d& path,
+                                                                ZyGeDoubleArray& params, ZyGeDoubleArray& heights,
+                                                                double step, double leftOffset, double rightOffset,
+                                                                double height);
+
     // The square around the whole circle of the baseline, up the base height.
     [[nodiscard]] Hosk::ErrorStatus getLocalExtents(ZyDbExtents& extents) const;
     // Takes the box's sizes (those that the KalExtentsOptions flags name stay); eInvalidInput, and no change,

@@ -3,6 +3,7 @@
 // and the shrink-wrap body that unites them. Results are kept in the wall's graphics cache.
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
+#include "KalWall/KalImpWallArc.h"
 #include "KalWall/KalWallBodyStrings.h"
 #include "KalWall/KalWallGraphicsCacheData.h"
 
@@ -335,6 +336,10 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
     ZyGeDoubleArray heights;
     getDefinedHeightVariations(heights, style);
     std::vector<std::vector<std::unique_ptr<Moldex::Body>>> slabs(static_cast<std::size_t>(componentCount));
+    // In a curved wall every later slab of a component takes over the arc facets of its first one, so that the
+    // slabs meet facet to facet where they are united.
+    const bool matchArcFacets = wallType() == kCurvedWall && heights.length() > 2;
+    std::vector<const Moldex::Body*> firstSlabs(static_cast<std::size_t>(componentCount), nullptr);
     KalWallPlanSwitches planSwitches;
     planSwitches.displayEndcaps = true;
     planSwitches.mergeComponents = switches.mergeComponents;
@@ -357,6 +362,12 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
             if (slab == nullptr) {
                 status = Hosk::eInvalidInput;
                 continue;
+            }
+            const Moldex::Body*& firstSlab = firstSlabs[static_cast<std::size_t>(component)];
+            if (matchArcFacets && firstSlab == nullptr) {
+                firstSlab = slab.get();
+            } else if (matchArcFacets) {
+                slab->makeArcTessellationsInExtrusionsCoincide(*firstSlab, Moldex::Vector3d(0.0, 0.0, top - bottom));
             }
             slabs[static_cast<std::size_t>(component)].push_back(std::move(slab));
         }
@@ -381,7 +392,8 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
             ++replacements;
         }
     }
-    applyRoofFloorLines(bodies, style, status);
+    ClipBodies clips;
+    applyRoofFloorLines(bodies, style, deviation, maxFacets, clips, status);
     if (heights.length() < 2 && replacements == 0) {
         status = Hosk::eInvalidInput;
     }
@@ -409,9 +421,39 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
 }
 
 void KalImpWall::applyRoofFloorLines(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
+                                     double deviation, int maxFacets, ClipBodies& clips,
                                      Hosk::ErrorStatus& status) const
 {
-    if ((roofLine() == nullptr && floorLine() == nullptr) || wallType() != kStraightWall) {
+    if (roofLine() == nullptr && floorLine() == nullptr) {
+        return;
+    }
+    if (const auto* curved = KalImpWallArc::cast(this)) {
+        clips.upper = std::make_unique<Moldex::Body>();
+        clips.lower = std::make_unique<Moldex::Body>();
+        curved->getUpperAndLowerClipBodies(*clips.upper, *clips.lower, style, deviation, maxFacets);
+        for (auto& body : bodies) {
+            if (body == nullptr) {
+                continue;
+            }
+            bool clipped = true;
+            for (const Moldex::Body* clip : {clips.upper.get(), clips.lower.get()}) {
+                if (clip->isEmpty()) {
+                    continue;
+                }
+                // A failed subtraction leaves the body as the modeler left it.
+                try {
+                    *body -= *clip;
+                } catch (const Moldex::ErrorCode& error) {
+                    KalModelerUtils::displayFailedBodyMsg(error);
+                    status = Hosk::eInvalidInput;
+                    clipped = false;
+                }
+            }
+            clips.arcClipped = clips.arcClipped || clipped;
+        }
+        return;
+    }
+    if (wallType() != kStraightWall) {
         return;
     }
     // The clip body reaches across every body of the wall.
@@ -427,15 +469,15 @@ void KalImpWall::applyRoofFloorLines(std::vector<std::unique_ptr<Moldex::Body>>&
     if (lowest > highest) {
         return;
     }
-    Moldex::Body clip;
-    getWallProfileBody(clip, true, style, highest - lowest);
-    if (clip.vertexCount() == 0) {
+    clips.straight = std::make_unique<Moldex::Body>();
+    getWallProfileBody(*clips.straight, true, style, highest - lowest);
+    if (clips.straight->vertexCount() == 0) {
         addWallWarning({QuintorApp::sStringFromResource(kRoofFloorNotAppliedTitle, 0).str(),
                         QuintorApp::sStringFromResource(kRoofFloorNotAppliedText, 0).str(), kWallCleanupWarningHelpId});
         return;
     }
     for (auto& body : bodies) {
-        if (body != nullptr && !guardedStep(*body, [&](Moldex::Body& clipped) { clipped *= clip; })) {
+        if (body != nullptr && !guardedStep(*body, [&](Moldex::Body& clipped) { clipped *= *clips.straight; })) {
             status = Hosk::eInvalidInput;
         }
     }

@@ -5,6 +5,7 @@
 
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
+#include "KalWall/KalImpWallArc.h"
 #include "KalWall/KalWallCutLine.h"
 #include "KalWall/KalWallCutLineAnchor.h"
 #include "KalWall/KalWallGraphicsCacheData.h"
@@ -18,6 +19,7 @@
 
 #include "Moldex/Body.h"
 #include "Profiles/KalGeFacets.h"
+#include "Vars/KalDbVarsPmfSetup.h"
 #include "ZyDb3dSolid.h"
 #include "ZyGeCircArc3d.h"
 
@@ -105,27 +107,133 @@ TEST(KalWallBodies, AFreeWallIsOneSolidOfItsLengthWidthAndHeight)
     });
 }
 
-TEST(KalWallBodies, AQuarterArcIsItsPlanRingThroughItsHeight)
+// Gives the wall a roof line through the points (distance from the start, height from the bottom).
+void setRoofLine(KalDbWall& wall, std::initializer_list<ZyGePoint2d> points)
+{
+    auto roof = std::make_unique<KalWallCutLine>(KalWallCutLine::kRoofLine);
+    while (roof->numAnchors() > 0) {
+        ASSERT_EQ(roof->removeAnchorAt(0), Hosk::eOk);
+    }
+    for (const ZyGePoint2d vertex : points) {
+        auto anchor = std::make_unique<KalWallCutLineAnchor>(vertex.x, KalWallCutLineAnchor::kFromStart, vertex.y,
+                                                             KalWallCutLineAnchor::kFromBottom);
+        ASSERT_EQ(roof->addAnchor(anchor), Hosk::eOk);
+    }
+    ASSERT_EQ(wall.wallImp()->setRoofLine(roof), Hosk::eOk);
+    wall.wallImp()->updateMinMaxHeight();
+}
+
+// Sets the drawing's facets: the largest distance of a chord from its arc, and the most facets of a circle.
+void setFacets(KalScene& scene, double deviation, std::int32_t maxFacets)
+{
+    KalDbVarsPmfSetup* setup = KalDbVarsPmfSetup::get(scene.database(), ZyDb::kForWrite);
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->setFacetDeviation(deviation), Hosk::eOk);
+    EXPECT_EQ(setup->setMaxFacets(maxFacets), Hosk::eOk);
+    EXPECT_EQ(setup->close(), Hosk::eOk);
+}
+
+TEST(KalWallBodies, AQuarterArcFollowsItsFallingRoofLine)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    // The ring between the radii 97 and 103 over a quarter turn has the area 600 x pi / 2: through the
+    // height 120 it holds 113097.3, and under a roof falling evenly from 120 to 60 along the arc, of mean
+    // height 90, 84823.0. At the standard facets the arcs' chords cut off what lies outside them; with fine
+    // facets the bodies come within a few units of the true volumes.
+    constexpr double kRing = 600.0 * std::numbers::pi / 2.0;
+    constexpr double kLength = 100.0 * std::numbers::pi / 2.0;
+    struct Facets {
+        double deviation;
+        std::int32_t maxFacets;
+        double tolerance;
+    };
+    for (const Facets facets : {Facets{0.5, 128, 700.0}, Facets{0.001, 4096, 5.0}}) {
+        KalScene scene;
+        setFacets(scene, facets.deviation, facets.maxFacets);
+        const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(scene.database());
+        for (const ZyGeVector3d normal : {ZyGeVector3d::kZAxis, -ZyGeVector3d::kZAxis}) {
+            const ZyGeCircArc3d quarter(ZyGePoint3d::kOrigin, normal, ZyGeVector3d::kXAxis, 100.0, 0.0,
+                                        std::numbers::pi / 2.0);
+            const ZyDbObjectId id = scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+                EXPECT_EQ(wall.set(quarter, ZyGeVector3d::kZAxis), Hosk::eOk);
+                EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
+            });
+            scene.edit<KalDbWall>(id, [&](KalDbWall& wall) {
+                const std::vector<double> result = volumes(wall);
+                ASSERT_EQ(result.size(), 1U);
+                // Chords lie inside the arcs they stand for: never more than the true volume.
+                EXPECT_LT(result[0], kRing * 120.0 + kVolumeTolerance);
+                EXPECT_NEAR(result[0], kRing * 120.0, facets.tolerance);
+                setRoofLine(wall, {ZyGePoint2d(0, 120), ZyGePoint2d(kLength, 60)});
+            });
+            scene.edit<KalDbWall>(id, [&](KalDbWall& wall) {
+                const std::vector<double> result = volumes(wall);
+                ASSERT_EQ(result.size(), 1U);
+                EXPECT_NEAR(result[0], kRing * 90.0, facets.tolerance);
+            });
+        }
+    }
+}
+
+TEST(KalWallBodies, FlatLinesClipACurvedWallWithOneBoxEach)
 {
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
     KalScene scene;
-    const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(scene.database());
-    // Either direction round the circle of radius 100: (103^2 - 97^2) x pi / 4 x 120 = 113097.3, less what
-    // the facets of the arcs cut off.
-    for (const ZyGeVector3d normal : {ZyGeVector3d::kZAxis, -ZyGeVector3d::kZAxis}) {
-        const ZyGeCircArc3d quarter(ZyGePoint3d::kOrigin, normal, ZyGeVector3d::kXAxis, 100.0, 0.0,
-                                    std::numbers::pi / 2.0);
-        const ZyDbObjectId id = scene.addWith<KalDbWall>([&](KalDbWall& wall) {
-            EXPECT_EQ(wall.set(quarter, ZyGeVector3d::kZAxis), Hosk::eOk);
-            EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
-        });
+    const ZyDbObjectId styleId = KalDictWallStyle::getStandardWallStyle(scene.database());
+    const ZyGeCircArc3d quarter(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0,
+                                std::numbers::pi / 2.0);
+    const ZyDbObjectId id = scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+        EXPECT_EQ(wall.set(quarter, ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->setStyleId(styleId), Hosk::eOk);
+    });
+    // The facet deviation 0.1 divides the circle of radius 100 into 71 facets, below the most of 128: the
+    // clip faces stand four deviations outside the faces at 3 and -3, at 3.4 and -3.4. A flat box is the
+    // square of twice 103.4 about the origin, from the line up or down.
+    constexpr double kDeviation = 0.1;
+    constexpr double kHalfSize = 2.0 * 103.4;
+    constexpr double kGeometryTolerance = 1e-6;
+    struct Case {
+        bool roof;
+        double height;
+        // The box's lower and upper elevation.
+        double bottom;
+        double top;
+    };
+    const Case cases[] = {
+        // 1000 x (60 + 120) above a roof at 60.
+        {true, 60.0, 60.0, 60.0 + 180000.0},
+        // 1000 x (120 - 20) + 1000 below a floor at 20, counted from the wall's height without a roof line.
+        {false, 20.0, 20.0 - 101000.0, 20.0},
+    };
+    for (const Case& test : cases) {
         scene.edit<KalDbWall>(id, [&](KalDbWall& wall) {
-            const std::vector<double> result = volumes(wall);
-            ASSERT_EQ(result.size(), 1U);
-            // The chords of the outer arc lie at most one facet deviation inside it.
-            const double facetLoss = Kal::facetDeviation(scene.database()) * 103.0 * std::numbers::pi / 2.0 * 120.0;
-            EXPECT_LT(result[0], 113097.4);
-            EXPECT_GT(result[0], 113097.3 - facetLoss);
+            auto line =
+                std::make_unique<KalWallCutLine>(test.roof ? KalWallCutLine::kRoofLine : KalWallCutLine::kFloorLine);
+            while (line->numAnchors() > 0) {
+                ASSERT_EQ(line->removeAnchorAt(0), Hosk::eOk);
+            }
+            for (const double distance : {0.0, 100.0}) {
+                auto anchor = std::make_unique<KalWallCutLineAnchor>(distance, KalWallCutLineAnchor::kFromStart,
+                                                                     test.height, KalWallCutLineAnchor::kFromBottom);
+                ASSERT_EQ(line->addAnchor(anchor), Hosk::eOk);
+            }
+            std::unique_ptr<KalWallCutLine> none;
+            ASSERT_EQ(test.roof ? wall.wallImp()->setRoofLine(line) : wall.wallImp()->setFloorLine(line), Hosk::eOk);
+            ASSERT_EQ(test.roof ? wall.wallImp()->setFloorLine(none) : wall.wallImp()->setRoofLine(none), Hosk::eOk);
+            const ZyDbObjectPointer<KalDbWallStyle> style(styleId, ZyDb::kForRead);
+            Moldex::Body upper;
+            Moldex::Body lower;
+            const auto* curved = KalImpWallArc::cast(wall.wallImp());
+            ASSERT_NE(curved, nullptr);
+            curved->getUpperAndLowerClipBodies(upper, lower, *style.object(), kDeviation, 128);
+            const Moldex::Body& clip = test.roof ? upper : lower;
+            EXPECT_TRUE((test.roof ? lower : upper).isEmpty());
+            ASSERT_EQ(clip.faceCount(), 6);
+            const Moldex::Interval3d box = clip.interval();
+            EXPECT_NEAR(box.lower.x, -kHalfSize, kGeometryTolerance);
+            EXPECT_NEAR(box.upper.y, kHalfSize, kGeometryTolerance);
+            EXPECT_NEAR(box.lower.z, test.bottom, kGeometryTolerance);
+            EXPECT_NEAR(box.upper.z, test.top, kGeometryTolerance);
         });
     }
 }
@@ -136,17 +244,7 @@ TEST(KalWallBodies, ARoofLineCutsTheBodiesToItsGable)
     KalScene scene;
     const ZyDbObjectId id = straightWall(scene, 200.0);
     scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
-        auto roof = std::make_unique<KalWallCutLine>(KalWallCutLine::kRoofLine);
-        while (roof->numAnchors() > 0) {
-            ASSERT_EQ(roof->removeAnchorAt(0), Hosk::eOk);
-        }
-        for (const ZyGePoint2d vertex : {ZyGePoint2d(0, 100), ZyGePoint2d(100, 150), ZyGePoint2d(200, 100)}) {
-            auto anchor = std::make_unique<KalWallCutLineAnchor>(vertex.x, KalWallCutLineAnchor::kFromStart, vertex.y,
-                                                                 KalWallCutLineAnchor::kFromBottom);
-            ASSERT_EQ(roof->addAnchor(anchor), Hosk::eOk);
-        }
-        ASSERT_EQ(wall.wallImp()->setRoofLine(roof), Hosk::eOk);
-        wall.wallImp()->updateMinMaxHeight();
+        setRoofLine(wall, {ZyGePoint2d(0, 100), ZyGePoint2d(100, 150), ZyGePoint2d(200, 100)});
     });
     scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
         const std::vector<double> result = volumes(wall);
