@@ -11,6 +11,7 @@
 #include "KalWall/KalWallCutLine.h"
 #include "KalWall/KalWallCutLineAnchor.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometry.h"
+#include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallCustomGeometry/KalWallInterference.h"
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallModifier/KalWallModifier.h"
@@ -54,6 +55,7 @@ constexpr ClassIdRow kClassIds[] = {
     {581, &KalInstanceBasedValue::desc},
     {642, &KalStdSizeOpening::desc},
     {643, &KalWallCustomGeometry::desc},
+    {645, &KalWallCustomGeometrySweep::desc},
     {646, &KalWallCutLine::desc},
     {647, &KalWallCutLineAnchor::desc},
     {648, &KalWallElev::desc},

@@ -236,6 +236,7 @@ void KalDbWall::reverseParams()
             override->reverseParams();
         }
     }
+    wall->reverseSweepEnds();
 }
 
 Hosk::ErrorStatus KalDbWall::extend(double newParam)

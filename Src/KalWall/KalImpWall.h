@@ -280,6 +280,8 @@ public:
     [[nodiscard]] Hosk::ErrorStatus removeCustomGeometryComponentAt(int index);
     // Reverses the order of the modifiers, for a wall that now runs the other way.
     void reverseModifierOrder();
+    // Exchanges the start and end angles of the sweeps, for a wall that now runs the other way.
+    void reverseSweepEnds();
     // Reverses the order of the component overrides: those at n - 2 down to 0 are taken out one by one and
     // appended.
     void reverseCompOverrides();
@@ -453,6 +455,13 @@ public:
                                                    const KalWallSection& section, double elevation,
                                                    const ZyGeMatrix3d& graphToWall,
                                                    std::vector<const KalWallJoint*>& farJoints) const;
+    // The style indices of the components that custom geometry replaces, in the order of the records; records
+    // of components the style does not have are left out.
+    void getReplacedComponents(const KalDbWallStyle& style, std::vector<int>& replaced) const;
+    // The outline of a replaced component at the elevation, appended to the section with its index: the first
+    // replacing record of the component decides. The status of a sweep's outline; eOk otherwise.
+    [[nodiscard]] Hosk::ErrorStatus getCustomComponentPlanView(int componentIndex, KalWallPlanSection& section,
+                                                               double elevation, const KalDbWallStyle& style) const;
     // The sections of the wall in a graph; in the reference drawing mode those of the current placement.
     void getWallSectionsFromWsm(const KalWallSystemGraph& graph, std::vector<KalWallSection*>& sections) const;
     // Whether an opening from bottom to top takes part in the cut at the elevation.

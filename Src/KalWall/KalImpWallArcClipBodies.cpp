@@ -5,6 +5,7 @@
 #include "KalWall/KalImpWallArc.h"
 
 #include "KalWall/KalWallCutLine.h"
+#include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallStyles/KalDbWallModStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
@@ -12,6 +13,7 @@
 #include "KalWallStyles/KalWallStyleCompPos.h"
 
 #include "Modeler/KalModelerUtils.h"
+#include "Profiles/KalDbProfileDef.h"
 #include "Profiles/KalGeFacets.h"
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeProfile.h"
@@ -95,6 +97,33 @@ void modifierMargins(const KalImpWall& wall, double& leftMargin, double& rightMa
         if (onRight) {
             rightMargin = std::max(rightMargin, depth);
         }
+    }
+}
+
+// How far the profiles of the sweeps that follow the cut lines stand out of their components' left and right
+// edges.
+void sweepMargins(const KalImpWall& wall, const KalDbWallStyle& style, double& leftMargin, double& rightMargin)
+{
+    for (int index = 0; index < wall.customGeometryCount(); ++index) {
+        const auto* sweep = KalWallCustomGeometrySweep::cast(wall.getCustomGeometryComponent(index));
+        if (sweep == nullptr || !sweep->applyWallCutLine()) {
+            continue;
+        }
+        const KalWallStyleComp* component = style.getComponent(sweep->componentId());
+        if (component == nullptr || component->position() == nullptr) {
+            continue;
+        }
+        const double componentWidth = component->position()->width(wall.instanceWidth());
+        const ZyDbObjectPointer<KalDbProfileDef> definition(sweep->profileId(), ZyDb::kForRead);
+        if (definition.openStatus() != Hosk::eOk) {
+            continue;
+        }
+        ZyGePoint2d upperLeft;
+        ZyGePoint2d lowerRight;
+        definition->profile().extent(upperLeft, lowerRight);
+        const double insertionX = definition->insertionPoint().x;
+        leftMargin = std::max(leftMargin, insertionX - upperLeft.x);
+        rightMargin = std::max(rightMargin, lowerRight.x - insertionX - componentWidth);
     }
 }
 
@@ -187,6 +216,7 @@ void KalImpWallArc::getUpperAndLowerClipBodies(Moldex::Body& upper, Moldex::Body
     double leftMargin = 0.0;
     double rightMargin = 0.0;
     modifierMargins(*this, leftMargin, rightMargin);
+    sweepMargins(*this, style, leftMargin, rightMargin);
     const double sags = kSagsOutsideFaces * sag;
     double clipLeft = left + sags + kMarginFactor * leftMargin;
     if (clipLeft > m_radius) {

@@ -9,6 +9,7 @@
 
 #include "App/QuintorApp.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometry.h"
+#include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallCustomGeometry/KalWallInterference.h"
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallPlan/KalWallPlanSection.h"
@@ -196,14 +197,7 @@ Hosk::ErrorStatus KalImpWall::getComponentBodies(std::vector<std::unique_ptr<Mol
     }
     // The components that custom geometry replaces are left out of the bands made from the plan.
     std::vector<int> replaced;
-    for (int index = 0; index < customGeometryCount(); ++index) {
-        const KalWallCustomGeometry* record = getCustomGeometryComponent(index);
-        if (record != nullptr && record->operationType() == KalWallCustomGeometry::kReplace) {
-            if (const std::optional<int> component = componentIndexOf(*style, *record)) {
-                replaced.push_back(*component);
-            }
-        }
-    }
+    getReplacedComponents(*style, replaced);
     ZyGeContext::gTol.setEqualPoint(kBodyTolerance);
 
     Hosk::ErrorStatus status = Hosk::eOk;
@@ -376,24 +370,37 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
         bodies.push_back(uniteSlabs(componentSlabs, status));
     }
 
-    // Replacements: the custom geometry that takes the place of a component.
+    // Replacements: the custom geometry that takes the place of a component. A sweep that follows the roof
+    // and floor lines takes its place before they cut; every other sweep and replacement after them.
     int replacements = 0;
+    std::vector<std::pair<const KalWallCustomGeometry*, int>> setAside;
+    const auto replace = [&](const KalWallCustomGeometry& record, int component) {
+        auto body = std::make_unique<Moldex::Body>();
+        static_cast<void>(record.getBody(*body, dbWall(), &style));
+        bodies[static_cast<std::size_t>(component)] = std::move(body);
+        ++replacements;
+    };
     if (switches.applyBodyModifiers) {
         for (int index = 0; index < customGeometryCount(); ++index) {
             const KalWallCustomGeometry* record = getCustomGeometryComponent(index);
             const std::optional<int> component =
                 record != nullptr ? componentIndexOf(style, *record) : std::optional<int>();
-            if (!component || record->operationType() != KalWallCustomGeometry::kReplace) {
+            if (!component) {
                 continue;
             }
-            auto body = std::make_unique<Moldex::Body>();
-            static_cast<void>(record->getBody(*body, dbWall(), &style));
-            bodies[static_cast<std::size_t>(*component)] = std::move(body);
-            ++replacements;
+            const auto* sweep = KalWallCustomGeometrySweep::cast(record);
+            if (sweep != nullptr && sweep->applyWallCutLine()) {
+                replace(*record, *component);
+            } else if (sweep != nullptr || record->operationType() == KalWallCustomGeometry::kReplace) {
+                setAside.emplace_back(record, *component);
+            }
         }
     }
     ClipBodies clips;
     applyRoofFloorLines(bodies, style, deviation, maxFacets, clips, status);
+    for (const auto& [record, component] : setAside) {
+        replace(*record, component);
+    }
     if (heights.length() < 2 && replacements == 0) {
         status = Hosk::eInvalidInput;
     }

@@ -6,6 +6,7 @@
 #include "KalWall/KalWallCutLine.h"
 
 #include "KalWallCustomGeometry/KalWallCustomGeometry.h"
+#include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallCustomGeometry/KalWallInterference.h"
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallModifier/KalWallModifier.h"
@@ -129,6 +130,18 @@ void KalImpWall::mirrorSubObjects()
     for (int index = 0; index < m_compOverrides.count(); ++index) {
         if (KalWallCompOverride* override = getWallCompOverrideAt(index)) {
             override->mirrorParams();
+        }
+    }
+    reverseSweepEnds();
+}
+
+void KalImpWall::reverseSweepEnds()
+{
+    for (int index = 0; index < m_customGeometry.count(); ++index) {
+        if (auto* sweep = KalWallCustomGeometrySweep::cast(m_customGeometry.at(index))) {
+            const double start = sweep->startAngle();
+            sweep->setStartAngle(sweep->endAngle());
+            sweep->setEndAngle(start);
         }
     }
 }
@@ -374,4 +387,17 @@ Hosk::ErrorStatus KalImpWall::removeCustomGeometryComponentAt(int index)
     }
     static_cast<void>(m_customGeometry.deleteAt(index));
     return Hosk::eOk;
+}
+
+void KalImpWall::getReplacedComponents(const KalDbWallStyle& style, std::vector<int>& replaced) const
+{
+    for (int index = 0; index < customGeometryCount(); ++index) {
+        const KalWallCustomGeometry* record = getCustomGeometryComponent(index);
+        int component = -1;
+        if (record != nullptr && record->operationType() == KalWallCustomGeometry::kReplace &&
+            style.findComponent(record->componentId(), component) && component >= 0 &&
+            component < style.numComponents()) {
+            replaced.push_back(component);
+        }
+    }
 }

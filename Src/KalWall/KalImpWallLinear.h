@@ -50,6 +50,12 @@ public:
     std::unique_ptr<KalGePolyline2d> getCompOverridePline(int componentIndex, bool leftSide,
                                                           const KalDbWallStyle& style, double startParam,
                                                           double endParam, double elevation) const override;
+    // One ring per stretch where the sweep's profile meets the cut plane, along the whole wall and mitred as the
+    // sweep's ends; the profile is set only when there is a stretch. The status of the sweep's query.
+    [[nodiscard]] Hosk::ErrorStatus getSweptComponentPlanView(int componentIndex, double elevation,
+                                                              const KalDbWallStyle& style,
+                                                              const KalWallCustomGeometrySweep& sweep,
+                                                              std::unique_ptr<KalGeProfile>& profile) const override;
     void getRoofFloorLineCutProfiles(double elevation,
                                      std::vector<std::unique_ptr<KalGeProfile>>& profiles) const override;
 

@@ -10,6 +10,7 @@
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
 
+#include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalClippedWallSection.h"
 #include "KalWallPlan/KalGeCompPline.h"
@@ -382,8 +383,8 @@ void storeOutline(KalWallPlanSection& result, std::unique_ptr<KalGeProfile> outl
 // component closed, cut against the others and stored by component.
 void facesPlanView(const KalImpWall& wall, const KalDbWallStyle& style, const KalWallPlanFaces& faces, double elevation,
                    ZyDbObjectId startEndcapId, ZyDbObjectId endEndcapId, const KalWallPlanSwitches& switches,
-                   const KalGeTol& tolerance, KalWallPlanSection& result, KalGeProfile* selfIntersectionProfile,
-                   const NeighbourCuts* neighbours)
+                   const std::vector<int>& replaced, const KalGeTol& tolerance, KalWallPlanSection& result,
+                   KalGeProfile* selfIntersectionProfile, const NeighbourCuts* neighbours)
 {
     std::vector<std::unique_ptr<KalGePolyline2d>> outlines;
     for (int face = 0; face < faces.faceCount(); ++face) {
@@ -398,6 +399,10 @@ void facesPlanView(const KalImpWall& wall, const KalDbWallStyle& style, const Ka
         const PieceEnds ends{neighbours, piece == 0, piece + 1 == clippedSections.size()};
         std::vector<RecordedOutline> recorded =
             clippedSectionOutlines(wall, style, clipped, result, selfIntersectionProfile, ends, switches, tolerance);
+        // A component that custom geometry replaces takes no part: its own outline comes from the record.
+        std::erase_if(recorded, [&](const RecordedOutline& entry) {
+            return std::find(replaced.begin(), replaced.end(), entry.component) != replaced.end();
+        });
         if (!switches.inPlaceEditorMode && !switches.mergeComponents) {
             cutAgainstEachOther(recorded, tolerance);
         }
@@ -622,6 +627,9 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
         section.setCacheOnlyAtCutElev(true);
     }
 
+    std::vector<int> replaced;
+    getReplacedComponents(*style, replaced);
+
     // The wall's faces: those of its cleanup sections, each clipped between the cleanups at its joints; a wall
     // outside every cleanup graph runs free from end to end.
     ZyGeDoubleArray heights;
@@ -633,8 +641,8 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
     }
     if (cleanupSections.empty()) {
         const KalWallFreeFaces faces(*this, *style, elevation);
-        facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, tolerance, section,
-                      failedCleanups, nullptr);
+        facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, tolerance,
+                      section, failedCleanups, nullptr);
     }
     const double bottom = bottomElevation();
     // Neighbours cut away their components of higher priority than the lowest of the set at each end; where
@@ -665,8 +673,16 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
         getHigherPrioritySectionProfiles(neighbours.start, neighbours.end, neighbourCutoff(*set, true, elevation),
                                          neighbourCutoff(*set, false, elevation), *cleanupSection, elevation + bottom,
                                          cleanupSection->graphToWallMatrix(getEcsInverse()));
-        facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, tolerance, section,
-                      failedCleanups, &neighbours);
+        facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, tolerance,
+                      section, failedCleanups, &neighbours);
+    }
+
+    Hosk::ErrorStatus status = Hosk::eOk;
+    for (const int component : replaced) {
+        if (const Hosk::ErrorStatus custom = getCustomComponentPlanView(component, section, elevation, *style);
+            custom != Hosk::eOk) {
+            status = custom;
+        }
     }
 
     // Every component gets an entry, so that the cuts below can still give it an outline.
@@ -724,6 +740,32 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
         static_cast<void>(copy->copyFrom(section));
         cache->planSections().push_back(std::move(copy));
         cache->planSectionKeys().push_back(planKey(switches, false));
+    }
+    return status;
+}
+
+Hosk::ErrorStatus KalImpWall::getCustomComponentPlanView(int componentIndex, KalWallPlanSection& section,
+                                                         double elevation, const KalDbWallStyle& style) const
+{
+    for (int index = 0; index < customGeometryCount(); ++index) {
+        const KalWallCustomGeometry* record = getCustomGeometryComponent(index);
+        int component = -1;
+        if (record == nullptr || record->operationType() != KalWallCustomGeometry::kReplace ||
+            !style.findComponent(record->componentId(), component) || component != componentIndex) {
+            continue;
+        }
+        std::unique_ptr<KalGeProfile> outline;
+        if (const auto* sweep = KalWallCustomGeometrySweep::cast(record)) {
+            if (const Hosk::ErrorStatus status =
+                    getSweptComponentPlanView(componentIndex, elevation, style, *sweep, outline);
+                status != Hosk::eOk) {
+                return status;
+            }
+        }
+        if (outline != nullptr) {
+            section.appendProfile(std::move(outline), componentIndex);
+        }
+        return Hosk::eOk;
     }
     return Hosk::eOk;
 }
