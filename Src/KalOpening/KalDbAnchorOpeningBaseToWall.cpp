@@ -2,7 +2,11 @@
 
 #include "KalOpening/KalOpeningStrings.h"
 
+#include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
+
 #include "Objects/KalFiling.h"
+
+#include "ZyDbOpen.h"
 
 namespace {
 
@@ -33,6 +37,18 @@ KAL_DEFINE_MEMBERS(KalDbAnchorWinAssemblyToWall, KalDbAnchorOpeningBaseToWall,
 KalDbAnchorOpeningBaseToWall::KalDbAnchorOpeningBaseToWall() : KalDbAnchorEntToWall(true)
 {
     setImp(std::make_unique<KalImpAnchorOpeningBaseToWall>());
+}
+
+ZyDbObjectId KalDbAnchorOpeningBaseToWall::startingEndcapStyle() const
+{
+    ZyDbObjectPointer<KalDbOpeningEndcapStyle> style(openingEndcapStyleId(), ZyDb::kForRead);
+    return style ? style->startingEndcapId() : ZyDbObjectId::kNull;
+}
+
+ZyDbObjectId KalDbAnchorOpeningBaseToWall::endingEndcapStyle() const
+{
+    ZyDbObjectPointer<KalDbOpeningEndcapStyle> style(openingEndcapStyleId(), ZyDb::kForRead);
+    return style ? style->endingEndcapId() : ZyDbObjectId::kNull;
 }
 
 Hosk::ErrorStatus KalDbAnchorOpeningBaseToWall::subGetClassID(KalClassGuid& id) const

@@ -20,6 +20,9 @@ public:
     {
         return openingAnchorImp()->setOpeningEndcapStyleId(id);
     }
+    // The wall endcap styles of the start and end jambs in the opening endcap style; null when it does not open.
+    ZyDbObjectId startingEndcapStyle() const;
+    ZyDbObjectId endingEndcapStyle() const;
     bool isWallCurveBounded() const { return openingAnchorImp()->isWallCurveBounded(); }
     void setWallCurveBounded(bool bounded) { openingAnchorImp()->setWallCurveBounded(bounded); }
 

@@ -84,6 +84,10 @@ public:
 private:
     bool layerIsVisible(ZyDbObjectId layerId)
     {
+        // An entity on no layer yet is drawn on the standard one, which is never off.
+        if (layerId.isNull()) {
+            return true;
+        }
         const auto known = m_layers.find(layerId);
         if (known != m_layers.end()) {
             return known->second;

@@ -1,9 +1,18 @@
 #include "KalOpening/KalImpAnchorOpeningBaseToWall.h"
 
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
+#include "KalOpening/KalOpeningStrings.h"
+#include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
+
+#include "App/QuintorApp.h"
 
 #include "Objects/KalFiling.h"
 #include "Relations/KalObjReferenceMap.h"
+#include "Utils/KalEntityUtils.h"
+#include "Utils/KalStatusReport.h"
+
+#include "KalRmCString.h"
+#include "ZyDbAuditInfo.h"
 
 #include "ZyDbPmfFiler.h"
 
@@ -96,7 +105,24 @@ Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::pmfInVandry(ZyDbPmfFiler* filer
 
 Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::audit(ZyDbAuditInfo* info)
 {
-    return KalImpAnchorEntToWall::audit(info);
+    static_cast<void>(KalImpAnchorEntToWall::audit(info));
+    if (dbParent() == nullptr || info == nullptr) {
+        return Hosk::eOk;
+    }
+    // A null id is sound: the wall style's default applies then.
+    const Hosk::ErrorStatus status =
+        Kal::verifySymbolReference(m_openingEndcapStyleId, KalDbOpeningEndcapStyle::desc(), true, false);
+    if (status == Hosk::eOk) {
+        return Hosk::eOk;
+    }
+    info->printError(KalRmCString(GetQuintorAppName(), kEndcapStyleAuditLabel).str(), Kal::rxErrorStr(status), L"",
+                     L"");
+    info->errorsFound(1);
+    if (info->fixErrors()) {
+        static_cast<void>(setOpeningEndcapStyleId(ZyDbObjectId::kNull));
+        info->errorsFixed(1);
+    }
+    return status;
 }
 
 Hosk::ErrorStatus KalImpAnchorWinAssemblyToWall::pmfOutFields(ZyDbPmfFiler* filer) const
