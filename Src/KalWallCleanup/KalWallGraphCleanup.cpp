@@ -61,11 +61,8 @@ void collectReferencesOf(const KalDbWall& wall, std::vector<ZyDbObjectId>& refer
 
 void KalWallSystemGraph::markBadSectionJointsDirty()
 {
-    for (std::size_t index = 0; index < m_joints.size(); ++index) {
-        const KalWallJoint* joint = m_joints[index].get();
-        if (!joint->isDirty()) {
-            continue;
-        }
+    // The joints dirty when reached, in order: one made dirty further on is handled in the same walk.
+    for (const KalWallJoint* joint = nextDirtyJoint(0); joint != nullptr; joint = nextDirtyJoint(joint->sequence)) {
         for (int connection = 0; connection < joint->connectionCount(); ++connection) {
             const KalWallSection* section = joint->wallConnection(connection)->section;
             if (section == nullptr || section->badHeightRanges.empty()) {
@@ -97,12 +94,14 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
             joints.push_back(joint);
         }
     };
-    for (int index = 0; index < jointCount(); ++index) {
-        KalWallJoint* joint = m_joints[static_cast<std::size_t>(index)].get();
+    // Only the joints that are dirty or empty when the walk reaches them, in the order they were made; a
+    // joint that only split one wall and is joined away starts the walk again from the first.
+    std::uint64_t reached = 0;
+    for (KalWallJoint* joint = nextJointToVisit(reached); joint != nullptr; joint = nextJointToVisit(reached)) {
+        reached = joint->sequence;
         if (joint->connectionCount() == 0) {
             forget(joint);
             removeJointFromGraph(joint);
-            --index;
             continue;
         }
         if (!joint->isDirty()) {
@@ -126,7 +125,7 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
         joint->setDirty(false);
         if (removeExtraJointFromGraph(joint)) {
             forget(joint);
-            index = -1;
+            reached = 0;
         }
     }
     // Bad sections are judged only once every dirty joint has been cleaned; their joints are cleaned again

@@ -42,6 +42,50 @@ void KalWallJoint::setRadius(double radius)
 {
     m_radius = radius;
     m_radiusSquared = radius * radius;
+    changed();
+}
+
+void KalWallJoint::setDirty(bool dirty)
+{
+    m_dirty = dirty;
+    changed();
+}
+
+void KalWallJoint::setLocation(const ZyGePoint2d& location)
+{
+    m_location = location;
+    changed();
+}
+
+void KalWallJoint::changed()
+{
+    if (m_ownerGraph != nullptr) {
+        m_ownerGraph->jointChanged(*this);
+    }
+}
+
+void KalWallJoint::reachBox(ZyGePoint2d& minimum, ZyGePoint2d& maximum) const
+{
+    // Tolerances of later look-ups may differ a little from the present one.
+    constexpr double kToleranceFactor = 4.0;
+    constexpr double kLeastMargin = 1e-6;
+    const double margin = std::max(kLeastMargin, kToleranceFactor * ZyGeContext::gTol.equalPoint());
+    const double half = std::max(kMinBoxHalfSize, m_radius) + margin;
+    minimum.set(m_location.x - half, m_location.y - half);
+    maximum.set(m_location.x + half, m_location.y + half);
+    if (m_box.isValid()) {
+        minimum.set(std::min(minimum.x, m_box.minPoint().x - margin), std::min(minimum.y, m_box.minPoint().y - margin));
+        maximum.set(std::max(maximum.x, m_box.maxPoint().x + margin), std::max(maximum.y, m_box.maxPoint().y + margin));
+    }
+    for (const auto& connection : m_connections) {
+        if (connection->section == nullptr) {
+            continue;
+        }
+        const ZyGePoint2d& end = connection->section->pointAt(connection->isStart);
+        const double reach = connection->section->radiusAt(connection->isStart) + margin;
+        minimum.set(std::min(minimum.x, end.x - reach), std::min(minimum.y, end.y - reach));
+        maximum.set(std::max(maximum.x, end.x + reach), std::max(maximum.y, end.y + reach));
+    }
 }
 
 namespace {
@@ -72,8 +116,12 @@ int KalWallJoint::appendWallConnection(std::unique_ptr<KalWallConnection> connec
         setRadius(radius);
         if (mergeNearbyJoints && graph != nullptr && section != nullptr) {
             std::vector<KalWallJoint*> taken;
-            for (int index = 0; index < graph->jointCount(); ++index) {
-                KalWallJoint* other = graph->joint(index);
+            ZyGePoint2d low;
+            ZyGePoint2d high;
+            reachBox(low, high);
+            std::vector<KalWallJoint*> near;
+            graph->jointsNear(low, high, near);
+            for (KalWallJoint* other : near) {
                 if (other == this) {
                     continue;
                 }
@@ -118,6 +166,7 @@ int KalWallJoint::appendWallConnection(std::unique_ptr<KalWallConnection> connec
     setAverageLocation();
     resetHeightVariationsAt(*this);
     splitWallSectionCompSetsByHeightVariations();
+    changed();
     return result;
 }
 
@@ -129,6 +178,8 @@ void KalWallJoint::takeConnectionsOf(KalWallJoint& other)
     }
     other.m_connections.clear();
     m_dirty = true;
+    other.changed();
+    changed();
 }
 
 void KalWallJoint::removeWallConnection(KalWallSection* section, bool recordWalls)
@@ -160,14 +211,17 @@ void KalWallJoint::removeWallConnection(KalWallSection* section, bool recordWall
                 }
             }
         }
+        changed();
         return;
     }
     m_dirty = true;
+    changed();
 }
 
 void KalWallJoint::removeAllWallConnections()
 {
     m_connections.clear();
+    changed();
 }
 
 void KalWallJoint::removeAllCompJoints()
@@ -182,11 +236,7 @@ void KalWallJoint::mergeJoints(const std::vector<KalWallJoint*>& joints)
         if (other == this || graph == nullptr) {
             continue;
         }
-        bool inGraph = false;
-        for (int index = 0; index < graph->jointCount() && !inGraph; ++index) {
-            inGraph = graph->joint(index) == other;
-        }
-        if (!inGraph) {
+        if (!graph->hasJoint(other)) {
             continue;
         }
         takeConnectionsOf(*other);
@@ -243,6 +293,7 @@ void KalWallJoint::updateBoundingBox(double low, double high)
     m_box = KalGeBoundBox2d(m_location - corner, m_location + corner);
     m_box3d.set(ZyGePoint3d(m_box.minPoint().x, m_box.minPoint().y, low),
                 ZyGePoint3d(m_box.maxPoint().x, m_box.maxPoint().y, high));
+    changed();
 }
 
 void KalWallJoint::getElevationVariations(ZyGeDoubleArray& elevations) const

@@ -99,13 +99,17 @@ public:
     void reviseIncorrectlyCleanedupComps(std::vector<ZyDbObjectId>& ids, std::vector<ZyDbObjectId>& revisedWalls);
 
     bool isDirty() const { return m_dirty; }
-    void setDirty(bool dirty = true) { m_dirty = dirty; }
+    void setDirty(bool dirty = true);
     const ZyGePoint2d& location() const { return m_location; }
-    void setLocation(const ZyGePoint2d& location) { m_location = location; }
+    void setLocation(const ZyGePoint2d& location);
     double radius() const { return m_radius; }
     void setRadius(double radius);
     // Rising number in the graph, by which joints are visited.
     std::uint64_t sequence = 0;
+    // The graph that holds the joint and is told of its changes; set when the graph takes it.
+    void setOwnerGraph(KalWallSystemGraph* graph) { m_ownerGraph = graph; }
+    // A plan box that holds every point containsPoint accepts and the joint's own box.
+    void reachBox(ZyGePoint2d& minimum, ZyGePoint2d& maximum) const;
 
 private:
     // Cuts the two partners of a consumed face against each other; true when it did.
@@ -127,6 +131,10 @@ private:
     template <class Visit>
     void sweepFaces(double elevation, Visit visit) const;
 
+    // Tells the owning graph that the joint's box, connections or dirty mark changed.
+    void changed();
+
+    KalWallSystemGraph* m_ownerGraph = nullptr;
     bool m_dirty = false;
     ZyGePoint2d m_location;
     std::vector<std::unique_ptr<KalWallConnection>> m_connections;

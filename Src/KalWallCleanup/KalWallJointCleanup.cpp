@@ -168,7 +168,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
             m_compJoints.push_back(std::move(compJoint));
         }
     }
-    m_dirty = false;
+    setDirty(false);
     return false;
 }
 

@@ -152,6 +152,9 @@ void KalWallSection::updateBoundingBox()
     m_box.swell(kBoxRadiusFactor * radius);
     m_box3d.set(ZyGePoint3d(m_box.minPoint().x, m_box.minPoint().y, bottomElevation),
                 ZyGePoint3d(m_box.maxPoint().x, m_box.maxPoint().y, topElevation));
+    if (m_graph != nullptr) {
+        m_graph->sectionBoxChanged(*this);
+    }
 }
 
 void KalWallSection::getAllHeightVariations(ZyGeDoubleArray& heights)

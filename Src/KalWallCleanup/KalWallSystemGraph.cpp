@@ -32,6 +32,17 @@ bool overlap(const KalGeBoundBox3d& first, const KalGeBoundBox3d& second)
     return !first.isDisjoint(second, ZyGeContext::gTol.equalPoint());
 }
 
+// The plan extent of a 3D box, grown so that a look-up holds every box that overlaps it within the point
+// tolerance.
+void planQueryBox(const KalGeBoundBox3d& box, ZyGePoint2d& low, ZyGePoint2d& high)
+{
+    constexpr double kToleranceFactor = 4.0;
+    constexpr double kLeastMargin = 1e-6;
+    const double margin = std::max(kLeastMargin, kToleranceFactor * ZyGeContext::gTol.equalPoint());
+    low.set(box.minPoint().x - margin, box.minPoint().y - margin);
+    high.set(box.maxPoint().x + margin, box.maxPoint().y + margin);
+}
+
 bool contains(const std::vector<ZyDbObjectId>& ids, ZyDbObjectId id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -85,6 +96,7 @@ KalWallSystemGraph::KalWallSystemGraph(const ZyGePlane& plane, ZyDbDatabase* dat
 KalWallSystemGraph::~KalWallSystemGraph()
 {
     // Sections first, each taking itself out of its wall, then the joints that own the connections.
+    m_destroying = true;
     for (auto& section : m_sections) {
         section.reset();
     }
@@ -108,21 +120,166 @@ void KalWallSystemGraph::appendOnce(std::vector<ZyDbObjectId>& ids, ZyDbObjectId
 void KalWallSystemGraph::appendSection(std::unique_ptr<KalWallSection> section)
 {
     section->sequence = m_nextSequence++;
+    KalWallSection* appended = section.get();
     m_sections.push_back(std::move(section));
+    m_sectionsByWall[appended->wallId].push_back(appended);
+    sectionBoxChanged(*appended);
 }
 
 void KalWallSystemGraph::appendJoint(std::unique_ptr<KalWallJoint> joint)
 {
     joint->sequence = m_nextSequence++;
+    KalWallJoint* appended = joint.get();
     m_joints.push_back(std::move(joint));
+    appended->setOwnerGraph(this);
+    jointChanged(*appended);
+}
+
+std::vector<std::unique_ptr<KalWallSection>>::iterator KalWallSystemGraph::findSection(const KalWallSection* section)
+{
+    const auto found =
+        std::lower_bound(m_sections.begin(), m_sections.end(), section->sequence,
+                         [](const auto& entry, std::uint64_t sequence) { return entry->sequence < sequence; });
+    return found != m_sections.end() && found->get() == section ? found : m_sections.end();
+}
+
+std::vector<std::unique_ptr<KalWallJoint>>::iterator KalWallSystemGraph::findJoint(const KalWallJoint* joint)
+{
+    const auto found =
+        std::lower_bound(m_joints.begin(), m_joints.end(), joint->sequence,
+                         [](const auto& entry, std::uint64_t sequence) { return entry->sequence < sequence; });
+    return found != m_joints.end() && found->get() == joint ? found : m_joints.end();
+}
+
+KalWallSection* KalWallSystemGraph::sectionBySequence(std::uint64_t sequence) const
+{
+    const auto found =
+        std::lower_bound(m_sections.begin(), m_sections.end(), sequence,
+                         [](const auto& entry, std::uint64_t wanted) { return entry->sequence < wanted; });
+    return found != m_sections.end() && (*found)->sequence == sequence ? found->get() : nullptr;
+}
+
+KalWallJoint* KalWallSystemGraph::jointBySequence(std::uint64_t sequence) const
+{
+    const auto found =
+        std::lower_bound(m_joints.begin(), m_joints.end(), sequence,
+                         [](const auto& entry, std::uint64_t wanted) { return entry->sequence < wanted; });
+    return found != m_joints.end() && (*found)->sequence == sequence ? found->get() : nullptr;
+}
+
+bool KalWallSystemGraph::hasJoint(const KalWallJoint* joint) const
+{
+    return joint != nullptr && jointBySequence(joint->sequence) == joint;
+}
+
+void KalWallSystemGraph::jointChanged(KalWallJoint& joint)
+{
+    if (m_destroying || findJoint(&joint) == m_joints.end()) {
+        return;
+    }
+    ZyGePoint2d low;
+    ZyGePoint2d high;
+    joint.reachBox(low, high);
+    m_jointIndex.update(joint.sequence, low, high);
+    if (joint.isDirty() || joint.connectionCount() == 0) {
+        m_jointsToVisit[joint.sequence] = &joint;
+    } else {
+        m_jointsToVisit.erase(joint.sequence);
+    }
+}
+
+void KalWallSystemGraph::sectionBoxChanged(const KalWallSection& section)
+{
+    if (m_destroying || findSection(&section) == m_sections.end()) {
+        return;
+    }
+    const KalGeBoundBox3d& box = section.boundingBox3d();
+    m_sectionIndex.update(section.sequence, ZyGePoint2d(box.minPoint().x, box.minPoint().y),
+                          ZyGePoint2d(box.maxPoint().x, box.maxPoint().y));
+}
+
+void KalWallSystemGraph::jointsNear(const ZyGePoint2d& minimum, const ZyGePoint2d& maximum,
+                                    std::vector<KalWallJoint*>& joints) const
+{
+    std::vector<std::uint64_t> found;
+    m_jointIndex.query(minimum, maximum, found);
+    joints.clear();
+    for (const std::uint64_t sequence : found) {
+        if (KalWallJoint* joint = jointBySequence(sequence)) {
+            joints.push_back(joint);
+        }
+    }
+}
+
+void KalWallSystemGraph::sectionsNear(const ZyGePoint2d& minimum, const ZyGePoint2d& maximum,
+                                      std::vector<KalWallSection*>& sections, std::uint64_t after) const
+{
+    std::vector<std::uint64_t> found;
+    m_sectionIndex.query(minimum, maximum, found, after);
+    sections.clear();
+    for (const std::uint64_t sequence : found) {
+        if (KalWallSection* section = sectionBySequence(sequence)) {
+            sections.push_back(section);
+        }
+    }
+}
+
+KalWallJoint* KalWallSystemGraph::nextJointToVisit(std::uint64_t after) const
+{
+    const auto found = m_jointsToVisit.upper_bound(after);
+    return found != m_jointsToVisit.end() ? found->second : nullptr;
+}
+
+KalWallJoint* KalWallSystemGraph::nextDirtyJoint(std::uint64_t after) const
+{
+    for (auto found = m_jointsToVisit.upper_bound(after); found != m_jointsToVisit.end(); ++found) {
+        if (found->second->isDirty()) {
+            return found->second;
+        }
+    }
+    return nullptr;
+}
+
+void KalWallSystemGraph::setSectionWallId(KalWallSection& section, ZyDbObjectId wallId)
+{
+    if (section.wallId == wallId) {
+        return;
+    }
+    const bool indexed = findSection(&section) != m_sections.end();
+    if (indexed) {
+        const auto byWall = m_sectionsByWall.find(section.wallId);
+        if (byWall != m_sectionsByWall.end()) {
+            std::vector<KalWallSection*>& list = byWall->second;
+            list.erase(std::remove(list.begin(), list.end(), &section), list.end());
+            if (list.empty()) {
+                m_sectionsByWall.erase(byWall);
+            }
+        }
+    }
+    section.wallId = wallId;
+    if (indexed) {
+        std::vector<KalWallSection*>& list = m_sectionsByWall[wallId];
+        const auto place = std::lower_bound(
+            list.begin(), list.end(), section.sequence,
+            [](const KalWallSection* entry, std::uint64_t sequence) { return entry->sequence < sequence; });
+        list.insert(place, &section);
+    }
 }
 
 std::unique_ptr<KalWallSection> KalWallSystemGraph::releaseSection(KalWallSection* section)
 {
-    const auto found = std::find_if(m_sections.begin(), m_sections.end(),
-                                    [section](const auto& entry) { return entry.get() == section; });
+    const auto found = findSection(section);
     if (found == m_sections.end()) {
         return nullptr;
+    }
+    m_sectionIndex.remove(section->sequence);
+    const auto byWall = m_sectionsByWall.find(section->wallId);
+    if (byWall != m_sectionsByWall.end()) {
+        std::vector<KalWallSection*>& list = byWall->second;
+        list.erase(std::remove(list.begin(), list.end(), section), list.end());
+        if (list.empty()) {
+            m_sectionsByWall.erase(byWall);
+        }
     }
     std::unique_ptr<KalWallSection> released = std::move(*found);
     m_sections.erase(found);
@@ -254,8 +411,12 @@ void KalWallSystemGraph::intersectNewWallWithCurrentJoints(const ZyGeCurve2d& cu
     const ZyGeInterval interval = curve.interval();
     const ZyGePoint2d start = curve.evalPoint(interval.lowerBound());
     const ZyGePoint2d end = curve.evalPoint(interval.upperBound());
-    for (const auto& entry : m_joints) {
-        KalWallJoint* joint = entry.get();
+    ZyGePoint2d low;
+    ZyGePoint2d high;
+    planQueryBox(box, low, high);
+    std::vector<KalWallJoint*> near;
+    jointsNear(low, high, near);
+    for (KalWallJoint* joint : near) {
         if (!overlap(joint->boundingBox3d(), box)) {
             continue;
         }
@@ -296,17 +457,30 @@ void KalWallSystemGraph::intersectNewWallWithCurrentSections(const ZyGeCurve2d& 
                                                              const std::vector<ZyDbObjectId>& mergedIds,
                                                              const KalDbWall& wall)
 {
-    int remaining = sectionCount();
-    for (int index = 0; index < remaining;) {
-        KalWallSection* section = m_sections[static_cast<std::size_t>(index)].get();
-        const bool examined = overlap(section->boundingBox3d(), box) && !contains(mergedIds, section->wallId) &&
-                              !contains(section->mergedWallIds, wall.objectId());
-        if (examined && intersectSectionWithCurve(section, curve, params, touched)) {
-            // The pieces went to the end of the list; the same position now holds the next section.
-            --remaining;
+    // Only the sections there when the step starts, in the order they were made; the pieces of a split one
+    // come after them all and are not examined.
+    const std::uint64_t firstNew = m_nextSequence;
+    ZyGePoint2d low;
+    ZyGePoint2d high;
+    planQueryBox(box, low, high);
+    std::vector<KalWallSection*> near;
+    sectionsNear(low, high, near);
+    std::vector<std::uint64_t> candidates;
+    for (const KalWallSection* section : near) {
+        if (section->sequence < firstNew) {
+            candidates.push_back(section->sequence);
+        }
+    }
+    for (const std::uint64_t sequence : candidates) {
+        KalWallSection* section = sectionBySequence(sequence);
+        if (section == nullptr) {
             continue;
         }
-        ++index;
+        const bool examined = overlap(section->boundingBox3d(), box) && !contains(mergedIds, section->wallId) &&
+                              !contains(section->mergedWallIds, wall.objectId());
+        if (examined) {
+            static_cast<void>(intersectSectionWithCurve(section, curve, params, touched));
+        }
     }
 }
 
@@ -332,7 +506,8 @@ bool KalWallSystemGraph::intersectSectionWithCurve(KalWallSection* section, cons
     if (firstInside && secondInside) {
         return false;
     }
-    const std::size_t before = m_sections.size();
+    const std::uint64_t before = m_nextSequence;
+    const std::uint64_t sequence = section->sequence;
     if (firstInside) {
         static_cast<void>(Kal::insertParamInOrder(params, curve.paramOf(second), paramTolerance));
         splitSection(section, second, nullptr);
@@ -345,18 +520,18 @@ bool KalWallSystemGraph::intersectSectionWithCurve(KalWallSection* section, cons
         splitSection(section, first, second);
     }
     // A split that changed nothing (the point lay in a joint of the section) leaves the section in place.
-    const bool present = std::any_of(m_sections.begin(), m_sections.end(),
-                                     [section](const auto& entry) { return entry.get() == section; });
-    return !present || m_sections.size() != before;
+    return sectionBySequence(sequence) != section || m_nextSequence != before;
 }
 
 KalWallJoint* KalWallSystemGraph::jointAtLocation(const ZyGePoint2d& point, double low, double high) const
 {
-    for (const auto& joint : m_joints) {
+    std::vector<KalWallJoint*> near;
+    jointsNear(point, point, near);
+    for (KalWallJoint* joint : near) {
         const KalGeBoundBox3d& box = joint->boundingBox3d();
         if (low <= box.maxPoint().z - KalTol::sLoose && box.minPoint().z + KalTol::sLoose <= high &&
             joint->containsPoint(point)) {
-            return joint.get();
+            return joint;
         }
     }
     return nullptr;
@@ -366,11 +541,13 @@ KalWallJoint* KalWallSystemGraph::jointAtLocation(const ZyGePoint2d& point, doub
                                                   std::vector<KalWallJoint*>& others) const
 {
     others.clear();
-    for (const auto& joint : m_joints) {
+    std::vector<KalWallJoint*> near;
+    jointsNear(point, point, near);
+    for (KalWallJoint* joint : near) {
         const KalGeBoundBox3d& box = joint->boundingBox3d();
         if (low <= box.maxPoint().z - KalTol::sLoose && box.minPoint().z + KalTol::sLoose <= high &&
             joint->containsPoint(point)) {
-            others.push_back(joint.get());
+            others.push_back(joint);
         }
     }
     if (others.empty()) {
@@ -403,9 +580,15 @@ void KalWallSystemGraph::intersectSectionsWithNewJoint(KalWallJoint* joint, cons
         return;
     }
     const ZyGeCircArc2d circle(joint->location(), joint->radius() + KalTol::sLooseUnitValue);
-    for (std::size_t index = 0; index < m_sections.size();) {
-        KalWallSection* other = m_sections[index].get();
-        ++index;
+    ZyGePoint2d low;
+    ZyGePoint2d high;
+    planQueryBox(joint->boundingBox3d(), low, high);
+    // Every section whose box meets the joint's, in the order they were made, also those made on the way.
+    std::uint64_t visited = 0;
+    std::vector<KalWallSection*> near;
+    for (sectionsNear(low, high, near, visited); !near.empty(); sectionsNear(low, high, near, visited)) {
+        KalWallSection* other = near.front();
+        visited = other->sequence;
         if (other->wallId == section->wallId || !overlap(other->boundingBox3d(), joint->boundingBox3d()) ||
             other->isMergedWith(*section) || other->baseCurve() == nullptr) {
             continue;
@@ -424,13 +607,7 @@ void KalWallSystemGraph::intersectSectionsWithNewJoint(KalWallJoint* joint, cons
             (endJoint != nullptr && endJoint->containsPoint(middle))) {
             continue;
         }
-        const std::size_t position = index - 1;
         splitSection(other, middle, joint);
-        // The section that followed the split one is examined next.
-        const bool gone = position >= m_sections.size() || m_sections[position].get() != other;
-        if (gone) {
-            index = position;
-        }
     }
 }
 
@@ -474,7 +651,7 @@ std::vector<KalWallSection*> KalWallSystemGraph::rebuildSections(KalWallSection*
             if (KalWallSection* section =
                     addWallSection(*wall, *style.object(), *curve, piece.from, piece.to, false, piece.startJoint,
                                    piece.endJoint, piece.startOfMain, piece.endOfMain)) {
-                section->wallId = wallId;
+                setSectionWallId(*section, wallId);
                 section->transientWall = transient;
                 built.push_back(section);
             }
@@ -607,10 +784,14 @@ void KalWallSystemGraph::removeSectionFromGraph(KalWallSection* section, bool re
 
 void KalWallSystemGraph::removeJointFromGraph(KalWallJoint* joint)
 {
-    const auto found =
-        std::find_if(m_joints.begin(), m_joints.end(), [joint](const auto& entry) { return entry.get() == joint; });
+    const auto found = findJoint(joint);
     if (found != m_joints.end()) {
+        m_jointIndex.remove(joint->sequence);
+        m_jointsToVisit.erase(joint->sequence);
+        // Out of the list first, so that nothing the joint does on its way reaches a list in the middle of a change.
+        const std::unique_ptr<KalWallJoint> owned = std::move(*found);
         m_joints.erase(found);
+        owned->setOwnerGraph(nullptr);
     }
 }
 
@@ -618,9 +799,17 @@ bool KalWallSystemGraph::removeWallFromGraph(KalDbWall& wall, bool reAdd)
 {
     bool removed = false;
     const ZyDbObjectId wallId = wall.objectId();
-    for (int index = sectionCount() - 1; index >= 0; --index) {
-        if (index < sectionCount() && section(index)->wallId == wallId) {
-            removeSectionFromGraph(section(index), true, reAdd);
+    const auto byWall = m_sectionsByWall.find(wallId);
+    std::vector<std::uint64_t> sequences;
+    if (byWall != m_sectionsByWall.end()) {
+        for (const KalWallSection* section : byWall->second) {
+            sequences.push_back(section->sequence);
+        }
+    }
+    // From the last made to the first, each only while it is still in the graph.
+    for (auto sequence = sequences.rbegin(); sequence != sequences.rend(); ++sequence) {
+        if (KalWallSection* section = sectionBySequence(*sequence)) {
+            removeSectionFromGraph(section, true, reAdd);
             removed = true;
         }
     }
@@ -650,14 +839,13 @@ bool KalWallSystemGraph::removeWallFromGraph(KalDbWall& wall, bool reAdd)
 
 bool KalWallSystemGraph::removeWallFromGraph(ZyDbObjectId wallId, bool reAdd)
 {
-    for (int index = sectionCount() - 1; index >= 0; --index) {
-        if (section(index)->wallId == wallId) {
-            removeSectionFromGraph(section(index), true, reAdd);
-            m_wallsToReAdd.clear();
-            return true;
-        }
+    const auto byWall = m_sectionsByWall.find(wallId);
+    if (byWall == m_sectionsByWall.end() || byWall->second.empty()) {
+        return false;
     }
-    return false;
+    removeSectionFromGraph(byWall->second.back(), true, reAdd);
+    m_wallsToReAdd.clear();
+    return true;
 }
 
 void KalWallSystemGraph::removeAllReferencesToXrefBlockId(ZyDbObjectId xrefBlockId)

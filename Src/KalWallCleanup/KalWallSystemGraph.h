@@ -15,10 +15,13 @@
 #include "ZyGePlane.h"
 #include "ZyGePoint2d.h"
 
+#include "KalWallCleanup/KalWallGraphIndex.h"
+
 #include "Profiles/KalGeBoundBox.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -102,6 +105,19 @@ public:
     // Appends the id unless it is there already.
     static void appendOnce(std::vector<ZyDbObjectId>& ids, ZyDbObjectId id);
 
+    // Whether the joint is one of the graph's.
+    bool hasJoint(const KalWallJoint* joint) const;
+    // Told by a joint of the graph whenever its box, its connections or its dirty mark change, and by a section
+    // whenever its box changes, so that the graph's look-ups stay exact.
+    void jointChanged(KalWallJoint& joint);
+    void sectionBoxChanged(const KalWallSection& section);
+    // The joints whose reach may hold a point of the box (everything that containsPoint or a box test can
+    // accept), in the order they were made; and the same for the sections' boxes, only those made after the
+    // given sequence number.
+    void jointsNear(const ZyGePoint2d& minimum, const ZyGePoint2d& maximum, std::vector<KalWallJoint*>& joints) const;
+    void sectionsNear(const ZyGePoint2d& minimum, const ZyGePoint2d& maximum, std::vector<KalWallSection*>& sections,
+                      std::uint64_t after = 0) const;
+
 private:
     // The wall's justification line in graph coordinates; null without a curve.
     std::unique_ptr<ZyGeCurve2d> cleanupCurve(const KalDbWall& wall) const;
@@ -132,6 +148,17 @@ private:
     void appendSection(std::unique_ptr<KalWallSection> section);
     void appendJoint(std::unique_ptr<KalWallJoint> joint);
     std::unique_ptr<KalWallSection> releaseSection(KalWallSection* section);
+    // Positions in the lists, which are kept in ascending sequence order; end when absent.
+    std::vector<std::unique_ptr<KalWallSection>>::iterator findSection(const KalWallSection* section);
+    std::vector<std::unique_ptr<KalWallJoint>>::iterator findJoint(const KalWallJoint* joint);
+    KalWallSection* sectionBySequence(std::uint64_t sequence) const;
+    // Gives a section of the graph another wall id, keeping the index by wall.
+    void setSectionWallId(KalWallSection& section, ZyDbObjectId wallId);
+    KalWallJoint* jointBySequence(std::uint64_t sequence) const;
+    // The first joint after the sequence number that is dirty or has no connections: the joints that the
+    // cleanup pass visits.
+    KalWallJoint* nextJointToVisit(std::uint64_t after) const;
+    KalWallJoint* nextDirtyJoint(std::uint64_t after) const;
 
     // Owned sections and joints in the order they were made.
     std::vector<std::unique_ptr<KalWallSection>> m_sections;
@@ -150,4 +177,11 @@ private:
     ZyDbObjectId m_topLevelReferenceId;
     bool m_openingCleanupUpdate = false;
     std::uint64_t m_nextSequence = 1;
+    // Look-ups that spare scanning the lists: the plan boxes of joints (their reach) and sections, each wall's
+    // sections in sequence order, and the joints to visit in the cleanup pass by sequence number.
+    KalWallGraphIndex m_jointIndex;
+    KalWallGraphIndex m_sectionIndex;
+    std::map<ZyDbObjectId, std::vector<KalWallSection*>> m_sectionsByWall;
+    std::map<std::uint64_t, KalWallJoint*> m_jointsToVisit;
+    bool m_destroying = false;
 };
