@@ -318,10 +318,12 @@ void KalStreamHosk::streamHatch(std::span<const ZyGePoint3d> points, std::span<c
     static_cast<void>(popXform());
 }
 
-void KalStreamHosk::streamHatch(const KalGeProfile& profile, const ZyGiHatchPattern& pattern)
+void KalStreamHosk::streamHatch(const KalGeProfile& profile, const ZyGiHatchPattern& pattern,
+                                const ZyGePoint3d& patternOrigin)
 {
     ZyGiHatch hatch;
     hatch.pattern = pattern;
+    hatch.patternOrigin = patternOrigin;
     for (const auto& ring : profile.rings()) {
         ZyGiHatchLoop loop;
         for (int index = 0; index < ring->count(); ++index) {
@@ -338,11 +340,11 @@ void KalStreamHosk::streamHatch(const KalGeProfile& profile, const ZyGiHatchPatt
 }
 
 void KalStreamHosk::streamByMaterialHatch(const KalDispCompEnt* component, const KalGeProfile& profile,
-                                          const ZyGiHatchPattern& pattern)
+                                          const ZyGiHatchPattern& pattern, const ZyGePoint3d& patternOrigin)
 {
     if (!pushDisplayProps(component))
         return;
-    streamHatch(profile, pattern);
+    streamHatch(profile, pattern, patternOrigin);
     static_cast<void>(popDisplayProps());
 }
 

@@ -73,11 +73,14 @@ public:
     // own coordinates: its coordinate system is applied on top of the stack.
     void streamHatch(std::span<const ZyGePoint3d> points, std::span<const double> bulges,
                      const ZyGiHatchPattern& pattern);
-    // A hatch of a profile's rings in the current coordinates; the stack alone places it.
-    void streamHatch(const KalGeProfile& profile, const ZyGiHatchPattern& pattern);
+    // A hatch of a profile's rings in the current coordinates; the stack alone places it. The pattern starts
+    // at the origin given, in the current coordinates too.
+    void streamHatch(const KalGeProfile& profile, const ZyGiHatchPattern& pattern,
+                     const ZyGePoint3d& patternOrigin = ZyGePoint3d::kOrigin);
     // The same under a component, which this call pushes itself: nothing is drawn when it is hidden.
     void streamByMaterialHatch(const KalDispCompEnt* component, const KalGeProfile& profile,
-                               const ZyGiHatchPattern& pattern);
+                               const ZyGiHatchPattern& pattern,
+                               const ZyGePoint3d& patternOrigin = ZyGePoint3d::kOrigin);
 
     // Draws an entity through the representations that the current view set holds for it (a host entity draws
     // itself). True for pushEntityProperties pushes the entity's own properties; false keeps the current ones.
