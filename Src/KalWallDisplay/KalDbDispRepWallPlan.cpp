@@ -298,6 +298,8 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& 
     KalDispCompHatch fallbackHatch;
     static_cast<void>(fallbackHatch.setByMaterial(true));
     static_cast<void>(fallbackHatch.setByMaterialDisplay(true));
+    // The component edge offsets, computed at the first hatch that needs them.
+    ZyGeDoubleArray componentOffsets;
 
     for (const OrderedProfile& entry : ordered) {
         int component = 0;
@@ -311,12 +313,21 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& 
         if (hatch == nullptr)
             hatch = &fallbackHatch;
         if (hatch->isVisible()) {
+            // A material's pattern starts at its component's edge, so that layers of one material do not
+            // continue each other's pattern.
+            ZyGePoint3d patternOrigin = ZyGePoint3d::kOrigin;
+            if (hatch->byMaterial() && data.style != nullptr) {
+                if (componentOffsets.length() == 0)
+                    imp->getComponentYOffsets(*data.style, componentOffsets);
+                if (component >= 0 && component < componentOffsets.length())
+                    patternOrigin.y = componentOffsets[component];
+            }
             if (KalWallPlanDisplay::isProfileHasAlmostFlatArcs(profile)) {
                 std::unique_ptr<KalGeProfile> straightened = profile->cloneProfile();
                 KalWallPlanDisplay::replaceFlatArcsInProfile(*straightened);
-                data.stream->streamByMaterialHatch(hatch, *straightened, hatch->pattern());
+                data.stream->streamByMaterialHatch(hatch, *straightened, hatch->pattern(), patternOrigin);
             } else {
-                data.stream->streamByMaterialHatch(hatch, *profile, hatch->pattern());
+                data.stream->streamByMaterialHatch(hatch, *profile, hatch->pattern(), patternOrigin);
             }
         }
         const KalDispCompEnt* boundary = properties->componentBoundaryPropsAt(component);

@@ -3,6 +3,8 @@
 #include "../App/QuintorModule.h"
 #include "KalScene.h"
 
+#include "../KalWallBodies/KalWallBodiesFixture.h"
+
 #include "KalWall/KalDbWall.h"
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
 #include "KalWallDisplay/KalDbDispRepWallPlan.h"
@@ -277,4 +279,41 @@ TEST(KalWallPlanDisplay, TheListedComponentsMapBackToStyleComponents)
     for (int position = 0; position < 4; ++position)
         EXPECT_EQ(properties->findTheBoundaryIndex(position, style.object(), false), -1);
     EXPECT_EQ(properties->findTheBoundaryIndex(4 + count, style.object(), false), 0);
+}
+
+namespace {
+
+// Records where the pattern of each hatch starts, in world coordinates.
+class KalHatchOrigins : public KalStreamHosk {
+public:
+    using KalStreamHosk::KalStreamHosk;
+    void streamWcs(const ZyGiHatch& hatch) override { origins.push_back(hatch.patternOrigin); }
+    using KalStreamHosk::streamWcs;
+    std::vector<ZyGePoint3d> origins;
+};
+
+} // namespace
+
+TEST(KalWallPlanDisplay, AByMaterialHatchStartsAtItsComponentsEdge)
+{
+    PlanScene scene;
+    // Components 3 wide at y -3..0 and 0..3, hatched by their materials.
+    const ZyDbObjectId id = twoComponentWall(scene);
+    const auto origins = [&] {
+        KalHatchOrigins stream(scene.database());
+        stream.pushViewSet(std::vector<ZyDbObjectId>{scene.planRep()});
+        const auto wall = scene.read<KalDbWall>(id);
+        stream.stream(wall.object(), true);
+        return stream.origins;
+    };
+    scene.editPlanProps([](KalDbDispPropsWallPlan& properties) {
+        for (const int component : {0, 1})
+            ASSERT_EQ(properties.componentHatchPropsAt(component)->setIsVisible(true), Hosk::eOk);
+    });
+    EXPECT_EQ(origins(), (std::vector<ZyGePoint3d>{{0, -3, 0}, {0, 0, 0}}));
+    // A hatch of its own pattern starts at the wall's origin.
+    scene.editPlanProps([](KalDbDispPropsWallPlan& properties) {
+        ASSERT_EQ(properties.componentHatchPropsAt(0)->setByMaterial(false), Hosk::eOk);
+    });
+    EXPECT_EQ(origins(), (std::vector<ZyGePoint3d>{{0, 0, 0}, {0, 0, 0}}));
 }
