@@ -71,6 +71,13 @@ const ZyRxClass* KalDbDispRep::displayPropsClass() const
     return nullptr;
 }
 
+Hosk::ErrorStatus KalDbDispRep::getLogicalOsnapPoints(const ZyDbEntity*, ZyDb::OsnapMode, std::int64_t,
+                                                      const ZyGePoint3d&, const ZyGePoint3d&, const ZyGeMatrix3d&,
+                                                      std::vector<ZyGePoint3d>&) const
+{
+    return Hosk::eOk;
+}
+
 void KalDbDispRep::setOverriddenDispPropsDefaults(KalDbDispProps*) const {}
 
 void KalDbDispRep::setEnforcedOverridenDispPropsValues(KalDbDispProps*) const {}

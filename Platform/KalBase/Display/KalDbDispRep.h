@@ -10,8 +10,12 @@
 
 #include "HoskErrorStatus.h"
 
+#include "ZyDbEntityCodes.h"
 #include "ZyDbObjectId.h"
+#include "ZyGeMatrix3d.h"
+#include "ZyGePoint3d.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,6 +45,13 @@ public:
     virtual void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const;
     // The sign of an entity that could not be drawn; by default the standard one.
     virtual void drawBrokenSymbol(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const;
+
+    // The snap points of the entity that its geometry alone does not give, for the snap mode, appended to the
+    // list; none by default. A representation answers eInvalidInput for an entity it does not draw.
+    [[nodiscard]] virtual Hosk::ErrorStatus
+    getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode, std::int64_t gsSelectionMark,
+                          const ZyGePoint3d& pickPoint, const ZyGePoint3d& lastPoint, const ZyGeMatrix3d& viewTransform,
+                          std::vector<ZyGePoint3d>& snapPoints) const;
 
     // Display properties. The class of this representation's properties; null for none.
     virtual const ZyRxClass* displayPropsClass() const;
