@@ -158,6 +158,21 @@ void KalDbDispRepWall::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
     KalDbDispRep::postDraw(entity, stream, rawData);
 }
 
+Hosk::ErrorStatus KalDbDispRepWall::getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode, std::int64_t,
+                                                          const ZyGePoint3d&, const ZyGePoint3d&, const ZyGeMatrix3d&,
+                                                          std::vector<ZyGePoint3d>& snapPoints) const
+{
+    if (mode != ZyDb::kOsModeNode)
+        return Hosk::eOk;
+    const auto* wall = KalDbWall::cast(entity);
+    if (wall == nullptr)
+        return Hosk::eInvalidInput;
+    snapPoints.push_back(wall->startPoint());
+    snapPoints.push_back(wall->midPoint());
+    snapPoints.push_back(wall->endPoint());
+    return Hosk::eOk;
+}
+
 void KalDbDispRepWall::drawBrokenSymbol(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData*) const
 {
     if (const auto* wall = KalDbWall::cast(entity)) {

@@ -28,6 +28,12 @@ public:
     bool draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
     void drawBrokenSymbol(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+    // In the node mode a wall's start, middle and end point; eInvalidInput for an entity that is no wall.
+    [[nodiscard]] Hosk::ErrorStatus getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
+                                                          std::int64_t gsSelectionMark, const ZyGePoint3d& pickPoint,
+                                                          const ZyGePoint3d& lastPoint,
+                                                          const ZyGeMatrix3d& viewTransform,
+                                                          std::vector<ZyGePoint3d>& snapPoints) const override;
 
     // The two drawing modes of the derived representations; nothing here.
     virtual void drawQuick(KalDispRepTDataWall& data) const;

@@ -92,6 +92,23 @@ const ZyRxClass* KalDbDispRepWallModel::displayPropsClass() const
     return KalDbDispPropsWallModel::desc();
 }
 
+Hosk::ErrorStatus KalDbDispRepWallModel::getLogicalOsnapPoints(
+    const ZyDbEntity* entity, ZyDb::OsnapMode mode, std::int64_t gsSelectionMark, const ZyGePoint3d& pickPoint,
+    const ZyGePoint3d& lastPoint, const ZyGeMatrix3d& viewTransform, std::vector<ZyGePoint3d>& snapPoints) const
+{
+    const std::size_t first = snapPoints.size();
+    const Hosk::ErrorStatus status = KalDbDispRepWall::getLogicalOsnapPoints(entity, mode, gsSelectionMark, pickPoint,
+                                                                             lastPoint, viewTransform, snapPoints);
+    if (status != Hosk::eOk || mode != ZyDb::kOsModeNode)
+        return status;
+    const auto* wall = KalDbWall::cast(entity);
+    const ZyGeVector3d up = wall->baseHeight() * wall->normal();
+    const std::size_t last = snapPoints.size();
+    for (std::size_t index = first; index < last; ++index)
+        snapPoints.push_back(snapPoints[index] + up);
+    return Hosk::eOk;
+}
+
 bool KalDbDispRepWallModel::doOpeningEndcaps(const KalDispRepTDataWall& data)
 {
     ZyDbDatabase* drawing = data.wall != nullptr ? data.wall->database() : nullptr;

@@ -16,6 +16,13 @@ public:
     ~KalDbDispRepWallModel() override;
 
     const ZyRxClass* displayPropsClass() const override;
+    // In the node mode the wall's start, middle and end point, then the same at its base height along its
+    // normal; eInvalidInput for an entity that is no wall.
+    [[nodiscard]] Hosk::ErrorStatus getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
+                                                          std::int64_t gsSelectionMark, const ZyGePoint3d& pickPoint,
+                                                          const ZyGePoint3d& lastPoint,
+                                                          const ZyGeMatrix3d& viewTransform,
+                                                          std::vector<ZyGePoint3d>& snapPoints) const override;
 
     void drawQuick(KalDispRepTDataWall& data) const override;
     void drawFull(KalDispRepTDataWall& data) const override;

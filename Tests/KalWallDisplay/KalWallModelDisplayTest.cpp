@@ -5,6 +5,7 @@
 
 #include "KalWallDisplay/KalDbDispPropsWallModel.h"
 #include "KalWallDisplay/KalDbDispRepWallModel.h"
+#include "KalWallDisplay/KalDbDispRepWallPlan.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
@@ -14,6 +15,7 @@
 #include "Display/KalStreamExtent.h"
 
 #include "Moldex/Body.h"
+#include "ZyDbLine.h"
 #include "ZyDbPmfFiler.h"
 
 #include <gtest/gtest.h>
@@ -174,4 +176,29 @@ TEST(KalWallModelDisplay, ModelPropertiesCountBoundariesOverTheStyleAndReadTheir
     ASSERT_EQ(read.pmfInFields(&filer), Hosk::eOk);
     EXPECT_FALSE(read.doOpeningEndcaps());
     EXPECT_EQ(read.readVersion(), 25);
+}
+
+TEST(KalWallModelDisplay, NodeSnapsAreTheBaselinePointsAndTheSameAtTheTop)
+{
+    KalWallDisplayScene scene;
+    const ZyDbObjectId id = scene.wall({0, 0, 5}, {120, 0, 5});
+    const auto wall = scene.read<KalDbWall>(id);
+    const auto snaps = [&](const ZyRxClass* representationClass, const ZyDbEntity* entity, ZyDb::OsnapMode mode,
+                           Hosk::ErrorStatus expected) {
+        std::vector<ZyGePoint3d> points;
+        const auto representation = scene.read<KalDbDispRepWall>(scene.representation(representationClass));
+        EXPECT_EQ(representation->getLogicalOsnapPoints(entity, mode, 0, ZyGePoint3d::kOrigin, ZyGePoint3d::kOrigin,
+                                                        ZyGeMatrix3d(), points),
+                  expected);
+        return points;
+    };
+    const std::vector<ZyGePoint3d> base = {{0, 0, 5}, {60, 0, 5}, {120, 0, 5}};
+    EXPECT_EQ(snaps(KalDbDispRepWallPlan::desc(), wall.object(), ZyDb::kOsModeNode, Hosk::eOk), base);
+    std::vector<ZyGePoint3d> model = base;
+    for (const ZyGePoint3d& point : base)
+        model.push_back(point + ZyGeVector3d(0, 0, 120));
+    EXPECT_EQ(snaps(KalDbDispRepWallModel::desc(), wall.object(), ZyDb::kOsModeNode, Hosk::eOk), model);
+    EXPECT_TRUE(snaps(KalDbDispRepWallModel::desc(), wall.object(), ZyDb::kOsModeEnd, Hosk::eOk).empty());
+    const ZyDbLine line(ZyGePoint3d(0, 0, 0), ZyGePoint3d(1, 0, 0));
+    EXPECT_TRUE(snaps(KalDbDispRepWallModel::desc(), &line, ZyDb::kOsModeNode, Hosk::eInvalidInput).empty());
 }
