@@ -147,6 +147,8 @@ KalWallSection* KalWallSystemGraph::addWallSection(KalDbWall& wall, const KalDbW
     section->startParameter = startParam;
     section->endParameter = endParam;
     section->hasFloorOrRoofLine = wall.floorLine() != nullptr || wall.roofLine() != nullptr;
+    section->mergedWallIds = mergedWallIdsOf(wall);
+    const std::vector<std::uint16_t> replacedIds = replacedComponentIdsOf(wall);
     const auto* arc = dynamic_cast<const KalImpWallArc*>(implementation);
     section->reversedArc = arc != nullptr && arc->isReversed();
     // A wall held in memory only (no id) is read through the section's pointer.
@@ -276,7 +278,9 @@ KalWallSection* KalWallSystemGraph::addWallSection(KalDbWall& wall, const KalDbW
         std::vector<int> existing;
         for (int component = 0; component < style.numComponents(); ++component) {
             const KalWallStyleComp* styleComponent = style.getComponentAt(component);
-            if (styleComponent != nullptr && styleComponent->position()->existsAtHeight(elevation, wallHeights)) {
+            // A component that custom geometry replaces has no faces to clean up.
+            if (styleComponent != nullptr && styleComponent->position()->existsAtHeight(elevation, wallHeights) &&
+                std::find(replacedIds.begin(), replacedIds.end(), styleComponent->id()) == replacedIds.end()) {
                 existing.push_back(component);
             }
         }

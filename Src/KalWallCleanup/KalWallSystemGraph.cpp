@@ -7,6 +7,8 @@
 #include "KalWallCleanup/KalWallConnection.h"
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCustomGeometry/KalWallCustomGeometry.h"
+#include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 
 #include "Profiles/KalGeFunctions.h"
@@ -115,6 +117,29 @@ void KalWallSystemGraph::appendOnce(std::vector<ZyDbObjectId>& ids, ZyDbObjectId
     if (!contains(ids, id)) {
         ids.push_back(id);
     }
+}
+
+std::vector<ZyDbObjectId> KalWallSystemGraph::mergedWallIdsOf(const KalDbWall& wall)
+{
+    std::vector<ZyDbObjectId> ids;
+    for (int index = 0; index < wall.mergedWallCount(); ++index) {
+        if (const KalWallMergeInfo* merge = wall.getMergedWallAt(index)) {
+            ids.push_back(merge->wallId());
+        }
+    }
+    return ids;
+}
+
+std::vector<std::uint16_t> KalWallSystemGraph::replacedComponentIdsOf(const KalDbWall& wall)
+{
+    std::vector<std::uint16_t> ids;
+    for (int index = 0; index < wall.customGeometryCount(); ++index) {
+        const KalWallCustomGeometry* geometry = wall.getCustomGeometryComponent(index);
+        if (geometry != nullptr && geometry->operationType() == KalWallCustomGeometry::kReplace) {
+            ids.push_back(geometry->componentId());
+        }
+    }
+    return ids;
 }
 
 void KalWallSystemGraph::appendSection(std::unique_ptr<KalWallSection> section)
@@ -318,6 +343,18 @@ void KalWallSystemGraph::addWallToGraph(KalDbWall& wall, const KalDbWallStyle& s
 
 void KalWallSystemGraph::addWallFromHostDbToGraph(KalDbWall& wall, const KalDbWallStyle& style)
 {
+    // A wall whose every component custom geometry replaces has nothing to clean up.
+    int replaced = 0;
+    for (const std::uint16_t componentId : replacedComponentIdsOf(wall)) {
+        int index = -1;
+        if (style.findComponent(componentId, index)) {
+            ++replaced;
+        }
+    }
+    if (replaced > 0 && replaced == style.numComponents()) {
+        return;
+    }
+    const std::vector<ZyDbObjectId> mergedIds = mergedWallIdsOf(wall);
     std::unique_ptr<ZyGeCurve2d> curve = cleanupCurve(wall);
     if (curve == nullptr) {
         return;
@@ -355,7 +392,6 @@ void KalWallSystemGraph::addWallFromHostDbToGraph(KalDbWall& wall, const KalDbWa
     const KalGeBoundBox3d box(ZyGePoint3d(low.x - width, low.y - width, lowest + bottom + KalTol::sLoose),
                               ZyGePoint3d(high.x + width, high.y + width, highest + bottom - KalTol::sLoose));
 
-    const std::vector<ZyDbObjectId> mergedIds;
     std::vector<KalWallJoint*> touched;
     intersectNewWallWithCurrentJoints(*curve, box, params, touched, mergedIds, wall.objectId());
     intersectNewWallWithCurrentSections(*curve, box, params, touched, mergedIds, wall);

@@ -104,6 +104,10 @@ public:
     std::vector<ZyDbObjectId>& openingPriorityWalls() { return m_openingPriorityWalls; }
     // Appends the id unless it is there already.
     static void appendOnce(std::vector<ZyDbObjectId>& ids, ZyDbObjectId id);
+    // The walls that the wall's merge records name, in order; such walls never clean up with it.
+    static std::vector<ZyDbObjectId> mergedWallIdsOf(const KalDbWall& wall);
+    // The style component ids whose geometry the wall's custom geometry replaces.
+    static std::vector<std::uint16_t> replacedComponentIdsOf(const KalDbWall& wall);
 
     // Whether the joint is one of the graph's.
     bool hasJoint(const KalWallJoint* joint) const;

@@ -4,6 +4,7 @@
 
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCustomGeometry/KalWallMergeInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,22 @@ TEST(KalWallGraph, AWallOfHigherPriorityRunsThroughATee)
         EXPECT_NEAR(cleanup.planArea(stem), 462.0, 1e-6) << barFirst;
         EXPECT_NEAR(cleanup.unitedArea({bar, stem}), 1662.0, 1e-6) << barFirst;
     }
+}
+
+TEST(KalWallGraph, MergedWallsDoNotSplitEachOther)
+{
+    // The stem merges the bar: neither splits the other, and the T's joint is never made.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(cleanup.scene().database());
+    const ZyDbObjectId bar = cleanup.wall({0, 0, 0}, {200, 0, 0});
+    cleanup.wall(style, {100, 0, 0}, {100, 80, 0}, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+        auto merge = std::make_unique<KalWallMergeInfo>(bar);
+        ASSERT_EQ(wall.wallImp()->addMergedWall(merge), Hosk::eOk);
+    });
+    cleanup.cleanup();
+    EXPECT_EQ(cleanup.graph().sectionCount(), 2);
+    EXPECT_EQ(cleanup.graph().jointCount(), 4);
+    EXPECT_NEAR(cleanup.planArea(bar), 1200.0, 1e-6);
 }
 
 TEST(KalWallGraph, AStemShortOfTheBarJoinsOnlyWithinItsCleanupRadius)
