@@ -14,6 +14,7 @@
 #include "ZyDbRegenQueue.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -149,14 +150,21 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
     for (KalWallJoint* joint : cleaned) {
         joint->reviseIncorrectlyCleanedupComps(cleanedWallIds, revisedWallIds);
     }
+    // Each wall once, in the order first met; the sets only answer whether an id was met.
     std::vector<ZyDbObjectId> unique;
+    std::set<ZyDbObjectId> met;
     for (const ZyDbObjectId id : cleanedWallIds) {
-        appendOnce(unique, id);
+        if (met.insert(id).second) {
+            unique.push_back(id);
+        }
     }
     cleanedWallIds = std::move(unique);
     if (record && !m_regenerationInProgress) {
+        std::set<ZyDbObjectId> queued(m_wallsToRegenerate.begin(), m_wallsToRegenerate.end());
         for (const ZyDbObjectId id : cleanedWallIds) {
-            appendOnce(m_wallsToRegenerate, id);
+            if (queued.insert(id).second) {
+                m_wallsToRegenerate.push_back(id);
+            }
         }
     }
     std::vector<ZyDbObjectId> references;
