@@ -84,6 +84,17 @@ void KalDbWall::message(int kind, const ZyDbObject* sender, int relationKind)
             // A merged wall's change only shows again here.
             wall->setOneTimeNoWsmUpdate(true);
             KalDbEntity::recordForRegen();
+        } else if (kind == KalMessage::kErased) {
+            // An erased entity no longer interferes with the wall.
+            if (ZyDbEntity::cast(sender) != nullptr && wall->interferingEntityCount() > 0) {
+                const Hosk::ErrorStatus status = upgradeOpen();
+                if (status == Hosk::eOk || status == Hosk::eWasOpenForWrite) {
+                    static_cast<void>(impAs<KalImpWall>()->removeInterferingEntity(sender->objectId(), {}));
+                    if (status == Hosk::eOk) {
+                        static_cast<void>(downgradeOpen());
+                    }
+                }
+            }
         } else if (kind == KalMessage::kModified) {
             if (sender->objectId() == wall->styleId()) {
                 // The style as it is now, for the validation at the next close.

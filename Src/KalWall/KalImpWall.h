@@ -57,6 +57,7 @@ class KalDbWallStyle;
 class KalGeCompPline;
 class KalGePolyline2d;
 class KalGeProfile;
+class KalGeRing;
 class KalGeSegment2d;
 class KalSectionCompSet;
 class KalStreamHosk;
@@ -455,6 +456,19 @@ public:
                                                    const KalWallSection& section, double elevation,
                                                    const ZyGeMatrix3d& graphToWall,
                                                    std::vector<const KalWallJoint*>& farJoints) const;
+    // Which outline the interfering entities are cut for: the wall's own shrink-wrap, the shrink-wrap of a
+    // neighbouring wall, or the plan display. The shrink-wraps take only additive interference.
+    enum InterferenceContext : std::int32_t {
+        kOwnShrinkWrapInterference = 0,
+        kNeighbourShrinkWrapInterference = 1,
+        kPlanDisplayInterference = 2,
+    };
+    // The interfering entities' outlines at the plan elevation in wall coordinates (by the inverse ECS given),
+    // each with its interference kind, and their entity ids; appended. KalImpWallInterferenceProfiles.cpp.
+    void getInterferingCutProfiles(KalPlanProfileList& profiles, std::vector<ZyDbObjectId>& entityIds, double elevation,
+                                   double cutPlaneElevation, InterferenceContext context, const KalDbWallStyle* style,
+                                   const ZyGeMatrix3d& inverseEcs, bool alwaysCutBelowOpenings,
+                                   bool alwaysCutBelowOpeningsAbove) const;
     // The style indices of the components that custom geometry replaces, in the order of the records; records
     // of components the style does not have are left out.
     void getReplacedComponents(const KalDbWallStyle& style, std::vector<int>& replaced) const;
@@ -505,6 +519,9 @@ public:
                                                        const KalWallBodySwitches& switches);
     [[nodiscard]] Hosk::ErrorStatus getShrinkWrapBody(Moldex::Body& body,
                                                       const KalWallShrinkWrapBodySwitches& switches);
+    // Gives each edge of the body without a colour the marker of the first compound segment of the ring that
+    // holds it seen from above (a vertical edge: that holds its foot), or 0.
+    static void setGsMarkersOnBody(const KalGeRing& ring, Moldex::Body& body);
     // One body per usable interference record, in wall coordinates, with the record's shrink-wrap effect.
     void getInterferenceBodies(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
                                std::vector<std::int32_t>& effects) const;
@@ -585,6 +602,8 @@ private:
                              double deviation, int maxFacets, ClipBodies& clips, Hosk::ErrorStatus& status) const;
     void applyCustomGeometry(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
                              std::int32_t stage, Hosk::ErrorStatus& status) const;
+    // An opening that a record names cuts its own body too: it is united into the record's body.
+    void addOpeningCutBody(const KalWallInterference& record, Moldex::Body& body) const;
     void subtractMergedWall(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
                             KalDbWall& other, bool strictlyHigher, Hosk::ErrorStatus& status) const;
     // A warning of the wall, with the title, text and optional help identifier given.

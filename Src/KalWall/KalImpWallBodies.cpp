@@ -8,6 +8,7 @@
 #include "KalWall/KalWallGraphicsCacheData.h"
 
 #include "App/QuintorApp.h"
+#include "KalOpening/KalDbOpeningBase.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometry.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallCustomGeometry/KalWallInterference.h"
@@ -22,12 +23,18 @@
 #include "Modeler/KalModelerUtils.h"
 #include "Objects/KalDbObjectPointer.h"
 #include "Profiles/KalGeFacets.h"
+#include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
+#include "Profiles/KalGeSegment2d.h"
 #include "Profiles/KalGeTol.h"
+#include "Relations/KalBlockRefTransform.h"
 #include "Relations/KalObjRelGraph.h"
 
 #include "Moldex/Body.h"
+#include "Moldex/Edge.h"
 #include "Moldex/ErrorCode.h"
+#include "Moldex/Face.h"
 #include "Moldex/HostConversions.h"
 #include "ZyDbDatabase.h"
 #include "ZyDbHostApplicationServices.h"
@@ -48,6 +55,8 @@ constexpr double kBodyTolerance = 1e-6;
 constexpr int kBodyWarningCacheFlag = 1001;
 // The margin of a body's box in units of the modeler's absolute epsilon.
 constexpr double kBoxMarginInEpsilons = 10.0;
+// An opening that interferes cuts this many wall widths deep.
+constexpr double kOpeningCutDepthInWidths = 6.0;
 // The extrusion direction code of a plan outline extruded upward, for the material marks.
 constexpr int kExtrusionUpward = 2;
 
@@ -616,12 +625,72 @@ void KalImpWall::getInterferenceBodies(std::vector<std::unique_ptr<Moldex::Body>
     for (int index = 0; index < interferingEntityCount(); ++index) {
         const KalWallInterference* record = getInterferingEntityAt(index);
         auto body = std::make_unique<Moldex::Body>();
-        if (record == nullptr || record->body(*body) != Hosk::eOk || body->vertexCount() == 0) {
+        if (record == nullptr || record->body(*body) != Hosk::eOk) {
+            continue;
+        }
+        addOpeningCutBody(*record, *body);
+        if (body->vertexCount() == 0) {
             continue;
         }
         body->transform(Moldex::toMoldex(toWall));
         bodies.push_back(std::move(body));
         effects.push_back(record->shrinkWrapEffect());
+    }
+}
+
+void KalImpWall::addOpeningCutBody(const KalWallInterference& record, Moldex::Body& body) const
+{
+    const KalDbObjectPointer<KalDbOpeningBase> opening(record.entityId(), ZyDb::kForRead);
+    if (opening.openStatus() != Hosk::eOk) {
+        return;
+    }
+    // The opening cuts as deep as several walls of this width, so that it goes through whatever it meets.
+    double depth = 0.0;
+    if (const ZyDbObjectPointer<KalDbWallStyle> style(styleId(), ZyDb::kForRead); style.openStatus() == Hosk::eOk) {
+        depth = style->width(instanceWidth());
+    }
+    if (std::fabs(depth) <= ZyGeContext::gTol.equalPoint()) {
+        depth = 1.0;
+    }
+    Moldex::Body cut;
+    if (opening->getCutBody(cut, kOpeningCutDepthInWidths * depth, true, ZyDbObjectId()) != Hosk::eOk) {
+        return;
+    }
+    std::vector<ZyDbObjectId> path;
+    if (record.entityBlockRefPath(path) == Hosk::eOk && !path.empty()) {
+        cut.transform(Moldex::toMoldex(Kal::modelToWorldTransform(path)));
+    }
+    // A failed union leaves the record's body as the modeler left it; it is still used.
+    try {
+        body += cut;
+    } catch (const Moldex::ErrorCode& error) {
+        KalModelerUtils::displayFailedBodyMsg(error);
+    }
+}
+
+void KalImpWall::setGsMarkersOnBody(const KalGeRing& ring, Moldex::Body& body)
+{
+    const ZyGeTol& tolerance = ZyGeContext::gTol;
+    for (Moldex::Face* face = body.faceList(); face != nullptr; face = face->next()) {
+        Moldex::Edge* edge = face->edgeLoop();
+        for (int index = 0; index < face->edgeCount() && edge != nullptr; ++index, edge = edge->next()) {
+            if (edge->color() != Moldex::kEdgeColorNone) {
+                continue;
+            }
+            const ZyGePoint2d from = Kal::point3dTo2d(Moldex::toHost(edge->startPoint()));
+            const ZyGePoint2d to = Kal::point3dTo2d(Moldex::toHost(edge->endPoint()));
+            const bool vertical = from.isEqualTo(to, tolerance);
+            std::int32_t marker = 0;
+            for (int segmentIndex = 0; segmentIndex < ring.count(); ++segmentIndex) {
+                const auto* segment = KalGeCompSegment::cast(ring.segmentAt(segmentIndex));
+                if (segment != nullptr && segment->isOn(from, tolerance) &&
+                    (vertical || segment->isOn(to, tolerance))) {
+                    marker = segment->gsMarker();
+                    break;
+                }
+            }
+            edge->setColor(marker, false);
+        }
     }
 }
 

@@ -705,6 +705,14 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
     if (floorLine() != nullptr || roofLine() != nullptr) {
         roofFloorProfiles(*this, elevation, cutPlaneElevation, cutAway, gables);
     }
+    // The interfering entities cut every component where they meet the plan.
+    KalPlanProfileList interference;
+    if (switches.applyInterference) {
+        std::vector<ZyDbObjectId> interferenceIds;
+        getInterferingCutProfiles(interference, interferenceIds, elevation, cutPlaneElevation, kPlanDisplayInterference,
+                                  style, getEcsInverse(), switches.alwaysCutBelowOpenings,
+                                  switches.alwaysCutBelowOpeningsAbove);
+    }
     for (int index = 0; index < section.componentProfileCount(); ++index) {
         int component = -1;
         static_cast<void>(section.getProfileAt(index, component));
@@ -716,6 +724,9 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
         }
         if (outline != nullptr && gableSteps != nullptr) {
             outline->transferRingsFrom(*gableSteps);
+        }
+        if (outline != nullptr && !interference.isEmpty()) {
+            outline = Plan::applySubtractiveProfiles(component, std::move(outline), interference, tolerance);
         }
         if (outline != nullptr && switches.joinColinearSegments) {
             outline->joinColinearSegments();

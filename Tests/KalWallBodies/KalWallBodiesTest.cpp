@@ -18,10 +18,15 @@
 #include "KalWallStyles/KalWallStyleCompPos.h"
 
 #include "Moldex/Body.h"
+#include "Moldex/Edge.h"
+#include "Moldex/Face.h"
 #include "Profiles/KalGeFacets.h"
+#include "Profiles/KalGeRing.h"
+#include "Profiles/KalGeSegment2d.h"
 #include "Vars/KalDbVarsPmfSetup.h"
 #include "ZyDb3dSolid.h"
 #include "ZyGeCircArc3d.h"
+#include "ZyGeLineSeg2d.h"
 
 #include <gtest/gtest.h>
 
@@ -363,3 +368,50 @@ TEST(KalWallBodies, AnInterferingSolidIsCutOutOfEveryComponent)
 }
 
 } // namespace
+
+TEST(KalWallBodies, EdgesTakeTheMarkersOfThePlanSegmentsTheyStandOn)
+{
+    // The ring of the square 10 x 10 with a marker per side, from 1001 along y = 0 counter-clockwise; the body
+    // reaches 2 beyond its side y = 10.
+    KalGeRing ring;
+    const ZyGePoint2d corners[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    for (int side = 0; side < 4; ++side) {
+        std::unique_ptr<KalGeSegment2d> segment =
+            std::make_unique<KalGeCompSegment>(std::make_unique<ZyGeLineSeg2d>(corners[side], corners[(side + 1) % 4]));
+        static_cast<KalGeCompSegment&>(*segment).setGsMarker(1001 + side);
+        ASSERT_EQ(ring.addSegment(segment, true), Hosk::eOk);
+    }
+    Moldex::Body body = Moldex::Body::box({0, 0, 0}, {10, 12, 5});
+    // An edge that already has a colour keeps it.
+    Moldex::Edge* coloured = body.faceList()->edgeLoop();
+    coloured->setColor(7, false);
+    const Moldex::Point3d colouredStart = coloured->startPoint();
+    const Moldex::Point3d colouredEnd = coloured->endPoint();
+    KalImpWall::setGsMarkersOnBody(ring, body);
+    const auto markerOf = [&](Moldex::Point3d from, Moldex::Point3d to) {
+        for (const Moldex::Face* face = body.faceList(); face != nullptr; face = face->next()) {
+            const Moldex::Edge* edge = face->edgeLoop();
+            for (int index = 0; index < face->edgeCount(); ++index, edge = edge->next()) {
+                if (edge->startPoint().isEqual(from) && edge->endPoint().isEqual(to) &&
+                    !(from.isEqual(colouredStart) && to.isEqual(colouredEnd))) {
+                    return edge->color();
+                }
+            }
+        }
+        return -1;
+    };
+    const auto either = [&](Moldex::Point3d a, Moldex::Point3d b) {
+        const std::int32_t forward = markerOf(a, b);
+        return forward != -1 ? forward : markerOf(b, a);
+    };
+    EXPECT_EQ(either({0, 0, 0}, {10, 0, 0}), 1001);
+    // Vertical edges take the first side in ring order through their foot.
+    EXPECT_EQ(either({0, 0, 0}, {0, 0, 5}), 1001);
+    EXPECT_EQ(either({10, 0, 0}, {10, 0, 5}), 1001);
+    // The body's side at y = 12 and the corner edges there lie on no side of the ring.
+    EXPECT_EQ(either({0, 12, 0}, {10, 12, 0}), 0);
+    EXPECT_EQ(either({10, 12, 0}, {10, 12, 5}), 0);
+    // The side x = 10 of the body runs past the ring's corner, so it lies on no single side either.
+    EXPECT_EQ(either({10, 0, 0}, {10, 12, 0}), 0);
+    EXPECT_EQ(coloured->color(), 7);
+}
