@@ -30,7 +30,8 @@ constexpr int kMaintenanceVersion = 0;
 constexpr int kProxyFlags = 129;
 constexpr int kNameResource = 14731;
 
-const KalDisplayRepRow modelRow(L"KalDbDispRepWallModel", {L"Model"});
+// Elevations are views of the model from the side.
+const KalDisplayRepRow modelRow(L"KalDbDispRepWallModel", {L"Model", L"Elevation"});
 
 using BodyList = std::vector<std::unique_ptr<Moldex::Body>>;
 

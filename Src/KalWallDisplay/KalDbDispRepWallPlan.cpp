@@ -7,12 +7,14 @@
 #include "KalWallPlan/KalWallPlanSection.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
+#include "KalWallUtils/KalWallUtils.h"
 
 #include "App/KalAppMvk.h"
 #include "Display/KalDbDispRepConfig.h"
 #include "Display/KalDispCompHatch.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
+#include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
@@ -177,6 +179,40 @@ void KalDbDispRepWallPlan::postDraw(const ZyDbEntity* entity, KalStreamHosk& str
     if (auto* planData = KalDispRepTDataWallPlan::cast(data))
         planData->hidingProfile.reset();
     KalDbDispRepWall::postDraw(entity, stream, data);
+}
+
+void KalDbDispRepWallPlan::drawQuick(KalDispRepTDataWall& wallData) const
+{
+    auto* data = KalDispRepTDataWallPlan::cast(&wallData);
+    if (data == nullptr || data->wall == nullptr || data->stream == nullptr || data->style == nullptr)
+        return;
+    data->hidingProfile = std::make_unique<KalGeProfile>();
+    if (data->stream->isDragging()) {
+        // The baseline is drawn after the quick graphics; what lies on it is left to it.
+        if (const std::unique_ptr<ZyGeCurve3d> base = data->wall->baseCurve(true)) {
+            if (std::unique_ptr<ZyGeCurve2d> flat = Kal::get2dCurveFrom3d(*base)) {
+                auto ring = std::make_unique<KalGeRing>();
+                auto segment = std::make_unique<KalGeSegment2d>(std::move(flat));
+                if (ring->addSegment(segment) == Hosk::eOk)
+                    static_cast<void>(data->hidingProfile->addRing(ring));
+            }
+        }
+    }
+    const auto* properties = KalDbDispPropsWallPlan::cast(data->displayProps);
+    const KalDbWallStyle& style = *data->style;
+    for (int index = 0; index < style.numComponents(); ++index) {
+        const KalDispCompEnt* boundary = properties != nullptr ? properties->componentBoundaryPropsAt(index) : nullptr;
+        const PushedComponent pushed(*data->stream, boundary);
+        if (properties != nullptr && !pushed.shown())
+            continue;
+        std::unique_ptr<KalGeRing> outline =
+            KalWallUtils::getWallCompRawProfileInEcs(data->wall, style.getComponentAt(index));
+        if (outline == nullptr)
+            continue;
+        drawComponent(*outline, false, true, *data, nullptr);
+        static_cast<void>(data->hidingProfile->addRing(outline));
+    }
+    data->hidingProfile.reset();
 }
 
 void KalDbDispRepWallPlan::drawFull(KalDispRepTDataWall& wallData) const

@@ -69,6 +69,9 @@ public:
     [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
                                             KalDispRepTData* data) const override;
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+    // While the wall is dragged: each component's raw outline, without cleanup or openings, where a later
+    // component or the baseline does not already draw it.
+    void drawQuick(KalDispRepTDataWall& data) const override;
     void drawFull(KalDispRepTDataWall& data) const override;
 
     // The cut elevation relative to the wall, and whether the configuration's cut plane is used, with its

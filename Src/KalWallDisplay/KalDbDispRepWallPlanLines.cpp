@@ -9,6 +9,7 @@
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallPlan/KalWallPlanSection.h"
 #include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallUtils/KalWallUtils.h"
 
 #include "Display/KalStreamHosk.h"
 #include "Profiles/KalGeFunctions.h"
@@ -112,27 +113,6 @@ private:
     bool m_pushed;
 };
 
-// The elevations, relative to the wall, at which the wall's plan changes: the cut, the wall's own height
-// variations unless the properties switch the automatic cut planes off, and the properties' additional cut
-// planes when they are enabled. The list stays ascending.
-void collectCutElevations(ZyGeDoubleArray& elevations, const KalDbWall& wall, const KalDbDispPropsWallPlan* properties,
-                          double cut)
-{
-    const double tolerance = ZyGeContext::gTol.equalPoint();
-    elevations.append(cut);
-    if (properties == nullptr || !properties->disableAutomaticCutplanes()) {
-        ZyGeDoubleArray variations;
-        wall.getActualHeightVariations(variations);
-        for (int index = 0; index < variations.length(); ++index)
-            Kal::insertParamInOrder(elevations, variations[index], tolerance);
-    }
-    if (properties != nullptr && properties->enableAdditionalCutPlanes()) {
-        const ZyArray<double>& planes = properties->additionalCutPlaneArray();
-        for (int index = 0; index < planes.length(); ++index)
-            Kal::insertParamInOrder(elevations, planes[index], tolerance);
-    }
-}
-
 int indexOf(const ZyGeDoubleArray& elevations, double value)
 {
     for (int index = 0; index < elevations.length(); ++index) {
@@ -186,7 +166,8 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAboveBelowCutPlane(KalDispRepTDataWa
     const auto makeElevations = [&] {
         if (elevations.length() > 0)
             return;
-        collectCutElevations(elevations, wall, properties, cut.elevation);
+        KalWallUtils::getAllCutElevations(elevations, wall, data.ecsInverse, properties,
+                                          switches.alwaysCutBelowOpenings, cut.elevation, true);
         if (cut.fromConfiguration) {
             Kal::insertParamInOrder(elevations, cut.belowLimit, tolerance);
             Kal::insertParamInOrder(elevations, cut.aboveLimit, tolerance);
@@ -376,12 +357,15 @@ void KalDbDispRepWallPlan::drawVisibleSegments(const KalGeSegment2d& segment, Ka
                 other->extent(otherUpperLeft, otherLowerRight);
                 if (!boxesOverlap(upperLeft, lowerRight, otherUpperLeft, otherLowerRight, tolerance))
                     continue;
-                const ZyGePoint2d otherStart = other->startPoint();
-                if (segment.isOn(otherStart)) {
-                    double parameter = curve->paramOf(otherStart);
-                    if (otherStart.isEqualTo(start))
+                // Pieces are cut where the other segment begins and, for an open outline such as a baseline,
+                // where it ends: a piece that runs on past its end is not hidden by it.
+                for (const ZyGePoint2d& otherEnd : {other->startPoint(), other->endPoint()}) {
+                    if (!segment.isOn(otherEnd))
+                        continue;
+                    double parameter = curve->paramOf(otherEnd);
+                    if (otherEnd.isEqualTo(start))
                         parameter = first;
-                    else if (otherStart.isEqualTo(end))
+                    else if (otherEnd.isEqualTo(end))
                         parameter = last;
                     Kal::insertParamInOrder(splits, parameter, tolerance);
                 }

@@ -317,3 +317,26 @@ TEST(KalWallPlanDisplay, AByMaterialHatchStartsAtItsComponentsEdge)
     });
     EXPECT_EQ(origins(), (std::vector<ZyGePoint3d>{{0, 0, 0}, {0, 0, 0}}));
 }
+
+TEST(KalWallPlanDisplay, ADraggedWallShowsEachComponentsOutlineOnceBesideItsBaseline)
+{
+    class KalDraggingLines : public KalMarkedLines {
+    public:
+        using KalMarkedLines::KalMarkedLines;
+        bool isDragging() const override { return true; }
+    };
+    PlanScene scene;
+    const ZyDbObjectId single = scene.wall({0, 0, 0}, {120, 0, 0});
+    KalDraggingLines singleLines(scene.database());
+    scene.drawPlan(single, singleLines);
+    // The outline 120 by 6, then the baseline along its middle.
+    EXPECT_NEAR(singleLines.length(), 252.0 + 120.0, kTight);
+    EXPECT_FALSE(singleLines.anyTwice());
+
+    // Two components 3 wide on either side of the baseline: their shared edge lies on it and is left to it.
+    const ZyDbObjectId layered = twoComponentWall(scene);
+    KalDraggingLines layeredLines(scene.database());
+    scene.drawPlan(layered, layeredLines);
+    EXPECT_NEAR(layeredLines.length(), 2 * (100.0 + 3.0 + 3.0) + 100.0, kTight);
+    EXPECT_FALSE(layeredLines.anyTwice());
+}

@@ -119,11 +119,11 @@ TEST(KalWallSpaceOutline, WallsTwoReferencesDeepArePlacedByBothLessTheBlockOrigi
     const ZyDbObjectId inner = scene.addBlock(L"INNER", ZyGePoint3d(20, 0, 0));
     const ZyDbObjectId outer = scene.addBlock(L"OUTER", ZyGePoint3d::kOrigin);
     const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(scene.database());
-    const ZyDbObjectId wallId = scene.append(inner, std::make_unique<KalDbWall>());
-    scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
-        ASSERT_EQ(wall.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
-        ASSERT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
-    });
+    // Set up before it is appended, so that it closes as a whole wall.
+    auto wall = std::make_unique<KalDbWall>();
+    ASSERT_EQ(wall->set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+    ASSERT_EQ(wall->wallImp()->setStyleId(style), Hosk::eOk);
+    scene.append(inner, std::move(wall));
     scene.append(outer, std::make_unique<ZyDbBlockReference>(ZyGePoint3d(0, 10, 0), inner));
     const ZyDbObjectId top = scene.append(scene.database()->modelSpaceId(),
                                           std::make_unique<ZyDbBlockReference>(ZyGePoint3d(100, 0, 5), outer));
