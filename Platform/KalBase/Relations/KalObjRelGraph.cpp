@@ -153,8 +153,27 @@ void KalObjRelGraph::noteReadFromFile(ZyDbObjectId id)
 
 void KalObjRelGraph::drawingOpened()
 {
-    const std::set<ZyDbObjectId> read = std::move(m_readFromFile);
+    std::set<ZyDbObjectId> read = std::move(m_readFromFile);
     m_readFromFile.clear();
+    if (m_classListeners.empty()) {
+        return;
+    }
+    // The host's own objects do not note their reads: every living object of a listened class counts as read.
+    if (m_database != nullptr) {
+        for (std::uint64_t handle = 1; handle < m_database->nextHandle().value(); ++handle) {
+            ZyDbObjectId id;
+            if (m_database->getZyDbObjectId(id, ZyDbHandle(handle)) != Hosk::eOk || !isListable(id)) {
+                continue;
+            }
+            const ZyRxClass* cls = id.objectClass();
+            const bool listened =
+                std::any_of(m_classListeners.begin(), m_classListeners.end(),
+                            [cls](const auto& entry) { return cls != nullptr && cls->isDerivedFrom(entry.first); });
+            if (listened) {
+                read.insert(id);
+            }
+        }
+    }
     for (const ZyDbObjectId id : read) {
         if (m_classListeners.empty()) {
             return;
