@@ -7,6 +7,7 @@
 #include "KalWallCleanup/KalWallConnection.h"
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
+#include "KalWallSystem/KalWsm.h"
 
 #include "Profiles/KalGeTol.h"
 
@@ -191,6 +192,7 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
         }
     }
     queueForRegen(references);
+    KalWsm::notifyWallCleanupEventReactors(m_database, cleanedWallIds);
 }
 
 void KalWallSystemGraph::regenWallsAndBlockReferencesAfterUndo(std::vector<ZyDbObjectId>& ids)

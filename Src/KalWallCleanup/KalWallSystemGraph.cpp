@@ -10,6 +10,7 @@
 #include "KalWallCustomGeometry/KalWallCustomGeometry.h"
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallSystem/KalWsm.h"
 
 #include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGeIntersect.h"
@@ -337,6 +338,13 @@ void KalWallSystemGraph::addWallToGraph(KalDbWall& wall, const KalDbWallStyle& s
     KalImpWall* implementation = wall.wallImp();
     if (implementation->currentBlockRefId().isNull()) {
         implementation->sectionList().clear();
+    }
+    // A wall of another drawing enters once for every placement through which this drawing shows it.
+    const KalWsm* manager = implementation->wallSystemManager();
+    if (manager != nullptr && manager->database() != nullptr && wall.database() != nullptr &&
+        manager->database() != wall.database()) {
+        KalWsm::addWallFromBlockRefToGraph(&wall, &style);
+        return;
     }
     addWallFromHostDbToGraph(wall, style);
 }
