@@ -9,6 +9,7 @@
 #include "App/KalBaseServices.h"
 #include "Display/KalDispRepMgr.h"
 #include "HoskModule.h"
+#include "ZyDbEditor.h"
 #include "ZyRxDynamicLinker.h"
 
 #include <stdexcept>
@@ -101,11 +102,14 @@ Hosk::ErrorStatus QuintorApp::initApp()
         return status;
     }
     registerClassIds();
+    // The host reports the end of an undo and of in-place reference editing here.
+    ZyDbEditor::instance().setReferenceEventHandler(&QuintorApp::updateOnXrefEvents);
     return Hosk::eOk;
 }
 
 void QuintorApp::exitApp()
 {
+    ZyDbEditor::instance().setReferenceEventHandler(nullptr);
     unregisterClassIds();
 }
 

@@ -53,6 +53,10 @@ public:
     // Once its references are loaded: the walls that deprecation made wait for their first cleanup.
     void postInitDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& promoted) override;
 
+    // The end of an undo (event 1) or of in-place reference editing (event 2) in the drawing: the wall system
+    // rebuilds the placements that the recorded reference messages changed (QuintorAppXrefHooks.cpp).
+    static void updateOnXrefEvents(ZyDbDatabase* database, int event);
+
     // After an insert into a drawing (QuintorAppCloneHooks.cpp).
     void postEndDeepClone(ZyDbIdMapping& mapping, std::vector<ZyDbObjectId>& toUpdate) override;
 

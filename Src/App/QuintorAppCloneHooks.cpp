@@ -5,6 +5,7 @@
 #include "App/QuintorEventReactor.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalWall/KalDbWall.h"
+#include "KalWallSystem/KalWsm.h"
 
 #include "Objects/KalDbObjectPointer.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-// The walls of the origin, and those that deprecation made in the destination, wait for the destination's
+// The walls of the origin, and those that deprecation made in the destination, go through the destination's
 // cleanup after open; what the destination read earlier has had it.
 void handInsertedWalls(const ZyDbIdMapping& mapping)
 {
@@ -35,6 +36,9 @@ void handInsertedWalls(const ZyDbIdMapping& mapping)
         if (mapping.compute(pair) && !pair.value.isNull()) {
             destination->appendReadInWalls(pair.value);
         }
+    }
+    if (!originWalls.empty() || !destination->readInWalls().empty()) {
+        KalWsm::cleanupAfterPmfOpen(mapping.destDb(), {}, false);
     }
 }
 

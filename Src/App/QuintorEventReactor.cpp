@@ -2,6 +2,7 @@
 
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalServices/QuintorServices.h"
+#include "KalWallSystem/KalWsm.h"
 
 #include "Relations/KalObjRelGraph.h"
 
@@ -24,6 +25,7 @@ void QuintorEventReactor::endInsert(ZyDbDatabase* target)
     // Only the deprecated objects' walls wait for the cleanup after an insert; what was read before has had it.
     packet->readInWalls().clear();
     packet->transferWallsCreatedFromDeprecationToReadInWalls();
+    KalWsm::cleanupAfterPmfOpen(target, {}, false);
 }
 
 void QuintorEventReactor::sGetObjectsOfType(std::vector<ZyDbObjectId>& ids, const ZyDbDatabase* database,

@@ -9,6 +9,7 @@
 #include "ZyDbObjectId.h"
 #include "ZyRxEventReactor.h"
 
+#include <string>
 #include <vector>
 
 class ZyRxClass;
@@ -22,6 +23,16 @@ public:
     ~QuintorEventReactor() override;
 
     void endInsert(ZyDbDatabase* target) override;
+    // External references: the wall system of the host forgets and rebuilds the placements of a reference's
+    // walls as the reference is attached, reloaded, unloaded or bound (QuintorAppXrefHooks.cpp).
+    void xrefSubcommandAttachItem(ZyDbDatabase* host, int activity, const std::wstring& path,
+                                  const std::vector<ZyDbDatabase*>& references) override;
+    void xrefSubcommandOverlayItem(ZyDbDatabase* host, int activity, const std::wstring& path,
+                                   const std::vector<ZyDbDatabase*>& references) override;
+    void xrefSubcommandReloadItem(ZyDbDatabase* host, int activity, ZyDbObjectId blockId,
+                                  const std::vector<ZyDbDatabase*>& references) override;
+    void xrefSubcommandUnloadItem(ZyDbDatabase* host, int activity, ZyDbObjectId blockId) override;
+    void xrefSubcommandBindItem(ZyDbDatabase* host, int activity, ZyDbObjectId blockId) override;
 
     // Appends the objects of the class, or of classes derived from it unless exactClass, that the drawing's
     // relation graph knows, in handle order; nothing without a graph.

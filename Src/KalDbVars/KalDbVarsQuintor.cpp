@@ -4,6 +4,7 @@
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalServices/QuintorServices.h"
 #include "KalWall/KalDbWall.h"
+#include "KalWallSystem/KalWsm.h"
 
 #include "Relations/KalObjRelGraph.h"
 #include "Utils/KalStatusReport.h"
@@ -645,6 +646,11 @@ void KalDbVarsQuintor::onModified()
         return;
     }
     m_cleanupChanged = false;
+    if (wallNeverCleanupIntersections()) {
+        if (KalWsm* manager = QuintorServices::wsm(database())) {
+            manager->deleteGraphs();
+        }
+    }
     regenerateWalls();
 }
 

@@ -3,12 +3,16 @@
 #include "App/QuintorApp.h"
 #include "KalDbVars/KalDbVarsStrings.h"
 #include "KalDbVars/KalVarsLookup.h"
+#include "KalServices/QuintorServices.h"
+#include "KalWallSystem/KalWsm.h"
 
 #include "HoskString.h"
 #include "Notifications/KalQAFlagsFactory.h"
 #include "Objects/KalDbObjectPointer.h"
 #include "Profiles/KalGeFunctions.h"
 #include "Registry/KalRegistryInfo.h"
+
+#include "ZyDbHostApplicationServices.h"
 
 #include <type_traits>
 
@@ -50,13 +54,34 @@ constexpr bool kAlwaysCleanUpOnJustificationLine = true;
 constexpr const wchar_t* kElevationCleanupFlag = L"WallElevationCleanup";
 constexpr const wchar_t* kOpeningCleanupFlag = L"WallOpeningCleanup";
 constexpr const wchar_t* kRoofFloorCleanupFlag = L"WallRoofFloorCleanup";
+constexpr const wchar_t* kCleanupFlagNames[] = {kElevationCleanupFlag, kOpeningCleanupFlag, kRoofFloorCleanupFlag};
+// The walls of the working drawing are built again when one of them changes.
+void regenerateWallsOnCleanupFlagChange()
+{
+    const ZyDbDatabase* working = zydbHostApplicationServices()->workingDatabase();
+    if (working == nullptr || QuintorServices::service() == nullptr) {
+        return;
+    }
+    if (KalWsm* manager = QuintorServices::wsm(working)) {
+        manager->updateAllWalls(false);
+    }
+}
 struct CleanupFlagsRegistration {
     CleanupFlagsRegistration()
     {
-        for (const wchar_t* name : {kElevationCleanupFlag, kOpeningCleanupFlag, kRoofFloorCleanupFlag}) {
-            static_cast<void>(KalQAFlagsFactory::registerQAFlag(name, true));
+        for (const wchar_t* name : kCleanupFlagNames) {
+            static_cast<void>(KalQAFlagsFactory::registerQAFlag(name, true, regenerateWallsOnCleanupFlagChange));
         }
     }
+    // The callback leaves with the module; the switches stay.
+    ~CleanupFlagsRegistration()
+    {
+        for (const wchar_t* name : kCleanupFlagNames) {
+            KalQAFlagsFactory::removeChangeCallback(name);
+        }
+    }
+    CleanupFlagsRegistration(const CleanupFlagsRegistration&) = delete;
+    CleanupFlagsRegistration& operator=(const CleanupFlagsRegistration&) = delete;
 };
 const CleanupFlagsRegistration kCleanupFlags;
 

@@ -97,7 +97,9 @@ KalWsm::~KalWsm()
 
 void KalWsm::deleteGraphs()
 {
-    // Each graph's sections take themselves out of their walls as the graph goes.
+    // Each graph's sections take themselves out of their walls as the graph goes; the walls forget the graph
+    // first, so that none keeps a pointer to a graph that is gone.
+    deleteGraphDataFromWalls();
     std::vector<std::unique_ptr<KalWallSystemGraph>> graphs = std::move(m_graphs);
     m_graphs.clear();
     graphs.clear();

@@ -135,13 +135,14 @@ TEST(DrawingHooks, AnInsertPutsTheWallsOfDeprecationInPlaceOfTheReadInWalls)
     KalScene source;
     ZyDbObjectId block;
     ASSERT_EQ(ZyDbXref::insert(*target.scene.database(), L"First", *source.database(), block), Hosk::eOk);
-    EXPECT_EQ(target.packet()->readInWalls().ids(), target.walls);
+    // They replaced the read-in walls and went through the cleanup after open, which empties the list.
+    EXPECT_TRUE(target.packet()->readInWalls().empty());
     EXPECT_TRUE(target.packet()->wallsCreatedFromDeprecation().empty());
 
     // With no walls from deprecation an insert leaves the read-in walls alone.
     target.packet()->appendReadInWalls(earlier);
     ASSERT_EQ(ZyDbXref::insert(*target.scene.database(), L"Second", *source.database(), block), Hosk::eOk);
-    EXPECT_EQ(target.packet()->readInWalls().size(), 3U);
+    EXPECT_EQ(target.packet()->readInWalls().ids(), std::vector<ZyDbObjectId>{earlier});
 }
 
 TEST(DrawingHooks, OnlyAnInsertingCloneHandsOverTheWallsOfDeprecation)
@@ -170,11 +171,10 @@ TEST(DrawingHooks, OnlyAnInsertingCloneHandsOverTheWallsOfDeprecation)
             Hosk::eOk);
         ZyDbIdPair cloned(wall, ZyDbObjectId(), false);
         ASSERT_TRUE(mapping.compute(cloned));
-        // The inserted wall waits for its cleanup after the walls that deprecation made.
-        std::vector<ZyDbObjectId> waiting = destination.walls;
-        waiting.push_back(cloned.value);
+        // An inserting clone hands the walls of deprecation and the inserted wall to the cleanup after open,
+        // which takes them in and empties the list; any other clone leaves the list alone.
         EXPECT_EQ(destination.packet()->readInWalls().ids(),
-                  row.handsOver ? waiting : std::vector<ZyDbObjectId>{earlier});
+                  row.handsOver ? std::vector<ZyDbObjectId>{} : std::vector<ZyDbObjectId>{earlier});
         EXPECT_EQ(destination.packet()->wallsCreatedFromDeprecation().empty(), row.handsOver);
     }
 }

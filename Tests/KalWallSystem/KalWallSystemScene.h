@@ -10,12 +10,20 @@
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
+#include "KalWallStyles/KalDbCleanupGroupDef.h"
+#include "KalWallStyles/KalDictCleanupGroupDef.h"
 #include "KalWallStyles/KalDictWallStyle.h"
 #include "KalWallSystem/KalWsm.h"
+
+#include "Dictionaries/KalDbDictRecord.h"
+
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbOpen.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class KalWallSystemScene {
@@ -30,17 +38,48 @@ public:
     ZyDbDatabase* database() const { return m_scene->database(); }
     KalWsm* wsm() const { return QuintorServices::wsm(m_scene->database()); }
 
-    // A wall of the standard style between the points, closed as one edit.
+    // A wall of the standard style between the points in model space, closed as one edit; the cleanup group
+    // is the standard one unless given.
     ZyDbObjectId wall(const ZyGePoint3d& start, const ZyGePoint3d& end, double cleanupRadius = 0.0,
-                      double height = KalImpWall::kDefaultBaseHeight)
+                      ZyDbObjectId cleanupGroup = ZyDbObjectId())
     {
-        const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(database());
-        return m_scene->addWith<KalDbWall>([&](KalDbWall& wall) {
-            EXPECT_EQ(wall.set(start, end, ZyGeVector3d::kZAxis), Hosk::eOk);
-            EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
-            EXPECT_EQ(wall.wallImp()->setCleanupRadius(cleanupRadius), Hosk::eOk);
-            EXPECT_EQ(wall.setBaseHeight(height), Hosk::eOk);
-        });
+        return wallIn(*m_scene, start, end, cleanupRadius, cleanupGroup);
+    }
+    static ZyDbObjectId wallIn(KalScene& scene, const ZyGePoint3d& start, const ZyGePoint3d& end,
+                               double cleanupRadius = 0.0, ZyDbObjectId cleanupGroup = ZyDbObjectId())
+    {
+        ZyDbDatabase* database = scene.database();
+        const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(database);
+        database->beginUndoStep();
+        auto made = std::make_unique<KalDbWall>();
+        KalDbWall* wall = made.get();
+        ZyDbObjectId id;
+        {
+            ZyDbObjectPointer<ZyDbBlockTableRecord> modelSpace(database->modelSpaceId(), ZyDb::kForWrite);
+            EXPECT_EQ(modelSpace->appendObject(id, made), Hosk::eOk);
+        }
+        EXPECT_EQ(wall->set(start, end, ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall->wallImp()->setStyleId(style), Hosk::eOk);
+        EXPECT_EQ(wall->wallImp()->setCleanupRadius(cleanupRadius), Hosk::eOk);
+        if (!cleanupGroup.isNull()) {
+            EXPECT_EQ(wall->setCleanupGroupDefId(cleanupGroup), Hosk::eOk);
+        }
+        EXPECT_EQ(wall->close(), Hosk::eOk);
+        database->endUndoStep();
+        return id;
+    }
+
+    // A cleanup group definition of the name.
+    static ZyDbObjectId cleanupGroupIn(KalScene& scene, const std::wstring& name, bool crossXrefBoundaries)
+    {
+        KalDictCleanupGroupDef groups(scene.database());
+        std::unique_ptr<KalDbDictRecord> record = groups.newEntry();
+        auto* group = static_cast<KalDbCleanupGroupDef*>(record.get());
+        ZyDbObjectId id;
+        EXPECT_EQ(groups.addNewRecord(name, record, id), Hosk::eOk);
+        EXPECT_EQ(group->setCrossXrefBoundaries(crossXrefBoundaries), Hosk::eOk);
+        EXPECT_EQ(group->close(), Hosk::eOk);
+        return id;
     }
 
     void erase(ZyDbObjectId id)

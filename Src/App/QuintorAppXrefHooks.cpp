@@ -1,0 +1,116 @@
+// What the host's reference operations mean for the wall system: an attach records the new reference's
+// placements for the listener of the host, a reload, unload or bind makes the host's graphs forget the
+// placements of the reference's walls, and the end of an undo or of in-place reference editing lets the
+// listener process what it recorded meanwhile.
+#include "App/QuintorApp.h"
+#include "App/QuintorEventReactor.h"
+
+#include "KalServices/KalDatabaseDataQuintor.h"
+#include "KalServices/QuintorServices.h"
+#include "KalWallSystem/KalMsgWallSystem.h"
+#include "KalWallSystem/KalWsm.h"
+
+#include "ZyDbEditor.h"
+#include "ZyDbEntityCodes.h"
+
+namespace {
+
+// The end of in-place reference editing, as the host reports it.
+constexpr int kReferenceEditEvent = 2;
+
+KalMsgWallSystem* getWallMessageObject(const ZyDbDatabase* database)
+{
+    const KalDatabaseDataQuintor* data = KalDatabaseDataQuintor::instance(database);
+    return data != nullptr && database != nullptr ? data->wallSystemMsgObject() : nullptr;
+}
+
+// Attach and overlay: the listener records the new reference while the operation runs, and places the
+// reference's walls once the reference is in.
+void attachOrOverlay(ZyDbDatabase* host, int activity)
+{
+    KalMsgWallSystem* listener = getWallMessageObject(host);
+    if (listener == nullptr) {
+        return;
+    }
+    switch (activity) {
+    case ZyDb::kXrefActivityBegin:
+        listener->setRecordAttach(true);
+        break;
+    case ZyDb::kXrefActivityDone:
+        listener->processMessageForXrefAttach(host);
+        listener->setRecordAttach(false);
+        break;
+    case ZyDb::kXrefActivityAborted:
+        listener->setRecordAttach(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void forgetReference(ZyDbDatabase* host, ZyDbObjectId blockId)
+{
+    if (KalWsm* manager = QuintorServices::wsm(host)) {
+        manager->removeAllReferencesToXrefBlockId(blockId);
+    }
+}
+
+void cleanupJoints(ZyDbDatabase* host)
+{
+    if (KalWsm* manager = QuintorServices::wsm(host)) {
+        manager->cleanupAllGraphJoints(true);
+    }
+}
+
+} // namespace
+
+void QuintorEventReactor::xrefSubcommandAttachItem(ZyDbDatabase* host, int activity, const std::wstring&,
+                                                   const std::vector<ZyDbDatabase*>&)
+{
+    attachOrOverlay(host, activity);
+}
+
+void QuintorEventReactor::xrefSubcommandOverlayItem(ZyDbDatabase* host, int activity, const std::wstring&,
+                                                    const std::vector<ZyDbDatabase*>&)
+{
+    attachOrOverlay(host, activity);
+}
+
+void QuintorEventReactor::xrefSubcommandReloadItem(ZyDbDatabase* host, int activity, ZyDbObjectId blockId,
+                                                   const std::vector<ZyDbDatabase*>& references)
+{
+    if (activity == ZyDb::kXrefActivityBeforeOldDatabaseGoes && !references.empty()) {
+        forgetReference(host, blockId);
+    }
+}
+
+void QuintorEventReactor::xrefSubcommandUnloadItem(ZyDbDatabase* host, int activity, ZyDbObjectId blockId)
+{
+    if (activity == ZyDb::kXrefActivityDone) {
+        cleanupJoints(host);
+    } else if (activity == ZyDb::kXrefActivityBeforeOldDatabaseGoes) {
+        forgetReference(host, blockId);
+    }
+}
+
+void QuintorEventReactor::xrefSubcommandBindItem(ZyDbDatabase* host, int activity, ZyDbObjectId blockId)
+{
+    if (activity == ZyDb::kXrefActivityBeforeOldDatabaseGoes) {
+        forgetReference(host, blockId);
+    } else if (activity == ZyDb::kXrefActivityDone) {
+        cleanupJoints(host);
+    }
+}
+
+void QuintorApp::updateOnXrefEvents(ZyDbDatabase* database, int event)
+{
+    KalMsgWallSystem* listener = getWallMessageObject(database);
+    if (listener == nullptr) {
+        return;
+    }
+    if (event == kReferenceEditEvent) {
+        listener->processMessageForRefEdit(database);
+    } else if (event == ZyDbEditor::kUndoReferenceEvent) {
+        listener->processMessageForUndo();
+    }
+}

@@ -1,0 +1,120 @@
+// Walls of an external reference whose cleanup group crosses reference boundaries clean up with the host's
+// walls of the same group name, once for every insert of the reference, and follow the inserts as they move.
+#include "KalTempFolder.h"
+#include "KalWallSystemScene.h"
+
+#include "KalUtilities/KalArch.h"
+
+#include "ZyDbBlockReference.h"
+#include "ZyDbXref.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const wchar_t* kGroupName = L"Crossing";
+
+// A host drawing read from its file, with the bar (0,0)-(200,0) and two inserts of a reference that holds the
+// wall (0,0)-(0,80), at (100,0) and at (500,0).
+class ReferencedStems {
+public:
+    ReferencedStems()
+    {
+        {
+            KalScene reference;
+            const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(reference, kGroupName, true);
+            KalWallSystemScene::wallIn(reference, {0, 0, 0}, {0, 80, 0}, 0.0, group);
+            EXPECT_EQ(reference.database()->saveAs(m_folder / "stem.pmf"), Hosk::eOk);
+        }
+        {
+            KalScene host;
+            const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(host, kGroupName, false);
+            bar = KalWallSystemScene::wallIn(host, {0, 0, 0}, {200, 0, 0}, 0.0, group);
+            EXPECT_EQ(host.database()->saveAs(m_folder / "host.pmf"), Hosk::eOk);
+            ZyDbObjectId block;
+            EXPECT_EQ(ZyDbXref::attach(*host.database(), "stem.pmf", L"Stem", {100, 0, 0}, block, near), Hosk::eOk);
+            auto second = std::make_unique<ZyDbBlockReference>(ZyGePoint3d(500, 0, 0), block);
+            ZyDbBlockReference* placed = second.get();
+            {
+                ZyDbObjectPointer<ZyDbBlockTableRecord> modelSpace(host.database()->modelSpaceId(), ZyDb::kForWrite);
+                EXPECT_EQ(modelSpace->appendObject(far, second), Hosk::eOk);
+            }
+            EXPECT_EQ(placed->close(), Hosk::eOk);
+            EXPECT_EQ(host.database()->saveAs(m_folder / "host.pmf"), Hosk::eOk);
+        }
+        m_host = std::make_unique<ZyDbDatabase>(false);
+        EXPECT_EQ(m_host->readPmfFile(m_folder / "host.pmf"), Hosk::eOk);
+        bar = current(bar);
+        near = current(near);
+        far = current(far);
+    }
+
+    ZyDbDatabase* host() const { return m_host.get(); }
+    KalWsm* wsm() const { return QuintorServices::wsm(m_host.get()); }
+    ZyDbObjectId current(ZyDbObjectId id) const
+    {
+        ZyDbObjectId found;
+        EXPECT_EQ(m_host->getZyDbObjectId(found, id.handle()), Hosk::eOk);
+        return found;
+    }
+    // The sections of the host's graph that holds the bar.
+    int barGraphSections() const
+    {
+        const ZyDbObjectPointer<KalDbWall> wall(bar, ZyDb::kForRead);
+        const KalWallSystemGraph* graph = wall->wallSystemGraph();
+        return graph != nullptr ? graph->sectionCount() : 0;
+    }
+    int barSections() const
+    {
+        const ZyDbObjectPointer<KalDbWall> wall(bar, ZyDb::kForRead);
+        std::vector<KalWallSection*> sections;
+        wall->wallSystemGraph()->getWallSections(*wall.object(), sections);
+        return static_cast<int>(sections.size());
+    }
+    void moveInsert(ZyDbObjectId insert, const ZyGePoint3d& to)
+    {
+        m_host->beginUndoStep();
+        {
+            ZyDbObjectPointer<ZyDbBlockReference> reference(insert, ZyDb::kForWrite);
+            EXPECT_EQ(reference->setPosition(to), Hosk::eOk);
+        }
+        m_host->endUndoStep();
+    }
+
+    ZyDbObjectId bar;
+    ZyDbObjectId near;
+    ZyDbObjectId far;
+
+private:
+    KalTempFolder m_folder;
+    std::unique_ptr<ZyDbDatabase> m_host;
+};
+
+TEST(WallSystemReference, EachInsertPlacesTheReferencesWallOnceAndOnlyTheNearOneMeetsTheBar)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    ReferencedStems drawing;
+    ASSERT_NE(drawing.wsm(), nullptr);
+    // The bar split at the near stem, the near stem, and the far stem on its own.
+    EXPECT_EQ(drawing.barSections(), 2);
+    EXPECT_EQ(drawing.barGraphSections(), 4);
+
+    drawing.moveInsert(drawing.near, {300, 0, 0});
+    EXPECT_EQ(drawing.barSections(), 1);
+    EXPECT_EQ(drawing.barGraphSections(), 3);
+    ASSERT_EQ(drawing.host()->undo(), Hosk::eOk);
+    EXPECT_EQ(drawing.barSections(), 2);
+    EXPECT_EQ(drawing.barGraphSections(), 4);
+}
+
+TEST(WallSystemReference, AnInsertWithoutCrossReferenceCleanupKeepsItsWallsApart)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    ReferencedStems drawing;
+    KalArch::setXrefWallCleanupEnable(drawing.near, false);
+    drawing.moveInsert(drawing.near, {100, 0, 0});
+    EXPECT_EQ(drawing.barSections(), 1);
+    EXPECT_EQ(drawing.barGraphSections(), 2);
+}
+
+} // namespace
