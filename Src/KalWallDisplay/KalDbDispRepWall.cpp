@@ -1,5 +1,7 @@
 #include "KalWallDisplay/KalDbDispRepWall.h"
 
+#include "KalServices/KalAppEditorServicesArch.h"
+#include "KalServices/QuintorServices.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
 #include "KalWall/KalWallGraphicsCacheData.h"
@@ -11,6 +13,7 @@
 
 #include "Display/KalDbEntityWarningData.h"
 #include "Display/KalStreamHosk.h"
+#include "Display/KalStreamOSnap.h"
 #include "Objects/KalFiling.h"
 #include "Overrides/KalOverride.h"
 
@@ -126,6 +129,13 @@ bool KalDbDispRepWall::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRep
     stream.pushXform(data->ecs);
     if (!imp->graphicsCache())
         imp->graphicsCache() = std::make_shared<KalWallGraphicsCacheData>();
+    // Whether walls snap to their justification line; the editor services are asked only outside a drag.
+    bool snapToJustification = false;
+    if (!data->quick) {
+        const QuintorServices* services = QuintorServices::service();
+        const KalAppEditorServicesArch* editor = services != nullptr ? services->editorServicesArch() : nullptr;
+        snapToJustification = editor != nullptr && editor->snapToWallJustificaitonLine();
+    }
     if (imp->requiresInitialProcessing()) {
         drawBaseline(*data);
     } else {
@@ -137,6 +147,15 @@ bool KalDbDispRepWall::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRep
             drawBaseline(*data);
     }
     stream.popXform();
+    // Snaps and intersections find the justification line itself when walls snap to it.
+    if (snapToJustification &&
+        (stream.isKindOf(KalStreamOSnap::desc()) || stream.isKindOf(KalStreamIntersect::desc()))) {
+        const std::unique_ptr<ZyGeCurve3d> line = imp->useJustificationLineForCleanups()
+                                                      ? data->wall->baseCurve(false)
+                                                      : data->wall->centerCurve(data->style);
+        if (line != nullptr)
+            streamCurve(stream, *line);
+    }
     --m_drawDepth;
     return true;
 }

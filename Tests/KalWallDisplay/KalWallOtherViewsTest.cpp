@@ -4,6 +4,8 @@
 
 #include "../KalWallCleanup/KalCleanupScene.h"
 
+#include "KalServices/KalAppEditorServicesArch.h"
+#include "KalServices/QuintorServices.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallDisplay/KalDbDispPropsWallGraph.h"
 #include "KalWallDisplay/KalDbDispPropsWallModel.h"
@@ -11,17 +13,20 @@
 #include "KalWallDisplay/KalDbDispPropsWallSchem.h"
 #include "KalWallDisplay/KalDbDispRepWallGraph.h"
 #include "KalWallDisplay/KalDbDispRepWallModel.h"
+#include "KalWallDisplay/KalDbDispRepWallPlan.h"
 #include "KalWallDisplay/KalDbDispRepWallRcp.h"
 #include "KalWallDisplay/KalDbDispRepWallSchem.h"
 #include "KalWallDisplay/KalWallDisplayStrings.h"
 
 #include "Display/KalDbEntityWarningData.h"
+#include "Display/KalStreamOSnap.h"
 
 #include "ZyDbHostApplicationServices.h"
 #include "ZyDbPmfFiler.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -237,4 +242,41 @@ TEST(KalWallGraphDisplay, AnOlderRecordGetsAnOverrideMarkerLikeTheEdges)
     ASSERT_EQ(read.components().count(), 3);
     EXPECT_EQ(read.wcoProps()->colorIndex(), KalDbDispPropsWallGraph::kOverrideMarkerColor);
     EXPECT_EQ(read.wcoProps()->lineWeight(), ZyDb::kLnWt050);
+}
+
+TEST(KalWallSnaps, ASnapFindsTheJustificationLineWhenWallsSnapToIt)
+{
+    class KalJustificationSnapping : public KalAppEditorServicesArch {
+    public:
+        bool snapToWallJustificaitonLine() const override { return true; }
+    };
+    KalWallDisplayScene scene;
+    const ZyDbObjectId id = scene.wall({0, 0, 0}, {120, 0, 0});
+    const auto endPoints = [&] {
+        KalStreamOSnap stream(scene.database(), 0);
+        scene.draw(id, KalDbDispRepWallPlan::desc(), stream);
+        return stream.endPoints();
+    };
+    const std::vector<ZyGePoint3d> outline = endPoints();
+    const auto hasPoint = [](const std::vector<ZyGePoint3d>& points, const ZyGePoint3d& point) {
+        return std::any_of(points.begin(), points.end(),
+                           [&](const ZyGePoint3d& each) { return each.isEqualTo(point); });
+    };
+    EXPECT_FALSE(hasPoint(outline, ZyGePoint3d(0, 0, 0)));
+    std::vector<ZyGePoint3d> withLine;
+    {
+        KalJustificationSnapping snapping;
+        // Installed for the scope only: the services must not keep it once it is gone.
+        struct Installed {
+            explicit Installed(KalAppEditorServicesArch* editor)
+            {
+                EXPECT_EQ(QuintorServices::service()->setEditorServicesArch(editor), Hosk::eOk);
+            }
+            ~Installed() { static_cast<void>(QuintorServices::service()->setEditorServicesArch(nullptr)); }
+        } installed(&snapping);
+        withLine = endPoints();
+    }
+    EXPECT_EQ(withLine.size(), outline.size() + 2);
+    EXPECT_TRUE(hasPoint(withLine, ZyGePoint3d(0, 0, 0)));
+    EXPECT_TRUE(hasPoint(withLine, ZyGePoint3d(120, 0, 0)));
 }
