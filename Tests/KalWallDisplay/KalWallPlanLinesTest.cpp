@@ -8,6 +8,10 @@
 #include "KalWall/KalWallGraphicsCacheData.h"
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
 #include "KalWallDisplay/KalDbDispRepWallPlan.h"
+#include "KalWallModifier/KalWallModifier.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalDictWallModStyle.h"
+#include "KalWallStyles/KalWallStyleComp.h"
 
 #include <gtest/gtest.h>
 
@@ -97,5 +101,33 @@ TEST(KalWallPlanLines, ALowerComponentShowsBelowTheCutWithoutTheEdgeItSharesWith
         // Cut at 42 both are cut, and what lies above the cut stands on them.
         scene.showOnlyLinesAboveAndBelow(42.0, innerLines);
         EXPECT_EQ(scene.drawn(id).count, 0) << innerLines;
+    }
+}
+
+TEST(KalWallPlanLines, APlanModifierBelowTheCutShowsOnlyWhereItStandsOutOfTheWall)
+{
+    for (const bool innerLines : {true, false}) {
+        LinesScene scene;
+        const ZyDbObjectId id = scene.wall({0, 0, 0}, {100, 0, 0});
+        // 20 along the right face from x = 30, 2 deep, from 10 to 60 high: below the cut at 90.
+        scene.edit<KalDbWall>(id, [&](KalDbWall& wall) {
+            KalDbWallStyle* style = wall.openWallStyle();
+            ASSERT_NE(style, nullptr);
+            auto modifier = std::make_unique<KalWallModifier>();
+            modifier->setComponentId(style->getComponentAt(0)->id());
+            wall.closeWallStyle();
+            ASSERT_EQ(modifier->setModifierStyleId(KalDictWallModStyle::getStandardWallModStyle(scene.database())),
+                      Hosk::eOk);
+            ASSERT_EQ(modifier->setWidth(20.0), Hosk::eOk);
+            ASSERT_EQ(modifier->setDepth(2.0), Hosk::eOk);
+            ASSERT_EQ(modifier->setAppliesToFaces(KalWallModifier::kRightFace), Hosk::eOk);
+            modifier->xPosition()->setDistance(30.0);
+            modifier->startElevation()->setElevationOffset(10.0);
+            modifier->endElevation()->setElevationOffset(60.0);
+            ASSERT_EQ(wall.addWallModifier(modifier), Hosk::eOk);
+        });
+        scene.showOnlyLinesAboveAndBelow(90.0, innerLines);
+        // Its two sides and its front; the face behind it is the cut's.
+        EXPECT_NEAR(scene.drawn(id).length, 2.0 + 20.0 + 2.0, kTight) << innerLines;
     }
 }
