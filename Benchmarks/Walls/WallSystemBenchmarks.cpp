@@ -1,0 +1,204 @@
+// Walls on a square grid of rooms 4000 mm wide, turned by 0.6 rad, one wall per room side, 3000 high, of three
+// components (12.5, 175 and 12.5 wide; the core wins its joints): creating them, each closed into the drawing's
+// wall system as it is made; opening the saved drawing until every wall is cleaned up; and moving one wall in
+// the middle by 100. N = 2 n (n + 1) walls for n rooms a side.
+#include "KalServices/QuintorServices.h"
+#include "KalWall/KalDbWall.h"
+#include "KalWallCleanup/KalWallSystemGraph.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalDictWallStyle.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+#include "KalWallStyles/KalWallStyleCompPos.h"
+#include "KalWallSystem/KalWsm.h"
+
+#include "Dictionaries/KalDbDictRecord.h"
+
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbDatabase.h"
+#include "ZyDbOpen.h"
+#include "ZyRxDynamicLinker.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr double kRoomWidth = 4000.0;
+constexpr double kTurn = 0.6;
+constexpr double kWallHeight = 3000.0;
+constexpr double kFinishWidth = 12.5;
+constexpr double kCoreWidth = 175.0;
+constexpr std::int32_t kCorePriority = 100;
+constexpr std::int32_t kFinishPriority = 500;
+constexpr double kMove = 100.0;
+
+// The module, loaded once from the program's own folder as the host loads it.
+bool moduleLoaded()
+{
+    static const bool loaded = [] {
+        const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        const Hosk::ErrorStatus status = zyrxDynamicLinker()->loadModule(folder / "KalQuintor.mvk");
+        return status == Hosk::eOk || status == Hosk::eAlreadyExists;
+    }();
+    return loaded;
+}
+
+std::unique_ptr<KalWallStyleComp> component(double edge, double width, std::int32_t priority)
+{
+    auto made = std::make_unique<KalWallStyleComp>();
+    made->position()->setEdgeOffset(edge);
+    made->position()->setWidth(width);
+    static_cast<void>(made->setPriority(priority));
+    return made;
+}
+
+ZyDbObjectId layeredStyle(ZyDbDatabase* database)
+{
+    KalDictWallStyle styles(database);
+    std::unique_ptr<KalDbDictRecord> record = styles.newEntry();
+    auto* style = static_cast<KalDbWallStyle*>(record.get());
+    ZyDbObjectId id;
+    if (styles.addNewRecord(L"Layered", record, id) != Hosk::eOk) {
+        return ZyDbObjectId();
+    }
+    const double half = kCoreWidth / 2.0;
+    std::unique_ptr<KalWallStyleComp> layers[] = {component(-half, kCoreWidth, kCorePriority),
+                                                  component(half, kFinishWidth, kFinishPriority),
+                                                  component(-half, -kFinishWidth, kFinishPriority)};
+    for (auto& layer : layers) {
+        static_cast<void>(style->addComponent(layer));
+    }
+    static_cast<void>(style->close());
+    return id;
+}
+
+ZyGePoint3d turned(double x, double y)
+{
+    return {x * std::cos(kTurn) - y * std::sin(kTurn), x * std::sin(kTurn) + y * std::cos(kTurn), 0.0};
+}
+
+// Makes the grid's walls in model space, each closed as it is made; answers the middle wall.
+ZyDbObjectId makeGrid(ZyDbDatabase* database, int rooms)
+{
+    database->setMeasurement(ZyDb::kMetric);
+    database->setInsunits(ZyDb::kUnitsMillimeters);
+    const ZyDbObjectId style = layeredStyle(database);
+    ZyDbObjectId middle;
+    const auto add = [&](const ZyGePoint3d& start, const ZyGePoint3d& end) {
+        auto made = std::make_unique<KalDbWall>();
+        KalDbWall* wall = made.get();
+        ZyDbObjectId id;
+        {
+            ZyDbObjectPointer<ZyDbBlockTableRecord> modelSpace(database->modelSpaceId(), ZyDb::kForWrite);
+            static_cast<void>(modelSpace->appendObject(id, made));
+        }
+        static_cast<void>(wall->set(start, end, ZyGeVector3d::kZAxis));
+        static_cast<void>(wall->wallImp()->setStyleId(style));
+        static_cast<void>(wall->setBaseHeight(kWallHeight));
+        static_cast<void>(wall->close());
+        return id;
+    };
+    for (int row = 0; row <= rooms; ++row) {
+        for (int column = 0; column < rooms; ++column) {
+            const ZyDbObjectId id =
+                add(turned(column * kRoomWidth, row * kRoomWidth), turned((column + 1) * kRoomWidth, row * kRoomWidth));
+            if (row == rooms / 2 && column == rooms / 2) {
+                middle = id;
+            }
+            static_cast<void>(add(turned(row * kRoomWidth, column * kRoomWidth),
+                                  turned(row * kRoomWidth, (column + 1) * kRoomWidth)));
+        }
+    }
+    return middle;
+}
+
+// Whether the drawing's wall system joined the grid: one joint at every grid node.
+bool joinedAsAGrid(const ZyDbDatabase* database, int rooms)
+{
+    const KalWsm* manager = QuintorServices::wsm(database);
+    int joints = 0;
+    for (int index = 0; manager != nullptr && index < manager->graphCount(); ++index) {
+        joints += manager->graphAt(index)->jointCount();
+    }
+    return joints == (rooms + 1) * (rooms + 1);
+}
+
+int roomsFor(std::int64_t walls)
+{
+    int rooms = 1;
+    while (2 * rooms * (rooms + 1) < walls) {
+        ++rooms;
+    }
+    return rooms;
+}
+
+void wallsCreate(benchmark::State& state)
+{
+    if (!moduleLoaded()) {
+        state.SkipWithError("the module does not load");
+        return;
+    }
+    const int rooms = roomsFor(state.range(0));
+    for (auto _ : state) {
+        auto database = std::make_unique<ZyDbDatabase>();
+        benchmark::DoNotOptimize(makeGrid(database.get(), rooms));
+        state.PauseTiming();
+        if (!joinedAsAGrid(database.get(), rooms)) {
+            state.SkipWithError("the walls did not join");
+        }
+        database.reset();
+        state.ResumeTiming();
+    }
+    state.counters["walls"] = 2.0 * rooms * (rooms + 1);
+}
+
+void wallsOpen(benchmark::State& state)
+{
+    if (!moduleLoaded()) {
+        state.SkipWithError("the module does not load");
+        return;
+    }
+    std::vector<std::uint8_t> bytes;
+    {
+        auto database = std::make_unique<ZyDbDatabase>();
+        makeGrid(database.get(), roomsFor(state.range(0)));
+        static_cast<void>(database->writeToBytes(bytes));
+    }
+    for (auto _ : state) {
+        auto database = std::make_unique<ZyDbDatabase>(false);
+        benchmark::DoNotOptimize(database->readFromBytes(bytes, L"walls.pmf"));
+        state.PauseTiming();
+        if (!joinedAsAGrid(database.get(), roomsFor(state.range(0)))) {
+            state.SkipWithError("the walls did not join");
+        }
+        database.reset();
+        state.ResumeTiming();
+    }
+}
+
+void wallsMoveOne(benchmark::State& state)
+{
+    if (!moduleLoaded()) {
+        state.SkipWithError("the module does not load");
+        return;
+    }
+    auto database = std::make_unique<ZyDbDatabase>();
+    const ZyDbObjectId middle = makeGrid(database.get(), roomsFor(state.range(0)));
+    double offset = kMove;
+    for (auto _ : state) {
+        ZyDbObjectPointer<KalDbWall> wall(middle, ZyDb::kForWrite);
+        static_cast<void>(wall->transformBy(ZyGeMatrix3d::translation(ZyGeVector3d(0.0, offset, 0.0))));
+        static_cast<void>(wall.close());
+        offset = -offset;
+    }
+}
+
+} // namespace
+
+BENCHMARK(wallsCreate)->Name("Walls/Create")->Arg(220)->Arg(2112)->Arg(20200)->Unit(benchmark::kMillisecond);
+BENCHMARK(wallsOpen)->Name("Walls/Open")->Arg(220)->Arg(2112)->Arg(20200)->Unit(benchmark::kMillisecond);
+BENCHMARK(wallsMoveOne)->Name("Walls/MoveOne")->Arg(220)->Arg(2112)->Arg(20200)->Unit(benchmark::kMillisecond);
