@@ -6,6 +6,7 @@
 #include "KalUtilities/KalArch.h"
 
 #include "ZyDbBlockReference.h"
+#include "ZyDbEditor.h"
 #include "ZyDbXref.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,26 @@ TEST(WallSystemReference, EachInsertPlacesTheReferencesWallOnceAndOnlyTheNearOne
     ASSERT_EQ(drawing.host()->undo(), Hosk::eOk);
     EXPECT_EQ(drawing.barSections(), 2);
     EXPECT_EQ(drawing.barGraphSections(), 4);
+}
+
+TEST(WallSystemReference, AnUndoByTheEditorRebuildsThePlacementsOnceItEnds)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    ReferencedStems drawing;
+    ZyDbEditor& editor = ZyDbEditor::instance();
+    ASSERT_EQ(editor.runCommand(L"MOVE", {drawing.near}, drawing.host(),
+                                [&] {
+                                    ZyDbObjectPointer<ZyDbBlockReference> reference(drawing.near, ZyDb::kForWrite);
+                                    return reference->setPosition({300, 0, 0});
+                                }),
+              Hosk::eOk);
+    EXPECT_EQ(drawing.barSections(), 1);
+    // The messages of the undo wait for its end, which the reference event reports.
+    ASSERT_EQ(editor.undo(drawing.host()), Hosk::eOk);
+    EXPECT_EQ(drawing.barSections(), 2);
+    EXPECT_EQ(drawing.barGraphSections(), 4);
+    ASSERT_EQ(editor.redo(drawing.host()), Hosk::eOk);
+    EXPECT_EQ(drawing.barSections(), 1);
 }
 
 TEST(WallSystemReference, AnInsertWithoutCrossReferenceCleanupKeepsItsWallsApart)
