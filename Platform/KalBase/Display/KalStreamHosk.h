@@ -207,9 +207,11 @@ public:
     // Pops every stack down to the depths; a stack already lower stays as it is.
     void restoreDepths(const Depths& depths);
 
-protected:
-    // The representations that draw the entity now: those of the top view set that work with its class.
+    // The representations that draw the entity now: those of the top view set that work with its class. Public,
+    // so that a representation can find how a neighbour (an opening's wall) is drawn in the same view.
     virtual std::vector<ZyDbObjectId> representationsFor(const ZyDbEntity& entity) const;
+
+protected:
     // The display set that the pushed configuration, else the current viewport's, resolves now.
     ZyDbObjectId resolvedViewSet(const ZyDbEntity& entity) const;
     // Told after each push of a view set; outermost when no other was on the stack.
