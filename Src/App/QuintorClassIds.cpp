@@ -1,6 +1,7 @@
 #include "App/QuintorClassIds.h"
 
 #include "KalMuntins/KalMuntinsBlock.h"
+#include "KalOpeningDisplay/KalCustomOpeningBlock.h"
 #include "KalOpeningEndcaps/KalImpOpeningEndcapStyle.h"
 #include "KalQjContent/KalContentBlock.h"
 #include "KalQjContent/KalImpQjContent.h"
@@ -40,6 +41,9 @@ struct ClassIdRow {
 // 20003 to 20030; within those blocks 510, 522, 564, 612, 613, 618, 619, 622, 623, 719, 20008 and 20010 are
 // never given.
 constexpr ClassIdRow kClassIds[] = {
+    {500, &KalCustomOpeningBlock::desc},
+    {501, &KalCustomOpenFillerBlock::desc},
+    {502, &KalCustomDoorBlock::desc},
     {505, &KalContentBlock::desc},
     {511, &KalGeCompPline::desc},
     {512, &KalGeCompRing::desc},

@@ -12,6 +12,9 @@
 #include "KalOpening/KalDbOpenFiller.h"
 #include "KalOpening/KalDbOpening.h"
 #include "KalOpening/KalWallPlanIndex.h"
+#include "KalOpeningDisplay/KalCustomOpeningBlock.h"
+#include "KalOpeningDisplay/KalDbDispPropsOpening.h"
+#include "KalOpeningDisplay/KalDbDispRepOpeningModel.h"
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalImpOpeningEndcapStyle.h"
@@ -183,6 +186,16 @@ constexpr QuintorClassInit kClasses[] = {
     &KalImpAnchorWinAssemblyToWall::rxInit,
     &KalDbAnchorWinAssemblyToWall::rxInit,
     &KalWallPlanIndex::rxInit,
+    // The displays of openings, their custom blocks, draw data and display properties.
+    &KalCustomOpeningBlock::rxInit,
+    &KalCustomOpenFillerBlock::rxInit,
+    &KalCustomDoorBlock::rxInit,
+    &KalDbDispPropsOpeningBase::rxInit,
+    &KalDbDispPropsOpening::rxInit,
+    &KalDispRepTDataOpening::rxInit,
+    &KalDbDispRepOpeningBase::rxInit,
+    &KalDbDispRepOpening::rxInit,
+    &KalDbDispRepOpeningModel::rxInit,
 };
 
 } // namespace

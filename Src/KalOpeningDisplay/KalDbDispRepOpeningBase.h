@@ -1,0 +1,57 @@
+// The base of the displays of doors, windows and bare openings. Before drawing it moves the stream into the
+// opening's coordinate system (after a projection that a plan display may use to lay the opening onto its
+// wall's base plane); it tells where the opening lies against the cut plane of the wall that holds it or of the
+// display configuration; and it places, scales and mirrors custom blocks against the opening's size box.
+#pragma once
+
+#include "KalOpeningDisplay/KalCustomOpeningBlock.h"
+
+#include "Display/KalDbDispRep.h"
+
+#include "ZyGeMatrix3d.h"
+#include "ZyGePoint3d.h"
+#include "ZyGeVector3d.h"
+
+class KalDbDispPropsOpeningBase;
+class KalDbGeo;
+class KalDbOpeningBase;
+
+class KalDbDispRepOpeningBase : public KalDbDispRep {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbDispRepOpeningBase);
+
+    KalDbDispRepOpeningBase() = default;
+    ~KalDbDispRepOpeningBase() override;
+
+    // eInvalidInput for an entity that is no opening; otherwise pushes the projection and the opening's system.
+    [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
+                                            KalDispRepTData* data) const override;
+    void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+
+    // The world vector by which the opening's drawing is moved before its coordinate system applies; none here.
+    virtual ZyGeVector3d getProjectionVector(const KalDbOpeningBase& opening) const;
+    // Draws the custom block against a size box of the sizes, placed by the transform when there is one.
+    virtual void drawCustomBlockGraphics(KalStreamHosk& stream, const KalCustomOpeningBlock& block, double sizeX,
+                                         double sizeY, double sizeZ, const ZyGeMatrix3d* transform) const;
+
+    // Whether the block shows for an opening at the position.
+    static bool displayCustomBlock(const KalCustomOpeningBlock& block,
+                                   Kal::EntityPositionWithRespectToCutPlane position);
+
+    // Where an opening `height` high lies against the cut plane that applies to it: that of the wall holding
+    // it, or of the display configuration when the wall's plan display follows the configuration. Anything
+    // that cannot be found makes it cut.
+    static Kal::EntityPositionWithRespectToCutPlane
+    getOpeningPositionWithRespectToCutPlane(const KalDbGeo& opening, const KalStreamHosk& stream, double height);
+    // Against the host's own cut planes (a wall's plan display properties), its location in the host's system.
+    static Kal::EntityPositionWithRespectToCutPlane
+    getOpeningPositionWithRespectToCutPlaneFromParentEntity(ZyDbObjectId hostId, ZyDbObjectId planPropertiesId,
+                                                            double height, const ZyGePoint3d& location);
+    // Against the configuration's cut plane and displayed range; hidden without a configuration.
+    static Kal::EntityPositionWithRespectToCutPlane
+    getOpeningPositionWithRespectToCutPlaneFromViewConfig(const KalStreamHosk& stream, const ZyGePoint3d& location,
+                                                          double height);
+
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+};

@@ -1,0 +1,388 @@
+// Openings drawn in plan and model through the module's representations, their position against the cut
+// plane, the placement of custom blocks, and the custom blocks and display properties themselves.
+#include "../App/QuintorModule.h"
+#include "KalScene.h"
+
+#include "KalMuntins/KalMuntinsBlock.h"
+#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
+#include "KalOpening/KalDbOpening.h"
+#include "KalOpeningDisplay/KalDbDispPropsOpening.h"
+#include "KalOpeningDisplay/KalDbDispRepOpeningModel.h"
+#include "KalWall/KalDbWall.h"
+#include "KalWallDisplay/KalDbDispPropsWallPlan.h"
+#include "KalWallDisplay/KalDbDispRepWallPlan.h"
+#include "KalWallStyles/KalDictWallStyle.h"
+
+#include "Display/KalDispCompHatch.h"
+#include "Display/KalDispRepMgr.h"
+#include "Display/KalStreamHosk.h"
+
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbLayerTableRecord.h"
+#include "ZyDbLine.h"
+#include "ZyDbPmfFiler.h"
+#include "ZyDbPoint.h"
+#include "ZyDbSymbolTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kTight = 1e-9;
+
+// Records every world line.
+class KalLines : public KalStreamHosk {
+public:
+    explicit KalLines(ZyDbDatabase* database) : KalStreamHosk(database) {}
+    // Points, which blocks use as markers, come as lines of no length and are left out.
+    void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override
+    {
+        if (!start.isEqualTo(end))
+            lines.push_back({start, end});
+    }
+    void streamWcs(const ZyGiHatch&) override { ++hatches; }
+    using KalStreamHosk::streamWcs;
+
+    double length() const
+    {
+        double total = 0.0;
+        for (const auto& [start, end] : lines)
+            total += start.distanceTo(end);
+        return total;
+    }
+    bool hasLine(const ZyGePoint3d& from, const ZyGePoint3d& to) const
+    {
+        for (const auto& [start, end] : lines)
+            if ((start.isEqualTo(from) && end.isEqualTo(to)) || (start.isEqualTo(to) && end.isEqualTo(from)))
+                return true;
+        return false;
+    }
+
+    std::vector<std::pair<ZyGePoint3d, ZyGePoint3d>> lines;
+    int hatches = 0;
+};
+
+struct ModuleLoaded {
+    ModuleLoaded() { EXPECT_EQ(QuintorModule::loaded(), Hosk::eOk); }
+};
+
+struct DisplayScene : ModuleLoaded, KalScene {
+    ZyDbObjectId wall(const ZyGePoint3d& start, const ZyGePoint3d& end)
+    {
+        const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(database());
+        return addWith<KalDbWall>([&](KalDbWall& made) {
+            EXPECT_EQ(made.set(start, end, ZyGeVector3d::kZAxis), Hosk::eOk);
+            EXPECT_EQ(made.wallImp()->setStyleId(style), Hosk::eOk);
+            EXPECT_EQ(made.setBaseHeight(96.0), Hosk::eOk);
+        });
+    }
+    ZyDbObjectId opening(ZyDbObjectId wallId, double along, double sill, double width, double height)
+    {
+        return addWith<KalDbOpening>([&](KalDbOpening& made) {
+            EXPECT_EQ(made.setWidth(width), Hosk::eOk);
+            EXPECT_EQ(made.setHeight(height), Hosk::eOk);
+            if (wallId.isNull())
+                return;
+            std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+            auto* toWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+            toWall->setCurveId(wallId);
+            toWall->anchorX().setDistance(along);
+            toWall->anchorZ().setDistance(sill);
+            EXPECT_EQ(made.setAnchor(anchor), Hosk::eOk);
+            EXPECT_EQ(made.updateFromAnchor(), Hosk::eOk);
+        });
+    }
+    double wallWidth(ZyDbObjectId id) { return read<KalDbWall>(id)->width(); }
+    ZyDbObjectId representation(const ZyRxClass* cls) const
+    {
+        return KalDispRepMgr::instance().getViewId(database(), cls);
+    }
+    template <class Properties, class Edit>
+    void editDefaults(const ZyRxClass* representationClass, Edit&& edit)
+    {
+        const ZyDbObjectId properties = read<KalDbDispRep>(representation(representationClass))->defaultDisplayProps();
+        this->edit<Properties>(properties, edit);
+    }
+    void draw(ZyDbObjectId id, const ZyRxClass* representationClass, KalStreamHosk& stream)
+    {
+        stream.pushViewSet(std::vector<ZyDbObjectId>{representation(representationClass)});
+        const auto entity = read<KalDbOpening>(id);
+        stream.stream(entity.object(), true);
+        stream.popViewSet();
+    }
+    ZyDbObjectId block(const wchar_t* name, const std::vector<ZyGePoint3d>& markers)
+    {
+        ZyDbObjectId blockId;
+        if (!markers.empty()) {
+            ZyDbObjectPointer<ZyDbSymbolTable> layers(database()->layerTableId(), ZyDb::kForWrite);
+            ZyDbObjectId existing;
+            if (layers->getAt(L"defpoints", existing) != Hosk::eOk) {
+                auto layer = std::make_unique<ZyDbLayerTableRecord>();
+                EXPECT_EQ(layer->setName(L"defpoints"), Hosk::eOk);
+                ZyDbLayerTableRecord* added = layer.get();
+                ZyDbObjectId layerId;
+                EXPECT_EQ(layers->add(layerId, layer), Hosk::eOk);
+                EXPECT_EQ(added->close(), Hosk::eOk);
+            }
+        }
+        {
+            ZyDbObjectPointer<ZyDbSymbolTable> blocks(database()->blockTableId(), ZyDb::kForWrite);
+            auto record = std::make_unique<ZyDbBlockTableRecord>();
+            EXPECT_EQ(record->setName(name), Hosk::eOk);
+            ZyDbBlockTableRecord* added = record.get();
+            EXPECT_EQ(blocks->add(blockId, record), Hosk::eOk);
+            EXPECT_EQ(added->close(), Hosk::eOk);
+        }
+        ZyDbObjectPointer<ZyDbBlockTableRecord> record(blockId, ZyDb::kForWrite);
+        const auto append = [&](auto entity, const wchar_t* layer) {
+            auto* appended = entity.get();
+            ZyDbObjectId id;
+            EXPECT_EQ(record->appendObject(id, entity), Hosk::eOk);
+            if (layer != nullptr) {
+                EXPECT_EQ(appended->setLayer(layer), Hosk::eOk);
+            }
+            EXPECT_EQ(appended->close(), Hosk::eOk);
+        };
+        append(std::make_unique<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(100, 0, 0)), nullptr);
+        for (const ZyGePoint3d& marker : markers)
+            append(std::make_unique<ZyDbPoint>(marker), L"defpoints");
+        return blockId;
+    }
+};
+
+TEST(KalOpeningPlan, InAWallTheOpeningIsItsRectangleLaidOntoTheWallsBase)
+{
+    DisplayScene scene;
+    const ZyDbObjectId wallId = scene.wall({0, 0, 0}, {120, 0, 0});
+    const double depth = scene.wallWidth(wallId);
+    const double half = depth / 2.0;
+    const ZyDbObjectId id = scene.opening(wallId, 42.0, 30.0, 36.0, 48.0);
+    KalLines stream(scene.database());
+    scene.draw(id, KalDbDispRepOpening::desc(), stream);
+    // Length lines and width lines; the diagonals are off by default.
+    EXPECT_NEAR(stream.length(), 2 * 36.0 + 2 * depth, 1e-9);
+    EXPECT_TRUE(stream.hasLine({42, half, 0}, {78, half, 0}));
+    EXPECT_TRUE(stream.hasLine({42, -half, 0}, {78, -half, 0}));
+    EXPECT_TRUE(stream.hasLine({42, half, 0}, {42, -half, 0}));
+    EXPECT_EQ(stream.hatches, 0);
+
+    // With the diagonals on and a hatch of one half, the falling diagonal goes under the hatch.
+    scene.editDefaults<KalDbDispPropsOpening>(KalDbDispRepOpening::desc(), [](KalDbDispPropsOpening& properties) {
+        ASSERT_EQ(properties.crossLineIncr()->setIsVisible(true), Hosk::eOk);
+        ASSERT_EQ(properties.crossLineDecr()->setIsVisible(true), Hosk::eOk);
+        ASSERT_EQ(properties.hatch()->setIsVisible(true), Hosk::eOk);
+        ASSERT_EQ(properties.setHatchType(KalDbDispPropsOpening::kHatchBelowDiagonal), Hosk::eOk);
+    });
+    KalLines hatched(scene.database());
+    scene.draw(id, KalDbDispRepOpening::desc(), hatched);
+    EXPECT_TRUE(hatched.hasLine({42, -half, 0}, {78, half, 0}));
+    EXPECT_FALSE(hatched.hasLine({42, half, 0}, {78, -half, 0}));
+    EXPECT_EQ(hatched.hatches, 2);
+}
+
+TEST(KalOpeningPlan, OutsideAWallTheOpeningIsOneLine)
+{
+    DisplayScene scene;
+    const ZyDbObjectId id = scene.opening(ZyDbObjectId::kNull, 0.0, 0.0, 36.0, 48.0);
+    KalLines stream(scene.database());
+    scene.draw(id, KalDbDispRepOpening::desc(), stream);
+    ASSERT_EQ(stream.lines.size(), 1U);
+    EXPECT_NEAR(stream.length(), 36.0, kTight);
+}
+
+TEST(KalOpeningPlan, PositionAgainstTheWallsOwnCutPlane)
+{
+    DisplayScene scene;
+    const ZyDbObjectId wallId = scene.wall({0, 0, 0}, {120, 0, 0});
+    scene.editDefaults<KalDbDispPropsWallPlan>(KalDbDispRepWallPlan::desc(), [](KalDbDispPropsWallPlan& properties) {
+        ASSERT_EQ(properties.setUseConfigCutPlane(false), Hosk::eOk);
+        ASSERT_EQ(properties.setCutPlaneElevation(42.0), Hosk::eOk);
+    });
+    struct Case {
+        double sill;
+        double height;
+        Kal::EntityPositionWithRespectToCutPlane automatic;
+        Kal::EntityPositionWithRespectToCutPlane withoutAutomatic;
+    };
+    const Case cases[] = {
+        {36.0, 48.0, Kal::kPositionCut, Kal::kPositionCut},
+        {60.0, 30.0, Kal::kPositionAbove, Kal::kPositionHidden},
+        {0.0, 30.0, Kal::kPositionBelow, Kal::kPositionHidden},
+        {42.0, 10.0, Kal::kPositionCut, Kal::kPositionCut},
+    };
+    std::vector<ZyDbObjectId> openings;
+    for (const Case& testCase : cases)
+        openings.push_back(scene.opening(wallId, 10.0, testCase.sill, 20.0, testCase.height));
+    const auto positions = [&](bool useAutomatic) {
+        std::vector<Kal::EntityPositionWithRespectToCutPlane> found;
+        KalLines stream(scene.database());
+        stream.pushViewSet(std::vector<ZyDbObjectId>{scene.representation(KalDbDispRepWallPlan::desc())});
+        for (std::size_t index = 0; index < openings.size(); ++index) {
+            const auto opening = scene.read<KalDbOpening>(openings[index]);
+            found.push_back(KalDbDispRepOpeningBase::getOpeningPositionWithRespectToCutPlane(*opening.object(), stream,
+                                                                                             cases[index].height));
+        }
+        (void)useAutomatic;
+        return found;
+    };
+    const std::vector<Kal::EntityPositionWithRespectToCutPlane> automatic = positions(true);
+    scene.editDefaults<KalDbDispPropsWallPlan>(KalDbDispRepWallPlan::desc(), [](KalDbDispPropsWallPlan& properties) {
+        ASSERT_EQ(properties.setDisableAutomaticCutplanes(true), Hosk::eOk);
+    });
+    const std::vector<Kal::EntityPositionWithRespectToCutPlane> fixed = positions(false);
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_EQ(automatic[index], cases[index].automatic) << index;
+        EXPECT_EQ(fixed[index], cases[index].withoutAutomatic) << index;
+    }
+}
+
+TEST(KalOpeningModel, TheOutlineStandsInTheOpeningsPlane)
+{
+    DisplayScene scene;
+    const ZyDbObjectId id = scene.opening(ZyDbObjectId::kNull, 0.0, 0.0, 900.0, 2000.0);
+    KalLines stream(scene.database());
+    scene.draw(id, KalDbDispRepOpeningModel::desc(), stream);
+    EXPECT_NEAR(stream.length(), 2 * 900.0 + 2 * 2000.0, 1e-6);
+    EXPECT_TRUE(stream.hasLine({0, 0, 0}, {900, 0, 0}));
+    EXPECT_TRUE(stream.hasLine({900, 0, 0}, {900, 0, 2000}));
+    EXPECT_TRUE(stream.hasLine({900, 0, 2000}, {0, 0, 2000}));
+    EXPECT_TRUE(stream.hasLine({0, 0, 2000}, {0, 0, 0}));
+}
+
+TEST(KalCustomBlockPlacement, InsertionOffsetScaleAndMirror)
+{
+    DisplayScene scene;
+    const ZyDbObjectId plain = scene.block(L"Plain", {});
+    const ZyDbObjectId marked = scene.block(L"Marked", {{0, 0, 0}, {450, 10, 0}});
+    KalDbDispRepOpeningBase base;
+    struct Case {
+        ZyDbObjectId block;
+        std::function<void(KalCustomOpeningBlock&)> setup;
+        ZyGePoint3d start;
+        ZyGePoint3d end;
+    };
+    const Case cases[] = {
+        // Right end and top, with an offset: translated by (910, 100, 0).
+        {plain,
+         [](KalCustomOpeningBlock& block) {
+             block.setXInsertionPoint(KalCustomOpeningBlock::kRight);
+             block.setYInsertionPoint(KalCustomOpeningBlock::kTop);
+             block.setOffsetVector(ZyGeVector3d(10, 0, 0));
+         },
+         {910, 100, 0},
+         {1010, 100, 0}},
+        // Fitted to the width by the 450 that its markers span, with the ratio kept: twice as large.
+        {marked,
+         [](KalCustomOpeningBlock& block) {
+             block.setScaleToFitX(true);
+             block.setLockXYRatio(true);
+         },
+         {0, 0, 0},
+         {200, 0, 0}},
+        // Without markers the block's drawing (100 long) is fitted to 900.
+        {plain, [](KalCustomOpeningBlock& block) { block.setScaleToFitX(true); }, {0, 0, 0}, {900, 0, 0}},
+        // Mirrored in X about the box; an axis of no size is not mirrored.
+        {plain,
+         [](KalCustomOpeningBlock& block) {
+             block.setFlipX(true);
+             block.setFlipZ(true);
+         },
+         {900, 0, 0},
+         {800, 0, 0}},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        KalCustomOpeningBlock block;
+        ASSERT_EQ(block.setBlockId(cases[index].block), Hosk::eOk);
+        cases[index].setup(block);
+        KalLines stream(scene.database());
+        base.drawCustomBlockGraphics(stream, block, 900.0, 100.0, 0.0, nullptr);
+        ASSERT_EQ(stream.lines.size(), 1U) << index;
+        EXPECT_TRUE(stream.lines[0].first.isEqualTo(cases[index].start)) << index;
+        EXPECT_TRUE(stream.lines[0].second.isEqualTo(cases[index].end)) << index;
+        EXPECT_EQ(stream.depths().transforms, KalLines(scene.database()).depths().transforms) << index;
+    }
+}
+
+TEST(KalCustomBlock, InsertionPointsAndOptionsReadAsStored)
+{
+    KalCustomOpeningBlock block;
+    EXPECT_EQ(block.xInsertionPoint(), KalCustomOpeningBlock::kLeft);
+    EXPECT_EQ(block.yInsertionPoint(), KalCustomOpeningBlock::kBottom);
+    EXPECT_EQ(block.zInsertionPoint(), KalCustomOpeningBlock::kZBottom);
+    block.setXInsertionPoint(KalCustomOpeningBlock::kCenter);
+    block.setXInsertionPoint(KalCustomOpeningBlock::kLeft);
+    EXPECT_EQ(block.flags(), 0);
+    block.setXInsertionPoint(KalCustomOpeningBlock::kZTop);
+    EXPECT_EQ(block.flags(), 0);
+    EXPECT_EQ(block.setDisplayOption(static_cast<Kal::DisplayOptionWithRespectToCutPlane>(4)), Hosk::eInvalidInput);
+    EXPECT_EQ(block.displayOption(), Kal::kDisplayAlways);
+
+    KalCustomOpenFillerBlock filler;
+    filler.setScaleToOption(KalCustomOpenFillerBlock::kScaleToOpening);
+    EXPECT_EQ(filler.scaleToOption(), KalCustomOpenFillerBlock::kScaleToOpening);
+    filler.setScaleToOption(static_cast<KalCustomOpenFillerBlock::ScaleToOption>(5));
+    EXPECT_EQ(filler.options() & 0x07, 0);
+
+    // Display options against the position.
+    for (const auto option :
+         {Kal::kDisplayAlways, Kal::kDisplayWhenCut, Kal::kDisplayWhenAbove, Kal::kDisplayWhenBelow}) {
+        ASSERT_EQ(block.setDisplayOption(option), Hosk::eOk);
+        for (const auto position : {Kal::kPositionCut, Kal::kPositionAbove, Kal::kPositionBelow}) {
+            const bool expected =
+                option == Kal::kDisplayAlways || static_cast<int>(option) == static_cast<int>(position);
+            EXPECT_EQ(KalDbDispRepOpeningBase::displayCustomBlock(block, position), expected) << option << position;
+        }
+    }
+}
+
+TEST(KalCustomBlock, OlderRecordsReadWithoutWhatTheyLacked)
+{
+    // A door block of version 40 scales its depth to the panel; one of 41 keeps its stored bit.
+    for (const std::int16_t version : {std::int16_t{40}, std::int16_t{41}}) {
+        ZyDbPmfFiler filer(ZyDb::kCopyFiler);
+        const KalCustomOpeningBlock parent;
+        ASSERT_EQ(parent.pmfOutFields(&filer), Hosk::eOk);
+        filer.writeInt16(version);
+        filer.writeUInt8(0x02);
+        filer.writeUInt8(3);
+        filer.rewind();
+        KalCustomDoorBlock door;
+        ASSERT_EQ(door.pmfInFields(&filer), Hosk::eOk);
+        EXPECT_EQ(door.scaleDepthToPanelThickness(), version == 40) << version;
+        EXPECT_EQ(door.scaleToOption(), KalCustomDoorBlock::kScaleToLeaf);
+        EXPECT_EQ(door.componentIndex(), 3);
+    }
+}
+
+TEST(KalDispPropsOpening, ListsKeepTheirRangesAndNames)
+{
+    DisplayScene scene;
+    const ZyDbObjectId id = scene.add<KalDbDispPropsOpening>();
+    scene.edit<KalDbDispPropsOpening>(id, [](KalDbDispPropsOpening& properties) {
+        EXPECT_TRUE(properties.respectContainerCutPlane());
+        EXPECT_FALSE(properties.disableCustomBlocks());
+        EXPECT_TRUE(properties.disableMuntinsBlocks());
+        EXPECT_EQ(properties.removeCustomBlockAt(0), Hosk::eInvalidInput);
+        EXPECT_EQ(properties.removeMuntinsBlockAt(-1), Hosk::eInvalidInput);
+        std::unique_ptr<KalCustomOpeningBlock> block = std::make_unique<KalCustomDoorBlock>();
+        EXPECT_EQ(properties.addCustomBlock(block), Hosk::eOk);
+        EXPECT_EQ(properties.customBlockCount(), 1);
+        std::unique_ptr<KalMuntinsBlock> muntins = std::make_unique<KalMuntinsBlock>();
+        EXPECT_EQ(muntins->setBlockName(L"Colonial"), Hosk::eOk);
+        EXPECT_EQ(properties.addMuntinsBlock(muntins), Hosk::eOk);
+        int index = -1;
+        EXPECT_EQ(properties.getMuntinsBlock(KalRmCString(L"colonial"), index), nullptr);
+        EXPECT_EQ(index, -1);
+        EXPECT_NE(properties.getMuntinsBlock(KalRmCString(L"Colonial"), index), nullptr);
+        EXPECT_EQ(index, 0);
+        EXPECT_EQ(properties.setHatchType(20), Hosk::eOk);
+        EXPECT_EQ(properties.hatchType(), 0);
+    });
+    scene.saveAndReopen();
+    const auto properties = scene.read<KalDbDispPropsOpening>(id);
+    ASSERT_EQ(properties->customBlockCount(), 1);
+    EXPECT_NE(KalCustomDoorBlock::cast(properties->customBlockAt(0)), nullptr);
+    EXPECT_EQ(properties->customBlockAt(1), nullptr);
+}
+
+} // namespace
