@@ -14,7 +14,7 @@
     ROW(kCrossLineDecrName, 14918, L"Cross Line Decreasing")                                                           \
     ROW(kHatchName, 14919, L"Hatch")                                                                                   \
     ROW(kLengthLinesName, 14920, L"Length Lines")                                                                      \
-    ROW(kOpeningOutlineName, 14921, L"Opening")                                                                        \
+    ROW(kOpeningOutlineName, 14921, L"Opening Outline")                                                                \
     ROW(kDispPropsOpeningName, 14922, L"Opening Display Properties")                                                   \
     ROW(kWidthLinesName, 14923, L"Width Lines")                                                                        \
     ROW(kHatchTypeValidation, 15639, L"A hatch type from 0 to 15")                                                     \
