@@ -8,6 +8,7 @@
 #include "KalWallCleanup/KalWallSystemGraph.h"
 #include "KalWallDisplay/KalDbDispPropsWallGraph.h"
 #include "KalWallDisplay/KalDispRepTDataWall.h"
+#include "KalWallDisplay/KalPushedDisplayComponent.h"
 
 #include "App/KalAppMvk.h"
 #include "Display/KalStreamHosk.h"
@@ -31,27 +32,6 @@ constexpr int kNameResource = 14730;
 
 // A diagnostic view that no standard display set shows.
 const KalDisplayRepRow graphRow(L"KalDbDispRepWallGraph", {});
-
-// Pushes a component under its name for a scope; shown() says whether the stream draws it.
-class PushedComponent {
-public:
-    PushedComponent(KalStreamHosk& stream, const KalDispCompEnt* component, const std::wstring& name)
-        : m_stream(stream), m_pushed(component != nullptr && stream.pushDisplayProps(component, Hosk::toUtf8(name)))
-    {
-    }
-    PushedComponent(const PushedComponent&) = delete;
-    PushedComponent& operator=(const PushedComponent&) = delete;
-    ~PushedComponent()
-    {
-        if (m_pushed)
-            static_cast<void>(m_stream.popDisplayProps());
-    }
-    bool shown() const { return m_pushed; }
-
-private:
-    KalStreamHosk& m_stream;
-    bool m_pushed;
-};
 
 } // namespace
 
@@ -84,8 +64,8 @@ bool KalDbDispRepWallGraph::draw(const ZyDbEntity* entity, KalStreamHosk& stream
     const KalImpWall& imp = *wall->wallImp();
 
     {
-        const PushedComponent radius(stream, properties != nullptr ? properties->radiusProps() : nullptr,
-                                     KalDbDispPropsWallGraph::radiusDispCompName());
+        const KalPushedDisplayComponent radius(stream, properties != nullptr ? properties->radiusProps() : nullptr,
+                                               KalDbDispPropsWallGraph::radiusDispCompName());
         if (radius.shown()) {
             for (const KalWallSection* section : sections) {
                 if (section->wallId != wall->objectId() || section->referencePath != wall->transientBlockRefPath())
@@ -98,8 +78,8 @@ bool KalDbDispRepWallGraph::draw(const ZyDbEntity* entity, KalStreamHosk& stream
         }
     }
     {
-        const PushedComponent edge(stream, properties != nullptr ? properties->edgeProps() : nullptr,
-                                   KalDbDispPropsWallGraph::edgeDispCompName());
+        const KalPushedDisplayComponent edge(stream, properties != nullptr ? properties->edgeProps() : nullptr,
+                                             KalDbDispPropsWallGraph::edgeDispCompName());
         if (edge.shown()) {
             const std::unique_ptr<ZyGeCurve3d> line =
                 imp.useJustificationLineForCleanups() ? wall->baseCurve(false) : wall->centerCurve(nullptr);

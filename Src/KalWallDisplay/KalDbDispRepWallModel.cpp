@@ -5,6 +5,7 @@
 #include "KalWall/KalImpWall.h"
 #include "KalWallDisplay/KalDbDispPropsWallModel.h"
 #include "KalWallDisplay/KalDispRepTDataWall.h"
+#include "KalWallDisplay/KalPushedDisplayComponent.h"
 #include "KalWallDisplay/KalWallDisplayStrings.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
@@ -34,27 +35,6 @@ constexpr int kNameResource = 14731;
 const KalDisplayRepRow modelRow(L"KalDbDispRepWallModel", {L"Model", L"Elevation"});
 
 using BodyList = std::vector<std::unique_ptr<Moldex::Body>>;
-
-// Pushes a display component for a scope; shown() says whether the stream draws it.
-class PushedComponent {
-public:
-    PushedComponent(KalStreamHosk& stream, const KalDispCompEnt* component, const std::wstring& name)
-        : m_stream(stream), m_pushed(component != nullptr && stream.pushDisplayProps(component, Hosk::toUtf8(name)))
-    {
-    }
-    PushedComponent(const PushedComponent&) = delete;
-    PushedComponent& operator=(const PushedComponent&) = delete;
-    ~PushedComponent()
-    {
-        if (m_pushed)
-            static_cast<void>(m_stream.popDisplayProps());
-    }
-    bool shown() const { return m_pushed; }
-
-private:
-    KalStreamHosk& m_stream;
-    bool m_pushed;
-};
 
 // What a component is drawn with: its boundary component, or the fallback for components beyond the
 // properties' boundaries and for walls without wall display properties.
@@ -205,8 +185,9 @@ void KalDbDispRepWallModel::drawFull(KalDispRepTDataWall& data) const
             const std::unique_ptr<Moldex::Body>& body = bodies[static_cast<std::size_t>(component)];
             if (body == nullptr)
                 return;
-            const PushedComponent pushed(stream, boundaryOf(properties, component, fallback),
-                                         KalDbDispPropsWall::boundaryDisplayComponentNameAt(namingStyle, component));
+            const KalPushedDisplayComponent pushed(
+                stream, boundaryOf(properties, component, fallback),
+                KalDbDispPropsWall::boundaryDisplayComponentNameAt(namingStyle, component));
             if (!pushed.shown())
                 return;
             const KalWallStyleComp* styleComponent = style.getComponentAt(component);
@@ -239,8 +220,8 @@ void KalDbDispRepWallModel::drawFull(KalDispRepTDataWall& data) const
     }
 
     if (shrinkWrap != nullptr) {
-        const PushedComponent pushed(stream, properties->shrinkWrapBodyProps(),
-                                     KalDbDispPropsWall::shrinkwrapBodyDisplayCompName());
+        const KalPushedDisplayComponent pushed(stream, properties->shrinkWrapBodyProps(),
+                                               KalDbDispPropsWall::shrinkwrapBodyDisplayCompName());
         if (pushed.shown()) {
             if (stream.streamAcceptsComponentAndStyleInfo())
                 stream.setComponentName(Hosk::toUtf8(KalWallDisplay::text(kWallDispShrinkWrapBody)));

@@ -3,6 +3,8 @@
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
+#include "KalWallDisplay/KalPushedDisplayComponent.h"
+#include "KalWallDisplay/KalWallPlanDrawSwitches.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallPlan/KalWallPlanSection.h"
 #include "KalWallStyles/KalDbWallStyle.h"
@@ -39,53 +41,6 @@ constexpr int kNameResource = 14732;
 constexpr double kNoScale = 1e-8;
 
 const KalDisplayRepRow planRow(L"KalDbDispRepWallPlan", {L"Plan"});
-
-// The switches of the plan display that the properties set; the defaults without properties.
-struct PlanSwitches {
-    bool endcaps = true;
-    bool cutDoorFrames = true;
-    bool cutWindowFrames = true;
-    bool alwaysCutBelowOpenings = true;
-    bool alwaysCutBelowOpeningsAbove = false;
-    bool orderByPriority = true;
-    bool trueBodyCut = false;
-};
-
-PlanSwitches switchesOf(const KalDbDispPropsWallPlan* properties)
-{
-    PlanSwitches switches;
-    if (properties == nullptr)
-        return switches;
-    switches.endcaps = !properties->doNotDisplayEndcaps();
-    switches.cutDoorFrames = !properties->doNotCutDoorFrames();
-    switches.cutWindowFrames = !properties->doNotCutWindowFrames();
-    switches.alwaysCutBelowOpenings = properties->alwaysCutBelowOpenings();
-    switches.alwaysCutBelowOpeningsAbove = properties->alwaysCutBelowOpeningsAbove();
-    switches.orderByPriority = properties->componentDrawOrderByPriority();
-    switches.trueBodyCut = properties->doTrueBodyCut();
-    return switches;
-}
-
-// Pushes a display component for a scope; shown() says whether the stream draws it.
-class PushedComponent {
-public:
-    PushedComponent(KalStreamHosk& stream, const KalDispCompEnt* component)
-        : m_stream(stream), m_pushed(component != nullptr && stream.pushDisplayProps(component))
-    {
-    }
-    PushedComponent(const PushedComponent&) = delete;
-    PushedComponent& operator=(const PushedComponent&) = delete;
-    ~PushedComponent()
-    {
-        if (m_pushed)
-            static_cast<void>(m_stream.popDisplayProps());
-    }
-    bool shown() const { return m_pushed; }
-
-private:
-    KalStreamHosk& m_stream;
-    bool m_pushed;
-};
 
 // A component profile of the plan section with its style component.
 struct OrderedProfile {
@@ -202,7 +157,7 @@ void KalDbDispRepWallPlan::drawQuick(KalDispRepTDataWall& wallData) const
     const KalDbWallStyle& style = *data->style;
     for (int index = 0; index < style.numComponents(); ++index) {
         const KalDispCompEnt* boundary = properties != nullptr ? properties->componentBoundaryPropsAt(index) : nullptr;
-        const PushedComponent pushed(*data->stream, boundary);
+        const KalPushedDisplayComponent pushed(*data->stream, boundary);
         if (properties != nullptr && !pushed.shown())
             continue;
         std::unique_ptr<KalGeRing> outline =
@@ -307,21 +262,9 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& 
     if (cut < lowest || cut > highest)
         return Hosk::eOk;
     const auto* properties = KalDbDispPropsWallPlan::cast(data.displayProps);
-    const PlanSwitches planSwitches = switchesOf(properties);
-    KalWallPlanSwitches switches;
-    switches.cutOpenings = true;
-    switches.applyInterference = true;
-    switches.displayEndcaps = planSwitches.endcaps;
-    switches.cutDoorFrames = planSwitches.cutDoorFrames;
-    switches.cutWindowFrames = planSwitches.cutWindowFrames;
-    switches.alwaysCutBelowOpenings = planSwitches.alwaysCutBelowOpenings;
-    switches.alwaysCutBelowOpeningsAbove = planSwitches.alwaysCutBelowOpeningsAbove;
-    switches.applyMerges = true;
-    switches.trueBodyCut = planSwitches.trueBodyCut;
-    switches.cacheResult = true;
-    switches.joinColinearSegments = true;
+    const KalWallPlanDrawSwitches planSwitches = KalWallPlanDrawSwitches::of(properties);
     KalWallPlanSection section;
-    const Hosk::ErrorStatus status = wall.getWallPlanView(section, cut, cut, switches, &errors);
+    const Hosk::ErrorStatus status = wall.getWallPlanView(section, cut, cut, planSwitches.planView(true), &errors);
 
     std::vector<OrderedProfile> ordered = orderProfiles(section, data.style, planSwitches.orderByPriority);
     const KalImpWall* imp = wall.wallImp();
@@ -369,7 +312,7 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& 
         const KalDispCompEnt* boundary = properties->componentBoundaryPropsAt(component);
         if (boundary == nullptr)
             boundary = &fallbackBoundary;
-        const PushedComponent pushed(*data.stream, boundary);
+        const KalPushedDisplayComponent pushed(*data.stream, boundary);
         for (int ring = profile->count() - 1; ring >= 0; --ring) {
             std::unique_ptr<KalGeRing> taken = profile->popRingAt(ring);
             if (pushed.shown())
@@ -387,7 +330,7 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& 
         }
         for (const int component : polylineComponents) {
             const KalDispCompEnt* boundary = properties->componentBoundaryPropsAt(component);
-            const PushedComponent pushed(*data.stream, boundary != nullptr ? boundary : &fallbackBoundary);
+            const KalPushedDisplayComponent pushed(*data.stream, boundary != nullptr ? boundary : &fallbackBoundary);
             if (!pushed.shown())
                 continue;
             for (int index = 0; index < section.componentPlineCount(); ++index) {
@@ -440,19 +383,9 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::getShrinkWrapProfile(KalDispRepTDataWall
     const bool hatchShown = hatch != nullptr && hatch->isVisible();
     if (hidden && !hatchShown)
         return Hosk::eOk;
-    const PlanSwitches planSwitches = switchesOf(properties);
-    KalWallShrinkWrapSwitches switches;
-    switches.cutOpenings = true;
-    switches.applyInterference = true;
-    switches.displayEndcaps = planSwitches.endcaps;
-    switches.cutDoorFrames = planSwitches.cutDoorFrames;
-    switches.cutWindowFrames = planSwitches.cutWindowFrames;
-    switches.alwaysCutBelowOpenings = planSwitches.alwaysCutBelowOpenings;
-    switches.alwaysCutBelowOpeningsAbove = planSwitches.alwaysCutBelowOpeningsAbove;
-    switches.joinColinearSegments = true;
-    switches.trueBodyCut = planSwitches.trueBodyCut;
     profile = std::make_unique<KalGeProfile>();
-    const Hosk::ErrorStatus status = data.wall->getWallShrinkWrap(*profile, cut, switches);
+    const Hosk::ErrorStatus status =
+        data.wall->getWallShrinkWrap(*profile, cut, KalWallPlanDrawSwitches::of(properties).shrinkWrap(true));
     if (!hidden && profile->isEmpty())
         profile.reset();
     return status;
@@ -463,7 +396,7 @@ void KalDbDispRepWallPlan::drawShrinkWrap(KalDispRepTDataWall& data, const KalGe
     const auto* properties = KalDbDispPropsWallPlan::cast(data.displayProps);
     if (profile == nullptr || properties == nullptr)
         return;
-    const PushedComponent pushed(*data.stream, properties->shrinkWrapProps());
+    const KalPushedDisplayComponent pushed(*data.stream, properties->shrinkWrapProps());
     if (!pushed.shown())
         return;
     for (const auto& ring : profile->rings()) {

@@ -6,6 +6,8 @@
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
+#include "KalWallDisplay/KalPushedDisplayComponent.h"
+#include "KalWallDisplay/KalWallPlanDrawSwitches.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallPlan/KalWallPlanSection.h"
 #include "KalWallStyles/KalDbWallStyle.h"
@@ -68,51 +70,6 @@ bool isModifierOrOverrideKind(std::int32_t kind)
     return inRange(kind, kModifierFirstBegin, kModifierEnd) || inRange(kind, kOverrideFirstBegin, kOverrideEnd);
 }
 
-// The drawing switches of the plan display; the defaults without properties.
-struct LineSwitches {
-    bool endcaps = true;
-    bool cutDoorFrames = true;
-    bool cutWindowFrames = true;
-    bool alwaysCutBelowOpenings = true;
-    bool alwaysCutBelowOpeningsAbove = false;
-    bool trueBodyCut = false;
-};
-
-LineSwitches switchesOf(const KalDbDispPropsWallPlan* properties)
-{
-    LineSwitches switches;
-    if (properties == nullptr)
-        return switches;
-    switches.endcaps = !properties->doNotDisplayEndcaps();
-    switches.cutDoorFrames = !properties->doNotCutDoorFrames();
-    switches.cutWindowFrames = !properties->doNotCutWindowFrames();
-    switches.alwaysCutBelowOpenings = properties->alwaysCutBelowOpenings();
-    switches.alwaysCutBelowOpeningsAbove = properties->alwaysCutBelowOpeningsAbove();
-    switches.trueBodyCut = properties->doTrueBodyCut();
-    return switches;
-}
-
-// Pushes a display component under its name for a scope; shown() says whether the stream draws it.
-class PushedComponent {
-public:
-    PushedComponent(KalStreamHosk& stream, const KalDispCompEnt* component, const std::wstring& name)
-        : m_stream(stream), m_pushed(component != nullptr && stream.pushDisplayProps(component, Hosk::toUtf8(name)))
-    {
-    }
-    PushedComponent(const PushedComponent&) = delete;
-    PushedComponent& operator=(const PushedComponent&) = delete;
-    ~PushedComponent()
-    {
-        if (m_pushed)
-            static_cast<void>(m_stream.popDisplayProps());
-    }
-    bool shown() const { return m_pushed; }
-
-private:
-    KalStreamHosk& m_stream;
-    bool m_pushed;
-};
-
 int indexOf(const ZyGeDoubleArray& elevations, double value)
 {
     for (int index = 0; index < elevations.length(); ++index) {
@@ -155,7 +112,7 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAboveBelowCutPlane(KalDispRepTDataWa
     KalDbWall& wall = *data.wall;
     KalImpWall& imp = *wall.wallImp();
     const auto* properties = KalDbDispPropsWallPlan::cast(data.displayProps);
-    const LineSwitches switches = switchesOf(properties);
+    const KalWallPlanDrawSwitches switches = KalWallPlanDrawSwitches::of(properties);
     double lowest = 0.0;
     double highest = 0.0;
     wall.getMinAndMaxHeight(lowest, highest);
@@ -186,9 +143,9 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAboveBelowCutPlane(KalDispRepTDataWa
         const KalDispCompEnt* component = nullptr;
         if (properties != nullptr)
             component = below ? properties->belowCutPlaneProps() : properties->aboveCutPlaneProps();
-        const PushedComponent pushed(*data.stream, component,
-                                     below ? KalDbDispPropsWallPlan::belowCutPlaneDispCompName()
-                                           : KalDbDispPropsWallPlan::aboveCutPlaneDispCompName());
+        const KalPushedDisplayComponent pushed(*data.stream, component,
+                                               below ? KalDbDispPropsWallPlan::belowCutPlaneDispCompName()
+                                                     : KalDbDispPropsWallPlan::aboveCutPlaneDispCompName());
         if (!pushed.shown())
             return;
         const bool outerLines = properties != nullptr &&
@@ -235,20 +192,9 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAboveBelowCutPlane(KalDispRepTDataWa
             if (!used)
                 continue;
 
-            KalWallPlanSwitches planSwitches;
-            planSwitches.cutOpenings = true;
-            planSwitches.applyInterference = true;
-            planSwitches.displayEndcaps = switches.endcaps;
-            planSwitches.cutDoorFrames = switches.cutDoorFrames;
-            planSwitches.cutWindowFrames = switches.cutWindowFrames;
-            planSwitches.alwaysCutBelowOpenings = switches.alwaysCutBelowOpenings;
-            planSwitches.alwaysCutBelowOpeningsAbove = switches.alwaysCutBelowOpeningsAbove;
-            planSwitches.applyMerges = true;
-            planSwitches.trueBodyCut = switches.trueBodyCut;
-            planSwitches.joinColinearSegments = true;
             KalWallPlanSection section;
             const Hosk::ErrorStatus planStatus =
-                wall.getWallPlanView(section, elevation, cut.elevation, planSwitches, nullptr);
+                wall.getWallPlanView(section, elevation, cut.elevation, switches.planView(false), nullptr);
             if (planStatus != Hosk::eOk)
                 status = planStatus;
 
@@ -263,18 +209,9 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAboveBelowCutPlane(KalDispRepTDataWa
                     }
                 }
             } else {
-                KalWallShrinkWrapSwitches shrinkWrapSwitches;
-                shrinkWrapSwitches.cutOpenings = true;
-                shrinkWrapSwitches.applyInterference = true;
-                shrinkWrapSwitches.displayEndcaps = switches.endcaps;
-                shrinkWrapSwitches.cutDoorFrames = switches.cutDoorFrames;
-                shrinkWrapSwitches.cutWindowFrames = switches.cutWindowFrames;
-                shrinkWrapSwitches.alwaysCutBelowOpenings = switches.alwaysCutBelowOpenings;
-                shrinkWrapSwitches.alwaysCutBelowOpeningsAbove = switches.alwaysCutBelowOpeningsAbove;
-                shrinkWrapSwitches.trueBodyCut = switches.trueBodyCut;
                 KalGeProfile shrinkWrap;
                 const Hosk::ErrorStatus shrinkWrapStatus =
-                    wall.getWallShrinkWrap(shrinkWrap, elevation, shrinkWrapSwitches);
+                    wall.getWallShrinkWrap(shrinkWrap, elevation, switches.shrinkWrap(false));
                 if (shrinkWrapStatus != Hosk::eOk)
                     status = shrinkWrapStatus;
                 if (data.style != nullptr)

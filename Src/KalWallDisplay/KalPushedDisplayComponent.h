@@ -1,0 +1,29 @@
+// A display component pushed onto a draw stream for a scope, with its name for streams that take names;
+// shown() says whether the stream draws it. Nothing is pushed, and nothing popped, for a null component.
+#pragma once
+
+#include "Display/KalStreamHosk.h"
+
+#include "HoskUtf.h"
+
+#include <string>
+
+class KalPushedDisplayComponent {
+public:
+    KalPushedDisplayComponent(KalStreamHosk& stream, const KalDispCompEnt* component, const std::wstring& name = {})
+        : m_stream(stream), m_pushed(component != nullptr && stream.pushDisplayProps(component, Hosk::toUtf8(name)))
+    {
+    }
+    KalPushedDisplayComponent(const KalPushedDisplayComponent&) = delete;
+    KalPushedDisplayComponent& operator=(const KalPushedDisplayComponent&) = delete;
+    ~KalPushedDisplayComponent()
+    {
+        if (m_pushed)
+            static_cast<void>(m_stream.popDisplayProps());
+    }
+    bool shown() const { return m_pushed; }
+
+private:
+    KalStreamHosk& m_stream;
+    bool m_pushed;
+};
