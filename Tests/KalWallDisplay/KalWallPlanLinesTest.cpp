@@ -13,6 +13,8 @@
 #include "KalWallStyles/KalDictWallModStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 
+#include "Display/KalDbDispRepConfig.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,4 +132,30 @@ TEST(KalWallPlanLines, APlanModifierBelowTheCutShowsOnlyWhereItStandsOutOfTheWal
         // Its two sides and its front; the face behind it is the cut's.
         EXPECT_NEAR(scene.drawn(id).length, 2.0 + 20.0 + 2.0, kTight) << innerLines;
     }
+}
+
+TEST(KalWallPlanLines, TheConfigurationsRangeBelowTheCutBoundsWhatShows)
+{
+    LinesScene scene;
+    const ZyDbObjectId id = scene.wall({0, 0, 0}, {120, 0, 0});
+    scene.showOnlyLinesAboveAndBelow(42.0, true);
+    scene.editDefaults<KalDbDispPropsWallPlan>(KalDbDispRepWallPlan::desc(), [](KalDbDispPropsWallPlan& properties) {
+        ASSERT_EQ(properties.setUseConfigCutPlane(true), Hosk::eOk);
+    });
+    const ZyDbObjectId configuration = KalDispRepMgr::instance().defaultViewConfigId(scene.database());
+    ASSERT_FALSE(configuration.isNull());
+    const auto lengthWithRangeDownTo = [&](double bottom) {
+        scene.edit<KalDbDispRepConfig>(configuration, [&](KalDbDispRepConfig& config) {
+            config.setCutPlaneOffsetFromWcsZero(150.0);
+            config.setCutPlaneAboveRange(200.0);
+            config.setCutPlaneBelowRange(bottom);
+        });
+        KalLineRecorder stream(scene.database());
+        stream.pushViewConfig(configuration);
+        scene.draw(id, KalDbDispRepWallPlan::desc(), stream);
+        return stream.lines.length;
+    };
+    // The wall, 120 high, lies under the cut at 150: within a range down to 50 it shows, below one down to 130 not.
+    EXPECT_NEAR(lengthWithRangeDownTo(50.0), 252.0, kTight);
+    EXPECT_EQ(lengthWithRangeDownTo(130.0), 0.0);
 }
