@@ -48,6 +48,7 @@ void QuintorEventReactor::staticInitialPmfFileOpenComplete(ZyDbDatabase* databas
         graph->pushSuppressNotification();
     }
     v4WallPostProcessing(database);
+    v4OpeningDisplayPropsPostProcessing(database);
     if (graph != nullptr) {
         graph->popSuppressNotification();
     }

@@ -386,3 +386,29 @@ TEST(KalDispPropsOpening, ListsKeepTheirRangesAndNames)
 }
 
 } // namespace
+
+namespace {
+
+TEST(KalDispPropsOpening, TheUpgradeGivesPlanPropertiesTheirComponentsAndTheModelsNone)
+{
+    DisplayScene scene;
+    const auto componentNames = [&](const ZyRxClass* representationClass) {
+        std::vector<std::wstring> names;
+        scene.editDefaults<KalDbDispPropsOpening>(representationClass, [&](KalDbDispPropsOpening& properties) {
+            properties.addDetailDisplayComponents();
+            std::vector<const KalImpObj*> components;
+            properties.getDisplayComponents(names, components);
+        });
+        return names;
+    };
+    const std::vector<std::wstring> plan = componentNames(KalDbDispRepOpening::desc());
+    const std::vector<std::wstring> expectedPlan = {
+        KalDbDispPropsOpening::lengthLineDispCompName(), KalDbDispPropsOpening::widthLineDispCompName(),
+        KalDbDispPropsOpening::crossLineIncrDispCompName(), KalDbDispPropsOpening::crossLineDecrDispCompName(),
+        KalDbDispPropsOpening::hatchDispCompName()};
+    EXPECT_EQ(plan, expectedPlan);
+    const std::vector<std::wstring> model = componentNames(KalDbDispRepOpeningModel::desc());
+    EXPECT_EQ(model, std::vector<std::wstring>{KalDbDispPropsOpening::openingDispCompName()});
+}
+
+} // namespace
