@@ -7,6 +7,7 @@
 #include "KalWallSystem/KalWsm.h"
 
 #include "KalServices/KalDatabaseDataQuintor.h"
+#include "KalServices/KalObjectIdList.h"
 #include "KalServices/QuintorServices.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
@@ -40,13 +41,6 @@ constexpr std::size_t kReadInReserve = 512;
 bool contains(const std::vector<ZyDbObjectId>& ids, ZyDbObjectId id)
 {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-void appendOnce(std::vector<ZyDbObjectId>& ids, ZyDbObjectId id)
-{
-    if (!contains(ids, id)) {
-        ids.push_back(id);
-    }
 }
 
 ZyDbObjectId getModelSpaceBlockId(const ZyDbDatabase* database)
@@ -93,8 +87,7 @@ ZyGeMatrix3d insertTransform(const ZyDbBlockReference& reference)
 // The top-level entities of the host's model space that show the entities: an entity that is no block
 // reference shows itself; a block reference in model space is one; any other is shown by the references of
 // the block that holds it (a reference drawing's model space stands for its block in the host).
-void getModelSpaceInserts(const std::vector<ZyDbObjectId>& ids, std::vector<ZyDbObjectId>& out,
-                          ZyDbObjectId hostModelSpace)
+void getModelSpaceInserts(const std::vector<ZyDbObjectId>& ids, KalObjectIdList& out, ZyDbObjectId hostModelSpace)
 {
     for (const ZyDbObjectId id : ids) {
         ZyDbObjectId container;
@@ -104,7 +97,7 @@ void getModelSpaceInserts(const std::vector<ZyDbObjectId>& ids, std::vector<ZyDb
                 continue;
             }
             if (ZyDbBlockReference::cast(entity.object()) == nullptr) {
-                appendOnce(out, id);
+                out.appendUnique(id);
                 continue;
             }
             const ZyDbDatabase* drawing = entity->database();
@@ -112,7 +105,7 @@ void getModelSpaceInserts(const std::vector<ZyDbObjectId>& ids, std::vector<ZyDb
                 drawing != nullptr && !drawing->xrefBlockId().isNull() ? drawing->xrefBlockId() : entity->blockId();
         }
         if (container == hostModelSpace) {
-            appendOnce(out, id);
+            out.appendUnique(id);
             continue;
         }
         std::vector<ZyDbObjectId> outer;
@@ -289,7 +282,7 @@ void KalWsm::cleanupIndividualDatabase(KalWsm* host, ZyDbDatabase* database, boo
     }
     target->setSupressGraphNotification(true);
     std::vector<ZyDbObjectId> regen;
-    std::vector<ZyDbObjectId> ownerBlocks;
+    KalObjectIdList ownerBlocks;
     for (const ZyDbObjectId id : readIn) {
         ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
         if (wall.openStatus() != Hosk::eOk) {
@@ -308,7 +301,7 @@ void KalWsm::cleanupIndividualDatabase(KalWsm* host, ZyDbDatabase* database, boo
             implementation->sectionList().clear();
             target->addWallToWsmAfterPmfLoad(wall.object());
             if (wall->blockId() != hostModelSpace) {
-                appendOnce(ownerBlocks, wall->blockId());
+                ownerBlocks.appendUnique(wall->blockId());
             }
             regen.push_back(id);
         } else {
@@ -331,7 +324,7 @@ void KalWsm::cleanupIndividualDatabase(KalWsm* host, ZyDbDatabase* database, boo
             }
         }
     }
-    std::vector<ZyDbObjectId> topLevel;
+    KalObjectIdList topLevel;
     if (isReference) {
         target->cleanupAllGraphJoints(false);
         target->setSupressGraphNotification(false);
@@ -339,7 +332,7 @@ void KalWsm::cleanupIndividualDatabase(KalWsm* host, ZyDbDatabase* database, boo
     } else {
         target->setSupressGraphNotification(false);
         std::vector<ZyDbObjectId> ownerInserts;
-        for (const ZyDbObjectId block : ownerBlocks) {
+        for (const ZyDbObjectId block : ownerBlocks.ids()) {
             for (const ZyDbObjectId reference : directBlockReferences(block)) {
                 ownerInserts.push_back(reference);
             }
@@ -348,7 +341,7 @@ void KalWsm::cleanupIndividualDatabase(KalWsm* host, ZyDbDatabase* database, boo
             getModelSpaceInserts(ownerInserts, topLevel, hostModelSpace);
         }
     }
-    regen.insert(regen.end(), topLevel.begin(), topLevel.end());
+    regen.insert(regen.end(), topLevel.ids().begin(), topLevel.ids().end());
     const KalDatabaseDataQuintor* hostData =
         services != nullptr ? services->getDatabaseData(host->database()) : nullptr;
     const KalMsgWallSystem* listener = hostData != nullptr ? hostData->wallSystemMsgObject() : nullptr;

@@ -2,6 +2,7 @@
 // are checked out of or into another drawing.
 #include "KalWallSystem/KalWsm.h"
 
+#include "KalServices/KalObjectIdList.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
 #include "KalWallCleanup/KalWallSection.h"
@@ -32,13 +33,13 @@ void emptyPendingLists(KalWallSystemGraph& graph)
 }
 
 // The distinct walls of the graph's sections that are in the set, from the last section to the first.
-std::vector<ZyDbObjectId> wallsOfSectionsIn(const KalWallSystemGraph& graph, const std::set<ZyDbObjectId>& ids)
+KalObjectIdList wallsOfSectionsIn(const KalWallSystemGraph& graph, const std::set<ZyDbObjectId>& ids)
 {
-    std::vector<ZyDbObjectId> walls;
+    KalObjectIdList walls;
     for (int index = graph.sectionCount() - 1; index >= 0; --index) {
         const ZyDbObjectId wall = graph.section(index)->wallId;
-        if (ids.contains(wall) && std::find(walls.begin(), walls.end(), wall) == walls.end()) {
-            walls.push_back(wall);
+        if (ids.contains(wall)) {
+            walls.appendUnique(wall);
         }
     }
     return walls;
@@ -54,17 +55,15 @@ void KalWsm::updateAllWalls(bool resetDefaults)
     }
     std::vector<ZyDbObjectId> walls = relations->getObjectsOfType(KalDbWall::desc(), false, true);
     m_supressGraphNotification = true;
-    std::vector<ZyDbObjectId> dependents;
-    dependents.reserve(kWallReserve);
+    KalObjectIdList dependents;
     for (const ZyDbObjectId id : walls) {
         ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForWrite);
         if (wall.openStatus() != Hosk::eOk) {
             continue;
         }
         for (const KalObjReference& reference : relations->getReferencesToMe(id, true)) {
-            if (reference.kind == 0 &&
-                std::find(dependents.begin(), dependents.end(), reference.id) == dependents.end()) {
-                dependents.push_back(reference.id);
+            if (reference.kind == 0) {
+                dependents.appendUnique(reference.id);
             }
         }
         wall->assertWriteEnabled(true, true);
@@ -73,7 +72,7 @@ void KalWsm::updateAllWalls(bool resetDefaults)
         }
         // The close puts the wall through updateWallInWsm.
     }
-    for (const ZyDbObjectId id : dependents) {
+    for (const ZyDbObjectId id : dependents.ids()) {
         ZyDbObjectPointer<KalDbEntity> dependent(id, ZyDb::kForWrite);
         if (dependent.openStatus() == Hosk::eOk) {
             dependent->recordForRegen();
@@ -191,7 +190,8 @@ void KalWsm::removeWallsFromCheckOutSet(const std::vector<ZyDbObjectId>& walls)
 {
     const std::set<ZyDbObjectId> ids(walls.begin(), walls.end());
     for (const auto& graph : m_graphs) {
-        for (const ZyDbObjectId id : wallsOfSectionsIn(*graph, ids)) {
+        const KalObjectIdList found = wallsOfSectionsIn(*graph, ids);
+        for (const ZyDbObjectId id : found.ids()) {
             ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
             if (wall.openStatus() == Hosk::eOk) {
                 static_cast<void>(graph->removeWallFromGraph(*wall.object(), false));
@@ -204,7 +204,7 @@ void KalWsm::removeSourceDbWallsFromGraphDuringCheckIn(const std::vector<ZyDbObj
 {
     const std::set<ZyDbObjectId> ids(walls.begin(), walls.end());
     for (const auto& graph : m_graphs) {
-        std::vector<ZyDbObjectId> collected;
+        KalObjectIdList collected;
         for (int index = graph->sectionCount() - 1; index >= 0; --index) {
             // Removals can leave positions past the end of the list.
             if (index >= graph->sectionCount()) {
@@ -214,15 +214,13 @@ void KalWsm::removeSourceDbWallsFromGraphDuringCheckIn(const std::vector<ZyDbObj
             if (!ids.contains(id)) {
                 continue;
             }
-            if (std::find(collected.begin(), collected.end(), id) == collected.end()) {
-                collected.push_back(id);
-            }
+            collected.appendUnique(id);
             const ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
             if (wall.openStatus() == Hosk::eWasErased) {
                 static_cast<void>(graph->removeWallFromGraph(id, false));
             }
         }
-        for (const ZyDbObjectId id : collected) {
+        for (const ZyDbObjectId id : collected.ids()) {
             ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
             if (wall.openStatus() == Hosk::eOk) {
                 static_cast<void>(graph->removeWallFromGraph(*wall.object(), false));

@@ -157,3 +157,29 @@ TEST(WallSystemRebuild, TurningIntersectionCleanupOffLeavesNoWallWithAGraphThatI
 }
 
 } // namespace
+
+namespace {
+
+TEST(WallSystemRebuild, WallsLeaveTheGraphsWhenTheyAreCheckedOutOrInAndAResetForgetsEverything)
+{
+    for (const bool checkIn : {false, true}) {
+        KalWallSystemScene walls;
+        const ZyDbObjectId bar = walls.wall({0, 0, 0}, {200, 0, 0});
+        const ZyDbObjectId stem = walls.wall({100, 0, 0}, {100, 80, 0});
+        if (checkIn) {
+            walls.wsm()->removeSourceDbWallsFromGraphDuringCheckIn({stem, ZyDbObjectId()});
+        } else {
+            walls.wsm()->removeWallsFromCheckOutSet({stem});
+        }
+        // Only the bar's sections are left; their joints are not cleaned up here.
+        EXPECT_EQ(walls.sectionCount(), 2) << checkIn;
+        walls.wsm()->resetAllWallSystemData();
+        EXPECT_EQ(walls.wsm()->graphCount(), 0);
+        const auto wall = walls.scene().read<KalDbWall>(bar);
+        EXPECT_EQ(wall->wallSystemGraph(), nullptr);
+        EXPECT_EQ(wall->wallSystemManager(), nullptr);
+        EXPECT_TRUE(wall->wallImp()->sectionList().empty());
+    }
+}
+
+} // namespace
