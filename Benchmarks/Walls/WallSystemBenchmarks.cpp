@@ -1,9 +1,12 @@
 // Walls on a square grid of rooms 4000 mm wide, turned by 0.6 rad, one wall per room side, 3000 high, of three
 // components (12.5, 175 and 12.5 wide; the core wins its joints): creating them, each closed into the drawing's
 // wall system as it is made; opening the saved drawing until every wall is cleaned up; and moving one wall in
-// the middle by 100. N = 2 n (n + 1) walls for n rooms a side.
+// the middle by 100; drawing them the first time in plan and in model, into a stream that only counts. N = 2 n (n + 1)
+// walls for n rooms a side.
 #include "KalServices/QuintorServices.h"
 #include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWall/KalWallGraphicsCacheData.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictWallStyle.h"
@@ -12,6 +15,8 @@
 #include "KalWallSystem/KalWsm.h"
 
 #include "Dictionaries/KalDbDictRecord.h"
+#include "Display/KalDictDispRepSet.h"
+#include "Display/KalStreamHosk.h"
 
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
@@ -197,8 +202,70 @@ void wallsMoveOne(benchmark::State& state)
     }
 }
 
+// Counts what is drawn, and keeps nothing.
+class KalCountingStream : public KalStreamHosk {
+public:
+    using KalStreamHosk::KalStreamHosk;
+    void streamWcs(const ZyGePoint3d&, const ZyGePoint3d&) override { ++primitives; }
+    void streamWcs(const ZyGiArc&) override { ++primitives; }
+    void streamWcs(const Moldex::Body&) override { ++primitives; }
+    void streamWcs(const ZyGiHatch&) override { ++primitives; }
+    using KalStreamHosk::streamWcs;
+    std::int64_t primitives = 0;
+};
+
+// Draws every wall of model space with the standard display set of the name, each from empty caches.
+void wallsDraw(benchmark::State& state, const wchar_t* setName)
+{
+    if (!moduleLoaded()) {
+        state.SkipWithError("the module does not load");
+        return;
+    }
+    auto database = std::make_unique<ZyDbDatabase>();
+    makeGrid(database.get(), roomsFor(state.range(0)));
+    const ZyDbObjectId set = KalDictDispRepSet(database.get()).getStandardViewSet(setName);
+    std::vector<ZyDbObjectId> walls;
+    {
+        ZyDbObjectPointer<ZyDbBlockTableRecord> modelSpace(database->modelSpaceId(), ZyDb::kForRead);
+        walls = modelSpace->entityIds();
+    }
+    const auto forEachWall = [&](auto&& act) {
+        for (const ZyDbObjectId id : walls) {
+            ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
+            if (wall.openStatus() == Hosk::eOk)
+                act(*wall.object());
+        }
+    };
+    std::int64_t primitives = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        forEachWall([](KalDbWall& wall) {
+            if (const auto& cache = wall.wallImp()->graphicsCache())
+                cache->resetCachedData();
+        });
+        KalCountingStream stream(database.get());
+        stream.pushViewSet(set);
+        state.ResumeTiming();
+        forEachWall([&](KalDbWall& wall) { stream.stream(&wall, true); });
+        primitives = stream.primitives;
+    }
+    state.counters["primitives"] = static_cast<double>(primitives);
+}
+
+void wallsDrawPlan(benchmark::State& state)
+{
+    wallsDraw(state, KalDictDispRepSet::kPlanName);
+}
+
+void wallsDrawModel(benchmark::State& state)
+{
+    wallsDraw(state, KalDictDispRepSet::standardModelName());
+}
+
 } // namespace
 
+BENCHMARK(wallsDrawPlan)->Name("Walls/DrawPlan")->Arg(220)->Arg(2112)->Arg(20200)->Unit(benchmark::kMillisecond);
+BENCHMARK(wallsDrawModel)->Name("Walls/DrawModel")->Arg(220)->Arg(2112)->Arg(20200)->Unit(benchmark::kMillisecond);
 BENCHMARK(wallsCreate)->Name("Walls/Create")->Arg(220)->Arg(2112)->Arg(20200)->Unit(benchmark::kMillisecond);
 BENCHMARK(wallsOpen)->Name("Walls/Open")->Arg(220)->Arg(2112)->Arg(20200)->Unit(benchmark::kMillisecond);
 BENCHMARK(wallsMoveOne)->Name("Walls/MoveOne")->Arg(220)->Arg(2112)->Arg(20200)->Unit(benchmark::kMillisecond);
