@@ -183,3 +183,27 @@ TEST(WallSystemRebuild, WallsLeaveTheGraphsWhenTheyAreCheckedOutOrInAndAResetFor
 }
 
 } // namespace
+
+namespace {
+
+TEST(WallSystemGraphKey, ANewModelSpaceGraphOfTheWorkingDrawingGoesFirst)
+{
+    KalWallSystemScene walls;
+    ZyDbHostApplicationServices* host = zydbHostApplicationServices();
+    ZyDbDatabase* working = host->workingDatabase();
+    host->setWorkingDatabase(walls.database());
+    const ZyDbObjectId first = walls.wall({0, 0, 0}, {100, 0, 0});
+    const ZyDbObjectId other = KalWallSystemScene::cleanupGroupIn(walls.scene(), L"Other", false);
+    const ZyDbObjectId second = walls.wall({0, 50, 0}, {100, 50, 0}, 0.0, other);
+    host->setWorkingDatabase(working);
+    ASSERT_EQ(walls.wsm()->graphCount(), 2);
+    EXPECT_EQ(walls.wsm()->graphAt(0), walls.scene().read<KalDbWall>(second)->wallSystemGraph());
+    EXPECT_EQ(walls.wsm()->graphAt(1), walls.scene().read<KalDbWall>(first)->wallSystemGraph());
+    // Outside the working drawing a new graph goes last.
+    const ZyDbObjectId third = KalWallSystemScene::cleanupGroupIn(walls.scene(), L"Third", false);
+    const ZyDbObjectId last = walls.wall({0, 100, 0}, {100, 100, 0}, 0.0, third);
+    ASSERT_EQ(walls.wsm()->graphCount(), 3);
+    EXPECT_EQ(walls.wsm()->graphAt(2), walls.scene().read<KalDbWall>(last)->wallSystemGraph());
+}
+
+} // namespace
