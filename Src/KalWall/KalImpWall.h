@@ -541,6 +541,10 @@ public:
     // Validation (KalImpWallValidation.cpp): brings the style-dependent data in line with a modified style.
     void validateWallStyleSpecificData();
     bool isAllSectionBad() const;
+    // Where along the wall, near the world point, an opening may lie without reaching into the walls that
+    // meet it: the opening path of the nearest of its cleanup sections, in world coordinates; null outside
+    // every graph or where the meeting walls cover it all.
+    std::unique_ptr<ZyGeCurve3d> getOpeningPath(const ZyGePoint3d& point) const;
 
     // The cleanup graph (KalImpWallSystem.cpp). A temporary graph holds only this wall; cleanupGraph deletes
     // it again.

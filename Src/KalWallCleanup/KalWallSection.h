@@ -98,6 +98,14 @@ public:
     // The outline of the whole thickness of the section at the world elevation, in graph coordinates; null
     // where the section has no component set or its base curve is too short to bound anything.
     std::unique_ptr<KalGeProfile> getSectionOutProfile(double elevation) const;
+    // An unbounded curve along one face of the other section: its right face, or its left (a full circle for
+    // an arc while the offset radius stays positive).
+    std::unique_ptr<ZyGeCurve2d> getSectionHalf(const KalWallSection& other, bool rightSide) const;
+    // The stretch of the base curve on which an opening may lie without entering the walls that meet the
+    // section at its joints; null where their faces cover it all.
+    std::unique_ptr<ZyGeCurve2d> getOpeningPath() const;
+    // The parameter on the curve of its point closest to the point.
+    static double nearParam(const ZyGeCurve2d& curve, const ZyGePoint2d& point);
     // Some face of some set follows a component override.
     bool hasWallCompOverrides() const;
     // How far the neighbouring walls at that end reach into the section along it, from their facing widths

@@ -233,3 +233,37 @@ TEST(KalWallGraph, NeighboursCutIntoASectionByTheirFacingWidthAndAngle)
         EXPECT_NEAR(sections.front()->getMaxLengthCutByOtherSections(true), 0.0, 1e-9);
     }
 }
+
+TEST(KalWallGraph, AnOpeningPathStopsShortOfTheWallsThatMeetIt)
+{
+    struct Case {
+        const char* name;
+        ZyGePoint3d otherStart;
+        ZyGePoint3d otherEnd;
+        double from;
+        double to;
+    };
+    // The wall (0,0)-(100,0): free, its whole length; in an L, up to the other wall's near face at x = 97;
+    // in a T with the other wall crossing its end, the same; with a wall lying along it, nothing is left.
+    const std::vector<Case> cases = {
+        {"free", {300, 300, 0}, {300, 400, 0}, 0.0, 100.0},
+        {"L", {100, 0, 0}, {100, 80, 0}, 0.0, 97.0},
+        {"T", {100, -80, 0}, {100, 80, 0}, 0.0, 97.0},
+    };
+    for (const Case& example : cases) {
+        KalCleanupScene cleanup;
+        const ZyDbObjectId wall = cleanup.wall({0, 0, 0}, {100, 0, 0});
+        cleanup.wall(example.otherStart, example.otherEnd);
+        cleanup.cleanup();
+        const std::unique_ptr<ZyGeCurve3d> path =
+            cleanup.scene().read<KalDbWall>(wall)->getOpeningPath(ZyGePoint3d(50, 0, 0));
+        ASSERT_NE(path, nullptr) << example.name;
+        const ZyGeInterval interval = path->interval();
+        const ZyGePoint3d start = path->evalPoint(interval.lowerBound());
+        const ZyGePoint3d end = path->evalPoint(interval.upperBound());
+        EXPECT_NEAR(std::min(start.x, end.x), example.from, 1e-6) << example.name;
+        EXPECT_NEAR(std::max(start.x, end.x), example.to, 1e-6) << example.name;
+        EXPECT_NEAR(start.y, 0.0, 1e-9) << example.name;
+        EXPECT_NEAR(end.y, 0.0, 1e-9) << example.name;
+    }
+}
