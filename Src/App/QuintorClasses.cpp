@@ -18,6 +18,7 @@
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalImpOpeningEndcapStyle.h"
+#include "KalOpeningEndcaps/KalOesBodyCache.h"
 #include "KalOpeningShapes/KalOpenShape.h"
 #include "KalOpeningShapes/KalOpenShapes.h"
 #include "KalQjContent/KalContentBlock.h"
@@ -105,6 +106,7 @@ constexpr QuintorClassInit kClasses[] = {
     &KalImpOpeningEndcapStyle::rxInit,
     &KalDbOpeningEndcapStyle::rxInit,
     &KalDictOpeningEndcapStyle::rxInit,
+    &KalOesBodyCacheDatabaseCallback::rxInit,
     // Per-wall overrides of the style, and the wall's plan modifiers.
     &KalWallStyleOverride::rxInit,
     &KalWallStylePriorityOverride::rxInit,

@@ -1,5 +1,7 @@
 #include "KalOpeningEndcaps/KalOesu.h"
 
+#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
+#include "KalOpening/KalDbOpening.h"
 #include "KalOpeningEndcaps/KalDbEndcapUtils.h"
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
@@ -9,6 +11,7 @@
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
 
+#include "Objects/KalDbGeo.h"
 #include "Objects/KalDbObjectPointer.h"
 #include "Profiles/KalGeSegment2d.h"
 
@@ -23,7 +26,100 @@ namespace {
 // The first free number of a repeated name.
 constexpr int kFirstRepeat = 2;
 
+// The wall style's default opening endcap style for the kind of opening, a derived kind included; null for a
+// kind that has none. Doors, windows and window assemblies join as their classes come.
+ZyDbObjectId defaultFor(const KalDbWallStyle& style, const KalDbGeo& opening, bool& known)
+{
+    known = KalDbOpening::cast(&opening) != nullptr;
+    return known ? style.defaultOpeningOpeningEndcapStyle() : ZyDbObjectId();
+}
+
 } // namespace
+
+Hosk::ErrorStatus KalOesu::getOpeningEndcapStyle(const KalDbGeo* opening, const KalDbWallStyle* style, ZyDbObjectId& id,
+                                                 FrameDefLocation& location)
+{
+    location = kOnAnchor;
+    id = ZyDbObjectId();
+    if (opening == nullptr || style == nullptr) {
+        return Hosk::eGeometryFailed;
+    }
+    const KalDbObjectPointer<KalDbAnchorOpeningBaseToWall> anchor(opening->anchorId(), ZyDb::kForRead);
+    if (anchor.openStatus() == Hosk::eOk) {
+        id = anchor->openingEndcapStyleId();
+    }
+    if (id.isNull()) {
+        location = kInWallStyle;
+        bool known = false;
+        id = defaultFor(*style, *opening, known);
+    }
+    return id.isNull() ? Hosk::eNoOpeningEndcapStyle : Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalOesu::getStartAndEndEndcap(const KalDbGeo* opening, const KalDbWallStyle* style,
+                                                ZyDbObjectId& start, ZyDbObjectId& end, FrameDefLocation& location)
+{
+    ZyDbObjectId id;
+    const Hosk::ErrorStatus found = getOpeningEndcapStyle(opening, style, id, location);
+    if (found == Hosk::eOk) {
+        const KalDbObjectPointer<KalDbOpeningEndcapStyle> oes(id, ZyDb::kForRead);
+        if (oes.openStatus() != Hosk::eOk) {
+            return oes.openStatus();
+        }
+        start = oes->startingEndcapId();
+        end = oes->endingEndcapId();
+        return Hosk::eOk;
+    }
+    // Walls of reference drawings would take the pair that the migration of older drawings keeps for them; that
+    // migration is not part of this release, so there is nothing more to find.
+    return found;
+}
+
+Hosk::ErrorStatus KalOesu::getAppropriateDefaultFrameDef(const KalDbWallStyle* style, const KalDbGeo* opening,
+                                                         ZyDbObjectId& id)
+{
+    if (style == nullptr || opening == nullptr) {
+        return Hosk::eNullObject;
+    }
+    bool known = false;
+    const ZyDbObjectId found = defaultFor(*style, *opening, known);
+    if (!known) {
+        return Hosk::eWrongObjectType;
+    }
+    id = found;
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalOesu::getAppropriateDefaultEndcaps(const KalDbWallStyle* style, const KalDbGeo* opening,
+                                                        ZyDbObjectId& start, ZyDbObjectId& end)
+{
+    ZyDbObjectId id;
+    const Hosk::ErrorStatus found = getAppropriateDefaultFrameDef(style, opening, id);
+    if (found != Hosk::eOk) {
+        return found;
+    }
+    const KalDbObjectPointer<KalDbOpeningEndcapStyle> oes(id, ZyDb::kForRead);
+    if (oes.openStatus() != Hosk::eOk) {
+        return oes.openStatus();
+    }
+    start = oes->startingEndcapId();
+    end = oes->endingEndcapId();
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalOesu::getAppropriateDefaultEndcaps(ZyDbObjectId styleId, ZyDbObjectId openingId,
+                                                        ZyDbObjectId& start, ZyDbObjectId& end)
+{
+    const KalDbObjectPointer<KalDbWallStyle> style(styleId, ZyDb::kForRead);
+    if (style.openStatus() != Hosk::eOk) {
+        return style.openStatus();
+    }
+    const KalDbObjectPointer<KalDbGeo> opening(openingId, ZyDb::kForRead);
+    if (opening.openStatus() != Hosk::eOk) {
+        return opening.openStatus();
+    }
+    return getAppropriateDefaultEndcaps(style.object(), opening.object(), start, end);
+}
 
 Hosk::ErrorStatus KalOesu::createFrameDefFromEndcaps(const KalDbEndcapStyle& start, const KalDbEndcapStyle& end,
                                                      ZyDbDatabase* database, ZyDbObjectId& id)

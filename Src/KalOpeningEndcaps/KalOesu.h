@@ -12,6 +12,7 @@
 #include "ZyDbObjectId.h"
 
 class KalDbDictRecord;
+class KalDbGeo;
 class KalDbEndcapStyle;
 class KalDbWallStyle;
 class ZyDbDatabase;
@@ -19,6 +20,30 @@ class ZyRxClass;
 
 class KalOesu {
 public:
+    // Where an opening's endcap style was found: the wall style's default for its kind, or its own anchor.
+    enum FrameDefLocation : int {
+        kInWallStyle = 0,
+        kOnAnchor = 1,
+    };
+
+    // The opening's own style from its anchor, else the wall style's default for its kind. eGeometryFailed
+    // without an opening or a wall style, eNoOpeningEndcapStyle when neither names one.
+    [[nodiscard]] static Hosk::ErrorStatus getOpeningEndcapStyle(const KalDbGeo* opening, const KalDbWallStyle* style,
+                                                                 ZyDbObjectId& id, FrameDefLocation& location);
+    // The start and end jamb endcap styles of that opening endcap style; the status of the open when it does not
+    // open, so that the wall falls back to its own endcap.
+    [[nodiscard]] static Hosk::ErrorStatus getStartAndEndEndcap(const KalDbGeo* opening, const KalDbWallStyle* style,
+                                                                ZyDbObjectId& start, ZyDbObjectId& end,
+                                                                FrameDefLocation& location);
+    // The wall style's default for the opening's kind: eNullObject without either, eWrongObjectType for an
+    // object of another kind.
+    [[nodiscard]] static Hosk::ErrorStatus getAppropriateDefaultFrameDef(const KalDbWallStyle* style,
+                                                                         const KalDbGeo* opening, ZyDbObjectId& id);
+    [[nodiscard]] static Hosk::ErrorStatus getAppropriateDefaultEndcaps(const KalDbWallStyle* style,
+                                                                        const KalDbGeo* opening, ZyDbObjectId& start,
+                                                                        ZyDbObjectId& end);
+    [[nodiscard]] static Hosk::ErrorStatus getAppropriateDefaultEndcaps(ZyDbObjectId style, ZyDbObjectId opening,
+                                                                        ZyDbObjectId& start, ZyDbObjectId& end);
     // Makes an opening endcap style in the drawing's dictionary with the two endcap styles as its start and end
     // jambs, named after them; its sill and head are those of a new record.
     [[nodiscard]] static Hosk::ErrorStatus createFrameDefFromEndcaps(const KalDbEndcapStyle& start,

@@ -1,0 +1,80 @@
+// The wall as the opening cutter sees it, in the wall's own coordinates: its component bodies and their common
+// extent, its centre line, its inside face, the planes that close it at its ends (moved outward by the return
+// offsets of its end endcap styles) and the bodies that trim endcap bodies to the wall.
+//
+// The inside face is the face on the right of the wall's direction: a straight wall along +X has it towards
+// -Y; an arc with normal +Z turns left, so its right face is the outer one.
+#pragma once
+
+#include "KalWall/KalImpWall.h"
+
+#include "Moldex/Body.h"
+#include "Moldex/Interval3d.h"
+#include "Moldex/Plane.h"
+
+#include "ZyGeMatrix3d.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class KalDbWall;
+class KalGeCylindricalSurf;
+class ZyDbDatabase;
+class ZyGeCurve3d;
+
+class KalOesWallData {
+public:
+    using ComponentBodies = std::vector<std::unique_ptr<Moldex::Body>>;
+
+    // The clip bodies are copied. Without `build` only the wall, its type and its database are taken.
+    KalOesWallData(ComponentBodies& componentBodies, bool build, const KalDbWall* wall, const Moldex::Body* clipBody,
+                   const Moldex::Body* upperClipBody, const Moldex::Body* lowerClipBody, bool curvedClipping);
+    ~KalOesWallData();
+    KalOesWallData(const KalOesWallData&) = delete;
+    KalOesWallData& operator=(const KalOesWallData&) = delete;
+
+    // Trims an endcap body to the wall: to its height and thickness, and to its ends.
+    void clipBody(Moldex::Body& body) const;
+
+    // The return offsets of the wall's start and end endcap styles.
+    void getWallStartAndEndEcOffset(double& startOffset, double& endOffset) const;
+    // Lengthens a line or an open arc by the given lengths at its start and its end; others stay.
+    static void enlargeCurve(ZyGeCurve3d& curve, double startExtension, double endExtension);
+
+    ComponentBodies& componentBodies() const { return m_componentBodies; }
+    const KalDbWall* wall() const { return m_wall; }
+    KalImpWall::WallType wallType() const { return m_wallType; }
+    const ZyGeMatrix3d& wallEcs() const { return m_wallEcs; }
+    const Moldex::Interval3d& bodyInterval() const { return m_bodyInterval; }
+    const KalGeCylindricalSurf* insideWallSurface() const { return m_insideWallSurface.get(); }
+    bool rightSidePositive() const { return m_rightSidePositive; }
+    ZyDbDatabase* database() const { return m_database; }
+    const std::optional<Moldex::Plane>& startClipPlane() const { return m_startClipPlane; }
+    const std::optional<Moldex::Plane>& endClipPlane() const { return m_endClipPlane; }
+    const Moldex::Body* clipVolume() const { return m_clipBody.get(); }
+    const Moldex::Body* upperClipBody() const { return m_upperClipBody.get(); }
+    const Moldex::Body* lowerClipBody() const { return m_lowerClipBody.get(); }
+    const ZyGeCurve3d* centerCurve() const { return m_centerCurve.get(); }
+
+private:
+    void buildInterval();
+    void calcInsideWallSurf();
+    void buildClippingPlanes();
+
+    ComponentBodies& m_componentBodies;
+    const KalDbWall* m_wall;
+    KalImpWall::WallType m_wallType = KalImpWall::kStraightWall;
+    ZyGeMatrix3d m_wallEcs;
+    Moldex::Interval3d m_bodyInterval;
+    std::unique_ptr<KalGeCylindricalSurf> m_insideWallSurface;
+    bool m_rightSidePositive = false;
+    ZyDbDatabase* m_database = nullptr;
+    std::optional<Moldex::Plane> m_startClipPlane;
+    std::optional<Moldex::Plane> m_endClipPlane;
+    std::unique_ptr<Moldex::Body> m_clipBody;
+    std::unique_ptr<Moldex::Body> m_upperClipBody;
+    std::unique_ptr<Moldex::Body> m_lowerClipBody;
+    bool m_curvedClipping;
+    std::unique_ptr<ZyGeCurve3d> m_centerCurve;
+};

@@ -1,0 +1,188 @@
+// Cutting a wall's openings out of its component bodies, plain and wrapped with endcaps, through the wall's
+// own component bodies and through the cutter.
+#include "../KalOpening/KalOpeningFixture.h"
+#include "KalPolylineThrough.h"
+
+#include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
+#include "KalOpeningEndcaps/KalWallBodyOpeningCutter.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWall/KalWallGeometrySwitches.h"
+#include "KalWallStyles/KalDbEndcapStyle.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalDictEndcapStyle.h"
+#include "KalWallStyles/KalDictWallStyle.h"
+#include "KalWallStyles/KalInstanceBasedValue.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+#include "KalWallStyles/KalWallStyleCompPos.h"
+
+#include "Moldex/Body.h"
+
+using namespace KalOpeningTest;
+
+namespace {
+
+constexpr double kVolumeTolerance = 1e-6;
+
+KalWallBodySwitches cutSwitches(bool endcaps)
+{
+    KalWallBodySwitches switches;
+    switches.cutOpenings = true;
+    switches.applyBodyModifiers = true;
+    switches.applyOpeningEndcaps = endcaps;
+    return switches;
+}
+
+std::vector<double> volumes(KalScene& scene, ZyDbObjectId wallId, bool endcaps, Hosk::ErrorStatus expected = Hosk::eOk)
+{
+    std::vector<std::unique_ptr<Moldex::Body>> bodies;
+    scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+        EXPECT_EQ(wall.wallImp()->getComponentBodies(bodies, cutSwitches(endcaps)), expected);
+    });
+    std::vector<double> result;
+    for (const auto& body : bodies) {
+        result.push_back(body != nullptr ? body->volume() : 0.0);
+        if (body != nullptr) {
+            EXPECT_TRUE(body->isValid());
+        }
+    }
+    return result;
+}
+
+// A style of two layers, 4 and 2 wide, across the wall from its baseline.
+ZyDbObjectId twoLayerStyle(KalScene& scene)
+{
+    return scene.addWith<KalDbWallStyle>([](KalDbWallStyle& style) {
+        double offset = -3.0;
+        for (const double width : {4.0, 2.0}) {
+            auto component = std::make_unique<KalWallStyleComp>();
+            component->position()->setWidth(KalInstanceBasedValue(width, 0.0, KalInstanceBasedValue::kAdd, false));
+            component->position()->setEdgeOffset(
+                KalInstanceBasedValue(offset, 0.0, KalInstanceBasedValue::kAdd, false));
+            offset += width;
+            EXPECT_EQ(style.wallStyleImp()->addComponent(component), Hosk::eOk);
+        }
+    });
+}
+
+ZyDbObjectId pointedStartJambStyle(KalScene& scene)
+{
+    const ZyDbObjectId pointed = scene.addWith<KalDbEndcapStyle>([](KalDbEndcapStyle& style) {
+        std::unique_ptr<KalGePolyline2d> cap = polylineThrough({{0, 0}, {3, 3}, {0, 6}});
+        EXPECT_EQ(style.addCap(cap, 0), Hosk::eOk);
+    });
+    const ZyDbObjectId straight = KalDictEndcapStyle::getStandardEndcapStyle(scene.database());
+    return scene.addWith<KalDbOpeningEndcapStyle>([&](KalDbOpeningEndcapStyle& style) {
+        EXPECT_EQ(style.setAllEndcaps(pointed, straight, straight, straight), Hosk::eOk);
+    });
+}
+
+// The fixture's wall 120 x 96 x 6 with the drawing's standard style: one component across the whole wall.
+ZyDbObjectId styledWall(KalScene& scene)
+{
+    const ZyDbObjectId wallId = standardWall(scene);
+    scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+        EXPECT_EQ(wall.setStyleId(KalDictWallStyle::getStandardWallStyle(scene.database())), Hosk::eOk);
+    });
+    return wallId;
+}
+
+void setOpeningEndcapStyle(KalScene& scene, ZyDbObjectId openingId, ZyDbObjectId styleId)
+{
+    scene.edit<KalDbAnchorOpeningBaseToWall>(anchorOf(scene, openingId), [&](KalDbAnchorOpeningBaseToWall& anchor) {
+        EXPECT_EQ(anchor.setOpeningEndcapStyleId(styleId), Hosk::eOk);
+    });
+}
+
+} // namespace
+
+TEST(KalWallBodyOpeningCutter, PlainAndEndcapCutsTakeTheHoleOutOfEveryComponent)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = styledWall(scene);
+    scene.edit<KalDbWall>(wallId,
+                          [&](KalDbWall& wall) { EXPECT_EQ(wall.setStyleId(twoLayerStyle(scene)), Hosk::eOk); });
+    anchoredOpening(scene, wallId, 42.0, 24.0, 36.0, 48.0);
+    for (const bool endcaps : {false, true}) {
+        SCOPED_TRACE(endcaps);
+        const std::vector<double> cut = volumes(scene, wallId, endcaps);
+        ASSERT_EQ(cut.size(), 2u);
+        EXPECT_NEAR(cut[0], 39168.0, kVolumeTolerance);
+        EXPECT_NEAR(cut[1], 19584.0, kVolumeTolerance);
+    }
+}
+
+TEST(KalWallBodyOpeningCutter, OverlappingHolesLeaveTheWallOnceInEitherOrder)
+{
+    for (const bool reversed : {false, true}) {
+        KalScene scene;
+        const ZyDbObjectId wallId = styledWall(scene);
+        if (reversed) {
+            anchoredOpening(scene, wallId, 60.0, 24.0, 36.0, 48.0);
+            anchoredOpening(scene, wallId, 42.0, 24.0, 36.0, 48.0);
+        } else {
+            anchoredOpening(scene, wallId, 42.0, 24.0, 36.0, 48.0);
+            anchoredOpening(scene, wallId, 60.0, 24.0, 36.0, 48.0);
+        }
+        const std::vector<double> cut = volumes(scene, wallId, true);
+        ASSERT_EQ(cut.size(), 1u);
+        EXPECT_NEAR(cut[0], 53568.0, kVolumeTolerance);
+    }
+}
+
+TEST(KalWallBodyOpeningCutter, APointedJambTakesItsCapShapeOutOfTheWallEnd)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = styledWall(scene);
+    const ZyDbObjectId opening = anchoredOpening(scene, wallId, 42.0, 24.0, 36.0, 48.0);
+    setOpeningEndcapStyle(scene, opening, pointedStartJambStyle(scene));
+    // The clearance takes 3 x 6 along the start jamb and the pointed cap gives 9 of it back, over 48.
+    const std::vector<double> wrapped = volumes(scene, wallId, true);
+    ASSERT_EQ(wrapped.size(), 1u);
+    EXPECT_NEAR(wrapped[0], 69120.0 - 10368.0 - 9.0 * 48.0, kVolumeTolerance);
+    const std::vector<double> plain = volumes(scene, wallId, false);
+    EXPECT_NEAR(plain[0], 69120.0 - 10368.0, kVolumeTolerance);
+}
+
+TEST(KalWallBodyOpeningCutter, TheCutterAnswersForTheEdgesOfTheOpeningsItWrapped)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = styledWall(scene);
+    const ZyDbObjectId opening = anchoredOpening(scene, wallId, 42.0, 24.0, 36.0, 48.0);
+    const ZyDbObjectId style = pointedStartJambStyle(scene);
+    setOpeningEndcapStyle(scene, opening, style);
+    const ZyDbObjectId pointed = scene.read<KalDbOpeningEndcapStyle>(style)->startingEndcapId();
+
+    auto wall = scene.read<KalDbWall>(wallId);
+    std::vector<std::unique_ptr<Moldex::Body>> bodies;
+    KalWallBodySwitches switches;
+    ASSERT_EQ(wall->wallImp()->getComponentBodies(bodies, switches), Hosk::eOk);
+    KalWallBodyOpeningCutter plain(bodies, false, {opening}, wall.object(), nullptr, nullptr, nullptr, false, false);
+    EXPECT_TRUE(plain.wallHasOpenings());
+    ASSERT_EQ(plain.createWallOpenings(), Hosk::eOk);
+    EXPECT_FALSE(plain.isOpeningInWall(opening));
+    EXPECT_TRUE(plain.nearestOpening(ZyGePoint3d(40, -3, 40)).isNull());
+
+    std::vector<std::unique_ptr<Moldex::Body>> fresh;
+    ASSERT_EQ(wall->wallImp()->getComponentBodies(fresh, switches), Hosk::eOk);
+    KalWallBodyOpeningCutter wrapping(fresh, true, {opening}, wall.object(), nullptr, nullptr, nullptr, false, false);
+    ASSERT_EQ(wrapping.createWallOpenings(), Hosk::eOk);
+    EXPECT_TRUE(wrapping.isOpeningInWall(opening));
+    EXPECT_EQ(wrapping.nearestOpening(ZyGePoint3d(40, -3, 40)), opening);
+    // Near the start jamb, at x = 42 from 24 to 72.
+    EXPECT_EQ(wrapping.nearestOpeningSegPos(opening, ZyGePoint3d(41, -3, 40)), 4);
+    EXPECT_EQ(wrapping.nearestOpeningSegEndcap(opening, ZyGePoint3d(41, -3, 40)), pointed);
+    const int sill = 7;
+    EXPECT_EQ(wrapping.nearestOpeningSegEndcap(opening, ZyGePoint3d(41, -3, 40), sill),
+              KalDictEndcapStyle::getStandardEndcapStyle(scene.database()));
+    const std::unique_ptr<ZyGeCurve3d> jamb = wrapping.nearestOpeningSeg(opening, ZyGePoint3d(41, -3, 40));
+    ASSERT_NE(jamb, nullptr);
+    EXPECT_NEAR(jamb->distanceTo(ZyGePoint3d(42, -3, 40)), 0.0, 1e-9);
+
+    KalWallBodyOpeningCutter::BodyMap rings;
+    wrapping.endcapsBodiesForOpening(opening, rings);
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_NEAR(rings[0]->volume(), 9.0 * 48.0, kVolumeTolerance);
+    KalWallBodyOpeningCutter::BodyMap none;
+    wrapping.endcapsBodiesForOpening(wallId, none);
+    EXPECT_TRUE(none.empty());
+}
