@@ -9,6 +9,7 @@
 
 #include "App/QuintorApp.h"
 #include "KalOpening/KalDbOpeningBase.h"
+#include "KalOpeningEndcaps/KalWallBodyOpeningCutter.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometry.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallCustomGeometry/KalWallInterference.h"
@@ -415,6 +416,11 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
     }
     if (switches.applyBodyModifiers) {
         applyCustomGeometry(bodies, style, KalWallCustomGeometry::kAdditiveCutByOpenings, status);
+    }
+    if (switches.cutOpenings) {
+        cutOpenings(bodies, switches.applyOpeningEndcaps, status);
+    }
+    if (switches.applyBodyModifiers) {
         applyCustomGeometry(bodies, style, KalWallCustomGeometry::kAdditive, status);
     }
     if (switches.subtractMerges) {
@@ -434,6 +440,30 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
         }
     }
     return status;
+}
+
+void KalImpWall::cutOpenings(std::vector<std::unique_ptr<Moldex::Body>>& bodies, bool applyEndcaps,
+                             Hosk::ErrorStatus& status) const
+{
+    const KalDbWall* wall = dbWall();
+    std::vector<ZyDbObjectId> openings;
+    if (wall != nullptr) {
+        wall->getOpeningsFor(openings, true);
+    }
+    if (openings.empty()) {
+        return;
+    }
+    // The cutter trims endcaps to the wall by boxes of its own: the roof and floor clip stays inside its step.
+    constexpr bool kCurvedClipping = false;
+    constexpr bool kUseCache = true;
+    KalWallBodyOpeningCutter cutter(bodies, applyEndcaps, openings, wall, nullptr, nullptr, nullptr, kCurvedClipping,
+                                    kUseCache);
+    const Hosk::ErrorStatus cut = cutter.createWallOpenings();
+    if (cut != Hosk::eOk) {
+        addWallWarning({QuintorApp::sStringFromResource(kOpeningsNotCutTitle, 0).str(),
+                        QuintorApp::sStringFromResource(kOpeningsNotCutText, 0).str()});
+        status = cut;
+    }
 }
 
 void KalImpWall::applyRoofFloorLines(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
