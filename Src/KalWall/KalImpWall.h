@@ -596,16 +596,16 @@ private:
     };
 
     void initArrays();
+    // Cuts the wall's openings out of the bodies, wrapped with their endcaps when asked, the endcaps trimmed by the
+    // roof and floor clip bodies; a failure warns and becomes the status.
+    void cutOpenings(std::vector<std::unique_ptr<Moldex::Body>>& bodies, bool applyEndcaps, const ClipBodies& clips,
+                     Hosk::ErrorStatus& status) const;
     // The steps of the component bodies (KalImpWallBodies.cpp).
     [[nodiscard]] Hosk::ErrorStatus buildSingleBody(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
                                                     const KalDbWallStyle& style, const std::vector<int>& replaced);
     [[nodiscard]] Hosk::ErrorStatus buildComponentBodies(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
                                                          const KalDbWallStyle& style, const std::vector<int>& replaced,
                                                          const KalWallBodySwitches& switches, ZyDbDatabase* drawing);
-    // Cuts the wall's openings out of the bodies, wrapped with their endcaps when asked; a failure warns and
-    // becomes the status.
-    void cutOpenings(std::vector<std::unique_ptr<Moldex::Body>>& bodies, bool applyEndcaps,
-                     Hosk::ErrorStatus& status) const;
     void applyRoofFloorLines(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,
                              double deviation, int maxFacets, ClipBodies& clips, Hosk::ErrorStatus& status) const;
     void applyCustomGeometry(std::vector<std::unique_ptr<Moldex::Body>>& bodies, const KalDbWallStyle& style,

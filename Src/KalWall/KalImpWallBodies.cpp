@@ -418,7 +418,7 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
         applyCustomGeometry(bodies, style, KalWallCustomGeometry::kAdditiveCutByOpenings, status);
     }
     if (switches.cutOpenings) {
-        cutOpenings(bodies, switches.applyOpeningEndcaps, status);
+        cutOpenings(bodies, switches.applyOpeningEndcaps, clips, status);
     }
     if (switches.applyBodyModifiers) {
         applyCustomGeometry(bodies, style, KalWallCustomGeometry::kAdditive, status);
@@ -443,7 +443,7 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
 }
 
 void KalImpWall::cutOpenings(std::vector<std::unique_ptr<Moldex::Body>>& bodies, bool applyEndcaps,
-                             Hosk::ErrorStatus& status) const
+                             const ClipBodies& clips, Hosk::ErrorStatus& status) const
 {
     const KalDbWall* wall = dbWall();
     std::vector<ZyDbObjectId> openings;
@@ -453,11 +453,10 @@ void KalImpWall::cutOpenings(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
     if (openings.empty()) {
         return;
     }
-    // The cutter trims endcaps to the wall by boxes of its own: the roof and floor clip stays inside its step.
-    constexpr bool kCurvedClipping = false;
+    // The endcaps are trimmed by the same roof and floor clip bodies as the wall.
     constexpr bool kUseCache = true;
-    KalWallBodyOpeningCutter cutter(bodies, applyEndcaps, openings, wall, nullptr, nullptr, nullptr, kCurvedClipping,
-                                    kUseCache);
+    KalWallBodyOpeningCutter cutter(bodies, applyEndcaps, openings, wall, clips.straight.get(), clips.upper.get(),
+                                    clips.lower.get(), clips.arcClipped, kUseCache);
     const Hosk::ErrorStatus cut = cutter.createWallOpenings();
     if (cut != Hosk::eOk) {
         addWallWarning({QuintorApp::sStringFromResource(kOpeningsNotCutTitle, 0).str(),
