@@ -8,6 +8,7 @@
 #include "KalOpeningEndcaps/KalOesSegment3d.h"
 #include "KalOpeningEndcaps/KalOesu.h"
 #include "KalWall/KalDbWall.h"
+#include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
@@ -371,10 +372,15 @@ bool KalOes3dEcBldrImp::isComponentApplicable(const KalOesSegment3d& segment, co
     return rangesOverlapInMoreThanAPoint(segmentLow, segmentHigh, componentLow, componentHigh, overlapLow, overlapHigh);
 }
 
-std::set<std::uint16_t> KalOes3dEcBldrImp::collectSweepedComponents(const KalDbWall& /*wall*/)
+std::set<std::uint16_t> KalOes3dEcBldrImp::collectSweepedComponents(const KalDbWall& wall)
 {
-    // The wall's custom geometry holds no sweeps along its components in this release.
-    return {};
+    std::set<std::uint16_t> swept;
+    for (int index = 0; index < wall.customGeometryCount(); ++index) {
+        if (const auto* sweep = KalWallCustomGeometrySweep::cast(wall.getCustomGeometryComponent(index))) {
+            swept.insert(sweep->componentId());
+        }
+    }
+    return swept;
 }
 
 std::unique_ptr<ZyGeCurve3d> KalOes3dEcBldrImp::extendedCurve(const ZyGeCurve3d& curve)

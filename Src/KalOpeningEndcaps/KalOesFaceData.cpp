@@ -5,9 +5,11 @@
 #include "KalOpening/KalDbOpening.h"
 #include "KalOpeningShapes/KalOpenShape.h"
 #include "KalWall/KalDbWall.h"
+#include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 
 #include "Anchors/KalDbAnchor.h"
 #include "Objects/KalDbObjectPointer.h"
+#include "Profiles/KalDbProfileDef.h"
 #include "Profiles/KalGeProfile.h"
 
 #include "Moldex/HostConversions.h"
@@ -31,6 +33,17 @@ double cutDepthFor(const KalDbWall& wall)
     }
     double depth = wall.width();
     if (wall.wallType() == KalImpWall::kCurvedWall) {
+        // Sweeps stand out of a curved wall's faces by the width of their profiles.
+        for (int index = 0; index < wall.customGeometryCount(); ++index) {
+            const auto* sweep = KalWallCustomGeometrySweep::cast(wall.getCustomGeometryComponent(index));
+            const KalDbObjectPointer<KalDbProfileDef> profile(sweep != nullptr ? sweep->profileId() : ZyDbObjectId(),
+                                                              ZyDb::kForRead);
+            ZyGePoint2d minimum;
+            ZyGePoint2d maximum;
+            if (profile.openStatus() == Hosk::eOk && profile->getExtents(minimum, maximum)) {
+                depth += maximum.x - minimum.x;
+            }
+        }
         const std::unique_ptr<ZyGeCurve3d> base = wall.baseCurve();
         if (base != nullptr && base->type() == ZyGe::kCircArc3d) {
             depth = std::min(depth, static_cast<const ZyGeCircArc3d&>(*base).radius() * kCurvedCutDepthRadiusShare);

@@ -15,7 +15,12 @@
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
 
+#include "KalOpeningShapes/KalOpenShape.h"
+
 #include "Moldex/Body.h"
+#include "ZyGeCircArc3d.h"
+
+#include <cmath>
 
 using namespace KalOpeningTest;
 
@@ -185,4 +190,55 @@ TEST(KalWallBodyOpeningCutter, TheCutterAnswersForTheEdgesOfTheOpeningsItWrapped
     KalWallBodyOpeningCutter::BodyMap none;
     wrapping.endcapsBodiesForOpening(wallId, none);
     EXPECT_TRUE(none.empty());
+}
+
+namespace {
+
+// A quarter circle of radius 100 about the origin, 96 high and 6 wide, with the standard style.
+ZyDbObjectId curvedWall(KalScene& scene)
+{
+    return scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+        const ZyGeCircArc3d quarter(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0,
+                                    M_PI / 2.0);
+        EXPECT_EQ(wall.set(quarter, ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall.setBaseHeight(kWallHeight), Hosk::eOk);
+        EXPECT_EQ(wall.setInstanceWidth(kWallWidth), Hosk::eOk);
+        EXPECT_EQ(wall.setStyleId(KalDictWallStyle::getStandardWallStyle(scene.database())), Hosk::eOk);
+    });
+}
+
+ZyDbObjectId pointedEverywhereStyle(KalScene& scene)
+{
+    const ZyDbObjectId pointed = scene.addWith<KalDbEndcapStyle>([](KalDbEndcapStyle& style) {
+        std::unique_ptr<KalGePolyline2d> cap = polylineThrough({{0, 0}, {1, 3}, {0, 6}});
+        EXPECT_EQ(style.addCap(cap, 0), Hosk::eOk);
+    });
+    return scene.addWith<KalDbOpeningEndcapStyle>([&](KalDbOpeningEndcapStyle& style) {
+        EXPECT_EQ(style.setAllEndcaps(pointed, pointed, pointed, pointed), Hosk::eOk);
+    });
+}
+
+} // namespace
+
+TEST(KalWallBodyOpeningCutter, InACurvedWallOnlyRectangularOpeningsGetEndcaps)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = curvedWall(scene);
+    const ZyDbObjectId style = pointedEverywhereStyle(scene);
+    const ZyDbObjectId round = anchoredOpening(scene, wallId, 20.0, 24.0, 24.0, 24.0);
+    scene.edit<KalDbOpening>(
+        round, [](KalDbOpening& opening) { EXPECT_EQ(opening.setShapeType(KalOpenShape::kRound), Hosk::eOk); });
+    setOpeningEndcapStyle(scene, round, style);
+    const std::vector<double> plain = volumes(scene, wallId, false);
+    const std::vector<double> wrapped = volumes(scene, wallId, true);
+    ASSERT_EQ(plain.size(), 1u);
+    ASSERT_EQ(wrapped.size(), 1u);
+    EXPECT_NEAR(wrapped[0], plain[0], kVolumeTolerance);
+
+    // A rectangle in the same wall is wrapped: its pointed caps take material out of the wall ends round it.
+    const ZyDbObjectId rectangle = anchoredOpening(scene, wallId, 90.0, 24.0, 30.0, 48.0);
+    setOpeningEndcapStyle(scene, rectangle, style);
+    const std::vector<double> bothPlain = volumes(scene, wallId, false);
+    const std::vector<double> bothWrapped = volumes(scene, wallId, true);
+    EXPECT_LT(bothWrapped[0], bothPlain[0] - 1.0);
 }
