@@ -1,5 +1,5 @@
 // The bare opening as the drawing stores it ("KAL_OPENING"): a hole in a wall shaped by an opening shape or a
-// custom profile, with no frame or leaves. It does not bound spaces unless told to.
+// custom profile, with no frame or leaves. New and older openings get a can-bound-spaces override of 0 (bounds).
 #pragma once
 
 #include "KalOpening/KalDbOpeningBase.h"

@@ -13,6 +13,7 @@
 #include <boost/geometry/index/rtree.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,8 @@ using PlanBox = bg::model::box<PlanPoint>;
 using Entry = std::pair<PlanBox, ZyDbObjectId>;
 // A balance of query and update speed for some hundreds to some ten thousands of walls.
 constexpr std::size_t kNodeCapacity = 16;
+// The walls asked for first; most searches end within them.
+constexpr std::size_t kFirstBatch = 8;
 
 // One index per drawing, for as long as the drawing lives.
 std::unordered_map<const ZyDbDatabase*, std::unique_ptr<KalWallPlanIndex>>& indexes()
@@ -164,28 +167,32 @@ void KalWallPlanIndex::visitNearest(const ZyGePoint2d& point, const Visitor& vis
 {
     refresh();
     const PlanPoint origin(point.x, point.y);
-    // Walls come nearest first; those at one distance are gathered and handed on in handle order, so that
-    // the answer never depends on how the tree happens to be laid out.
-    std::vector<ZyDbObjectId> level;
-    double levelDistance = 0.0;
-    const auto flush = [&]() {
-        std::sort(level.begin(), level.end());
-        for (const ZyDbObjectId wallId : level) {
-            if (!visit(wallId, levelDistance)) {
-                return false;
+    const std::size_t size = m_tree->tree.size();
+    // Asks the tree for ever more of the nearest walls, doubling each time, so that a search that stops early
+    // costs only what it visits. Within a batch the walls come by distance, then in handle order, so that the
+    // answer never depends on how the tree happens to be laid out; walls at the batch's farthest distance wait
+    // for the next batch, which may hold more at that distance.
+    std::set<ZyDbObjectId> visited;
+    std::vector<std::pair<double, ZyDbObjectId>> batch;
+    for (std::size_t wanted = kFirstBatch;; wanted *= 2) {
+        const bool complete = wanted >= size;
+        batch.clear();
+        for (auto entry = m_tree->tree.qbegin(bgi::nearest(origin, static_cast<unsigned>(std::min(wanted, size))));
+             entry != m_tree->tree.qend(); ++entry) {
+            batch.emplace_back(bg::distance(origin, entry->first), entry->second);
+        }
+        std::sort(batch.begin(), batch.end());
+        const double limit = complete || batch.empty() ? std::numeric_limits<double>::infinity() : batch.back().first;
+        for (const auto& [distance, wallId] : batch) {
+            if (distance >= limit) {
+                break;
+            }
+            if (visited.insert(wallId).second && !visit(wallId, distance)) {
+                return;
             }
         }
-        level.clear();
-        return true;
-    };
-    for (auto entry = m_tree->tree.qbegin(bgi::nearest(origin, static_cast<unsigned>(m_tree->tree.size())));
-         entry != m_tree->tree.qend(); ++entry) {
-        const double distance = bg::distance(origin, entry->first);
-        if (!level.empty() && distance != levelDistance && !flush()) {
+        if (complete) {
             return;
         }
-        levelDistance = distance;
-        level.push_back(entry->second);
     }
-    flush();
 }

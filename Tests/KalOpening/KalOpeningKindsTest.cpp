@@ -100,7 +100,7 @@ TEST(KalBareOpening, CutBodyReachesThroughTheWallCentredOnIt)
     EXPECT_NEAR(box.upper.z, 84.0, 1e-9);
 }
 
-TEST(KalBareOpening, DoesNotBoundSpacesUnlessToldAndAuditsItsCustomProfile)
+TEST(KalBareOpening, BoundsSpacesByItsOwnOverrideAndAuditsItsCustomProfile)
 {
     KalScene scene;
     const ZyDbObjectId id = scene.addWith<KalDbOpening>([&](KalDbOpening& opening) {
