@@ -17,6 +17,8 @@
 #include "ZyDbOpen.h"
 #include "ZyDbSymbolTable.h"
 
+#include <algorithm>
+
 namespace {
 
 // Older releases kept the overrides of dimension display properties in this dictionary; their dimension
@@ -31,23 +33,35 @@ bool namedObjectsHave(const ZyDbDatabase& database, const std::wstring& key, ZyD
     return namedObjects.openStatus() == Hosk::eOk && namedObjects->getAt(key, id) == Hosk::eOk;
 }
 
-// The loaded drawings of the drawing's external references, in the order of its block table.
-std::vector<ZyDbDatabase*> referenceDrawings(const ZyDbDatabase& database)
+// The loaded drawings of the drawing's external references in the order of its block table, then those nested
+// in them, level by level; a drawing reached twice is listed once.
+void collectReferenceDrawings(const ZyDbDatabase& database, std::vector<ZyDbDatabase*>& references)
 {
-    std::vector<ZyDbDatabase*> references;
     ZyDbObjectPointer<ZyDbSymbolTable> blocks(database.blockTableId(), ZyDb::kForRead);
     if (blocks.openStatus() != Hosk::eOk) {
-        return references;
+        return;
     }
+    std::vector<ZyDbDatabase*> found;
     for (auto iterator = blocks->newIterator(); !iterator->done(); iterator->step()) {
         ZyDbObjectPointer<ZyDbBlockTableRecord> block(iterator->getRecordId(), ZyDb::kForRead);
         if (block.openStatus() != Hosk::eOk || !block->isFromExternalReference()) {
             continue;
         }
-        if (ZyDbDatabase* reference = block->xrefDatabase()) {
+        ZyDbDatabase* reference = block->xrefDatabase();
+        if (reference != nullptr && std::find(references.begin(), references.end(), reference) == references.end()) {
             references.push_back(reference);
+            found.push_back(reference);
         }
     }
+    for (const ZyDbDatabase* reference : found) {
+        collectReferenceDrawings(*reference, references);
+    }
+}
+
+std::vector<ZyDbDatabase*> referenceDrawings(const ZyDbDatabase& database)
+{
+    std::vector<ZyDbDatabase*> references;
+    collectReferenceDrawings(database, references);
     return references;
 }
 

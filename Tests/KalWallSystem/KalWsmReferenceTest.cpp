@@ -4,6 +4,7 @@
 #include "KalWallSystemScene.h"
 
 #include "KalUtilities/KalArch.h"
+#include "KalWallCleanup/KalWallSection.h"
 
 #include "ZyDbBlockReference.h"
 #include "ZyDbEditor.h"
@@ -136,6 +137,56 @@ TEST(WallSystemReference, AnInsertWithoutCrossReferenceCleanupKeepsItsWallsApart
     drawing.moveInsert(drawing.near, {100, 0, 0});
     EXPECT_EQ(drawing.barSections(), 1);
     EXPECT_EQ(drawing.barGraphSections(), 2);
+}
+
+TEST(WallSystemReference, AWallOfANestedReferenceIsPlacedThroughBothInserts)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalTempFolder folder;
+    {
+        KalScene inner;
+        const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(inner, kGroupName, true);
+        KalWallSystemScene::wallIn(inner, {0, 0, 0}, {0, 80, 0}, 0.0, group);
+        ASSERT_EQ(inner.database()->saveAs(folder / "inner.pmf"), Hosk::eOk);
+    }
+    ZyDbObjectId block;
+    ZyDbObjectId insert;
+    {
+        KalScene outer;
+        ASSERT_EQ(outer.database()->saveAs(folder / "outer.pmf"), Hosk::eOk);
+        ASSERT_EQ(ZyDbXref::attach(*outer.database(), "inner.pmf", L"Inner", {50, 0, 0}, block, insert), Hosk::eOk);
+        ASSERT_EQ(outer.database()->saveAs(folder / "outer.pmf"), Hosk::eOk);
+    }
+    ZyDbObjectId bar;
+    {
+        KalScene host;
+        const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(host, kGroupName, false);
+        bar = KalWallSystemScene::wallIn(host, {0, 0, 0}, {200, 0, 0}, 0.0, group);
+        ASSERT_EQ(host.database()->saveAs(folder / "host.pmf"), Hosk::eOk);
+        ASSERT_EQ(ZyDbXref::attach(*host.database(), "outer.pmf", L"Outer", {50, 0, 0}, block, insert), Hosk::eOk);
+        ASSERT_EQ(host.database()->saveAs(folder / "host.pmf"), Hosk::eOk);
+    }
+    ZyDbDatabase host(false);
+    ASSERT_EQ(host.readPmfFile(folder / "host.pmf"), Hosk::eOk);
+    ZyDbObjectId reopened;
+    ASSERT_EQ(host.getZyDbObjectId(reopened, bar.handle()), Hosk::eOk);
+    const ZyDbObjectPointer<KalDbWall> wall(reopened, ZyDb::kForRead);
+    const KalWallSystemGraph* graph = wall->wallSystemGraph();
+    ASSERT_NE(graph, nullptr);
+    // The inner wall stands at x = 100, through a path of two inserts, outermost first, and splits the bar there.
+    const KalWallSection* placed = nullptr;
+    for (int index = 0; index < graph->sectionCount(); ++index) {
+        if (graph->section(index)->referencePath.size() == 2) {
+            placed = graph->section(index);
+        }
+    }
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->referencePath.front().database(), &host);
+    ZyGePoint3d origin = ZyGePoint3d::kOrigin;
+    EXPECT_TRUE(origin.transformBy(placed->blockTransform).isEqualTo(ZyGePoint3d(100, 0, 0)));
+    std::vector<KalWallSection*> barSections;
+    graph->getWallSections(*wall.object(), barSections);
+    EXPECT_EQ(barSections.size(), 2U);
 }
 
 } // namespace
