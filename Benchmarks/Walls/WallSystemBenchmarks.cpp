@@ -1,8 +1,8 @@
 // Walls on a square grid of rooms 4000 mm wide, turned by 0.6 rad, one wall per room side, 3000 high, of three
 // components (12.5, 175 and 12.5 wide; the core wins its joints): creating them, each closed into the drawing's
-// wall system as it is made; opening the saved drawing until every wall is cleaned up; and moving one wall in
-// the middle by 100; drawing them the first time in plan and in model, into a stream that only counts. N = 2 n (n + 1)
-// walls for n rooms a side.
+// wall system as it is made; opening the saved drawing until every wall is cleaned up; moving one wall in the
+// middle by 100 in a command and drawing in plan what that asks to be drawn again; and drawing them the first
+// time in plan and in model, into a stream that only counts. N = 2 n (n + 1) walls for n rooms a side.
 #include "KalServices/QuintorServices.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
@@ -20,7 +20,9 @@
 
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
+#include "ZyDbEditor.h"
 #include "ZyDbOpen.h"
+#include "ZyDbRegenQueue.h"
 #include "ZyRxDynamicLinker.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +30,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -185,23 +188,6 @@ void wallsOpen(benchmark::State& state)
     }
 }
 
-void wallsMoveOne(benchmark::State& state)
-{
-    if (!moduleLoaded()) {
-        state.SkipWithError("the module does not load");
-        return;
-    }
-    auto database = std::make_unique<ZyDbDatabase>();
-    const ZyDbObjectId middle = makeGrid(database.get(), roomsFor(state.range(0)));
-    double offset = kMove;
-    for (auto _ : state) {
-        ZyDbObjectPointer<KalDbWall> wall(middle, ZyDb::kForWrite);
-        static_cast<void>(wall->transformBy(ZyGeMatrix3d::translation(ZyGeVector3d(0.0, offset, 0.0))));
-        static_cast<void>(wall.close());
-        offset = -offset;
-    }
-}
-
 // Counts what is drawn, and keeps nothing.
 class KalCountingStream : public KalStreamHosk {
 public:
@@ -213,6 +199,60 @@ public:
     using KalStreamHosk::streamWcs;
     std::int64_t primitives = 0;
 };
+
+// Hears which walls a cleanup pass touched.
+class KalTouchedWalls : public KalWallCleanupReactor {
+public:
+    KalTouchedWalls() { KalWsm::addWallCleanupEventReactor(this); }
+    ~KalTouchedWalls() override { KalWsm::removeWallCleanupEventReactor(this); }
+    KalTouchedWalls(const KalTouchedWalls&) = delete;
+    KalTouchedWalls& operator=(const KalTouchedWalls&) = delete;
+    void wallsCleanuped(const ZyDbDatabase*, const std::vector<ZyDbObjectId>& walls) override
+    {
+        touched.insert(walls.begin(), walls.end());
+    }
+    std::set<ZyDbObjectId> touched;
+};
+
+// Moves the middle wall by 100 in a command and draws in plan what the move asked to be drawn again: the walls
+// that its cleanup touched and whatever was queued for regeneration.
+void wallsMoveOne(benchmark::State& state)
+{
+    if (!moduleLoaded()) {
+        state.SkipWithError("the module does not load");
+        return;
+    }
+    auto database = std::make_unique<ZyDbDatabase>();
+    const ZyDbObjectId middle = makeGrid(database.get(), roomsFor(state.range(0)));
+    const ZyDbObjectId plan = KalDictDispRepSet(database.get()).getStandardViewSet(KalDictDispRepSet::kPlanName);
+    ZyDbRegenQueue::clear(database.get());
+    double offset = kMove;
+    std::int64_t redrawn = 0;
+    for (auto _ : state) {
+        KalTouchedWalls touched;
+        static_cast<void>(ZyDbEditor::instance().runCommand(L"MOVE", {middle}, database.get(), [&] {
+            ZyDbObjectPointer<KalDbWall> wall(middle, ZyDb::kForWrite);
+            return wall->transformBy(ZyGeMatrix3d::translation(ZyGeVector3d(0.0, offset, 0.0)));
+        }));
+        std::set<ZyDbObjectId> redraw = std::move(touched.touched);
+        redraw.insert(middle);
+        for (const ZyDbObjectId id : ZyDbRegenQueue::queued(database.get())) {
+            redraw.insert(id);
+        }
+        ZyDbRegenQueue::clear(database.get());
+        KalCountingStream stream(database.get());
+        stream.pushViewSet(plan);
+        for (const ZyDbObjectId id : redraw) {
+            ZyDbObjectPointer<ZyDbEntity> entity(id, ZyDb::kForRead);
+            if (entity.openStatus() == Hosk::eOk) {
+                stream.stream(entity.object(), true);
+            }
+        }
+        redrawn = static_cast<std::int64_t>(redraw.size());
+        offset = -offset;
+    }
+    state.counters["redrawn"] = static_cast<double>(redrawn);
+}
 
 // Draws every wall of model space with the standard display set of the name, each from empty caches.
 void wallsDraw(benchmark::State& state, const wchar_t* setName)
