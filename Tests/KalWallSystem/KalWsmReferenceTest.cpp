@@ -20,7 +20,7 @@ constexpr const wchar_t* kGroupName = L"Crossing";
 // wall (0,0)-(0,80), at (100,0) and at (500,0).
 class ReferencedStems {
 public:
-    ReferencedStems()
+    explicit ReferencedStems(const wchar_t* hostGroupName = kGroupName)
     {
         {
             KalScene reference;
@@ -30,7 +30,7 @@ public:
         }
         {
             KalScene host;
-            const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(host, kGroupName, false);
+            const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(host, hostGroupName, false);
             bar = KalWallSystemScene::wallIn(host, {0, 0, 0}, {200, 0, 0}, 0.0, group);
             EXPECT_EQ(host.database()->saveAs(m_folder / "host.pmf"), Hosk::eOk);
             ZyDbObjectId block;
@@ -127,6 +127,14 @@ TEST(WallSystemReference, AnUndoByTheEditorRebuildsThePlacementsOnceItEnds)
     EXPECT_EQ(drawing.barGraphSections(), 4);
     ASSERT_EQ(editor.redo(drawing.host()), Hosk::eOk);
     EXPECT_EQ(drawing.barSections(), 1);
+}
+
+TEST(WallSystemReference, CleanupGroupsCrossOnlyToTheSameNameInTheSameCase)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    ReferencedStems drawing(L"crossing");
+    EXPECT_EQ(drawing.barSections(), 1);
+    EXPECT_EQ(drawing.barGraphSections(), 1);
 }
 
 TEST(WallSystemReference, AnInsertWithoutCrossReferenceCleanupKeepsItsWallsApart)
