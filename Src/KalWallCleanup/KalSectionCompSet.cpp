@@ -14,8 +14,11 @@
 #include "Profiles/KalTol.h"
 
 #include "ZyDbOpen.h"
+#include "ZyGeCurve2d.h"
+#include "ZyGeLineSeg2d.h"
 
 #include <algorithm>
+#include <utility>
 
 KalSectionCompSet::KalSectionCompSet() = default;
 
@@ -146,6 +149,59 @@ void KalSectionCompSet::revertAllCompPriority(bool atStart)
             component->endPriority = atWallEnd ? endPriority : middlePriority;
         }
     }
+}
+
+bool KalSectionCompSet::hasOpeningsInJoint(bool atStart) const
+{
+    constexpr int kPair = 2;
+    constexpr double kSameParameter = 1e-8;
+    const ZyGeCurve2d* base = section != nullptr ? section->baseCurve() : nullptr;
+    if (m_openingParams.length() < kPair || base == nullptr) {
+        return false;
+    }
+    const int openings = m_openingParams.length() / kPair;
+    const auto opening = [&](int index) {
+        return std::pair{m_openingParams[kPair * index], m_openingParams[kPair * index + 1]};
+    };
+    for (const auto& component : m_components) {
+        for (int index = 0; index < component->solutionCount(atStart); ++index) {
+            const ZyGePoint2d point =
+                component->getPointAtSolution(*component->getCompSolution(atStart, index), atStart);
+            // A cut that lies across an opening.
+            for (int at = 0; at < openings; ++at) {
+                const auto [from, to] = opening(at);
+                const ZyGeLineSeg2d across(base->evalPoint(from), base->evalPoint(to));
+                double param = 0.0;
+                if (across.getNormalPoint(point, param)) {
+                    return true;
+                }
+            }
+            // A cut along the base curve within an opening, walking in from that end.
+            const double along = KalWallSection::nearParam(*base, point);
+            if (atStart) {
+                for (int at = 0; at < openings; ++at) {
+                    const auto [from, to] = opening(at);
+                    if (from > along + kSameParameter) {
+                        break;
+                    }
+                    if (along < to - KalTol::sLoose) {
+                        return true;
+                    }
+                }
+            } else {
+                for (int at = openings - 1; at >= 0; --at) {
+                    const auto [from, to] = opening(at);
+                    if (to < along - kSameParameter) {
+                        break;
+                    }
+                    if (along > from + KalTol::sLoose) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
 }
 
 bool KalSectionCompSet::addOpeningParams(double start, double end)

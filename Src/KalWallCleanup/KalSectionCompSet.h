@@ -43,6 +43,9 @@ public:
     // where the section ends the wall, else its middle priority) and clears the opening mark of that end;
     // nothing changes when the wall or its style does not open.
     void revertAllCompPriority(bool atStart);
+    // Whether an opening of the set reaches the cut of some face at that end: the cut lies across the opening,
+    // or along the base curve within it.
+    bool hasOpeningsInJoint(bool atStart) const;
     // Stores a pair of opening parameters on the section's base curve when it runs forwards.
     bool addOpeningParams(double start, double end);
     const ZyGeDoubleArray& openingParams() const { return m_openingParams; }

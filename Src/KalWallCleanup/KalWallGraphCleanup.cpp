@@ -132,12 +132,17 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
     }
     // Bad sections are judged only once every dirty joint has been cleaned; their joints are cleaned again
     // without them.
+    // So are openings that reach into a joint.
+    std::vector<ZyDbObjectId> openingPriorityIds;
     for (std::size_t index = 0; index < cleaned.size(); ++index) {
         std::vector<KalWallSection*> badSections;
         cleaned[index]->markBadSectionCompSets(badSections);
         for (const KalWallSection* section : badSections) {
             addOnce(cleanAgain, section->startJoint());
             addOnce(cleanAgain, section->endJoint());
+        }
+        if (cleaned[index]->updatePrioritiesForOpenings(openingPriorityIds)) {
+            addOnce(cleanAgain, cleaned[index]);
         }
     }
     for (std::size_t index = 0; index < cleanAgain.size(); ++index) {
@@ -150,6 +155,14 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
     // Faces consumed by the cleanups at both of their ends give way last, over every joint cleaned.
     for (KalWallJoint* joint : cleaned) {
         joint->reviseIncorrectlyCleanedupComps(cleanedWallIds, revisedWallIds);
+    }
+    // Walls whose priorities gave way to openings are rebuilt when they close.
+    for (const ZyDbObjectId id : openingPriorityIds) {
+        cleanedWallIds.push_back(id);
+        if (record && !m_regenerationInProgress) {
+            appendOnce(m_openingPriorityWalls, id);
+            appendOnce(revisedWallIds, id);
+        }
     }
     // Each wall once, in the order first met; the sets only answer whether an id was met.
     std::vector<ZyDbObjectId> unique;

@@ -17,6 +17,7 @@
 #include <vector>
 
 class KalSectionCompSet;
+class KalGeCompCurve2d;
 class KalWallCompJoint;
 class KalWallConnection;
 class KalWallSection;
@@ -77,6 +78,14 @@ public:
     // The cleanup of the joint; true when it only splits one wall and was left alone.
     bool cleanUp(std::vector<ZyDbObjectId>& ids);
 
+    // Openings that reach into the joint (KalWallJointOpenings.cpp). The sections whose openings lie where
+    // another wall's centre line crosses their end give way at this joint while two other good sections
+    // remain; their walls go to ids. True when the joint must be cleaned again.
+    bool updatePrioritiesForOpenings(std::vector<ZyDbObjectId>& ids);
+    bool updatePrioritiesForOpeningsAt(int connectionIndex);
+    bool needToCheckPrioritiesForOpeningsAt(int connectionIndex) const;
+    // The connection's section run towards the joint and, past it, on by twice the joint's radius.
+    std::unique_ptr<KalGeCompCurve2d> getSectionExtendedPolyline(int connectionIndex) const;
     // Gives back their priorities to the faces that were pushed to the lowest priority at this joint, in the
     // sections that are not bad.
     void revertPrioritiesForOpenings();

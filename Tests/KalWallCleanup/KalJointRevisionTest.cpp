@@ -146,3 +146,33 @@ TEST(KalJointRevision, AWallItsRoofCutsAwayAtAJointTakesNoPartThere)
     EXPECT_NEAR(cleanup.visibleLength(second, 10.0), 166.0, 1e-6);
     EXPECT_NEAR(cleanup.visibleLength(second, 42.0), 172.0, 1e-6);
 }
+
+TEST(KalJointRevision, AStemWhoseOpeningReachesIntoATeeGivesWay)
+{
+    // An opening in the stem from its start up to y = 8 (a tenth of its base curve) reaches past the bar's
+    // face at y = 3: the stem gives way at the T, which then cleans up as if the bar won, and its end is
+    // capped below the bar's face.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId bar = cleanup.wall({0, 0, 0}, {200, 0, 0});
+    const ZyDbObjectId stem = cleanup.wall({100, 0, 0}, {100, 80, 0});
+    constexpr double kOpeningEnd = 0.1;
+    const std::vector<KalWallSection*> stemSections = sectionsOf(cleanup, stem);
+    ASSERT_EQ(stemSections.size(), 1U);
+    KalWallSection& stemSection = *stemSections.front();
+    for (int index = 0; index < stemSection.componentSetCount(); ++index) {
+        ASSERT_TRUE(stemSection.componentSet(index)->addOpeningParams(0.0, kOpeningEnd));
+    }
+    cleanup.cleanup();
+    const KalSectionCompSet* set = stemSection.componentSetAt(KalCleanupScene::kCutElevation);
+    ASSERT_NE(set, nullptr);
+    EXPECT_TRUE(set->openingInJointAtStart);
+    EXPECT_EQ(set->lowestPriority(true), KalWallSectionComp::kLowestPriority);
+    EXPECT_NEAR(cleanup.planArea(bar), 1200.0, 1e-6);
+    EXPECT_NEAR(cleanup.planArea(stem), 462.0, 1e-6);
+
+    // Cleaned again, the stem gets its priority back first and gives way anew.
+    stemSection.startJoint()->setDirty();
+    cleanup.cleanup();
+    EXPECT_TRUE(set->openingInJointAtStart);
+    EXPECT_NEAR(cleanup.planArea(stem), 462.0, 1e-6);
+}
