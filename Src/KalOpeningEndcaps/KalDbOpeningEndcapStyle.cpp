@@ -1,10 +1,17 @@
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 
+#include "KalOpeningEndcaps/KalOesViewerEngine.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
+#include "KalWallStyles/KalDictWallStyle.h"
+
+#include "Display/KalDrawShapeDefectSign.h"
 
 #include "Objects/KalDbObjectPointer.h"
 #include "Objects/KalFiling.h"
 #include "Relations/KalMsgObject.h"
+#include "Utils/KalNoUndoScope.h"
+
+#include "ZyDbHostApplicationServices.h"
 
 namespace {
 
@@ -14,6 +21,7 @@ constexpr int kMaintenanceVersion = 0;
 constexpr int kProxyFlags = 129;
 constexpr int kNameResource = 14786;
 constexpr int kDescriptionResource = 14546;
+constexpr double kDefectSignSize = 5.0;
 
 } // namespace
 
@@ -41,6 +49,26 @@ void KalDbOpeningEndcapStyle::message(int kind, const ZyDbObject* sender, int re
     if (writable.status() == Hosk::eOk || writable.status() == Hosk::eWasOpenForWrite) {
         assertWriteEnabled(true, true);
     }
+}
+
+bool KalDbOpeningEndcapStyle::drawSample(KalStreamHosk* stream, bool drawNothing) const
+{
+    if (drawNothing || objectId().isNull() || stream == nullptr) {
+        return true;
+    }
+    ZyDbDatabase* drawing = database() != nullptr ? database() : zydbHostApplicationServices()->workingDatabase();
+    if (drawing == nullptr) {
+        return true;
+    }
+    // The sample and whatever standard records it needs are no change of the user's.
+    const KalNoUndoScope noUndo(*drawing);
+    KalOesViewerEngine engine(objectId(), KalDictWallStyle::getStandardWallStyle(drawing), drawing);
+    if (engine.init() == Hosk::eOk && engine.setWs(KalOesViewerEngine::sBestWallStyleFor(*this)) == Hosk::eOk &&
+        engine.draw(stream) == Hosk::eOk) {
+        return true;
+    }
+    KalDrawShapeDefectSign::draw(*stream, ZyGePoint3d::kOrigin, kDefectSignSize);
+    return false;
 }
 
 Hosk::ErrorStatus KalDbOpeningEndcapStyle::subGetClassID(KalClassGuid& id) const

@@ -7,6 +7,10 @@
 
 #include "Dictionaries/KalDbDictRecord.h"
 
+#include <memory>
+
+class KalStreamHosk;
+
 class KalDbOpeningEndcapStyle : public KalDbDictRecord {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbOpeningEndcapStyle);
@@ -35,6 +39,14 @@ public:
         oecsImp()->getAllEndcaps(start, end, sill, head);
     }
     std::uint32_t capCount() const { return oecsImp()->capCount(); }
+
+    // Draws a short sample wall with one opening that this style wraps, in the wall style that shows it best;
+    // with drawNothing, without a drawing or without a stream nothing is drawn and the answer is true. A
+    // sample that cannot be made draws the defect sign and answers false. The drawing keeps no live sample
+    // and no undo step.
+    bool drawSample(KalStreamHosk* stream, bool drawNothing) const;
+    // A style has no sample object of its own.
+    std::unique_ptr<KalDbObject> getSample() const { return nullptr; }
 
     // A change of an endcap style that this style names marks the style modified, so that the walls that use
     // it hear of it.
