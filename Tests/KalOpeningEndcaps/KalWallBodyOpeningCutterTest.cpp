@@ -20,6 +20,7 @@
 #include "Moldex/Body.h"
 #include "ZyGeCircArc3d.h"
 
+#include <array>
 #include <cmath>
 
 using namespace KalOpeningTest;
@@ -241,4 +242,39 @@ TEST(KalWallBodyOpeningCutter, InACurvedWallOnlyRectangularOpeningsGetEndcaps)
     const std::vector<double> bothPlain = volumes(scene, wallId, false);
     const std::vector<double> bothWrapped = volumes(scene, wallId, true);
     EXPECT_LT(bothWrapped[0], bothPlain[0] - 1.0);
+}
+
+TEST(KalWallBodyOpeningCutter, TheJambNearerTheWallStartKeepsTheStartStyleUnderEveryFlip)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = styledWall(scene);
+    std::array<ZyDbObjectId, 4> endcaps;
+    for (ZyDbObjectId& endcap : endcaps) {
+        endcap = scene.addWith<KalDbEndcapStyle>([](KalDbEndcapStyle& style) {
+            std::unique_ptr<KalGePolyline2d> cap = polylineThrough({{0, 0}, {1, 3}, {0, 6}});
+            EXPECT_EQ(style.addCap(cap, 0), Hosk::eOk);
+        });
+    }
+    const ZyDbObjectId style = scene.addWith<KalDbOpeningEndcapStyle>([&](KalDbOpeningEndcapStyle& created) {
+        EXPECT_EQ(created.setAllEndcaps(endcaps[0], endcaps[1], endcaps[2], endcaps[3]), Hosk::eOk);
+    });
+    const ZyDbObjectId opening = anchoredOpening(scene, wallId, 42.0, 24.0, 36.0, 48.0);
+    setOpeningEndcapStyle(scene, opening, style);
+    for (int flips = 0; flips < 8; ++flips) {
+        SCOPED_TRACE(flips);
+        scene.edit<KalDbAnchorOpeningBaseToWall>(anchorOf(scene, opening), [&](KalDbAnchorOpeningBaseToWall& anchor) {
+            anchor.setFlipX((flips & 1) != 0);
+            anchor.setFlipY((flips & 2) != 0);
+            anchor.setFlipZ((flips & 4) != 0);
+        });
+        scene.edit<KalDbOpening>(opening, [](KalDbOpening& moved) { EXPECT_EQ(moved.updateFromAnchor(), Hosk::eOk); });
+        auto wall = scene.read<KalDbWall>(wallId);
+        std::vector<std::unique_ptr<Moldex::Body>> bodies;
+        ASSERT_EQ(wall->wallImp()->getComponentBodies(bodies, KalWallBodySwitches()), Hosk::eOk);
+        KalWallBodyOpeningCutter cutter(bodies, true, {opening}, wall.object(), nullptr, nullptr, nullptr, false,
+                                        false);
+        ASSERT_EQ(cutter.createWallOpenings(), Hosk::eOk);
+        EXPECT_EQ(cutter.nearestOpeningSegEndcap(opening, ZyGePoint3d(41, -3, 48)), endcaps[0]);
+        EXPECT_EQ(cutter.nearestOpeningSegEndcap(opening, ZyGePoint3d(60, -3, 23)), endcaps[2]);
+    }
 }
