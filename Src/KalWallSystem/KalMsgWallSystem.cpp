@@ -8,7 +8,6 @@
 #include "App/KalAppEditorServices.h"
 #include "App/KalBaseServices.h"
 #include "Relations/KalObjRelGraph.h"
-#include "Utils/KalEntityCollector.h"
 
 #include "ZyDbBlockReference.h"
 #include "ZyDbBlockTableRecord.h"
@@ -38,22 +37,11 @@ void collectNestedXrefBlockIds(const ZyDbDatabase& database, std::vector<ZyDbObj
         return;
     }
     ids.push_back(database.xrefBlockId());
-    const KalEntityCollector collector(ZyDbBlockReference::desc());
-    for (const KalObjectId& found : collector.collect(database.xrefBlockId())) {
-        ZyDbObjectId blockId;
-        {
-            const ZyDbObjectPointer<ZyDbBlockReference> insert(found.id, ZyDb::kForRead);
-            if (insert.openStatus() != Hosk::eOk) {
-                continue;
-            }
-            blockId = insert->blockTableRecord();
-        }
-        const ZyDbObjectPointer<ZyDbBlockTableRecord> block(blockId, ZyDb::kForRead);
-        if (block.openStatus() != Hosk::eOk) {
-            continue;
-        }
-        if (const ZyDbDatabase* nested = block->xrefDatabase(); nested != nullptr && !nested->xrefBlockId().isNull()) {
-            ids.push_back(nested->xrefBlockId());
+    std::vector<ZyDbDatabase*> nested;
+    KalWsm::collectNestedXrefDatabases(database, nested);
+    for (const ZyDbDatabase* drawing : nested) {
+        if (!drawing->xrefBlockId().isNull()) {
+            ids.push_back(drawing->xrefBlockId());
         }
     }
 }

@@ -119,6 +119,9 @@ public:
                                                   bool noDependentMessages);
     static void cleanupNestedXrefDatabases(ZyDbDatabase* host, const std::vector<ZyDbDatabase*>& references,
                                            bool& crossAdded, bool noDependentMessages);
+    // Appends, once each, the drawings of the references nested inside the attached reference drawing, found
+    // through the block references that its block places.
+    static void collectNestedXrefDatabases(const ZyDbDatabase& reference, std::vector<ZyDbDatabase*>& nested);
     // Places a wall of another drawing into the host's graphs once per placement through block references.
     static void addWallFromBlockRefToGraph(KalDbWall* wall, const KalDbWallStyle* style);
     // Every world transform and block-reference path (outermost first) through which the block reference is

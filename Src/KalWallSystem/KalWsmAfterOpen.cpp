@@ -170,34 +170,6 @@ std::map<ZyDbObjectId, ZyDbObjectId> crossingCleanupGroups(ZyDbDatabase* referen
     return crossing;
 }
 
-// Every reference drawing nested inside the attached reference drawing, through the block references that its
-// block places.
-void collectNestedDrawings(const ZyDbDatabase& reference, std::vector<ZyDbDatabase*>& nested)
-{
-    if (reference.xrefBlockId().isNull()) {
-        return;
-    }
-    const KalEntityCollector collector(ZyDbBlockReference::desc());
-    for (const KalObjectId& found : collector.collect(reference.xrefBlockId())) {
-        ZyDbObjectId blockId;
-        {
-            const ZyDbObjectPointer<ZyDbBlockReference> insert(found.id, ZyDb::kForRead);
-            if (insert.openStatus() != Hosk::eOk) {
-                continue;
-            }
-            blockId = insert->blockTableRecord();
-        }
-        const ZyDbObjectPointer<ZyDbBlockTableRecord> block(blockId, ZyDb::kForRead);
-        if (block.openStatus() != Hosk::eOk) {
-            continue;
-        }
-        ZyDbDatabase* drawing = block->xrefDatabase();
-        if (drawing != nullptr && std::find(nested.begin(), nested.end(), drawing) == nested.end()) {
-            nested.push_back(drawing);
-        }
-    }
-}
-
 // Fills the drawing's read-in list with all its walls for the cleanup, and empties it after.
 void cleanupWithAllWalls(KalWsm* host, ZyDbDatabase* drawing, bool& crossAdded, bool noDependentMessages)
 {
@@ -406,12 +378,38 @@ void KalWsm::cleanupNestedXrefDatabases(ZyDbDatabase* host, const std::vector<Zy
     std::vector<ZyDbDatabase*> nested;
     for (const ZyDbDatabase* reference : references) {
         if (reference != nullptr) {
-            collectNestedDrawings(*reference, nested);
+            collectNestedXrefDatabases(*reference, nested);
         }
     }
     for (ZyDbDatabase* drawing : nested) {
         if (std::find(references.begin(), references.end(), drawing) == references.end()) {
             cleanupWithAllWalls(manager, drawing, crossAdded, noDependentMessages);
+        }
+    }
+}
+
+void KalWsm::collectNestedXrefDatabases(const ZyDbDatabase& reference, std::vector<ZyDbDatabase*>& nested)
+{
+    if (reference.xrefBlockId().isNull()) {
+        return;
+    }
+    const KalEntityCollector collector(ZyDbBlockReference::desc());
+    for (const KalObjectId& found : collector.collect(reference.xrefBlockId())) {
+        ZyDbObjectId blockId;
+        {
+            const ZyDbObjectPointer<ZyDbBlockReference> insert(found.id, ZyDb::kForRead);
+            if (insert.openStatus() != Hosk::eOk) {
+                continue;
+            }
+            blockId = insert->blockTableRecord();
+        }
+        const ZyDbObjectPointer<ZyDbBlockTableRecord> block(blockId, ZyDb::kForRead);
+        if (block.openStatus() != Hosk::eOk) {
+            continue;
+        }
+        ZyDbDatabase* drawing = block->xrefDatabase();
+        if (drawing != nullptr && std::find(nested.begin(), nested.end(), drawing) == nested.end()) {
+            nested.push_back(drawing);
         }
     }
 }
