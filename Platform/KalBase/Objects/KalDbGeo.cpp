@@ -211,10 +211,11 @@ Hosk::ErrorStatus KalDbGeo::transformBy(const ZyGeMatrix3d& transform)
         if (!mirrors || ZyDbEditor::instance().isInSelection(hostId)) {
             return rules.transformBy(transform, data);
         }
-        // Mirrored alone: the flips follow the image, then the mirrored point is the new place.
-        const Hosk::ErrorStatus status = rules.mirrorParams(false, this, transform);
+        // Mirrored alone: the flips follow the image, then the image of where the entity was is the new place.
+        // The place is taken first, since the changed flips (or host) already move what location() answers.
         ZyGePoint3d mirrored = location();
         mirrored.transformBy(transform);
+        const Hosk::ErrorStatus status = rules.mirrorParams(false, this, transform);
         return status != Hosk::eOk ? status : rules.setLocation(mirrored, data);
     });
 }
