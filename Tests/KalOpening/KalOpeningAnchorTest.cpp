@@ -5,9 +5,12 @@
 #include "KalOpening/KalImpAnchorEntToWall.h"
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
 
+#include "Objects/KalScaleInfo.h"
+
 #include "ZyDbAuditInfo.h"
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbSymbolTable.h"
+#include "ZyGePlane.h"
 
 #include <algorithm>
 
@@ -220,6 +223,42 @@ TEST(KalOpeningAnchor, EndcapStyleIdIsStoredAndChangedOnce)
         EXPECT_EQ(fixing.numFixes(), 1);
         EXPECT_TRUE(anchor.openingEndcapStyleId().isNull());
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST(KalOpeningAnchor, MirroredAloneItMovesToTheWallNearestItsImageAndKeepsItsFacing)
+{
+    KalScene scene;
+    const ZyDbObjectId first = standardWall(scene);
+    const ZyDbObjectId second = wall(scene, ZyGePoint3d(120, 100, 0), ZyGePoint3d(0, 100, 0));
+    const ZyDbObjectId opening = anchoredOpening(scene, first, 42.0, 0.0);
+    const ZyGeMatrix3d mirror = ZyGeMatrix3d::mirroring(ZyGePlane(ZyGePoint3d(0, 50, 0), ZyGeVector3d::kYAxis));
+    scene.edit<KalDbOpening>(opening, [&](KalDbOpening& edited) { EXPECT_EQ(edited.transformBy(mirror), Hosk::eOk); });
+    EXPECT_EQ(curveOf(scene, opening), second);
+    const auto anchor = scene.read<KalDbAnchorOpeningBaseToWall>(anchorOf(scene, opening));
+    // The second wall runs the other way: the opening turns along it and keeps the side it faced after the
+    // mirror, the side towards the first wall.
+    EXPECT_TRUE(anchor->flipX());
+    EXPECT_FALSE(anchor->flipY());
+    EXPECT_NEAR(scene.read<KalDbOpening>(opening)->location().y, 100.0, 1e-9);
+}
+
+TEST(KalOpeningAnchor, ScalingTakesTheSizesByTheAbsoluteFactors)
+{
+    KalDbOpening opening;
+    ASSERT_EQ(opening.setShapeType(KalOpenShape::kArched), Hosk::eOk);
+    ASSERT_EQ(opening.setRise(4.0), Hosk::eOk);
+    KalScaleInfo scale(ZyGeMatrix3d::kIdentity);
+    ZyGeMatrix3d stretch = ZyGeMatrix3d::kIdentity;
+    stretch(0, 0) = -2.0;
+    stretch(2, 2) = 3.0;
+    ASSERT_EQ(opening.scaleBy(KalScaleInfo(stretch)), Hosk::eOk);
+    EXPECT_EQ(opening.width(), 72.0);
+    EXPECT_EQ(opening.height(), 144.0);
+    EXPECT_EQ(opening.rise(), 12.0);
 }
 
 } // namespace
