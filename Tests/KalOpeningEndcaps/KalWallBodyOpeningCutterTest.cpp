@@ -278,3 +278,29 @@ TEST(KalWallBodyOpeningCutter, TheJambNearerTheWallStartKeepsTheStartStyleUnderE
         EXPECT_EQ(cutter.nearestOpeningSegEndcap(opening, ZyGePoint3d(60, -3, 23)), endcaps[2]);
     }
 }
+
+TEST(KalWallBodyOpeningCutter, AChangedCapReachesTheWallsCachedBodies)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = styledWall(scene);
+    const ZyDbObjectId opening = anchoredOpening(scene, wallId, 42.0, 24.0, 36.0, 48.0);
+    const ZyDbObjectId style = pointedStartJambStyle(scene);
+    setOpeningEndcapStyle(scene, opening, style);
+    KalWallBodySwitches switches = cutSwitches(true);
+    switches.useCache = true;
+    const auto cachedVolume = [&] {
+        std::vector<std::unique_ptr<Moldex::Body>> bodies;
+        scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+            EXPECT_EQ(wall.wallImp()->getComponentBodies(bodies, switches), Hosk::eOk);
+        });
+        return bodies.size() == 1 && bodies[0] != nullptr ? bodies[0]->volume() : 0.0;
+    };
+    EXPECT_NEAR(cachedVolume(), 58320.0, kVolumeTolerance);
+    const ZyDbObjectId pointed = scene.read<KalDbOpeningEndcapStyle>(style)->startingEndcapId();
+    scene.edit<KalDbEndcapStyle>(pointed, [](KalDbEndcapStyle& endcap) {
+        EXPECT_EQ(endcap.removeCapAt(0), Hosk::eOk);
+        std::unique_ptr<KalGePolyline2d> straight = polylineThrough({{0, 0}, {0, 6}});
+        EXPECT_EQ(endcap.addCap(straight, 0), Hosk::eOk);
+    });
+    EXPECT_NEAR(cachedVolume(), 58752.0, kVolumeTolerance);
+}
