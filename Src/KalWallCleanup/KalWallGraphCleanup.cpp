@@ -224,3 +224,77 @@ void KalWallSystemGraph::regenWallsAndBlockReferencesAfterUndo(std::vector<ZyDbO
     ids.clear();
     queueForRegen(references);
 }
+
+void KalWallSystemGraph::reviseWallsDirection(const std::vector<ZyDbObjectId>& ids)
+{
+    constexpr int kFreeEnd = 1;
+    std::vector<ZyDbObjectId> fromStarts;
+    std::vector<ZyDbObjectId> fromEnds;
+    for (const ZyDbObjectId id : ids) {
+        const ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
+        if (wall.openStatus() != Hosk::eOk) {
+            continue;
+        }
+        KalWallSection* start = nullptr;
+        KalWallSection* end = nullptr;
+        if (wall->wallImp()->getWallStartAndEndSection(start, end) != Hosk::eOk) {
+            // The collection ends at the first wall without both ends.
+            break;
+        }
+        const KalWallJoint* startJoint = start->startJoint();
+        const KalWallJoint* endJoint = end->endJoint();
+        if (startJoint != nullptr && startJoint->connectionCount() == kFreeEnd) {
+            fromStarts.push_back(id);
+        } else if (endJoint != nullptr && endJoint->connectionCount() == kFreeEnd) {
+            fromEnds.push_back(id);
+        }
+    }
+    std::vector<ZyDbObjectId> visited;
+    for (const ZyDbObjectId id : fromStarts) {
+        static_cast<void>(reviseWallsDirectionFromWall(id, true, ids, visited));
+    }
+    for (const ZyDbObjectId id : fromEnds) {
+        static_cast<void>(reviseWallsDirectionFromWall(id, false, ids, visited));
+    }
+}
+
+Hosk::ErrorStatus KalWallSystemGraph::reviseWallsDirectionFromWall(ZyDbObjectId wallId, bool fromStart,
+                                                                   const std::vector<ZyDbObjectId>& ids,
+                                                                   std::vector<ZyDbObjectId>& visited)
+{
+    constexpr int kChainJoint = 2;
+    // The direction of the walk stays: a reversed wall then starts where the walk enters it, as one that
+    // already ran the right way. Reversing a wall rebuilds its sections, so each wall's are taken afresh.
+    for (ZyDbObjectId id = wallId; !contains(visited, id);) {
+        visited.push_back(id);
+        const ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
+        KalWallSection* start = nullptr;
+        KalWallSection* end = nullptr;
+        if (wall.openStatus() != Hosk::eOk || wall->wallImp()->getWallStartAndEndSection(start, end) != Hosk::eOk) {
+            return Hosk::eOk;
+        }
+        const KalWallSection* leaving = fromStart ? end : start;
+        const KalWallJoint* joint = leaving->joint(!fromStart);
+        if (joint == nullptr || joint->connectionCount() != kChainJoint) {
+            return Hosk::eOk;
+        }
+        const KalWallConnection* first = joint->wallConnection(0);
+        const KalWallConnection* other = first->section == leaving ? joint->wallConnection(1) : first;
+        const KalWallSection* next = other->section;
+        if (next == nullptr || !contains(ids, next->wallId) || contains(visited, next->wallId)) {
+            return Hosk::eOk;
+        }
+        const ZyDbObjectId nextId = next->wallId;
+        // Its end lies at the joint when walking forwards (its start when walking back): it runs against the walk.
+        const KalWallConnection* facing = fromStart ? next->endConnection : next->startConnection;
+        if (facing != nullptr && facing->joint == joint) {
+            ZyDbObjectPointer<KalDbWall> reversed(nextId, ZyDb::kForWrite);
+            if (reversed.openStatus() != Hosk::eOk) {
+                return Hosk::eOk;
+            }
+            reversed->reverseParams();
+        }
+        id = nextId;
+    }
+    return Hosk::eOk;
+}

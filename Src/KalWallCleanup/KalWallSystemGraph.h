@@ -85,6 +85,12 @@ public:
     void cleanupDirtyJoints(bool regen, bool record);
     void markBadSectionJointsDirty();
     void regenWallsAndBlockReferencesAfterUndo(std::vector<ZyDbObjectId>& ids);
+    // Makes the walls of the list that are joined end to end in chains (joints of two) all run the same way,
+    // walking from each free end and reversing every wall that runs against the walk.
+    void reviseWallsDirection(const std::vector<ZyDbObjectId>& ids);
+    Hosk::ErrorStatus reviseWallsDirectionFromWall(ZyDbObjectId wallId, bool fromStart,
+                                                   const std::vector<ZyDbObjectId>& ids,
+                                                   std::vector<ZyDbObjectId>& visited);
 
     // Read by the manager.
     KalWallSection* section(int index) const { return m_sections[static_cast<std::size_t>(index)].get(); }

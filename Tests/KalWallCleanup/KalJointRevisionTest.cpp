@@ -2,6 +2,8 @@
 // where they are bad, and faces consumed by the cleanups at both of their ends give way to their neighbours.
 // Standard walls are 6 wide, centred on their baselines, 120 high.
 #include "KalCleanupScene.h"
+// The drawing's wall system, for what the cleanup does through walls that it holds.
+#include "../KalWallSystem/KalWallSystemScene.h"
 
 #include "KalWall/KalWallCutLine.h"
 #include "KalWall/KalWallCutLineAnchor.h"
@@ -175,4 +177,24 @@ TEST(KalJointRevision, AStemWhoseOpeningReachesIntoATeeGivesWay)
     cleanup.cleanup();
     EXPECT_TRUE(set->openingInJointAtStart);
     EXPECT_NEAR(cleanup.planArea(stem), 462.0, 1e-6);
+}
+
+TEST(KalJointRevision, AChainOfWallsIsTurnedToRunOneWay)
+{
+    // Three walls end to end, the middle one drawn the other way, held by the drawing's wall system.
+    KalWallSystemScene system;
+    const ZyDbObjectId first = system.wall({0, 0, 0}, {100, 0, 0});
+    const ZyDbObjectId middle = system.wall({200, 0, 0}, {100, 0, 0});
+    const ZyDbObjectId last = system.wall({200, 0, 0}, {300, 0, 0});
+    ASSERT_NE(system.wsm(), nullptr);
+    ASSERT_EQ(system.wsm()->graphCount(), 1);
+    system.wsm()->graphAt(0)->reviseWallsDirection({first, middle, last});
+    const auto runs = [&](ZyDbObjectId id, double fromX, double toX) {
+        const auto read = system.scene().read<KalDbWall>(id);
+        EXPECT_NEAR(read->startPoint().x, fromX, 1e-9);
+        EXPECT_NEAR(read->endPoint().x, toX, 1e-9);
+    };
+    runs(first, 0.0, 100.0);
+    runs(middle, 100.0, 200.0);
+    runs(last, 200.0, 300.0);
 }
