@@ -40,6 +40,7 @@ KAL_DEFINE_MEMBERS(KalOverride, KalImpObj,
 KAL_DEFINE_MEMBERS(KalOverrideDispProps, KalOverride, kOverrideSpec);
 KAL_DEFINE_MEMBERS(KalOverrideMaterialAssignment, KalOverride, kOverrideSpec);
 KAL_DEFINE_MEMBERS(KalOverrideCanBoundSpaces, KalOverride, kOverrideSpec);
+KAL_DEFINE_MEMBERS(KalOverrideScheduleDataLocation, KalOverride, kOverrideSpec);
 
 std::vector<ZyDbObjectId> KalOverride::propertyIds() const
 {
@@ -159,6 +160,47 @@ Hosk::ErrorStatus KalOverrideMaterialAssignment::pmfInFields(ZyDbPmfFiler* filer
         filer->readInt32(&m_component);
         filer->readSoftPointerId(&m_material);
     });
+}
+
+Hosk::ErrorStatus KalOverrideScheduleDataLocation::setLocation(const ZyGePoint3d& location)
+{
+    setField(m_location, location, desc(), kLocationParam,
+             [](const ZyGePoint3d& held, const ZyGePoint3d& given) { return held.isEqualTo(given); });
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalOverrideScheduleDataLocation::getDataLocationOverride(const ZyDbObject* owner,
+                                                                           KalOverrideScheduleDataLocation*& found)
+{
+    found = nullptr;
+    const auto* services = dynamic_cast<const KalDbServices*>(owner);
+    if (services == nullptr) {
+        return Hosk::eNullArgument;
+    }
+    for (int index = 0; index < services->overrideCount() && found == nullptr; ++index) {
+        found = cast(services->getOverrideAt(index));
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalOverrideScheduleDataLocation::copyFrom(const ZyRxObject* source)
+{
+    const KalOverrideScheduleDataLocation* other = cast(source);
+    if (other == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    m_location = other->m_location;
+    return KalImpObj::copyFrom(source);
+}
+
+Hosk::ErrorStatus KalOverrideScheduleDataLocation::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalOverride>(this, filer, [&] { filer->writePoint3d(m_location); });
+}
+
+Hosk::ErrorStatus KalOverrideScheduleDataLocation::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalOverride>(this, filer, [&](std::int16_t) { filer->readPoint3d(&m_location); });
 }
 
 int KalOverrideCanBoundSpaces::overrideIndex(const ZyDbObject* object)

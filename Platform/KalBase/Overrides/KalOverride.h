@@ -5,6 +5,8 @@
 // owner steps up from them: the object, the overrides dictionary, the extension dictionary, the owner.
 #pragma once
 
+#include "ZyGePoint3d.h"
+
 #include "Objects/KalImpObj.h"
 
 #include "ZyDbObjectId.h"
@@ -78,6 +80,27 @@ private:
     std::int32_t m_location = kStyleLocation;
     std::int32_t m_component = 0;
     ZyDbObjectId m_material;
+};
+
+// Where the owner's schedule data is shown, in the owner's own coordinates.
+class KalOverrideScheduleDataLocation : public KalOverride {
+public:
+    KAL_DECLARE_MEMBERS(KalOverrideScheduleDataLocation);
+
+    enum Parameter : std::int32_t { kLocationParam = 0 };
+
+    const ZyGePoint3d& location() const { return m_location; }
+    [[nodiscard]] Hosk::ErrorStatus setLocation(const ZyGePoint3d& location);
+    // The owner's override of this kind, or null when it has none; eOk either way, eNullArgument for no owner.
+    [[nodiscard]] static Hosk::ErrorStatus getDataLocationOverride(const ZyDbObject* owner,
+                                                                   KalOverrideScheduleDataLocation*& found);
+
+    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+private:
+    ZyGePoint3d m_location;
 };
 
 // Whether the owner bounds spaces. Host entities, which have no override list, keep the value in their
