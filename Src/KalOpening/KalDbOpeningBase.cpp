@@ -6,6 +6,7 @@
 #include "KalWall/KalDbWall.h"
 
 #include "Objects/KalFiling.h"
+#include "Objects/KalScaleInfo.h"
 #include "Overrides/KalOverride.h"
 #include "Profiles/KalGeProfile.h"
 
@@ -64,6 +65,22 @@ Hosk::ErrorStatus KalDbOpeningBase::setLocalExtents(const ZyDbExtents& extents, 
     const ZyGePoint3d& low = extents.minPoint();
     const ZyGePoint3d& high = extents.maxPoint();
     return openingBaseImp()->setLocalExtents(high.x - low.x, high.z - low.z, options);
+}
+
+Hosk::ErrorStatus KalDbOpeningBase::scaleBy(const KalScaleInfo& scale)
+{
+    Hosk::ErrorStatus status = KalDbGeo::scaleBy(scale);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    KalOverrideScheduleDataLocation* dataLocation = nullptr;
+    status = KalOverrideScheduleDataLocation::getDataLocationOverride(this, dataLocation);
+    if (status != Hosk::eOk || dataLocation == nullptr) {
+        return status;
+    }
+    const ZyGePoint3d& at = dataLocation->location();
+    return dataLocation->setLocation(
+        ZyGePoint3d(at.x * scale.xFactor(), at.y * scale.yFactor(), at.z * scale.zFactor()));
 }
 
 Hosk::ErrorStatus KalDbOpeningBase::setAnchor(std::unique_ptr<KalDbAnchor>& anchor)

@@ -50,6 +50,8 @@ public:
     // "OPENING": new doors, windows and openings go on the layer of this key.
     const wchar_t* getLayerKey(std::wstring& key) const;
     [[nodiscard]] Hosk::ErrorStatus setLocalExtents(const ZyDbExtents& extents, std::uint32_t options) override;
+    // Also moves where the schedule data is shown by the signed factors.
+    [[nodiscard]] Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale) override;
     // Anchoring in a wall flags the wall for regeneration, so that it cuts the opening out.
     [[nodiscard]] Hosk::ErrorStatus setAnchor(std::unique_ptr<KalDbAnchor>& anchor) override;
 

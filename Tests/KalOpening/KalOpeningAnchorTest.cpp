@@ -6,6 +6,7 @@
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
 
 #include "Objects/KalScaleInfo.h"
+#include "Overrides/KalOverride.h"
 
 #include "ZyDbAuditInfo.h"
 #include "ZyDbLayerTableRecord.h"
@@ -255,7 +256,16 @@ TEST(KalOpeningAnchor, ScalingTakesTheSizesByTheAbsoluteFactors)
     ZyGeMatrix3d stretch = ZyGeMatrix3d::kIdentity;
     stretch(0, 0) = -2.0;
     stretch(2, 2) = 3.0;
+    // Where the schedule data shows follows the signed factors.
+    auto dataLocation = std::make_unique<KalOverrideScheduleDataLocation>();
+    ASSERT_EQ(dataLocation->setLocation(ZyGePoint3d(5, 6, 7)), Hosk::eOk);
+    std::unique_ptr<KalOverride> added = std::move(dataLocation);
+    ASSERT_EQ(opening.appendOverride(added), Hosk::eOk);
     ASSERT_EQ(opening.scaleBy(KalScaleInfo(stretch)), Hosk::eOk);
+    KalOverrideScheduleDataLocation* moved = nullptr;
+    ASSERT_EQ(KalOverrideScheduleDataLocation::getDataLocationOverride(&opening, moved), Hosk::eOk);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_TRUE(moved->location().isEqualTo(ZyGePoint3d(-10, 6, 21)));
     EXPECT_EQ(opening.width(), 72.0);
     EXPECT_EQ(opening.height(), 144.0);
     EXPECT_EQ(opening.rise(), 12.0);
