@@ -1,5 +1,6 @@
 #include "App/QuintorEventReactor.h"
 
+#include "KalOpeningEndcaps/KalOesMigration.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalServices/QuintorServices.h"
 #include "KalWallSystem/KalWsm.h"
@@ -48,6 +49,7 @@ void QuintorEventReactor::staticInitialPmfFileOpenComplete(ZyDbDatabase* databas
         graph->pushSuppressNotification();
     }
     v4WallPostProcessing(database);
+    KalOesMigrationCache::postProcess(database, false);
     v4OpeningDisplayPropsPostProcessing(database);
     if (graph != nullptr) {
         graph->popSuppressNotification();

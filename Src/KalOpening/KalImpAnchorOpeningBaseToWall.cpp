@@ -3,6 +3,7 @@
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalOpeningStrings.h"
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
+#include "KalOpeningEndcaps/KalOesMigration.h"
 
 #include "App/QuintorApp.h"
 
@@ -94,6 +95,12 @@ Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::pmfInTobrask(ZyDbPmfFiler* file
 {
     filer->readHardPointerId(&m_legacyStartEndcapStyleId);
     filer->readHardPointerId(&m_legacyEndEndcapStyleId);
+    // The pair becomes an opening endcap style once the drawing is read.
+    if (filer->filerType() == ZyDb::kFileFiler && dbParent() != nullptr && filer->database() != nullptr) {
+        KalOesMigrationCache::instance()
+            .pmfValue(filer->database())
+            .insert(*dbParent(), m_legacyStartEndcapStyleId, m_legacyEndEndcapStyleId);
+    }
     return filer->filerStatus();
 }
 

@@ -2,6 +2,7 @@
 #include "KalWallStyles/KalImpWallStyle.h"
 
 #include "App/QuintorApp.h"
+#include "KalOpeningEndcaps/KalOesMigration.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictCleanupGroupDef.h"
@@ -158,6 +159,11 @@ Hosk::ErrorStatus KalImpWallStyle::pmfInTobrask(ZyDbPmfFiler* filer, std::int16_
     ZyDbObjectId legacyOpeningEndcap;
     filer->readHardPointerId(&m_wallEndcapStyle);
     filer->readHardPointerId(&legacyOpeningEndcap);
+    if (filer->filerType() == ZyDb::kFileFiler && dbParent() != nullptr && filer->database() != nullptr) {
+        KalOesMigrationCache::instance()
+            .pmfValue(filer->database())
+            .insert(*dbParent(), legacyOpeningEndcap, legacyOpeningEndcap);
+    }
     const Hosk::ErrorStatus components = m_components.pmfInFields(filer);
     if (components != Hosk::eOk) {
         return components;
