@@ -225,3 +225,24 @@ TEST(KalOpeningAnchorFiling, ARecordOfVersion30KeepsTheJambStylesForTheMigration
 }
 
 } // namespace
+
+namespace {
+
+TEST(KalBareOpening, StandardsComeByTheDrawingsUnits)
+{
+    for (const bool metric : {true, false}) {
+        KalScene scene;
+        if (metric) {
+            scene.database()->setMeasurement(ZyDb::kMetric);
+            scene.database()->setInsunits(ZyDb::kUnitsMillimeters);
+        }
+        KalDbOpening opening;
+        ASSERT_EQ(opening.setToStandard(scene.database()), Hosk::eOk);
+        EXPECT_EQ(opening.shapeType(), KalOpenShape::kRect);
+        EXPECT_EQ(opening.width(), metric ? 1000.0 : 36.0);
+        EXPECT_EQ(opening.height(), metric ? 1000.0 : 84.0);
+        EXPECT_EQ(opening.rise(), metric ? 300.0 : 12.0);
+    }
+}
+
+} // namespace
