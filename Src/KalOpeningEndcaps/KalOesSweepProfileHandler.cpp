@@ -1,9 +1,11 @@
 #include "KalOpeningEndcaps/KalOesSweepProfileHandler.h"
 
+#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpening.h"
 #include "KalOpeningEndcaps/KalOesCutOpeningData.h"
 #include "KalOpeningEndcaps/KalOesEndcapAssigner.h"
 #include "KalOpeningEndcaps/KalOesFaceData.h"
+#include "KalOpeningEndcaps/KalOesMigration.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 
 #include "Objects/KalDbObjectPointer.h"
@@ -13,6 +15,7 @@
 #include "Profiles/KalGeProfileInfo.h"
 #include "Profiles/KalGeRing.h"
 
+#include "ZyDbDatabase.h"
 #include "ZyGeLineSeg2d.h"
 #include "ZyGeLineSeg3d.h"
 #include "ZyGeMatrix3d.h"
@@ -45,6 +48,16 @@ Hosk::ErrorStatus KalOesSweepProfileHandler::getOesForOpenings(KalOesCutOpeningD
         KalDbOpeningEndcapStyle* style = nullptr;
         if (KalDbOpeningEndcapStyle::open(style, id, ZyDb::kForRead) == Hosk::eOk) {
             cut.openingEndcapStyle().reset(style);
+        }
+    } else if (face != nullptr && KalOesMigrationCache::exists()) {
+        // A wall of a reference drawing takes the style that the migration of older drawings keeps for it.
+        const KalDbObjectPointer<KalDbWallStyle> style(m_wallStyleId, ZyDb::kForRead);
+        if (style.openStatus() == Hosk::eOk && style->database() != nullptr &&
+            !style->database()->xrefBlockId().isNull()) {
+            const KalDbObjectPointer<KalDbAnchorOpeningBaseToWall> anchor(face->anchorId, ZyDb::kForRead);
+            std::unique_ptr<KalDbOpeningEndcapStyle> ghost = KalOesMigrationCache::instance().ghostStyle(
+                *style.object(), anchor.openStatus() == Hosk::eOk ? anchor.object() : nullptr);
+            cut.openingEndcapStyle().reset(ghost.release());
         }
     }
     return cut.openingEndcapStyle() ? Hosk::eOk : Hosk::eNotApplicable;

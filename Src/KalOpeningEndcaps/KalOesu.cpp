@@ -5,6 +5,7 @@
 #include "KalOpeningEndcaps/KalDbEndcapUtils.h"
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
+#include "KalOpeningEndcaps/KalOesMigration.h"
 #include "KalOpeningEndcaps/KalOpeningEndcapStrings.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
@@ -15,6 +16,7 @@
 #include "Objects/KalDbObjectPointer.h"
 #include "Profiles/KalGeSegment2d.h"
 
+#include "ZyDbDatabase.h"
 #include "ZyGeLine2d.h"
 #include "ZyGeLineSeg2d.h"
 
@@ -70,9 +72,29 @@ Hosk::ErrorStatus KalOesu::getStartAndEndEndcap(const KalDbGeo* opening, const K
         end = oes->endingEndcapId();
         return Hosk::eOk;
     }
-    // Walls of reference drawings would take the pair that the migration of older drawings keeps for them; that
-    // migration is not part of this release, so there is nothing more to find.
-    return found;
+    // An opening of a reference drawing takes the pair that the migration of older drawings keeps for it.
+    const KalDbObjectPointer<KalDbAnchorOpeningBaseToWall> anchor(
+        opening != nullptr ? opening->anchorId() : ZyDbObjectId(), ZyDb::kForRead);
+    if (anchor.openStatus() != Hosk::eOk) {
+        return found;
+    }
+    const ZyDbDatabase* styleDrawing = style->database();
+    const ZyDbDatabase* anchorDrawing = anchor->database();
+    if (styleDrawing == nullptr || anchorDrawing == nullptr || styleDrawing->xrefBlockId().isNull() ||
+        anchorDrawing->xrefBlockId().isNull()) {
+        return Hosk::eNotAnXref;
+    }
+    if (!KalOesMigrationCache::exists()) {
+        return found;
+    }
+    const std::unique_ptr<KalDbOpeningEndcapStyle> ghost =
+        KalOesMigrationCache::instance().ghostStyle(*style, anchor.object());
+    if (ghost == nullptr) {
+        return found;
+    }
+    start = ghost->startingEndcapId();
+    end = ghost->endingEndcapId();
+    return Hosk::eOk;
 }
 
 Hosk::ErrorStatus KalOesu::getAppropriateDefaultFrameDef(const KalDbWallStyle* style, const KalDbGeo* opening,

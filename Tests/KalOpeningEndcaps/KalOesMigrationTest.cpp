@@ -5,6 +5,9 @@
 #include "KalOpeningEndcaps/KalOesMigration.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalDictEndcapStyle.h"
+
+#include <algorithm>
 
 using namespace KalOpeningTest;
 
@@ -93,5 +96,30 @@ TEST(KalOesMigration, AnOwnerThatCannotBeCompletedHoldsUpOnlyItself)
     const ZyDbObjectId made = styleOf(scene, drawing.anchors[1]);
     EXPECT_EQ(value.migrate(scene.database()), Hosk::eKeyNotFound);
     EXPECT_EQ(styleOf(scene, drawing.anchors[1]), made);
+    KalOesMigrationCache::deleteInstance();
+}
+
+TEST(KalOesMigration, AReferenceDrawingKeepsItsPairsAndAnswersGhostStyles)
+{
+    KalScene scene;
+    const LegacyDrawing drawing = legacyDrawing(scene);
+    KalOesMigrationCache::deleteInstance();
+    KalOesMigrationValue& value = KalOesMigrationCache::instance().pmfValue(scene.database());
+    value.insert(*scene.read<KalDbWallStyle>(drawing.style).object(), drawing.a, drawing.a);
+    value.insert(*scene.read<KalDbAnchorOpeningBaseToWall>(drawing.anchors[0]).object(), drawing.b, drawing.c);
+    auto style = scene.read<KalDbWallStyle>(drawing.style);
+    auto anchor = scene.read<KalDbAnchorOpeningBaseToWall>(drawing.anchors[0]);
+    EXPECT_EQ(KalOesMigrationCache::instance().ghostStyle(*style.object(), anchor.object()), nullptr);
+
+    // Seen as a reference drawing, the anchor's own pair comes first in pair order only when it sorts first.
+    scene.database()->setXrefBlockId(ZyDbObjectId::makeStandIn(1));
+    const std::unique_ptr<KalDbOpeningEndcapStyle> ghost =
+        KalOesMigrationCache::instance().ghostStyle(*style.object(), anchor.object());
+    ASSERT_NE(ghost, nullptr);
+    const auto expected = std::min(std::pair(drawing.a, drawing.a), std::pair(drawing.b, drawing.c));
+    EXPECT_EQ(std::pair(ghost->startingEndcapId(), ghost->endingEndcapId()), expected);
+    EXPECT_EQ(ghost->sillEndcapId(), KalDictEndcapStyle::getStandardEndcapStyle(scene.database()));
+    EXPECT_TRUE(ghost->objectId().isNull());
+    scene.database()->setXrefBlockId(ZyDbObjectId());
     KalOesMigrationCache::deleteInstance();
 }
