@@ -47,6 +47,12 @@ Hosk::ErrorStatus KalImpWall::getWallStartAndEndSection(KalWallSection*& start, 
     return start != nullptr && end != nullptr ? Hosk::eOk : Hosk::eInvalidInput;
 }
 
+bool KalImpWall::hasOpeningsInJoint() const
+{
+    return std::any_of(m_sections.begin(), m_sections.end(),
+                       [](const KalWallSection* section) { return section->hasOpeningsInJoint(); });
+}
+
 bool KalImpWall::isAllSectionBad() const
 {
     return !m_sections.empty() && std::all_of(m_sections.begin(), m_sections.end(), [](const KalWallSection* section) {

@@ -7,6 +7,7 @@
 #include "KalWallCleanup/KalWallConnection.h"
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
+#include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallSystem/KalWsm.h"
 
 #include "Profiles/KalGeTol.h"
@@ -297,4 +298,14 @@ Hosk::ErrorStatus KalWallSystemGraph::reviseWallsDirectionFromWall(ZyDbObjectId 
         id = nextId;
     }
     return Hosk::eOk;
+}
+
+void KalWallSystemGraph::updateWallForOpeningCleanup(KalDbWall& wall, const KalDbWallStyle& style)
+{
+    if (!wall.wallImp()->hasOpeningsInJoint()) {
+        return;
+    }
+    m_openingCleanupUpdate = true;
+    updateWallInGraph(wall, style);
+    m_openingCleanupUpdate = false;
 }

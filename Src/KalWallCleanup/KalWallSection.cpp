@@ -265,6 +265,12 @@ bool KalWallSection::hasWallCompOverrides() const
     return false;
 }
 
+bool KalWallSection::hasOpeningsInJoint() const
+{
+    return std::any_of(m_componentSets.begin(), m_componentSets.end(),
+                       [](const auto& set) { return set->openingInJointAtStart || set->openingInJointAtEnd; });
+}
+
 bool KalWallSection::hasOpenings() const
 {
     return std::any_of(m_componentSets.begin(), m_componentSets.end(),

@@ -95,6 +95,8 @@ public:
     // Same wall, seen through the same reference path.
     bool isSameWallAs(const KalWallSection& other) const;
     bool hasOpenings() const;
+    // Some set gave way at either end for an opening that reaches into the joint there.
+    bool hasOpeningsInJoint() const;
     // The outline of the whole thickness of the section at the world elevation, in graph coordinates; null
     // where the section has no component set or its base curve is too short to bound anything.
     std::unique_ptr<KalGeProfile> getSectionOutProfile(double elevation) const;

@@ -85,6 +85,10 @@ public:
     void cleanupDirtyJoints(bool regen, bool record);
     void markBadSectionJointsDirty();
     void regenWallsAndBlockReferencesAfterUndo(std::vector<ZyDbObjectId>& ids);
+    // Rebuilds a wall that gave way at a joint for its openings, with the graph marked as doing so for the
+    // while; a wall without such openings is left alone.
+    void updateWallForOpeningCleanup(KalDbWall& wall, const KalDbWallStyle& style);
+    bool openingCleanupUpdate() const { return m_openingCleanupUpdate; }
     // Makes the walls of the list that are joined end to end in chains (joints of two) all run the same way,
     // walking from each free end and reversing every wall that runs against the walk.
     void reviseWallsDirection(const std::vector<ZyDbObjectId>& ids);

@@ -177,6 +177,17 @@ TEST(KalJointRevision, AStemWhoseOpeningReachesIntoATeeGivesWay)
     cleanup.cleanup();
     EXPECT_TRUE(set->openingInJointAtStart);
     EXPECT_NEAR(cleanup.planArea(stem), 462.0, 1e-6);
+
+    // Only the stem is rebuilt for its openings; the bar, which has none in a joint, keeps its sections.
+    EXPECT_TRUE(cleanup.scene().read<KalDbWall>(stem)->wallImp()->hasOpeningsInJoint());
+    EXPECT_FALSE(cleanup.scene().read<KalDbWall>(bar)->wallImp()->hasOpeningsInJoint());
+    const std::vector<KalWallSection*> barSections = sectionsOf(cleanup, bar);
+    {
+        auto barWall = cleanup.scene().read<KalDbWall>(bar);
+        const auto style = cleanup.scene().read<KalDbWallStyle>(barWall->wallImp()->styleId());
+        cleanup.graph().updateWallForOpeningCleanup(*barWall.object(), *style.object());
+    }
+    EXPECT_EQ(sectionsOf(cleanup, bar), barSections);
 }
 
 TEST(KalJointRevision, AChainOfWallsIsTurnedToRunOneWay)
