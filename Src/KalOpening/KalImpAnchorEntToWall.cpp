@@ -2,6 +2,7 @@
 
 #include "KalOpening/KalDbOpenFiller.h"
 #include "KalOpening/KalDbOpeningBase.h"
+#include "KalOpening/KalElevationRange.h"
 #include "KalOpening/KalWallPlanIndex.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
@@ -58,13 +59,6 @@ std::optional<ZyGeVector3d> tangentNear(const ZyGeCurve3d& curve, const ZyGePoin
         return std::nullopt;
     }
     return derivatives[0].normal();
-}
-
-// Within [from, to], or within the tolerance of either end.
-bool holdsHeight(double height, double from, double to, double tolerance)
-{
-    return std::fabs(height - from) <= tolerance || std::fabs(height - to) <= tolerance ||
-           (from < height && height < to);
 }
 
 // The answers of one search about layers and cleanup groups, asked once each.
@@ -125,7 +119,8 @@ private:
         double lowest = 0.0;
         double highest = 0.0;
         wall.getMinAndMaxHeight(lowest, highest);
-        return holdsHeight(height, lowest, highest, tolerance) || holdsHeight(-height, m_lowest, m_highest, tolerance);
+        return KalElevationRange::meets(height, lowest, highest, tolerance) ||
+               KalElevationRange::meets(-height, m_lowest, m_highest, tolerance);
     }
 
     ZyDbObjectId m_blockId;

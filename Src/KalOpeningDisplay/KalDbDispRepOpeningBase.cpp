@@ -1,6 +1,7 @@
 #include "KalOpeningDisplay/KalDbDispRepOpeningBase.h"
 
 #include "KalOpening/KalDbOpeningBase.h"
+#include "KalOpening/KalElevationRange.h"
 #include "KalOpeningDisplay/KalOpeningDisplayStrings.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
@@ -44,13 +45,6 @@ ZyGeMatrix3d axisScaling(const ZyGeVector3d& factors)
     scaling(1, 1) = factors.y;
     scaling(2, 2) = factors.z;
     return scaling;
-}
-
-// Within the tolerance of either end, or strictly between them.
-bool meets(double plane, double bottom, double top, double tolerance)
-{
-    return std::fabs(plane - bottom) <= tolerance || std::fabs(plane - top) <= tolerance ||
-           (bottom < plane && plane < top);
 }
 
 // The wall that holds the opening: its anchor's host, else the first wall that lists it.
@@ -237,12 +231,12 @@ KalDbDispRepOpeningBase::getOpeningPositionWithRespectToCutPlaneFromParentEntity
     const double bottom = local.z;
     const double top = bottom + height;
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    if (meets(cut, bottom, top, tolerance)) {
+    if (KalElevationRange::meets(cut, bottom, top, tolerance)) {
         return Kal::kPositionCut;
     }
     const auto anyMeets = [&](bool above) {
         for (const double plane : additional) {
-            if ((above ? plane > cut : plane < cut) && meets(plane, bottom, top, tolerance)) {
+            if ((above ? plane > cut : plane < cut) && KalElevationRange::meets(plane, bottom, top, tolerance)) {
                 return true;
             }
         }
@@ -293,7 +287,7 @@ Kal::EntityPositionWithRespectToCutPlane KalDbDispRepOpeningBase::getOpeningPosi
     if (lower > top || bottom > upper) {
         return Kal::kPositionHidden;
     }
-    if (meets(cut, bottom, top, tolerance)) {
+    if (KalElevationRange::meets(cut, bottom, top, tolerance)) {
         return Kal::kPositionCut;
     }
     if ((cut < bottom && bottom < upper) || std::fabs(bottom - upper) <= tolerance) {
