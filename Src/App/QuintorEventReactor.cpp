@@ -16,6 +16,18 @@ QuintorEventReactor::QuintorEventReactor()
 
 QuintorEventReactor::~QuintorEventReactor() = default;
 
+void QuintorEventReactor::databaseToBeDestroyed(ZyDbDatabase* database)
+{
+    if (!KalOesMigrationCache::exists()) {
+        return;
+    }
+    KalOesMigrationCache& cache = KalOesMigrationCache::instance();
+    cache.deletePmfValue(database);
+    if (cache.empty()) {
+        KalOesMigrationCache::deleteInstance();
+    }
+}
+
 void QuintorEventReactor::endInsert(ZyDbDatabase* target)
 {
     QuintorServices* services = QuintorServices::service();

@@ -23,6 +23,8 @@ public:
     ~QuintorEventReactor() override;
 
     void endInsert(ZyDbDatabase* target) override;
+    // A drawing that goes away takes its migration data of older endcaps with it.
+    void databaseToBeDestroyed(ZyDbDatabase* database) override;
     // External references: the wall system of the host forgets and rebuilds the placements of a reference's
     // walls as the reference is attached, reloaded, unloaded or bound (QuintorAppXrefHooks.cpp).
     void xrefSubcommandAttachItem(ZyDbDatabase* host, int activity, const std::wstring& path,
