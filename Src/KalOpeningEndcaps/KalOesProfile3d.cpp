@@ -1,14 +1,18 @@
 #include "KalOpeningEndcaps/KalOesProfile3d.h"
 
+#include "Display/KalDrawShapeArrow.h"
+#include "Display/KalStreamHosk.h"
 #include "Profiles/KalGeFacets.h"
 #include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
 
 #include "ZyDbHostApplicationServices.h"
+#include "ZyGeCircArc3d.h"
 #include "ZyGeCompositeCurve3d.h"
 #include "ZyGeLineSeg3d.h"
 #include "ZyGeMatrix3d.h"
+#include "ZyGiPrimitives.h"
 
 namespace {
 
@@ -223,6 +227,41 @@ bool KalOesProfile3d::intersectWith(const ZyGeLinearEnt3d& line, ZyGePoint3dArra
         lastAnswer = segment->intersectWith(line, points);
     }
     return lastAnswer;
+}
+
+void KalOesProfile3d::stream(KalStreamHosk& stream, bool showNormal, bool showFirstDirection) const
+{
+    const double deviation = Kal::facetDeviation(zydbHostApplicationServices()->workingDatabase());
+    for (const auto& segment : m_segments) {
+        const ZyGeCurve3d* curve = segment->curve();
+        if (curve == nullptr) {
+            continue;
+        }
+        if (curve->type() == ZyGe::kLineSeg3d) {
+            stream.stream(segment->startPoint(), segment->endPoint());
+        } else if (curve->type() == ZyGe::kCircArc3d) {
+            const auto& circle = static_cast<const ZyGeCircArc3d&>(*curve);
+            ZyGiArc arc;
+            arc.center = circle.center();
+            arc.normal = circle.normal();
+            arc.startVector = circle.startPoint() - circle.center();
+            arc.radius = circle.radius();
+            arc.sweep = circle.endAng() - circle.startAng();
+            stream.stream(arc);
+        } else {
+            ZyGePoint3dArray points;
+            segment->getSamplePoints(points, deviation);
+            for (int index = 0; index + 1 < points.length(); ++index) {
+                stream.stream(points[index], points[index + 1]);
+            }
+        }
+    }
+    if (showNormal && !m_normal.isZeroLength()) {
+        KalDrawShapeArrow::draw(stream, m_origin, m_normal);
+    }
+    if (showFirstDirection && !m_segments.empty()) {
+        KalDrawShapeArrow::draw(stream, m_segments.front()->startPoint(), m_segments.front()->startDir());
+    }
 }
 
 void KalOesProfile3d::linkInOrder(bool closeLoop)

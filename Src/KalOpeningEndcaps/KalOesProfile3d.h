@@ -13,6 +13,7 @@
 #include <vector>
 
 class KalGeRing;
+class KalStreamHosk;
 
 class KalOesProfile3d {
 public:
@@ -42,6 +43,9 @@ public:
     void getSamplePoints(ZyGePoint3dArray& points) const;
     // Appends every segment's crossings with the line; answers the last segment's answer.
     bool intersectWith(const ZyGeLinearEnt3d& line, ZyGePoint3dArray& points) const;
+    // Streams every curve; the arrows show the normal at the origin and the first segment's direction. A drawing
+    // aid.
+    void stream(KalStreamHosk& stream, bool showNormal, bool showFirstDirection) const;
 
     const std::vector<KalRefPtr<KalOesSegment3d>>& segments() const { return m_segments; }
     const ZyGePoint3d& origin() const { return m_origin; }

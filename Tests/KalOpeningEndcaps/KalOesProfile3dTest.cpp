@@ -4,6 +4,7 @@
 #include "KalOpeningEndcaps/KalModelerPolyline.h"
 #include "KalOpeningEndcaps/KalOesQuadrant.h"
 
+#include "Display/KalStreamCurves.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
 
@@ -187,4 +188,19 @@ TEST(KalModelerPolyline, AnArcBringsItsCircleAndALineContinuesFromItsEnd)
     EXPECT_NEAR(polyline.endDir().x, -1.0, 1e-12);
     polyline.pushBack(nullptr);
     EXPECT_EQ(polyline.count(), 3);
+}
+
+TEST(KalOesProfile3d, StreamsItsEdgesAndArrowsForItsNormalAndFirstDirection)
+{
+    const KalOesProfile3d profile(ringThrough({{0, 0}, {4, 0}, {4, 2}, {0, 2}}));
+    KalStreamCurves edges;
+    profile.stream(edges, false, false);
+    EXPECT_EQ(edges.curves().size(), 4u);
+    // Each arrow is a shaft and two barbs.
+    KalStreamCurves withArrows;
+    profile.stream(withArrows, true, true);
+    EXPECT_EQ(withArrows.curves().size(), 10u);
+    const auto& shaft = std::get<KalStreamCurves::Line>(withArrows.curves()[4]);
+    EXPECT_EQ(shaft.start, ZyGePoint3d(2, 1, 0));
+    EXPECT_TRUE((shaft.end - shaft.start).isCodirectionalTo(ZyGeVector3d::kZAxis));
 }
