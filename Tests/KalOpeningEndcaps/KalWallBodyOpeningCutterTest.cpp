@@ -304,3 +304,22 @@ TEST(KalWallBodyOpeningCutter, AChangedCapReachesTheWallsCachedBodies)
     });
     EXPECT_NEAR(cachedVolume(), 58752.0, kVolumeTolerance);
 }
+
+TEST(KalWallBodyOpeningCutter, ATurnedWallFarFromTheOriginIsCutAlike)
+{
+    KalScene scene;
+    const double angle = 0.7;
+    const ZyGePoint3d start(5000.0, -3000.0, 10.0);
+    const ZyGePoint3d end = start + ZyGeVector3d(std::cos(angle), std::sin(angle), 0.0) * kWallLength;
+    const ZyDbObjectId wallId = wall(scene, start, end);
+    scene.edit<KalDbWall>(wallId, [&](KalDbWall& created) {
+        EXPECT_EQ(created.setStyleId(KalDictWallStyle::getStandardWallStyle(scene.database())), Hosk::eOk);
+    });
+    const ZyDbObjectId opening = anchoredOpening(scene, wallId, 42.0, 24.0, 36.0, 48.0);
+    setOpeningEndcapStyle(scene, opening, pointedStartJambStyle(scene));
+    const std::vector<double> plain = volumes(scene, wallId, false);
+    const std::vector<double> wrapped = volumes(scene, wallId, true);
+    ASSERT_EQ(wrapped.size(), 1u);
+    EXPECT_NEAR(plain[0], 69120.0 - 10368.0, 1e-4);
+    EXPECT_NEAR(wrapped[0], 69120.0 - 10368.0 - 9.0 * 48.0, 1e-4);
+}
