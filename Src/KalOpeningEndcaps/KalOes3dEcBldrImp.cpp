@@ -27,6 +27,7 @@
 
 #include "ZyGeCircArc3d.h"
 #include "ZyGeCompositeCurve3d.h"
+#include "ZyGeLine2d.h"
 #include "ZyGeLineSeg3d.h"
 #include "ZyGeMatrix3d.h"
 
@@ -553,6 +554,53 @@ void KalOes3dEcBldrImp::updateUnwellFormedPline(double length, KalGePolyline2d& 
     } else {
         outline.insertSegmentAt(outline.count(), std::make_unique<KalGeSegment2d>(last, last + leg));
     }
+}
+
+bool KalOes3dEcBldrImp::isValidEndcapProfile(const KalGePolyline2d& outline)
+{
+    const int count = outline.count();
+    if (count == 0) {
+        return false;
+    }
+    if (count == 1) {
+        return outline.segmentAt(0) != nullptr && outline.segmentAt(0)->isLine();
+    }
+    const ZyGeLine2d yAxis(ZyGePoint2d::kOrigin, ZyGeVector2d(0.0, 1.0));
+    const ZyGePoint2d start = outline.startPoint();
+    const ZyGePoint2d end = outline.endPoint();
+    const ZyGePoint2d firstJoint = outline.firstSegment()->endPoint();
+    const ZyGePoint2d lastJoint = outline.lastSegment()->startPoint();
+    for (int index = 0; index < count; ++index) {
+        const KalGeSegment2d* segment = outline.segmentAt(index);
+        if (segment == nullptr) {
+            continue;
+        }
+        const bool outer = index == 0 || index == count - 1;
+        const ZyGeVector2d direction = segment->endPoint() - segment->startPoint();
+        if (outer && segment->isLine() && direction.isCodirectionalTo(ZyGeVector2d(0.0, 1.0))) {
+            return true;
+        }
+        int crossings = 0;
+        ZyGePoint2d first;
+        ZyGePoint2d second;
+        const bool meets = segment->intersectWith(yAxis, crossings, first, second);
+        if (!outer || !segment->isLine()) {
+            const ZyGePoint2d found[] = {first, second};
+            for (int crossing = 0; meets && crossing < crossings; ++crossing) {
+                const ZyGePoint2d& point = found[crossing];
+                if (!point.isEqualTo(start) && !point.isEqualTo(end) && !point.isEqualTo(firstJoint) &&
+                    !point.isEqualTo(lastJoint)) {
+                    return true;
+                }
+            }
+        }
+        // A line along the axis itself meets it nowhere in particular.
+        if (segment->isLine() && !meets && yAxis.isOn(segment->startPoint()) &&
+            direction.isParallelTo(ZyGeVector2d(0.0, 1.0))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void KalOes3dEcBldrImp::adjustOffsetAndWidth(double& offset, double& width)

@@ -5,6 +5,7 @@
 #include "KalOpeningEndcaps/KalDbEndcapUtils.h"
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
+#include "KalOpeningEndcaps/KalOes3dEcBldrImp.h"
 #include "KalOpeningEndcaps/KalOesu.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
@@ -115,4 +116,28 @@ TEST(KalOesu, TheLeftMostPointIsTheDeepestReachBackScaledToTheComponent)
     EXPECT_DOUBLE_EQ(KalOesu::getLeftMostPnt(caps, *style.object(), 6.0), -3.0);
     caps[0] = polylineThrough({{0, 0}, {3, 0}});
     EXPECT_DOUBLE_EQ(KalOesu::getLeftMostPnt(caps, *style.object(), 6.0), 0.0);
+}
+
+TEST(KalOesu, AnEndcapOutlineIsValidWhenItRunsUpOrCrossesTheWallLine)
+{
+    struct Case {
+        const char* shape;
+        std::initializer_list<ZyGePoint2d> points;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"one straight line", {{0, 0}, {2, 3}}, true},
+        {"a last leg up the axis", {{0, 0}, {2, 3}, {2, 6}}, true},
+        {"a middle leg across the axis", {{2, 0}, {1, 1}, {-1, 2}, {1, 3}}, true},
+        {"out and back on the same side", {{1, 0}, {2, 1}, {1, 2}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        EXPECT_EQ(KalOes3dEcBldrImp::isValidEndcapProfile(*polylineThrough(c.points)), c.valid);
+    }
+    double offset = -2.0;
+    double width = 6.0;
+    KalOes3dEcBldrImp::adjustOffsetAndWidth(offset, width);
+    EXPECT_DOUBLE_EQ(offset, 2.0);
+    EXPECT_DOUBLE_EQ(width, 4.0);
 }
