@@ -11,9 +11,12 @@
 
 #include "KalWallStyles/KalDbWallStyle.h"
 
+#include "Profiles/KalGePolyline2d.h"
+
 #include "Profiles/KalTol.h"
 
 #include "ZyDbOpen.h"
+#include "ZyGeContext.h"
 #include "ZyGeCurve2d.h"
 #include "ZyGeLineSeg2d.h"
 
@@ -202,6 +205,61 @@ bool KalSectionCompSet::hasOpeningsInJoint(bool atStart) const
         }
     }
     return false;
+}
+
+double KalSectionCompSet::getOffsetForOpeningInJoint(bool atStart) const
+{
+    if (!(atStart ? openingInJointAtStart : openingInJointAtEnd) || section == nullptr) {
+        return 0.0;
+    }
+    const KalWallConnection* own = section->connection(atStart);
+    const KalWallJoint* joint = own != nullptr ? own->joint : nullptr;
+    if (joint == nullptr) {
+        return 0.0;
+    }
+    const KalWallConnection* left = joint->nextLeftConnection(own);
+    const KalWallConnection* right = joint->nextRightConnection(own);
+    if (left == nullptr || right == nullptr || left->section == nullptr || right->section == nullptr) {
+        return 0.0;
+    }
+    // Each neighbour's centre offset from its base curve, towards the side that faces this section.
+    const double leftOffset = (left->section->leftWidth - left->section->rightWidth) / 2.0;
+    const double rightOffset = (right->section->rightWidth - right->section->leftWidth) / 2.0;
+    return ((left->isStart ? leftOffset : -leftOffset) + (right->isStart ? rightOffset : -rightOffset)) / 2.0;
+}
+
+namespace {
+
+// A polyline holding copies of the chain's segments; null for no chain.
+std::unique_ptr<KalGePolyline2d> asPolyline(const KalGeCompCurve2d* chain)
+{
+    if (chain == nullptr) {
+        return nullptr;
+    }
+    auto polyline = std::make_unique<KalGePolyline2d>();
+    return polyline->addSegmentsFrom(*chain) == Hosk::eOk ? std::move(polyline) : nullptr;
+}
+
+} // namespace
+
+void KalSectionCompSet::getComponentPlinesAt(std::vector<std::unique_ptr<KalGePolyline2d>>& polylines,
+                                             const ZyGeMatrix3d& toWall, double elevation) const
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const double startOffset = getOffsetForOpeningInJoint(true);
+    const double endOffset = getOffsetForOpeningInJoint(false);
+    for (const auto& component : m_components) {
+        std::unique_ptr<KalGePolyline2d> polyline = component->clippedPolylineInWallEcs(toWall, elevation);
+        if (polyline != nullptr && component->isCleanupToSelf(true, elevation) && openingInJointAtStart &&
+            startOffset > tolerance) {
+            polyline = asPolyline(polyline->getAfter(startOffset).get());
+        }
+        if (polyline != nullptr && component->isCleanupToSelf(false, elevation) && openingInJointAtEnd &&
+            endOffset > tolerance) {
+            polyline = asPolyline(polyline->getBefore(polyline->length() - endOffset).get());
+        }
+        polylines.push_back(std::move(polyline));
+    }
 }
 
 bool KalSectionCompSet::addOpeningParams(double start, double end)

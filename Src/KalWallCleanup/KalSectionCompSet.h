@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class KalGePolyline2d;
 class KalWallSection;
 class KalWallSectionComp;
 struct KalPlanProfileList;
@@ -46,6 +47,14 @@ public:
     // Whether an opening of the set reaches the cut of some face at that end: the cut lies across the opening,
     // or along the base curve within it.
     bool hasOpeningsInJoint(bool atStart) const;
+    // Where the set gave way for an opening at that end: how far the centre of the walls that run on through
+    // the joint lies from it across them (the mean of the two neighbours' centre offsets); 0 otherwise.
+    double getOffsetForOpeningInJoint(bool atStart) const;
+    // Each face's clipped outline at the world elevation in the coordinates the matrix takes world ones into,
+    // one entry per face (null where none); a face cut at its own end where the set gave way for an opening
+    // loses the stretch up to the centre of the walls that run on through the joint.
+    void getComponentPlinesAt(std::vector<std::unique_ptr<KalGePolyline2d>>& polylines, const ZyGeMatrix3d& toWall,
+                              double elevation) const;
     // Stores a pair of opening parameters on the section's base curve when it runs forwards.
     bool addOpeningParams(double start, double end);
     const ZyGeDoubleArray& openingParams() const { return m_openingParams; }

@@ -13,6 +13,8 @@
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
 
+#include "Profiles/KalGePolyline2d.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -188,6 +190,40 @@ TEST(KalJointRevision, AStemWhoseOpeningReachesIntoATeeGivesWay)
         cleanup.graph().updateWallForOpeningCleanup(*barWall.object(), *style.object());
     }
     EXPECT_EQ(sectionsOf(cleanup, bar), barSections);
+}
+
+TEST(KalJointRevision, AStemThatGaveWayForItsOpeningStartsAtTheCentreOfTheBar)
+{
+    // The bar runs from (200,0) to (0,0) with its left face on the baseline, so it covers y 0 to 6 and its
+    // centre lies 3 up the stem. The stem gives way for its opening and is capped at y = 0; its faces then
+    // start at the bar's centre, 3 along.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(cleanup.scene().database());
+    cleanup.wall(style, {200, 0, 0}, {0, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight, [](KalDbWall& wall) {
+        ASSERT_EQ(wall.setJustificationType(KalImpWall::kLeftFaceOnBaseline), Hosk::eOk);
+    });
+    const ZyDbObjectId stem = cleanup.wall({100, 0, 0}, {100, 80, 0});
+    const std::vector<KalWallSection*> stemSections = sectionsOf(cleanup, stem);
+    ASSERT_EQ(stemSections.size(), 1U);
+    KalWallSection& stemSection = *stemSections.front();
+    for (int index = 0; index < stemSection.componentSetCount(); ++index) {
+        ASSERT_TRUE(stemSection.componentSet(index)->addOpeningParams(0.0, 0.1));
+    }
+    cleanup.cleanup();
+    constexpr double kElevation = KalCleanupScene::kCutElevation;
+    const KalSectionCompSet* set = stemSection.componentSetAt(kElevation);
+    ASSERT_NE(set, nullptr);
+    ASSERT_TRUE(set->openingInJointAtStart);
+    EXPECT_NEAR(set->getOffsetForOpeningInJoint(true), 3.0, 1e-9);
+    EXPECT_NEAR(set->getOffsetForOpeningInJoint(false), 0.0, 1e-9);
+    std::vector<std::unique_ptr<KalGePolyline2d>> polylines;
+    set->getComponentPlinesAt(polylines, ZyGeMatrix3d(), kElevation);
+    ASSERT_EQ(polylines.size(), 2U);
+    for (const auto& polyline : polylines) {
+        ASSERT_NE(polyline, nullptr);
+        EXPECT_NEAR(polyline->length(), 77.0, 1e-6);
+        EXPECT_NEAR(std::min(polyline->startPoint().y, polyline->endPoint().y), 3.0, 1e-6);
+    }
 }
 
 TEST(KalJointRevision, AChainOfWallsIsTurnedToRunOneWay)
