@@ -163,10 +163,7 @@ bool KalOes3dEcBldrImp::convertAndLayoutEndcaps(const KalOesSegment3d& segment, 
             if (wellFormed) {
                 continue;
             }
-            defaultCap = std::make_unique<KalGePolyline2d>();
-            std::unique_ptr<KalGeSegment2d> across =
-                std::make_unique<KalGeSegment2d>(ZyGePoint2d::kOrigin, ZyGePoint2d(0.0, 1.0));
-            static_cast<void>(defaultCap->addSegment(across));
+            defaultCap = KalOes3dEcBldrImp::defaultCap();
             cap = defaultCap.get();
         }
         if (swept.contains(component->id()) || !isComponentApplicable(segment, *component, wall)) {
@@ -527,6 +524,15 @@ std::unique_ptr<Moldex::Body> KalOes3dEcBldrImp::plineToMoldexProfile(const KalG
     } catch (const Moldex::ErrorCode&) {
         return nullptr;
     }
+}
+
+std::unique_ptr<KalGePolyline2d> KalOes3dEcBldrImp::defaultCap()
+{
+    auto cap = std::make_unique<KalGePolyline2d>();
+    std::unique_ptr<KalGeSegment2d> across =
+        std::make_unique<KalGeSegment2d>(ZyGePoint2d::kOrigin, ZyGePoint2d(0.0, 1.0));
+    static_cast<void>(cap->addSegment(across));
+    return cap;
 }
 
 void KalOes3dEcBldrImp::updateUnwellFormedPline(double length, KalGePolyline2d& outline)

@@ -66,6 +66,9 @@ public:
     static std::unique_ptr<Moldex::Body> boundBlockToMoldexProfile(const Moldex::Interval3d& box);
     static std::unique_ptr<Moldex::Body> plineToMoldexProfile(const KalGePolyline2d* outline, double facetDeviation,
                                                               int maxFacets);
+    // The cap of a component that has none in a style whose caps are not well formed: a square end, one unit
+    // across.
+    static std::unique_ptr<KalGePolyline2d> defaultCap();
     // Adds legs of the length back along the wall at both ends of a cap that is not well formed, so that its
     // outline encloses an area.
     static void updateUnwellFormedPline(double length, KalGePolyline2d& outline);

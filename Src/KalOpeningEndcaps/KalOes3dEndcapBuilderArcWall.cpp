@@ -97,10 +97,7 @@ bool layoutJamb(KalOesCutOpeningData& cut, const KalDbWall& wall, const KalDbWal
             if (wellFormed) {
                 continue;
             }
-            defaultCap = std::make_unique<KalGePolyline2d>();
-            std::unique_ptr<KalGeSegment2d> across =
-                std::make_unique<KalGeSegment2d>(ZyGePoint2d::kOrigin, ZyGePoint2d(0.0, 1.0));
-            static_cast<void>(defaultCap->addSegment(across));
+            defaultCap = KalOes3dEcBldrImp::defaultCap();
             cap = defaultCap.get();
         }
         if (styleComponent == nullptr || swept.contains(styleComponent->id()) ||

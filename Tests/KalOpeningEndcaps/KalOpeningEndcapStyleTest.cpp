@@ -1,5 +1,6 @@
 // Opening endcap styles: the four edges, their setters and undo, the cap count, the audit, the stored forms by
 // version and the message that an endcap style changed.
+#include "KalModifiedCounter.h"
 #include "KalPolylineThrough.h"
 #include "KalScene.h"
 
@@ -227,27 +228,6 @@ TEST(KalOpeningEndcapStyle, TheOlderReadersTakeTheFourIdsInOrder)
     EXPECT_EQ(next.code, 40);
 }
 
-namespace {
-
-// Counts the commits of one object's changes.
-class ModifiedCounter : public ZyDbDatabaseReactor {
-public:
-    explicit ModifiedCounter(ZyDbObjectId watched) : m_watched(watched) {}
-    void objectModified(const ZyDbDatabase*, const ZyDbObject* object) override
-    {
-        if (object->objectId() == m_watched) {
-            ++m_count;
-        }
-    }
-    int count() const { return m_count; }
-
-private:
-    ZyDbObjectId m_watched;
-    int m_count = 0;
-};
-
-} // namespace
-
 TEST(KalOpeningEndcapStyle, AChangedEndcapStyleMarksTheStylesThatNameIt)
 {
     KalScene scene;
@@ -256,8 +236,8 @@ TEST(KalOpeningEndcapStyle, AChangedEndcapStyleMarksTheStylesThatNameIt)
         EXPECT_EQ(style.setAllEndcaps(endcaps.start, endcaps.end, endcaps.sill, endcaps.head), Hosk::eOk);
     });
     const ZyDbObjectId other = KalDictOpeningEndcapStyle::getStandardOes(scene.database());
-    ModifiedCounter namingModified(naming);
-    ModifiedCounter otherModified(other);
+    KalModifiedCounter namingModified(naming);
+    KalModifiedCounter otherModified(other);
     scene.database()->addReactor(&namingModified);
     scene.database()->addReactor(&otherModified);
     scene.edit<KalDbEndcapStyle>(endcaps.sill, [](KalDbEndcapStyle& style) { style.setReturnOffset(2.0); });

@@ -1,4 +1,5 @@
 // The wall style's older stored forms, its audit, its materials and its summary.
+#include "KalModifiedCounter.h"
 #include "KalScene.h"
 
 #include "KalWall/KalDbWall.h"
@@ -256,27 +257,6 @@ TEST(KalWallStyleFiling, TheOlderExchangeReadersStopAtTheFirstCodeTheyDoNotKnow)
     EXPECT_EQ(next.code, 345);
 }
 
-namespace {
-
-// Counts the commits of one object's changes.
-class ModifiedCounter : public ZyDbDatabaseReactor {
-public:
-    explicit ModifiedCounter(ZyDbObjectId watched) : m_watched(watched) {}
-    void objectModified(const ZyDbDatabase*, const ZyDbObject* object) override
-    {
-        if (object->objectId() == m_watched) {
-            ++m_count;
-        }
-    }
-    int count() const { return m_count; }
-
-private:
-    ZyDbObjectId m_watched;
-    int m_count = 0;
-};
-
-} // namespace
-
 TEST(KalWallStyleFiling, AChangedEndcapStyleMarksTheWallStylesThatNameIt)
 {
     KalScene scene;
@@ -284,8 +264,8 @@ TEST(KalWallStyleFiling, AChangedEndcapStyleMarksTheWallStylesThatNameIt)
     const ZyDbObjectId naming = scene.addWith<KalDbWallStyle>(
         [&](KalDbWallStyle& style) { EXPECT_EQ(style.setDefaultWallEndcapStyle(endcap), Hosk::eOk); });
     const ZyDbObjectId other = scene.add<KalDbWallStyle>();
-    ModifiedCounter namingModified(naming);
-    ModifiedCounter otherModified(other);
+    KalModifiedCounter namingModified(naming);
+    KalModifiedCounter otherModified(other);
     scene.database()->addReactor(&namingModified);
     scene.database()->addReactor(&otherModified);
     scene.edit<KalDbEndcapStyle>(endcap, [](KalDbEndcapStyle& style) { style.setReturnOffset(2.0); });
