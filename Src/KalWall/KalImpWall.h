@@ -57,6 +57,7 @@ class KalDbWallStyle;
 class KalGeCompPline;
 class KalGePolyline2d;
 class KalGeProfile;
+class KalGeTol;
 class KalGeRing;
 class KalGeSegment2d;
 class KalSectionCompSet;
@@ -442,7 +443,7 @@ public:
     // wall's height range.
     [[nodiscard]] Hosk::ErrorStatus getWallPlanView(KalWallPlanSection& section, double elevation,
                                                     double cutPlaneElevation, const KalWallPlanSwitches& switches,
-                                                    const std::vector<ZyDbObjectId>* neighbours,
+                                                    std::vector<ZyDbObjectId>* neighbours,
                                                     KalGeProfile* failedCleanups);
     // The outlines of higher priority that the neighbouring sections at the section's two joints hand to it
     // (KalImpWallNeighbourProfiles.cpp): each list those of the components whose display-order priority at the
@@ -537,6 +538,27 @@ public:
                         int componentIndex) const;
     [[nodiscard]] Hosk::ErrorStatus getWallShrinkWrap(KalGeProfile& profile, double cutElevation,
                                                       const KalWallShrinkWrapSwitches& switches);
+    // The other walls connected at the section's two joints, appended once each in the order of the joints'
+    // connections.
+    void getNeighboringWalls(const KalWallSection& section, std::vector<ZyDbObjectId>& neighbours) const;
+    // The neighbours' own shrink-wrap outlines at the elevation, without their neighbours and interference,
+    // in this wall's coordinates; a wall that does not open or fails gives none.
+    void getNeighboringShrinkwrapProfiles(std::vector<std::unique_ptr<KalGeProfile>>& profiles,
+                                          const std::vector<ZyDbObjectId>& neighbours, double cutElevation,
+                                          bool displayEndcaps) const;
+    // The outline merged with each neighbour outline in turn, so that its edges inside them are hidden; null
+    // when a merge leaves nothing.
+    static std::unique_ptr<KalGeProfile>
+    mergeNeighboringShrinkwrapProfiles(std::unique_ptr<KalGeProfile> profile,
+                                       const std::vector<std::unique_ptr<KalGeProfile>>& neighbours,
+                                       const KalGeTol& tolerance);
+    // The outline less the additive interference of the neighbours that this wall does not share, whose edges
+    // it then hides; null when nothing is left.
+    std::unique_ptr<KalGeProfile>
+    subtractNeighboringAdditiveInterference(const std::vector<ZyDbObjectId>& neighbours, double lowerElevation,
+                                            double upperElevation, const ZyGeMatrix3d& inverseEcs,
+                                            bool alwaysCutBelowOpenings, bool alwaysCutBelowOpeningsAbove,
+                                            std::unique_ptr<KalGeProfile> profile, const KalGeTol& tolerance) const;
 
     // Validation (KalImpWallValidation.cpp): brings the style-dependent data in line with a modified style.
     void validateWallStyleSpecificData();

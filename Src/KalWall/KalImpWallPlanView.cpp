@@ -579,8 +579,8 @@ void KalImpWall::getWithoutOpenings(std::vector<std::unique_ptr<KalClippedWallSe
 }
 
 Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, double elevation, double cutPlaneElevation,
-                                              const KalWallPlanSwitches& switches, const std::vector<ZyDbObjectId>*,
-                                              KalGeProfile* failedCleanups)
+                                              const KalWallPlanSwitches& switches,
+                                              std::vector<ZyDbObjectId>* neighbourIds, KalGeProfile* failedCleanups)
 {
     double lowest = 0.0;
     double highest = 0.0;
@@ -675,6 +675,9 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
                                          cleanupSection->graphToWallMatrix(getEcsInverse()));
         facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, tolerance,
                       section, failedCleanups, &neighbours);
+        if (neighbourIds != nullptr && switches.mergeComponents) {
+            getNeighboringWalls(*cleanupSection, *neighbourIds);
+        }
     }
 
     Hosk::ErrorStatus status = Hosk::eOk;

@@ -3,7 +3,15 @@
 #include "KalWall/KalImpWall.h"
 #include "KalWall/KalWallGraphicsCacheData.h"
 
+#include "KalWall/KalDbWall.h"
+#include "KalWallCleanup/KalWallConnection.h"
+#include "KalWallCleanup/KalWallJoint.h"
+#include "KalWallCleanup/KalWallSection.h"
+#include "KalWallPlan/KalWallPlanProfiles.h"
 #include "KalWallPlan/KalWallPlanSection.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+
+#include "Objects/KalDbObjectPointer.h"
 
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
@@ -11,14 +19,18 @@
 #include "Profiles/KalGeTol.h"
 
 #include "ZyDbHostApplicationServices.h"
+#include "ZyDbOpen.h"
 #include "ZyGeContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // The tolerance of the outline's unions.
 constexpr double kOutlineTolerance = 1e-6;
+// The markers of one kind of edge run over a block of a hundred numbers.
+constexpr std::int32_t kMarkerBlock = 100;
 
 // The bits of the outline cache key. Those the plan view reads first; then the switches that change how the
 // outline is put together from it, so that a request is never answered by an outline made another way.
@@ -136,10 +148,14 @@ Hosk::ErrorStatus KalImpWall::getWallShrinkWrap(KalGeProfile& profile, double cu
     planSwitches.mergeComponents = true;
     planSwitches.joinColinearSegments = switches.joinColinearSegments;
     KalWallPlanSection plan;
-    const Hosk::ErrorStatus status = getWallPlanView(plan, cutElevation, cutElevation, planSwitches, nullptr, nullptr);
+    std::vector<ZyDbObjectId> neighbours;
+    const Hosk::ErrorStatus status = getWallPlanView(plan, cutElevation, cutElevation, planSwitches,
+                                                     switches.collectNeighbours ? &neighbours : nullptr, nullptr);
     if (status != Hosk::eOk) {
         return status;
     }
+    const KalGeTol tolerance(drawing, kOutlineTolerance, kOutlineTolerance);
+    const ZyGeMatrix3d inverseEcs = getEcsInverse();
 
     // The components merged in plan order: united, or only gathered when collinear edges are not joined.
     std::unique_ptr<KalGeProfile> accumulated;
@@ -160,6 +176,42 @@ Hosk::ErrorStatus KalImpWall::getWallShrinkWrap(KalGeProfile& profile, double cu
     if (accumulated != nullptr && switches.trueBodyCut) {
         dropHolesWithHiddenEdges(*accumulated);
     }
+    // The wall's additive interference joins its outline; where it reaches into a neighbour, its edges there
+    // are hidden, since the neighbour's own outline shows.
+    if (switches.applyInterference && interferingEntityCount() > 0) {
+        KalPlanProfileList interference;
+        std::vector<ZyDbObjectId> entities;
+        const ZyDbObjectPointer<KalDbWallStyle> style(styleId(), ZyDb::kForRead);
+        getInterferingCutProfiles(interference, entities, cutElevation, cutElevation, kOwnShrinkWrapInterference,
+                                  style.openStatus() == Hosk::eOk ? style.object() : nullptr, inverseEcs,
+                                  switches.alwaysCutBelowOpenings, switches.alwaysCutBelowOpeningsAbove);
+        if (!interference.isEmpty()) {
+            std::vector<std::unique_ptr<KalGeProfile>> neighbourOutlines;
+            getNeighboringShrinkwrapProfiles(neighbourOutlines, neighbours, cutElevation, switches.displayEndcaps);
+            for (auto& added : interference.profiles) {
+                std::unique_ptr<KalGeProfile> merged =
+                    mergeNeighboringShrinkwrapProfiles(std::move(added), neighbourOutlines, tolerance);
+                if (merged == nullptr) {
+                    continue;
+                }
+                if (accumulated == nullptr) {
+                    accumulated = std::move(merged);
+                    continue;
+                }
+                // A failed union leaves the outline as it was before it, without that interference.
+                Hosk::ErrorStatus unionStatus = Hosk::eOk;
+                std::unique_ptr<KalGeProfile> united = accumulated->unionWith(*merged, kOutlineTolerance, &unionStatus);
+                if (unionStatus == Hosk::eOk && united != nullptr) {
+                    accumulated = std::move(united);
+                }
+            }
+        }
+    }
+    if (accumulated != nullptr) {
+        accumulated = subtractNeighboringAdditiveInterference(
+            neighbours, cutElevation, cutElevation, inverseEcs, switches.alwaysCutBelowOpenings,
+            switches.alwaysCutBelowOpeningsAbove, std::move(accumulated), tolerance);
+    }
     // Only the wall's own rings are cached, never those the caller passed in.
     KalGeProfile own;
     if (accumulated != nullptr) {
@@ -175,4 +227,104 @@ Hosk::ErrorStatus KalImpWall::getWallShrinkWrap(KalGeProfile& profile, double cu
     }
     profile.transferRingsFrom(own);
     return Hosk::eOk;
+}
+
+void KalImpWall::getNeighboringWalls(const KalWallSection& section, std::vector<ZyDbObjectId>& neighbours) const
+{
+    for (const KalWallJoint* joint : {section.startJoint(), section.endJoint()}) {
+        for (int index = 0; joint != nullptr && index < joint->connectionCount(); ++index) {
+            const KalWallConnection* connection = joint->wallConnection(index);
+            if (connection == nullptr || connection->section == nullptr) {
+                continue;
+            }
+            const ZyDbObjectId other = connection->section->wallId;
+            if (other != section.wallId && std::find(neighbours.begin(), neighbours.end(), other) == neighbours.end()) {
+                neighbours.push_back(other);
+            }
+        }
+    }
+}
+
+void KalImpWall::getNeighboringShrinkwrapProfiles(std::vector<std::unique_ptr<KalGeProfile>>& profiles,
+                                                  const std::vector<ZyDbObjectId>& neighbours, double cutElevation,
+                                                  bool displayEndcaps) const
+{
+    KalWallShrinkWrapSwitches plain;
+    plain.displayEndcaps = displayEndcaps;
+    for (const ZyDbObjectId& id : neighbours) {
+        KalDbObjectPointer<KalDbWall> neighbour(id, ZyDb::kForRead);
+        if (neighbour.openStatus() != Hosk::eOk) {
+            continue;
+        }
+        auto outline = std::make_unique<KalGeProfile>();
+        if (neighbour->wallImp()->getWallShrinkWrap(*outline, cutElevation, plain) != Hosk::eOk) {
+            continue;
+        }
+        outline->transformBy(getEcsInverse() * neighbour->wallImp()->ecs());
+        profiles.push_back(std::move(outline));
+    }
+}
+
+std::unique_ptr<KalGeProfile>
+KalImpWall::mergeNeighboringShrinkwrapProfiles(std::unique_ptr<KalGeProfile> profile,
+                                               const std::vector<std::unique_ptr<KalGeProfile>>& neighbours,
+                                               const KalGeTol& tolerance)
+{
+    for (const auto& neighbour : neighbours) {
+        if (profile == nullptr) {
+            return nullptr;
+        }
+        if (neighbour != nullptr) {
+            profile = KalWallPlanProfiles::intersectionMerge(profile.get(), *neighbour, tolerance);
+        }
+    }
+    return profile;
+}
+
+std::unique_ptr<KalGeProfile> KalImpWall::subtractNeighboringAdditiveInterference(
+    const std::vector<ZyDbObjectId>& neighbours, double lowerElevation, double upperElevation,
+    const ZyGeMatrix3d& inverseEcs, bool alwaysCutBelowOpenings, bool alwaysCutBelowOpeningsAbove,
+    std::unique_ptr<KalGeProfile> profile, const KalGeTol& tolerance) const
+{
+    // What this wall itself lists is its own, wherever a neighbour lists it too.
+    std::vector<ZyDbObjectId> own;
+    {
+        KalPlanProfileList ownProfiles;
+        getInterferingCutProfiles(ownProfiles, own, lowerElevation, upperElevation, kNeighbourShrinkWrapInterference,
+                                  nullptr, inverseEcs, alwaysCutBelowOpenings, alwaysCutBelowOpeningsAbove);
+    }
+    KalPlanProfileList theirs;
+    std::vector<ZyDbObjectId> theirEntities;
+    for (const ZyDbObjectId& id : neighbours) {
+        KalDbObjectPointer<KalDbWall> neighbour(id, ZyDb::kForRead);
+        if (neighbour.openStatus() == Hosk::eOk) {
+            neighbour->wallImp()->getInterferingCutProfiles(theirs, theirEntities, lowerElevation, upperElevation,
+                                                            kNeighbourShrinkWrapInterference, nullptr, inverseEcs,
+                                                            alwaysCutBelowOpenings, alwaysCutBelowOpeningsAbove);
+        }
+    }
+    for (int index = 0; index < theirs.count(); ++index) {
+        if (std::find(own.begin(), own.end(), theirEntities[static_cast<std::size_t>(index)]) != own.end()) {
+            continue;
+        }
+        const KalGeProfile& partner = *theirs.profiles[static_cast<std::size_t>(index)];
+        if (profile != nullptr && KalWallPlanProfiles::profileBoundingBoxingTouches(profile.get(), partner)) {
+            profile = KalWallPlanProfiles::subtractiveMerge(profile.get(), partner, tolerance);
+        }
+    }
+    // The edges that the neighbours' interference gave the outline belong to them: hidden here.
+    if (!theirs.isEmpty() && profile != nullptr) {
+        for (const auto& ring : profile->rings()) {
+            for (int index = 0; index < ring->count(); ++index) {
+                auto* segment = KalGeCompSegment::cast(ring->segmentAt(index));
+                if (segment != nullptr &&
+                    segment->gsMarker() >= KalWallPlanProfiles::kFirstNeighbourInterferenceMarker &&
+                    segment->gsMarker() < KalWallPlanProfiles::kFirstNeighbourInterferenceMarker + kMarkerBlock) {
+                    segment->setGsMarker(KalWallPlanProfiles::kMergedEdgeMarker);
+                    segment->setVisible(false);
+                }
+            }
+        }
+    }
+    return profile;
 }

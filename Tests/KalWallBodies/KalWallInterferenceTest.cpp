@@ -91,4 +91,62 @@ TEST(KalWallInterference, ASolidCutsThePlanWhereItReachesUntilItIsErased)
     });
 }
 
+TEST(KalWallInterference, AColumnJoinsTheShrinkWrapOfItsWallAndLeavesTheNeighbours)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(scene.database());
+    // The L of (0,0)-(100,0) and (100,0)-(100,80), mitred from (103,-3) to (97,3), and a column of 20 x 20 about
+    // its corner that the first wall lists as additive interference.
+    const auto addWall = [&](ZyGePoint3d from, ZyGePoint3d to) {
+        return scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+            EXPECT_EQ(wall.set(from, to, ZyGeVector3d::kZAxis), Hosk::eOk);
+            EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
+        });
+    };
+    const ZyDbObjectId first = addWall({0, 0, 0}, {100, 0, 0});
+    const ZyDbObjectId second = addWall({100, 0, 0}, {100, 80, 0});
+    const ZyDbObjectId column = scene.add<ZyDb3dSolid>(Moldex::Body::box({90.0, -10.0, 0.0}, {20.0, 20.0, 120.0}));
+    scene.edit<KalDbWall>(first, [&](KalDbWall& wall) {
+        auto record = std::make_unique<KalWallInterference>();
+        ASSERT_EQ(record->setEntityId(column, {}, scene.database()), Hosk::eOk);
+        ASSERT_EQ(wall.addInterferingEntity(record), Hosk::eOk);
+    });
+    struct Case {
+        bool collectNeighbours;
+        // The first wall's 600 and the column's 400 overlap by 42 + 18; the second wall's 480 loses the 60 of
+        // the column's part in it, but only when the neighbours are asked.
+        double firstArea;
+        double secondArea;
+    };
+    for (const Case& test : {Case{true, 940.0, 420.0}, Case{false, 940.0, 480.0}}) {
+        KalWallShrinkWrapSwitches switches;
+        switches.applyInterference = true;
+        switches.displayEndcaps = true;
+        switches.joinColinearSegments = true;
+        switches.collectNeighbours = test.collectNeighbours;
+        for (const auto& [id, area] : {std::pair{first, test.firstArea}, std::pair{second, test.secondArea}}) {
+            const auto wall = scene.read<KalDbWall>(id);
+            KalGeProfile outline;
+            ASSERT_EQ(wall->wallImp()->getWallShrinkWrap(outline, 42.0, switches), Hosk::eOk);
+            EXPECT_NEAR(std::fabs(outline.area()), area, kAreaTolerance) << test.collectNeighbours;
+        }
+    }
+    // Where the second wall gives way to the column its new edges are hidden: they are the column's.
+    KalWallShrinkWrapSwitches switches;
+    switches.applyInterference = true;
+    switches.displayEndcaps = true;
+    switches.collectNeighbours = true;
+    const auto wall = scene.read<KalDbWall>(second);
+    KalGeProfile outline;
+    ASSERT_EQ(wall->wallImp()->getWallShrinkWrap(outline, 42.0, switches), Hosk::eOk);
+    int hidden = 0;
+    for (const auto& ring : outline.rings()) {
+        for (int index = 0; index < ring->count(); ++index) {
+            hidden += ring->segmentAt(index)->isVisible() ? 0 : 1;
+        }
+    }
+    EXPECT_GE(hidden, 1);
+}
+
 } // namespace
