@@ -415,3 +415,29 @@ TEST(KalWallBodies, EdgesTakeTheMarkersOfThePlanSegmentsTheyStandOn)
     EXPECT_EQ(either({10, 0, 0}, {10, 12, 0}), 0);
     EXPECT_EQ(coloured->color(), 7);
 }
+
+TEST(KalWallBodies, AFaceThatRunsOnAcrossAJointIsOneFace)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    // The bar of a T is two sections, but its face away from the stem is one plane from end to end.
+    const ZyDbObjectId bar = straightWall(scene, 200.0);
+    const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(scene.database());
+    scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+        EXPECT_EQ(wall.set(ZyGePoint3d(100, 0, 0), ZyGePoint3d(100, -60, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
+    });
+    scene.edit<KalDbWall>(bar, [](KalDbWall& wall) {
+        std::vector<std::unique_ptr<Moldex::Body>> bodies;
+        ASSERT_EQ(wall.wallImp()->getComponentBodies(bodies, modelSwitches()), Hosk::eOk);
+        ASSERT_EQ(bodies.size(), 1U);
+        ASSERT_NE(bodies[0], nullptr);
+        int facesAlongPlusY = 0;
+        for (const Moldex::Face* face = bodies[0]->faceList(); face != nullptr; face = face->next()) {
+            if (face->plane().normal.isEqual(Moldex::Vector3d(0.0, 1.0, 0.0))) {
+                ++facesAlongPlusY;
+            }
+        }
+        EXPECT_EQ(facesAlongPlusY, 1);
+    });
+}
