@@ -153,8 +153,10 @@ void KalImpOpenFiller::getFramDepthFromOwnerObject(const ZyRxClass*, const KalDb
     if (!wall) {
         return;
     }
+    // The stored placement, not a pending one: placing the filler asks its anchor for the filler's box, and the
+    // box asks this depth, so going through the placement here would never end.
     ZyGePoint3d location = ZyGePoint3d::kOrigin;
-    location.transformBy(currentEcs());
+    location.transformBy(ecs());
     location.transformBy(wall->getEcsInverse());
     getFrameDepthFromWallWidth(*wall.object(), location.z, depth);
 }
