@@ -7,6 +7,9 @@
 #include "KalDbVars/KalDbVarsQuintor.h"
 #include "KalDbVars/KalVOLNDbVarsUtil.h"
 #include "KalDbVars/KalsDbVarsStructureBase.h"
+#include "KalDoor/KalDbDoor.h"
+#include "KalDoor/KalDbDoorStyle.h"
+#include "KalDoor/KalDictDoorStyle.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpenFiller.h"
@@ -198,6 +201,12 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDbDispRepOpeningBase::rxInit,
     &KalDbDispRepOpening::rxInit,
     &KalDbDispRepOpeningModel::rxInit,
+    // Door styles, their dictionary and doors.
+    &KalImpDoorStyle::rxInit,
+    &KalDbDoorStyle::rxInit,
+    &KalDictDoorStyle::rxInit,
+    &KalImpDoor::rxInit,
+    &KalDbDoor::rxInit,
 };
 
 } // namespace

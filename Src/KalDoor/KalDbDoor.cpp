@@ -1,0 +1,50 @@
+#include "KalDoor/KalDbDoor.h"
+
+#include "KalDoor/KalDoorStrings.h"
+
+#include "Objects/KalFiling.h"
+
+#include "ZyDbPmfFiler.h"
+
+namespace {
+
+constexpr std::int16_t kBirthVersion = 1;
+constexpr int kDwgVersion = 21;
+constexpr int kMaintenanceVersion = 0;
+constexpr int kProxyFlags = 893;
+constexpr const wchar_t* kLayerKey = L"DOOR";
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(KalDbDoor, KalDbOpenFiller,
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DOOR", L"")
+                       .withConstructor()
+                       .withVersions(KalVersion::kCurrent, kBirthVersion)
+                       .withResources(kDoorName, kDoorDescription));
+
+KalDbDoor::KalDbDoor() : KalDbOpenFiller(true)
+{
+    setImp(std::make_unique<KalImpDoor>());
+}
+
+const wchar_t* KalDbDoor::getLayerKey(std::wstring& key) const
+{
+    key = kLayerKey;
+    return key.c_str();
+}
+
+Hosk::ErrorStatus KalDbDoor::subGetClassID(KalClassGuid& id) const
+{
+    static KalClassGuidCache classId(L"KalDoor", KalClassGuidCache::Form::kEntity);
+    return classId.get(id);
+}
+
+Hosk::ErrorStatus KalDbDoor::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbOpenFiller>(this, filer);
+}
+
+Hosk::ErrorStatus KalDbDoor::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbOpenFiller>(this, filer);
+}

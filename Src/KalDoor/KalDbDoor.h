@@ -1,0 +1,31 @@
+// A door as the drawing stores it ("KAL_DOOR"): an opening filler hosted in a wall, drawn from its door style.
+#pragma once
+
+#include "KalDoor/KalImpDoor.h"
+
+#include "KalOpening/KalDbOpenFiller.h"
+
+class KalDbDoor : public KalDbOpenFiller {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbDoor);
+
+    KalDbDoor();
+    explicit KalDbDoor(bool noImplementation) : KalDbOpenFiller(noImplementation) {}
+
+    KalImpDoor* doorImp() { return impAs<KalImpDoor>(); }
+    const KalImpDoor* doorImp() const { return impAs<KalImpDoor>(); }
+
+    KalDbDoorStyle* openDoorStyle(ZyDb::OpenMode mode) const { return doorImp()->openDoorStyle(mode); }
+    double frameWidth() const { return doorImp()->frameWidth(); }
+    double roughHeight() const { return doorImp()->roughHeight(); }
+    ZyDbObjectId getMaterialId(int component) const { return doorImp()->getMaterialId(component); }
+
+    bool supportsShadows() const { return true; }
+    bool supportsGeometrySharing() const { return true; }
+    // "DOOR": new doors go on the layer of this key.
+    const wchar_t* getLayerKey(std::wstring& key) const;
+
+    [[nodiscard]] Hosk::ErrorStatus subGetClassID(KalClassGuid& id) const override;
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+};

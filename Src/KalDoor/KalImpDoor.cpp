@@ -1,0 +1,254 @@
+#include "KalDoor/KalImpDoor.h"
+
+#include "KalDbVars/QuintorPreferences.h"
+#include "KalDoor/KalDbDoor.h"
+#include "KalDoor/KalDbDoorStyle.h"
+#include "KalDoor/KalDictDoorStyle.h"
+#include "KalDoor/KalDoorStrings.h"
+#include "KalOpeningShapes/KalOpenShapes.h"
+#include "KalWallStyles/KalStyleAudit.h"
+
+#include "App/QuintorApp.h"
+#include "Objects/KalDbObjectPointer.h"
+#include "Objects/KalFiling.h"
+#include "Objects/KalSummaryInfo.h"
+#include "Registry/KalRegDefs.h"
+#include "Relations/KalObjReferenceMap.h"
+#include "Utils/KalStatusReport.h"
+
+#include "KalRmCString.h"
+#include "ZyDbOpen.h"
+#include "ZyDbPmfFiler.h"
+
+KAL_DEFINE_MEMBERS(
+    KalImpDoor, KalImpOpenFiller,
+    ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor().withVersions(KalVersion::kCurrent, 1));
+
+namespace {
+
+constexpr std::int32_t kStyleParam = 0;
+constexpr double kNoTrim = 0.0;
+constexpr signed char kIsDoor = 1;
+
+constexpr const wchar_t* kRegistrySection = L"Door";
+
+struct UnitDefault {
+    double imperial;
+    double metric;
+    double pick(bool isImperial) const { return isImperial ? imperial : metric; }
+};
+constexpr UnitDefault kStandardWidth{36.0, 1000.0};
+constexpr UnitDefault kStandardHeight{84.0, 2000.0};
+constexpr UnitDefault kStandardRise{24.0, 600.0};
+constexpr UnitDefault kStandardLeaf{12.0, 300.0};
+constexpr int kStandardOpenPercent = 50;
+
+// The style's shape, built at the given sizes; null when the door has no style that opens.
+std::unique_ptr<KalOpenShape> styleShape(const KalDbDoorStyle& style, double width, double height, double rise,
+                                         double frameWidth, double frameDepth)
+{
+    std::unique_ptr<KalOpenShape> shape = KalOpenShape::createShapeObject(style.doorShape(), width, height, rise,
+                                                                          frameWidth, frameDepth, kIsDoor, kNoTrim);
+    if (auto* custom = KalOpenCustom::cast(shape.get())) {
+        custom->setFromId(style.customShapeId());
+    }
+    return shape;
+}
+
+// Closes a style that openDoorStyle handed out, at the end of a scope.
+struct StyleCloser {
+    KalDbDoorStyle* style;
+    ~StyleCloser()
+    {
+        if (style != nullptr) {
+            static_cast<void>(style->close());
+        }
+    }
+};
+
+} // namespace
+
+Hosk::ErrorStatus KalImpDoor::setStyleId(ZyDbObjectId styleId)
+{
+    if (styleId.isNull()) {
+        return Hosk::eNullObjectId;
+    }
+    if (styleId == m_styleId) {
+        return Hosk::eOk;
+    }
+    assertParentWriteEnabled();
+    recordParameterChanged(kStyleParam, KalDbDoor::desc());
+    recordParentReferencesModified();
+    m_styleId = styleId;
+    return Hosk::eOk;
+}
+
+KalDbDoorStyle* KalImpDoor::openDoorStyle(ZyDb::OpenMode mode) const
+{
+    KalDbDoorStyle* style = nullptr;
+    const Hosk::ErrorStatus status = zydbOpenObject(style, m_styleId, mode);
+    if (status != Hosk::eOk) {
+        Kal::printOpenFailure(status, KalDbDoorStyle::desc());
+        return nullptr;
+    }
+    return style;
+}
+
+KalDbObject* KalImpDoor::openStyle(ZyDb::OpenMode mode) const
+{
+    return openDoorStyle(mode);
+}
+
+double KalImpDoor::frameWidth() const
+{
+    const StyleCloser style{openDoorStyle(ZyDb::kForRead)};
+    return style.style != nullptr ? style.style->frameWidth() : kFallbackFrameWidth;
+}
+
+double KalImpDoor::frameDepth() const
+{
+    const StyleCloser style{openDoorStyle(ZyDb::kForRead)};
+    if (style.style == nullptr) {
+        return kFallbackFrameDepth;
+    }
+    double depth = style.style->frameDepth();
+    const KalDbGeo* owner = KalDbGeo::cast(dbParent());
+    if (style.style->useDepthOfWall() && owner != nullptr) {
+        if (KalDbAnchor* anchor = owner->openAnchor()) {
+            getFramDepthFromOwnerObject(KalDbDoor::desc(), anchor, depth);
+            owner->closeAnchor(anchor);
+        }
+    }
+    return depth;
+}
+
+double KalImpDoor::roughHeight() const
+{
+    const double frame = frameWidth();
+    return storingRoughDimensions() || frame < 0.0 ? height() : height() + frame;
+}
+
+Hosk::ErrorStatus KalImpDoor::setRise(double rise)
+{
+    if (!m_styleId.isNull()) {
+        const StyleCloser style{openDoorStyle(ZyDb::kForRead)};
+        if (style.style != nullptr) {
+            const std::unique_ptr<KalOpenShape> probe =
+                styleShape(*style.style, width(), height(), rise, style.style->frameWidth(), frameDepth());
+            if (probe != nullptr && !probe->shapeIsValid()) {
+                return Hosk::eInvalidInput;
+            }
+        }
+    }
+    return KalImpOpeningBase::setRise(rise);
+}
+
+std::unique_ptr<KalOpenShape> KalImpDoor::openShape() const
+{
+    if (m_styleId.isNull()) {
+        return KalImpOpenFiller::openShape();
+    }
+    const StyleCloser style{openDoorStyle(ZyDb::kForRead)};
+    if (style.style == nullptr) {
+        return KalImpOpenFiller::openShape();
+    }
+    return styleShape(*style.style, width(), height(), rise(), style.style->frameWidth(), frameDepth());
+}
+
+ZyDbObjectId KalImpDoor::getMaterialId(int component) const
+{
+    if (dbParent() == nullptr) {
+        return ZyDbObjectId();
+    }
+    const StyleCloser style{openDoorStyle(ZyDb::kForRead)};
+    return style.style != nullptr ? style.style->getMaterialId(component) : ZyDbObjectId();
+}
+
+Hosk::ErrorStatus KalImpDoor::copyFrom(const ZyRxObject* source)
+{
+    const KalImpDoor* door = cast(source);
+    if (door == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    const Hosk::ErrorStatus status = KalImpOpenFiller::copyFrom(source);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    m_styleId = door->m_styleId;
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpDoor::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalImpOpenFiller>(this, filer, [&] { filer->writeHardPointerId(m_styleId); });
+}
+
+Hosk::ErrorStatus KalImpDoor::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalImpOpenFiller>(this, filer, [&](std::int16_t) { filer->readHardPointerId(&m_styleId); });
+}
+
+Hosk::ErrorStatus KalImpDoor::audit(ZyDbAuditInfo* info)
+{
+    const Hosk::ErrorStatus status = KalImpOpenFiller::audit(info);
+    ZyDbDatabase* drawing = database();
+    if (dbParent() == nullptr || drawing == nullptr) {
+        return status;
+    }
+    KalRmCString label;
+    static_cast<void>(Kal::auditStyleReference(
+        info, KalRmCString(GetQuintorAppName(), kDoorStyleName).str(), m_styleId, KalDbDoorStyle::desc(),
+        [drawing] { return KalDictDoorStyle::getStandardDoorStyle(drawing); },
+        [this](ZyDbObjectId standard) { return setStyleId(standard); }));
+    return status;
+}
+
+void KalImpDoor::getReferencedObjects(KalObjReferenceMap& references) const
+{
+    if (!m_styleId.isNull()) {
+        references.add(m_styleId);
+    }
+    KalImpOpenFiller::getReferencedObjects(references);
+}
+
+Hosk::ErrorStatus KalImpDoor::summaryInfo(KalSummaryInfo& summary) const
+{
+    const Hosk::ErrorStatus status = KalImpOpenFiller::summaryInfo(summary);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    summary.add(kDoorStyleLabel, m_styleId.handle().toText());
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpDoor::subSetDatabaseDefaults(ZyDbDatabase* database)
+{
+    const Hosk::ErrorStatus status = KalImpOpenFiller::subSetDatabaseDefaults(database);
+    if (status != Hosk::eOk || !m_styleId.isNull()) {
+        return status;
+    }
+    const ZyDbObjectId standard = KalDictDoorStyle::getStandardDoorStyle(database);
+    return standard.isNull() ? Hosk::eOk : setStyleId(standard);
+}
+
+Hosk::ErrorStatus KalImpDoor::setToStandard(ZyDbDatabase* database)
+{
+    const Hosk::ErrorStatus status = KalImpOpenFiller::setToStandard(database);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    const KalRegDefsStandardObj defaults(database, QuintorApp::getApp(), kRegistrySection);
+    const bool imperial = defaults.isImperial();
+    const auto length = [&](const wchar_t* name, const UnitDefault& standard) {
+        return defaults.getUnitDependentDouble(name, standard.pick(imperial), true);
+    };
+    static_cast<void>(setOpenPercent(defaults.getInt(L"OpenPercent", kStandardOpenPercent)));
+    static_cast<void>(setWidth(length(L"Width", kStandardWidth)));
+    static_cast<void>(setHeight(length(L"Height", kStandardHeight)));
+    static_cast<void>(setRise(length(L"Rise", kStandardRise)));
+    static_cast<void>(setLeafWidth(length(L"Leaf", kStandardLeaf)));
+    if (database != nullptr) {
+        static_cast<void>(setStoringRoughDimensions(QuintorPreferences::doorMeasureToOutsideOfFrame(database)));
+    }
+    return Hosk::eOk;
+}

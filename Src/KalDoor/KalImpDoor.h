@@ -1,0 +1,53 @@
+// The data of a door: a wall-hosted opening filler that takes its kind, shape, frame and materials from a door
+// style. The frame width and depth come from the style (the depth from the host wall when the style says so);
+// a door has a head frame but no sill frame.
+#pragma once
+
+#include "KalOpening/KalImpOpenFiller.h"
+
+#include "ZyDbObjectId.h"
+
+class KalDbDoorStyle;
+
+class KalImpDoor : public KalImpOpenFiller {
+public:
+    KAL_DECLARE_MEMBERS(KalImpDoor);
+
+    // What a door falls back on when its style cannot be opened.
+    static constexpr double kFallbackFrameWidth = 2.0;
+    static constexpr double kFallbackFrameDepth = 3.0;
+
+    ZyDbObjectId styleId() const override { return m_styleId; }
+    // eNullObjectId for a null id; an unchanged id does nothing.
+    [[nodiscard]] Hosk::ErrorStatus setStyleId(ZyDbObjectId styleId) override;
+    // The style, open in the mode, which the caller closes; null, with the failure reported, when it does not open.
+    KalDbDoorStyle* openDoorStyle(ZyDb::OpenMode mode) const;
+    KalDbObject* openStyle(ZyDb::OpenMode mode) const override;
+
+    double frameWidth() const override;
+    double frameDepth() const override;
+    bool hasFrameOnBottom() const override { return false; }
+    double roughHeight() const override;
+
+    // eInvalidInput, keeping the old rise, when the style's shape is not valid with the new one.
+    [[nodiscard]] Hosk::ErrorStatus setRise(double rise) override;
+    // The style's shape at the door's sizes and frame, with its custom profile; a plain rectangle without a style.
+    std::unique_ptr<KalOpenShape> openShape() const override;
+
+    // The style's material of the component (1 frame to 5 muntins); null when the style does not open.
+    ZyDbObjectId getMaterialId(int component) const;
+
+    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+    [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
+    void getReferencedObjects(KalObjReferenceMap& references) const override;
+    [[nodiscard]] Hosk::ErrorStatus summaryInfo(KalSummaryInfo& summary) const override;
+    // A door without a style gets the drawing's standard door style.
+    [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
+    // The values of the registry section "Door"; a value that a setter refuses leaves the present one.
+    [[nodiscard]] Hosk::ErrorStatus setToStandard(ZyDbDatabase* database) override;
+
+private:
+    ZyDbObjectId m_styleId;
+};

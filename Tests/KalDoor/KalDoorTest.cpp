@@ -1,0 +1,138 @@
+#include "KalDoorFixture.h"
+
+#include "KalOpeningShapes/KalOpenShapes.h"
+
+#include "Overrides/KalOverride.h"
+
+#include "ZyDbAuditInfo.h"
+
+using namespace KalDoorTest;
+
+TEST(KalDoor, ANewDoorInADrawingGetsTheStandardStyleAndDefaults)
+{
+    KalScene scene;
+    const ZyDbObjectId doorId = scene.addWith<KalDbDoor>([&](KalDbDoor& door) {
+        EXPECT_EQ(door.setToStandard(scene.database()), Hosk::eOk);
+        EXPECT_EQ(door.subSetDatabaseDefaults(scene.database()), Hosk::eOk);
+    });
+    const auto door = scene.read<KalDbDoor>(doorId);
+    EXPECT_EQ(door->styleId(), standardStyle(scene));
+    EXPECT_EQ(door->width(), 36.0);
+    EXPECT_EQ(door->height(), 84.0);
+    EXPECT_EQ(door->rise(), 24.0);
+    EXPECT_EQ(door->leafWidth(), 12.0);
+    EXPECT_EQ(door->openPercent(), 50.0);
+    std::wstring key;
+    EXPECT_EQ(std::wstring(door->getLayerKey(key)), L"DOOR");
+}
+
+TEST(KalDoor, FrameAndRoughSizesComeFromTheStyle)
+{
+    KalScene scene;
+    const ZyDbObjectId styleId = standardStyle(scene);
+    const ZyDbObjectId doorId = scene.addWith<KalDbDoor>([&](KalDbDoor& door) {
+        EXPECT_EQ(door.setStyleId(styleId), Hosk::eOk);
+        EXPECT_EQ(door.setWidth(36.0), Hosk::eOk);
+        EXPECT_EQ(door.setHeight(80.0), Hosk::eOk);
+    });
+    {
+        const auto door = scene.read<KalDbDoor>(doorId);
+        EXPECT_EQ(door->frameWidth(), 2.0);
+        EXPECT_EQ(door->frameDepth(), 5.0);
+        // A head frame but no sill frame.
+        EXPECT_EQ(door->roughHeight(), 82.0);
+        EXPECT_EQ(door->roughWidth(), 40.0);
+        EXPECT_EQ(door->innerHeight(), 80.0);
+    }
+    scene.edit<KalDbDoorStyle>(styleId, [](KalDbDoorStyle& style) { EXPECT_EQ(style.setFrameWidth(-1.0), Hosk::eOk); });
+    EXPECT_EQ(scene.read<KalDbDoor>(doorId)->roughHeight(), 80.0);
+    scene.edit<KalDbDoorStyle>(styleId, [](KalDbDoorStyle& style) { EXPECT_EQ(style.setFrameWidth(2.0), Hosk::eOk); });
+    scene.edit<KalDbDoor>(doorId, [](KalDbDoor& door) { EXPECT_EQ(door.setStoringRoughDimensions(true), Hosk::eOk); });
+    const auto rough = scene.read<KalDbDoor>(doorId);
+    EXPECT_EQ(rough->roughHeight(), 80.0);
+    EXPECT_EQ(rough->innerHeight(), 78.0);
+    EXPECT_EQ(rough->innerWidth(), 32.0);
+}
+
+TEST(KalDoor, TheFrameDepthFollowsTheWallWhenTheStyleSaysSo)
+{
+    KalScene scene;
+    const ZyDbObjectId styleId = standardStyle(scene);
+    const ZyDbObjectId wallId = wall(scene);
+    const ZyDbObjectId doorId = anchoredDoor(scene, wallId, styleId);
+    EXPECT_EQ(scene.read<KalDbDoor>(doorId)->frameDepth(), 5.0);
+    scene.edit<KalDbDoorStyle>(styleId,
+                               [](KalDbDoorStyle& style) { EXPECT_EQ(style.setUseDepthOfWall(true), Hosk::eOk); });
+    EXPECT_EQ(scene.read<KalDbDoor>(doorId)->frameDepth(), kWallWidth);
+    scene.edit<KalDbWall>(wallId, [](KalDbWall& host) { EXPECT_EQ(host.setInstanceWidth(8.0), Hosk::eOk); });
+    EXPECT_EQ(scene.read<KalDbDoor>(doorId)->frameDepth(), 8.0);
+    scene.saveAndReopen();
+    const auto door = scene.read<KalDbDoor>(doorId);
+    EXPECT_EQ(door->styleId(), scene.current(styleId));
+    EXPECT_EQ(door->frameDepth(), 8.0);
+    EXPECT_EQ(door->width(), 36.0);
+}
+
+TEST(KalDoor, ADoorWhoseStyleIsGoneFallsBackAndIsRepairedByTheAudit)
+{
+    KalScene scene;
+    const ZyDbObjectId standard = standardStyle(scene);
+    const ZyDbObjectId doomed = scene.add<KalDbDoorStyle>();
+    const ZyDbObjectId doorId =
+        scene.addWith<KalDbDoor>([&](KalDbDoor& door) { EXPECT_EQ(door.setStyleId(doomed), Hosk::eOk); });
+    scene.edit<KalDbDoorStyle>(doomed, [](KalDbDoorStyle& style) { EXPECT_EQ(style.erase(), Hosk::eOk); });
+    {
+        const auto door = scene.read<KalDbDoor>(doorId);
+        EXPECT_EQ(door->frameWidth(), 2.0);
+        EXPECT_EQ(door->frameDepth(), 3.0);
+    }
+    scene.edit<KalDbDoor>(doorId, [&](KalDbDoor& door) {
+        ZyDbAuditInfo fixing(true);
+        EXPECT_EQ(door.doorImp()->audit(&fixing), Hosk::eOk);
+        EXPECT_EQ(fixing.numErrors(), 1);
+        EXPECT_EQ(fixing.numFixes(), 1);
+        EXPECT_EQ(door.styleId(), standard);
+    });
+}
+
+TEST(KalDoor, TheRiseIsCheckedAgainstTheStyleShape)
+{
+    KalScene scene;
+    const ZyDbObjectId styleId = standardStyle(scene);
+    scene.edit<KalDbDoorStyle>(
+        styleId, [](KalDbDoorStyle& style) { EXPECT_EQ(style.setDoorShape(KalOpenShape::kArched), Hosk::eOk); });
+    scene.addWith<KalDbDoor>([&](KalDbDoor& door) {
+        EXPECT_EQ(door.setStyleId(styleId), Hosk::eOk);
+        EXPECT_EQ(door.setWidth(36.0), Hosk::eOk);
+        EXPECT_EQ(door.setHeight(84.0), Hosk::eOk);
+        // An arched head rises no more than half the width.
+        EXPECT_EQ(door.setRise(12.0), Hosk::eOk);
+        EXPECT_EQ(door.setRise(20.0), Hosk::eInvalidInput);
+        EXPECT_EQ(door.rise(), 12.0);
+        const std::unique_ptr<KalOpenShape> shape = door.openShape();
+        ASSERT_NE(shape, nullptr);
+        EXPECT_NE(KalOpenArched::cast(shape.get()), nullptr);
+        EXPECT_EQ(shape->frameWidth(), 2.0);
+        EXPECT_EQ(shape->isDoor(), 1);
+    });
+    // Without a style any rise that the opening accepts is taken.
+    KalDbDoor styleless;
+    EXPECT_EQ(styleless.setRise(120.0), Hosk::eOk);
+    EXPECT_EQ(styleless.setRise(-1.0), Hosk::eInvalidInput);
+}
+
+TEST(KalDoor, CopiesAndSamplesKeepTheStyle)
+{
+    KalScene scene;
+    const ZyDbObjectId styleId = standardStyle(scene);
+    std::unique_ptr<KalDbDoor> sample = scene.read<KalDbDoorStyle>(styleId)->getSample();
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->styleId(), styleId);
+    KalDbDoor copy;
+    EXPECT_EQ(copy.doorImp()->copyFrom(sample->doorImp()), Hosk::eOk);
+    EXPECT_EQ(copy.styleId(), styleId);
+    EXPECT_EQ(copy.width(), sample->width());
+    KalImpOpenFiller other;
+    EXPECT_EQ(copy.doorImp()->copyFrom(&other), Hosk::eInvalidInput);
+    EXPECT_EQ(copy.setStyleId(ZyDbObjectId::kNull), Hosk::eNullObjectId);
+}
