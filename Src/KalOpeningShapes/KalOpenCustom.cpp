@@ -73,7 +73,7 @@ void KalOpenCustom::getAssemblyProfile(KalGeProfile& profile) const
     const ZyGePoint2d lowerRight(m_outline.right(), m_outline.bottom());
     const ZyGePoint2d upperRight(m_outline.right(), m_outline.top());
     const ZyGePoint2d lowerLeft(m_outline.left(), m_outline.bottom());
-    for (const std::unique_ptr<KalGeRing>& ring : m_outline.rings()) {
+    for (const auto& ring : m_outline.rings()) {
         auto assemblyRing = std::make_unique<KalGeRing>();
         for (int index = 0; index < ring->count(); ++index) {
             const KalGeSegment2d* segment = ring->segmentAt(index);

@@ -145,7 +145,7 @@ void KalOpenShape::addAssemblyOutline(KalGeProfile& profile) const
 {
     KalGeProfile outline;
     getFlatProfile(outline);
-    for (const std::unique_ptr<KalGeRing>& ring : outline.rings()) {
+    for (const auto& ring : outline.rings()) {
         auto assemblyRing = std::make_unique<KalGeRing>();
         for (int index = 0; index < ring->count(); ++index) {
             const KalGeSegment2d* segment = ring->segmentAt(index);

@@ -116,7 +116,7 @@ void KalOpenShape::getBodyStop(Moldex::Body& body, double stopWidth, double stop
     KalShapeOutline::removeHolesOfSeveralRings(inside);
     // The stop is the band stopWidth wide just inside the frame; a door has none along its sill.
     KalGeProfile band;
-    for (const std::unique_ptr<KalGeRing>& ring : inside.rings()) {
+    for (const auto& ring : inside.rings()) {
         std::vector<double> distances;
         for (int index = 0; index < ring->count(); ++index) {
             distances.push_back(m_isDoor != 0 && KalShapeOutline::liesOnSill(*ring->segmentAt(index)) ? 0.0
@@ -153,7 +153,7 @@ void KalOpenShape::getBodyObject(KalGeProfile& profile, Moldex::Body& body, doub
         body = std::move(leaf);
     }
     if (glassBodies != nullptr) {
-        for (const std::unique_ptr<KalGeRing>& ring : profile.rings()) {
+        for (const auto& ring : profile.rings()) {
             if (ring->area() >= 0.0) {
                 continue;
             }

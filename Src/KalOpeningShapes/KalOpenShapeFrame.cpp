@@ -138,7 +138,7 @@ bool KalOpenShape::offsetFrameProfile(const KalGeProfile& source, bool inwards, 
 {
     // A positive distance grows a counter-clockwise ring.
     const double distance = inwards ? -std::fabs(m_frameWidth) : std::fabs(m_frameWidth);
-    for (const std::unique_ptr<KalGeRing>& ring : source.rings()) {
+    for (const auto& ring : source.rings()) {
         if (ring->area() < 0.0) {
             static_cast<void>(result.addRing(ring->cloneRing()));
             continue;
@@ -161,7 +161,7 @@ bool KalOpenShape::offsetFrameProfile(const KalGeProfile& source, bool inwards, 
     if (result.isValidProfile(false)) {
         return result.count() > 0;
     }
-    for (const std::unique_ptr<KalGeRing>& ring : result.rings()) {
+    for (const auto& ring : result.rings()) {
         if (!ring->isValidRing()) {
             result.removeAllRings();
             return false;
