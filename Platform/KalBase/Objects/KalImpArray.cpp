@@ -197,51 +197,66 @@ Hosk::ErrorStatus KalImpArray::copyFrom(const ZyRxObject* source)
 
 Hosk::ErrorStatus KalImpArray::pmfOutFields(ZyDbPmfFiler* filer) const
 {
-    return Kal::writeFields<KalImpObj>(this, filer, [&] {
-        filer->writeUInt32(static_cast<std::uint32_t>(m_elements.size()));
-        for (const auto& element : m_elements) {
-            const Hosk::ErrorStatus status = Kal::writeObject(filer, element.get());
-            if (status != Hosk::eOk) {
-                return status;
-            }
-        }
-        return filer->filerStatus();
-    });
+    return Kal::writeFields<KalImpObj>(this, filer, [&] { return writeElements(filer); });
 }
 
 Hosk::ErrorStatus KalImpArray::pmfInFields(ZyDbPmfFiler* filer)
 {
-    return Kal::readFields<KalImpObj>(this, filer, [&](std::int16_t) {
-        std::uint32_t storedCount = 0;
-        filer->readCount(&storedCount, kMinBytesPerElement);
-        if (filer->filerStatus() != Hosk::eOk) {
-            return filer->filerStatus();
+    return Kal::readFields<KalImpObj>(this, filer, [&](std::int16_t) { return readElements(filer); });
+}
+
+Hosk::ErrorStatus KalImpArray::writeElements(ZyDbPmfFiler* filer) const
+{
+    filer->writeUInt32(static_cast<std::uint32_t>(m_elements.size()));
+    for (const auto& element : m_elements) {
+        const Hosk::ErrorStatus status = Kal::writeObject(filer, element.get());
+        if (status != Hosk::eOk) {
+            return status;
         }
-        // Id translation re-reads the live elements, so that what points to them stays valid; every other
-        // filer replaces them. Elements are appended after their fields, so that a reader sees the count so far.
-        const bool inPlace = filer->filerType() == ZyDb::kIdXlateFiler && storedCount == m_elements.size();
-        std::vector<std::unique_ptr<KalImpObj>> previous;
-        if (!inPlace) {
-            previous = std::move(m_elements);
-            m_elements.clear();
-        }
-        for (std::uint32_t index = 0; index < storedCount; ++index) {
-            std::unique_ptr<KalImpObj> element;
-            if (inPlace) {
-                element = std::move(m_elements[index]);
-            }
-            const Hosk::ErrorStatus status = Kal::readObject(filer, element, KalOwner(this), inPlace);
-            if (inPlace) {
-                m_elements[index] = std::move(element);
-            } else {
-                m_elements.push_back(std::move(element));
-            }
-            if (status != Hosk::eOk) {
-                return status;
-            }
-        }
+    }
+    return filer->filerStatus();
+}
+
+Hosk::ErrorStatus KalImpArray::readElements(ZyDbPmfFiler* filer, const ZyRxClass* elementClass)
+{
+    std::uint32_t storedCount = 0;
+    filer->readCount(&storedCount, kMinBytesPerElement);
+    if (filer->filerStatus() != Hosk::eOk) {
         return filer->filerStatus();
-    });
+    }
+    // Id translation re-reads the live elements, so that what points to them stays valid; every other
+    // filer replaces them. Elements are appended after their fields, so that a reader sees the count so far.
+    const bool inPlace = filer->filerType() == ZyDb::kIdXlateFiler && storedCount == m_elements.size();
+    std::vector<std::unique_ptr<KalImpObj>> previous;
+    if (!inPlace) {
+        previous = std::move(m_elements);
+        m_elements.clear();
+    }
+    for (std::uint32_t index = 0; index < storedCount; ++index) {
+        std::unique_ptr<KalImpObj> element;
+        if (inPlace) {
+            element = std::move(m_elements[index]);
+        }
+        const Hosk::ErrorStatus status = Kal::readObject(filer, element, KalOwner(this), inPlace);
+        const bool refused =
+            status == Hosk::eOk && element != nullptr && elementClass != nullptr && !element->isKindOf(elementClass);
+        if (refused) {
+            element.reset();
+        }
+        if (inPlace) {
+            m_elements[index] = std::move(element);
+        } else {
+            m_elements.push_back(std::move(element));
+        }
+        if (refused) {
+            Kal::setWrongClass(filer);
+            return Hosk::eWrongClass;
+        }
+        if (status != Hosk::eOk) {
+            return status;
+        }
+    }
+    return filer->filerStatus();
 }
 
 Hosk::ErrorStatus KalImpArray::audit(ZyDbAuditInfo* info)

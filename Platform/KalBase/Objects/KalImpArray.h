@@ -9,9 +9,14 @@
 
 #include "Objects/KalImpObj.h"
 
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+template <class T>
+class KalImpArrayRange;
 
 class KalImpArray : public KalImpObj {
 public:
@@ -28,6 +33,7 @@ public:
     void setControlString(std::wstring controlString) { m_controlString = std::move(controlString); }
 
     int count() const { return static_cast<int>(m_elements.size()); }
+    void reserve(int capacity) { m_elements.reserve(static_cast<std::size_t>(capacity > 0 ? capacity : 0)); }
     bool isEmpty() const { return m_elements.empty(); }
     // The element at the index; null for an empty slot or an index out of range.
     KalImpObj* at(int index) const;
@@ -38,6 +44,9 @@ public:
     }
     // The position of the element, or -1.
     int find(const KalImpObj* element) const;
+    // The slots in order as elements of class T: null for an empty slot or an element of another class.
+    template <class T>
+    KalImpArrayRange<T> as() const;
 
     // Takes the element and gives it this array as parent; a null element makes an empty slot. On a refusal
     // (an index out of range: eBadIndex) the element stays with the caller.
@@ -56,6 +65,12 @@ public:
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+    // The slots alone, for owners that file their elements as their own field: the count, then each element
+    // embedded with its class, an empty slot as a stored null. Reading replaces the slots, except that
+    // identifier translation reads into the live elements; with an element class, an element of another
+    // class is refused with eWrongClass, set on the filer too.
+    [[nodiscard]] Hosk::ErrorStatus writeElements(ZyDbPmfFiler* filer) const;
+    [[nodiscard]] Hosk::ErrorStatus readElements(ZyDbPmfFiler* filer, const ZyRxClass* elementClass = nullptr);
 
     // Passed on to every element.
     [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
@@ -73,3 +88,69 @@ private:
     std::wstring m_controlString;
     std::vector<std::unique_ptr<KalImpObj>> m_elements;
 };
+
+// A view of an array's slots as pointers to T, for range loops; it follows the array's edits.
+template <class T>
+class KalImpArrayRange {
+public:
+    class iterator {
+    public:
+        using iterator_category = std::bidirectional_iterator_tag;
+        using value_type = T*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = T**;
+        using reference = T*;
+
+        iterator() = default;
+        iterator(const KalImpArray* array, int index) : m_array(array), m_index(index) {}
+        T* operator*() const { return m_array->atAs<T>(m_index); }
+        iterator& operator++()
+        {
+            ++m_index;
+            return *this;
+        }
+        iterator operator++(int)
+        {
+            iterator before = *this;
+            ++m_index;
+            return before;
+        }
+        iterator& operator--()
+        {
+            --m_index;
+            return *this;
+        }
+        iterator operator--(int)
+        {
+            iterator after = *this;
+            --m_index;
+            return after;
+        }
+        bool operator==(const iterator& other) const = default;
+
+    private:
+        const KalImpArray* m_array = nullptr;
+        int m_index = 0;
+    };
+
+    explicit KalImpArrayRange(const KalImpArray& array) : m_array(&array) {}
+    iterator begin() const { return {m_array, 0}; }
+    iterator end() const { return {m_array, m_array->count()}; }
+    std::reverse_iterator<iterator> rbegin() const { return std::reverse_iterator<iterator>(end()); }
+    std::reverse_iterator<iterator> rend() const { return std::reverse_iterator<iterator>(begin()); }
+    int size() const { return m_array->count(); }
+    bool empty() const { return m_array->isEmpty(); }
+    T* operator[](int index) const { return m_array->atAs<T>(index); }
+    // Null for an empty array, as for an empty slot.
+    T* front() const { return (*this)[0]; }
+    T* back() const { return (*this)[size() - 1]; }
+
+private:
+    const KalImpArray* m_array;
+};
+
+template <class T>
+KalImpArrayRange<T> KalImpArray::as() const
+{
+    return KalImpArrayRange<T>(*this);
+}
