@@ -3,16 +3,18 @@
 #include "Objects/KalFiling.h"
 #include "Objects/KalObjectFiling.h"
 #include "Profiles/KalGeCurveOps.h"
-#include "Profiles/KalGeOwnedList.h"
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalProfileClassIds.h"
 
+#include "ZyDbAuditInfo.h"
 #include "ZyGeBoundBlock2d.h"
 #include "ZyGeContext.h"
 #include "ZyGeLineSeg2d.h"
 #include "ZyGeMatrix3d.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -24,13 +26,33 @@ enum CurveParameter : std::int32_t {
     kFlagsParam = 2,
 };
 
+// The name of the segment array in the exchange format.
+constexpr wchar_t kSegmentsControlString[] = L"KAL_GE_SEGMENTS";
+
+// A segment without a curve is legal and has nothing to judge.
+bool hasFiniteEnds(const KalGeSegment2d& segment)
+{
+    if (segment.curvePtr() == nullptr) {
+        return true;
+    }
+    const ZyGePoint2d start = segment.startPoint();
+    const ZyGePoint2d end = segment.endPoint();
+    return std::isfinite(start.x) && std::isfinite(start.y) && std::isfinite(end.x) && std::isfinite(end.y);
+}
+
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalGeCompCurve2d, KalImpObj, kCurveSpec, KalProfileClassId::kCompCurve2d);
 
-KalGeCompCurve2d::KalGeCompCurve2d(const KalGeCompCurve2d& other) : KalImpObj(other), m_flags(other.m_flags)
+KalGeCompCurve2d::KalGeCompCurve2d() : m_segments(std::wstring(kSegmentsControlString))
 {
-    copySegmentsFrom(other);
+    m_segments.setParent(this);
+}
+
+KalGeCompCurve2d::KalGeCompCurve2d(const KalGeCompCurve2d& other)
+    : KalImpObj(other), m_segments(other.m_segments), m_flags(other.m_flags)
+{
+    m_segments.setParent(this);
 }
 
 KalGeCompCurve2d& KalGeCompCurve2d::operator=(const KalGeCompCurve2d& other)
@@ -47,13 +69,41 @@ KalGeCompCurve2d::~KalGeCompCurve2d() = default;
 
 void KalGeCompCurve2d::copySegmentsFrom(const KalGeCompCurve2d& other)
 {
-    std::vector<std::unique_ptr<KalGeSegment2d>> copies;
-    copies.reserve(other.m_segments.size());
-    for (const auto& segment : other.m_segments) {
-        copies.push_back(segment->cloneSegment());
-        adopt(*copies.back());
+    static_cast<void>(m_segments.copyFrom(&other.m_segments));
+}
+
+bool KalGeCompCurve2d::hasEmptySlot() const
+{
+    for (int index = 0; index < count(); ++index) {
+        if (segmentAt(index) == nullptr) {
+            return true;
+        }
     }
-    m_segments = std::move(copies);
+    return false;
+}
+
+void KalGeCompCurve2d::reverseSlots()
+{
+    for (int low = 0, high = count() - 1; low < high; ++low, --high) {
+        static_cast<void>(m_segments.swap(low, high));
+    }
+}
+
+void KalGeCompCurve2d::rotateSlots(int first)
+{
+    // Three reversals turn the slots without moving any element to a new address.
+    const int total = count();
+    if (first <= 0 || first >= total) {
+        return;
+    }
+    const auto reverseRange = [this](int low, int high) {
+        for (; low < high; ++low, --high) {
+            static_cast<void>(m_segments.swap(low, high));
+        }
+    };
+    reverseRange(0, first - 1);
+    reverseRange(first, total - 1);
+    reverseRange(0, total - 1);
 }
 
 std::unique_ptr<KalGeCompCurve2d> KalGeCompCurve2d::getNewOpenCompCurve() const
@@ -84,29 +134,14 @@ std::unique_ptr<KalGeCompCurve2d> KalGeCompCurve2d::cloneCurve() const
     return copy;
 }
 
-KalGeSegment2d* KalGeCompCurve2d::segmentAt(int index) const
-{
-    return index >= 0 && index < count() ? m_segments[static_cast<std::size_t>(index)].get() : nullptr;
-}
-
 int KalGeCompCurve2d::indexOf(const KalGeSegment2d* segment) const
 {
-    for (int index = 0; index < count(); ++index) {
-        if (m_segments[static_cast<std::size_t>(index)].get() == segment) {
-            return index;
-        }
-    }
-    return -1;
+    return segment != nullptr ? m_segments.find(segment) : -1;
 }
 
 void KalGeCompCurve2d::setFlags(std::int32_t flags)
 {
     setField(m_flags, flags, desc(), kFlagsParam);
-}
-
-void KalGeCompCurve2d::adopt(KalGeSegment2d& segment)
-{
-    segment.setParent(this);
 }
 
 double KalGeCompCurve2d::connectTolerance()
@@ -133,12 +168,8 @@ Hosk::ErrorStatus KalGeCompCurve2d::addSegment(std::unique_ptr<KalGeSegment2d>& 
     }
     assertParentWriteEnabled();
     recordParameterChanged(kSegmentsParam, desc());
-    adopt(*segment);
-    if (append) {
-        m_segments.push_back(std::move(segment));
-    } else {
-        m_segments.insert(m_segments.begin(), std::move(segment));
-    }
+    std::unique_ptr<KalImpObj> element(segment.release());
+    static_cast<void>(m_segments.insertAt(append ? count() : 0, element));
     return Hosk::eOk;
 }
 
@@ -205,13 +236,15 @@ Hosk::ErrorStatus KalGeCompCurve2d::transferSegmentsFrom(KalGeCompCurve2d& other
     assertParentWriteEnabled();
     other.assertParentWriteEnabled();
     recordParameterChanged(kSegmentsParam, desc());
-    std::vector<std::unique_ptr<KalGeSegment2d>> moved = std::move(other.m_segments);
-    other.m_segments.clear();
-    for (auto& segment : moved) {
-        adopt(*segment);
+    other.recordParameterChanged(kSegmentsParam, other.desc());
+    // Slot by slot, so that every element keeps its address; empty slots move too.
+    int at = append ? count() : 0;
+    for (int index = 0; index < other.count(); ++index) {
+        std::unique_ptr<KalImpObj> element;
+        static_cast<void>(other.m_segments.replaceAt(index, element));
+        static_cast<void>(m_segments.insertAt(at++, element));
     }
-    const auto at = append ? m_segments.end() : m_segments.begin();
-    m_segments.insert(at, std::make_move_iterator(moved.begin()), std::make_move_iterator(moved.end()));
+    other.m_segments.deleteAll();
     return Hosk::eOk;
 }
 
@@ -222,35 +255,31 @@ void KalGeCompCurve2d::insertSegmentAt(int index, std::unique_ptr<KalGeSegment2d
     }
     assertParentWriteEnabled();
     recordParameterChanged(kSegmentsParam, desc());
-    adopt(*segment);
-    const int at = std::clamp(index, 0, count());
-    m_segments.insert(m_segments.begin() + at, std::move(segment));
+    std::unique_ptr<KalImpObj> element(segment.release());
+    static_cast<void>(m_segments.insertAt(std::clamp(index, 0, count()), element));
 }
 
 std::unique_ptr<KalGeSegment2d> KalGeCompCurve2d::replaceSegmentAt(int index, std::unique_ptr<KalGeSegment2d> segment)
 {
-    if (segmentAt(index) == nullptr || segment == nullptr) {
+    if (index < 0 || index >= count() || segment == nullptr) {
         return segment;
     }
     assertParentWriteEnabled();
     recordParameterChanged(kSegmentsParam, desc());
-    adopt(*segment);
-    std::swap(m_segments[static_cast<std::size_t>(index)], segment);
-    segment->setParent(static_cast<KalImpObj*>(nullptr));
-    return segment;
+    std::unique_ptr<KalImpObj> element(segment.release());
+    static_cast<void>(m_segments.replaceAt(index, element));
+    return std::unique_ptr<KalGeSegment2d>(KalGeSegment2d::cast(element.release()));
 }
 
 std::unique_ptr<KalGeSegment2d> KalGeCompCurve2d::removeSegmentAt(int index)
 {
-    if (segmentAt(index) == nullptr) {
+    if (index < 0 || index >= count()) {
         return nullptr;
     }
     assertParentWriteEnabled();
     recordParameterChanged(kSegmentsParam, desc());
-    std::unique_ptr<KalGeSegment2d> removed = std::move(m_segments[static_cast<std::size_t>(index)]);
-    m_segments.erase(m_segments.begin() + index);
-    removed->setParent(static_cast<KalImpObj*>(nullptr));
-    return removed;
+    std::unique_ptr<KalImpObj> removed = m_segments.removeAt(index);
+    return std::unique_ptr<KalGeSegment2d>(KalGeSegment2d::cast(removed.release()));
 }
 
 void KalGeCompCurve2d::deleteSegmentAt(int index)
@@ -270,32 +299,39 @@ void KalGeCompCurve2d::deleteAllSegments()
     }
     assertParentWriteEnabled();
     recordParameterChanged(kSegmentsParam, desc());
-    m_segments.clear();
+    m_segments.deleteAll();
 }
 
 ZyGePoint2d KalGeCompCurve2d::startPoint() const
 {
-    return isEmpty() ? ZyGePoint2d::kOrigin : firstSegment()->startPoint();
+    const KalGeSegment2d* first = firstSegment();
+    return first != nullptr ? first->startPoint() : ZyGePoint2d::kOrigin;
 }
 
 ZyGePoint2d KalGeCompCurve2d::endPoint() const
 {
-    return isEmpty() ? ZyGePoint2d::kOrigin : lastSegment()->endPoint();
+    const KalGeSegment2d* last = lastSegment();
+    return last != nullptr ? last->endPoint() : ZyGePoint2d::kOrigin;
 }
 
 double KalGeCompCurve2d::length() const
 {
     double total = 0.0;
-    for (const auto& segment : m_segments) {
-        total += segment->length();
+    for (const KalGeSegment2d* segment : segments()) {
+        if (segment != nullptr) {
+            total += segment->length();
+        }
     }
     return total;
 }
 
 bool KalGeCompCurve2d::isContinuous() const
 {
-    for (std::size_t index = 1; index < m_segments.size(); ++index) {
-        if (!connects(m_segments[index - 1]->endPoint(), m_segments[index]->startPoint())) {
+    if (hasEmptySlot()) {
+        return false;
+    }
+    for (int index = 1; index < count(); ++index) {
+        if (!connects(segmentAt(index - 1)->endPoint(), segmentAt(index)->startPoint())) {
             return false;
         }
     }
@@ -310,8 +346,8 @@ bool KalGeCompCurve2d::isClosed() const
 void KalGeCompCurve2d::extent(ZyGePoint2d& minimum, ZyGePoint2d& maximum) const
 {
     bool first = true;
-    for (const auto& segment : m_segments) {
-        if (segment->curvePtr() == nullptr) {
+    for (const KalGeSegment2d* segment : segments()) {
+        if (segment == nullptr || segment->curvePtr() == nullptr) {
             continue;
         }
         ZyGePoint2d low;
@@ -338,9 +374,11 @@ void KalGeCompCurve2d::reverse(bool)
         return;
     }
     assertParentWriteEnabled();
-    std::reverse(m_segments.begin(), m_segments.end());
-    for (auto& segment : m_segments) {
-        segment->reverse();
+    reverseSlots();
+    for (KalGeSegment2d* segment : segments()) {
+        if (segment != nullptr) {
+            segment->reverse();
+        }
     }
 }
 
@@ -368,9 +406,11 @@ void KalGeCompCurve2d::transformBy(const ZyGeMatrix2d& transform)
         return;
     }
     assertParentWriteEnabled();
-    std::vector<std::unique_ptr<KalGeSegment2d>> mapped;
-    mapped.reserve(m_segments.size());
-    for (auto& segment : m_segments) {
+    for (int index = 0; index < count(); ++index) {
+        KalGeSegment2d* segment = segmentAt(index);
+        if (segment == nullptr) {
+            continue;
+        }
         std::unique_ptr<ZyGeCurve2d> curve = segment->releaseCurve();
         std::unique_ptr<ZyGeCurve2d> secondHalf;
         KalGeCurveOps::transformCurve(curve, transform, &secondHalf);
@@ -388,13 +428,11 @@ void KalGeCompCurve2d::transformBy(const ZyGeMatrix2d& transform)
         } else {
             segment->setCurve(std::move(curve));
         }
-        mapped.push_back(std::move(segment));
         if (second != nullptr) {
-            adopt(*second);
-            mapped.push_back(std::move(second));
+            std::unique_ptr<KalImpObj> element(second.release());
+            static_cast<void>(m_segments.insertAt(++index, element));
         }
     }
-    m_segments = std::move(mapped);
 }
 
 void KalGeCompCurve2d::transformBy(const ZyGeMatrix3d& transform)
@@ -416,8 +454,8 @@ void KalGeCompCurve2d::transferSegmentDataForJoin(KalGeSegment2d& kept, const Ka
 
 void KalGeCompCurve2d::intoZyGeCurves(std::vector<std::unique_ptr<ZyGeCurve2d>>& curves) const
 {
-    for (const auto& segment : m_segments) {
-        if (segment->curvePtr() != nullptr) {
+    for (const KalGeSegment2d* segment : segments()) {
+        if (segment != nullptr && segment->curvePtr() != nullptr) {
             curves.emplace_back(static_cast<ZyGeCurve2d*>(segment->curvePtr()->copy().release()));
         }
     }
@@ -437,11 +475,43 @@ Hosk::ErrorStatus KalGeCompCurve2d::copyFrom(const ZyRxObject* source)
     return status;
 }
 
+void KalGeCompCurve2d::updateTransientData()
+{
+    recordParameterChanged(kSegmentsParam, desc());
+}
+
+Hosk::ErrorStatus KalGeCompCurve2d::audit(ZyDbAuditInfo* info)
+{
+    const Hosk::ErrorStatus status = KalImpObj::audit(info);
+    if (info == nullptr) {
+        return status;
+    }
+    for (int index = count() - 1; index >= 0; --index) {
+        const KalGeSegment2d* segment = segmentAt(index);
+        const wchar_t* fault = segment == nullptr ? L"empty slot" : hasFiniteEnds(*segment) ? nullptr : L"not finite";
+        if (fault == nullptr) {
+            continue;
+        }
+        info->errorsFound(1);
+        const bool fix = info->fixErrors();
+        info->printError(description() + L" segment " + std::to_wstring(index), fault, L"a segment with finite ends",
+                         fix ? L"removed" : L"");
+        if (fix) {
+            assertParentWriteEnabled();
+            recordParameterChanged(kSegmentsParam, desc());
+            static_cast<void>(m_segments.deleteAt(index));
+            info->errorsFixed(1);
+        }
+    }
+    const Hosk::ErrorStatus elements = m_segments.audit(info);
+    return status != Hosk::eOk ? status : elements;
+}
+
 Hosk::ErrorStatus KalGeCompCurve2d::pmfOutFields(ZyDbPmfFiler* filer) const
 {
     return Kal::writeFields<KalImpObj>(this, filer, [&] {
         filer->writeInt32(m_flags);
-        return KalGeOwnedList::write(filer, m_segments);
+        return m_segments.writeElements(filer);
     });
 }
 
@@ -449,6 +519,6 @@ Hosk::ErrorStatus KalGeCompCurve2d::pmfInFields(ZyDbPmfFiler* filer)
 {
     return Kal::readFields<KalImpObj>(this, filer, [&](std::int16_t) {
         filer->readInt32(&m_flags);
-        return KalGeOwnedList::read(filer, KalOwner(this), m_segments);
+        return m_segments.readElements(filer, KalGeSegment2d::desc());
     });
 }

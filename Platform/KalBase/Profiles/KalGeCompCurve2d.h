@@ -1,6 +1,14 @@
-// A chain of segments: the base of polylines and of the rings of profiles. It owns its segments, whose parent
-// it is, and never normalises them: what a caller puts in stays, in its order and direction, until the
-// caller asks for a change.
+// A chain of segments: the base of polylines and of the rings of profiles. Its segments sit in an owned
+// array that callers may also edit directly (segmentArray): the array is the segments' parent and the chain
+// the array's, so an edit reaches the chain's owner. A slot may be empty; measures, queries, drawing and
+// filing pass over empty slots, while the operations that walk from a segment to its neighbours (measuring
+// along, cutting, joining, reordering) leave a chain with an empty slot as it is and fail. The chain never
+// normalises its segments: what a caller puts in stays, in its order and direction, until the caller asks
+// for a change.
+//
+// Nothing is cached: lengths, extents and areas are computed from the segments' curves on request, since
+// callers change those curves in place. updateTransientData is the call by which a caller that edited the
+// array or a curve directly says so; it records the change for the owner.
 //
 // A position on the chain is (segment index, that segment's own curve parameter). Adding refuses a segment
 // that does not connect, leaving it with the caller; ends connect within the larger of the point tolerance and
@@ -12,6 +20,7 @@
 // chain, the first or the last.
 #pragma once
 
+#include "Objects/KalImpArray.h"
 #include "Objects/KalImpObj.h"
 #include "Profiles/KalGeSegment2d.h"
 
@@ -46,7 +55,7 @@ public:
     // Bits of the flag word.
     static constexpr std::int32_t kFlagCollapsed = 2;
 
-    KalGeCompCurve2d() = default;
+    KalGeCompCurve2d();
     KalGeCompCurve2d(const KalGeCompCurve2d& other);
     KalGeCompCurve2d& operator=(const KalGeCompCurve2d& other);
     ~KalGeCompCurve2d() override;
@@ -58,10 +67,18 @@ public:
     std::unique_ptr<KalGeCompCurve2d> getNewOpenCompCurve() const;
     std::unique_ptr<KalGeCompCurve2d> cloneCurve() const;
 
-    int count() const { return static_cast<int>(m_segments.size()); }
-    bool isEmpty() const { return m_segments.empty(); }
-    // Null for an index out of range.
-    KalGeSegment2d* segmentAt(int index) const;
+    // Slots, empty ones included.
+    int count() const { return m_segments.count(); }
+    bool isEmpty() const { return m_segments.isEmpty(); }
+    // Null for an index out of range, an empty slot or an element that is not a segment.
+    KalGeSegment2d* segmentAt(int index) const { return m_segments.atAs<KalGeSegment2d>(index); }
+    // The array itself, for callers that edit it directly; its elements keep their addresses.
+    KalImpArray& segmentArray() { return m_segments; }
+    const KalImpArray& segmentArray() const { return m_segments; }
+    // The slots as segments, for range loops (null for an empty slot).
+    KalImpArrayRange<KalGeSegment2d> segments() const { return m_segments.as<KalGeSegment2d>(); }
+    // Whether a slot is empty or holds something other than a segment.
+    bool hasEmptySlot() const;
     KalGeSegment2d* firstSegment() const { return segmentAt(0); }
     KalGeSegment2d* lastSegment() const { return segmentAt(count() - 1); }
     // The index of the segment, or -1.
@@ -84,7 +101,7 @@ public:
     [[nodiscard]] Hosk::ErrorStatus transferSegmentsFrom(KalGeCompCurve2d& other, bool append = true);
 
     void insertSegmentAt(int index, std::unique_ptr<KalGeSegment2d> segment);
-    void reserveSegments(int capacity) { m_segments.reserve(static_cast<std::size_t>(capacity)); }
+    void reserveSegments(int capacity) { m_segments.reserve(capacity); }
     // Hands back the segment that was there.
     std::unique_ptr<KalGeSegment2d> replaceSegmentAt(int index, std::unique_ptr<KalGeSegment2d> segment);
     std::unique_ptr<KalGeSegment2d> removeSegmentAt(int index);
@@ -183,21 +200,30 @@ public:
     // when the point lies inside it.
     void orientAboutPoint(const ZyGePoint2d& point);
 
+    // Records that the segments or their curves were changed behind the chain's back; the measures need
+    // nothing more, since they are computed on request.
+    void updateTransientData();
+
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+    // Reports empty slots and segments whose ends are not finite, and removes them when fixing; a segment
+    // without a curve is legal. Each remaining segment is audited too.
+    [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
 
 protected:
     static double connectTolerance();
     bool connects(const ZyGePoint2d& first, const ZyGePoint2d& second) const;
 
 private:
-    void adopt(KalGeSegment2d& segment);
     void copySegmentsFrom(const KalGeCompCurve2d& other);
+    // Puts the slots in reverse order, or turns them so that the given slot comes first.
+    void reverseSlots();
+    void rotateSlots(int first);
     // Appends a clone of the segment between two lengths into it, to the target.
     void appendPiece(KalGeCompCurve2d& target, int index, double fromInto, double toInto) const;
 
-    std::vector<std::unique_ptr<KalGeSegment2d>> m_segments;
+    KalImpArray m_segments;
     std::int32_t m_flags = 0;
 };
 

@@ -183,7 +183,8 @@ bool KalGeCompCurve2d::intersectWith(const ZyGeCurve2d& curve, ZyGePoint2dArray&
 {
     std::vector<Contact> contacts;
     for (int index = 0; index < count(); ++index) {
-        if (const ZyGeCurve2d* own = segmentAt(index)->curvePtr()) {
+        const KalGeSegment2d* segment = segmentAt(index);
+        if (const ZyGeCurve2d* own = segment != nullptr ? segment->curvePtr() : nullptr) {
             contactsOf(*own, index, curve, 0, contacts);
         }
     }
@@ -195,9 +196,11 @@ bool KalGeCompCurve2d::intersectWith(const KalGeCompCurve2d& other, ZyGePoint2dA
 {
     std::vector<Contact> contacts;
     for (int index = 0; index < count(); ++index) {
-        const ZyGeCurve2d* own = segmentAt(index)->curvePtr();
+        const KalGeSegment2d* segment = segmentAt(index);
+        const ZyGeCurve2d* own = segment != nullptr ? segment->curvePtr() : nullptr;
         for (int otherIndex = 0; own != nullptr && otherIndex < other.count(); ++otherIndex) {
-            if (const ZyGeCurve2d* theirs = other.segmentAt(otherIndex)->curvePtr()) {
+            const KalGeSegment2d* otherSegment = other.segmentAt(otherIndex);
+            if (const ZyGeCurve2d* theirs = otherSegment != nullptr ? otherSegment->curvePtr() : nullptr) {
                 contactsOf(*own, index, *theirs, otherIndex, contacts);
             }
         }
@@ -209,8 +212,8 @@ bool KalGeCompCurve2d::isSelfIntersecting(bool) const
 {
     const double tolerance = connectTolerance();
     std::vector<const ZyGeCurve2d*> curves;
-    for (const auto& segment : m_segments) {
-        if (segment->curvePtr() != nullptr && !segment->isZeroLength(tolerance)) {
+    for (const KalGeSegment2d* segment : segments()) {
+        if (segment != nullptr && segment->curvePtr() != nullptr && !segment->isZeroLength(tolerance)) {
             curves.push_back(segment->curvePtr());
         }
     }
@@ -252,7 +255,7 @@ bool KalGeCompCurve2d::isSelfIntersecting(bool) const
 
 void KalGeCompCurve2d::joinColinearSegments()
 {
-    bool merged = true;
+    bool merged = !hasEmptySlot();
     while (merged && count() > 1) {
         merged = false;
         for (int index = 0; index + 1 < count(); ++index) {
@@ -281,6 +284,9 @@ void KalGeCompCurve2d::joinColinearSegments()
 void KalGeCompCurve2d::intoPointArray(double deviation, ZyGePoint2dArray& points, int maxFacets) const
 {
     for (int index = 0; index < count(); ++index) {
+        if (segmentAt(index) == nullptr) {
+            continue;
+        }
         const KalGeSegment2d& segment = *segmentAt(index);
         points.append(segment.startPoint());
         const ZyGeCircArc2d* arc = KalGeCurveOps::asArc(segment.curvePtr());
@@ -315,6 +321,9 @@ bool runsAlong(const KalGeSegment2d& segment, const ZyGeLine2d& line)
 
 void KalGeCompCurve2d::clipStart(const ZyGeLine2d& line)
 {
+    if (hasEmptySlot()) {
+        return;
+    }
     int contactIndex = -1;
     double contactParam = 0.0;
     for (int index = 0; index < count() && contactIndex < 0; ++index) {
@@ -376,7 +385,7 @@ void KalGeCompCurve2d::clipEnd(const ZyGeLine2d& line)
 std::vector<KalGeCompCurve2dVertex> KalGeCompCurve2d::getVertices() const
 {
     std::vector<KalGeCompCurve2dVertex> vertices;
-    if (isEmpty()) {
+    if (isEmpty() || hasEmptySlot()) {
         return vertices;
     }
     const bool closed = isClosed();
@@ -395,7 +404,8 @@ bool KalGeCompCurve2d::insertVertex(const ZyGePoint2d& point)
 {
     const double tolerance = connectTolerance();
     for (int index = 0; index < count(); ++index) {
-        if (std::unique_ptr<KalGeSegment2d> rest = segmentAt(index)->split(point, tolerance)) {
+        KalGeSegment2d* segment = segmentAt(index);
+        if (std::unique_ptr<KalGeSegment2d> rest = segment != nullptr ? segment->split(point, tolerance) : nullptr) {
             insertSegmentAt(index + 1, std::move(rest));
             return true;
         }
@@ -405,7 +415,7 @@ bool KalGeCompCurve2d::insertVertex(const ZyGePoint2d& point)
 
 void KalGeCompCurve2d::orientAboutPoint(const ZyGePoint2d& point)
 {
-    if (isEmpty()) {
+    if (isEmpty() || hasEmptySlot()) {
         return;
     }
     const double tolerance = connectTolerance();
@@ -427,6 +437,6 @@ void KalGeCompCurve2d::orientAboutPoint(const ZyGePoint2d& point)
     }
     if (nearest != 0) {
         assertParentWriteEnabled();
-        std::rotate(m_segments.begin(), m_segments.begin() + nearest, m_segments.end());
+        rotateSlots(nearest);
     }
 }

@@ -29,7 +29,7 @@ double lengthInto(const ZyGeCurve2d& curve, double param)
 bool KalGeCompCurve2d::getParamAtLength(double length, int& index, double& param, bool startingSegment,
                                         bool fromStart) const
 {
-    if (isEmpty()) {
+    if (isEmpty() || hasEmptySlot()) {
         return false;
     }
     const double tolerance = pointTolerance();
@@ -84,7 +84,9 @@ double KalGeCompCurve2d::lengthToParam(int index, double param, bool fromStart) 
 {
     double along = 0.0;
     for (int current = 0; current < index && current < count(); ++current) {
-        along += segmentAt(current)->length();
+        if (const KalGeSegment2d* segment = segmentAt(current)) {
+            along += segment->length();
+        }
     }
     if (const KalGeSegment2d* segment = segmentAt(index); segment != nullptr && segment->curvePtr() != nullptr) {
         along += lengthInto(*segment->curvePtr(), param);
@@ -95,7 +97,8 @@ double KalGeCompCurve2d::lengthToParam(int index, double param, bool fromStart) 
 bool KalGeCompCurve2d::getParamAtPoint(const ZyGePoint2d& point, int& index, double& param) const
 {
     for (int current = 0; current < count(); ++current) {
-        const ZyGeCurve2d* curve = segmentAt(current)->curvePtr();
+        const KalGeSegment2d* segment = segmentAt(current);
+        const ZyGeCurve2d* curve = segment != nullptr ? segment->curvePtr() : nullptr;
         if (curve != nullptr && curve->isOn(point, param)) {
             index = current;
             return true;
@@ -119,7 +122,8 @@ void KalGeCompCurve2d::getClosestParamTo(const ZyGePoint2d& point, int& index, d
 {
     double nearest = std::numeric_limits<double>::infinity();
     for (int current = 0; current < count(); ++current) {
-        const ZyGeCurve2d* curve = segmentAt(current)->curvePtr();
+        const KalGeSegment2d* segment = segmentAt(current);
+        const ZyGeCurve2d* curve = segment != nullptr ? segment->curvePtr() : nullptr;
         if (curve == nullptr) {
             continue;
         }
@@ -144,8 +148,8 @@ double KalGeCompCurve2d::closestLengthToPoint(const ZyGePoint2d& point) const
 double KalGeCompCurve2d::getMinimumDistanceTo(const ZyGePoint2d& point) const
 {
     double nearest = std::numeric_limits<double>::infinity();
-    for (const auto& segment : m_segments) {
-        if (segment->curvePtr() != nullptr) {
+    for (const KalGeSegment2d* segment : segments()) {
+        if (segment != nullptr && segment->curvePtr() != nullptr) {
             nearest = std::min(nearest, segment->curvePtr()->distanceTo(point));
         }
     }
@@ -183,7 +187,7 @@ void KalGeCompCurve2d::appendPiece(KalGeCompCurve2d& target, int index, double f
 
 std::unique_ptr<KalGeCompCurve2d> KalGeCompCurve2d::getBetween(double fromLength, double toLength) const
 {
-    if (isEmpty()) {
+    if (isEmpty() || hasEmptySlot()) {
         return nullptr;
     }
     const double tolerance = pointTolerance();

@@ -56,7 +56,7 @@ std::unique_ptr<ZyDbPolyline> compCurve2dToDbPolyline(const KalGeCompCurve2d& cu
     std::vector<std::pair<ZyGePoint2d, double>> vertices;
     for (int index = 0; index < curve.count(); ++index) {
         const KalGeSegment2d* segment = curve.segmentAt(index);
-        if (segment->curvePtr() == nullptr || !appendVertices(*segment, vertices)) {
+        if (segment == nullptr || segment->curvePtr() == nullptr || !appendVertices(*segment, vertices)) {
             return nullptr;
         }
     }

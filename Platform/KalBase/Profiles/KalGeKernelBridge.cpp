@@ -2,6 +2,7 @@
 
 #include "Objects/KalObjectFiling.h"
 #include "Profiles/KalGeCurveOps.h"
+#include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
 
 #include "ZyGeCircArc2d.h"
@@ -139,13 +140,19 @@ void shareRoundedEnds(KalGeKernel::Ring& ring)
 
 } // namespace
 
-Hosk::ErrorStatus toKernelRing(const KalGeCompCurve2d& ring, KalGeKernel::Ring& kernelRing)
+Hosk::ErrorStatus toKernelRing(const KalGeCompCurve2d& ring, KalGeKernel::Ring& kernelRing, EmptySlots emptySlots)
 {
     kernelRing.clear();
     kernelRing.reserve(static_cast<std::size_t>(ring.count()));
-    for (int index = 0; index < ring.count(); ++index) {
+    for (const KalGeSegment2d* segment : ring.segments()) {
+        if (segment == nullptr) {
+            if (emptySlots == EmptySlots::skip) {
+                continue;
+            }
+            return Hosk::eInvalidInput;
+        }
         KalGeKernel::Curve curve;
-        if (!toKernelCurve(ring.segmentAt(index)->curvePtr(), curve)) {
+        if (!toKernelCurve(segment->curvePtr(), curve)) {
             return Hosk::eNotImplemented;
         }
         kernelRing.push_back(curve);
@@ -154,12 +161,16 @@ Hosk::ErrorStatus toKernelRing(const KalGeCompCurve2d& ring, KalGeKernel::Ring& 
     return Hosk::eOk;
 }
 
-Hosk::ErrorStatus toKernelRings(const std::vector<std::unique_ptr<KalGeRing>>& rings, KalGeKernel::Profile& profile)
+Hosk::ErrorStatus toKernelRings(const KalGeProfile& profile, KalGeKernel::Profile& rings)
 {
-    profile.clear();
-    profile.resize(rings.size());
-    for (std::size_t index = 0; index < rings.size(); ++index) {
-        const Hosk::ErrorStatus status = toKernelRing(*rings[index], profile[index]);
+    rings.clear();
+    rings.resize(static_cast<std::size_t>(profile.count()));
+    for (int index = 0; index < profile.count(); ++index) {
+        const KalGeRing* ring = profile.ringAt(index);
+        if (ring == nullptr) {
+            continue;
+        }
+        const Hosk::ErrorStatus status = toKernelRing(*ring, rings[static_cast<std::size_t>(index)]);
         if (status != Hosk::eOk) {
             return status;
         }

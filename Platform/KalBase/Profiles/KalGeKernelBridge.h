@@ -13,6 +13,7 @@
 #include <vector>
 
 class KalGeCompCurve2d;
+class KalGeProfile;
 class KalGeRing;
 class KalGeSegment2d;
 class ZyGeCurve2d;
@@ -22,10 +23,14 @@ namespace KalGeKernelBridge {
 // False for a null curve and for an elliptical arc, which the kernel does not take.
 bool toKernelCurve(const ZyGeCurve2d* curve, KalGeKernel::Curve& kernelCurve);
 std::unique_ptr<ZyGeCurve2d> toHostCurve(const KalGeKernel::Curve& kernelCurve);
+// What toKernelRing does with an empty slot: refuse the ring (eInvalidInput), since a gap cannot be keyed
+// by position, or pass over it, for measures that need no keys.
+enum class EmptySlots : bool { refuse, skip };
 // eNotImplemented for a segment without curve or with an elliptical arc.
-[[nodiscard]] Hosk::ErrorStatus toKernelRing(const KalGeCompCurve2d& ring, KalGeKernel::Ring& kernelRing);
-[[nodiscard]] Hosk::ErrorStatus toKernelRings(const std::vector<std::unique_ptr<KalGeRing>>& rings,
-                                              KalGeKernel::Profile& profile);
+[[nodiscard]] Hosk::ErrorStatus toKernelRing(const KalGeCompCurve2d& ring, KalGeKernel::Ring& kernelRing,
+                                             EmptySlots emptySlots = EmptySlots::refuse);
+// Ring by ring, so that kernel ring r is slot r; an empty slot becomes an empty kernel ring.
+[[nodiscard]] Hosk::ErrorStatus toKernelRings(const KalGeProfile& profile, KalGeKernel::Profile& rings);
 
 // Finds the segment that a key names, or null.
 using SourceLookup = std::function<const KalGeSegment2d*(const KalGeKernel::SourceKey&)>;

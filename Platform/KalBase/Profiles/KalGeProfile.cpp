@@ -4,9 +4,9 @@
 #include "Objects/KalFiling.h"
 #include "Objects/KalObjectFiling.h"
 #include "Profiles/KalGeCurveOps.h"
-#include "Profiles/KalGeOwnedList.h"
 #include "Profiles/KalProfileClassIds.h"
 
+#include "ZyDbAuditInfo.h"
 #include "ZyGeCircArc2d.h"
 #include "ZyGeContext.h"
 #include "ZyGeMatrix2d.h"
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -21,6 +22,9 @@ constexpr auto kProfileSpec =
     ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor().withVersions(KalVersion::kCurrent, 1);
 
 enum ProfileParameter : std::int32_t { kRingsParam = 1 };
+
+// The name of the ring array in the exchange format.
+constexpr wchar_t kRingsControlString[] = L"KAL_GE_RINGS";
 
 // Area and first moments of the region a ring bounds, relative to a reference point; exact for arcs as the
 // polygon of their chords plus the circular segments beyond.
@@ -32,8 +36,11 @@ struct Moments {
 
 void addMoments(const KalGeRing& ring, const ZyGePoint2d& reference, Moments& moments)
 {
-    for (int index = 0; index < ring.count(); ++index) {
-        const KalGeSegment2d& segment = *ring.segmentAt(index);
+    for (const KalGeSegment2d* slot : ring.segments()) {
+        if (slot == nullptr) {
+            continue;
+        }
+        const KalGeSegment2d& segment = *slot;
         const ZyGeVector2d start = segment.startPoint() - reference;
         const ZyGeVector2d end = segment.endPoint() - reference;
         const double cross = start.x * end.y - end.x * start.y;
@@ -67,9 +74,14 @@ void addMoments(const KalGeRing& ring, const ZyGePoint2d& reference, Moments& mo
 
 KAL_DEFINE_MEMBERS(KalGeProfile, KalImpObj, kProfileSpec, KalProfileClassId::kProfile);
 
-KalGeProfile::KalGeProfile(const KalGeProfile& other) : KalImpObj(other)
+KalGeProfile::KalGeProfile() : m_rings(std::wstring(kRingsControlString))
 {
-    copyRingsFrom(other);
+    m_rings.setParent(this);
+}
+
+KalGeProfile::KalGeProfile(const KalGeProfile& other) : KalImpObj(other), m_rings(other.m_rings)
+{
+    m_rings.setParent(this);
 }
 
 KalGeProfile& KalGeProfile::operator=(const KalGeProfile& other)
@@ -83,19 +95,9 @@ KalGeProfile& KalGeProfile::operator=(const KalGeProfile& other)
 
 KalGeProfile::~KalGeProfile() = default;
 
-void KalGeProfile::adopt(KalGeRing& ring)
-{
-    ring.setParent(this);
-}
-
 void KalGeProfile::copyRingsFrom(const KalGeProfile& other)
 {
-    std::vector<std::unique_ptr<KalGeRing>> copies;
-    for (const auto& ring : other.m_rings) {
-        copies.push_back(ring->cloneRing());
-        adopt(*copies.back());
-    }
-    m_rings = std::move(copies);
+    static_cast<void>(m_rings.copyFrom(&other.m_rings));
 }
 
 std::unique_ptr<KalGeProfile> KalGeProfile::newEmpty() const
@@ -117,11 +119,6 @@ std::unique_ptr<KalGeProfile> KalGeProfile::cloneProfile() const
     return copy;
 }
 
-KalGeRing* KalGeProfile::ringAt(int index) const
-{
-    return index >= 0 && index < count() ? m_rings[static_cast<std::size_t>(index)].get() : nullptr;
-}
-
 Hosk::ErrorStatus KalGeProfile::addRing(std::unique_ptr<KalGeRing>& ring)
 {
     if (ring == nullptr) {
@@ -129,9 +126,8 @@ Hosk::ErrorStatus KalGeProfile::addRing(std::unique_ptr<KalGeRing>& ring)
     }
     assertParentWriteEnabled();
     recordParameterChanged(kRingsParam, desc());
-    adopt(*ring);
-    m_rings.push_back(std::move(ring));
-    return Hosk::eOk;
+    std::unique_ptr<KalImpObj> element(ring.release());
+    return m_rings.append(element);
 }
 
 Hosk::ErrorStatus KalGeProfile::addRing(std::unique_ptr<KalGeRing>&& ring)
@@ -141,7 +137,10 @@ Hosk::ErrorStatus KalGeProfile::addRing(std::unique_ptr<KalGeRing>&& ring)
 
 void KalGeProfile::addRingsFrom(const KalGeProfile& other)
 {
-    for (const auto& ring : other.m_rings) {
+    for (KalGeRing* ring : other.rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         static_cast<void>(addRing(ring->cloneRing()));
     }
 }
@@ -152,24 +151,27 @@ void KalGeProfile::transferRingsFrom(KalGeProfile& other)
         return;
     }
     other.assertParentWriteEnabled();
-    std::vector<std::unique_ptr<KalGeRing>> moved = std::move(other.m_rings);
-    other.m_rings.clear();
-    for (auto& ring : moved) {
-        static_cast<void>(addRing(ring));
+    other.recordParameterChanged(kRingsParam, other.desc());
+    assertParentWriteEnabled();
+    recordParameterChanged(kRingsParam, desc());
+    // Slot by slot, so that every ring keeps its address; empty slots move too.
+    for (int index = 0; index < other.count(); ++index) {
+        std::unique_ptr<KalImpObj> element;
+        static_cast<void>(other.m_rings.replaceAt(index, element));
+        static_cast<void>(m_rings.append(element));
     }
+    other.m_rings.deleteAll();
 }
 
 std::unique_ptr<KalGeRing> KalGeProfile::popRingAt(int index)
 {
-    if (ringAt(index) == nullptr) {
+    if (index < 0 || index >= count()) {
         return nullptr;
     }
     assertParentWriteEnabled();
     recordParameterChanged(kRingsParam, desc());
-    std::unique_ptr<KalGeRing> ring = std::move(m_rings[static_cast<std::size_t>(index)]);
-    m_rings.erase(m_rings.begin() + index);
-    ring->setParent(static_cast<KalImpObj*>(nullptr));
-    return ring;
+    std::unique_ptr<KalImpObj> removed = m_rings.removeAt(index);
+    return std::unique_ptr<KalGeRing>(KalGeRing::cast(removed.release()));
 }
 
 void KalGeProfile::removeRingAt(int index)
@@ -184,7 +186,7 @@ void KalGeProfile::removeAllRings()
     }
     assertParentWriteEnabled();
     recordParameterChanged(kRingsParam, desc());
-    m_rings.clear();
+    m_rings.deleteAll();
 }
 
 bool KalGeProfile::isEqualTo(const KalGeProfile& other, double tolerance) const
@@ -194,14 +196,25 @@ bool KalGeProfile::isEqualTo(const KalGeProfile& other, double tolerance) const
         return false;
     }
     for (int ringIndex = 0; ringIndex < count(); ++ringIndex) {
-        const KalGeRing& ring = *ringAt(ringIndex);
-        const KalGeRing& otherRing = *other.ringAt(ringIndex);
-        if (ring.count() != otherRing.count()) {
+        const KalGeRing* ring = ringAt(ringIndex);
+        const KalGeRing* otherRing = other.ringAt(ringIndex);
+        if ((ring == nullptr) != (otherRing == nullptr)) {
             return false;
         }
-        for (int index = 0; index < ring.count(); ++index) {
-            const ZyGeCurve2d* curve = ring.segmentAt(index)->curvePtr();
-            const ZyGeCurve2d* otherCurve = otherRing.segmentAt(index)->curvePtr();
+        if (ring == nullptr) {
+            continue;
+        }
+        if (ring->count() != otherRing->count()) {
+            return false;
+        }
+        for (int index = 0; index < ring->count(); ++index) {
+            const KalGeSegment2d* segment = ring->segmentAt(index);
+            const KalGeSegment2d* otherSegment = otherRing->segmentAt(index);
+            if ((segment == nullptr) != (otherSegment == nullptr)) {
+                return false;
+            }
+            const ZyGeCurve2d* curve = segment != nullptr ? segment->curvePtr() : nullptr;
+            const ZyGeCurve2d* otherCurve = otherSegment != nullptr ? otherSegment->curvePtr() : nullptr;
             if ((curve == nullptr) != (otherCurve == nullptr) ||
                 (curve != nullptr && !curve->isEqualTo(*otherCurve, tol))) {
                 return false;
@@ -214,7 +227,10 @@ bool KalGeProfile::isEqualTo(const KalGeProfile& other, double tolerance) const
 double KalGeProfile::area(double) const
 {
     double total = 0.0;
-    for (const auto& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         total += ring->area();
     }
     return total;
@@ -223,7 +239,10 @@ double KalGeProfile::area(double) const
 double KalGeProfile::perimeter(double) const
 {
     double total = 0.0;
-    for (const auto& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         total += ring->length();
     }
     return total;
@@ -231,13 +250,21 @@ double KalGeProfile::perimeter(double) const
 
 ZyGePoint2d KalGeProfile::centroid() const
 {
-    if (isEmpty() || ringAt(0)->isEmpty()) {
+    const KalGeSegment2d* first = nullptr;
+    for (int index = 0; index < count() && first == nullptr; ++index) {
+        const KalGeRing* ring = ringAt(index);
+        first = ring != nullptr ? ring->firstSegment() : nullptr;
+    }
+    if (first == nullptr) {
         return ZyGePoint2d::kOrigin;
     }
     // Moments about a point of the profile keep the products small far from the origin.
-    const ZyGePoint2d reference = ringAt(0)->startPoint();
+    const ZyGePoint2d reference = first->startPoint();
     Moments moments;
-    for (const auto& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         addMoments(*ring, reference, moments);
     }
     if (moments.area == 0.0) {
@@ -252,10 +279,11 @@ void KalGeProfile::getClosestParamTo(const ZyGePoint2d& point, int& ring, int& s
     for (int ringIndex = 0; ringIndex < count(); ++ringIndex) {
         int segmentIndex = 0;
         double segmentParam = 0.0;
-        const KalGeRing& candidate = *ringAt(ringIndex);
-        if (candidate.isEmpty()) {
+        const KalGeRing* ringHere = ringAt(ringIndex);
+        if (ringHere == nullptr || ringHere->isEmpty()) {
             continue;
         }
+        const KalGeRing& candidate = *ringHere;
         candidate.getClosestParamTo(point, segmentIndex, segmentParam);
         const double distance = candidate.pointAtParam(segmentIndex, segmentParam).distanceTo(point);
         if (distance < nearest) {
@@ -269,9 +297,14 @@ void KalGeProfile::getClosestParamTo(const ZyGePoint2d& point, int& ring, int& s
 
 void KalGeProfile::getVertices(ZyGePoint2dArray& vertices) const
 {
-    for (const auto& ring : m_rings) {
-        for (int index = 0; index < ring->count(); ++index) {
-            vertices.append(ring->segmentAt(index)->startPoint());
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
+        for (const KalGeSegment2d* segment : ring->segments()) {
+            if (segment != nullptr) {
+                vertices.append(segment->startPoint());
+            }
         }
     }
 }
@@ -281,7 +314,10 @@ void KalGeProfile::extent(ZyGePoint2d& upperLeft, ZyGePoint2d& lowerRight) const
     bool first = true;
     ZyGePoint2d minimum;
     ZyGePoint2d maximum;
-    for (const auto& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         if (ring->isEmpty()) {
             continue;
         }
@@ -335,14 +371,20 @@ double KalGeProfile::bottom() const
 
 void KalGeProfile::transformBy(const ZyGeMatrix2d& transform)
 {
-    for (auto& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         ring->transformBy(transform);
     }
 }
 
 void KalGeProfile::transformBy(const ZyGeMatrix3d& transform)
 {
-    for (auto& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         ring->transformBy(transform);
     }
 }
@@ -354,23 +396,67 @@ void KalGeProfile::translateBy(const ZyGeVector2d& offset)
 
 void KalGeProfile::scale(double xFactor, double yFactor)
 {
-    for (auto& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         ring->scale(xFactor, yFactor);
     }
 }
 
 void KalGeProfile::joinColinearSegments()
 {
-    for (auto& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         ring->joinColinearSegments();
     }
 }
 
 void KalGeProfile::orientAboutPoint(const ZyGePoint2d& point)
 {
-    for (auto& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         ring->orientAboutPoint(point);
     }
+}
+
+void KalGeProfile::updateTransientData()
+{
+    recordParameterChanged(kRingsParam, desc());
+    for (KalGeRing* ring : rings()) {
+        if (ring != nullptr) {
+            ring->updateTransientData();
+        }
+    }
+}
+
+Hosk::ErrorStatus KalGeProfile::audit(ZyDbAuditInfo* info)
+{
+    const Hosk::ErrorStatus status = KalImpObj::audit(info);
+    if (info == nullptr) {
+        return status;
+    }
+    const Hosk::ErrorStatus ringsStatus = m_rings.audit(info);
+    for (int index = count() - 1; index >= 0; --index) {
+        if (ringAt(index) != nullptr) {
+            continue;
+        }
+        info->errorsFound(1);
+        const bool fix = info->fixErrors();
+        info->printError(description() + L" ring " + std::to_wstring(index), L"empty slot", L"a ring",
+                         fix ? L"removed" : L"");
+        if (fix) {
+            assertParentWriteEnabled();
+            recordParameterChanged(kRingsParam, desc());
+            static_cast<void>(m_rings.deleteAt(index));
+            info->errorsFixed(1);
+        }
+    }
+    return status != Hosk::eOk ? status : ringsStatus;
 }
 
 Hosk::ErrorStatus KalGeProfile::copyFrom(const ZyRxObject* source)
@@ -389,11 +475,11 @@ Hosk::ErrorStatus KalGeProfile::copyFrom(const ZyRxObject* source)
 
 Hosk::ErrorStatus KalGeProfile::pmfOutFields(ZyDbPmfFiler* filer) const
 {
-    return Kal::writeFields<KalImpObj>(this, filer, [&] { return KalGeOwnedList::write(filer, m_rings); });
+    return Kal::writeFields<KalImpObj>(this, filer, [&] { return m_rings.writeElements(filer); });
 }
 
 Hosk::ErrorStatus KalGeProfile::pmfInFields(ZyDbPmfFiler* filer)
 {
-    return Kal::readFields<KalImpObj>(
-        this, filer, [&](std::int16_t) { return KalGeOwnedList::read(filer, KalOwner(this), m_rings); });
+    return Kal::readFields<KalImpObj>(this, filer,
+                                      [&](std::int16_t) { return m_rings.readElements(filer, KalGeRing::desc()); });
 }

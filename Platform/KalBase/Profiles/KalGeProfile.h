@@ -7,10 +7,16 @@
 // the module survive. An EMPTY result is NULL, never a profile without rings; a failure is null too, and the
 // optional status tells the two apart.
 //
+// The rings sit in an owned array that callers may also edit directly (ringArray): the array is the rings'
+// parent and the profile the array's, so the chain runs segment, ring, profile, owner with the arrays as
+// links between. A slot may be empty; every operation passes over empty slots, and audit removes them.
+// Nothing is cached: measures are computed on request, and updateTransientData records a direct edit.
+//
 // Point codes of pointInProfile: 0 inside, 1 outside (always for an empty profile), 2 on a counter-clockwise
 // ring, 3 on a clockwise ring. Codes of ringInProfile: 6 no part outside, 7 wholly outside, 9 partly outside.
 #pragma once
 
+#include "Objects/KalImpArray.h"
 #include "Objects/KalImpObj.h"
 #include "Profiles/KalGeProfileEnum.h"
 #include "Profiles/KalGeRing.h"
@@ -40,7 +46,7 @@ public:
     enum PointInProfile : int { kInside = 0, kOutside = 1, kOnCounterClockwise = 2, kOnClockwise = 3 };
     enum RingInProfile : int { kNoPartOutside = 6, kWhollyOutside = 7, kPartlyOutside = 9 };
 
-    KalGeProfile() = default;
+    KalGeProfile();
     KalGeProfile(const KalGeProfile& other);
     KalGeProfile& operator=(const KalGeProfile& other);
     ~KalGeProfile() override;
@@ -50,10 +56,16 @@ public:
     std::unique_ptr<KalGeProfile> newEmpty() const;
 
     // Contents.
-    int count() const { return static_cast<int>(m_rings.size()); }
-    bool isEmpty() const { return m_rings.empty(); }
-    KalGeRing* ringAt(int index) const;
-    const std::vector<std::unique_ptr<KalGeRing>>& rings() const { return m_rings; }
+    // Slots, empty ones included.
+    int count() const { return m_rings.count(); }
+    bool isEmpty() const { return m_rings.isEmpty(); }
+    // Null for an index out of range, an empty slot or an element that is not a ring.
+    KalGeRing* ringAt(int index) const { return m_rings.atAs<KalGeRing>(index); }
+    // The array itself, for callers that edit it directly; its elements keep their addresses.
+    KalImpArray& ringArray() { return m_rings; }
+    const KalImpArray& ringArray() const { return m_rings; }
+    // The slots as rings, for range loops (null for an empty slot).
+    KalImpArrayRange<KalGeRing> rings() const { return m_rings.as<KalGeRing>(); }
     // Takes the ring; refuses only null (eNullPointer).
     [[nodiscard]] Hosk::ErrorStatus addRing(std::unique_ptr<KalGeRing>& ring);
     [[nodiscard]] Hosk::ErrorStatus addRing(std::unique_ptr<KalGeRing>&& ring);
@@ -179,15 +191,21 @@ public:
                                                         const AreaStep& step = {}, void* context = nullptr,
                                                         double progressFrom = 0.0, double progressTo = 0.0);
 
+    // Records that rings, segments or curves were changed behind the profile's back, on the profile and on
+    // every ring; the measures need nothing more, since they are computed on request.
+    void updateTransientData();
+
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+    // Each ring audits its segments; then empty slots are reported, and removed when fixing. Open, empty or
+    // self-crossing rings are legal contents and are left alone.
+    [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
 
 private:
-    void adopt(KalGeRing& ring);
     void copyRingsFrom(const KalGeProfile& other);
     std::unique_ptr<KalGeProfile> boolean(int operation, const KalGeProfile& other, double tolerance,
                                           Hosk::ErrorStatus* status) const;
 
-    std::vector<std::unique_ptr<KalGeRing>> m_rings;
+    KalImpArray m_rings;
 };

@@ -67,7 +67,11 @@ bool KalGeProfile::isTopoEquivalent(const KalGeProfile& other, std::vector<int>*
         return false;
     }
     for (int ringIndex = 0; ringIndex < count(); ++ringIndex) {
-        if (ringAt(ringIndex)->count() != other.ringAt(ringIndex)->count()) {
+        const KalGeRing* ring = ringAt(ringIndex);
+        const KalGeRing* otherRing = other.ringAt(ringIndex);
+        if ((ring == nullptr) != (otherRing == nullptr) ||
+            (ring != nullptr &&
+             (ring->count() != otherRing->count() || ring->hasEmptySlot() || otherRing->hasEmptySlot()))) {
             return false;
         }
     }
@@ -76,6 +80,10 @@ bool KalGeProfile::isTopoEquivalent(const KalGeProfile& other, std::vector<int>*
     }
     offsets->clear();
     for (int ringIndex = 0; ringIndex < count(); ++ringIndex) {
+        if (ringAt(ringIndex) == nullptr) {
+            offsets->push_back(0);
+            continue;
+        }
         const KalGeRing& ring = *ringAt(ringIndex);
         const KalGeRing& otherRing = *other.ringAt(ringIndex);
         const int size = ring.count();

@@ -25,8 +25,8 @@ void report(Hosk::ErrorStatus* status, Hosk::ErrorStatus value)
 
 const KalGeSegment2d* firstSegmentOf(const KalGeProfile& profile)
 {
-    for (const auto& ring : profile.rings()) {
-        if (!ring->isEmpty()) {
+    for (const KalGeRing* ring : profile.rings()) {
+        if (ring != nullptr && ring->firstSegment() != nullptr) {
             return ring->firstSegment();
         }
     }
@@ -35,10 +35,10 @@ const KalGeSegment2d* firstSegmentOf(const KalGeProfile& profile)
 
 const KalGeRing* firstRingOf(const KalGeProfile& first, const KalGeProfile* second)
 {
-    if (!first.isEmpty()) {
+    if (first.ringAt(0) != nullptr) {
         return first.ringAt(0);
     }
-    return second != nullptr && !second->isEmpty() ? second->ringAt(0) : nullptr;
+    return second != nullptr ? second->ringAt(0) : nullptr;
 }
 
 // The segment that a key names among the operands.
@@ -72,9 +72,9 @@ std::unique_ptr<KalGeProfile> KalGeProfile::boolean(int operation, const KalGePr
 {
     KalGeKernel::Profile receiverRings;
     KalGeKernel::Profile otherRings;
-    Hosk::ErrorStatus result = KalGeKernelBridge::toKernelRings(m_rings, receiverRings);
+    Hosk::ErrorStatus result = KalGeKernelBridge::toKernelRings(*this, receiverRings);
     if (result == Hosk::eOk) {
-        result = KalGeKernelBridge::toKernelRings(other.m_rings, otherRings);
+        result = KalGeKernelBridge::toKernelRings(other, otherRings);
     }
     KalGeKernel::Region region;
     if (result == Hosk::eOk) {
@@ -114,7 +114,7 @@ std::unique_ptr<KalGeProfile> KalGeProfile::split(const ZyGePoint2d& point, cons
                                                   Hosk::ErrorStatus* status) const
 {
     KalGeKernel::Profile rings;
-    Hosk::ErrorStatus result = KalGeKernelBridge::toKernelRings(m_rings, rings);
+    Hosk::ErrorStatus result = KalGeKernelBridge::toKernelRings(*this, rings);
     KalGeKernel::Region region;
     if (result == Hosk::eOk) {
         result = KalGeKernel::splitByLine(rings, {point.x, point.y}, {direction.x, direction.y},
@@ -135,7 +135,7 @@ std::unique_ptr<KalGeProfile> KalGeProfile::split(const ZyGePoint2d& point, cons
 std::unique_ptr<KalGeProfile> KalGeProfile::offsetUniform(double distance, bool, Hosk::ErrorStatus* status) const
 {
     KalGeKernel::Profile rings;
-    Hosk::ErrorStatus result = KalGeKernelBridge::toKernelRings(m_rings, rings);
+    Hosk::ErrorStatus result = KalGeKernelBridge::toKernelRings(*this, rings);
     KalGeKernel::Region region;
     if (result == Hosk::eOk) {
         result = KalGeKernel::offsetProfile(rings, distance, ZyGeContext::gTol.equalPoint(), region);
@@ -156,7 +156,7 @@ std::unique_ptr<KalGeProfile> KalGeProfile::offsetUniform(double distance, bool,
 Hosk::ErrorStatus KalGeProfile::removeRingOverlaps()
 {
     KalGeKernel::Profile rings;
-    Hosk::ErrorStatus status = KalGeKernelBridge::toKernelRings(m_rings, rings);
+    Hosk::ErrorStatus status = KalGeKernelBridge::toKernelRings(*this, rings);
     if (status != Hosk::eOk) {
         return status;
     }

@@ -168,8 +168,8 @@ Hosk::ErrorStatus KalGeProfile::getExtrusion(Moldex::Body& body, const ZyGeVecto
     body.init();
     if (!usableVector(vector) || isEmpty())
         return Hosk::eInvalidInput;
-    for (const auto& ring : m_rings)
-        if (!ring->isValidRing())
+    for (const KalGeRing* ring : rings())
+        if (ring != nullptr && !ring->isValidRing())
             return Hosk::eGeometryFailed;
 
     // Depth and winding number just inside each ring, from its chain of parents.
@@ -192,15 +192,18 @@ Hosk::ErrorStatus KalGeProfile::getExtrusion(Moldex::Body& body, const ZyGeVecto
     Moldex::Body result;
     try {
         for (const int i : order) {
+            const KalGeRing* ring = ringAt(i);
+            if (ring == nullptr)
+                continue;
             const int parent = parents[static_cast<std::size_t>(i)];
             const int outside = parent >= 0 ? winding[static_cast<std::size_t>(parent)] : 0;
-            const int inside = outside + (m_rings[static_cast<std::size_t>(i)]->area() >= 0.0 ? 1 : -1);
+            const int inside = outside + (ring->area() >= 0.0 ? 1 : -1);
             winding[static_cast<std::size_t>(i)] = inside;
             const bool filled = inside != 0;
             if (filled == (outside != 0))
                 continue;
             Moldex::Body piece;
-            if (!ringBody(*m_rings[static_cast<std::size_t>(i)], i, direction, deviation, maximumFacets, piece))
+            if (!ringBody(*ring, i, direction, deviation, maximumFacets, piece))
                 return Hosk::eGeometryFailed;
             if (filled && result.isEmpty())
                 result = std::move(piece);

@@ -111,6 +111,9 @@ void appendRefitCuts(const ZyGeCircArc2d& arc, double from, double to, double xF
 void cutArcsForRefit(KalGeRing& ring, double xFactor, double yFactor, double tolerance)
 {
     for (int index = 0; index < ring.count(); ++index) {
+        if (ring.segmentAt(index) == nullptr) {
+            continue;
+        }
         KalGeSegment2d& segment = *ring.segmentAt(index);
         const ZyGeCircArc2d* arc = KalGeCurveOps::asArc(segment.curvePtr());
         if (arc == nullptr) {
@@ -300,7 +303,10 @@ Hosk::ErrorStatus KalGeProfile::setExtent(double width, double height)
     const double yFactor = height / currentHeight;
     if (xFactor != yFactor) {
         const double tolerance = kRefitShareOfSize * std::max(width, height);
-        for (auto& ring : m_rings) {
+        for (KalGeRing* ring : rings()) {
+            if (ring == nullptr) {
+                continue;
+            }
             cutArcsForRefit(*ring, xFactor, yFactor, tolerance);
         }
     }
@@ -310,7 +316,10 @@ Hosk::ErrorStatus KalGeProfile::setExtent(double width, double height)
 
 void KalGeProfile::modifySegmentPositions(std::int32_t oldPosition, std::int32_t newPosition)
 {
-    for (auto& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         for (KalGeSegmentIterator iterator(*ring); !iterator.done(); iterator.next()) {
             if (iterator.item()->position() == oldPosition) {
                 iterator.item()->setPosition(newPosition);
@@ -325,7 +334,10 @@ void KalGeProfile::modifySegmentPositions(KalGeProfileEnum::ExtrusionDir from, K
     const KalGeProfileEnum::EdgePositions after = KalGeProfileEnum::edgePositions(to);
     const std::pair<std::int32_t, std::int32_t> mapping[] = {
         {before.left, after.left}, {before.right, after.right}, {before.top, after.top}, {before.bottom, after.bottom}};
-    for (auto& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         for (KalGeSegmentIterator iterator(*ring); !iterator.done(); iterator.next()) {
             KalGeSegment2d& segment = *iterator.item();
             for (const auto& [oldPosition, newPosition] : mapping) {
@@ -340,7 +352,10 @@ void KalGeProfile::modifySegmentPositions(KalGeProfileEnum::ExtrusionDir from, K
 
 void KalGeProfile::mirrorSegmentPositions()
 {
-    for (auto& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         for (KalGeSegmentIterator iterator(*ring); !iterator.done(); iterator.next()) {
             KalGeSegment2d& segment = *iterator.item();
             const std::int32_t position = segment.position();

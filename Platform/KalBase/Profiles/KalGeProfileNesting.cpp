@@ -38,7 +38,7 @@ std::vector<int> depthsOf(const std::vector<int>& parents)
 int KalGeProfile::pointInProfile(const ZyGePoint2d& point, double tolerance) const
 {
     KalGeKernel::Profile rings;
-    if (isEmpty() || KalGeKernelBridge::toKernelRings(m_rings, rings) != Hosk::eOk) {
+    if (isEmpty() || KalGeKernelBridge::toKernelRings(*this, rings) != Hosk::eOk) {
         return kOutside;
     }
     return static_cast<int>(KalGeKernel::pointInProfile(rings, {point.x, point.y}, toleranceOr(tolerance)));
@@ -48,7 +48,7 @@ int KalGeProfile::ringInProfile(const KalGeRing& ring, double tolerance) const
 {
     KalGeKernel::Profile rings;
     KalGeKernel::Ring kernelRing;
-    if (KalGeKernelBridge::toKernelRings(m_rings, rings) != Hosk::eOk ||
+    if (KalGeKernelBridge::toKernelRings(*this, rings) != Hosk::eOk ||
         KalGeKernelBridge::toKernelRing(ring, kernelRing) != Hosk::eOk) {
         return kWhollyOutside;
     }
@@ -62,7 +62,7 @@ int KalGeProfile::ringInProfile(const KalGeRing& ring, double tolerance) const
 bool KalGeProfile::isSelfIntersecting(bool) const
 {
     for (int first = 0; first < count(); ++first) {
-        if (ringAt(first)->isSelfIntersecting()) {
+        if (ringAt(first) != nullptr && ringAt(first)->isSelfIntersecting()) {
             return true;
         }
     }
@@ -75,7 +75,10 @@ bool KalGeProfile::isValidProfile(bool) const
         return false;
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    for (const auto& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         if (ring->isEmpty() || !ring->isClosed() || !ring->isContinuous() || ring->area() == 0.0 ||
             ring->isSelfIntersecting()) {
             return false;
@@ -84,11 +87,14 @@ bool KalGeProfile::isValidProfile(bool) const
     // Rings may touch but not cross: a crossing shows as a ring lying partly outside and partly inside another.
     for (int first = 0; first < count(); ++first) {
         KalGeKernel::Profile container(1);
+        if (ringAt(first) == nullptr) {
+            continue;
+        }
         if (KalGeKernelBridge::toKernelRing(*ringAt(first), container[0]) != Hosk::eOk) {
             return false;
         }
         for (int second = 0; second < count(); ++second) {
-            if (second == first) {
+            if (second == first || ringAt(second) == nullptr) {
                 continue;
             }
             KalGeKernel::Ring other;
@@ -114,8 +120,8 @@ bool KalGeProfile::isValidProfile(bool) const
 std::vector<int> KalGeProfile::getRingNestingHierarchy() const
 {
     KalGeKernel::Profile rings;
-    if (KalGeKernelBridge::toKernelRings(m_rings, rings) != Hosk::eOk) {
-        return std::vector<int>(m_rings.size(), -1);
+    if (KalGeKernelBridge::toKernelRings(*this, rings) != Hosk::eOk) {
+        return std::vector<int>(static_cast<std::size_t>(count()), -1);
     }
     return KalGeKernel::ringNestingParents(rings, ZyGeContext::gTol.equalPoint());
 }
@@ -135,10 +141,11 @@ std::vector<int> KalGeProfile::getImmediateChildrenRings(int ring) const
 void KalGeProfile::consistentlyOrientRings()
 {
     const std::vector<int> depths = depthsOf(getRingNestingHierarchy());
-    for (std::size_t index = 0; index < m_rings.size(); ++index) {
-        const bool wantCounterClockwise = depths[index] % 2 == 0;
-        if (m_rings[index]->isCounterClockwise() != wantCounterClockwise) {
-            m_rings[index]->reverse();
+    for (int index = 0; index < count(); ++index) {
+        KalGeRing* ring = ringAt(index);
+        const bool wantCounterClockwise = depths[static_cast<std::size_t>(index)] % 2 == 0;
+        if (ring != nullptr && ring->isCounterClockwise() != wantCounterClockwise) {
+            ring->reverse();
         }
     }
 }
@@ -194,7 +201,10 @@ bool removeSpike(KalGeRing& ring, int index, int next, double tolerance)
 void KalGeProfile::cleanupVertices(bool)
 {
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    for (auto& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr || ring->hasEmptySlot()) {
+            continue;
+        }
         for (int index = ring->count() - 1; index >= 0 && ring->count() > 1; --index) {
             if (ring->segmentAt(index)->isZeroLength(tolerance)) {
                 ring->deleteSegmentAt(index);
@@ -212,18 +222,22 @@ void KalGeProfile::cleanupVertices(bool)
             }
         }
     }
-    std::vector<std::unique_ptr<KalGeRing>> kept = std::move(m_rings);
-    m_rings.clear();
-    KalGeRing::deleteZeroAreaRings(kept);
-    assertParentWriteEnabled();
-    m_rings = std::move(kept);
+    for (int index = count() - 1; index >= 0; --index) {
+        const KalGeRing* ring = ringAt(index);
+        if (ring != nullptr && KalGeRing::isZeroAreaRing(*ring)) {
+            removeRingAt(index);
+        }
+    }
 }
 
 void KalGeProfile::removeDuplicateRings()
 {
     const double tolerance = ZyGeContext::gTol.equalPoint();
     for (int later = count() - 1; later > 0; --later) {
-        for (int earlier = 0; earlier < later; ++earlier) {
+        for (int earlier = 0; earlier < later && ringAt(later) != nullptr; ++earlier) {
+            if (ringAt(earlier) == nullptr) {
+                continue;
+            }
             const KalGeRing& first = *ringAt(earlier);
             const KalGeRing& second = *ringAt(later);
             if (std::abs(std::abs(first.area()) - std::abs(second.area())) <= tolerance * first.length() &&
@@ -238,7 +252,7 @@ void KalGeProfile::removeDuplicateRings()
 void KalGeProfile::removeVoidRings()
 {
     for (int index = count() - 1; index >= 0; --index) {
-        if (ringAt(index)->area() < 0.0) {
+        if (ringAt(index) != nullptr && ringAt(index)->area() < 0.0) {
             removeRingAt(index);
         }
     }
@@ -248,6 +262,9 @@ void KalGeProfile::removeSmallestRing()
 {
     int smallest = -1;
     for (int index = 0; index < count(); ++index) {
+        if (ringAt(index) == nullptr) {
+            continue;
+        }
         if (smallest < 0 || std::abs(ringAt(index)->area()) < std::abs(ringAt(smallest)->area())) {
             smallest = index;
         }
@@ -259,13 +276,14 @@ void KalGeProfile::convertNonVoidRingsToProfiles(std::vector<std::unique_ptr<Kal
 {
     const std::vector<int> parents = getRingNestingHierarchy();
     for (int index = 0; index < count(); ++index) {
-        if (ringAt(index)->area() < 0.0) {
+        if (ringAt(index) == nullptr || ringAt(index)->area() < 0.0) {
             continue;
         }
         std::unique_ptr<KalGeProfile> part = newEmpty();
         static_cast<void>(part->addRing(ringAt(index)->cloneRing()));
         for (int hole = 0; hole < count(); ++hole) {
-            if (parents[static_cast<std::size_t>(hole)] == index && ringAt(hole)->area() < 0.0) {
+            if (parents[static_cast<std::size_t>(hole)] == index && ringAt(hole) != nullptr &&
+                ringAt(hole)->area() < 0.0) {
                 static_cast<void>(part->addRing(ringAt(hole)->cloneRing()));
             }
         }

@@ -80,13 +80,18 @@ void KalGeSegment2d::list() const
 void KalGeCompCurve2d::stream(KalStreamHosk& stream) const
 {
     for (int index = 0; index < count(); ++index) {
-        segmentAt(index)->stream(stream);
+        if (const KalGeSegment2d* segment = segmentAt(index)) {
+            segment->stream(stream);
+        }
     }
 }
 
 void KalGeProfile::streamAsCurves(KalStreamHosk& stream) const
 {
-    for (const std::unique_ptr<KalGeRing>& ring : m_rings) {
+    for (KalGeRing* ring : rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         ring->stream(stream);
     }
 }

@@ -17,7 +17,10 @@ void addCandidatesAlong(const KalGeProfile& profile, const ZyGePoint2d& centroid
 {
     const ZyGeLineSeg2d line(centroid - direction * reach, centroid + direction * reach);
     std::vector<double> params;
-    for (const auto& ring : profile.rings()) {
+    for (const KalGeRing* ring : profile.rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
         ZyGePoint2dArray points;
         ring->intersectWith(line, points);
         for (int index = 0; index < points.length(); ++index) {

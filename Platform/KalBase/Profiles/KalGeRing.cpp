@@ -48,7 +48,7 @@ std::unique_ptr<KalGeRing> KalGeRing::cloneRing() const
 double KalGeRing::area() const
 {
     KalGeKernel::Ring ring;
-    if (KalGeKernelBridge::toKernelRing(*this, ring) != Hosk::eOk) {
+    if (KalGeKernelBridge::toKernelRing(*this, ring, KalGeKernelBridge::EmptySlots::skip) != Hosk::eOk) {
         return 0.0;
     }
     return KalGeKernel::ringDoubleArea(ring) / 2.0;
@@ -78,7 +78,7 @@ bool KalGeRing::isContainedBy(const KalGeRing& other) const
 
 bool KalGeRing::isValidRing() const
 {
-    if (count() < 2 || (count() == 2 && firstSegment()->isLine() && lastSegment()->isLine())) {
+    if (count() < 2 || hasEmptySlot() || (count() == 2 && firstSegment()->isLine() && lastSegment()->isLine())) {
         return false;
     }
     if (!isContinuous() || startPoint().distanceTo(endPoint()) > ZyGeContext::gTol.equalPoint()) {
@@ -89,8 +89,10 @@ bool KalGeRing::isValidRing() const
 
 void KalGeRing::setMarked2(bool marked)
 {
-    for (KalGeSegmentIterator iterator(*this); !iterator.done(); iterator.next()) {
-        iterator.item()->setMarked2(marked);
+    for (KalGeSegment2d* segment : segments()) {
+        if (segment != nullptr) {
+            segment->setMarked2(marked);
+        }
     }
 }
 
@@ -190,6 +192,9 @@ void KalGeRing::calculateSegmentPositions(int extrusionDirection, bool)
     // The outward normal is on the right of travel for a counter-clockwise ring.
     const double outwardSign = area() >= 0.0 ? 1.0 : -1.0;
     for (int index = 0; index < count(); ++index) {
+        if (segmentAt(index) == nullptr) {
+            continue;
+        }
         KalGeSegment2d& segment = *segmentAt(index);
         const ZyGeCurve2d* curve = segment.curvePtr();
         if (curve == nullptr) {
@@ -207,11 +212,15 @@ void KalGeRing::calculateSegmentPositions(int extrusionDirection, bool)
     }
 }
 
+bool KalGeRing::isZeroAreaRing(const KalGeRing& ring)
+{
+    // An area below the tolerance times the ring's size is a sliver of no width.
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    return std::abs(ring.area()) <= tolerance * std::max(ring.length(), 1.0);
+}
+
 void KalGeRing::deleteZeroAreaRings(std::vector<std::unique_ptr<KalGeRing>>& rings)
 {
-    const double tolerance = ZyGeContext::gTol.equalPoint();
-    std::erase_if(rings, [&](const std::unique_ptr<KalGeRing>& ring) {
-        // An area below the tolerance times the ring's size is a sliver of no width.
-        return ring == nullptr || std::abs(ring->area()) <= tolerance * std::max(ring->length(), 1.0);
-    });
+    std::erase_if(rings,
+                  [](const std::unique_ptr<KalGeRing>& ring) { return ring == nullptr || isZeroAreaRing(*ring); });
 }

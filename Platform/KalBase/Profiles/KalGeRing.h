@@ -72,19 +72,32 @@ public:
     // along the direction (KalGeProfileEnum::ExtrusionDir).
     void calculateSegmentPositions(int extrusionDirection, bool unused = false);
 
+    // Whether the ring's area is below the point tolerance times its length: a sliver of no width.
+    static bool isZeroAreaRing(const KalGeRing& ring);
     static void deleteZeroAreaRings(std::vector<std::unique_ptr<KalGeRing>>& rings);
 };
 
-// Walks a list of rings.
+// Walks a list of rings, or the slots of a profile (null for an empty slot).
 class KalGeRingIterator {
 public:
-    explicit KalGeRingIterator(const std::vector<std::unique_ptr<KalGeRing>>& rings) : m_rings(rings) {}
-    bool done() const { return m_index >= m_rings.size(); }
-    KalGeRing* item() const { return done() ? nullptr : m_rings[m_index].get(); }
+    explicit KalGeRingIterator(const std::vector<std::unique_ptr<KalGeRing>>& rings) : m_list(&rings) {}
+    explicit KalGeRingIterator(const KalImpArray& rings) : m_array(&rings) {}
+    bool done() const { return m_index >= count(); }
+    KalGeRing* item() const
+    {
+        if (done()) {
+            return nullptr;
+        }
+        return m_list != nullptr ? (*m_list)[static_cast<std::size_t>(m_index)].get()
+                                 : m_array->atAs<KalGeRing>(m_index);
+    }
     void next() { ++m_index; }
     void reset() { m_index = 0; }
 
 private:
-    const std::vector<std::unique_ptr<KalGeRing>>& m_rings;
-    std::size_t m_index = 0;
+    int count() const { return m_list != nullptr ? static_cast<int>(m_list->size()) : m_array->count(); }
+
+    const std::vector<std::unique_ptr<KalGeRing>>* m_list = nullptr;
+    const KalImpArray* m_array = nullptr;
+    int m_index = 0;
 };

@@ -192,7 +192,8 @@ TEST(KalGeCompCurve2d, AddingRefusesWhatDoesNotConnectAndPrependsOnRequest)
     ASSERT_EQ(polyline.addSegment(before, false), Hosk::eOk);
     EXPECT_EQ(before, nullptr);
     EXPECT_TRUE(polyline.startPoint().isEqualTo(ZyGePoint2d(-5.0, 0.0)));
-    EXPECT_EQ(polyline.firstSegment()->impParent(), &polyline);
+    EXPECT_EQ(polyline.firstSegment()->impParent(), &polyline.segmentArray());
+    EXPECT_EQ(polyline.segmentArray().impParent(), &polyline);
 
     // Lengthening the last curve through its pointer shows at once.
     polyline.lastSegment()->curvePtr()->setInterval(ZyGeInterval(0.0, 2.0));

@@ -86,3 +86,23 @@ TEST(KalGeProfileOwned, SegmentEditsAreUndoneWithTheirOwnerAndSurviveSaving)
     auto owner = scene.read<KalDbTestOutline>(id);
     EXPECT_FALSE(outlineOf(*owner.object()).ringAt(0)->firstSegment()->isVisible());
 }
+
+TEST(KalGeProfileOwned, DirectEditsAreUndoneAndReportedThroughUpdateTransientData)
+{
+    KalScene scene;
+    const ZyDbObjectId id = scene.add<KalDbTestOutline>();
+    scene.edit<KalDbTestOutline>(id, [](KalDbTestOutline& owner) {
+        KalGeProfile& outline = outlineOf(owner);
+        std::unique_ptr<KalImpObj> hole(ProfileFixtures::rectangleRing(4, 4, 6, 6).release());
+        ASSERT_EQ(outline.ringArray().append(hole), Hosk::eOk);
+        outline.ringAt(0)->firstSegment()->curvePtr()->translateBy(ZyGeVector2d(0.0, -1.0));
+        // Neither edit went through the profile, so nobody has been told yet.
+        EXPECT_TRUE(owner.parameterChanges().empty());
+        outline.updateTransientData();
+        EXPECT_FALSE(owner.parameterChanges().empty());
+    });
+    EXPECT_EQ(scene.read<KalDbTestOutline>(id)->impAs<KalTestOutlineImp>()->outline.count(), 2);
+    scene.undo();
+    auto owner = scene.read<KalDbTestOutline>(id);
+    EXPECT_EQ(outlineOf(*owner.object()).count(), 1);
+}
