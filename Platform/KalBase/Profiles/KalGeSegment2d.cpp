@@ -117,6 +117,18 @@ void KalGeSegment2d::copySegmentFields(const KalGeSegment2d& other)
     m_marked2 = other.m_marked2;
 }
 
+std::unique_ptr<ZyRxObject> KalGeSegment2d::clone() const
+{
+    const ZyRxClass* own = isA();
+    if (own == KalGeSegment2d::desc()) {
+        return std::make_unique<KalGeSegment2d>(*this);
+    }
+    if (own == KalGeCompSegment::desc()) {
+        return std::make_unique<KalGeCompSegment>(static_cast<const KalGeCompSegment&>(*this));
+    }
+    return KalImpObj::clone();
+}
+
 std::unique_ptr<KalGeSegment2d> KalGeSegment2d::cloneSegment() const
 {
     std::unique_ptr<ZyRxObject> copy = clone();

@@ -55,6 +55,9 @@ public:
 
     // A clone of the same class with all its data.
     std::unique_ptr<KalGeSegment2d> cloneSegment() const;
+    // Segments are cloned for every piece of every Boolean, so the two classes of this library copy
+    // themselves directly; a class derived from them is made by its registration and filled by copyFrom.
+    std::unique_ptr<ZyRxObject> clone() const override;
 
     // The curve, owned by the segment; it keeps its address until setCurve replaces it.
     ZyGeCurve2d* curvePtr() const { return m_curve.get(); }
