@@ -109,6 +109,28 @@ private:
     ZyGeMatrix3d m_insertion;
 };
 
+namespace {
+
+// Calls the action with the ends of every edge of the shell that is visible or a silhouette; a silhouette
+// has no viewer to turn away from in a stream of lines, so it counts as shown.
+template <class Action>
+void forEachShownEdge(const ZyGiShell& shell, Action action)
+{
+    std::size_t first = 0;
+    for (const std::uint32_t size : shell.faceSizes) {
+        for (std::uint32_t corner = 0; corner < size; ++corner) {
+            const std::size_t edge = first + corner;
+            if (!shell.edgeVisibility.empty() && shell.edgeVisibility[edge] == kZyGiInvisible)
+                continue;
+            const std::size_t next = first + (corner + 1) % size;
+            action(shell.vertices[shell.faceVertices[edge]], shell.vertices[shell.faceVertices[next]]);
+        }
+        first += size;
+    }
+}
+
+} // namespace
+
 KalStreamHosk::KalStreamHosk(ZyDbDatabase* database)
     : m_database(database), m_transforms{ZyGeMatrix3d::kIdentity},
       m_insertionXform(ZyGeMatrix3d::kIdentity), m_properties{ZyGiProperties{}}
@@ -269,6 +291,21 @@ void KalStreamHosk::stream(const Moldex::Body& body)
     streamWcs(world);
 }
 
+void KalStreamHosk::stream(const ZyGiShell& shell)
+{
+    if (!shell.isValid())
+        return;
+    if (!m_masks.empty()) {
+        forEachShownEdge(shell, [this](const ZyGePoint3d& start, const ZyGePoint3d& end) { stream(start, end); });
+        return;
+    }
+    const ZyGeMatrix3d& transform = currentXform();
+    ZyGiShell world = shell;
+    for (ZyGePoint3d& vertex : world.vertices)
+        vertex = mapPoint(transform, vertex);
+    streamWcs(world);
+}
+
 void KalStreamHosk::streamText(const ZyGiText& text)
 {
     const ZyGeMatrix3d& transform = currentXform();
@@ -385,6 +422,11 @@ void KalStreamHosk::streamWcs(const Moldex::Body& body)
                 break;
         }
     }
+}
+
+void KalStreamHosk::streamWcs(const ZyGiShell& shell)
+{
+    forEachShownEdge(shell, [this](const ZyGePoint3d& start, const ZyGePoint3d& end) { streamWcs(start, end); });
 }
 
 void KalStreamHosk::streamWcs(const ZyGiText&) {}

@@ -66,6 +66,8 @@ public:
     void stream(const ZyGiArc& arc);
     void stream(const ZyGePoint3d& center, const ZyGeVector3d& normal, double radius);
     void stream(const Moldex::Body& body);
+    // A polyhedral surface; under masks only its shown edges are drawn, clipped like lines.
+    void stream(const ZyGiShell& shell);
     void streamText(const ZyGiText& text);
     // A hatch whose loops are in the current coordinates; the stack alone places it.
     void streamHatch(const ZyGiHatch& hatch);
@@ -95,6 +97,8 @@ public:
     virtual void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end);
     virtual void streamWcs(const ZyGiArc& arc);
     virtual void streamWcs(const Moldex::Body& body);
+    // By default the edges that the shell shows, each once per face that has it.
+    virtual void streamWcs(const ZyGiShell& shell);
     virtual void streamWcs(const ZyGiText& text);
     virtual void streamWcs(const ZyGiHatch& hatch);
 

@@ -41,6 +41,12 @@ void KalStreamZyGi::streamWcs(const Moldex::Body& body)
         m_context->sink().shell(shell, sinkProperties());
 }
 
+void KalStreamZyGi::streamWcs(const ZyGiShell& shell)
+{
+    if (!shell.faceSizes.empty())
+        m_context->sink().shell(shell, sinkProperties());
+}
+
 void KalStreamZyGi::streamWcs(const ZyGiText& text)
 {
     m_context->sink().text(text, sinkProperties());

@@ -21,6 +21,7 @@ public:
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override;
     void streamWcs(const ZyGiArc& arc) override;
     void streamWcs(const Moldex::Body& body) override;
+    void streamWcs(const ZyGiShell& shell) override;
     void streamWcs(const ZyGiText& text) override;
     void streamWcs(const ZyGiHatch& hatch) override;
 
