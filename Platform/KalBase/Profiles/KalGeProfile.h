@@ -23,6 +23,7 @@
 
 #include "ZyGeArrays.h"
 #include "ZyGePoint2d.h"
+#include "ZyGiTypes.h"
 
 #include <functional>
 #include <memory>
@@ -162,6 +163,10 @@ public:
     // Draws every segment of every ring as a line or a true arc in the plane z = 0 of the stream's current
     // coordinates (KalGeSegment2d::stream).
     void streamAsCurves(KalStreamHosk& stream) const;
+    // Draws the region as one shell in the plane z = 0, its facing side up: triangles whose boundary edges
+    // have the visibility and whose diagonals are invisible, arcs divided as the stream's deviation asks.
+    // An empty region, or one the modeler cannot triangulate, draws nothing.
+    void streamAsShell(KalStreamHosk& stream, ZyGiVisibility visibility = kZyGiVisible) const;
 
     // Scales to the size and puts the lower-left corner at the origin. Under unequal factors arcs are cut at
     // their x and y extremes and further, until each refitted piece lies within a thousandth of the larger

@@ -1,4 +1,6 @@
 // Segments and chains drawn into a stream as lines and true arcs, and a segment listed in the text window.
+#include "ProfileFixtures.h"
+
 #include "Display/KalStreamZyGi.h"
 #include "Profiles/KalGePolyline2d.h"
 
@@ -69,4 +71,85 @@ TEST(KalGeStream, ListPrintsTheSegment)
     ZyDbPrintSink::replace(before);
     EXPECT_NE(printed.find(L"centre (1, 2), radius 3, counter-clockwise"), std::wstring::npos) << printed;
     EXPECT_NE(printed.find(L"hidden, position 6"), std::wstring::npos) << printed;
+}
+
+namespace {
+
+struct ShellMeasures {
+    double area = 0.0;
+    double shownLength = 0.0;
+    int hiddenEdges = 0;
+};
+
+// The area of the shell's triangles and the length of its shown edges, each edge once per triangle.
+ShellMeasures measure(const ZyGiShell& shell)
+{
+    ShellMeasures measures;
+    std::size_t first = 0;
+    for (const std::uint32_t size : shell.faceSizes) {
+        EXPECT_EQ(size, 3u);
+        const ZyGePoint3d& a = shell.vertices[shell.faceVertices[first]];
+        const ZyGePoint3d& b = shell.vertices[shell.faceVertices[first + 1]];
+        const ZyGePoint3d& c = shell.vertices[shell.faceVertices[first + 2]];
+        measures.area += (b - a).crossProduct(c - a).z / 2.0;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const ZyGePoint3d& from = shell.vertices[shell.faceVertices[first + corner]];
+            const ZyGePoint3d& to = shell.vertices[shell.faceVertices[first + (corner + 1) % 3]];
+            if (shell.edgeVisibility[first + corner] == kZyGiInvisible) {
+                ++measures.hiddenEdges;
+            } else {
+                measures.shownLength += from.distanceTo(to);
+            }
+        }
+        first += size;
+    }
+    return measures;
+}
+
+} // namespace
+
+TEST(KalGeStream, AProfileDrawsAsOneShellOfItsRegion)
+{
+    ZyDbDatabase database;
+    ZyGiRecordingSink sink;
+    ZyGiDrawContext context(sink, database.currentViewport());
+    KalStreamZyGi stream(context, &database);
+
+    // A square with a hole: triangles cover 96, the two boundaries are shown and the diagonals are not.
+    KalGeProfile framed = ProfileFixtures::rectangle(0, 0, 10, 10);
+    std::unique_ptr<KalGeRing> hole = ProfileFixtures::rectangleRing(4, 4, 6, 6);
+    hole->reverse();
+    ASSERT_EQ(framed.addRing(std::move(hole)), Hosk::eOk);
+    framed.streamAsShell(stream);
+    ASSERT_EQ(sink.size(), 1u);
+    const auto* shell = std::get_if<ZyGiShell>(&sink.records()[0].shape);
+    ASSERT_NE(shell, nullptr);
+    ShellMeasures measures = measure(*shell);
+    EXPECT_NEAR(measures.area, 96.0, 1e-9);
+    EXPECT_NEAR(measures.shownLength, 48.0, 1e-9);
+    EXPECT_GT(measures.hiddenEdges, 0);
+
+    // Overlapping rings draw their union once; a lone clockwise ring still faces up; invisible hides all.
+    sink.clear();
+    KalGeProfile overlapping = ProfileFixtures::rectangle(0, 0, 10, 10);
+    ASSERT_EQ(overlapping.addRing(ProfileFixtures::rectangleRing(5, 0, 15, 10)), Hosk::eOk);
+    overlapping.ringAt(0)->reverse();
+    overlapping.ringAt(1)->reverse();
+    overlapping.streamAsShell(stream, kZyGiInvisible);
+    ASSERT_EQ(sink.size(), 1u);
+    measures = measure(std::get<ZyGiShell>(sink.records()[0].shape));
+    EXPECT_NEAR(measures.area, 150.0, 1e-9);
+    EXPECT_EQ(measures.shownLength, 0.0);
+
+    // A disc becomes chords within the stream's deviation; an empty profile draws nothing.
+    sink.clear();
+    ProfileFixtures::disc(ZyGePoint2d(3, 4), 100.0).streamAsShell(stream);
+    ASSERT_EQ(sink.size(), 1u);
+    measures = measure(std::get<ZyGiShell>(sink.records()[0].shape));
+    const double deviation = stream.deviationForFacets();
+    EXPECT_LT(measures.area, std::numbers::pi * 100.0 * 100.0);
+    EXPECT_GT(measures.area, std::numbers::pi * (100.0 - deviation) * (100.0 - deviation));
+    sink.clear();
+    KalGeProfile().streamAsShell(stream);
+    EXPECT_TRUE(sink.empty());
 }
