@@ -19,6 +19,10 @@ constexpr double kHalfPlaneMargin = 4.0;
 Hosk::ErrorStatus appendOperand(const Profile& profile, int operand, double tolerance, std::vector<InputEdge>& edges,
                                 std::vector<RingSpan>& spans)
 {
+    std::size_t total = edges.size();
+    for (const Ring& ring : profile)
+        total += ring.size();
+    edges.reserve(total);
     for (std::size_t r = 0; r < profile.size(); ++r) {
         const Ring& ring = profile[r];
         if (!ring.empty())
@@ -78,12 +82,13 @@ void addIsolatedRings(BooleanOperation operation, const std::vector<InputEdge>& 
     for (const InputEdge& edge : edges)
         boxes.push_back(extentOf(edge.curve));
     const BoxIndex index(boxes, BoxIndex::Axis::y);
+    std::vector<int> found;
     for (std::size_t r = 0; r < spans.size(); ++r) {
         if (!isolated[r])
             continue;
         const RingSpan span = spans[r];
         int outer[2] = {0, 0};
-        windingsAt(edges, index, edges[span.first].curve.start, span, outer);
+        windingsAt(edges, index, edges[span.first].curve.start, span, outer, found);
         PieceRing ring;
         double twiceArea = 0.0;
         for (std::size_t k = span.first; k < span.first + span.count; ++k) {

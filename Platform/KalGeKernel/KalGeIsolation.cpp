@@ -46,18 +46,19 @@ std::vector<bool> isolatedRings(const std::vector<InputEdge>& edges, const std::
     std::vector<int> ringOf(edges.size(), -1);
     std::vector<std::size_t> placeInRing(edges.size(), 0);
     for (std::size_t r = 0; r < rings.size(); ++r) {
-        Ring curves;
-        for (std::size_t k = 0; k < rings[r].count; ++k) {
-            ringOf[rings[r].first + k] = static_cast<int>(r);
-            placeInRing[rings[r].first + k] = k;
-            curves.push_back(edges[rings[r].first + k].curve);
-        }
+        const RingSpan span = rings[r];
         // Two edges can only enclose by arcs; rings without area or with degenerate edges go through the
         // arrangement, which knows how to drop them.
-        const bool degenerate = std::any_of(curves.begin(), curves.end(), [&](const Curve& curve) {
-            return lengthOf(curve) <= kShortEdgeInTolerances * tolerance;
-        });
-        if (rings[r].count < 3 || degenerate || std::abs(ringDoubleArea(curves)) == 0.0)
+        bool degenerate = span.count < 3;
+        double twiceArea = 0.0;
+        for (std::size_t k = 0; k < span.count; ++k) {
+            const Curve& curve = edges[span.first + k].curve;
+            ringOf[span.first + k] = static_cast<int>(r);
+            placeInRing[span.first + k] = k;
+            degenerate = degenerate || lengthOf(curve) <= kShortEdgeInTolerances * tolerance;
+            twiceArea += doubleAreaTerm(curve, edges[span.first].curve.start);
+        }
+        if (degenerate || std::abs(twiceArea) == 0.0)
             isolated[r] = false;
     }
     std::vector<Box> boxes;
@@ -103,9 +104,10 @@ std::vector<bool> isolatedRings(const std::vector<InputEdge>& edges, const std::
     return isolated;
 }
 
-void windingsAt(const std::vector<InputEdge>& edges, const BoxIndex& index, Vec2 point, RingSpan excluded, int* winding)
+void windingsAt(const std::vector<InputEdge>& edges, const BoxIndex& index, Vec2 point, RingSpan excluded, int* winding,
+                std::vector<int>& found)
 {
-    std::vector<int> found;
+    found.clear();
     index.overlapping(Box::rayFrom(point), found);
     for (const int e : found) {
         const auto i = static_cast<std::size_t>(e);

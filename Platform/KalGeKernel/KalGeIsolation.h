@@ -18,8 +18,9 @@ struct RingSpan {
 std::vector<bool> isolatedRings(const std::vector<InputEdge>& edges, const std::vector<RingSpan>& rings,
                                 double tolerance);
 
-// The winding number of each operand at the point, from all edges outside the span.
+// The winding number of each operand at the point, from all edges outside the span. Found is scratch space that
+// a caller asking for many points passes each time.
 void windingsAt(const std::vector<InputEdge>& edges, const class BoxIndex& index, Vec2 point, RingSpan excluded,
-                int* winding);
+                int* winding, std::vector<int>& found);
 
 } // namespace KalGeKernel
