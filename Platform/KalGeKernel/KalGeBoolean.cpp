@@ -90,6 +90,7 @@ void addIsolatedRings(BooleanOperation operation, const std::vector<InputEdge>& 
         int outer[2] = {0, 0};
         windingsAt(edges, index, edges[span.first].curve.start, span, outer, found);
         PieceRing ring;
+        ring.reserve(span.count);
         double twiceArea = 0.0;
         for (std::size_t k = span.first; k < span.first + span.count; ++k) {
             const Curve& curve = edges[k].curve;

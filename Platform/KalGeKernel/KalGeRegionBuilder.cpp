@@ -185,6 +185,8 @@ void orderRings(Region& region)
 {
     std::vector<PieceRing> outers;
     std::vector<PieceRing> holes;
+    outers.reserve(region.rings.size());
+    holes.reserve(region.rings.size());
     for (PieceRing& ring : region.rings)
         (ringDoubleArea(ring) >= 0.0 ? outers : holes).push_back(std::move(ring));
     auto byKey = [](const PieceRing& a, const PieceRing& b) { return pieceKey(a.front()) < pieceKey(b.front()); };
@@ -216,7 +218,7 @@ void orderRings(Region& region)
         region.rings.push_back(std::move(outers[o]));
         for (std::size_t h = 0; h < holes.size(); ++h)
             if (parent[h] == static_cast<int>(o))
-                region.rings.push_back(holes[h]);
+                region.rings.push_back(std::move(holes[h]));
     }
     for (std::size_t h = 0; h < holes.size(); ++h)
         if (parent[h] < 0)
