@@ -25,5 +25,13 @@ struct HouseStyles {
     ZyDbObjectId partition; // stud partition boarded on both sides
 };
 
+// The walls of the house, each running anticlockwise round the rooms it bounds.
+struct HouseWalls {
+    ZyDbObjectId south, east, north, bay; // the shell; the east wall carries the gable
+    ZyDbObjectId hall;                    // the partition between the hall and the east rooms
+    ZyDbObjectId rooms;                   // the partition between the two east rooms
+};
+
 HouseStyles makeWallStyles(House& house);
-void makeWalls(House& house, const HouseStyles& styles);
+HouseWalls makeWalls(House& house, const HouseStyles& styles);
+void makeOpenings(House& house, const HouseWalls& walls);

@@ -75,7 +75,7 @@ int main(int argc, char** argv)
         House house;
         house.database.setMeasurement(ZyDb::kMetric);
         house.database.setInsunits(ZyDb::kUnitsMillimeters);
-        makeWalls(house, makeWallStyles(house));
+        makeOpenings(house, makeWalls(house, makeWallStyles(house)));
         if (house.failed)
             return 1;
         if (house.database.saveAs(drawing) != Hosk::eOk) {

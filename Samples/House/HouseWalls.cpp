@@ -63,7 +63,7 @@ Hosk::ErrorStatus gable(KalDbWall& wall)
 
 } // namespace
 
-void makeWalls(House& house, const HouseStyles& styles)
+HouseWalls makeWalls(House& house, const HouseStyles& styles)
 {
     const ZyDbObjectId walls = house.layer(L"Walls", kWallColour);
     const ZyDbObjectId partitions = house.layer(L"Partitions", kPartitionColour);
@@ -73,21 +73,24 @@ void makeWalls(House& house, const HouseStyles& styles)
     const ZyGePoint3d northEast(kLength, kDepth, 0.0);
     const ZyGePoint3d northWest(0.0, kDepth, 0.0);
 
-    straight(house, styles.exterior, walls, southWest, southEast);
-    const ZyDbObjectId east = straight(house, styles.exterior, walls, southEast, northEast);
-    straight(house, styles.exterior, walls, northEast, northWest);
-    addWall(house, styles.exterior, walls, [&](KalDbWall& wall) {
+    HouseWalls made;
+    made.south = straight(house, styles.exterior, walls, southWest, southEast);
+    made.east = straight(house, styles.exterior, walls, southEast, northEast);
+    made.north = straight(house, styles.exterior, walls, northEast, northWest);
+    made.bay = addWall(house, styles.exterior, walls, [&](KalDbWall& wall) {
         const ZyGeCircArc3d bay(northWest, ZyGePoint3d(-kBayDepth, kDepth / 2.0, 0.0), southWest);
         return wall.set(bay, ZyGeVector3d::kZAxis);
     });
     {
-        ZyDbObjectPointer<KalDbWall> gableWall(east, ZyDb::kForWrite);
+        ZyDbObjectPointer<KalDbWall> gableWall(made.east, ZyDb::kForWrite);
         house.check(gableWall.openStatus(), "open the gable wall");
         if (gableWall)
             house.check(gable(*gableWall.object()), "give the east wall its gable");
     }
 
-    straight(house, styles.partition, partitions, ZyGePoint3d(kHallX, 0.0, 0.0), ZyGePoint3d(kHallX, kDepth, 0.0));
-    straight(house, styles.partition, partitions, ZyGePoint3d(kHallX, kRoomsY, 0.0),
-             ZyGePoint3d(kLength, kRoomsY, 0.0));
+    made.hall =
+        straight(house, styles.partition, partitions, ZyGePoint3d(kHallX, 0.0, 0.0), ZyGePoint3d(kHallX, kDepth, 0.0));
+    made.rooms = straight(house, styles.partition, partitions, ZyGePoint3d(kHallX, kRoomsY, 0.0),
+                          ZyGePoint3d(kLength, kRoomsY, 0.0));
+    return made;
 }
