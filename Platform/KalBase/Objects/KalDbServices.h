@@ -98,6 +98,10 @@ public:
     void setNeedsPromoting(bool needsPromoting) { m_needsPromoting = needsPromoting; }
     bool suppressRecompute() const { return m_suppressRecompute; }
     void setSuppressRecompute(bool suppress) { m_suppressRecompute = suppress; }
+    // For an object that lies in no drawing, such as a preview: the id of the drawing's object it stands for.
+    // Transient: neither filed nor copied.
+    ZyDbObjectId nonResidentId() const { return m_nonResidentId; }
+    void setNonResidentId(ZyDbObjectId id) { m_nonResidentId = id; }
 
     // A message of the relation graph: the sender, which this object refers to (or which refers to it under a
     // two-way kind), was modified, erased or un-erased. relationKind is the kind under which the graph lists
@@ -165,6 +169,7 @@ private:
     std::int16_t m_readVersion = KalVersion::kCurrent;
     bool m_needsPromoting = false;
     bool m_suppressRecompute = false;
+    ZyDbObjectId m_nonResidentId;
 };
 
 // Mutes the change records of one object for a scope.
