@@ -149,6 +149,30 @@ public:
                                     const KalDbDispPropsWallPlan* properties, bool onlyAboveCut, double cutElevation,
                                     bool withInterference);
 
+    // Reconnection and cleanup radius overrides (KalWallUtilsReconnect.cpp).
+    // The results of extendWallToWall.
+    enum ExtendResult : int {
+        kStartMoved = 0,
+        kEndMoved = 1,
+        kNotExtended = 2,
+    };
+    // Records the wall's end connections for a later delayedReconnectWall, once per wall, unless reconnection is
+    // suspended.
+    static void recordWallForDelayReconnect(KalDbWall* wall, bool dontUpdateMainWall);
+    // Reconnects every recorded wall, last recorded first, and forgets the records.
+    static void delayReconnectWall();
+    static void disableWallAutoReconnect();
+    static void enableWallAutoReconnect();
+    static bool hasWallNeedToBeReconnected();
+    // Moves the wall's end farther from the pick point to where its reference line meets the target's (the
+    // meeting nearer the target point when there are two); kNotExtended, with nothing changed, when a wall or
+    // style does not open, the lines do not meet or the wall refuses the new end.
+    static int extendWallToWall(ZyDbObjectId wallId, const ZyGePoint3d& pickPoint, ZyDbObjectId targetId,
+                                const ZyGePoint3d& targetPoint);
+    // The cleanup radius at the wall's start (or end), in the override of that end, made when missing.
+    [[nodiscard]] static Hosk::ErrorStatus setWallStartCleanupRadiusOverride(KalDbWall* wall, double radius,
+                                                                             bool atStart);
+
     // The joint's location in world coordinates.
     static ZyGePoint3d jointLocationInWorld(const KalWallJoint& joint);
 };
