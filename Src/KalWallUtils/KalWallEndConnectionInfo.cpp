@@ -7,6 +7,7 @@
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
+#include "KalWallSystem/KalWsm.h"
 #include "KalWallUtils/KalWallUtils.h"
 
 #include "ZyDbOpen.h"
@@ -289,6 +290,11 @@ void KalWallEndConnectionInfo::reconnectAfterWallModification()
             m_middleConnections.erase(m_middleConnections.begin() + static_cast<std::ptrdiff_t>(index));
         }
     }
+    // The graphs are told of the changed walls as they close, without redraw notices in between.
+    KalWsm* manager = wall->wallSystemManager();
+    if (manager != nullptr) {
+        manager->setSupressGraphNotification(true);
+    }
     if (startAgreed) {
         updateConnections(m_startConnections);
     }
@@ -307,6 +313,9 @@ void KalWallEndConnectionInfo::reconnectAfterWallModification()
         }
     } else {
         wall->assertWriteEnabled();
+    }
+    if (manager != nullptr) {
+        manager->setSupressGraphNotification(false);
     }
     wall->setOneTimeNoWsmUpdate(false);
 }

@@ -12,6 +12,7 @@
 #include "KalWallCleanup/KalWallSectionComp.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
 #include "KalWallPlan/KalWallModifierUtils.h"
+#include "KalWallSystem/KalWsm.h"
 
 #include "Objects/KalScaleInfo.h"
 #include "Profiles/KalGeFunctions.h"
@@ -608,15 +609,7 @@ double KalWallUtils::inchScaleFactor(ZyDbDatabase* database)
 
 void KalWallUtils::findAllWallsInBlockRec(const ZyDbBlockTableRecord* block, std::vector<ZyDbObjectId>& ids)
 {
-    if (block == nullptr) {
-        return;
-    }
-    for (const ZyDbObjectId id : block->entityIds()) {
-        const ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
-        if (wall.openStatus() == Hosk::eOk) {
-            ids.push_back(id);
-        }
-    }
+    KalWsm::findAllWallsInBlockRec(block, ids);
 }
 
 void KalWallUtils::getAllWallsInHostDrawing(std::vector<ZyDbObjectId>& ids)

@@ -4,6 +4,8 @@
 #include "KalWallCleanup/KalWallConnection.h"
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallUtils/KalWallUtils.h"
 
 #include "Objects/KalScaleInfo.h"

@@ -99,8 +99,8 @@ TEST(KalWallTouch, ATouchingEndIsRecordedOnce)
 TEST(KalWallTouch, ACutMayServeOnlyAtTheNearEndOfAStraightComponent)
 {
     KalWallUtilsScene scene;
-    scene.wall({0, 0, 0}, {100, 0, 0});
-    KalWallSectionComp* face = scene.graph().section(0)->componentSet(0)->component(0);
+    const ZyDbObjectId wall = scene.wall({0, 0, 0}, {100, 0, 0});
+    KalWallSectionComp* face = scene.graphOf(wall).section(0)->componentSet(0)->component(0);
     KalGePolyline2d* outline = face->polyline();
     ASSERT_GE(outline->count(), 3);
 
