@@ -3,6 +3,8 @@
 // a wall's plan must be cut.
 #include "KalWallUtils/KalWallUtils.h"
 
+#include "KalOpening/KalDbOpenFiller.h"
+#include "KalOpening/KalDbOpeningBase.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
 #include "KalWallCustomGeometry/KalWallInterference.h"
@@ -184,6 +186,36 @@ ZyDbExtents interferenceExtent(const KalWallInterference& record)
         }
     }
     return extents;
+}
+
+// The bottom and top of every opening of the wall, taken to the wall by the transform and entered at no less
+// than the lowest elevation; with onlyAboveCut, only what lies above the cut.
+void insertOpenings(ZyGeDoubleArray& elevations, const KalDbWall& wall, const ZyGeMatrix3d& transform,
+                    bool onlyAboveCut, double cutElevation, double lowest)
+{
+    std::vector<ZyDbObjectId> openings;
+    wall.getOpeningsFor(openings, true);
+    for (const ZyDbObjectId id : openings) {
+        const ZyDbObjectPointer<KalDbOpeningBase> opening(id, ZyDb::kForRead);
+        if (opening.openStatus() != Hosk::eOk) {
+            continue;
+        }
+        const double frame = KalDbOpenFiller::cast(opening.object()) != nullptr ? std::abs(opening->frameWidth()) : 0.0;
+        ZyGePoint3d bottomPoint = opening->location();
+        ZyGePoint3d topPoint = bottomPoint + opening->normal() * (opening->height() + frame);
+        bottomPoint.transformBy(transform);
+        topPoint.transformBy(transform);
+        const double bottom = std::max(lowest, bottomPoint.z);
+        const double top = std::max(lowest, topPoint.z);
+        if (bottom > cutElevation || !onlyAboveCut) {
+            Kal::insertParamInOrder(elevations, bottom, pointTolerance());
+            if (top > cutElevation || !onlyAboveCut) {
+                Kal::insertParamInOrder(elevations, top, pointTolerance());
+            }
+        } else if (top > cutElevation) {
+            Kal::insertParamInOrder(elevations, top, pointTolerance());
+        }
+    }
 }
 
 } // namespace
@@ -416,7 +448,7 @@ std::unique_ptr<KalGeRing> KalWallUtils::getWallCompRawProfileInEcs(const KalDbW
 
 void KalWallUtils::getAllCutElevations(ZyGeDoubleArray& elevations, const KalDbWall& wall,
                                        const ZyGeMatrix3d& transform, const KalDbDispPropsWallPlan* properties,
-                                       [[maybe_unused]] bool onlyAboveCut, double cutElevation, bool withInterference)
+                                       bool onlyAboveCut, double cutElevation, bool withInterference)
 {
     const double tolerance = pointTolerance();
     elevations.append(cutElevation);
@@ -428,6 +460,7 @@ void KalWallUtils::getAllCutElevations(ZyGeDoubleArray& elevations, const KalDbW
             Kal::insertParamInOrder(elevations, heights[index], tolerance);
         }
         const double lowest = elevations.first();
+        insertOpenings(elevations, wall, transform, onlyAboveCut, cutElevation, lowest);
         if (withInterference) {
             for (int index = 0; index < wall.interferingEntityCount(); ++index) {
                 if (const KalWallInterference* record = wall.getInterferingEntityAt(index)) {

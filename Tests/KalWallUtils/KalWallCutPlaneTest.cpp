@@ -1,6 +1,7 @@
 // What the plan display properties say about a wall's components at the cut plane, the outermost components
 // and their outlines, and the elevations at which a wall's plan is cut.
 #include "../App/QuintorModule.h"
+#include "../KalOpening/KalOpeningFixture.h"
 #include "KalScene.h"
 
 #include "KalWall/KalDbWall.h"
@@ -265,5 +266,22 @@ TEST(KalWallCutPlane, AnInterferingSolidAddsItsBottomAndTopFromTheWallsBase)
                                           withInterference);
         EXPECT_EQ(values(elevations), withInterference ? (std::vector<double>{0.0, 42.0, 75.0, 120.0})
                                                        : (std::vector<double>{0.0, 42.0, 120.0}));
+    }
+}
+
+TEST(KalWallCutPlane, OpeningsAddTheirBottomAndTopAboveTheCutWhenAsked)
+{
+    // One opening from 0 to 30, wholly below the cut at 42, and one from 30 to 80 across it.
+    CutPlaneScene scene;
+    const ZyDbObjectId id = scene.standardWall();
+    KalOpeningTest::anchoredOpening(scene, id, 10.0, 0.0, 20.0, 30.0);
+    KalOpeningTest::anchoredOpening(scene, id, 50.0, 30.0, 20.0, 50.0);
+    const auto wall = scene.read<KalDbWall>(id);
+    for (const bool onlyAboveCut : {false, true}) {
+        ZyGeDoubleArray elevations;
+        KalWallUtils::getAllCutElevations(elevations, *wall.object(), wall->getEcsInverse(), nullptr, onlyAboveCut,
+                                          42.0, false);
+        EXPECT_EQ(values(elevations), onlyAboveCut ? (std::vector<double>{0.0, 42.0, 80.0, 120.0})
+                                                   : (std::vector<double>{0.0, 30.0, 42.0, 80.0, 120.0}));
     }
 }
