@@ -5,6 +5,7 @@
 #include "App/QuintorClasses.h"
 #include "KalServices/KalStructureBaseServices.h"
 #include "KalServices/QuintorServices.h"
+#include "KalWallUtils/KalWallUtils.h"
 
 #include "App/KalBaseServices.h"
 #include "Display/KalDispRepMgr.h"
@@ -104,11 +105,13 @@ Hosk::ErrorStatus QuintorApp::initApp()
     registerClassIds();
     // The host reports the end of an undo and of in-place reference editing here.
     ZyDbEditor::instance().setReferenceEventHandler(&QuintorApp::updateOnXrefEvents);
+    KalWallUtils::addCommandEndCallbackForXrefBlocksWallCleanupUpdate();
     return Hosk::eOk;
 }
 
 void QuintorApp::exitApp()
 {
+    KalWallUtils::removeCommandEndCallbackForXrefBlocksWallCleanupUpdate();
     ZyDbEditor::instance().setReferenceEventHandler(nullptr);
     unregisterClassIds();
 }

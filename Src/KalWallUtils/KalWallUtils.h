@@ -10,6 +10,8 @@
 
 #include "Relations/KalObjectId.h"
 
+#include "KalRmCStringArray.h"
+
 #include "HoskErrorStatus.h"
 #include "ZyDbObjectId.h"
 #include "ZyGeArrays.h"
@@ -31,8 +33,10 @@ class KalWallJoint;
 class KalWallSection;
 class KalWallSectionComp;
 class KalWallStyleComp;
+class KalWallSystemGraph;
 class ZyDbBlockTableRecord;
 class ZyDbDatabase;
+class ZyDbObject;
 class ZyGeCurve2d;
 class ZyGeCurve3d;
 class ZyGeMatrix3d;
@@ -172,6 +176,31 @@ public:
     // The cleanup radius at the wall's start (or end), in the override of that end, made when missing.
     [[nodiscard]] static Hosk::ErrorStatus setWallStartCleanupRadiusOverride(KalDbWall* wall, double radius,
                                                                              bool atStart);
+
+    // Walls in no drawing (KalWallUtilsTempWalls.cpp). A preview wall stands for the drawing's wall ids[i]; one
+    // that carries that id as its non-resident id is read through its own pointer by the cleanup.
+    // Cleans the walls up with each other in a new graph of their own, which the manager of the first wall's
+    // drawing (else the working drawing's) holds; the graph is null when there is no manager.
+    static void cleanupTempWalls(const std::vector<KalDbWall*>& walls, const std::vector<ZyDbObjectId>& ids,
+                                 double unused, KalWallSystemGraph*& graph);
+    // The walls' cleaned-up plan outlines in world coordinates, in their order; the graph is gone afterwards and
+    // the walls record none.
+    static void getTempWallsCleanupProfiles(const std::vector<KalDbWall*>& walls, const std::vector<ZyDbObjectId>& ids,
+                                            double cutElevation, std::vector<std::unique_ptr<KalGeProfile>>& profiles);
+    // The wall's plan outline at the cut elevation, in world coordinates; new.
+    static std::unique_ptr<KalGeProfile> getWallProfileAtCutPlane(KalDbWall* wall, double cutElevation);
+
+    // External-reference blocks changed by an undo (KalWallUtilsXrefUpdates.cpp).
+    // Takes the block's reference walls out of the host's graphs and places them again.
+    static void updateXrefWallCleanupOnXRefBlock(ZyDbObjectId blockId);
+    // The command-end callback: updates the blocks recorded in the working drawing and forgets them.
+    static void updateRecordedXrefBlocksWallCleanup();
+    // The modified notification of the drawing's reactor: records a reference block that is being undone.
+    static void updateXrefWallCleanupWhileXRefBlockIsUnDoing(const ZyDbDatabase* database, const ZyDbObject* object);
+    static void addCommandEndCallbackForXrefBlocksWallCleanupUpdate();
+    static void removeCommandEndCallbackForXrefBlocksWallCleanupUpdate();
+    // The titles of the cleanup warnings.
+    static KalRmCStringArray getCleanupWarningMessages();
 
     // The joint's location in world coordinates.
     static ZyGePoint3d jointLocationInWorld(const KalWallJoint& joint);
