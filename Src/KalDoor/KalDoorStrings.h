@@ -13,24 +13,15 @@
     ROW(kDoorName, 14745, L"Door")                                                                                     \
     ROW(kDoorAuditPanelMaterial, 14841, L"Panel material of the door style")                                           \
     ROW(kDoorAuditGlassMaterial, 14842, L"Glass material of the door style")                                           \
-    ROW(kDoorAuditFrameMaterial, 14874, L"Frame material of the door style")                                           \
     ROW(kFrameComponentName, 14900, L"Frame")                                                                          \
     ROW(kGlassComponentName, 14901, L"Glass")                                                                          \
     ROW(kStopComponentName, 14902, L"Stop")                                                                            \
-    ROW(kDoorAuditStopMaterial, 14956, L"Stop material of the door style")                                             \
-    ROW(kMuntinsComponentName, 14964, L"Muntins")                                                                      \
-    ROW(kDoorAuditMuntinsMaterial, 14965, L"Muntins material of the door style")                                       \
     ROW(kPanelComponentName, 14974, L"Door Panel")                                                                     \
-    ROW(kFrameDepthFollowsWall, 15033, L"Frame depth follows the wall's width")                                        \
     ROW(kDoorThicknessLabel, 15034, L"Door thickness")                                                                 \
-    ROW(kFrameDepthLabel, 15035, L"Frame depth")                                                                       \
-    ROW(kFrameWidthLabel, 15036, L"Frame width")                                                                       \
     ROW(kDoorShapeLabel, 15037, L"Door shape")                                                                         \
     ROW(kStopDepthLabel, 15041, L"Stop depth")                                                                         \
     ROW(kStopWidthLabel, 15042, L"Stop width")                                                                         \
     ROW(kDoorTypeLabel, 15043, L"Door type")                                                                           \
-    ROW(kDoorStyleLabel, 15044, L"Style of the door")                                                                  \
-    ROW(kGlassThicknessLabel, 15306, L"Glass thickness")                                                               \
-    ROW(kDoorCustomShapeLabel, 15341, L"Custom door shape")
+    ROW(kDoorStyleLabel, 15044, L"Style of the door")
 
 enum KalDoorString : int { KAL_DOOR_STRINGS(KAL_RM_ENUMERATOR) };

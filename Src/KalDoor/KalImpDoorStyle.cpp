@@ -2,6 +2,7 @@
 
 #include "KalDoor/KalDbDoorStyle.h"
 #include "KalDoor/KalDoorStrings.h"
+#include "KalOpening/KalOpeningStrings.h"
 #include "KalStdSizes/KalDbStdSizeOpeningList.h"
 
 #include "App/QuintorApp.h"
@@ -60,11 +61,11 @@ struct MaterialLabel {
     int label;
     int component;
 };
-constexpr MaterialLabel kMaterialSummary[] = {{kDoorAuditFrameMaterial, KalImpDoorStyle::kFrameMaterial},
+constexpr MaterialLabel kMaterialSummary[] = {{kStyleFrameMaterialLabel, KalImpDoorStyle::kFrameMaterial},
                                               {kDoorAuditPanelMaterial, KalImpDoorStyle::kPanelMaterial},
                                               {kDoorAuditGlassMaterial, KalImpDoorStyle::kGlassMaterial},
-                                              {kDoorAuditStopMaterial, KalImpDoorStyle::kStopMaterial},
-                                              {kDoorAuditMuntinsMaterial, KalImpDoorStyle::kMuntinsMaterial}};
+                                              {kStyleThirdMaterialLabel, KalImpDoorStyle::kStopMaterial},
+                                              {kStyleMuntinsMaterialLabel, KalImpDoorStyle::kMuntinsMaterial}};
 
 bool validComponent(int component)
 {
@@ -343,19 +344,19 @@ Hosk::ErrorStatus KalImpDoorStyle::summaryInfo(KalSummaryInfo& summary) const
         return status;
     }
     constexpr int kNoLabel = 0;
-    summary.add(kFrameWidthLabel, Kal::doubleToStr(m_frameWidth));
-    summary.add(kFrameDepthLabel, Kal::doubleToStr(m_frameDepth));
+    summary.add(kStyleFrameWidthLabel, Kal::doubleToStr(m_frameWidth));
+    summary.add(kStyleFrameDepthLabel, Kal::doubleToStr(m_frameDepth));
     if (m_useDepthOfWall) {
-        summary.add(kNoLabel, text(kFrameDepthFollowsWall));
+        summary.add(kNoLabel, text(kStyleFrameDepthFollowsWall));
     }
     summary.add(kStopWidthLabel, Kal::doubleToStr(m_stopWidth));
     summary.add(kStopDepthLabel, Kal::doubleToStr(m_stopDepth));
     summary.add(kDoorThicknessLabel, Kal::doubleToStr(m_doorThickness));
-    summary.add(kGlassThicknessLabel, Kal::doubleToStr(m_glassThickness));
+    summary.add(kStyleGlassThicknessLabel, Kal::doubleToStr(m_glassThickness));
     KalRmCString shapeName;
     summary.add(kDoorShapeLabel, KalOpenShape::shapeToStr(m_doorShape, shapeName).str());
     if (m_doorShape == KalOpenShape::kCustom) {
-        summary.add(kDoorCustomShapeLabel, m_customShapeId.handle().toText());
+        summary.add(kStyleCustomShapeLabel, m_customShapeId.handle().toText());
     }
     KalRmCString typeName;
     summary.add(kDoorTypeLabel, std::wstring(KalArch::doorTypeToStr(m_doorType, typeName)));

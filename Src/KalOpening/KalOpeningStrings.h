@@ -1,4 +1,5 @@
-// The texts of the opening objects and their anchors: class names, summary labels and audit messages.
+// The texts of the opening objects and their anchors: class names, summary labels and audit messages, and the
+// labels that door and window styles share.
 #pragma once
 
 #include "KalRmStringTable.h"
@@ -13,6 +14,15 @@
     ROW(kOpeningBaseName, 14748, L"Opening Base")                                                                      \
     ROW(kOpeningName, 14749, L"Opening")                                                                               \
     ROW(kOpeningDescription, 14525, L"A hole in a wall without a frame or leaves")                                     \
+    ROW(kStyleFrameMaterialLabel, 14874, L"Frame material")                                                            \
+    ROW(kStyleThirdMaterialLabel, 14956, L"Stop or glass material")                                                    \
+    ROW(kMuntinsComponentName, 14964, L"Muntins")                                                                      \
+    ROW(kStyleMuntinsMaterialLabel, 14965, L"Muntins material")                                                        \
+    ROW(kStyleFrameDepthFollowsWall, 15033, L"Frame depth follows the wall's width")                                   \
+    ROW(kStyleFrameDepthLabel, 15035, L"Frame depth")                                                                  \
+    ROW(kStyleFrameWidthLabel, 15036, L"Frame width")                                                                  \
+    ROW(kStyleGlassThicknessLabel, 15306, L"Glass thickness")                                                          \
+    ROW(kStyleCustomShapeLabel, 15341, L"Custom shape profile")                                                        \
     ROW(kLeafWidthLabel, 15051, L"Leaf width")                                                                         \
     ROW(kSizesShownLabel, 15052, L"Sizes stored")                                                                      \
     ROW(kNominalSizes, 15053, L"Nominal")                                                                              \
