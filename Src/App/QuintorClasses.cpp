@@ -73,6 +73,9 @@
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
+#include "KalWindow/KalDbWindowStyle.h"
+#include "KalWindow/KalDictWindowStyle.h"
+#include "KalWindow/KalImpWindowStyle.h"
 
 namespace {
 
@@ -207,6 +210,10 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDictDoorStyle::rxInit,
     &KalImpDoor::rxInit,
     &KalDbDoor::rxInit,
+    // Window styles.
+    &KalImpWindowStyle::rxInit,
+    &KalDbWindowStyle::rxInit,
+    &KalDictWindowStyle::rxInit,
 };
 
 } // namespace

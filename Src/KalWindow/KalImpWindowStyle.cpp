@@ -1,0 +1,445 @@
+#include "KalWindow/KalImpWindowStyle.h"
+
+#include "KalWindow/KalDbWindowStyle.h"
+#include "KalWindow/KalWindowStrings.h"
+
+#include "App/QuintorApp.h"
+#include "KalOpening/KalOpeningStrings.h"
+#include "Objects/KalFiling.h"
+#include "Objects/KalScaleInfo.h"
+#include "Objects/KalSummaryInfo.h"
+#include "Profiles/KalDbProfileDef.h"
+#include "Registry/KalRegDefs.h"
+#include "Relations/KalObjReferenceMap.h"
+#include "Utils/KalEntityUtils.h"
+#include "Utils/KalStatusReport.h"
+#include "Utils/KalStringUtils.h"
+
+#include "KalRmCString.h"
+#include "ZyDbAuditInfo.h"
+#include "ZyDbPmfFiler.h"
+
+#include <cmath>
+
+KAL_DEFINE_MEMBERS(
+    KalImpWindowStyle, KalImpDictRecord,
+    ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor().withVersions(KalVersion::kCurrent, 1));
+
+namespace {
+
+// Size, type and shape changes are recorded without change flags; material changes with all of them.
+constexpr std::int32_t kNoChangeFlags = 0;
+
+// Stored versions from which the record holds its materials, and then its corner settings.
+constexpr std::int16_t kMaterialsVersion = 40;
+constexpr std::int16_t kCornerSettingsVersion = 70;
+
+constexpr const wchar_t* kRegistrySection = L"WindowStyle";
+
+struct UnitDefault {
+    double imperial;
+    double metric;
+    double pick(bool isImperial) const { return isImperial ? imperial : metric; }
+};
+constexpr UnitDefault kStandardFrameWidth{2.0, 50.0};
+constexpr UnitDefault kStandardFrameDepth{5.0, 120.0};
+constexpr UnitDefault kStandardSashWidth{0.5, 50.0};
+constexpr UnitDefault kStandardSashDepth{1.5, 50.0};
+constexpr UnitDefault kStandardGlassThickness{0.25, 10.0};
+
+// The name of each material component in the material list, and its label in audits and the summary, in
+// the components' order.
+constexpr int kMaterialNames[KalImpWindowStyle::kMaterialCount] = {kWindowFrameComponentName, kWindowSashComponentName,
+                                                                   kWindowGlassComponentName, kMuntinsComponentName};
+constexpr int kMaterialLabels[KalImpWindowStyle::kMaterialCount] = {
+    kStyleFrameMaterialLabel, kWindowSashMaterialLabel, kStyleThirdMaterialLabel, kStyleMuntinsMaterialLabel};
+
+bool validComponent(int component)
+{
+    return component >= KalImpWindowStyle::kFrameMaterial && component <= KalImpWindowStyle::kMuntinsMaterial;
+}
+
+std::wstring text(int resource)
+{
+    return KalRmCString(GetQuintorAppName(), resource).str();
+}
+
+} // namespace
+
+KalArch::WindowType KalImpWindowStyle::windowType() const
+{
+    if (m_isCornerConfig && !KalDbWindowStyle::isWindowTypeApplyForCornerWindow(m_windowType)) {
+        return KalArch::kWindowPicture;
+    }
+    return m_windowType;
+}
+
+KalOpenShape::ShapeType KalImpWindowStyle::windowShape() const
+{
+    if (m_isCornerConfig && !KalDbWindowStyle::isWindowShapeApplyForCornerWindow(m_windowShape)) {
+        return KalOpenShape::kRect;
+    }
+    return m_windowShape;
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setNonNegative(double& field, double value, Parameter parameter)
+{
+    if (std::isnan(value) || value < 0.0) {
+        return Hosk::eInvalidInput;
+    }
+    if (value != field) {
+        assertParentWriteEnabled();
+        recordParameterChanged(parameter, KalDbWindowStyle::desc(), kNoChangeFlags);
+        field = value;
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setFrameWidth(double width)
+{
+    if (std::isnan(width)) {
+        return Hosk::eInvalidInput;
+    }
+    if (width != m_frameWidth) {
+        assertParentWriteEnabled();
+        recordParameterChanged(kFrameWidthParam, KalDbWindowStyle::desc(), kNoChangeFlags);
+        m_frameWidth = width;
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setFrameDepth(double depth)
+{
+    return setNonNegative(m_frameDepth, depth, kFrameDepthParam);
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setSashWidth(double width)
+{
+    return setNonNegative(m_sashWidth, width, kSashWidthParam);
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setSashDepth(double depth)
+{
+    return setNonNegative(m_sashDepth, depth, kSashDepthParam);
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setGlassThickness(double thickness)
+{
+    return setNonNegative(m_glassThickness, thickness, kGlassThicknessParam);
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setCornerFrameWidth(double width)
+{
+    return setNonNegative(m_cornerFrameWidth, width, kCornerFrameWidthParam);
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setUseDepthOfWall(bool use)
+{
+    if (use != m_useDepthOfWall) {
+        assertParentWriteEnabled();
+        recordParameterChanged(kUseDepthOfWallParam, KalDbWindowStyle::desc(), kNoChangeFlags);
+        m_useDepthOfWall = use;
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setButtGlazingAtCorner(bool butt)
+{
+    if (butt != m_buttGlazingAtCorner) {
+        assertParentWriteEnabled();
+        recordParameterChanged(kButtGlazingParam, KalDbWindowStyle::desc(), kNoChangeFlags);
+        m_buttGlazingAtCorner = butt;
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setIsCurrentConfigForCornerWindow(bool corner)
+{
+    if (corner != m_isCornerConfig) {
+        assertParentWriteEnabled();
+        m_isCornerConfig = corner;
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setWindowType(KalArch::WindowType type)
+{
+    if (static_cast<std::uint32_t>(type) > static_cast<std::uint32_t>(KalArch::kLastWindowType)) {
+        return Hosk::eInvalidInput;
+    }
+    if (type != m_windowType) {
+        assertParentWriteEnabled();
+        recordParameterChanged(kWindowTypeParam, KalDbWindowStyle::desc(), kNoChangeFlags);
+        m_windowType = type;
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setWindowShape(KalOpenShape::ShapeType shape)
+{
+    if (static_cast<std::uint32_t>(shape) >= static_cast<std::uint32_t>(KalOpenShape::kCustom)) {
+        return Hosk::eInvalidInput;
+    }
+    if (shape == m_windowShape) {
+        return Hosk::eOk;
+    }
+    assertParentWriteEnabled();
+    recordParameterChanged(kWindowShapeParam, KalDbWindowStyle::desc(), kNoChangeFlags);
+    if (!m_customShapeId.isNull()) {
+        m_customShapeId = ZyDbObjectId::kNull;
+        recordParentReferencesModified();
+    }
+    m_windowShape = shape;
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setCustomShapeId(const ZyDbObjectId& id)
+{
+    if (id.isNull()) {
+        return Hosk::eNullObjectId;
+    }
+    if (id == m_customShapeId && m_windowShape == KalOpenShape::kCustom) {
+        return Hosk::eOk;
+    }
+    assertParentWriteEnabled();
+    recordParameterChanged(kCustomShapeParam, KalDbWindowStyle::desc(), kNoChangeFlags);
+    m_customShapeId = id;
+    m_windowShape = KalOpenShape::kCustom;
+    recordParentReferencesModified();
+    return Hosk::eOk;
+}
+
+ZyDbObjectId KalImpWindowStyle::getMaterialId(int component) const
+{
+    return validComponent(component) ? m_materials[component - kFrameMaterial] : ZyDbObjectId();
+}
+
+void KalImpWindowStyle::getMaterialComponents(std::vector<int>& components, std::vector<ZyDbObjectId>& materials) const
+{
+    for (int component = kFrameMaterial; component <= kMuntinsMaterial; ++component) {
+        components.push_back(component);
+    }
+    materials.insert(materials.end(), m_materials.begin(), m_materials.end());
+}
+
+void KalImpWindowStyle::getMaterialComponents(std::vector<int>& components, std::vector<std::wstring>& names,
+                                              std::vector<ZyDbObjectId>& materials) const
+{
+    getMaterialComponents(components, materials);
+    for (const int resource : kMaterialNames) {
+        names.push_back(text(resource));
+    }
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setMaterialComponents(const std::vector<int>& components,
+                                                           const std::vector<ZyDbObjectId>& materials)
+{
+    const std::size_t pairs = std::min(components.size(), materials.size());
+    for (std::size_t index = 0; index < pairs; ++index) {
+        const int component = components[index];
+        if (!validComponent(component) || materials[index] == m_materials[component - kFrameMaterial]) {
+            continue;
+        }
+        assertParentWriteEnabled();
+        recordParameterChanged(kFirstMaterialParam + component - kFrameMaterial, KalDbWindowStyle::desc());
+        recordParentReferencesModified();
+        m_materials[component - kFrameMaterial] = materials[index];
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::copyFrom(const ZyRxObject* source)
+{
+    const KalImpWindowStyle* style = cast(source);
+    if (style == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    const Hosk::ErrorStatus status = KalImpDictRecord::copyFrom(source);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    m_sashWidth = style->m_sashWidth;
+    m_sashDepth = style->m_sashDepth;
+    m_frameWidth = style->m_frameWidth;
+    m_frameDepth = style->m_frameDepth;
+    m_glassThickness = style->m_glassThickness;
+    m_useDepthOfWall = style->m_useDepthOfWall;
+    m_windowType = style->m_windowType;
+    m_windowShape = style->m_windowShape;
+    m_customShapeId = style->m_customShapeId;
+    m_materials = style->m_materials;
+    m_isCornerConfig = style->m_isCornerConfig;
+    m_buttGlazingAtCorner = style->m_buttGlazingAtCorner;
+    m_cornerFrameWidth = style->m_cornerFrameWidth;
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalImpDictRecord>(this, filer, [&] {
+        filer->writeBool(m_useDepthOfWall);
+        filer->writeDouble(m_frameWidth);
+        filer->writeDouble(m_frameDepth);
+        filer->writeDouble(m_sashWidth);
+        filer->writeDouble(m_sashDepth);
+        filer->writeDouble(m_glassThickness);
+        filer->writeInt16(static_cast<std::int16_t>(m_windowType));
+        filer->writeInt16(static_cast<std::int16_t>(m_windowShape));
+        filer->writeHardPointerId(m_customShapeId);
+        for (const ZyDbObjectId& material : m_materials) {
+            filer->writeHardPointerId(material);
+        }
+        filer->writeBool(m_isCornerConfig);
+        filer->writeBool(m_buttGlazingAtCorner);
+        filer->writeDouble(m_cornerFrameWidth);
+    });
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalImpDictRecord>(this, filer, [&](std::int16_t version) {
+        filer->readBool(&m_useDepthOfWall);
+        filer->readDouble(&m_frameWidth);
+        filer->readDouble(&m_frameDepth);
+        filer->readDouble(&m_sashWidth);
+        filer->readDouble(&m_sashDepth);
+        filer->readDouble(&m_glassThickness);
+        // Type and shape are taken as stored: the displays treat an unknown one as they must.
+        std::int16_t type = 0;
+        std::int16_t shape = 0;
+        filer->readInt16(&type);
+        filer->readInt16(&shape);
+        m_windowType = static_cast<KalArch::WindowType>(type);
+        m_windowShape = static_cast<KalOpenShape::ShapeType>(shape);
+        filer->readHardPointerId(&m_customShapeId);
+        // The drawing has no material definitions for the styles yet, so older records leave the slots unset.
+        m_materials = {};
+        if (version >= kMaterialsVersion) {
+            for (ZyDbObjectId& material : m_materials) {
+                filer->readHardPointerId(&material);
+            }
+        }
+        m_isCornerConfig = false;
+        m_buttGlazingAtCorner = true;
+        m_cornerFrameWidth = 0.0;
+        if (version >= kCornerSettingsVersion) {
+            filer->readBool(&m_isCornerConfig);
+            filer->readBool(&m_buttGlazingAtCorner);
+            filer->readDouble(&m_cornerFrameWidth);
+        }
+    });
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::audit(ZyDbAuditInfo* info)
+{
+    const Hosk::ErrorStatus status = KalImpDictRecord::audit(info);
+    if (info == nullptr || dbParent() == nullptr || m_windowShape != KalOpenShape::kCustom) {
+        return status;
+    }
+    const Hosk::ErrorStatus check = Kal::verifySymbolReference(m_customShapeId, KalDbProfileDef::desc(), false, false);
+    if (check == Hosk::eOk) {
+        return status;
+    }
+    info->printError(text(kWindowStyleAuditCustomShape), Kal::rxErrorStr(check), L"",
+                     text(kWindowStyleAuditCustomShapeFix));
+    info->errorsFound(1);
+    if (info->fixErrors() && setWindowShape(KalOpenShape::kRect) == Hosk::eOk) {
+        info->errorsFixed(1);
+    }
+    return status;
+}
+
+void KalImpWindowStyle::getReferencedObjects(KalObjReferenceMap& references) const
+{
+    KalImpDictRecord::getReferencedObjects(references);
+    if (!m_customShapeId.isNull()) {
+        references.add(m_customShapeId);
+    }
+    for (const ZyDbObjectId& material : m_materials) {
+        if (!material.isNull()) {
+            references.add(material);
+        }
+    }
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::summaryInfo(KalSummaryInfo& summary) const
+{
+    const Hosk::ErrorStatus status = KalImpDictRecord::summaryInfo(summary);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    constexpr int kNoLabel = 0;
+    summary.add(kStyleFrameWidthLabel, Kal::doubleToStr(m_frameWidth));
+    summary.add(kStyleFrameDepthLabel, Kal::doubleToStr(m_frameDepth));
+    if (m_useDepthOfWall) {
+        summary.add(kNoLabel, text(kStyleFrameDepthFollowsWall));
+    }
+    summary.add(kWindowSashWidthLabel, Kal::doubleToStr(m_sashWidth));
+    summary.add(kWindowSashDepthLabel, Kal::doubleToStr(m_sashDepth));
+    summary.add(kStyleGlassThicknessLabel, Kal::doubleToStr(m_glassThickness));
+    const KalOpenShape::ShapeType shape = windowShape();
+    KalRmCString shapeName;
+    summary.add(kWindowShapeLabel, KalOpenShape::shapeToStr(shape, shapeName).str());
+    if (shape == KalOpenShape::kCustom) {
+        summary.add(kStyleCustomShapeLabel, m_customShapeId.handle().toText());
+    }
+    KalRmCString typeName;
+    summary.add(kWindowTypeLabel, std::wstring(KalArch::windowTypeToStr(windowType(), typeName)));
+    for (int index = 0; index < kMaterialCount; ++index) {
+        summary.add(kMaterialLabels[index], m_materials[index].handle().toText());
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::subSetDatabaseDefaults(ZyDbDatabase* database)
+{
+    const Hosk::ErrorStatus status = KalImpDictRecord::subSetDatabaseDefaults(database);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    auto* style = KalDbWindowStyle::cast(dbParent());
+    return style != nullptr ? style->ensureCanBoundSpaces() : Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::setToStandard(ZyDbDatabase* database)
+{
+    const Hosk::ErrorStatus status = KalImpDictRecord::setToStandard(database);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    const KalRegDefsStandardObj defaults(database, QuintorApp::getApp(), kRegistrySection);
+    const bool imperial = defaults.isImperial();
+    const auto length = [&](const wchar_t* name, const UnitDefault& standard) {
+        return defaults.getUnitDependentDouble(name, standard.pick(imperial), true);
+    };
+    // A value that its setter refuses leaves the field as it was.
+    static_cast<void>(
+        setWindowType(static_cast<KalArch::WindowType>(defaults.getInt(L"Type", KalArch::kWindowPicture))));
+    static_cast<void>(
+        setWindowShape(static_cast<KalOpenShape::ShapeType>(defaults.getInt(L"Shape", KalOpenShape::kRect))));
+    static_cast<void>(setUseDepthOfWall(defaults.getInt(L"FrameDpUsesWallThickness", 0) != 0));
+    static_cast<void>(setFrameWidth(length(L"FrameWidth", kStandardFrameWidth)));
+    static_cast<void>(setFrameDepth(length(L"FrameDepth", kStandardFrameDepth)));
+    static_cast<void>(setSashWidth(length(L"SashWidth", kStandardSashWidth)));
+    static_cast<void>(setSashDepth(length(L"SashDepth", kStandardSashDepth)));
+    static_cast<void>(setGlassThickness(length(L"GlassThickness", kStandardGlassThickness)));
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindowStyle::scaleBy(const KalScaleInfo& scale)
+{
+    const Hosk::ErrorStatus status = KalImpDictRecord::scaleBy(scale);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    // Widths run along the window (x), depths across it (y); a mirror does not make a size negative.
+    const double along = std::fabs(scale.xFactor());
+    const double across = std::fabs(scale.yFactor());
+    static_cast<void>(setSashWidth(m_sashWidth * along));
+    static_cast<void>(setFrameWidth(m_frameWidth * along));
+    static_cast<void>(setGlassThickness(m_glassThickness * along));
+    static_cast<void>(setCornerFrameWidth(m_cornerFrameWidth * along));
+    static_cast<void>(setSashDepth(m_sashDepth * across));
+    static_cast<void>(setFrameDepth(m_frameDepth * across));
+    return Hosk::eOk;
+}
