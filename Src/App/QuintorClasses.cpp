@@ -73,8 +73,10 @@
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
+#include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalDbWindowStyle.h"
 #include "KalWindow/KalDictWindowStyle.h"
+#include "KalWindow/KalImpWindow.h"
 #include "KalWindow/KalImpWindowStyle.h"
 
 namespace {
@@ -210,10 +212,12 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDictDoorStyle::rxInit,
     &KalImpDoor::rxInit,
     &KalDbDoor::rxInit,
-    // Window styles.
+    // Window styles and windows.
     &KalImpWindowStyle::rxInit,
     &KalDbWindowStyle::rxInit,
     &KalDictWindowStyle::rxInit,
+    &KalImpWindow::rxInit,
+    &KalDbWindow::rxInit,
 };
 
 } // namespace

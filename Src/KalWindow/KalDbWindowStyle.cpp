@@ -1,9 +1,14 @@
 #include "KalWindow/KalDbWindowStyle.h"
 
+#include "KalStdSizes/KalDbStdSizeOpeningList.h"
+#include "KalUtilities/KalArch.h"
+#include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalWindowStrings.h"
 
+#include "Objects/KalDbObjectPointer.h"
 #include "Objects/KalFiling.h"
 #include "Overrides/KalOverride.h"
+#include "Utils/KalEntityUtils.h"
 
 #include "ZyDbPmfFiler.h"
 
@@ -50,6 +55,38 @@ bool KalDbWindowStyle::hasUnevenSash(KalArch::WindowType type)
 bool KalDbWindowStyle::worksWith(KalArch::WindowType, KalOpenShape::ShapeType)
 {
     return true;
+}
+
+std::unique_ptr<KalDbWindow> KalDbWindowStyle::getSample() const
+{
+    ZyDbDatabase* drawing = database();
+    auto sample = std::make_unique<KalDbWindow>();
+    if (drawing != nullptr) {
+        static_cast<void>(sample->setToStandard(drawing));
+        static_cast<void>(sample->subSetDatabaseDefaults(drawing));
+    }
+    if (sample->setStyleId(objectId()) != Hosk::eOk) {
+        return nullptr;
+    }
+    ZyDbObjectId listId;
+    if (KalDbStdSizeOpeningList::getFromObject(const_cast<KalDbWindowStyle*>(this), listId) == Hosk::eOk) {
+        const KalDbObjectPointer<KalDbStdSizeOpeningList> list(listId, ZyDb::kForRead);
+        double width = 0.0;
+        double height = 0.0;
+        double rise = 0.0;
+        double leaf = 0.0;
+        if (list.openStatus() == Hosk::eOk &&
+            KalArch::GetBiggestStdSizesFromList(list.object(), width, height, rise, leaf)) {
+            static_cast<void>(sample->setWidth(width));
+            static_cast<void>(sample->setHeight(height));
+            static_cast<void>(sample->setRise(rise));
+            static_cast<void>(sample->setLeafWidth(leaf));
+        }
+    }
+    std::wstring layerKey;
+    static_cast<void>(Kal::setLayer(sample.get(), sample->getLayerKey(layerKey), drawing));
+    sample->setToCornerWindowSample(m_cornerWindowSample);
+    return sample;
 }
 
 Hosk::ErrorStatus KalDbWindowStyle::ensureCanBoundSpaces()

@@ -7,6 +7,10 @@
 
 #include "Dictionaries/KalDbDictRecord.h"
 
+#include <memory>
+
+class KalDbWindow;
+
 class KalDbWindowStyle : public KalDbDictRecord {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbWindowStyle);
@@ -85,6 +89,9 @@ public:
     // Marks the style as shown by a corner-window sample; never stored.
     void setToCornerWindowSample(bool corner) { m_cornerWindowSample = corner; }
     bool isCornerWindowSample() const { return m_cornerWindowSample; }
+    // A new window of this style for previews, not in the drawing, at the style's largest standard size when
+    // it has any.
+    std::unique_ptr<KalDbWindow> getSample() const;
 
     // Gives the style a space-bounding override of value 0 unless it has one.
     [[nodiscard]] Hosk::ErrorStatus ensureCanBoundSpaces();

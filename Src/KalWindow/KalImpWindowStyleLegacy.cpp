@@ -3,75 +3,12 @@
 #include "KalWindow/KalImpWindowStyle.h"
 
 #include "KalWindow/KalDbWindowStyle.h"
+#include "KalWindow/KalLegacyExtensionEntries.h"
 
 #include "ZyDbDictionary.h"
 #include "ZyDbOpen.h"
-#include "ZyDbResbuf.h"
-#include "ZyDbXrecord.h"
 
 #include <cwchar>
-#include <optional>
-
-namespace {
-
-// The text that a legacy flag holds when it is on.
-constexpr const wchar_t* kLegacyTrue = L"1";
-
-// The items of the xrecord stored under the key; null when there is none or it does not open.
-ZyDbResbuf::ChainPtr xrecordItems(const ZyDbDictionary& dictionary, const wchar_t* key, ZyDbObjectId& recordId)
-{
-    if (dictionary.getAt(key, recordId) != Hosk::eOk) {
-        return nullptr;
-    }
-    const ZyDbObjectPointer<ZyDbXrecord> record(recordId, ZyDb::kForRead);
-    resbuf* chain = nullptr;
-    if (record.openStatus() != Hosk::eOk || record->rbChain(&chain) != Hosk::eOk) {
-        return nullptr;
-    }
-    return ZyDbResbuf::ChainPtr(chain);
-}
-
-// The first text of the entry under the key.
-std::optional<std::wstring> legacyText(const ZyDbDictionary& dictionary, const wchar_t* key)
-{
-    ZyDbObjectId recordId;
-    const ZyDbResbuf::ChainPtr items = xrecordItems(dictionary, key, recordId);
-    for (const resbuf* item = items.get(); item != nullptr; item = item->rbnext) {
-        if (ZyDbResbuf::valueKind(item->restype) == ZyDbResbuf::ValueKind::kString && item->resval.rstring != nullptr) {
-            return std::wstring(item->resval.rstring);
-        }
-    }
-    return std::nullopt;
-}
-
-// Takes the entry out and erases its object, which nothing else owns once it is out.
-Hosk::ErrorStatus removeEntry(ZyDbDictionary& dictionary, const wchar_t* key)
-{
-    ZyDbObjectId removed;
-    const Hosk::ErrorStatus status = dictionary.remove(key, removed);
-    if (status != Hosk::eOk) {
-        return status;
-    }
-    ZyDbObjectPointer<ZyDbObject> entry(removed, ZyDb::kForWrite);
-    if (entry.openStatus() == Hosk::eOk) {
-        static_cast<void>(entry->erase());
-    }
-    return Hosk::eOk;
-}
-
-bool isInteger(const resbuf* item)
-{
-    const ZyDbResbuf::ValueKind kind = ZyDbResbuf::valueKind(item->restype);
-    return kind == ZyDbResbuf::ValueKind::kInt16 || kind == ZyDbResbuf::ValueKind::kInt32;
-}
-
-bool integerValue(const resbuf* item)
-{
-    return ZyDbResbuf::valueKind(item->restype) == ZyDbResbuf::ValueKind::kInt16 ? item->resval.rint != 0
-                                                                                 : item->resval.rlong != 0;
-}
-
-} // namespace
 
 Hosk::ErrorStatus KalImpWindowStyle::promoteCornerWindowProperties(ZyDbDictionary* dictionary)
 {
@@ -86,56 +23,46 @@ Hosk::ErrorStatus KalImpWindowStyle::promoteCornerWindowProperties(ZyDbDictionar
     if (!anyLegacy || dictionary->has(kCornerXrecordKey)) {
         return Hosk::eOk;
     }
-    if (const std::optional<std::wstring> corner = legacyText(*dictionary, kLegacyCornerConfigKey)) {
-        m_isCornerConfig = *corner == kLegacyTrue;
+    using KalLegacyExtension::text;
+    if (const std::optional<std::wstring> corner = text(*dictionary, kLegacyCornerConfigKey)) {
+        m_isCornerConfig = *corner == KalLegacyExtension::kTrueText;
     }
-    if (const std::optional<std::wstring> butt = legacyText(*dictionary, kLegacyButtGlazingKey)) {
-        m_buttGlazingAtCorner = *butt == kLegacyTrue;
+    if (const std::optional<std::wstring> butt = text(*dictionary, kLegacyButtGlazingKey)) {
+        m_buttGlazingAtCorner = *butt == KalLegacyExtension::kTrueText;
     }
-    if (const std::optional<std::wstring> width = legacyText(*dictionary, kLegacyCornerFrameWidthKey)) {
+    if (const std::optional<std::wstring> width = text(*dictionary, kLegacyCornerFrameWidthKey)) {
         m_cornerFrameWidth = std::wcstod(width->c_str(), nullptr);
     }
-    const Hosk::ErrorStatus upgrade = dictionary->upgradeOpen();
-    if (upgrade != Hosk::eOk && upgrade != Hosk::eWasOpenForWrite) {
+    const Hosk::ErrorStatus upgrade = KalLegacyExtension::upgradeForWrite(*dictionary);
+    if (upgrade != Hosk::eOk) {
         return upgrade;
     }
     for (const wchar_t* key : keys) {
         if (dictionary->has(key)) {
-            static_cast<void>(removeEntry(*dictionary, key));
+            static_cast<void>(KalLegacyExtension::removeEntry(*dictionary, key));
         }
     }
-    return upgrade;
+    return Hosk::eOk;
 }
 
 Hosk::ErrorStatus KalImpWindowStyle::convertLegacyCornerSettings()
 {
     const KalDbWindowStyle* style = KalDbWindowStyle::cast(dbParent());
-    if (style == nullptr || style->extensionDictionary().isNull()) {
+    if (style == nullptr) {
         return Hosk::eOk;
     }
-    ZyDbObjectPointer<ZyDbDictionary> dictionary(style->extensionDictionary(), ZyDb::kForRead);
-    if (dictionary.openStatus() != Hosk::eOk) {
-        return Hosk::eOk;
-    }
-    if (promoteCornerWindowProperties(dictionary.object()) != Hosk::eOk || !dictionary->has(kCornerXrecordKey)) {
-        return Hosk::eOk;
-    }
-    const Hosk::ErrorStatus upgrade = dictionary->upgradeOpen();
-    if (upgrade != Hosk::eOk && upgrade != Hosk::eWasOpenForWrite) {
-        return upgrade;
-    }
-    ZyDbObjectId recordId;
-    const ZyDbResbuf::ChainPtr items = xrecordItems(*dictionary, kCornerXrecordKey, recordId);
-    // The record holds a Boolean (corner configuration), a Boolean (butt glazing) and a real (corner frame
-    // width); only a whole record is taken.
-    const resbuf* corner = items.get();
-    const resbuf* butt = corner != nullptr ? corner->rbnext : nullptr;
-    const resbuf* width = butt != nullptr ? butt->rbnext : nullptr;
-    if (corner != nullptr && butt != nullptr && width != nullptr && isInteger(corner) && isInteger(butt) &&
-        ZyDbResbuf::valueKind(width->restype) == ZyDbResbuf::ValueKind::kReal) {
-        m_isCornerConfig = integerValue(corner);
-        m_buttGlazingAtCorner = integerValue(butt);
-        m_cornerFrameWidth = width->resval.rreal;
-    }
-    return removeEntry(*dictionary, kCornerXrecordKey);
+    return KalLegacyExtension::convertRecord(
+        *style, kCornerXrecordKey,
+        [this](ZyDbDictionary* dictionary) { return promoteCornerWindowProperties(dictionary); },
+        [this](KalLegacyExtension::ItemReader& reader) {
+            // Only a whole record is taken.
+            bool corner = false;
+            bool butt = false;
+            double width = 0.0;
+            if (reader.readBool(corner) && reader.readBool(butt) && reader.readDouble(width)) {
+                m_isCornerConfig = corner;
+                m_buttGlazingAtCorner = butt;
+                m_cornerFrameWidth = width;
+            }
+        });
 }

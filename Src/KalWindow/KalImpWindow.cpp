@@ -1,0 +1,379 @@
+#include "KalWindow/KalImpWindow.h"
+
+#include "KalDbVars/QuintorPreferences.h"
+#include "KalOpeningShapes/KalOpenShapes.h"
+#include "KalWallStyles/KalStyleAudit.h"
+#include "KalWindow/KalDbWindow.h"
+#include "KalWindow/KalDbWindowStyle.h"
+#include "KalWindow/KalDictWindowStyle.h"
+#include "KalWindow/KalWindowStrings.h"
+
+#include "App/QuintorApp.h"
+#include "Objects/KalFiling.h"
+#include "Objects/KalScaleInfo.h"
+#include "Objects/KalSummaryInfo.h"
+#include "Registry/KalRegDefs.h"
+#include "Relations/KalObjReferenceMap.h"
+#include "Utils/KalStatusReport.h"
+
+#include "KalRmCString.h"
+#include "ZyDbAuditInfo.h"
+#include "ZyDbOpen.h"
+#include "ZyDbPmfFiler.h"
+#include "ZyGeContext.h"
+
+#include <cmath>
+
+KAL_DEFINE_MEMBERS(
+    KalImpWindow, KalImpOpenFiller,
+    ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor().withVersions(KalVersion::kCurrent, 1));
+
+namespace {
+
+constexpr std::int32_t kStyleParam = 0;
+constexpr double kNoTrim = 0.0;
+// The shape builder's switch between a door's outline (no sill frame) and a window's.
+constexpr signed char kIsWindow = 0;
+// Stored versions from which the record holds the corner data.
+constexpr std::int16_t kCornerDataVersion = 70;
+
+constexpr const wchar_t* kRegistrySection = L"Window";
+
+struct UnitDefault {
+    double imperial;
+    double metric;
+    double pick(bool isImperial) const { return isImperial ? imperial : metric; }
+};
+constexpr UnitDefault kStandardWidth{36.0, 1000.0};
+constexpr UnitDefault kStandardHeight{60.0, 1500.0};
+constexpr UnitDefault kStandardRise{12.0, 300.0};
+constexpr UnitDefault kStandardLeaf{12.0, 300.0};
+constexpr int kStandardOpenPercent = 0;
+
+// The style's shape, built at the given sizes.
+std::unique_ptr<KalOpenShape> styleShape(const KalDbWindowStyle& style, double width, double height, double rise,
+                                         double frameWidth, double frameDepth)
+{
+    std::unique_ptr<KalOpenShape> shape = KalOpenShape::createShapeObject(style.windowShape(), width, height, rise,
+                                                                          frameWidth, frameDepth, kIsWindow, kNoTrim);
+    if (auto* custom = KalOpenCustom::cast(shape.get())) {
+        custom->setFromId(style.customShapeId());
+    }
+    return shape;
+}
+
+// The window style for a scope: opened for read, closed at the end.
+class OpenedStyle {
+public:
+    explicit OpenedStyle(const KalImpWindow& window) : m_style(window.openWindowStyle(ZyDb::kForRead)) {}
+    ~OpenedStyle()
+    {
+        if (m_style != nullptr) {
+            static_cast<void>(m_style->close());
+        }
+    }
+    OpenedStyle(const OpenedStyle&) = delete;
+    OpenedStyle& operator=(const OpenedStyle&) = delete;
+    const KalDbWindowStyle* get() const { return m_style; }
+
+private:
+    KalDbWindowStyle* m_style;
+};
+
+} // namespace
+
+Hosk::ErrorStatus KalImpWindow::setStyleId(ZyDbObjectId styleId)
+{
+    if (styleId.isNull()) {
+        return Hosk::eNullObjectId;
+    }
+    if (styleId == m_styleId) {
+        return Hosk::eOk;
+    }
+    assertParentWriteEnabled();
+    recordParameterChanged(kStyleParam, KalDbWindow::desc(), 0);
+    recordParentReferencesModified();
+    m_styleId = styleId;
+    return Hosk::eOk;
+}
+
+KalDbWindowStyle* KalImpWindow::openWindowStyle(ZyDb::OpenMode mode) const
+{
+    KalDbWindowStyle* style = nullptr;
+    const Hosk::ErrorStatus status = zydbOpenObject(style, m_styleId, mode, true);
+    if (status != Hosk::eOk) {
+        Kal::printOpenFailure(status, KalDbWindowStyle::desc());
+        return nullptr;
+    }
+    return style;
+}
+
+KalDbObject* KalImpWindow::openStyle(ZyDb::OpenMode mode) const
+{
+    return openWindowStyle(mode);
+}
+
+double KalImpWindow::frameWidth() const
+{
+    const OpenedStyle style(*this);
+    return style.get() != nullptr ? style.get()->frameWidth() : kFallbackFrameWidth;
+}
+
+double KalImpWindow::frameDepth() const
+{
+    const OpenedStyle style(*this);
+    if (style.get() == nullptr) {
+        return kFallbackFrameDepth;
+    }
+    double depth = style.get()->frameDepth();
+    const KalDbGeo* owner = KalDbGeo::cast(dbParent());
+    if (style.get()->useDepthOfWall() && owner != nullptr) {
+        if (KalDbAnchor* anchor = owner->openAnchor()) {
+            getFramDepthFromOwnerObject(KalDbWindow::desc(), anchor, depth);
+            owner->closeAnchor(anchor);
+        }
+    }
+    return depth;
+}
+
+double KalImpWindow::roughHeight() const
+{
+    const double frame = frameWidth();
+    // A window has a frame along its sill as well as its head.
+    return storingRoughDimensions() || frame < 0.0 ? height() : height() + 2.0 * frame;
+}
+
+Hosk::ErrorStatus KalImpWindow::setRise(double rise)
+{
+    if (!m_styleId.isNull()) {
+        const OpenedStyle style(*this);
+        if (style.get() != nullptr) {
+            const std::unique_ptr<KalOpenShape> probe =
+                styleShape(*style.get(), width(), height(), rise, frameWidth(), frameDepth());
+            if (probe != nullptr && !probe->shapeIsValid()) {
+                return Hosk::eInvalidInput;
+            }
+        }
+    }
+    return KalImpOpeningBase::setRise(rise);
+}
+
+std::unique_ptr<KalOpenShape> KalImpWindow::openShape() const
+{
+    if (m_styleId.isNull()) {
+        return KalImpOpenFiller::openShape();
+    }
+    const OpenedStyle style(*this);
+    if (style.get() == nullptr) {
+        return KalImpOpenFiller::openShape();
+    }
+    return styleShape(*style.get(), width(), height(), rise(), style.get()->frameWidth(), frameDepth());
+}
+
+ZyDbObjectId KalImpWindow::getMaterialId(int component) const
+{
+    if (dbParent() == nullptr) {
+        return ZyDbObjectId();
+    }
+    const OpenedStyle style(*this);
+    return style.get() != nullptr ? style.get()->getMaterialId(component) : ZyDbObjectId();
+}
+
+void KalImpWindow::setCornerWindowFlag(bool corner)
+{
+    if (corner != m_isCornerWindow) {
+        assertParentWriteEnabled();
+        m_isCornerWindow = corner;
+    }
+}
+
+void KalImpWindow::setCornerWindowWidthMeasureType(std::int32_t type)
+{
+    if (type != m_measureType) {
+        assertParentWriteEnabled();
+        m_measureType = type;
+    }
+}
+
+void KalImpWindow::getCornerWindowLegWidths(double& width1, double& width2) const
+{
+    width1 = m_width1;
+    width2 = m_width2;
+}
+
+Hosk::ErrorStatus KalImpWindow::setCornerWindowLegWidths(double width1, double width2)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const auto refused = [&](double width) { return std::isnan(width) || width < 0.0 || width <= tolerance; };
+    if (refused(width1) || refused(width2)) {
+        return Hosk::eInvalidInput;
+    }
+    if (width1 != m_width1 || width2 != m_width2) {
+        assertParentWriteEnabled();
+        m_width1 = width1;
+        m_width2 = width2;
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindow::setCornerWindowAngle(double angle)
+{
+    if (std::isnan(angle) || angle <= kMinimumCornerAngle) {
+        return Hosk::eInvalidInput;
+    }
+    if (angle != m_cornerAngle) {
+        assertParentWriteEnabled();
+        m_cornerAngle = angle;
+    }
+    return Hosk::eOk;
+}
+
+void KalImpWindow::setIsCornerAtWallStart(bool atStart)
+{
+    if (atStart != m_cornerAtWallStart) {
+        assertParentWriteEnabled();
+        m_cornerAtWallStart = atStart;
+    }
+}
+
+Hosk::ErrorStatus KalImpWindow::copyFrom(const ZyRxObject* source)
+{
+    const KalImpWindow* window = cast(source);
+    if (window == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    const Hosk::ErrorStatus status = KalImpOpenFiller::copyFrom(source);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    // The sample flag says what this object is used for, so it is not copied.
+    m_styleId = window->m_styleId;
+    m_isCornerWindow = window->m_isCornerWindow;
+    m_measureType = window->m_measureType;
+    m_width1 = window->m_width1;
+    m_width2 = window->m_width2;
+    m_cornerAngle = window->m_cornerAngle;
+    m_cornerAtWallStart = window->m_cornerAtWallStart;
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindow::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalImpOpenFiller>(this, filer, [&] {
+        filer->writeHardPointerId(m_styleId);
+        filer->writeBool(m_isCornerWindow);
+        filer->writeInt16(static_cast<std::int16_t>(m_measureType));
+        filer->writeDouble(m_width1);
+        filer->writeDouble(m_width2);
+        filer->writeDouble(m_cornerAngle);
+        filer->writeBool(m_cornerAtWallStart);
+    });
+}
+
+Hosk::ErrorStatus KalImpWindow::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalImpOpenFiller>(this, filer, [&](std::int16_t version) {
+        filer->readHardPointerId(&m_styleId);
+        if (version < kCornerDataVersion) {
+            return;
+        }
+        filer->readBool(&m_isCornerWindow);
+        std::int16_t measureType = 0;
+        filer->readInt16(&measureType);
+        m_measureType = measureType;
+        filer->readDouble(&m_width1);
+        filer->readDouble(&m_width2);
+        filer->readDouble(&m_cornerAngle);
+        filer->readBool(&m_cornerAtWallStart);
+    });
+}
+
+Hosk::ErrorStatus KalImpWindow::audit(ZyDbAuditInfo* info)
+{
+    const Hosk::ErrorStatus status = KalImpOpenFiller::audit(info);
+    ZyDbDatabase* drawing = database();
+    if (info == nullptr || dbParent() == nullptr || drawing == nullptr) {
+        return status;
+    }
+    static_cast<void>(Kal::auditStyleReference(
+        info, KalRmCString(GetQuintorAppName(), kWindowStyleName).str(), m_styleId, KalDbWindowStyle::desc(),
+        [drawing] { return KalDictWindowStyle::getStandardWindowStyle(drawing); },
+        [this](ZyDbObjectId standard) { return setStyleId(standard); }));
+    if (static_cast<std::uint32_t>(m_measureType) >= static_cast<std::uint32_t>(kMeasureTypeCount)) {
+        info->errorsFound(1);
+        if (info->fixErrors()) {
+            setCornerWindowWidthMeasureType(kMeasureAddExtension);
+            info->errorsFixed(1);
+        }
+    }
+    return status;
+}
+
+void KalImpWindow::getReferencedObjects(KalObjReferenceMap& references) const
+{
+    if (!m_styleId.isNull()) {
+        references.add(m_styleId);
+    }
+    KalImpOpenFiller::getReferencedObjects(references);
+}
+
+Hosk::ErrorStatus KalImpWindow::summaryInfo(KalSummaryInfo& summary) const
+{
+    const Hosk::ErrorStatus status = KalImpOpenFiller::summaryInfo(summary);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    summary.add(kWindowStyleLabel, m_styleId.handle().toText());
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindow::subSetDatabaseDefaults(ZyDbDatabase* database)
+{
+    const Hosk::ErrorStatus status = KalImpOpenFiller::subSetDatabaseDefaults(database);
+    if (status != Hosk::eOk || !m_styleId.isNull()) {
+        return status;
+    }
+    const ZyDbObjectId standard = KalDictWindowStyle::getStandardWindowStyle(database);
+    return standard.isNull() ? Hosk::eOk : setStyleId(standard);
+}
+
+Hosk::ErrorStatus KalImpWindow::setToStandard(ZyDbDatabase* database)
+{
+    if (m_cornerWindowSample) {
+        return Hosk::eOk;
+    }
+    const Hosk::ErrorStatus status = KalImpOpenFiller::setToStandard(database);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    const KalRegDefsStandardObj defaults(database, QuintorApp::getApp(), kRegistrySection);
+    const bool imperial = defaults.isImperial();
+    const auto length = [&](const wchar_t* name, const UnitDefault& standard) {
+        return defaults.getUnitDependentDouble(name, standard.pick(imperial), true);
+    };
+    // A value that its setter refuses leaves the present one.
+    static_cast<void>(setOpenPercent(defaults.getInt(L"OpenPercent", kStandardOpenPercent)));
+    static_cast<void>(setWidth(length(L"Width", kStandardWidth)));
+    static_cast<void>(setHeight(length(L"Height", kStandardHeight)));
+    static_cast<void>(setRise(length(L"Rise", kStandardRise)));
+    static_cast<void>(setLeafWidth(length(L"Leaf", kStandardLeaf)));
+    if (database != nullptr) {
+        static_cast<void>(setStoringRoughDimensions(QuintorPreferences::windowMeasureToOutsideOfFrame(database)));
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpWindow::scaleBy(const KalScaleInfo& scale)
+{
+    const double along = std::fabs(scale.xFactor());
+    static_cast<void>(setCornerWindowLegWidths(m_width1 * along, m_width2 * along));
+    return KalImpOpenFiller::scaleBy(scale);
+}
+
+Hosk::ErrorStatus KalImpWindow::transformBy(const ZyGeMatrix3d& transform)
+{
+    if (m_isCornerWindow && transform.det() < 0.0) {
+        setIsCornerAtWallStart(!m_cornerAtWallStart);
+    }
+    return KalImpOpenFiller::transformBy(transform);
+}
