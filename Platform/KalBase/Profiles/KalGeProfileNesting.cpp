@@ -3,6 +3,7 @@
 
 #include "Profiles/KalGeKernelBridge.h"
 
+#include "KalGeBoolean.h"
 #include "KalGeContainment.h"
 
 #include "ZyGeContext.h"
@@ -84,33 +85,35 @@ bool KalGeProfile::isValidProfile(bool) const
             return false;
         }
     }
-    // Rings may touch but not cross: a crossing shows as a ring lying partly outside and partly inside another.
-    for (int first = 0; first < count(); ++first) {
-        KalGeKernel::Profile container(1);
-        if (ringAt(first) == nullptr) {
-            continue;
-        }
-        if (KalGeKernelBridge::toKernelRing(*ringAt(first), container[0]) != Hosk::eOk) {
-            return false;
-        }
-        for (int second = 0; second < count(); ++second) {
-            if (second == first || ringAt(second) == nullptr) {
+    // Rings may touch but not cross or overlap. A ring nested in another, touching or not, lies with no part
+    // outside it, so only a pair in which each lies partly outside the other can cross; it does when their
+    // regions share an area, since touching from outside leaves the intersection empty.
+    KalGeKernel::Profile kernelRings;
+    if (KalGeKernelBridge::toKernelRings(*this, kernelRings) != Hosk::eOk) {
+        return false;
+    }
+    for (std::size_t first = 0; first < kernelRings.size(); ++first) {
+        for (std::size_t second = first + 1; second < kernelRings.size(); ++second) {
+            if (kernelRings[first].empty() || kernelRings[second].empty()) {
                 continue;
             }
-            KalGeKernel::Ring other;
-            KalGeKernel::RingPlace place = KalGeKernel::RingPlace::whollyOutside;
-            if (KalGeKernelBridge::toKernelRing(*ringAt(second), other) != Hosk::eOk ||
-                KalGeKernel::ringInProfile(other, container, tolerance, place) != Hosk::eOk) {
+            const KalGeKernel::Profile firstAlone{kernelRings[first]};
+            const KalGeKernel::Profile secondAlone{kernelRings[second]};
+            KalGeKernel::RingPlace secondInFirst = KalGeKernel::RingPlace::whollyOutside;
+            KalGeKernel::RingPlace firstInSecond = KalGeKernel::RingPlace::whollyOutside;
+            if (KalGeKernel::ringInProfile(kernelRings[second], firstAlone, tolerance, secondInFirst) != Hosk::eOk ||
+                KalGeKernel::ringInProfile(kernelRings[first], secondAlone, tolerance, firstInSecond) != Hosk::eOk) {
                 return false;
             }
-            if (place == KalGeKernel::RingPlace::partlyOutside) {
-                // Partly outside yet touching only from outside is allowed: then no point of it is inside.
-                for (int index = 0; index < ringAt(second)->count(); ++index) {
-                    const ZyGePoint2d middle = ringAt(second)->segmentAt(index)->midPoint();
-                    if (ringAt(first)->pointInRing(middle) == KalGeRing::kInside) {
-                        return false;
-                    }
-                }
+            if (secondInFirst != KalGeKernel::RingPlace::partlyOutside ||
+                firstInSecond != KalGeKernel::RingPlace::partlyOutside) {
+                continue;
+            }
+            KalGeKernel::Region common;
+            if (KalGeKernel::booleanOf(KalGeKernel::BooleanOperation::intersect, firstAlone, secondAlone, tolerance,
+                                       common) != Hosk::eOk ||
+                !common.isEmpty()) {
+                return false;
             }
         }
     }

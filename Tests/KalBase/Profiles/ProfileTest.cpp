@@ -105,6 +105,47 @@ TEST(KalGeProfileQuery, APointLevelWithTheSeamsOfACircularHoleIsJudgedRight)
     EXPECT_EQ(disc.pointInProfile(ZyGePoint2d(10.0, 5.0)), KalGeProfile::kInside);
 }
 
+TEST(KalGeProfileQuery, ValidProfilesLetRingsTouchButNotCrossOrOverlap)
+{
+    // A second ring next to [0, 10]^2, which is counter-clockwise; the direction of the second does not matter.
+    struct Case {
+        const char* name;
+        double xmin, ymin, xmax, ymax;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"hole inside", 4, 4, 6, 6, true},
+        {"hole touching the outer ring along an edge", 0, 4, 6, 6, true},
+        {"apart", 20, 0, 30, 10, true},
+        {"sharing an edge from outside", 10, 0, 20, 10, true},
+        {"touching at a corner", 10, 10, 20, 20, true},
+        // Each corner of the crossing ring lies on or outside the square, and so do its edges' middles.
+        {"crossing at two corners", 5, 5, 15, 15, false},
+        {"overlapping along part of an edge", 5, 0, 15, 10, false},
+        {"containing the square", -5, -5, 15, 15, true},
+    };
+    for (const Case& test : cases) {
+        for (const bool reversed : {false, true}) {
+            KalGeProfile profile = rectangle(0, 0, 10, 10);
+            std::unique_ptr<KalGeRing> ring = rectangleRing(test.xmin, test.ymin, test.xmax, test.ymax);
+            if (reversed) {
+                ring->reverse();
+            }
+            static_cast<void>(profile.addRing(ring));
+            EXPECT_EQ(profile.isValidProfile(), test.valid) << test.name << (reversed ? ", reversed" : "");
+        }
+    }
+
+    // Discs tangent from outside touch at one point; a smaller disc crossing the circle does not just touch.
+    KalGeProfile tangent = disc(ZyGePoint2d(0, 0), 1.0);
+    tangent.createCircle(1.0, ZyGePoint2d(2.0, 0.0));
+    EXPECT_TRUE(tangent.isValidProfile());
+    KalGeProfile crossing = disc(ZyGePoint2d(0, 0), 1.0);
+    crossing.createCircle(0.5, ZyGePoint2d(1.0, 0.0));
+    EXPECT_FALSE(crossing.isValidProfile());
+    EXPECT_FALSE(KalGeProfile().isValidProfile());
+}
+
 TEST(KalGeProfileQuery, NestingOrientsEvenDepthsCounterClockwise)
 {
     // Three nested squares, all clockwise, in shuffled order.
