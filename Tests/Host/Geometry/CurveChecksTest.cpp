@@ -14,6 +14,7 @@
 #include "ZyGeLineSeg2d.h"
 #include "ZyGeLineSeg3d.h"
 #include "ZyGePosition3d.h"
+#include "ZyGeScale2d.h"
 #include "ZyGeScale3d.h"
 
 namespace {
@@ -132,6 +133,27 @@ TEST(GeCircArc, BulgeSagittaAndThreePointArcs)
     EXPECT_EQ(status, ZyGe::kOk);
     EXPECT_NEAR(spatial.normal().z, 1.0, kClose);
     EXPECT_NEAR(spatial.endAng(), kPi, kClose);
+}
+
+TEST(GeCircArc, UnequalScaleRefitsThroughTheImagesOfStartMiddleAndEnd)
+{
+    // The upper half of the unit circle stretched by 2 along x passes through (2, 0), (0, 1) and (-2, 0): the
+    // circle about (0, -1.5) of radius 2.5, whose centre is equally far from all three.
+    ZyGeCircArc2d arc(ZyGePoint2d::kOrigin, 1.0, 0.0, kPi);
+    arc.transformBy(ZyGeScale2d(2.0, 1.0));
+    expectPoint(arc.center(), 0.0, -1.5);
+    EXPECT_NEAR(arc.radius(), 2.5, kClose);
+    expectPoint(arc.startPoint(), 2.0, 0.0);
+    expectPoint(arc.endPoint(), -2.0, 0.0);
+    EXPECT_FALSE(arc.isClockWise());
+
+    // Stretched by -2, a mirror, it keeps the images of its ends and turns clockwise.
+    ZyGeCircArc2d mirrored(ZyGePoint2d::kOrigin, 1.0, 0.0, kPi);
+    mirrored.transformBy(ZyGeScale2d(-2.0, 1.0));
+    expectPoint(mirrored.startPoint(), -2.0, 0.0);
+    expectPoint(mirrored.endPoint(), 2.0, 0.0);
+    EXPECT_TRUE(mirrored.isOn({0.0, 1.0}));
+    EXPECT_TRUE(mirrored.isClockWise());
 }
 
 TEST(GeMatrix3d, MirrorAboutALineIsAHalfTurn)
