@@ -63,7 +63,7 @@ Hosk::ErrorStatus KalGeCompPline::setComponentIndex(int componentIndex)
     return setIndex(*this, m_componentIndex, componentIndex);
 }
 
-std::unique_ptr<KalGeCompPline> KalGeCompPline::getNewOpenCompCurve() const
+std::unique_ptr<KalGeCompCurve2d> KalGeCompPline::getNewOpenCompCurve() const
 {
     return std::make_unique<KalGeCompPline>();
 }

@@ -31,7 +31,7 @@ public:
     [[nodiscard]] Hosk::ErrorStatus setComponentIndex(int componentIndex);
 
     // A new, empty polyline of this class: the open chain that parts of it are cut into.
-    std::unique_ptr<KalGeCompPline> getNewOpenCompCurve() const;
+    std::unique_ptr<KalGeCompCurve2d> getNewOpenCompCurve() const override;
 
     // The kept segment of a join takes the larger marker of the two.
     void transferSegmentDataForJoin(KalGeSegment2d& kept, const KalGeSegment2d& removed) override;

@@ -161,7 +161,11 @@ TEST(KalGeCompPline, CopiesOnlyFromItsOwnClassAndJoinsKeepingTheLargerMarker)
     EXPECT_EQ(copy.componentIndex(), 4);
     KalGeCompPline pline;
     EXPECT_EQ(pline.copyFrom(&ring), Hosk::eInvalidInput);
-    EXPECT_EQ(pline.getNewOpenCompCurve()->componentIndex(), KalGeCompPline::kNoComponent);
+    // The open part of a polyline of the class is of the class, also when asked through the base library.
+    const KalGeCompCurve2d& asBase = pline;
+    const std::unique_ptr<KalGeCompCurve2d> open = asBase.getNewOpenCompCurve();
+    ASSERT_NE(KalGeCompPline::cast(open.get()), nullptr);
+    EXPECT_EQ(KalGeCompPline::cast(open.get())->componentIndex(), KalGeCompPline::kNoComponent);
 
     std::unique_ptr<KalGeSegment2d> first = markedLine({0, 0}, {1, 0}, 1001);
     std::unique_ptr<KalGeSegment2d> second = markedLine({1, 0}, {2, 0}, 2001);

@@ -63,8 +63,8 @@ public:
     // A new, empty chain of this object's class.
     std::unique_ptr<KalGeCompCurve2d> newEmpty() const;
     // A new, empty open chain to hold a part cut from this one: of this class for an open chain, a plain
-    // polyline for a ring, since a part of a ring does not close.
-    std::unique_ptr<KalGeCompCurve2d> getNewOpenCompCurve() const;
+    // polyline for a ring, since a part of a ring does not close. A subclass may name its own open type.
+    virtual std::unique_ptr<KalGeCompCurve2d> getNewOpenCompCurve() const;
     std::unique_ptr<KalGeCompCurve2d> cloneCurve() const;
 
     // Slots, empty ones included.
