@@ -109,36 +109,10 @@ int KalDbDoorStyle::numLeaves() const
 
 std::unique_ptr<KalDbDoor> KalDbDoorStyle::getSample() const
 {
-    ZyDbDatabase* drawing = database();
     std::unique_ptr<KalDbDoor> sample(new (std::nothrow) KalDbDoor());
-    if (sample == nullptr) {
+    if (sample == nullptr || sample->setUpAsSampleOf(*this) != Hosk::eOk) {
         return nullptr;
     }
-    if (drawing != nullptr) {
-        // The drawing's standard sizes first, then what the drawing supplies (the style is set just below).
-        static_cast<void>(sample->setToStandard(drawing));
-        static_cast<void>(sample->subSetDatabaseDefaults(drawing));
-    }
-    if (sample->setStyleId(objectId()) != Hosk::eOk) {
-        return nullptr;
-    }
-    ZyDbObjectId listId;
-    if (KalDbStdSizeOpeningList::getFromObject(const_cast<KalDbDoorStyle*>(this), listId) == Hosk::eOk) {
-        const KalDbObjectPointer<KalDbStdSizeOpeningList> list(listId, ZyDb::kForRead);
-        double width = 0.0;
-        double height = 0.0;
-        double rise = 0.0;
-        double leaf = 0.0;
-        if (list.openStatus() == Hosk::eOk &&
-            KalArch::GetBiggestStdSizesFromList(list.object(), width, height, rise, leaf)) {
-            static_cast<void>(sample->setWidth(width));
-            static_cast<void>(sample->setHeight(height));
-            static_cast<void>(sample->setRise(rise));
-            static_cast<void>(sample->setLeafWidth(leaf));
-        }
-    }
-    std::wstring layerKey;
-    static_cast<void>(Kal::setLayer(sample.get(), sample->getLayerKey(layerKey), drawing));
     return sample;
 }
 

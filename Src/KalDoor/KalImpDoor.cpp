@@ -205,30 +205,26 @@ Hosk::ErrorStatus KalImpDoor::audit(ZyDbAuditInfo* info)
 
 void KalImpDoor::getReferencedObjects(KalObjReferenceMap& references) const
 {
-    if (!m_styleId.isNull()) {
-        references.add(m_styleId);
-    }
+    addStyleReference(references);
     KalImpOpenFiller::getReferencedObjects(references);
 }
 
 Hosk::ErrorStatus KalImpDoor::summaryInfo(KalSummaryInfo& summary) const
 {
     const Hosk::ErrorStatus status = KalImpOpenFiller::summaryInfo(summary);
-    if (status != Hosk::eOk) {
-        return status;
+    if (status == Hosk::eOk) {
+        addStyleSummary(summary, kDoorStyleLabel);
     }
-    summary.add(kDoorStyleLabel, m_styleId.handle().toText());
-    return Hosk::eOk;
+    return status;
 }
 
 Hosk::ErrorStatus KalImpDoor::subSetDatabaseDefaults(ZyDbDatabase* database)
 {
     const Hosk::ErrorStatus status = KalImpOpenFiller::subSetDatabaseDefaults(database);
-    if (status != Hosk::eOk || !m_styleId.isNull()) {
+    if (status != Hosk::eOk) {
         return status;
     }
-    const ZyDbObjectId standard = KalDictDoorStyle::getStandardDoorStyle(database);
-    return standard.isNull() ? Hosk::eOk : setStyleId(standard);
+    return takeStandardStyleIfNone([database] { return KalDictDoorStyle::getStandardDoorStyle(database); });
 }
 
 Hosk::ErrorStatus KalImpDoor::setToStandard(ZyDbDatabase* database)

@@ -1,11 +1,15 @@
 #include "KalOpening/KalDbOpenFiller.h"
 
 #include "KalOpening/KalOpeningStrings.h"
+#include "KalStdSizes/KalDbStdSizeOpeningList.h"
+#include "KalUtilities/KalArch.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
 
+#include "Objects/KalDbObjectPointer.h"
 #include "Objects/KalFiling.h"
 #include "Overrides/KalOverride.h"
 #include "Relations/KalMsgObject.h"
+#include "Utils/KalEntityUtils.h"
 
 #include "ZyDbPmfFiler.h"
 
@@ -42,6 +46,38 @@ void KalDbOpenFiller::message(int kind, const ZyDbObject* sender, int relationKi
     if (upgrade == Hosk::eOk) {
         static_cast<void>(downgradeOpen());
     }
+}
+
+Hosk::ErrorStatus KalDbOpenFiller::setUpAsSampleOf(const ZyDbObject& style)
+{
+    ZyDbDatabase* drawing = style.database();
+    if (drawing != nullptr) {
+        // The drawing's standard sizes first, then what the drawing supplies; the style is set just below.
+        static_cast<void>(setToStandard(drawing));
+        static_cast<void>(subSetDatabaseDefaults(drawing));
+    }
+    const Hosk::ErrorStatus styled = setStyleId(style.objectId());
+    if (styled != Hosk::eOk) {
+        return styled;
+    }
+    ZyDbObjectId listId;
+    if (KalDbStdSizeOpeningList::getFromObject(const_cast<ZyDbObject*>(&style), listId) == Hosk::eOk) {
+        const KalDbObjectPointer<KalDbStdSizeOpeningList> list(listId, ZyDb::kForRead);
+        double width = 0.0;
+        double height = 0.0;
+        double rise = 0.0;
+        double leaf = 0.0;
+        if (list.openStatus() == Hosk::eOk &&
+            KalArch::GetBiggestStdSizesFromList(list.object(), width, height, rise, leaf)) {
+            static_cast<void>(setWidth(width));
+            static_cast<void>(setHeight(height));
+            static_cast<void>(setRise(rise));
+            static_cast<void>(setLeafWidth(leaf));
+        }
+    }
+    std::wstring layerKey;
+    static_cast<void>(Kal::setLayer(this, getLayerKey(layerKey), drawing));
+    return Hosk::eOk;
 }
 
 Hosk::ErrorStatus KalDbOpenFiller::postOverridesPmfInFields(ZyDbPmfFiler* filer)

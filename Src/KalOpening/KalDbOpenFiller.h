@@ -28,6 +28,11 @@ public:
     KalDbObject* openStyle(ZyDb::OpenMode mode) const { return openFillerImp()->openStyle(mode); }
     double frameDepth() const { return openFillerImp()->frameDepth(); }
 
+    // Sets this new door or window up as the sample of its style, in the style's drawing: the drawing's
+    // standard sizes and defaults, the style itself, the largest of the style's standard sizes and the layer
+    // of its key. Fails only when the style cannot be taken.
+    [[nodiscard]] Hosk::ErrorStatus setUpAsSampleOf(const ZyDbObject& style);
+
     void message(int kind, const ZyDbObject* sender, int relationKind) override;
 
     [[nodiscard]] Hosk::ErrorStatus subGetClassID(KalClassGuid& id) const override;

@@ -11,6 +11,7 @@
 #include "Objects/KalScaleInfo.h"
 #include "Objects/KalSummaryInfo.h"
 #include "Overrides/KalOverride.h"
+#include "Relations/KalObjReferenceMap.h"
 
 #include "KalRmCString.h"
 #include "Moldex/Body.h"
@@ -219,6 +220,27 @@ Hosk::ErrorStatus KalImpOpenFiller::subSetDatabaseDefaults(ZyDbDatabase* databas
     }
     auto* filler = KalDbOpenFiller::cast(dbParent());
     return filler != nullptr ? filler->ensureCanBoundSpaces(KalOverrideCanBoundSpaces::kAsStyleSays) : Hosk::eOk;
+}
+
+void KalImpOpenFiller::addStyleReference(KalObjReferenceMap& references) const
+{
+    if (!styleId().isNull()) {
+        references.add(styleId());
+    }
+}
+
+void KalImpOpenFiller::addStyleSummary(KalSummaryInfo& summary, std::int32_t label) const
+{
+    summary.add(label, styleId().handle().toText());
+}
+
+Hosk::ErrorStatus KalImpOpenFiller::takeStandardStyleIfNone(const std::function<ZyDbObjectId()>& standardStyle)
+{
+    if (!styleId().isNull()) {
+        return Hosk::eOk;
+    }
+    const ZyDbObjectId standard = standardStyle();
+    return standard.isNull() ? Hosk::eOk : setStyleId(standard);
 }
 
 Hosk::ErrorStatus KalImpOpenFiller::scaleBy(const KalScaleInfo& scale)

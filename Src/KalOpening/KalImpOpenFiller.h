@@ -8,6 +8,8 @@
 
 #include "ZyDb.h"
 
+#include <functional>
+
 class KalDbAnchor;
 class KalDbObject;
 class KalDbWall;
@@ -66,6 +68,14 @@ public:
     [[nodiscard]] Hosk::ErrorStatus summaryInfo(KalSummaryInfo& summary) const override;
     [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
     [[nodiscard]] Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale) override;
+
+protected:
+    // What doors and windows do alike with the style they keep: name it among their references, tell it in
+    // their summary under the label, and take the drawing's standard style (asked for only then) when they
+    // have none.
+    void addStyleReference(KalObjReferenceMap& references) const;
+    void addStyleSummary(KalSummaryInfo& summary, std::int32_t label) const;
+    [[nodiscard]] Hosk::ErrorStatus takeStandardStyleIfNone(const std::function<ZyDbObjectId()>& standardStyle);
 
 private:
     // The frame width that the sizes count: none when it is negative.

@@ -752,7 +752,7 @@ Hosk::ErrorStatus KalImpWall::getShrinkWrapBody(Moldex::Body& body, const KalWal
         if (component == nullptr) {
             continue;
         }
-        // A component that cannot be united leaves the body unfinished: the request fails and caches nothing.
+        // A component that cannot be united leaves the body incomplete: the request fails and caches nothing.
         if (!guardedStep(united, [&](Moldex::Body& result) { result += *component; })) {
             return Hosk::eInvalidInput;
         }

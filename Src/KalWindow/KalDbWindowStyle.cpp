@@ -59,32 +59,10 @@ bool KalDbWindowStyle::worksWith(KalArch::WindowType, KalOpenShape::ShapeType)
 
 std::unique_ptr<KalDbWindow> KalDbWindowStyle::getSample() const
 {
-    ZyDbDatabase* drawing = database();
     auto sample = std::make_unique<KalDbWindow>();
-    if (drawing != nullptr) {
-        static_cast<void>(sample->setToStandard(drawing));
-        static_cast<void>(sample->subSetDatabaseDefaults(drawing));
-    }
-    if (sample->setStyleId(objectId()) != Hosk::eOk) {
+    if (sample->setUpAsSampleOf(*this) != Hosk::eOk) {
         return nullptr;
     }
-    ZyDbObjectId listId;
-    if (KalDbStdSizeOpeningList::getFromObject(const_cast<KalDbWindowStyle*>(this), listId) == Hosk::eOk) {
-        const KalDbObjectPointer<KalDbStdSizeOpeningList> list(listId, ZyDb::kForRead);
-        double width = 0.0;
-        double height = 0.0;
-        double rise = 0.0;
-        double leaf = 0.0;
-        if (list.openStatus() == Hosk::eOk &&
-            KalArch::GetBiggestStdSizesFromList(list.object(), width, height, rise, leaf)) {
-            static_cast<void>(sample->setWidth(width));
-            static_cast<void>(sample->setHeight(height));
-            static_cast<void>(sample->setRise(rise));
-            static_cast<void>(sample->setLeafWidth(leaf));
-        }
-    }
-    std::wstring layerKey;
-    static_cast<void>(Kal::setLayer(sample.get(), sample->getLayerKey(layerKey), drawing));
     sample->setToCornerWindowSample(m_cornerWindowSample);
     return sample;
 }

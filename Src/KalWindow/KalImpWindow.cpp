@@ -311,30 +311,26 @@ Hosk::ErrorStatus KalImpWindow::audit(ZyDbAuditInfo* info)
 
 void KalImpWindow::getReferencedObjects(KalObjReferenceMap& references) const
 {
-    if (!m_styleId.isNull()) {
-        references.add(m_styleId);
-    }
+    addStyleReference(references);
     KalImpOpenFiller::getReferencedObjects(references);
 }
 
 Hosk::ErrorStatus KalImpWindow::summaryInfo(KalSummaryInfo& summary) const
 {
     const Hosk::ErrorStatus status = KalImpOpenFiller::summaryInfo(summary);
-    if (status != Hosk::eOk) {
-        return status;
+    if (status == Hosk::eOk) {
+        addStyleSummary(summary, kWindowStyleLabel);
     }
-    summary.add(kWindowStyleLabel, m_styleId.handle().toText());
-    return Hosk::eOk;
+    return status;
 }
 
 Hosk::ErrorStatus KalImpWindow::subSetDatabaseDefaults(ZyDbDatabase* database)
 {
     const Hosk::ErrorStatus status = KalImpOpenFiller::subSetDatabaseDefaults(database);
-    if (status != Hosk::eOk || !m_styleId.isNull()) {
+    if (status != Hosk::eOk) {
         return status;
     }
-    const ZyDbObjectId standard = KalDictWindowStyle::getStandardWindowStyle(database);
-    return standard.isNull() ? Hosk::eOk : setStyleId(standard);
+    return takeStandardStyleIfNone([database] { return KalDictWindowStyle::getStandardWindowStyle(database); });
 }
 
 Hosk::ErrorStatus KalImpWindow::setToStandard(ZyDbDatabase* database)

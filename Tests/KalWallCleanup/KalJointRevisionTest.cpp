@@ -42,7 +42,7 @@ KalWallSectionComp* leftFace(const KalWallSection& section, double elevation)
 
 } // namespace
 
-TEST(KalJointRevision, AStubInsideTheWallItMeetsIsLeftOut)
+TEST(KalJointRevision, AShortStemInsideTheWallItMeetsIsLeftOut)
 {
     struct Case {
         double stemEnd;
@@ -61,15 +61,15 @@ TEST(KalJointRevision, AStubInsideTheWallItMeetsIsLeftOut)
         KalWallSection& stemSection = *stemSections.front();
         ASSERT_EQ(stemSection.badHeightRanges.size(), example.bad ? 1U : 0U) << example.stemEnd;
         if (example.bad) {
-            // Bad over the whole height of the stub.
+            // Bad over the whole height of the short stem.
             EXPECT_NEAR(stemSection.badHeightRanges.front().lowerBound(), 0.0, 1e-9);
             EXPECT_NEAR(stemSection.badHeightRanges.front().upperBound(), 120.0, 1e-9);
         }
         EXPECT_EQ(cleanup.plan(stem)->componentProfileCount() == 0, example.bad) << example.stemEnd;
-        // The bar is drawn whole beside a stub: the stub takes no part in the cleanup of its joint.
+        // The bar is drawn whole beside a short stem: the short stem takes no part in the cleanup of its joint.
         EXPECT_NEAR(cleanup.unitedArea({bar, stem}), example.united, 1e-6) << example.stemEnd;
 
-        // Judged on its outline alone, the stub lies inside the bar's two sections, the long stem does not.
+        // Judged on its outline alone, the short stem lies inside the bar's two sections, the long stem does not.
         stemSection.badHeightRanges.clear();
         EXPECT_EQ(stemSection.startJoint()->SectionIsEmbedded(stemSection, 60.0), example.bad) << example.stemEnd;
     }
