@@ -203,28 +203,14 @@ Hosk::ErrorStatus KalImpDoor::audit(ZyDbAuditInfo* info)
     return status;
 }
 
-void KalImpDoor::getReferencedObjects(KalObjReferenceMap& references) const
+std::int32_t KalImpDoor::styleSummaryLabel() const
 {
-    addStyleReference(references);
-    KalImpOpenFiller::getReferencedObjects(references);
+    return kDoorStyleLabel;
 }
 
-Hosk::ErrorStatus KalImpDoor::summaryInfo(KalSummaryInfo& summary) const
+ZyDbObjectId KalImpDoor::standardStyleId(ZyDbDatabase* database) const
 {
-    const Hosk::ErrorStatus status = KalImpOpenFiller::summaryInfo(summary);
-    if (status == Hosk::eOk) {
-        addStyleSummary(summary, kDoorStyleLabel);
-    }
-    return status;
-}
-
-Hosk::ErrorStatus KalImpDoor::subSetDatabaseDefaults(ZyDbDatabase* database)
-{
-    const Hosk::ErrorStatus status = KalImpOpenFiller::subSetDatabaseDefaults(database);
-    if (status != Hosk::eOk) {
-        return status;
-    }
-    return takeStandardStyleIfNone([database] { return KalDictDoorStyle::getStandardDoorStyle(database); });
+    return KalDictDoorStyle::getStandardDoorStyle(database);
 }
 
 Hosk::ErrorStatus KalImpDoor::setToStandard(ZyDbDatabase* database)

@@ -41,12 +41,13 @@ public:
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
     [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
-    void getReferencedObjects(KalObjReferenceMap& references) const override;
-    [[nodiscard]] Hosk::ErrorStatus summaryInfo(KalSummaryInfo& summary) const override;
     // A door without a style gets the drawing's standard door style.
-    [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
     // The values of the registry section "Door"; a value that a setter refuses leaves the present one.
     [[nodiscard]] Hosk::ErrorStatus setToStandard(ZyDbDatabase* database) override;
+
+protected:
+    std::int32_t styleSummaryLabel() const override;
+    ZyDbObjectId standardStyleId(ZyDbDatabase* database) const override;
 
 private:
     ZyDbObjectId m_styleId;

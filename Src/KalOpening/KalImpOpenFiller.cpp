@@ -209,6 +209,9 @@ Hosk::ErrorStatus KalImpOpenFiller::summaryInfo(KalSummaryInfo& summary) const
     summary.add(kSizesShownLabel, KalRmCString(GetQuintorAppName(), rough ? kRoughSizes : kNominalSizes).str());
     summary.add(kOpenPercentLabel, static_cast<std::int32_t>(m_openPercent));
     summary.add(kLeafWidthLabel, m_leafWidth);
+    if (styleSummaryLabel() != 0) {
+        summary.add(styleSummaryLabel(), styleId().handle().toText());
+    }
     return Hosk::eOk;
 }
 
@@ -219,28 +222,19 @@ Hosk::ErrorStatus KalImpOpenFiller::subSetDatabaseDefaults(ZyDbDatabase* databas
         return status;
     }
     auto* filler = KalDbOpenFiller::cast(dbParent());
-    return filler != nullptr ? filler->ensureCanBoundSpaces(KalOverrideCanBoundSpaces::kAsStyleSays) : Hosk::eOk;
-}
-
-void KalImpOpenFiller::addStyleReference(KalObjReferenceMap& references) const
-{
-    if (!styleId().isNull()) {
-        references.add(styleId());
+    const Hosk::ErrorStatus bounds =
+        filler != nullptr ? filler->ensureCanBoundSpaces(KalOverrideCanBoundSpaces::kAsStyleSays) : Hosk::eOk;
+    if (bounds != Hosk::eOk || !styleId().isNull()) {
+        return bounds;
     }
-}
-
-void KalImpOpenFiller::addStyleSummary(KalSummaryInfo& summary, std::int32_t label) const
-{
-    summary.add(label, styleId().handle().toText());
-}
-
-Hosk::ErrorStatus KalImpOpenFiller::takeStandardStyleIfNone(const std::function<ZyDbObjectId()>& standardStyle)
-{
-    if (!styleId().isNull()) {
-        return Hosk::eOk;
-    }
-    const ZyDbObjectId standard = standardStyle();
+    const ZyDbObjectId standard = standardStyleId(database);
     return standard.isNull() ? Hosk::eOk : setStyleId(standard);
+}
+
+void KalImpOpenFiller::getReferencedObjects(KalObjReferenceMap& references) const
+{
+    references.add(styleId());
+    KalImpOpeningBase::getReferencedObjects(references);
 }
 
 Hosk::ErrorStatus KalImpOpenFiller::scaleBy(const KalScaleInfo& scale)

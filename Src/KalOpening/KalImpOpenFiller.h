@@ -8,8 +8,6 @@
 
 #include "ZyDb.h"
 
-#include <functional>
-
 class KalDbAnchor;
 class KalDbObject;
 class KalDbWall;
@@ -65,17 +63,17 @@ public:
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+    void getReferencedObjects(KalObjReferenceMap& references) const override;
     [[nodiscard]] Hosk::ErrorStatus summaryInfo(KalSummaryInfo& summary) const override;
     [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
     [[nodiscard]] Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale) override;
 
 protected:
-    // What doors and windows do alike with the style they keep: name it among their references, tell it in
-    // their summary under the label, and take the drawing's standard style (asked for only then) when they
-    // have none.
-    void addStyleReference(KalObjReferenceMap& references) const;
-    void addStyleSummary(KalSummaryInfo& summary, std::int32_t label) const;
-    [[nodiscard]] Hosk::ErrorStatus takeStandardStyleIfNone(const std::function<ZyDbObjectId()>& standardStyle);
+    // What a door or a window keeps as its style is named among its references, told in its summary under
+    // this label and, when it has none, taken from the drawing's standard style, asked for only then. A filler
+    // without a style kind of its own answers 0 and null.
+    virtual std::int32_t styleSummaryLabel() const { return 0; }
+    virtual ZyDbObjectId standardStyleId(ZyDbDatabase*) const { return ZyDbObjectId::kNull; }
 
 private:
     // The frame width that the sizes count: none when it is negative.

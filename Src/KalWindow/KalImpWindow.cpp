@@ -309,28 +309,14 @@ Hosk::ErrorStatus KalImpWindow::audit(ZyDbAuditInfo* info)
     return status;
 }
 
-void KalImpWindow::getReferencedObjects(KalObjReferenceMap& references) const
+std::int32_t KalImpWindow::styleSummaryLabel() const
 {
-    addStyleReference(references);
-    KalImpOpenFiller::getReferencedObjects(references);
+    return kWindowStyleLabel;
 }
 
-Hosk::ErrorStatus KalImpWindow::summaryInfo(KalSummaryInfo& summary) const
+ZyDbObjectId KalImpWindow::standardStyleId(ZyDbDatabase* database) const
 {
-    const Hosk::ErrorStatus status = KalImpOpenFiller::summaryInfo(summary);
-    if (status == Hosk::eOk) {
-        addStyleSummary(summary, kWindowStyleLabel);
-    }
-    return status;
-}
-
-Hosk::ErrorStatus KalImpWindow::subSetDatabaseDefaults(ZyDbDatabase* database)
-{
-    const Hosk::ErrorStatus status = KalImpOpenFiller::subSetDatabaseDefaults(database);
-    if (status != Hosk::eOk) {
-        return status;
-    }
-    return takeStandardStyleIfNone([database] { return KalDictWindowStyle::getStandardWindowStyle(database); });
+    return KalDictWindowStyle::getStandardWindowStyle(database);
 }
 
 Hosk::ErrorStatus KalImpWindow::setToStandard(ZyDbDatabase* database)

@@ -94,15 +94,16 @@ public:
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
     [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
-    void getReferencedObjects(KalObjReferenceMap& references) const override;
-    [[nodiscard]] Hosk::ErrorStatus summaryInfo(KalSummaryInfo& summary) const override;
     // A window without a style gets the drawing's standard window style.
-    [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
     // The values of the registry section "Window"; nothing for a corner-window sample.
     [[nodiscard]] Hosk::ErrorStatus setToStandard(ZyDbDatabase* database) override;
     [[nodiscard]] Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale) override;
     // A mirrored corner window has its corner at the other end of the wall.
     [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform) override;
+
+protected:
+    std::int32_t styleSummaryLabel() const override;
+    ZyDbObjectId standardStyleId(ZyDbDatabase* database) const override;
 
 private:
     ZyDbObjectId m_styleId;
