@@ -45,6 +45,22 @@ function(quintor_module name)
     set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".mvk")
 endfunction()
 
+# quintor_test_pch(): the one precompiled header that every test program shares, so that a build keeps one copy
+# of it instead of one per program. It belongs to an executable of its own that links only the test framework,
+# because a precompiled header is only valid for code compiled with the same options (an executable's, here).
+function(quintor_test_pch)
+    if(TARGET quintor_test_pch)
+        return()
+    endif()
+    set(source ${CMAKE_BINARY_DIR}/quintor_test_pch.cpp)
+    if(NOT EXISTS ${source})
+        file(WRITE ${source} "// Compiles the precompiled header that the test programs share.\n")
+    endif()
+    add_executable(quintor_test_pch ${source})
+    target_link_libraries(quintor_test_pch PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+    target_precompile_headers(quintor_test_pch PRIVATE ${QUINTOR_PCH} <gtest/gtest.h>)
+endfunction()
+
 # quintor_tests(NAME folder deps...): one GoogleTest program for a folder of tests, run by CTest.
 function(quintor_tests name folder)
     quintor_sources(sources ${folder})
@@ -60,7 +76,8 @@ function(quintor_tests name folder)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/${folder} ${CMAKE_SOURCE_DIR}/Tests/Support)
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_precompile_headers(${name} PRIVATE ${QUINTOR_PCH} <gtest/gtest.h>)
+    quintor_test_pch()
+    target_precompile_headers(${name} REUSE_FROM quintor_test_pch)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QUINTOR_MODULE_DIR=${CMAKE_BINARY_DIR}/bin")
 endfunction()
