@@ -3,6 +3,7 @@
 #include "KalDoor/KalDoorStrings.h"
 
 #include "Objects/KalFiling.h"
+#include "Relations/KalMsgObject.h"
 
 #include "ZyDbPmfFiler.h"
 
@@ -31,6 +32,34 @@ const wchar_t* KalDbDoor::getLayerKey(std::wstring& key) const
 {
     key = kLayerKey;
     return key.c_str();
+}
+
+void KalDbDoor::message(int kind, const ZyDbObject* sender, int relationKind)
+{
+    const bool aboutItself = sender == this && (kind == KalMessage::kModified || kind == KalMessage::kErased);
+    const bool plainChange = relationKind == 0 && (kind == KalMessage::kModified || kind == KalMessage::kErased ||
+                                                   kind == KalMessage::kUnerased);
+    if (aboutItself || plainChange) {
+        clearRegenCache();
+    }
+    KalDbOpenFiller::message(kind, sender, relationKind);
+}
+
+void KalDbDoor::recordForRegen()
+{
+    if (isErased()) {
+        return;
+    }
+    // The caches are transient, so letting them go needs no write open; nothing else changes.
+    clearRegenCache();
+}
+
+void KalDbDoor::subClose()
+{
+    if (isReallyClosing() && isModified()) {
+        clearRegenCache();
+    }
+    KalDbOpenFiller::subClose();
 }
 
 Hosk::ErrorStatus KalDbDoor::subGetClassID(KalClassGuid& id) const

@@ -20,6 +20,13 @@ public:
     double roughHeight() const { return doorImp()->roughHeight(); }
     ZyDbObjectId getMaterialId(int component) const { return doorImp()->getMaterialId(component); }
 
+    // A change of the door itself, or a message that does not come through its anchor, lets the frame and
+    // stop bodies go before the base reacts.
+    void message(int kind, const ZyDbObject* sender, int relationKind) override;
+    // Something the door depends on changed: only the bodies go, since the door itself is unchanged.
+    void recordForRegen() override;
+    void clearRegenCache() override { doorImp()->clearRegenCache(); }
+
     bool supportsShadows() const { return true; }
     bool supportsGeometrySharing() const { return true; }
     // "DOOR": new doors go on the layer of this key.
@@ -28,4 +35,7 @@ public:
     [[nodiscard]] Hosk::ErrorStatus subGetClassID(KalClassGuid& id) const override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+protected:
+    void subClose() override;
 };

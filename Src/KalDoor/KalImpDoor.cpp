@@ -16,7 +16,11 @@
 #include "Relations/KalObjReferenceMap.h"
 #include "Utils/KalStatusReport.h"
 
+#include "Modeler/KalSolidModeler.h"
+#include "Modeler/KalStorageBody.h"
+
 #include "KalRmCString.h"
+#include "Moldex/Body.h"
 #include "ZyDbOpen.h"
 #include "ZyDbPmfFiler.h"
 
@@ -164,6 +168,114 @@ ZyDbObjectId KalImpDoor::getMaterialId(int component) const
     return style.style != nullptr ? style.style->getMaterialId(component) : ZyDbObjectId();
 }
 
+KalBodyCachePtr* KalImpDoor::slotOf(KalArch::DoorBodyType type) const
+{
+    switch (type) {
+    case KalArch::kDoorFrameBody:
+    case KalArch::kDoorStopBody:
+        return &m_bodyCaches[static_cast<std::size_t>(type)];
+    }
+    return nullptr;
+}
+
+const Moldex::Body& KalImpDoor::body(KalArch::DoorBodyType type) const
+{
+    KalBodyCachePtr* slot = slotOf(type);
+    if (slot == nullptr) {
+        return KalSolidModeler::nullBody();
+    }
+    if (slot->status() != KalBodyCachePtr::kCurrent) {
+        Moldex::Body scratch;
+        static_cast<void>(calcBody(type, scratch));
+    }
+    const KalStorageBody* stored = slot->value();
+    return stored != nullptr ? stored->body() : KalSolidModeler::nullBody();
+}
+
+Hosk::ErrorStatus KalImpDoor::getBody(KalArch::DoorBodyType type, Moldex::Body& body) const
+{
+    body = this->body(type);
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpDoor::calcBody(KalArch::DoorBodyType type, Moldex::Body& body) const
+{
+    KalBodyCachePtr* slot = slotOf(type);
+    if (slot == nullptr) {
+        return Hosk::eOk;
+    }
+    if (slot->status() == KalBodyCachePtr::kNeedsKey) {
+        calcBodyCachePtrKey(type, *slot);
+        return Hosk::eOk;
+    }
+    const KalStorageBody* stored = slot->value();
+    if (stored == nullptr) {
+        return Hosk::eBodyCacheRefuses;
+    }
+    body = stored->body();
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalImpDoor::setBody(KalArch::DoorBodyType type, std::unique_ptr<KalStorageBody> body) const
+{
+    KalBodyCachePtr* slot = slotOf(type);
+    if (slot == nullptr) {
+        return Hosk::eBodyCacheRefuses;
+    }
+    if (slot->status() != KalBodyCachePtr::kCurrent) {
+        calcBodyCachePtrKey(type, *slot);
+    }
+    const KalStorageBody* stored = slot->value();
+    if (stored != nullptr && !stored->isEmpty()) {
+        return Hosk::eBodyCacheRefuses;
+    }
+    return slot->setValue(std::move(body)) ? Hosk::eOk : Hosk::eBodyCacheRefuses;
+}
+
+void KalImpDoor::setBodyDirty(KalArch::DoorBodyType type) const
+{
+    if (KalBodyCachePtr* slot = slotOf(type)) {
+        slot->release();
+    }
+}
+
+void KalImpDoor::setAllBodiesDirty() const
+{
+    for (KalBodyCachePtr& slot : m_bodyCaches) {
+        slot.release();
+    }
+}
+
+void KalImpDoor::calcBodyCachePtrKey(KalArch::DoorBodyType type, KalBodyCachePtr& slot) const
+{
+    KalBodyCacheComplexKey key(KalDbDoor::desc());
+    key.append(width());
+    key.append(height());
+    key.append(leafWidth());
+    key.append(rise());
+    key.append(frameWidth());
+    key.append(frameDepth());
+    key.append(m_styleId);
+    key.append(static_cast<std::int64_t>(type));
+    key.append(storingRoughDimensions());
+    if (!m_styleId.isNull()) {
+        const StyleCloser style{openDoorStyle(ZyDb::kForRead)};
+        if (style.style != nullptr) {
+            key.append(static_cast<double>(style.style->doorType()));
+            key.append(static_cast<double>(style.style->doorShape()));
+            key.append(style.style->customShapeId());
+            key.append(style.style->frameWidth());
+            key.append(style.style->frameDepth());
+            key.append(style.style->useDepthOfWall());
+            if (type == KalArch::kDoorStopBody) {
+                key.append(style.style->stopWidth());
+                key.append(style.style->stopDepth());
+            }
+        }
+    }
+    slot.setKey(key);
+}
+
 Hosk::ErrorStatus KalImpDoor::copyFrom(const ZyRxObject* source)
 {
     const KalImpDoor* door = cast(source);
@@ -180,11 +292,13 @@ Hosk::ErrorStatus KalImpDoor::copyFrom(const ZyRxObject* source)
 
 Hosk::ErrorStatus KalImpDoor::pmfOutFields(ZyDbPmfFiler* filer) const
 {
+    setAllBodiesDirty();
     return Kal::writeFields<KalImpOpenFiller>(this, filer, [&] { filer->writeHardPointerId(m_styleId); });
 }
 
 Hosk::ErrorStatus KalImpDoor::pmfInFields(ZyDbPmfFiler* filer)
 {
+    setAllBodiesDirty();
     return Kal::readFields<KalImpOpenFiller>(this, filer, [&](std::int16_t) { filer->readHardPointerId(&m_styleId); });
 }
 

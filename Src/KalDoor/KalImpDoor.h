@@ -4,10 +4,20 @@
 #pragma once
 
 #include "KalOpening/KalImpOpenFiller.h"
+#include "KalUtilities/KalArch.h"
+
+#include "Modeler/KalBodyCache.h"
 
 #include "ZyDbObjectId.h"
 
+#include <array>
+
 class KalDbDoorStyle;
+class KalStorageBody;
+
+namespace Moldex {
+class Body;
+}
 
 class KalImpDoor : public KalImpOpenFiller {
 public:
@@ -37,6 +47,29 @@ public:
     // The style's material of the component (1 frame to 5 muntins); null when the style does not open.
     ZyDbObjectId getMaterialId(int component) const;
 
+    // The frame and stop bodies that the model display keeps here between drawings, in door coordinates. Doors
+    // of equal sizes and style share them. Every change of the door, its style or its wall lets them go; the
+    // next model draw builds and stores them again. Other body types have no cache.
+    //
+    // The stored body of the type, after giving its slot a key when it needs one; the modeler's null body
+    // when nothing is stored.
+    const Moldex::Body& body(KalArch::DoorBodyType type) const;
+    // A copy of what body answers.
+    [[nodiscard]] Hosk::ErrorStatus getBody(KalArch::DoorBodyType type, Moldex::Body& body) const;
+    // A slot that needs a key gets one; a current slot copies its stored body into the argument, or answers
+    // eBodyCacheRefuses when it holds none.
+    [[nodiscard]] Hosk::ErrorStatus calcBody(KalArch::DoorBodyType type, Moldex::Body& body) const;
+    // Stores the body in the type's slot, which takes it; eBodyCacheRefuses, storing nothing, for a slot that
+    // already holds a body and for another type.
+    [[nodiscard]] Hosk::ErrorStatus setBody(KalArch::DoorBodyType type, std::unique_ptr<KalStorageBody> body) const;
+    void setBodyDirty(KalArch::DoorBodyType type) const;
+    void setAllBodiesDirty() const;
+    void clearRegenCache() const { setAllBodiesDirty(); }
+    // What the body of the type depends on: the door's sizes, frame, style and rough-size switch, and, when
+    // the style opens, its type, shape, custom profile, own frame sizes and wall-depth switch, with the stop
+    // sizes for the stop body.
+    void calcBodyCachePtrKey(KalArch::DoorBodyType type, KalBodyCachePtr& slot) const;
+
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
@@ -50,5 +83,10 @@ protected:
     ZyDbObjectId standardStyleId(ZyDbDatabase* database) const override;
 
 private:
+    static constexpr std::size_t kCachedBodyTypes = 2;
+    // The slot of the type; null for a type without a cache.
+    KalBodyCachePtr* slotOf(KalArch::DoorBodyType type) const;
+
     ZyDbObjectId m_styleId;
+    mutable std::array<KalBodyCachePtr, kCachedBodyTypes> m_bodyCaches;
 };

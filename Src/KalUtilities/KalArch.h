@@ -46,6 +46,11 @@ public:
         kDoorCommunicating = 20,
         kLastDoorType = kDoorCommunicating,
     };
+    // The bodies that a door keeps between drawings.
+    enum DoorBodyType : int {
+        kDoorFrameBody = 0,
+        kDoorStopBody = 1,
+    };
     enum WindowType : int {
         kWindowCustom = 0,
         kWindowPicture = 1,
