@@ -76,6 +76,17 @@ public:
                             const std::vector<ZyDbObjectId>& endcapIds, const std::vector<ZyGeVector2d>& vectors,
                             double elevation, const KalDbWallStyle& style, const ZyGeMatrix3d& transform,
                             ZyDbObjectId startEndcapId, ZyDbObjectId endEndcapId) const override;
+    // The angle intervals on the full circle of the stored arc that the openings cut at the elevation, with the
+    // vector across the wall along each jamb and the endcap style of each edge when asked for.
+    void getOpeningCutParams(ZyGeDoubleArray& params, std::vector<ZyGeVector2d>& vectors,
+                             std::vector<ZyDbObjectId>& endcapIds, double elevation, const KalDbWallStyle& style,
+                             const ZyGeMatrix3d& transform, bool useOpeningEndcaps, bool cutDoorFrames,
+                             bool cutWindowFrames, bool alwaysCutBelow, bool alwaysCutBelowAbove,
+                             double secondElevation) const override;
+    // The angles of the local base arc where the opening's jambs cross it, smaller first; both 0 with fewer
+    // than two crossings.
+    void getParamsForOpening(ZyDbObjectId openingId, const KalDbWallStyle& style, bool doorOrWindowCut,
+                             double& startParam, double& endParam) const override;
     // One clipped section for the piece of the faces' outlines between the angles of the circle, cut across
     // the wall along the vectors at either end (none for a zero vector).
     void clipSection(std::vector<std::unique_ptr<KalClippedWallSection>>& sections, const KalWallPlanFaces& compSet,

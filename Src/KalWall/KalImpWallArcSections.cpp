@@ -2,15 +2,21 @@
 // angles on the full circle of the stored arc, and each cut is a segment across the wall along a vector.
 #include "KalWall/KalImpWallArc.h"
 
+#include "KalWall/KalWallOpeningCuts.h"
 #include "KalWallPlan/KalClippedWallSection.h"
 #include "KalWallPlan/KalWallPlanFaces.h"
+#include "KalWallStyles/KalDbWallStyle.h"
 
+#include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
 #include "Profiles/KalTol.h"
 
 #include "ZyGeCircArc2d.h"
 #include "ZyGeContext.h"
+#include "ZyGeCurve3d.h"
 #include "ZyGeLine2d.h"
 #include "ZyGeLineSeg2d.h"
 
@@ -62,7 +68,133 @@ ZyGePoint2d splitPoint(const KalGePolyline2d& polyline, const ZyGeLineSeg2d& cut
     return polyline.pointAtParam(index, param);
 }
 
+// The cut vector along a jamb reaches this many wall widths to either side, well across every component.
+constexpr double kJambVectorWidths = 5.0;
+
+// A segment of a cut profile taken into the wall's coordinates by the matrix, as the chord between its ends.
+ZyGeLineSeg2d chordInWall(const KalGeSegment2d& segment, const ZyGeMatrix3d& toWall)
+{
+    ZyGePoint3d start(segment.startPoint().x, segment.startPoint().y, 0.0);
+    ZyGePoint3d end(segment.endPoint().x, segment.endPoint().y, 0.0);
+    start.transformBy(toWall);
+    end.transformBy(toWall);
+    return ZyGeLineSeg2d(ZyGePoint2d(start.x, start.y), ZyGePoint2d(end.x, end.y));
+}
+
+// Where the chord crosses the curve once, the parameter there; a chord that misses it or crosses it twice
+// is not a jamb.
+bool singleCrossing(const ZyGeCircArc2d& curve, const ZyGeLineSeg2d& chord, double& param)
+{
+    int count = 0;
+    ZyGePoint2d first;
+    ZyGePoint2d second;
+    if (!curve.intersectWith(chord, count, first, second) || count != 1) {
+        return false;
+    }
+    param = curve.paramOf(first);
+    return true;
+}
+
 } // namespace
+
+void KalImpWallArc::getOpeningCutParams(ZyGeDoubleArray& params, std::vector<ZyGeVector2d>& vectors,
+                                        std::vector<ZyDbObjectId>& endcapIds, double elevation,
+                                        const KalDbWallStyle& style, const ZyGeMatrix3d& transform,
+                                        bool useOpeningEndcaps, bool cutDoorFrames, bool cutWindowFrames,
+                                        bool alwaysCutBelow, bool alwaysCutBelowAbove, double secondElevation) const
+{
+    KalWallOpeningCutRequest request;
+    request.elevation = elevation;
+    request.cutPlaneElevation = secondElevation;
+    request.useOpeningEndcaps = useOpeningEndcaps;
+    request.cutDoorFrames = cutDoorFrames;
+    request.cutWindowFrames = cutWindowFrames;
+    request.alwaysCutBelow = alwaysCutBelow;
+    request.alwaysCutBelowAbove = alwaysCutBelowAbove;
+    const ZyGeCircArc2d circle(ZyGePoint2d(0.0, m_radius), m_radius, 0.0, KalAngle::kTwoPi, -ZyGeVector2d::kYAxis);
+    // The vector's reach is the style's own width, without the stand-in for a wall of none.
+    const double reach = kJambVectorWidths * style.width(instanceWidth());
+    for (const KalWallOpeningCut& cut : collectOpeningCuts(*this, style, transform, request)) {
+        const KalGeRing* ring = cut.profile->ringAt(0);
+        if (ring == nullptr) {
+            continue;
+        }
+        // The jambs are the first two edges that cross the circle once.
+        int found = 0;
+        double angles[2] = {0.0, 0.0};
+        ZyGeVector2d vector;
+        for (int index = 0; index < ring->count() && found < 2; ++index) {
+            const KalGeSegment2d* segment = ring->segmentAt(index);
+            if (segment == nullptr) {
+                continue;
+            }
+            const ZyGeLineSeg2d chord = chordInWall(*segment, cut.toWall);
+            if (singleCrossing(circle, chord, angles[found])) {
+                if (++found == 2) {
+                    ZyGeVector2d direction = chord.endPoint() - chord.startPoint();
+                    vector = direction.normalize() * reach;
+                }
+            }
+        }
+        if (found < 2) {
+            continue;
+        }
+        const ZyDbObjectId startId = useOpeningEndcaps ? cut.startEndcapId : ZyDbObjectId::kNull;
+        const ZyDbObjectId endId = useOpeningEndcaps ? cut.endEndcapId : ZyDbObjectId::kNull;
+        // A reversed wall meets the opening's start at the larger angle.
+        const ZyDbObjectId lowId = m_reversed ? endId : startId;
+        const ZyDbObjectId highId = m_reversed ? startId : endId;
+        const double low = std::min(angles[0], angles[1]);
+        const double high = std::max(angles[0], angles[1]);
+        if (high - low > KalAngle::kPi) {
+            // The opening straddles angle 0 of the circle.
+            insertOpeningParams(params, 0.0, low, vectors, vector, endcapIds, lowId, highId);
+            insertOpeningParams(params, high, KalAngle::kTwoPi, vectors, vector, endcapIds, lowId, highId);
+        } else {
+            insertOpeningParams(params, low, high, vectors, vector, endcapIds, lowId, highId);
+        }
+    }
+}
+
+void KalImpWallArc::getParamsForOpening(ZyDbObjectId openingId, const KalDbWallStyle& style, bool doorOrWindowCut,
+                                        double& startParam, double& endParam) const
+{
+    startParam = 0.0;
+    endParam = 0.0;
+    const std::unique_ptr<KalGeProfile> profile = getOpeningCutProfile(openingId, style, doorOrWindowCut, true);
+    const KalGeRing* ring = profile != nullptr ? profile->ringAt(0) : nullptr;
+    const std::unique_ptr<ZyGeCurve3d> base = baseCurve(true);
+    if (ring == nullptr || base == nullptr) {
+        return;
+    }
+    const std::unique_ptr<ZyGeCurve2d> flat = Kal::get2dCurveFrom3d(*base);
+    const auto* arc = dynamic_cast<const ZyGeCircArc2d*>(flat.get());
+    if (arc == nullptr) {
+        return;
+    }
+    const ZyGeMatrix3d toWall = getEcsInverse();
+    int crossings = 0;
+    double first = 0.0;
+    for (int index = 0; index < ring->count(); ++index) {
+        const KalGeSegment2d* segment = ring->segmentAt(index);
+        double param = 0.0;
+        if (segment == nullptr || !singleCrossing(*arc, chordInWall(*segment, toWall), param)) {
+            continue;
+        }
+        ++crossings;
+        if (crossings == 1) {
+            first = param;
+        } else if (crossings == 2) {
+            startParam = std::min(first, param);
+            endParam = std::max(first, param);
+        } else {
+            // A profile that crosses more often spans from its smallest crossing to the larger of that and
+            // each later one.
+            startParam = std::min(startParam, param);
+            endParam = std::max(startParam, param);
+        }
+    }
+}
 
 void KalImpWallArc::insertOpeningParams(ZyGeDoubleArray& params, double low, double high,
                                         std::vector<ZyGeVector2d>& vectors, const ZyGeVector2d& vector,

@@ -64,6 +64,16 @@ public:
                             const std::vector<ZyDbObjectId>& endcapIds, const std::vector<ZyGeVector2d>& vectors,
                             double elevation, const KalDbWallStyle& style, const ZyGeMatrix3d& transform,
                             ZyDbObjectId startEndcapId, ZyDbObjectId endEndcapId) const override;
+    // The x intervals that the openings cut at the elevation: sorted positions, even ones starting a cut, with
+    // the endcap style of each jamb when asked for. vectors is left alone: a straight wall cuts square.
+    void getOpeningCutParams(ZyGeDoubleArray& params, std::vector<ZyGeVector2d>& vectors,
+                             std::vector<ZyDbObjectId>& endcapIds, double elevation, const KalDbWallStyle& style,
+                             const ZyGeMatrix3d& transform, bool useOpeningEndcaps, bool cutDoorFrames,
+                             bool cutWindowFrames, bool alwaysCutBelow, bool alwaysCutBelowAbove,
+                             double secondElevation) const override;
+    // The opening's span along the baseline as fractions of the length; both 0 without a cut profile.
+    void getParamsForOpening(ZyDbObjectId openingId, const KalDbWallStyle& style, bool doorOrWindowCut,
+                             double& startParam, double& endParam) const override;
     // One clipped section for the piece of the faces' outlines between x = fromX and x = toX.
     void clipSection(std::vector<std::unique_ptr<KalClippedWallSection>>& sections, const KalWallPlanFaces& compSet,
                      const std::vector<std::unique_ptr<KalGePolyline2d>>& polylines, double fromX, double toX,

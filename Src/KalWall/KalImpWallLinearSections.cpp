@@ -2,16 +2,21 @@
 // intervals along x, the endcap styles at the wall's ends, and one clipped section per piece.
 #include "KalWall/KalImpWallLinear.h"
 
+#include "KalWall/KalWallOpeningCuts.h"
 #include "KalWallPlan/KalClippedWallSection.h"
 #include "KalWallPlan/KalWallPlanFaces.h"
 
 #include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
 
 #include "ZyGeContext.h"
 #include "ZyGeLine2d.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -33,7 +38,127 @@ struct OutlineRange {
     double maxEnd;
 };
 
+// Two cut positions closer than this are one edge.
+constexpr double kCoincidentEdge = 1e-8;
+
+// A segment of a cut profile taken into the wall's coordinates by the matrix: the x of its two ends.
+std::pair<double, double> xRange(const KalGeSegment2d& segment, const ZyGeMatrix3d& toWall)
+{
+    ZyGePoint3d start(segment.startPoint().x, segment.startPoint().y, 0.0);
+    ZyGePoint3d end(segment.endPoint().x, segment.endPoint().y, 0.0);
+    start.transformBy(toWall);
+    end.transformBy(toWall);
+    return {start.x, end.x};
+}
+
 } // namespace
+
+void KalImpWallLinear::getOpeningCutParams(ZyGeDoubleArray& params, std::vector<ZyGeVector2d>&,
+                                           std::vector<ZyDbObjectId>& endcapIds, double elevation,
+                                           const KalDbWallStyle& style, const ZyGeMatrix3d& transform,
+                                           bool useOpeningEndcaps, bool cutDoorFrames, bool cutWindowFrames,
+                                           bool alwaysCutBelow, bool alwaysCutBelowAbove, double secondElevation) const
+{
+    KalWallOpeningCutRequest request;
+    request.elevation = elevation;
+    request.cutPlaneElevation = secondElevation;
+    request.includeCornerWindows = true;
+    request.useOpeningEndcaps = useOpeningEndcaps;
+    request.cutDoorFrames = cutDoorFrames;
+    request.cutWindowFrames = cutWindowFrames;
+    request.alwaysCutBelow = alwaysCutBelow;
+    request.alwaysCutBelowAbove = alwaysCutBelowAbove;
+    request.passWallId = true;
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (const KalWallOpeningCut& cut : collectOpeningCuts(*this, style, transform, request)) {
+        // The jambs run across the wall: the first edge along it tells where the opening begins and ends.
+        const KalGeRing* ring = cut.profile->ringAt(0);
+        if (ring == nullptr) {
+            continue;
+        }
+        bool found = false;
+        double left = 0.0;
+        double right = 0.0;
+        for (int index = 0; index < ring->count() && !found; ++index) {
+            const KalGeSegment2d* segment = ring->segmentAt(index);
+            if (segment == nullptr) {
+                continue;
+            }
+            const auto [startX, endX] = xRange(*segment, cut.toWall);
+            if (std::fabs(startX - endX) > tolerance) {
+                left = std::min(startX, endX);
+                right = std::max(startX, endX);
+                found = true;
+            }
+        }
+        if (!found) {
+            continue;
+        }
+        const ZyDbObjectId startId = useOpeningEndcaps ? cut.startEndcapId : ZyDbObjectId::kNull;
+        const ZyDbObjectId endId = useOpeningEndcaps ? cut.endEndcapId : ZyDbObjectId::kNull;
+        int index = 0;
+        while (index < params.length() && params[index] < left) {
+            ++index;
+        }
+        // Even parity: the opening's interval is open and needs its end; odd: an interval listed already
+        // holds the position and ends it.
+        bool even = index % 2 == 0;
+        if (even) {
+            if (insertOpeningParams(params, endcapIds, index, elevation, cut.bottom, cut.top, useOpeningEndcaps, left,
+                                    startId)) {
+                ++index;
+            } else {
+                // The listed start that coincides with this one stays, and the interval it starts is extended.
+                ++index;
+                even = false;
+            }
+        }
+        while (index < params.length() && params[index] < right) {
+            params.removeAt(index);
+            endcapIds.erase(endcapIds.begin() + index);
+            even = !even;
+        }
+        if (even) {
+            params.insertAt(index, right);
+            endcapIds.insert(endcapIds.begin() + index, endId);
+        } else if (index < params.length() && std::fabs(right - params[index]) <= kCoincidentEdge &&
+                   insertOpeningParams(params, endcapIds, index, elevation, cut.bottom, cut.top, useOpeningEndcaps,
+                                       right, endId)) {
+            // The new edge and its endcap style replace the coincident one.
+            params.removeAt(index + 1);
+            endcapIds.erase(endcapIds.begin() + index + 1);
+        }
+    }
+}
+
+void KalImpWallLinear::getParamsForOpening(ZyDbObjectId openingId, const KalDbWallStyle& style, bool doorOrWindowCut,
+                                           double& startParam, double& endParam) const
+{
+    startParam = 0.0;
+    endParam = 0.0;
+    const std::unique_ptr<KalGeProfile> profile = getOpeningCutProfile(openingId, style, doorOrWindowCut, true);
+    const KalGeRing* ring = profile != nullptr ? profile->ringAt(0) : nullptr;
+    if (ring == nullptr || m_length <= 0.0) {
+        return;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGeMatrix3d toWall = getEcsInverse();
+    double low = m_length;
+    double high = 0.0;
+    for (int index = 0; index < ring->count(); ++index) {
+        const KalGeSegment2d* segment = ring->segmentAt(index);
+        if (segment == nullptr) {
+            continue;
+        }
+        const auto [startX, endX] = xRange(*segment, toWall);
+        if (std::fabs(startX - endX) > tolerance) {
+            high = std::max(high, std::max(startX, endX));
+            low = std::min(low, std::min(startX, endX));
+        }
+    }
+    startParam = low / m_length;
+    endParam = high / m_length;
+}
 
 bool KalImpWallLinear::insertOpeningParams(ZyGeDoubleArray& params, std::vector<ZyDbObjectId>& ids, int index,
                                            double elevation, double bottom, double top, bool useId, double value,

@@ -148,6 +148,13 @@ std::pair<int, int> endPriorities(const KalImpWall& wall, const KalDbWallStyle& 
     return {startPriority, endPriority};
 }
 
+// Where the wall's openings cut it at the plan's elevation (see getOpeningCutParams).
+struct OpeningCutParams {
+    ZyGeDoubleArray params;
+    std::vector<ZyGeVector2d> vectors;
+    std::vector<ZyDbObjectId> endcapIds;
+};
+
 // The outlines of higher priority that the neighbours at a section's two joints cut away from it.
 struct NeighbourCuts {
     KalPlanProfileList start;
@@ -379,20 +386,16 @@ void storeOutline(KalWallPlanSection& result, std::unique_ptr<KalGeProfile> outl
     result.appendProfile(std::move(outline), component);
 }
 
-// The plan of one set of faces: one clipped section per piece between openings (none yet cut the wall), each
+// The plan of one set of faces: one clipped section per piece between the openings that cut it, each
 // component closed, cut against the others and stored by component.
 void facesPlanView(const KalImpWall& wall, const KalDbWallStyle& style, const KalWallPlanFaces& faces, double elevation,
                    ZyDbObjectId startEndcapId, ZyDbObjectId endEndcapId, const KalWallPlanSwitches& switches,
-                   const std::vector<int>& replaced, const KalGeTol& tolerance, KalWallPlanSection& result,
-                   KalGeProfile* selfIntersectionProfile, const NeighbourCuts* neighbours)
+                   const std::vector<int>& replaced, const OpeningCutParams& openings, const KalGeTol& tolerance,
+                   KalWallPlanSection& result, KalGeProfile* selfIntersectionProfile, const NeighbourCuts* neighbours)
 {
-    std::vector<std::unique_ptr<KalGePolyline2d>> outlines;
-    for (int face = 0; face < faces.faceCount(); ++face) {
-        outlines.push_back(faces.clippedPolyline(face, elevation));
-    }
     std::vector<std::unique_ptr<KalClippedWallSection>> clippedSections;
-    wall.getWithoutOpenings(clippedSections, faces, outlines, elevation, style, startEndcapId, endEndcapId,
-                            ZyGeMatrix3d());
+    wall.getClippedSections(clippedSections, faces, openings.params, openings.endcapIds, openings.vectors, elevation,
+                            style, ZyGeMatrix3d(), startEndcapId, endEndcapId);
     for (std::size_t piece = 0; piece < clippedSections.size(); ++piece) {
         KalClippedWallSection& clipped = *clippedSections[piece];
         // The first piece begins at the section's start joint and the last ends at its end joint.
@@ -630,6 +633,23 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
     std::vector<int> replaced;
     getReplacedComponents(*style, replaced);
 
+    // The openings split the sections where they cut the plan; a plan with openings holds only at its own
+    // elevation, since they begin and end at heights of their own.
+    OpeningCutParams openings;
+    std::vector<ZyDbObjectId> openingIds;
+    if (wall != nullptr) {
+        wall->getOpeningsFor(openingIds, true);
+    }
+    if (!openingIds.empty() && switches.cutOpenings &&
+        replaced.size() < static_cast<std::size_t>(style->numComponents())) {
+        getOpeningCutParams(openings.params, openings.vectors, openings.endcapIds, elevation, *style, getEcsInverse(),
+                            switches.displayEndcaps, switches.cutDoorFrames, switches.cutWindowFrames,
+                            switches.alwaysCutBelowOpenings, switches.alwaysCutBelowOpeningsAbove, cutPlaneElevation);
+    }
+    if (!openings.params.isEmpty() || !openingIds.empty()) {
+        section.setCacheOnlyAtCutElev(true);
+    }
+
     // The wall's faces: those of its cleanup sections, each clipped between the cleanups at its joints; a wall
     // outside every cleanup graph runs free from end to end.
     ZyGeDoubleArray heights;
@@ -641,8 +661,8 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
     }
     if (cleanupSections.empty()) {
         const KalWallFreeFaces faces(*this, *style, elevation);
-        facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, tolerance,
-                      section, failedCleanups, nullptr);
+        facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, openings,
+                      tolerance, section, failedCleanups, nullptr);
     }
     const double bottom = bottomElevation();
     // Neighbours cut away their components of higher priority than the lowest of the set at each end; where
@@ -673,8 +693,8 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
         getHigherPrioritySectionProfiles(neighbours.start, neighbours.end, neighbourCutoff(*set, true, elevation),
                                          neighbourCutoff(*set, false, elevation), *cleanupSection, elevation + bottom,
                                          cleanupSection->graphToWallMatrix(getEcsInverse()));
-        facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, tolerance,
-                      section, failedCleanups, &neighbours);
+        facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, openings,
+                      tolerance, section, failedCleanups, &neighbours);
         if (neighbourIds != nullptr && switches.mergeComponents) {
             getNeighboringWalls(*cleanupSection, *neighbourIds);
         }

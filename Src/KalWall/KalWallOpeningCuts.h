@@ -1,0 +1,52 @@
+// The openings that cut a wall's plan at an elevation, read once for the straight and the curved wall: each
+// opening's plan cut profile in its own coordinates, the matrix that takes it into the wall's coordinates,
+// its bottom and top, and the endcap styles of its two jambs.
+#pragma once
+
+#include "ZyDbObjectId.h"
+#include "ZyGeMatrix3d.h"
+
+#include <memory>
+#include <vector>
+
+class KalDbWallStyle;
+class KalGeProfile;
+class KalImpWall;
+
+struct KalWallOpeningCut {
+    ZyDbObjectId openingId;
+    // The plan cut profile in the opening's coordinates; toWall takes it into the wall's.
+    std::unique_ptr<KalGeProfile> profile;
+    ZyGeMatrix3d toWall;
+    double bottom = 0.0;
+    double top = 0.0;
+    // The endcap styles of the jambs at the opening's start and end; null unless asked for.
+    ZyDbObjectId startEndcapId;
+    ZyDbObjectId endEndcapId;
+};
+
+// What the plan asks of the openings: the elevation of the plan and that of the display's cut plane, which
+// openings count, whether door and window frames are cut, and whether the jambs take endcap styles.
+struct KalWallOpeningCutRequest {
+    double elevation = 0.0;
+    double cutPlaneElevation = 0.0;
+    bool includeCornerWindows = false;
+    bool useOpeningEndcaps = false;
+    bool cutDoorFrames = false;
+    bool cutWindowFrames = false;
+    bool alwaysCutBelow = false;
+    bool alwaysCutBelowAbove = false;
+    // The straight wall names itself to the opening's cut profile, the curved one does not.
+    bool passWallId = false;
+};
+
+// The wall's openings that the request includes, in the order the wall lists them. transform takes world
+// coordinates into the wall's. An opening that does not open is reported and left out, as is one of another
+// kind or without a cut profile.
+std::vector<KalWallOpeningCut> collectOpeningCuts(const KalImpWall& wall, const KalDbWallStyle& style,
+                                                  const ZyGeMatrix3d& transform,
+                                                  const KalWallOpeningCutRequest& request);
+
+// The style's width for the wall's instance width, one unit where it is none: the depth that cut profiles
+// reach across the wall.
+double openingCutDepth(const KalImpWall& wall, const KalDbWallStyle& style);

@@ -1,0 +1,210 @@
+// Openings in a wall's plan: where they cut it, how their jambs are closed, and the plan of straight and
+// curved walls cut through them.
+#include "../KalOpening/KalOpeningFixture.h"
+#include "KalPolylineThrough.h"
+
+#include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWallPlan/KalWallPlanSection.h"
+#include "KalWallStyles/KalDbEndcapStyle.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalDictEndcapStyle.h"
+#include "KalWallStyles/KalDictWallStyle.h"
+
+#include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalGeProfile.h"
+
+#include "ZyGeCircArc3d.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numbers>
+#include <vector>
+
+using namespace KalOpeningTest;
+
+namespace {
+
+constexpr double kAreaTolerance = 1e-6;
+
+// The switches of the plan display at its cut plane.
+KalWallPlanSwitches displaySwitches(bool endcaps = true)
+{
+    KalWallPlanSwitches switches;
+    switches.cutOpenings = true;
+    switches.applyInterference = true;
+    switches.displayEndcaps = endcaps;
+    switches.cutDoorFrames = true;
+    switches.cutWindowFrames = true;
+    switches.applyMerges = true;
+    switches.joinColinearSegments = true;
+    return switches;
+}
+
+std::unique_ptr<KalWallPlanSection> planAt(KalScene& scene, ZyDbObjectId wallId, double elevation,
+                                           const KalWallPlanSwitches& switches = displaySwitches())
+{
+    auto section = std::make_unique<KalWallPlanSection>();
+    scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+        EXPECT_EQ(wall.wallImp()->getWallPlanView(*section, elevation, elevation, switches, nullptr, nullptr),
+                  Hosk::eOk);
+    });
+    return section;
+}
+
+struct RingMeasure {
+    double area;
+    double left;
+    double right;
+};
+
+// Every ring of the plan, by its left edge.
+std::vector<RingMeasure> rings(const KalWallPlanSection& section)
+{
+    std::vector<RingMeasure> measures;
+    for (int index = 0; index < section.componentProfileCount(); ++index) {
+        int component = -1;
+        for (const KalGeRing* ring : section.getProfileAt(index, component)->rings()) {
+            KalGeProfile single;
+            static_cast<void>(single.addRing(ring->cloneRing()));
+            measures.push_back({single.area(), single.left(), single.right()});
+        }
+    }
+    std::sort(measures.begin(), measures.end(), [](const auto& a, const auto& b) { return a.left < b.left; });
+    return measures;
+}
+
+double totalArea(const KalWallPlanSection& section)
+{
+    double total = 0.0;
+    for (const RingMeasure& ring : rings(section)) {
+        total += ring.area;
+    }
+    return total;
+}
+
+ZyDbObjectId styledWall(KalScene& scene, const ZyGePoint3d& start, const ZyGePoint3d& end)
+{
+    const ZyDbObjectId wallId = wall(scene, start, end);
+    scene.edit<KalDbWall>(wallId, [&](KalDbWall& created) {
+        EXPECT_EQ(created.setStyleId(KalDictWallStyle::getStandardWallStyle(scene.database())), Hosk::eOk);
+    });
+    return wallId;
+}
+
+ZyDbObjectId pointedStartJambStyle(KalScene& scene)
+{
+    const ZyDbObjectId pointed = scene.addWith<KalDbEndcapStyle>([](KalDbEndcapStyle& style) {
+        std::unique_ptr<KalGePolyline2d> cap = polylineThrough({{0, 0}, {3, 3}, {0, 6}});
+        EXPECT_EQ(style.addCap(cap, 0), Hosk::eOk);
+    });
+    const ZyDbObjectId straight = KalDictEndcapStyle::getStandardEndcapStyle(scene.database());
+    return scene.addWith<KalDbOpeningEndcapStyle>([&](KalDbOpeningEndcapStyle& style) {
+        EXPECT_EQ(style.setAllEndcaps(pointed, straight, straight, straight), Hosk::eOk);
+    });
+}
+
+} // namespace
+
+// A wall 120 long with an opening 36 wide and 80 high at x = 42 on the floor: cut at 42 the plan is two
+// rings, 42 and 42 long, 6 wide; above the opening the wall is whole again.
+TEST(KalWallPlanOpenings, AnOpeningSplitsTheStraightWallsPlanWhereTheCutPassesThroughIt)
+{
+    for (const bool endcaps : {true, false}) {
+        KalScene scene;
+        const ZyDbObjectId wallId = styledWall(scene, ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0));
+        anchoredOpening(scene, wallId, 42.0, 0.0, 36.0, 80.0);
+
+        const std::vector<RingMeasure> cut = rings(*planAt(scene, wallId, 42.0, displaySwitches(endcaps)));
+        ASSERT_EQ(cut.size(), 2u) << "endcaps " << endcaps;
+        EXPECT_NEAR(cut[0].area, 252.0, kAreaTolerance);
+        EXPECT_NEAR(cut[0].left, 0.0, kAreaTolerance);
+        EXPECT_NEAR(cut[0].right, 42.0, kAreaTolerance);
+        EXPECT_NEAR(cut[1].area, 252.0, kAreaTolerance);
+        EXPECT_NEAR(cut[1].left, 78.0, kAreaTolerance);
+        EXPECT_NEAR(cut[1].right, 120.0, kAreaTolerance);
+
+        EXPECT_NEAR(totalArea(*planAt(scene, wallId, 90.0, displaySwitches(endcaps))), 720.0, kAreaTolerance);
+        KalWallPlanSwitches uncut = displaySwitches(endcaps);
+        uncut.cutOpenings = false;
+        EXPECT_NEAR(totalArea(*planAt(scene, wallId, 42.0, uncut)), 720.0, kAreaTolerance);
+    }
+}
+
+// The jamb at the opening's start takes the cap (0,0)-(3,3)-(0,6) of its endcap style: the piece before the
+// opening is shortened by the cap's depth and closed by its point, 3 x 6 - 9 = 9 less.
+TEST(KalWallPlanOpenings, TheJambsTakeTheShapeOfTheOpeningsEndcapStyle)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = styledWall(scene, ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0));
+    const ZyDbObjectId opening = anchoredOpening(scene, wallId, 42.0, 24.0, 36.0, 48.0);
+    scene.edit<KalDbAnchorOpeningBaseToWall>(anchorOf(scene, opening), [&](KalDbAnchorOpeningBaseToWall& anchor) {
+        EXPECT_EQ(anchor.setOpeningEndcapStyleId(pointedStartJambStyle(scene)), Hosk::eOk);
+    });
+
+    const std::vector<RingMeasure> cut = rings(*planAt(scene, wallId, 42.0));
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_NEAR(cut[0].area, 252.0 - 9.0, kAreaTolerance);
+    EXPECT_NEAR(cut[0].right, 42.0, kAreaTolerance);
+    EXPECT_NEAR(cut[1].area, 252.0, kAreaTolerance);
+
+    // Without endcaps the jambs are square.
+    EXPECT_NEAR(totalArea(*planAt(scene, wallId, 42.0, displaySwitches(false))), 504.0, kAreaTolerance);
+}
+
+// A quarter arc of radius 100, 6 wide about its baseline, with an opening 36 wide from 40 along it. The opening
+// stands on the tangent at its middle, 58 along, so its jambs run parallel to the radius there, 18 to either
+// side, and cut from the annulus of radii 97 and 103 the area
+// 2 x integral over x in [0, 18] of sqrt(103^2 - x^2) - sqrt(97^2 - x^2), which is 217.18485.
+TEST(KalWallPlanOpenings, AnOpeningCutsTheCurvedWallAlongItsJambsInEitherDirection)
+{
+    const double quarter = std::numbers::pi / 2.0;
+    const ZyGeCircArc3d arcs[] = {
+        ZyGeCircArc3d(ZyGePoint3d::kOrigin, ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0, quarter),
+        ZyGeCircArc3d(ZyGePoint3d::kOrigin, -ZyGeVector3d::kZAxis, ZyGeVector3d::kXAxis, 100.0, 0.0, quarter),
+    };
+    for (const ZyGeCircArc3d& arc : arcs) {
+        KalScene scene;
+        const ZyDbObjectId wallId = scene.addWith<KalDbWall>([&](KalDbWall& created) {
+            EXPECT_EQ(created.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
+            EXPECT_EQ(created.setBaseHeight(kWallHeight), Hosk::eOk);
+            EXPECT_EQ(created.setStyleId(KalDictWallStyle::getStandardWallStyle(scene.database())), Hosk::eOk);
+        });
+        anchoredOpening(scene, wallId, 40.0, 0.0, 36.0, 80.0);
+
+        const std::unique_ptr<KalWallPlanSection> cut = planAt(scene, wallId, 42.0);
+        EXPECT_EQ(rings(*cut).size(), 2u);
+        EXPECT_NEAR(totalArea(*cut), 942.47780 - 217.18485, 1e-4);
+        EXPECT_NEAR(totalArea(*planAt(scene, wallId, 90.0)), 942.47780, 1e-4);
+    }
+}
+
+// Overlapping openings cut one interval; a wall's openings give their spans along the baseline as fractions
+// of its length.
+TEST(KalWallPlanOpenings, OverlappingOpeningsCutOneIntervalAndEachKnowsItsSpan)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = styledWall(scene, ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0));
+    const ZyDbObjectId first = anchoredOpening(scene, wallId, 42.0, 0.0, 36.0, 80.0);
+    anchoredOpening(scene, wallId, 60.0, 0.0, 36.0, 80.0);
+    const auto wall = scene.read<KalDbWall>(wallId);
+    const auto style = scene.read<KalDbWallStyle>(wall->styleId());
+    ZyGeDoubleArray params;
+    std::vector<ZyGeVector2d> vectors;
+    std::vector<ZyDbObjectId> endcapIds;
+    wall->wallImp()->getOpeningCutParams(params, vectors, endcapIds, 42.0, *style.object(),
+                                         wall->wallImp()->getEcsInverse(), false, true, true, false, false, 42.0);
+    ASSERT_EQ(params.length(), 2);
+    EXPECT_NEAR(params[0], 42.0, kAreaTolerance);
+    EXPECT_NEAR(params[1], 96.0, kAreaTolerance);
+    EXPECT_EQ(endcapIds.size(), 2u);
+    EXPECT_TRUE(vectors.empty());
+
+    double start = 0.0;
+    double end = 0.0;
+    wall->wallImp()->getParamsForOpening(first, *style.object(), true, start, end);
+    EXPECT_NEAR(start, 42.0 / 120.0, kAreaTolerance);
+    EXPECT_NEAR(end, 78.0 / 120.0, kAreaTolerance);
+}
