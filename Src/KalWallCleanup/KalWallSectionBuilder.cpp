@@ -239,6 +239,7 @@ KalWallSection* KalWallSystemGraph::addWallSection(KalDbWall& wall, const KalDbW
             static_cast<void>(Kal::insertParamInOrder(heights, lineHeights[index], pointTolerance));
         }
     }
+    getSectionOpeningHeightVariations(wall, ownStart, ownEnd, startJoint, endJoint, style, true, heights);
 
     ZyGeMatrix3d ecs;
     implementation->getEcs(ecs);
@@ -266,6 +267,8 @@ KalWallSection* KalWallSystemGraph::addWallSection(KalDbWall& wall, const KalDbW
         if (!rightHanded) {
             centreOffset = -centreOffset;
         }
+        setOpeningParamsInCompSet(wall, style, *centre, *section->baseCurve(), (low + high) / 2.0, ownStart, ownEnd,
+                                  toGraph, *set);
         std::map<int, int> startCounts;
         std::map<int, int> endCounts;
         std::vector<int> startOrder;

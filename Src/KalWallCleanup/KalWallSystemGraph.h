@@ -27,6 +27,7 @@
 
 class KalDbWall;
 class KalDbWallStyle;
+class KalSectionCompSet;
 class KalWallJoint;
 class KalWallSection;
 class ZyDbDatabase;
@@ -77,6 +78,18 @@ public:
     KalWallSection* addWallSection(KalDbWall& wall, const KalDbWallStyle& style, const ZyGeCurve2d& curve,
                                    double startParam, double endParam, bool cleanup, KalWallJoint* startJoint,
                                    KalWallJoint* endJoint, bool startOfMainWall, bool endOfMainWall);
+    // Records in the set the openings that cut the section at the elevation (graph coordinates), as pairs of
+    // parameters of the section's base curve. ecsCurve is the wall's centre curve in its own coordinates,
+    // startParam and endParam the section's span on it, toGraph the matrix from the wall's coordinates.
+    void setOpeningParamsInCompSet(const KalDbWall& wall, const KalDbWallStyle& style, const ZyGeCurve2d& ecsCurve,
+                                   const ZyGeCurve2d& baseCurve, double elevation, double startParam, double endParam,
+                                   const ZyGeMatrix3d& toGraph, KalSectionCompSet& set) const;
+    // Adds the bottoms and tops of the wall's openings near either end of the section to the heights, so that
+    // its component sets break there, while the graph gives openings priority at joints for this wall.
+    void getSectionOpeningHeightVariations(const KalDbWall& wall, double startParam, double endParam,
+                                           const KalWallJoint* startJoint, const KalWallJoint* endJoint,
+                                           const KalDbWallStyle& style, bool doorOrWindowCut,
+                                           ZyGeDoubleArray& heights) const;
     static void appendPolylineExtensions(class KalGePolyline2d& polyline, const class ZyGeVector2d& startDirection,
                                          const ZyGeVector2d& endDirection, double startLength, double endLength,
                                          std::int32_t marker, std::int32_t position);

@@ -1,11 +1,15 @@
 // Openings in a wall's plan: where they cut it, how their jambs are closed, and the plan of straight and
 // curved walls cut through them.
 #include "../KalOpening/KalOpeningFixture.h"
+#include "../KalWallCleanup/KalCleanupScene.h"
 #include "KalPolylineThrough.h"
 
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
+#include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCleanup/KalWallSystemGraph.h"
 #include "KalWallPlan/KalWallPlanSection.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
@@ -104,6 +108,13 @@ ZyDbObjectId pointedStartJambStyle(KalScene& scene)
     return scene.addWith<KalDbOpeningEndcapStyle>([&](KalDbOpeningEndcapStyle& style) {
         EXPECT_EQ(style.setAllEndcaps(pointed, straight, straight, straight), Hosk::eOk);
     });
+}
+
+std::vector<KalWallSection*> sectionsOf(KalCleanupScene& cleanup, ZyDbObjectId wall)
+{
+    std::vector<KalWallSection*> sections;
+    cleanup.graph().getWallSections(*cleanup.scene().read<KalDbWall>(wall).object(), sections);
+    return sections;
 }
 
 } // namespace
@@ -207,4 +218,42 @@ TEST(KalWallPlanOpenings, OverlappingOpeningsCutOneIntervalAndEachKnowsItsSpan)
     wall->wallImp()->getParamsForOpening(first, *style.object(), true, start, end);
     EXPECT_NEAR(start, 42.0 / 120.0, kAreaTolerance);
     EXPECT_NEAR(end, 78.0 / 120.0, kAreaTolerance);
+}
+
+// A stem whose opening, 8 wide from its start, reaches past the bar's face at y = 3: its sections record the
+// opening as a tenth of their base curve, the stem gives way at the T, and, once the graph favours its
+// openings, its component sets break at the opening's head, 80 up.
+TEST(KalWallPlanOpenings, ASectionRecordsItsOpeningsAndBreaksAtTheirHeightsNearItsJoints)
+{
+    KalCleanupScene cleanup;
+    const ZyDbObjectId bar = cleanup.wall({0, 0, 0}, {200, 0, 0});
+    const ZyDbObjectId stem = cleanup.wall({100, 0, 0}, {100, 80, 0});
+    anchoredOpening(cleanup.scene(), stem, 0.0, 0.0, 8.0, 80.0);
+    cleanup.remove(stem);
+    cleanup.add(stem);
+    cleanup.cleanup();
+
+    const std::vector<KalWallSection*> sections = sectionsOf(cleanup, stem);
+    ASSERT_EQ(sections.size(), 1U);
+    const KalSectionCompSet* set = sections.front()->componentSetAt(KalCleanupScene::kCutElevation);
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->openingParams().length(), 2);
+    EXPECT_NEAR(set->openingParams()[0], 0.0, 1e-9);
+    EXPECT_NEAR(set->openingParams()[1], 0.1, 1e-9);
+    EXPECT_TRUE(set->openingInJointAtStart);
+    EXPECT_NEAR(cleanup.planArea(bar), 1200.0, 1e-6);
+    EXPECT_NEAR(cleanup.planArea(stem), 462.0, 1e-6);
+    EXPECT_EQ(sections.front()->componentSetCount(), 1);
+
+    {
+        auto stemWall = cleanup.scene().read<KalDbWall>(stem);
+        const auto style = cleanup.scene().read<KalDbWallStyle>(stemWall->wallImp()->styleId());
+        cleanup.graph().updateWallForOpeningCleanup(*stemWall.object(), *style.object());
+    }
+    cleanup.cleanup();
+    const std::vector<KalWallSection*> rebuilt = sectionsOf(cleanup, stem);
+    ASSERT_EQ(rebuilt.size(), 1U);
+    ASSERT_EQ(rebuilt.front()->componentSetCount(), 2);
+    EXPECT_NEAR(rebuilt.front()->componentSet(0)->top(), 80.0, 1e-9);
+    EXPECT_NEAR(cleanup.planArea(stem), 462.0, 1e-6);
 }
