@@ -19,6 +19,7 @@
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeProfile.h"
 
+#include "ZyDbBlockTableRecord.h"
 #include "ZyGeCircArc3d.h"
 
 #include <gtest/gtest.h>
@@ -256,4 +257,39 @@ TEST(KalWallPlanOpenings, ASectionRecordsItsOpeningsAndBreaksAtTheirHeightsNearI
     ASSERT_EQ(rebuilt.front()->componentSetCount(), 2);
     EXPECT_NEAR(rebuilt.front()->componentSet(0)->top(), 80.0, 1e-9);
     EXPECT_NEAR(cleanup.planArea(stem), 462.0, 1e-6);
+}
+
+// An anchor given to an opening that is in no drawing yet is kept with it and ties it to the wall when the
+// opening is appended and closed: the wall lists it and cuts it, also after a save and reopen.
+TEST(KalWallPlanOpenings, AnAnchorGivenBeforeTheAppendTiesTheOpeningWhenItJoinsTheDrawing)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = styledWall(scene, ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0));
+    auto opening = std::make_unique<KalDbOpening>();
+    EXPECT_EQ(opening->setWidth(36.0), Hosk::eOk);
+    EXPECT_EQ(opening->setHeight(80.0), Hosk::eOk);
+    std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+    auto* wallAnchor = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+    wallAnchor->setCurveId(wallId);
+    wallAnchor->anchorX().setDistance(42.0);
+    EXPECT_EQ(opening->setAnchor(anchor), Hosk::eOk);
+    EXPECT_EQ(opening->updateFromAnchor(), Hosk::eOk);
+    KalDbOpening* raw = opening.get();
+    ZyDbObjectId id;
+    scene.database()->beginUndoStep();
+    {
+        ZyDbObjectPointer<ZyDbBlockTableRecord> modelSpace(scene.database()->modelSpaceId(), ZyDb::kForWrite);
+        EXPECT_EQ(modelSpace->appendObject(id, opening), Hosk::eOk);
+    }
+    EXPECT_EQ(raw->close(), Hosk::eOk);
+    scene.database()->endUndoStep();
+    std::vector<ZyDbObjectId> ids;
+    scene.read<KalDbWall>(wallId)->getOpeningsFor(ids, true);
+    EXPECT_EQ(ids.size(), 1u);
+    EXPECT_FALSE(scene.read<KalDbOpening>(id)->anchorId().isNull());
+    EXPECT_EQ(rings(*planAt(scene, wallId, 42.0)).size(), 2u);
+    scene.saveAndReopen();
+    ids.clear();
+    scene.read<KalDbWall>(wallId)->getOpeningsFor(ids, true);
+    EXPECT_EQ(ids.size(), 1u);
 }
