@@ -133,6 +133,16 @@ private:
     void setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
                                  bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,
                                  const KalWallSection& section);
+    // A face of the general pass that found no partner: capped at its body's end for the while.
+    struct UnpairedFace {
+        KalWallSectionComp* face = nullptr;
+        bool atStart = false;
+        const KalWallSection* section = nullptr;
+    };
+    // Moves the caps of the unpaired faces on to the nearest face ahead that outranks them, and records their
+    // cut points (KalWallJointUnpairedFaces.cpp).
+    void runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired, double bottom,
+                            KalWallCompJoint& compJoint) const;
     // A wall whose roof or floor line cuts it away right at this joint takes no part in the joint's cleanup
     // over the height range: its faces are pushed to the lowest priority and capped here.
     void cleanupCompsTrimmedByFloorRoofLine(double bottom, double top, KalWallCompJoint& compJoint);

@@ -153,6 +153,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
                 }
             });
         }
+        std::vector<UnpairedFace> unpaired;
         sweepFaces(bottom, [&](int index, KalWallSectionComp& face) {
             if (!unsolved(index, face)) {
                 return;
@@ -160,9 +161,18 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
             bool otherIsStart = false;
             KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, false);
             const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+            if (match == nullptr) {
+                // Capped at once, so that no later face takes it for a partner; where the cap goes is settled
+                // once every face of the range has its cut.
+                ZyGePoint2d point;
+                face.cleanUpToSelf(connection.isStart, bottom, top, true, nullptr, point);
+                unpaired.push_back({&face, connection.isStart, connection.section});
+                return;
+            }
             setupMatchingComponents(face, connection.isStart, match, otherIsStart, bottom, top, *compJoint,
                                     *connection.section);
         });
+        runOnUnpairedFaces(unpaired, bottom, *compJoint);
         if (compJoint->compCount() > 0) {
             compJoint->evaluatePoints();
             m_compJoints.push_back(std::move(compJoint));

@@ -11,31 +11,9 @@
 
 namespace {
 
-struct Layer {
-    double edgeOffset;
-    double width;
-    int priority;
-};
-
 // Four layers on the right of the baseline: plaster, block, insulation and brick, 315 in all.
-const std::vector<Layer> kCavityLayers = {
+const std::vector<KalCleanupScene::Layer> kCavityLayers = {
     {-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}};
-
-ZyDbObjectId layeredStyle(KalCleanupScene& cleanup, const std::vector<Layer>& layers)
-{
-    return cleanup.scene().addWith<KalDbWallStyle>([&](KalDbWallStyle& style) {
-        while (style.numComponents() > 0) {
-            ASSERT_EQ(style.removeComponentAt(0), Hosk::eOk);
-        }
-        for (const Layer& layer : layers) {
-            auto component = std::make_unique<KalWallStyleComp>();
-            component->position()->setEdgeOffset(layer.edgeOffset);
-            component->position()->setWidth(layer.width);
-            ASSERT_EQ(component->setPriority(layer.priority), Hosk::eOk);
-            ASSERT_EQ(style.addComponent(component), Hosk::eOk);
-        }
-    });
-}
 
 // Whether some ring of the wall's plan, in world coordinates, has a vertex at the point.
 bool hasVertexAt(KalCleanupScene& cleanup, ZyDbObjectId wall, const ZyGePoint2d& point)
@@ -69,7 +47,7 @@ TEST(KalCurvedJoint, ABayMeetsStraightWallsOnTheTangentsOfItsFaces)
     // y = -w in the south. The north tangent at offset w starts at the centre + (R + w) * (-4504.1667, 3500) / R
     // and runs along (3500, 4504.1667) / R; the south corners are its mirror image in y = 3500.
     KalCleanupScene cleanup;
-    const ZyDbObjectId cavity = layeredStyle(cleanup, kCavityLayers);
+    const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
     const ZyDbObjectId south = cleanup.wall(cavity, {0, 0, 0}, {10000, 0, 0});
     const ZyDbObjectId north = cleanup.wall(cavity, {10000, 7000, 0}, {0, 7000, 0});
     const ZyDbObjectId bay =

@@ -1,0 +1,193 @@
+// Faces that found no partner of their priority at a joint. Stopped at their body's end, such a face leaves
+// a hole wherever the other wall's weaker layers gave way to the faces that did meet: a stud between boards
+// that meet a cavity wall's plaster stops on the wall's baseline, and nothing fills the plaster's depth
+// between it and the block. So a face without partner runs on, beyond its body's end, to the nearest face of
+// another wall at the joint whose component outranks it there, and is capped at that face. When its body
+// already meets such a face, the plan's priority cut trims it there and it stays; with no such face ahead it
+// stops at its body's end.
+#include "KalWallCleanup/KalWallJoint.h"
+
+#include "KalWallCleanup/KalCompSolution.h"
+#include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallCompJoint.h"
+#include "KalWallCleanup/KalWallConnection.h"
+#include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCleanup/KalWallSectionComp.h"
+
+#include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalTol.h"
+
+#include "ZyGeContext.h"
+
+#include <optional>
+
+namespace {
+
+// A face of another wall that may stop an unpaired face: its outline as cleaned up so far at the elevation.
+struct StoppingFace {
+    const KalWallSection* section = nullptr;
+    int priority = 0;
+    std::unique_ptr<KalGePolyline2d> outline;
+};
+
+// Where an unpaired face stops beyond its body's end, and by which factor its extendor was lengthened.
+struct RunOn {
+    KalWallSectionComp::Position position;
+    bool firstFactor = false;
+    bool secondFactor = false;
+};
+
+bool outranks(const StoppingFace& stopping, const KalWallSection& section, int priority)
+{
+    return stopping.priority < priority && stopping.section != &section && !stopping.section->isSameWallAs(section) &&
+           !stopping.section->isMergedWith(section);
+}
+
+// The point where the extendor is attached to the body at that end.
+ZyGePoint2d bodyEndPoint(const KalGePolyline2d& polyline, bool atStart)
+{
+    return atStart ? polyline.firstSegment()->endPoint() : polyline.lastSegment()->startPoint();
+}
+
+bool onExtendor(const KalGePolyline2d& polyline, bool atStart, const KalWallSectionComp::Position& position)
+{
+    return position.index == (atStart ? 0 : polyline.count() - 1);
+}
+
+// Whether the face's body, or its end, already meets one of the stopping faces.
+bool bodyMeets(const KalGePolyline2d& polyline, bool atStart, const std::vector<const StoppingFace*>& stopping)
+{
+    const ZyGePoint2d end = bodyEndPoint(polyline, atStart);
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (const StoppingFace* face : stopping) {
+        ZyGePoint2dArray points;
+        std::vector<KalWallSectionComp::Position> positions;
+        if (!polyline.intersectWith(*face->outline, points, &positions)) {
+            continue;
+        }
+        for (int point = 0; point < points.length(); ++point) {
+            const KalWallSectionComp::Position& position = positions[static_cast<std::size_t>(point)];
+            const bool onBody = position.index > 0 && position.index < polyline.count() - 1;
+            if (onBody || (onExtendor(polyline, atStart, position) && points[point].distanceTo(end) <= tolerance)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The nearest point beyond the body's end at which the extendor meets a stopping face.
+std::optional<KalWallSectionComp::Position> nearestAhead(const KalGePolyline2d& polyline, bool atStart,
+                                                         const std::vector<const StoppingFace*>& stopping)
+{
+    const ZyGePoint2d end = bodyEndPoint(polyline, atStart);
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    std::optional<KalWallSectionComp::Position> nearest;
+    double nearestDistance = 0.0;
+    for (const StoppingFace* face : stopping) {
+        ZyGePoint2dArray points;
+        std::vector<KalWallSectionComp::Position> positions;
+        if (!polyline.intersectWith(*face->outline, points, &positions)) {
+            continue;
+        }
+        for (int point = 0; point < points.length(); ++point) {
+            const KalWallSectionComp::Position& position = positions[static_cast<std::size_t>(point)];
+            const double distance = points[point].distanceTo(end);
+            if (!onExtendor(polyline, atStart, position) || distance <= tolerance) {
+                continue;
+            }
+            if (!nearest.has_value() || distance < nearestDistance) {
+                nearest = position;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+// The extendor as it is, then lengthened by each of the two factors in turn, as the search for a partner does.
+std::optional<RunOn> findRunOn(const KalWallSectionComp& face, bool atStart,
+                               const std::vector<const StoppingFace*>& stopping)
+{
+    const KalGePolyline2d* polyline = face.polyline();
+    constexpr int kLeastSegments = 3;
+    if (polyline == nullptr || polyline->count() < kLeastSegments || bodyMeets(*polyline, atStart, stopping)) {
+        return std::nullopt;
+    }
+    struct Attempt {
+        double factor;
+        bool first;
+        bool second;
+    };
+    constexpr double kAsItIs = 1.0;
+    for (const Attempt attempt :
+         {Attempt{kAsItIs, false, false}, Attempt{KalWallSectionComp::m_dFirstLengthenFactor, true, false},
+          Attempt{KalWallSectionComp::m_dSecondLengthenFactor, false, true}}) {
+        KalGePolyline2d working(*polyline);
+        if (attempt.first || attempt.second) {
+            KalWallSectionComp::lengthenExtendor(working, atStart, false, attempt.factor);
+        }
+        if (const auto position = nearestAhead(working, atStart, stopping)) {
+            return RunOn{*position, attempt.first, attempt.second};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired, double bottom,
+                                      KalWallCompJoint& compJoint) const
+{
+    // Every outline is taken before any face moves, so that the result does not depend on the faces' order.
+    std::vector<StoppingFace> candidates;
+    if (!unpaired.empty()) {
+        for (const auto& connection : m_connections) {
+            const KalWallSection* section = connection->section;
+            const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
+            const ZyGeDoubleArray& extent = connection->elevationVariations();
+            const double probe = bottom + KalTol::sLoose;
+            if (set == nullptr || extent.isEmpty() || extent.first() > probe || probe > extent.last()) {
+                continue;
+            }
+            for (int index = 0; index < set->componentCount(); ++index) {
+                const KalWallSectionComp& face = *set->component(index);
+                std::unique_ptr<KalGePolyline2d> outline = face.clippedPolyline(bottom);
+                if (outline != nullptr) {
+                    candidates.push_back({section, face.priorityAt(connection->isStart), std::move(outline)});
+                }
+            }
+        }
+    }
+    std::vector<std::optional<RunOn>> runOns;
+    runOns.reserve(unpaired.size());
+    for (const UnpairedFace& entry : unpaired) {
+        const int priority = entry.face->priorityAt(entry.atStart);
+        std::vector<const StoppingFace*> stopping;
+        // A face pushed to the lowest priority gives way at this joint and stays where it is.
+        if (priority < KalWallSectionComp::kLowestPriority) {
+            for (const StoppingFace& candidate : candidates) {
+                if (outranks(candidate, *entry.section, priority)) {
+                    stopping.push_back(&candidate);
+                }
+            }
+        }
+        runOns.push_back(stopping.empty() ? std::nullopt : findRunOn(*entry.face, entry.atStart, stopping));
+    }
+    for (std::size_t index = 0; index < unpaired.size(); ++index) {
+        const UnpairedFace& entry = unpaired[index];
+        KalCompSolution* solution = entry.face->getCompSolutionAt(entry.atStart, bottom);
+        if (solution == nullptr) {
+            continue;
+        }
+        if (const std::optional<RunOn>& runOn = runOns[index]) {
+            solution->segmentIndex = runOn->position.index;
+            solution->parameter = runOn->position.param;
+            solution->setFirstLengthenedExtendor(runOn->firstFactor);
+            solution->setLengthenedExtendor(runOn->secondFactor);
+        }
+        if (!entry.face->isSingleLine()) {
+            compJoint.addPoint(entry.face, entry.face->getPointAtSolution(*solution, entry.atStart), entry.atStart);
+        }
+    }
+}
