@@ -503,6 +503,12 @@ public:
     // its style define, and those its cleanup finds.
     void getDefinedHeightVariations(ZyGeDoubleArray& heights, const KalDbWallStyle& style) const;
     void getActualHeightVariations(ZyGeDoubleArray& heights) const;
+    // The section's heights and those at which the walls at either of its joints change, from the wall's
+    // location, inserted in order.
+    void getAllHeightsForSection(const KalWallSection& section, ZyGeDoubleArray& heights) const;
+    // The defined variations together with those of every section of the wall in its cleanup graph: where the
+    // plan of the wall may change, its own or its neighbours' doing.
+    void getDefinedAndSectionHeightVariations(ZyGeDoubleArray& heights, const KalDbWallStyle& style) const;
 
     // Component overrides and plan modifiers (KalImpWallCompOverrides.cpp, KalImpWallPlanModifiers.cpp).
     [[nodiscard]] Hosk::ErrorStatus addWallCompOverride(std::unique_ptr<KalWallCompOverride>& compOverride);

@@ -336,9 +336,10 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
     const int componentCount = style.numComponents();
 
     // Slabs: the wall cut into bands at every height where its plan changes, each band's outlines extruded
-    // through it, so that every component starts and stops at band boundaries.
+    // through it, so that every component starts and stops at band boundaries. A neighbour that ends lower
+    // changes the cleanup at its joint there, so its heights bound bands too.
     ZyGeDoubleArray heights;
-    getDefinedHeightVariations(heights, style);
+    getDefinedAndSectionHeightVariations(heights, style);
     std::vector<std::vector<std::unique_ptr<Moldex::Body>>> slabs(static_cast<std::size_t>(componentCount));
     // In a curved wall every later slab of a component takes over the arc facets of its first one, so that the
     // slabs meet facet to facet where they are united.

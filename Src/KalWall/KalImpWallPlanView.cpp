@@ -7,6 +7,7 @@
 #include "KalWall/KalWallGraphicsCacheData.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalSectionPlanFaces.h"
+#include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
 
@@ -489,8 +490,43 @@ void KalImpWall::getDefinedHeightVariations(ZyGeDoubleArray& heights, const KalD
     }
 }
 
+void KalImpWall::getAllHeightsForSection(const KalWallSection& section, ZyGeDoubleArray& heights) const
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    ZyGeDoubleArray gathered;
+    for (const bool atStart : {true, false}) {
+        if (const KalWallJoint* joint = section.joint(atStart)) {
+            joint->getElevationVariations(gathered);
+        }
+    }
+    ZyGeDoubleArray kept;
+    for (int index = 0; index < gathered.length(); ++index) {
+        const double value = gathered[index];
+        if (value >= section.bottomElevation - tolerance && value <= section.topElevation + tolerance) {
+            Kal::insertParamInOrder(kept, value, tolerance);
+        }
+    }
+    Kal::insertParamInOrder(kept, section.bottomElevation, tolerance);
+    Kal::insertParamInOrder(kept, section.topElevation, tolerance);
+    // The graph holds world heights; the wall's lists count from its location.
+    const double bottom = bottomElevation();
+    for (int index = 0; index < kept.length(); ++index) {
+        Kal::insertParamInOrder(heights, kept[index] - bottom, tolerance);
+    }
+}
+
 void KalImpWall::getActualHeightVariations(ZyGeDoubleArray& heights) const
 {
+    std::vector<KalWallSection*> sections;
+    if (wallSystemGraph() != nullptr) {
+        getWallSectionsFromWsm(*wallSystemGraph(), sections);
+    }
+    if (!sections.empty()) {
+        for (const KalWallSection* section : sections) {
+            getAllHeightsForSection(*section, heights);
+        }
+        return;
+    }
     // Without a cleanup graph the wall's own records and its style say it all.
     const ZyDbObjectPointer<KalDbWallStyle> style(styleId(), ZyDb::kForRead);
     if (style.openStatus() == Hosk::eOk) {
@@ -499,6 +535,18 @@ void KalImpWall::getActualHeightVariations(ZyGeDoubleArray& heights) const
     }
     heights.append(0.0);
     heights.append(baseHeight());
+}
+
+void KalImpWall::getDefinedAndSectionHeightVariations(ZyGeDoubleArray& heights, const KalDbWallStyle& style) const
+{
+    getDefinedHeightVariations(heights, style);
+    std::vector<KalWallSection*> sections;
+    if (wallSystemGraph() != nullptr) {
+        getWallSectionsFromWsm(*wallSystemGraph(), sections);
+    }
+    for (const KalWallSection* section : sections) {
+        getAllHeightsForSection(*section, heights);
+    }
 }
 
 bool KalImpWall::includeOpeningCut(double bottom, double top, bool alwaysCutBelow, bool alwaysCutBelowAbove,
@@ -652,8 +700,9 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
 
     // The wall's faces: those of its cleanup sections, each clipped between the cleanups at its joints; a wall
     // outside every cleanup graph runs free from end to end.
+    // The plan holds only between the heights where it may change, its neighbours' heights among them.
     ZyGeDoubleArray heights;
-    getDefinedHeightVariations(heights, *style);
+    getDefinedAndSectionHeightVariations(heights, *style);
     section.intersectWith(bandAt(heights, elevation));
     std::vector<KalWallSection*> cleanupSections;
     if (wallSystemGraph() != nullptr) {

@@ -2,9 +2,12 @@
 // joints are cleaned up. Standard walls are 6 wide, centred on their baselines, 120 high.
 #include "KalCleanupScene.h"
 
+#include "KalWall/KalWallGeometrySwitches.h"
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
+
+#include "Moldex/Body.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,25 @@ TEST(KalWallGraph, AnLCleansUpOnlyWhereBothWallsAre)
     };
     EXPECT_NEAR(reach(30.0), 103.0, 1e-6);
     EXPECT_NEAR(reach(90.0), 100.0, 1e-6);
+}
+
+TEST(KalWallGraph, ABarIsWholeAboveALowerStem)
+{
+    // Below 60 the stem fills the bar's face between its own faces and the bar gives up the triangle under the
+    // stem's mitres, (97, 3), (100, 1.5), (103, 3), of area 4.5; above 60 the bar is whole again.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId bar = cleanup.wall({0, 0, 0}, {200, 0, 0});
+    const ZyDbObjectId stem = cleanup.wall({100, 0, 0}, {100, 80, 0}, 0.0, 60.0);
+    cleanup.cleanup();
+    const auto volume = [&](ZyDbObjectId id) {
+        std::vector<std::unique_ptr<Moldex::Body>> bodies;
+        EXPECT_EQ(cleanup.scene().read<KalDbWall>(id)->wallImp()->getComponentBodies(bodies, KalWallBodySwitches()),
+                  Hosk::eOk);
+        return bodies.size() == 1 && bodies.front() != nullptr ? bodies.front()->volume() : 0.0;
+    };
+    EXPECT_NEAR(volume(bar), (1200.0 - 4.5) * 60.0 + 1200.0 * 60.0, 1e-6);
+    EXPECT_NEAR(volume(stem), (77.0 * 6.0 + 4.5) * 60.0, 1e-6);
+    EXPECT_NEAR(cleanup.area(*cleanup.plan(bar, 90.0)), 1200.0, 1e-6);
 }
 
 TEST(KalWallGraph, ATeeSplitsTheBar)
