@@ -328,6 +328,7 @@ public:
     // cleanup, carries the one-time mark, is held back by the editor or made from an older object kind.
     bool handsOffToWallSystem() const;
     void message(int kind, const ZyDbObject* sender, int relationKind) override;
+    void getReferencedObjects(KalObjReferenceMap& references) const override;
     void recordForRegen() override;
     void owneeModified(const ZyDbObject* ownee) override;
     void owneeErased(const ZyDbObject* ownee, bool erasing) override;

@@ -10,6 +10,8 @@
 #include "KalWallSystem/KalWsm.h"
 
 #include "App/KalAppEditorServices.h"
+#include "InPlaceEdit/KalDbEditInPlaceProfile.h"
+#include "InPlaceEdit/KalInplaceEditorUtils.h"
 #include "Relations/KalMsgObject.h"
 #include "Relations/KalObjReferenceMap.h"
 #include "Relations/KalObjRelGraph.h"
@@ -96,7 +98,11 @@ void KalDbWall::message(int kind, const ZyDbObject* sender, int relationKind)
                 }
             }
         } else if (kind == KalMessage::kModified) {
-            if (sender->objectId() == wall->styleId()) {
+            if (KalDbEditInPlaceProfile::cast(sender) != nullptr) {
+                // The user reshaped an edit profile of the in-place edit that runs on the wall.
+                static_cast<void>(KalInplaceEditorUtils::handledModifiedMessageFromInplaceEditEntity(
+                    sender, this, true, KalDbEditInPlaceProfile::desc()));
+            } else if (sender->objectId() == wall->styleId()) {
                 // The style as it is now, for the validation at the next close.
                 wall->keepOpenStyle(const_cast<KalDbWallStyle*>(KalDbWallStyle::cast(sender)));
                 wall->setOneTimeNoWsmUpdate(false);
@@ -110,6 +116,13 @@ void KalDbWall::message(int kind, const ZyDbObject* sender, int relationKind)
         }
     }
     KalDbGeo::message(kind, sender, relationKind);
+}
+
+void KalDbWall::getReferencedObjects(KalObjReferenceMap& references) const
+{
+    KalDbGeo::getReferencedObjects(references);
+    // The edit profiles of an in-place edit of the wall, so that their changes and erasures reach it.
+    KalInplaceEditorUtils::getReferencedObjectsFromInplaceEditor(this, references);
 }
 
 void KalDbWall::recordForRegen()
