@@ -470,6 +470,12 @@ public:
                                    double cutPlaneElevation, InterferenceContext context, const KalDbWallStyle* style,
                                    const ZyGeMatrix3d& inverseEcs, bool alwaysCutBelowOpenings,
                                    bool alwaysCutBelowOpeningsAbove) const;
+    // The plan outlines of the wall's openings that take part in the cut at the elevation, reaching far across
+    // the wall, in wall coordinates (by the inverse ECS given), each edge marked 100 + the opening's place in
+    // the wall's list; appended. They cut the components that custom geometry replaces. KalWallOpeningCuts.cpp.
+    void getOpeningsAsInterference(KalPlanProfileList& profiles, const KalDbWallStyle& style,
+                                   const ZyGeMatrix3d& inverseEcs, double elevation, double cutPlaneElevation,
+                                   bool alwaysCutBelowOpenings, bool alwaysCutBelowOpeningsAbove) const;
     // The style indices of the components that custom geometry replaces, in the order of the records; records
     // of components the style does not have are left out.
     void getReplacedComponents(const KalDbWallStyle& style, std::vector<int>& replaced) const;

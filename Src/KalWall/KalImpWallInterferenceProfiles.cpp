@@ -46,25 +46,6 @@ bool isAnchoredTo(const KalDbOpeningBase& opening, ZyDbObjectId wallId)
     return anchored;
 }
 
-// The outline rebuilt of marked copies of its segments.
-std::unique_ptr<KalGeProfile> markedCopy(const KalGeProfile& outline, std::int32_t marker)
-{
-    auto copy = std::make_unique<KalGeProfile>();
-    for (const auto& ring : outline.rings()) {
-        auto marked = std::make_unique<KalGeRing>();
-        for (int index = 0; index < ring->count(); ++index) {
-            const KalGeSegment2d* segment = ring->segmentAt(index);
-            auto copied = std::make_unique<KalGeCompSegment>();
-            static_cast<void>(copied->copyFrom(segment));
-            copied->setGsMarker(marker);
-            std::unique_ptr<KalGeSegment2d> compound = std::move(copied);
-            static_cast<void>(marked->addSegment(compound, true));
-        }
-        static_cast<void>(copy->addRing(marked));
-    }
-    return copy;
-}
-
 } // namespace
 
 void KalImpWall::getInterferingCutProfiles(KalPlanProfileList& profiles, std::vector<ZyDbObjectId>& entityIds,
@@ -147,7 +128,7 @@ void KalImpWall::getInterferingCutProfiles(KalPlanProfileList& profiles, std::ve
                          : record->shrinkWrapEffect() == KalWallInterference::kShrinkWrapSubtractive
                              ? KalWallPlanProfiles::kSecondInterference
                              : KalWallPlanProfiles::kOtherInterference;
-        profiles.append(markedCopy(*outline, marker), kind);
+        profiles.append(KalWallPlanProfiles::markedCopy(*outline, marker), kind);
         entityIds.push_back(entityId);
     }
 }

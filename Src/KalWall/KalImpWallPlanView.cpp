@@ -697,6 +697,13 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
     if (!openings.params.isEmpty() || !openingIds.empty()) {
         section.setCacheOnlyAtCutElev(true);
     }
+    // The components that custom geometry replaces have no sections to split: the openings cut them as
+    // interference does.
+    KalPlanProfileList openingOutlines;
+    if (switches.cutOpenings && !replaced.empty()) {
+        getOpeningsAsInterference(openingOutlines, *style, getEcsInverse(), elevation, cutPlaneElevation,
+                                  switches.alwaysCutBelowOpenings, switches.alwaysCutBelowOpeningsAbove);
+    }
 
     // The wall's faces: those of its cleanup sections, each clipped between the cleanups at its joints; a wall
     // outside every cleanup graph runs free from end to end.
@@ -789,6 +796,10 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
         int component = -1;
         static_cast<void>(section.getProfileAt(index, component));
         std::unique_ptr<KalGeProfile> outline = section.releaseProfileAt(index);
+        if (outline != nullptr && !openingOutlines.isEmpty() &&
+            std::find(replaced.begin(), replaced.end(), component) != replaced.end()) {
+            outline = Plan::applySubtractiveProfiles(component, std::move(outline), openingOutlines, tolerance);
+        }
         std::unique_ptr<KalGeProfile> gableSteps =
             Plan::getRoofFloorGableStepLineProfiles(component, outline.get(), gables, tolerance);
         if (!cutAway.isEmpty()) {

@@ -7,18 +7,29 @@
 #include "KalOpeningEndcaps/KalOesu.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
+#include "KalWallPlan/KalWallPlanProfiles.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictEndcapStyle.h"
 #include "KalWindow/KalDbWindow.h"
 
 #include "Objects/KalDbGeo.h"
 #include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
 #include "Utils/KalStatusReport.h"
 
 #include "ZyDbOpen.h"
 #include "ZyGeContext.h"
 
 #include <cmath>
+
+namespace {
+
+// Openings cut replaced components far across the wall: this many widths of a straight wall, and this many
+// again of both kinds of wall.
+constexpr double kStraightInterferenceWidths = 5.0;
+constexpr double kInterferenceWidths = 6.0;
+
+} // namespace
 
 double openingCutDepth(const KalImpWall& wall, const KalDbWallStyle& style)
 {
@@ -37,8 +48,9 @@ std::vector<KalWallOpeningCut> collectOpeningCuts(const KalImpWall& wall, const 
     }
     std::vector<ZyDbObjectId> openingIds;
     database->getOpeningsFor(openingIds, request.includeCornerWindows);
-    const double depth = openingCutDepth(wall, style);
-    for (const ZyDbObjectId openingId : openingIds) {
+    const double depth = request.depthInWidths * openingCutDepth(wall, style);
+    for (std::size_t listIndex = 0; listIndex < openingIds.size(); ++listIndex) {
+        const ZyDbObjectId openingId = openingIds[listIndex];
         // The pointer also reads an opening that is open already, as it stands.
         const ZyDbObjectPointer<KalDbGeo> opening(openingId, ZyDb::kForRead);
         if (!opening) {
@@ -49,10 +61,12 @@ std::vector<KalWallOpeningCut> collectOpeningCuts(const KalImpWall& wall, const 
         if (base == nullptr) {
             continue;
         }
-        const bool frameCut = (request.cutDoorFrames && KalDbDoor::cast(base) != nullptr) ||
+        const bool frameCut = request.wholeRoughOpening ||
+                              (request.cutDoorFrames && KalDbDoor::cast(base) != nullptr) ||
                               (request.cutWindowFrames && KalDbWindow::cast(base) != nullptr);
         KalWallOpeningCut cut;
         cut.openingId = openingId;
+        cut.listIndex = static_cast<int>(listIndex);
         ZyGePoint3d location = opening->location();
         location.transformBy(transform);
         cut.bottom = location.z;
@@ -91,4 +105,25 @@ std::unique_ptr<KalGeProfile> KalImpWall::getOpeningCutProfile(ZyDbObjectId open
         return nullptr;
     }
     return opening->getCutProfile(openingCutDepth(*this, style), inWorld, doorOrWindowCut, ZyDbObjectId::kNull);
+}
+
+void KalImpWall::getOpeningsAsInterference(KalPlanProfileList& profiles, const KalDbWallStyle& style,
+                                           const ZyGeMatrix3d& inverseEcs, double elevation, double cutPlaneElevation,
+                                           bool alwaysCutBelowOpenings, bool alwaysCutBelowOpeningsAbove) const
+{
+    KalWallOpeningCutRequest request;
+    request.elevation = elevation;
+    request.cutPlaneElevation = cutPlaneElevation;
+    request.alwaysCutBelow = alwaysCutBelowOpenings;
+    request.alwaysCutBelowAbove = alwaysCutBelowOpeningsAbove;
+    request.wholeRoughOpening = true;
+    request.depthInWidths = (wallType() == kStraightWall ? kStraightInterferenceWidths : 1.0) * kInterferenceWidths;
+    for (KalWallOpeningCut& cut : collectOpeningCuts(*this, style, inverseEcs, request)) {
+        cut.profile->transformBy(cut.toWall);
+        if (KalGeRing* first = cut.profile->ringAt(0); first != nullptr && first->area() < 0.0) {
+            first->reverse();
+        }
+        profiles.append(
+            KalWallPlanProfiles::markedCopy(*cut.profile, KalWallPlanProfiles::kFirstPartnerMarker + cut.listIndex), 0);
+    }
 }

@@ -15,6 +15,8 @@ class KalImpWall;
 
 struct KalWallOpeningCut {
     ZyDbObjectId openingId;
+    // The opening's place in the wall's list of openings.
+    int listIndex = 0;
     // The plan cut profile in the opening's coordinates; toWall takes it into the wall's.
     std::unique_ptr<KalGeProfile> profile;
     ZyGeMatrix3d toWall;
@@ -38,6 +40,10 @@ struct KalWallOpeningCutRequest {
     bool alwaysCutBelowAbove = false;
     // The straight wall names itself to the opening's cut profile, the curved one does not.
     bool passWallId = false;
+    // Cut through the whole rough opening, frames and all, whatever the opening's kind.
+    bool wholeRoughOpening = false;
+    // How far the cut profile reaches across the wall, in the widths that openingCutDepth gives.
+    double depthInWidths = 1.0;
 };
 
 // The wall's openings that the request includes, in the order the wall lists them. transform takes world

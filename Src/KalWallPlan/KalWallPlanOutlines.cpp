@@ -5,6 +5,8 @@
 
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
+#include "Profiles/KalGeSegment2d.h"
 #include "Profiles/KalTol.h"
 
 #include "ZyGeContext.h"
@@ -221,6 +223,24 @@ bool includeOpeningCut(double bottom, double top, bool alwaysCutBelowOpenings, b
         return false;
     }
     return alwaysCutBelowOpeningsAbove && bottom > cutPlaneElevation + loose;
+}
+
+std::unique_ptr<KalGeProfile> markedCopy(const KalGeProfile& outline, std::int32_t marker)
+{
+    auto copy = std::make_unique<KalGeProfile>();
+    for (const auto& ring : outline.rings()) {
+        auto marked = std::make_unique<KalGeRing>();
+        for (int index = 0; index < ring->count(); ++index) {
+            const KalGeSegment2d* segment = ring->segmentAt(index);
+            auto copied = std::make_unique<KalGeCompSegment>();
+            static_cast<void>(copied->copyFrom(segment));
+            copied->setGsMarker(marker);
+            std::unique_ptr<KalGeSegment2d> compound = std::move(copied);
+            static_cast<void>(marked->addSegment(compound, true));
+        }
+        static_cast<void>(copy->addRing(marked));
+    }
+    return copy;
 }
 
 double calcModifierLength(const KalGeCompCurve2d& polyline)

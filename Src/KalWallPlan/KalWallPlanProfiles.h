@@ -139,6 +139,9 @@ std::unique_ptr<KalGeProfile> getRoofFloorGableStepLineProfiles(int component, c
 bool includeOpeningCut(double bottom, double top, bool alwaysCutBelowOpenings, bool alwaysCutBelowOpeningsAbove,
                        double elevation, double cutPlaneElevation);
 
+// The outline rebuilt of compound copies of its segments, each carrying the marker.
+std::unique_ptr<KalGeProfile> markedCopy(const KalGeProfile& outline, std::int32_t marker);
+
 // The distance from the first point of the polyline to its last; 0 without segments.
 double calcModifierLength(const KalGeCompCurve2d& polyline);
 

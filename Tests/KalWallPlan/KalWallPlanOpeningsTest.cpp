@@ -10,12 +10,14 @@
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
+#include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallPlan/KalWallPlanSection.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictEndcapStyle.h"
 #include "KalWallStyles/KalDictWallStyle.h"
 
+#include "Profiles/KalDbProfileDef.h"
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeProfile.h"
 
@@ -292,4 +294,33 @@ TEST(KalWallPlanOpenings, AnAnchorGivenBeforeTheAppendTiesTheOpeningWhenItJoinsT
     ids.clear();
     scene.read<KalDbWall>(wallId)->getOpeningsFor(ids, true);
     EXPECT_EQ(ids.size(), 1u);
+}
+
+// A component that a sweep replaces has no sections to split: the opening cuts it as interference does. The
+// sweep of a profile 2 wide and 4 high runs the whole 120 of the wall, and an opening 36 wide takes 36 x 2 out
+// of its strip at 2 up.
+TEST(KalWallPlanOpenings, AnOpeningCutsAComponentThatASweepReplaces)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = styledWall(scene, ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0));
+    const ZyDbObjectId profile = scene.addWith<KalDbProfileDef>([](KalDbProfileDef& definition) {
+        KalGeProfile outline;
+        outline.createRectangle(2.0, 4.0, 0.0, ZyGePoint2d(1.0, 2.0));
+        definition.setProfile(outline);
+        definition.setInsertionPoint(ZyGePoint2d(0.0, 0.0));
+    });
+    scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+        const ZyDbObjectPointer<KalDbWallStyle> style(wall.styleId(), ZyDb::kForRead);
+        std::unique_ptr<KalWallCustomGeometry> sweep = std::make_unique<KalWallCustomGeometrySweep>();
+        sweep->setComponentId(style->getComponentAt(0)->id());
+        EXPECT_EQ(KalWallCustomGeometrySweep::cast(sweep.get())->setProfileId(profile), Hosk::eOk);
+        sweep->setOperationType(KalWallCustomGeometry::kReplace);
+        ASSERT_EQ(wall.wallImp()->addCustomGeometryComponent(sweep), Hosk::eOk);
+    });
+    EXPECT_NEAR(totalArea(*planAt(scene, wallId, 2.0)), 240.0, kAreaTolerance);
+    anchoredOpening(scene, wallId, 42.0, 0.0, 36.0, 80.0);
+    const std::vector<RingMeasure> cut = rings(*planAt(scene, wallId, 2.0));
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_NEAR(cut[0].area, 84.0, kAreaTolerance);
+    EXPECT_NEAR(cut[1].area, 84.0, kAreaTolerance);
 }
