@@ -94,7 +94,7 @@ std::vector<ZyGiSvgShellPiece> ZyGiSvgShell::layOut(const ZyGiShell& shell, cons
     const ShellFaces faces(shell, projection.viewDirection());
 
     if (!hidesLines) {
-        ZyGiSvgShellPiece piece{ZyGiSvgPath(number), ZyGiSvgPath(number), 0.0};
+        ZyGiSvgShellPiece piece{ZyGiSvgPath(number), ZyGiSvgPath(number), 0.0, {}};
         std::set<Edge> drawn;
         for (std::size_t face = 0; face < faces.faceCount(); ++face) {
             for (std::uint32_t k = 0; k < faces.size(face); ++k) {
@@ -119,7 +119,9 @@ std::vector<ZyGiSvgShellPiece> ZyGiSvgShell::layOut(const ZyGiShell& shell, cons
             continue;
         if (faces.size(face) < 3)
             continue;
-        ZyGiSvgShellPiece piece{ZyGiSvgPath(number), ZyGiSvgPath(number), faces.depth(face)};
+        ZyGiSvgShellPiece piece{ZyGiSvgPath(number), ZyGiSvgPath(number), faces.depth(face), {}};
+        for (std::uint32_t k = 0; k < faces.size(face); ++k)
+            piece.face.push_back(faces.vertex(face, k));
         piece.cover.moveTo(projection.point(faces.vertex(face, 0)));
         for (std::uint32_t k = 1; k < faces.size(face); ++k)
             piece.cover.lineTo(projection.point(faces.vertex(face, k)));

@@ -19,6 +19,8 @@ struct ZyGiSvgShellPiece {
     ZyGiSvgPath edges;
     // How near the piece's face is to the viewer, along the view direction; for painting in order.
     double depth = 0.0;
+    // The face's vertices in the world, when the piece is one face of a view that hides lines.
+    std::vector<ZyGePoint3d> face;
 };
 
 namespace ZyGiSvgShell {

@@ -2,6 +2,7 @@
 
 #include "ZyGiMeasure.h"
 #include "ZyGiSvgHatchLines.h"
+#include "ZyGiSvgPaintOrder.h"
 #include "ZyGiSvgPath.h"
 #include "ZyGiSvgProjection.h"
 #include "ZyGiSvgShell.h"
@@ -424,7 +425,8 @@ void Writer::writeGroupedByEntity()
 void Writer::writePaintedFarToNear()
 {
     // Each face of a shell and each other primitive is painted in the order of its depth, farthest first,
-    // so that near faces cover what lies behind them; equal depths keep the order drawn. Consecutive pieces
+    // so that near faces cover what lies behind them; equal depths keep the order drawn, and faces that
+    // overlap go in the order their planes give (ZyGiSvgPaintOrder.h). Consecutive pieces
     // of one entity and block path share a group, so an entity that lies among others has several groups,
     // each with its class and handle.
     struct PaintItem {
@@ -445,9 +447,15 @@ void Writer::writePaintedFarToNear()
     }
     std::stable_sort(items.begin(), items.end(),
                      [](const PaintItem& a, const PaintItem& b) { return a.depth < b.depth; });
+    std::vector<ZyGiSvgPaintOrder::Item> ordered;
+    ordered.reserve(items.size());
+    for (const PaintItem& item : items)
+        ordered.push_back({item.depth, item.piece && !item.piece->face.empty() ? &item.piece->face : nullptr});
+    const std::vector<std::size_t> painting = ZyGiSvgPaintOrder::order(ordered, m_projection);
     const ZyGiProperties* open = nullptr;
     std::size_t done = 0;
-    for (const PaintItem& item : items) {
+    for (const std::size_t index : painting) {
+        const PaintItem& item = items[index];
         const ZyGiProperties& properties = item.record->properties;
         const bool sameGroup =
             open != nullptr && open->entity.id == properties.entity.id && open->blockPath == properties.blockPath;

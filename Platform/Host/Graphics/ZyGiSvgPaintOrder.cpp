@@ -1,0 +1,186 @@
+#include "ZyGiSvgPaintOrder.h"
+
+#include "ZyGeVector3d.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <queue>
+
+namespace {
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+using PagePoint = bg::model::point<double, 2, bg::cs::cartesian>;
+using PageBox = bg::model::box<PagePoint>;
+using Entry = std::pair<PageBox, std::size_t>;
+// Entries per node of the index.
+constexpr std::size_t kNodeCapacity = 16;
+
+// Distances count as none within this share of the largest coordinate of the faces.
+constexpr double kRelativeTolerance = 1e-9;
+// A face whose unit normal has less than this share towards the viewer is seen edge-on and covers nothing.
+constexpr double kEdgeOnShare = 1e-9;
+
+struct Face {
+    std::size_t item = 0;
+    ZyGiSvgBounds page;
+    double farthest = 0.0;
+    double nearest = 0.0;
+    // The plane, its unit normal turned towards the viewer.
+    ZyGeVector3d normal;
+    double offset = 0.0;
+    const std::vector<ZyGePoint3d>* vertices = nullptr;
+};
+
+// Whether every vertex of the face lies on the far side of the plane, or on it.
+bool whollyBehind(const Face& face, const Face& plane, double tolerance)
+{
+    return std::all_of(face.vertices->begin(), face.vertices->end(), [&](const ZyGePoint3d& p) {
+        return p.asVector().dotProduct(plane.normal) - plane.offset <= tolerance;
+    });
+}
+
+bool whollyInFront(const Face& face, const Face& plane, double tolerance)
+{
+    return std::all_of(face.vertices->begin(), face.vertices->end(), [&](const ZyGePoint3d& p) {
+        return p.asVector().dotProduct(plane.normal) - plane.offset >= -tolerance;
+    });
+}
+
+// Whether the first may be painted before the second, as far as their planes tell.
+bool mayGoFirst(const Face& first, const Face& second, double tolerance)
+{
+    return whollyBehind(first, second, tolerance) || whollyInFront(second, first, tolerance);
+}
+
+bool overlap(double lowA, double highA, double lowB, double highB, double tolerance)
+{
+    return lowA < highB - tolerance && lowB < highA - tolerance;
+}
+
+std::vector<Face> facesOf(const std::vector<ZyGiSvgPaintOrder::Item>& items, const ZyGiSvgProjection& projection,
+                          double& tolerance)
+{
+    std::vector<Face> faces;
+    double largest = 0.0;
+    const ZyGeVector3d& view = projection.viewDirection();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const std::vector<ZyGePoint3d>* vertices = items[index].face;
+        if (vertices == nullptr || vertices->size() < 3)
+            continue;
+        Face face;
+        face.item = index;
+        face.vertices = vertices;
+        face.farthest = std::numeric_limits<double>::infinity();
+        face.nearest = -std::numeric_limits<double>::infinity();
+        ZyGeVector3d normal;
+        ZyGeVector3d sum;
+        const std::size_t count = vertices->size();
+        for (std::size_t k = 0; k < count; ++k) {
+            const ZyGePoint3d& a = (*vertices)[k];
+            const ZyGePoint3d& b = (*vertices)[(k + 1) % count];
+            // Newell's normal.
+            normal += ZyGeVector3d((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
+            sum += a.asVector();
+            face.page.add(projection.point(a));
+            const double depth = a.asVector().dotProduct(view);
+            face.farthest = std::min(face.farthest, depth);
+            face.nearest = std::max(face.nearest, depth);
+            largest = std::max({largest, std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)});
+        }
+        const double length = std::sqrt(normal.lengthSqrd());
+        if (!(length > 0.0))
+            continue;
+        normal = normal / length;
+        const double towards = normal.dotProduct(view);
+        if (std::fabs(towards) < kEdgeOnShare)
+            continue;
+        face.normal = towards > 0.0 ? normal : -normal;
+        face.offset = (sum / static_cast<double>(count)).dotProduct(face.normal);
+        faces.push_back(face);
+    }
+    tolerance = kRelativeTolerance * std::max(largest, 1.0);
+    return faces;
+}
+
+} // namespace
+
+std::vector<std::size_t> ZyGiSvgPaintOrder::order(const std::vector<Item>& items, const ZyGiSvgProjection& projection)
+{
+    double tolerance = 0.0;
+    std::vector<Face> faces = facesOf(items, projection, tolerance);
+
+    // Which face must be painted before which: only pairs that overlap on the page and in depth are asked,
+    // found through an index of the faces' boxes on the page and visited in the order of the faces.
+    std::vector<Entry> entries;
+    entries.reserve(faces.size());
+    for (std::size_t index = 0; index < faces.size(); ++index) {
+        const ZyGiSvgBounds& page = faces[index].page;
+        entries.emplace_back(PageBox(PagePoint(page.minX, page.minY), PagePoint(page.maxX, page.maxY)), index);
+    }
+    const bgi::rtree<Entry, bgi::rstar<kNodeCapacity>> index(entries.begin(), entries.end());
+    std::vector<std::vector<std::size_t>> after(items.size());
+    std::vector<std::size_t> waiting(items.size(), 0);
+    std::vector<std::size_t> hits;
+    for (std::size_t one = 0; one < faces.size(); ++one) {
+        const Face& first = faces[one];
+        std::vector<Entry> found;
+        index.query(bgi::intersects(entries[one].first), std::back_inserter(found));
+        hits.clear();
+        for (const Entry& entry : found)
+            if (entry.second > one)
+                hits.push_back(entry.second);
+        std::sort(hits.begin(), hits.end());
+        for (const std::size_t other : hits) {
+            const Face& second = faces[other];
+            if (!overlap(first.page.minX, first.page.maxX, second.page.minX, second.page.maxX, tolerance) ||
+                !overlap(first.page.minY, first.page.maxY, second.page.minY, second.page.maxY, tolerance) ||
+                !overlap(first.farthest, first.nearest, second.farthest, second.nearest, tolerance))
+                continue;
+            const bool firstMay = mayGoFirst(first, second, tolerance);
+            const bool secondMay = mayGoFirst(second, first, tolerance);
+            if (firstMay == secondMay)
+                continue;
+            const Face& earlier = firstMay ? first : second;
+            const Face& later = firstMay ? second : first;
+            after[earlier.item].push_back(later.item);
+            ++waiting[later.item];
+        }
+    }
+
+    // Kahn's order, the smallest index (the farthest by depth) first among those free to go; a cycle is
+    // broken at its smallest index.
+    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> ready;
+    for (std::size_t index = 0; index < items.size(); ++index)
+        if (waiting[index] == 0)
+            ready.push(index);
+    std::vector<bool> painted(items.size(), false);
+    std::vector<std::size_t> result;
+    result.reserve(items.size());
+    std::size_t nextUnpainted = 0;
+    while (result.size() < items.size()) {
+        std::size_t next = 0;
+        if (!ready.empty()) {
+            next = ready.top();
+            ready.pop();
+            if (painted[next])
+                continue;
+        } else {
+            while (painted[nextUnpainted])
+                ++nextUnpainted;
+            next = nextUnpainted;
+        }
+        painted[next] = true;
+        result.push_back(next);
+        for (const std::size_t later : after[next])
+            if (--waiting[later] == 0 && !painted[later])
+                ready.push(later);
+    }
+    return result;
+}
