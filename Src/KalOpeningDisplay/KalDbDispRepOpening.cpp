@@ -120,21 +120,7 @@ void KalDbDispRepOpening::postDraw(const ZyDbEntity* entity, KalStreamHosk& stre
 
 ZyGeVector3d KalDbDispRepOpening::getProjectionVector(const KalDbOpeningBase& opening) const
 {
-    KalDbAnchor* anchor = opening.openAnchor();
-    if (anchor == nullptr) {
-        return ZyGeVector3d::kIdentity;
-    }
-    ZyGeVector3d projection = ZyGeVector3d::kIdentity;
-    if (const auto* toRef = KalDbAnchorToRef::cast(anchor)) {
-        ZyDbObjectPointer<KalDbGeo> host(toRef->anchorToRefImp()->singleReferenceId(), ZyDb::kForRead);
-        if (host) {
-            ZyGePoint3d local = opening.location();
-            local.transformBy(host->getEcsInverse());
-            projection = host->zDir() * -local.z;
-        }
-    }
-    opening.closeAnchor(anchor);
-    return projection;
+    return projectionOntoHostBase(opening);
 }
 
 void KalDbDispRepOpening::drawLines(KalStreamHosk& stream, const KalDispCompEnt* component,

@@ -166,6 +166,25 @@ ZyGeVector3d KalDbDispRepOpeningBase::getProjectionVector(const KalDbOpeningBase
     return ZyGeVector3d::kIdentity;
 }
 
+ZyGeVector3d KalDbDispRepOpeningBase::projectionOntoHostBase(const KalDbOpeningBase& opening)
+{
+    KalDbAnchor* anchor = opening.openAnchor();
+    if (anchor == nullptr) {
+        return ZyGeVector3d::kIdentity;
+    }
+    ZyGeVector3d projection = ZyGeVector3d::kIdentity;
+    if (const auto* toRef = KalDbAnchorToRef::cast(anchor)) {
+        ZyDbObjectPointer<KalDbGeo> host(toRef->anchorToRefImp()->singleReferenceId(), ZyDb::kForRead);
+        if (host) {
+            ZyGePoint3d local = opening.location();
+            local.transformBy(host->getEcsInverse());
+            projection = host->zDir() * -local.z;
+        }
+    }
+    opening.closeAnchor(anchor);
+    return projection;
+}
+
 bool KalDbDispRepOpeningBase::displayCustomBlock(const KalCustomOpeningBlock& block,
                                                  Kal::EntityPositionWithRespectToCutPlane position)
 {

@@ -30,6 +30,9 @@ public:
 
     // The world vector by which the opening's drawing is moved before its coordinate system applies; none here.
     virtual ZyGeVector3d getProjectionVector(const KalDbOpeningBase& opening) const;
+    // The vector that lays the opening onto the base plane of the object that its anchor ties it to; none for
+    // an opening that is not tied to a placed object.
+    static ZyGeVector3d projectionOntoHostBase(const KalDbOpeningBase& opening);
     // Draws the custom block against a size box of the sizes, placed by the transform when there is one.
     virtual void drawCustomBlockGraphics(KalStreamHosk& stream, const KalCustomOpeningBlock& block, double sizeX,
                                          double sizeY, double sizeZ, const ZyGeMatrix3d* transform) const;

@@ -1,4 +1,5 @@
-// The texts of the opening displays: class names, display component names and audit messages.
+// The texts of the opening displays: class names, display component names and audit messages, with the
+// component names that door and window displays share.
 #pragma once
 
 #include "KalRmStringTable.h"
@@ -9,6 +10,8 @@
     ROW(kDispRepOpeningBaseName, 14699, L"Opening Display Base")                                                       \
     ROW(kDispRepOpeningModelName, 14700, L"Opening Model")                                                             \
     ROW(kDispRepOpeningName, 14701, L"Opening Plan")                                                                   \
+    ROW(kFrameAboveCutPlaneName, 14789, L"Frame Above Cut Plane")                                                      \
+    ROW(kFrameBelowCutPlaneName, 14790, L"Frame Below Cut Plane")                                                      \
     ROW(kHatchTypeAuditLabel, 14890, L"Hatch type of the opening")                                                     \
     ROW(kCrossLineIncrName, 14917, L"Cross Line Increasing")                                                           \
     ROW(kCrossLineDecrName, 14918, L"Cross Line Decreasing")                                                           \
