@@ -27,6 +27,7 @@
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
+#include "KalWindowDisplay/KalCustomWindowBlock.h"
 
 #include "Objects/KalClassIdManager.h"
 
@@ -44,6 +45,7 @@ constexpr ClassIdRow kClassIds[] = {
     {500, &KalCustomOpeningBlock::desc},
     {501, &KalCustomOpenFillerBlock::desc},
     {502, &KalCustomDoorBlock::desc},
+    {503, &KalCustomWindowBlock::desc},
     {505, &KalContentBlock::desc},
     {511, &KalGeCompPline::desc},
     {512, &KalGeCompRing::desc},

@@ -78,6 +78,10 @@
 #include "KalWindow/KalDictWindowStyle.h"
 #include "KalWindow/KalImpWindow.h"
 #include "KalWindow/KalImpWindowStyle.h"
+#include "KalWindowDisplay/KalCustomWindowBlock.h"
+#include "KalWindowDisplay/KalDbDispPropsWindow.h"
+#include "KalWindowDisplay/KalDbDispPropsWindowNominal.h"
+#include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
 
 namespace {
 
@@ -218,6 +222,14 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDictWindowStyle::rxInit,
     &KalImpWindow::rxInit,
     &KalDbWindow::rxInit,
+    // Window displays: their blocks and properties, the display base and the displays on it.
+    &KalCustomWindowBlock::rxInit,
+    &KalDbDispPropsWindow::rxInit,
+    &KalDbDispPropsWindowNominal::rxInit,
+    &KalDispRepTDataWindow::rxInit,
+    &KalDispRepTDataWindowPlan::rxInit,
+    &KalDbDispRepWindow::rxInit,
+    &KalDbDispRepWindowPlan::rxInit,
 };
 
 } // namespace

@@ -62,6 +62,7 @@ void QuintorEventReactor::staticInitialPmfFileOpenComplete(ZyDbDatabase* databas
     }
     v4WallPostProcessing(database);
     KalOesMigrationCache::postProcess(database, false);
+    v4WindowDisplayPropsPostProcessing(database);
     v4OpeningDisplayPropsPostProcessing(database);
     if (graph != nullptr) {
         graph->popSuppressNotification();

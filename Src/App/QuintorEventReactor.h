@@ -46,6 +46,9 @@ public:
     // Walls whose priority overrides and modifiers name style components by name get the components'
     // identifiers; the drawing's list of such walls is emptied.
     static void v4WallPostProcessing(ZyDbDatabase* database);
+    // Window display properties of older drawings get their components above and below the cut plane when a
+    // plan display owns them; the drawing's list of them is emptied.
+    static void v4WindowDisplayPropsPostProcessing(ZyDbDatabase* database);
     // Opening display properties of older drawings get their plan components; the drawing's list of them is
     // emptied.
     static void v4OpeningDisplayPropsPostProcessing(ZyDbDatabase* database);

@@ -1,0 +1,482 @@
+#include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
+
+#include "KalWindow/KalDbWindow.h"
+#include "KalWindow/KalDbWindowStyle.h"
+#include "KalWindowDisplay/KalDbDispPropsWindow.h"
+#include "KalWindowDisplay/KalWindowDisplayStrings.h"
+
+#include "App/KalAppMvk.h"
+#include "Display/KalDispComp.h"
+#include "Display/KalStreamHosk.h"
+#include "Objects/KalFiling.h"
+#include "Profiles/KalTol.h"
+
+#include "ZyGeContext.h"
+#include "ZyGePlane.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+ZYRX_DEFINE_MEMBERS(KalDispRepTDataWindowPlan, KalDispRepTDataWindow, ZyRxClassSpec::shortForm().withConstructor());
+
+KalDispRepTDataWindowPlan::~KalDispRepTDataWindowPlan() = default;
+
+namespace {
+
+constexpr std::int16_t kBirthVersion = 1;
+constexpr int kDwgVersion = 21;
+constexpr int kMaintenanceVersion = 0;
+constexpr int kProxyFlags = 129;
+constexpr double kHalf = 0.5;
+constexpr double kFullPercent = 100.0;
+// A fully open hinged or pivoting sash stands at right angles to the wall.
+constexpr double kFullOpenAngle = std::numbers::pi / 2.0;
+
+const KalDisplayRepRow planRow(L"KalDbDispRepWindowPlan", {L"Plan"});
+
+bool withinTolerance(double value)
+{
+    return std::fabs(value) <= ZyGeContext::gTol.equalPoint();
+}
+
+// The inner edge of the frame at the window's start, where the sashes begin.
+double sashStart(const KalDispRepTDataWindow& data)
+{
+    return std::max(data.frameWidth, 0.0);
+}
+
+// The turn of a hinged or pivoting sash at the opening percent in effect.
+double openAngle(const KalDispRepTDataWindow& data)
+{
+    return data.openingPercent / kFullPercent * kFullOpenAngle;
+}
+
+void streamLine(KalStreamHosk& stream, const ZyGePoint3d& start, const ZyGePoint3d& end)
+{
+    const std::array<ZyGePoint3d, 2> points = {start, end};
+    stream.stream(points, false, KalPointListType::kLines);
+}
+
+void streamOutline(KalStreamHosk& stream, const std::array<ZyGePoint3d, 4>& corners)
+{
+    stream.stream(corners, true, KalPointListType::kOutline);
+}
+
+std::string narrow(const std::wstring& name)
+{
+    return std::string(name.begin(), name.end());
+}
+
+KalDispRepTDataWindowPlan* planData(KalDispRepTData& data)
+{
+    return KalDispRepTDataWindowPlan::cast(&data);
+}
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(KalDbDispRepWindowPlan, KalDbDispRepWindow,
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WINDOW_PLAN",
+                                           L"")
+                       .withConstructor()
+                       .withVersions(KalVersion::kCurrent, kBirthVersion)
+                       .withResources(kDispRepWindowPlanName, -1));
+
+KalDbDispRepWindowPlan::~KalDbDispRepWindowPlan() = default;
+
+const ZyRxClass* KalDbDispRepWindowPlan::transientDataType() const
+{
+    return KalDispRepTDataWindowPlan::desc();
+}
+
+Hosk::ErrorStatus KalDbDispRepWindowPlan::preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
+                                                  KalDispRepTData* data) const
+{
+    const Hosk::ErrorStatus status = KalDbDispRepWindow::preDraw(entity, stream, data);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    auto* drawData = KalDispRepTDataWindowPlan::cast(data);
+    if (drawData == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    drawData->frameCompAboveCutPlane = nullptr;
+    drawData->sashCompAboveCutPlane = nullptr;
+    drawData->glassCompAboveCutPlane = nullptr;
+    drawData->frameCompBelowCutPlane = nullptr;
+    drawData->sashCompBelowCutPlane = nullptr;
+    drawData->glassCompBelowCutPlane = nullptr;
+    drawData->position = Kal::kPositionCut;
+    if (const auto* properties = KalDbDispPropsWindow::cast(drawData->displayProps)) {
+        drawData->frameCompAboveCutPlane = properties->framePropsAboveCutPlane();
+        drawData->sashCompAboveCutPlane = properties->sashPropsAboveCutPlane();
+        drawData->glassCompAboveCutPlane = properties->glassPropsAboveCutPlane();
+        drawData->frameCompBelowCutPlane = properties->framePropsBelowCutPlane();
+        drawData->sashCompBelowCutPlane = properties->sashPropsBelowCutPlane();
+        drawData->glassCompBelowCutPlane = properties->glassPropsBelowCutPlane();
+        if (properties->respectContainerCutPlane()) {
+            drawData->position =
+                getOpeningPositionWithRespectToCutPlane(*drawData->window, stream, drawData->window->height());
+        }
+    }
+    const KalDbWindow& window = *drawData->window;
+    drawData->planWidth = window.width();
+    if (window.storingRoughDimensions() && drawData->frameWidth > 0.0) {
+        drawData->planWidth -= 2.0 * drawData->frameWidth;
+    }
+    return Hosk::eOk;
+}
+
+void KalDbDispRepWindowPlan::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const
+{
+    if (auto* drawData = KalDispRepTDataWindowPlan::cast(data)) {
+        drawData->frameCompAboveCutPlane = nullptr;
+        drawData->sashCompAboveCutPlane = nullptr;
+        drawData->glassCompAboveCutPlane = nullptr;
+        drawData->frameCompBelowCutPlane = nullptr;
+        drawData->sashCompBelowCutPlane = nullptr;
+        drawData->glassCompBelowCutPlane = nullptr;
+        drawData->planWidth = 0.0;
+    }
+    KalDbDispRepWindow::postDraw(entity, stream, data);
+}
+
+ZyGeVector3d KalDbDispRepWindowPlan::getProjectionVector(const KalDbOpeningBase& opening) const
+{
+    return projectionOntoHostBase(opening);
+}
+
+bool KalDbDispRepWindowPlan::drawNormal(KalStreamHosk*, KalDispRepTData& data) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr || drawData->window == nullptr || drawData->style == nullptr) {
+        return false;
+    }
+    if (drawData->width < KalTol::sLoose || drawData->height < KalTol::sLoose ||
+        drawData->position == Kal::kPositionHidden) {
+        return true;
+    }
+    draw(drawData->style->windowType(), data);
+    return true;
+}
+
+bool KalDbDispRepWindowPlan::pushForPosition(const KalDispRepTDataWindowPlan& data, const KalDispCompEnt* cut,
+                                             const KalDispCompEnt* above, const KalDispCompEnt* below,
+                                             const std::wstring& cutName, const std::wstring& aboveName,
+                                             const std::wstring& belowName)
+{
+    switch (data.position) {
+    case Kal::kPositionCut:
+        return data.stream->pushDisplayProps(cut, narrow(cutName));
+    case Kal::kPositionAbove:
+        return data.stream->pushDisplayProps(above, narrow(aboveName));
+    case Kal::kPositionBelow:
+        return data.stream->pushDisplayProps(below, narrow(belowName));
+    default:
+        return false;
+    }
+}
+
+bool KalDbDispRepWindowPlan::pushFrameDisplayProperties(KalDispRepTData& data) const
+{
+    const auto* drawData = planData(data);
+    return drawData != nullptr &&
+           pushForPosition(*drawData, drawData->frameComp, drawData->frameCompAboveCutPlane,
+                           drawData->frameCompBelowCutPlane, KalDbDispPropsWindow::frameDispCompName(),
+                           KalDbDispPropsWindow::frameAboveCutPlaneDispCompName(),
+                           KalDbDispPropsWindow::frameBelowCutPlaneDispCompName());
+}
+
+void KalDbDispRepWindowPlan::popFrameDisplayProperties(KalDispRepTData& data) const
+{
+    if (const auto* drawData = planData(data)) {
+        drawData->stream->popDisplayProps();
+    }
+}
+
+bool KalDbDispRepWindowPlan::pushSashDisplayProperties(KalDispRepTData& data) const
+{
+    const auto* drawData = planData(data);
+    return drawData != nullptr &&
+           pushForPosition(*drawData, drawData->sashComp, drawData->sashCompAboveCutPlane,
+                           drawData->sashCompBelowCutPlane, KalDbDispPropsWindow::sashDispCompName(),
+                           KalDbDispPropsWindow::sashAboveCutPlaneDispCompName(),
+                           KalDbDispPropsWindow::sashBelowCutPlaneDispCompName());
+}
+
+void KalDbDispRepWindowPlan::popSashDisplayProperties(KalDispRepTData& data) const
+{
+    popFrameDisplayProperties(data);
+}
+
+bool KalDbDispRepWindowPlan::pushGlassDisplayProperties(KalDispRepTData& data) const
+{
+    const auto* drawData = planData(data);
+    if (drawData == nullptr) {
+        return false;
+    }
+    const KalDbDispProps* properties = drawData->displayProps;
+    return pushForPosition(*drawData, drawData->glassComp, drawData->glassCompAboveCutPlane,
+                           drawData->glassCompBelowCutPlane, KalDbDispPropsWindow::glassDispCompName(properties),
+                           KalDbDispPropsWindow::glassAboveCutPlaneDispCompName(properties),
+                           KalDbDispPropsWindow::glassBelowCutPlaneDispCompName(properties));
+}
+
+void KalDbDispRepWindowPlan::popGlassDisplayProperties(KalDispRepTData& data) const
+{
+    popFrameDisplayProperties(data);
+}
+
+double KalDbDispRepWindowPlan::extendedWidthForOffsetedFrameCornerWindow(KalDispRepTData&) const
+{
+    return 0.0;
+}
+
+void KalDbDispRepWindowPlan::drawFrame(KalDispRepTData& data) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr || withinTolerance(drawData->frameWidth) || withinTolerance(drawData->frameDepth) ||
+        !pushFrameDisplayProperties(data)) {
+        return;
+    }
+    KalStreamHosk& stream = *drawData->stream;
+    const double frameWidth = drawData->frameWidth;
+    const double depth = drawData->frameDepth;
+    streamOutline(stream, {ZyGePoint3d(frameWidth, 0, 0), ZyGePoint3d(0, 0, 0), ZyGePoint3d(0, depth, 0),
+                           ZyGePoint3d(frameWidth, depth, 0)});
+    const double right = frameWidth > 0.0 ? drawData->width + frameWidth : drawData->width;
+    const double outer = right + std::fabs(frameWidth);
+    streamOutline(stream, {ZyGePoint3d(right, 0, 0), ZyGePoint3d(outer, 0, 0), ZyGePoint3d(outer, depth, 0),
+                           ZyGePoint3d(right, depth, 0)});
+    popFrameDisplayProperties(data);
+}
+
+void KalDbDispRepWindowPlan::drawGenericWindow2D(double width, KalDispRepTData& data) const
+{
+    if (auto* drawData = planData(data)) {
+        drawData->drawWidth = width;
+    }
+    drawSash(width, data);
+    drawGlass(width, data);
+}
+
+void KalDbDispRepWindowPlan::drawSash(double width, KalDispRepTData& data) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr || withinTolerance(drawData->sashWidth) || !pushSashDisplayProperties(data)) {
+        return;
+    }
+    KalStreamHosk& stream = *drawData->stream;
+    const double start = sashStart(*drawData);
+    const double sashWidth = drawData->sashWidth;
+    const double sashDepth = drawData->sashDepth;
+    streamOutline(stream, {ZyGePoint3d(start, 0, 0), ZyGePoint3d(start, -sashDepth, 0),
+                           ZyGePoint3d(start + width, -sashDepth, 0), ZyGePoint3d(start + width, 0, 0)});
+    streamLine(stream, ZyGePoint3d(start + sashWidth, 0, 0), ZyGePoint3d(start + sashWidth, -sashDepth, 0));
+    streamLine(stream, ZyGePoint3d(start + width - sashWidth, 0, 0),
+               ZyGePoint3d(start + width - sashWidth, -sashDepth, 0));
+    popSashDisplayProperties(data);
+}
+
+void KalDbDispRepWindowPlan::drawGlass(double width, KalDispRepTData& data) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr || !pushGlassDisplayProperties(data)) {
+        return;
+    }
+    const double start = sashStart(*drawData);
+    const double middle = -drawData->sashDepth * kHalf;
+    streamLine(*drawData->stream, ZyGePoint3d(start + drawData->sashWidth, middle, 0),
+               ZyGePoint3d(start + width - drawData->sashWidth, middle, 0));
+    popGlassDisplayProperties(data);
+}
+
+void KalDbDispRepWindowPlan::drawSashAtDepth(double depth, double width, KalDispRepTDataWindowPlan& data) const
+{
+    data.stream->pushXform(ZyGeMatrix3d::translation(ZyGeVector3d(0, depth, 0)));
+    drawGenericWindow2D(width, data);
+    data.stream->popXform();
+}
+
+void KalDbDispRepWindowPlan::drawTurnedLeaf(const ZyGePoint3d& pivot, double angle, double width,
+                                            KalDispRepTDataWindowPlan& data) const
+{
+    // The leaf's outer face goes to the hinge line, turns about it and then moves to the middle of the frame.
+    KalStreamHosk& stream = *data.stream;
+    stream.pushXform(ZyGeMatrix3d::translation(ZyGeVector3d(0, data.frameDepth * kHalf - data.sashDepth * kHalf, 0)));
+    stream.pushXform(ZyGeMatrix3d::rotation(angle, ZyGeVector3d::kZAxis, pivot));
+    stream.pushXform(ZyGeMatrix3d::translation(ZyGeVector3d(0, data.sashDepth, 0)));
+    drawGenericWindow2D(width, data);
+    stream.popXform();
+    stream.popXform();
+    stream.popXform();
+}
+
+void KalDbDispRepWindowPlan::drawTypePicture(KalDispRepTData& data) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr) {
+        return;
+    }
+    drawFrame(data);
+    drawSashAtDepth(drawData->frameDepth * kHalf + drawData->sashDepth * kHalf, drawData->width, *drawData);
+}
+
+void KalDbDispRepWindowPlan::drawTypeSingleHung(KalDispRepTData& data) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr) {
+        return;
+    }
+    drawFrame(data);
+    drawSashAtDepth(drawData->frameDepth * kHalf, drawData->width, *drawData);
+    drawSashAtDepth(drawData->frameDepth * kHalf + drawData->sashDepth, drawData->width, *drawData);
+}
+
+void KalDbDispRepWindowPlan::drawTypeDoubleHung(KalDispRepTData& data) const
+{
+    drawTypeSingleHung(data);
+}
+
+void KalDbDispRepWindowPlan::drawTypeAwning(KalDispRepTData& data) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr) {
+        return;
+    }
+    drawFrame(data);
+    drawSashAtDepth(drawData->frameDepth * kHalf + drawData->sashDepth * kHalf, drawData->width, *drawData);
+}
+
+void KalDbDispRepWindowPlan::drawTypeCasement(KalDispRepTData& data) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr) {
+        return;
+    }
+    drawFrame(data);
+    const double start = sashStart(*drawData);
+    const double leafWidth = drawData->width * kHalf;
+    const ZyGePoint3d hinge(start, drawData->sashDepth, 0);
+    drawTurnedLeaf(hinge, openAngle(*drawData), leafWidth, *drawData);
+    // The second leaf is the first one mirrored about the middle of the window.
+    const ZyGePlane middle(ZyGePoint3d(start + leafWidth, 0, 0), ZyGeVector3d::kXAxis);
+    drawData->stream->pushXform(ZyGeMatrix3d::mirroring(middle));
+    drawTurnedLeaf(hinge, openAngle(*drawData), leafWidth, *drawData);
+    drawData->stream->popXform();
+}
+
+void KalDbDispRepWindowPlan::drawTypeGlider(KalDispRepTData& data) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr) {
+        return;
+    }
+    drawFrame(data);
+    KalStreamHosk& stream = *drawData->stream;
+    const double sashWidth = drawData->sashWidth;
+    // Two sashes that overlap by one stile when closed; the second slides over the first as it opens.
+    const double glideWidth = (drawData->width + sashWidth) * kHalf;
+    const double slide = (glideWidth - sashWidth) * (kFullPercent - drawData->openingPercent) / kFullPercent;
+    stream.pushXform(ZyGeMatrix3d::translation(ZyGeVector3d(0, drawData->frameDepth * kHalf, 0)));
+    drawGenericWindow2D(glideWidth, data);
+    stream.popXform();
+    stream.pushXform(
+        ZyGeMatrix3d::translation(ZyGeVector3d(slide, drawData->frameDepth * kHalf + drawData->sashDepth, 0)));
+    drawGenericWindow2D(glideWidth, data);
+    stream.popXform();
+}
+
+void KalDbDispRepWindowPlan::drawTypeTransom(KalDispRepTData& data) const
+{
+    drawTypeAwning(data);
+}
+
+void KalDbDispRepWindowPlan::drawTypeSingleCasement(KalDispRepTData& data) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr) {
+        return;
+    }
+    drawFrame(data);
+    const ZyGePoint3d hinge(drawData->frameWidth + drawData->width, drawData->sashDepth, 0);
+    drawTurnedLeaf(hinge, -openAngle(*drawData), drawData->width, *drawData);
+}
+
+void KalDbDispRepWindowPlan::drawTypeSingleHopper(KalDispRepTData& data) const
+{
+    drawTypeAwning(data);
+}
+
+void KalDbDispRepWindowPlan::drawTypeSingleAwning(KalDispRepTData& data) const
+{
+    drawTypeAwning(data);
+}
+
+void KalDbDispRepWindowPlan::drawTypeVerticalPivot(KalDispRepTData& data) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr) {
+        return;
+    }
+    drawFrame(data);
+    const ZyGePoint3d pivot(drawData->frameWidth + drawData->width * kHalf, drawData->sashDepth * kHalf, 0);
+    drawTurnedLeaf(pivot, openAngle(*drawData), drawData->width, *drawData);
+}
+
+void KalDbDispRepWindowPlan::drawTypeHorizontalPivot(KalDispRepTData& data) const
+{
+    drawTypeAwning(data);
+}
+
+void KalDbDispRepWindowPlan::drawTypeUnevenSingleHung(KalDispRepTData& data) const
+{
+    drawTypeSingleHung(data);
+}
+
+void KalDbDispRepWindowPlan::drawTypeUnevenDoubleHung(KalDispRepTData& data) const
+{
+    drawTypeDoubleHung(data);
+}
+
+void KalDbDispRepWindowPlan::drawWindowTypeIndependentCustomBlocks(KalDispRepTData& data) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr || drawData->displayProps == nullptr ||
+        (drawData->frameScaledBlocks.empty() && drawData->openingScaledBlocks.empty())) {
+        return;
+    }
+    const auto* properties = KalDbDispPropsOpeningBase::cast(drawData->displayProps);
+    const bool respect = properties != nullptr && properties->respectContainerCutPlane();
+    const double frameWidth = drawData->frameWidth;
+    const double depth = drawData->frameDepth;
+    const auto shows = [&](const KalCustomOpeningBlock& block) {
+        return !respect || displayCustomBlock(block, drawData->position);
+    };
+    // Blocks of the frame span both jambs; a negative frame lies outside the opening, so they start there.
+    const ZyGeMatrix3d frameShift =
+        frameWidth < 0.0 ? ZyGeMatrix3d::translation(ZyGeVector3d(frameWidth, 0, 0)) : ZyGeMatrix3d::kIdentity;
+    for (const KalCustomOpeningBlock* block : drawData->frameScaledBlocks) {
+        if (block != nullptr && shows(*block)) {
+            drawCustomBlockGraphics(*drawData->stream, *block,
+                                    std::fabs(frameWidth) + drawData->planWidth + std::fabs(frameWidth), depth, 0.0,
+                                    &frameShift);
+        }
+    }
+    const ZyGeMatrix3d openingShift = ZyGeMatrix3d::translation(ZyGeVector3d(sashStart(*drawData), 0, 0));
+    for (const KalCustomOpeningBlock* block : drawData->openingScaledBlocks) {
+        if (block != nullptr && shows(*block)) {
+            drawCustomBlockGraphics(*drawData->stream, *block, drawData->planWidth, depth, 0.0, &openingShift);
+        }
+    }
+}
+
+Hosk::ErrorStatus KalDbDispRepWindowPlan::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbDispRepWindow>(this, filer);
+}
+
+Hosk::ErrorStatus KalDbDispRepWindowPlan::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbDispRepWindow>(this, filer);
+}

@@ -1,0 +1,95 @@
+// The plan display of windows: the frame jambs, one or two sashes per window type with their glass line, hinged
+// and pivoting sashes turned by the opening percent, and the custom blocks that do not depend on the window
+// type. Each piece is drawn with the component for the window's position against the cut plane: cut, above
+// or below it. A corner window is drawn as one leg on its own wall and one, mirrored, on the connected wall.
+//
+// Everything is drawn in the window's plan coordinates: x along the wall from the window's start, y across the
+// wall from the frame's face at y = 0 to its face at the frame depth, z up; the whole lies on the wall's base.
+#pragma once
+
+#include "KalWindowDisplay/KalDbDispRepWindow.h"
+#include "KalWindowDisplay/KalDispRepTDataWindow.h"
+
+class KalDispRepTDataWindowPlan : public KalDispRepTDataWindow {
+public:
+    ZYRX_DECLARE_MEMBERS(KalDispRepTDataWindowPlan);
+
+    KalDispRepTDataWindowPlan() = default;
+    ~KalDispRepTDataWindowPlan() override;
+
+    KalDispCompEnt* frameCompAboveCutPlane = nullptr;
+    KalDispCompEnt* sashCompAboveCutPlane = nullptr;
+    KalDispCompEnt* glassCompAboveCutPlane = nullptr;
+    KalDispCompEnt* frameCompBelowCutPlane = nullptr;
+    KalDispCompEnt* sashCompBelowCutPlane = nullptr;
+    KalDispCompEnt* glassCompBelowCutPlane = nullptr;
+    // The window's width less both frames when it stores rough sizes; corner legs change `width` but not this.
+    double planWidth = 0.0;
+    // The width last given to drawGenericWindow2D.
+    double drawWidth = 0.0;
+};
+
+class KalDbDispRepWindowPlan : public KalDbDispRepWindow {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbDispRepWindowPlan);
+
+    KalDbDispRepWindowPlan() = default;
+    ~KalDbDispRepWindowPlan() override;
+
+    const ZyRxClass* transientDataType() const override;
+    [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
+                                            KalDispRepTData* data) const override;
+    void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+    // Lays the window onto the base plane of the wall that holds it.
+    ZyGeVector3d getProjectionVector(const KalDbOpeningBase& opening) const override;
+
+    // A window that is too small, or hidden by the cut plane, draws nothing and still answers true.
+    bool drawNormal(KalStreamHosk* stream, KalDispRepTData& data) const override;
+    void drawWindowTypeIndependentCustomBlocks(KalDispRepTData& data) const override;
+    void drawTypePicture(KalDispRepTData& data) const override;
+    void drawTypeSingleHung(KalDispRepTData& data) const override;
+    void drawTypeDoubleHung(KalDispRepTData& data) const override;
+    void drawTypeAwning(KalDispRepTData& data) const override;
+    void drawTypeCasement(KalDispRepTData& data) const override;
+    void drawTypeGlider(KalDispRepTData& data) const override;
+    void drawTypeTransom(KalDispRepTData& data) const override;
+    void drawTypeSingleCasement(KalDispRepTData& data) const override;
+    void drawTypeSingleHopper(KalDispRepTData& data) const override;
+    void drawTypeSingleAwning(KalDispRepTData& data) const override;
+    void drawTypeVerticalPivot(KalDispRepTData& data) const override;
+    void drawTypeHorizontalPivot(KalDispRepTData& data) const override;
+    void drawTypeUnevenSingleHung(KalDispRepTData& data) const override;
+    void drawTypeUnevenDoubleHung(KalDispRepTData& data) const override;
+    // Both jambs, each the frame width by the frame depth.
+    void drawFrame(KalDispRepTData& data) const override;
+
+    // One sash `width` wide with its glass line, at the current depth.
+    virtual void drawGenericWindow2D(double width, KalDispRepTData& data) const;
+    // Push the frame component for the window's position; false, with nothing pushed, when it does not show.
+    virtual bool pushFrameDisplayProperties(KalDispRepTData& data) const;
+    virtual void popFrameDisplayProperties(KalDispRepTData& data) const;
+    // How much further a corner leg reaches when the corner frame is set off; none here.
+    virtual double extendedWidthForOffsetedFrameCornerWindow(KalDispRepTData& data) const;
+
+    // The sash outline with the sash's two stiles, `width` wide from the frame's inner edge.
+    void drawSash(double width, KalDispRepTData& data) const;
+    // The glass line in the middle of the sash's depth, between the stiles.
+    void drawGlass(double width, KalDispRepTData& data) const;
+    bool pushSashDisplayProperties(KalDispRepTData& data) const;
+    void popSashDisplayProperties(KalDispRepTData& data) const;
+    bool pushGlassDisplayProperties(KalDispRepTData& data) const;
+    void popGlassDisplayProperties(KalDispRepTData& data) const;
+
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+private:
+    // A sash `width` wide whose outer face lies at `depth` across the wall.
+    void drawSashAtDepth(double depth, double width, KalDispRepTDataWindowPlan& data) const;
+    // A leaf `width` wide hinged on the vertical axis through the pivot, turned by `angle` radians.
+    void drawTurnedLeaf(const ZyGePoint3d& pivot, double angle, double width, KalDispRepTDataWindowPlan& data) const;
+    // Pushes the component for the position, named for what it is; false when nothing was pushed.
+    static bool pushForPosition(const KalDispRepTDataWindowPlan& data, const KalDispCompEnt* cut,
+                                const KalDispCompEnt* above, const KalDispCompEnt* below, const std::wstring& cutName,
+                                const std::wstring& aboveName, const std::wstring& belowName);
+};

@@ -1,0 +1,219 @@
+// Windows drawn in plan: the jambs, sashes and glass line of each window type at its opening percent, the
+// components chosen by the window's position against the cut plane, and the sizes that draw nothing.
+#include "KalWindowDisplayScene.h"
+
+#include "KalWallDisplay/KalDbDispPropsWallPlan.h"
+#include "KalWallDisplay/KalDbDispRepWallPlan.h"
+#include "KalWindowDisplay/KalDbDispPropsWindow.h"
+#include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
+
+#include "Display/KalDispComp.h"
+
+namespace {
+
+constexpr double kTight = 1e-9;
+
+const std::wstring& frameName()
+{
+    static const std::wstring name = KalDbDispPropsWindow::frameDispCompName();
+    return name;
+}
+const std::wstring& sashName()
+{
+    static const std::wstring name = KalDbDispPropsWindow::sashDispCompName();
+    return name;
+}
+const std::wstring& glassName()
+{
+    static const std::wstring name = KalDbDispPropsWindow::glassDispCompName(nullptr);
+    return name;
+}
+
+// Draws one window of the type, 36 x 60 with the frame, sash and glass, in no wall.
+KalDrawnLines drawType(KalWindowDisplayScene& scene, KalArch::WindowType type, double percent,
+                       KalWindowStyleSizes sizes = {})
+{
+    sizes.type = type;
+    const ZyDbObjectId style = scene.style(sizes, L"Under test");
+    const ZyDbObjectId id = scene.window(style, percent);
+    KalComponentLines stream(scene.database());
+    scene.draw(id, KalDbDispRepWindowPlan::desc(), stream);
+    return stream.drawn();
+}
+
+void expectBox(const KalBox2d& box, double minX, double maxX, double minY, double maxY)
+{
+    EXPECT_NEAR(box.minX, minX, kTight);
+    EXPECT_NEAR(box.maxX, maxX, kTight);
+    EXPECT_NEAR(box.minY, minY, kTight);
+    EXPECT_NEAR(box.maxY, maxY, kTight);
+}
+
+TEST(KalWindowPlan, APictureWindowHasTwoJambsOneSashAndTheGlassLineInTheMiddleOfTheFrame)
+{
+    KalWindowDisplayScene scene;
+    const KalDrawnLines stream = drawType(scene, KalArch::kWindowPicture, 0.0);
+    ASSERT_EQ(stream.of(frameName()).size(), 8U);
+    EXPECT_TRUE(stream.hasLine({0, 0, 0}, {0, 5, 0}));
+    EXPECT_TRUE(stream.hasLine({2, 5, 0}, {2, 0, 0}));
+    EXPECT_TRUE(stream.hasLine({38, 0, 0}, {38, 5, 0}));
+    EXPECT_TRUE(stream.hasLine({40, 0, 0}, {40, 5, 0}));
+    // The sash, 1.5 deep, is centred in the frame's depth; its stiles lie 0.5 inside its ends.
+    ASSERT_EQ(stream.of(sashName()).size(), 6U);
+    expectBox(KalBox2d::around(stream.of(sashName())), 2, 38, 1.75, 3.25);
+    EXPECT_TRUE(stream.hasLine({2.5, 3.25, 0}, {2.5, 1.75, 0}));
+    EXPECT_TRUE(stream.hasLine({37.5, 3.25, 0}, {37.5, 1.75, 0}));
+    ASSERT_EQ(stream.of(glassName()).size(), 1U);
+    EXPECT_TRUE(stream.hasLine({2.5, 2.5, 0}, {37.5, 2.5, 0}));
+}
+
+TEST(KalWindowPlan, HungAndSlidingWindowsStackTheirSashesAcrossTheFrame)
+{
+    // Each sash's box (x, then y) in the order drawn.
+    struct Case {
+        KalArch::WindowType type;
+        double percent;
+        std::vector<std::array<double, 4>> sashes;
+    };
+    const Case cases[] = {
+        {KalArch::kWindowDoubleHung, 0.0, {{2, 38, 1, 2.5}, {2, 38, 2.5, 4}}},
+        {KalArch::kWindowUnevenSingleHung, 50.0, {{2, 38, 1, 2.5}, {2, 38, 2.5, 4}}},
+        {KalArch::kWindowAwning, 50.0, {{2, 38, 1.75, 3.25}}},
+        // Closed, the second glider sash overlaps the first by one stile; fully open it lies over it.
+        {KalArch::kWindowGlider, 0.0, {{2, 20.25, 1, 2.5}, {19.75, 38, 2.5, 4}}},
+        {KalArch::kWindowGlider, 100.0, {{2, 20.25, 1, 2.5}, {2, 20.25, 2.5, 4}}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.type);
+        KalWindowDisplayScene scene;
+        const KalDrawnLines stream = drawType(scene, testCase.type, testCase.percent);
+        const std::vector<KalDrawnLines::Line> sashes = stream.of(sashName());
+        ASSERT_EQ(sashes.size(), 6U * testCase.sashes.size());
+        for (std::size_t index = 0; index < testCase.sashes.size(); ++index) {
+            const std::vector<KalDrawnLines::Line> one(sashes.begin() + 6 * index, sashes.begin() + 6 * (index + 1));
+            const auto& [minX, maxX, minY, maxY] = testCase.sashes[index];
+            expectBox(KalBox2d::around(one), minX, maxX, minY, maxY);
+        }
+        EXPECT_EQ(stream.of(frameName()).size(), 8U);
+    }
+}
+
+TEST(KalWindowPlan, HingedAndPivotingSashesTurnByTheOpeningPercent)
+{
+    struct Case {
+        KalArch::WindowType type;
+        double percent;
+        std::vector<std::array<double, 4>> leaves;
+    };
+    const Case cases[] = {
+        // Closed casement leaves lie along the wall; fully open they stand square to it, hinged at the jambs.
+        {KalArch::kWindowCasement, 0.0, {{2, 20, 1.75, 3.25}, {20, 38, 1.75, 3.25}}},
+        {KalArch::kWindowCasement, 100.0, {{2, 3.5, 3.25, 21.25}, {36.5, 38, 3.25, 21.25}}},
+        // The single casement is hinged at the far jamb and turns the other way.
+        {KalArch::kWindowSingleCasement, 100.0, {{36.5, 38, 3.25, 39.25}}},
+        // The vertical pivot turns about the middle of the sash, which ends up half each side of (20, 2.5).
+        {KalArch::kWindowVerticalPivot, 100.0, {{19.25, 20.75, -15.5, 20.5}}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.type);
+        SCOPED_TRACE(testCase.percent);
+        KalWindowDisplayScene scene;
+        const KalDrawnLines stream = drawType(scene, testCase.type, testCase.percent);
+        const std::vector<KalDrawnLines::Line> sashes = stream.of(sashName());
+        ASSERT_EQ(sashes.size(), 6U * testCase.leaves.size());
+        for (std::size_t index = 0; index < testCase.leaves.size(); ++index) {
+            const std::vector<KalDrawnLines::Line> one(sashes.begin() + 6 * index, sashes.begin() + 6 * (index + 1));
+            const auto& [minX, maxX, minY, maxY] = testCase.leaves[index];
+            expectBox(KalBox2d::around(one), minX, maxX, minY, maxY);
+        }
+    }
+}
+
+TEST(KalWindowPlan, SizesWithinToleranceLeaveTheirPiecesOut)
+{
+    {
+        // A pass-through window is its frame alone.
+        KalWindowDisplayScene scene;
+        const KalDrawnLines stream = drawType(scene, KalArch::kWindowPassThrough, 0.0);
+        EXPECT_EQ(stream.of(frameName()).size(), 8U);
+        EXPECT_EQ(stream.lines.size(), 8U);
+    }
+    {
+        // No sash width: no sash outline, but the glass line runs from frame to frame.
+        KalWindowDisplayScene scene;
+        KalWindowStyleSizes sizes;
+        sizes.sashWidth = 0.0;
+        const KalDrawnLines stream = drawType(scene, KalArch::kWindowPicture, 0.0, sizes);
+        EXPECT_TRUE(stream.of(sashName()).empty());
+        EXPECT_TRUE(stream.hasLine({2, 2.5, 0}, {38, 2.5, 0}));
+    }
+    {
+        // No frame: no jambs, and the sash starts at the window's start.
+        KalWindowDisplayScene scene;
+        KalWindowStyleSizes sizes;
+        sizes.frameWidth = 0.0;
+        const KalDrawnLines stream = drawType(scene, KalArch::kWindowPicture, 0.0, sizes);
+        EXPECT_TRUE(stream.of(frameName()).empty());
+        expectBox(KalBox2d::around(stream.of(sashName())), 0, 36, 1.75, 3.25);
+    }
+    {
+        KalWindowDisplayScene scene;
+        const ZyDbObjectId style = scene.style({}, L"Picture");
+        const ZyDbObjectId id = scene.window(style, 0.0, 0.5e-4, 60.0);
+        KalComponentLines stream(scene.database());
+        scene.draw(id, KalDbDispRepWindowPlan::desc(), stream);
+        EXPECT_TRUE(stream.lines.empty());
+    }
+}
+
+TEST(KalWindowPlan, AWindowAboveTheWallsCutPlaneIsDrawnWithTheComponentsAboveIt)
+{
+    KalWindowDisplayScene scene;
+    const ZyDbObjectId wallId = scene.wall({0, 0, 0}, {120, 0, 0});
+    scene.edit<KalDbDispPropsWallPlan>(scene.defaults(KalDbDispRepWallPlan::desc()),
+                                       [](KalDbDispPropsWallPlan& properties) {
+                                           ASSERT_EQ(properties.setUseConfigCutPlane(false), Hosk::eOk);
+                                           ASSERT_EQ(properties.setCutPlaneElevation(42.0), Hosk::eOk);
+                                       });
+    // Above the cut plane the sash is switched off, so that only the frame and glass show there.
+    scene.edit<KalDbDispPropsWindow>(scene.defaults(KalDbDispRepWindowPlan::desc()),
+                                     [](KalDbDispPropsWindow& properties) {
+                                         ASSERT_EQ(properties.sashPropsAboveCutPlane()->setIsVisible(false), Hosk::eOk);
+                                     });
+    const ZyDbObjectId style = scene.style({}, L"Picture");
+    const ZyDbObjectId cut = scene.window(style);
+    const ZyDbObjectId above = scene.window(style);
+    scene.anchor(cut, wallId, 10.0, 30.0);
+    scene.anchor(above, wallId, 60.0, 60.0);
+    const std::vector<const ZyRxClass*> wallPlan = {KalDbDispRepWallPlan::desc()};
+
+    KalComponentLines cutStream(scene.database());
+    scene.draw(cut, KalDbDispRepWindowPlan::desc(), cutStream, wallPlan);
+    EXPECT_EQ(cutStream.of(frameName()).size(), 8U);
+    EXPECT_EQ(cutStream.of(sashName()).size(), 6U);
+    // The window lies on the wall's base plane.
+    for (const auto& line : cutStream.lines) {
+        EXPECT_NEAR(line.start.z, 0.0, kTight);
+        EXPECT_NEAR(line.end.z, 0.0, kTight);
+    }
+
+    KalComponentLines aboveStream(scene.database());
+    scene.draw(above, KalDbDispRepWindowPlan::desc(), aboveStream, wallPlan);
+    EXPECT_TRUE(aboveStream.of(frameName()).empty());
+    EXPECT_EQ(aboveStream.of(KalDbDispPropsWindow::frameAboveCutPlaneDispCompName()).size(), 8U);
+    EXPECT_TRUE(aboveStream.of(KalDbDispPropsWindow::sashAboveCutPlaneDispCompName()).empty());
+    EXPECT_EQ(aboveStream.of(KalDbDispPropsWindow::glassAboveCutPlaneDispCompName(nullptr)).size(), 1U);
+}
+
+TEST(KalWindowPlan, ACornerWindowWithoutItsCornerDrawsNothing)
+{
+    KalWindowDisplayScene scene;
+    const ZyDbObjectId style = scene.style({}, L"Picture");
+    const ZyDbObjectId id = scene.window(style);
+    scene.edit<KalDbWindow>(id, [](KalDbWindow& window) { window.setCornerWindowFlag(true); });
+    KalComponentLines stream(scene.database());
+    scene.draw(id, KalDbDispRepWindowPlan::desc(), stream);
+    EXPECT_TRUE(stream.lines.empty());
+}
+
+} // namespace
