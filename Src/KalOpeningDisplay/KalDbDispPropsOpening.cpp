@@ -283,7 +283,7 @@ Hosk::ErrorStatus KalDbDispPropsOpening::audit(ZyDbAuditInfo* info)
     static_cast<void>(m_details.audit(info));
     if (info != nullptr && m_hatchType > kMaxHatchType) {
         info->printError(KalOpeningDisplay::text(kHatchTypeAuditLabel), std::to_wstring(m_hatchType),
-                         KalOpeningDisplay::text(kHatchTypeValidation), L"0");
+                         KalOpeningDisplay::text(kValueOutOfRange), L"0");
         info->errorsFound(1);
         if (info->fixErrors()) {
             assertWriteEnabled();

@@ -20,7 +20,7 @@
     ROW(kOpeningOutlineName, 14921, L"Opening Outline")                                                                \
     ROW(kDispPropsOpeningName, 14922, L"Opening Display Properties")                                                   \
     ROW(kWidthLinesName, 14923, L"Width Lines")                                                                        \
-    ROW(kHatchTypeValidation, 15639, L"A hatch type from 0 to 15")                                                     \
+    ROW(kValueOutOfRange, 15639, L"Outside the range of allowed values")                                               \
     ROW(kCustomBlockComponentFormat, 15662, L"Custom Block %s")
 
 enum KalOpeningDisplayString : int { KAL_OPENING_DISPLAY_STRINGS(KAL_RM_ENUMERATOR) };
