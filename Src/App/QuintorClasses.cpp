@@ -10,6 +10,9 @@
 #include "KalDoor/KalDbDoor.h"
 #include "KalDoor/KalDbDoorStyle.h"
 #include "KalDoor/KalDictDoorStyle.h"
+#include "KalDoorDisplay/KalDbDispPropsDoor.h"
+#include "KalDoorDisplay/KalDbDispRepDoor.h"
+#include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpenFiller.h"
@@ -216,6 +219,12 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDictDoorStyle::rxInit,
     &KalImpDoor::rxInit,
     &KalDbDoor::rxInit,
+    // The displays of doors, their draw data and display properties.
+    &KalDbDispPropsDoor::rxInit,
+    &KalDispRepTDataDoor::rxInit,
+    &KalDispRepTDataDoorPlan::rxInit,
+    &KalDbDispRepDoor::rxInit,
+    &KalDbDispRepDoorPlan::rxInit,
     // Window styles and windows.
     &KalImpWindowStyle::rxInit,
     &KalDbWindowStyle::rxInit,

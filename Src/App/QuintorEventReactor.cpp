@@ -64,6 +64,7 @@ void QuintorEventReactor::staticInitialPmfFileOpenComplete(ZyDbDatabase* databas
     KalOesMigrationCache::postProcess(database, false);
     v4WindowDisplayPropsPostProcessing(database);
     v4OpeningDisplayPropsPostProcessing(database);
+    v4DoorDisplayPropsPostProcessing(database);
     if (graph != nullptr) {
         graph->popSuppressNotification();
     }

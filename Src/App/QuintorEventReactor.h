@@ -52,4 +52,5 @@ public:
     // Opening display properties of older drawings get their plan components; the drawing's list of them is
     // emptied.
     static void v4OpeningDisplayPropsPostProcessing(ZyDbDatabase* database);
+    static void v4DoorDisplayPropsPostProcessing(ZyDbDatabase* database);
 };

@@ -1,0 +1,122 @@
+// The plan display of doors: the frame and stop sections at the jambs, the leaves in their open position, the
+// swings and the direction arrows, each under the component that the door's position against the cut plane
+// chooses (cut, above or below). Each of the door types composes its own symbol from these pieces
+// (KalDbDispRepDoorPlanTypes.cpp). Custom blocks fitted to the frame or the opening are drawn on top.
+#pragma once
+
+#include "KalDoorDisplay/KalDbDispRepDoor.h"
+
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+// The plan's draw data: the door's, with the direction arrow, the components for doors above and below the
+// cut plane and the arrow sizes.
+class KalDispRepTDataDoorPlan : public KalDispRepTDataDoor {
+public:
+    ZYRX_DECLARE_MEMBERS(KalDispRepTDataDoorPlan);
+
+    KalDispRepTDataDoorPlan() = default;
+    ~KalDispRepTDataDoorPlan() override;
+
+    const KalDispCompEnt* arrowComp = nullptr;
+    const KalDispCompEnt* panelCompAboveCutPlane = nullptr;
+    const KalDispCompEnt* frameCompAboveCutPlane = nullptr;
+    const KalDispCompEnt* stopCompAboveCutPlane = nullptr;
+    const KalDispCompEnt* panelCompBelowCutPlane = nullptr;
+    const KalDispCompEnt* frameCompBelowCutPlane = nullptr;
+    const KalDispCompEnt* stopCompBelowCutPlane = nullptr;
+    // Drawing units.
+    double arrowHeadSize = kInitialArrowHead;
+    double arrowOffset = kInitialArrowOffset;
+
+    static constexpr double kInitialArrowHead = 0.05;
+    static constexpr double kInitialArrowOffset = 0.1;
+};
+
+class KalDbDispRepDoorPlan : public KalDbDispRepDoor {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbDispRepDoorPlan);
+
+    KalDbDispRepDoorPlan() = default;
+    ~KalDbDispRepDoorPlan() override;
+
+    const ZyRxClass* transientDataType() const override;
+    // Plan linework takes its materials' plan appearance.
+    int materialGraphicsType() const;
+    // Glass is not drawn in plan.
+    void setEnforcedOverridenDispPropsValues(KalDbDispProps* properties) const override;
+
+    [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
+                                            KalDispRepTData* data) const override;
+    // False without door, style or display properties; a door without size, or out of the displayed range,
+    // draws nothing and answers true.
+    bool draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+    void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+    // Lays a door onto the base plane of the object that holds it.
+    ZyGeVector3d getProjectionVector(const KalDbOpeningBase& opening) const override;
+
+    void drawDoorTypeIndependentCustomBlocks(KalDispRepTDataDoor& data) const override;
+    void drawFrame(KalDispRepTDataDoor& data) const override;
+    void drawStop(KalDispRepTDataDoor& data) const override;
+
+    void drawTypeSingle(KalDispRepTDataDoor& data) const override;
+    void drawTypeDouble(KalDispRepTDataDoor& data) const override;
+    void drawTypeSingleDhung(KalDispRepTDataDoor& data) const override;
+    void drawTypeDoubleDhung(KalDispRepTDataDoor& data) const override;
+    void drawTypeDoubleOpposing(KalDispRepTDataDoor& data) const override;
+    void drawTypeUneven(KalDispRepTDataDoor& data) const override;
+    void drawTypeUnevenDhung(KalDispRepTDataDoor& data) const override;
+    void drawTypeUnevenOpposing(KalDispRepTDataDoor& data) const override;
+    void drawTypeBifold(KalDispRepTDataDoor& data) const override;
+    void drawTypeBifoldDouble(KalDispRepTDataDoor& data) const override;
+    void drawTypePocket(KalDispRepTDataDoor& data) const override;
+    void drawTypeDoublePocket(KalDispRepTDataDoor& data) const override;
+    void drawTypeSlidingDouble(KalDispRepTDataDoor& data) const override;
+    void drawTypeSlidingTriple(KalDispRepTDataDoor& data) const override;
+    void drawTypeOverhead(KalDispRepTDataDoor& data) const override;
+    void drawTypeRevolving(KalDispRepTDataDoor& data) const override;
+    void drawTypePassThrough(KalDispRepTDataDoor& data) const override;
+    void drawTypeAccordion(KalDispRepTDataDoor& data) const override;
+    void drawTypePanel(KalDispRepTDataDoor& data) const override;
+    void drawTypeCommunicating(KalDispRepTDataDoor& data) const override;
+
+    // The panel component of the door's position; false, with nothing pushed, when it cannot be pushed.
+    bool pushDoorPanelDisplayProperties(KalDispRepTDataDoor& data) const;
+    void popDoorPanelDisplayProperties(KalDispRepTDataDoor& data) const;
+    // An arrow of the total length along the transform's x axis, its head at the far end.
+    void drawArrowLinear(KalDispRepTDataDoor& data, double length, const ZyGeMatrix3d& transform) const;
+    // The arc with a head at its end, pointing along the arc.
+    void drawArrowArc(KalDispRepTDataDoor& data, const ZyGiArc& arc) const;
+    // The filled head with its tip at local (head size, 0), placed by the transform.
+    void drawArrowHead(KalDispRepTDataDoor& data, const ZyGeMatrix3d& transform) const;
+    static void xformRawPts(std::span<ZyGePoint3d> points, const ZyGeMatrix3d& transform);
+
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+protected:
+    // The leaf from x0 to x0 + length: a line for a leaf without thickness, else the rectangle to y = -T,
+    // placed by the transform; the caller has pushed the panel component. With asSegment a thin leaf is one
+    // line segment rather than a two-point polyline.
+    void streamLeaf(KalDispRepTDataDoor& data, double x0, double length, const ZyGeMatrix3d& transform,
+                    bool asSegment = false) const;
+    // The leaf's points after the transform: its outline as streamLeaf draws it.
+    static std::vector<ZyGePoint3d> leafPoints(const KalDispRepTDataDoor& data, double x0, double length,
+                                               const ZyGeMatrix3d& transform);
+
+private:
+    // The component of the position: cut, above or below; null for any other.
+    static const KalDispCompEnt* componentFor(const KalDispRepTDataDoor& data, const KalDispCompEnt* cut,
+                                              const KalDispCompEnt* above, const KalDispCompEnt* below,
+                                              std::wstring& name, std::wstring cutName, std::wstring aboveName,
+                                              std::wstring belowName);
+    // Both closed outlines of the pair under the component; nothing when it cannot be pushed.
+    static void streamOutlines(KalDispRepTDataDoor& data, const KalDispCompEnt* component, const std::wstring& name,
+                               std::initializer_list<std::array<ZyGePoint3d, 4>> outlines);
+    // The types whose leaves fold: a pair of leaves of the length, the second mirrored at the first's far
+    // corner; answers the x of the second leaf's first point.
+    double drawFoldingPair(KalDispRepTDataDoor& data, double length, const ZyGeMatrix3d& shift) const;
+};

@@ -1,0 +1,134 @@
+// Doors drawn in plan: the frame, stop, leaves, swings and arrows of each door type at its opening percent,
+// the components chosen by the door's place against the cut plane, and the swing drawn as a line.
+#include "KalDoorPlanFixture.h"
+
+#include "KalDoorDisplay/KalDbDispPropsDoor.h"
+#include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
+
+#include <numbers>
+
+using namespace KalDoorPlanTest;
+
+namespace {
+
+const ZyRxClass* plan()
+{
+    return KalDbDispRepDoorPlan::desc();
+}
+
+void expectBox(const KalRecording::Box& box, double minX, double maxX, double minY, double maxY)
+{
+    EXPECT_NEAR(box.minX, minX, 1e-9);
+    EXPECT_NEAR(box.maxX, maxX, 1e-9);
+    EXPECT_NEAR(box.minY, minY, 1e-9);
+    EXPECT_NEAR(box.maxY, maxY, 1e-9);
+}
+
+TEST(KalDoorPlan, ASingleDoorHalfOpenHasItsJambsStopsLeafAndQuarterSwing)
+{
+    DoorScene scene;
+    const ZyDbObjectId id = scene.door(scene.standardStyle());
+    KalRecording stream(scene.database());
+    scene.draw(id, plan(), stream);
+
+    expectBox(stream.boxOf(KalDbDispPropsDoor::frameDispCompName()), 0, 40, 0, 5);
+    EXPECT_TRUE(stream.hasLine({2, 0, 0}, {2, 5, 0}));
+    EXPECT_TRUE(stream.hasLine({38, 0, 0}, {38, 5, 0}));
+    expectBox(stream.boxOf(KalDbDispPropsDoor::stopDispCompName()), 2, 38, 1.5, 3);
+    EXPECT_TRUE(stream.hasLine({2.5, 1.5, 0}, {2.5, 3, 0}));
+    EXPECT_TRUE(stream.hasLine({37.5, 1.5, 0}, {37.5, 3, 0}));
+    expectBox(stream.boxOf(KalDbDispPropsDoor::panelDispCompName()), 2, 4, 5, 41);
+
+    ASSERT_EQ(stream.arcs.size(), 1U);
+    const ZyGiArc& swing = stream.arcs[0].arc;
+    EXPECT_EQ(stream.arcs[0].component, KalRecording::narrow(KalDbDispPropsDoor::swingDispCompName()));
+    EXPECT_NEAR(swing.radius, 36.0, kClose);
+    EXPECT_TRUE(swing.center.isEqualTo({2, 5, 0}));
+    EXPECT_NEAR(swing.length(), 18.0 * std::numbers::pi, 1e-9);
+    // From the closed leaf's tip to the open leaf's tip.
+    EXPECT_TRUE(swing.startPoint().isEqualTo({38, 5, 0}));
+    EXPECT_TRUE(swing.endPoint().isEqualTo({2, 41, 0}));
+}
+
+TEST(KalDoorPlan, AnUnevenDoorHingesItsTwoLeavesAtOppositeJambs)
+{
+    DoorScene scene;
+    const ZyDbObjectId style = scene.style(KalArch::kDoorUneven);
+    KalRecording stream(scene.database());
+    scene.draw(scene.door(style, 50.0, 12.0), plan(), stream);
+    const std::vector<KalRecording::Line> panels = stream.linesOf(KalDbDispPropsDoor::panelDispCompName());
+    ASSERT_EQ(panels.size(), 8U);
+    KalRecording::Box left;
+    KalRecording::Box right;
+    for (std::size_t index = 0; index < panels.size(); ++index) {
+        (index < 4 ? left : right).add(panels[index].start);
+    }
+    expectBox(left, 2, 4, 5, 29);
+    expectBox(right, 36, 38, 5, 17);
+    ASSERT_EQ(stream.arcs.size(), 2U);
+    EXPECT_NEAR(stream.arcs[0].arc.radius, 24.0, kClose);
+    EXPECT_TRUE(stream.arcs[0].arc.center.isEqualTo({2, 5, 0}));
+    EXPECT_NEAR(stream.arcs[1].arc.radius, 12.0, kClose);
+    EXPECT_TRUE(stream.arcs[1].arc.center.isEqualTo({38, 5, 0}));
+    EXPECT_TRUE(stream.arcs[1].arc.endPoint().isEqualTo({38, 17, 0}));
+
+    // With a leaf as wide as the door it is the single door.
+    KalRecording whole(scene.database());
+    scene.draw(scene.door(style, 50.0, 36.0), plan(), whole);
+    KalRecording single(scene.database());
+    scene.draw(scene.door(scene.standardStyle(), 50.0), plan(), single);
+    ASSERT_EQ(whole.lines.size(), single.lines.size());
+    for (std::size_t index = 0; index < whole.lines.size(); ++index) {
+        EXPECT_TRUE(whole.lines[index].start.isEqualTo(single.lines[index].start));
+        EXPECT_TRUE(whole.lines[index].end.isEqualTo(single.lines[index].end));
+    }
+    EXPECT_EQ(whole.arcs.size(), single.arcs.size());
+}
+
+TEST(KalDoorPlan, EachTypeDrawsItsOwnSymbol)
+{
+    // Swing arcs at 50 percent, and whether the type draws stops.
+    struct Case {
+        KalArch::DoorType type;
+        std::size_t arcs;
+        bool stops;
+    };
+    const Case cases[] = {
+        {KalArch::kDoorCustom, 1, true},          {KalArch::kDoorSingle, 1, true},
+        {KalArch::kDoorDouble, 2, true},          {KalArch::kDoorSingleDhung, 2, false},
+        {KalArch::kDoorDoubleDhung, 4, false},    {KalArch::kDoorDoubleOpposing, 2, false},
+        {KalArch::kDoorUneven, 2, true},          {KalArch::kDoorUnevenDhung, 4, false},
+        {KalArch::kDoorUnevenOpposing, 2, false}, {KalArch::kDoorBifold, 0, true},
+        {KalArch::kDoorBifoldDouble, 0, true},    {KalArch::kDoorPocket, 0, false},
+        {KalArch::kDoorDoublePocket, 0, false},   {KalArch::kDoorSlidingDouble, 0, false},
+        {KalArch::kDoorSlidingTriple, 0, false},  {KalArch::kDoorOverhead, 0, false},
+        {KalArch::kDoorRevolving, 1, false},      {KalArch::kDoorPassThrough, 0, false},
+        {KalArch::kDoorAccordion, 0, true},       {KalArch::kDoorPanel, 0, true},
+        {KalArch::kDoorCommunicating, 2, true},
+    };
+    DoorScene scene;
+    std::vector<std::vector<KalRecording::Line>> pictures;
+    for (const Case& test : cases) {
+        KalRecording stream(scene.database());
+        scene.draw(scene.door(scene.style(test.type)), plan(), stream);
+        EXPECT_EQ(stream.arcs.size(), test.arcs) << test.type;
+        EXPECT_EQ(!stream.linesOf(KalDbDispPropsDoor::stopDispCompName()).empty(), test.stops) << test.type;
+        EXPECT_EQ(stream.linesOf(KalDbDispPropsDoor::frameDispCompName()).size(), 8U) << test.type;
+        pictures.push_back(stream.lines);
+    }
+    // The custom type is drawn as a single door; every other pair differs.
+    const auto same = [](const std::vector<KalRecording::Line>& one, const std::vector<KalRecording::Line>& other) {
+        if (one.size() != other.size())
+            return false;
+        for (std::size_t index = 0; index < one.size(); ++index)
+            if (!one[index].start.isEqualTo(other[index].start) || !one[index].end.isEqualTo(other[index].end))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(same(pictures[KalArch::kDoorCustom], pictures[KalArch::kDoorSingle]));
+    for (std::size_t one = 1; one < pictures.size(); ++one)
+        for (std::size_t other = one + 1; other < pictures.size(); ++other)
+            EXPECT_FALSE(same(pictures[one], pictures[other])) << one << " and " << other;
+}
+
+} // namespace
