@@ -17,6 +17,7 @@
 #include "Display/KalDispRepMgr.h"
 #include "Display/KalStreamHosk.h"
 
+#include "ZyDbBlockTableRecord.h"
 #include "ZyGeContext.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,27 @@ struct ModuleLoaded {
 };
 
 struct DoorScene : ModuleLoaded, KalScene {
+    // Walls and anchored doors go into model space, where a drawing shows them, when this is set.
+    bool inModelSpace = false;
+
+    template <class T, class Setup>
+    ZyDbObjectId entity(Setup setup)
+    {
+        if (!inModelSpace)
+            return addWith<T>(setup);
+        auto object = std::make_unique<T>();
+        T* raw = object.get();
+        ZyDbObjectId id;
+        database()->beginUndoStep();
+        {
+            ZyDbObjectPointer<ZyDbBlockTableRecord> space(database()->modelSpaceId(), ZyDb::kForWrite);
+            EXPECT_EQ(space->appendObject(id, object), Hosk::eOk);
+        }
+        setup(*raw);
+        EXPECT_EQ(raw->close(), Hosk::eOk);
+        database()->endUndoStep();
+        return id;
+    }
     ZyDbObjectId standardStyle() { return KalDictDoorStyle::getStandardDoorStyle(database()); }
 
     // A new style of the type, with the standard sizes.
@@ -145,7 +167,7 @@ struct DoorScene : ModuleLoaded, KalScene {
     ZyDbObjectId wall(const ZyGePoint3d& start, const ZyGePoint3d& end, double height = 96.0, double width = 6.0)
     {
         const ZyDbObjectId wallStyle = KalDictWallStyle::getStandardWallStyle(database());
-        return addWith<KalDbWall>([&](KalDbWall& made) {
+        return entity<KalDbWall>([&](KalDbWall& made) {
             EXPECT_EQ(made.wallImp()->setStyleId(wallStyle), Hosk::eOk);
             EXPECT_EQ(made.set(start, end, ZyGeVector3d::kZAxis), Hosk::eOk);
             EXPECT_EQ(made.setBaseHeight(height), Hosk::eOk);
@@ -156,11 +178,12 @@ struct DoorScene : ModuleLoaded, KalScene {
     ZyDbObjectId anchoredDoor(ZyDbObjectId wallId, ZyDbObjectId styleId, double along, double sill = 0.0,
                               double percent = 50.0)
     {
-        return addWith<KalDbDoor>([&](KalDbDoor& made) {
+        return entity<KalDbDoor>([&](KalDbDoor& made) {
             EXPECT_EQ(made.setStyleId(styleId), Hosk::eOk);
             EXPECT_EQ(made.setWidth(36.0), Hosk::eOk);
             EXPECT_EQ(made.setHeight(84.0), Hosk::eOk);
             EXPECT_EQ(made.setOpenPercent(percent), Hosk::eOk);
+            EXPECT_EQ(made.setLeafWidth(12.0), Hosk::eOk);
             std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
             auto* toWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
             toWall->setCurveId(wallId);
