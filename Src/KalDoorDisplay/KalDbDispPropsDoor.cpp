@@ -212,7 +212,7 @@ std::wstring KalDbDispPropsDoor::panelAboveCutPlaneDispCompName()
 
 std::wstring KalDbDispPropsDoor::frameAboveCutPlaneDispCompName()
 {
-    static const std::wstring name = cachedText(kFrameAboveCutPlaneName);
+    static const std::wstring name = KalOpeningDisplay::text(kFrameAboveCutPlaneName);
     return name;
 }
 
@@ -236,7 +236,7 @@ std::wstring KalDbDispPropsDoor::panelBelowCutPlaneDispCompName()
 
 std::wstring KalDbDispPropsDoor::frameBelowCutPlaneDispCompName()
 {
-    static const std::wstring name = cachedText(kFrameBelowCutPlaneName);
+    static const std::wstring name = KalOpeningDisplay::text(kFrameBelowCutPlaneName);
     return name;
 }
 

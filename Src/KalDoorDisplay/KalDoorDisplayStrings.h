@@ -11,8 +11,6 @@
     ROW(kDispRepDoorRcpName, 14692, L"Door Reflected Ceiling")                                                         \
     ROW(kDispRepDoorThresholdPlanName, 14693, L"Door Threshold Plan")                                                  \
     ROW(kDispRepDoorName, 14694, L"Door Display Base")                                                                 \
-    ROW(kFrameAboveCutPlaneName, 14789, L"Frame Above Cut Plane")                                                      \
-    ROW(kFrameBelowCutPlaneName, 14790, L"Frame Below Cut Plane")                                                      \
     ROW(kPanelAboveCutPlaneName, 14831, L"Panel Above Cut Plane")                                                      \
     ROW(kPanelBelowCutPlaneName, 14832, L"Panel Below Cut Plane")                                                      \
     ROW(kStopAboveCutPlaneName, 14833, L"Stop Above Cut Plane")                                                        \
