@@ -2,7 +2,7 @@
 
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpening.h"
-#include "KalOpeningEndcaps/KalDbEndcapUtils.h"
+#include "KalEndcapEditor/KalDbEndcapUtils.h"
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalOesMigration.h"

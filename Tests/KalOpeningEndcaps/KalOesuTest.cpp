@@ -2,7 +2,7 @@
 #include "KalPolylineThrough.h"
 #include "KalScene.h"
 
-#include "KalOpeningEndcaps/KalDbEndcapUtils.h"
+#include "KalEndcapEditor/KalDbEndcapUtils.h"
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalOes3dEcBldrImp.h"

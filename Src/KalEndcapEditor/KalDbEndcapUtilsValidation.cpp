@@ -1,4 +1,4 @@
-#include "KalOpeningEndcaps/KalDbEndcapUtils.h"
+#include "KalEndcapEditor/KalDbEndcapUtils.h"
 
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeRing.h"
