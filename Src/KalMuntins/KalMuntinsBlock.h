@@ -148,6 +148,8 @@ private:
     // Stores a size that is above 0, recording its change.
     [[nodiscard]] Hosk::ErrorStatus setSize(double& field, double value, Parameter parameter);
 
+protected:
+    // The settings, which the door and window blocks file in their own stored forms.
     std::wstring m_blockName;
     double m_muntinWidth = 0.75;
     double m_muntinDepth = 0.5;

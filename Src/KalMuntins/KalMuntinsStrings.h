@@ -12,6 +12,8 @@
     ROW(kMuntinsPatternPrairie12, 14961, L"Prairie - 12 Lites")                                                        \
     ROW(kMuntinsPatternPrairie9, 14962, L"Prairie - 9 Lites")                                                          \
     ROW(kMuntinsHubOpen, 14967, L"Open Hub")                                                                           \
+    ROW(kMuntinsSummaryEdgeXOffset, 15337, L"Edge offset along the width")                                             \
+    ROW(kMuntinsSummaryEdgeYOffset, 15338, L"Edge offset along the height")                                            \
     ROW(kMuntinsSummaryAttach, 15344, L"Muntins apply to")                                                             \
     ROW(kMuntinsSummaryCleanUpJoints, 15345, L"Clean up muntin joints")                                                \
     ROW(kMuntinsSummaryConvertToBody, 15346, L"Convert muntins to bodies")                                             \
@@ -19,6 +21,7 @@
     ROW(kMuntinsSummaryRows, 15350, L"Number of lite rows")                                                            \
     ROW(kMuntinsSummaryColumns, 15351, L"Number of lite columns")                                                      \
     ROW(kMuntinsSummaryName, 15352, L"Muntins block name")                                                             \
+    ROW(kMuntinsSummaryLitesPattern, 15354, L"Lites pattern")                                                          \
     ROW(kMuntinsSummaryWidth, 15356, L"Muntin width")                                                                  \
     ROW(kMuntinsHubTopCenter, 15358, L"Top Center")                                                                    \
     ROW(kMuntinsHubTopLeft, 15359, L"Top Left")                                                                        \
