@@ -28,6 +28,7 @@
 #include "KalWallStyles/KalWallStyleCompPos.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
 #include "KalWindowDisplay/KalCustomWindowBlock.h"
+#include "KalWindowDisplay/KalWindowMuntinsBlock.h"
 
 #include "Objects/KalClassIdManager.h"
 
@@ -46,6 +47,7 @@ constexpr ClassIdRow kClassIds[] = {
     {501, &KalCustomOpenFillerBlock::desc},
     {502, &KalCustomDoorBlock::desc},
     {503, &KalCustomWindowBlock::desc},
+    {504, &KalWindowMuntinsBlock::desc},
     {505, &KalContentBlock::desc},
     {511, &KalGeCompPline::desc},
     {512, &KalGeCompRing::desc},

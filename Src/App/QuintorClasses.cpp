@@ -84,7 +84,10 @@
 #include "KalWindowDisplay/KalCustomWindowBlock.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDbDispPropsWindowNominal.h"
+#include "KalWindowDisplay/KalDbDispRepWindowNominal.h"
 #include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
+#include "KalWindowDisplay/KalDbDispRepWindowRcp.h"
+#include "KalWindowDisplay/KalWindowMuntinsBlock.h"
 
 namespace {
 
@@ -233,12 +236,15 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDbWindow::rxInit,
     // Window displays: their blocks and properties, the display base and the displays on it.
     &KalCustomWindowBlock::rxInit,
+    &KalWindowMuntinsBlock::rxInit,
     &KalDbDispPropsWindow::rxInit,
     &KalDbDispPropsWindowNominal::rxInit,
     &KalDispRepTDataWindow::rxInit,
     &KalDispRepTDataWindowPlan::rxInit,
     &KalDbDispRepWindow::rxInit,
     &KalDbDispRepWindowPlan::rxInit,
+    &KalDbDispRepWindowRcp::rxInit,
+    &KalDbDispRepWindowNominal::rxInit,
 };
 
 } // namespace

@@ -119,12 +119,16 @@ Hosk::ErrorStatus KalDbDispRepWindowPlan::preDraw(const ZyDbEntity* entity, KalS
                 getOpeningPositionWithRespectToCutPlane(*drawData->window, stream, drawData->window->height());
         }
     }
-    const KalDbWindow& window = *drawData->window;
-    drawData->planWidth = window.width();
-    if (window.storingRoughDimensions() && drawData->frameWidth > 0.0) {
-        drawData->planWidth -= 2.0 * drawData->frameWidth;
-    }
+    storePlanWidth(*drawData);
     return Hosk::eOk;
+}
+
+void KalDbDispRepWindowPlan::storePlanWidth(KalDispRepTDataWindowPlan& data)
+{
+    data.planWidth = data.window->width();
+    if (data.window->storingRoughDimensions() && data.frameWidth > 0.0) {
+        data.planWidth -= 2.0 * data.frameWidth;
+    }
 }
 
 void KalDbDispRepWindowPlan::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const

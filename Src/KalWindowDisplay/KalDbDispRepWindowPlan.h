@@ -83,6 +83,10 @@ public:
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 
+protected:
+    // The plan width of the window in the data: its width, less both frames when it stores rough sizes.
+    static void storePlanWidth(KalDispRepTDataWindowPlan& data);
+
 private:
     // A sash `width` wide whose outer face lies at `depth` across the wall.
     void drawSashAtDepth(double depth, double width, KalDispRepTDataWindowPlan& data) const;

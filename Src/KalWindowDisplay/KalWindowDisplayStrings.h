@@ -8,10 +8,15 @@
     ROW(kDispPropsWindowName, 14676, L"Window Display Properties")                                                     \
     ROW(kDispRepWindowNominalName, 14739, L"Window Nominal")                                                           \
     ROW(kDispRepWindowPlanName, 14740, L"Window Plan")                                                                 \
+    ROW(kDispRepWindowRcpName, 14741, L"Window Reflected")                                                             \
     ROW(kDispRepWindowName, 14743, L"Window Display Base")                                                             \
     ROW(kWindowNominalFrameName, 14945, L"Nominal Frame")                                                              \
     ROW(kWindowNominalLineName, 14946, L"Nominal Window Line")                                                         \
     ROW(kWindowSwingName, 14952, L"Window Swing")                                                                      \
+    ROW(kWindowMuntinsSummaryHubRadius, 15348, L"Hub radius")                                                          \
+    ROW(kWindowMuntinsSummaryHubStyle, 15349, L"Hub style")                                                            \
+    ROW(kWindowMuntinsSummaryPaneNumber, 15353, L"Pane number")                                                        \
+    ROW(kWindowMuntinsSummarySpokes, 15355, L"Number of spokes")                                                       \
     ROW(kWindowGlassAboveCutPlaneName, 15375, L"Glass Above Cut Plane")                                                \
     ROW(kWindowGlassBelowCutPlaneName, 15376, L"Glass Below Cut Plane")                                                \
     ROW(kWindowSashAboveCutPlaneName, 15377, L"Sash Above Cut Plane")                                                  \

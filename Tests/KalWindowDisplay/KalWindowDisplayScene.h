@@ -16,6 +16,8 @@
 #include "Display/KalDispRepMgr.h"
 #include "Display/KalStreamHosk.h"
 
+#include "ZyDbBlockTableRecord.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +105,28 @@ struct KalWindowStyleSizes {
 };
 
 struct KalWindowDisplayScene : KalModuleLoaded, KalScene {
+    // Walls and windows go into model space, where a drawing shows them, when this is set.
+    bool inModelSpace = false;
+
+    template <class T, class Setup>
+    ZyDbObjectId entity(Setup setup)
+    {
+        if (!inModelSpace)
+            return addWith<T>(setup);
+        auto object = std::make_unique<T>();
+        T* raw = object.get();
+        ZyDbObjectId id;
+        database()->beginUndoStep();
+        {
+            ZyDbObjectPointer<ZyDbBlockTableRecord> space(database()->modelSpaceId(), ZyDb::kForWrite);
+            EXPECT_EQ(space->appendObject(id, object), Hosk::eOk);
+        }
+        setup(*raw);
+        EXPECT_EQ(raw->close(), Hosk::eOk);
+        database()->endUndoStep();
+        return id;
+    }
+
     ZyDbObjectId style(const KalWindowStyleSizes& sizes, const wchar_t* name)
     {
         KalDictWindowStyle styles(database());
@@ -124,7 +148,7 @@ struct KalWindowDisplayScene : KalModuleLoaded, KalScene {
     // A window of the style, 36 x 60 nominal unless given, in no wall: its coordinates are the world's.
     ZyDbObjectId window(ZyDbObjectId styleId, double percent = 0.0, double width = 36.0, double height = 60.0)
     {
-        return addWith<KalDbWindow>([&](KalDbWindow& made) {
+        return entity<KalDbWindow>([&](KalDbWindow& made) {
             EXPECT_EQ(made.setToStandard(database()), Hosk::eOk);
             EXPECT_EQ(made.subSetDatabaseDefaults(database()), Hosk::eOk);
             EXPECT_EQ(made.setStoringRoughDimensions(false), Hosk::eOk);
@@ -136,7 +160,7 @@ struct KalWindowDisplayScene : KalModuleLoaded, KalScene {
     }
     ZyDbObjectId wall(const ZyGePoint3d& start, const ZyGePoint3d& end, double height = 150.0)
     {
-        return addWith<KalDbWall>([&](KalDbWall& made) {
+        return entity<KalDbWall>([&](KalDbWall& made) {
             EXPECT_EQ(made.set(start, end, ZyGeVector3d::kZAxis), Hosk::eOk);
             EXPECT_EQ(made.setBaseHeight(height), Hosk::eOk);
             EXPECT_EQ(made.wallImp()->setStyleId(KalDictWallStyle::getStandardWallStyle(database())), Hosk::eOk);

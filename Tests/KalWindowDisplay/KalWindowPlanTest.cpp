@@ -5,7 +5,10 @@
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
 #include "KalWallDisplay/KalDbDispRepWallPlan.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
+#include "KalWindowDisplay/KalDbDispPropsWindowNominal.h"
+#include "KalWindowDisplay/KalDbDispRepWindowNominal.h"
 #include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
+#include "KalWindowDisplay/KalDbDispRepWindowRcp.h"
 
 #include "Display/KalDispComp.h"
 
@@ -203,6 +206,42 @@ TEST(KalWindowPlan, AWindowAboveTheWallsCutPlaneIsDrawnWithTheComponentsAboveIt)
     EXPECT_EQ(aboveStream.of(KalDbDispPropsWindow::frameAboveCutPlaneDispCompName()).size(), 8U);
     EXPECT_TRUE(aboveStream.of(KalDbDispPropsWindow::sashAboveCutPlaneDispCompName()).empty());
     EXPECT_EQ(aboveStream.of(KalDbDispPropsWindow::glassAboveCutPlaneDispCompName(nullptr)).size(), 1U);
+}
+
+TEST(KalWindowPlan, TheReflectedCeilingDisplayShowsOnlyTheFrameByDefault)
+{
+    KalWindowDisplayScene scene;
+    const ZyDbObjectId style = scene.style({}, L"Casement");
+    const ZyDbObjectId id = scene.window(style);
+    KalComponentLines stream(scene.database());
+    scene.draw(id, KalDbDispRepWindowRcp::desc(), stream);
+    EXPECT_EQ(stream.of(frameName()).size(), 8U);
+    EXPECT_EQ(stream.lines.size(), 8U);
+}
+
+TEST(KalWindowPlan, TheNominalDisplayDrawsOneLineForEachSashBetweenTheJambs)
+{
+    KalWindowDisplayScene scene;
+    KalWindowStyleSizes sizes;
+    sizes.type = KalArch::kWindowCasement;
+    const ZyDbObjectId style = scene.style(sizes, L"Casement");
+    const ZyDbObjectId id = scene.window(style, 0.0);
+    // With the override on, the nominal display shows the casement fully open whatever the window says.
+    scene.edit<KalDbDispPropsWindowNominal>(scene.defaults(KalDbDispRepWindowNominal::desc()),
+                                            [](KalDbDispPropsWindowNominal& properties) {
+                                                ASSERT_EQ(properties.setOverrideOpeningPercent(true), Hosk::eOk);
+                                                ASSERT_EQ(properties.setOpeningPctOverride(100.0), Hosk::eOk);
+                                            });
+    KalComponentLines stream(scene.database());
+    scene.draw(id, KalDbDispRepWindowNominal::desc(), stream);
+    // The frame keeps the window frame's name; only the glass line takes the nominal window's.
+    EXPECT_EQ(stream.of(frameName()).size(), 8U);
+    // Each leaf is one line, 18 long, standing square to the wall at its jamb; no sash outline.
+    const std::vector<KalDrawnLines::Line> leaves = stream.of(KalDbDispPropsWindowNominal::windowDispCompName());
+    ASSERT_EQ(leaves.size(), 2U);
+    EXPECT_TRUE(stream.hasLine({2.75, 3.25, 0}, {2.75, 21.25, 0}));
+    EXPECT_TRUE(stream.hasLine({37.25, 3.25, 0}, {37.25, 21.25, 0}));
+    EXPECT_EQ(stream.lines.size(), 10U);
 }
 
 TEST(KalWindowPlan, ACornerWindowWithoutItsCornerDrawsNothing)

@@ -1,0 +1,51 @@
+#include "KalWindowDisplay/KalDbDispRepWindowRcp.h"
+
+#include "KalWindowDisplay/KalDbDispPropsWindow.h"
+#include "KalWindowDisplay/KalWindowDisplayStrings.h"
+
+#include "App/KalAppMvk.h"
+#include "Display/KalDispComp.h"
+#include "Objects/KalFiling.h"
+
+namespace {
+
+constexpr std::int16_t kBirthVersion = 1;
+constexpr int kDwgVersion = 21;
+constexpr int kMaintenanceVersion = 0;
+constexpr int kProxyFlags = 129;
+
+const KalDisplayRepRow reflectedRow(L"KalDbDispRepWindowRcp", {});
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(KalDbDispRepWindowRcp, KalDbDispRepWindowPlan,
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WINDOW_RCP",
+                                           L"")
+                       .withConstructor()
+                       .withVersions(KalVersion::kCurrent, kBirthVersion)
+                       .withResources(kDispRepWindowRcpName, -1));
+
+KalDbDispRepWindowRcp::~KalDbDispRepWindowRcp() = default;
+
+void KalDbDispRepWindowRcp::setOverriddenDispPropsDefaults(KalDbDispProps* properties) const
+{
+    auto* windowProperties = KalDbDispPropsWindow::cast(properties);
+    if (windowProperties == nullptr) {
+        return;
+    }
+    for (KalDispCompEnt* component : {windowProperties->sashProps(), windowProperties->glassProps()}) {
+        if (component != nullptr) {
+            static_cast<void>(component->setIsVisible(false));
+        }
+    }
+}
+
+Hosk::ErrorStatus KalDbDispRepWindowRcp::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbDispRepWindowPlan>(this, filer);
+}
+
+Hosk::ErrorStatus KalDbDispRepWindowRcp::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbDispRepWindowPlan>(this, filer);
+}
