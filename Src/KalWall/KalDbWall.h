@@ -233,6 +233,10 @@ public:
     {
         return wallImp()->getOverlapRelationship(other);
     }
+    [[nodiscard]] Hosk::ErrorStatus autoSnapBaseline(double tolerance)
+    {
+        return wallImp()->autoSnapBaseline(tolerance);
+    }
     bool getComponentPriorities(int componentIndex, int& startPriority, int& endPriority, int& middlePriority,
                                 const KalDbWallStyle* style) const
     {

@@ -505,6 +505,14 @@ public:
         kLargeOverlap = 2,   // on one baseline, more than half covered, or one lying on the other
     };
     std::int32_t getOverlapRelationship(const KalDbWall* other) const;
+    // Moves the wall's ends onto the baselines of the other walls of its cleanup graph within the distance
+    // (KalImpWallAutoSnap.cpp). eInvalidInput without another wall in the graph or without a base curve,
+    // eNoDatabaseOrParent without a database wall; eOk also when nothing moved. The wall must be open for write.
+    [[nodiscard]] Hosk::ErrorStatus autoSnapBaseline(double tolerance);
+    // Where the base curve, carried on beyond its start (or end) along its line or around its circle, meets
+    // the other curve: one or two points in count.
+    static bool extendedIntersect(const ZyGeCurve3d& baseCurve, bool atStart, const ZyGeCurve3d& other,
+                                  ZyGePoint3d& firstPoint, ZyGePoint3d& secondPoint, int& count);
     // The ascending elevations, from the wall's location, at which its plan changes: those its own records and
     // its style define, and those its cleanup finds.
     void getDefinedHeightVariations(ZyGeDoubleArray& heights, const KalDbWallStyle& style) const;
