@@ -21,24 +21,40 @@
 
 #include "HoskErrorStatus.h"
 
+#include "ZyDbObjectId.h"
 #include "ZyGeArrays.h"
+#include "ZyGeInterval.h"
 #include "ZyGeLine2d.h"
 #include "ZyGeLineSeg2d.h"
 #include "ZyGeMatrix2d.h"
 #include "ZyGePoint2d.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
+class KalDbEndcapStyle;
+class KalDbGeo;
 class KalDbWall;
+class KalDbWallStyle;
 class KalGeCompSegment;
 class KalGePolyline2d;
 class KalGeProfile;
 class KalGeRing;
 class KalGeSegment2d;
 class KalWallPlanSection;
+class ZyDbDatabase;
+class ZyDbPolyline;
 class ZyGeCircArc2d;
+class ZyGeCurve2d;
+class ZyGeCurve3d;
+class ZyGeMatrix3d;
+class ZyGePoint3d;
+
+namespace Moldex {
+class Body;
+}
 
 class KalDbEndcapUtils {
 public:
@@ -138,9 +154,154 @@ public:
     static bool isGoingInside(const KalGeSegment2d& first, const KalGeSegment2d& second, const ZyGePoint2d& point,
                               bool& tangent);
 
-    // Coordinate systems and the tests of new outlines.
+    // Coordinate systems and the tests of new outlines. Points with negative x in an endcap coordinate system
+    // lie inside the wall piece that the endcap closes; its X axis points out of the component and its Y axis
+    // is X turned a quarter counter-clockwise.
 
+    // True for the wall's start and an opening's ending jamb: the endcap closes the start of a wall piece.
+    static bool isAtStartEnd(EndcapLocation location);
+    // The system of an endcap outline, in the outline's coordinates: Y along its chord, X on the chord's right,
+    // the outline's start at x = offset. eInvalidInput, with the matrix unchanged, for a chord of no length.
+    [[nodiscard]] static Hosk::ErrorStatus calculateEndcapEcs(double offset, const KalGePolyline2d& polyline,
+                                                              ZyGeMatrix2d& ecs);
+    // The system at the wall's start or end or at an opening's jamb, in the wall's coordinates. eInvalidInput
+    // for the sill and head; the opening's end points' failure is passed on; an opening that cannot be opened
+    // leaves the default frame at the origin.
+    [[nodiscard]] static Hosk::ErrorStatus computeEndcapEcs(const KalDbWall& wall, ZyDbObjectId openingId,
+                                                            EndcapLocation location, ZyGeMatrix2d& ecs);
+    // The same for a wall named by its id; the open's status when it does not open as a wall.
+    [[nodiscard]] static Hosk::ErrorStatus computeEndcapEcs(ZyDbObjectId wallId, ZyDbObjectId openingId,
+                                                            EndcapLocation location, ZyGeMatrix2d& ecs);
+    // On a curved wall: X along the arc's travel at the point and Y to its left. eInvalidInput at the centre.
+    [[nodiscard]] static Hosk::ErrorStatus computeAxisOnArc(const ZyGeCircArc2d& arc, const ZyGePoint2d& point,
+                                                            ZyGeVector2d& xAxis, ZyGeVector2d& yAxis);
+    // Where the opening's cut outline, taken into the wall's coordinates, meets the wall's base curve: the
+    // meeting of least and of greatest parameter. eInvalidInput without an outline or a meeting.
+    [[nodiscard]] static Hosk::ErrorStatus getOpeningEndPoints(const KalDbGeo& opening, const ZyGeCurve2d& baseCurve,
+                                                               double depth, const ZyGeMatrix3d& wallEcsInverse,
+                                                               ZyGePoint2d& first, ZyGePoint2d& last);
+    // Whether the outline may replace the endcap of the component profile at the index: it must start and end
+    // on the edited ring's sides or base line (or on a neighbouring component's endcap, which the two flags
+    // report) and must not stay on one side of the component. reachesIn reports an outline that reaches
+    // inside the wall piece, which a curved wall refuses.
+    static bool isValidPolyline(const std::vector<const KalGeProfile*>& profiles, const KalGePolyline2d& outline,
+                                const ZyGeMatrix2d& ecs, int profileIndex, bool arcWall, bool markerMode,
+                                bool& reachesIn, bool& startOnNeighbour, bool& endOnNeighbour);
+    // The side lines along X through the ring's two connection points to the outline's ends, and the base
+    // line across them through the first. False, with the lines unchanged, for a ring without joint points.
+    static bool getTestingLines(const KalGeRing& ring, const ZyGePoint2d& start, const ZyGePoint2d& end,
+                                const ZyGeVector2d& xAxis, ZyGeLine2d& sideLine1, ZyGeLine2d& sideLine2,
+                                ZyGeLine2d& baseLine, bool markerMode);
+    // The ring whose body segments lie nearest an end of the outline, with the distances and the nearest
+    // segments of that ring; -1 when no ring has a body segment.
+    static void findClosestRing(const KalGeProfile& profile, const ZyGePoint2d& start, const ZyGePoint2d& end,
+                                double& startDistance, double& endDistance, int& ringIndex,
+                                const KalGeCompSegment*& startSegment, const KalGeCompSegment*& endSegment,
+                                bool markerMode);
+    static void findClosestRing(const KalGeProfile& profile, const ZyGePoint2d& start, const ZyGePoint2d& end,
+                                int& ringIndex, bool markerMode);
+    // The distances from the outline's ends to the ring's body segments (0 on one, else to the nearer end of
+    // one), -1.0 without body segments.
+    static void distanceBetweenRingAndPline(const KalGeRing& ring, const ZyGePoint2d& start, const ZyGePoint2d& end,
+                                            double& startDistance, double& endDistance,
+                                            const KalGeCompSegment*& startSegment, const KalGeCompSegment*& endSegment,
+                                            bool markerMode);
+    // Whether the outline from start to end stays on one side of the component, judged from the side lines.
+    static bool isOnSameSideOfComp(const KalGeRing& ring, const ZyGePoint2d& start, const ZyGePoint2d& end,
+                                   const ZyGeLine2d& sideLine1, const ZyGeLine2d& sideLine2, bool markerMode);
+    // Whether the segment crosses the ring along the line, away from the segment's ends.
+    static bool isIntersectWith(const ZyGeLineSeg2d& segment, const KalGeRing& ring, const ZyGeLine2d& line,
+                                bool markerMode);
+    static bool isPointOnEndcapSeg(const KalGeRing& ring, const ZyGePoint2d& point, bool markerMode);
+    // Whether the point lies deeper inside the wall piece than half the component's extent behind the endcap.
+    static bool isOverHalfLengthIn(const KalGeProfile& profile, const ZyGeMatrix2d& ecs, const ZyGePoint2d& point);
     // A cap is well formed when it does not cross the chord between its ends and lies on the chord's right,
     // as cap outlines are drawn: from the chord's start, bulging towards +x, back to its end.
     static bool isWellFormedCap(const KalGePolyline2d& cap);
+    // Whether the endcap's ends moved between the two profiles; false when either has no endcap.
+    static bool isControlLineMoved(const KalGeProfile& before, const KalGeProfile& after, bool openingEndcap);
+    // The longest cap of the style on a wall of the width: each cap's length scaled from its width to that of
+    // its component. Caps of no width, or of components the wall style lacks, are skipped.
+    static double endcapLength(double wallWidth, const KalDbWallStyle& wallStyle, const KalDbEndcapStyle& endcapStyle);
+    // The messages of endcap editing, through the module's editor services.
+    static void showEndcapPositionMoveErrorMsg();
+    static void showEndcapWallDisplayErrorMsg();
+
+    // Cut elevations and component ranges. Elevations are measured above the wall's location, as the wall's
+    // components give them.
+
+    // The middle of the component's height range on the wall; 0.0 when the style or the component is missing.
+    static void getWallCutPlaneElevation(const KalDbWall* wall, int componentIndex, double& elevation);
+    // Appends, for each component that no elevation in the list cuts yet, the middle of its range.
+    static void getWallCutPlaneElevations(const KalDbWall* wall, ZyGeDoubleArray& elevations);
+    // At an opening: keeps only the elevations within the height of its frame (below its top) and appends, for
+    // each component that the frame reaches and no elevation cuts, the middle of their overlap.
+    static void getWallCutPlaneElevations(const KalDbWall* wall, ZyDbObjectId openingId, bool measureToFrame,
+                                          ZyGeDoubleArray& elevations);
+    // One range per style component that has a position, in style order.
+    static void getWallCompElevRanges(const KalDbWall& wall, const KalDbWallStyle& style,
+                                      std::vector<ZyGeInterval>& ranges);
+    // Whether a plan cut at the world elevation passes through the wall: from its bottom up to, not including,
+    // its top.
+    static bool isCutPlaneTouchWall(double elevation, KalDbWall& wall);
+    // Whether the wall's plan display cuts door and window frames, from the display properties that the
+    // current viewport's (or, with allViews, the first) wall plan representation uses for it. The flags are
+    // left alone when none is found.
+    static void getWallCutPlaneParameters(const KalDbWall* wall, bool& cutDoorFrames, bool& cutWindowFrames,
+                                          bool allViews);
+    // Switches the endcap display of wall model or plan display properties on or off; false when nothing was
+    // written.
+    static bool turnOnEndcapDisplay(ZyDbObjectId displayPropsId, bool on);
+    // The sections of the bodies by the plane across the base curve at its point nearest the given one, its
+    // normal pointing out of the wall; the plane's coordinate system goes to section. Keys already in the
+    // output keep their entry.
+    static void getBodyProfiles(ZyDbDatabase* database, const std::map<unsigned, const Moldex::Body*>& bodies,
+                                const ZyGeCurve3d& baseCurve, const ZyGePoint3d& point, ZyGeMatrix3d& section,
+                                std::map<unsigned, std::unique_ptr<KalGeProfile>>& profiles);
+
+    // Drawn polylines. The definition position of a cap: its start at the origin, its chord along +Y and the
+    // cap on the +X side; with flip, the same mirrored across half the chord.
+
+    // The host polyline's segments (the closing one of a closed polyline left out) in the transform's plane; a
+    // segment drawn with a width is invisible. Null for a polyline without vertices.
+    static std::unique_ptr<KalGePolyline2d> convertDbPlineToEndcapGePline(const ZyDbPolyline* polyline,
+                                                                          const ZyGeMatrix3d& transform);
+    // How far the cap reaches beyond its base segment's line on the outer (right) side.
+    static void calculateReturnOffset(const KalGeSegment2d* baseSegment, const KalGePolyline2d* polyline,
+                                      double& offset);
+    // The drawn cap in definition position, turned to run along the ring's base segment or, without one, to
+    // bulge to the right of its chord. The return offset is written only when a base segment is found.
+    static std::unique_ptr<KalGePolyline2d> convertDbPlineToEndcapDefPline(const KalGeProfile* profile, int ringIndex,
+                                                                           const ZyDbPolyline* polyline,
+                                                                           const ZyGeMatrix3d& transform, bool flip,
+                                                                           double& returnOffset);
+    // The drawn cap fitted to the ring's joint points (trimmed to them or joined to them by connectors marked
+    // with the second mark) and in definition position; the control line runs between its ends in profile
+    // coordinates. A cap that starts behind the ring's joint point is refused with a message when asked, or
+    // else fitted at a new insertion line. Null when nothing usable results.
+    static std::unique_ptr<KalGePolyline2d>
+    convertDbPlineToEndcapDefPline(const KalGeProfile* profile, int ringIndex, const ZyDbPolyline* polyline,
+                                   const ZyGeMatrix3d& transform, bool flip, bool showMessage, bool& reachesBehind,
+                                   ZyGeLineSeg2d& controlLine, const ZyGeMatrix2d& ecs);
+    static void moveIntoDefinitionPosition(KalGePolyline2d& cap, bool flip);
+    // The ring's joint points, each moved no deeper than the insertion line through the point (in endcap
+    // coordinates) along Y, onto an arc face where the face is one.
+    static void collectJointPoints(const KalGeRing& ring, const ZyGePoint2d& insertionPoint, const ZyGeMatrix2d& ecs,
+                                   ZyGePoint2dArray& points, bool markerMode);
+    static void adjustConnectPoint(const KalGeSegment2d* bodySegment, const ZyGeMatrix2d& ecs,
+                                   const ZyGeMatrix2d& inverse, const ZyGeLine2d& insertionLine,
+                                   const ZyGePoint2d& insertionPoint, ZyGePoint2d& jointPoint);
+    // The arc's meeting with the line nearest the insertion point; the result is unchanged when they miss.
+    static void getNewInsertionPointOnArc(const ZyGeCircArc2d& arc, const ZyGeLine2d& line,
+                                          const ZyGePoint2d& insertionPoint, ZyGePoint2d& result);
+    // Where a cap that reaches inside the wall piece meets the ring's faces at its deepest end, when an
+    // endcap may start there.
+    static bool findNewInsertionPosition(const KalGeRing& ring, const KalGePolyline2d& polyline,
+                                         const ZyGeMatrix2d& inverseEcs, ZyGePoint2d& insertionPoint, bool markerMode);
+    // Appends the point when it lies on a face of the ring, away from the face's junction with an endcap.
+    static void getInsertionPoints(const ZyGePoint2d& point, const KalGeRing& ring, ZyGePoint2dArray& points,
+                                   bool markerMode);
+    // Whether the converted polyline meets the ring.
+    static bool dbPolylineTouchComponent(const KalGeRing* ring, const ZyDbPolyline* polyline,
+                                         const ZyGeMatrix3d& transform);
 };

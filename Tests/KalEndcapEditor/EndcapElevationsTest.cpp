@@ -1,0 +1,85 @@
+#include "KalEndcapEditor/KalDbEndcapUtils.h"
+
+#include "KalScene.h"
+
+#include "KalWall/KalDbWall.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalWallElev.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+#include "KalWallStyles/KalWallStyleCompPos.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A wall 300 high whose style stacks one component from 0 to 100 on one from 100 to 300.
+ZyDbObjectId stackedWall(KalScene& scene)
+{
+    const ZyDbObjectId style = scene.addWith<KalDbWallStyle>([](KalDbWallStyle& wallStyle) {
+        while (wallStyle.numComponents() > 0) {
+            ASSERT_EQ(wallStyle.removeComponentAt(0), Hosk::eOk);
+        }
+        for (const auto& [bottom, top] : {std::pair{0.0, 100.0}, std::pair{100.0, 300.0}}) {
+            auto component = std::make_unique<KalWallStyleComp>();
+            component->position()->setWidth(200.0);
+            for (auto [elevation, offset] : {std::pair{&component->position()->bottomElevation(), bottom},
+                                             std::pair{&component->position()->topElevation(), top}}) {
+                ASSERT_EQ(elevation->setElevationType(KalWallElev::kAbsolute), Hosk::eOk);
+                elevation->setElevationOffset(offset);
+            }
+            ASSERT_EQ(wallStyle.addComponent(component), Hosk::eOk);
+        }
+    });
+    return scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+        EXPECT_EQ(wall.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(5000, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
+        EXPECT_EQ(wall.setBaseHeight(300.0), Hosk::eOk);
+    });
+}
+
+} // namespace
+
+TEST(EndcapElevations, EveryComponentIsCutOnce)
+{
+    KalScene scene;
+    const ZyDbObjectId id = stackedWall(scene);
+    const auto wall = scene.read<KalDbWall>(id);
+    ZyGeDoubleArray elevations;
+    KalDbEndcapUtils::getWallCutPlaneElevations(wall.object(), elevations);
+    ASSERT_EQ(elevations.length(), 2);
+    EXPECT_DOUBLE_EQ(elevations[0], 50.0);
+    EXPECT_DOUBLE_EQ(elevations[1], 200.0);
+    // An elevation already listed that cuts the upper component leaves only the lower one to add.
+    ZyGeDoubleArray given{150.0};
+    KalDbEndcapUtils::getWallCutPlaneElevations(wall.object(), given);
+    ASSERT_EQ(given.length(), 2);
+    EXPECT_DOUBLE_EQ(given[1], 50.0);
+
+    double elevation = -1.0;
+    KalDbEndcapUtils::getWallCutPlaneElevation(wall.object(), 1, elevation);
+    EXPECT_DOUBLE_EQ(elevation, 200.0);
+    KalDbEndcapUtils::getWallCutPlaneElevation(wall.object(), 2, elevation);
+    EXPECT_DOUBLE_EQ(elevation, 0.0);
+}
+
+TEST(EndcapElevations, ComponentRangesAndTheWallsHeight)
+{
+    KalScene scene;
+    const ZyDbObjectId id = stackedWall(scene);
+    const auto wall = scene.read<KalDbWall>(id);
+    const auto style = scene.read<KalDbWallStyle>(wall->wallImp()->styleId());
+    std::vector<ZyGeInterval> ranges{ZyGeInterval(7, 8)};
+    KalDbEndcapUtils::getWallCompElevRanges(*wall.object(), *style.object(), ranges);
+    ASSERT_EQ(ranges.size(), 2U);
+    EXPECT_DOUBLE_EQ(ranges[0].upperBound(), 100.0);
+    EXPECT_DOUBLE_EQ(ranges[1].lowerBound(), 100.0);
+    EXPECT_DOUBLE_EQ(ranges[1].upperBound(), 300.0);
+
+    // The bottom counts, the top does not.
+    EXPECT_TRUE(KalDbEndcapUtils::isCutPlaneTouchWall(0.0, *wall.object()));
+    EXPECT_TRUE(KalDbEndcapUtils::isCutPlaneTouchWall(299.0, *wall.object()));
+    EXPECT_FALSE(KalDbEndcapUtils::isCutPlaneTouchWall(300.0, *wall.object()));
+    EXPECT_FALSE(KalDbEndcapUtils::isCutPlaneTouchWall(-1.0, *wall.object()));
+    EXPECT_FALSE(KalDbEndcapUtils::turnOnEndcapDisplay(ZyDbObjectId(), true));
+    EXPECT_FALSE(KalDbEndcapUtils::turnOnEndcapDisplay(id, true));
+}
