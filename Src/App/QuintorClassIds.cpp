@@ -15,6 +15,8 @@
 #include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallCustomGeometry/KalWallInterference.h"
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
+#include "KalWallEditors/KalCutLineEditor.h"
+#include "KalWallEditors/KalCutLineEditorComponent.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalImpCleanupGroupDef.h"
@@ -77,6 +79,8 @@ constexpr ClassIdRow kClassIds[] = {
     {656, &KalWallStylePriorityOverride::desc},
     {657, &KalWallCleanupRadiusOverride::desc},
     {663, &KalMuntinsBlock::desc},
+    {667, &KalCutLineEditorComponent::desc},
+    {672, &KalImpCutLineEditor::desc},
     {674, &KalImpOpeningEndcapStyle::desc},
     {716, &KalWallCompOverride::desc},
 };

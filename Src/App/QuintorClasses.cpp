@@ -56,6 +56,8 @@
 #include "KalWallDisplay/KalDbDispRepWallRcp.h"
 #include "KalWallDisplay/KalDbDispRepWallSchem.h"
 #include "KalWallDisplay/KalDispRepTDataWall.h"
+#include "KalWallEditors/KalCutLineEditor.h"
+#include "KalWallEditors/KalCutLineEditorComponent.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
@@ -169,6 +171,10 @@ constexpr QuintorClassInit kClasses[] = {
     &KalEditStateInPlaceEditWallModifier::rxInit,
     &KalEditStateInPlaceEditWallCleanup::rxInit,
     &KalEditStateInPlaceEditStairEdge::rxInit,
+    // The wall's in-place editors and their components.
+    &KalCutLineEditorComponent::rxInit,
+    &KalImpCutLineEditor::rxInit,
+    &KalDbCutLineEditor::rxInit,
     // Opening shapes, the base before the 15 shapes in the order of their types.
     &KalOpenShape::rxInit,
     &KalOpenRect::rxInit,

@@ -1,0 +1,74 @@
+#include "KalWallEditors/KalCutLineEditor.h"
+
+#include "KalWallEditors/KalCutLineEditorComponent.h"
+
+#include "InPlaceEdit/KalEditStatesInPlaceEdit.h"
+
+#include "Objects/KalFiling.h"
+
+namespace {
+
+constexpr std::int16_t kBirthVersion = 40;
+constexpr int kDwgVersion = 25;
+constexpr int kMaintenanceVersion = 0;
+constexpr int kProxyFlags = 129;
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(
+    KalImpCutLineEditor, KalImpInplaceEditor,
+    ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor().withVersions(KalVersion::kCurrent, kBirthVersion));
+
+KAL_DEFINE_MEMBERS(KalDbCutLineEditor, KalDbInplaceEditor,
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_CUTLINE_EDITOR", L"")
+                       .withConstructor()
+                       .withVersions(KalVersion::kCurrent, kBirthVersion));
+
+Hosk::ErrorStatus KalImpCutLineEditor::setInplaceEditingData()
+{
+    if (entity() == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    assertParentWriteEnabled();
+    std::unique_ptr<KalInplaceEditorComponent> component = std::make_unique<KalCutLineEditorComponent>();
+    return appendInplaceEditorComponent(component);
+}
+
+Hosk::ErrorStatus KalImpCutLineEditor::copyFrom(const ZyRxObject* source)
+{
+    const Hosk::ErrorStatus status = KalImpInplaceEditor::copyFrom(source);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    return cast(source) != nullptr ? Hosk::eOk : Hosk::eInvalidInput;
+}
+
+Hosk::ErrorStatus KalImpCutLineEditor::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalImpInplaceEditor>(this, filer);
+}
+
+Hosk::ErrorStatus KalImpCutLineEditor::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalImpInplaceEditor>(this, filer);
+}
+
+KalDbCutLineEditor::KalDbCutLineEditor() : KalDbInplaceEditor(true)
+{
+    setImp(std::make_unique<KalImpCutLineEditor>());
+}
+
+const ZyRxClass* KalDbCutLineEditor::gripEditStateClass() const
+{
+    return KalEditStateInPlaceEditWallCutLine::desc();
+}
+
+Hosk::ErrorStatus KalDbCutLineEditor::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbInplaceEditor>(this, filer);
+}
+
+Hosk::ErrorStatus KalDbCutLineEditor::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbInplaceEditor>(this, filer);
+}
