@@ -10,6 +10,7 @@
 #pragma once
 
 #include "HoskErrorStatus.h"
+#include "ZyDbObjectId.h"
 #include "ZyGeArrays.h"
 #include "ZyGePoint2d.h"
 
@@ -23,6 +24,7 @@ class KalGePolyline2d;
 class KalGeProfile;
 class KalGeRing;
 class KalGeSegment2d;
+class KalWallModifier;
 class ZyGeCurve2d;
 class ZyGeCurve3d;
 
@@ -154,6 +156,21 @@ public:
     // Whether a cleaned-up outline holds override segments that count: it leaves the component curve, or an
     // override segment is hidden, or it has more than one segment.
     static bool isWallCompCleanedUpPlineHasWCO(const KalGeCompCurve2d* polyline, const ZyGeCurve2d* componentCurve);
+
+    // Plan modifiers and their styles.
+    // The same modifier for the editors: component, style, faces, both mirrors, the placement along the baseline
+    // and both elevations agree (distances within the point tolerance); width, depth and the other flags are not
+    // compared. False when either is null.
+    static bool sameWallModifiers(const KalWallModifier* first, const KalWallModifier* second);
+    // Sorts the wall's modifiers by their start along the baseline, keeping the order among equal starts.
+    static void rearrangeWallModifiers(KalDbWall* wall);
+    // Scales the style's outline to the modifier's width and depth, by the factors the modifier's own outline
+    // takes, whenever either size differs; the open status of the style when it does not open for write.
+    [[nodiscard]] static Hosk::ErrorStatus scaleModifier(const KalWallModifier* modifier, ZyDbObjectId styleId);
+    // Lays the polyline along the X axis from its start to its end, and gives the width and depth of its box;
+    // true when either differs from the given ones by more than the point tolerance.
+    static bool modifyExtents(KalGePolyline2d* polyline, double width, double depth, double& newWidth,
+                              double& newDepth);
 
     // Equality of outlines, segment by segment: kinds, markers, visibility, ends and, for arcs, midpoints.
     static bool isTwoKalGeCompCurve2dEqual(const KalGeCompCurve2d* first, const KalGeCompCurve2d* second);
