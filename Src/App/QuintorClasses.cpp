@@ -11,8 +11,13 @@
 #include "KalDoor/KalDbDoorStyle.h"
 #include "KalDoor/KalDictDoorStyle.h"
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
+#include "KalDoorDisplay/KalDbDispPropsDoorNominal.h"
+#include "KalDoorDisplay/KalDbDispPropsDoorThresholdPlan.h"
 #include "KalDoorDisplay/KalDbDispRepDoor.h"
 #include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
+#include "KalDoorDisplay/KalDbDispRepDoorRcp.h"
+#include "KalDoorDisplay/KalDbDispRepDoorThresholdPlan.h"
+#include "KalDoorDisplay/KalDoorMuntinsBlock.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpenFiller.h"
@@ -234,6 +239,12 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDispRepTDataDoorPlan::rxInit,
     &KalDbDispRepDoor::rxInit,
     &KalDbDispRepDoorPlan::rxInit,
+    &KalDbDispRepDoorRcp::rxInit,
+    &KalDbDispPropsDoorNominal::rxInit,
+    &KalDbDispPropsDoorThresholdPlan::rxInit,
+    &KalDispRepTDataDoorThresholdPlan::rxInit,
+    &KalDbDispRepDoorThresholdPlan::rxInit,
+    &KalDoorMuntinsBlock::rxInit,
     // Window styles and windows.
     &KalImpWindowStyle::rxInit,
     &KalDbWindowStyle::rxInit,

@@ -2,6 +2,7 @@
 
 #include "KalDoor/KalDoorStrings.h"
 #include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
+#include "KalDoorDisplay/KalDoorDisplayComponents.h"
 #include "KalDoorDisplay/KalDoorDisplayStrings.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpeningDisplay/KalOpeningDisplayStrings.h"
@@ -53,21 +54,8 @@ std::unique_ptr<KalImpObj> newComponent(bool byMaterial)
     return component;
 }
 
-// A new component of a list that older properties lacked, set up as the drawing's standard.
-void appendStandardComponent(KalImpArray& list, ZyDbDatabase* database, bool visible)
-{
-    auto component = std::make_unique<KalDispCompEnt>();
-    static_cast<void>(component->setToStandard(database));
-    static_cast<void>(component->subSetDatabaseDefaults(database));
-    static_cast<void>(component->setIsVisible(visible));
-    std::unique_ptr<KalImpObj> element = std::move(component);
-    static_cast<void>(list.append(element));
-}
-
-Hosk::ErrorStatus firstFailure(Hosk::ErrorStatus first, Hosk::ErrorStatus second)
-{
-    return first != Hosk::eOk ? first : second;
-}
+using KalDoorDisplay::appendStandardComponent;
+using KalDoorDisplay::firstFailure;
 
 } // namespace
 
@@ -419,14 +407,29 @@ void KalDbDispPropsDoor::getDisplayComponents(std::vector<std::wstring>& names,
     KalDbDispPropsOpeningBase::getDisplayComponents(names, components);
 }
 
-void KalDbDispPropsDoor::readArrowSizesFromRegistry(ZyDbDatabase* database)
+void KalDbDispPropsDoor::standardArrowSizes(ZyDbDatabase* database, double& arrowHead, double& arrowOffset)
 {
     const KalRegDefsStandardObj defaults(database, QuintorApp::getApp(), kRegistrySection);
     const bool imperial = defaults.isImperial();
-    m_arrowHead =
+    arrowHead =
         defaults.getUnitDependentDouble(L"ArrowHeadSize", imperial ? kImperialArrowHead : kMetricArrowHead, true);
-    m_arrowOffset =
+    arrowOffset =
         defaults.getUnitDependentDouble(L"ArrowOffset", imperial ? kImperialArrowOffset : kMetricArrowOffset, true);
+}
+
+void KalDbDispPropsDoor::auditArrowHead(ZyDbAuditInfo* info, int label, double& arrowHead, KalDbObject& owner)
+{
+    if (info == nullptr || arrowHead >= 0.0) {
+        return;
+    }
+    info->printError(KalDoorDisplay::text(label), Hosk::format(L"%f", arrowHead),
+                     KalOpeningDisplay::text(kValueOutOfRange), Hosk::format(L"%f", 0.0));
+    info->errorsFound(1);
+    if (info->fixErrors()) {
+        owner.assertWriteEnabled();
+        arrowHead = 0.0;
+        info->errorsFixed(1);
+    }
 }
 
 Hosk::ErrorStatus KalDbDispPropsDoor::setToStandard(ZyDbDatabase* database)
@@ -435,7 +438,7 @@ Hosk::ErrorStatus KalDbDispPropsDoor::setToStandard(ZyDbDatabase* database)
     for (KalImpArray* list : {&m_components, &m_componentsAbove, &m_componentsBelow}) {
         status = firstFailure(status, list->setToStandard(database));
     }
-    readArrowSizesFromRegistry(database);
+    standardArrowSizes(database, m_arrowHead, m_arrowOffset);
     return status;
 }
 
@@ -474,16 +477,7 @@ Hosk::ErrorStatus KalDbDispPropsDoor::audit(ZyDbAuditInfo* info)
     if (info == nullptr) {
         return Hosk::eOk;
     }
-    if (m_arrowHead < 0.0) {
-        info->printError(KalDoorDisplay::text(kArrowHeadAuditLabel), Hosk::format(L"%f", m_arrowHead),
-                         KalOpeningDisplay::text(kValueOutOfRange), Hosk::format(L"%f", 0.0));
-        info->errorsFound(1);
-        if (info->fixErrors()) {
-            assertWriteEnabled();
-            m_arrowHead = 0.0;
-            info->errorsFixed(1);
-        }
-    }
+    auditArrowHead(info, kArrowHeadAuditLabel, m_arrowHead, *this);
     if (isPlanDisplayClass(getOwningDispRepClass()) && m_componentsAbove.isEmpty() && m_componentsBelow.isEmpty()) {
         info->errorsFound(1);
         if (info->fixErrors()) {
@@ -515,7 +509,7 @@ Hosk::ErrorStatus KalDbDispPropsDoor::copyFrom(const ZyRxObject* source)
 void KalDbDispPropsDoor::addArrowComponentForPreR4Drawings()
 {
     appendStandardComponent(m_components, defaultsDatabase(), false);
-    readArrowSizesFromRegistry(defaultsDatabase());
+    standardArrowSizes(defaultsDatabase(), m_arrowHead, m_arrowOffset);
 }
 
 void KalDbDispPropsDoor::setDisplayCompsByMaterialForOldVersions()

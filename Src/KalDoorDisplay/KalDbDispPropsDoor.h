@@ -96,6 +96,11 @@ public:
     double arrowHead() const;
     double arrowOffset() const;
 
+    // The arrow sizes of the registry's door display section for the drawing.
+    static void standardArrowSizes(ZyDbDatabase* database, double& arrowHead, double& arrowOffset);
+    // Reports a negative arrow head size under the label and, when the audit fixes errors, makes it 0.
+    static void auditArrowHead(ZyDbAuditInfo* info, int label, double& arrowHead, KalDbObject& owner);
+
     // Whether a display of the class, or of one derived from it, is a door plan display.
     static bool isPlanDisplayClass(const ZyRxClass* representationClass);
     // Properties of a plan display get four new components in each cut-plane list, others none.
@@ -119,7 +124,6 @@ private:
     [[nodiscard]] Hosk::ErrorStatus setFlag(Flag flag, bool on, Parameter parameter);
     // The drawing whose defaults new components take: the object's, else the working one.
     ZyDbDatabase* defaultsDatabase() const;
-    void readArrowSizesFromRegistry(ZyDbDatabase* database);
     // The steps that bring properties of drawings before the arrow and cut-plane components up to date.
     void addArrowComponentForPreR4Drawings();
     void setDisplayCompsByMaterialForOldVersions();

@@ -28,6 +28,10 @@
     ROW(kSwingName, 14903, L"Swing")                                                                                   \
     ROW(kArrowHeadAuditLabel, 15640, L"Arrow head size of the door display properties")                                \
     ROW(kNominalArrowHeadAuditLabel, 15641, L"Arrow head size of the nominal door display properties")                 \
+    ROW(kDoorMuntinsSummaryPaneIndex, 15330, L"Index of the pane with muntins")                                        \
+    ROW(kDoorMuntinsSummaryShape, 15331, L"Shape of the glass with muntins")                                           \
+    ROW(kDoorMuntinsSummaryAttach, 15332, L"Door panes with muntins")                                                  \
+    ROW(kDoorMuntinsSummaryHubCenter, 15339, L"Centre of the muntins hub")                                             \
     ROW(kThresholdPlanViewName, 15362, L"Threshold Plan")
 
 enum KalDoorDisplayString : int { KAL_DOOR_DISPLAY_STRINGS(KAL_RM_ENUMERATOR) };

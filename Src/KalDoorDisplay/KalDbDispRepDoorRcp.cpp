@@ -1,0 +1,50 @@
+#include "KalDoorDisplay/KalDbDispRepDoorRcp.h"
+
+#include "KalDoorDisplay/KalDbDispPropsDoor.h"
+#include "KalDoorDisplay/KalDoorDisplayStrings.h"
+
+#include "App/KalAppMvk.h"
+#include "Display/KalDispComp.h"
+#include "Objects/KalFiling.h"
+
+namespace {
+
+constexpr std::int16_t kBirthVersion = 1;
+constexpr int kDwgVersion = 21;
+constexpr int kMaintenanceVersion = 0;
+constexpr int kProxyFlags = 129;
+
+const KalDisplayRepRow reflectedRow(L"KalDbDispRepDoorRcp", {L"Reflected"});
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(KalDbDispRepDoorRcp, KalDbDispRepDoorPlan,
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_DOOR_RCP", L"")
+                       .withConstructor()
+                       .withVersions(KalVersion::kCurrent, kBirthVersion)
+                       .withResources(kDispRepDoorRcpName, -1));
+
+KalDbDispRepDoorRcp::~KalDbDispRepDoorRcp() = default;
+
+void KalDbDispRepDoorRcp::setOverriddenDispPropsDefaults(KalDbDispProps* rawProperties) const
+{
+    const auto* properties = KalDbDispPropsDoor::cast(rawProperties);
+    if (properties == nullptr) {
+        return;
+    }
+    for (KalDispCompEnt* component : {properties->doorProps(), properties->stopProps(), properties->swingProps()}) {
+        if (component != nullptr) {
+            static_cast<void>(component->setIsVisible(false));
+        }
+    }
+}
+
+Hosk::ErrorStatus KalDbDispRepDoorRcp::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbDispRepDoorPlan>(this, filer);
+}
+
+Hosk::ErrorStatus KalDbDispRepDoorRcp::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbDispRepDoorPlan>(this, filer);
+}

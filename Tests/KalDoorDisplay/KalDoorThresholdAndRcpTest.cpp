@@ -1,0 +1,243 @@
+// The threshold plan display and its properties, the reflected-ceiling display, the nominal door display
+// properties and the door muntins block.
+#include "KalDoorPlanFixture.h"
+
+#include "KalDoorDisplay/KalDbDispPropsDoor.h"
+#include "KalDoorDisplay/KalDbDispPropsDoorNominal.h"
+#include "KalDoorDisplay/KalDbDispPropsDoorThresholdPlan.h"
+#include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
+#include "KalDoorDisplay/KalDbDispRepDoorRcp.h"
+#include "KalDoorDisplay/KalDbDispRepDoorThresholdPlan.h"
+#include "KalDoorDisplay/KalDoorMuntinsBlock.h"
+#include "KalOpeningDisplay/KalDbDispPropsOpeningBase.h"
+
+#include "Display/KalDispComp.h"
+#include "Objects/KalImpArray.h"
+#include "Objects/KalObjectFiling.h"
+#include "Objects/KalScaleInfo.h"
+#include "Objects/KalSummaryInfo.h"
+
+#include "ZyDbPmfFiler.h"
+
+using namespace KalDoorPlanTest;
+
+namespace {
+
+const ZyRxClass* threshold()
+{
+    return KalDbDispRepDoorThresholdPlan::desc();
+}
+
+// The recorded lines in the door's own coordinates.
+std::vector<KalRecording::Line> inDoorCoordinates(DoorScene& scene, ZyDbObjectId door, const KalRecording& stream)
+{
+    const ZyGeMatrix3d toDoor = scene.read<KalDbDoor>(door)->getEcsInverse();
+    std::vector<KalRecording::Line> lines = stream.lines;
+    for (KalRecording::Line& line : lines) {
+        line.start.transformBy(toDoor);
+        line.end.transformBy(toDoor);
+    }
+    return lines;
+}
+
+TEST(KalDoorThreshold, ThresholdAStandsOutOfTheWallFaceBeyondTheFrame)
+{
+    DoorScene scene;
+    const ZyDbObjectId wallId = scene.wall({0, 0, 0}, {120, 0, 0});
+    const ZyDbObjectId door = scene.anchoredDoor(wallId, scene.standardStyle(), 40.0);
+    // New properties are set to their standard: nothing shows.
+    KalRecording hidden(scene.database());
+    scene.draw(door, threshold(), hidden);
+    EXPECT_TRUE(hidden.lines.empty());
+
+    scene.editDefaults<KalDbDispPropsDoorThresholdPlan>(threshold(), [](KalDbDispPropsDoorThresholdPlan& properties) {
+        ASSERT_EQ(properties.thresholdPropsA()->setIsVisible(true), Hosk::eOk);
+        ASSERT_EQ(properties.setThresholdExtensionA(2.0), Hosk::eOk);
+        ASSERT_EQ(properties.setThresholdDepthA(1.0), Hosk::eOk);
+    });
+    KalRecording stream(scene.database());
+    scene.draw(door, threshold(), stream);
+    const std::vector<KalRecording::Line> lines = inDoorCoordinates(scene, door, stream);
+    ASSERT_EQ(lines.size(), 3U);
+    const ZyGePoint3d expected[] = {{-2, 5.5, 0}, {-2, 6.5, 0}, {42, 6.5, 0}, {42, 5.5, 0}};
+    double length = 0.0;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        EXPECT_TRUE(lines[index].start.isEqualTo(expected[index])) << index;
+        EXPECT_TRUE(lines[index].end.isEqualTo(expected[index + 1])) << index;
+        length += lines[index].start.distanceTo(lines[index].end);
+    }
+    EXPECT_NEAR(length, 46.0, 1e-9);
+}
+
+TEST(KalDoorThreshold, WithNoSizesEachThresholdIsTheLineAlongItsWallFace)
+{
+    DoorScene scene;
+    const ZyDbObjectId wallId = scene.wall({0, 0, 0}, {120, 0, 0});
+    const ZyDbObjectId door = scene.anchoredDoor(wallId, scene.standardStyle(), 40.0);
+    scene.editDefaults<KalDbDispPropsDoorThresholdPlan>(threshold(), [](KalDbDispPropsDoorThresholdPlan& properties) {
+        ASSERT_EQ(properties.thresholdPropsA()->setIsVisible(true), Hosk::eOk);
+        ASSERT_EQ(properties.thresholdPropsB()->setIsVisible(true), Hosk::eOk);
+    });
+    KalRecording stream(scene.database());
+    scene.draw(door, threshold(), stream);
+    const std::vector<KalRecording::Line> lines = inDoorCoordinates(scene, door, stream);
+    // Across the rough opening on each face of the wall; the edges through the wall stay hidden.
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_TRUE(lines[0].start.isEqualTo({0, 5.5, 0}));
+    EXPECT_TRUE(lines[0].end.isEqualTo({40, 5.5, 0}));
+    EXPECT_TRUE(lines[1].start.isEqualTo({0, -0.5, 0}));
+    EXPECT_TRUE(lines[1].end.isEqualTo({40, -0.5, 0}));
+
+    // A door in no wall: each threshold is its nosing alone, open towards the frame.
+    const ZyDbObjectId free = scene.door(scene.standardStyle());
+    scene.editDefaults<KalDbDispPropsDoorThresholdPlan>(threshold(), [](KalDbDispPropsDoorThresholdPlan& properties) {
+        ASSERT_EQ(properties.setThresholdDepthA(1.0), Hosk::eOk);
+        ASSERT_EQ(properties.setThresholdDepthB(1.0), Hosk::eOk);
+    });
+    KalRecording alone(scene.database());
+    scene.draw(free, threshold(), alone);
+    EXPECT_EQ(alone.lines.size(), 6U);
+    EXPECT_TRUE(alone.hasLine({0, 6, 0}, {40, 6, 0}));
+    EXPECT_TRUE(alone.hasLine({0, -1, 0}, {40, -1, 0}));
+    EXPECT_TRUE(alone.hasLine({0, 5, 0}, {0, 6, 0}));
+}
+
+TEST(KalDoorThreshold, PropertiesScaleTheirSizesAndOlderOnesGetHiddenCutPlaneComponents)
+{
+    DoorScene scene;
+    const ZyDbObjectId id = scene.add<KalDbDispPropsDoorThresholdPlan>();
+    scene.edit<KalDbDispPropsDoorThresholdPlan>(id, [&](KalDbDispPropsDoorThresholdPlan& properties) {
+        ASSERT_EQ(properties.setThresholdExtensionA(1.0), Hosk::eOk);
+        ASSERT_EQ(properties.setThresholdExtensionB(2.0), Hosk::eOk);
+        ASSERT_EQ(properties.setThresholdDepthA(3.0), Hosk::eOk);
+        ASSERT_EQ(properties.setThresholdDepthB(4.0), Hosk::eOk);
+        ZyGeMatrix3d stretch = ZyGeMatrix3d::kIdentity;
+        stretch(0, 0) = 2.0;
+        stretch(1, 1) = -3.0;
+        ASSERT_EQ(properties.scaleBy(KalScaleInfo(stretch)), Hosk::eOk);
+        EXPECT_DOUBLE_EQ(properties.thresholdExtensionA(), 2.0);
+        EXPECT_DOUBLE_EQ(properties.thresholdExtensionB(), 4.0);
+        EXPECT_DOUBLE_EQ(properties.thresholdDepthA(), 9.0);
+        EXPECT_DOUBLE_EQ(properties.thresholdDepthB(), 12.0);
+        ASSERT_EQ(properties.setRespectContainerCutPlane(true), Hosk::eOk);
+    });
+    scene.saveAndReopen();
+    EXPECT_TRUE(scene.read<KalDbDispPropsDoorThresholdPlan>(id)->respectContainerCutPlane());
+    EXPECT_DOUBLE_EQ(scene.read<KalDbDispPropsDoorThresholdPlan>(id)->thresholdDepthB(), 12.0);
+
+    // Version 30 stored the two components and the four sizes only.
+    ZyDbPmfFiler filer(ZyDb::kCopyFiler);
+    const KalDbDispProps base;
+    ASSERT_EQ(base.pmfOutFields(&filer), Hosk::eOk);
+    filer.writeInt16(30);
+    const KalDispCompEnt component;
+    ASSERT_EQ(Kal::writeObject(&filer, &component), Hosk::eOk);
+    ASSERT_EQ(Kal::writeObject(&filer, &component), Hosk::eOk);
+    for (const double size : {1.0, 2.0, 3.0, 4.0})
+        filer.writeDouble(size);
+    filer.rewind();
+    KalDbDispPropsDoorThresholdPlan older;
+    ASSERT_EQ(older.pmfInFields(&filer), Hosk::eOk);
+    EXPECT_EQ(older.thresholdDepthB(), 4.0);
+    EXPECT_FALSE(older.respectContainerCutPlane());
+    ASSERT_NE(older.thresholdPropsBBelowCutPlane(), nullptr);
+    EXPECT_FALSE(older.thresholdPropsAAboveCutPlane()->isVisible());
+}
+
+TEST(KalDoorRcp, TheCeilingPlanShowsTheFrameUntilPanelAndSwingAreTurnedOn)
+{
+    DoorScene scene;
+    const ZyDbObjectId door = scene.door(scene.standardStyle());
+    const ZyRxClass* rcp = KalDbDispRepDoorRcp::desc();
+    KalRecording ceiling(scene.database());
+    scene.draw(door, rcp, ceiling);
+    EXPECT_FALSE(ceiling.linesOf(KalDbDispPropsDoor::frameDispCompName()).empty());
+    EXPECT_TRUE(ceiling.linesOf(KalDbDispPropsDoor::panelDispCompName()).empty());
+    EXPECT_TRUE(ceiling.linesOf(KalDbDispPropsDoor::stopDispCompName()).empty());
+    EXPECT_TRUE(ceiling.arcs.empty());
+
+    scene.editDefaults<KalDbDispPropsDoor>(rcp, [](KalDbDispPropsDoor& properties) {
+        EXPECT_TRUE(properties.frameProps()->isVisible());
+        EXPECT_TRUE(properties.glassProps()->isVisible());
+        EXPECT_TRUE(properties.arrowProps()->isVisible());
+        for (KalDispCompEnt* component : {properties.doorProps(), properties.stopProps(), properties.swingProps()})
+            ASSERT_EQ(component->setIsVisible(true), Hosk::eOk);
+    });
+    KalRecording turnedOn(scene.database());
+    scene.draw(door, rcp, turnedOn);
+    KalRecording plan(scene.database());
+    scene.draw(door, KalDbDispRepDoorPlan::desc(), plan);
+    ASSERT_EQ(turnedOn.lines.size(), plan.lines.size());
+    for (std::size_t index = 0; index < plan.lines.size(); ++index)
+        EXPECT_TRUE(turnedOn.lines[index].start.isEqualTo(plan.lines[index].start)) << index;
+    EXPECT_EQ(turnedOn.arcs.size(), plan.arcs.size());
+}
+
+TEST(KalDispPropsDoorNominal, OlderVersionsGetTheArrowAndCutPlaneComponents)
+{
+    const auto readVersion = [](std::int16_t version, KalDbDispPropsDoorNominal& properties) {
+        ZyDbPmfFiler filer(ZyDb::kCopyFiler);
+        const KalDbDispPropsOpeningBase base;
+        EXPECT_EQ(base.pmfOutFields(&filer), Hosk::eOk);
+        filer.writeInt16(version);
+        KalImpArray list(L"KAL_DISPLAY_COMPONENTS");
+        for (int index = 0; index < 4; ++index) {
+            std::unique_ptr<KalImpObj> component = std::make_unique<KalDispCompEnt>();
+            EXPECT_EQ(list.append(component), Hosk::eOk);
+        }
+        EXPECT_EQ(list.pmfOutFields(&filer), Hosk::eOk);
+        filer.rewind();
+        return properties.pmfInFields(&filer);
+    };
+    DoorScene scene;
+    KalDbDispPropsDoorNominal second;
+    ASSERT_EQ(readVersion(2, second), Hosk::eOk);
+    ASSERT_NE(second.arrowProps(), nullptr);
+    std::vector<std::wstring> names;
+    std::vector<const KalImpObj*> components;
+    second.getDisplayComponents(names, components);
+    EXPECT_EQ(names.size(), 10U);
+    EXPECT_NE(second.framePropsBelowCutPlane(), nullptr);
+    EXPECT_EQ(second.arrowHead(), 3.0);
+    KalDbDispPropsDoorNominal tenth;
+    EXPECT_EQ(readVersion(10, tenth), Hosk::eVersionTooNew);
+
+    // The three lists are kept whatever owns the properties, and no muntins are stored.
+    const ZyDbObjectId id = scene.add<KalDbDispPropsDoorNominal>();
+    scene.edit<KalDbDispPropsDoorNominal>(id, [](KalDbDispPropsDoorNominal& properties) {
+        EXPECT_TRUE(properties.disableMuntinsBlocks());
+        ASSERT_EQ(properties.setOpeningPctOverride(30.0), Hosk::eOk);
+    });
+    scene.saveAndReopen();
+    const auto reopened = scene.read<KalDbDispPropsDoorNominal>(id);
+    EXPECT_NE(reopened->swingPropsAboveCutPlane(), nullptr);
+    EXPECT_EQ(reopened->openingPctOverride(), 30.0);
+}
+
+TEST(KalDoorMuntinsBlock, KeepsItsFlagWordAndDoorStandard)
+{
+    DoorScene scene;
+    KalDoorMuntinsBlock block;
+    ASSERT_EQ(block.setAttachToComponent(KalMuntinsBlock::kIndexedComponent), Hosk::eOk);
+    ASSERT_EQ(block.setComponentIndex(3), Hosk::eOk);
+    ASSERT_EQ(block.setLitesPattern(KalMuntinsBlock::kRadial), Hosk::eOk);
+    ASSERT_EQ(block.setComponentShape(KalMuntinsBlock::kHalfRoundShape), Hosk::eOk);
+    ZyDbPmfFiler filer(ZyDb::kCopyFiler);
+    ASSERT_EQ(block.pmfOutFields(&filer), Hosk::eOk);
+    filer.rewind();
+    KalDoorMuntinsBlock read;
+    ASSERT_EQ(read.pmfInFields(&filer), Hosk::eOk);
+    EXPECT_EQ(read.attachToComponent(), KalMuntinsBlock::kIndexedComponent);
+    EXPECT_EQ(read.flags(), block.flags());
+    EXPECT_EQ(read.componentIndex(), 3);
+    EXPECT_EQ(read.componentShape(), KalMuntinsBlock::kHalfRoundShape);
+    KalSummaryInfo summary;
+    ASSERT_EQ(read.summaryInfo(summary), Hosk::eOk);
+
+    ASSERT_EQ(read.setToStandard(scene.database()), Hosk::eOk);
+    EXPECT_EQ(read.attachToComponent(), KalMuntinsBlock::kAllComponents);
+    const KalMuntinsBlock common;
+    EXPECT_EQ(read.copyFrom(&common), Hosk::eInvalidInput);
+}
+
+} // namespace
