@@ -208,9 +208,15 @@ struct DoorScene : ModuleLoaded, KalScene {
     {
         edit<Style>(id, editFunction);
     }
-    void draw(ZyDbObjectId id, const ZyRxClass* representationClass, KalStreamHosk& stream)
+    // Draws the entity with the representation, in a view set that also holds those of the further classes
+    // (so that a door finds how its wall is drawn).
+    void draw(ZyDbObjectId id, const ZyRxClass* representationClass, KalStreamHosk& stream,
+              std::initializer_list<const ZyRxClass*> alsoInView = {})
     {
-        stream.pushViewSet(std::vector<ZyDbObjectId>{representation(representationClass)});
+        std::vector<ZyDbObjectId> set{representation(representationClass)};
+        for (const ZyRxClass* other : alsoInView)
+            set.push_back(representation(other));
+        stream.pushViewSet(set);
         const auto entity = read<ZyDbEntity>(id);
         stream.stream(entity.object(), true);
         stream.popViewSet();

@@ -5,7 +5,11 @@
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
 #include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
 
+#include "KalWallDisplay/KalDbDispPropsWallPlan.h"
+#include "KalWallDisplay/KalDbDispRepWallPlan.h"
+
 #include <numbers>
+#include <set>
 
 using namespace KalDoorPlanTest;
 
@@ -129,6 +133,154 @@ TEST(KalDoorPlan, EachTypeDrawsItsOwnSymbol)
     for (std::size_t one = 1; one < pictures.size(); ++one)
         for (std::size_t other = one + 1; other < pictures.size(); ++other)
             EXPECT_FALSE(same(pictures[one], pictures[other])) << one << " and " << other;
+}
+
+} // namespace
+
+namespace {
+
+TEST(KalDoorPlan, TheWallsOwnCutPlaneChoosesTheComponentsAndTheDoorLiesOnTheWallsBase)
+{
+    DoorScene scene;
+    const ZyDbObjectId wallId = scene.wall({0, 0, 0}, {120, 0, 0}, 150.0);
+    scene.editDefaults<KalDbDispPropsWallPlan>(KalDbDispRepWallPlan::desc(), [](KalDbDispPropsWallPlan& properties) {
+        ASSERT_EQ(properties.setUseConfigCutPlane(false), Hosk::eOk);
+        ASSERT_EQ(properties.setCutPlaneElevation(42.0), Hosk::eOk);
+        ASSERT_EQ(properties.setDisableAutomaticCutplanes(false), Hosk::eOk);
+    });
+    const ZyDbObjectId cut = scene.anchoredDoor(wallId, scene.standardStyle(), 20.0, 30.0);
+    const ZyDbObjectId above = scene.anchoredDoor(wallId, scene.standardStyle(), 70.0, 60.0);
+    const auto components = [&](ZyDbObjectId door) {
+        KalRecording stream(scene.database());
+        scene.draw(door, plan(), stream, {KalDbDispRepWallPlan::desc()});
+        std::set<std::string> names;
+        for (const KalRecording::Line& line : stream.lines) {
+            names.insert(line.component);
+            EXPECT_NEAR(line.start.z, 0.0, 1e-9);
+            EXPECT_NEAR(line.end.z, 0.0, 1e-9);
+        }
+        for (const KalRecording::Arc& arc : stream.arcs) {
+            names.insert(arc.component);
+            EXPECT_NEAR(arc.arc.center.z, 0.0, 1e-9);
+        }
+        return names;
+    };
+    const auto named = [](std::initializer_list<std::wstring> names) {
+        std::set<std::string> set;
+        for (const std::wstring& name : names)
+            set.insert(KalRecording::narrow(name));
+        return set;
+    };
+    EXPECT_EQ(components(cut),
+              named({KalDbDispPropsDoor::frameDispCompName(), KalDbDispPropsDoor::stopDispCompName(),
+                     KalDbDispPropsDoor::panelDispCompName(), KalDbDispPropsDoor::swingDispCompName()}));
+    EXPECT_EQ(components(above), named({KalDbDispPropsDoor::frameAboveCutPlaneDispCompName(),
+                                        KalDbDispPropsDoor::stopAboveCutPlaneDispCompName(),
+                                        KalDbDispPropsDoor::panelAboveCutPlaneDispCompName(),
+                                        KalDbDispPropsDoor::swingAboveCutPlaneDispCompName()}));
+}
+
+TEST(KalDoorPlan, SwingsAsLinesEndAtTheOpenLeafsFace)
+{
+    DoorScene scene;
+    scene.editDefaults<KalDbDispPropsDoor>(
+        plan(), [](KalDbDispPropsDoor& properties) { ASSERT_EQ(properties.setDrawSwingAsLine(true), Hosk::eOk); });
+    KalRecording stream(scene.database());
+    scene.draw(scene.door(scene.standardStyle()), plan(), stream);
+    EXPECT_TRUE(stream.arcs.empty());
+    const std::vector<KalRecording::Line> swing = stream.linesOf(KalDbDispPropsDoor::swingDispCompName());
+    ASSERT_EQ(swing.size(), 1U);
+    // From the closed leaf's tip to the open leaf's tip moved by the panel thickness, square to the leaf.
+    EXPECT_TRUE(swing[0].start.isEqualTo({38, 5, 0}));
+    EXPECT_TRUE(swing[0].end.isEqualTo({4, 41, 0}));
+}
+
+TEST(KalDoorPlan, ADoubleActingDoorSwingsBothWaysWithAHingeLine)
+{
+    DoorScene scene;
+    const ZyDbObjectId style = scene.style(KalArch::kDoorSingleDhung);
+    KalRecording stream(scene.database());
+    scene.draw(scene.door(style), plan(), stream);
+    // The hinge lies half a frame and one leaf in, at y = 4.5, the leaf between 2.5 and 4.5; the swing opens
+    // towards +y and its mirror in y = 4.5 towards -y, with a line from the hinge to the mirrored swing's end.
+    ASSERT_EQ(stream.arcs.size(), 2U);
+    EXPECT_TRUE(stream.arcs[0].arc.center.isEqualTo({2, 4.5, 0}));
+    EXPECT_TRUE(stream.arcs[0].arc.endPoint().isEqualTo({2, 40.5, 0}));
+    EXPECT_TRUE(stream.arcs[1].arc.center.isEqualTo({2, 4.5, 0}));
+    EXPECT_TRUE(stream.arcs[1].arc.endPoint().isEqualTo({2, -31.5, 0}));
+    const std::vector<KalRecording::Line> swingLines = stream.linesOf(KalDbDispPropsDoor::swingDispCompName());
+    ASSERT_EQ(swingLines.size(), 1U);
+    EXPECT_TRUE(swingLines[0].start.isEqualTo({2, 4.5, 0}));
+    EXPECT_TRUE(swingLines[0].end.isEqualTo({2, -31.5, 0}));
+    EXPECT_TRUE(stream.linesOf(KalDbDispPropsDoor::stopDispCompName()).empty());
+}
+
+TEST(KalDoorPlan, FrameAndLeafEdgeCases)
+{
+    DoorScene scene;
+    const ZyDbObjectId style = scene.style(KalArch::kDoorSingle);
+    scene.editStyle<KalDbDoorStyle>(style, [](KalDbDoorStyle& edited) {
+        ASSERT_EQ(edited.setFrameWidth(-2.0), Hosk::eOk);
+        ASSERT_EQ(edited.setStopWidth(0.0), Hosk::eOk);
+    });
+    const ZyDbObjectId door = scene.addWith<KalDbDoor>([&](KalDbDoor& made) {
+        ASSERT_EQ(made.setStyleId(style), Hosk::eOk);
+        ASSERT_EQ(made.setWidth(30.0), Hosk::eOk);
+        ASSERT_EQ(made.setHeight(84.0), Hosk::eOk);
+        ASSERT_EQ(made.setOpenPercent(0.0), Hosk::eOk);
+    });
+    KalRecording stream(scene.database());
+    scene.draw(door, plan(), stream);
+    // A negative frame stands outside the opening, which starts at 0; no stop without a width; the leaf lies
+    // closed across the opening against the frame's face; closed, nothing swings.
+    expectBox(stream.boxOf(KalDbDispPropsDoor::frameDispCompName()), -2, 32, 0, 5);
+    EXPECT_TRUE(stream.hasLine({0, 0, 0}, {0, 5, 0}));
+    EXPECT_TRUE(stream.hasLine({30, 0, 0}, {30, 5, 0}));
+    EXPECT_TRUE(stream.linesOf(KalDbDispPropsDoor::stopDispCompName()).empty());
+    const std::vector<KalRecording::Line> leaf = stream.linesOf(KalDbDispPropsDoor::panelDispCompName());
+    ASSERT_EQ(leaf.size(), 4U);
+    expectBox(stream.boxOf(KalDbDispPropsDoor::panelDispCompName()), 0, 30, 3, 5);
+    EXPECT_TRUE(stream.arcs.empty());
+}
+
+TEST(KalDoorPlan, ADoorStoringItsRoughSizeDrawsAsTheNominalOne)
+{
+    DoorScene scene;
+    const ZyDbObjectId nominal = scene.door(scene.standardStyle());
+    const ZyDbObjectId rough = scene.addWith<KalDbDoor>([&](KalDbDoor& made) {
+        ASSERT_EQ(made.setStyleId(scene.standardStyle()), Hosk::eOk);
+        ASSERT_EQ(made.setStoringRoughDimensions(true), Hosk::eOk);
+        ASSERT_EQ(made.setWidth(40.0), Hosk::eOk);
+        ASSERT_EQ(made.setHeight(86.0), Hosk::eOk);
+        ASSERT_EQ(made.setOpenPercent(50.0), Hosk::eOk);
+    });
+    KalRecording one(scene.database());
+    scene.draw(nominal, plan(), one);
+    KalRecording other(scene.database());
+    scene.draw(rough, plan(), other);
+    ASSERT_EQ(one.lines.size(), other.lines.size());
+    for (std::size_t index = 0; index < one.lines.size(); ++index) {
+        EXPECT_TRUE(one.lines[index].start.isEqualTo(other.lines[index].start)) << index;
+        EXPECT_TRUE(one.lines[index].end.isEqualTo(other.lines[index].end)) << index;
+    }
+    ASSERT_EQ(other.arcs.size(), 1U);
+    EXPECT_NEAR(other.arcs[0].arc.radius, 36.0, kClose);
+}
+
+TEST(KalDoorPlan, ADoorWhoseStyleIsGoneDrawsItsBrokenSymbol)
+{
+    DoorScene scene;
+    const ZyDbObjectId style = scene.style(KalArch::kDoorSingle);
+    const ZyDbObjectId door = scene.door(style, 50.0);
+    scene.edit<KalDbDoorStyle>(style, [](KalDbDoorStyle& doomed) { ASSERT_EQ(doomed.erase(), Hosk::eOk); });
+    KalRecording stream(scene.database());
+    stream.editorSymbols = true;
+    scene.draw(door, plan(), stream);
+    // The leaf of the door's width swung open by its percent, then the standard sign.
+    ASSERT_EQ(stream.arcs.size(), 1U);
+    EXPECT_NEAR(stream.arcs[0].arc.radius, 36.0, kClose);
+    EXPECT_TRUE(stream.hasLine({0, 0, 0}, {0, 36, 0}));
+    EXPECT_GT(stream.lines.size(), 1U);
 }
 
 } // namespace
