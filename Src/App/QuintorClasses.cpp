@@ -91,9 +91,11 @@
 #include "KalWindowDisplay/KalCustomWindowBlock.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDbDispPropsWindowNominal.h"
+#include "KalWindowDisplay/KalDbDispPropsWindowSillPlan.h"
 #include "KalWindowDisplay/KalDbDispRepWindowNominal.h"
 #include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
 #include "KalWindowDisplay/KalDbDispRepWindowRcp.h"
+#include "KalWindowDisplay/KalDbDispRepWindowSillPlan.h"
 #include "KalWindowDisplay/KalWindowMuntinsBlock.h"
 
 namespace {
@@ -262,6 +264,9 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDbDispRepWindowPlan::rxInit,
     &KalDbDispRepWindowRcp::rxInit,
     &KalDbDispRepWindowNominal::rxInit,
+    &KalDbDispPropsWindowSillPlan::rxInit,
+    &KalDispRepTDataWindowSillPlan::rxInit,
+    &KalDbDispRepWindowSillPlan::rxInit,
 };
 
 } // namespace

@@ -14,7 +14,7 @@ constexpr int kDwgVersion = 21;
 constexpr int kMaintenanceVersion = 0;
 constexpr int kProxyFlags = 129;
 
-const KalDisplayRepRow reflectedRow(L"KalDbDispRepWindowRcp", {});
+const KalDisplayRepRow reflectedRow(L"KalDbDispRepWindowRcp", {L"Reflected"});
 
 } // namespace
 

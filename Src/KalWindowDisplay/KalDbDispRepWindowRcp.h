@@ -1,6 +1,6 @@
 // The reflected-ceiling display of windows: the window plan display under the reflected-ceiling view, whose new
-// display properties show only the frame until the user turns the sash and glass on. It is in no standard
-// display set: a display configuration turns it on.
+// display properties show only the frame until the user turns the sash and glass on. The standard reflected
+// display set shows it.
 #pragma once
 
 #include "KalWindowDisplay/KalDbDispRepWindowPlan.h"

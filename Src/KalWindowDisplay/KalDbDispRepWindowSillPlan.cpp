@@ -1,0 +1,209 @@
+#include "KalWindowDisplay/KalDbDispRepWindowSillPlan.h"
+
+#include "KalOpeningDisplay/KalOpeningSillOutline.h"
+#include "KalWindow/KalDbWindow.h"
+#include "KalWindow/KalDbWindowStyle.h"
+#include "KalWindowDisplay/KalDbDispPropsWindowSillPlan.h"
+#include "KalWindowDisplay/KalDbDispRepWindow.h"
+#include "KalWindowDisplay/KalWindowDisplayStrings.h"
+
+#include "App/KalAppMvk.h"
+#include "Display/KalDispComp.h"
+#include "Objects/KalFiling.h"
+
+ZYRX_DEFINE_MEMBERS(KalDispRepTDataWindowSillPlan, KalDispRepTData, ZyRxClassSpec::shortForm().withConstructor());
+
+KalDispRepTDataWindowSillPlan::~KalDispRepTDataWindowSillPlan() = default;
+
+namespace {
+
+constexpr std::int16_t kBirthVersion = 20;
+constexpr int kDwgVersion = 23;
+constexpr int kMaintenanceVersion = 3;
+constexpr int kProxyFlags = 129;
+// Sill A lies towards +y beyond the frame's face at its depth, sill B towards -y before the face at 0.
+constexpr double kTowardsBack = 1.0;
+constexpr double kTowardsFront = -1.0;
+
+const KalDisplayRepRow sillRow(L"KalDbDispRepWindowSillPlan", {});
+
+} // namespace
+
+KAL_DEFINE_MEMBERS(KalDbDispRepWindowSillPlan, KalDbDispRepOpeningBase,
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags,
+                                           L"KAL_DISP_REP_WINDOW_SILL_PLAN", L"")
+                       .withConstructor()
+                       .withVersions(KalVersion::kCurrent, kBirthVersion)
+                       .withResources(kDispRepWindowSillPlanName, -1));
+
+KalDbDispRepWindowSillPlan::~KalDbDispRepWindowSillPlan() = default;
+
+const ZyRxClass* KalDbDispRepWindowSillPlan::worksWith() const
+{
+    return KalDbWindow::desc();
+}
+
+const ZyRxClass* KalDbDispRepWindowSillPlan::displayPropsClass() const
+{
+    return KalDbDispPropsWindowSillPlan::desc();
+}
+
+const ZyRxClass* KalDbDispRepWindowSillPlan::transientDataType() const
+{
+    return KalDispRepTDataWindowSillPlan::desc();
+}
+
+Hosk::ErrorStatus KalDbDispRepWindowSillPlan::getLogicalOsnapPoints(const ZyDbEntity*, ZyDb::OsnapMode, std::int64_t,
+                                                                    const ZyGePoint3d&, const ZyGePoint3d&,
+                                                                    const ZyGeMatrix3d&,
+                                                                    std::vector<ZyGePoint3d>&) const
+{
+    return Hosk::eOk;
+}
+
+ZyGeVector3d KalDbDispRepWindowSillPlan::getProjectionVector(const KalDbOpeningBase& opening) const
+{
+    return projectionOntoHostBase(opening);
+}
+
+void KalDbDispRepWindowSillPlan::displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                                                       std::vector<std::wstring>& names)
+{
+    KalDbDispRepWindow::displayPropsLocations(object, ids, names);
+}
+
+Hosk::ErrorStatus KalDbDispRepWindowSillPlan::preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
+                                                      KalDispRepTData* data) const
+{
+    if (KalDbDispRepOpeningBase::preDraw(entity, stream, data) != Hosk::eOk) {
+        return Hosk::eInvalidInput;
+    }
+    auto* drawData = KalDispRepTDataWindowSillPlan::cast(data);
+    const KalDbWindow* window = KalDbWindow::cast(entity);
+    if (drawData == nullptr || window == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    drawData->stream = &stream;
+    drawData->window = window;
+    drawData->style = window->openWindowStyle(ZyDb::kForRead);
+    if (drawData->style == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    KalDbDispProps* found = nullptr;
+    if (getDisplayProps({window->objectId(), window->styleId()}, found) == Hosk::eOk) {
+        drawData->displayProps = KalDbDispPropsWindowSillPlan::cast(found);
+        if (drawData->displayProps == nullptr) {
+            static_cast<void>(found->close());
+        }
+    }
+    drawData->position = Kal::kPositionCut;
+    if (const KalDbDispPropsWindowSillPlan* properties = drawData->displayProps) {
+        drawData->sillA = properties->sillPropsA();
+        drawData->sillB = properties->sillPropsB();
+        drawData->sillAAboveCutPlane = properties->sillPropsAAboveCutPlane();
+        drawData->sillBAboveCutPlane = properties->sillPropsBAboveCutPlane();
+        drawData->sillABelowCutPlane = properties->sillPropsABelowCutPlane();
+        drawData->sillBBelowCutPlane = properties->sillPropsBBelowCutPlane();
+        if (properties->respectContainerCutPlane()) {
+            drawData->position = getOpeningPositionWithRespectToCutPlane(*window, stream, window->height());
+        }
+    }
+    drawData->cornerFrameWidth = drawData->style->cornerFrameWidth();
+    drawData->cornerInfo = nullptr;
+    drawData->frameDepth = window->frameDepth();
+    return Hosk::eOk;
+}
+
+bool KalDbDispRepWindowSillPlan::draw(const ZyDbEntity*, KalStreamHosk&, KalDispRepTData* data) const
+{
+    auto* drawData = KalDispRepTDataWindowSillPlan::cast(data);
+    if (drawData == nullptr || drawData->window == nullptr) {
+        return false;
+    }
+    // A corner window is drawn from its corner alone: without it there is nothing to place the legs by.
+    if (drawData->window->getCornerWindowFlag() || drawData->cornerInfo != nullptr) {
+        return false;
+    }
+    return drawNormal(*drawData);
+}
+
+bool KalDbDispRepWindowSillPlan::drawNormal(KalDispRepTDataWindowSillPlan& data) const
+{
+    if (data.window == nullptr || data.style == nullptr) {
+        return false;
+    }
+    const KalDbWindow& window = *data.window;
+    double toBack = 0.0;
+    double toFront = 0.0;
+    const bool anchored =
+        KalOpeningSillOutline::distancesToWallFaces(window, ZyDbObjectId::kNull, data.frameDepth, toBack, toFront);
+    const KalDispCompEnt* componentA = nullptr;
+    const KalDispCompEnt* componentB = nullptr;
+    std::wstring nameA;
+    std::wstring nameB;
+    switch (data.position) {
+    case Kal::kPositionCut:
+        componentA = data.sillA;
+        componentB = data.sillB;
+        nameA = KalDbDispPropsWindowSillPlan::sillPropsADispCompName();
+        nameB = KalDbDispPropsWindowSillPlan::sillPropsBDispCompName();
+        break;
+    case Kal::kPositionAbove:
+        componentA = data.sillAAboveCutPlane;
+        componentB = data.sillBAboveCutPlane;
+        nameA = KalDbDispPropsWindowSillPlan::sillPropsAAboveCutPlaneDispCompName();
+        nameB = KalDbDispPropsWindowSillPlan::sillPropsBAboveCutPlaneDispCompName();
+        break;
+    case Kal::kPositionBelow:
+        componentA = data.sillABelowCutPlane;
+        componentB = data.sillBBelowCutPlane;
+        nameA = KalDbDispPropsWindowSillPlan::sillPropsABelowCutPlaneDispCompName();
+        nameB = KalDbDispPropsWindowSillPlan::sillPropsBBelowCutPlaneDispCompName();
+        break;
+    default:
+        return false;
+    }
+    const KalDbDispPropsWindowSillPlan* properties = data.displayProps;
+    if (properties == nullptr) {
+        return true;
+    }
+    KalOpeningSillOutline::draw(*data.stream, componentA, nameA, window, data.frameDepth, toBack,
+                                properties->sillExtensionA(), properties->sillDepthA(), kTowardsBack, anchored);
+    KalOpeningSillOutline::draw(*data.stream, componentB, nameB, window, 0.0, toFront, properties->sillExtensionB(),
+                                properties->sillDepthB(), kTowardsFront, anchored);
+    return true;
+}
+
+void KalDbDispRepWindowSillPlan::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const
+{
+    if (auto* drawData = KalDispRepTDataWindowSillPlan::cast(data)) {
+        drawData->stream = nullptr;
+        drawData->window = nullptr;
+        if (drawData->displayProps != nullptr) {
+            static_cast<void>(drawData->displayProps->close());
+            drawData->displayProps = nullptr;
+        }
+        if (drawData->style != nullptr) {
+            static_cast<void>(drawData->style->close());
+            drawData->style = nullptr;
+        }
+        drawData->cornerInfo = nullptr;
+        drawData->sillA = nullptr;
+        drawData->sillB = nullptr;
+        drawData->sillAAboveCutPlane = nullptr;
+        drawData->sillBAboveCutPlane = nullptr;
+        drawData->sillABelowCutPlane = nullptr;
+        drawData->sillBBelowCutPlane = nullptr;
+    }
+    KalDbDispRepOpeningBase::postDraw(entity, stream, data);
+}
+
+Hosk::ErrorStatus KalDbDispRepWindowSillPlan::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbDispRepOpeningBase>(this, filer);
+}
+
+Hosk::ErrorStatus KalDbDispRepWindowSillPlan::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbDispRepOpeningBase>(this, filer);
+}

@@ -1,0 +1,83 @@
+// The sill plan display of windows: in plan, the outlines of the window's two sills, A beyond the frame's face
+// at its depth and B before its face at 0, each from the frame through the wall to its face and there a nosing
+// that stands out from the face and reaches past the rough opening. It draws nothing of the window itself and
+// offers no snap points.
+#pragma once
+
+#include "KalOpeningDisplay/KalDbDispRepOpeningBase.h"
+
+#include "Display/KalDispRepTData.h"
+
+#include <string>
+#include <vector>
+
+class KalDbDispPropsWindowSillPlan;
+class KalDbWindow;
+class KalDbWindowStyle;
+class KalDispCompEnt;
+class KalWindowWallCornerInfo;
+
+class KalDispRepTDataWindowSillPlan : public KalDispRepTData {
+public:
+    ZYRX_DECLARE_MEMBERS(KalDispRepTDataWindowSillPlan);
+
+    KalDispRepTDataWindowSillPlan() = default;
+    ~KalDispRepTDataWindowSillPlan() override;
+
+    KalStreamHosk* stream = nullptr;
+    const KalDbWindow* window = nullptr;
+    // Open for read from preDraw to postDraw.
+    KalDbWindowStyle* style = nullptr;
+    KalDbDispPropsWindowSillPlan* displayProps = nullptr;
+    const KalDispCompEnt* sillA = nullptr;
+    const KalDispCompEnt* sillB = nullptr;
+    const KalDispCompEnt* sillAAboveCutPlane = nullptr;
+    const KalDispCompEnt* sillBAboveCutPlane = nullptr;
+    const KalDispCompEnt* sillABelowCutPlane = nullptr;
+    const KalDispCompEnt* sillBBelowCutPlane = nullptr;
+    Kal::EntityPositionWithRespectToCutPlane position = Kal::kPositionCut;
+    // Owned by the window; null for an ordinary window.
+    const KalWindowWallCornerInfo* cornerInfo = nullptr;
+    double cornerFrameWidth = 0.0;
+    // Whether the leg on the window's own wall is being drawn.
+    bool onCurrentWall = true;
+    // The window's frame depth, or the connected wall's width for its leg on that wall.
+    double frameDepth = 0.0;
+};
+
+class KalDbDispRepWindowSillPlan : public KalDbDispRepOpeningBase {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbDispRepWindowSillPlan);
+
+    KalDbDispRepWindowSillPlan() = default;
+    ~KalDbDispRepWindowSillPlan() override;
+
+    const ZyRxClass* worksWith() const override;
+    const ZyRxClass* displayPropsClass() const override;
+    const ZyRxClass* transientDataType() const override;
+    // No snap points of its own.
+    [[nodiscard]] Hosk::ErrorStatus getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
+                                                          std::int64_t gsSelectionMark, const ZyGePoint3d& pickPoint,
+                                                          const ZyGePoint3d& lastPoint,
+                                                          const ZyGeMatrix3d& viewTransform,
+                                                          std::vector<ZyGePoint3d>& snapPoints) const override;
+    // eInvalidInput when the opening base refuses, the entity is no window or its style does not open.
+    [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
+                                            KalDispRepTData* data) const override;
+    // A corner window without its corner draws nothing.
+    bool draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+    void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+    // Lays the sills onto the base plane of the wall.
+    ZyGeVector3d getProjectionVector(const KalDbOpeningBase& opening) const override;
+
+    // Where display properties of the object may live: a window and then its style, or a style alone.
+    static void displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                                      std::vector<std::wstring>& names);
+
+    // Both sills in the window's coordinates; false without window or style, or for a position that shows
+    // nothing.
+    virtual bool drawNormal(KalDispRepTDataWindowSillPlan& data) const;
+
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
+    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+};
