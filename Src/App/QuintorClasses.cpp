@@ -14,6 +14,8 @@
 #include "KalDoorDisplay/KalDbDispPropsDoorNominal.h"
 #include "KalDoorDisplay/KalDbDispPropsDoorThresholdPlan.h"
 #include "KalDoorDisplay/KalDbDispRepDoor.h"
+#include "KalDoorDisplay/KalDbDispRepDoorElev.h"
+#include "KalDoorDisplay/KalDbDispRepDoorModel.h"
 #include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
 #include "KalDoorDisplay/KalDbDispRepDoorRcp.h"
 #include "KalDoorDisplay/KalDbDispRepDoorThresholdPlan.h"
@@ -247,6 +249,9 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDispRepTDataDoorThresholdPlan::rxInit,
     &KalDbDispRepDoorThresholdPlan::rxInit,
     &KalDoorMuntinsBlock::rxInit,
+    &KalDispRepTDataDoorModel::rxInit,
+    &KalDbDispRepDoorModel::rxInit,
+    &KalDbDispRepDoorElev::rxInit,
     // Window styles and windows.
     &KalImpWindowStyle::rxInit,
     &KalDbWindowStyle::rxInit,

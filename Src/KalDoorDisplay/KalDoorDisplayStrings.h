@@ -7,6 +7,8 @@
     ROW(kDispPropsDoorNominalName, 14648, L"Door Nominal Display Properties")                                          \
     ROW(kDispPropsDoorThresholdPlanName, 14649, L"Door Threshold Plan Display Properties")                             \
     ROW(kDispPropsDoorName, 14650, L"Door Display Properties")                                                         \
+    ROW(kDispRepDoorElevName, 14688, L"Door Elevation")                                                                \
+    ROW(kDispRepDoorNominalName, 14690, L"Door Nominal")                                                               \
     ROW(kDispRepDoorPlanName, 14691, L"Door Plan")                                                                     \
     ROW(kDispRepDoorRcpName, 14692, L"Door Reflected Ceiling")                                                         \
     ROW(kDispRepDoorThresholdPlanName, 14693, L"Door Threshold Plan")                                                  \

@@ -1,0 +1,297 @@
+#include "KalDoorDisplay/KalDbDispRepDoorModel.h"
+
+#include "KalDoor/KalDbDoor.h"
+#include "KalDoor/KalDbDoorStyle.h"
+#include "KalDoor/KalDoorStrings.h"
+#include "KalDoorDisplay/KalDbDispPropsDoor.h"
+#include "KalOpeningShapes/KalOpenShapes.h"
+
+#include "App/KalAppMvk.h"
+#include "App/QuintorApp.h"
+#include "Display/KalStreamHosk.h"
+#include "Modeler/KalStorageBody.h"
+#include "Objects/KalFiling.h"
+#include "Registry/KalRegistryInfo.h"
+
+#include "KalRmCString.h"
+#include "Moldex/Body.h"
+#include "ZyGeContext.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr std::int16_t kBirthVersion = 1;
+constexpr int kDwgVersion = 21;
+constexpr int kMaintenanceVersion = 0;
+constexpr int kProxyFlags = 129;
+constexpr double kHalf = 0.5;
+constexpr signed char kIsDoor = 1;
+constexpr double kNoTrim = 0.0;
+
+const KalDisplayRepRow modelRow(L"KalDbDispRepDoorModel", {L"Model"});
+
+std::string narrow(const std::wstring& text)
+{
+    return std::string(text.begin(), text.end());
+}
+
+std::string moduleText(int number)
+{
+    return narrow(KalRmCString(GetQuintorAppName(), number).str());
+}
+
+bool exceedsTolerance(double value)
+{
+    return std::fabs(value) > ZyGeContext::gTol.equalPoint();
+}
+
+} // namespace
+
+ZYRX_DEFINE_MEMBERS(KalDispRepTDataDoorModel, KalDispRepTDataDoor,
+                    ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor());
+
+KalDispRepTDataDoorModel::~KalDispRepTDataDoorModel() = default;
+
+KAL_DEFINE_MEMBERS(KalDbDispRepDoorModel, KalDbDispRepDoor,
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_DOOR_MODEL",
+                                           L"")
+                       .withConstructor()
+                       .withVersions(KalVersion::kCurrent, kBirthVersion));
+
+KalDbDispRepDoorModel::KalDbDispRepDoorModel()
+{
+    if (const QuintorApp* application = QuintorApp::getApp()) {
+        const KalRegistryInfo machine = KalRegistryInfo::forApplication(application, KalRegistryInfo::Root::kMachine);
+        m_cacheDoorBodies = machine.getRegistryBool(kPreferencesSection, kCacheDoorBodiesSetting, m_cacheDoorBodies);
+    }
+}
+
+KalDbDispRepDoorModel::~KalDbDispRepDoorModel() = default;
+
+const ZyRxClass* KalDbDispRepDoorModel::transientDataType() const
+{
+    return KalDispRepTDataDoorModel::desc();
+}
+
+Hosk::ErrorStatus KalDbDispRepDoorModel::preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
+                                                 KalDispRepTData* data) const
+{
+    const Hosk::ErrorStatus status = KalDbDispRepDoor::preDraw(entity, stream, data);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    auto* model = KalDispRepTDataDoorModel::cast(data);
+    if (model == nullptr) {
+        return Hosk::eOk;
+    }
+    model->shape.reset();
+    model->isElevation = false;
+    if (const auto* properties = KalDbDispPropsDoor::cast(model->dispProps)) {
+        model->glassComp = properties->glassProps();
+    }
+    return Hosk::eOk;
+}
+
+void KalDbDispRepDoorModel::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const
+{
+    if (auto* model = KalDispRepTDataDoorModel::cast(data)) {
+        model->shape.reset();
+        model->glassComp = nullptr;
+    }
+    KalDbDispRepDoor::postDraw(entity, stream, data);
+}
+
+void KalDbDispRepDoorModel::setOverriddenDispPropsDefaults(KalDbDispProps* properties) const
+{
+    if (auto* door = KalDbDispPropsDoor::cast(properties)) {
+        if (KalDispCompEnt* swing = door->swingProps()) {
+            static_cast<void>(swing->setIsVisible(false));
+        }
+    }
+}
+
+void KalDbDispRepDoorModel::setEnforcedOverridenDispPropsValues(KalDbDispProps* properties) const
+{
+    if (auto* door = KalDbDispPropsDoor::cast(properties)) {
+        static_cast<void>(door->setOwnedByModelDispRep(true));
+        door->deleteAboveAndBelowCutPlaneDisplayComponentsNotApplicable();
+    }
+}
+
+Hosk::ErrorStatus KalDbDispRepDoorModel::getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
+                                                               std::int64_t, const ZyGePoint3d&, const ZyGePoint3d&,
+                                                               const ZyGeMatrix3d&,
+                                                               std::vector<ZyGePoint3d>& snapPoints) const
+{
+    if (mode != ZyDb::kOsModeNode) {
+        return Hosk::eOk;
+    }
+    const KalDbDoor* door = KalDbDoor::cast(entity);
+    if (door == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    ZyGeMatrix3d ecs;
+    door->getEcs(ecs);
+    const double frame = door->storingRoughDimensions() ? 0.0 : door->frameWidth();
+    const double rough = door->roughWidth();
+    const double depth = door->frameDepth();
+    const std::array<ZyGePoint3d, 4> corners = {ZyGePoint3d(frame, 0, 0), ZyGePoint3d(rough - frame, depth, 0),
+                                                ZyGePoint3d(frame, depth, 0), ZyGePoint3d(rough - frame, 0, 0)};
+    const auto append = [&](ZyGePoint3d point) {
+        point.transformBy(ecs);
+        snapPoints.push_back(point);
+    };
+    for (const ZyGePoint3d& corner : corners) {
+        append(corner);
+    }
+    append(ZyGePoint3d(rough * kHalf, depth * kHalf, 0));
+    const ZyGeVector3d up = door->normal() * door->height();
+    for (const ZyGePoint3d& corner : corners) {
+        ZyGePoint3d top = corner;
+        top.transformBy(ecs);
+        snapPoints.push_back(top + up);
+    }
+    return Hosk::eOk;
+}
+
+void KalDbDispRepDoorModel::draw(KalArch::DoorType type, KalDispRepTDataDoor& data) const
+{
+    if (data.stream != nullptr && data.stream->isDragging()) {
+        drawDragging(data);
+        return;
+    }
+    KalDbDispRepDoor::draw(type, data);
+}
+
+void KalDbDispRepDoorModel::drawDragging(KalDispRepTDataDoor& data) const
+{
+    if (data.stream == nullptr) {
+        return;
+    }
+    const double frame = std::max(0.0, data.frameWidth);
+    const double width = data.width + 2.0 * frame;
+    const double depth = data.frameDepth;
+    const double height = data.height + frame;
+    const std::array<ZyGePoint3d, 4> bottom = {ZyGePoint3d(0, 0, 0), ZyGePoint3d(width, 0, 0),
+                                               ZyGePoint3d(width, depth, 0), ZyGePoint3d(0, depth, 0)};
+    std::array<ZyGePoint3d, 4> top = bottom;
+    for (ZyGePoint3d& corner : top) {
+        corner.z = height;
+    }
+    data.stream->stream(bottom, true, KalPointListType::kLines);
+    data.stream->stream(top, true, KalPointListType::kLines);
+    for (std::size_t corner = 0; corner < bottom.size(); ++corner) {
+        data.stream->stream(bottom[corner], top[corner]);
+    }
+}
+
+KalOpenShape* KalDbDispRepDoorModel::getShapePtr(KalDispRepTDataDoor& data) const
+{
+    auto* model = KalDispRepTDataDoorModel::cast(&data);
+    if (model == nullptr || data.doorStyle == nullptr || data.door == nullptr) {
+        return nullptr;
+    }
+    if (model->shape == nullptr) {
+        model->shape =
+            KalOpenShape::createShapeObject(data.doorStyle->doorShape(), data.width, data.height, data.door->rise(),
+                                            data.frameWidth, data.frameDepth, kIsDoor, kNoTrim);
+        if (auto* custom = KalOpenCustom::cast(model->shape.get())) {
+            custom->setFromId(data.doorStyle->customShapeId());
+        }
+    }
+    return model->shape.get();
+}
+
+void KalDbDispRepDoorModel::drawCachedBody(KalArch::DoorBodyType type, KalDispRepTDataDoor& data,
+                                           const std::function<void(Moldex::Body&)>& build) const
+{
+    const bool cached = m_cacheDoorBodies && data.door != nullptr && !data.door->objectId().isNull();
+    if (cached) {
+        const Moldex::Body& stored = data.door->doorImp()->body(type);
+        if (!stored.isEmpty()) {
+            data.stream->stream(stored);
+            return;
+        }
+    }
+    Moldex::Body body;
+    build(body);
+    data.stream->stream(body);
+    if (cached) {
+        static_cast<void>(data.door->doorImp()->setBody(type, std::make_unique<KalStorageBody>(body)));
+    }
+}
+
+void KalDbDispRepDoorModel::drawFrame(KalDispRepTDataDoor& data) const
+{
+    if (!exceedsTolerance(data.frameWidth) || !exceedsTolerance(data.frameDepth) || data.stream == nullptr) {
+        return;
+    }
+    if (!data.stream->pushDisplayProps(data.frameComp, narrow(KalDbDispPropsDoor::frameDispCompName()))) {
+        return;
+    }
+    if (data.stream->streamAcceptsComponentAndStyleInfo()) {
+        static const std::string name = moduleText(kFrameComponentName);
+        data.stream->setComponentName(name);
+    }
+    KalOpenShape* shape = getShapePtr(data);
+    drawCachedBody(KalArch::kDoorFrameBody, data, [&](Moldex::Body& body) {
+        if (shape != nullptr) {
+            shape->getBodyFrame(body, data.roughDimensions);
+        }
+    });
+    data.stream->popDisplayProps();
+}
+
+void KalDbDispRepDoorModel::drawStop(KalDispRepTDataDoor& data) const
+{
+    if (!exceedsTolerance(data.stopWidth) || !exceedsTolerance(data.stopDepth) || data.stream == nullptr) {
+        return;
+    }
+    if (!data.stream->pushDisplayProps(data.stopComp, narrow(KalDbDispPropsDoor::stopDispCompName()))) {
+        return;
+    }
+    if (data.stream->streamAcceptsComponentAndStyleInfo()) {
+        static const std::string name = moduleText(kStopComponentName);
+        data.stream->setComponentName(name);
+    }
+    // The stop lies directly behind a leaf whose front face is flush with the frame's front face.
+    data.stream->pushXform(
+        ZyGeMatrix3d::translation(ZyGeVector3d(0.0, data.frameDepth - data.doorThickness - data.stopDepth, 0.0)));
+    KalOpenShape* shape = getShapePtr(data);
+    drawCachedBody(KalArch::kDoorStopBody, data, [&](Moldex::Body& body) {
+        if (shape != nullptr) {
+            shape->getBodyStop(body, data.stopWidth, data.stopDepth, data.roughDimensions);
+        }
+    });
+    data.stream->popXform();
+    data.stream->popDisplayProps();
+}
+
+void KalDbDispRepDoorModel::drawDoorTypeIndependentCustomBlocks(KalDispRepTDataDoor& data) const
+{
+    if (data.stream == nullptr) {
+        return;
+    }
+    const double frame = data.frameWidth;
+    const ZyGeMatrix3d frameShift = ZyGeMatrix3d::translation(ZyGeVector3d(frame, 0.0, 0.0));
+    for (const KalCustomOpeningBlock* block : data.frameBlocks) {
+        drawCustomBlockGraphics(*data.stream, *block, data.width + 2.0 * std::fabs(frame), data.frameDepth,
+                                data.height + std::fabs(frame), frame < 0.0 ? &frameShift : nullptr);
+    }
+    const ZyGeMatrix3d openingShift = ZyGeMatrix3d::translation(ZyGeVector3d(std::max(0.0, frame), 0.0, 0.0));
+    for (const KalCustomOpeningBlock* block : data.openingBlocks) {
+        drawCustomBlockGraphics(*data.stream, *block, data.width, data.frameDepth, data.height, &openingShift);
+    }
+}
+
+Hosk::ErrorStatus KalDbDispRepDoorModel::pmfOutFields(ZyDbPmfFiler* filer) const
+{
+    return Kal::writeFields<KalDbDispRepDoor>(this, filer);
+}
+
+Hosk::ErrorStatus KalDbDispRepDoorModel::pmfInFields(ZyDbPmfFiler* filer)
+{
+    return Kal::readFields<KalDbDispRepDoor>(this, filer);
+}

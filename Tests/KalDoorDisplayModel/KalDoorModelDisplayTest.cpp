@@ -1,0 +1,645 @@
+// Doors drawn in model and elevation views through the module's representations: the bodies of frame, stop,
+// leaves and glass with their volumes and places in door coordinates, the body cache, the elevation symbols,
+// dragging and snap points. Unless a test says otherwise the door is rectangular, 36 x 84 nominal, with a frame
+// 2 wide and 5 deep, a panel 2 thick and a stop 0.5 wide and 1.5 deep (the drawing's standard style), standing
+// free at the origin so that the drawing's coordinates are the door's.
+#include "../App/QuintorModule.h"
+#include "KalScene.h"
+
+#include "KalDoor/KalDbDoor.h"
+#include "KalDoor/KalDbDoorStyle.h"
+#include "KalDoor/KalDictDoorStyle.h"
+#include "KalDoor/KalDoorStrings.h"
+#include "KalDoorDisplay/KalDbDispPropsDoor.h"
+#include "KalDoorDisplay/KalDbDispRepDoorElev.h"
+#include "KalDoorDisplay/KalDbDispRepDoorModel.h"
+#include "KalDoorDisplay/KalDoorDisplayStrings.h"
+#include "KalMuntins/KalMuntinsBlock.h"
+#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
+#include "KalOpening/KalOpeningStrings.h"
+#include "KalOpeningDisplay/KalCustomOpeningBlock.h"
+#include "KalOpeningShapes/KalOpenShape.h"
+#include "KalWall/KalDbWall.h"
+#include "KalWallStyles/KalDictWallStyle.h"
+
+#include "App/QuintorApp.h"
+#include "Display/KalDispRepMgr.h"
+#include "Display/KalStreamHosk.h"
+#include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
+#include "Registry/KalRegistryInfo.h"
+
+#include "KalRmCString.h"
+#include "Moldex/Body.h"
+#include "Profiles/KalDbProfileDef.h"
+
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbLine.h"
+#include "ZyDbSymbolTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kNear = 1e-6;
+// The right leaf of the uneven types.
+constexpr double kLeafWidth = 12.0;
+
+// What a draw gave: every body and line, with the component name current when it was drawn.
+struct Drawing {
+    struct Solid {
+        std::string component;
+        double volume;
+        Moldex::Interval3d box;
+    };
+    struct Line {
+        std::string component;
+        ZyGePoint3d start;
+        ZyGePoint3d end;
+    };
+    std::vector<Solid> of(const std::string& component) const
+    {
+        std::vector<Solid> found;
+        for (const Solid& solid : solids)
+            if (solid.component == component)
+                found.push_back(solid);
+        return found;
+    }
+    std::vector<Solid> solids;
+    std::vector<Line> lines;
+};
+
+class KalDoorRecorder : public KalStreamHosk {
+public:
+    explicit KalDoorRecorder(ZyDbDatabase* database, bool dragging = false)
+        : KalStreamHosk(database), m_dragging(dragging)
+    {
+    }
+    void streamWcs(const Moldex::Body& body) override
+    {
+        if (!body.isEmpty())
+            drawing.solids.push_back({componentName(), body.volume(), body.interval()});
+    }
+    void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override
+    {
+        drawing.lines.push_back({componentName(), start, end});
+    }
+    using KalStreamHosk::streamWcs;
+    bool streamAcceptsComponentAndStyleInfo() const override { return true; }
+    bool isDragging() const override { return m_dragging; }
+
+    Drawing drawing;
+
+private:
+    bool m_dragging;
+};
+
+struct ModuleLoaded {
+    ModuleLoaded() { EXPECT_EQ(QuintorModule::loaded(), Hosk::eOk); }
+};
+
+struct DoorScene : ModuleLoaded, KalScene {
+    ZyDbObjectId standardStyle() { return KalDictDoorStyle::getStandardDoorStyle(database()); }
+    ZyDbObjectId styleOf(KalArch::DoorType type)
+    {
+        const ZyDbObjectId style = standardStyle();
+        edit<KalDbDoorStyle>(style, [&](KalDbDoorStyle& made) { EXPECT_EQ(made.setDoorType(type), Hosk::eOk); });
+        return style;
+    }
+    ZyDbObjectId door(ZyDbObjectId style, double percent, double width = 36.0, double height = 84.0)
+    {
+        return addWith<KalDbDoor>([&](KalDbDoor& made) {
+            EXPECT_EQ(made.setStyleId(style), Hosk::eOk);
+            EXPECT_EQ(made.setWidth(width), Hosk::eOk);
+            EXPECT_EQ(made.setHeight(height), Hosk::eOk);
+            EXPECT_EQ(made.setOpenPercent(percent), Hosk::eOk);
+            EXPECT_EQ(made.setLeafWidth(kLeafWidth), Hosk::eOk);
+        });
+    }
+    ZyDbObjectId representation(const ZyRxClass* cls) const
+    {
+        return KalDispRepMgr::instance().getViewId(database(), cls);
+    }
+    void draw(ZyDbObjectId id, const ZyRxClass* representationClass, KalStreamHosk& stream)
+    {
+        stream.pushViewSet(std::vector<ZyDbObjectId>{representation(representationClass)});
+        const auto entity = read<KalDbDoor>(id);
+        stream.stream(entity.object(), true);
+        stream.popViewSet();
+    }
+    Drawing drawn(ZyDbObjectId id, const ZyRxClass* representationClass, bool dragging = false)
+    {
+        KalDoorRecorder recorder(database(), dragging);
+        draw(id, representationClass, recorder);
+        return recorder.drawing;
+    }
+    Drawing model(ZyDbObjectId id) { return drawn(id, KalDbDispRepDoorModel::desc()); }
+
+    // The standard style with a custom shape 36 x 84 and the given holes (left, bottom, right, top in the
+    // shape's own coordinates), glazed with glass 0.25 thick.
+    struct Hole {
+        double left, bottom, right, top;
+    };
+    ZyDbObjectId glazedStyle(const std::vector<Hole>& holes, KalArch::DoorType type = KalArch::kDoorSingle)
+    {
+        KalGeProfile outline;
+        outline.createRectangle(36.0, 84.0, 0.0, ZyGePoint2d(18.0, 42.0));
+        outline.ringAt(0)->calculateSegmentPositions(KalGeProfileEnum::kExtrudeX);
+        for (const Hole& hole : holes) {
+            KalGeProfile rectangle;
+            rectangle.createRectangle(hole.right - hole.left, hole.top - hole.bottom, 0.0,
+                                      ZyGePoint2d((hole.left + hole.right) / 2, (hole.bottom + hole.top) / 2));
+            std::unique_ptr<KalGeRing> lite = rectangle.ringAt(0)->cloneRing();
+            lite->reverse();
+            EXPECT_EQ(outline.addRing(std::move(lite)), Hosk::eOk);
+        }
+        const ZyDbObjectId definition = addWith<KalDbProfileDef>([&](KalDbProfileDef& made) {
+            made.setProfile(outline);
+            EXPECT_EQ(made.setExtrusionDirection(KalGeProfileEnum::kExtrudeX), Hosk::eOk);
+        });
+        const ZyDbObjectId style = standardStyle();
+        edit<KalDbDoorStyle>(style, [&](KalDbDoorStyle& made) {
+            EXPECT_EQ(made.setCustomShapeId(definition), Hosk::eOk);
+            EXPECT_EQ(made.setGlassThickness(0.25), Hosk::eOk);
+            EXPECT_EQ(made.setDoorType(type), Hosk::eOk);
+        });
+        return style;
+    }
+    // Edits the default properties of the representation.
+    template <class Edit>
+    void editDefaults(const ZyRxClass* representationClass, Edit&& change)
+    {
+        const ZyDbObjectId properties = read<KalDbDispRep>(representation(representationClass))->defaultDisplayProps();
+        edit<KalDbDispPropsDoor>(properties, change);
+    }
+    // A block of one line 100 long along x.
+    ZyDbObjectId lineBlock()
+    {
+        ZyDbObjectId blockId;
+        {
+            ZyDbObjectPointer<ZyDbSymbolTable> blocks(database()->blockTableId(), ZyDb::kForWrite);
+            auto record = std::make_unique<ZyDbBlockTableRecord>();
+            EXPECT_EQ(record->setName(L"Bar"), Hosk::eOk);
+            ZyDbBlockTableRecord* added = record.get();
+            EXPECT_EQ(blocks->add(blockId, record), Hosk::eOk);
+            EXPECT_EQ(added->close(), Hosk::eOk);
+        }
+        ZyDbObjectPointer<ZyDbBlockTableRecord> record(blockId, ZyDb::kForWrite);
+        std::unique_ptr<ZyDbEntity> line = std::make_unique<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(100, 0, 0));
+        ZyDbEntity* appended = line.get();
+        ZyDbObjectId id;
+        EXPECT_EQ(record->appendObject(id, line), Hosk::eOk);
+        EXPECT_EQ(appended->close(), Hosk::eOk);
+        return blockId;
+    }
+};
+
+void expectBox(const Moldex::Interval3d& box, double minX, double maxX, double minY, double maxY, double minZ,
+               double maxZ)
+{
+    EXPECT_NEAR(box.lower.x, minX, kNear);
+    EXPECT_NEAR(box.upper.x, maxX, kNear);
+    EXPECT_NEAR(box.lower.y, minY, kNear);
+    EXPECT_NEAR(box.upper.y, maxY, kNear);
+    EXPECT_NEAR(box.lower.z, minZ, kNear);
+    EXPECT_NEAR(box.upper.z, maxZ, kNear);
+}
+
+// The component names that the model display gives its bodies, as the module's texts word them.
+std::string componentText(int number)
+{
+    const std::wstring text = KalRmCString(GetQuintorAppName(), number).str();
+    return std::string(text.begin(), text.end());
+}
+const std::string kFrame = componentText(kFrameComponentName);
+const std::string kStop = componentText(kStopComponentName);
+const std::string kPanel = componentText(kPanelName);
+const std::string kGlass = componentText(kGlassComponentName);
+
+} // namespace
+
+TEST(KalDoorModelDisplay, ASingleDoorHalfOpenHasItsFrameStopAndLeaf)
+{
+    DoorScene scene;
+    const ZyDbObjectId id = scene.door(scene.standardStyle(), 50.0);
+    const Drawing drawn = scene.model(id);
+    const auto frames = drawn.of(kFrame);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_NEAR(frames[0].volume, 2080.0, kNear);
+    expectBox(frames[0].box, 0, 40, 0, 5, 0, 86);
+    const auto stops = drawn.of(kStop);
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_NEAR(stops[0].volume, 152.25, kNear);
+    expectBox(stops[0].box, 2, 38, 1.5, 3, 0, 84);
+    const auto panels = drawn.of(kPanel);
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_NEAR(panels[0].volume, 6048.0, kNear);
+    expectBox(panels[0].box, 2, 4, 5, 41, 0, 84);
+    // The model's default properties hide the swing.
+    EXPECT_TRUE(drawn.lines.empty());
+}
+
+TEST(KalDoorModelDisplay, FoldingLiftedAndRevolvingLeavesStandWhereTheirTypePutsThem)
+{
+    struct Panel {
+        double minX, maxX, minY, maxY, minZ, maxZ;
+    };
+    struct Case {
+        const char* what;
+        KalArch::DoorType type;
+        double percent;
+        double volume;
+        std::vector<Panel> panels;
+    };
+    const std::vector<Case> cases = {
+        {"bifold folded flat", KalArch::kDoorBifold, 100.0, 3024.0, {{2, 4, 5, 23, 0, 84}, {4, 6, 5, 23, 0, 84}}},
+        {"overhead half up", KalArch::kDoorOverhead, 50.0, 3024.0, {{2, 38, 1.5, 3.5, 42, 84}}},
+        {"overhead all the way up", KalArch::kDoorOverhead, 100.0, 0.0, {}},
+        {"revolving",
+         KalArch::kDoorRevolving,
+         0.0,
+         3024.0,
+         {{2, 20, 1.5, 3.5, 0, 84},
+          {20, 38, 1.5, 3.5, 0, 84},
+          {19, 21, -15.5, 2.5, 0, 84},
+          {19, 21, 2.5, 20.5, 0, 84}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DoorScene scene;
+        const ZyDbObjectId id = scene.door(scene.styleOf(c.type), c.percent);
+        const Drawing drawn = scene.model(id);
+        EXPECT_EQ(drawn.of(kFrame).size(), 1u);
+        const auto panels = drawn.of(kPanel);
+        ASSERT_EQ(panels.size(), c.panels.size());
+        for (std::size_t index = 0; index < panels.size(); ++index) {
+            EXPECT_NEAR(panels[index].volume, c.volume, kNear);
+            const Panel& p = c.panels[index];
+            expectBox(panels[index].box, p.minX, p.maxX, p.minY, p.maxY, p.minZ, p.maxZ);
+        }
+    }
+}
+
+TEST(KalDoorModelDisplay, AGlazedCustomShapeHasItsGlassInTheMiddleOfThePanel)
+{
+    DoorScene scene;
+    const ZyDbObjectId style = scene.glazedStyle({{12, 30, 24, 54}});
+    const Drawing drawn = scene.model(scene.door(style, 0.0));
+    const auto panels = drawn.of(kPanel);
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_NEAR(panels[0].volume, 5472.0, kNear);
+    expectBox(panels[0].box, 2, 38, 3, 5, 0, 84);
+    const auto glass = drawn.of(kGlass);
+    ASSERT_EQ(glass.size(), 1u);
+    EXPECT_NEAR(glass[0].volume, 72.0, kNear);
+    expectBox(glass[0].box, 14, 26, 3.875, 4.125, 30, 54);
+    const auto frames = drawn.of(kFrame);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_NEAR(frames[0].volume, 2080.0, kNear);
+}
+
+TEST(KalDoorModelDisplay, RoughSizesDrawTheSameDoorAsNominalOnes)
+{
+    DoorScene scene;
+    const ZyDbObjectId style = scene.standardStyle();
+    const ZyDbObjectId nominal = scene.door(style, 50.0);
+    const ZyDbObjectId rough = scene.door(style, 50.0, 40.0, 86.0);
+    scene.edit<KalDbDoor>(rough, [](KalDbDoor& door) { EXPECT_EQ(door.setStoringRoughDimensions(true), Hosk::eOk); });
+    const Drawing expected = scene.model(nominal);
+    const Drawing drawn = scene.model(rough);
+    ASSERT_EQ(drawn.solids.size(), expected.solids.size());
+    for (std::size_t index = 0; index < expected.solids.size(); ++index) {
+        SCOPED_TRACE(expected.solids[index].component);
+        EXPECT_EQ(drawn.solids[index].component, expected.solids[index].component);
+        EXPECT_NEAR(drawn.solids[index].volume, expected.solids[index].volume, kNear);
+        const Moldex::Interval3d& box = expected.solids[index].box;
+        expectBox(drawn.solids[index].box, box.lower.x, box.upper.x, box.lower.y, box.upper.y, box.lower.z,
+                  box.upper.z);
+    }
+}
+
+TEST(KalDoorModelDisplay, TheFrameFollowsAWidenedWallWithoutAFlush)
+{
+    DoorScene scene;
+    const ZyDbObjectId wallStyle = KalDictWallStyle::getStandardWallStyle(scene.database());
+    const ZyDbObjectId wall = scene.addWith<KalDbWall>([&](KalDbWall& made) {
+        EXPECT_EQ(made.wallImp()->setStyleId(wallStyle), Hosk::eOk);
+        EXPECT_EQ(made.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(made.setBaseHeight(96.0), Hosk::eOk);
+        EXPECT_EQ(made.setInstanceWidth(6.0), Hosk::eOk);
+    });
+    const ZyDbObjectId style = scene.standardStyle();
+    scene.edit<KalDbDoorStyle>(style, [](KalDbDoorStyle& made) { EXPECT_EQ(made.setUseDepthOfWall(true), Hosk::eOk); });
+    const ZyDbObjectId door = scene.addWith<KalDbDoor>([&](KalDbDoor& made) {
+        EXPECT_EQ(made.setStyleId(style), Hosk::eOk);
+        EXPECT_EQ(made.setWidth(36.0), Hosk::eOk);
+        EXPECT_EQ(made.setHeight(84.0), Hosk::eOk);
+        std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+        auto* toWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+        toWall->setCurveId(wall);
+        toWall->anchorX().setDistance(24.0);
+        EXPECT_EQ(made.setAnchor(anchor), Hosk::eOk);
+        EXPECT_EQ(made.updateFromAnchor(), Hosk::eOk);
+    });
+    const auto frameVolume = [&] {
+        const auto frames = scene.model(door).of(kFrame);
+        return frames.size() == 1 ? frames[0].volume : 0.0;
+    };
+    EXPECT_NEAR(frameVolume(), 2496.0, kNear);
+    // Drawn again from the door's cache.
+    EXPECT_FALSE(scene.read<KalDbDoor>(door)->doorImp()->body(KalArch::kDoorFrameBody).isEmpty());
+    EXPECT_NEAR(frameVolume(), 2496.0, kNear);
+    scene.edit<KalDbWall>(wall, [](KalDbWall& host) { EXPECT_EQ(host.setInstanceWidth(8.0), Hosk::eOk); });
+    EXPECT_NEAR(frameVolume(), 3328.0, kNear);
+}
+
+TEST(KalDoorModelDisplay, ADoorInNoDrawingNeitherUsesNorFillsTheCache)
+{
+    DoorScene scene;
+    KalDbDoor loose;
+    ASSERT_EQ(loose.setStyleId(scene.standardStyle()), Hosk::eOk);
+    ASSERT_EQ(loose.setWidth(36.0), Hosk::eOk);
+    ASSERT_EQ(loose.setHeight(84.0), Hosk::eOk);
+    KalDoorRecorder recorder(scene.database());
+    recorder.pushViewSet(std::vector<ZyDbObjectId>{scene.representation(KalDbDispRepDoorModel::desc())});
+    recorder.stream(&loose, true);
+    recorder.popViewSet();
+    const Drawing& drawn = recorder.drawing;
+    ASSERT_EQ(drawn.of(kFrame).size(), 1u);
+    EXPECT_NEAR(drawn.of(kFrame)[0].volume, 2080.0, kNear);
+    EXPECT_TRUE(loose.doorImp()->body(KalArch::kDoorFrameBody).isEmpty());
+}
+
+TEST(KalDoorModelDisplay, ADraggedDoorIsItsFrameBox)
+{
+    DoorScene scene;
+    const ZyDbObjectId id = scene.door(scene.standardStyle(), 50.0);
+    const Drawing dragged = scene.drawn(id, KalDbDispRepDoorModel::desc(), true);
+    EXPECT_TRUE(dragged.solids.empty());
+    ASSERT_EQ(dragged.lines.size(), 12u);
+    double length = 0.0;
+    for (const auto& line : dragged.lines)
+        length += line.start.distanceTo(line.end);
+    // Two rectangles of 40 by 5 and four edges 86 high.
+    EXPECT_NEAR(length, 2 * 2 * (40 + 5) + 4 * 86, kNear);
+}
+
+TEST(KalDoorModelDisplay, NodeSnapsAreTheCornersOfTheFrameBox)
+{
+    DoorScene scene;
+    const ZyDbObjectId style = scene.standardStyle();
+    const ZyDbObjectId nominal = scene.door(style, 50.0);
+    const ZyDbObjectId rough = scene.door(style, 50.0, 40.0, 86.0);
+    scene.edit<KalDbDoor>(rough, [](KalDbDoor& door) { EXPECT_EQ(door.setStoringRoughDimensions(true), Hosk::eOk); });
+    const auto model = scene.read<KalDbDispRep>(scene.representation(KalDbDispRepDoorModel::desc()));
+    const auto snaps = [&](ZyDbObjectId id, ZyDb::OsnapMode mode) {
+        std::vector<ZyGePoint3d> points;
+        const auto door = scene.read<KalDbDoor>(id);
+        EXPECT_EQ(model->getLogicalOsnapPoints(door.object(), mode, 0, ZyGePoint3d::kOrigin, ZyGePoint3d::kOrigin,
+                                               ZyGeMatrix3d::kIdentity, points),
+                  Hosk::eOk);
+        return points;
+    };
+    EXPECT_TRUE(snaps(nominal, ZyDb::kOsModeEnd).empty());
+    const std::vector<ZyGePoint3d> atFrame = snaps(nominal, ZyDb::kOsModeNode);
+    ASSERT_EQ(atFrame.size(), 9u);
+    EXPECT_TRUE(atFrame[0].isEqualTo(ZyGePoint3d(2, 0, 0)));
+    EXPECT_TRUE(atFrame[1].isEqualTo(ZyGePoint3d(38, 5, 0)));
+    EXPECT_TRUE(atFrame[4].isEqualTo(ZyGePoint3d(20, 2.5, 0)));
+    EXPECT_TRUE(atFrame[8].isEqualTo(ZyGePoint3d(38, 0, 84)));
+    const std::vector<ZyGePoint3d> atRough = snaps(rough, ZyDb::kOsModeNode);
+    ASSERT_EQ(atRough.size(), 9u);
+    EXPECT_TRUE(atRough[0].isEqualTo(ZyGePoint3d(0, 0, 0)));
+    EXPECT_TRUE(atRough[1].isEqualTo(ZyGePoint3d(40, 5, 0)));
+    // Something that is no door.
+    std::vector<ZyGePoint3d> none;
+    const auto wallStyle = KalDictWallStyle::getStandardWallStyle(scene.database());
+    const ZyDbObjectId wall = scene.addWith<KalDbWall>([&](KalDbWall& made) {
+        EXPECT_EQ(made.wallImp()->setStyleId(wallStyle), Hosk::eOk);
+        EXPECT_EQ(made.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+    });
+    EXPECT_EQ(model->getLogicalOsnapPoints(scene.read<KalDbWall>(wall).object(), ZyDb::kOsModeNode, 0,
+                                           ZyGePoint3d::kOrigin, ZyGePoint3d::kOrigin, ZyGeMatrix3d::kIdentity, none),
+              Hosk::eInvalidInput);
+}
+
+TEST(KalDoorModelDisplay, AnElevationShowsTheDoorClosedWithItsChevrons)
+{
+    DoorScene scene;
+    const ZyDbObjectId id = scene.door(scene.standardStyle(), 50.0);
+    const Drawing drawn = scene.drawn(id, KalDbDispRepDoorElev::desc());
+    const auto panels = drawn.of(kPanel);
+    ASSERT_EQ(panels.size(), 1u);
+    expectBox(panels[0].box, 2, 38, 3, 5, 0, 84);
+    ASSERT_EQ(drawn.lines.size(), 4u);
+    const auto has = [&](const ZyGePoint3d& from, const ZyGePoint3d& to) {
+        for (const auto& line : drawn.lines)
+            if ((line.start.isEqualTo(from) && line.end.isEqualTo(to)) ||
+                (line.start.isEqualTo(to) && line.end.isEqualTo(from)))
+                return true;
+        return false;
+    };
+    for (const double y : {3.0, 5.0}) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(has(ZyGePoint3d(38, y, 0), ZyGePoint3d(2, y, 42)));
+        EXPECT_TRUE(has(ZyGePoint3d(2, y, 42), ZyGePoint3d(38, y, 84)));
+    }
+}
+
+TEST(KalDoorModelDisplay, ElevationLeavesCarryChevronsArrowsOrNothingByType)
+{
+    // Lines per door, closed: two per chevron and three per arrow on each face; an overhead door shows the
+    // joints of its five sections on both faces instead.
+    struct Case {
+        KalArch::DoorType type;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {KalArch::kDoorSingle, 4},         {KalArch::kDoorDouble, 8},        {KalArch::kDoorUneven, 8},
+        {KalArch::kDoorBifold, 6},         {KalArch::kDoorBifoldDouble, 12}, {KalArch::kDoorPocket, 6},
+        {KalArch::kDoorSlidingTriple, 12}, {KalArch::kDoorAccordion, 12},    {KalArch::kDoorRevolving, 0},
+        {KalArch::kDoorOverhead, 10},      {KalArch::kDoorPassThrough, 0},   {KalArch::kDoorCommunicating, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        DoorScene scene;
+        const ZyDbObjectId id = scene.door(scene.styleOf(c.type), 50.0);
+        EXPECT_EQ(scene.drawn(id, KalDbDispRepDoorElev::desc()).lines.size(), c.lines);
+        // A model view draws no symbol, and its default properties hide the swing component, under which plan
+        // swings and an overhead door's joints are drawn.
+        EXPECT_TRUE(scene.model(id).lines.empty());
+    }
+}
+
+TEST(KalDoorModelDisplay, AnArrowPointsAlongItsLeafOnBothFaces)
+{
+    DoorScene scene;
+    const ZyDbObjectId id = scene.door(scene.styleOf(KalArch::kDoorBifold), 50.0);
+    const Drawing drawn = scene.drawn(id, KalDbDispRepDoorElev::desc());
+    ASSERT_EQ(drawn.lines.size(), 6u);
+    // The right leaf (x 20 to 38, closed) from its right edge half its width to the left, at mid height, with
+    // barbs a third of that long; on the front face (y 5) and the back face (y 3).
+    const auto has = [&](const ZyGePoint3d& from, const ZyGePoint3d& to) {
+        for (const auto& line : drawn.lines)
+            if ((line.start.isEqualTo(from) && line.end.isEqualTo(to)) ||
+                (line.start.isEqualTo(to) && line.end.isEqualTo(from)))
+                return true;
+        return false;
+    };
+    for (const double y : {5.0, 3.0}) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(has(ZyGePoint3d(38, y, 42), ZyGePoint3d(29, y, 42)));
+        EXPECT_TRUE(has(ZyGePoint3d(29, y, 42), ZyGePoint3d(32, y, 39)));
+        EXPECT_TRUE(has(ZyGePoint3d(29, y, 42), ZyGePoint3d(32, y, 45)));
+    }
+}
+
+TEST(KalDoorModelDisplay, ChevronsTurnAroundAndStayBelowACurvedHead)
+{
+    const auto chevronPoints = [](const Drawing& drawn) {
+        std::vector<ZyGePoint3d> front;
+        for (const auto& line : drawn.lines)
+            if (std::fabs(line.start.y - 3.0) < kNear) {
+                front.push_back(line.start);
+                front.push_back(line.end);
+            }
+        return front;
+    };
+    {
+        // Reversed: the corners on the hinge edge, the apex in the middle of the opposite edge.
+        DoorScene scene;
+        const ZyDbObjectId id = scene.door(scene.standardStyle(), 0.0);
+        const ZyDbObjectId properties =
+            scene.read<KalDbDispRep>(scene.representation(KalDbDispRepDoorElev::desc()))->defaultDisplayProps();
+        scene.edit<KalDbDispPropsDoor>(
+            properties, [](KalDbDispPropsDoor& made) { EXPECT_EQ(made.setReverseChevrons(true), Hosk::eOk); });
+        const std::vector<ZyGePoint3d> points = chevronPoints(scene.drawn(id, KalDbDispRepDoorElev::desc()));
+        ASSERT_EQ(points.size(), 4u);
+        EXPECT_TRUE(points[0].isEqualTo(ZyGePoint3d(2, 3, 0)));
+        EXPECT_TRUE(points[1].isEqualTo(ZyGePoint3d(38, 3, 42)));
+        EXPECT_TRUE(points[2].isEqualTo(ZyGePoint3d(38, 3, 42)));
+        EXPECT_TRUE(points[3].isEqualTo(ZyGePoint3d(2, 3, 84)));
+        // The model display does not take the switch: it draws no chevron at all.
+        EXPECT_TRUE(scene.model(id).lines.empty());
+    }
+    {
+        // A half-round head: the top corner half the door's width below the top.
+        DoorScene scene;
+        const ZyDbObjectId style = scene.standardStyle();
+        scene.edit<KalDbDoorStyle>(
+            style, [](KalDbDoorStyle& made) { EXPECT_EQ(made.setDoorShape(KalOpenShape::kHalfRound), Hosk::eOk); });
+        const std::vector<ZyGePoint3d> points =
+            chevronPoints(scene.drawn(scene.door(style, 0.0), KalDbDispRepDoorElev::desc()));
+        ASSERT_EQ(points.size(), 4u);
+        EXPECT_TRUE(points[3].isEqualTo(ZyGePoint3d(38, 3, 66))) << points[3].x << " " << points[3].z;
+    }
+}
+
+TEST(KalDoorModelDisplay, MuntinsLieOnBothFacesOfTheGlass)
+{
+    DoorScene scene;
+    const ZyDbObjectId style = scene.glazedStyle({{12, 30, 24, 54}});
+    scene.editDefaults(KalDbDispRepDoorModel::desc(), [](KalDbDispPropsDoor& properties) {
+        auto block = std::make_unique<KalMuntinsBlock>();
+        EXPECT_EQ(block->setBlockName(L"Cross"), Hosk::eOk);
+        EXPECT_EQ(block->setNumLiteRows(2), Hosk::eOk);
+        EXPECT_EQ(block->setNumLiteColumns(2), Hosk::eOk);
+        EXPECT_EQ(block->setMuntinWidth(1.0), Hosk::eOk);
+        EXPECT_EQ(properties.addMuntinsBlock(block), Hosk::eOk);
+    });
+    const Drawing drawn = scene.model(scene.door(style, 0.0));
+    const auto muntins = drawn.of(componentText(kMuntinsComponentName));
+    // A cross of bars 1 wide over the 12 x 24 pane, 0.5 deep, in front of the glass and behind it.
+    ASSERT_EQ(muntins.size(), 2u);
+    for (const auto& layer : muntins) {
+        EXPECT_NEAR(layer.volume, (12.0 + 24.0 - 1.0) * 0.5, kNear);
+        EXPECT_NEAR(layer.box.lower.x, 14.0, kNear);
+        EXPECT_NEAR(layer.box.upper.x, 26.0, kNear);
+        EXPECT_NEAR(layer.box.lower.z, 30.0, kNear);
+        EXPECT_NEAR(layer.box.upper.z, 54.0, kNear);
+    }
+    const double front = std::max(muntins[0].box.upper.y, muntins[1].box.upper.y);
+    const double back = std::min(muntins[0].box.lower.y, muntins[1].box.lower.y);
+    EXPECT_NEAR(front, 4.625, kNear);
+    EXPECT_NEAR(back, 3.375, kNear);
+}
+
+TEST(KalDoorModelDisplay, BlocksFitTheirLeafOrTheirNumberedGlassOpening)
+{
+    DoorScene scene;
+    // Two openings in each leaf of a double door: the second leaf's are the third and fourth.
+    const ZyDbObjectId style =
+        scene.glazedStyle({{4, 10, 14, 30}, {4, 50, 14, 70}, {22, 10, 32, 30}, {22, 50, 32, 70}}, KalArch::kDoorDouble);
+    const ZyDbObjectId bar = scene.lineBlock();
+    const auto addBlock = [&](KalCustomDoorBlock::ScaleToOption option, std::uint8_t index) {
+        scene.editDefaults(KalDbDispRepDoorModel::desc(), [&](KalDbDispPropsDoor& properties) {
+            auto block = std::make_unique<KalCustomDoorBlock>();
+            EXPECT_EQ(block->setBlockId(bar), Hosk::eOk);
+            block->setScaleToFitX(true);
+            block->setScaleToOption(option);
+            block->setComponentIndex(index);
+            std::unique_ptr<KalCustomOpeningBlock> added = std::move(block);
+            EXPECT_EQ(properties.addCustomBlock(added), Hosk::eOk);
+        });
+    };
+    const ZyDbObjectId door = scene.door(style, 0.0);
+    const auto blockLines = [&] {
+        std::vector<std::pair<double, double>> spans;
+        for (const auto& line : scene.model(door).lines)
+            spans.push_back({std::min(line.start.x, line.end.x), std::max(line.start.x, line.end.x)});
+        std::sort(spans.begin(), spans.end());
+        return spans;
+    };
+    // Fitted to every leaf, 18 wide each.
+    addBlock(KalCustomDoorBlock::kScaleToLeaf, 0);
+    EXPECT_EQ(blockLines(), (std::vector<std::pair<double, double>>{{2, 20}, {20, 38}}));
+    scene.editDefaults(KalDbDispRepDoorModel::desc(),
+                       [](KalDbDispPropsDoor& properties) { EXPECT_EQ(properties.removeCustomBlockAt(0), Hosk::eOk); });
+    // Only on the second leaf.
+    addBlock(KalCustomDoorBlock::kScaleToLeafFull, 2);
+    EXPECT_EQ(blockLines(), (std::vector<std::pair<double, double>>{{20, 38}}));
+    scene.editDefaults(KalDbDispRepDoorModel::desc(),
+                       [](KalDbDispPropsDoor& properties) { EXPECT_EQ(properties.removeCustomBlockAt(0), Hosk::eOk); });
+    // Only in the third glass opening, the second leaf's first: 10 wide, in the right half.
+    addBlock(KalCustomDoorBlock::kScaleToGlassFull, 3);
+    const auto spans = blockLines();
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_NEAR(spans[0].second - spans[0].first, 10.0, kNear);
+    EXPECT_NEAR(spans[0].first, 24.0, kNear);
+}
+
+TEST(KalDoorModelDisplay, WithTheMachineSettingOffTheBodiesAreBuiltAtEveryDraw)
+{
+    DoorScene scene;
+    const KalRegistryInfo machine =
+        KalRegistryInfo::forApplication(QuintorApp::getApp(), KalRegistryInfo::Root::kMachine);
+    machine.setRegistryBool(KalDbDispRepDoorModel::kPreferencesSection, KalDbDispRepDoorModel::kCacheDoorBodiesSetting,
+                            false);
+    auto uncached = std::make_unique<KalDbDispRepDoorModel>();
+    machine.setRegistryBool(KalDbDispRepDoorModel::kPreferencesSection, KalDbDispRepDoorModel::kCacheDoorBodiesSetting,
+                            true);
+    EXPECT_FALSE(uncached->cacheDoorBodies());
+    EXPECT_TRUE(KalDbDispRepDoorModel().cacheDoorBodies());
+    uncached->setDefaultDisplayProps(
+        scene.read<KalDbDispRep>(scene.representation(KalDbDispRepDoorModel::desc()))->defaultDisplayProps());
+    ZyDbObjectId representation;
+    {
+        std::unique_ptr<ZyDbObject> added = std::move(uncached);
+        ZyDbObject* raw = added.get();
+        ASSERT_EQ(scene.database()->addZyDbObject(representation, added), Hosk::eOk);
+        ASSERT_EQ(raw->close(), Hosk::eOk);
+    }
+    const ZyDbObjectId door = scene.door(scene.standardStyle(), 50.0);
+    for (int draw = 0; draw < 2; ++draw) {
+        KalDoorRecorder recorder(scene.database());
+        recorder.pushViewSet(std::vector<ZyDbObjectId>{representation});
+        recorder.stream(scene.read<KalDbDoor>(door).object(), true);
+        recorder.popViewSet();
+        ASSERT_EQ(recorder.drawing.of(kFrame).size(), 1u);
+        EXPECT_NEAR(recorder.drawing.of(kFrame)[0].volume, 2080.0, kNear);
+        EXPECT_TRUE(scene.read<KalDbDoor>(door)->doorImp()->body(KalArch::kDoorFrameBody).isEmpty());
+    }
+}
