@@ -19,6 +19,14 @@ public:
     double frameWidth() const { return doorImp()->frameWidth(); }
     double roughHeight() const { return doorImp()->roughHeight(); }
     ZyDbObjectId getMaterialId(int component) const { return doorImp()->getMaterialId(component); }
+    [[nodiscard]] Hosk::ErrorStatus
+    getObjectMaterialComponentNameForDisplayComp(ZyDbObjectId displayPropsId, ZyDbObjectId displayRepId,
+                                                 const KalRmCString& displayComponentName,
+                                                 KalRmCString& materialComponentName) const
+    {
+        return doorImp()->getObjectMaterialComponentNameForDisplayComp(displayPropsId, displayRepId,
+                                                                       displayComponentName, materialComponentName);
+    }
 
     // A change of the door itself, or a message that does not come through its anchor, lets the frame and
     // stop bodies go before the base reacts.

@@ -13,6 +13,7 @@
 #include <array>
 
 class KalDbDoorStyle;
+class KalRmCString;
 class KalStorageBody;
 
 namespace Moldex {
@@ -69,6 +70,15 @@ public:
     // the style opens, its type, shape, custom profile, own frame sizes and wall-depth switch, with the stop
     // sizes for the stop body.
     void calcBodyCachePtrKey(KalArch::DoorBodyType type, KalBodyCachePtr& slot) const;
+
+    // The name of the door's material component that the display component of the door display shows: the
+    // panel, frame or stop, and for the model display also the glass and the muntins blocks of its properties.
+    // eNotApplicable, leaving the name alone, for any other component; the open status when the display does
+    // not open as a door display.
+    [[nodiscard]] Hosk::ErrorStatus
+    getObjectMaterialComponentNameForDisplayComp(ZyDbObjectId displayPropsId, ZyDbObjectId displayRepId,
+                                                 const KalRmCString& displayComponentName,
+                                                 KalRmCString& materialComponentName) const;
 
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;

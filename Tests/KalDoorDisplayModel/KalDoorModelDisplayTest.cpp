@@ -13,6 +13,7 @@
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
 #include "KalDoorDisplay/KalDbDispRepDoorElev.h"
 #include "KalDoorDisplay/KalDbDispRepDoorModel.h"
+#include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
 #include "KalDoorDisplay/KalDoorDisplayStrings.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
@@ -641,5 +642,49 @@ TEST(KalDoorModelDisplay, WithTheMachineSettingOffTheBodiesAreBuiltAtEveryDraw)
         ASSERT_EQ(recorder.drawing.of(kFrame).size(), 1u);
         EXPECT_NEAR(recorder.drawing.of(kFrame)[0].volume, 2080.0, kNear);
         EXPECT_TRUE(scene.read<KalDbDoor>(door)->doorImp()->body(KalArch::kDoorFrameBody).isEmpty());
+    }
+}
+
+TEST(KalDoorModelDisplay, DisplayComponentsNameTheMaterialsTheyShow)
+{
+    DoorScene scene;
+    const ZyDbObjectId model = scene.representation(KalDbDispRepDoorModel::desc());
+    const ZyDbObjectId plan = scene.representation(KalDbDispRepDoorPlan::desc());
+    const ZyDbObjectId modelProperties = scene.read<KalDbDispRep>(model)->defaultDisplayProps();
+    scene.editDefaults(KalDbDispRepDoorModel::desc(), [](KalDbDispPropsDoor& properties) {
+        auto block = std::make_unique<KalMuntinsBlock>();
+        EXPECT_EQ(block->setBlockName(L"Grille"), Hosk::eOk);
+        EXPECT_EQ(properties.addMuntinsBlock(block), Hosk::eOk);
+    });
+    const ZyDbObjectId door = scene.door(scene.standardStyle(), 50.0);
+    const std::wstring untouched = L"untouched";
+    struct Case {
+        ZyDbObjectId representation;
+        std::wstring component;
+        Hosk::ErrorStatus status;
+        std::wstring material;
+    };
+    const std::wstring panelMaterial = KalRmCString(GetQuintorAppName(), kPanelComponentName).str();
+    const std::vector<Case> cases = {
+        {model, KalDbDispPropsDoor::panelDispCompName(), Hosk::eOk, panelMaterial},
+        {plan, panelMaterial, Hosk::eOk, panelMaterial},
+        {plan, KalDbDispPropsDoor::frameDispCompName(), Hosk::eOk, KalDbDispPropsDoor::frameDispCompName()},
+        {model, KalDbDispPropsDoor::stopDispCompName(), Hosk::eOk, KalDbDispPropsDoor::stopDispCompName()},
+        {model, KalDbDispPropsDoor::glassDispCompName(), Hosk::eOk, KalDbDispPropsDoor::glassDispCompName()},
+        {plan, KalDbDispPropsDoor::glassDispCompName(), Hosk::eNotApplicable, untouched},
+        {model, L"grille", Hosk::eOk, KalRmCString(GetQuintorAppName(), kMuntinsComponentName).str()},
+        // The swing shows no material, in the model as in plan.
+        {model, KalDbDispPropsDoor::swingDispCompName(), Hosk::eNotApplicable, untouched},
+        {plan, KalDbDispPropsDoor::swingDispCompName(), Hosk::eNotApplicable, untouched},
+        {door, KalDbDispPropsDoor::frameDispCompName(), Hosk::eWrongClass, untouched},
+    };
+    const auto opened = scene.read<KalDbDoor>(door);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.component.begin(), c.component.end()));
+        KalRmCString material(untouched);
+        EXPECT_EQ(opened->getObjectMaterialComponentNameForDisplayComp(modelProperties, c.representation,
+                                                                       KalRmCString(c.component), material),
+                  c.status);
+        EXPECT_EQ(material.str(), c.material);
     }
 }
