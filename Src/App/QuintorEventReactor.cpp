@@ -62,9 +62,9 @@ void QuintorEventReactor::staticInitialPmfFileOpenComplete(ZyDbDatabase* databas
     }
     v4WallPostProcessing(database);
     KalOesMigrationCache::postProcess(database, false);
+    v4DoorDisplayPropsPostProcessing(database);
     v4WindowDisplayPropsPostProcessing(database);
     v4OpeningDisplayPropsPostProcessing(database);
-    v4DoorDisplayPropsPostProcessing(database);
     if (graph != nullptr) {
         graph->popSuppressNotification();
     }
