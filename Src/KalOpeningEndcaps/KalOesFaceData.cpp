@@ -1,11 +1,13 @@
 #include "KalOpeningEndcaps/KalOesFaceData.h"
 
+#include "KalDoor/KalDbDoorStyle.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpenFiller.h"
 #include "KalOpening/KalDbOpening.h"
 #include "KalOpeningShapes/KalOpenShape.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
+#include "KalWindow/KalDbWindowStyle.h"
 
 #include "Anchors/KalDbAnchor.h"
 #include "Objects/KalDbObjectPointer.h"
@@ -115,9 +117,17 @@ void KalOesFaceData::extractProfileFrom(KalOpenShape& shape, const KalDbGeo& ope
 
 void KalOesFaceData::extractShapeTypeFrom(const KalDbGeo& opening)
 {
-    // Doors and windows take their shape from their styles, which this release does not have yet.
+    // Doors and windows take the shape of their styles; without a style the type stays as it was.
     if (const KalDbOpening* bare = KalDbOpening::cast(&opening)) {
         shapeType = bare->shapeType();
+        return;
+    }
+    if (const KalDbObjectPointer<KalDbDoorStyle> doorStyle(styleId, ZyDb::kForRead);
+        doorStyle.openStatus() == Hosk::eOk) {
+        shapeType = doorStyle->doorShape();
+    } else if (const KalDbObjectPointer<KalDbWindowStyle> windowStyle(styleId, ZyDb::kForRead);
+               windowStyle.openStatus() == Hosk::eOk) {
+        shapeType = windowStyle->windowShape();
     }
 }
 

@@ -181,3 +181,23 @@ TEST(KalDispPropsDoor, ScalingAndAuditOfTheArrowHead)
 }
 
 } // namespace
+
+namespace {
+
+TEST(KalDispPropsDoor, TheUpgradeGivesPlanPropertiesTheirCutPlaneComponentsAndOthersNone)
+{
+    DoorScene scene;
+    scene.editDefaults<KalDbDispPropsDoor>(KalDbDispRepDoorPlan::desc(), [](KalDbDispPropsDoor& properties) {
+        properties.addAboveAndBelowCutPlaneDisplayComponents();
+        EXPECT_NE(properties.doorPropsAboveCutPlane(), nullptr);
+        EXPECT_NE(properties.swingPropsBelowCutPlane(), nullptr);
+    });
+    const ZyDbObjectId unowned = scene.add<KalDbDispPropsDoor>();
+    scene.edit<KalDbDispPropsDoor>(unowned, [](KalDbDispPropsDoor& properties) {
+        properties.addAboveAndBelowCutPlaneDisplayComponents();
+        EXPECT_EQ(properties.doorPropsAboveCutPlane(), nullptr);
+        EXPECT_EQ(properties.swingPropsBelowCutPlane(), nullptr);
+    });
+}
+
+} // namespace
