@@ -407,7 +407,9 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
             appendSegment(*edge, first, joint, marker, KalGeSegment2d::kPositionInner, false);
             appendSegment(*edge, joint, second, marker, KalGeSegment2d::kPositionInner, false);
         }
-        return edge->isEmpty() ? nullptr : std::move(edge);
+        // Faces that meet in one point, as a component closed by the user's outline does, need no closing edge:
+        // the empty one lets the ring close through the faces alone.
+        return edge->isEmpty() && !first.isEqualTo(second) ? nullptr : std::move(edge);
     }
 
     int capIndex = -1;
@@ -462,5 +464,5 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
         const bool hidden = cap != nullptr && !usableCap(*cap) && !cap->isEmpty() && !cap->firstSegment()->isVisible();
         appendSegment(*edge, first, second, marker, capPosition, !hidden);
     }
-    return edge->isEmpty() ? nullptr : std::move(edge);
+    return edge->isEmpty() && !first.isEqualTo(second) ? nullptr : std::move(edge);
 }
