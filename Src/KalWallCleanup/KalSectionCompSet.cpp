@@ -310,3 +310,9 @@ void KalSectionCompSet::copyFrom(const KalSectionCompSet* other)
         }
     }
 }
+
+bool KalSectionCompSet::hasWallCompOverrides() const
+{
+    return std::any_of(m_components.begin(), m_components.end(),
+                       [](const auto& component) { return component->hasCompOverride(); });
+}

@@ -47,6 +47,8 @@ public:
     // Whether an opening of the set reaches the cut of some face at that end: the cut lies across the opening,
     // or along the base curve within it.
     bool hasOpeningsInJoint(bool atStart) const;
+    // Some face holds component-override segments.
+    bool hasWallCompOverrides() const;
     // Where the set gave way for an opening at that end: how far the centre of the walls that run on through
     // the joint lies from it across them (the mean of the two neighbours' centre offsets); 0 otherwise.
     double getOffsetForOpeningInJoint(bool atStart) const;

@@ -72,6 +72,8 @@ public:
     KalWallCompJoint* getCompJointAtHeight(double elevation) const;
     void getCleanupHeightVariations(ZyGeDoubleArray& heights) const;
     bool intersectWithWallSectionBaseCurve(const ZyGeCurve2d& curve, ZyGePoint2dArray& points) const;
+    // Some connected section has component overrides edited at its end here that still shape it.
+    bool hasWallCleanupOverrides() const;
     // The union of the elevation variations of every connection.
     void getElevationVariations(ZyGeDoubleArray& elevations) const;
 
@@ -143,6 +145,11 @@ private:
     // cut points (KalWallJointUnpairedFaces.cpp).
     void runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired, double bottom,
                             KalWallCompJoint& compJoint) const;
+    // The two faces of a component that the user's outline closes at this joint are cut against each other
+    // there, before any face is matched with another wall's (KalWallJointOverrides.cpp).
+    void cleanupCompsWithWCO(double bottom, double top, KalWallCompJoint& compJoint);
+    // Every face that holds overrides caches its wall's overrides, for the plan's priorities and queries.
+    void cacheWCOInfoToSectionComps() const;
     // A wall whose roof or floor line cuts it away right at this joint takes no part in the joint's cleanup
     // over the height range: its faces are pushed to the lowest priority and capped here.
     void cleanupCompsTrimmedByFloorRoofLine(double bottom, double top, KalWallCompJoint& compJoint);

@@ -136,6 +136,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
         const double top = elevations[level + 1];
         auto compJoint = std::make_unique<KalWallCompJoint>(this);
         compJoint->setHeightRange(bottom, top);
+        cleanupCompsWithWCO(bottom, top, *compJoint);
         cleanupCompsTrimmedByFloorRoofLine(bottom, top, *compJoint);
         const auto unsolved = [&](int index, const KalWallSectionComp& face) {
             return face.getCompSolutionAt(m_connections[static_cast<std::size_t>(index)]->isStart, bottom) == nullptr;
@@ -178,6 +179,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
             m_compJoints.push_back(std::move(compJoint));
         }
     }
+    cacheWCOInfoToSectionComps();
     setDirty(false);
     return false;
 }

@@ -278,6 +278,20 @@ bool KalWallJoint::reviseConsumedComp(KalWallSectionComp& component, double elev
             return false;
         }
     }
+    if (startPartner->hasCompOverride() || endPartner->hasCompOverride()) {
+        // Along the user's outlines the two partners meet where their overrides say.
+        ZyGePoint2dArray overridePoints;
+        std::vector<KalGeCompCurve2d::Position> overrideStart;
+        std::vector<KalGeCompCurve2d::Position> overrideEnd;
+        if (startPartner->compPlinesIntersect(*endPartner, startBackIsStart, endBackIsStart, startLine, endLine,
+                                              overridePoints, overrideStart, overrideEnd)) {
+            startPartner->keepIntersectPointsForModifierAndOverrides(*endPartner, startBackIsStart, endBackIsStart,
+                                                                     startLine, endLine, overridePoints, overrideStart,
+                                                                     overrideEnd);
+            points = overridePoints;
+            startPositions = std::move(overrideStart);
+        }
+    }
     if (points.isEmpty()) {
         return false;
     }

@@ -277,6 +277,27 @@ bool KalWallSection::hasOpenings() const
                        [](const auto& set) { return !set->openingParams().isEmpty(); });
 }
 
+bool KalWallSection::hasWallCompOverrides(bool atStart) const
+{
+    return std::any_of(m_componentSets.begin(), m_componentSets.end(), [atStart](const auto& set) {
+        for (int index = 0; index < set->componentCount(); ++index) {
+            if (set->component(index)->hasCompOverrideAt(atStart)) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+void KalWallSection::getWallCompOverrides(bool atStart, std::vector<int>& indices) const
+{
+    for (const auto& set : m_componentSets) {
+        for (int index = 0; index < set->componentCount(); ++index) {
+            set->component(index)->getCompOverridesAt(atStart, indices);
+        }
+    }
+}
+
 double KalWallSection::getMaxLengthCutByOtherSections(bool atStart) const
 {
     const KalWallConnection* own = connection(atStart);

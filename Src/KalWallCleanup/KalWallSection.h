@@ -95,6 +95,10 @@ public:
     // Same wall, seen through the same reference path.
     bool isSameWallAs(const KalWallSection& other) const;
     bool hasOpenings() const;
+    // Some face has an override edited at that end that still shapes it at the bottom of one of its solutions.
+    bool hasWallCompOverrides(bool atStart) const;
+    // Appends, face by face, the cache indices of the overrides edited at that end.
+    void getWallCompOverrides(bool atStart, std::vector<int>& indices) const;
     // Some set gave way at either end for an opening that reaches into the joint there.
     bool hasOpeningsInJoint() const;
     // The outline of the whole thickness of the section at the world elevation, in graph coordinates; null

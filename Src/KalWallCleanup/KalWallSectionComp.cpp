@@ -5,6 +5,7 @@
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
+#include "KalWallStyles/KalWallCompOverride.h"
 
 #include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGePolyline2d.h"
@@ -102,6 +103,7 @@ void KalWallSectionComp::copyFrom(const KalWallSectionComp* other)
     m_originCompCurve = other->getOriginCompCurve();
     deleteSolutions(m_start);
     deleteSolutions(m_end);
+    m_overrides.clear();
 }
 
 void KalWallSectionComp::setPolyline(std::unique_ptr<KalGePolyline2d> polyline)
@@ -254,18 +256,6 @@ void KalWallSectionComp::rotateExtendor(KalGePolyline2d& polyline, bool atStart,
     }
 }
 
-bool KalWallSectionComp::compPlinesIntersect(const KalWallSectionComp&, bool, bool, const KalGePolyline2d& mine,
-                                             const KalGePolyline2d& theirs, ZyGePoint2dArray& points,
-                                             std::vector<Position>& myPositions,
-                                             std::vector<Position>& theirPositions) const
-{
-    constexpr int kLeastSegments = 3;
-    if (mine.count() < kLeastSegments || theirs.count() < kLeastSegments) {
-        return false;
-    }
-    return mine.intersectWith(theirs, points, &myPositions, &theirPositions);
-}
-
 bool KalWallSectionComp::getPolylineClipParams(const KalGePolyline2d& polyline, bool atStart,
                                                const ZyGePoint2dArray& points, const std::vector<Position>& positions,
                                                int& index, double& parameter)
@@ -311,12 +301,18 @@ bool KalWallSectionComp::getPolylineClipParams(const KalGePolyline2d& polyline, 
 
 bool KalWallSectionComp::setCleanupSolution(KalWallSectionComp& other, bool atStart, bool otherIsStart,
                                             const ZyGePoint2dArray& points, const std::vector<Position>& myPositions,
-                                            double bottom, double top, ZyGePoint2d& point, bool first, bool second,
-                                            bool rotatedMine, bool rotatedTheirs)
+                                            const std::vector<Position>& theirPositions, double bottom, double top,
+                                            ZyGePoint2d& point, bool first, bool second, bool rotatedMine,
+                                            bool rotatedTheirs)
 {
+    ZyGePoint2dArray kept = points;
+    std::vector<Position> myKept = myPositions;
+    std::vector<Position> theirKept = theirPositions;
+    keepIntersectPointsForModifierAndOverrides(other, atStart, otherIsStart, *m_polyline, *other.m_polyline, kept,
+                                               myKept, theirKept);
     int index = -1;
     double parameter = 0.0;
-    if (!getPolylineClipParams(*m_polyline, atStart, points, myPositions, index, parameter)) {
+    if (!getPolylineClipParams(*m_polyline, atStart, kept, myKept, index, parameter)) {
         return false;
     }
     auto mine = std::make_unique<KalCompSolution>();
@@ -362,8 +358,8 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
         const bool met = useModifierRules ? compPlinesIntersect(other, atStart, otherIsStart, mine, theirs, points,
                                                                 myPositions, theirPositions)
                                           : mine.intersectWith(theirs, points, &myPositions, &theirPositions);
-        return met && setCleanupSolution(other, atStart, otherIsStart, points, myPositions, bottom, top, point, first,
-                                         second, rotatedMine, rotatedTheirs);
+        return met && setCleanupSolution(other, atStart, otherIsStart, points, myPositions, theirPositions, bottom, top,
+                                         point, first, second, rotatedMine, rotatedTheirs);
     };
     if (attempt(true, false, false, false, false)) {
         return true;
@@ -618,9 +614,4 @@ std::unique_ptr<KalGePolyline2d> KalWallSectionComp::clippedPolylineInWallEcs(co
         result->transformBy((section() != nullptr ? section()->graphToWallMatrix(matrix) : matrix));
     }
     return result;
-}
-
-int KalWallSectionComp::displayOrderPriority(bool atStart) const
-{
-    return priorityAt(atStart);
 }

@@ -15,10 +15,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class KalCompSolution;
+class KalDbWall;
 class KalGePolyline2d;
+class KalWallCompOverride;
 class KalSectionCompSet;
 class KalWallJoint;
 class KalWallSection;
@@ -120,9 +123,47 @@ public:
     bool isCleanupResultInvalid(double elevation) const;
     // Puts crossed start and end cuts in order, and moves coinciding ones apart.
     void reviseSolutionPoints(double elevation);
+    // The face's priority at that end for the plan's order of components; a negative override priority of the
+    // first override edited there, left or right, wins (KalWallSectionCompOverrides.cpp).
     int displayOrderPriority(bool atStart) const;
     int startDisplayOrderPriority() const { return displayOrderPriority(true); }
     int endingDisplayOrderPriority() const { return displayOrderPriority(false); }
+
+    // The component overrides of the face's wall that its polyline holds and that lie in its section, cached by
+    // cacheWCOs with their indices in the wall (KalWallSectionCompOverrides.cpp).
+    void cacheWCOs(const KalDbWall& wall);
+    int cachedOverrideCount() const { return static_cast<int>(m_overrides.size()); }
+    // The override's index in the wall's array, and its copy.
+    int cachedOverrideWallIndex(int cacheIndex) const;
+    const KalWallCompOverride* cachedOverride(int cacheIndex) const;
+    // The cache index of the first override edited at that end for the left face and for the right face, -1
+    // when none; true when either exists.
+    bool hasCompOverride(bool atStart, int& leftIndex, int& rightIndex) const;
+    // Appends the cache index of every override edited at that end.
+    void getCompOverridesAt(bool atStart, std::vector<int>& indices) const;
+    // Whether an override edited at that end still shapes the face's outline as cleaned up at the elevation,
+    // or at the bottom of any of its solutions.
+    bool hasCompOverrideAt(bool atStart, double elevation) const;
+    bool hasCompOverrideAt(bool atStart) const;
+
+    // Where this face's polyline, at its end atStart, meets the other's at otherIsStart: plainly, or for faces
+    // shaped by modifiers or overrides without the extendors first, with touch points, along the other section
+    // of the same wall and without the points that would make the faces cross themselves. Positions on both.
+    bool compPlinesIntersect(const KalWallSectionComp& other, bool atStart, bool otherIsStart,
+                             const KalGePolyline2d& mine, const KalGePolyline2d& theirs, ZyGePoint2dArray& points,
+                             std::vector<Position>& myPositions, std::vector<Position>& theirPositions) const;
+    // In different sections of one wall: the point where this face crosses the line square to the section's
+    // end at the joint replaces all points, when it lies on both polylines.
+    void compPlinesIntersectForSameWall(const KalWallSectionComp& other, bool atStart, const KalGePolyline2d& mine,
+                                        const KalGePolyline2d& theirs, ZyGePoint2dArray& points,
+                                        std::vector<Position>& myPositions,
+                                        std::vector<Position>& theirPositions) const;
+    // When either face has an override: only the points that serve both faces and lie on override segments
+    // remain, and of several the one farthest along this face from its body's end.
+    void keepIntersectPointsForModifierAndOverrides(const KalWallSectionComp& other, bool atStart, bool otherIsStart,
+                                                    const KalGePolyline2d& mine, const KalGePolyline2d& theirs,
+                                                    ZyGePoint2dArray& points, std::vector<Position>& myPositions,
+                                                    std::vector<Position>& theirPositions) const;
 
     // Temporary changes of an extendor, each undone by the same call with undo set.
     static void lengthenExtendor(KalGePolyline2d& polyline, bool atStart, bool undo, double factor);
@@ -154,13 +195,14 @@ private:
         return atStart ? m_start : m_end;
     }
     void deleteSolutions(std::vector<std::unique_ptr<KalCompSolution>>& list);
-    // Where the two polylines meet, with positions on both; the attempts of cleanUpTo call it.
-    bool compPlinesIntersect(const KalWallSectionComp& other, bool atStart, bool otherIsStart,
-                             const KalGePolyline2d& mine, const KalGePolyline2d& theirs, ZyGePoint2dArray& points,
-                             std::vector<Position>& myPositions, std::vector<Position>& theirPositions) const;
+    // Drops the points whose parts beyond them towards the faces' far joints would cross themselves.
+    void removeSelfCrossingPoints(const KalWallSectionComp& other, bool atStart, bool otherIsStart,
+                                  const KalGePolyline2d& mine, const KalGePolyline2d& theirs, ZyGePoint2dArray& points,
+                                  std::vector<Position>& myPositions, std::vector<Position>& theirPositions) const;
     bool setCleanupSolution(KalWallSectionComp& other, bool atStart, bool otherIsStart, const ZyGePoint2dArray& points,
-                            const std::vector<Position>& myPositions, double bottom, double top, ZyGePoint2d& point,
-                            bool first, bool second, bool rotatedMine, bool rotatedTheirs);
+                            const std::vector<Position>& myPositions, const std::vector<Position>& theirPositions,
+                            double bottom, double top, ZyGePoint2d& point, bool first, bool second, bool rotatedMine,
+                            bool rotatedTheirs);
     // The start and end positions of the clip at the elevation: the solutions', else the body's ends.
     void clipPositions(double elevation, Position& from, Position& to, const KalCompSolution*& startSolution,
                        const KalCompSolution*& endSolution) const;
@@ -173,4 +215,6 @@ private:
     std::unique_ptr<ZyGeCurve2d> m_originCompCurve;
     std::vector<std::unique_ptr<KalCompSolution>> m_start;
     std::vector<std::unique_ptr<KalCompSolution>> m_end;
+    // Index in the wall's overrides, and a copy.
+    std::vector<std::pair<int, std::unique_ptr<KalWallCompOverride>>> m_overrides;
 };

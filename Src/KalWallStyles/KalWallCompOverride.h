@@ -23,6 +23,7 @@
 class KalDbWall;
 class KalGePolyline2d;
 class KalGeProfile;
+class KalWallSection;
 
 class KalWallCompOverride : public KalImpObj {
 public:
@@ -105,6 +106,10 @@ public:
     void getOverrideParamsInWall(const KalDbWall* wall, double& startParam, double& endParam) const;
     // The component's index in the wall's style, or -1.
     int componentIndex(const KalDbWall* wall) const;
+    // Whether the override belongs to the section of the wall's cleanup graph: a section that holds the
+    // override's stretch along the centre curve, or lies within it, claims it; failing that, the given
+    // section does when it shares more than half of either stretch. False when either is null.
+    bool isInWallSection(const KalDbWall* wall, const KalWallSection* section) const;
     // Same component, ends, faces, priorities, limits on the wall and placed outline.
     bool isEqualToWco(const KalWallCompOverride* other, const KalDbWall* wall) const;
     // Follow the owning wall when it was mirrored, or when its start and end were exchanged: the outline keeps

@@ -9,6 +9,7 @@
 
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWallArc.h"
+#include "KalWallCleanup/KalWallSection.h"
 #include "KalWallPlan/KalWallModifierUtils.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 
@@ -18,9 +19,11 @@
 #include "ZyDbOpen.h"
 #include "ZyGeContext.h"
 #include "ZyGeCurve2d.h"
+#include "ZyGeInterval.h"
 #include "ZyGeLine2d.h"
 #include "ZyGeMatrix2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -304,6 +307,53 @@ void KalWallCompOverride::getOverrideParamsInCenterCurve(const KalDbWall* wall, 
 void KalWallCompOverride::getOverrideParamsInWall(const KalDbWall* wall, double& startParam, double& endParam) const
 {
     getOverrideParamsInCenterCurve(wall, startParam, endParam);
+}
+
+bool KalWallCompOverride::isInWallSection(const KalDbWall* wall, const KalWallSection* section) const
+{
+    if (wall == nullptr || section == nullptr || section->graph() == nullptr) {
+        return false;
+    }
+    const WallFrame frame(wall, m_componentId);
+    if (!frame.isValid()) {
+        return false;
+    }
+    // Stretches along the centre curve; a section's ends are taken there from the graph's plane.
+    constexpr double kStretchTolerance = 1e-12;
+    double start = 0.0;
+    double end = 0.0;
+    getOverrideParamsInCenterCurve(wall, start, end);
+    const ZyGeInterval own(std::min(start, end), std::max(start, end), kStretchTolerance);
+    const auto stretchOf = [&](const KalWallSection& candidate) {
+        const auto paramAt = [&](const ZyGePoint2d& point) {
+            ZyGePoint3d placed(point.x, point.y, 0.0);
+            placed.transformBy(candidate.graphToWallMatrix(wall->wallImp()->getEcsInverse()));
+            return frame.paramOnCenter(ZyGePoint2d(placed.x, placed.y));
+        };
+        const double first = paramAt(candidate.startPoint());
+        const double second = paramAt(candidate.endPoint());
+        return ZyGeInterval(std::min(first, second), std::max(first, second), kStretchTolerance);
+    };
+    const auto shared = [&](const ZyGeInterval& stretch) {
+        ZyGeInterval common(kStretchTolerance);
+        return own.intersectWith(stretch, common) ? common.length() : -1.0;
+    };
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    std::vector<KalWallSection*> sections;
+    wall->wallImp()->getWallSectionsFromWsm(*section->graph(), sections);
+    for (const KalWallSection* candidate : sections) {
+        const ZyGeInterval stretch = stretchOf(*candidate);
+        const double common = shared(stretch);
+        if (common < 0.0) {
+            continue;
+        }
+        if (std::fabs(common - own.length()) <= tolerance || std::fabs(common - stretch.length()) <= tolerance) {
+            return candidate == section;
+        }
+    }
+    const ZyGeInterval stretch = stretchOf(*section);
+    const double common = shared(stretch);
+    return common > own.length() / 2.0 || common > stretch.length() / 2.0;
 }
 
 bool KalWallCompOverride::isEqualToWco(const KalWallCompOverride* other, const KalDbWall* wall) const

@@ -93,18 +93,18 @@ public:
     // Component intersection and touching tests (KalWallUtilsTouch.cpp). Extension segments are the
     // segments that prolong a component polyline beyond the wall's ends for the cleanup.
     // Whether a point where the component's polyline is cut may serve at its start side (or end side).
-    static bool isValidWallCompIntersectionPoint(KalWallSectionComp* component, const ZyGePoint2d& point,
-                                                 KalGePolyline2d* polyline, bool atStart);
+    static bool isValidWallCompIntersectionPoint(const KalWallSectionComp* component, const ZyGePoint2d& point,
+                                                 const KalGePolyline2d* polyline, bool atStart);
     // Whether the point lies nearer to one of the component section's own two joints than to the wall's others.
-    static bool isCompIntersectionPointOnCompJoints(KalWallSectionComp* component, const ZyGePoint2d& point);
+    static bool isCompIntersectionPointOnCompJoints(const KalWallSectionComp* component, const ZyGePoint2d& point);
     static bool isWallSectionCompFromArcWall(const KalWallSectionComp* component);
     static bool getStartEndPointsOfCompPolylineWithoutExtension(const KalGePolyline2d* polyline, ZyGePoint2d& start,
                                                                 ZyGePoint2d& end);
     // A copy without the extension segments at either end; null for null.
     static std::unique_ptr<KalGePolyline2d> getCompPolylineNoExtensioin(const KalGePolyline2d* polyline);
     // Whether the two polylines meet at an inner point of both without crossing there.
-    static bool isTouchPointOfTwoKalGeCompCurve(const ZyGePoint2d& point, KalGeCompCurve2d* first,
-                                                KalGeCompCurve2d* second);
+    static bool isTouchPointOfTwoKalGeCompCurve(const ZyGePoint2d& point, const KalGeCompCurve2d* first,
+                                                const KalGeCompCurve2d* second);
     // The points where an end of a segment of one polyline lies on a segment of the other, each once, with
     // the segment indices and the parameters on both segments (0 and 1 for a segment's own start and end).
     static bool getTouchingPointsBetweenTwoPlines(const KalGeCompCurve2d* first, const KalGeCompCurve2d* second,

@@ -158,8 +158,8 @@ void wallHeightsAtJoint(const KalDbWall& wall, const KalWallJoint& joint, double
 
 } // namespace
 
-bool KalWallUtils::isValidWallCompIntersectionPoint(KalWallSectionComp* component, const ZyGePoint2d& point,
-                                                    KalGePolyline2d* polyline, bool atStart)
+bool KalWallUtils::isValidWallCompIntersectionPoint(const KalWallSectionComp* component, const ZyGePoint2d& point,
+                                                    const KalGePolyline2d* polyline, bool atStart)
 {
     if (!isCompIntersectionPointOnCompJoints(component, point)) {
         return false;
@@ -193,7 +193,7 @@ bool KalWallUtils::isValidWallCompIntersectionPoint(KalWallSectionComp* componen
     return point.distanceTo(farEnd) > tolerance;
 }
 
-bool KalWallUtils::isCompIntersectionPointOnCompJoints(KalWallSectionComp* component, const ZyGePoint2d& point)
+bool KalWallUtils::isCompIntersectionPointOnCompJoints(const KalWallSectionComp* component, const ZyGePoint2d& point)
 {
     KalWallSection* section = component != nullptr ? component->section() : nullptr;
     if (section == nullptr) {
@@ -266,8 +266,8 @@ std::unique_ptr<KalGePolyline2d> KalWallUtils::getCompPolylineNoExtensioin(const
     return copy;
 }
 
-bool KalWallUtils::isTouchPointOfTwoKalGeCompCurve(const ZyGePoint2d& point, KalGeCompCurve2d* first,
-                                                   KalGeCompCurve2d* second)
+bool KalWallUtils::isTouchPointOfTwoKalGeCompCurve(const ZyGePoint2d& point, const KalGeCompCurve2d* first,
+                                                   const KalGeCompCurve2d* second)
 {
     if (first == nullptr || second == nullptr) {
         return false;
