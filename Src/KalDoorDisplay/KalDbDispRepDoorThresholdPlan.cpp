@@ -5,11 +5,8 @@
 #include "KalDoorDisplay/KalDbDispPropsDoorThresholdPlan.h"
 #include "KalDoorDisplay/KalDbDispRepDoor.h"
 #include "KalDoorDisplay/KalDoorDisplayStrings.h"
-#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
-#include "KalWall/KalDbWall.h"
+#include "KalOpeningDisplay/KalOpeningSillOutline.h"
 
-#include "Anchors/KalAnchorToCurveAxes.h"
-#include "Anchors/KalDbAnchor.h"
 #include "App/KalAppMvk.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
@@ -33,11 +30,6 @@ constexpr int kProxyFlags = 129;
 
 // Shown in no standard set until a configuration asks for it.
 const KalDisplayRepRow thresholdRow(L"KalDbDispRepDoorThresholdPlan", {});
-
-double tolerance()
-{
-    return ZyGeContext::gTol.equalPoint();
-}
 
 } // namespace
 
@@ -119,99 +111,6 @@ Hosk::ErrorStatus KalDbDispRepDoorThresholdPlan::preDraw(const ZyDbEntity* entit
     return Hosk::eOk;
 }
 
-bool KalDbDispRepDoorThresholdPlan::distancesToWallFaces(const KalDbDoor& door, double& toBack, double& toFront)
-{
-    toBack = 0.0;
-    toFront = 0.0;
-    KalDbAnchor* anchor = door.openAnchor();
-    const auto* toCurve = KalDbAnchorEntToCurve::cast(anchor);
-    if (toCurve == nullptr) {
-        door.closeAnchor(anchor);
-        return false;
-    }
-    const double frameDepth = door.frameDepth();
-    double width = 0.0;
-    if (KalDbAnchorOpeningBaseToWall::cast(anchor) != nullptr) {
-        ZyDbObjectPointer<KalDbWall> wall(toCurve->curveId(), ZyDb::kForRead);
-        if (wall) {
-            ZyGePoint3d location = door.location();
-            location.transformBy(wall->getEcsInverse());
-            width = wall->widthAtElevation(location.z);
-        }
-    } else {
-        width = toCurve->curveImp()->curveWidth(toCurve->openReferencedCurve());
-    }
-    const double offset = toCurve->curveImp()->anchorY().calcYOffset(width, frameDepth, 0.0);
-    toBack = width / 2.0 - frameDepth - offset;
-    toFront = width / 2.0 + offset;
-    if (toCurve->flipY()) {
-        std::swap(toBack, toFront);
-    }
-    toBack = std::max(toBack, 0.0);
-    toFront = std::max(toFront, 0.0);
-    door.closeAnchor(anchor);
-    return true;
-}
-
-void KalDbDispRepDoorThresholdPlan::drawThreshold(KalStreamHosk& stream, const KalDispCompEnt* component,
-                                                  const std::wstring& name, const KalDbDoor& door, double faceY,
-                                                  double toFace, double extension, double depth, double sign,
-                                                  bool anchored)
-{
-    if (component == nullptr || !stream.pushDisplayProps(component, std::string(name.begin(), name.end()))) {
-        return;
-    }
-    const double tol = tolerance();
-    ZyGePoint3d start(0, faceY, 0);
-    double narrowing = 0.0;
-    const double reach = toFace + depth;
-    // A threshold that does not reach out of the wall starts inside the jambs; its outer corners stay.
-    if (reach <= tol) {
-        const double frameWidth = door.frameWidth();
-        start.x += frameWidth;
-        extension += frameWidth;
-        narrowing = 2.0 * frameWidth;
-    }
-    double band = toFace;
-    double nosing = depth;
-    if (std::fabs(extension) <= tol && depth < 0.0) {
-        band = 0.0;
-        nosing = reach;
-    }
-    const ZyGeVector3d across(0, sign, 0);
-    const ZyGeVector3d along(1, 0, 0);
-    const ZyGePoint3d p1 = start + across * band;
-    const ZyGePoint3d p2 = p1 - along * extension;
-    const ZyGePoint3d p3 = p2 + across * nosing;
-    const ZyGePoint3d p4 = p3 + along * (2.0 * extension + door.roughWidth() - narrowing);
-    const ZyGePoint3d p5 = p4 - across * nosing;
-    const ZyGePoint3d p6 = p5 - along * extension;
-    const ZyGePoint3d p7 = p6 - across * band;
-    const bool throughWall = !anchored;
-    const bool alongFace = !(anchored && extension > tol);
-    // Each corner with whether the edge that leads to it shows.
-    const std::array<std::pair<ZyGePoint3d, bool>, 8> corners = {{{start, false},
-                                                                  {p1, throughWall},
-                                                                  {p2, alongFace},
-                                                                  {p3, true},
-                                                                  {p4, true},
-                                                                  {p5, true},
-                                                                  {p6, alongFace},
-                                                                  {p7, throughWall}}};
-    std::vector<std::pair<ZyGePoint3d, bool>> kept;
-    for (const auto& corner : corners) {
-        if (kept.empty() || !corner.first.isEqualTo(kept.back().first)) {
-            kept.push_back(corner);
-        }
-    }
-    for (std::size_t index = 1; index < kept.size(); ++index) {
-        if (kept[index].second) {
-            stream.stream(kept[index - 1].first, kept[index].first);
-        }
-    }
-    stream.popDisplayProps();
-}
-
 bool KalDbDispRepDoorThresholdPlan::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRepTData* data) const
 {
     auto* drawData = KalDispRepTDataDoorThresholdPlan::cast(data);
@@ -221,7 +120,8 @@ bool KalDbDispRepDoorThresholdPlan::draw(const ZyDbEntity*, KalStreamHosk& strea
     const KalDbDoor& door = *drawData->door;
     double toBack = 0.0;
     double toFront = 0.0;
-    const bool anchored = distancesToWallFaces(door, toBack, toFront);
+    const bool anchored =
+        KalOpeningSillOutline::distancesToWallFaces(door, ZyDbObjectId::kNull, door.frameDepth(), toBack, toFront);
     const KalDispCompEnt* componentA = nullptr;
     const KalDispCompEnt* componentB = nullptr;
     std::wstring nameA;
@@ -252,10 +152,10 @@ bool KalDbDispRepDoorThresholdPlan::draw(const ZyDbEntity*, KalStreamHosk& strea
     if (properties == nullptr) {
         return true;
     }
-    drawThreshold(stream, componentA, nameA, door, door.frameDepth(), toBack, properties->thresholdExtensionA(),
-                  properties->thresholdDepthA(), 1.0, anchored);
-    drawThreshold(stream, componentB, nameB, door, 0.0, toFront, properties->thresholdExtensionB(),
-                  properties->thresholdDepthB(), -1.0, anchored);
+    KalOpeningSillOutline::draw(stream, componentA, nameA, door, door.frameDepth(), toBack,
+                                properties->thresholdExtensionA(), properties->thresholdDepthA(), 1.0, anchored);
+    KalOpeningSillOutline::draw(stream, componentB, nameB, door, 0.0, toFront, properties->thresholdExtensionB(),
+                                properties->thresholdDepthB(), -1.0, anchored);
     return true;
 }
 

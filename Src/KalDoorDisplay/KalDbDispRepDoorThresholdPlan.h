@@ -62,14 +62,4 @@ public:
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
-
-private:
-    // How far the wall's faces lie from the frame's faces: behind the face at the frame depth (toBack) and in
-    // front of the face at 0 (toFront); false when the door is not anchored to a curve.
-    static bool distancesToWallFaces(const KalDbDoor& door, double& toBack, double& toFront);
-    // One threshold: `toFace` through the wall from the frame face at `faceY`, then the nosing; `sign` is +1
-    // for threshold A, which lies towards +y, and -1 for threshold B.
-    static void drawThreshold(KalStreamHosk& stream, const KalDispCompEnt* component, const std::wstring& name,
-                              const KalDbDoor& door, double faceY, double toFace, double extension, double depth,
-                              double sign, bool anchored);
 };
