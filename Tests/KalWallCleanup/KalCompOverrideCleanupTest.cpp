@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -186,4 +187,41 @@ TEST(KalCompOverrideCleanup, AnOverrideBelongsToTheSectionThatHoldsItsStretch)
         EXPECT_EQ(faceOf(*section, true)->cachedOverrideCount(), holds ? 1 : 0);
     }
     EXPECT_FALSE(compOverride->isInWallSection(wall.object(), nullptr));
+}
+
+TEST(KalCompOverrideCleanup, AnOverrideAcrossATeeJoinsTheBarsSectionsWhereItBegins)
+{
+    // A notch 2 deep in the bar's right face from x = 90 to 120 spans the joint at x = 100. It belongs to the
+    // second section, which holds two thirds of it; the first section's face now stops where the notch
+    // begins, and the two meet there instead of simply running on through the joint.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId bar =
+        cleanup.wall(standardStyle(cleanup), {0, 0, 0}, {200, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight,
+                     withOverride({{{90, -3}, {90, -5}, {120, -5}, {120, -3}}}));
+    const ZyDbObjectId stem = cleanup.wall({100, 0, 0}, {100, 80, 0});
+    cleanup.cleanup();
+
+    std::vector<KalWallSection*> sections = sectionsOf(cleanup, bar);
+    ASSERT_EQ(sections.size(), 2u);
+    if (sections[0]->startPoint().x > sections[1]->startPoint().x) {
+        std::swap(sections[0], sections[1]);
+    }
+    KalWallSectionComp* west = faceOf(*sections[0], true);
+    KalWallSectionComp* east = faceOf(*sections[1], true);
+    const double elevation = KalCleanupScene::kCutElevation;
+    const KalCompSolution* westEnd = west->getCompSolutionAt(false, elevation);
+    const KalCompSolution* eastStart = east->getCompSolutionAt(true, elevation);
+    ASSERT_NE(westEnd, nullptr);
+    ASSERT_NE(eastStart, nullptr);
+    EXPECT_EQ(westEnd->partner, east);
+    EXPECT_EQ(eastStart->partner, west);
+    EXPECT_FALSE(westEnd->endcapRequired());
+    EXPECT_TRUE(west->getPointAtSolution(*westEnd, false).isEqualTo(ZyGePoint2d(90.0, -3.0)));
+    EXPECT_TRUE(east->getPointAtSolution(*eastStart, true).isEqualTo(ZyGePoint2d(90.0, -3.0)));
+    EXPECT_EQ(west->cachedOverrideCount(), 0);
+    EXPECT_EQ(east->cachedOverrideCount(), 1);
+
+    // The bar gains the notch, 30 x 2, and gives the stem the triangle under its mitres, 4.5.
+    EXPECT_NEAR(cleanup.planArea(bar), 1200.0 + 60.0 - 4.5, 1e-6);
+    EXPECT_NEAR(cleanup.unitedArea({bar, stem}), cleanup.planArea(bar) + cleanup.planArea(stem), 1e-6);
 }
