@@ -1,5 +1,6 @@
 #include "App/QuintorClassIds.h"
 
+#include "KalEndcapEditor/KalWallEndcapEditorComponent.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpeningDisplay/KalCustomOpeningBlock.h"
 #include "KalOpeningEndcaps/KalImpOpeningEndcapStyle.h"
@@ -82,6 +83,7 @@ constexpr ClassIdRow kClassIds[] = {
     {667, &KalCutLineEditorComponent::desc},
     {672, &KalImpCutLineEditor::desc},
     {674, &KalImpOpeningEndcapStyle::desc},
+    {692, &KalWallEndcapEditorComponent::desc},
     {716, &KalWallCompOverride::desc},
 };
 

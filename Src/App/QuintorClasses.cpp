@@ -20,6 +20,9 @@
 #include "KalDoorDisplay/KalDbDispRepDoorRcp.h"
 #include "KalDoorDisplay/KalDbDispRepDoorThresholdPlan.h"
 #include "KalDoorDisplay/KalDoorMuntinsBlock.h"
+#include "KalEndcapEditor/KalDbWallEndcapEditor.h"
+#include "KalEndcapEditor/KalWallEndcapEditorComponent.h"
+#include "KalEndcapEditor/KalWallEndcapEditorParams.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpenFiller.h"
@@ -136,6 +139,11 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDbOpeningEndcapStyle::rxInit,
     &KalDictOpeningEndcapStyle::rxInit,
     &KalOesBodyCacheDatabaseCallback::rxInit,
+    // The endcap editor.
+    &KalWallEndcapEditorParams::rxInit,
+    &KalWallEndcapEditorComponent::rxInit,
+    &KalImpWallEndcapEditor::rxInit,
+    &KalDbWallEndcapEditor::rxInit,
     // Per-wall overrides of the style, and the wall's plan modifiers.
     &KalWallStyleOverride::rxInit,
     &KalWallStylePriorityOverride::rxInit,

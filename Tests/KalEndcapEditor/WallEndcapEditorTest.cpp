@@ -1,0 +1,285 @@
+// The endcap editor, played by a test that stands for the user: start an edit at a wall's end, reshape the
+// component's outline, see the temporary style follow, then save or discard; undo and reopening after a save.
+#include "KalEndcapEditor/KalDbWallEndcapEditor.h"
+#include "KalEndcapEditor/KalWallEndcapEditorComponent.h"
+
+#include "KalScene.h"
+
+#include "KalWall/KalDbWall.h"
+#include "KalWallPlan/KalWallPlanSection.h"
+#include "KalWallStyles/KalDbEndcapStyle.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalDictEndcapStyle.h"
+#include "KalWallStyles/KalWallElev.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+#include "KalWallStyles/KalWallStyleCompPos.h"
+
+#include "InPlaceEdit/KalDbEditInPlaceProfile.h"
+#include "InPlaceEdit/KalInplaceEditor.h"
+#include "Profiles/KalGePolyline2d.h"
+
+#include "KalPolylineThrough.h"
+
+#include "ZyDbDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kWallLength = 5000.0;
+constexpr double kWallHeight = 3000.0;
+constexpr double kCut = 1500.0;
+
+// Components of the wall's style: their bottom and top elevations above the wall's location.
+ZyDbObjectId wallOf(KalScene& scene, const std::vector<std::pair<double, double>>& components)
+{
+    const ZyDbObjectId standardEndcaps = KalDictEndcapStyle::getStandardEndcapStyle(scene.database());
+    const ZyDbObjectId style = scene.addWith<KalDbWallStyle>([&](KalDbWallStyle& wallStyle) {
+        ASSERT_EQ(wallStyle.setDefaultWallEndcapStyle(standardEndcaps), Hosk::eOk);
+        while (wallStyle.numComponents() > 0) {
+            ASSERT_EQ(wallStyle.removeComponentAt(0), Hosk::eOk);
+        }
+        for (const auto& [bottom, top] : components) {
+            auto component = std::make_unique<KalWallStyleComp>();
+            component->position()->setEdgeOffset(-100.0);
+            component->position()->setWidth(200.0);
+            for (auto [elevation, offset] : {std::pair{&component->position()->bottomElevation(), bottom},
+                                             std::pair{&component->position()->topElevation(), top}}) {
+                ASSERT_EQ(elevation->setElevationType(KalWallElev::kAbsolute), Hosk::eOk);
+                elevation->setElevationOffset(offset);
+            }
+            ASSERT_EQ(wallStyle.addComponent(component), Hosk::eOk);
+        }
+    });
+    return scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+        EXPECT_EQ(wall.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(kWallLength, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
+        EXPECT_EQ(wall.setBaseHeight(kWallHeight), Hosk::eOk);
+    });
+}
+
+ZyDbObjectId simpleWall(KalScene& scene)
+{
+    return wallOf(scene, {{0.0, kWallHeight}});
+}
+
+// The area of the wall's plan at the elevation.
+double planArea(KalScene& scene, ZyDbObjectId wallId, double elevation = kCut)
+{
+    double area = 0.0;
+    scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+        KalWallPlanSection section;
+        KalWallPlanSwitches switches;
+        switches.displayEndcaps = true;
+        ASSERT_EQ(wall.getWallPlanView(section, elevation, elevation, switches, nullptr), Hosk::eOk);
+        for (int index = 0; index < section.componentProfileCount(); ++index) {
+            int component = -1;
+            if (const KalGeProfile* profile = section.getProfileAt(index, component)) {
+                area += profile->area();
+            }
+        }
+    });
+    return area;
+}
+
+ZyDbObjectId startEdit(KalScene& scene, ZyDbObjectId wallId, KalEndcapLocations::EndcapLocation location,
+                       double elevation = kCut)
+{
+    auto editor = std::make_unique<KalDbWallEndcapEditor>();
+    editor->setEndcapLocation(location);
+    editor->setCutElevation(elevation);
+    editor->setVisibleComponent({0, 1});
+    std::unique_ptr<KalDbInplaceEditor> owned = std::move(editor);
+    ZyDbObjectId editorId;
+    scene.database()->beginUndoStep();
+    EXPECT_EQ(KalInplaceEditor::start(owned, scene.current(wallId), editorId), Hosk::eOk);
+    scene.database()->endUndoStep();
+    return editorId;
+}
+
+int wallOverrides(KalScene& scene, ZyDbObjectId wallId)
+{
+    return scene.read<KalDbWall>(wallId)->wallStyleOverrideCount();
+}
+
+const KalGeProfile* editProfile(KalScene& scene, ZyDbObjectId editorId, int position,
+                                std::unique_ptr<KalScene::Opened<KalDbEditInPlaceProfile>>& entity)
+{
+    const auto editor = scene.read<KalDbWallEndcapEditor>(editorId);
+    const KalWallEndcapEditorComponent* component = editor->wallEndcapEditorImp()->endcapComponentAt(position);
+    if (component == nullptr) {
+        return nullptr;
+    }
+    entity = std::make_unique<KalScene::Opened<KalDbEditInPlaceProfile>>(component->inplaceEditEntityId());
+    return entity->object()->baseProfilePtr();
+}
+
+} // namespace
+
+TEST(WallEndcapEditor, MergingAtTheWallsEndReshapesTheTemporaryCap)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = simpleWall(scene);
+    ASSERT_NEAR(planArea(scene, wallId), kWallLength * 200.0, 1e-6);
+    const int overridesBefore = wallOverrides(scene, wallId);
+    const ZyDbObjectId editorId = startEdit(scene, wallId, KalEndcapLocations::kWallEnd);
+    ASSERT_FALSE(editorId.isNull());
+    ZyDbObjectId temporary;
+    {
+        const auto editor = scene.read<KalDbWallEndcapEditor>(editorId);
+        ASSERT_EQ(editor->wallEndcapEditorImp()->inplaceEditorComponentCount(), 1);
+        temporary = editor->newEndcapStyleId();
+        ASSERT_FALSE(temporary.isNull());
+        EXPECT_NE(temporary, editor->oldEndcapStyleId());
+    }
+    // The wall shows the temporary style at its end while it is edited.
+    EXPECT_EQ(wallOverrides(scene, wallId), overridesBefore + 1);
+
+    const auto rectangle = polylineThrough({{4990, -50}, {5050, -50}, {5050, 50}, {4990, 50}, {4990, -50}});
+    scene.edit<KalDbWallEndcapEditor>(editorId, [&](KalDbWallEndcapEditor& editor) {
+        EXPECT_EQ(editor.wallEndcapEditorImp()->mergeEndcapComponentAt(0, *rectangle), Hosk::eOk);
+    });
+    {
+        std::unique_ptr<KalScene::Opened<KalDbEditInPlaceProfile>> entity;
+        const KalGeProfile* outline = editProfile(scene, editorId, 0, entity);
+        ASSERT_NE(outline, nullptr);
+        EXPECT_NEAR(outline->area(), kWallLength * 200.0 + 5000.0, 1e-6);
+        // Every segment beyond the old end carries the endcap marker.
+        for (const KalGeSegment2d* segment : outline->ringAt(0)->segments()) {
+            const auto* marked = KalGeCompSegment::cast(segment);
+            ASSERT_NE(marked, nullptr);
+            if (segment->startPoint().x > kWallLength - 1e-6 && segment->endPoint().x > kWallLength - 1e-6) {
+                EXPECT_NE(marked->gsMarker(), 0);
+            }
+        }
+    }
+    {
+        const auto style = scene.read<KalDbEndcapStyle>(temporary);
+        int capIndex = -1;
+        ASSERT_TRUE(style->findCapIndexForComponent(0, capIndex));
+        const KalGePolyline2d* cap = style->getCapAt(capIndex);
+        ASSERT_NE(cap, nullptr);
+        const std::vector<ZyGePoint2d> expected{{0, 0}, {0, 50}, {50, 50}, {50, 150}, {0, 150}, {0, 200}};
+        ASSERT_EQ(cap->count() + 1, static_cast<int>(expected.size()));
+        for (int index = 0; index < cap->count(); ++index) {
+            EXPECT_NEAR(cap->segmentAt(index)->startPoint().x, expected[index].x, 1e-9) << index;
+            EXPECT_NEAR(cap->segmentAt(index)->startPoint().y, expected[index].y, 1e-9) << index;
+        }
+        EXPECT_NEAR(style->returnOffset(), -50.0, 1e-9);
+    }
+
+    // Saving writes the cap into the edited style; the temporary style and the override go.
+    ZyDbObjectId oldStyle;
+    {
+        const auto editor = scene.read<KalDbWallEndcapEditor>(editorId);
+        oldStyle = editor->oldEndcapStyleId();
+    }
+    scene.database()->beginUndoStep();
+    ASSERT_EQ(KalInplaceEditor::save(scene.database()), Hosk::eOk);
+    scene.database()->endUndoStep();
+    EXPECT_EQ(wallOverrides(scene, wallId), overridesBefore);
+    {
+        const auto style = scene.read<KalDbEndcapStyle>(oldStyle);
+        int capIndex = -1;
+        EXPECT_TRUE(style->findCapIndexForComponent(0, capIndex));
+        EXPECT_NEAR(style->returnOffset(), -50.0, 1e-9);
+        EXPECT_TRUE(scene.read<KalDbEndcapStyle>(temporary)->isErased());
+    }
+    // The wall's style takes the edited style at both ends, so both ends now carry the cap.
+    const double savedArea = planArea(scene, wallId);
+    EXPECT_NEAR(savedArea, kWallLength * 200.0 + 2 * 5000.0, 1e-6);
+    scene.undo();
+    EXPECT_NEAR(planArea(scene, wallId), kWallLength * 200.0 + 5000.0, 1e-6);
+    scene.redo();
+    scene.saveAndReopen();
+    EXPECT_NEAR(planArea(scene, wallId), savedArea, 1e-6);
+}
+
+TEST(WallEndcapEditor, DiscardLeavesTheWallAsItWas)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = simpleWall(scene);
+    const double areaBefore = planArea(scene, wallId);
+    const int overridesBefore = wallOverrides(scene, wallId);
+    const std::uint64_t handlesBefore = scene.database()->nextHandle().value();
+    const ZyDbObjectId editorId = startEdit(scene, wallId, KalEndcapLocations::kWallStart);
+    ASSERT_FALSE(editorId.isNull());
+    ZyDbObjectId oldStyle;
+    {
+        const auto editor = scene.read<KalDbWallEndcapEditor>(editorId);
+        oldStyle = editor->oldEndcapStyleId();
+        EXPECT_TRUE(editor->editingStartingEndCap());
+    }
+    const double returnOffsetBefore = scene.read<KalDbEndcapStyle>(oldStyle)->returnOffset();
+    const int capsBefore = scene.read<KalDbEndcapStyle>(oldStyle)->numCaps();
+    const auto bite = polylineThrough({{-10, -50}, {40, -50}, {40, 50}, {-10, 50}, {-10, -50}});
+    scene.edit<KalDbWallEndcapEditor>(editorId, [&](KalDbWallEndcapEditor& editor) {
+        EXPECT_EQ(editor.wallEndcapEditorImp()->subtractEndcapComponentAt(0, *bite), Hosk::eOk);
+    });
+    {
+        std::unique_ptr<KalScene::Opened<KalDbEditInPlaceProfile>> entity;
+        const KalGeProfile* outline = editProfile(scene, editorId, 0, entity);
+        ASSERT_NE(outline, nullptr);
+        EXPECT_NEAR(outline->area(), kWallLength * 200.0 - 40.0 * 100.0, 1e-6);
+    }
+    scene.database()->beginUndoStep();
+    ASSERT_EQ(KalInplaceEditor::discard(scene.database()), Hosk::eOk);
+    scene.database()->endUndoStep();
+    EXPECT_NEAR(planArea(scene, wallId), areaBefore, 1e-6);
+    EXPECT_EQ(wallOverrides(scene, wallId), overridesBefore);
+    const auto style = scene.read<KalDbEndcapStyle>(oldStyle);
+    EXPECT_EQ(style->numCaps(), capsBefore);
+    EXPECT_EQ(style->returnOffset(), returnOffsetBefore);
+    // Every object the edit made is erased again.
+    for (std::uint64_t handle = handlesBefore; handle < scene.database()->nextHandle().value(); ++handle) {
+        ZyDbObjectId id;
+        if (scene.database()->getZyDbObjectId(id, ZyDbHandle(handle)) == Hosk::eOk) {
+            ZyDbObjectPointer<ZyDbObject> object(id, ZyDb::kForRead, true);
+            EXPECT_TRUE(object.openStatus() != Hosk::eOk || object->isErased()) << handle;
+        }
+    }
+}
+
+TEST(WallEndcapEditor, EveryComponentGetsAnEditorComponentFromEitherElevation)
+{
+    for (const double elevation : {50.0, 200.0}) {
+        SCOPED_TRACE(elevation);
+        KalScene scene;
+        const ZyDbObjectId wallId = wallOf(scene, {{0.0, 100.0}, {100.0, 300.0}});
+        const ZyDbObjectId editorId = startEdit(scene, wallId, KalEndcapLocations::kWallEnd, elevation);
+        ASSERT_FALSE(editorId.isNull());
+        const auto editor = scene.read<KalDbWallEndcapEditor>(editorId);
+        const KalImpWallEndcapEditor* imp = editor->wallEndcapEditorImp();
+        ASSERT_EQ(imp->inplaceEditorComponentCount(), 2);
+        std::set<int> components;
+        for (int position = 0; position < 2; ++position) {
+            components.insert(imp->endcapComponentAt(position)->componentIndex());
+        }
+        EXPECT_EQ(components, (std::set<int>{0, 1}));
+    }
+}
+
+TEST(WallEndcapEditor, StoredFormsKeepTheEraseStateOutOfFiles)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = simpleWall(scene);
+    const ZyDbObjectId editorId = startEdit(scene, wallId, KalEndcapLocations::kWallEnd);
+    ASSERT_FALSE(editorId.isNull());
+    scene.edit<KalDbWallEndcapEditor>(editorId, [](KalDbWallEndcapEditor& editor) {
+        editor.wallEndcapEditorImp()->setEraseEntityCancelled(true);
+        editor.setPickPoint(ZyGePoint3d(4990, 10, 0));
+    });
+    scene.saveAndReopen();
+    const auto editor = scene.read<KalDbWallEndcapEditor>(editorId);
+    EXPECT_EQ(editor->endcapLocation(), KalEndcapLocations::kWallEnd);
+    EXPECT_EQ(editor->pickPoint(), ZyGePoint3d(4990, 10, 0));
+    EXPECT_DOUBLE_EQ(editor->cutElevation(), kCut);
+    EXPECT_FALSE(editor->wallEndcapEditorImp()->eraseEntityCancelled());
+    EXPECT_FALSE(editor->newEndcapStyleId().isNull());
+    EXPECT_EQ(editor->wallEndcapEditorImp()->oldEndCapOverride(), nullptr);
+    const auto* component = editor->wallEndcapEditorImp()->endcapComponentAt(0);
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->componentIndex(), 0);
+    EXPECT_FALSE(component->isStartingEndcap());
+    EXPECT_DOUBLE_EQ(component->editPlaneHeight(), kCut);
+}
