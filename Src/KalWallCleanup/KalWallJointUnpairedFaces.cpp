@@ -4,7 +4,7 @@
 // between it and the block. So a face without partner runs on, beyond its body's end, to the nearest face of
 // another wall at the joint whose component outranks it there, and is capped at that face. When its body
 // already meets such a face, the plan's priority cut trims it there and it stays; with no such face ahead it
-// stops at its body's end.
+// stops at its body's end, and so does its twin.
 #include "KalWallCleanup/KalWallJoint.h"
 
 #include "KalWallCleanup/KalCompSolution.h"
@@ -105,14 +105,24 @@ std::optional<KalWallSectionComp::Position> nearestAhead(const KalGePolyline2d& 
     return nearest;
 }
 
+// What an unpaired face does about the stronger faces ahead of it.
+struct Outcome {
+    // Its body already meets one, and the plan's priority cut trims it there.
+    bool meets = false;
+    std::optional<RunOn> runOn;
+    bool reaches() const { return meets || runOn.has_value(); }
+};
+
 // The extendor as it is, then lengthened by each of the two factors in turn, as the search for a partner does.
-std::optional<RunOn> findRunOn(const KalWallSectionComp& face, bool atStart,
-                               const std::vector<const StoppingFace*>& stopping)
+Outcome findRunOn(const KalWallSectionComp& face, bool atStart, const std::vector<const StoppingFace*>& stopping)
 {
     const KalGePolyline2d* polyline = face.polyline();
     constexpr int kLeastSegments = 3;
-    if (polyline == nullptr || polyline->count() < kLeastSegments || bodyMeets(*polyline, atStart, stopping)) {
-        return std::nullopt;
+    if (stopping.empty() || polyline == nullptr || polyline->count() < kLeastSegments) {
+        return {};
+    }
+    if (bodyMeets(*polyline, atStart, stopping)) {
+        return {true, std::nullopt};
     }
     struct Attempt {
         double factor;
@@ -128,10 +138,10 @@ std::optional<RunOn> findRunOn(const KalWallSectionComp& face, bool atStart,
             KalWallSectionComp::lengthenExtendor(working, atStart, false, attempt.factor);
         }
         if (const auto position = nearestAhead(working, atStart, stopping)) {
-            return RunOn{*position, attempt.first, attempt.second};
+            return {false, RunOn{*position, attempt.first, attempt.second}};
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -159,8 +169,8 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             }
         }
     }
-    std::vector<std::optional<RunOn>> runOns;
-    runOns.reserve(unpaired.size());
+    std::vector<Outcome> outcomes;
+    outcomes.reserve(unpaired.size());
     for (const UnpairedFace& entry : unpaired) {
         const int priority = entry.face->priorityAt(entry.atStart);
         std::vector<const StoppingFace*> stopping;
@@ -172,7 +182,20 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
                 }
             }
         }
-        runOns.push_back(stopping.empty() ? std::nullopt : findRunOn(*entry.face, entry.atStart, stopping));
+        outcomes.push_back(findRunOn(*entry.face, entry.atStart, stopping));
+    }
+    // A component runs on only where both of its faces reach a stronger face; one face alone would end it
+    // askew, beyond the other wall's end.
+    std::vector<bool> runsOn(unpaired.size(), false);
+    for (std::size_t index = 0; index < unpaired.size(); ++index) {
+        const UnpairedFace& entry = unpaired[index];
+        bool twinReaches = true;
+        for (std::size_t other = 0; other < unpaired.size(); ++other) {
+            if (unpaired[other].face == entry.face->twin && unpaired[other].atStart == entry.atStart) {
+                twinReaches = outcomes[other].reaches();
+            }
+        }
+        runsOn[index] = outcomes[index].runOn.has_value() && twinReaches;
     }
     for (std::size_t index = 0; index < unpaired.size(); ++index) {
         const UnpairedFace& entry = unpaired[index];
@@ -180,7 +203,8 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         if (solution == nullptr) {
             continue;
         }
-        if (const std::optional<RunOn>& runOn = runOns[index]) {
+        if (runsOn[index]) {
+            const std::optional<RunOn>& runOn = outcomes[index].runOn;
             solution->segmentIndex = runOn->position.index;
             solution->parameter = runOn->position.param;
             solution->setFirstLengthenedExtendor(runOn->firstFactor);

@@ -39,3 +39,19 @@ TEST(KalLayeredTee, AStudRunsOnThroughThePlasterToTheBlock)
     EXPECT_NEAR(cleanup.planArea(bar), 3150000.0 - 1250.0 + 156.25, 1e-3);
     EXPECT_NEAR(cleanup.planArea(stem), 700000.0 + 1250.0 - 156.25, 1e-3);
 }
+
+TEST(KalLayeredTee, AStudRunsOnOnlyWhereBothItsFacesReachTheBlock)
+{
+    // The same partition at the end of the cavity wall: the stud's west face would reach the block at
+    // (9962.5, -12.5), its east face at x = 10037.5 passes the block's end. Run on alone, the west face would
+    // end the stud askew and past the wall's end, so both faces stop on the wall's baseline; only the west
+    // board takes its mitred triangle from the plaster.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+    const ZyDbObjectId partition = cleanup.layeredStyle(kStudLayers);
+    const ZyDbObjectId bar = cleanup.wall(cavity, {0, 0, 0}, {10000, 0, 0});
+    const ZyDbObjectId stem = cleanup.wall(partition, {10000, 0, 0}, {10000, 7000, 0});
+    cleanup.cleanup();
+    EXPECT_NEAR(cleanup.planArea(stem), 700000.0 + 78.125, 1e-3);
+    EXPECT_NEAR(cleanup.unitedArea({bar, stem}), cleanup.planArea(bar) + cleanup.planArea(stem), 1e-3);
+}
