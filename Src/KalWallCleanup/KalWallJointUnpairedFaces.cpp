@@ -19,6 +19,8 @@
 
 #include "ZyGeContext.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -151,7 +153,13 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
 {
     // Every outline is taken before any face moves, so that the result does not depend on the faces' order.
     std::vector<StoppingFace> candidates;
-    if (!unpaired.empty()) {
+    // Only faces of other walls that outrank some unpaired face can stop one; a free end has none.
+    int weakest = std::numeric_limits<int>::min();
+    for (const UnpairedFace& entry : unpaired) {
+        weakest = std::max(weakest, entry.face->priorityAt(entry.atStart));
+    }
+    constexpr std::size_t kAlone = 1;
+    if (m_connections.size() > kAlone) {
         for (const auto& connection : m_connections) {
             const KalWallSection* section = connection->section;
             const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
@@ -162,9 +170,13 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             }
             for (int index = 0; index < set->componentCount(); ++index) {
                 const KalWallSectionComp& face = *set->component(index);
+                const int priority = face.priorityAt(connection->isStart);
+                if (priority >= weakest) {
+                    continue;
+                }
                 std::unique_ptr<KalGePolyline2d> outline = face.clippedPolyline(bottom);
                 if (outline != nullptr) {
-                    candidates.push_back({section, face.priorityAt(connection->isStart), std::move(outline)});
+                    candidates.push_back({section, priority, std::move(outline)});
                 }
             }
         }
