@@ -225,3 +225,36 @@ TEST(KalCompOverrideCleanup, AnOverrideAcrossATeeJoinsTheBarsSectionsWhereItBegi
     EXPECT_NEAR(cleanup.planArea(bar), 1200.0 + 60.0 - 4.5, 1e-6);
     EXPECT_NEAR(cleanup.unitedArea({bar, stem}), cleanup.planArea(bar) + cleanup.planArea(stem), 1e-6);
 }
+
+TEST(KalCompOverrideCleanup, OfTheCutsAlongAnOverrideTheOneFarthestFromTheBodysEndIsKept)
+{
+    // The L's first wall with its notch from x = 80 to its end. Of the candidate cuts (80, -4) on the notch's
+    // first side, (90, -5) on its bottom and (80, -3), where the notch begins and nothing of the face would be
+    // left beyond it, the last serves no face; of the other two the one farther along the face from its body's
+    // end at (100, -3) stays: (80, -4), 23 away against 12.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId first =
+        cleanup.wall(standardStyle(cleanup), {0, 0, 0}, {100, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight,
+                     withOverride({{{80, -3}, {80, -5}, {100, -5}, {100, -3}}}));
+    const ZyDbObjectId second = cleanup.wall({100, 0, 0}, {100, 80, 0});
+    cleanup.cleanup();
+    const KalWallSectionComp* notched = faceOf(*sectionsOf(cleanup, first).front(), true);
+    const KalWallSectionComp* outer = faceOf(*sectionsOf(cleanup, second).front(), true);
+    ASSERT_NE(notched, nullptr);
+    ASSERT_NE(outer, nullptr);
+
+    ZyGePoint2dArray points;
+    std::vector<KalWallSectionComp::Position> onNotched;
+    std::vector<KalWallSectionComp::Position> onOuter;
+    for (const ZyGePoint2d point : {ZyGePoint2d(80, -3), ZyGePoint2d(90, -5), ZyGePoint2d(80, -4)}) {
+        points.append(point);
+        onNotched.push_back(KalWallSectionComp::locateOnPolyline(*notched->polyline(), point));
+        onOuter.push_back(KalWallSectionComp::locateOnPolyline(*outer->polyline(), point));
+    }
+    notched->keepIntersectPointsForModifierAndOverrides(*outer, false, true, *notched->polyline(), *outer->polyline(),
+                                                        points, onNotched, onOuter);
+    ASSERT_EQ(points.length(), 1);
+    EXPECT_TRUE(points[0].isEqualTo(ZyGePoint2d(80, -4)));
+    ASSERT_EQ(onNotched.size(), 1u);
+    EXPECT_TRUE(notched->polyline()->pointAtParam(onNotched[0].index, onNotched[0].param).isEqualTo(points[0]));
+}
