@@ -5,7 +5,7 @@
 //
 // Files by concern: this class's data, accessors and filing (KalImpWallEndcapEditor.cpp), starting, saving
 // and discarding an edit (KalImpWallEndcapEditorStart.cpp), and the edit operations
-// (KalImpWallEndcapEditorEdits.cpp).
+// (KalImpWallEndcapEditorEdits.cpp) and the drags and drawn replacements (KalImpWallEndcapEditorDrags.cpp).
 #pragma once
 
 #include "KalEndcapEditor/KalEndcapLocation.h"
@@ -136,6 +136,29 @@ public:
                                                       const KalGeProfile* testedProfile, const ZyGePoint2d& point,
                                                       bool& restricted) const;
     [[nodiscard]] Hosk::ErrorStatus getCurrentEndcapCtrlLineOffset(double& offset) const;
+    // Replaces the component's endcap by a host polyline that the user drew in the edit plane: it must meet the
+    // component's sides or a neighbour's endcap, it is joined to the neighbours' endcaps it crosses and carried
+    // on to the component's faces. The edit entity gets its old outline back when the result crosses itself.
+    [[nodiscard]] Hosk::ErrorStatus replaceEndcapComponentAt(int position, ZyDbObjectId hostPolylineId);
+    // Every visible component's outline carried by its edit entity's coordinate system and then the matrix, with
+    // its component index; the position of the active component among them, or -1.
+    int collectVisibleCompProfiles(int activePosition, const ZyGeMatrix3d& matrix,
+                                   std::vector<std::unique_ptr<KalGeProfile>>& profiles,
+                                   std::vector<int>& componentIndices) const;
+    // The control line after a drag: along the old endcap's chord, through the new endcap's end that left it.
+    [[nodiscard]] Hosk::ErrorStatus computeNewCtrlLine(int position, const KalGeProfile& oldProfile,
+                                                       const KalGeProfile& newProfile, ZyDbObjectId editEntityId);
+    // One drag update of the component: the neighbours give way and the control line follows; the drag ends
+    // once every dragged component was processed.
+    [[nodiscard]] Hosk::ErrorStatus updateActiveCompDragGrip(int position, KalGeProfile& newProfile,
+                                                             const KalGeProfile& oldProfile);
+    // The profiles that the next save during editing hands to updateEndcapComponentAt.
+    [[nodiscard]] Hosk::ErrorStatus setParameterForUpdate(ZyDbObjectId editEntityId, const KalGeProfile* newProfile,
+                                                          const KalGeProfile* oldProfile);
+    // A snapshot of every component's outline at the first call of a drag of several components; always true.
+    bool checkForMultiDrag(ZyDbObjectId editEntityId);
+    // Puts the snapshot back once the last dragged component is discarded.
+    [[nodiscard]] Hosk::ErrorStatus discardChangesForMultiDrag(ZyDbObjectId editEntityId);
     // Grips of the drag under way.
     void recordGripEditComponent(int position) { m_gripEditComponents.insert(position); }
     void removeGripEditComponent(int position) { m_gripEditComponents.erase(position); }

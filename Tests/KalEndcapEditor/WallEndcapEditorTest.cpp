@@ -21,6 +21,7 @@
 #include "KalPolylineThrough.h"
 
 #include "ZyDbDatabase.h"
+#include "ZyDbPolyline.h"
 
 #include <gtest/gtest.h>
 
@@ -282,4 +283,86 @@ TEST(WallEndcapEditor, StoredFormsKeepTheEraseStateOutOfFiles)
     EXPECT_EQ(component->componentIndex(), 0);
     EXPECT_FALSE(component->isStartingEndcap());
     EXPECT_DOUBLE_EQ(component->editPlaneHeight(), kCut);
+}
+
+namespace {
+
+// The cap of component 0 in the style, as its vertices.
+std::vector<ZyGePoint2d> capOf(KalScene& scene, ZyDbObjectId styleId)
+{
+    std::vector<ZyGePoint2d> points;
+    const auto style = scene.read<KalDbEndcapStyle>(styleId);
+    int capIndex = -1;
+    if (!style->findCapIndexForComponent(0, capIndex) || style->getCapAt(capIndex) == nullptr) {
+        return points;
+    }
+    const KalGePolyline2d* cap = style->getCapAt(capIndex);
+    for (const KalGeSegment2d* segment : cap->segments()) {
+        points.push_back(segment->startPoint());
+    }
+    points.push_back(cap->endPoint());
+    return points;
+}
+
+void expectPoints(const std::vector<ZyGePoint2d>& actual, const std::vector<ZyGePoint2d>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t index = 0; index < actual.size(); ++index) {
+        EXPECT_NEAR(actual[index].x, expected[index].x, 1e-6) << index;
+        EXPECT_NEAR(actual[index].y, expected[index].y, 1e-6) << index;
+    }
+}
+
+} // namespace
+
+TEST(WallEndcapEditor, DrawnCapReplacesTheEndcapAndRemovingSquaresItAgain)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = simpleWall(scene);
+    const ZyDbObjectId editorId = startEdit(scene, wallId, KalEndcapLocations::kWallEnd);
+    ASSERT_FALSE(editorId.isNull());
+    const ZyDbObjectId temporary = scene.read<KalDbWallEndcapEditor>(editorId)->newEndcapStyleId();
+    const double returnOffsetBefore = scene.read<KalDbEndcapStyle>(temporary)->returnOffset();
+    // A pointed cap drawn from face to face, 100 beyond the wall's end.
+    const ZyDbObjectId drawn = scene.addWith<ZyDbPolyline>([](ZyDbPolyline& polyline) {
+        for (const ZyGePoint2d& point : {ZyGePoint2d(5000, -100), ZyGePoint2d(5100, 0), ZyGePoint2d(5000, 100)}) {
+            ASSERT_EQ(polyline.addVertexAt(polyline.numVerts(), point), Hosk::eOk);
+        }
+        ASSERT_EQ(polyline.setElevation(kCut), Hosk::eOk);
+    });
+    scene.edit<KalDbWallEndcapEditor>(editorId, [&](KalDbWallEndcapEditor& editor) {
+        EXPECT_EQ(editor.wallEndcapEditorImp()->replaceEndcapComponentAt(0, drawn), Hosk::eOk);
+    });
+    {
+        std::unique_ptr<KalScene::Opened<KalDbEditInPlaceProfile>> entity;
+        const KalGeProfile* outline = editProfile(scene, editorId, 0, entity);
+        ASSERT_NE(outline, nullptr);
+        EXPECT_NEAR(outline->area(), kWallLength * 200.0 + 0.5 * 200.0 * 100.0, 1e-6);
+    }
+    expectPoints(capOf(scene, temporary), {{0, 0}, {100, 100}, {0, 200}});
+    EXPECT_NEAR(scene.read<KalDbEndcapStyle>(temporary)->returnOffset(), returnOffsetBefore - 100.0, 1e-9);
+
+    scene.edit<KalDbWallEndcapEditor>(editorId, [&](KalDbWallEndcapEditor& editor) {
+        EXPECT_EQ(editor.wallEndcapEditorImp()->removeEndcapComponentAt(0), Hosk::eOk);
+    });
+    {
+        std::unique_ptr<KalScene::Opened<KalDbEditInPlaceProfile>> entity;
+        const KalGeProfile* outline = editProfile(scene, editorId, 0, entity);
+        ASSERT_NE(outline, nullptr);
+        EXPECT_NEAR(outline->area(), kWallLength * 200.0, 1e-6);
+    }
+    expectPoints(capOf(scene, temporary), {{0, 0}, {0, 200}});
+    // The deepest point stays where it was: the square cap has no depth.
+    EXPECT_NEAR(scene.read<KalDbEndcapStyle>(temporary)->returnOffset(), returnOffsetBefore, 1e-9);
+
+    // A drawn polyline that stays on one face is refused and changes nothing.
+    const ZyDbObjectId oneFace = scene.addWith<ZyDbPolyline>([](ZyDbPolyline& polyline) {
+        for (const ZyGePoint2d& point : {ZyGePoint2d(5000, -100), ZyGePoint2d(5050, -150), ZyGePoint2d(5100, -100)}) {
+            ASSERT_EQ(polyline.addVertexAt(polyline.numVerts(), point), Hosk::eOk);
+        }
+    });
+    scene.edit<KalDbWallEndcapEditor>(editorId, [&](KalDbWallEndcapEditor& editor) {
+        EXPECT_EQ(editor.wallEndcapEditorImp()->replaceEndcapComponentAt(0, oneFace), Hosk::eInvalidInput);
+    });
+    expectPoints(capOf(scene, temporary), {{0, 0}, {0, 200}});
 }
