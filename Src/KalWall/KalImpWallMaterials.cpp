@@ -5,6 +5,8 @@
 #include "KalWall/KalDbWall.h"
 
 #include "App/QuintorApp.h"
+#include "KalWallCustomGeometry/KalWallInterference.h"
+#include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 
 #include "Objects/KalSummaryInfo.h"
@@ -29,9 +31,11 @@ constexpr std::int32_t kCleanupText = 15323;
 constexpr std::int32_t kCleansUpText = 15286;
 constexpr std::int32_t kDoesNotCleanUpText = 15285;
 constexpr std::int32_t kInterferenceCountText = 15335;
+constexpr std::int32_t kInterferenceEntityText = 15289;
 constexpr std::int32_t kStyleOverrideCountText = 15299;
 constexpr std::int32_t kModifierCountText = 15302;
 constexpr std::int32_t kCompOverrideCountText = 17039;
+constexpr std::int32_t kMergedWallText = 15297;
 // The justification entry: its label and its value by justification type.
 struct JustificationTexts {
     std::int32_t label;
@@ -90,8 +94,18 @@ Hosk::ErrorStatus KalImpWall::summaryInfo(KalSummaryInfo& summary) const
     summary.add(kCleanupText,
                 QuintorApp::sStringFromResource(dontCleanup() ? kDoesNotCleanUpText : kCleansUpText, 0).str());
     summary.add(kInterferenceCountText, std::int32_t{m_interference.count()});
+    for (int index = 0; index < interferingEntityCount(); ++index) {
+        if (const KalWallInterference* record = getInterferingEntityAt(index)) {
+            summary.add(kInterferenceEntityText, idText(record->entityId()));
+        }
+    }
     summary.add(kStyleOverrideCountText, std::int32_t{m_styleOverrides.count()});
     summary.add(kModifierCountText, std::int32_t{m_modifiers.count()});
     summary.add(kCompOverrideCountText, std::int32_t{m_compOverrides.count()});
+    for (int index = 0; index < mergedWallCount(); ++index) {
+        if (const KalWallMergeInfo* merged = getMergedWallAt(index)) {
+            summary.add(kMergedWallText, idText(merged->wallId()));
+        }
+    }
     return Hosk::eOk;
 }
