@@ -76,6 +76,7 @@ class KalWallJoint;
 class KalWallSection;
 class KalWallSystemGraph;
 struct KalPlanProfileList;
+class KalDbDispProps;
 class KalWsm;
 class ZyGeCurve2d;
 class ZyGeCurve3d;
@@ -224,6 +225,22 @@ public:
     // the style cannot be opened. A null style means the wall's own.
     ZyDbObjectId startingEndcapStyleId(const KalDbWallStyle* style) const;
     ZyDbObjectId endingEndcapStyleId(const KalDbWallStyle* style) const;
+    // The display components of the properties that apply to the wall: of its default plan and model
+    // properties only those of its style's components (at most twenty). KalImpWallDisplayComponents.cpp.
+    void getApplicableDisplayComponents(ZyDbObjectId dispRepId, const KalDbDispProps* dispProps,
+                                        std::vector<const KalImpObj*>& components,
+                                        std::vector<std::wstring>& names) const;
+    // The style component whose material a display component of a plan or model display takes: its name, or
+    // its id; the shrink-wrap components stand for the wall as a whole. eNotApplicable for a display component
+    // without one, the open status of the representation or the style when either does not open.
+    [[nodiscard]] Hosk::ErrorStatus getObjectMaterialComponentNameForDisplayComp(ZyDbObjectId dispRepId,
+                                                                                 ZyDbObjectId dispPropsId,
+                                                                                 const std::wstring& displayCompName,
+                                                                                 std::wstring& materialCompName) const;
+    [[nodiscard]] Hosk::ErrorStatus getObjectMaterialComponentIdForDisplayComp(ZyDbObjectId dispRepId,
+                                                                               ZyDbObjectId dispPropsId,
+                                                                               const std::wstring& displayCompName,
+                                                                               std::uint16_t& componentId) const;
     // One lateral offset per style component, for placing component graphics.
     void getComponentYOffsets(const KalDbWallStyle& style, ZyGeDoubleArray& offsets) const;
     // The style's material of the wall as a whole (location 1), and its components' materials with their ids
