@@ -1,8 +1,8 @@
 #include "KalOpeningEndcaps/KalOesu.h"
 
+#include "KalEndcapEditor/KalDbEndcapUtils.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpening.h"
-#include "KalEndcapEditor/KalDbEndcapUtils.h"
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalOesMigration.h"
