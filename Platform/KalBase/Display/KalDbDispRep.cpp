@@ -8,7 +8,9 @@
 #include "Objects/KalFiling.h"
 #include "Overrides/KalOverride.h"
 
+#include "Display/KalGiSharable.h"
 #include "Display/KalStreamHosk.h"
+#include "KalRmCString.h"
 #include "ZyDbDatabase.h"
 #include "ZyDbDictionary.h"
 #include "ZyDbOpen.h"
@@ -215,4 +217,31 @@ void KalDbDispRep::drawWarnings(const ZyDbEntity* entity, KalStreamHosk& stream,
     for (const KalDbEntityWarningData* warning : kalEntity->warnings())
         if (warning->blockPath == stream.blockRefPath())
             KalDrawShapeDefectSign::draw(stream, warning->point, size);
+}
+
+KalGiDispRepSharable* KalDbDispRep::getDispRepSharable(KalDispRepTData*) const
+{
+    return nullptr;
+}
+
+KalGiDispCompSharable* KalDbDispRep::getDispCompSharable(const KalRmCString&, KalDispRepTData*) const
+{
+    return nullptr;
+}
+
+bool KalDbDispRep::pushSharableDisplayProps(KalStreamHosk& stream, KalDispRepTData* data,
+                                            const KalDispCompEnt* component, const std::string& componentName) const
+{
+    if (stream.isGeometryShareEnabled()) {
+        const KalRmCString name(std::wstring(componentName.begin(), componentName.end()));
+        if (const KalGiDispCompSharable* sharable = getDispCompSharable(name, data)) {
+            stream.recordSharable(*sharable);
+        }
+    }
+    return stream.pushDisplayProps(component, componentName);
+}
+
+bool KalDbDispRep::popSharableDisplayProps(KalStreamHosk& stream)
+{
+    return stream.popDisplayProps();
 }

@@ -17,10 +17,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class KalDbDispProps;
+class KalDispCompEnt;
 class KalDispRepTData;
+class KalGiDispCompSharable;
+class KalGiDispRepSharable;
+class KalRmCString;
 class KalStreamHosk;
 class ZyDbEntity;
 class ZyRxClass;
@@ -52,6 +57,16 @@ public:
     getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode, std::int64_t gsSelectionMark,
                           const ZyGePoint3d& pickPoint, const ZyGePoint3d& lastPoint, const ZyGeMatrix3d& viewTransform,
                           std::vector<ZyGePoint3d>& snapPoints) const;
+
+    // Geometry sharing: the sharable of the whole representation, or of the display component of the name, for
+    // the draw of the data; null, the default, for a piece that is not shared.
+    virtual KalGiDispRepSharable* getDispRepSharable(KalDispRepTData* data) const;
+    virtual KalGiDispCompSharable* getDispCompSharable(const KalRmCString& componentName, KalDispRepTData* data) const;
+    // Pushes the component as the stream's pushDisplayProps does, after the stream, when it shares, has recorded
+    // the variables of the component's sharable. Popped by popSharableDisplayProps.
+    bool pushSharableDisplayProps(KalStreamHosk& stream, KalDispRepTData* data, const KalDispCompEnt* component,
+                                  const std::string& componentName) const;
+    static bool popSharableDisplayProps(KalStreamHosk& stream);
 
     // Display properties. The class of this representation's properties; null for none.
     virtual const ZyRxClass* displayPropsClass() const;

@@ -3,8 +3,14 @@
 // draw, so nested draws never share it.
 #pragma once
 
+#include "ZyDbObjectId.h"
 #include "ZyRxObject.h"
 #include "ZyRxRegistration.h"
+
+#include <vector>
+
+class KalGiSharableVarCollection;
+class KalRmCString;
 
 class KalDispRepTData : public ZyRxObject {
 public:
@@ -12,4 +18,10 @@ public:
 
     KalDispRepTData() = default;
     ~KalDispRepTData() override;
+
+    // Geometry sharing: the values on which the piece of graphics of the name (a representation's class or a
+    // display component) depends, added to the collection, and the objects whose change changes it. Nothing
+    // by default.
+    virtual void getSharableVariables(const KalRmCString& name, KalGiSharableVarCollection& variables) const;
+    virtual void getSharableDepedency(std::vector<ZyDbObjectId>& objects) const;
 };

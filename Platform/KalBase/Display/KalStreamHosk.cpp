@@ -779,11 +779,25 @@ void KalStreamHosk::drawWithRepresentation(const ZyDbEntity& entity, ZyDbObjectI
         ~PostDraw() { rep->postDraw(entity, *stream, data); }
     } postDraw{rep, &entity, this, data.get()};
     const Hosk::ErrorStatus status = rep->preDraw(&entity, *this, data.get());
+    if (status == Hosk::eOk && m_geometryShareEnabled) {
+        if (const KalGiDispRepSharable* sharable = rep->getDispRepSharable(data.get()))
+            recordSharable(*sharable);
+    }
     if (status == Hosk::eOk)
         static_cast<void>(rep->draw(&entity, *this, data.get()));
     else if (status != Hosk::eSkipDraw && streamEditorSymbolsAndMarkers())
         // Before unwinding: the symbol relies on what the failed preDraw left pushed.
         rep->drawBrokenSymbol(&entity, *this, data.get());
+}
+
+void KalStreamHosk::recordSharable(const KalGiSharable& sharable)
+{
+    SharedPiece piece;
+    piece.entity = ent() != nullptr ? ent()->objectId() : ZyDbObjectId::kNull;
+    piece.sharableClass = sharable.isA();
+    piece.name = sharable.name();
+    sharable.getSharableVariables(piece.variables);
+    m_sharedPieces.push_back(std::move(piece));
 }
 
 void KalStreamHosk::streamHostEntity(const ZyDbEntity& entity)

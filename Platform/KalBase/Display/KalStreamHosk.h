@@ -16,6 +16,8 @@
 #include "ZyGiPrimitives.h"
 #include "ZyGiTypes.h"
 
+#include "Display/KalGiSharable.h"
+
 #include "ZyDbObjectId.h"
 #include "ZyRxObject.h"
 #include "ZyRxRegistration.h"
@@ -24,10 +26,12 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 class KalDbDispRep;
 class KalDispCompEnt;
+class KalGiSharable;
 class KalGeProfile;
 class KalImpMaskProfile;
 class KalStreamMask;
@@ -185,6 +189,22 @@ public:
     // The chord deviation for curves that must become lines, in drawing units.
     virtual double deviationForFacets() const;
 
+    // Geometry sharing, off by default. While it is on, every draw records the variables of the sharables that
+    // its representation hands out: the whole representation's after a successful preDraw, and a component's
+    // at each pushSharableDisplayProps. Graphics are never reused between entities.
+    bool isGeometryShareEnabled() const { return m_geometryShareEnabled; }
+    void setGeometryShareEnabled(bool enabled) { m_geometryShareEnabled = enabled; }
+    struct SharedPiece {
+        // The entity drawn, and the sharable's class and name.
+        ZyDbObjectId entity;
+        const ZyRxClass* sharableClass = nullptr;
+        std::wstring name;
+        KalGiSharableVarCollection variables;
+    };
+    const std::vector<SharedPiece>& sharedPieces() const { return m_sharedPieces; }
+    // Records the sharable's variables for the current entity.
+    void recordSharable(const KalGiSharable& sharable);
+
     // The component name that goes with what is drawn; only a stream that accepts component information
     // keeps it.
     void setComponentName(const std::string& name);
@@ -251,6 +271,8 @@ private:
     Depths m_floor;
     ZyGeVector3d m_viewDirection{0.0, 0.0, 1.0};
     std::string m_componentName;
+    bool m_geometryShareEnabled = false;
+    std::vector<SharedPiece> m_sharedPieces;
     bool m_filterFrozenLayers = true;
     bool m_filterOffLayers = true;
 };
