@@ -19,6 +19,7 @@
 #include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
 #include "KalDoorDisplay/KalDbDispRepDoorRcp.h"
 #include "KalDoorDisplay/KalDbDispRepDoorThresholdPlan.h"
+#include "KalDoorDisplay/KalDoorModelSharables.h"
 #include "KalDoorDisplay/KalDoorMuntinsBlock.h"
 #include "KalEndcapEditor/KalDbWallEndcapEditor.h"
 #include "KalEndcapEditor/KalWallEndcapEditorComponent.h"
@@ -260,6 +261,11 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDispRepTDataDoorModel::rxInit,
     &KalDbDispRepDoorModel::rxInit,
     &KalDbDispRepDoorElev::rxInit,
+    &KalGiDispRepDoorModelSharable::rxInit,
+    &KalGiDispCompDoorModelFrameSharable::rxInit,
+    &KalGiDispCompDoorModelStopSharable::rxInit,
+    &KalGiDispCompDoorModelPanelSharable::rxInit,
+    &KalGiDispCompDoorModelSwingSharable::rxInit,
     // Window styles and windows.
     &KalImpWindowStyle::rxInit,
     &KalDbWindowStyle::rxInit,

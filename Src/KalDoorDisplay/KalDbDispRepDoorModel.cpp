@@ -4,6 +4,7 @@
 #include "KalDoor/KalDbDoorStyle.h"
 #include "KalDoor/KalDoorStrings.h"
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
+#include "KalDoorDisplay/KalDoorModelSharables.h"
 #include "KalOpeningShapes/KalOpenShapes.h"
 
 #include "App/KalAppMvk.h"
@@ -61,6 +62,9 @@ KAL_DEFINE_MEMBERS(KalDbDispRepDoorModel, KalDbDispRepDoor,
                        .withVersions(KalVersion::kCurrent, kBirthVersion));
 
 KalDbDispRepDoorModel::KalDbDispRepDoorModel()
+    : m_dispRepSharable(std::make_unique<KalGiDispRepDoorModelSharable>(std::wstring(desc()->name()))),
+      m_frameSharable(std::make_unique<KalGiDispCompDoorModelFrameSharable>(KalDbDispPropsDoor::frameDispCompName())),
+      m_stopSharable(std::make_unique<KalGiDispCompDoorModelStopSharable>(KalDbDispPropsDoor::stopDispCompName()))
 {
     if (const QuintorApp* application = QuintorApp::getApp()) {
         const KalRegistryInfo machine = KalRegistryInfo::forApplication(application, KalRegistryInfo::Root::kMachine);
@@ -228,7 +232,8 @@ void KalDbDispRepDoorModel::drawFrame(KalDispRepTDataDoor& data) const
     if (!exceedsTolerance(data.frameWidth) || !exceedsTolerance(data.frameDepth) || data.stream == nullptr) {
         return;
     }
-    if (!data.stream->pushDisplayProps(data.frameComp, narrow(KalDbDispPropsDoor::frameDispCompName()))) {
+    if (!pushSharableDisplayProps(*data.stream, &data, data.frameComp,
+                                  narrow(KalDbDispPropsDoor::frameDispCompName()))) {
         return;
     }
     if (data.stream->streamAcceptsComponentAndStyleInfo()) {
@@ -241,7 +246,7 @@ void KalDbDispRepDoorModel::drawFrame(KalDispRepTDataDoor& data) const
             shape->getBodyFrame(body, data.roughDimensions);
         }
     });
-    data.stream->popDisplayProps();
+    popSharableDisplayProps(*data.stream);
 }
 
 void KalDbDispRepDoorModel::drawStop(KalDispRepTDataDoor& data) const
@@ -249,7 +254,7 @@ void KalDbDispRepDoorModel::drawStop(KalDispRepTDataDoor& data) const
     if (!exceedsTolerance(data.stopWidth) || !exceedsTolerance(data.stopDepth) || data.stream == nullptr) {
         return;
     }
-    if (!data.stream->pushDisplayProps(data.stopComp, narrow(KalDbDispPropsDoor::stopDispCompName()))) {
+    if (!pushSharableDisplayProps(*data.stream, &data, data.stopComp, narrow(KalDbDispPropsDoor::stopDispCompName()))) {
         return;
     }
     if (data.stream->streamAcceptsComponentAndStyleInfo()) {
@@ -266,7 +271,7 @@ void KalDbDispRepDoorModel::drawStop(KalDispRepTDataDoor& data) const
         }
     });
     data.stream->popXform();
-    data.stream->popDisplayProps();
+    popSharableDisplayProps(*data.stream);
 }
 
 void KalDbDispRepDoorModel::drawDoorTypeIndependentCustomBlocks(KalDispRepTDataDoor& data) const

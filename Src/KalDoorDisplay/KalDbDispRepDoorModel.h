@@ -18,6 +18,9 @@
 #include <vector>
 
 class KalGeProfile;
+class KalGiDispCompDoorModelFrameSharable;
+class KalGiDispCompDoorModelStopSharable;
+class KalGiDispRepDoorModelSharable;
 class KalOpenShape;
 
 namespace Moldex {
@@ -37,6 +40,10 @@ public:
     std::unique_ptr<KalOpenShape> shape;
     // Set by the elevation display.
     bool isElevation = false;
+
+    // Geometry sharing: the values that the representation's and its components' graphics depend on.
+    void getSharableVariables(const KalRmCString& name, KalGiSharableVarCollection& variables) const override;
+    void getSharableDepedency(std::vector<ZyDbObjectId>& objects) const override;
 };
 
 class KalDbDispRepDoorModel : public KalDbDispRepDoor {
@@ -50,7 +57,7 @@ public:
     static constexpr const wchar_t* kCacheDoorBodiesSetting = L"CacheDoorBodies";
     static constexpr const wchar_t* kPreferencesSection = L"Preferences";
 
-    // Reads whether the door's body cache is used once, from the machine preferences.
+    // Reads whether the door's body cache is used once, from the machine preferences, and makes the sharables.
     KalDbDispRepDoorModel();
     ~KalDbDispRepDoorModel() override;
 
@@ -74,6 +81,11 @@ public:
                                                           const ZyGePoint3d& lastPoint,
                                                           const ZyGeMatrix3d& viewTransform,
                                                           std::vector<ZyGePoint3d>& snapPoints) const override;
+
+    // The sharables of the representation and of the frame and stop, when the draw's stream shares geometry;
+    // null otherwise. Panels and swings are drawn once per leaf, so they are not shared.
+    KalGiDispRepSharable* getDispRepSharable(KalDispRepTData* data) const override;
+    KalGiDispCompSharable* getDispCompSharable(const KalRmCString& componentName, KalDispRepTData* data) const override;
 
     // While the door is dragged, its box in place of the type's bodies.
     void draw(KalArch::DoorType type, KalDispRepTDataDoor& data) const override;
@@ -168,4 +180,7 @@ private:
                         const std::function<void(Moldex::Body&)>& build) const;
 
     bool m_cacheDoorBodies = true;
+    std::unique_ptr<KalGiDispRepDoorModelSharable> m_dispRepSharable;
+    std::unique_ptr<KalGiDispCompDoorModelFrameSharable> m_frameSharable;
+    std::unique_ptr<KalGiDispCompDoorModelStopSharable> m_stopSharable;
 };

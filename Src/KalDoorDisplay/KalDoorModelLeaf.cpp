@@ -110,23 +110,23 @@ void KalDbDispRepDoorModel::drawDoorGlassAndBlocks(const LeafDrawing& leaf, int&
         return;
     }
     KalStreamHosk& stream = *data.stream;
-    if (stream.pushDisplayProps(data.panelComp, narrow(KalDbDispPropsDoor::panelDispCompName()))) {
+    if (pushSharableDisplayProps(stream, &data, data.panelComp, narrow(KalDbDispPropsDoor::panelDispCompName()))) {
         if (stream.streamAcceptsComponentAndStyleInfo()) {
             static const std::string name = moduleText(kPanelName);
             stream.setComponentName(name);
         }
         streamTransformed(stream, leaf.body, leaf.leafTransform);
-        stream.popDisplayProps();
+        popSharableDisplayProps(stream);
     }
 
     if (isElevation(data) && leaf.drawSymbol &&
-        stream.pushDisplayProps(data.swingComp, narrow(KalDbDispPropsDoor::swingDispCompName()))) {
+        pushSharableDisplayProps(stream, &data, data.swingComp, narrow(KalDbDispPropsDoor::swingDispCompName()))) {
         if (leaf.arrow) {
             drawArrow(leaf.faceProfile, leaf.hinge, leaf.arrowFraction, leaf.leafTransform, data);
         } else {
             drawElevationSwing(&leaf.faceProfile, leaf.hinge, getTopOffset(data), leaf.leafTransform, data);
         }
-        stream.popDisplayProps();
+        popSharableDisplayProps(stream);
     }
 
     if (!leaf.glassBodies.empty() &&

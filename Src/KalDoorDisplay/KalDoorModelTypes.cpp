@@ -239,7 +239,7 @@ void KalDbDispRepDoorModel::drawOverhead(const KalDoorModelLayout::Door& layout,
     const double left = std::max(0.0, data.frameWidth);
     const double right = left + data.width;
     // The joints of the lifted panel's sections, on its front and its back face, in model and elevation alike.
-    if (stream.pushDisplayProps(data.swingComp, narrow(KalDbDispPropsDoor::swingDispCompName()))) {
+    if (pushSharableDisplayProps(stream, &data, data.swingComp, narrow(KalDbDispPropsDoor::swingDispCompName()))) {
         for (const double z : KalDoorModelLayout::overheadJointHeights(quantities)) {
             ZyGePoint3d start(left, 0.0, z);
             ZyGePoint3d end(right, 0.0, z);
@@ -249,7 +249,7 @@ void KalDbDispRepDoorModel::drawOverhead(const KalDoorModelLayout::Door& layout,
             const ZyGeVector3d back(0.0, -data.doorThickness, 0.0);
             stream.stream(start + back, end + back);
         }
-        stream.popDisplayProps();
+        popSharableDisplayProps(stream);
     }
     KalOpenShape* shape = getShapePtr(data);
     if (shape == nullptr || layout.leaves.empty()) {

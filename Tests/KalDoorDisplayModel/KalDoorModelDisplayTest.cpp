@@ -25,6 +25,7 @@
 
 #include "App/QuintorApp.h"
 #include "Display/KalDispRepMgr.h"
+#include "Display/KalGiSharable.h"
 #include "Display/KalStreamHosk.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
@@ -687,4 +688,79 @@ TEST(KalDoorModelDisplay, DisplayComponentsNameTheMaterialsTheyShow)
                   c.status);
         EXPECT_EQ(material.str(), c.material);
     }
+}
+
+TEST(KalDoorModelDisplay, SharedPiecesListEveryValueTheirGraphicsDependOn)
+{
+    DoorScene scene;
+    const ZyDbObjectId style = scene.standardStyle();
+    const ZyDbObjectId low = scene.door(style, 50.0);
+    const ZyDbObjectId high = scene.door(style, 50.0, 36.0, 96.0);
+    const ZyDbObjectId twin = scene.door(style, 50.0);
+    const auto shared = [&](ZyDbObjectId id, double& frameVolume) {
+        KalDoorRecorder recorder(scene.database());
+        recorder.setGeometryShareEnabled(true);
+        scene.draw(id, KalDbDispRepDoorModel::desc(), recorder);
+        const auto frames = recorder.drawing.of(kFrame);
+        frameVolume = frames.size() == 1 ? frames[0].volume : 0.0;
+        return recorder.sharedPieces();
+    };
+    double lowFrame = 0.0;
+    double highFrame = 0.0;
+    double twinFrame = 0.0;
+    const auto lowPieces = shared(low, lowFrame);
+    const auto highPieces = shared(high, highFrame);
+    const auto twinPieces = shared(twin, twinFrame);
+    EXPECT_NEAR(lowFrame, 2080.0, kNear);
+    EXPECT_NEAR(highFrame, 2320.0, kNear);
+    // The representation, then the frame and the stop; panels and swings differ from leaf to leaf and are not
+    // shared.
+    const std::vector<std::wstring> names = {KalDbDispRepDoorModel::desc()->name(),
+                                             KalDbDispPropsDoor::frameDispCompName(),
+                                             KalDbDispPropsDoor::stopDispCompName()};
+    for (const auto* pieces : {&lowPieces, &highPieces, &twinPieces}) {
+        ASSERT_EQ(pieces->size(), names.size());
+        for (std::size_t index = 0; index < names.size(); ++index)
+            EXPECT_EQ((*pieces)[index].name, names[index]);
+    }
+    // A door of the same sizes shares every piece; a higher one shares none.
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        EXPECT_TRUE(lowPieces[index].variables == twinPieces[index].variables);
+        EXPECT_FALSE(lowPieces[index].variables == highPieces[index].variables);
+    }
+    const auto* height = lowPieces[1].variables.find(L"height");
+    ASSERT_NE(height, nullptr);
+    EXPECT_EQ(std::get<double>(*height), 84.0);
+
+    // Without sharing nothing is recorded; an unknown name lists nothing.
+    KalDoorRecorder plain(scene.database());
+    scene.draw(low, KalDbDispRepDoorModel::desc(), plain);
+    EXPECT_TRUE(plain.sharedPieces().empty());
+    KalGiSharableVarCollection none;
+    KalDispRepTDataDoorModel().getSharableVariables(KalRmCString(L"Threshold"), none);
+    EXPECT_TRUE(none.isEmpty());
+}
+
+TEST(KalDoorModelDisplay, AStopOfAnotherDepthSharesTheFrameButNotTheStop)
+{
+    DoorScene scene;
+    const ZyDbObjectId shallow = scene.standardStyle();
+    const ZyDbObjectId deep = scene.addWith<KalDbDoorStyle>([&](KalDbDoorStyle& made) {
+        const auto source = scene.read<KalDbDoorStyle>(shallow);
+        EXPECT_EQ(made.copyFrom(source.object()), Hosk::eOk);
+        EXPECT_EQ(made.setStopDepth(2.0), Hosk::eOk);
+    });
+    const auto pieces = [&](ZyDbObjectId style) {
+        KalDoorRecorder recorder(scene.database());
+        recorder.setGeometryShareEnabled(true);
+        scene.draw(scene.door(style, 50.0), KalDbDispRepDoorModel::desc(), recorder);
+        return recorder.sharedPieces();
+    };
+    const auto first = pieces(shallow);
+    const auto second = pieces(deep);
+    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_FALSE(first[0].variables == second[0].variables);
+    EXPECT_TRUE(first[1].variables == second[1].variables);
+    EXPECT_FALSE(first[2].variables == second[2].variables);
 }
