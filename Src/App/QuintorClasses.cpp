@@ -16,6 +16,7 @@
 #include "KalDoorDisplay/KalDbDispRepDoor.h"
 #include "KalDoorDisplay/KalDbDispRepDoorElev.h"
 #include "KalDoorDisplay/KalDbDispRepDoorModel.h"
+#include "KalDoorDisplay/KalDbDispRepDoorNominal.h"
 #include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
 #include "KalDoorDisplay/KalDbDispRepDoorRcp.h"
 #include "KalDoorDisplay/KalDbDispRepDoorThresholdPlan.h"
@@ -261,6 +262,7 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDispRepTDataDoorModel::rxInit,
     &KalDbDispRepDoorModel::rxInit,
     &KalDbDispRepDoorElev::rxInit,
+    &KalDbDispRepDoorNominal::rxInit,
     &KalGiDispRepDoorModelSharable::rxInit,
     &KalGiDispCompDoorModelFrameSharable::rxInit,
     &KalGiDispCompDoorModelStopSharable::rxInit,

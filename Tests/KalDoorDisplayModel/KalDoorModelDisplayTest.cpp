@@ -11,8 +11,10 @@
 #include "KalDoor/KalDictDoorStyle.h"
 #include "KalDoor/KalDoorStrings.h"
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
+#include "KalDoorDisplay/KalDbDispPropsDoorNominal.h"
 #include "KalDoorDisplay/KalDbDispRepDoorElev.h"
 #include "KalDoorDisplay/KalDbDispRepDoorModel.h"
+#include "KalDoorDisplay/KalDbDispRepDoorNominal.h"
 #include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
 #include "KalDoorDisplay/KalDoorDisplayStrings.h"
 #include "KalMuntins/KalMuntinsBlock.h"
@@ -763,4 +765,43 @@ TEST(KalDoorModelDisplay, AStopOfAnotherDepthSharesTheFrameButNotTheStop)
     EXPECT_FALSE(first[0].variables == second[0].variables);
     EXPECT_TRUE(first[1].variables == second[1].variables);
     EXPECT_FALSE(first[2].variables == second[2].variables);
+}
+
+TEST(KalDoorModelDisplay, TheNominalDisplayDrawsThePlanSymbolWithoutStopOrPanelThickness)
+{
+    DoorScene scene;
+    const ZyDbObjectId id = scene.door(scene.standardStyle(), 50.0);
+    const auto leafAndSwing = [&] {
+        KalDoorRecorder recorder(scene.database());
+        scene.draw(id, KalDbDispRepDoorNominal::desc(), recorder);
+        return recorder.drawing;
+    };
+    const Drawing drawn = leafAndSwing();
+    // The leaf is one line standing at 90 degrees from the left jamb on the frame's face; no line lies at the
+    // stop's depth.
+    bool leaf = false;
+    for (const auto& line : drawn.lines) {
+        leaf = leaf || (line.start.isEqualTo(ZyGePoint3d(2, 5, 0)) && line.end.isEqualTo(ZyGePoint3d(2, 41, 0))) ||
+               (line.end.isEqualTo(ZyGePoint3d(2, 5, 0)) && line.start.isEqualTo(ZyGePoint3d(2, 41, 0)));
+        EXPECT_FALSE(std::fabs(line.start.y - 1.5) < kNear && std::fabs(line.end.y - 1.5) < kNear);
+    }
+    EXPECT_TRUE(leaf);
+    const std::size_t withSwing = drawn.lines.size();
+    // The nominal properties' own opening percent: closed, so no swing.
+    const ZyDbObjectId properties =
+        scene.read<KalDbDispRep>(scene.representation(KalDbDispRepDoorNominal::desc()))->defaultDisplayProps();
+    scene.edit<KalDbDispPropsDoorNominal>(properties, [](KalDbDispPropsDoorNominal& made) {
+        EXPECT_EQ(made.setOverrideOpeningPercent(true), Hosk::eOk);
+        EXPECT_EQ(made.setOpeningPctOverride(0.0), Hosk::eOk);
+    });
+    const Drawing closed = leafAndSwing();
+    EXPECT_LT(closed.lines.size(), withSwing);
+    bool closedLeaf = false;
+    for (const auto& line : closed.lines)
+        closedLeaf = closedLeaf || (std::fabs(line.start.y - 5) < kNear && std::fabs(line.end.y - 5) < kNear &&
+                                    std::fabs(std::fabs(line.end.x - line.start.x) - 36.0) < kNear);
+    EXPECT_TRUE(closedLeaf);
+    // It belongs to no standard set.
+    const auto representation = scene.read<KalDbDispRep>(scene.representation(KalDbDispRepDoorNominal::desc()));
+    EXPECT_EQ(representation->displayPropsClass(), KalDbDispPropsDoorNominal::desc());
 }
