@@ -4,8 +4,9 @@
 // offset and the components' edit profiles consistent while the user drags and redraws caps.
 //
 // Files by concern: this class's data, accessors and filing (KalImpWallEndcapEditor.cpp), starting, saving
-// and discarding an edit (KalImpWallEndcapEditorStart.cpp), and the edit operations
-// (KalImpWallEndcapEditorEdits.cpp) and the drags and drawn replacements (KalImpWallEndcapEditorDrags.cpp).
+// and discarding an edit (KalImpWallEndcapEditorStart.cpp), the edits at openings
+// (KalImpWallEndcapEditorOpenings.cpp), the edit operations (KalImpWallEndcapEditorEdits.cpp), and the drags and
+// drawn replacements (KalImpWallEndcapEditorDrags.cpp).
 #pragma once
 
 #include "KalEndcapEditor/KalEndcapLocation.h"
@@ -103,6 +104,26 @@ public:
     [[nodiscard]] Hosk::ErrorStatus newEndcapMaxDistBeforeEditing(double& depth) const;
     // Moves the return offset so that the deepest point of the endcap stays where it was.
     [[nodiscard]] Hosk::ErrorStatus calculateNewReturnOffset(double previousDepth);
+
+    // Opening endcaps. The set-up points the opening's anchor at a temporary opening endcap style and edits its
+    // jambs in the plan; restoreOesState points the anchor back at what it named before and purges the copy.
+    [[nodiscard]] Hosk::ErrorStatus setInplaceEditingDataForOpening(KalDbWall& wall);
+    [[nodiscard]] Hosk::ErrorStatus setInplaceEditingDataForOpeningEndcaps(KalDbWall& wall);
+    [[nodiscard]] Hosk::ErrorStatus setInplaceEditingDataForOpEcStartEnd(KalDbWall& wall);
+    [[nodiscard]] Hosk::ErrorStatus saveFinalInplaceEditingDataForOpening(KalInplaceEditingParams* params);
+    [[nodiscard]] Hosk::ErrorStatus restoreOesState();
+    [[nodiscard]] Hosk::ErrorStatus discardInplaceEditingDataForOpening() { return restoreOesState(); }
+    // Sets the endcap style at one edge of the opening endcap style.
+    [[nodiscard]] static Hosk::ErrorStatus sApplyEndcapToOes(ZyDbObjectId endcapStyleId, ZyDbObjectId oesId,
+                                                             EndcapLocation location);
+    // Names a temporary copy of the opening endcap style on the opening's anchor.
+    [[nodiscard]] static Hosk::ErrorStatus sBuildOesOverride(ZyDbObjectId openingId, ZyDbObjectId oesId,
+                                                             ZyDbObjectId& newId);
+    // Names the style on the opening's anchor, handing back the one it named.
+    [[nodiscard]] static Hosk::ErrorStatus sSetOesOverride(ZyDbObjectId openingId, ZyDbObjectId oesId,
+                                                           ZyDbObjectId& previous);
+    // Brings back the edit entities whose erase the user cancelled.
+    [[nodiscard]] Hosk::ErrorStatus postEraseEntities();
 
     // Edit operations on the component at a position of the editor's list.
     [[nodiscard]] Hosk::ErrorStatus removeEndcapComponentAt(int position);

@@ -126,9 +126,8 @@ Hosk::ErrorStatus KalImpWallEndcapEditor::setInplaceEditingData()
         return Hosk::eNullPointer;
     }
     m_planViewOption = true;
-    // Opening endcaps are edited through the openings' endcap styles, which this editor does not start.
     if (editingOpeningEndcap()) {
-        return Hosk::eNotApplicable;
+        return setInplaceEditingDataForOpening(*edited);
     }
     m_oldEndcapStyleId = m_location == KalEndcapLocations::kWallStart ? edited->startingEndcapStyleId(nullptr)
                                                                       : edited->endingEndcapStyleId(nullptr);
@@ -495,6 +494,9 @@ Hosk::ErrorStatus KalImpWallEndcapEditor::saveFinalInplaceEditingData(KalInplace
             target->setReturnOffset(0.0);
         }
     }
+    if (editingOpeningEndcap()) {
+        return saveFinalInplaceEditingDataForOpening(params);
+    }
     removeEndcapOverrideAtEditedEnd(*edited);
     if (m_oldEndcapOverride != nullptr) {
         auto restored = std::make_unique<KalWallStyleEndcapOverride>();
@@ -525,7 +527,7 @@ Hosk::ErrorStatus KalImpWallEndcapEditor::discardInplaceEditingData()
         return Hosk::eInvalidInput;
     }
     if (editingOpeningEndcap()) {
-        return Hosk::eOk;
+        return restoreOesState();
     }
     removeEndcapOverrideAtEditedEnd(*edited);
     if (m_oldEndcapOverride != nullptr) {
