@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -804,4 +805,146 @@ TEST(KalDoorModelDisplay, TheNominalDisplayDrawsThePlanSymbolWithoutStopOrPanelT
     // It belongs to no standard set.
     const auto representation = scene.read<KalDbDispRep>(scene.representation(KalDbDispRepDoorNominal::desc()));
     EXPECT_EQ(representation->displayPropsClass(), KalDbDispPropsDoorNominal::desc());
+}
+
+TEST(KalDoorModelDisplay, ACustomOutlineClipsItsChevron)
+{
+    DoorScene scene;
+    // A pentagon: the rectangle 36 x 84 with its top corners cut from 60 up to a peak at the middle.
+    KalGeProfile rectangle;
+    rectangle.createRectangle(36.0, 84.0, 0.0, ZyGePoint2d(18.0, 42.0));
+    const std::unique_ptr<KalGeProfile> right = rectangle.split(ZyGePoint2d(36, 60), ZyGeVector2d(-18, 24));
+    ASSERT_NE(right, nullptr);
+    const std::unique_ptr<KalGeProfile> pentagon = right->split(ZyGePoint2d(18, 84), ZyGeVector2d(-18, -24));
+    ASSERT_NE(pentagon, nullptr);
+    pentagon->ringAt(0)->calculateSegmentPositions(KalGeProfileEnum::kExtrudeX);
+    const ZyDbObjectId definition = scene.addWith<KalDbProfileDef>([&](KalDbProfileDef& made) {
+        made.setProfile(*pentagon);
+        EXPECT_EQ(made.setExtrusionDirection(KalGeProfileEnum::kExtrudeX), Hosk::eOk);
+    });
+    const ZyDbObjectId style = scene.standardStyle();
+    scene.edit<KalDbDoorStyle>(style,
+                               [&](KalDbDoorStyle& made) { EXPECT_EQ(made.setCustomShapeId(definition), Hosk::eOk); });
+    const Drawing drawn = scene.drawn(scene.door(style, 0.0), KalDbDispRepDoorElev::desc());
+    ASSERT_EQ(drawn.lines.size(), 4u);
+    const auto has = [&](const ZyGePoint3d& from, const ZyGePoint3d& to) {
+        for (const auto& line : drawn.lines)
+            if ((line.start.isEqualTo(from) && line.end.isEqualTo(to)) ||
+                (line.start.isEqualTo(to) && line.end.isEqualTo(from)))
+                return true;
+        return false;
+    };
+    for (const double y : {3.0, 5.0}) {
+        SCOPED_TRACE(y);
+        // The lower line runs inside the outline as it is; the upper one starts where it enters the sloped
+        // head, 4/15 of the way from the corner of the box.
+        EXPECT_TRUE(has(ZyGePoint3d(38, y, 0), ZyGePoint3d(2, y, 42)));
+        EXPECT_TRUE(has(ZyGePoint3d(28.4, y, 72.8), ZyGePoint3d(2, y, 42)));
+    }
+}
+
+TEST(KalDoorModelDisplay, FramesAndStopsOfNoSizeAreLeftOut)
+{
+    struct Case {
+        const char* what;
+        KalArch::DoorType type;
+        double frameWidth;
+        double stopWidth;
+        double stopDepth;
+        std::size_t frames;
+        std::size_t stops;
+        // The stop's box, when it is checked.
+        std::optional<Moldex::Interval3d> stop;
+    };
+    const std::vector<Case> cases = {
+        {"no frame", KalArch::kDoorSingle, 0.0, 0.5, 1.5, 0, 1, std::nullopt},
+        {"no stop width", KalArch::kDoorSingle, 2.0, 0.0, 1.5, 1, 0, std::nullopt},
+        {"no stop depth", KalArch::kDoorSingle, 2.0, 0.5, 0.0, 1, 0, std::nullopt},
+        {"communicating without stop", KalArch::kDoorCommunicating, 2.0, 0.5, 0.0, 1, 0, std::nullopt},
+        // Between its leaves, one thickness from each face of the frame.
+        {"communicating", KalArch::kDoorCommunicating, 2.0, 0.5, 1.5, 1, 1,
+         Moldex::Interval3d(Moldex::Point3d(2, 2, 0), Moldex::Point3d(38, 3, 84))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DoorScene scene;
+        const ZyDbObjectId style = scene.styleOf(c.type);
+        scene.edit<KalDbDoorStyle>(style, [&](KalDbDoorStyle& made) {
+            EXPECT_EQ(made.setFrameWidth(c.frameWidth), Hosk::eOk);
+            EXPECT_EQ(made.setStopWidth(c.stopWidth), Hosk::eOk);
+            EXPECT_EQ(made.setStopDepth(c.stopDepth), Hosk::eOk);
+        });
+        const Drawing drawn = scene.model(scene.door(style, 50.0));
+        EXPECT_EQ(drawn.of(kFrame).size(), c.frames);
+        const auto stops = drawn.of(kStop);
+        ASSERT_EQ(stops.size(), c.stops);
+        if (c.stop) {
+            const Moldex::Interval3d& box = *c.stop;
+            expectBox(stops[0].box, box.lower.x, box.upper.x, box.lower.y, box.upper.y, box.lower.z, box.upper.z);
+            // The band 0.5 wide inside the frame, 1 deep.
+            EXPECT_NEAR(stops[0].volume, 101.5, kNear);
+        }
+    }
+}
+
+TEST(KalDoorModelDisplay, ClosedLeavesOfEveryTypeFillTheOpeningOnce)
+{
+    // Closed, the leaves of a type cover the opening 36 x 84 once, with a panel 2 thick: the revolving door's
+    // two panels and the communicating door's two leaves twice, the pass-through door not at all.
+    for (int type = 0; type <= KalArch::kLastDoorType; ++type) {
+        SCOPED_TRACE(type);
+        DoorScene scene;
+        const Drawing drawn = scene.model(scene.door(scene.styleOf(static_cast<KalArch::DoorType>(type)), 0.0));
+        const double layers = type == KalArch::kDoorPassThrough                                        ? 0.0
+                              : type == KalArch::kDoorRevolving || type == KalArch::kDoorCommunicating ? 2.0
+                                                                                                       : 1.0;
+        double volume = 0.0;
+        for (const auto& panel : drawn.of(kPanel)) {
+            volume += panel.volume;
+            EXPECT_GE(panel.box.lower.z, -kNear);
+            EXPECT_LE(panel.box.upper.z, 84.0 + kNear);
+            // Inside the opening, or at a right angle to it within the frame's depth for the revolving door.
+            if (type != KalArch::kDoorRevolving) {
+                EXPECT_GE(panel.box.lower.x, 2.0 - kNear);
+                EXPECT_LE(panel.box.upper.x, 38.0 + kNear);
+            }
+        }
+        EXPECT_NEAR(volume, layers * 36.0 * 84.0 * 2.0, kNear);
+        EXPECT_EQ(drawn.of(kFrame).size(), 1u);
+    }
+}
+
+TEST(KalDoorModelDisplay, ADoorTurnedFarFromTheOriginDrawsTheSameBodies)
+{
+    DoorScene scene;
+    const ZyDbObjectId style = scene.styleOf(KalArch::kDoorBifoldDouble);
+    const ZyDbObjectId near = scene.door(style, 30.0);
+    const ZyDbObjectId far = scene.door(style, 30.0);
+    scene.edit<KalDbDoor>(far, [](KalDbDoor& door) {
+        EXPECT_EQ(door.transformBy(ZyGeMatrix3d::translation(ZyGeVector3d(5.0e5, -3.0e5, 120.0)) *
+                                   ZyGeMatrix3d::rotation(0.7, ZyGeVector3d::kZAxis)),
+                  Hosk::eOk);
+    });
+    const Drawing expected = scene.model(near);
+    const Drawing moved = scene.model(far);
+    ASSERT_EQ(moved.solids.size(), expected.solids.size());
+    for (std::size_t index = 0; index < expected.solids.size(); ++index) {
+        EXPECT_EQ(moved.solids[index].component, expected.solids[index].component);
+        EXPECT_NEAR(moved.solids[index].volume, expected.solids[index].volume, 1e-6 * expected.solids[index].volume);
+    }
+}
+
+TEST(KalDoorModelDisplay, ADoorWithoutItsStyleDrawsNoBodies)
+{
+    DoorScene scene;
+    const ZyDbObjectId doomed = scene.addWith<KalDbDoorStyle>([&](KalDbDoorStyle& made) {
+        const auto source = scene.read<KalDbDoorStyle>(scene.standardStyle());
+        EXPECT_EQ(made.copyFrom(source.object()), Hosk::eOk);
+    });
+    const ZyDbObjectId door = scene.door(doomed, 50.0);
+    EXPECT_FALSE(scene.model(door).solids.empty());
+    scene.edit<KalDbDoorStyle>(doomed, [](KalDbDoorStyle& style) { EXPECT_EQ(style.erase(), Hosk::eOk); });
+    const Drawing drawn = scene.model(door);
+    EXPECT_TRUE(drawn.solids.empty());
+    EXPECT_TRUE(drawn.lines.empty());
 }
