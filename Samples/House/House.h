@@ -32,6 +32,9 @@ struct HouseWalls {
     ZyDbObjectId rooms;                   // the partition between the two east rooms
 };
 
+// The whole storey, in a metric drawing: the styles, the walls and their openings.
+void makeHouse(House& house);
+
 HouseStyles makeWallStyles(House& house);
 HouseWalls makeWalls(House& house, const HouseStyles& styles);
 void makeOpenings(House& house, const HouseWalls& walls);

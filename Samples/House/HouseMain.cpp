@@ -3,9 +3,6 @@
 // house-model.svg.
 #include "House.h"
 
-#include "ZyDbLayerTableRecord.h"
-#include "ZyDbOpen.h"
-#include "ZyDbSymbolTable.h"
 #include "ZyRxClassRecord.h"
 #include "ZyRxDynamicLinker.h"
 
@@ -13,27 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-void House::check(Hosk::ErrorStatus status, const char* what)
-{
-    if (status == Hosk::eOk)
-        return;
-    std::fprintf(stderr, "house: cannot %s (status %d)\n", what, static_cast<int>(status));
-    failed = true;
-}
-
-ZyDbObjectId House::layer(const wchar_t* name, std::int16_t colorIndex)
-{
-    ZyDbObjectPointer<ZyDbSymbolTable> layers(database.layerTableId(), ZyDb::kForWrite);
-    check(layers.openStatus(), "open the layers");
-    auto record = std::make_unique<ZyDbLayerTableRecord>();
-    check(record->setName(name), "name a layer");
-    record->setColorIndex(colorIndex);
-    ZyDbObjectId id;
-    if (layers)
-        check(layers->add(id, record), "add a layer");
-    return id;
-}
 
 namespace {
 
@@ -73,9 +49,7 @@ int main(int argc, char** argv)
     const std::filesystem::path drawing = folder / "house.pmf";
     {
         House house;
-        house.database.setMeasurement(ZyDb::kMetric);
-        house.database.setInsunits(ZyDb::kUnitsMillimeters);
-        makeOpenings(house, makeWalls(house, makeWallStyles(house)));
+        makeHouse(house);
         if (house.failed)
             return 1;
         if (house.database.saveAs(drawing) != Hosk::eOk) {
