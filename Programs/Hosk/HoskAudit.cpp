@@ -45,12 +45,12 @@ std::string className(const ZyRxClass* rxClass)
 Census takeCensus(ZyDbDatabase& database)
 {
     Census census;
-    const std::uint64_t end = database.nextHandle().value();
-    HoskProgress progress("Counting objects", static_cast<std::size_t>(end));
-    for (std::uint64_t handle = 1; handle < end; ++handle) {
-        progress.update(static_cast<std::size_t>(handle));
-        ZyDbObjectId id;
-        if (database.getZyDbObjectId(id, ZyDbHandle(handle)) != Hosk::eOk || id.isErased())
+    const std::vector<ZyDbObjectId> ids = database.objectIds();
+    HoskProgress progress("Counting objects", ids.size());
+    for (std::size_t done = 0; done < ids.size(); ++done) {
+        progress.update(done + 1);
+        const ZyDbObjectId id = ids[done];
+        if (id.isErased())
             continue;
         ++census.objectCount;
         ZyRxClass* rxClass = id.objectClass();
@@ -84,12 +84,12 @@ AuditReport auditObjects(ZyDbDatabase& database, bool fixErrors)
 {
     ZyDbAuditInfo info(fixErrors);
     AuditReport report;
-    const std::uint64_t end = database.nextHandle().value();
-    HoskProgress progress("Auditing", static_cast<std::size_t>(end));
-    for (std::uint64_t handle = 1; handle < end; ++handle) {
-        progress.update(static_cast<std::size_t>(handle));
-        ZyDbObjectId id;
-        if (database.getZyDbObjectId(id, ZyDbHandle(handle)) != Hosk::eOk || id.isErased())
+    const std::vector<ZyDbObjectId> ids = database.objectIds();
+    HoskProgress progress("Auditing", ids.size());
+    for (std::size_t done = 0; done < ids.size(); ++done) {
+        progress.update(done + 1);
+        const ZyDbObjectId id = ids[done];
+        if (id.isErased())
             continue;
         ZyDbObject* object = nullptr;
         Hosk::ErrorStatus opened = zydbOpenZyDbObject(object, id, fixErrors ? ZyDb::kForWrite : ZyDb::kForRead);
@@ -121,12 +121,12 @@ AuditReport auditObjects(ZyDbDatabase& database, bool fixErrors)
 std::vector<std::string> collectWarnings(ZyDbDatabase& database)
 {
     std::vector<std::string> lines;
-    const std::uint64_t end = database.nextHandle().value();
-    HoskProgress progress("Drawing for warnings", static_cast<std::size_t>(end));
-    for (std::uint64_t handle = 1; handle < end; ++handle) {
-        progress.update(static_cast<std::size_t>(handle));
-        ZyDbObjectId id;
-        if (database.getZyDbObjectId(id, ZyDbHandle(handle)) != Hosk::eOk || id.isErased())
+    const std::vector<ZyDbObjectId> ids = database.objectIds();
+    HoskProgress progress("Drawing for warnings", ids.size());
+    for (std::size_t done = 0; done < ids.size(); ++done) {
+        progress.update(done + 1);
+        const ZyDbObjectId id = ids[done];
+        if (id.isErased())
             continue;
         const ZyRxClass* rxClass = id.objectClass();
         if (rxClass == nullptr || !rxClass->isDerivedFrom(KalDbEntity::desc()))

@@ -205,6 +205,16 @@ ZyDbHandle ZyDbDatabase::nextHandle() const
     return m_table->nextHandle();
 }
 
+std::vector<ZyDbObjectId> ZyDbDatabase::objectIds() const
+{
+    std::vector<ZyDbObjectId> ids;
+    ids.reserve(m_table->count());
+    m_table->forEachInOrder([this, &ids](std::uint64_t handle, ZyDbIdTable::Entry&) {
+        ids.push_back(ZyDbObjectId::fromParts(m_serial, ZyDbHandle(handle)));
+    });
+    return ids;
+}
+
 std::size_t ZyDbDatabase::objectCount() const
 {
     return m_table->count();

@@ -69,6 +69,9 @@ public:
     [[nodiscard]] Hosk::ErrorStatus getZyDbObjectId(ZyDbObjectId& id, ZyDbHandle handle) const;
     // The handle that the next appended object gets.
     ZyDbHandle nextHandle() const;
+    // The ids of every object in the drawing, erased ones included, in rising handle order. Walk these rather
+    // than the handles below nextHandle: handles can be sparse, and a damaged file can name one far away.
+    std::vector<ZyDbObjectId> objectIds() const;
     // Number of table entries, erased ones included.
     std::size_t objectCount() const;
 

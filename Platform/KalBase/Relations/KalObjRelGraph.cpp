@@ -160,9 +160,8 @@ void KalObjRelGraph::drawingOpened()
     }
     // The host's own objects do not note their reads: every living object of a listened class counts as read.
     if (m_database != nullptr) {
-        for (std::uint64_t handle = 1; handle < m_database->nextHandle().value(); ++handle) {
-            ZyDbObjectId id;
-            if (m_database->getZyDbObjectId(id, ZyDbHandle(handle)) != Hosk::eOk || !isListable(id)) {
+        for (const ZyDbObjectId id : m_database->objectIds()) {
+            if (!isListable(id)) {
                 continue;
             }
             const ZyRxClass* cls = id.objectClass();
