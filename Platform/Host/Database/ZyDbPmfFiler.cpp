@@ -5,7 +5,9 @@
 #include "ZyGeVector2d.h"
 #include "ZyGeVector3d.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 
@@ -273,27 +275,35 @@ Hosk::ErrorStatus ZyDbPmfFiler::readBytes(void* data, std::size_t count)
     return get(data, count);
 }
 
+Hosk::ErrorStatus ZyDbPmfFiler::readCoordinates(std::initializer_list<double*> coordinates)
+{
+    for (double* coordinate : coordinates) {
+        readDouble(coordinate);
+    }
+    // A point or a direction in a file always has finite coordinates; anything else is damage, which would
+    // otherwise reach every computation made with it.
+    if (m_status == Hosk::eOk && m_type == ZyDb::kFileFiler &&
+        std::any_of(coordinates.begin(), coordinates.end(), [](const double* c) { return !std::isfinite(*c); })) {
+        setFilerStatus(Hosk::eFileDamaged);
+    }
+    return m_status;
+}
+
 Hosk::ErrorStatus ZyDbPmfFiler::readPoint2d(ZyGePoint2d* value)
 {
-    readDouble(&value->x);
-    return readDouble(&value->y);
+    return readCoordinates({&value->x, &value->y});
 }
 Hosk::ErrorStatus ZyDbPmfFiler::readPoint3d(ZyGePoint3d* value)
 {
-    readDouble(&value->x);
-    readDouble(&value->y);
-    return readDouble(&value->z);
+    return readCoordinates({&value->x, &value->y, &value->z});
 }
 Hosk::ErrorStatus ZyDbPmfFiler::readVector2d(ZyGeVector2d* value)
 {
-    readDouble(&value->x);
-    return readDouble(&value->y);
+    return readCoordinates({&value->x, &value->y});
 }
 Hosk::ErrorStatus ZyDbPmfFiler::readVector3d(ZyGeVector3d* value)
 {
-    readDouble(&value->x);
-    readDouble(&value->y);
-    return readDouble(&value->z);
+    return readCoordinates({&value->x, &value->y, &value->z});
 }
 
 Hosk::ErrorStatus ZyDbPmfFiler::readAddress(void** value)

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,8 @@ public:
 private:
     Hosk::ErrorStatus put(const void* data, std::size_t count);
     Hosk::ErrorStatus get(void* data, std::size_t count);
+    // Reads the coordinates of a point or a vector, refusing any that are not finite in a file.
+    Hosk::ErrorStatus readCoordinates(std::initializer_list<double*> coordinates);
 
     ZyDb::FilerType m_type;
     ZyDbDatabase* m_database;

@@ -4,6 +4,7 @@
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDictionary.h"
 #include "ZyDbIdTable.h"
+#include "ZyDbLine.h"
 #include "ZyDbObjectAccess.h"
 #include "ZyDbProxyObject.h"
 #include "ZyDbXrecord.h"
@@ -17,6 +18,7 @@
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <unistd.h>
 
@@ -364,6 +366,12 @@ TEST(Files, FarHandlesAndDamagedRecordsBehindAGoodChecksum)
     ASSERT_EQ(again.readFromBytes(resaved, L"far again"), eOk);
     EXPECT_EQ(bytesOf(again), resaved);
     EXPECT_EQ(again.nextHandle(), ZyDbHandle(farHandle + 1));
+    // Walking the drawing's objects visits the far one last, without passing every handle before it.
+    const std::vector<ZyDbObjectId> ids = again.objectIds();
+    ASSERT_EQ(ids.size(), again.objectCount());
+    EXPECT_EQ(ids.back().handle(), ZyDbHandle(farHandle));
+    EXPECT_TRUE(
+        std::is_sorted(ids.begin(), ids.end(), [](ZyDbObjectId x, ZyDbObjectId y) { return x.handle() < y.handle(); }));
 
     // A record whose class name promises more than the file holds is refused, and the drawing stays empty.
     std::vector<std::uint8_t> damaged = bytes;
@@ -375,6 +383,36 @@ TEST(Files, FarHandlesAndDamagedRecordsBehindAGoodChecksum)
     EXPECT_NE(refused.lastFileError().find(L"damaged.pmf"), std::wstring::npos);
     EXPECT_EQ(refused.objectCount(), 0U);
     EXPECT_FALSE(idIn(refused, a).isValid());
+}
+
+// A point that is not finite in a file is damage: the record does not read, so the object does not open.
+TEST(Files, PointsThatAreNotFiniteAreDamage)
+{
+    constexpr double kMarkX = 1234.5678;
+    ZyDbDatabase original;
+    ZyDbObjectId lineId;
+    {
+        ZyDbObjectPointer<ZyDbBlockTableRecord> space(original.modelSpaceId(), ZyDb::kForWrite);
+        auto line = std::make_unique<ZyDbLine>(ZyGePoint3d(kMarkX, 2, 3), ZyGePoint3d(4, 5, 6));
+        ASSERT_EQ(space->appendObject(lineId, line), eOk);
+    }
+    const std::vector<std::uint8_t> bytes = bytesOf(original);
+    std::vector<std::uint8_t> mark(sizeof kMarkX);
+    std::memcpy(mark.data(), &kMarkX, sizeof kMarkX);
+    const auto at = std::search(bytes.begin() + kFileHeaderBytes, bytes.end(), mark.begin(), mark.end());
+    ASSERT_NE(at, bytes.end());
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+        std::vector<std::uint8_t> damaged = bytes;
+        std::memcpy(damaged.data() + (at - bytes.begin()), &bad, sizeof bad);
+        seal(damaged);
+        ZyDbDatabase loaded(false);
+        ASSERT_EQ(loaded.readFromBytes(damaged, L"damaged.pmf"), eOk);
+        ZyDbObjectPointer<ZyDbLine> line(idIn(loaded, lineId), ZyDb::kForRead);
+        EXPECT_NE(line.openStatus(), eOk);
+    }
+    ZyDbDatabase sound(false);
+    ASSERT_EQ(sound.readFromBytes(bytes, L"sound.pmf"), eOk);
+    EXPECT_EQ(ZyDbObjectPointer<ZyDbLine>(idIn(sound, lineId), ZyDb::kForRead).openStatus(), eOk);
 }
 
 // Records whose handles lie far apart, each within reach of the last, neither size the table by their spread
