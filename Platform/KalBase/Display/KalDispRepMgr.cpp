@@ -131,6 +131,8 @@ ZyDbObjectId KalDispRepMgr::representationsDictionary(ZyDbDatabase* database, bo
     if (!create)
         return ZyDbObjectId::kNull;
     ZyDbObjectPointer<ZyDbDictionary> named(database->namedObjectsDictionaryId(), ZyDb::kForWrite);
+    if (named.openStatus() != Hosk::eOk)
+        return ZyDbObjectId::kNull;
     auto dictionary = std::make_unique<ZyDbDictionary>();
     ZyDbDictionary* raw = dictionary.get();
     if (named->setAt(kRepresentationsDictionary, dictionary, id) != Hosk::eOk)
@@ -160,7 +162,10 @@ Hosk::ErrorStatus KalDispRepMgr::ensureRepresentations(ZyDbDatabase* database)
     if (dictionaryId.isNull())
         return Hosk::eNullObjectId;
     for (const Registration& registration : m_registrations) {
+        // In a damaged drawing the entry can name an object that is no dictionary.
         ZyDbObjectPointer<ZyDbDictionary> dictionary(dictionaryId, ZyDb::kForWrite);
+        if (dictionary.openStatus() != Hosk::eOk)
+            return dictionary.openStatus();
         if (dictionary->has(keyOf(registration.representationClass)))
             continue;
         std::unique_ptr<ZyRxObject> made = registration.representationClass->create();
