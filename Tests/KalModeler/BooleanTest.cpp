@@ -152,6 +152,23 @@ TEST(Boolean, OpenOperandThrowsAndLeavesTarget)
     EXPECT_DOUBLE_EQ(target.volume(), 8.0);
 }
 
+// An operand reaching absurdly far, as a damaged file can give, makes the tolerance swallow whole faces near
+// the target: the Boolean then fails or gives a valid body, and never reads outside its own data.
+TEST(Boolean, OperandReachingFarFailsCleanly)
+{
+    for (const double far : {1e15, 1e20, 1e125}) {
+        const std::vector<Point3d> wedge = {{10, 10, 10}, {20, 10, 10}, {far, 15, 10}};
+        const Body tool = Body::extrusion(wedge.data(), 3, {0, 0, 10});
+        Body target = Body::box({0, 0, 0}, {100, 100, 100});
+        try {
+            target -= tool;
+            EXPECT_TRUE(target.isValid()) << far;
+        } catch (const ErrorCode&) {
+            EXPECT_EQ(target.faceCount(), 6) << far;
+        }
+    }
+}
+
 TEST(Boolean, DisjointAndContainedOperands)
 {
     const Body big = Body::box({0, 0, 0}, {10, 10, 10});

@@ -129,6 +129,9 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
             if (workLoop.size() >= 3)
                 loops.push_back(std::move(workLoop));
         }
+        // A face whose every loop shrank to nothing within the tolerance has neither area nor edges left.
+        if (loops.empty())
+            continue;
         if (which == kBodyA) {
             // An edge that A's near faces share with a face left out lies beside a far face.
             for (const WorkLoop& loop : loops)
