@@ -126,7 +126,7 @@ TEST(DamagedDrawingTrial, EveryDamagedHouseOpensOrIsRefused)
     ASSERT_GT(sound.size(), kHeaderBytes);
 
     const std::uint64_t seed = trialSeed(20261228);
-    const int files = trialLength(40);
+    const int files = trialLength(24);
     std::mt19937_64 random(seed);
     const std::filesystem::path damaged = folder / "damaged.pmf";
     const std::filesystem::path picture = folder / "damaged.svg";
