@@ -1,6 +1,7 @@
 // The Boolean of two bodies: cull, then the phases of the working model, then checks; on failure the whole
 // operation runs again with a wider tolerance, and throws when the widest fails too.
 #include "Moldex/Boolean/BooleanModel.h"
+#include "Moldex/BooleanFaults.h"
 #include "Moldex/ErrorCode.h"
 
 #include <algorithm>
@@ -77,6 +78,7 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
         applyBoolean(copy, operation);
         return;
     }
+    detail::countBoolean();
     requireUsable();
     other.requireUsable();
 

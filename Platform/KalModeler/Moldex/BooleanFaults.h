@@ -1,0 +1,17 @@
+// Failures on demand, for trials of the modeler's callers: the n-th Boolean from the moment a fault is armed
+// throws as a failing Boolean would, so that every way out of a caller can be walked in turn.
+#pragma once
+
+namespace Moldex {
+
+// Makes the n-th Boolean from now (counting from 1) throw ErrorCode::kBooleanFailed; 0 disarms.
+void armBooleanFault(long n);
+// How many Booleans have been asked for since the fault was last armed or disarmed.
+long booleansSinceArmed();
+
+namespace detail {
+// Counts one Boolean, and throws when it is the armed one.
+void countBoolean();
+} // namespace detail
+
+} // namespace Moldex
