@@ -82,23 +82,27 @@ std::size_t modelSpaceSize(ZyDbDatabase& database)
 
 } // namespace
 
+void hoskSetUpView(const HoskRequest& request, ZyDbDatabase& database, std::ostream& warnings)
+{
+    const HoskViewSetup view = hoskViewSetup(request.view);
+    static_cast<void>(database.currentViewport().setViewDirection(view.direction));
+    setUpViewConfiguration(request, view, database, warnings);
+}
+
+void hoskRecordModelSpace(ZyDbDatabase& database, ZyGiRecordingSink& recording)
+{
+    ZyGiDrawContext context(recording, database.currentViewport());
+    HoskProgress progress("Drawing", modelSpaceSize(database));
+    zydbDrawBlockContents(database.modelSpaceId(), context, [&progress](std::size_t done) { progress.update(done); });
+}
+
 int hoskDraw(const HoskRequest& request, std::ostream&)
 {
     refuseToOverwriteTheDrawing(request);
     HoskDrawing drawing(request.drawing);
-    const HoskViewSetup view = hoskViewSetup(request.view);
-
+    hoskSetUpView(request, drawing.database(), std::cerr);
     ZyGiRecordingSink recording;
-    ZyDbDatabase& database = drawing.database();
-    ZyGiViewport& viewport = database.currentViewport();
-    static_cast<void>(viewport.setViewDirection(view.direction));
-    setUpViewConfiguration(request, view, database, std::cerr);
-    ZyGiDrawContext context(recording, viewport);
-    {
-        HoskProgress progress("Drawing", modelSpaceSize(database));
-        zydbDrawBlockContents(database.modelSpaceId(), context,
-                              [&progress](std::size_t done) { progress.update(done); });
-    }
-    hoskWritePicture(recording, view, request.output);
+    hoskRecordModelSpace(drawing.database(), recording);
+    hoskWritePicture(recording, hoskViewSetup(request.view), request.output);
     return kHoskSuccess;
 }
