@@ -144,6 +144,22 @@ private:
     ZyDbObjectPointer<KalDbWallStyle> m_style;
 };
 
+// Whether a warning is one that building the bodies gives, told by its text, which every such warning ends
+// with whatever component or opening its title names.
+bool isBodyBuildWarning(const std::vector<std::wstring>& texts)
+{
+    if (texts.size() < 2) {
+        return false;
+    }
+    for (const unsigned text :
+         {kBodyModifierNotAddedText, kBodyModifierNotSubtractedText, kRoofFloorNotAppliedText, kOpeningsNotCutText}) {
+        if (texts[1] == QuintorApp::sStringFromResource(text, 0).str()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Runs a Boolean step of the modeler; on its error the body is put back as it was and false is answered.
 template <class Step>
 bool guardedStep(Moldex::Body& body, Step step)
@@ -194,12 +210,13 @@ Hosk::ErrorStatus KalImpWall::getComponentBodies(std::vector<std::unique_ptr<Mol
             return Hosk::eOk;
         }
     }
-    if (wall != nullptr) {
-        wall->setWarningCacheFlag(false);
-    }
     if (wall == nullptr) {
         return Hosk::eInvalidInput;
     }
+    wall->setWarningCacheFlag(false);
+    // The warnings of building the bodies tell of the last build: a rebuild drops those of the one before and
+    // adds again whatever still fails, so that a failure that has passed is no longer shown.
+    wall->removeWarnings(isBodyBuildWarning);
     const BodyRequestScope scope(*this);
     const KalDbWallStyle* style = scope.style();
     if (style == nullptr) {

@@ -41,3 +41,9 @@ void KalDbEntity::clearWarnings() const
 {
     m_warnings.clear();
 }
+
+void KalDbEntity::removeWarnings(const std::function<bool(const std::vector<std::wstring>& texts)>& picks) const
+{
+    std::erase_if(m_warnings,
+                  [&](const std::unique_ptr<KalDbEntityWarningData>& warning) { return picks(warning->texts); });
+}

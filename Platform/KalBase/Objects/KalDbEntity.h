@@ -14,6 +14,7 @@
 
 #include "ZyDbCurve.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     KalDbEntityWarningData* addWarningData(const std::vector<std::wstring>& texts, const ZyGePoint3d& point) const;
     std::vector<const KalDbEntityWarningData*> warnings() const;
     void clearWarnings() const;
+    // Drops the warnings whose texts the test picks, as a rebuild does with those of the build it replaces.
+    void removeWarnings(const std::function<bool(const std::vector<std::wstring>& texts)>& picks) const;
     // Only stored: warnings survive a draw served from a cache either way.
     bool warningCacheFlag() const { return m_warningCacheFlag; }
     void setWarningCacheFlag(bool flag) const { m_warningCacheFlag = flag; }
