@@ -165,7 +165,10 @@ Hosk::ErrorStatus KalDbDispRep::subSetDatabaseDefaults(ZyDbDatabase* database)
             static_cast<void>(made->close());
         }
     }
+    // In a damaged drawing the entry can name an object that is no dictionary.
     ZyDbObjectPointer<ZyDbDictionary> defaults(dictionaryId, ZyDb::kForWrite);
+    if (defaults.openStatus() != Hosk::eOk)
+        return defaults.openStatus();
     ZyDbObjectId propertiesId;
     constexpr const wchar_t* kAnonymousKey = L"*A";
     status = defaults->setAt(kAnonymousKey, properties, propertiesId);
