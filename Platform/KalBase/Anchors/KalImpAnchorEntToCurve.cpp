@@ -171,6 +171,15 @@ Hosk::ErrorStatus KalImpAnchorEntToCurve::setLocation(const ZyGePoint3d& locatio
     curve->getInterval(interval);
     const double param = curve->paramOf(curve->closestPointTo(location));
     double along = curve->length(interval.lowerBound(), param);
+    // An entity that need not stay within a straight curve may lie before its start or past its end: the
+    // distance is measured along the curve's line, negative before the start.
+    if (!keepInside && curve->isLinear()) {
+        const ZyGePoint3d start = curve->evalPoint(interval.lowerBound());
+        const ZyGeVector3d direction = curve->evalPoint(interval.upperBound()) - start;
+        if (direction.length() > ZyGeContext::gTol.equalPoint()) {
+            along = (location - start).dotProduct(direction.normal());
+        }
+    }
     // A flipped entity's origin lies at the far edge of its box.
     if (m_flipX) {
         along -= box.size[0] + 2.0 * box.offset[0];

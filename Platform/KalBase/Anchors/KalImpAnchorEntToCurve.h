@@ -68,7 +68,8 @@ public:
 
     [[nodiscard]] Hosk::ErrorStatus updateEcs(KalEcsData& data) const override;
     [[nodiscard]] Hosk::ErrorStatus setLocation(const ZyGePoint3d& location, KalEcsData& data) override;
-    // As the two-argument form; with keepInside the stored distance is one that keeps the box within the curve.
+    // As the two-argument form; with keepInside the stored distance is one that keeps the box within the curve,
+    // without it a straight curve is taken as its whole line, so the box may lie before its start or past its end.
     [[nodiscard]] virtual Hosk::ErrorStatus setLocation(const ZyGePoint3d& location, KalEcsData& data, bool keepInside);
     [[nodiscard]] Hosk::ErrorStatus setRotation(double rotation, KalEcsData& data) override;
     // Ignored while the host is among the running command's objects: the host moves the entity then.

@@ -269,3 +269,19 @@ TEST(KalCurveAnchor, ADoorAnswersItsNewPlaceBeforeItIsUpdated)
     EXPECT_FALSE(updated->isEcsDirty());
     expectPoint(updated->geoImp()->location(), {1500.0, 450.0, 900.0});
 }
+
+TEST(KalCurveAnchor, AnEntityNotKeptInsideMayStandBeforeTheStartOfAStraightWall)
+{
+    KalScene scene;
+    const ZyDbObjectId wall = addWall(scene);
+    const ZyDbObjectId door = addDoor(scene, wall);
+    scene.edit<KalDbTestDoor>(door, [](KalDbTestDoor& d) {
+        KalDbAnchor* anchor = d.openAnchor();
+        ASSERT_NE(anchor, nullptr);
+        ASSERT_EQ(anchor->upgradeOpen(), Hosk::eOk);
+        static_cast<KalImpAnchorEntToCurve*>(anchor->imp())->setConstrainInsideCurve(false);
+        d.closeAnchor(anchor);
+        EXPECT_EQ(d.setLocation({-300.0, 0.0, 0.0}), Hosk::eOk);
+    });
+    expectPoint(scene.read<KalDbTestDoor>(door)->location(), {-300.0, -50.0, 900.0});
+}
