@@ -106,6 +106,7 @@ Hosk::ErrorStatus QuintorApp::initApp()
     // The host reports the end of an undo and of in-place reference editing here.
     ZyDbEditor::instance().setReferenceEventHandler(&QuintorApp::updateOnXrefEvents);
     KalWallUtils::addCommandEndCallbackForXrefBlocksWallCleanupUpdate();
+    KalWallUtils::addWallCleanupReactorUpdateCornerWindow();
     return Hosk::eOk;
 }
 

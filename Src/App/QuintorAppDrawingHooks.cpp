@@ -7,6 +7,7 @@
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalWallSystem/KalMsgWallSystem.h"
 #include "KalWallSystem/KalWsm.h"
+#include "KalWindow/KalWindowUtils.h"
 
 #include "Display/KalDbDispRepSet.h"
 #include "Display/KalDictDispRepSet.h"
@@ -92,6 +93,7 @@ void QuintorApp::postInitDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& /
     if (database->drawingType() == ZyDb::kOwnDrawing) {
         // Saved walls are taken into their graphs and cleaned up, so that they draw joined, not as baselines.
         KalWsm::cleanupAfterPmfOpen(database, references, false);
+        KalWindowUtils::regenCornerWindowForCleanupedWalls();
         return;
     }
     // A drawing being attached as a reference: the host's listener places its walls.

@@ -4,6 +4,9 @@
 #include "KalOpening/KalOpeningStrings.h"
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalOesMigration.h"
+#include "KalWallUtils/KalWallUtils.h"
+#include "KalWindow/KalDbWindow.h"
+#include "KalWindow/KalWindowUtils.h"
 
 #include "App/QuintorApp.h"
 
@@ -46,10 +49,52 @@ Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::setOpeningEndcapStyleId(ZyDbObj
     return Hosk::eOk;
 }
 
+bool KalImpAnchorOpeningBaseToWall::isCornerWindowOnWall(const KalEcsData& data) const
+{
+    if (curveId().isNull() || referencedCurve() == nullptr || data.entity == nullptr) {
+        return false;
+    }
+    const KalImpWindow* window = KalImpWindow::cast(data.entity->impAsIs<KalImpGeo>());
+    return window != nullptr && window->getCornerWindowFlag();
+}
+
 Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::setLocation(const ZyGePoint3d& location, KalEcsData& data)
 {
-    // Corner windows, which are not kept within their wall, come with windows.
-    return KalImpAnchorEntToWall::setLocation(location, data, m_wallCurveBounded);
+    const bool keepInside = m_wallCurveBounded && !isCornerWindowOnWall(data);
+    KalDbWindow* window = KalDbWindow::cast(data.entity);
+    if (window == nullptr || !window->getCornerWindowFlag()) {
+        return KalImpAnchorEntToWall::setLocation(location, data, keepInside);
+    }
+    // How far the window lies from the wall end at its corner, which a move keeps.
+    double fromCorner = 0.0;
+    ZyGePoint3d cornerEnd;
+    if (isCornerWindowOnWall(data) &&
+        KalWallUtils::getWallStartEndLocation(curveId(), window->isCornerAtWallStart(), cornerEnd)) {
+        fromCorner = cornerEnd.distanceTo(window->location());
+    }
+    Hosk::ErrorStatus status = KalImpAnchorEntToWall::setLocation(location, data, keepInside);
+    if (isCornerWindowOnWall(data)) {
+        static_cast<void>(window->updateEcs(false));
+        ZyGePoint3d moved = location + window->direction() * fromCorner;
+        if (KalWindowUtils::updateCornerWindowAfterRelocation(window, curveId(), moved)) {
+            status = KalImpAnchorEntToWall::setLocation(moved, data, keepInside);
+        }
+    }
+    return status;
+}
+
+Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::updateEcs(KalEcsData& data) const
+{
+    if (!isCornerWindowOnWall(data)) {
+        return KalImpAnchorEntToWall::updateEcs(data);
+    }
+    // The setting is transient: it is put back on every way out.
+    auto* self = const_cast<KalImpAnchorOpeningBaseToWall*>(this);
+    const bool constrained = constrainInsideCurve();
+    self->setConstrainInsideCurve(false);
+    const Hosk::ErrorStatus status = KalImpAnchorEntToWall::updateEcs(data);
+    self->setConstrainInsideCurve(constrained);
+    return status;
 }
 
 void KalImpAnchorOpeningBaseToWall::clearLegacyEndcapStyleIds()

@@ -21,8 +21,14 @@ public:
     bool isWallCurveBounded() const { return m_wallCurveBounded; }
     void setWallCurveBounded(bool bounded) { m_wallCurveBounded = bounded; }
 
+    // A corner window is not kept within its wall: it keeps its distance to the wall end at its corner, and
+    // while a copy or a move places it, its corner goes to the nearer wall end.
     [[nodiscard]] Hosk::ErrorStatus setLocation(const ZyGePoint3d& location, KalEcsData& data) override;
     using KalImpAnchorEntToWall::setLocation;
+    // A corner window is placed without being held within the wall's curve.
+    [[nodiscard]] Hosk::ErrorStatus updateEcs(KalEcsData& data) const override;
+    // The anchored entity is a window with the corner-window flag, and the anchor has its wall.
+    bool isCornerWindowOnWall(const KalEcsData& data) const;
 
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     void getReferencedObjects(KalObjReferenceMap& references) const override;

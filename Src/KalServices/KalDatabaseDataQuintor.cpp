@@ -143,6 +143,9 @@ void KalDatabaseDataQuintor::getXrefBlocksForWallCleanupUpdate(std::vector<ZyDbO
 void KalDatabaseDataQuintor::recordCleanedUpWallIds(const std::vector<ZyDbObjectId>& walls)
 {
     m_cleanedUpWalls.insert(m_cleanedUpWalls.end(), walls.begin(), walls.end());
+    for (const ZyDbObjectId wall : walls) {
+        static_cast<void>(m_distinctCleanedUpWalls.appendUnique(wall));
+    }
 }
 
 void KalDatabaseDataQuintor::getInvalidCornerWindowForCleanupUpdate(std::vector<ZyDbObjectId>& windows) const

@@ -85,13 +85,20 @@ public:
     void getXrefBlocksForWallCleanupUpdate(std::vector<ZyDbObjectId>& blocks);
     void resetXrefBlocksForWallCleanupUpdate() { m_xrefBlocks.clear(); }
 
-    // Walls that a cleanup touched, duplicates kept.
+    // Walls that a cleanup touched, duplicates kept; beside them each wall once, in the order it first came,
+    // so that those who visit every wall do not visit one again for each time it was cleaned up.
     void recordCleanedUpWallIds(const std::vector<ZyDbObjectId>& walls);
     const std::vector<ZyDbObjectId>& getCleanedUpWallIds() const { return m_cleanedUpWalls; }
-    void resetCleanedUpWallIds() { m_cleanedUpWalls.clear(); }
+    const std::vector<ZyDbObjectId>& getDistinctCleanedUpWallIds() const { return m_distinctCleanedUpWalls.ids(); }
+    void resetCleanedUpWallIds()
+    {
+        m_cleanedUpWalls.clear();
+        m_distinctCleanedUpWalls.clear();
+    }
 
     void recordInvalidCornerWindowForCleanupUpdate(ZyDbObjectId id) { m_invalidCornerWindows.append(id); }
     void getInvalidCornerWindowForCleanupUpdate(std::vector<ZyDbObjectId>& windows) const;
+    bool isInvalidCornerWindow(ZyDbObjectId id) const { return m_invalidCornerWindows.contains(id); }
     bool removeInvalidCornerWindow(ZyDbObjectId id) { return m_invalidCornerWindows.remove(id); }
 
     // Per key, whether a dynamic property is enabled; a key never set is enabled.
@@ -136,6 +143,7 @@ private:
     KalObjectIdList m_v4OpeningDispProps;
     KalObjectIdList m_xrefBlocks;
     std::vector<ZyDbObjectId> m_cleanedUpWalls;
+    KalObjectIdList m_distinctCleanedUpWalls;
     KalObjectIdList m_invalidCornerWindows;
     std::map<std::int32_t, bool> m_dynPropEnabled;
     std::vector<ZyDbObjectId> m_groupViewerTransient;

@@ -70,6 +70,12 @@ public:
         kWindowUnevenDoubleHung = 15,
         kLastWindowType = kWindowUnevenDoubleHung,
     };
+    // The parts of a window that its model display builds as bodies and the window keeps.
+    enum WindowBodyType : int {
+        kWindowFrameBody = 0,
+        kWindowSashBody = 1,
+        kWindowGlassBody = 2,
+    };
     enum WallType : int {
         kWallStraight = 1,
         kWallCurved = 2,

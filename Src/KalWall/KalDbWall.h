@@ -295,11 +295,12 @@ public:
     void setUseXrefWallCleanUpFix(bool) {}
     bool useXrefWallCleanUpFix() const { return true; }
 
-    // The ids of the doors, windows, openings and window assemblies anchored to the wall.
     std::unique_ptr<ZyGeCurve3d> getOpeningPath(const ZyGePoint3d& point) const
     {
         return wallImp()->getOpeningPath(point);
     }
+    // The ids of the doors, windows, openings and window assemblies anchored to the wall, and with
+    // includeCornerWindows the corner windows of its neighbours that turn onto it.
     void getOpeningsFor(std::vector<ZyDbObjectId>& ids, bool includeCornerWindows) const;
     // For a wall of a reference drawing: pre-multiplies the transform by the placements, outermost last, that
     // bring it into the host drawing. eNoDatabaseOrParent for a wall in no drawing, eNotApplicable for one of

@@ -8,6 +8,7 @@
 #include "KalWallStyles/KalDbWallModStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallSystem/KalWsm.h"
+#include "KalWallUtils/KalWallUtils.h"
 
 #include "App/KalAppEditorServices.h"
 #include "InPlaceEdit/KalDbEditInPlaceProfile.h"
@@ -183,7 +184,7 @@ Hosk::ErrorStatus KalDbWall::removePersistentReactor(ZyDbObjectId reactorId)
     return KalDbGeo::removePersistentReactor(reactorId);
 }
 
-void KalDbWall::getOpeningsFor(std::vector<ZyDbObjectId>& ids, bool) const
+void KalDbWall::getOpeningsFor(std::vector<ZyDbObjectId>& ids, bool includeCornerWindows) const
 {
     // A wall in no drawing yet takes the drawing of its style.
     const ZyDbDatabase* drawing = database() != nullptr ? database() : styleId().database();
@@ -191,7 +192,6 @@ void KalDbWall::getOpeningsFor(std::vector<ZyDbObjectId>& ids, bool) const
     if (graph == nullptr) {
         return;
     }
-    // The corner windows connected to the wall come with windows.
     for (const KalObjReference& referrer : graph->getReferencesToMe(objectId(), true)) {
         if (referrer.kind != KalRelation::kAnchoredListed) {
             continue;
@@ -201,6 +201,9 @@ void KalDbWall::getOpeningsFor(std::vector<ZyDbObjectId>& ids, bool) const
         if (opening || opening.openStatus() == Hosk::eWasOpenForUndo) {
             ids.push_back(referrer.id);
         }
+    }
+    if (includeCornerWindows) {
+        KalWallUtils::getConnectedCornerWindows(this, ids);
     }
 }
 

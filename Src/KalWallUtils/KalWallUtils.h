@@ -41,9 +41,38 @@ class ZyGeCurve2d;
 class ZyGeCurve3d;
 class ZyGeMatrix3d;
 
+class KalWindowWallCornerInfo;
+
 class KalWallUtils {
 public:
     KalWallUtils() = delete;
+
+    // Corner windows (KalWallUtilsCornerWindows.cpp). The kind of corner at a wall end: stored in no file,
+    // ordered so that the greater of two is the wall's.
+    enum CornerType : int {
+        kNoCorner = 0,
+        kArcWallCorner = 1,
+        kStraightWallCorner = 2,
+    };
+    // Appends the corner windows of the walls joined to this one that turn onto it, each once.
+    static void getConnectedCornerWindows(const KalDbWall* wall, std::vector<ZyDbObjectId>& ids);
+    // Appends the wall's own corner windows, without looking for them in the list; true when any were appended.
+    static bool getAnchoredCornerWindows(KalDbWall* wall, std::vector<ZyDbObjectId>& ids);
+    // Appends the wall's windows that carry the corner-window flag; false only for a null wall.
+    static bool getWindowsWithCornerWindowFlag(KalDbWall* wall, std::vector<ZyDbObjectId>& ids);
+    // The corners at the wall's start and end, and the greater of the two; a curved wall is an arc corner
+    // itself and leaves both ends as they were.
+    static CornerType getValidWallCorner(KalDbWall* wall, CornerType& start, CornerType& end);
+    // The corner at the start or end of the wall, in world coordinates, or null; the caller owns it.
+    static std::unique_ptr<KalWindowWallCornerInfo> getWallCornerInfoWcs(KalDbWall* wall, bool atStart);
+    // Where the centre lines of two straight walls meet (at the z of 0); for lines in one direction, the
+    // joint at the first wall's start or end. False for a curved wall.
+    static bool getConnectedWallCenterCurveJointPoint(const KalDbWall* wall, const KalDbWall* other, bool atStart,
+                                                      ZyGePoint3d& point);
+    // Lets the wall system tell the corner windows after a cleanup during a copy.
+    static void addWallCleanupReactorUpdateCornerWindow();
+    static bool getDoCornerWindowRegen() { return s_doCornerWindowRegen; }
+    static void setDoCornerWindowRegen(bool regen) { s_doCornerWindowRegen = regen; }
 
     // Graph and connection queries (KalWallUtilsGraph.cpp).
     // The neighbour sections of the same wall (and reference placement) at the start and at the end joint.
@@ -204,4 +233,7 @@ public:
 
     // The joint's location in world coordinates.
     static ZyGePoint3d jointLocationInWorld(const KalWallJoint& joint);
+
+private:
+    static inline bool s_doCornerWindowRegen = true;
 };

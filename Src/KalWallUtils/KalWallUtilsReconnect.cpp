@@ -7,6 +7,7 @@
 #include "KalWallStyles/KalWallStyleOverride.h"
 #include "KalWallUtils/KalWallEndConnectionInfo.h"
 #include "KalWallUtils/KalWallUtilsStrings.h"
+#include "KalWindow/KalWindowUtils.h"
 
 #include "App/KalAppEditorServices.h"
 #include "App/KalBaseServices.h"
@@ -91,6 +92,10 @@ void KalWallUtils::delayReconnectWall()
         if (!(*record)->mainWallId().isNull()) {
             (*record)->reconnectAfterWallModification();
         }
+    }
+    // Corner windows follow the walls that the reconnection cleaned up, once no command is left running.
+    if (KalAppEditorServices::instance().commandName().empty()) {
+        KalWindowUtils::regenCornerWindowForCleanupedWalls();
     }
     records.clear();
 }

@@ -2,7 +2,10 @@
 
 #include "KalWindow/KalWindowStrings.h"
 
+#include "KalServices/KalDatabaseDataQuintor.h"
+
 #include "Objects/KalFiling.h"
+#include "Relations/KalMsgObject.h"
 
 #include "ZyDbPmfFiler.h"
 
@@ -37,6 +40,60 @@ void KalDbWindow::convertLegacyExtendData()
 {
     KalDbOpenFiller::convertLegacyExtendData();
     static_cast<void>(windowImp()->convertLegacyCornerData());
+}
+
+void KalDbWindow::message(int kind, const ZyDbObject* sender, int relationKind)
+{
+    if (kind == KalMessage::kModified || kind == KalMessage::kErased || kind == KalMessage::kUnerased) {
+        impAsIs<KalImpWindow>()->clearCache();
+    }
+    KalDbOpenFiller::message(kind, sender, relationKind);
+}
+
+void KalDbWindow::recordForRegen()
+{
+    if (isErased()) {
+        return;
+    }
+    const Hosk::ErrorStatus status = isWriteEnabled() ? Hosk::eWasOpenForWrite : upgradeOpen();
+    if (status != Hosk::eOk && status != Hosk::eWasOpenForWrite) {
+        return;
+    }
+    impAsIs<KalImpWindow>()->clearCache();
+    recordGraphicsModified(true);
+    if (status == Hosk::eOk) {
+        static_cast<void>(downgradeOpen());
+    }
+}
+
+void KalDbWindow::clearRegenCache()
+{
+    KalDbOpenFiller::clearRegenCache();
+    impAsIs<KalImpWindow>()->clearCache();
+}
+
+Hosk::ErrorStatus KalDbWindow::subDeepClone(ZyDbObject* owner, ZyDbObject*& clone, ZyDbIdMapping& mapping,
+                                            bool isPrimary) const
+{
+    const Hosk::ErrorStatus status = KalDbOpenFiller::subDeepClone(owner, clone, mapping, isPrimary);
+    if (auto* copy = KalDbWindow::cast(clone); status == Hosk::eOk && copy != nullptr) {
+        copy->m_copySourceId = objectId();
+    }
+    return status;
+}
+
+void KalDbWindow::subClose()
+{
+    if (!m_copySourceId.isNull() && !objectId().isNull()) {
+        if (KalDatabaseDataQuintor* data = KalDatabaseDataQuintor::instance(database())) {
+            data->insertWindowCopyPair(m_copySourceId, objectId());
+        }
+    }
+    const bool modified = isReallyClosing() && isModified();
+    KalDbOpenFiller::subClose();
+    if (modified) {
+        impAsIs<KalImpWindow>()->clearCache();
+    }
 }
 
 Hosk::ErrorStatus KalDbWindow::subGetClassID(KalClassGuid& id) const

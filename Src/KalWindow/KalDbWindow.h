@@ -43,6 +43,50 @@ public:
     void setIsCornerAtWallStart(bool atStart) { windowImp()->setIsCornerAtWallStart(atStart); }
     bool isCornerWindowSample() const { return windowImp()->isCornerWindowSample(); }
     void setToCornerWindowSample(bool sample) { windowImp()->setToCornerWindowSample(sample); }
+    bool isCornerWindow(const KalWindowWallCornerInfo*& info) const { return windowImp()->isCornerWindow(info); }
+    // The same answer; the corner is dropped.
+    bool isCornerWindow() const
+    {
+        const KalWindowWallCornerInfo* info = nullptr;
+        return windowImp()->isCornerWindow(info);
+    }
+    bool getSampleCornerInfo(const KalWindowWallCornerInfo*& info) const
+    {
+        return windowImp()->getSampleCornerInfo(info);
+    }
+    bool getOutsideCornerFrameWidth(double& currentWidth, double& connectedWidth) const
+    {
+        return windowImp()->getOutsideCornerFrameWidth(currentWidth, connectedWidth);
+    }
+    void getSampleWallWidthsForCornerWindow(double& currentWidth, double& connectedWidth) const
+    {
+        windowImp()->getSampleWallWidthsForCornerWindow(currentWidth, connectedWidth);
+    }
+    bool regenerateCornerWindow() { return windowImp()->regenerateCornerWindow(); }
+
+    const Moldex::Body& body(KalArch::WindowBodyType kind, std::int32_t index) const
+    {
+        return windowImp()->body(kind, index);
+    }
+    [[nodiscard]] Hosk::ErrorStatus getBody(KalArch::WindowBodyType kind, std::int32_t index, Moldex::Body& body) const
+    {
+        return windowImp()->getBody(kind, index, body);
+    }
+    // Takes a body built for the kind and index; eBodyCacheRefuses when the window holds one already.
+    [[nodiscard]] Hosk::ErrorStatus setBody(KalArch::WindowBodyType kind, std::int32_t index,
+                                            std::unique_ptr<KalStorageBody> body) const
+    {
+        return const_cast<KalImpWindow*>(windowImp())->setBody(kind, index, std::move(body));
+    }
+    void setBodyDirty(KalArch::WindowBodyType kind, std::int32_t index) const
+    {
+        windowImp()->setBodyDirty(kind, index);
+    }
+    void setAllBodiesDirty() const { windowImp()->setAllBodiesDirty(); }
+
+    // The window that this one was copied from while a copy runs; null otherwise. Transient.
+    ZyDbObjectId copySourceId() const { return m_copySourceId; }
+    void setCopySourceId(ZyDbObjectId source) { m_copySourceId = source; }
 
     bool supportsShadows() const { return true; }
     bool supportsGeometrySharing() const { return true; }
@@ -52,7 +96,21 @@ public:
     // After a file read: the corner data of older drawings moves from the extension dictionary into the fields.
     void convertLegacyExtendData() override;
 
+    // Whatever the window's caches hold depends on what sent a change, so every change drops them.
+    void message(int kind, const ZyDbObject* sender, int relationKind) override;
+    void recordForRegen() override;
+    void clearRegenCache() override;
+    [[nodiscard]] Hosk::ErrorStatus subDeepClone(ZyDbObject* owner, ZyDbObject*& clone, ZyDbIdMapping& mapping,
+                                                 bool isPrimary) const override;
+
     [[nodiscard]] Hosk::ErrorStatus subGetClassID(KalClassGuid& id) const override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+protected:
+    // A copy tells the drawing which window it was copied from; a modified window drops its caches.
+    void subClose() override;
+
+private:
+    ZyDbObjectId m_copySourceId;
 };

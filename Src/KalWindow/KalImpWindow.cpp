@@ -149,7 +149,7 @@ Hosk::ErrorStatus KalImpWindow::setRise(double rise)
         const OpenedStyle style(*this);
         if (style.get() != nullptr) {
             const std::unique_ptr<KalOpenShape> probe =
-                styleShape(*style.get(), width(), height(), rise, frameWidth(), frameDepth());
+                styleShape(*style.get(), innerWidth(), innerHeight(), rise, frameWidth(), frameDepth());
             if (probe != nullptr && !probe->shapeIsValid()) {
                 return Hosk::eInvalidInput;
             }
@@ -167,7 +167,8 @@ std::unique_ptr<KalOpenShape> KalImpWindow::openShape() const
     if (style.get() == nullptr) {
         return KalImpOpenFiller::openShape();
     }
-    return styleShape(*style.get(), width(), height(), rise(), style.get()->frameWidth(), frameDepth());
+    // The shape takes the nominal size: a window that stores its rough size gives it without the frames.
+    return styleShape(*style.get(), innerWidth(), innerHeight(), rise(), style.get()->frameWidth(), frameDepth());
 }
 
 ZyDbObjectId KalImpWindow::getMaterialId(int component) const
@@ -259,6 +260,7 @@ Hosk::ErrorStatus KalImpWindow::copyFrom(const ZyRxObject* source)
 
 Hosk::ErrorStatus KalImpWindow::pmfOutFields(ZyDbPmfFiler* filer) const
 {
+    clearCache();
     return Kal::writeFields<KalImpOpenFiller>(this, filer, [&] {
         filer->writeHardPointerId(m_styleId);
         filer->writeBool(m_isCornerWindow);
@@ -272,6 +274,7 @@ Hosk::ErrorStatus KalImpWindow::pmfOutFields(ZyDbPmfFiler* filer) const
 
 Hosk::ErrorStatus KalImpWindow::pmfInFields(ZyDbPmfFiler* filer)
 {
+    clearCache();
     return Kal::readFields<KalImpOpenFiller>(this, filer, [&](std::int16_t version) {
         filer->readHardPointerId(&m_styleId);
         if (version < kCornerDataVersion) {

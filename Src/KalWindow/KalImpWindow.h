@@ -5,10 +5,13 @@
 #pragma once
 
 #include "KalOpening/KalImpOpenFiller.h"
+#include "KalWindow/KalWindowBodyCache.h"
+#include "KalWindow/KalWindowWallCornerInfo.h"
 
 #include "ZyDbObjectId.h"
 
 #include <cstdint>
+#include <memory>
 #include <numbers>
 
 class KalDbWindowStyle;
@@ -75,14 +78,51 @@ public:
     void getCornerWindowLegWidths(double& width1, double& width2) const;
     // eInvalidInput, keeping both, when either is negative or within the tolerance of zero.
     [[nodiscard]] Hosk::ErrorStatus setCornerWindowLegWidths(double width1, double width2);
-    // The stored angle of the corner.
-    void getCornerWindowAngle(double& angle) const { angle = m_cornerAngle; }
+    // The angle of the corner the window turns now, else the stored one.
+    void getCornerWindowAngle(double& angle) const;
     // eInvalidInput for an angle that is negative or no larger than the smallest corner angle.
     [[nodiscard]] Hosk::ErrorStatus setCornerWindowAngle(double angle);
     bool isCornerAtWallStart() const { return m_cornerAtWallStart; }
     void setIsCornerAtWallStart(bool atStart);
     bool isCornerWindowSample() const { return m_cornerWindowSample; }
-    void setToCornerWindowSample(bool sample) { m_cornerWindowSample = sample; }
+    // A sample stands for a corner window by itself: it gets legs and a height of the drawing's units, and the
+    // width of its two legs.
+    void setToCornerWindowSample(bool sample);
+
+    // Whether the window turns a wall corner now, with the corner; the information stays the window's and
+    // lives until its caches are cleared. A sample answers its synthetic corner.
+    bool isCornerWindow(const KalWindowWallCornerInfo*& info) const;
+    // The corner that a window outside any wall stands for: its copy source's corner when that is a corner
+    // window, else the synthetic one. Always true.
+    bool getSampleCornerInfo(const KalWindowWallCornerInfo*& info) const;
+    // The widths of the corner frame seen from outside on the current and the connected wall: the frame
+    // with each wall's corner extension on both sides, or nothing for butt glazing.
+    bool getOutsideCornerFrameWidth(double& currentWidth, double& connectedWidth) const;
+    // The wall widths that a sample is drawn in: 150 mm or 6 inches in the drawing's unit.
+    void getSampleWallWidthsForCornerWindow(double& currentWidth, double& connectedWidth) const;
+    // Puts the corner on the corner of the walls again; false when it cannot.
+    bool regenerateCornerWindow();
+
+    // The connected wall of a corner window gets the cut folded about the corner; any other wall the plain cut.
+    [[nodiscard]] Hosk::ErrorStatus getCutBody(Moldex::Body& body, double depth, bool inWorld,
+                                               ZyDbObjectId wallId) const override;
+    std::unique_ptr<KalGeProfile> getCutProfile(double depth, bool inWorld, bool wholeRoughOpening,
+                                                ZyDbObjectId wallId) const override;
+
+    // The bodies that the model display builds once and draws many times (KalWindowBodyCache).
+    const Moldex::Body& body(KalArch::WindowBodyType kind, std::int32_t index) const;
+    [[nodiscard]] Hosk::ErrorStatus getBody(KalArch::WindowBodyType kind, std::int32_t index, Moldex::Body& body) const;
+    [[nodiscard]] Hosk::ErrorStatus calcBody(KalArch::WindowBodyType kind, std::int32_t index,
+                                             Moldex::Body& body) const;
+    [[nodiscard]] Hosk::ErrorStatus setBody(KalArch::WindowBodyType kind, std::int32_t index,
+                                            std::unique_ptr<KalStorageBody> body);
+    void setBodyDirty(KalArch::WindowBodyType kind, std::int32_t index) const;
+    void setAllBodiesDirty() const;
+    // What a body of the kind and index depends on: equal keys describe the same body.
+    KalWindowBodyKey bodyKey(KalArch::WindowBodyType kind, std::int32_t index) const;
+    // Empties the body cache and drops both corner informations.
+    void clearCache() const;
+    void clearRegenCache() { clearCache(); }
 
     // Moves the corner data of an older drawing from the extension dictionary into the fields.
     [[nodiscard]] Hosk::ErrorStatus convertLegacyCornerData();
@@ -91,6 +131,8 @@ public:
     [[nodiscard]] Hosk::ErrorStatus promoteCornerWindowProperties(ZyDbDictionary* dictionary);
 
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
+    // The style, and the connected wall of a corner window.
+    void getReferencedObjects(KalObjReferenceMap& references) const override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
     [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
@@ -106,6 +148,11 @@ protected:
     ZyDbObjectId standardStyleId(ZyDbDatabase* database) const override;
 
 private:
+    // The corner of a window in a wall, built anew; null when the window turns none.
+    std::unique_ptr<KalWindowWallCornerInfo> computeCornerInfo() const;
+    // The corner that a sample stands for, from its stored legs and angle.
+    std::unique_ptr<KalWindowWallCornerInfo> createSampleCornerInfo() const;
+    const KalWindowWallCornerInfo* sampleCornerInfo() const;
     ZyDbObjectId m_styleId;
     bool m_isCornerWindow = false;
     std::int32_t m_measureType = kMeasureAddExtension;
@@ -114,4 +161,7 @@ private:
     double m_cornerAngle = kDefaultCornerAngle;
     bool m_cornerAtWallStart = true;
     bool m_cornerWindowSample = false;
+    mutable KalWindowBodyCache m_bodies;
+    mutable std::unique_ptr<KalWindowWallCornerInfo> m_cornerInfo;
+    mutable std::unique_ptr<KalWindowWallCornerInfo> m_sampleCornerInfo;
 };

@@ -145,12 +145,13 @@ TEST(KalWindow, TheStyleAndTheCornerDataSurviveSavingAndReopening)
     KalScene scene;
     const ZyDbObjectId id = standardWindow(scene);
     scene.edit<KalDbWindow>(id, [](KalDbWindow& window) {
+        // A sample takes legs of its own, so the flag comes first.
+        window.setToCornerWindowSample(true);
         window.setCornerWindowFlag(true);
         window.setCornerWindowWidthMeasureType(KalImpWindow::kMeasureSubtractExtension);
         EXPECT_EQ(window.setCornerWindowLegWidths(24.0, 30.0), Hosk::eOk);
         EXPECT_EQ(window.setCornerWindowAngle(1.25), Hosk::eOk);
         window.setIsCornerAtWallStart(false);
-        window.setToCornerWindowSample(true);
     });
     scene.saveAndReopen();
     const auto window = scene.read<KalDbWindow>(id);
@@ -377,8 +378,10 @@ TEST(KalWindow, AStylesSampleIsANewWindowOfThatStyleOutsideTheDrawing)
     ASSERT_NE(sample, nullptr);
     EXPECT_TRUE(sample->objectId().isNull());
     EXPECT_EQ(sample->styleId(), styleId);
-    EXPECT_EQ(sample->width(), 36.0);
-    EXPECT_EQ(sample->height(), 60.0);
+    // A corner sample of an inch drawing: legs 36, each grown by the half frame depth 2.5 that the frame
+    // runs past the corner, and 48 high.
+    EXPECT_EQ(sample->width(), 77.0);
+    EXPECT_EQ(sample->height(), 48.0);
     EXPECT_TRUE(sample->isCornerWindowSample());
 }
 
