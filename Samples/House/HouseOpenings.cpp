@@ -1,10 +1,17 @@
-// The openings of the house: windows and a front doorway in the shell, doorways and an arched opening in the
-// partitions, and a round window high in the gable. Each is a bare opening anchored in its wall, placed by its
-// distance along the wall from the wall's start and its sill height.
+// The openings of the house: casement windows on the south, double-hung ones on the north and a front door in
+// the shell; doors and an arched opening in the partitions; a round window high in the gable. Each is anchored
+// in its wall, placed by its distance along the wall from the wall's start and its sill height; a door's swing
+// side is chosen by flipping its anchor.
 #include "House.h"
 
+#include "KalDoor/KalDbDoor.h"
+#include "KalDoor/KalDbDoorStyle.h"
+#include "KalDoor/KalDictDoorStyle.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpening.h"
+#include "KalWindow/KalDbWindow.h"
+#include "KalWindow/KalDbWindowStyle.h"
+#include "KalWindow/KalDictWindowStyle.h"
 
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbOpen.h"
@@ -24,6 +31,33 @@ struct Opening {
 
 constexpr std::int16_t kOpeningColour = 4;
 
+// Appends the entity to model space and anchors it in its wall; false when it did not get there.
+template <class Entity>
+void placeInWall(House& house, ZyDbObjectId wall, std::unique_ptr<Entity> entity, double along, double sill,
+                 bool flipped = false)
+{
+    ZyDbObjectId id;
+    {
+        ZyDbObjectPointer<ZyDbBlockTableRecord> space(house.database.modelSpaceId(), ZyDb::kForWrite);
+        house.check(space.openStatus(), "open model space");
+        if (space)
+            house.check(space->appendObject(id, entity), "add an opening");
+    }
+    // The anchor ties the opening to its wall once both are in the drawing.
+    ZyDbObjectPointer<Entity> placed(id, ZyDb::kForWrite);
+    house.check(placed.openStatus(), "open an opening");
+    if (!placed)
+        return;
+    std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+    auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+    inWall->setCurveId(wall);
+    inWall->anchorX().setDistance(along);
+    inWall->anchorZ().setDistance(sill);
+    inWall->setFlipY(flipped);
+    house.check(placed->setAnchor(anchor), "anchor an opening in its wall");
+    house.check(placed->updateFromAnchor(), "place an opening in its wall");
+}
+
 void addOpening(House& house, ZyDbObjectId wall, ZyDbObjectId layer, const Opening& wanted)
 {
     auto opening = std::make_unique<KalDbOpening>();
@@ -33,25 +67,88 @@ void addOpening(House& house, ZyDbObjectId wall, ZyDbObjectId layer, const Openi
     house.check(opening->setShapeType(wanted.shape), "shape an opening");
     if (wanted.rise > 0.0)
         house.check(opening->setRise(wanted.rise), "give an opening its rise");
+    placeInWall(house, wall, std::move(opening), wanted.along, wanted.sill);
+}
+
+// Frames, stops, sashes and glass in millimetres, for the styles the house makes; a frame as deep as its wall.
+constexpr double kFrameWidth = 50.0;
+constexpr double kDoorStopWidth = 15.0;
+constexpr double kDoorStopDepth = 40.0;
+constexpr double kDoorLeafThickness = 45.0;
+constexpr double kSashWidth = 50.0;
+constexpr double kSashDepth = 60.0;
+constexpr double kGlass = 6.0;
+constexpr double kFrameDepth = 100.0; // where a frame does not follow its wall
+
+ZyDbObjectId doorStyle(House& house, const wchar_t* name, KalArch::DoorType type)
+{
+    KalDictDoorStyle styles(&house.database);
+    std::unique_ptr<KalDbDictRecord> record = styles.newEntry();
+    auto* style = KalDbDoorStyle::cast(record.get());
     ZyDbObjectId id;
-    {
-        ZyDbObjectPointer<ZyDbBlockTableRecord> space(house.database.modelSpaceId(), ZyDb::kForWrite);
-        house.check(space.openStatus(), "open model space");
-        if (space)
-            house.check(space->appendObject(id, opening), "add an opening");
-    }
-    // The anchor ties the opening to its wall once both are in the drawing.
-    ZyDbObjectPointer<KalDbOpening> placed(id, ZyDb::kForWrite);
-    house.check(placed.openStatus(), "open an opening");
-    if (!placed)
-        return;
-    std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
-    auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
-    inWall->setCurveId(wall);
-    inWall->anchorX().setDistance(wanted.along);
-    inWall->anchorZ().setDistance(wanted.sill);
-    house.check(placed->setAnchor(anchor), "anchor an opening in its wall");
-    house.check(placed->updateFromAnchor(), "place an opening in its wall");
+    house.check(style != nullptr ? styles.addNewRecord(name, record, id) : Hosk::eWrongClass, "add a door style");
+    if (style == nullptr || id.isNull())
+        return id;
+    house.check(style->setToStandard(&house.database), "set up a door style");
+    house.check(style->setDoorType(type), "give a door style its type");
+    house.check(style->setFrameWidth(kFrameWidth), "size a door frame");
+    house.check(style->setUseDepthOfWall(true), "let a door frame follow its wall");
+    house.check(style->setStopWidth(kDoorStopWidth), "size a door stop");
+    house.check(style->setStopDepth(kDoorStopDepth), "size a door stop");
+    house.check(style->setDoorThickness(kDoorLeafThickness), "size a door leaf");
+    house.check(style->setGlassThickness(kGlass), "size a door's glass");
+    house.check(style->close(), "close a door style");
+    return id;
+}
+
+ZyDbObjectId windowStyle(House& house, const wchar_t* name, KalArch::WindowType type)
+{
+    KalDictWindowStyle styles(&house.database);
+    std::unique_ptr<KalDbDictRecord> record = styles.newEntry();
+    auto* style = KalDbWindowStyle::cast(record.get());
+    ZyDbObjectId id;
+    house.check(style != nullptr ? styles.addNewRecord(name, record, id) : Hosk::eWrongClass, "add a window style");
+    if (style == nullptr || id.isNull())
+        return id;
+    house.check(style->setToStandard(&house.database), "set up a window style");
+    house.check(style->setWindowType(type), "give a window style its type");
+    house.check(style->setFrameWidth(kFrameWidth), "size a window frame");
+    house.check(style->setFrameDepth(kFrameDepth), "size a window frame");
+    house.check(style->setSashWidth(kSashWidth), "size a sash");
+    house.check(style->setSashDepth(kSashDepth), "size a sash");
+    house.check(style->setGlassThickness(kGlass), "size a window's glass");
+    house.check(style->close(), "close a window style");
+    return id;
+}
+
+struct Filler {
+    double along;
+    double sill;
+    double width;
+    double height;
+    bool flipped = false; // swings to the wall's other side
+};
+
+void addDoor(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId style, const Filler& wanted)
+{
+    constexpr double kHalfOpen = 50.0;
+    auto door = std::make_unique<KalDbDoor>();
+    house.check(door->setLayer(layer), "put a door on its layer");
+    house.check(door->setStyleId(style), "give a door its style");
+    house.check(door->setWidth(wanted.width), "size a door");
+    house.check(door->setHeight(wanted.height), "size a door");
+    house.check(door->setOpenPercent(kHalfOpen), "open a door");
+    placeInWall(house, wall, std::move(door), wanted.along, wanted.sill, wanted.flipped);
+}
+
+void addWindow(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId style, const Filler& wanted)
+{
+    auto window = std::make_unique<KalDbWindow>();
+    house.check(window->setLayer(layer), "put a window on its layer");
+    house.check(window->setStyleId(style), "give a window its style");
+    house.check(window->setWidth(wanted.width), "size a window");
+    house.check(window->setHeight(wanted.height), "size a window");
+    placeInWall(house, wall, std::move(window), wanted.along, wanted.sill, wanted.flipped);
 }
 
 } // namespace
@@ -59,22 +156,21 @@ void addOpening(House& house, ZyDbObjectId wall, ZyDbObjectId layer, const Openi
 void makeOpenings(House& house, const HouseWalls& walls)
 {
     const ZyDbObjectId layer = house.layer(L"Openings", kOpeningColour);
-    constexpr double kWindowSill = 900.0;
-    constexpr Opening kWindow{0.0, kWindowSill, 1200.0, 1200.0};
-    constexpr Opening kDoorway{0.0, 0.0, 900.0, 2100.0};
-    const auto at = [](Opening opening, double along) {
-        opening.along = along;
-        return opening;
-    };
+    const ZyDbObjectId casement = windowStyle(house, L"Casement", KalArch::kWindowCasement);
+    const ZyDbObjectId doubleHung = windowStyle(house, L"Double hung", KalArch::kWindowDoubleHung);
+    const ZyDbObjectId frontDoor = doorStyle(house, L"Front door", KalArch::kDoorSingle);
+    const ZyDbObjectId innerDoor = doorStyle(house, L"Inner door", KalArch::kDoorSingle);
 
-    addOpening(house, walls.south, layer, at(kWindow, 1400.0));
-    addOpening(house, walls.south, layer, at(kWindow, 6200.0));
-    addOpening(house, walls.south, layer, {8400.0, 0.0, 1000.0, 2100.0});
-    addOpening(house, walls.north, layer, at(kWindow, 2000.0));
-    addOpening(house, walls.north, layer, at(kWindow, 6800.0));
-    addOpening(house, walls.hall, layer, at(kDoorway, 1400.0));
+    constexpr double kWindowSill = 900.0;
+    constexpr double kDoorHeight = 2100.0;
+    addWindow(house, walls.south, layer, casement, {1400.0, kWindowSill, 1200.0, 1200.0});
+    addWindow(house, walls.south, layer, casement, {6200.0, kWindowSill, 1200.0, 1200.0});
+    addDoor(house, walls.south, layer, frontDoor, {8400.0, 0.0, 1000.0, kDoorHeight});
+    addWindow(house, walls.north, layer, doubleHung, {2000.0, kWindowSill, 1200.0, 1200.0});
+    addWindow(house, walls.north, layer, doubleHung, {6800.0, kWindowSill, 1200.0, 1200.0});
+    addDoor(house, walls.hall, layer, innerDoor, {1400.0, 0.0, 900.0, kDoorHeight});
     addOpening(house, walls.hall, layer, {4800.0, 0.0, 1200.0, 2400.0, KalOpenShape::kArched, 400.0});
-    addOpening(house, walls.rooms, layer, at(kDoorway, 1000.0));
+    addDoor(house, walls.rooms, layer, innerDoor, {1000.0, 0.0, 900.0, kDoorHeight, true});
     // High in the gable, above the eaves.
     addOpening(house, walls.east, layer, {3100.0, 3300.0, 800.0, 800.0, KalOpenShape::kRound});
 }
