@@ -1,5 +1,8 @@
 // Runs the example of README.md in the folder it is given, with the module loaded as the host loads it, and
-// checks that the drawing it saved holds the walls it made.
+// checks that the drawing it saved holds the walls and the door it made, the door in its wall.
+#include "KalDoor/KalDbDoor.h"
+#include "KalDoor/KalDictDoorStyle.h"
+#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallStyles/KalDictWallStyle.h"
 
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -22,19 +26,36 @@ void check(Hosk::ErrorStatus status)
         throw std::runtime_error("status " + std::to_string(static_cast<int>(status)));
 }
 
-void example(){
+void example()
+{
 #include "ReadmeExample.inc"
 }
 
-std::size_t wallsIn(const std::filesystem::path& file)
+// The walls and doors in the drawing's model space, and whether each door is listed by a wall as its opening.
+struct Contents {
+    std::size_t walls = 0;
+    std::size_t doors = 0;
+    std::size_t doorsInWalls = 0;
+};
+
+Contents contentsOf(const std::filesystem::path& file)
 {
     ZyDbDatabase drawing(false);
     check(drawing.readPmfFile(file));
     ZyDbObjectPointer<ZyDbBlockTableRecord> space(drawing.modelSpaceId(), ZyDb::kForRead);
-    std::size_t walls = 0;
-    for (const ZyDbObjectId id : space->entityIds())
-        walls += id.objectClass() == KalDbWall::desc() ? 1 : 0;
-    return walls;
+    Contents contents;
+    for (const ZyDbObjectId id : space->entityIds()) {
+        contents.doors += id.objectClass() == KalDbDoor::desc() ? 1 : 0;
+        if (id.objectClass() != KalDbWall::desc())
+            continue;
+        ++contents.walls;
+        ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
+        std::vector<ZyDbObjectId> openings;
+        wall->getOpeningsFor(openings, true);
+        for (const ZyDbObjectId opening : openings)
+            contents.doorsInWalls += opening.objectClass() == KalDbDoor::desc() ? 1 : 0;
+    }
+    return contents;
 }
 
 } // namespace
@@ -53,8 +74,12 @@ int main(int argc, char** argv)
     try {
         check(zyrxDynamicLinker()->loadModule(programs / L"KalQuintor.mvk"));
         example();
-        if (wallsIn("walls.pmf") != 2) {
-            std::fprintf(stderr, "readme-example: the saved drawing does not hold the two walls\n");
+        const Contents contents = contentsOf("walls.pmf");
+        if (contents.walls != 2 || contents.doors != 1 || contents.doorsInWalls != 1) {
+            std::fprintf(stderr,
+                         "readme-example: the saved drawing holds %zu walls and %zu doors, %zu in walls, not two walls "
+                         "and a door in one\n",
+                         contents.walls, contents.doors, contents.doorsInWalls);
             return 1;
         }
     } catch (const std::exception& failure) {
