@@ -202,12 +202,19 @@ void KalClippedWallSection::evaluateEnd(bool atStart, const KalDbEndcapStyle* st
         }
         seen.push_back(component);
         const int twin = m_faces->twin(face);
+        // An outline left without segments, as a damaged drawing can give, has no end to cap.
         if (m_faces->isSingleLine(face) || twin < 0 || componentPline(face) == nullptr ||
-            componentPline(twin) == nullptr) {
+            componentPline(twin) == nullptr || componentPline(face)->firstSegment() == nullptr ||
+            componentPline(twin)->firstSegment() == nullptr) {
             continue;
         }
         int cap = -1;
-        if ((atJoint && !endRequired(face, twin, atStart)) || !style->findCapIndexForComponent(component, cap)) {
+        if ((atJoint && !endRequired(face, twin, atStart)) || !style->findCapIndexForComponent(component, cap) ||
+            cap < 0 || cap >= style->numCaps()) {
+            continue;
+        }
+        // A cap of no width cannot be scaled to the gap; the end is left as if it had none.
+        if (std::fabs(style->capWidthAt(cap)) <= pointTolerance()) {
             continue;
         }
         used[static_cast<std::size_t>(cap)] = true;
