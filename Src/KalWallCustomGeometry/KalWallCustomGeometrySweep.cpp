@@ -205,14 +205,14 @@ Hosk::ErrorStatus KalWallCustomGeometrySweep::place(const KalDbWall& wall, const
     return Hosk::eOk;
 }
 
-Hosk::ErrorStatus KalWallCustomGeometrySweep::getBody(Moldex::Body& body, const KalDbWall* wall,
-                                                      const KalDbWallStyle* style) const
+KalWallCustomGeometrySweep::SweepPath::SweepPath() = default;
+KalWallCustomGeometrySweep::SweepPath::~SweepPath() = default;
+
+Hosk::ErrorStatus KalWallCustomGeometrySweep::getSweepPath(const KalDbWall& wall, const KalDbWallStyle& style,
+                                                           SweepPath& path) const
 {
-    if (wall == nullptr || style == nullptr) {
-        return Hosk::eInvalidInput;
-    }
     Placement placement;
-    if (const Hosk::ErrorStatus status = place(*wall, *style, placement); status != Hosk::eOk) {
+    if (const Hosk::ErrorStatus status = place(wall, style, placement); status != Hosk::eOk) {
         return status;
     }
     const double width = std::fabs(placement.width) <= ZyGeContext::gTol.equalPoint() ? kStandInWidth : placement.width;
@@ -227,36 +227,55 @@ Hosk::ErrorStatus KalWallCustomGeometrySweep::getBody(Moldex::Body& body, const 
     const double minX = std::min(insertion.x, upperLeft.x);
     const double minY = std::min(insertion.y, lowerRight.y);
     const double maxY = std::max(insertion.y, upperLeft.y);
-    const double profileWidth = maxX - minX;
-    const double profileHeight = maxY - minY;
-    const double base = placement.bottom + m_yOffset;
-    const double lowOffset = low + placement.shift + m_xOffset;
-    const double highOffset = high + placement.shift + m_xOffset;
+    path.profileWidth = maxX - minX;
+    path.profileHeight = maxY - minY;
+    path.base = placement.bottom + m_yOffset;
+    path.lowOffset = low + placement.shift + m_xOffset;
+    path.highOffset = high + placement.shift + m_xOffset;
+    const auto endValues = [&](double angle, SweepEnd& end) {
+        end = SweepEnd();
+        if (std::fabs(angle) > kSquareAngle) {
+            const double slope = std::tan(angle);
+            end.atLow = path.lowOffset * slope;
+            end.atHigh = path.highOffset * slope;
+            end.extension = std::max({(path.lowOffset - maxX) * slope, (path.highOffset - minX) * slope, 0.0});
+        }
+    };
+    endValues(m_startAngle, path.start);
+    endValues(m_endAngle, path.end);
+    path.profile = std::move(placement.profile);
+    path.direction = placement.direction;
+    path.insertion = placement.insertion;
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalWallCustomGeometrySweep::getBody(Moldex::Body& body, const KalDbWall* wall,
+                                                      const KalDbWallStyle* style) const
+{
+    if (wall == nullptr || style == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    SweepPath sweep;
+    if (const Hosk::ErrorStatus status = getSweepPath(*wall, *style, sweep); status != Hosk::eOk) {
+        return status;
+    }
+    const double profileWidth = sweep.profileWidth;
+    const double profileHeight = sweep.profileHeight;
+    const double base = sweep.base;
+    const double lowOffset = sweep.lowOffset;
+    const double highOffset = sweep.highOffset;
 
     // The profile's insertion point runs along the component's edge of larger offset.
     std::unique_ptr<ZyGeCurve2d> path = wall->getOffsetBaseCurve(highOffset);
     if (path == nullptr) {
         return Hosk::eInvalidInput;
     }
-    // How far each end reaches past the baseline's end, at the two edges, and how far the sweep must run on
-    // so that its mitre cut finds solid everywhere.
-    const auto endValues = [&](double angle, double& atLow, double& atHigh, double& extension) {
-        atLow = atHigh = extension = 0.0;
-        if (std::fabs(angle) > kSquareAngle) {
-            const double slope = std::tan(angle);
-            atLow = lowOffset * slope;
-            atHigh = highOffset * slope;
-            extension = std::max({(lowOffset - maxX) * slope, (highOffset - minX) * slope, 0.0});
-        }
-    };
-    double startLow = 0.0;
-    double startHigh = 0.0;
-    double startExtension = 0.0;
-    double endLow = 0.0;
-    double endHigh = 0.0;
-    double endExtension = 0.0;
-    endValues(m_startAngle, startLow, startHigh, startExtension);
-    endValues(m_endAngle, endLow, endHigh, endExtension);
+    const double startLow = sweep.start.atLow;
+    const double startHigh = sweep.start.atHigh;
+    const double startExtension = sweep.start.extension;
+    const double endLow = sweep.end.atLow;
+    const double endHigh = sweep.end.atHigh;
+    const double endExtension = sweep.end.extension;
 
     ZyGeInterval interval;
     path->getInterval(interval);
@@ -276,10 +295,9 @@ Hosk::ErrorStatus KalWallCustomGeometrySweep::getBody(Moldex::Body& body, const 
     }
     Hosk::ErrorStatus status = Hosk::eInvalidInput;
     if (line != nullptr) {
-        status =
-            extrudeAlongLine(body, *placement.profile, placement.direction, *line, base, startExtension, endExtension);
+        status = extrudeAlongLine(body, *sweep.profile, sweep.direction, *line, base, startExtension, endExtension);
     } else if (arc != nullptr) {
-        status = extrudeAlongArc(body, *placement.profile, *arc, base, startExtension, endExtension);
+        status = extrudeAlongArc(body, *sweep.profile, *arc, base, startExtension, endExtension);
     }
     if (status != Hosk::eOk) {
         return status;

@@ -10,6 +10,7 @@
 
 #include "ZyDbObjectId.h"
 #include "ZyGeArrays.h"
+#include "ZyGePoint2d.h"
 
 #include <cstdint>
 #include <memory>
@@ -63,6 +64,39 @@ public:
     void setXOffset(double offset);
     double yOffset() const { return m_yOffset; }
     void setYOffset(double offset);
+
+    // How far one end of the sweep reaches past the baseline's end: at the component's two edges, and how far
+    // the sweep runs on so that the mitre finds solid everywhere. All 0 for a square end.
+    struct SweepEnd {
+        double atLow = 0.0;
+        double atHigh = 0.0;
+        double extension = 0.0;
+    };
+    // Where the profile is swept, in wall coordinates: the profile moved so that its insertion point is the
+    // origin, which runs along the offset highOffset at the height base; the component spans lowOffset to
+    // highOffset across the wall (both moved by the justification and the x offset). The profile's box, taken
+    // to hold the insertion point, is profileWidth by profileHeight.
+    struct SweepPath {
+        SweepPath();
+        ~SweepPath();
+        SweepPath(const SweepPath&) = delete;
+        SweepPath& operator=(const SweepPath&) = delete;
+
+        std::unique_ptr<KalGeProfile> profile;
+        std::int32_t direction = 0;
+        ZyGePoint2d insertion;
+        double lowOffset = 0.0;
+        double highOffset = 0.0;
+        double base = 0.0;
+        double profileWidth = 0.0;
+        double profileHeight = 0.0;
+        SweepEnd start;
+        SweepEnd end;
+    };
+    // eInvalidInput when the style has no such component or the profile definition does not open or has no
+    // profile.
+    [[nodiscard]] Hosk::ErrorStatus getSweepPath(const KalDbWall& wall, const KalDbWallStyle& style,
+                                                 SweepPath& path) const;
 
     // The swept solid in wall coordinates. eInvalidInput when the style has no such component, the profile
     // definition does not open or has no profile, or the straight extrusion gives no solid. A modeler error
