@@ -18,6 +18,8 @@
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallEditors/KalCutLineEditor.h"
 #include "KalWallEditors/KalCutLineEditorComponent.h"
+#include "KalWallEditors/KalWallSweepModifierEditorComponent.h"
+#include "KalWallEditors/KalWallSweepModifierProfileEditor.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalImpCleanupGroupDef.h"
@@ -83,7 +85,9 @@ constexpr ClassIdRow kClassIds[] = {
     {667, &KalCutLineEditorComponent::desc},
     {672, &KalImpCutLineEditor::desc},
     {674, &KalImpOpeningEndcapStyle::desc},
+    {682, &KalImpWallSweepModifierProfileEditor::desc},
     {692, &KalWallEndcapEditorComponent::desc},
+    {695, &KalWallSweepModifierEditorComponent::desc},
     {716, &KalWallCompOverride::desc},
 };
 

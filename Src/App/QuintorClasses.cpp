@@ -70,6 +70,8 @@
 #include "KalWallDisplay/KalDispRepTDataWall.h"
 #include "KalWallEditors/KalCutLineEditor.h"
 #include "KalWallEditors/KalCutLineEditorComponent.h"
+#include "KalWallEditors/KalWallSweepModifierEditorComponent.h"
+#include "KalWallEditors/KalWallSweepModifierProfileEditor.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
@@ -194,6 +196,9 @@ constexpr QuintorClassInit kClasses[] = {
     &KalCutLineEditorComponent::rxInit,
     &KalImpCutLineEditor::rxInit,
     &KalDbCutLineEditor::rxInit,
+    &KalWallSweepModifierEditorComponent::rxInit,
+    &KalImpWallSweepModifierProfileEditor::rxInit,
+    &KalDbWallSweepModifierProfileEditor::rxInit,
     // Opening shapes, the base before the 15 shapes in the order of their types.
     &KalOpenShape::rxInit,
     &KalOpenRect::rxInit,
