@@ -1,10 +1,17 @@
 // One storey of a house in millimetres: what the sample builds, piece by piece.
 #pragma once
 
+#include "KalOpeningShapes/KalOpenShape.h"
+#include "KalUtilities/KalArch.h"
+
 #include "ZyDbDatabase.h"
 #include "ZyDbObjectId.h"
+#include "ZyGePoint3d.h"
 
+#include <functional>
 #include <string>
+
+class KalDbWall;
 
 // The height of the storey's walls.
 inline constexpr double kStoreyHeight = 2700.0;
@@ -38,3 +45,34 @@ void makeHouse(House& house);
 HouseStyles makeWallStyles(House& house);
 HouseWalls makeWalls(House& house, const HouseStyles& styles);
 void makeOpenings(House& house, const HouseWalls& walls);
+
+// The pieces the house is built of, which the catalogue uses too. Sizes are in millimetres; an opening is
+// placed by its distance along its wall from the wall's start and its sill height.
+struct HouseOpening {
+    double along;
+    double sill;
+    double width;
+    double height;
+    KalOpenShape::ShapeType shape = KalOpenShape::kRect;
+    double rise = 0.0; // of an arched head
+};
+
+struct HouseFiller {
+    double along;
+    double sill;
+    double width;
+    double height;
+    bool flipped = false; // swings to the wall's other side
+};
+
+// A wall of the style, of the storey's height, on the layer, placed by the function given; a straight one.
+ZyDbObjectId addWall(House& house, ZyDbObjectId style, ZyDbObjectId layer,
+                     const std::function<Hosk::ErrorStatus(KalDbWall&)>& place);
+ZyDbObjectId addStraightWall(House& house, ZyDbObjectId style, ZyDbObjectId layer, ZyGePoint3d start, ZyGePoint3d end);
+// Door and window styles of the type with frames, stops, sashes and glass in millimetres; a door frame as deep
+// as its wall.
+ZyDbObjectId makeDoorStyle(House& house, const wchar_t* name, KalArch::DoorType type);
+ZyDbObjectId makeWindowStyle(House& house, const wchar_t* name, KalArch::WindowType type);
+void addOpening(House& house, ZyDbObjectId wall, ZyDbObjectId layer, const HouseOpening& wanted);
+void addDoor(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId style, const HouseFiller& wanted);
+void addWindow(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId style, const HouseFiller& wanted);

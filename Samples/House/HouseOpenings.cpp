@@ -20,18 +20,9 @@
 
 namespace {
 
-struct Opening {
-    double along; // from the wall's start to the opening's near side
-    double sill;
-    double width;
-    double height;
-    KalOpenShape::ShapeType shape = KalOpenShape::kRect;
-    double rise = 0.0; // of an arched head
-};
-
 constexpr std::int16_t kOpeningColour = 4;
 
-// Appends the entity to model space and anchors it in its wall; false when it did not get there.
+// Appends the entity to model space and anchors it in its wall.
 template <class Entity>
 void placeInWall(House& house, ZyDbObjectId wall, std::unique_ptr<Entity> entity, double along, double sill,
                  bool flipped = false)
@@ -58,7 +49,19 @@ void placeInWall(House& house, ZyDbObjectId wall, std::unique_ptr<Entity> entity
     house.check(placed->updateFromAnchor(), "place an opening in its wall");
 }
 
-void addOpening(House& house, ZyDbObjectId wall, ZyDbObjectId layer, const Opening& wanted)
+// Frames, stops, sashes and glass in millimetres, for the styles the house makes; a frame as deep as its wall.
+constexpr double kFrameWidth = 50.0;
+constexpr double kDoorStopWidth = 15.0;
+constexpr double kDoorStopDepth = 40.0;
+constexpr double kDoorLeafThickness = 45.0;
+constexpr double kSashWidth = 50.0;
+constexpr double kSashDepth = 60.0;
+constexpr double kGlass = 6.0;
+constexpr double kFrameDepth = 100.0; // where a frame does not follow its wall
+
+} // namespace
+
+void addOpening(House& house, ZyDbObjectId wall, ZyDbObjectId layer, const HouseOpening& wanted)
 {
     auto opening = std::make_unique<KalDbOpening>();
     house.check(opening->setLayer(layer), "put an opening on its layer");
@@ -70,17 +73,7 @@ void addOpening(House& house, ZyDbObjectId wall, ZyDbObjectId layer, const Openi
     placeInWall(house, wall, std::move(opening), wanted.along, wanted.sill);
 }
 
-// Frames, stops, sashes and glass in millimetres, for the styles the house makes; a frame as deep as its wall.
-constexpr double kFrameWidth = 50.0;
-constexpr double kDoorStopWidth = 15.0;
-constexpr double kDoorStopDepth = 40.0;
-constexpr double kDoorLeafThickness = 45.0;
-constexpr double kSashWidth = 50.0;
-constexpr double kSashDepth = 60.0;
-constexpr double kGlass = 6.0;
-constexpr double kFrameDepth = 100.0; // where a frame does not follow its wall
-
-ZyDbObjectId doorStyle(House& house, const wchar_t* name, KalArch::DoorType type)
+ZyDbObjectId makeDoorStyle(House& house, const wchar_t* name, KalArch::DoorType type)
 {
     KalDictDoorStyle styles(&house.database);
     std::unique_ptr<KalDbDictRecord> record = styles.newEntry();
@@ -101,7 +94,7 @@ ZyDbObjectId doorStyle(House& house, const wchar_t* name, KalArch::DoorType type
     return id;
 }
 
-ZyDbObjectId windowStyle(House& house, const wchar_t* name, KalArch::WindowType type)
+ZyDbObjectId makeWindowStyle(House& house, const wchar_t* name, KalArch::WindowType type)
 {
     KalDictWindowStyle styles(&house.database);
     std::unique_ptr<KalDbDictRecord> record = styles.newEntry();
@@ -121,15 +114,7 @@ ZyDbObjectId windowStyle(House& house, const wchar_t* name, KalArch::WindowType 
     return id;
 }
 
-struct Filler {
-    double along;
-    double sill;
-    double width;
-    double height;
-    bool flipped = false; // swings to the wall's other side
-};
-
-void addDoor(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId style, const Filler& wanted)
+void addDoor(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId style, const HouseFiller& wanted)
 {
     constexpr double kHalfOpen = 50.0;
     auto door = std::make_unique<KalDbDoor>();
@@ -141,7 +126,7 @@ void addDoor(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId s
     placeInWall(house, wall, std::move(door), wanted.along, wanted.sill, wanted.flipped);
 }
 
-void addWindow(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId style, const Filler& wanted)
+void addWindow(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId style, const HouseFiller& wanted)
 {
     auto window = std::make_unique<KalDbWindow>();
     house.check(window->setLayer(layer), "put a window on its layer");
@@ -151,15 +136,13 @@ void addWindow(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId
     placeInWall(house, wall, std::move(window), wanted.along, wanted.sill, wanted.flipped);
 }
 
-} // namespace
-
 void makeOpenings(House& house, const HouseWalls& walls)
 {
     const ZyDbObjectId layer = house.layer(L"Openings", kOpeningColour);
-    const ZyDbObjectId casement = windowStyle(house, L"Casement", KalArch::kWindowCasement);
-    const ZyDbObjectId doubleHung = windowStyle(house, L"Double hung", KalArch::kWindowDoubleHung);
-    const ZyDbObjectId frontDoor = doorStyle(house, L"Front door", KalArch::kDoorSingle);
-    const ZyDbObjectId innerDoor = doorStyle(house, L"Inner door", KalArch::kDoorSingle);
+    const ZyDbObjectId casement = makeWindowStyle(house, L"Casement", KalArch::kWindowCasement);
+    const ZyDbObjectId doubleHung = makeWindowStyle(house, L"Double hung", KalArch::kWindowDoubleHung);
+    const ZyDbObjectId frontDoor = makeDoorStyle(house, L"Front door", KalArch::kDoorSingle);
+    const ZyDbObjectId innerDoor = makeDoorStyle(house, L"Inner door", KalArch::kDoorSingle);
 
     constexpr double kWindowSill = 900.0;
     constexpr double kDoorHeight = 2100.0;

@@ -28,6 +28,20 @@ constexpr double kRidgeHeight = 5000.0;
 constexpr std::int16_t kWallColour = 7;
 constexpr std::int16_t kPartitionColour = 8;
 
+// A roof line that rises from the wall's top at both ends to the ridge over its middle.
+Hosk::ErrorStatus gable(KalDbWall& wall)
+{
+    using Anchor = KalWallCutLineAnchor;
+    auto roof = std::make_unique<KalWallCutLine>(KalWallCutLine::kRoofLine);
+    std::unique_ptr<Anchor> ridge =
+        std::make_unique<Anchor>(0.0, Anchor::kFromMidpoint, kRidgeHeight, Anchor::kFromBottom);
+    // A new roof line runs along the top from end to end, so the ridge goes between its two anchors.
+    const Hosk::ErrorStatus added = roof->insertAnchorAt(1, ridge);
+    return added != Hosk::eOk ? added : wall.setRoofLine(roof);
+}
+
+} // namespace
+
 ZyDbObjectId addWall(House& house, ZyDbObjectId style, ZyDbObjectId layer,
                      const std::function<Hosk::ErrorStatus(KalDbWall&)>& place)
 {
@@ -44,24 +58,10 @@ ZyDbObjectId addWall(House& house, ZyDbObjectId style, ZyDbObjectId layer,
     return id;
 }
 
-ZyDbObjectId straight(House& house, ZyDbObjectId style, ZyDbObjectId layer, ZyGePoint3d start, ZyGePoint3d end)
+ZyDbObjectId addStraightWall(House& house, ZyDbObjectId style, ZyDbObjectId layer, ZyGePoint3d start, ZyGePoint3d end)
 {
     return addWall(house, style, layer, [&](KalDbWall& wall) { return wall.set(start, end, ZyGeVector3d::kZAxis); });
 }
-
-// A roof line that rises from the wall's top at both ends to the ridge over its middle.
-Hosk::ErrorStatus gable(KalDbWall& wall)
-{
-    using Anchor = KalWallCutLineAnchor;
-    auto roof = std::make_unique<KalWallCutLine>(KalWallCutLine::kRoofLine);
-    std::unique_ptr<Anchor> ridge =
-        std::make_unique<Anchor>(0.0, Anchor::kFromMidpoint, kRidgeHeight, Anchor::kFromBottom);
-    // A new roof line runs along the top from end to end, so the ridge goes between its two anchors.
-    const Hosk::ErrorStatus added = roof->insertAnchorAt(1, ridge);
-    return added != Hosk::eOk ? added : wall.setRoofLine(roof);
-}
-
-} // namespace
 
 HouseWalls makeWalls(House& house, const HouseStyles& styles)
 {
@@ -74,9 +74,9 @@ HouseWalls makeWalls(House& house, const HouseStyles& styles)
     const ZyGePoint3d northWest(0.0, kDepth, 0.0);
 
     HouseWalls made;
-    made.south = straight(house, styles.exterior, walls, southWest, southEast);
-    made.east = straight(house, styles.exterior, walls, southEast, northEast);
-    made.north = straight(house, styles.exterior, walls, northEast, northWest);
+    made.south = addStraightWall(house, styles.exterior, walls, southWest, southEast);
+    made.east = addStraightWall(house, styles.exterior, walls, southEast, northEast);
+    made.north = addStraightWall(house, styles.exterior, walls, northEast, northWest);
     made.bay = addWall(house, styles.exterior, walls, [&](KalDbWall& wall) {
         const ZyGeCircArc3d bay(northWest, ZyGePoint3d(-kBayDepth, kDepth / 2.0, 0.0), southWest);
         return wall.set(bay, ZyGeVector3d::kZAxis);
@@ -88,9 +88,9 @@ HouseWalls makeWalls(House& house, const HouseStyles& styles)
             house.check(gable(*gableWall.object()), "give the east wall its gable");
     }
 
-    made.hall =
-        straight(house, styles.partition, partitions, ZyGePoint3d(kHallX, 0.0, 0.0), ZyGePoint3d(kHallX, kDepth, 0.0));
-    made.rooms = straight(house, styles.partition, partitions, ZyGePoint3d(kHallX, kRoomsY, 0.0),
-                          ZyGePoint3d(kLength, kRoomsY, 0.0));
+    made.hall = addStraightWall(house, styles.partition, partitions, ZyGePoint3d(kHallX, 0.0, 0.0),
+                                ZyGePoint3d(kHallX, kDepth, 0.0));
+    made.rooms = addStraightWall(house, styles.partition, partitions, ZyGePoint3d(kHallX, kRoomsY, 0.0),
+                                 ZyGePoint3d(kLength, kRoomsY, 0.0));
     return made;
 }
