@@ -17,8 +17,10 @@
 
 #include "ZyGeLine2d.h"
 #include "ZyGePoint3d.h"
+#include "ZyGeVector2d.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -28,7 +30,9 @@ class KalDbWall;
 class KalGePolyline2d;
 class KalWallPlanSection;
 class KalWallEndcapEditorComponent;
+class KalWallBodyOpeningCutter;
 class KalWallStyleEndcapOverride;
+class ZyGeCurve3d;
 
 class KalImpWallEndcapEditor : public KalImpInplaceEditor {
 public:
@@ -124,6 +128,38 @@ public:
                                                            ZyDbObjectId& previous);
     // Brings back the edit entities whose erase the user cancelled.
     [[nodiscard]] Hosk::ErrorStatus postEraseEntities();
+
+    // The edit profiles of an opening's sill, head, or jamb outside the plan, from sections of the wall's and
+    // the opening's endcap bodies across the edge nearest the pick (KalImpWallEndcapEditorOpeningProfiles.cpp).
+    [[nodiscard]] Hosk::ErrorStatus
+    setInplaceEditingDataForOpEcAll(KalDbWall& wall, const KalWallBodyOpeningCutter& cutter, int position);
+    // The unit vector in the section plane that points from the wall body towards the opening edge.
+    ZyGeVector2d getReferenceVector(const ZyGeMatrix3d& section, int position, const KalDbWall* wall) const;
+    // How deep behind the opening edge the endcap reaches, along the reference vector.
+    double getBoundaryInEndcapForCheckSegment(
+        const ZyGeVector2d& reference, const std::map<unsigned, std::unique_ptr<KalGeProfile>>& endcapProfiles,
+        const std::map<unsigned, std::unique_ptr<KalGeProfile>>& componentProfiles) const;
+    // The sagitta of one facet of a curved opening edge; the point tolerance for a straight one.
+    [[nodiscard]] Hosk::ErrorStatus caculateOpeningSegmentTolerance(const ZyGeCurve3d& edge,
+                                                                    double& segmentTolerance) const;
+    static bool checkIfSegmentTouchOpening(const ZyGeVector2d& reference, double boundary,
+                                           const KalGeSegment2d* segment, double segmentTolerance);
+    // Drops the profiles without an editable segment at the opening; eInvalidInput when none is left or one has
+    // several rings.
+    [[nodiscard]] static Hosk::ErrorStatus
+    removeAllUnExpectedProfiles(const ZyGeVector2d& reference, double boundary,
+                                std::map<unsigned, std::unique_ptr<KalGeProfile>>& profiles, double segmentTolerance);
+    [[nodiscard]] Hosk::ErrorStatus setGripsMarker(const ZyGeVector2d& reference, double boundary,
+                                                   std::map<unsigned, std::unique_ptr<KalGeProfile>>& componentProfiles,
+                                                   std::map<unsigned, std::unique_ptr<KalGeProfile>>& endcapProfiles,
+                                                   bool wellFormed, double complement, double segmentTolerance,
+                                                   bool arcWall) const;
+    // Makes the straight edge at the opening editable, in the shape of the style's cap when that is standard-like.
+    [[nodiscard]] Hosk::ErrorStatus maskStandardLikeSeg(const ZyGeVector2d& reference, double boundary,
+                                                        KalGeProfile* profile, unsigned componentIndex,
+                                                        double segmentTolerance) const;
+    static void removeAdditionalSegmentsForOES(KalGeProfile& profile, double complement);
+    bool isWellFormedEndcap(const KalDbWall& wall, ZyDbObjectId endcapStyleId) const;
 
     // Edit operations on the component at a position of the editor's list.
     [[nodiscard]] Hosk::ErrorStatus removeEndcapComponentAt(int position);

@@ -207,9 +207,8 @@ Hosk::ErrorStatus KalImpWallEndcapEditor::setInplaceEditingDataForOpeningEndcaps
     if (status == Hosk::eOk) {
         const bool jamb =
             m_location == KalEndcapLocations::kOpeningStart || m_location == KalEndcapLocations::kOpeningEnd;
-        // The edges of an opening outside the plan are edited on sections of its bodies, which this editor
-        // does not make.
-        status = jamb && m_planView ? setInplaceEditingDataForOpEcStartEnd(wall) : Hosk::eNotApplicable;
+        status = jamb && m_planView ? setInplaceEditingDataForOpEcStartEnd(wall)
+                                    : setInplaceEditingDataForOpEcAll(wall, cutter, position);
     }
     if (status != Hosk::eOk) {
         static_cast<void>(restoreOesState());

@@ -11,7 +11,9 @@
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictWallStyle.h"
 
+#include "InPlaceEdit/KalDbEditInPlaceProfile.h"
 #include "InPlaceEdit/KalInplaceEditor.h"
+#include "KalEndcapEditor/KalWallEndcapEditorComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -34,14 +36,15 @@ struct OpeningEdit {
         oesBefore = scene.read<KalDbAnchorOpeningBaseToWall>(anchorId)->openingEndcapStyleId();
     }
 
-    Hosk::ErrorStatus start()
+    Hosk::ErrorStatus start(KalEndcapLocations::EndcapLocation location = KalEndcapLocations::kOpeningStart,
+                            const ZyGePoint3d& pick = ZyGePoint3d(42.0, 0.0, 42.0), bool planView = true)
     {
         auto editor = std::make_unique<KalDbWallEndcapEditor>();
-        editor->setEndcapLocation(KalEndcapLocations::kOpeningStart);
+        editor->setEndcapLocation(location);
         editor->setOpeningId(openingId);
-        editor->setPickPoint(ZyGePoint3d(42.0, 0.0, 42.0));
+        editor->setPickPoint(pick);
         editor->setCutElevation(42.0);
-        editor->wallEndcapEditorImp()->setPlanView(true);
+        editor->wallEndcapEditorImp()->setPlanView(planView);
         editor->setVisibleComponent({0});
         std::unique_ptr<KalDbInplaceEditor> owned = std::move(editor);
         scene.database()->beginUndoStep();
@@ -106,4 +109,27 @@ TEST(OpeningEndcapEditor, SavingUnderANewNameMakesItTheWallStylesDefault)
     const auto style = edit.scene.read<KalDbOpeningEndcapStyle>(saved);
     EXPECT_EQ(style->getName(), L"Edited jambs");
     EXPECT_EQ(style->startingEndcapId(), oldEndcap);
+}
+
+TEST(OpeningEndcapEditor, TheSillIsEditedOnASectionAcrossIt)
+{
+    OpeningEdit edit;
+    ASSERT_EQ(edit.start(KalEndcapLocations::kOpeningSill, ZyGePoint3d(60.0, 0.0, 24.0), false), Hosk::eOk);
+    const auto editor = edit.scene.read<KalDbWallEndcapEditor>(edit.editorId);
+    const KalImpWallEndcapEditor* imp = editor->wallEndcapEditorImp();
+    ASSERT_GE(imp->inplaceEditorComponentCount(), 1);
+    // The section of the single component across the sill: the wall's 6 wide and the 24 below the sill, with
+    // its top edge at the sill editable.
+    const auto* component = imp->endcapComponentAt(0);
+    ASSERT_NE(component, nullptr);
+    const auto entity = edit.scene.read<KalDbEditInPlaceProfile>(component->inplaceEditEntityId());
+    const KalGeProfile* profile = entity->baseProfilePtr();
+    ASSERT_EQ(profile->count(), 1);
+    EXPECT_NEAR(std::fabs(profile->area()), 6.0 * 24.0, 1e-6);
+    int editable = 0;
+    for (const KalGeSegment2d* segment : profile->ringAt(0)->segments()) {
+        const auto* marked = KalGeCompSegment::cast(segment);
+        editable += marked != nullptr && marked->gsMarker() == 2 ? 1 : 0;
+    }
+    EXPECT_GE(editable, 1);
 }
