@@ -1,4 +1,5 @@
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
+#include "KalOpeningDisplay/KalOpeningDisplayComponents.h"
 
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpeningDisplay/KalOpeningDisplayStrings.h"
@@ -20,6 +21,8 @@
 
 namespace {
 
+using KalOpeningDisplay::firstFailure;
+
 constexpr std::int16_t kBirthVersion = 1;
 constexpr int kDwgVersion = 21;
 constexpr int kMaintenanceVersion = 0;
@@ -31,21 +34,6 @@ constexpr std::int16_t kFlagsVersion = 20;
 constexpr std::int16_t kMuntinsVersion = 30;
 constexpr std::int16_t kCutPlaneVersion = 40;
 constexpr std::int16_t kDoublePercentVersion = 60;
-
-Hosk::ErrorStatus firstFailure(Hosk::ErrorStatus first, Hosk::ErrorStatus second)
-{
-    return first != Hosk::eOk ? first : second;
-}
-
-// A new component with the drawing's defaults; the working drawing stands in for properties in none.
-std::unique_ptr<KalImpObj> defaultComponent(ZyDbDatabase* database)
-{
-    auto component = std::make_unique<KalDispCompEnt>();
-    ZyDbDatabase* drawing = database != nullptr ? database : zydbHostApplicationServices()->workingDatabase();
-    static_cast<void>(component->subSetDatabaseDefaults(drawing));
-    static_cast<void>(component->setToStandard(drawing));
-    return component;
-}
 
 std::wstring moduleText(int number)
 {
@@ -220,8 +208,7 @@ void KalDbDispPropsWindow::makeCutPlaneComponents()
     for (KalImpArray* list : {&m_aboveCutPlane, &m_belowCutPlane}) {
         list->deleteAll();
         for (int index = 0; index < kCutPlaneComponentCount; ++index) {
-            std::unique_ptr<KalImpObj> component = defaultComponent(database());
-            static_cast<void>(list->append(component));
+            KalOpeningDisplay::appendStandardComponent(*list, database());
         }
     }
 }
@@ -455,9 +442,10 @@ Hosk::ErrorStatus KalDbDispPropsWindow::pmfInFields(ZyDbPmfFiler* filer)
         Hosk::ErrorStatus status = m_components.pmfInFields(filer);
         if (version == kFirstVersion) {
             // The first layout knew no swing: it comes from the drawing's defaults and does not apply.
-            std::unique_ptr<KalImpObj> swing = defaultComponent(database());
-            static_cast<void>(static_cast<KalDispCompEnt*>(swing.get())->setIsApplicable(false));
-            status = firstFailure(status, m_components.append(swing));
+            KalOpeningDisplay::appendStandardComponent(m_components, database());
+            if (KalDispCompEnt* swing = swingProps()) {
+                static_cast<void>(swing->setIsApplicable(false));
+            }
         } else {
             filer->readUInt8(&m_flags);
             if (version < kDoublePercentVersion) {

@@ -1,4 +1,5 @@
 #include "KalWindowDisplay/KalDbDispPropsWindowNominal.h"
+#include "KalOpeningDisplay/KalOpeningDisplayComponents.h"
 
 #include "KalOpeningDisplay/KalOpeningDisplayStrings.h"
 #include "KalWindowDisplay/KalWindowDisplayStrings.h"
@@ -11,6 +12,8 @@
 
 namespace {
 
+using KalOpeningDisplay::firstFailure;
+
 constexpr std::int16_t kBirthVersion = 2;
 constexpr int kDwgVersion = 21;
 constexpr int kMaintenanceVersion = 0;
@@ -22,21 +25,6 @@ constexpr std::int16_t kMainListVersion = 2;
 constexpr std::int16_t kFlagsVersion = 20;
 constexpr std::int16_t kCutPlaneVersion = 40;
 constexpr std::int16_t kDoublePercentVersion = 60;
-
-Hosk::ErrorStatus firstFailure(Hosk::ErrorStatus first, Hosk::ErrorStatus second)
-{
-    return first != Hosk::eOk ? first : second;
-}
-
-// A new component with the drawing's defaults; the working drawing stands in for properties in none.
-std::unique_ptr<KalImpObj> defaultComponent(ZyDbDatabase* database)
-{
-    auto component = std::make_unique<KalDispCompEnt>();
-    ZyDbDatabase* drawing = database != nullptr ? database : zydbHostApplicationServices()->workingDatabase();
-    static_cast<void>(component->subSetDatabaseDefaults(drawing));
-    static_cast<void>(component->setToStandard(drawing));
-    return component;
-}
 
 } // namespace
 
@@ -136,8 +124,7 @@ void KalDbDispPropsWindowNominal::makeCutPlaneComponents()
     for (KalImpArray* list : {&m_aboveCutPlane, &m_belowCutPlane}) {
         list->deleteAll();
         for (int index = 0; index < kComponentCount; ++index) {
-            std::unique_ptr<KalImpObj> component = defaultComponent(database());
-            static_cast<void>(list->append(component));
+            KalOpeningDisplay::appendStandardComponent(*list, database());
         }
     }
 }
@@ -261,8 +248,7 @@ Hosk::ErrorStatus KalDbDispPropsWindowNominal::pmfInFields(ZyDbPmfFiler* filer)
         }
         Hosk::ErrorStatus status = m_components.pmfInFields(filer);
         if (version == kFirstVersion) {
-            std::unique_ptr<KalImpObj> frame = defaultComponent(database());
-            status = firstFailure(status, m_components.append(frame));
+            KalOpeningDisplay::appendStandardComponent(m_components, database());
         }
         if (version >= kCutPlaneVersion) {
             status = firstFailure(status, m_aboveCutPlane.pmfInFields(filer));

@@ -1,4 +1,5 @@
 #include "KalWindowDisplay/KalDbDispPropsWindowSillPlan.h"
+#include "KalOpeningDisplay/KalOpeningDisplayComponents.h"
 
 #include "KalWindowDisplay/KalWindowDisplayStrings.h"
 
@@ -14,17 +15,14 @@
 
 namespace {
 
+using KalOpeningDisplay::firstFailure;
+
 constexpr std::int16_t kBirthVersion = 20;
 constexpr int kDwgVersion = 23;
 constexpr int kMaintenanceVersion = 3;
 constexpr int kProxyFlags = 129;
 // The cut-plane lists and the flags are stored from this version on.
 constexpr std::int16_t kCutPlaneVersion = 40;
-
-Hosk::ErrorStatus firstFailure(Hosk::ErrorStatus first, Hosk::ErrorStatus second)
-{
-    return first != Hosk::eOk ? first : second;
-}
 
 } // namespace
 
@@ -182,15 +180,10 @@ std::wstring KalDbDispPropsWindowSillPlan::sillPropsBBelowCutPlaneDispCompName()
 
 void KalDbDispPropsWindowSillPlan::addAboveAndBelowDisplayComponents()
 {
-    ZyDbDatabase* drawing = database() != nullptr ? database() : zydbHostApplicationServices()->workingDatabase();
     for (KalImpArray* list : {&m_aboveCutPlane, &m_belowCutPlane}) {
         list->deleteAll();
         for (int index = 0; index < kCutPlaneComponentCount; ++index) {
-            auto component = std::make_unique<KalDispCompEnt>();
-            static_cast<void>(component->setToStandard(drawing));
-            static_cast<void>(component->subSetDatabaseDefaults(drawing));
-            std::unique_ptr<KalImpObj> element = std::move(component);
-            static_cast<void>(list->append(element));
+            KalOpeningDisplay::appendStandardComponent(*list, database());
         }
     }
 }
