@@ -4,6 +4,8 @@
 #include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalDbWindowStyle.h"
 #include "KalWindow/KalWindowStrings.h"
+#include "KalWindow/KalWindowUtils.h"
+#include "KalWindow/KalWindowWallCornerInfo.h"
 #include "KalWindowDisplay/KalCustomWindowBlock.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDispRepTDataWindow.h"
@@ -196,8 +198,20 @@ Hosk::ErrorStatus KalDbDispRepWindow::preDraw(const ZyDbEntity* entity, KalStrea
         drawData->materialIds[index] = materials[index];
     }
     drawData->cornerFrameWidth = drawData->style->cornerFrameWidth();
-    drawData->cornerInfo = nullptr;
+    drawData->cornerInfo = cornerInfoOf(*window);
     return Hosk::eOk;
+}
+
+const KalWindowWallCornerInfo* KalDbDispRepWindow::cornerInfoOf(const KalDbWindow& window)
+{
+    // A corner window in no drawing that was copied from one, a preview, turns the corner of its source.
+    const KalWindowWallCornerInfo* info = nullptr;
+    if (window.getCornerWindowFlag() && window.objectId().isNull() && !window.copySourceId().isNull()) {
+        static_cast<void>(window.getSampleCornerInfo(info));
+    } else {
+        static_cast<void>(window.isCornerWindow(info));
+    }
+    return info;
 }
 
 bool KalDbDispRepWindow::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRepTData* data) const
@@ -210,8 +224,17 @@ bool KalDbDispRepWindow::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispR
     if (drawData->window->getCornerWindowFlag() && drawData->cornerInfo == nullptr) {
         return false;
     }
-    const bool drawn = drawData->cornerInfo != nullptr ? drawCorner(&stream, *drawData, *drawData->cornerInfo)
-                                                       : drawNormal(&stream, *drawData);
+    bool drawn = false;
+    if (drawData->cornerInfo != nullptr) {
+        // A corner window whose walls are not yet cleaned up after a read has no legs to draw yet.
+        if (!drawData->window->isCornerWindowSample() &&
+            !KalWindowUtils::isCornerWindowReadyForDrawing(drawData->window)) {
+            return false;
+        }
+        drawn = drawCorner(&stream, *drawData, *drawData->cornerInfo);
+    } else {
+        drawn = drawNormal(&stream, *drawData);
+    }
     drawWindowTypeIndependentCustomBlocks(*drawData);
     return drawn;
 }

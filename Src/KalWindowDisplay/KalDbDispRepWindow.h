@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class KalDbWindow;
 class KalDispRepTDataWindow;
 class KalWindowWallCornerInfo;
 
@@ -71,6 +72,9 @@ public:
                                      const KalWindowWallCornerInfo& cornerInfo) const;
     virtual bool drawCornerFrame(KalStreamHosk* stream, KalDispRepTData& data,
                                  const KalWindowWallCornerInfo& cornerInfo) const;
+
+    // The corner that the window turns, owned by the window; null for an ordinary window.
+    static const KalWindowWallCornerInfo* cornerInfoOf(const KalDbWindow& window);
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;

@@ -2,6 +2,8 @@
 
 #include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalDbWindowStyle.h"
+#include "KalWindow/KalWindowUtils.h"
+#include "KalWindow/KalWindowWallCornerInfo.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalWindowDisplayStrings.h"
 
@@ -9,6 +11,7 @@
 #include "Display/KalDispComp.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
+#include "Profiles/KalGeProfile.h"
 #include "Profiles/KalTol.h"
 
 #include "ZyGeContext.h"
@@ -246,12 +249,18 @@ void KalDbDispRepWindowPlan::drawFrame(KalDispRepTData& data) const
     KalStreamHosk& stream = *drawData->stream;
     const double frameWidth = drawData->frameWidth;
     const double depth = drawData->frameDepth;
-    streamOutline(stream, {ZyGePoint3d(frameWidth, 0, 0), ZyGePoint3d(0, 0, 0), ZyGePoint3d(0, depth, 0),
-                           ZyGePoint3d(frameWidth, depth, 0)});
-    const double right = frameWidth > 0.0 ? drawData->width + frameWidth : drawData->width;
-    const double outer = right + std::fabs(frameWidth);
-    streamOutline(stream, {ZyGePoint3d(right, 0, 0), ZyGePoint3d(outer, 0, 0), ZyGePoint3d(outer, depth, 0),
-                           ZyGePoint3d(right, depth, 0)});
+    // The jamb at the corner of a corner window is the corner frame, drawn apart.
+    const KalWindowWallCornerInfo* corner = drawData->cornerInfo;
+    if (corner == nullptr || !corner->cornerAtWindowStart) {
+        streamOutline(stream, {ZyGePoint3d(frameWidth, 0, 0), ZyGePoint3d(0, 0, 0), ZyGePoint3d(0, depth, 0),
+                               ZyGePoint3d(frameWidth, depth, 0)});
+    }
+    if (corner == nullptr || corner->cornerAtWindowStart) {
+        const double right = frameWidth > 0.0 ? drawData->width + frameWidth : drawData->width;
+        const double outer = right + std::fabs(frameWidth);
+        streamOutline(stream, {ZyGePoint3d(right, 0, 0), ZyGePoint3d(outer, 0, 0), ZyGePoint3d(outer, depth, 0),
+                               ZyGePoint3d(right, depth, 0)});
+    }
     popFrameDisplayProperties(data);
 }
 
@@ -323,7 +332,29 @@ void KalDbDispRepWindowPlan::drawTypePicture(KalDispRepTData& data) const
         return;
     }
     drawFrame(data);
-    drawSashAtDepth(drawData->frameDepth * kHalf + drawData->sashDepth * kHalf, drawData->width, *drawData);
+    // With butt glazing the glass of the two legs meets at the corner: each leg's sash reaches into it.
+    double extension = 0.0;
+    bool towardsStart = false;
+    const KalWindowWallCornerInfo* corner = drawData->cornerInfo;
+    if (drawData->style != nullptr && drawData->style->getButtGlazingAtCorner() && corner != nullptr) {
+        double currentExtension = 0.0;
+        double connectedExtension = 0.0;
+        extension = drawData->sashWidth;
+        if (KalWindowUtils::getExtendedSashWidthForButtGlazing(corner->cornerPoint, corner->currentWallDirection,
+                                                               corner->connectedWallDirection, corner->currentWallWidth,
+                                                               corner->connectedWallWidth, drawData->sashDepth,
+                                                               currentExtension, connectedExtension)) {
+            extension += drawData->onCurrentWall ? currentExtension : connectedExtension;
+            towardsStart = corner->cornerAtWindowStart;
+        }
+    }
+    if (towardsStart) {
+        drawData->stream->pushXform(ZyGeMatrix3d::translation(ZyGeVector3d(-extension, 0, 0)));
+    }
+    drawSashAtDepth(drawData->frameDepth * kHalf + drawData->sashDepth * kHalf, drawData->width + extension, *drawData);
+    if (towardsStart) {
+        drawData->stream->popXform();
+    }
 }
 
 void KalDbDispRepWindowPlan::drawTypeSingleHung(KalDispRepTData& data) const
@@ -458,21 +489,179 @@ void KalDbDispRepWindowPlan::drawWindowTypeIndependentCustomBlocks(KalDispRepTDa
         return !respect || displayCustomBlock(block, drawData->position);
     };
     // Blocks of the frame span both jambs; a negative frame lies outside the opening, so they start there.
+    // A block placed at the right of a corner window goes with the leg on the connected wall.
+    const KalWindowWallCornerInfo* corner = drawData->cornerInfo;
+    const auto onConnectedWall = [&](const KalCustomOpeningBlock& block) {
+        return corner != nullptr && block.xInsertionPoint() == KalCustomOpeningBlock::kRight;
+    };
     const ZyGeMatrix3d frameShift =
         frameWidth < 0.0 ? ZyGeMatrix3d::translation(ZyGeVector3d(frameWidth, 0, 0)) : ZyGeMatrix3d::kIdentity;
     for (const KalCustomOpeningBlock* block : drawData->frameScaledBlocks) {
         if (block != nullptr && shows(*block)) {
+            const ZyGeMatrix3d placement =
+                onConnectedWall(*block) ? corner->connectedWallTransform * frameShift : frameShift;
             drawCustomBlockGraphics(*drawData->stream, *block,
                                     std::fabs(frameWidth) + drawData->planWidth + std::fabs(frameWidth), depth, 0.0,
-                                    &frameShift);
+                                    &placement);
         }
     }
     const ZyGeMatrix3d openingShift = ZyGeMatrix3d::translation(ZyGeVector3d(sashStart(*drawData), 0, 0));
     for (const KalCustomOpeningBlock* block : drawData->openingScaledBlocks) {
         if (block != nullptr && shows(*block)) {
-            drawCustomBlockGraphics(*drawData->stream, *block, drawData->planWidth, depth, 0.0, &openingShift);
+            const ZyGeMatrix3d placement =
+                onConnectedWall(*block) ? corner->connectedWallTransform * openingShift : openingShift;
+            drawCustomBlockGraphics(*drawData->stream, *block, drawData->planWidth, depth, 0.0, &placement);
         }
     }
+}
+
+double KalDbDispRepWindowPlan::getExtraWindowWidthForButtGlazing(KalDispRepTData& data) const
+{
+    const auto* drawData = planData(data);
+    if (drawData == nullptr || drawData->cornerInfo == nullptr || drawData->style == nullptr ||
+        !drawData->style->getButtGlazingAtCorner()) {
+        return 0.0;
+    }
+    double currentExtension = 0.0;
+    double connectedExtension = 0.0;
+    if (!KalWindowUtils::getWallCornerExtendedLength(*drawData->cornerInfo, drawData->style->useDepthOfWall(),
+                                                     drawData->frameDepth, currentExtension, connectedExtension)) {
+        return 0.0;
+    }
+    return drawData->onCurrentWall ? currentExtension : connectedExtension;
+}
+
+double KalDbDispRepWindowPlan::cornerLegOffset(const KalDispRepTDataWindowPlan& data,
+                                               const KalWindowWallCornerInfo& cornerInfo, bool onCurrentWall)
+{
+    // With butt glazing the legs run up to the bisector; otherwise they stop at the corner frame, which reaches
+    // past the corner by the walls' extensions less the frame's offset from the wall's centre.
+    if (data.style->getButtGlazingAtCorner()) {
+        return 0.0;
+    }
+    double currentExtension = 0.0;
+    double connectedExtension = 0.0;
+    if (!KalWindowUtils::getWallCornerExtendedLength(cornerInfo, data.style->useDepthOfWall(), data.frameDepth,
+                                                     currentExtension, connectedExtension)) {
+        currentExtension = 0.0;
+        connectedExtension = 0.0;
+    }
+    return data.cornerFrameWidth + (onCurrentWall ? currentExtension : connectedExtension) -
+           KalWindowUtils::getWindowYOffsetExtLengthOnCurrentWall(data.window, cornerInfo);
+}
+
+bool KalDbDispRepWindowPlan::drawOnCurrentWall(KalStreamHosk* stream, KalDispRepTData& data,
+                                               const KalWindowWallCornerInfo& cornerInfo) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr || drawData->style == nullptr || stream == nullptr) {
+        return false;
+    }
+    const bool buttGlazed = drawData->style->getButtGlazingAtCorner();
+    const bool wallDepth = drawData->style->useDepthOfWall();
+    const bool masked = buttGlazed ? KalWindowUtils::pushTrimMaskProfileForCornerWindow(*stream, cornerInfo, true, true)
+                                   : KalWindowUtils::pushCornerFrameMaskProfileForCornerWindow(
+                                         *stream, cornerInfo, drawData->cornerFrameWidth, wallDepth);
+    const double offset = cornerLegOffset(*drawData, cornerInfo, true);
+    const double frameWidth = drawData->frameWidth;
+    drawData->width = cornerInfo.currentLegLength - frameWidth - offset;
+    const bool shifted = cornerInfo.cornerAtWindowStart;
+    if (shifted) {
+        stream->pushXform(ZyGeMatrix3d::translation(ZyGeVector3d(offset + cornerInfo.connectedLegLength - frameWidth -
+                                                                     extendedWidthForOffsetedFrameCornerWindow(data),
+                                                                 0, 0)));
+    }
+    const double frameDepth = drawData->frameDepth;
+    if (wallDepth) {
+        drawData->frameDepth = cornerInfo.currentWallWidth;
+    }
+    const bool drawn = drawNormal(stream, data);
+    drawData->frameDepth = frameDepth;
+    if (shifted) {
+        stream->popXform();
+    }
+    if (masked) {
+        stream->popMaskProfile();
+    }
+    return drawn;
+}
+
+bool KalDbDispRepWindowPlan::drawOnConnectedWall(KalStreamHosk* stream, KalDispRepTData& data,
+                                                 const KalWindowWallCornerInfo& cornerInfo) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr || drawData->style == nullptr || stream == nullptr) {
+        return false;
+    }
+    const bool buttGlazed = drawData->style->getButtGlazingAtCorner();
+    const bool wallDepth = drawData->style->useDepthOfWall();
+    int masks = 0;
+    if (!buttGlazed && KalWindowUtils::pushCornerFrameMaskProfileForCornerWindow(
+                           *stream, cornerInfo, drawData->cornerFrameWidth, wallDepth)) {
+        ++masks;
+    }
+    stream->pushXform(cornerInfo.connectedWallTransform);
+    if (buttGlazed && KalWindowUtils::pushTrimMaskProfileForCornerWindow(*stream, cornerInfo, false, true)) {
+        ++masks;
+    }
+    const double offset = cornerLegOffset(*drawData, cornerInfo, false);
+    const double frameWidth = drawData->frameWidth;
+    drawData->width = cornerInfo.connectedLegLength - frameWidth - offset;
+    // The leg is drawn as one on the window's own wall and mirrored about its middle.
+    const bool atStart = cornerInfo.cornerAtWindowStart;
+    const double middle =
+        atStart
+            ? (cornerInfo.connectedLegLength - offset + frameWidth + extendedWidthForOffsetedFrameCornerWindow(data)) *
+                  kHalf
+            : drawData->width * kHalf + cornerInfo.currentLegLength + offset;
+    stream->pushXform(ZyGeMatrix3d::mirroring(ZyGePlane(ZyGePoint3d(middle, 0, 0), ZyGeVector3d::kXAxis)));
+    if (!atStart) {
+        stream->pushXform(
+            ZyGeMatrix3d::translation(ZyGeVector3d(offset + cornerInfo.currentLegLength - frameWidth, 0, 0)));
+    }
+    const double frameDepth = drawData->frameDepth;
+    if (wallDepth) {
+        drawData->frameDepth = cornerInfo.connectedWallWidth;
+        stream->pushXform(ZyGeMatrix3d::translation(
+            ZyGeVector3d(0, (cornerInfo.currentWallWidth - cornerInfo.connectedWallWidth) * kHalf, 0)));
+    }
+    const bool drawn = drawNormal(stream, data);
+    if (wallDepth) {
+        drawData->frameDepth = frameDepth;
+        stream->popXform();
+    }
+    if (!atStart) {
+        stream->popXform();
+    }
+    stream->popXform();
+    for (; masks > 0; --masks) {
+        stream->popMaskProfile();
+    }
+    stream->popXform();
+    return drawn;
+}
+
+bool KalDbDispRepWindowPlan::drawCornerFrame(KalStreamHosk* stream, KalDispRepTData& data,
+                                             const KalWindowWallCornerInfo& cornerInfo) const
+{
+    auto* drawData = planData(data);
+    if (drawData == nullptr || drawData->style == nullptr || stream == nullptr) {
+        return false;
+    }
+    // A corner frame of width 0 is still drawn: its outline is the bisector's band.
+    if (drawData->style->getButtGlazingAtCorner() || drawData->cornerFrameWidth < 0.0) {
+        return true;
+    }
+    if (!pushFrameDisplayProperties(data)) {
+        return false;
+    }
+    const std::unique_ptr<KalGeProfile> outline = KalWindowUtils::getCornerFrameProfile(
+        drawData->window, cornerInfo, drawData->cornerFrameWidth, drawData->style->useDepthOfWall());
+    if (outline != nullptr) {
+        outline->streamAsCurves(*stream);
+    }
+    popFrameDisplayProperties(data);
+    return true;
 }
 
 Hosk::ErrorStatus KalDbDispRepWindowPlan::pmfOutFields(ZyDbPmfFiler* filer) const

@@ -60,8 +60,19 @@ public:
     void drawTypeHorizontalPivot(KalDispRepTData& data) const override;
     void drawTypeUnevenSingleHung(KalDispRepTData& data) const override;
     void drawTypeUnevenDoubleHung(KalDispRepTData& data) const override;
-    // Both jambs, each the frame width by the frame depth.
+    // Both jambs, each the frame width by the frame depth; a corner window has none at its corner.
     void drawFrame(KalDispRepTData& data) const override;
+    // The leg on the window's own wall, under the mask of the corner frame or, with butt glazing, of the
+    // bisector; it ends at the corner frame.
+    bool drawOnCurrentWall(KalStreamHosk* stream, KalDispRepTData& data,
+                           const KalWindowWallCornerInfo& cornerInfo) const override;
+    // The other leg, drawn as a mirror image of a leg on the window's own wall and turned onto the connected wall.
+    bool drawOnConnectedWall(KalStreamHosk* stream, KalDispRepTData& data,
+                             const KalWindowWallCornerInfo& cornerInfo) const override;
+    // The frame post at the corner; nothing with butt glazing or a negative corner frame width. False when the
+    // frame component does not show.
+    bool drawCornerFrame(KalStreamHosk* stream, KalDispRepTData& data,
+                         const KalWindowWallCornerInfo& cornerInfo) const override;
 
     // One sash `width` wide with its glass line, at the current depth.
     virtual void drawGenericWindow2D(double width, KalDispRepTData& data) const;
@@ -79,6 +90,9 @@ public:
     void popSashDisplayProperties(KalDispRepTData& data) const;
     bool pushGlassDisplayProperties(KalDispRepTData& data) const;
     void popGlassDisplayProperties(KalDispRepTData& data) const;
+    // How much further the sashes of a butt-glazed corner window reach into the corner on the leg being drawn;
+    // 0.0 for any other window.
+    double getExtraWindowWidthForButtGlazing(KalDispRepTData& data) const;
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
@@ -86,6 +100,10 @@ public:
 protected:
     // The plan width of the window in the data: its width, less both frames when it stores rough sizes.
     static void storePlanWidth(KalDispRepTDataWindowPlan& data);
+    // How far a corner leg stops short of the corner: the corner frame with the walls' extensions at the corner,
+    // or nothing with butt glazing.
+    static double cornerLegOffset(const KalDispRepTDataWindowPlan& data, const KalWindowWallCornerInfo& cornerInfo,
+                                  bool onCurrentWall);
 
 private:
     // A sash `width` wide whose outer face lies at `depth` across the wall.

@@ -3,12 +3,15 @@
 #include "KalOpeningDisplay/KalOpeningSillOutline.h"
 #include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalDbWindowStyle.h"
+#include "KalWindow/KalWindowUtils.h"
+#include "KalWindow/KalWindowWallCornerInfo.h"
 #include "KalWindowDisplay/KalDbDispPropsWindowSillPlan.h"
 #include "KalWindowDisplay/KalDbDispRepWindow.h"
 #include "KalWindowDisplay/KalWindowDisplayStrings.h"
 
 #include "App/KalAppMvk.h"
 #include "Display/KalDispComp.h"
+#include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 
 ZYRX_DEFINE_MEMBERS(KalDispRepTDataWindowSillPlan, KalDispRepTData, ZyRxClassSpec::shortForm().withConstructor());
@@ -109,7 +112,7 @@ Hosk::ErrorStatus KalDbDispRepWindowSillPlan::preDraw(const ZyDbEntity* entity, 
         }
     }
     drawData->cornerFrameWidth = drawData->style->cornerFrameWidth();
-    drawData->cornerInfo = nullptr;
+    drawData->cornerInfo = KalDbDispRepWindow::cornerInfoOf(*window);
     drawData->frameDepth = window->frameDepth();
     return Hosk::eOk;
 }
@@ -120,11 +123,62 @@ bool KalDbDispRepWindowSillPlan::draw(const ZyDbEntity*, KalStreamHosk&, KalDisp
     if (drawData == nullptr || drawData->window == nullptr) {
         return false;
     }
-    // A corner window is drawn from its corner alone: without it there is nothing to place the legs by.
-    if (drawData->window->getCornerWindowFlag() || drawData->cornerInfo != nullptr) {
+    if (drawData->cornerInfo == nullptr) {
+        // A corner window is drawn from its corner alone: without it there is nothing to place the legs by.
+        return !drawData->window->getCornerWindowFlag() && drawNormal(*drawData);
+    }
+    if (!drawData->window->isCornerWindowSample() && !KalWindowUtils::isCornerWindowReadyForDrawing(drawData->window)) {
         return false;
     }
-    return drawNormal(*drawData);
+    return drawCorner(*drawData, *drawData->cornerInfo);
+}
+
+bool KalDbDispRepWindowSillPlan::drawCorner(KalDispRepTDataWindowSillPlan& data,
+                                            const KalWindowWallCornerInfo& cornerInfo) const
+{
+    data.onCurrentWall = true;
+    const bool current = drawOnCurrentWall(data, cornerInfo);
+    data.onCurrentWall = false;
+    const bool connected = drawOnConnectedWall(data, cornerInfo);
+    return current && connected;
+}
+
+bool KalDbDispRepWindowSillPlan::drawOnCurrentWall(KalDispRepTDataWindowSillPlan& data,
+                                                   const KalWindowWallCornerInfo& cornerInfo) const
+{
+    const bool wallDepth = data.style != nullptr && data.style->useDepthOfWall();
+    const bool masked = KalWindowUtils::pushTrimMaskProfileForCornerWindow(*data.stream, cornerInfo, true, wallDepth);
+    const bool drawn = drawNormal(data);
+    if (masked) {
+        data.stream->popMaskProfile();
+    }
+    return drawn;
+}
+
+bool KalDbDispRepWindowSillPlan::drawOnConnectedWall(KalDispRepTDataWindowSillPlan& data,
+                                                     const KalWindowWallCornerInfo& cornerInfo) const
+{
+    KalStreamHosk& stream = *data.stream;
+    const bool wallDepth = data.style != nullptr && data.style->useDepthOfWall();
+    stream.pushXform(cornerInfo.connectedWallTransform);
+    const bool masked = KalWindowUtils::pushTrimMaskProfileForCornerWindow(stream, cornerInfo, false, wallDepth);
+    const double frameDepth = data.frameDepth;
+    if (wallDepth) {
+        constexpr double kHalf = 0.5;
+        stream.pushXform(ZyGeMatrix3d::translation(
+            ZyGeVector3d(0, (cornerInfo.currentWallWidth - cornerInfo.connectedWallWidth) * kHalf, 0)));
+        data.frameDepth = cornerInfo.connectedWallWidth;
+    }
+    const bool drawn = drawNormal(data);
+    data.frameDepth = frameDepth;
+    if (wallDepth) {
+        stream.popXform();
+    }
+    if (masked) {
+        stream.popMaskProfile();
+    }
+    stream.popXform();
+    return drawn;
 }
 
 bool KalDbDispRepWindowSillPlan::drawNormal(KalDispRepTDataWindowSillPlan& data) const
@@ -135,8 +189,12 @@ bool KalDbDispRepWindowSillPlan::drawNormal(KalDispRepTDataWindowSillPlan& data)
     const KalDbWindow& window = *data.window;
     double toBack = 0.0;
     double toFront = 0.0;
-    const bool anchored =
-        KalOpeningSillOutline::distancesToWallFaces(window, ZyDbObjectId::kNull, data.frameDepth, toBack, toFront);
+    // Each leg of a corner window measures against the faces of its own wall.
+    ZyDbObjectId wallId;
+    if (data.cornerInfo != nullptr) {
+        wallId = data.onCurrentWall ? data.cornerInfo->currentWallId : data.cornerInfo->connectedWallId;
+    }
+    const bool anchored = KalOpeningSillOutline::distancesToWallFaces(window, wallId, data.frameDepth, toBack, toFront);
     const KalDispCompEnt* componentA = nullptr;
     const KalDispCompEnt* componentB = nullptr;
     std::wstring nameA;

@@ -77,6 +77,13 @@ public:
     // Both sills in the window's coordinates; false without window or style, or for a position that shows
     // nothing.
     virtual bool drawNormal(KalDispRepTDataWindowSillPlan& data) const;
+    // The sills of each leg of a corner window, each under the mask of its wall; true when both were drawn.
+    virtual bool drawCorner(KalDispRepTDataWindowSillPlan& data, const KalWindowWallCornerInfo& cornerInfo) const;
+    virtual bool drawOnCurrentWall(KalDispRepTDataWindowSillPlan& data,
+                                   const KalWindowWallCornerInfo& cornerInfo) const;
+    // Turned onto the connected wall; with the wall's depth the frame there is as deep as that wall.
+    virtual bool drawOnConnectedWall(KalDispRepTDataWindowSillPlan& data,
+                                     const KalWindowWallCornerInfo& cornerInfo) const;
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -67,6 +68,30 @@ public:
     using KalStreamHosk::streamWcs;
     const KalDrawnLines& drawn() const { return *this; }
 };
+
+// Writes the lines, seen from above, to an SVG picture for looking at them: y up, a margin around them.
+inline void writeSvg(const KalDrawnLines& drawn, const std::string& path)
+{
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    for (const auto& line : drawn.lines) {
+        for (const ZyGePoint3d& point : {line.start, line.end}) {
+            minX = std::min(minX, point.x);
+            minY = std::min(minY, point.y);
+            maxX = std::max(maxX, point.x);
+            maxY = std::max(maxY, point.y);
+        }
+    }
+    constexpr double kMargin = 5.0;
+    std::ofstream out(path);
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << minX - kMargin << ' ' << -maxY - kMargin << ' '
+        << maxX - minX + 2 * kMargin << ' ' << maxY - minY + 2 * kMargin << "\">\n<rect x=\"" << minX - kMargin
+        << "\" y=\"" << -maxY - kMargin << "\" width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    for (const auto& line : drawn.lines) {
+        out << "<line x1=\"" << line.start.x << "\" y1=\"" << -line.start.y << "\" x2=\"" << line.end.x << "\" y2=\""
+            << -line.end.y << "\" stroke=\"black\" stroke-width=\"0.15\"/>\n";
+    }
+    out << "</svg>\n";
+}
 
 // The smallest box around lines, in the xy plane.
 struct KalBox2d {
