@@ -106,6 +106,7 @@
 #include "KalWindowDisplay/KalDbDispRepWindowRcp.h"
 #include "KalWindowDisplay/KalDbDispRepWindowSillPlan.h"
 #include "KalWindowDisplay/KalWindowMuntinsBlock.h"
+#include "KalWindowDisplay/KalWindowPlanSharables.h"
 
 namespace {
 
@@ -287,6 +288,10 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDispRepTDataWindow::rxInit,
     &KalDispRepTDataWindowPlan::rxInit,
     &KalDbDispRepWindow::rxInit,
+    &KalGiDispRepWindowPlanSharable::rxInit,
+    &KalGiDispCompWindowPlanFrameSharable::rxInit,
+    &KalGiDispCompWindowPlanSashSharable::rxInit,
+    &KalGiDispCompWindowPlanGlassSharable::rxInit,
     &KalDbDispRepWindowPlan::rxInit,
     &KalDbDispRepWindowRcp::rxInit,
     &KalDbDispRepWindowNominal::rxInit,

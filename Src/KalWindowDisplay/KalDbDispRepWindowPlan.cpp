@@ -6,6 +6,7 @@
 #include "KalWindow/KalWindowWallCornerInfo.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalWindowDisplayStrings.h"
+#include "KalWindowDisplay/KalWindowPlanSharables.h"
 
 #include "App/KalAppMvk.h"
 #include "Display/KalDispComp.h"
@@ -84,6 +85,16 @@ KAL_DEFINE_MEMBERS(KalDbDispRepWindowPlan, KalDbDispRepWindow,
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepWindowPlanName, -1));
+
+KalDbDispRepWindowPlan::KalDbDispRepWindowPlan()
+    : m_dispRepSharable(std::make_unique<KalGiDispRepWindowPlanSharable>(std::wstring(desc()->name()))),
+      m_frameSharable(
+          std::make_unique<KalGiDispCompWindowPlanFrameSharable>(KalDbDispPropsWindow::frameDispCompName())),
+      m_sashSharable(std::make_unique<KalGiDispCompWindowPlanSashSharable>(KalDbDispPropsWindow::sashDispCompName())),
+      m_glassSharable(
+          std::make_unique<KalGiDispCompWindowPlanGlassSharable>(KalDbDispPropsWindow::glassDispCompName(nullptr)))
+{
+}
 
 KalDbDispRepWindowPlan::~KalDbDispRepWindowPlan() = default;
 
@@ -167,18 +178,18 @@ bool KalDbDispRepWindowPlan::drawNormal(KalStreamHosk*, KalDispRepTData& data) c
     return true;
 }
 
-bool KalDbDispRepWindowPlan::pushForPosition(const KalDispRepTDataWindowPlan& data, const KalDispCompEnt* cut,
+bool KalDbDispRepWindowPlan::pushForPosition(KalDispRepTDataWindowPlan& data, const KalDispCompEnt* cut,
                                              const KalDispCompEnt* above, const KalDispCompEnt* below,
                                              const std::wstring& cutName, const std::wstring& aboveName,
-                                             const std::wstring& belowName)
+                                             const std::wstring& belowName) const
 {
     switch (data.position) {
     case Kal::kPositionCut:
-        return data.stream->pushDisplayProps(cut, narrow(cutName));
+        return pushSharableDisplayProps(*data.stream, &data, cut, narrow(cutName));
     case Kal::kPositionAbove:
-        return data.stream->pushDisplayProps(above, narrow(aboveName));
+        return pushSharableDisplayProps(*data.stream, &data, above, narrow(aboveName));
     case Kal::kPositionBelow:
-        return data.stream->pushDisplayProps(below, narrow(belowName));
+        return pushSharableDisplayProps(*data.stream, &data, below, narrow(belowName));
     default:
         return false;
     }
@@ -186,7 +197,7 @@ bool KalDbDispRepWindowPlan::pushForPosition(const KalDispRepTDataWindowPlan& da
 
 bool KalDbDispRepWindowPlan::pushFrameDisplayProperties(KalDispRepTData& data) const
 {
-    const auto* drawData = planData(data);
+    auto* drawData = planData(data);
     return drawData != nullptr &&
            pushForPosition(*drawData, drawData->frameComp, drawData->frameCompAboveCutPlane,
                            drawData->frameCompBelowCutPlane, KalDbDispPropsWindow::frameDispCompName(),
@@ -197,13 +208,13 @@ bool KalDbDispRepWindowPlan::pushFrameDisplayProperties(KalDispRepTData& data) c
 void KalDbDispRepWindowPlan::popFrameDisplayProperties(KalDispRepTData& data) const
 {
     if (const auto* drawData = planData(data)) {
-        drawData->stream->popDisplayProps();
+        popSharableDisplayProps(*drawData->stream);
     }
 }
 
 bool KalDbDispRepWindowPlan::pushSashDisplayProperties(KalDispRepTData& data) const
 {
-    const auto* drawData = planData(data);
+    auto* drawData = planData(data);
     return drawData != nullptr &&
            pushForPosition(*drawData, drawData->sashComp, drawData->sashCompAboveCutPlane,
                            drawData->sashCompBelowCutPlane, KalDbDispPropsWindow::sashDispCompName(),
@@ -218,7 +229,7 @@ void KalDbDispRepWindowPlan::popSashDisplayProperties(KalDispRepTData& data) con
 
 bool KalDbDispRepWindowPlan::pushGlassDisplayProperties(KalDispRepTData& data) const
 {
-    const auto* drawData = planData(data);
+    auto* drawData = planData(data);
     if (drawData == nullptr) {
         return false;
     }

@@ -10,6 +10,13 @@
 #include "KalWindowDisplay/KalDbDispRepWindow.h"
 #include "KalWindowDisplay/KalDispRepTDataWindow.h"
 
+#include <memory>
+
+class KalGiDispCompWindowPlanFrameSharable;
+class KalGiDispCompWindowPlanGlassSharable;
+class KalGiDispCompWindowPlanSashSharable;
+class KalGiDispRepWindowPlanSharable;
+
 class KalDispRepTDataWindowPlan : public KalDispRepTDataWindow {
 public:
     ZYRX_DECLARE_MEMBERS(KalDispRepTDataWindowPlan);
@@ -27,13 +34,18 @@ public:
     double planWidth = 0.0;
     // The width last given to drawGenericWindow2D.
     double drawWidth = 0.0;
+
+    // The values on which the graphics of the representation, or of its frame, sash or glass, depend.
+    void getSharableVariables(const KalRmCString& name, KalGiSharableVarCollection& variables) const override;
+    void getSharableDepedency(std::vector<ZyDbObjectId>& objects) const override;
 };
 
 class KalDbDispRepWindowPlan : public KalDbDispRepWindow {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispRepWindowPlan);
 
-    KalDbDispRepWindowPlan() = default;
+    // Makes the sharables of the representation and of its frame, sash and glass.
+    KalDbDispRepWindowPlan();
     ~KalDbDispRepWindowPlan() override;
 
     const ZyRxClass* transientDataType() const override;
@@ -42,6 +54,10 @@ public:
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
     // Lays the window onto the base plane of the wall that holds it.
     ZyGeVector3d getProjectionVector(const KalDbOpeningBase& opening) const override;
+    // The sharables of the representation and of its sash, glass and frame, when the draw's stream shares
+    // geometry; none for a corner window, whose corner no variable describes.
+    KalGiDispRepSharable* getDispRepSharable(KalDispRepTData* data) const override;
+    KalGiDispCompSharable* getDispCompSharable(const KalRmCString& componentName, KalDispRepTData* data) const override;
 
     // A window that is too small, or hidden by the cut plane, draws nothing and still answers true.
     bool drawNormal(KalStreamHosk* stream, KalDispRepTData& data) const override;
@@ -111,7 +127,12 @@ private:
     // A leaf `width` wide hinged on the vertical axis through the pivot, turned by `angle` radians.
     void drawTurnedLeaf(const ZyGePoint3d& pivot, double angle, double width, KalDispRepTDataWindowPlan& data) const;
     // Pushes the component for the position, named for what it is; false when nothing was pushed.
-    static bool pushForPosition(const KalDispRepTDataWindowPlan& data, const KalDispCompEnt* cut,
-                                const KalDispCompEnt* above, const KalDispCompEnt* below, const std::wstring& cutName,
-                                const std::wstring& aboveName, const std::wstring& belowName);
+    bool pushForPosition(KalDispRepTDataWindowPlan& data, const KalDispCompEnt* cut, const KalDispCompEnt* above,
+                         const KalDispCompEnt* below, const std::wstring& cutName, const std::wstring& aboveName,
+                         const std::wstring& belowName) const;
+
+    std::unique_ptr<KalGiDispRepWindowPlanSharable> m_dispRepSharable;
+    std::unique_ptr<KalGiDispCompWindowPlanFrameSharable> m_frameSharable;
+    std::unique_ptr<KalGiDispCompWindowPlanSashSharable> m_sashSharable;
+    std::unique_ptr<KalGiDispCompWindowPlanGlassSharable> m_glassSharable;
 };

@@ -88,6 +88,20 @@ TEST(KalWindowCornerPlan, EachLegLiesInItsWallAndTheCornerHasAFramePostButNoJamb
     EXPECT_TRUE(hasCorner({102.5, 18, 0}));
 }
 
+TEST(KalWindowCornerPlan, ACornerWindowSharesNoGraphics)
+{
+    CornerPlanScene scene;
+    KalComponentLines stream(scene.database());
+    stream.setGeometryShareEnabled(true);
+    stream.pushViewSet(std::vector<ZyDbObjectId>{
+        KalDispRepMgr::instance().getViewId(scene.database(), KalDbDispRepWindowPlan::desc())});
+    const auto entity = scene.scene().read<KalDbWindow>(scene.window);
+    stream.stream(entity.object(), true);
+    stream.popViewSet();
+    EXPECT_FALSE(stream.lines.empty());
+    EXPECT_TRUE(stream.sharedPieces().empty());
+}
+
 TEST(KalWindowCornerPlan, ButtGlazedLegsMeetAtTheCornerWithoutAFramePost)
 {
     CornerPlanScene scene(true);

@@ -256,3 +256,45 @@ TEST(KalWindowPlan, ACornerWindowWithoutItsCornerDrawsNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The variables that a draw of the window with the plan display records for the piece of the name.
+std::vector<KalGiSharableVarCollection> sharedVariables(KalWindowDisplayScene& scene, ZyDbObjectId id,
+                                                        const std::wstring& piece)
+{
+    KalComponentLines stream(scene.database());
+    stream.setGeometryShareEnabled(true);
+    scene.draw(id, KalDbDispRepWindowPlan::desc(), stream);
+    std::vector<KalGiSharableVarCollection> found;
+    for (const auto& shared : stream.sharedPieces())
+        if (shared.name == piece)
+            found.push_back(shared.variables);
+    return found;
+}
+
+TEST(KalWindowPlan, SharedPiecesNameEveryValueTheirGraphicsDependOn)
+{
+    KalWindowDisplayScene scene;
+    KalWindowStyleSizes deeper;
+    deeper.sashDepth = 2.0;
+    const ZyDbObjectId plain = scene.window(scene.style({}, L"Plain"));
+    const ZyDbObjectId deepSash = scene.window(scene.style(deeper, L"Deeper sash"));
+    const ZyDbObjectId taller = scene.window(scene.style({}, L"Same"), 0.0, 36.0, 72.0);
+
+    const auto representation = [&](ZyDbObjectId id) {
+        return sharedVariables(scene, id, KalDbDispRepWindowPlan::desc()->name());
+    };
+    ASSERT_EQ(representation(plain).size(), 1U);
+    EXPECT_NE(representation(plain), representation(taller));
+    // The glass line lies in the middle of the sash's depth, so a deeper sash gives other glass variables.
+    const auto glass = [&](ZyDbObjectId id) { return sharedVariables(scene, id, glassName()); };
+    ASSERT_EQ(glass(plain).size(), 1U);
+    EXPECT_NE(glass(plain), glass(deepSash));
+    EXPECT_NE(sharedVariables(scene, plain, sashName()), sharedVariables(scene, deepSash, sashName()));
+    // The frame's plan does not depend on the height.
+    EXPECT_EQ(sharedVariables(scene, plain, frameName()), sharedVariables(scene, taller, frameName()));
+    EXPECT_EQ(sharedVariables(scene, plain, frameName()).size(), 1U);
+}
+
+} // namespace
