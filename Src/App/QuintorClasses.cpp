@@ -22,6 +22,7 @@
 #include "KalDoorDisplay/KalDbDispRepDoorThresholdPlan.h"
 #include "KalDoorDisplay/KalDoorModelSharables.h"
 #include "KalDoorDisplay/KalDoorMuntinsBlock.h"
+#include "KalDoorDisplay/KalDoorPlanSharables.h"
 #include "KalEndcapEditor/KalDbWallEndcapEditor.h"
 #include "KalEndcapEditor/KalWallEndcapEditorComponent.h"
 #include "KalEndcapEditor/KalWallEndcapEditorParams.h"
@@ -265,6 +266,11 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDispRepTDataDoorThresholdPlan::rxInit,
     &KalDbDispRepDoorThresholdPlan::rxInit,
     &KalDoorMuntinsBlock::rxInit,
+    &KalGiDispRepDoorPlanSharable::rxInit,
+    &KalGiDispCompDoorPlanFrameSharable::rxInit,
+    &KalGiDispCompDoorPlanStopSharable::rxInit,
+    &KalGiDispCompDoorPlanPanelSharable::rxInit,
+    &KalGiDispCompDoorPlanSwingSharable::rxInit,
     &KalDispRepTDataDoorModel::rxInit,
     &KalDbDispRepDoorModel::rxInit,
     &KalDbDispRepDoorElev::rxInit,

@@ -376,11 +376,16 @@ void KalDbDispRepDoor::drawSwings(const ZyGeMatrix3d* leafXform, const ZyGeMatri
     }
     std::wstring name;
     const KalDispCompEnt* component = swingComponentFor(data, name);
-    if (component == nullptr || !data.stream->pushDisplayProps(component, narrow(name))) {
+    const double hingeX = std::max(data.frameWidth, 0.0);
+    data.swingRadius = radius;
+    data.swingHinge = ZyGePoint3d(hingeX, 0, 0);
+    if (leafXform != nullptr) {
+        data.swingHinge.transformBy(*leafXform);
+    }
+    if (component == nullptr || !pushSharableDisplayProps(*data.stream, &data, component, narrow(name))) {
         return;
     }
     KalStreamHosk& stream = *data.stream;
-    const double hingeX = std::max(data.frameWidth, 0.0);
     ZyGiArc arc;
     arc.center = ZyGePoint3d(hingeX, 0, 0);
     arc.radius = radius;
@@ -444,7 +449,7 @@ void KalDbDispRepDoor::drawSwings(const ZyGeMatrix3d* leafXform, const ZyGeMatri
         move(*mirrorY * *mirrorX);
         emit();
     }
-    stream.popDisplayProps();
+    popSharableDisplayProps(stream);
 }
 
 void KalDbDispRepDoor::getDoorTransMatrix(ZyGeMatrix3d& matrix, bool toFrameDepth,

@@ -79,6 +79,9 @@ public:
     ZyDbObjectId glassMaterialId;
     ZyDbObjectId muntinsMaterialId;
     Kal::EntityPositionWithRespectToCutPlane cutPlanePosition = Kal::kPositionCut;
+    // The swing being drawn: its radius and its hinge as the leaf transform places it.
+    double swingRadius = 0.0;
+    ZyGePoint3d swingHinge;
 };
 
 class KalDbDispRepDoor : public KalDbDispRepOpeningBase {

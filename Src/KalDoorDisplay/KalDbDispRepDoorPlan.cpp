@@ -48,6 +48,15 @@ KAL_DEFINE_MEMBERS(KalDbDispRepDoorPlan, KalDbDispRepDoor,
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepDoorPlanName, -1));
 
+KalDbDispRepDoorPlan::KalDbDispRepDoorPlan()
+    : m_dispRepSharable(std::make_unique<KalGiDispRepDoorPlanSharable>(std::wstring(desc()->name()))),
+      m_frameSharable(std::make_unique<KalGiDispCompDoorPlanFrameSharable>(KalDbDispPropsDoor::frameDispCompName())),
+      m_stopSharable(std::make_unique<KalGiDispCompDoorPlanStopSharable>(KalDbDispPropsDoor::stopDispCompName())),
+      m_panelSharable(std::make_unique<KalGiDispCompDoorPlanPanelSharable>(KalDbDispPropsDoor::panelDispCompName())),
+      m_swingSharable(std::make_unique<KalGiDispCompDoorPlanSwingSharable>(KalDbDispPropsDoor::swingDispCompName()))
+{
+}
+
 KalDbDispRepDoorPlan::~KalDbDispRepDoorPlan() = default;
 
 const ZyRxClass* KalDbDispRepDoorPlan::transientDataType() const
@@ -163,15 +172,16 @@ const KalDispCompEnt* KalDbDispRepDoorPlan::componentFor(const KalDispRepTDataDo
 
 void KalDbDispRepDoorPlan::streamOutlines(KalDispRepTDataDoor& data, const KalDispCompEnt* component,
                                           const std::wstring& name,
-                                          std::initializer_list<std::array<ZyGePoint3d, 4>> outlines)
+                                          std::initializer_list<std::array<ZyGePoint3d, 4>> outlines) const
 {
-    if (component == nullptr || data.stream == nullptr || !data.stream->pushDisplayProps(component, narrow(name))) {
+    if (component == nullptr || data.stream == nullptr ||
+        !pushSharableDisplayProps(*data.stream, &data, component, narrow(name))) {
         return;
     }
     for (const std::array<ZyGePoint3d, 4>& outline : outlines) {
         data.stream->stream(outline, true);
     }
-    data.stream->popDisplayProps();
+    popSharableDisplayProps(*data.stream);
 }
 
 void KalDbDispRepDoorPlan::drawFrame(KalDispRepTDataDoor& data) const
@@ -227,12 +237,13 @@ bool KalDbDispRepDoorPlan::pushDoorPanelDisplayProperties(KalDispRepTDataDoor& d
         componentFor(data, data.panelComp, plan.panelCompAboveCutPlane, plan.panelCompBelowCutPlane, name,
                      KalDbDispPropsDoor::panelDispCompName(), KalDbDispPropsDoor::panelAboveCutPlaneDispCompName(),
                      KalDbDispPropsDoor::panelBelowCutPlaneDispCompName());
-    return component != nullptr && data.stream != nullptr && data.stream->pushDisplayProps(component, narrow(name));
+    return component != nullptr && data.stream != nullptr &&
+           pushSharableDisplayProps(*data.stream, &data, component, narrow(name));
 }
 
 void KalDbDispRepDoorPlan::popDoorPanelDisplayProperties(KalDispRepTDataDoor& data) const
 {
-    data.stream->popDisplayProps();
+    popSharableDisplayProps(*data.stream);
 }
 
 std::vector<ZyGePoint3d> KalDbDispRepDoorPlan::leafPoints(const KalDispRepTDataDoor& data, double x0, double length,

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "KalDoorDisplay/KalDbDispRepDoor.h"
+#include "KalDoorDisplay/KalDoorPlanSharables.h"
 
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,14 +36,23 @@ public:
 
     static constexpr double kInitialArrowHead = 0.05;
     static constexpr double kInitialArrowOffset = 0.1;
+
+    // The values on which the plan piece of the name depends (the representation's class name or the frame,
+    // stop, panel or swing component), names compared without regard to case; none for another name.
+    void getSharableVariables(const KalRmCString& name, KalGiSharableVarCollection& variables) const override;
 };
 
 class KalDbDispRepDoorPlan : public KalDbDispRepDoor {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispRepDoorPlan);
 
-    KalDbDispRepDoorPlan() = default;
+    KalDbDispRepDoorPlan();
     ~KalDbDispRepDoorPlan() override;
+
+    // While the stream shares geometry: the sharable of the whole representation, or of the frame, stop, panel
+    // or swing component of the name, handed the draw data; null otherwise.
+    KalGiDispRepSharable* getDispRepSharable(KalDispRepTData* data) const override;
+    KalGiDispCompSharable* getDispCompSharable(const KalRmCString& componentName, KalDispRepTData* data) const override;
 
     const ZyRxClass* transientDataType() const override;
     // Plan linework takes its materials' plan appearance.
@@ -114,9 +125,15 @@ private:
                                               std::wstring& name, std::wstring cutName, std::wstring aboveName,
                                               std::wstring belowName);
     // Both closed outlines of the pair under the component; nothing when it cannot be pushed.
-    static void streamOutlines(KalDispRepTDataDoor& data, const KalDispCompEnt* component, const std::wstring& name,
-                               std::initializer_list<std::array<ZyGePoint3d, 4>> outlines);
+    void streamOutlines(KalDispRepTDataDoor& data, const KalDispCompEnt* component, const std::wstring& name,
+                        std::initializer_list<std::array<ZyGePoint3d, 4>> outlines) const;
     // The types whose leaves fold: a pair of leaves of the length, the second mirrored at the first's far
     // corner; answers the x of the second leaf's first point.
     double drawFoldingPair(KalDispRepTDataDoor& data, double length, const ZyGeMatrix3d& shift) const;
+
+    std::unique_ptr<KalGiDispRepDoorPlanSharable> m_dispRepSharable;
+    std::unique_ptr<KalGiDispCompDoorPlanFrameSharable> m_frameSharable;
+    std::unique_ptr<KalGiDispCompDoorPlanStopSharable> m_stopSharable;
+    std::unique_ptr<KalGiDispCompDoorPlanPanelSharable> m_panelSharable;
+    std::unique_ptr<KalGiDispCompDoorPlanSwingSharable> m_swingSharable;
 };

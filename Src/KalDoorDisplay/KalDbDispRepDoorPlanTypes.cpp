@@ -416,12 +416,12 @@ void KalDbDispRepDoorPlan::drawTypeOverhead(KalDispRepTDataDoor& data) const
         };
         std::wstring name;
         const KalDispCompEnt* swing = swingComponentFor(data, name);
-        if (swing != nullptr && stream.pushDisplayProps(swing, std::string(name.begin(), name.end()))) {
+        if (swing != nullptr && pushSharableDisplayProps(stream, &data, swing, std::string(name.begin(), name.end()))) {
             const std::array<ZyGePoint3d, 4> outline = {flat(ZyGePoint3d(roughWidth, 0, doorHeight)),
                                                         flat(ZyGePoint3d(roughWidth, 0, 0)), flat(ZyGePoint3d(0, 0, 0)),
                                                         flat(ZyGePoint3d(0, 0, doorHeight))};
             stream.stream(outline, false);
-            stream.popDisplayProps();
+            popSharableDisplayProps(stream);
         }
         const auto& plan = static_cast<const KalDispRepTDataDoorPlan&>(data);
         const std::wstring direction = KalDbDispPropsDoor::directionDispCompName();

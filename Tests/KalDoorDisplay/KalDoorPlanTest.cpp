@@ -4,9 +4,14 @@
 
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
 #include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
+#include "KalOpeningDisplay/KalCustomOpeningBlock.h"
 
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
 #include "KalWallDisplay/KalDbDispRepWallPlan.h"
+
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbLine.h"
+#include "ZyDbSymbolTable.h"
 
 #include <numbers>
 #include <set>
@@ -281,6 +286,61 @@ TEST(KalDoorPlan, ADoorWhoseStyleIsGoneDrawsItsBrokenSymbol)
     EXPECT_NEAR(stream.arcs[0].arc.radius, 36.0, kClose);
     EXPECT_TRUE(stream.hasLine({0, 0, 0}, {0, 36, 0}));
     EXPECT_GT(stream.lines.size(), 1U);
+}
+
+} // namespace
+
+namespace {
+
+// A block of one line 100 long along x.
+ZyDbObjectId lineBlock(DoorScene& scene, const wchar_t* name)
+{
+    ZyDbObjectId blockId;
+    {
+        ZyDbObjectPointer<ZyDbSymbolTable> blocks(scene.database()->blockTableId(), ZyDb::kForWrite);
+        auto record = std::make_unique<ZyDbBlockTableRecord>();
+        EXPECT_EQ(record->setName(name), Hosk::eOk);
+        ZyDbBlockTableRecord* added = record.get();
+        EXPECT_EQ(blocks->add(blockId, record), Hosk::eOk);
+        EXPECT_EQ(added->close(), Hosk::eOk);
+    }
+    ZyDbObjectPointer<ZyDbBlockTableRecord> record(blockId, ZyDb::kForWrite);
+    std::unique_ptr<ZyDbEntity> line = std::make_unique<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(100, 0, 0));
+    ZyDbEntity* appended = line.get();
+    ZyDbObjectId id;
+    EXPECT_EQ(record->appendObject(id, line), Hosk::eOk);
+    EXPECT_EQ(appended->close(), Hosk::eOk);
+    return blockId;
+}
+
+TEST(KalDoorPlan, CustomBlocksFitTheFrameOrTheOpeningAndOthersAreNotDrawnInPlan)
+{
+    DoorScene scene;
+    const ZyDbObjectId blockId = lineBlock(scene, L"Door Block");
+    scene.editDefaults<KalDbDispPropsDoor>(plan(), [&](KalDbDispPropsDoor& properties) {
+        const auto add = [&](std::unique_ptr<KalCustomOpeningBlock> block) {
+            ASSERT_EQ(block->setBlockId(blockId), Hosk::eOk);
+            block->setScaleToFitX(true);
+            ASSERT_EQ(properties.addCustomBlock(block), Hosk::eOk);
+        };
+        for (const auto option : {KalCustomDoorBlock::kScaleToFrame, KalCustomDoorBlock::kScaleToOpening,
+                                  KalCustomDoorBlock::kScaleToLeaf}) {
+            auto block = std::make_unique<KalCustomDoorBlock>();
+            block->setScaleToOption(option);
+            add(std::move(block));
+        }
+        add(std::make_unique<KalCustomOpeningBlock>());
+    });
+    KalRecording stream(scene.database());
+    scene.draw(scene.door(scene.standardStyle(), 0.0), plan(), stream);
+    // The frame's block spans both jambs, the opening's the width between them; the leaf's and the plain
+    // opening block are not drawn.
+    EXPECT_TRUE(stream.hasLine({0, 0, 0}, {40, 0, 0}));
+    EXPECT_TRUE(stream.hasLine({2, 0, 0}, {38, 0, 0}));
+    std::size_t blockLines = 0;
+    for (const KalRecording::Line& line : stream.lines)
+        blockLines += line.start.y == 0.0 && line.end.y == 0.0 && line.start.distanceTo(line.end) > 5.0 ? 1 : 0;
+    EXPECT_EQ(blockLines, 2U);
 }
 
 } // namespace
