@@ -2,6 +2,7 @@
 
 #include "Display/KalDbDispProps.h"
 #include "Display/KalDispRepTData.h"
+#include "Display/KalDisplayStrings.h"
 #include "Display/KalDrawShapeDefectSign.h"
 #include "Objects/KalDbEntity.h"
 #include "Objects/KalDbServices.h"
@@ -16,6 +17,9 @@
 #include "ZyDbOpen.h"
 
 #include "ZyRxClass.h"
+
+#include <algorithm>
+#include <iterator>
 
 KAL_DEFINE_MEMBERS(
     KalDbDispRep, KalDbObject,
@@ -179,6 +183,27 @@ Hosk::ErrorStatus KalDbDispRep::subSetDatabaseDefaults(ZyDbDatabase* database)
     static_cast<void>(raw->close());
     setDefaultDisplayProps(propertiesId);
     return Hosk::eOk;
+}
+
+void KalDbDispRep::viewTypeDisplayName(KalRmCString& name) const
+{
+    name.Empty();
+}
+
+void KalDbDispRep::standardRepTypeName(int type, KalRmCString& name)
+{
+    static constexpr int kStandardTypes[] = {
+        kRepTypePlan,      kRepTypeModel,   kRepTypeSchematic, kRepTypeReflectedCeiling,
+        kRepTypeElevation, kRepTypePlan100, kRepTypePlan50,    kRepTypeNominal};
+    name.Empty();
+    if (std::find(std::begin(kStandardTypes), std::end(kStandardTypes), type) != std::end(kStandardTypes)) {
+        name = KalRmCString(kKalBaseModule, type);
+    }
+}
+
+int KalDbDispRep::materialGraphicsType() const
+{
+    return 0;
 }
 
 Hosk::ErrorStatus KalDbDispRep::pmfOutFields(ZyDbPmfFiler* filer) const

@@ -68,6 +68,15 @@ public:
                                   const std::string& componentName) const;
     static bool popSharableDisplayProps(KalStreamHosk& stream);
 
+    // The name of the view this representation draws, as a user picks it; empty by default.
+    virtual void viewTypeDisplayName(KalRmCString& name) const;
+    // The name of a standard kind of representation by its number: 1 plan, 2 model, 3 schematic, 4 reflected
+    // ceiling, 5 elevation, 6 plan at 1:100, 7 plan at 1:50, 10 nominal; empty for any other number.
+    static void standardRepTypeName(int type, KalRmCString& name);
+    // Which appearance of their materials the representation's components take: 0 none, 1 plan linework, 2
+    // model bodies. None by default.
+    virtual int materialGraphicsType() const;
+
     // Display properties. The class of this representation's properties; null for none.
     virtual const ZyRxClass* displayPropsClass() const;
     // What the defaults, and the overrides made from them, differ in; then what the representation enforces

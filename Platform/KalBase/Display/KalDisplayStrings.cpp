@@ -1,0 +1,3 @@
+#include "Display/KalDisplayStrings.h"
+
+KAL_RM_DEFINE_TABLE(kKalBaseModule, KAL_DISPLAY_STRINGS);
