@@ -9,6 +9,8 @@
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 
+#include "KalRmCString.h"
+
 #include "ZyGeContext.h"
 
 #include <cmath>
@@ -23,6 +25,8 @@ constexpr int kDwgVersion = 21;
 constexpr int kMaintenanceVersion = 0;
 constexpr int kProxyFlags = 129;
 constexpr int kPlanMaterialGraphics = 1;
+// The standard view kind of plans.
+constexpr int kPlanView = 1;
 constexpr double kLooseTolerance = 1e-6;
 
 const KalDisplayRepRow planRow(L"KalDbDispRepDoorPlan", {L"Plan"});
@@ -62,6 +66,11 @@ KalDbDispRepDoorPlan::~KalDbDispRepDoorPlan() = default;
 const ZyRxClass* KalDbDispRepDoorPlan::transientDataType() const
 {
     return KalDispRepTDataDoorPlan::desc();
+}
+
+void KalDbDispRepDoorPlan::viewTypeDisplayName(KalRmCString& name) const
+{
+    standardRepTypeName(kPlanView, name);
 }
 
 int KalDbDispRepDoorPlan::materialGraphicsType() const

@@ -55,8 +55,10 @@ public:
     KalGiDispCompSharable* getDispCompSharable(const KalRmCString& componentName, KalDispRepTData* data) const override;
 
     const ZyRxClass* transientDataType() const override;
+    // The plan view.
+    void viewTypeDisplayName(KalRmCString& name) const override;
     // Plan linework takes its materials' plan appearance.
-    int materialGraphicsType() const;
+    int materialGraphicsType() const override;
     // Glass is not drawn in plan.
     void setEnforcedOverridenDispPropsValues(KalDbDispProps* properties) const override;
 

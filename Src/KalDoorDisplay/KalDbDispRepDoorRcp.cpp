@@ -7,12 +7,16 @@
 #include "Display/KalDispComp.h"
 #include "Objects/KalFiling.h"
 
+#include "KalRmCString.h"
+
 namespace {
 
 constexpr std::int16_t kBirthVersion = 1;
 constexpr int kDwgVersion = 21;
 constexpr int kMaintenanceVersion = 0;
 constexpr int kProxyFlags = 129;
+// The standard view kind of reflected-ceiling plans.
+constexpr int kReflectedCeilingView = 4;
 
 const KalDisplayRepRow reflectedRow(L"KalDbDispRepDoorRcp", {L"Reflected"});
 
@@ -25,6 +29,11 @@ KAL_DEFINE_MEMBERS(KalDbDispRepDoorRcp, KalDbDispRepDoorPlan,
                        .withResources(kDispRepDoorRcpName, -1));
 
 KalDbDispRepDoorRcp::~KalDbDispRepDoorRcp() = default;
+
+void KalDbDispRepDoorRcp::viewTypeDisplayName(KalRmCString& name) const
+{
+    standardRepTypeName(kReflectedCeilingView, name);
+}
 
 void KalDbDispRepDoorRcp::setOverriddenDispPropsDefaults(KalDbDispProps* rawProperties) const
 {

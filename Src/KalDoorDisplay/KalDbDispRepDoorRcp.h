@@ -12,6 +12,8 @@ public:
     KalDbDispRepDoorRcp() = default;
     ~KalDbDispRepDoorRcp() override;
 
+    // The reflected-ceiling view.
+    void viewTypeDisplayName(KalRmCString& name) const override;
     // Hides the panel, stop and swing of door display properties, those that the properties hold; other
     // properties stay as they are.
     void setOverriddenDispPropsDefaults(KalDbDispProps* properties) const override;

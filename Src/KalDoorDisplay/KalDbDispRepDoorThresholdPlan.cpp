@@ -11,6 +11,8 @@
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 
+#include "KalRmCString.h"
+
 #include "ZyDbCurve.h"
 #include "ZyDbOpen.h"
 #include "ZyGeContext.h"
@@ -57,6 +59,11 @@ const ZyRxClass* KalDbDispRepDoorThresholdPlan::displayPropsClass() const
 const ZyRxClass* KalDbDispRepDoorThresholdPlan::transientDataType() const
 {
     return KalDispRepTDataDoorThresholdPlan::desc();
+}
+
+void KalDbDispRepDoorThresholdPlan::viewTypeDisplayName(KalRmCString& name) const
+{
+    name = KalDoorDisplay::text(kThresholdPlanViewName);
 }
 
 Hosk::ErrorStatus KalDbDispRepDoorThresholdPlan::getLogicalOsnapPoints(const ZyDbEntity*, ZyDb::OsnapMode, std::int64_t,

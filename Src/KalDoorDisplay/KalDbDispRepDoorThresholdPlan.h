@@ -44,6 +44,7 @@ public:
     const ZyRxClass* worksWith() const override;
     const ZyRxClass* displayPropsClass() const override;
     const ZyRxClass* transientDataType() const override;
+    void viewTypeDisplayName(KalRmCString& name) const override;
     // No snap points of its own.
     [[nodiscard]] Hosk::ErrorStatus getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
                                                           std::int64_t gsSelectionMark, const ZyGePoint3d& pickPoint,

@@ -149,6 +149,17 @@ TEST(KalDoorRcp, TheCeilingPlanShowsTheFrameUntilPanelAndSwingAreTurnedOn)
     DoorScene scene;
     const ZyDbObjectId door = scene.door(scene.standardStyle());
     const ZyRxClass* rcp = KalDbDispRepDoorRcp::desc();
+    // Each names its own view.
+    const auto viewName = [&](const ZyRxClass* representationClass) {
+        KalRmCString name;
+        scene.read<KalDbDispRep>(scene.representation(representationClass))->viewTypeDisplayName(name);
+        return name.str();
+    };
+    KalRmCString ceilingName;
+    KalDbDispRep::standardRepTypeName(4, ceilingName);
+    EXPECT_EQ(viewName(rcp), ceilingName.str());
+    EXPECT_NE(viewName(KalDbDispRepDoorPlan::desc()), ceilingName.str());
+    EXPECT_FALSE(viewName(KalDbDispRepDoorThresholdPlan::desc()).empty());
     KalRecording ceiling(scene.database());
     scene.draw(door, rcp, ceiling);
     EXPECT_FALSE(ceiling.linesOf(KalDbDispPropsDoor::frameDispCompName()).empty());
