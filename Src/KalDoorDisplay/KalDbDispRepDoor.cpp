@@ -219,13 +219,26 @@ void KalDbDispRepDoor::fillMaterials(KalDispRepTDataDoor& data)
     }
 }
 
-bool KalDbDispRepDoor::draw(const ZyDbEntity*, KalStreamHosk&, KalDispRepTData* data) const
+bool KalDbDispRepDoor::hasNoSize(const KalDispRepTDataDoor& data)
+{
+    return data.width < kLooseTolerance || data.height < kLooseTolerance;
+}
+
+void KalDbDispRepDoor::drawSizelessDoor(KalStreamHosk& stream, KalDispRepTDataDoor& data) const
+{
+    if (stream.streamEditorSymbolsAndMarkers()) {
+        drawBrokenSymbol(data.door, stream, &data);
+    }
+}
+
+bool KalDbDispRepDoor::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRepTData* data) const
 {
     auto* drawData = KalDispRepTDataDoor::cast(data);
     if (drawData == nullptr || drawData->door == nullptr || drawData->doorStyle == nullptr) {
         return false;
     }
-    if (drawData->width < kLooseTolerance || drawData->height < kLooseTolerance) {
+    if (hasNoSize(*drawData)) {
+        drawSizelessDoor(stream, *drawData);
         return true;
     }
     draw(drawData->doorStyle->doorType(), *drawData);

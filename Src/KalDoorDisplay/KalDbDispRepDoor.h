@@ -171,6 +171,10 @@ public:
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 
 protected:
+    // Whether the opening inside the frame has no width or height to draw, as when a rough size is no larger
+    // than its frame; such a door shows only its broken symbol, on streams that show editor symbols.
+    static bool hasNoSize(const KalDispRepTDataDoor& data);
+    void drawSizelessDoor(KalStreamHosk& stream, KalDispRepTDataDoor& data) const;
     // The swing component of the position with its name; null for a hidden or unknown position.
     static const KalDispCompEnt* swingComponentFor(const KalDispRepTDataDoor& data, std::wstring& name);
 

@@ -27,7 +27,6 @@ constexpr int kProxyFlags = 129;
 constexpr int kPlanMaterialGraphics = 1;
 // The standard view kind of plans.
 constexpr int kPlanView = 1;
-constexpr double kLooseTolerance = 1e-6;
 
 const KalDisplayRepRow planRow(L"KalDbDispRepDoorPlan", {L"Plan"});
 
@@ -126,15 +125,18 @@ Hosk::ErrorStatus KalDbDispRepDoorPlan::preDraw(const ZyDbEntity* entity, KalStr
     return Hosk::eOk;
 }
 
-bool KalDbDispRepDoorPlan::draw(const ZyDbEntity*, KalStreamHosk&, KalDispRepTData* data) const
+bool KalDbDispRepDoorPlan::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRepTData* data) const
 {
     auto* drawData = KalDispRepTDataDoorPlan::cast(data);
     if (drawData == nullptr || drawData->door == nullptr || drawData->doorStyle == nullptr ||
         drawData->dispProps == nullptr) {
         return false;
     }
-    if (drawData->width < kLooseTolerance || drawData->height < kLooseTolerance ||
-        drawData->cutPlanePosition == Kal::kPositionHidden) {
+    if (drawData->cutPlanePosition == Kal::kPositionHidden) {
+        return true;
+    }
+    if (hasNoSize(*drawData)) {
+        drawSizelessDoor(stream, *drawData);
         return true;
     }
     KalDbDispRepDoor::draw(drawData->doorStyle->doorType(), *drawData);

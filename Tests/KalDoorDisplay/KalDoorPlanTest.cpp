@@ -344,3 +344,30 @@ TEST(KalDoorPlan, CustomBlocksFitTheFrameOrTheOpeningAndOthersAreNotDrawnInPlan)
 }
 
 } // namespace
+
+namespace {
+
+TEST(KalDoorPlan, ADoorWhoseRoughSizeLeavesNoOpeningShowsOnlyItsBrokenSymbol)
+{
+    DoorScene scene;
+    // 3 wide outside a frame 2 wide on each side: nothing is left between the jambs.
+    const ZyDbObjectId door = scene.addWith<KalDbDoor>([&](KalDbDoor& made) {
+        ASSERT_EQ(made.setStyleId(scene.standardStyle()), Hosk::eOk);
+        ASSERT_EQ(made.setStoringRoughDimensions(true), Hosk::eOk);
+        ASSERT_EQ(made.setWidth(3.0), Hosk::eOk);
+        ASSERT_EQ(made.setHeight(86.0), Hosk::eOk);
+        ASSERT_EQ(made.setOpenPercent(0.0), Hosk::eOk);
+    });
+    KalRecording plain(scene.database());
+    scene.draw(door, plan(), plain);
+    EXPECT_TRUE(plain.lines.empty());
+    KalRecording editing(scene.database());
+    editing.editorSymbols = true;
+    scene.draw(door, plan(), editing);
+    // The closed leaf along x of the stored width, then the standard sign.
+    EXPECT_TRUE(editing.hasLine({0, 0, 0}, {3, 0, 0}));
+    EXPECT_TRUE(editing.linesOf(KalDbDispPropsDoor::frameDispCompName()).empty());
+    EXPECT_GT(editing.lines.size(), 1U);
+}
+
+} // namespace
