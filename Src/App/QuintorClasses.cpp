@@ -102,6 +102,7 @@
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDbDispPropsWindowNominal.h"
 #include "KalWindowDisplay/KalDbDispPropsWindowSillPlan.h"
+#include "KalWindowDisplay/KalDbDispRepWindowModel.h"
 #include "KalWindowDisplay/KalDbDispRepWindowNominal.h"
 #include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
 #include "KalWindowDisplay/KalDbDispRepWindowRcp.h"
@@ -299,6 +300,8 @@ constexpr QuintorClassInit kClasses[] = {
     &KalGiDispCompWindowPlanSashSharable::rxInit,
     &KalGiDispCompWindowPlanGlassSharable::rxInit,
     &KalDbDispRepWindowPlan::rxInit,
+    &KalDispRepTDataWindowModel::rxInit,
+    &KalDbDispRepWindowModel::rxInit,
     &KalDbDispRepWindowRcp::rxInit,
     &KalDbDispRepWindowNominal::rxInit,
     &KalDbDispPropsWindowSillPlan::rxInit,

@@ -1,0 +1,263 @@
+// Windows drawn in model views: the bodies of frame, sashes and glass with their volumes and places in window
+// coordinates, every type's panes, the body cache, and a corner window's two legs. Unless a test says otherwise
+// the window is rectangular, 36 x 60 nominal, with a frame 2 wide and 5 deep, a sash 0.5 wide and 1.5 deep and
+// glass 0.25 thick, standing free at the origin so that the drawing's coordinates are the window's.
+#include "../KalWindowDisplay/KalWindowDisplayScene.h"
+
+#include "KalWindow/KalWindowStrings.h"
+#include "KalWindowDisplay/KalDbDispRepWindowModel.h"
+
+#include "App/QuintorApp.h"
+
+#include "KalRmCString.h"
+#include "Moldex/Body.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+constexpr double kNear = 1e-6;
+
+struct Solid {
+    std::string component;
+    Moldex::Body body;
+};
+
+class KalSolidRecorder : public KalStreamHosk {
+public:
+    explicit KalSolidRecorder(ZyDbDatabase* database, bool dragging = false)
+        : KalStreamHosk(database), m_dragging(dragging)
+    {
+    }
+    void streamWcs(const Moldex::Body& body) override
+    {
+        if (!body.isEmpty())
+            solids.push_back({properties().componentName, body});
+    }
+    void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override { lines.push_back({start, end}); }
+    using KalStreamHosk::streamWcs;
+    bool streamAcceptsComponentAndStyleInfo() const override { return true; }
+    bool isDragging() const override { return m_dragging; }
+
+    std::vector<const Solid*> of(int name) const
+    {
+        const std::wstring wide = KalRmCString(GetQuintorAppName(), name).str();
+        const std::string component(wide.begin(), wide.end());
+        std::vector<const Solid*> found;
+        for (const Solid& solid : solids)
+            if (solid.component == component)
+                found.push_back(&solid);
+        return found;
+    }
+
+    std::vector<Solid> solids;
+    std::vector<std::pair<ZyGePoint3d, ZyGePoint3d>> lines;
+
+private:
+    bool m_dragging;
+};
+
+struct ModelScene : KalWindowDisplayScene {
+    ZyDbObjectId typed(KalArch::WindowType type, const wchar_t* name)
+    {
+        KalWindowStyleSizes sizes;
+        sizes.type = type;
+        return style(sizes, name);
+    }
+    std::unique_ptr<KalSolidRecorder> model(ZyDbObjectId id, bool dragging = false)
+    {
+        auto recorder = std::make_unique<KalSolidRecorder>(database(), dragging);
+        draw(id, KalDbDispRepWindowModel::desc(), *recorder);
+        return recorder;
+    }
+};
+
+void expectSpan(const Moldex::Body& body, int axis, double from, double to)
+{
+    const Moldex::Interval3d box = body.interval();
+    EXPECT_NEAR(box.lower[axis], from, kNear);
+    EXPECT_NEAR(box.upper[axis], to, kNear);
+}
+
+constexpr int kX = 0;
+constexpr int kY = 1;
+constexpr int kZ = 2;
+
+} // namespace
+
+TEST(KalWindowModel, APictureWindowHasItsFrameSashAndGlassInPlace)
+{
+    ModelScene scene;
+    const ZyDbObjectId window = scene.window(scene.typed(KalArch::kWindowPicture, L"Picture"));
+    const auto drawn = scene.model(window);
+    const auto frames = drawn->of(kWindowFrameComponentName);
+    const auto sashes = drawn->of(kWindowSashComponentName);
+    const auto glasses = drawn->of(kWindowGlassComponentName);
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(sashes.size(), 1u);
+    ASSERT_EQ(glasses.size(), 1u);
+    // The frame: 40 x 64 outside, 36 x 60 inside, 5 deep.
+    EXPECT_NEAR(frames[0]->body.volume(), 2000.0, kNear);
+    // The sash: 36 x 60 less 35 x 59, 1.5 deep, centred in the frame.
+    EXPECT_NEAR(sashes[0]->body.volume(), 142.5, kNear);
+    expectSpan(sashes[0]->body, kY, 1.75, 3.25);
+    expectSpan(sashes[0]->body, kX, 2.0, 38.0);
+    expectSpan(sashes[0]->body, kZ, 2.0, 62.0);
+    // The glass: 35 x 59 x 0.25 in the middle of the sash.
+    EXPECT_NEAR(glasses[0]->body.volume(), 516.25, kNear);
+    expectSpan(glasses[0]->body, kY, 2.375, 2.625);
+}
+
+TEST(KalWindowModel, TheSashesOfADoubleHungWindowSlideAlongEachOtherByTheOpeningPercent)
+{
+    ModelScene scene;
+    const ZyDbObjectId style = scene.typed(KalArch::kWindowDoubleHung, L"Double hung");
+    for (const double percent : {0.0, 50.0}) {
+        SCOPED_TRACE(percent);
+        const auto drawn = scene.model(scene.window(style, percent));
+        const auto sashes = drawn->of(kWindowSashComponentName);
+        ASSERT_EQ(sashes.size(), 2u);
+        // Pane 1 (the lower sash) is drawn after pane 2 (the upper one). Both travel (32 - 0.75) x percent.
+        const double travel = 31.25 * percent / 100.0;
+        expectSpan(sashes[1]->body, kZ, 2.0 + travel, 32.25 + travel);
+        expectSpan(sashes[1]->body, kY, 2.5, 4.0);
+        expectSpan(sashes[0]->body, kZ, 31.75 - travel, 62.0 - travel);
+        expectSpan(sashes[0]->body, kY, 1.0, 2.5);
+    }
+}
+
+TEST(KalWindowModel, EveryTypeDrawsItsFrameAndItsOwnPanes)
+{
+    struct Case {
+        KalArch::WindowType type;
+        const wchar_t* name;
+        std::size_t panes;
+    };
+    const Case cases[] = {
+        {KalArch::kWindowCustom, L"Custom", 1},
+        {KalArch::kWindowPicture, L"Picture", 1},
+        {KalArch::kWindowSingleHung, L"Single hung", 2},
+        {KalArch::kWindowDoubleHung, L"Double hung", 2},
+        {KalArch::kWindowAwning, L"Awning", 2},
+        {KalArch::kWindowCasement, L"Casement", 2},
+        {KalArch::kWindowGlider, L"Glider", 2},
+        {KalArch::kWindowTransom, L"Transom", 2},
+        {KalArch::kWindowPassThrough, L"Pass through", 0},
+        {KalArch::kWindowSingleCasement, L"Single casement", 1},
+        {KalArch::kWindowSingleHopper, L"Single hopper", 1},
+        {KalArch::kWindowSingleAwning, L"Single awning", 1},
+        {KalArch::kWindowVerticalPivot, L"Vertical pivot", 1},
+        {KalArch::kWindowHorizontalPivot, L"Horizontal pivot", 1},
+        {KalArch::kWindowUnevenSingleHung, L"Uneven single hung", 2},
+        {KalArch::kWindowUnevenDoubleHung, L"Uneven double hung", 2},
+    };
+    ModelScene scene;
+    for (const Case& check : cases) {
+        SCOPED_TRACE(check.type);
+        const auto drawn = scene.model(scene.window(scene.typed(check.type, check.name), 50.0));
+        const auto frames = drawn->of(kWindowFrameComponentName);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_NEAR(frames[0]->body.volume(), 2000.0, kNear);
+        EXPECT_EQ(drawn->of(kWindowSashComponentName).size(), check.panes);
+        EXPECT_EQ(drawn->of(kWindowGlassComponentName).size(), check.panes);
+    }
+}
+
+TEST(KalWindowModel, ACasementAtFullOpeningStandsItsSashesAtRightAnglesToTheWall)
+{
+    ModelScene scene;
+    const auto drawn = scene.model(scene.window(scene.typed(KalArch::kWindowCasement, L"Casement"), 100.0));
+    const auto sashes = drawn->of(kWindowSashComponentName);
+    ASSERT_EQ(sashes.size(), 2u);
+    // Each leaf, 18 wide and 1.5 deep, turns about its outer stile at x 2 or 38 and reaches 18 out of the wall.
+    expectSpan(sashes[0]->body, kX, 2.0, 3.5);
+    expectSpan(sashes[1]->body, kX, 36.5, 38.0);
+    for (const Solid* sash : sashes) {
+        const Moldex::Interval3d box = sash->body.interval();
+        EXPECT_NEAR(box.upper[kY] - box.lower[kY], 18.0, kNear);
+    }
+}
+
+TEST(KalWindowModel, TheWindowKeepsItsBodiesBetweenDrawsUntilItChanges)
+{
+    ModelScene scene;
+    const ZyDbObjectId window = scene.window(scene.typed(KalArch::kWindowPicture, L"Picture"));
+    EXPECT_TRUE(scene.read<KalDbWindow>(window)->body(KalArch::kWindowFrameBody, 0).isEmpty());
+    scene.model(window);
+    {
+        const auto made = scene.read<KalDbWindow>(window);
+        EXPECT_NEAR(made->body(KalArch::kWindowFrameBody, 0).volume(), 2000.0, kNear);
+        EXPECT_NEAR(made->body(KalArch::kWindowSashBody, KalDbDispRepWindowModel::kLowerOrLeftPane).volume(), 142.5,
+                    kNear);
+    }
+    scene.edit<KalDbWindow>(window, [](KalDbWindow& made) { EXPECT_EQ(made.setHeight(72.0), Hosk::eOk); });
+    const auto drawn = scene.model(window);
+    // 40 x 76 less 36 x 72, 5 deep.
+    EXPECT_NEAR(drawn->of(kWindowFrameComponentName)[0]->body.volume(), 2240.0, kNear);
+}
+
+TEST(KalWindowModel, WhileDraggedAWindowIsItsBox)
+{
+    ModelScene scene;
+    const auto drawn = scene.model(scene.window(scene.typed(KalArch::kWindowPicture, L"Picture")), true);
+    EXPECT_TRUE(drawn->solids.empty());
+    // Two rectangles of four sides and four posts.
+    EXPECT_EQ(drawn->lines.size(), 12u);
+}
+
+namespace {
+
+// Centre-justified walls (0, 0)-(100, 0) and (100, 0)-(100, 100), 6 wide and 96 high, cleaned up with each
+// other in model space, and a butt-glazed corner picture window of rough sizes 60 high at sill 24 placed on
+// their corner with legs 18 and 18.
+struct CornerScene : ModelScene {
+    CornerScene()
+    {
+        inModelSpace = true;
+        first = wall(ZyGePoint3d(0, 0, 0), ZyGePoint3d(100, 0, 0), 96.0);
+        second = wall(ZyGePoint3d(100, 0, 0), ZyGePoint3d(100, 100, 0), 96.0);
+        KalWindowStyleSizes sizes;
+        sizes.frameDepth = 6.0;
+        const ZyDbObjectId styleId = style(sizes, L"Corner");
+        edit<KalDbWindowStyle>(styleId,
+                               [](KalDbWindowStyle& made) { EXPECT_EQ(made.setButtGlazingAtCorner(true), Hosk::eOk); });
+        corner = window(styleId, 0.0, 20.0, 60.0);
+        anchor(corner, first, 60.0, 24.0);
+        edit<KalDbWindow>(corner, [](KalDbWindow& made) {
+            EXPECT_EQ(made.setStoringRoughDimensions(true), Hosk::eOk);
+            made.setCornerWindowFlag(true);
+            EXPECT_EQ(made.setCornerWindowLegWidths(18.0, 18.0), Hosk::eOk);
+            made.setIsCornerAtWallStart(false);
+        });
+        edit<KalDbWindow>(corner, [](KalDbWindow& made) { EXPECT_TRUE(made.regenerateCornerWindow()); });
+    }
+    ZyDbObjectId first;
+    ZyDbObjectId second;
+    ZyDbObjectId corner;
+};
+
+} // namespace
+
+TEST(KalWindowModel, EveryTypeAndACornerWindowStandInTheirWallsForLooking)
+{
+    CornerScene scene;
+    constexpr double kSpacing = 100.0;
+    constexpr int kColumns = 4;
+    for (int type = KalArch::kWindowCustom; type <= KalArch::kLastWindowType; ++type) {
+        const ZyGePoint3d start(kSpacing * (type % kColumns) + 200.0, -kSpacing * (type / kColumns), 0.0);
+        const ZyDbObjectId wallId = scene.wall(start, start + ZyGeVector3d(72.0, 0, 0), 96.0);
+        KalWindowStyleSizes sizes;
+        sizes.type = static_cast<KalArch::WindowType>(type);
+        sizes.frameDepth = 6.0;
+        const ZyDbObjectId window = scene.window(scene.style(sizes, (L"Type " + std::to_wstring(type)).c_str()), 50.0);
+        scene.anchor(window, wallId, 16.0, 24.0);
+        EXPECT_FALSE(scene.model(window)->of(kWindowFrameComponentName).empty());
+    }
+    const std::filesystem::path folder = std::getenv("QUINTOR_PICTURES") != nullptr
+                                             ? std::filesystem::path(std::getenv("QUINTOR_PICTURES"))
+                                             : std::filesystem::temp_directory_path();
+    EXPECT_EQ(scene.database()->saveAs(folder / "windows-model.pmf"), Hosk::eOk);
+}
