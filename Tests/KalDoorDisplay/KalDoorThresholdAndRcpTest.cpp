@@ -17,7 +17,12 @@
 #include "Objects/KalScaleInfo.h"
 #include "Objects/KalSummaryInfo.h"
 
+#include "KalWallDisplay/KalDbDispPropsWallPlan.h"
+#include "KalWallDisplay/KalDbDispRepWallPlan.h"
+
 #include "ZyDbPmfFiler.h"
+
+#include <set>
 
 using namespace KalDoorPlanTest;
 
@@ -249,6 +254,42 @@ TEST(KalDoorMuntinsBlock, KeepsItsFlagWordAndDoorStandard)
     EXPECT_EQ(read.attachToComponent(), KalMuntinsBlock::kAllComponents);
     const KalMuntinsBlock common;
     EXPECT_EQ(read.copyFrom(&common), Hosk::eInvalidInput);
+}
+
+} // namespace
+
+namespace {
+
+TEST(KalDoorThreshold, FollowingTheWallsCutPlaneChoosesTheThresholdsComponents)
+{
+    DoorScene scene;
+    const ZyDbObjectId wallId = scene.wall({0, 0, 0}, {200, 0, 0}, 150.0);
+    scene.editDefaults<KalDbDispPropsWallPlan>(KalDbDispRepWallPlan::desc(), [](KalDbDispPropsWallPlan& properties) {
+        ASSERT_EQ(properties.setUseConfigCutPlane(false), Hosk::eOk);
+        ASSERT_EQ(properties.setCutPlaneElevation(42.0), Hosk::eOk);
+    });
+    scene.editDefaults<KalDbDispPropsDoorThresholdPlan>(threshold(), [](KalDbDispPropsDoorThresholdPlan& properties) {
+        ASSERT_EQ(properties.setRespectContainerCutPlane(true), Hosk::eOk);
+        for (KalDispCompEnt* component : {properties.thresholdPropsA(), properties.thresholdPropsAAboveCutPlane(),
+                                          properties.thresholdPropsABelowCutPlane()})
+            ASSERT_EQ(component->setIsVisible(true), Hosk::eOk);
+    });
+    const auto componentOf = [&](double sill, double height) {
+        const ZyDbObjectId door = scene.anchoredDoor(wallId, scene.standardStyle(), 20.0 + sill, sill);
+        scene.edit<KalDbDoor>(door, [&](KalDbDoor& edited) { ASSERT_EQ(edited.setHeight(height), Hosk::eOk); });
+        KalRecording stream(scene.database());
+        scene.draw(door, threshold(), stream, {KalDbDispRepWallPlan::desc()});
+        std::set<std::string> names;
+        for (const KalRecording::Line& line : stream.lines)
+            names.insert(line.component);
+        return names;
+    };
+    const auto only = [](const std::wstring& name) { return std::set<std::string>{KalRecording::narrow(name)}; };
+    EXPECT_EQ(componentOf(0.0, 84.0), only(KalDbDispPropsDoorThresholdPlan::thresholdPropsADispCompName()));
+    EXPECT_EQ(componentOf(60.0, 40.0),
+              only(KalDbDispPropsDoorThresholdPlan::thresholdPropsAAboveCutPlaneDispCompName()));
+    EXPECT_EQ(componentOf(0.0, 30.0),
+              only(KalDbDispPropsDoorThresholdPlan::thresholdPropsABelowCutPlaneDispCompName()));
 }
 
 } // namespace
