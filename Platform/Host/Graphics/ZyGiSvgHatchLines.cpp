@@ -89,7 +89,7 @@ bool ZyGiSvgHatchLines::layOut(const ZyGiHatch& hatch, std::size_t maxLines,
         if (lastRow < firstRow)
             continue;
         const double rows = lastRow - firstRow + 1.0;
-        if (lineCount + rows > static_cast<double>(maxLines))
+        if (!std::isfinite(rows) || lineCount + rows > static_cast<double>(maxLines))
             return false;
         lineCount += static_cast<std::size_t>(rows);
 
@@ -103,7 +103,9 @@ bool ZyGiSvgHatchLines::layOut(const ZyGiHatch& hatch, std::size_t maxLines,
         const auto toWorld = [&](double along, double across) {
             return origin + uAxis * (along * alongU + across * acrossU) + vAxis * (along * alongV + across * acrossV);
         };
-        for (double row = firstRow; row <= lastRow; row += 1.0) {
+        // Counted, not stepped: far from the origin a row number plus one can equal itself.
+        for (std::size_t index = 0; index < static_cast<std::size_t>(rows); ++index) {
+            const double row = firstRow + static_cast<double>(index);
             const double across = baseAcross + row * step;
             double start = minAlong;
             if (period > 0.0) {

@@ -203,6 +203,20 @@ TEST(SvgWriter, HatchPatternsAreClippedToTheirRegion)
     EXPECT_EQ(paths[1].substr(0, 22), "M0 0 L10 0 M0 -1 L10 -");
 }
 
+// Far from the origin a row number plus one equals itself, so rows must be counted, not stepped: a hatch
+// there lays out its few lines instead of adding the same one without end.
+TEST(SvgWriter, AHatchFarFromTheOriginLaysOutItsRowsOnce)
+{
+    constexpr double kFar = 1e290;
+    ZyGiHatch hatch;
+    hatch.loops = {square(kFar, kFar, 0.0)};
+    hatch.pattern = ZyGiHatchPattern::lines(0.0, 50.0, false);
+    ZyGiRecordingSink recording;
+    recording.hatch(hatch, entity(1));
+    const std::string svg = svgOf(recording);
+    EXPECT_LT(svg.size(), 65536u);
+}
+
 TEST(SvgWriter, SolidAndTooDenseHatchesAreFilled)
 {
     struct Case {
