@@ -196,11 +196,11 @@ Hosk::ErrorStatus KalWallEndcapEditorComponent::replaceEndcapPolyline(std::uniqu
     KalGeProfile result;
     static_cast<void>(result.addRing(std::move(rebuilt)));
     editEntity->setBaseProfile(result);
+    // The cap is the polyline as it now closes the outline, with the pieces that carry it to the body.
     if (updateStyle) {
-        updateEndcapPolyline(style.object(), capIndex, std::move(polyline));
-    } else {
-        polyline.reset();
+        updateEndcapPolyline(style.object(), capIndex, std::move(drawn));
     }
+    polyline.reset();
     return Hosk::eOk;
 }
 

@@ -366,3 +366,32 @@ TEST(WallEndcapEditor, DrawnCapReplacesTheEndcapAndRemovingSquaresItAgain)
     });
     expectPoints(capOf(scene, temporary), {{0, 0}, {0, 200}});
 }
+
+TEST(WallEndcapEditor, AReplacedEndThatMovedAlongAFaceCutsTheBodyThere)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = simpleWall(scene);
+    const ZyDbObjectId editorId = startEdit(scene, wallId, KalEndcapLocations::kWallEnd);
+    ASSERT_FALSE(editorId.isNull());
+    // From the cap's start (5000, -100) out to (5050, 0) and back to the upper face 50 short of the end: the body
+    // is cut across at x = 4950 and the cap starts there on the lower face.
+    auto cap = polylineThrough({{5000, -100}, {5050, 0}, {4950, 100}});
+    scene.edit<KalDbWallEndcapEditor>(editorId, [&](KalDbWallEndcapEditor& editor) {
+        EXPECT_EQ(editor.wallEndcapEditorImp()->replaceEndcapComponentAt(0, cap), Hosk::eOk);
+    });
+    EXPECT_EQ(cap, nullptr);
+    std::unique_ptr<KalScene::Opened<KalDbEditInPlaceProfile>> entity;
+    const KalGeProfile* outline = editProfile(scene, editorId, 0, entity);
+    ASSERT_NE(outline, nullptr);
+    EXPECT_NEAR(outline->area(), 4950.0 * 200.0 + 12500.0, 1e-6);
+    const ZyDbObjectId temporary = scene.read<KalDbWallEndcapEditor>(editorId)->newEndcapStyleId();
+    expectPoints(capOf(scene, temporary), {{0, 0}, {50, 0}, {100, 100}, {0, 200}});
+
+    // A closed polyline is no cap: its ends do not leave the outline closed.
+    auto loop = polylineThrough({{5000, -100}, {5050, 0}, {5000, -100}});
+    scene.edit<KalDbWallEndcapEditor>(editorId, [&](KalDbWallEndcapEditor& editor) {
+        EXPECT_NE(editor.wallEndcapEditorImp()->replaceEndcapComponentAt(0, loop), Hosk::eOk);
+    });
+    EXPECT_NE(loop, nullptr);
+    EXPECT_NEAR(outline->area(), 4950.0 * 200.0 + 12500.0, 1e-6);
+}
