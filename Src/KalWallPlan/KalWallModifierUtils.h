@@ -172,6 +172,27 @@ public:
     static bool modifyExtents(KalGePolyline2d* polyline, double width, double depth, double& newWidth,
                               double& newDepth);
 
+    // Plan modifier outlines. The modifier numbered n among its component's modifiers marks its segments with
+    // the sub-code 301 + n on the left face and 201 + n on the right; both faces give both, the left first.
+    // Lookups use the first code and the profile's first ring.
+    static void getGsMarkersForWallModifier(int number, const KalWallModifier* modifier, std::vector<int>& markers);
+    // The modifier's segments chained into one polyline; null when it has none.
+    static std::unique_ptr<KalGePolyline2d> getWallModifierPolyline(const KalGeProfile* profile, int number,
+                                                                    const KalWallModifier* modifier);
+    static std::unique_ptr<KalGePolyline2d> getWallModifierPolyline(const KalGeProfile* profile, int subCode);
+    // Where the modifier leaves the component's plain edge (sub-code 0) and rejoins it, along its face, with the
+    // index of its first segment and of the segment after its last; false unless both are found.
+    static bool getWallModifierStartAndEndPoint(const KalGeProfile* profile, int number,
+                                                const KalWallModifier* modifier, ZyGePoint2d& start, int& startIndex,
+                                                ZyGePoint2d& end, int& endIndex);
+    // The centre of the box of the modifier's segments; false when it has none.
+    static bool getWallModifierBoundingBoxCenter(const KalGeProfile* profile, int number,
+                                                 const KalWallModifier* modifier, ZyGePoint2d& center);
+    // Whether a modifier disappeared or appeared between two outlines of a component: true when either is
+    // missing, false when their first rings have as many segments, else whether they hold different numbers of
+    // modifier codes.
+    static bool missedModifier(const KalGeProfile* before, const KalGeProfile* after);
+
     // Equality of outlines, segment by segment: kinds, markers, visibility, ends and, for arcs, midpoints.
     static bool isTwoKalGeCompCurve2dEqual(const KalGeCompCurve2d* first, const KalGeCompCurve2d* second);
     // Profiles of equal rings, each compared from the start point of the first one's ring.
