@@ -8,6 +8,7 @@
 #include "ZyDbObjectId.h"
 #include "ZyGePoint3d.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -76,3 +77,9 @@ ZyDbObjectId makeWindowStyle(House& house, const wchar_t* name, KalArch::WindowT
 void addOpening(House& house, ZyDbObjectId wall, ZyDbObjectId layer, const HouseOpening& wanted);
 void addDoor(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId style, const HouseFiller& wanted);
 void addWindow(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId style, const HouseFiller& wanted);
+
+// The sample programs' frame: the module loaded from beside the program, false (and said) when it cannot be;
+// then hosk's audit of the saved drawing and its plan, elevation and model drawn beside it as STEM-VIEW.svg,
+// 0 when all of them succeed.
+bool loadModuleBesideProgram(const char* program);
+int auditAndDraw(const std::filesystem::path& drawing, const std::string& stem);
