@@ -7,6 +7,8 @@
 #include "App/KalAppMvk.h"
 #include "Objects/KalFiling.h"
 
+#include "KalRmCString.h"
+
 namespace {
 
 constexpr std::int16_t kBirthVersion = 1;
@@ -15,6 +17,9 @@ constexpr int kMaintenanceVersion = 0;
 constexpr int kProxyFlags = 129;
 
 const KalDisplayRepRow nominalRow(L"KalDbDispRepWindowNominal", {});
+// The standard view-type number of nominal plans.
+constexpr int kNominalView = 10;
+constexpr int kNoMaterialGraphics = 0;
 
 } // namespace
 
@@ -30,6 +35,17 @@ KalDbDispRepWindowNominal::~KalDbDispRepWindowNominal() = default;
 const ZyRxClass* KalDbDispRepWindowNominal::displayPropsClass() const
 {
     return KalDbDispPropsWindowNominal::desc();
+}
+
+void KalDbDispRepWindowNominal::viewTypeDisplayName(KalRmCString& name) const
+{
+    standardRepTypeName(kNominalView, name);
+}
+
+int KalDbDispRepWindowNominal::materialGraphicsType() const
+{
+    assertReadEnabled();
+    return kNoMaterialGraphics;
 }
 
 Hosk::ErrorStatus KalDbDispRepWindowNominal::preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,

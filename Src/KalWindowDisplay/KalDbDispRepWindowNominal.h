@@ -13,6 +13,10 @@ public:
     ~KalDbDispRepWindowNominal() override;
 
     const ZyRxClass* displayPropsClass() const override;
+    // The standard nominal view.
+    void viewTypeDisplayName(KalRmCString& name) const override;
+    // No material appearance: the symbol's lines keep their components' own.
+    int materialGraphicsType() const override;
     // The window display base's preparation, then the nominal properties' components and override; the sash
     // width and glass thickness count as none.
     [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,

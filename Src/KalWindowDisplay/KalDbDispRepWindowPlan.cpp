@@ -12,6 +12,8 @@
 #include "Display/KalDispComp.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
+
+#include "KalRmCString.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalTol.h"
 
@@ -38,6 +40,9 @@ constexpr double kFullPercent = 100.0;
 constexpr double kFullOpenAngle = std::numbers::pi / 2.0;
 
 const KalDisplayRepRow planRow(L"KalDbDispRepWindowPlan", {L"Plan"});
+// The standard view-type number of plans, and the material appearance of plan linework.
+constexpr int kPlanView = 1;
+constexpr int kPlanMaterialGraphics = 1;
 
 bool withinTolerance(double value)
 {
@@ -101,6 +106,16 @@ KalDbDispRepWindowPlan::~KalDbDispRepWindowPlan() = default;
 const ZyRxClass* KalDbDispRepWindowPlan::transientDataType() const
 {
     return KalDispRepTDataWindowPlan::desc();
+}
+
+void KalDbDispRepWindowPlan::viewTypeDisplayName(KalRmCString& name) const
+{
+    standardRepTypeName(kPlanView, name);
+}
+
+int KalDbDispRepWindowPlan::materialGraphicsType() const
+{
+    return kPlanMaterialGraphics;
 }
 
 Hosk::ErrorStatus KalDbDispRepWindowPlan::preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,

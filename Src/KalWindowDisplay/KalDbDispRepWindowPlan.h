@@ -49,6 +49,10 @@ public:
     ~KalDbDispRepWindowPlan() override;
 
     const ZyRxClass* transientDataType() const override;
+    // The standard plan view.
+    void viewTypeDisplayName(KalRmCString& name) const override;
+    // Plan linework.
+    int materialGraphicsType() const override;
     [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
                                             KalDispRepTData* data) const override;
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;

@@ -7,6 +7,8 @@
 #include "Display/KalDispComp.h"
 #include "Objects/KalFiling.h"
 
+#include "KalRmCString.h"
+
 namespace {
 
 constexpr std::int16_t kBirthVersion = 1;
@@ -15,6 +17,8 @@ constexpr int kMaintenanceVersion = 0;
 constexpr int kProxyFlags = 129;
 
 const KalDisplayRepRow reflectedRow(L"KalDbDispRepWindowRcp", {L"Reflected"});
+// The standard view-type number of reflected-ceiling plans.
+constexpr int kReflectedView = 4;
 
 } // namespace
 
@@ -26,6 +30,11 @@ KAL_DEFINE_MEMBERS(KalDbDispRepWindowRcp, KalDbDispRepWindowPlan,
                        .withResources(kDispRepWindowRcpName, -1));
 
 KalDbDispRepWindowRcp::~KalDbDispRepWindowRcp() = default;
+
+void KalDbDispRepWindowRcp::viewTypeDisplayName(KalRmCString& name) const
+{
+    standardRepTypeName(kReflectedView, name);
+}
 
 void KalDbDispRepWindowRcp::setOverriddenDispPropsDefaults(KalDbDispProps* properties) const
 {

@@ -12,6 +12,9 @@ public:
     KalDbDispRepWindowRcp() = default;
     ~KalDbDispRepWindowRcp() override;
 
+    // The standard reflected-ceiling view.
+    void viewTypeDisplayName(KalRmCString& name) const override;
+
     // Window display properties get their sash and glass switched off; others are left as they are.
     void setOverriddenDispPropsDefaults(KalDbDispProps* properties) const override;
 

@@ -14,6 +14,8 @@
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 
+#include "KalRmCString.h"
+
 ZYRX_DEFINE_MEMBERS(KalDispRepTDataWindowSillPlan, KalDispRepTData, ZyRxClassSpec::shortForm().withConstructor());
 
 KalDispRepTDataWindowSillPlan::~KalDispRepTDataWindowSillPlan() = default;
@@ -54,6 +56,11 @@ const ZyRxClass* KalDbDispRepWindowSillPlan::displayPropsClass() const
 const ZyRxClass* KalDbDispRepWindowSillPlan::transientDataType() const
 {
     return KalDispRepTDataWindowSillPlan::desc();
+}
+
+void KalDbDispRepWindowSillPlan::viewTypeDisplayName(KalRmCString& name) const
+{
+    name = KalWindowDisplay::text(kWindowSillPlanViewName);
 }
 
 Hosk::ErrorStatus KalDbDispRepWindowSillPlan::getLogicalOsnapPoints(const ZyDbEntity*, ZyDb::OsnapMode, std::int64_t,

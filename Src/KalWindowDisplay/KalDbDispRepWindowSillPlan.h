@@ -55,6 +55,8 @@ public:
     const ZyRxClass* worksWith() const override;
     const ZyRxClass* displayPropsClass() const override;
     const ZyRxClass* transientDataType() const override;
+    // The sill plan view.
+    void viewTypeDisplayName(KalRmCString& name) const override;
     // No snap points of its own.
     [[nodiscard]] Hosk::ErrorStatus getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
                                                           std::int64_t gsSelectionMark, const ZyGePoint3d& pickPoint,

@@ -21,6 +21,7 @@
     ROW(kWindowMuntinsSummaryHubStyle, 15349, L"Hub style")                                                            \
     ROW(kWindowMuntinsSummaryPaneNumber, 15353, L"Pane number")                                                        \
     ROW(kWindowMuntinsSummarySpokes, 15355, L"Number of spokes")                                                       \
+    ROW(kWindowSillPlanViewName, 15368, L"Sill Plan")                                                                  \
     ROW(kWindowGlassAboveCutPlaneName, 15375, L"Glass Above Cut Plane")                                                \
     ROW(kWindowGlassBelowCutPlaneName, 15376, L"Glass Below Cut Plane")                                                \
     ROW(kWindowSashAboveCutPlaneName, 15377, L"Sash Above Cut Plane")                                                  \

@@ -298,3 +298,33 @@ TEST(KalWindowPlan, SharedPiecesNameEveryValueTheirGraphicsDependOn)
 }
 
 } // namespace
+
+namespace {
+
+TEST(KalWindowPlan, EachDisplayNamesItsViewAndHowItTakesMaterials)
+{
+    KalWindowDisplayScene scene;
+    struct Case {
+        const ZyRxClass* representation;
+        int standardView;
+        int materialGraphics;
+    };
+    const Case cases[] = {
+        {KalDbDispRepWindowPlan::desc(), 1, 1},
+        {KalDbDispRepWindowRcp::desc(), 4, 1},
+        {KalDbDispRepWindowNominal::desc(), 10, 0},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.standardView);
+        const auto representation = scene.read<KalDbDispRep>(scene.representation(testCase.representation));
+        KalRmCString name;
+        representation->viewTypeDisplayName(name);
+        KalRmCString standard;
+        KalDbDispRep::standardRepTypeName(testCase.standardView, standard);
+        EXPECT_FALSE(standard.str().empty());
+        EXPECT_EQ(name.str(), standard.str());
+        EXPECT_EQ(representation->materialGraphicsType(), testCase.materialGraphics);
+    }
+}
+
+} // namespace
