@@ -204,8 +204,9 @@ Hosk::ErrorStatus KalImpWallEndcapEditor::setUpInplaceEditEntity(const KalGeProf
         return status;
     }
     KalDbObjectPointer<KalDbEditInPlaceProfile> editEntity(editEntityId, ZyDb::kForWrite);
+    // An entity that does not open would leave its component without an outline: the open's status is the answer.
     if (editEntity.openStatus() != Hosk::eOk) {
-        return Hosk::eOk;
+        return editEntity.openStatus();
     }
     editEntity->setUsesInsertionPoint(false);
     editEntity->setEditingContext(kEndcapEditingContext);
