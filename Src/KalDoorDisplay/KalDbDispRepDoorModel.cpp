@@ -12,6 +12,7 @@
 #include "Display/KalStreamHosk.h"
 #include "Modeler/KalStorageBody.h"
 #include "Objects/KalFiling.h"
+#include "Profiles/KalGeProfile.h"
 #include "Registry/KalRegistryInfo.h"
 
 #include "KalRmCString.h"
@@ -165,6 +166,20 @@ void KalDbDispRepDoorModel::draw(KalArch::DoorType type, KalDispRepTDataDoor& da
     if (data.stream != nullptr && data.stream->isDragging()) {
         drawDragging(data);
         return;
+    }
+    // A shape that the door's sizes make invalid may still give a sound outline (a trapezoid without rise is
+    // a rectangle); one whose outline does not hold together (an arch without rise) has nothing to build
+    // bodies from, and the door is drawn as one that cannot be drawn, with its sign where editor symbols show.
+    const KalOpenShape* shape = getShapePtr(data);
+    if (shape != nullptr && !shape->shapeIsValid()) {
+        KalGeProfile outline;
+        shape->getFlatProfile(outline);
+        if (!outline.isValidProfile()) {
+            if (data.stream != nullptr && data.stream->streamEditorSymbolsAndMarkers()) {
+                drawBrokenSymbol(data.door, *data.stream, &data);
+            }
+            return;
+        }
     }
     KalDbDispRepDoor::draw(type, data);
 }

@@ -95,8 +95,10 @@ public:
     using KalStreamHosk::streamWcs;
     bool streamAcceptsComponentAndStyleInfo() const override { return true; }
     bool isDragging() const override { return m_dragging; }
+    bool streamEditorSymbolsAndMarkers() const override { return editorSymbols; }
 
     Drawing drawing;
+    bool editorSymbols = false;
 
 private:
     bool m_dragging;
@@ -947,4 +949,36 @@ TEST(KalDoorModelDisplay, ADoorWithoutItsStyleDrawsNoBodies)
     const Drawing drawn = scene.model(door);
     EXPECT_TRUE(drawn.solids.empty());
     EXPECT_TRUE(drawn.lines.empty());
+}
+
+TEST(KalDoorModelDisplay, AShapeThatItsSizesMakeInvalidDrawsTheBrokenSymbol)
+{
+    // An arched door without rise has no outline that holds together: no frame, no leaves and no chevrons,
+    // but the sign of a door that cannot be drawn.
+    DoorScene scene;
+    const ZyDbObjectId style = scene.styleOf(KalArch::kDoorDouble);
+    scene.edit<KalDbDoorStyle>(
+        style, [](KalDbDoorStyle& made) { EXPECT_EQ(made.setDoorShape(KalOpenShape::kArched), Hosk::eOk); });
+    const ZyDbObjectId door = scene.door(style, 0.0);
+    ASSERT_EQ(scene.read<KalDbDoor>(door)->rise(), 0.0);
+    for (const ZyRxClass* representation : {KalDbDispRepDoorElev::desc(), KalDbDispRepDoorModel::desc()}) {
+        const Drawing drawn = scene.drawn(door, representation);
+        EXPECT_TRUE(drawn.solids.empty());
+        EXPECT_TRUE(drawn.lines.empty());
+        // Where editor symbols show: the closed leaf as one line along the width, and the standard sign, a
+        // square and its diagonals.
+        KalDoorRecorder editor(scene.database());
+        editor.editorSymbols = true;
+        scene.draw(door, representation, editor);
+        EXPECT_TRUE(editor.drawing.solids.empty());
+        EXPECT_EQ(editor.drawing.lines.size(), 7u);
+    }
+    scene.edit<KalDbDoor>(door, [](KalDbDoor& made) { EXPECT_EQ(made.setRise(12.0), Hosk::eOk); });
+    EXPECT_EQ(scene.drawn(door, KalDbDispRepDoorElev::desc()).lines.size(), 8u);
+    // A trapezoid without rise is not valid either, but its outline is the rectangle, which is drawn.
+    scene.edit<KalDbDoorStyle>(
+        style, [](KalDbDoorStyle& made) { EXPECT_EQ(made.setDoorShape(KalOpenShape::kTrapezoid), Hosk::eOk); });
+    const ZyDbObjectId trapezoid = scene.door(style, 0.0);
+    ASSERT_EQ(scene.read<KalDbDoor>(trapezoid)->rise(), 0.0);
+    EXPECT_EQ(scene.model(trapezoid).of(kPanel).size(), 2u);
 }
