@@ -423,8 +423,9 @@ std::vector<double> overheadJointHeights(const Quantities& quantities)
     if (!(step > 0.0)) {
         return heights;
     }
+    // The panel has no more sections than that, whatever percent a damaged door holds.
     const double lift = overheadLift(quantities);
-    for (int joint = 0; lift + joint * step < quantities.height; ++joint) {
+    for (int joint = 0; joint < kOverheadSections && lift + joint * step < quantities.height; ++joint) {
         heights.push_back(lift + joint * step);
     }
     return heights;
