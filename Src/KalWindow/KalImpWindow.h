@@ -119,7 +119,7 @@ public:
     void setBodyDirty(KalArch::WindowBodyType kind, std::int32_t index) const;
     void setAllBodiesDirty() const;
     // What a body of the kind and index depends on: equal keys describe the same body.
-    KalWindowBodyKey bodyKey(KalArch::WindowBodyType kind, std::int32_t index) const;
+    KalBodyCacheComplexKey bodyKey(KalArch::WindowBodyType kind, std::int32_t index) const;
     // Empties the body cache and drops both corner informations.
     void clearCache() const;
     void clearRegenCache() { clearCache(); }

@@ -8,46 +8,35 @@
 
 #include "Moldex/Body.h"
 
-namespace {
-
-KalWindowBodyKey::Value number(double value)
+KalBodyCacheComplexKey KalImpWindow::bodyKey(KalArch::WindowBodyType kind, std::int32_t index) const
 {
-    return value;
-}
-
-KalWindowBodyKey::Value integer(std::int64_t value)
-{
-    return value;
-}
-
-KalWindowBodyKey::Value identifier(ZyDbObjectId id)
-{
-    return static_cast<std::int64_t>(id.handle().value());
-}
-
-} // namespace
-
-KalWindowBodyKey KalImpWindow::bodyKey(KalArch::WindowBodyType kind, std::int32_t index) const
-{
-    KalWindowBodyKey key;
-    key.windowClass = isA();
-    key.values = {number(width()),       number(height()),
-                  number(leafWidth()),   number(rise()),
-                  number(frameWidth()),  number(frameDepth()),
-                  identifier(m_styleId), integer(kind),
-                  integer(index),        integer(storingRoughDimensions() ? 1 : 0)};
+    KalBodyCacheComplexKey key(isA());
+    key.append(width());
+    key.append(height());
+    key.append(leafWidth());
+    key.append(rise());
+    key.append(frameWidth());
+    key.append(frameDepth());
+    key.append(m_styleId);
+    key.append(static_cast<std::int64_t>(kind));
+    key.append(static_cast<std::int64_t>(index));
+    key.append(static_cast<std::int64_t>(storingRoughDimensions() ? 1 : 0));
     const KalDbWindowStyle* style = openWindowStyle(ZyDb::kForRead);
     if (style == nullptr) {
         return key;
     }
-    key.values.insert(key.values.end(), {integer(style->windowType()), integer(style->windowShape()),
-                                         identifier(style->customShapeId()), number(style->frameWidth()),
-                                         number(style->frameDepth()), integer(style->useDepthOfWall() ? 1 : 0)});
+    key.append(static_cast<std::int64_t>(style->windowType()));
+    key.append(static_cast<std::int64_t>(style->windowShape()));
+    key.append(style->customShapeId());
+    key.append(style->frameWidth());
+    key.append(style->frameDepth());
+    key.append(static_cast<std::int64_t>(style->useDepthOfWall() ? 1 : 0));
     if (kind == KalArch::kWindowSashBody || kind == KalArch::kWindowGlassBody) {
-        key.values.insert(key.values.end(), {number(style->sashWidth()), number(style->sashDepth())});
+        key.append(style->sashWidth());
+        key.append(style->sashDepth());
     }
     if (kind == KalArch::kWindowGlassBody) {
-        key.values.push_back(number(style->glassThickness()));
+        key.append(style->glassThickness());
     }
     static_cast<void>(const_cast<KalDbWindowStyle*>(style)->close());
     return key;
@@ -55,15 +44,15 @@ KalWindowBodyKey KalImpWindow::bodyKey(KalArch::WindowBodyType kind, std::int32_
 
 const Moldex::Body& KalImpWindow::body(KalArch::WindowBodyType kind, std::int32_t index) const
 {
-    KalWindowBodySlot* slot = m_bodies.slot(kind, index, true);
+    KalBodyCachePtr* slot = m_bodies.slot(kind, index, true);
     if (slot == nullptr) {
         return KalSolidModeler::nullBody();
     }
-    if (slot->status() != KalWindowBodySlot::kValid) {
+    if (slot->status() != KalBodyCachePtr::kCurrent) {
         Moldex::Body scratch;
         static_cast<void>(calcBody(kind, index, scratch));
     }
-    const KalStorageBody* stored = slot->storedBody();
+    const KalStorageBody* stored = slot->value();
     return stored != nullptr ? stored->body() : KalSolidModeler::nullBody();
 }
 
@@ -75,19 +64,19 @@ Hosk::ErrorStatus KalImpWindow::getBody(KalArch::WindowBodyType kind, std::int32
 
 Hosk::ErrorStatus KalImpWindow::calcBody(KalArch::WindowBodyType kind, std::int32_t index, Moldex::Body& target) const
 {
-    KalWindowBodySlot* slot = m_bodies.slot(kind, index, false);
+    KalBodyCachePtr* slot = m_bodies.slot(kind, index, false);
     if (slot == nullptr) {
         return Hosk::eOk;
     }
     switch (slot->status()) {
-    case KalWindowBodySlot::kDirty:
+    case KalBodyCachePtr::kNeedsKey:
         slot->setKey(bodyKey(kind, index));
         return Hosk::eOk;
-    case KalWindowBodySlot::kValid:
-        if (slot->storedBody() == nullptr) {
+    case KalBodyCachePtr::kCurrent:
+        if (slot->value() == nullptr) {
             return Hosk::eBodyCacheRefuses;
         }
-        target = slot->storedBody()->body();
+        target = slot->value()->body();
         return Hosk::eOk;
     }
     return Hosk::eOk;
@@ -97,18 +86,17 @@ Hosk::ErrorStatus KalImpWindow::setBody(KalArch::WindowBodyType kind, std::int32
                                         std::unique_ptr<KalStorageBody> stored)
 {
     const bool known = m_bodies.slot(kind, index, false) != nullptr;
-    KalWindowBodySlot* slot = m_bodies.slot(kind, index, true);
+    KalBodyCachePtr* slot = m_bodies.slot(kind, index, true);
     if (slot == nullptr) {
         return Hosk::eBodyCacheRefuses;
     }
-    if (!known || slot->status() != KalWindowBodySlot::kValid) {
+    if (!known || slot->status() != KalBodyCachePtr::kCurrent) {
         slot->setKey(bodyKey(kind, index));
     }
-    if (slot->storedBody() != nullptr && !slot->storedBody()->isEmpty()) {
+    if (slot->value() != nullptr && !slot->value()->isEmpty()) {
         return Hosk::eBodyCacheRefuses;
     }
-    slot->setStoredBody(std::move(stored));
-    return Hosk::eOk;
+    return slot->setValue(std::move(stored)) ? Hosk::eOk : Hosk::eBodyCacheRefuses;
 }
 
 void KalImpWindow::setBodyDirty(KalArch::WindowBodyType kind, std::int32_t index) const

@@ -1,24 +1,8 @@
 #include "KalWindow/KalWindowBodyCache.h"
 
-void KalWindowBodySlot::setKey(const KalWindowBodyKey& key)
+KalBodyCachePtr* KalWindowBodyCache::slot(KalArch::WindowBodyType kind, std::int32_t index, bool create)
 {
-    if (m_status == kValid && key == m_key) {
-        return;
-    }
-    m_key = key;
-    m_body.reset();
-    m_status = kValid;
-}
-
-void KalWindowBodySlot::release()
-{
-    m_status = kDirty;
-    m_body.reset();
-}
-
-KalWindowBodySlot* KalWindowBodyCache::slot(KalArch::WindowBodyType kind, std::int32_t index, bool create)
-{
-    std::map<std::int32_t, KalWindowBodySlot>* slots = nullptr;
+    KalBodyCachePtrMap* slots = nullptr;
     switch (kind) {
     case KalArch::kWindowFrameBody:
         return &m_frame;
@@ -35,12 +19,12 @@ KalWindowBodySlot* KalWindowBodyCache::slot(KalArch::WindowBodyType kind, std::i
     if (found != slots->end()) {
         return &found->second;
     }
-    return create ? &(*slots)[index] : nullptr;
+    return create ? &slots->try_emplace(index).first->second : nullptr;
 }
 
 void KalWindowBodyCache::release(KalArch::WindowBodyType kind, std::int32_t index)
 {
-    if (KalWindowBodySlot* found = slot(kind, index, false)) {
+    if (KalBodyCachePtr* found = slot(kind, index, false)) {
         found->release();
     }
 }

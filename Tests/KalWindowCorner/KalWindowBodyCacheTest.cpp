@@ -67,9 +67,9 @@ TEST(KalWindowBodyCache, TheSashDepthOfTheStyleShapesSashAndGlassButNotTheFrame)
     const ZyDbObjectId id = standardWindow(scene);
     const auto keys = [&] {
         const auto window = scene.read<KalDbWindow>(id);
-        return std::array<KalWindowBodyKey, 3>{window->windowImp()->bodyKey(KalArch::kWindowFrameBody, 0),
-                                               window->windowImp()->bodyKey(KalArch::kWindowSashBody, 0),
-                                               window->windowImp()->bodyKey(KalArch::kWindowGlassBody, 0)};
+        return std::array<KalBodyCacheComplexKey, 3>{window->windowImp()->bodyKey(KalArch::kWindowFrameBody, 0),
+                                                     window->windowImp()->bodyKey(KalArch::kWindowSashBody, 0),
+                                                     window->windowImp()->bodyKey(KalArch::kWindowGlassBody, 0)};
     };
     const auto before = keys();
     scene.edit<KalDbWindowStyle>(KalDictWindowStyle::getStandardWindowStyle(scene.database()),
