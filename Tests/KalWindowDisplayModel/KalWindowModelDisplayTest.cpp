@@ -241,6 +241,28 @@ struct CornerScene : ModelScene {
 
 } // namespace
 
+TEST(KalWindowModel, TheLegsOfAButtGlazedCornerWindowShareNoVolume)
+{
+    CornerScene scene;
+    ASSERT_TRUE(scene.read<KalDbWindow>(scene.corner)->isCornerWindow());
+    const auto drawn = scene.model(scene.corner);
+    std::vector<const Solid*> panes = drawn->of(kWindowSashComponentName);
+    const auto glasses = drawn->of(kWindowGlassComponentName);
+    panes.insert(panes.end(), glasses.begin(), glasses.end());
+    ASSERT_EQ(panes.size(), 4u);
+    for (std::size_t a = 0; a < panes.size(); ++a) {
+        for (std::size_t b = a + 1; b < panes.size(); ++b) {
+            Moldex::Body common(panes[a]->body);
+            common *= panes[b]->body;
+            EXPECT_NEAR(common.volume(), 0.0, kNear) << a << " " << b;
+        }
+    }
+    // Both legs stand: one along the first wall, the other up the second.
+    const auto frames = drawn->of(kWindowFrameComponentName);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_GT(frames[0]->body.volume(), 0.0);
+}
+
 TEST(KalWindowModel, EveryTypeAndACornerWindowStandInTheirWallsForLooking)
 {
     CornerScene scene;
