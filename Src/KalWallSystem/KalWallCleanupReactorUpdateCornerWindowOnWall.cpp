@@ -5,6 +5,7 @@
 #include "KalWallUtils/KalWallUtils.h"
 #include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalWindowCornerStrings.h"
+#include "KalWindow/KalWindowUtils.h"
 #include "KalWindow/KalWindowWallCornerInfo.h"
 
 #include "App/KalAppEditorServices.h"
@@ -42,16 +43,6 @@ bool lostItsCorner(const KalDatabaseDataQuintor& data, ZyDbObjectId copyId, cons
         return false;
     }
     return !copied.contains(info->currentWallId) || !copied.contains(info->connectedWallId);
-}
-
-bool turnsOntoCurvedWall(const KalWindowWallCornerInfo& info)
-{
-    const ZyDbObjectPointer<KalDbWall> current(info.currentWallId, ZyDb::kForRead);
-    const ZyDbObjectPointer<KalDbWall> connected(info.connectedWallId, ZyDb::kForRead);
-    if (current.openStatus() != Hosk::eOk || connected.openStatus() != Hosk::eOk) {
-        return false;
-    }
-    return current->isArcWall() || connected->isArcWall();
 }
 
 } // namespace
@@ -94,7 +85,7 @@ void KalWallCleanupReactorUpdateCornerWindowOnWall::wallsCleanuped(const ZyDbDat
             if (lostItsCorner(*data, openingId, copied)) {
                 data->recordInvalidCornerWindowForCleanupUpdate(openingId);
             }
-        } else if (turnsOntoCurvedWall(*info)) {
+        } else if (KalWindowUtils::turnsOntoCurvedWall(*info)) {
             data->recordInvalidCornerWindowForCleanupUpdate(openingId);
             zyutPrintText(QuintorApp::sStringFromResource(kCornerWindowOnCurvedWall, 0).str());
         }

@@ -125,6 +125,8 @@ public:
     static bool pushTrimMaskBodyForCornerWindow(KalStreamHosk& stream, const KalWindowWallCornerInfo& info,
                                                 bool onCurrentWall, bool useDepthOfWall);
 
+    // Whether either wall of the corner is curved; false when either does not open.
+    static bool turnsOntoCurvedWall(const KalWindowWallCornerInfo& info);
     // False only while the window's wall still waits for its first processing after a read.
     static bool isCornerWindowReadyForDrawing(const KalDbWindow* window);
     // Erases the window when the working drawing lists it as an invalid corner window.

@@ -85,7 +85,9 @@ void printCurvedWallRemoval()
     zyutPrintText(QuintorApp::sStringFromResource(kCornerWindowOnCurvedWall, 0).str());
 }
 
-bool eitherWallCurved(const KalWindowWallCornerInfo& info)
+} // namespace
+
+bool KalWindowUtils::turnsOntoCurvedWall(const KalWindowWallCornerInfo& info)
 {
     const ZyDbObjectPointer<KalDbWall> current(info.currentWallId, ZyDb::kForRead);
     const ZyDbObjectPointer<KalDbWall> connected(info.connectedWallId, ZyDb::kForRead);
@@ -94,8 +96,6 @@ bool eitherWallCurved(const KalWindowWallCornerInfo& info)
     }
     return current->isArcWall() || connected->isArcWall();
 }
-
-} // namespace
 
 void KalWindowUtils::getAnchoredWallId(const KalDbWindow* window, ZyDbObjectId& id)
 {
@@ -160,7 +160,7 @@ void KalWindowUtils::regenCornerWindows(const std::vector<ZyDbObjectId>& wallIds
             continue;
         }
         const KalWindowWallCornerInfo* info = nullptr;
-        if (window->isCornerWindow(info) && eitherWallCurved(*info)) {
+        if (window->isCornerWindow(info) && turnsOntoCurvedWall(*info)) {
             static_cast<void>(window->erase());
             printCurvedWallRemoval();
         }
