@@ -428,7 +428,11 @@ public:
     // Before a draw through a reference: takes the placement data and cache of the section of the placement
     // being drawn. Always eOk.
     [[nodiscard]] Hosk::ErrorStatus setXrefDataWhileDrawing(KalStreamHosk* stream);
+    // The section's placement, graph and graphics cache become the wall's. Always eOk.
     [[nodiscard]] Hosk::ErrorStatus copyXrefDataFromSectionToWall(const KalWallSection& section);
+    // After a draw through a reference: the sections of the placement drawn keep the wall's graphics cache,
+    // and the wall lets go of it, so that the next placement drawn finds its own.
+    void handGraphicsCacheToSections();
     // The component edge curve cache, keyed by component id (right edge) and component id × 10000 (left edge).
     std::map<std::int32_t, std::unique_ptr<ZyGeCurve2d>>& compCurvesCache() { return m_compCurvesCache; }
 
@@ -724,3 +728,7 @@ private:
     mutable std::map<std::int32_t, std::unique_ptr<ZyGeCurve2d>> m_compCurvesCache;
     mutable std::unique_ptr<KalGeProfile> m_roofFloorProfile;
 };
+
+// The block references through which the stream draws the entity at hand, outermost first: those of its
+// viewport's draw context; nothing for a null stream or one that draws through no viewport.
+void getWallBlockRefPathFromStream(const KalStreamHosk* stream, std::vector<ZyDbObjectId>& path);

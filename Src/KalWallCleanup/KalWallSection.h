@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Profiles/KalGeBoundBox.h"
+#include "Utils/KalRefPtr.h"
 
 #include "HoskErrorStatus.h"
 #include "ZyDb.h"
@@ -24,6 +25,7 @@ class KalDbWall;
 class KalGeProfile;
 class KalSectionCompSet;
 class KalWallConnection;
+class KalWallGraphicsCacheData;
 class KalWallJoint;
 class KalWallSystemGraph;
 class ZyGeCurve2d;
@@ -144,6 +146,9 @@ public:
     std::vector<ZyDbObjectId> referencePath;
     ZyGeMatrix3d blockTransform;
     ZyDbObjectId xrefBlockId;
+    // The graphics cache of the wall as this placement shows it; the wall takes it before it draws through
+    // the placement and hands it back afterwards.
+    KalRefPtr<KalWallGraphicsCacheData> graphicsCache;
     // A wall held in memory rather than opened by id; never closed by the section.
     KalDbWall* transientWall = nullptr;
     // Rising number in the graph: the order in which sections were made, which decides results.

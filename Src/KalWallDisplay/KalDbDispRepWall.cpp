@@ -156,7 +156,10 @@ bool KalDbDispRepWall::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRep
         if (line != nullptr)
             streamCurve(stream, *line);
     }
-    --m_drawDepth;
+    // Seen through a reference, the cache stays with the placement drawn, so that the next placement drawn
+    // finds its own.
+    if (--m_drawDepth == 0)
+        imp->handGraphicsCacheToSections();
     return true;
 }
 
