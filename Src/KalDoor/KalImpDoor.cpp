@@ -126,6 +126,12 @@ double KalImpDoor::frameDepth() const
     return depth;
 }
 
+bool KalImpDoor::frameFollowsWall() const
+{
+    const StyleCloser style{openDoorStyle(ZyDb::kForRead)};
+    return style.style != nullptr && style.style->useDepthOfWall();
+}
+
 double KalImpDoor::roughHeight() const
 {
     const double frame = frameWidth();

@@ -37,6 +37,7 @@ public:
 
     double frameWidth() const override;
     double frameDepth() const override;
+    bool frameFollowsWall() const override;
     bool hasFrameOnBottom() const override { return false; }
     double roughHeight() const override;
 

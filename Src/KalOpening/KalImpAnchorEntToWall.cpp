@@ -165,6 +165,14 @@ Hosk::ErrorStatus KalImpAnchorEntToWall::getEntityExtents(const KalDbGeo* entity
     double frameBelow = 0.0;
     if (const auto* filler = KalImpOpenFiller::cast(openingImp)) {
         depth = filler->frameDepth();
+        // The anchor may be open for write while it places its filler, so a frame that follows the wall
+        // cannot reach its wall through the anchor: it takes this anchor's wall, at the anchor's height.
+        if (filler->frameFollowsWall()) {
+            ZyDbObjectPointer<KalDbWall> wall(curveId(), ZyDb::kForRead);
+            if (wall) {
+                filler->getFrameDepthFromWallWidth(*wall.object(), anchorZ().distance(), depth);
+            }
+        }
         frame = filler->storingRoughDimensions() ? 0.0 : std::max(filler->frameWidth(), 0.0);
         frameBelow = filler->hasFrameOnBottom() ? frame : 0.0;
     }

@@ -41,6 +41,8 @@ public:
     // The style as an open object, which the caller closes; doors and windows open theirs, the base has none.
     virtual KalDbObject* openStyle(ZyDb::OpenMode mode) const;
     virtual double frameDepth() const { return 0.0; }
+    // Whether the frame is as deep as the wall it stands in, rather than as its style says.
+    virtual bool frameFollowsWall() const { return false; }
     // A window's frame runs along its sill; a door's does not.
     virtual bool hasFrameOnBottom() const { return true; }
     // The base answers eNotImplemented: doors and windows set their own style.

@@ -119,6 +119,12 @@ double KalImpWindow::frameWidth() const
     return style.get() != nullptr ? style.get()->frameWidth() : kFallbackFrameWidth;
 }
 
+bool KalImpWindow::frameFollowsWall() const
+{
+    const OpenedStyle style(*this);
+    return style.get() != nullptr && style.get()->useDepthOfWall();
+}
+
 double KalImpWindow::frameDepth() const
 {
     const OpenedStyle style(*this);

@@ -60,6 +60,7 @@ public:
     double frameWidth() const override;
     // The style's, or the host wall's width when the style says so.
     double frameDepth() const override;
+    bool frameFollowsWall() const override;
     // The height with the frame above and below, unless rough sizes are stored or the frame lies inside.
     double roughHeight() const override;
 
