@@ -14,6 +14,7 @@ constexpr int kMaintenanceVersion = 0;
 constexpr int kProxyFlags = 129;
 // Closed.
 constexpr double kElevationOpenPercent = 0.0;
+constexpr int kElevationView = 5;
 
 const KalDisplayRepRow elevationRow(L"KalDbDispRepDoorElev", {L"Elevation"});
 
@@ -44,6 +45,11 @@ Hosk::ErrorStatus KalDbDispRepDoorElev::preDraw(const ZyDbEntity* entity, KalStr
         model->reverseChevrons = properties->reverseChevrons();
     }
     return Hosk::eOk;
+}
+
+void KalDbDispRepDoorElev::viewTypeDisplayName(KalRmCString& name) const
+{
+    standardRepTypeName(kElevationView, name);
 }
 
 void KalDbDispRepDoorElev::setOverriddenDispPropsDefaults(KalDbDispProps* properties) const

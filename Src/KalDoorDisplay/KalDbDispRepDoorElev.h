@@ -15,6 +15,7 @@ public:
     // properties say.
     [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
                                             KalDispRepTData* data) const override;
+    void viewTypeDisplayName(KalRmCString& name) const override;
     // Door display properties of this display override the opening percent with 0: doors are drawn closed.
     void setOverriddenDispPropsDefaults(KalDbDispProps* properties) const override;
 

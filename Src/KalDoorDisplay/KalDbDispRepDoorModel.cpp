@@ -31,6 +31,8 @@ constexpr int kProxyFlags = 129;
 constexpr double kHalf = 0.5;
 constexpr signed char kIsDoor = 1;
 constexpr double kNoTrim = 0.0;
+constexpr int kModelView = 2;
+constexpr int kModelMaterialGraphics = 2;
 
 const KalDisplayRepRow modelRow(L"KalDbDispRepDoorModel", {L"Model"});
 
@@ -78,6 +80,17 @@ KalDbDispRepDoorModel::~KalDbDispRepDoorModel() = default;
 const ZyRxClass* KalDbDispRepDoorModel::transientDataType() const
 {
     return KalDispRepTDataDoorModel::desc();
+}
+
+void KalDbDispRepDoorModel::viewTypeDisplayName(KalRmCString& name) const
+{
+    standardRepTypeName(kModelView, name);
+}
+
+int KalDbDispRepDoorModel::materialGraphicsType() const
+{
+    assertReadEnabled();
+    return kModelMaterialGraphics;
 }
 
 Hosk::ErrorStatus KalDbDispRepDoorModel::preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,

@@ -64,6 +64,9 @@ public:
     bool cacheDoorBodies() const { return m_cacheDoorBodies; }
 
     const ZyRxClass* transientDataType() const override;
+    void viewTypeDisplayName(KalRmCString& name) const override;
+    // Components take their materials' model appearance.
+    int materialGraphicsType() const override;
     // The door display base's preparation, then a fresh shape, the plan mode and the glass component.
     [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
                                             KalDispRepTData* data) const override;

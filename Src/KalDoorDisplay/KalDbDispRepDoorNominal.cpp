@@ -14,6 +14,7 @@ constexpr int kDwgVersion = 21;
 constexpr int kMaintenanceVersion = 0;
 constexpr int kProxyFlags = 129;
 constexpr int kNoMaterialGraphics = 0;
+constexpr int kNominalView = 10;
 
 // In no standard set: a configuration that wants nominal doors names the display itself.
 const KalDisplayRepRow nominalRow(L"KalDbDispRepDoorNominal", {});
@@ -32,6 +33,11 @@ KalDbDispRepDoorNominal::~KalDbDispRepDoorNominal() = default;
 const ZyRxClass* KalDbDispRepDoorNominal::displayPropsClass() const
 {
     return KalDbDispPropsDoorNominal::desc();
+}
+
+void KalDbDispRepDoorNominal::viewTypeDisplayName(KalRmCString& name) const
+{
+    standardRepTypeName(kNominalView, name);
 }
 
 int KalDbDispRepDoorNominal::materialGraphicsType() const

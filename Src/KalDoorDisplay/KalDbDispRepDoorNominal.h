@@ -13,8 +13,9 @@ public:
     ~KalDbDispRepDoorNominal() override;
 
     const ZyRxClass* displayPropsClass() const override;
+    void viewTypeDisplayName(KalRmCString& name) const override;
     // Nominal linework takes no material appearance.
-    int materialGraphicsType() const;
+    int materialGraphicsType() const override;
 
     // The door display base's preparation (not the plan display's), without stop and panel thickness, with the
     // components, switches and arrow sizes of the nominal properties.

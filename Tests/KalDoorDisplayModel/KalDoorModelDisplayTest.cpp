@@ -982,3 +982,27 @@ TEST(KalDoorModelDisplay, AShapeThatItsSizesMakeInvalidDrawsTheBrokenSymbol)
     ASSERT_EQ(scene.read<KalDbDoor>(trapezoid)->rise(), 0.0);
     EXPECT_EQ(scene.model(trapezoid).of(kPanel).size(), 2u);
 }
+
+TEST(KalDoorModelDisplay, TheDisplaysNameTheirViewsAndMaterialAppearance)
+{
+    DoorScene scene;
+    struct Case {
+        const ZyRxClass* representation;
+        int view;
+        int materials;
+    };
+    const Case cases[] = {{KalDbDispRepDoorModel::desc(), 2, 2},
+                          {KalDbDispRepDoorElev::desc(), 5, 2},
+                          {KalDbDispRepDoorNominal::desc(), 10, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        const auto representation = scene.read<KalDbDispRep>(scene.representation(c.representation));
+        KalRmCString name;
+        representation->viewTypeDisplayName(name);
+        KalRmCString standard;
+        KalDbDispRep::standardRepTypeName(c.view, standard);
+        EXPECT_FALSE(standard.str().empty());
+        EXPECT_EQ(name.str(), standard.str());
+        EXPECT_EQ(representation->materialGraphicsType(), c.materials);
+    }
+}
