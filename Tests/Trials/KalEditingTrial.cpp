@@ -1,0 +1,481 @@
+// Editing: random commands on a small building of walls that meet in L, T and X joints, with openings anchored
+// in them. Each command is one undo step: add, move, turn, mirror, copy, restyle or erase a wall, add or erase
+// an opening, undo or redo. After each, every wall's plan and bodies must be sound; undoing every command must
+// give back the first drawing's plan; and a saved and reopened copy must be as sound and draw the same plan.
+
+#include "House.h"
+#include "KalEveryClass.h"
+#include "KalTrialLength.h"
+
+#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
+#include "KalOpening/KalDbOpening.h"
+#include "KalWall/KalDbWall.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWallPlan/KalWallPlanSection.h"
+
+#include "Moldex/Body.h"
+#include "Profiles/KalGeProfile.h"
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbDatabase.h"
+#include "ZyDbIdMapping.h"
+#include "ZyDbOpen.h"
+#include "ZyGeLine3d.h"
+#include "ZyGeMatrix3d.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The building stands on a grid of this pitch (mm), so that moved, turned and copied walls meet again in joints.
+constexpr double kGrid = 1000.0;
+constexpr int kGridCells = 4;
+// The plan is cut at this height, below the openings' heads and above their sills.
+constexpr double kCutElevation = 1000.0;
+// More walls than this and an add becomes an erase, which keeps every check quick.
+constexpr std::size_t kMostWalls = 9;
+// The openings: a door's width and height, and the clearance they keep from a wall's ends.
+constexpr double kOpeningWidth = 800.0;
+constexpr double kOpeningHeight = 2000.0;
+constexpr double kOpeningClearance = 100.0;
+// Plans are compared to this share of their area, which covers the rounding of a Boolean.
+constexpr double kAreaTolerance = 1e-6;
+// How often a long run saves and reopens its drawing on the way.
+constexpr int kReopenEvery = 500;
+
+// Per wall handle, the area of its plan at the cut.
+using Plan = std::map<std::uint64_t, double>;
+
+// What is wrong with the walls of a drawing: one line per fault, empty when every plan and body is sound.
+struct Soundness {
+    std::vector<std::string> faults;
+    Plan plan;
+};
+
+std::string named(ZyDbObjectId id)
+{
+    return "wall " + std::to_string(id.handle().value());
+}
+
+// The walls and openings in model space that are not erased.
+std::vector<ZyDbObjectId> liveOf(ZyDbDatabase& database, const ZyRxClass* kind)
+{
+    std::vector<ZyDbObjectId> live;
+    ZyDbObjectPointer<ZyDbBlockTableRecord> space(database.modelSpaceId(), ZyDb::kForRead);
+    if (!space)
+        return live;
+    for (const ZyDbObjectId id : space->entityIds()) {
+        ZyDbObjectPointer<ZyDbObject> object(id, ZyDb::kForRead);
+        if (object && object->isKindOf(kind))
+            live.push_back(id);
+    }
+    return live;
+}
+
+// The plan of every wall as the plan display asks for it, and its bodies as the model display does.
+Soundness soundnessOf(ZyDbDatabase& database)
+{
+    Soundness sound;
+    for (const ZyDbObjectId id : liveOf(database, KalDbWall::desc())) {
+        ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
+        if (!wall) {
+            sound.faults.push_back(named(id) + " does not open");
+            continue;
+        }
+        KalWallPlanSection section;
+        KalWallPlanSwitches planSwitches;
+        planSwitches.displayEndcaps = true;
+        planSwitches.joinColinearSegments = true;
+        if (wall->getWallPlanView(section, kCutElevation, kCutElevation, planSwitches, nullptr) != Hosk::eOk) {
+            sound.faults.push_back(named(id) + ": no plan");
+            continue;
+        }
+        double area = 0.0;
+        for (int index = 0; index < section.componentProfileCount(); ++index) {
+            int component = -1;
+            area += section.getProfileAt(index, component)->area();
+        }
+        if (!(area > 0.0))
+            sound.faults.push_back(named(id) + ": plan area " + std::to_string(area));
+        sound.plan[id.handle().value()] = area;
+
+        KalWallBodySwitches bodySwitches;
+        bodySwitches.subtractMerges = true;
+        bodySwitches.cutOpenings = true;
+        bodySwitches.subtractInterference = true;
+        bodySwitches.applyBodyModifiers = true;
+        std::vector<std::unique_ptr<Moldex::Body>> bodies;
+        if (wall->getComponentBodies(bodies, bodySwitches) != Hosk::eOk) {
+            sound.faults.push_back(named(id) + ": no bodies");
+            continue;
+        }
+        if (bodies.empty())
+            sound.faults.push_back(named(id) + ": no bodies");
+        for (std::size_t index = 0; index < bodies.size(); ++index) {
+            if (bodies[index] == nullptr)
+                continue; // a component that the wall does not build, as a zero-width one
+            if (!bodies[index]->isValid())
+                sound.faults.push_back(named(id) + ": body " + std::to_string(index) + " is not valid");
+            if (!(bodies[index]->volume() > 0.0))
+                sound.faults.push_back(named(id) + ": body " + std::to_string(index) + " has volume " +
+                                       std::to_string(bodies[index]->volume()));
+        }
+    }
+    return sound;
+}
+
+// The walls whose plans differ between two drawings, or that only one of them has.
+std::vector<std::string> planDifferences(const Plan& plan, const Plan& expected)
+{
+    std::vector<std::string> lines;
+    for (const auto& [handle, area] : expected) {
+        const auto found = plan.find(handle);
+        if (found == plan.end())
+            lines.push_back("wall " + std::to_string(handle) + " is missing");
+        else if (std::abs(found->second - area) > kAreaTolerance * area)
+            lines.push_back("wall " + std::to_string(handle) + ": area " + std::to_string(found->second) +
+                            " instead of " + std::to_string(area));
+    }
+    for (const auto& [handle, area] : plan)
+        if (!expected.contains(handle))
+            lines.push_back("wall " + std::to_string(handle) + " is extra");
+    return lines;
+}
+
+class EditingTrial {
+public:
+    explicit EditingTrial(std::uint64_t seed) : m_random(seed)
+    {
+        m_styles = makeWallStyles(m_house);
+        // An L at the south-west, a T where the middle wall meets the south one, an X in the middle, and an
+        // opening in the long south wall.
+        const ZyDbObjectId south = addWall(point(0, 0), point(4, 0), m_styles.exterior);
+        addWall(point(0, 0), point(0, 3), m_styles.exterior);
+        addWall(point(2, 0), point(2, 3), m_styles.partition);
+        addWall(point(1, 2), point(4, 2), m_styles.partition);
+        addOpening(south, 3.0 * kGrid);
+    }
+
+    ZyDbDatabase& database() { return m_house.database; }
+    bool failed() const { return m_house.failed; }
+
+    // One random command, as one undo step; its name, for the trace.
+    std::string command()
+    {
+        const std::vector<ZyDbObjectId> walls = liveOf(database(), KalDbWall::desc());
+        const std::vector<ZyDbObjectId> openings = liveOf(database(), KalDbOpening::desc());
+        enum Kind { kAdd, kOpening, kMove, kTurn, kMirror, kCopy, kRestyle, kErase, kEraseOpening, kUndo, kRedo };
+        std::uniform_int_distribution<int> pick(kAdd, kRedo);
+        Kind kind = static_cast<Kind>(pick(m_random));
+        if ((kind == kAdd || kind == kCopy) && walls.size() >= kMostWalls)
+            kind = kErase;
+        if (walls.empty() && kind != kUndo && kind != kRedo)
+            kind = kAdd;
+        if (kind == kEraseOpening && openings.empty())
+            kind = kOpening;
+        if (kind == kUndo && m_undoable == 0)
+            kind = kAdd;
+        if (kind == kRedo && m_redoable == 0)
+            kind = kAdd;
+        if (kind == kAdd && walls.size() >= kMostWalls)
+            kind = kErase;
+
+        if (kind == kUndo) {
+            m_house.check(database().undo(), "undo");
+            --m_undoable;
+            ++m_redoable;
+            return "undo";
+        }
+        if (kind == kRedo) {
+            m_house.check(database().redo(), "redo");
+            ++m_undoable;
+            --m_redoable;
+            return "redo";
+        }
+        ++m_undoable;
+        m_redoable = 0;
+        const ZyDbObjectId wall = kind == kAdd ? ZyDbObjectId() : any(walls);
+        switch (kind) {
+        case kAdd: {
+            const ZyGePoint3d start = randomPoint();
+            ZyGePoint3d end = randomPoint();
+            while (end.isEqualTo(start))
+                end = randomPoint();
+            addWall(start, end, randomStyle());
+            return "add a wall from " + text(start) + " to " + text(end);
+        }
+        case kOpening: {
+            const double length = lengthOf(wall);
+            const double room = length - kOpeningWidth - 2.0 * kOpeningClearance;
+            if (room < 0.0) {
+                restyle(wall);
+                return "restyle " + named(wall) + " (too short for an opening)";
+            }
+            std::uniform_real_distribution<double> along(kOpeningClearance, kOpeningClearance + room);
+            const double at = std::round(along(m_random));
+            addOpening(wall, at);
+            return "add an opening at " + std::to_string(at) + " in " + named(wall);
+        }
+        case kMove: {
+            const ZyGeVector3d by = (randomPoint() - point(2, 2)) / 2.0;
+            transform(wall, ZyGeMatrix3d::translation(by));
+            return "move " + named(wall) + " by " + text(ZyGePoint3d::kOrigin + by);
+        }
+        case kTurn: {
+            std::uniform_int_distribution<int> quarters(1, 3);
+            const int turns = quarters(m_random);
+            const ZyGePoint3d about = randomPoint();
+            transform(wall, ZyGeMatrix3d::rotation(turns * std::numbers::pi / 2.0, ZyGeVector3d::kZAxis, about));
+            return "turn " + named(wall) + " " + std::to_string(turns) + " quarters about " + text(about);
+        }
+        case kMirror: {
+            const ZyGePoint3d through = randomPoint();
+            const bool acrossX = std::uniform_int_distribution<int>(0, 1)(m_random) == 0;
+            ZyGeMatrix3d mirror;
+            mirror.setToMirroring(ZyGeLine3d(through, acrossX ? ZyGeVector3d::kXAxis : ZyGeVector3d::kYAxis));
+            transform(wall, mirror);
+            return "mirror " + named(wall) + (acrossX ? " across the x line through " : " across the y line through ") +
+                   text(through);
+        }
+        case kCopy: {
+            const ZyGeVector3d by = randomPoint() - point(2, 2);
+            copy(wall, by);
+            return "copy " + named(wall) + " by " + text(ZyGePoint3d::kOrigin + by);
+        }
+        case kRestyle:
+            restyle(wall);
+            return "restyle " + named(wall);
+        case kErase:
+            erase(wall);
+            return "erase " + named(wall);
+        case kEraseOpening: {
+            const ZyDbObjectId opening = any(openings);
+            erase(opening);
+            return "erase opening " + std::to_string(opening.handle().value());
+        }
+        case kUndo:
+        case kRedo:
+            break;
+        }
+        return "nothing";
+    }
+
+    // Takes back every command that is still done.
+    void undoAll()
+    {
+        while (m_undoable > 0) {
+            m_house.check(database().undo(), "undo");
+            --m_undoable;
+            ++m_redoable;
+        }
+    }
+
+private:
+    static ZyGePoint3d point(int x, int y) { return {x * kGrid, y * kGrid, 0.0}; }
+    static std::string text(const ZyGePoint3d& p)
+    {
+        std::string made = "(";
+        made += std::to_string(std::lround(p.x));
+        made += ", ";
+        made += std::to_string(std::lround(p.y));
+        made += ")";
+        return made;
+    }
+    ZyGePoint3d randomPoint()
+    {
+        std::uniform_int_distribution<int> cell(0, kGridCells);
+        const int x = cell(m_random);
+        return point(x, cell(m_random));
+    }
+    ZyDbObjectId any(const std::vector<ZyDbObjectId>& ids)
+    {
+        return ids[std::uniform_int_distribution<std::size_t>(0, ids.size() - 1)(m_random)];
+    }
+    ZyDbObjectId randomStyle()
+    {
+        return std::uniform_int_distribution<int>(0, 1)(m_random) == 0 ? m_styles.exterior : m_styles.partition;
+    }
+
+    ZyDbObjectId addWall(const ZyGePoint3d& start, const ZyGePoint3d& end, ZyDbObjectId style)
+    {
+        database().beginUndoStep();
+        auto made = std::make_unique<KalDbWall>();
+        KalDbWall* wall = made.get();
+        m_house.check(made->set(start, end, ZyGeVector3d::kZAxis), "place a wall");
+        m_house.check(made->wallImp()->setStyleId(style), "give a wall its style");
+        m_house.check(made->setBaseHeight(kStoreyHeight), "set a wall's height");
+        ZyDbObjectId id;
+        {
+            ZyDbObjectPointer<ZyDbBlockTableRecord> space(database().modelSpaceId(), ZyDb::kForWrite);
+            m_house.check(space.openStatus(), "open model space");
+            if (space)
+                m_house.check(space->appendObject(id, made), "add a wall");
+        }
+        // The drawing leaves a new object open for write; the wall joins the wall system as it closes.
+        if (made == nullptr)
+            m_house.check(wall->close(), "close a new wall");
+        database().endUndoStep();
+        return id;
+    }
+
+    void addOpening(ZyDbObjectId wall, double along)
+    {
+        database().beginUndoStep();
+        auto made = std::make_unique<KalDbOpening>();
+        KalDbOpening* opening = made.get();
+        m_house.check(made->setWidth(kOpeningWidth), "size an opening");
+        m_house.check(made->setHeight(kOpeningHeight), "size an opening");
+        ZyDbObjectId id;
+        {
+            ZyDbObjectPointer<ZyDbBlockTableRecord> space(database().modelSpaceId(), ZyDb::kForWrite);
+            m_house.check(space.openStatus(), "open model space");
+            if (space)
+                m_house.check(space->appendObject(id, made), "add an opening");
+        }
+        if (made == nullptr) {
+            KalDbOpening* placed = opening;
+            std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+            auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+            inWall->setCurveId(wall);
+            inWall->anchorX().setDistance(along);
+            m_house.check(placed->setAnchor(anchor), "anchor an opening in its wall");
+            m_house.check(placed->updateFromAnchor(), "place an opening in its wall");
+            m_house.check(placed->close(), "close a new opening");
+        }
+        database().endUndoStep();
+    }
+
+    double lengthOf(ZyDbObjectId wall)
+    {
+        ZyDbObjectPointer<KalDbWall> opened(wall, ZyDb::kForRead);
+        return opened ? opened->length() : 0.0;
+    }
+
+    void transform(ZyDbObjectId wall, const ZyGeMatrix3d& by)
+    {
+        database().beginUndoStep();
+        {
+            ZyDbObjectPointer<KalDbWall> opened(wall, ZyDb::kForWrite);
+            m_house.check(opened.openStatus(), "open a wall");
+            if (opened)
+                m_house.check(opened->transformBy(by), "transform a wall");
+        }
+        database().endUndoStep();
+    }
+
+    void copy(ZyDbObjectId wall, const ZyGeVector3d& by)
+    {
+        database().beginUndoStep();
+        ZyDbIdMapping mapping;
+        m_house.check(database().deepCloneObjects({wall}, database().modelSpaceId(), mapping), "copy a wall");
+        ZyDbIdPair pair(wall, ZyDbObjectId(), false);
+        if (mapping.compute(pair) && !pair.value.isNull()) {
+            ZyDbObjectPointer<KalDbWall> copied(pair.value, ZyDb::kForWrite);
+            m_house.check(copied.openStatus(), "open a copied wall");
+            if (copied)
+                m_house.check(copied->transformBy(ZyGeMatrix3d::translation(by)), "move a copied wall");
+        } else {
+            m_house.check(Hosk::eNotApplicable, "find a copied wall");
+        }
+        database().endUndoStep();
+    }
+
+    void restyle(ZyDbObjectId wall)
+    {
+        database().beginUndoStep();
+        {
+            ZyDbObjectPointer<KalDbWall> opened(wall, ZyDb::kForWrite);
+            m_house.check(opened.openStatus(), "open a wall");
+            if (opened) {
+                const ZyDbObjectId other =
+                    opened->wallImp()->styleId() == m_styles.exterior ? m_styles.partition : m_styles.exterior;
+                m_house.check(opened->wallImp()->setStyleId(other), "restyle a wall");
+            }
+        }
+        database().endUndoStep();
+    }
+
+    void erase(ZyDbObjectId entity)
+    {
+        database().beginUndoStep();
+        {
+            ZyDbObjectPointer<ZyDbObject> opened(entity, ZyDb::kForWrite);
+            m_house.check(opened.openStatus(), "open an entity");
+            if (opened)
+                m_house.check(opened->erase(), "erase an entity");
+        }
+        database().endUndoStep();
+    }
+
+    House m_house;
+    HouseStyles m_styles;
+    std::mt19937_64 m_random;
+    // Commands that undo can take back, and undone ones that redo can bring back.
+    int m_undoable = 0;
+    int m_redoable = 0;
+};
+
+// Saves the drawing to bytes, reads them into a new drawing and checks that; the faults, if any, and its plan.
+Soundness reopened(ZyDbDatabase& database)
+{
+    std::vector<std::uint8_t> bytes;
+    if (database.writeToBytes(bytes) != Hosk::eOk)
+        return {{"the drawing does not save"}, {}};
+    ZyDbDatabase copy(false);
+    if (copy.readFromBytes(bytes, L"editing.pmf") != Hosk::eOk)
+        return {{"the saved drawing does not open"}, {}};
+    return soundnessOf(copy);
+}
+
+TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
+{
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    const std::uint64_t seed = trialSeed(20261229);
+    const int commands = trialLength(80);
+    const auto started = std::chrono::steady_clock::now();
+
+    EditingTrial trial(seed);
+    ASSERT_FALSE(trial.failed());
+    const Soundness first = soundnessOf(trial.database());
+    ASSERT_EQ(first.faults, std::vector<std::string>());
+
+    // The run stops at the first command that leaves a fault, so that the trace names it.
+    int faults = 0;
+    int run = 0;
+    for (int n = 0; n < commands && faults == 0; ++n, ++run) {
+        const std::string done = trial.command();
+        SCOPED_TRACE("command " + std::to_string(n) + " of seed " + std::to_string(seed) + ": " + done);
+        ASSERT_FALSE(trial.failed());
+        const Soundness now = soundnessOf(trial.database());
+        EXPECT_EQ(now.faults, std::vector<std::string>());
+        faults += static_cast<int>(now.faults.size());
+        if ((n + 1) % kReopenEvery == 0 || n + 1 == commands) {
+            const Soundness copy = reopened(trial.database());
+            EXPECT_EQ(copy.faults, std::vector<std::string>()) << "in the reopened copy";
+            EXPECT_EQ(planDifferences(copy.plan, now.plan), std::vector<std::string>()) << "in the reopened copy";
+            faults += static_cast<int>(copy.faults.size() + planDifferences(copy.plan, now.plan).size());
+        }
+    }
+
+    trial.undoAll();
+    ASSERT_FALSE(trial.failed());
+    const Soundness undone = soundnessOf(trial.database());
+    EXPECT_EQ(undone.faults, std::vector<std::string>()) << "after undoing every command";
+    EXPECT_EQ(planDifferences(undone.plan, first.plan), std::vector<std::string>()) << "after undoing every command";
+
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%d of %d editing commands of seed %llu in %.1f s\n", run, commands,
+                static_cast<unsigned long long>(seed), seconds);
+}
+
+} // namespace
