@@ -84,6 +84,13 @@ KalWallSectionComp::~KalWallSectionComp()
 {
     deleteSolutions(m_start);
     deleteSolutions(m_end);
+    // The faces that still name this one without being named back drop those solutions, which would
+    // otherwise point at nothing.
+    while (!m_referrers.empty()) {
+        KalWallSectionComp* referrer = m_referrers.back();
+        referrer->removeReferencesTo(this, nullptr);
+        std::erase(m_referrers, referrer);
+    }
 }
 
 void KalWallSectionComp::copyFrom(const KalWallSectionComp* other)
@@ -168,6 +175,9 @@ int KalWallSectionComp::solutionCount(bool atStart) const
 
 void KalWallSectionComp::appendCompSolution(bool atStart, std::unique_ptr<KalCompSolution> solution)
 {
+    if (solution->partner != nullptr && solution->partner != this) {
+        solution->partner->m_referrers.push_back(this);
+    }
     solutions(atStart).push_back(std::move(solution));
 }
 
@@ -183,17 +193,30 @@ void KalWallSectionComp::deleteSolutions(std::vector<std::unique_ptr<KalCompSolu
     list.clear();
     for (const auto& solution : taken) {
         if (solution->partner != nullptr && solution->partner != this) {
+            solution->partner->forgetReferrer(this);
             solution->partner->removeReferencesTo(this, nullptr);
         }
     }
 }
 
-void KalWallSectionComp::removeReferencesTo(const KalWallSectionComp* face, const KalWallJoint* joint)
+void KalWallSectionComp::forgetReferrer(const KalWallSectionComp* face)
 {
-    const auto drop = [face](std::vector<std::unique_ptr<KalCompSolution>>& list) {
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [face](const auto& solution) { return solution->partner == face; }),
-                   list.end());
+    const auto found = std::find(m_referrers.begin(), m_referrers.end(), face);
+    if (found != m_referrers.end()) {
+        m_referrers.erase(found);
+    }
+}
+
+void KalWallSectionComp::removeReferencesTo(KalWallSectionComp* face, const KalWallJoint* joint)
+{
+    const auto drop = [this, face](std::vector<std::unique_ptr<KalCompSolution>>& list) {
+        const auto named = [face](const auto& solution) { return solution->partner == face; };
+        if (face != nullptr && face != this) {
+            for (long count = std::count_if(list.begin(), list.end(), named); count > 0; --count) {
+                face->forgetReferrer(this);
+            }
+        }
+        list.erase(std::remove_if(list.begin(), list.end(), named), list.end());
     };
     if (joint == nullptr) {
         drop(m_start);

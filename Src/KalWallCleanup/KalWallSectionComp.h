@@ -99,7 +99,7 @@ public:
     // Deletes the solutions at that end, and first the partners' solutions that refer back to this face.
     void removeSolutions(bool atStart, const KalWallJoint* joint);
     // Deletes the solutions whose partner is the face: with a joint only at the end that lies there.
-    void removeReferencesTo(const KalWallSectionComp* face, const KalWallJoint* joint);
+    void removeReferencesTo(KalWallSectionComp* face, const KalWallJoint* joint);
     bool isCleanupToSelf(bool atStart, double elevation) const;
     bool isEndcapUsed(bool atStart, double elevation) const;
 
@@ -195,6 +195,8 @@ private:
         return atStart ? m_start : m_end;
     }
     void deleteSolutions(std::vector<std::unique_ptr<KalCompSolution>>& list);
+    // Drops one mention of the face among those that name this one as partner.
+    void forgetReferrer(const KalWallSectionComp* face);
     // Drops the points whose parts beyond them towards the faces' far joints would cross themselves.
     void removeSelfCrossingPoints(const KalWallSectionComp& other, bool atStart, bool otherIsStart,
                                   const KalGePolyline2d& mine, const KalGePolyline2d& theirs, ZyGePoint2dArray& points,
@@ -215,6 +217,9 @@ private:
     std::unique_ptr<ZyGeCurve2d> m_originCompCurve;
     std::vector<std::unique_ptr<KalCompSolution>> m_start;
     std::vector<std::unique_ptr<KalCompSolution>> m_end;
+    // The faces whose solutions name this one as partner, once per such solution. A face that is cleaned
+    // against this one need not name it back, so this face tells them itself when it goes.
+    std::vector<KalWallSectionComp*> m_referrers;
     // Index in the wall's overrides, and a copy.
     std::vector<std::pair<int, std::unique_ptr<KalWallCompOverride>>> m_overrides;
 };
