@@ -54,11 +54,7 @@ void label(Catalogue& catalogue, const ZyGePoint3d& at, const std::wstring& text
     house.check(note->setTextHeight(kLabelHeight), "size a label");
     house.check(note->setContents(text), "write a label");
     house.check(note->setLayer(catalogue.labels), "put a label on its layer");
-    ZyDbObjectPointer<ZyDbBlockTableRecord> space(house.database.modelSpaceId(), ZyDb::kForWrite);
-    house.check(space.openStatus(), "open model space");
-    ZyDbObjectId id;
-    if (space)
-        house.check(space->appendObject(id, note), "add a label");
+    static_cast<void>(appendToModelSpace(house, std::move(note), "add a label"));
 }
 
 // A wall of its own for the sample at the next place of the current row, labelled.

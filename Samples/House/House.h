@@ -4,8 +4,10 @@
 #include "KalOpeningShapes/KalOpenShape.h"
 #include "KalUtilities/KalArch.h"
 
+#include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
 #include "ZyDbObjectId.h"
+#include "ZyDbOpen.h"
 #include "ZyGePoint3d.h"
 
 #include <filesystem>
@@ -39,6 +41,26 @@ struct HouseWalls {
     ZyDbObjectId hall;                    // the partition between the hall and the east rooms
     ZyDbObjectId rooms;                   // the partition between the two east rooms
 };
+
+// Appends the entity to model space and closes it, which commits it: a wall then joins the drawing's wall
+// system and is cleaned up with the others, as in the application. Null when it did not get there.
+template <class Entity>
+ZyDbObjectId appendToModelSpace(House& house, std::unique_ptr<Entity> entity, const char* what)
+{
+    Entity* added = entity.get();
+    ZyDbObjectId id;
+    {
+        ZyDbObjectPointer<ZyDbBlockTableRecord> space(house.database.modelSpaceId(), ZyDb::kForWrite);
+        house.check(space.openStatus(), "open model space");
+        if (!space)
+            return id;
+        house.check(space->appendObject(id, entity), what);
+    }
+    // Appending leaves the entity open for write.
+    if (!id.isNull())
+        house.check(added->close(), what);
+    return id;
+}
 
 // The whole storey, in a metric drawing: the styles, the walls and their openings.
 void makeHouse(House& house);

@@ -27,13 +27,7 @@ template <class Entity>
 void placeInWall(House& house, ZyDbObjectId wall, std::unique_ptr<Entity> entity, double along, double sill,
                  bool flipped = false)
 {
-    ZyDbObjectId id;
-    {
-        ZyDbObjectPointer<ZyDbBlockTableRecord> space(house.database.modelSpaceId(), ZyDb::kForWrite);
-        house.check(space.openStatus(), "open model space");
-        if (space)
-            house.check(space->appendObject(id, entity), "add an opening");
-    }
+    const ZyDbObjectId id = appendToModelSpace(house, std::move(entity), "add an opening");
     // The anchor ties the opening to its wall once both are in the drawing.
     ZyDbObjectPointer<Entity> placed(id, ZyDb::kForWrite);
     house.check(placed.openStatus(), "open an opening");

@@ -50,12 +50,7 @@ ZyDbObjectId addWall(House& house, ZyDbObjectId style, ZyDbObjectId layer,
     house.check(wall->wallImp()->setStyleId(style), "give a wall its style");
     house.check(wall->setBaseHeight(kStoreyHeight), "set a wall's height");
     house.check(wall->setLayer(layer), "put a wall on its layer");
-    ZyDbObjectPointer<ZyDbBlockTableRecord> space(house.database.modelSpaceId(), ZyDb::kForWrite);
-    house.check(space.openStatus(), "open model space");
-    ZyDbObjectId id;
-    if (space)
-        house.check(space->appendObject(id, wall), "add a wall");
-    return id;
+    return appendToModelSpace(house, std::move(wall), "add a wall");
 }
 
 ZyDbObjectId addStraightWall(House& house, ZyDbObjectId style, ZyDbObjectId layer, ZyGePoint3d start, ZyGePoint3d end)
