@@ -341,16 +341,16 @@ Hosk::ErrorStatus KalImpWallEndcapEditor::addFakeInplaceEditComponent(std::uint1
         return Hosk::eInvalidInput;
     }
     // A component without height still has an editor component, so that the counts of the two agree.
-    KalGeProfile placeholder;
+    KalGeProfile standInOutline;
     auto ring = std::make_unique<KalGeRing>();
     ZyGePoint2dArray corners;
     corners.append(ZyGePoint2d(0, 0));
     corners.append(ZyGePoint2d(1, 0));
     corners.append(ZyGePoint2d(0, 1));
     static_cast<void>(ring->addSegmentsFrom(corners));
-    static_cast<void>(placeholder.addRing(std::move(ring)));
+    static_cast<void>(standInOutline.addRing(std::move(ring)));
     ZyDbObjectId editEntityId;
-    if (KalEditInPlaceProfile::convertGeProfileToEditInPlaceProfile(placeholder, edited->database(), edited->ecs(),
+    if (KalEditInPlaceProfile::convertGeProfileToEditInPlaceProfile(standInOutline, edited->database(), edited->ecs(),
                                                                     editEntityId) != Hosk::eOk) {
         return Hosk::eOk;
     }
