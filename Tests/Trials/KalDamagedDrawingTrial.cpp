@@ -1,11 +1,12 @@
-// Damaged drawings: bytes inside the records of the house are altered, with the frame's checksum made right so
-// that the readers are reached, and each such file is opened, audited and drawn as hosk would. The result must
-// be a drawing or an error: never a crash, a hang, a leak or an allocation out of all proportion to the file.
+// Damaged drawings: bytes inside the records of the house, or of the catalogue, are altered, with the frame's
+// checksum made right so that the readers are reached, and each such file is opened, audited and drawn as hosk
+// would. The result must be a drawing or an error: never a crash, a hang, a leak or an allocation out of all
+// proportion to the file.
 
-#include "House.h"
 #include "KalEveryClass.h"
 #include "KalTempFolder.h"
 #include "KalTrialLength.h"
+#include "KalTrialSamples.h"
 
 #include "HoskCommands.h"
 #include "HoskError.h"
@@ -111,22 +112,24 @@ bool openAuditAndDraw(const std::filesystem::path& file, const std::filesystem::
     return true;
 }
 
-TEST(DamagedDrawingTrial, EveryDamagedHouseOpensOrIsRefused)
+class DamagedDrawingTrial : public testing::TestWithParam<TrialSample> {};
+
+TEST_P(DamagedDrawingTrial, EveryDamagedDrawingOpensOrIsRefused)
 {
     ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
     KalTempFolder folder;
-    const std::filesystem::path original = folder / "house.pmf";
+    const std::filesystem::path original = folder / "sound.pmf";
     {
-        House house;
-        makeHouse(house);
-        ASSERT_FALSE(house.failed);
-        ASSERT_EQ(house.database.saveAs(original), Hosk::eOk);
+        House sample;
+        GetParam().make(sample);
+        ASSERT_FALSE(sample.failed);
+        ASSERT_EQ(sample.database.saveAs(original), Hosk::eOk);
     }
     const std::vector<std::uint8_t> sound = readFile(original);
     ASSERT_GT(sound.size(), kHeaderBytes);
 
     const std::uint64_t seed = trialSeed(20261228);
-    const int files = trialLength(24);
+    const int files = trialLength(GetParam().briefRounds);
     std::mt19937_64 random(seed);
     const std::filesystem::path damaged = folder / "damaged.pmf";
     const std::filesystem::path picture = folder / "damaged.svg";
@@ -144,7 +147,12 @@ TEST(DamagedDrawingTrial, EveryDamagedHouseOpensOrIsRefused)
         ::alarm(0);
     }
     // What share of the damage the readers notice is told, not asserted: both answers are sound.
-    std::printf("%d of %d damaged drawings opened, were audited and drawn\n", opened, files);
+    std::printf("%d of %d damaged drawings of the %s opened, were audited and drawn\n", opened, files, GetParam().name);
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, DamagedDrawingTrial,
+                         testing::Values(TrialSample{"house", makeHouse, 24},
+                                         TrialSample{"catalogue", makeCatalogue, 6}),
+                         trialSampleName);
 
 } // namespace

@@ -1,11 +1,11 @@
-// A failing modeler: the n-th Boolean of a model draw of the house throws, for each n in turn. The draw must
-// end, leave no object open and the modeler's tolerance as it was, and keep nothing wrong: the next draw
-// pictures the house exactly as a draw that never failed.
+// A failing modeler: the n-th Boolean of a model draw of the house, or of the catalogue, throws, for each n in
+// turn. The draw must end, leave no object open and the modeler's tolerance as it was, and keep nothing wrong:
+// the next draw pictures the drawing exactly as a draw that never failed.
 
-#include "House.h"
 #include "KalEveryClass.h"
 #include "KalTempFolder.h"
 #include "KalTrialLength.h"
+#include "KalTrialSamples.h"
 
 #include "HoskCommands.h"
 #include "HoskDrawing.h"
@@ -42,9 +42,9 @@ Picture pictureOf(const ZyGiRecordingSink& recording)
     return picture;
 }
 
-// Opens the house as hosk would, in the model view, so that every draw starts with empty caches.
-struct OpenHouse {
-    explicit OpenHouse(const std::filesystem::path& file) : drawing(file)
+// Opens the drawing as hosk would, in the model view, so that every draw starts with empty caches.
+struct OpenDrawing {
+    explicit OpenDrawing(const std::filesystem::path& file) : drawing(file)
     {
         HoskRequest request;
         request.drawing = file;
@@ -87,43 +87,51 @@ std::vector<std::string> differences(const Picture& picture, const Picture& refe
     return lines;
 }
 
-TEST(FailingModelerTrial, EveryFailedBooleanOfAModelDrawLeavesNothingBehind)
+class FailingModelerTrial : public testing::TestWithParam<TrialSample> {};
+
+TEST_P(FailingModelerTrial, EveryFailedBooleanOfAModelDrawLeavesNothingBehind)
 {
     ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
     KalTempFolder folder;
-    const std::filesystem::path file = folder / "house.pmf";
+    const std::filesystem::path file = folder / "sample.pmf";
     {
-        House house;
-        makeHouse(house);
-        ASSERT_FALSE(house.failed);
-        ASSERT_EQ(house.database.saveAs(file), Hosk::eOk);
+        House sample;
+        GetParam().make(sample);
+        ASSERT_FALSE(sample.failed);
+        ASSERT_EQ(sample.database.saveAs(file), Hosk::eOk);
     }
     const double tolerance = Moldex::gEpsAbs;
     Picture reference;
     long booleans = 0;
     {
-        const OpenHouse house(file);
+        const OpenDrawing drawing(file);
         Moldex::armBooleanFault(0);
-        reference = house.draw();
+        reference = drawing.draw();
         booleans = Moldex::booleansSinceArmed();
     }
     ASSERT_FALSE(reference.empty());
     ASSERT_GT(booleans, 0);
 
     // A brief run fails Booleans spread over the whole draw; a long one fails every one of them.
-    const long wanted = std::min<long>(booleans, trialLength(6));
+    const long wanted = std::min<long>(booleans, trialLength(GetParam().briefRounds));
     for (long k = 0; k < wanted; ++k) {
         const long n = 1 + k * booleans / wanted;
-        const OpenHouse house(file);
+        const OpenDrawing drawing(file);
         Moldex::armBooleanFault(n);
-        static_cast<void>(house.draw());
+        static_cast<void>(drawing.draw());
         Moldex::armBooleanFault(0);
-        EXPECT_EQ(house.openObjects(), std::vector<std::uint64_t>()) << "after Boolean " << n << " failed";
+        EXPECT_EQ(drawing.openObjects(), std::vector<std::uint64_t>()) << "after Boolean " << n << " failed";
         EXPECT_EQ(Moldex::gEpsAbs, tolerance) << "after Boolean " << n << " failed";
-        EXPECT_EQ(differences(house.draw(), reference), std::vector<std::string>())
+        EXPECT_EQ(differences(drawing.draw(), reference), std::vector<std::string>())
             << "after Boolean " << n << " failed";
     }
-    std::printf("%ld Booleans in a model draw of the house; failed %ld of them in turn\n", booleans, wanted);
+    std::printf("%ld Booleans in a model draw of the %s; failed %ld of them in turn\n", booleans, GetParam().name,
+                wanted);
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, FailingModelerTrial,
+                         testing::Values(TrialSample{"house", makeHouse, 6},
+                                         TrialSample{"catalogue", makeCatalogue, 4}),
+                         trialSampleName);
 
 } // namespace
