@@ -64,6 +64,63 @@ bool overlap(double lowA, double highA, double lowB, double highB, double tolera
     return lowA < highB - tolerance && lowB < highA - tolerance;
 }
 
+// Whether two ranges meet, touching within the tolerance included.
+bool meet(double lowA, double highA, double lowB, double highB, double tolerance)
+{
+    return lowA <= highB + tolerance && lowB <= highA + tolerance;
+}
+
+// A primitive that covers nothing, with its box on the page and its range of depths.
+struct Mark {
+    std::size_t item = 0;
+    ZyGiSvgBounds page;
+    double farthest = 0.0;
+    double nearest = 0.0;
+    const std::vector<ZyGePoint3d>* points = nullptr;
+};
+
+enum class Side { kInFront, kBehind, kAcross };
+
+// On which side of the face's plane the mark lies: in front when no point is behind the plane by more than
+// the tolerance, so that a mark on the face counts as in front; behind when none is in front of it.
+Side sideOf(const Mark& mark, const Face& plane, double tolerance)
+{
+    bool anyBehind = false;
+    bool anyInFront = false;
+    for (const ZyGePoint3d& p : *mark.points) {
+        const double distance = p.asVector().dotProduct(plane.normal) - plane.offset;
+        anyBehind = anyBehind || distance < -tolerance;
+        anyInFront = anyInFront || distance > tolerance;
+    }
+    if (!anyBehind)
+        return Side::kInFront;
+    return anyInFront ? Side::kAcross : Side::kBehind;
+}
+
+std::vector<Mark> marksOf(const std::vector<ZyGiSvgPaintOrder::Item>& items, const ZyGiSvgProjection& projection)
+{
+    std::vector<Mark> marks;
+    const ZyGeVector3d& view = projection.viewDirection();
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const std::vector<ZyGePoint3d>* points = items[index].marks;
+        if (items[index].face != nullptr || points == nullptr || points->empty())
+            continue;
+        Mark mark;
+        mark.item = index;
+        mark.points = points;
+        mark.farthest = std::numeric_limits<double>::infinity();
+        mark.nearest = -std::numeric_limits<double>::infinity();
+        for (const ZyGePoint3d& p : *points) {
+            mark.page.add(projection.point(p));
+            const double depth = p.asVector().dotProduct(view);
+            mark.farthest = std::min(mark.farthest, depth);
+            mark.nearest = std::max(mark.nearest, depth);
+        }
+        marks.push_back(mark);
+    }
+    return marks;
+}
+
 std::vector<Face> facesOf(const std::vector<ZyGiSvgPaintOrder::Item>& items, const ZyGiSvgProjection& projection,
                           double& tolerance)
 {
@@ -127,6 +184,10 @@ std::vector<std::size_t> ZyGiSvgPaintOrder::order(const std::vector<Item>& items
     const bgi::rtree<Entry, bgi::rstar<kNodeCapacity>> index(entries.begin(), entries.end());
     std::vector<std::vector<std::size_t>> after(items.size());
     std::vector<std::size_t> waiting(items.size(), 0);
+    const auto paintBefore = [&](std::size_t earlier, std::size_t later) {
+        after[earlier].push_back(later);
+        ++waiting[later];
+    };
     std::vector<std::size_t> hits;
     for (std::size_t one = 0; one < faces.size(); ++one) {
         const Face& first = faces[one];
@@ -149,8 +210,35 @@ std::vector<std::size_t> ZyGiSvgPaintOrder::order(const std::vector<Item>& items
                 continue;
             const Face& earlier = firstMay ? first : second;
             const Face& later = firstMay ? second : first;
-            after[earlier.item].push_back(later.item);
-            ++waiting[later.item];
+            paintBefore(earlier.item, later.item);
+        }
+    }
+
+    // Each mark against the faces that it meets on the page and in depth, touching included, since a mark on
+    // a face has the face's depth give or take a rounding error. One that meets no face keeps its depth.
+    for (const Mark& mark : marksOf(items, projection)) {
+        std::vector<Entry> found;
+        const PageBox box(PagePoint(mark.page.minX - tolerance, mark.page.minY - tolerance),
+                          PagePoint(mark.page.maxX + tolerance, mark.page.maxY + tolerance));
+        index.query(bgi::intersects(box), std::back_inserter(found));
+        hits.clear();
+        for (const Entry& entry : found)
+            hits.push_back(entry.second);
+        std::sort(hits.begin(), hits.end());
+        for (const std::size_t other : hits) {
+            const Face& face = faces[other];
+            if (!meet(mark.farthest, mark.nearest, face.farthest, face.nearest, tolerance))
+                continue;
+            switch (sideOf(mark, face, tolerance)) {
+            case Side::kInFront:
+                paintBefore(face.item, mark.item);
+                break;
+            case Side::kBehind:
+                paintBefore(mark.item, face.item);
+                break;
+            case Side::kAcross:
+                break;
+            }
         }
     }
 

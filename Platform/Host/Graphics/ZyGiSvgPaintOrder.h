@@ -4,6 +4,10 @@
 // faces overlap on the page and in depth, the one that lies wholly behind the other's plane, or has the other
 // wholly in front of its own, is painted first; faces that neither test orders, and cycles, keep the order by
 // depth.
+//
+// Lines, arcs, text and hatches cover nothing, but a face can hide them. One that lies on a face's plane, as a
+// door's swing lies on its leaf, or anywhere in front of it, is painted after the face, and one wholly behind
+// the plane before it, even where its depth is a rounding error on the other side of the face's.
 #pragma once
 
 #include "ZyGiSvgProjection.h"
@@ -18,8 +22,11 @@ namespace ZyGiSvgPaintOrder {
 struct Item {
     // Larger towards the viewer; the items come sorted by it, farthest first.
     double depth = 0.0;
-    // The face's vertices, or null for a primitive that is no face and is painted by its depth alone.
+    // The face's vertices, or null for a primitive that covers nothing.
     const std::vector<ZyGePoint3d>* face = nullptr;
+    // For a primitive that covers nothing, the points that tell on which side of a face's plane it lies (a
+    // line's ends, points along an arc); null for one that is painted by its depth alone.
+    const std::vector<ZyGePoint3d>* marks = nullptr;
 };
 
 // The indices of the items in painting order.

@@ -15,6 +15,7 @@
 #include <compare>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -45,6 +46,8 @@ constexpr double kFacingTolerance = 1e-9;
 constexpr double kPlanTolerance = 1e-9;
 // A text whose page axes span less than this area per unit height is seen edge-on and is left out.
 constexpr double kEdgeOnText = 1e-9;
+// An arc is told apart from a face's plane by the ends of this many equal steps along it.
+constexpr int kArcMarks = 16;
 
 struct GroupKey {
     ZyGiObjectId entity;
@@ -168,6 +171,10 @@ private:
     void measure(const ZyGiRecord& record, ZyGiSvgBounds& bounds) const;
     // The middle of the depths that the record spans, larger towards the viewer.
     double depth(const ZyGiRecord& record) const;
+    // Points of a primitive that covers nothing, which tell on which side of a face it lies.
+    std::vector<ZyGePoint3d> marks(const ZyGiRecord& record) const;
+    // The corners of the box around a line of text, in the world; none for text seen edge-on.
+    std::vector<ZyGePoint3d> textCorners(const ZyGiText& text) const;
     void measureHatch(const ZyGiHatch& hatch, ZyGiSvgBounds& bounds) const;
     bool textFrame(const ZyGiText& text, ZyGePoint2d& origin, ZyGeVector2d& along, ZyGeVector2d& down,
                    double& fontSize) const;
@@ -221,22 +228,63 @@ void Writer::measure(const ZyGiRecord& record, ZyGiSvgBounds& bounds) const
     } else if (const auto* hatch = std::get_if<ZyGiHatch>(&record.shape)) {
         measureHatch(*hatch, bounds);
     } else if (const auto* text = std::get_if<ZyGiText>(&record.shape)) {
-        ZyGePoint2d origin;
-        ZyGeVector2d along;
-        ZyGeVector2d down;
-        double fontSize = 0.0;
-        if (!textFrame(*text, origin, along, down, fontSize))
-            return;
-        const double width = kAverageAdvance * fontSize * static_cast<double>(ZyGiSvgText::codePointCount(text->text));
-        const double ascent = text->height;
-        const double descent = kDescent * fontSize;
-        const double start = text->alignment == kZyGiTextCenter  ? -width / 2.0
-                             : text->alignment == kZyGiTextRight ? -width
-                                                                 : 0.0;
-        for (const double x : {start, start + width})
-            for (const double y : {-ascent, descent})
-                bounds.add(origin + along * x + down * y);
+        for (const ZyGePoint3d& corner : textCorners(*text))
+            bounds.add(m_projection.point(corner));
     }
+}
+
+std::vector<ZyGePoint3d> Writer::textCorners(const ZyGiText& text) const
+{
+    ZyGePoint2d origin;
+    ZyGeVector2d along;
+    ZyGeVector2d down;
+    double fontSize = 0.0;
+    if (!textFrame(text, origin, along, down, fontSize))
+        return {};
+    const ZyGeVector3d direction = text.direction.normal();
+    const ZyGeVector3d up = text.normal.normal().crossProduct(direction);
+    const double width = kAverageAdvance * fontSize * static_cast<double>(ZyGiSvgText::codePointCount(text.text));
+    const double ascent = text.height;
+    const double descent = kDescent * fontSize;
+    const double start = text.alignment == kZyGiTextCenter  ? -width / 2.0
+                         : text.alignment == kZyGiTextRight ? -width
+                                                            : 0.0;
+    std::vector<ZyGePoint3d> corners;
+    for (const double x : {start, start + width})
+        for (const double y : {ascent, -descent})
+            corners.push_back(text.position + direction * x + up * y);
+    return corners;
+}
+
+std::vector<ZyGePoint3d> Writer::marks(const ZyGiRecord& record) const
+{
+    std::vector<ZyGePoint3d> points;
+    const auto addArc = [&points](const ZyGiArc& arc) {
+        const double sweep = std::min(std::abs(arc.sweep), 2.0 * std::numbers::pi);
+        for (int step = 0; step <= kArcMarks; ++step)
+            points.push_back(arc.pointAt(sweep * step / kArcMarks));
+    };
+    if (const auto* line = std::get_if<ZyGiLine>(&record.shape)) {
+        points = {line->start, line->end};
+    } else if (const auto* arc = std::get_if<ZyGiArc>(&record.shape)) {
+        addArc(*arc);
+    } else if (const auto* polygon = std::get_if<ZyGiPolygon>(&record.shape)) {
+        points = polygon->vertices;
+    } else if (const auto* hatch = std::get_if<ZyGiHatch>(&record.shape)) {
+        for (const ZyGiHatchLoop& loop : hatch->loops) {
+            const std::size_t count = loop.vertices.size();
+            for (std::size_t edge = 0; edge < count; ++edge) {
+                points.push_back(loop.vertices[edge]);
+                ZyGiArc arc;
+                if (ZyGiMeasure::bulgeArc(loop.vertices[edge], loop.vertices[(edge + 1) % count], loop.bulgeAt(edge),
+                                          hatch->normal, arc))
+                    addArc(arc);
+            }
+        }
+    } else if (const auto* text = std::get_if<ZyGiText>(&record.shape)) {
+        points = textCorners(*text);
+    }
+    return points;
 }
 
 void Writer::measureHatch(const ZyGiHatch& hatch, ZyGiSvgBounds& bounds) const
@@ -426,13 +474,14 @@ void Writer::writePaintedFarToNear()
 {
     // Each face of a shell and each other primitive is painted in the order of its depth, farthest first,
     // so that near faces cover what lies behind them; equal depths keep the order drawn, and faces that
-    // overlap go in the order their planes give (ZyGiSvgPaintOrder.h). Consecutive pieces
-    // of one entity and block path share a group, so an entity that lies among others has several groups,
-    // each with its class and handle.
+    // overlap, and the primitives that meet them, go in the order their planes give (ZyGiSvgPaintOrder.h).
+    // Consecutive pieces of one entity and block path share a group, so an entity that lies among others has
+    // several groups, each with its class and handle.
     struct PaintItem {
         double depth;
         const ZyGiRecord* record;
         std::optional<ZyGiSvgShellPiece> piece;
+        std::vector<ZyGePoint3d> marks;
     };
     std::vector<PaintItem> items;
     for (const ZyGiRecord& record : m_records) {
@@ -440,9 +489,9 @@ void Writer::writePaintedFarToNear()
             continue;
         if (const auto* shell = std::get_if<ZyGiShell>(&record.shape)) {
             for (ZyGiSvgShellPiece& piece : ZyGiSvgShell::layOut(*shell, m_projection, m_number, true))
-                items.push_back({piece.depth, &record, std::move(piece)});
+                items.push_back({piece.depth, &record, std::move(piece), {}});
         } else {
-            items.push_back({depth(record), &record, std::nullopt});
+            items.push_back({depth(record), &record, std::nullopt, marks(record)});
         }
     }
     std::stable_sort(items.begin(), items.end(),
@@ -450,7 +499,8 @@ void Writer::writePaintedFarToNear()
     std::vector<ZyGiSvgPaintOrder::Item> ordered;
     ordered.reserve(items.size());
     for (const PaintItem& item : items)
-        ordered.push_back({item.depth, item.piece && !item.piece->face.empty() ? &item.piece->face : nullptr});
+        ordered.push_back({item.depth, item.piece && !item.piece->face.empty() ? &item.piece->face : nullptr,
+                           item.piece ? nullptr : &item.marks});
     const std::vector<std::size_t> painting = ZyGiSvgPaintOrder::order(ordered, m_projection);
     const ZyGiProperties* open = nullptr;
     std::size_t done = 0;

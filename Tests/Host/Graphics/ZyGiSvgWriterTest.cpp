@@ -317,6 +317,61 @@ TEST(SvgWriter, ALongFaceInFrontCoversAShortOneBehindWhoseMiddleIsNearer)
     EXPECT_EQ(attributes(model, "g", "class"), (std::vector<std::string>{"Far", "Near"}));
 }
 
+TEST(SvgWriter, WhatLiesOnAFaceIsPaintedOverItAndWhatLiesBehindUnderIt)
+{
+    // One face, 10 by 10 in the plane y = 0, facing -Y, and a primitive near it. Seen from the south-west
+    // above, a line across the face's lower part has its middle farther from the viewer than the face's; a line
+    // a rounding error off the face's plane, either way, has its depth on either side of the face's. Both lie
+    // on the face and must show. A line behind the face hides, even where its middle is nearer the viewer.
+    ZyGiShell face;
+    face.vertices = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
+    face.faceSizes = {4};
+    face.faceVertices = {0, 1, 2, 3};
+    const ZyGeVector3d southWest(-1.0, -1.0, 1.0);
+    const ZyGeVector3d front(0.0, -1.0, 0.0);
+    const std::vector<std::string> shown{"Face", "Mark"};
+    const std::vector<std::string> hidden{"Mark", "Face"};
+    const double rounding = 1e-12;
+    struct Case {
+        const char* what;
+        ZyGeVector3d view;
+        ZyGePoint3d start;
+        ZyGePoint3d end;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"across the lower part", southWest, {1, 0, 1}, {9, 0, 1}, shown},
+        {"a rounding error behind", front, {1, rounding, 5}, {9, rounding, 5}, shown},
+        {"a rounding error in front", front, {1, -rounding, 5}, {9, -rounding, 5}, shown},
+        {"behind", front, {1, 0.5, 5}, {9, 0.5, 5}, hidden},
+        {"behind, its middle nearer", southWest, {0, 2, 7.5}, {10, 2, 7.5}, hidden},
+    };
+    for (const Case& c : cases) {
+        ZyGiRecordingSink recording;
+        recording.line(c.start, c.end, entity(1, "Mark"));
+        recording.shell(face, entity(2, "Face"));
+        EXPECT_EQ(attributes(svgOf(recording, c.view), "g", "class"), c.order) << c.what;
+    }
+    // An arc on the face, as a door's swing on its leaf, and text on it show too.
+    ZyGiArc swing;
+    swing.center = ZyGePoint3d(5, 0, 5);
+    swing.normal = ZyGeVector3d(0, -1, 0);
+    swing.startVector = ZyGeVector3d(1, 0, 0);
+    swing.radius = 4.0;
+    swing.sweep = kPi / 2.0;
+    ZyGiText label;
+    label.position = ZyGePoint3d(1, 0, 1);
+    label.normal = ZyGeVector3d(0, -1, 0);
+    label.text = "Door";
+    ZyGiRecordingSink recording;
+    recording.arc(swing, entity(1, "Mark"));
+    recording.text(label, entity(3, "Label"));
+    recording.shell(face, entity(2, "Face"));
+    const std::vector<std::string> classes = attributes(svgOf(recording, southWest), "g", "class");
+    ASSERT_EQ(classes.size(), 3u);
+    EXPECT_EQ(classes.front(), "Face");
+}
+
 TEST(SvgWriter, AnEntityAmongOthersIsPaintedInPiecesOfItsOwnDepth)
 {
     // Seen from the front (-Y), one entity's lines lie behind the box and in front of it; the box must cover
