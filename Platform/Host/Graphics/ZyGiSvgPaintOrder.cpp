@@ -1,5 +1,7 @@
 #include "ZyGiSvgPaintOrder.h"
 
+#include "ZyGiSvgPageOverlap.h"
+
 #include "ZyGeVector3d.h"
 
 #include <boost/geometry.hpp>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <queue>
 
 namespace {
@@ -36,6 +39,9 @@ struct Face {
     ZyGeVector3d normal;
     double offset = 0.0;
     const std::vector<ZyGePoint3d>* vertices = nullptr;
+    // The face on the page, and a point inside it there.
+    std::vector<ZyGePoint2d> outline;
+    std::optional<ZyGePoint2d> inner;
 };
 
 // Whether every vertex of the face lies on the far side of the plane, or on it.
@@ -77,6 +83,8 @@ struct Mark {
     double farthest = 0.0;
     double nearest = 0.0;
     const std::vector<ZyGePoint3d>* points = nullptr;
+    // The points on the page.
+    std::vector<ZyGePoint2d> path;
 };
 
 enum class Side { kInFront, kBehind, kAcross };
@@ -111,7 +119,8 @@ std::vector<Mark> marksOf(const std::vector<ZyGiSvgPaintOrder::Item>& items, con
         mark.farthest = std::numeric_limits<double>::infinity();
         mark.nearest = -std::numeric_limits<double>::infinity();
         for (const ZyGePoint3d& p : *points) {
-            mark.page.add(projection.point(p));
+            mark.path.push_back(projection.point(p));
+            mark.page.add(mark.path.back());
             const double depth = p.asVector().dotProduct(view);
             mark.farthest = std::min(mark.farthest, depth);
             mark.nearest = std::max(mark.nearest, depth);
@@ -145,7 +154,8 @@ std::vector<Face> facesOf(const std::vector<ZyGiSvgPaintOrder::Item>& items, con
             // Newell's normal.
             normal += ZyGeVector3d((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
             sum += a.asVector();
-            face.page.add(projection.point(a));
+            face.outline.push_back(projection.point(a));
+            face.page.add(face.outline.back());
             const double depth = a.asVector().dotProduct(view);
             face.farthest = std::min(face.farthest, depth);
             face.nearest = std::max(face.nearest, depth);
@@ -160,9 +170,11 @@ std::vector<Face> facesOf(const std::vector<ZyGiSvgPaintOrder::Item>& items, con
             continue;
         face.normal = towards > 0.0 ? normal : -normal;
         face.offset = (sum / static_cast<double>(count)).dotProduct(face.normal);
-        faces.push_back(face);
+        faces.push_back(std::move(face));
     }
     tolerance = kRelativeTolerance * std::max(largest, 1.0);
+    for (Face& face : faces)
+        face.inner = ZyGiSvgPageOverlap::innerPoint(face.outline, tolerance);
     return faces;
 }
 
@@ -206,7 +218,10 @@ std::vector<std::size_t> ZyGiSvgPaintOrder::order(const std::vector<Item>& items
                 continue;
             const bool firstMay = mayGoFirst(first, second, tolerance);
             const bool secondMay = mayGoFirst(second, first, tolerance);
-            if (firstMay == secondMay)
+            // Faces whose boxes overlap but not their outlines are not ordered: such an order would be free to
+            // take, but chains of them close cycles with the orders that matter.
+            if (firstMay == secondMay || !ZyGiSvgPageOverlap::outlinesOverlap(first.outline, first.inner,
+                                                                              second.outline, second.inner, tolerance))
                 continue;
             const Face& earlier = firstMay ? first : second;
             const Face& later = firstMay ? second : first;
@@ -227,7 +242,8 @@ std::vector<std::size_t> ZyGiSvgPaintOrder::order(const std::vector<Item>& items
         std::sort(hits.begin(), hits.end());
         for (const std::size_t other : hits) {
             const Face& face = faces[other];
-            if (!meet(mark.farthest, mark.nearest, face.farthest, face.nearest, tolerance))
+            if (!meet(mark.farthest, mark.nearest, face.farthest, face.nearest, tolerance) ||
+                !ZyGiSvgPageOverlap::pathEnters(mark.path, face.outline, tolerance))
                 continue;
             switch (sideOf(mark, face, tolerance)) {
             case Side::kInFront:

@@ -24,8 +24,9 @@ struct Item {
     double depth = 0.0;
     // The face's vertices, or null for a primitive that covers nothing.
     const std::vector<ZyGePoint3d>* face = nullptr;
-    // For a primitive that covers nothing, the points that tell on which side of a face's plane it lies (a
-    // line's ends, points along an arc); null for one that is painted by its depth alone.
+    // For a primitive that covers nothing, points along it that tell where it lies on the page and on which
+    // side of a face's plane (a line's ends, points along an arc); null for one that is painted by its depth
+    // alone.
     const std::vector<ZyGePoint3d>* marks = nullptr;
 };
 

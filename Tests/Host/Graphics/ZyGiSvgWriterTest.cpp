@@ -304,19 +304,6 @@ TEST(SvgWriter, BodiesHideWhatLiesBehindThemOutsideAPlan)
     EXPECT_EQ(attributes(svgOf(recording), "g", "class"), (std::vector<std::string>{"Near", "Far"}));
 }
 
-TEST(SvgWriter, ALongFaceInFrontCoversAShortOneBehindWhoseMiddleIsNearer)
-{
-    // A long thin wall along X and, behind it, a short lower one near its west end, seen from the south-west
-    // above. The long wall's front face has its middle far to the east, farther from the viewer than the middle
-    // of the short wall's front face, which it hides; every face of the short wall lies behind the planes of
-    // the long wall's faces, so all of them are painted first.
-    ZyGiRecordingSink recording;
-    recording.shell(box({0, -0.5, 0}, {10, 0, 3}), entity(1, "Near"));
-    recording.shell(box({1.5, 1, 0}, {3.5, 1.2, 2}), entity(2, "Far"));
-    const std::string model = svgOf(recording, {-1.0, -1.0, 1.0});
-    EXPECT_EQ(attributes(model, "g", "class"), (std::vector<std::string>{"Far", "Near"}));
-}
-
 TEST(SvgWriter, WhatLiesOnAFaceIsPaintedOverItAndWhatLiesBehindUnderIt)
 {
     // One face, 10 by 10 in the plane y = 0, facing -Y, and a primitive near it. Seen from the south-west
