@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <queue>
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,7 @@ using PageBox = bg::model::box<PagePoint>;
 using Entry = std::pair<PageBox, std::size_t>;
 // Entries per node of the index.
 constexpr std::size_t kNodeCapacity = 16;
+using Index = bgi::rtree<Entry, bgi::rstar<kNodeCapacity>>;
 
 // Distances count as none within this share of the largest coordinate of the faces.
 constexpr double kRelativeTolerance = 1e-9;
@@ -31,6 +35,7 @@ constexpr double kRelativeTolerance = 1e-9;
 constexpr double kEdgeOnShare = 1e-9;
 
 struct Face {
+    // The node of the order: the item's index for a whole face.
     std::size_t item = 0;
     ZyGiSvgBounds page;
     double farthest = 0.0;
@@ -130,161 +135,370 @@ std::vector<Mark> marksOf(const std::vector<ZyGiSvgPaintOrder::Item>& items, con
     return marks;
 }
 
-std::vector<Face> facesOf(const std::vector<ZyGiSvgPaintOrder::Item>& items, const ZyGiSvgProjection& projection,
-                          double& tolerance)
+// A face's plane, page outline and depths, from its vertices; false for a face seen edge-on or without area.
+bool describe(Face& face, const ZyGiSvgProjection& projection)
 {
-    std::vector<Face> faces;
-    double largest = 0.0;
+    const std::vector<ZyGePoint3d>& vertices = *face.vertices;
     const ZyGeVector3d& view = projection.viewDirection();
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        const std::vector<ZyGePoint3d>* vertices = items[index].face;
-        if (vertices == nullptr || vertices->size() < 3)
-            continue;
-        Face face;
-        face.item = index;
-        face.vertices = vertices;
-        face.farthest = std::numeric_limits<double>::infinity();
-        face.nearest = -std::numeric_limits<double>::infinity();
-        ZyGeVector3d normal;
-        ZyGeVector3d sum;
-        const std::size_t count = vertices->size();
-        for (std::size_t k = 0; k < count; ++k) {
-            const ZyGePoint3d& a = (*vertices)[k];
-            const ZyGePoint3d& b = (*vertices)[(k + 1) % count];
-            // Newell's normal.
-            normal += ZyGeVector3d((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
-            sum += a.asVector();
-            face.outline.push_back(projection.point(a));
-            face.page.add(face.outline.back());
-            const double depth = a.asVector().dotProduct(view);
-            face.farthest = std::min(face.farthest, depth);
-            face.nearest = std::max(face.nearest, depth);
-            largest = std::max({largest, std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)});
-        }
-        const double length = std::sqrt(normal.lengthSqrd());
-        if (!(length > 0.0))
-            continue;
-        normal = normal / length;
-        const double towards = normal.dotProduct(view);
-        if (std::fabs(towards) < kEdgeOnShare)
-            continue;
-        face.normal = towards > 0.0 ? normal : -normal;
-        face.offset = (sum / static_cast<double>(count)).dotProduct(face.normal);
-        faces.push_back(std::move(face));
+    face.farthest = std::numeric_limits<double>::infinity();
+    face.nearest = -std::numeric_limits<double>::infinity();
+    face.outline.clear();
+    face.page = {};
+    ZyGeVector3d normal;
+    ZyGeVector3d sum;
+    const std::size_t count = vertices.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const ZyGePoint3d& a = vertices[k];
+        const ZyGePoint3d& b = vertices[(k + 1) % count];
+        // Newell's normal.
+        normal += ZyGeVector3d((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
+        sum += a.asVector();
+        face.outline.push_back(projection.point(a));
+        face.page.add(face.outline.back());
+        const double depth = a.asVector().dotProduct(view);
+        face.farthest = std::min(face.farthest, depth);
+        face.nearest = std::max(face.nearest, depth);
     }
-    tolerance = kRelativeTolerance * std::max(largest, 1.0);
-    for (Face& face : faces)
-        face.inner = ZyGiSvgPageOverlap::innerPoint(face.outline, tolerance);
-    return faces;
+    const double length = std::sqrt(normal.lengthSqrd());
+    if (!(length > 0.0))
+        return false;
+    normal = normal / length;
+    const double towards = normal.dotProduct(view);
+    if (std::fabs(towards) < kEdgeOnShare)
+        return false;
+    face.normal = towards > 0.0 ? normal : -normal;
+    face.offset = (sum / static_cast<double>(count)).dotProduct(face.normal);
+    return true;
 }
 
-} // namespace
-
-std::vector<std::size_t> ZyGiSvgPaintOrder::order(const std::vector<Item>& items, const ZyGiSvgProjection& projection)
+// Whether the face has points on both sides of the plane, beyond the tolerance.
+bool straddles(const Face& face, const Face& plane, double tolerance)
 {
-    double tolerance = 0.0;
-    std::vector<Face> faces = facesOf(items, projection, tolerance);
+    return !whollyBehind(face, plane, tolerance) && !whollyInFront(face, plane, tolerance);
+}
+
+// The graph of which item must be painted before which, painted in Kahn's order: among the items free to go,
+// the one of the smallest rank (the farthest by depth) first. Where the items cycle, a face of the cycle that
+// straddles another's plane is split by that plane into two parts, each a node of its own; a cycle that no
+// split can open is broken at its node of the smallest rank.
+class Painter {
+public:
+    Painter(const std::vector<ZyGiSvgPaintOrder::Item>& items, const ZyGiSvgProjection& projection)
+        : m_items(items), m_projection(projection)
+    {
+    }
+
+    std::vector<ZyGiSvgPaintOrder::Painting> run();
+
+private:
+    enum class State { kWaiting, kPainted, kRetired };
+    struct Node {
+        std::size_t item = 0;
+        std::size_t rank = 0;
+        // The face of the node, or none for a mark or a primitive painted by its depth alone.
+        std::optional<std::size_t> face;
+        std::vector<ZyGiSvgHalfSpace> keep;
+        std::vector<std::size_t> after;
+        std::vector<std::size_t> before;
+        std::size_t waiting = 0;
+        State state = State::kWaiting;
+    };
+    using Ready = std::priority_queue<std::pair<std::size_t, std::size_t>,
+                                      std::vector<std::pair<std::size_t, std::size_t>>, std::greater<>>;
+
+    void collect();
+    void constrainFaces(std::size_t firstFace, std::size_t secondFace);
+    void constrainMark(const Mark& mark, std::size_t face);
+    void paintBefore(std::size_t earlier, std::size_t later);
+    bool isOpen(std::size_t node) const { return m_nodes[node].state == State::kWaiting; }
+    std::vector<std::size_t> findCycle(std::size_t start) const;
+    bool splitCycle(const std::vector<std::size_t>& cycle);
+    void split(std::size_t node, const Face& plane);
+    void release(std::size_t node);
+
+    const std::vector<ZyGiSvgPaintOrder::Item>& m_items;
+    const ZyGiSvgProjection& m_projection;
+    double m_tolerance = 0.0;
+    std::vector<Node> m_nodes;
+    std::vector<Face> m_faces;
+    std::vector<Mark> m_marks;
+    // The vertices of the parts of split faces; a deque keeps their addresses.
+    std::deque<std::vector<ZyGePoint3d>> m_parts;
+    // The boxes on the page of the faces there were to begin with, and of the marks.
+    std::unique_ptr<Index> m_index;
+    std::unique_ptr<Index> m_markIndex;
+    Ready m_ready;
+    Ready m_pending;
+    std::size_t m_splits = 0;
+};
+
+void Painter::paintBefore(std::size_t earlier, std::size_t later)
+{
+    m_nodes[earlier].after.push_back(later);
+    m_nodes[later].before.push_back(earlier);
+    ++m_nodes[later].waiting;
+}
+
+void Painter::constrainFaces(std::size_t firstFace, std::size_t secondFace)
+{
+    const Face& first = m_faces[firstFace];
+    const Face& second = m_faces[secondFace];
+    if (!isOpen(first.item) || !isOpen(second.item) ||
+        !overlap(first.page.minX, first.page.maxX, second.page.minX, second.page.maxX, m_tolerance) ||
+        !overlap(first.page.minY, first.page.maxY, second.page.minY, second.page.maxY, m_tolerance) ||
+        !overlap(first.farthest, first.nearest, second.farthest, second.nearest, m_tolerance))
+        return;
+    const bool firstMay = mayGoFirst(first, second, m_tolerance);
+    const bool secondMay = mayGoFirst(second, first, m_tolerance);
+    // Faces whose boxes overlap but not their outlines are not ordered: such an order would be free to take,
+    // but chains of them close cycles with the orders that matter.
+    if (firstMay == secondMay ||
+        !ZyGiSvgPageOverlap::outlinesOverlap(first.outline, first.inner, second.outline, second.inner, m_tolerance))
+        return;
+    if (firstMay)
+        paintBefore(first.item, second.item);
+    else
+        paintBefore(second.item, first.item);
+}
+
+void Painter::constrainMark(const Mark& mark, std::size_t faceIndex)
+{
+    const Face& face = m_faces[faceIndex];
+    if (!isOpen(mark.item) || !isOpen(face.item) ||
+        !meet(mark.farthest, mark.nearest, face.farthest, face.nearest, m_tolerance) ||
+        !ZyGiSvgPageOverlap::pathEnters(mark.path, face.outline, m_tolerance))
+        return;
+    switch (sideOf(mark, face, m_tolerance)) {
+    case Side::kInFront:
+        paintBefore(face.item, mark.item);
+        break;
+    case Side::kBehind:
+        paintBefore(mark.item, face.item);
+        break;
+    case Side::kAcross:
+        break;
+    }
+}
+
+void Painter::collect()
+{
+    double largest = 0.0;
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        Node node;
+        node.item = index;
+        node.rank = index;
+        const std::vector<ZyGePoint3d>* vertices = m_items[index].face;
+        if (vertices != nullptr && vertices->size() >= 3) {
+            Face face;
+            face.item = index;
+            face.vertices = vertices;
+            for (const ZyGePoint3d& p : *vertices)
+                largest = std::max({largest, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+            if (describe(face, m_projection)) {
+                node.face = m_faces.size();
+                m_faces.push_back(std::move(face));
+            }
+        }
+        m_nodes.push_back(std::move(node));
+    }
+    m_tolerance = kRelativeTolerance * std::max(largest, 1.0);
+    for (Face& face : m_faces)
+        face.inner = ZyGiSvgPageOverlap::innerPoint(face.outline, m_tolerance);
+    m_marks = marksOf(m_items, m_projection);
+}
+
+std::vector<std::size_t> Painter::findCycle(std::size_t start) const
+{
+    // Every waiting node has a waiting node before it, so walking back from one must come round.
+    std::vector<std::size_t> walk;
+    std::vector<std::size_t> seenAt(m_nodes.size(), m_nodes.size());
+    std::size_t at = start;
+    while (seenAt[at] == m_nodes.size()) {
+        seenAt[at] = walk.size();
+        walk.push_back(at);
+        const std::vector<std::size_t>& before = m_nodes[at].before;
+        const auto open = std::find_if(before.begin(), before.end(), [this](std::size_t b) { return isOpen(b); });
+        if (open == before.end())
+            return {};
+        at = *open;
+    }
+    return {walk.begin() + static_cast<std::ptrdiff_t>(seenAt[at]), walk.end()};
+}
+
+bool Painter::splitCycle(const std::vector<std::size_t>& cycle)
+{
+    // The splits are bounded by the faces there were to begin with, so that the order always comes to an end.
+    if (m_splits >= m_index->size())
+        return false;
+    for (const std::size_t node : cycle) {
+        if (!m_nodes[node].face)
+            continue;
+        for (const std::size_t other : cycle) {
+            if (other == node || !m_nodes[other].face)
+                continue;
+            const Face& plane = m_faces[*m_nodes[other].face];
+            if (straddles(m_faces[*m_nodes[node].face], plane, m_tolerance)) {
+                split(node, plane);
+                ++m_splits;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void Painter::release(std::size_t node)
+{
+    for (const std::size_t later : m_nodes[node].after)
+        if (isOpen(later) && --m_nodes[later].waiting == 0)
+            m_ready.push({m_nodes[later].rank, later});
+}
+
+void Painter::split(std::size_t node, const Face& plane)
+{
+    const Face whole = m_faces[*m_nodes[node].face];
+    const ZyGiSvgHalfSpace inFront{plane.normal, plane.offset};
+    m_nodes[node].state = State::kRetired;
+    release(node);
+    std::vector<std::size_t> parts;
+    for (const ZyGiSvgHalfSpace& side : {inFront.opposite(), inFront}) {
+        const ZyGiSvgHalfSpace one[] = {side};
+        std::vector<ZyGePoint3d> vertices = ZyGiSvgClip::polygon(*whole.vertices, one);
+        if (vertices.size() < 3)
+            continue;
+        Face face;
+        face.vertices = &m_parts.emplace_back(std::move(vertices));
+        if (!describe(face, m_projection))
+            continue;
+        face.inner = ZyGiSvgPageOverlap::innerPoint(face.outline, m_tolerance);
+        face.item = m_nodes.size();
+        Node part;
+        part.item = m_nodes[node].item;
+        part.rank = m_nodes[node].rank;
+        part.face = m_faces.size();
+        part.keep = m_nodes[node].keep;
+        part.keep.push_back(side);
+        m_faces.push_back(std::move(face));
+        m_nodes.push_back(std::move(part));
+        parts.push_back(m_nodes.size() - 1);
+    }
+    // Each part against every face and mark still to be painted that it may meet: the first faces and the marks
+    // through their indexes, the parts of earlier splits, which are few, one by one.
+    for (const std::size_t part : parts) {
+        const std::size_t partFace = *m_nodes[part].face;
+        const ZyGiSvgBounds& page = m_faces[partFace].page;
+        std::vector<Entry> found;
+        m_index->query(bgi::intersects(PageBox(PagePoint(page.minX, page.minY), PagePoint(page.maxX, page.maxY))),
+                       std::back_inserter(found));
+        std::vector<std::size_t> others;
+        for (const Entry& entry : found)
+            others.push_back(entry.second);
+        for (std::size_t face = m_index->size(); face < m_faces.size(); ++face)
+            others.push_back(face);
+        std::sort(others.begin(), others.end());
+        for (const std::size_t other : others)
+            if (other != partFace)
+                constrainFaces(partFace, other);
+        std::vector<Entry> nearMarks;
+        m_markIndex->query(bgi::intersects(PageBox(PagePoint(page.minX, page.minY), PagePoint(page.maxX, page.maxY))),
+                           std::back_inserter(nearMarks));
+        std::sort(nearMarks.begin(), nearMarks.end(),
+                  [](const Entry& a, const Entry& b) { return a.second < b.second; });
+        for (const Entry& entry : nearMarks)
+            constrainMark(m_marks[entry.second], partFace);
+    }
+    for (const std::size_t part : parts) {
+        m_pending.push({m_nodes[part].rank, part});
+        if (m_nodes[part].waiting == 0)
+            m_ready.push({m_nodes[part].rank, part});
+    }
+}
+
+std::vector<ZyGiSvgPaintOrder::Painting> Painter::run()
+{
+    collect();
 
     // Which face must be painted before which: only pairs that overlap on the page and in depth are asked,
     // found through an index of the faces' boxes on the page and visited in the order of the faces.
     std::vector<Entry> entries;
-    entries.reserve(faces.size());
-    for (std::size_t index = 0; index < faces.size(); ++index) {
-        const ZyGiSvgBounds& page = faces[index].page;
+    entries.reserve(m_faces.size());
+    for (std::size_t index = 0; index < m_faces.size(); ++index) {
+        const ZyGiSvgBounds& page = m_faces[index].page;
         entries.emplace_back(PageBox(PagePoint(page.minX, page.minY), PagePoint(page.maxX, page.maxY)), index);
     }
-    const bgi::rtree<Entry, bgi::rstar<kNodeCapacity>> index(entries.begin(), entries.end());
-    std::vector<std::vector<std::size_t>> after(items.size());
-    std::vector<std::size_t> waiting(items.size(), 0);
-    const auto paintBefore = [&](std::size_t earlier, std::size_t later) {
-        after[earlier].push_back(later);
-        ++waiting[later];
-    };
+    m_index = std::make_unique<Index>(entries.begin(), entries.end());
     std::vector<std::size_t> hits;
-    for (std::size_t one = 0; one < faces.size(); ++one) {
-        const Face& first = faces[one];
+    for (std::size_t one = 0; one < entries.size(); ++one) {
         std::vector<Entry> found;
-        index.query(bgi::intersects(entries[one].first), std::back_inserter(found));
+        m_index->query(bgi::intersects(entries[one].first), std::back_inserter(found));
         hits.clear();
         for (const Entry& entry : found)
             if (entry.second > one)
                 hits.push_back(entry.second);
         std::sort(hits.begin(), hits.end());
-        for (const std::size_t other : hits) {
-            const Face& second = faces[other];
-            if (!overlap(first.page.minX, first.page.maxX, second.page.minX, second.page.maxX, tolerance) ||
-                !overlap(first.page.minY, first.page.maxY, second.page.minY, second.page.maxY, tolerance) ||
-                !overlap(first.farthest, first.nearest, second.farthest, second.nearest, tolerance))
-                continue;
-            const bool firstMay = mayGoFirst(first, second, tolerance);
-            const bool secondMay = mayGoFirst(second, first, tolerance);
-            // Faces whose boxes overlap but not their outlines are not ordered: such an order would be free to
-            // take, but chains of them close cycles with the orders that matter.
-            if (firstMay == secondMay || !ZyGiSvgPageOverlap::outlinesOverlap(first.outline, first.inner,
-                                                                              second.outline, second.inner, tolerance))
-                continue;
-            const Face& earlier = firstMay ? first : second;
-            const Face& later = firstMay ? second : first;
-            paintBefore(earlier.item, later.item);
-        }
+        for (const std::size_t other : hits)
+            constrainFaces(one, other);
     }
 
     // Each mark against the faces that it meets on the page and in depth, touching included, since a mark on
     // a face has the face's depth give or take a rounding error. One that meets no face keeps its depth.
-    for (const Mark& mark : marksOf(items, projection)) {
+    std::vector<Entry> markEntries;
+    markEntries.reserve(m_marks.size());
+    for (std::size_t index = 0; index < m_marks.size(); ++index) {
+        const ZyGiSvgBounds& page = m_marks[index].page;
+        markEntries.emplace_back(PageBox(PagePoint(page.minX - m_tolerance, page.minY - m_tolerance),
+                                         PagePoint(page.maxX + m_tolerance, page.maxY + m_tolerance)),
+                                 index);
+    }
+    m_markIndex = std::make_unique<Index>(markEntries.begin(), markEntries.end());
+    for (const Entry& markEntry : markEntries) {
+        const Mark& mark = m_marks[markEntry.second];
         std::vector<Entry> found;
-        const PageBox box(PagePoint(mark.page.minX - tolerance, mark.page.minY - tolerance),
-                          PagePoint(mark.page.maxX + tolerance, mark.page.maxY + tolerance));
-        index.query(bgi::intersects(box), std::back_inserter(found));
+        m_index->query(bgi::intersects(markEntry.first), std::back_inserter(found));
         hits.clear();
         for (const Entry& entry : found)
             hits.push_back(entry.second);
         std::sort(hits.begin(), hits.end());
-        for (const std::size_t other : hits) {
-            const Face& face = faces[other];
-            if (!meet(mark.farthest, mark.nearest, face.farthest, face.nearest, tolerance) ||
-                !ZyGiSvgPageOverlap::pathEnters(mark.path, face.outline, tolerance))
-                continue;
-            switch (sideOf(mark, face, tolerance)) {
-            case Side::kInFront:
-                paintBefore(face.item, mark.item);
-                break;
-            case Side::kBehind:
-                paintBefore(mark.item, face.item);
-                break;
-            case Side::kAcross:
-                break;
-            }
-        }
+        for (const std::size_t face : hits)
+            constrainMark(mark, face);
     }
 
-    // Kahn's order, the smallest index (the farthest by depth) first among those free to go; a cycle is
-    // broken at its smallest index.
-    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> ready;
-    for (std::size_t index = 0; index < items.size(); ++index)
-        if (waiting[index] == 0)
-            ready.push(index);
-    std::vector<bool> painted(items.size(), false);
-    std::vector<std::size_t> result;
-    result.reserve(items.size());
-    std::size_t nextUnpainted = 0;
-    while (result.size() < items.size()) {
+    for (std::size_t node = 0; node < m_nodes.size(); ++node) {
+        m_pending.push({node, node});
+        if (m_nodes[node].waiting == 0)
+            m_ready.push({node, node});
+    }
+    std::vector<ZyGiSvgPaintOrder::Painting> result;
+    result.reserve(m_nodes.size());
+    while (!m_pending.empty()) {
         std::size_t next = 0;
-        if (!ready.empty()) {
-            next = ready.top();
-            ready.pop();
-            if (painted[next])
+        if (!m_ready.empty()) {
+            next = m_ready.top().second;
+            m_ready.pop();
+            // A split may have given a node that was free to go a part to wait for again.
+            if (!isOpen(next) || m_nodes[next].waiting != 0)
                 continue;
         } else {
-            while (painted[nextUnpainted])
-                ++nextUnpainted;
-            next = nextUnpainted;
+            next = m_pending.top().second;
+            if (!isOpen(next)) {
+                m_pending.pop();
+                continue;
+            }
+            if (splitCycle(findCycle(next)))
+                continue;
+            m_pending.pop();
         }
-        painted[next] = true;
-        result.push_back(next);
-        for (const std::size_t later : after[next])
-            if (--waiting[later] == 0 && !painted[later])
-                ready.push(later);
+        m_nodes[next].state = State::kPainted;
+        result.push_back({m_nodes[next].item, m_nodes[next].keep});
+        release(next);
     }
     return result;
+}
+
+} // namespace
+
+std::vector<ZyGiSvgPaintOrder::Painting> ZyGiSvgPaintOrder::order(const std::vector<Item>& items,
+                                                                  const ZyGiSvgProjection& projection)
+{
+    return Painter(items, projection).run();
 }

@@ -2,14 +2,16 @@
 // for faces that lie apart, but a large face can have its middle nearer the viewer than a small face that it
 // hides: the back of a wall's inner layer, seen through its outer face, would be painted last. So where two
 // faces overlap on the page and in depth, the one that lies wholly behind the other's plane, or has the other
-// wholly in front of its own, is painted first; faces that neither test orders, and cycles, keep the order by
-// depth.
+// wholly in front of its own, is painted first; faces that neither test orders keep the order by depth. Where
+// faces hide each other in a cycle, as a door's frame, the wall's reveal behind it and the wall's face around
+// the door can, one of them that straddles another's plane is split by that plane.
 //
 // Lines, arcs, text and hatches cover nothing, but a face can hide them. One that lies on a face's plane, as a
 // door's swing lies on its leaf, or anywhere in front of it, is painted after the face, and one wholly behind
 // the plane before it, even where its depth is a rounding error on the other side of the face's.
 #pragma once
 
+#include "ZyGiSvgHalfSpace.h"
 #include "ZyGiSvgProjection.h"
 
 #include "ZyGePoint3d.h"
@@ -30,7 +32,14 @@ struct Item {
     const std::vector<ZyGePoint3d>* marks = nullptr;
 };
 
-// The indices of the items in painting order.
-std::vector<std::size_t> order(const std::vector<Item>& items, const ZyGiSvgProjection& projection);
+// One item to paint: the whole of it, or the part of a face within the half-spaces, where faces that hide
+// each other in a cycle were split.
+struct Painting {
+    std::size_t item = 0;
+    std::vector<ZyGiSvgHalfSpace> keep;
+};
+
+// The items in painting order; each once, but for a split face, which comes in its parts.
+std::vector<Painting> order(const std::vector<Item>& items, const ZyGiSvgProjection& projection);
 
 } // namespace ZyGiSvgPaintOrder

@@ -94,7 +94,7 @@ std::vector<ZyGiSvgShellPiece> ZyGiSvgShell::layOut(const ZyGiShell& shell, cons
     const ShellFaces faces(shell, projection.viewDirection());
 
     if (!hidesLines) {
-        ZyGiSvgShellPiece piece{ZyGiSvgPath(number), ZyGiSvgPath(number), 0.0, {}};
+        ZyGiSvgShellPiece piece{ZyGiSvgPath(number), ZyGiSvgPath(number), 0.0, {}, {}};
         std::set<Edge> drawn;
         for (std::size_t face = 0; face < faces.faceCount(); ++face) {
             for (std::uint32_t k = 0; k < faces.size(face); ++k) {
@@ -119,16 +119,18 @@ std::vector<ZyGiSvgShellPiece> ZyGiSvgShell::layOut(const ZyGiShell& shell, cons
             continue;
         if (faces.size(face) < 3)
             continue;
-        ZyGiSvgShellPiece piece{ZyGiSvgPath(number), ZyGiSvgPath(number), faces.depth(face), {}};
-        for (std::uint32_t k = 0; k < faces.size(face); ++k)
+        ZyGiSvgShellPiece piece{ZyGiSvgPath(number), ZyGiSvgPath(number), faces.depth(face), {}, {}};
+        for (std::uint32_t k = 0; k < faces.size(face); ++k) {
             piece.face.push_back(faces.vertex(face, k));
+            piece.shownEdges.push_back(faces.shows(face, k));
+        }
         piece.cover.moveTo(projection.point(faces.vertex(face, 0)));
         for (std::uint32_t k = 1; k < faces.size(face); ++k)
             piece.cover.lineTo(projection.point(faces.vertex(face, k)));
         piece.cover.close();
         // Each face draws its own edges again after its cover, which would otherwise hide half their width.
         for (std::uint32_t k = 0; k < faces.size(face); ++k) {
-            if (!faces.shows(face, k))
+            if (!piece.shownEdges[k])
                 continue;
             piece.edges.moveTo(projection.point(faces.vertex(face, k)));
             piece.edges.lineTo(projection.point(faces.vertex(face, (k + 1) % faces.size(face))));
@@ -136,4 +138,30 @@ std::vector<ZyGiSvgShellPiece> ZyGiSvgShell::layOut(const ZyGiShell& shell, cons
         pieces.push_back(std::move(piece));
     }
     return pieces;
+}
+
+ZyGiSvgShellPiece ZyGiSvgShell::clip(const ZyGiSvgShellPiece& piece, std::span<const ZyGiSvgHalfSpace> keep,
+                                     const ZyGiSvgProjection& projection, ZyGiSvgNumber number)
+{
+    ZyGiSvgShellPiece part{ZyGiSvgPath(number), ZyGiSvgPath(number), piece.depth, {}, {}};
+    part.face = ZyGiSvgClip::polygon(piece.face, keep);
+    if (part.face.size() < 3) {
+        part.face.clear();
+        return part;
+    }
+    part.cover.moveTo(projection.point(part.face.front()));
+    for (std::size_t k = 1; k < part.face.size(); ++k)
+        part.cover.lineTo(projection.point(part.face[k]));
+    part.cover.close();
+    const std::size_t count = piece.face.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k >= piece.shownEdges.size() || !piece.shownEdges[k])
+            continue;
+        const auto kept = ZyGiSvgClip::segment(piece.face[k], piece.face[(k + 1) % count], keep);
+        if (!kept)
+            continue;
+        part.edges.moveTo(projection.point(kept->first));
+        part.edges.lineTo(projection.point(kept->second));
+    }
+    return part;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ZyGiPrimitives.h"
+#include "ZyGiSvgHalfSpace.h"
 #include "ZyGiSvgPath.h"
 #include "ZyGiSvgProjection.h"
 
@@ -19,13 +20,19 @@ struct ZyGiSvgShellPiece {
     ZyGiSvgPath edges;
     // How near the piece's face is to the viewer, along the view direction; for painting in order.
     double depth = 0.0;
-    // The face's vertices in the world, when the piece is one face of a view that hides lines.
+    // The face's vertices in the world, when the piece is one face of a view that hides lines, and whether
+    // each edge, from a vertex to the next, is drawn.
     std::vector<ZyGePoint3d> face;
+    std::vector<bool> shownEdges;
 };
 
 namespace ZyGiSvgShell {
 
 std::vector<ZyGiSvgShellPiece> layOut(const ZyGiShell& shell, const ZyGiSvgProjection& projection, ZyGiSvgNumber number,
                                       bool hidesLines);
+
+// The part of a face's piece within every half-space: its cover cut down, and its edges; the cuts draw no edge.
+ZyGiSvgShellPiece clip(const ZyGiSvgShellPiece& piece, std::span<const ZyGiSvgHalfSpace> keep,
+                       const ZyGiSvgProjection& projection, ZyGiSvgNumber number);
 
 } // namespace ZyGiSvgShell

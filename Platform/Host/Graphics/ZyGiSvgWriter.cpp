@@ -501,11 +501,11 @@ void Writer::writePaintedFarToNear()
     for (const PaintItem& item : items)
         ordered.push_back({item.depth, item.piece && !item.piece->face.empty() ? &item.piece->face : nullptr,
                            item.piece ? nullptr : &item.marks});
-    const std::vector<std::size_t> painting = ZyGiSvgPaintOrder::order(ordered, m_projection);
+    const std::vector<ZyGiSvgPaintOrder::Painting> painting = ZyGiSvgPaintOrder::order(ordered, m_projection);
     const ZyGiProperties* open = nullptr;
     std::size_t done = 0;
-    for (const std::size_t index : painting) {
-        const PaintItem& item = items[index];
+    for (const ZyGiSvgPaintOrder::Painting& paint : painting) {
+        const PaintItem& item = items[paint.item];
         const ZyGiProperties& properties = item.record->properties;
         const bool sameGroup =
             open != nullptr && open->entity.id == properties.entity.id && open->blockPath == properties.blockPath;
@@ -515,11 +515,13 @@ void Writer::writePaintedFarToNear()
             openGroup(properties);
             open = &properties;
         }
-        if (item.piece)
+        if (item.piece && !paint.keep.empty())
+            writeShellPiece(ZyGiSvgShell::clip(*item.piece, paint.keep, m_projection, m_number), properties);
+        else if (item.piece)
             writeShellPiece(*item.piece, properties);
         else
             writeRecord(*item.record);
-        reportProgress(++done, items.size());
+        reportProgress(++done, painting.size());
     }
     if (open != nullptr)
         m_out += "</g>\n";

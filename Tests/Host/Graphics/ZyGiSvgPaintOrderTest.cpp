@@ -2,6 +2,7 @@
 // rests on.
 #include "GraphicsFixtures.h"
 
+#include "ZyGiSvgHalfSpace.h"
 #include "ZyGiSvgPageOverlap.h"
 #include "ZyGiSvgPaintOrder.h"
 #include "ZyGiSvgShell.h"
@@ -64,6 +65,76 @@ bool whollyBehind(const std::vector<ZyGePoint3d>& face, const Plane& plane)
     });
 }
 
+// The faces as painted: each whole or as the part that a split kept.
+std::vector<std::vector<ZyGePoint3d>> painted(const std::vector<std::vector<ZyGePoint3d>>& faces,
+                                              const std::vector<ZyGiSvgPaintOrder::Painting>& order)
+{
+    std::vector<std::vector<ZyGePoint3d>> result;
+    for (const ZyGiSvgPaintOrder::Painting& paint : order) {
+        std::vector<ZyGePoint3d> part =
+            paint.keep.empty() ? faces[paint.item] : ZyGiSvgClip::polygon(faces[paint.item], paint.keep);
+        if (part.size() >= 3)
+            result.push_back(std::move(part));
+    }
+    return result;
+}
+
+// Orders the faces, farthest first by the depth of their middles, and checks that no face is painted over
+// one that it lies wholly behind, where the two overlap on the page; overlap is sampled on a grid of the
+// page. Answers how many faces were painted.
+std::size_t expectNothingPaintedOverWhatHidesIt(std::vector<std::vector<ZyGePoint3d>> faces, const ZyGeVector3d& view)
+{
+    const ZyGiSvgProjection projection(view);
+    const auto middleDepth = [&](const std::vector<ZyGePoint3d>& face) {
+        ZyGeVector3d sum;
+        for (const ZyGePoint3d& p : face)
+            sum += p.asVector();
+        return sum.dotProduct(projection.viewDirection()) / static_cast<double>(face.size());
+    };
+    std::stable_sort(faces.begin(), faces.end(),
+                     [&](const auto& a, const auto& b) { return middleDepth(a) < middleDepth(b); });
+    std::vector<ZyGiSvgPaintOrder::Item> items;
+    for (const std::vector<ZyGePoint3d>& face : faces)
+        items.push_back({middleDepth(face), &face, nullptr});
+    const std::vector<std::vector<ZyGePoint3d>> parts = painted(faces, ZyGiSvgPaintOrder::order(items, projection));
+    std::vector<Outline> outlines;
+    ZyGiSvgBounds page;
+    for (const std::vector<ZyGePoint3d>& part : parts) {
+        outlines.emplace_back();
+        for (const ZyGePoint3d& p : part) {
+            outlines.back().push_back(projection.point(p));
+            page.add(outlines.back().back());
+        }
+    }
+    constexpr int kSamples = 400;
+    const double step = std::max(page.maxX - page.minX, page.maxY - page.minY) / kSamples;
+    for (std::size_t earlier = 0; earlier < parts.size(); ++earlier) {
+        for (std::size_t later = earlier + 1; later < parts.size(); ++later) {
+            if (!whollyBehind(parts[later], planeOf(parts[earlier], view)) ||
+                whollyBehind(parts[earlier], planeOf(parts[later], view)))
+                continue;
+            bool overlaps = false;
+            for (double u = page.minX; u <= page.maxX && !overlaps; u += step)
+                for (double v = page.minY; v <= page.maxY && !overlaps; v += step)
+                    overlaps = inside({u, v}, outlines[earlier]) && inside({u, v}, outlines[later]);
+            EXPECT_FALSE(overlaps) << "painted " << later << " over " << earlier << ", which hides it";
+        }
+    }
+    return parts.size();
+}
+
+// The faces of boxes that look at the viewer.
+std::vector<std::vector<ZyGePoint3d>> facesOfBoxes(const std::vector<std::pair<ZyGePoint3d, ZyGePoint3d>>& boxes,
+                                                   const ZyGeVector3d& view)
+{
+    std::vector<std::vector<ZyGePoint3d>> faces;
+    for (const auto& [low, high] : boxes)
+        for (const ZyGiSvgShellPiece& piece :
+             ZyGiSvgShell::layOut(box(low, high), ZyGiSvgProjection(view), ZyGiSvgNumber(3), true))
+            faces.push_back(piece.face);
+    return faces;
+}
+
 } // namespace
 
 TEST(SvgPageOverlap, OutlinesOverlapOnlyWhereTheyShareArea)
@@ -118,14 +189,11 @@ TEST(SvgPageOverlap, APathEntersAnOutlineWhereItRunsInside)
 
 TEST(SvgPaintOrder, FacesThatOverlapOnThePageGoInTheOrderOfTheirPlanes)
 {
-    // Boxes apart from each other, seen from the south-west above. Every pair of faces that overlaps on the
-    // page, one wholly behind the other's plane, must be painted in that order.
-    //
-    // First a long thin wall along X and, behind it, a short lower one near its west end: the long wall's front
-    // face has its middle far to the east, farther from the viewer than the middle of the short wall's front
-    // face, which it hides. Then three scenes of three boxes where faces whose boxes on the page overlap, but
-    // not their outlines, closed cycles with the orders that matter, and a cycle was broken by painting a face
-    // before one that it hides.
+    // Boxes apart from each other, seen from the south-west above. First a long thin wall along X and, behind
+    // it, a short lower one near its west end: the long wall's front face has its middle far to the east,
+    // farther from the viewer than the middle of the short wall's front face, which it hides. Then three scenes
+    // of three boxes where faces whose boxes on the page overlap, but not their outlines, closed cycles with
+    // the orders that matter, and a cycle was broken by painting a face before one that it hides.
     using Box = std::pair<ZyGePoint3d, ZyGePoint3d>;
     const std::vector<std::vector<Box>> scenes = {
         {{{0, -0.5, 0}, {10, 0, 3}}, {{1.5, 1, 0}, {3.5, 1.2, 2}}},
@@ -133,47 +201,55 @@ TEST(SvgPaintOrder, FacesThatOverlapOnThePageGoInTheOrderOfTheirPlanes)
         {{{0, 5, 4}, {2, 6, 5}}, {{4, 4, 1}, {7, 8, 4}}, {{5, 1, 6}, {10, 6, 8}}},
         {{{5, 3, 0}, {11, 8, 3}}, {{0, 1, 0}, {4, 7, 3}}, {{2, 4, 6}, {8, 5, 12}}},
     };
-    const ZyGeVector3d view = ZyGeVector3d(-1.0, -1.0, 1.0).normal();
-    const ZyGiSvgProjection projection(view);
+    const ZyGeVector3d southWest = ZyGeVector3d(-1.0, -1.0, 1.0).normal();
     for (std::size_t scene = 0; scene < scenes.size(); ++scene) {
         SCOPED_TRACE(scene);
-        std::vector<ZyGiSvgShellPiece> pieces;
-        for (const Box& b : scenes[scene])
-            for (ZyGiSvgShellPiece& piece :
-                 ZyGiSvgShell::layOut(box(b.first, b.second), projection, ZyGiSvgNumber(3), true))
-                pieces.push_back(std::move(piece));
-        std::stable_sort(pieces.begin(), pieces.end(),
-                         [](const ZyGiSvgShellPiece& a, const ZyGiSvgShellPiece& b) { return a.depth < b.depth; });
-        std::vector<ZyGiSvgPaintOrder::Item> items;
-        for (const ZyGiSvgShellPiece& piece : pieces)
-            items.push_back({piece.depth, &piece.face, nullptr});
-        const std::vector<std::size_t> order = ZyGiSvgPaintOrder::order(items, projection);
-        ASSERT_EQ(order.size(), pieces.size());
-        std::vector<std::size_t> position(order.size());
-        for (std::size_t k = 0; k < order.size(); ++k)
-            position[order[k]] = k;
-        std::vector<Outline> outlines;
-        for (const ZyGiSvgShellPiece& piece : pieces) {
-            outlines.emplace_back();
-            for (const ZyGePoint3d& p : piece.face)
-                outlines.back().push_back(projection.point(p));
-        }
-        for (std::size_t behind = 0; behind < pieces.size(); ++behind) {
-            for (std::size_t front = 0; front < pieces.size(); ++front) {
-                const std::vector<ZyGePoint3d>& back = pieces[behind].face;
-                const std::vector<ZyGePoint3d>& near = pieces[front].face;
-                if (behind == front || !whollyBehind(back, planeOf(near, view)) ||
-                    whollyBehind(near, planeOf(back, view)))
-                    continue;
-                // Overlap, sampled on a grid of the page.
-                bool overlaps = false;
-                for (double u = -20.0; u <= 20.0 && !overlaps; u += 0.05)
-                    for (double v = -20.0; v <= 5.0 && !overlaps; v += 0.05)
-                        overlaps = inside({u, v}, outlines[behind]) && inside({u, v}, outlines[front]);
-                if (overlaps) {
-                    EXPECT_LT(position[behind], position[front]) << "faces " << behind << " and " << front;
-                }
-            }
-        }
+        const std::vector<std::vector<ZyGePoint3d>> faces = facesOfBoxes(scenes[scene], southWest);
+        // Nothing here cycles, so nothing is split.
+        EXPECT_EQ(expectNothingPaintedOverWhatHidesIt(faces, southWest), faces.size());
     }
+}
+
+TEST(SvgPaintOrder, FacesThatHideEachOtherInACycleAreSplit)
+{
+    // The east jamb of a door in a cavity wall, seen from the south-west above: the frame's jamb face, which
+    // fills the wall's depth; the stop in front of it; the reveal of the wall's insulation, set back behind the
+    // frame and taller; and the face of the wall's block behind the insulation, with the door's notch. The
+    // frame hides the reveal, the reveal the block's face, the block's face the top of the stop, and the stop
+    // the frame: no order of the whole faces is right, and the block's face must be split.
+    const std::vector<std::vector<ZyGePoint3d>> faces = {
+        {{1385, -85, 0}, {1385, -85, 2085}, {1385, -45, 2085}, {1385, -45, 0}},
+        {{1400, -315, 0}, {1400, -315, 2100}, {1400, 0, 2100}, {1400, 0, 0}},
+        {{1450, -212.5, 0}, {1450, -212.5, 2150}, {1450, -112.5, 2150}, {1450, -112.5, 0}},
+        {{0, -112.5, 0},
+         {350, -112.5, 0},
+         {350, -112.5, 2150},
+         {1450, -112.5, 2150},
+         {1450, -112.5, 0},
+         {2112.5, -112.5, 0},
+         {2112.5, -112.5, 2700},
+         {0, -112.5, 2700}},
+    };
+    const ZyGeVector3d southWest = ZyGeVector3d(-1.0, -1.0, 1.0).normal();
+    EXPECT_GT(expectNothingPaintedOverWhatHidesIt(faces, southWest), faces.size());
+}
+
+TEST(SvgShell, APartOfAFaceDrawsItsOwnEdgesButNotTheCut)
+{
+    // The unit square in the plane z = 0 with its edges shown but the left one, cut at x = 0.5.
+    ZyGiSvgShellPiece piece{ZyGiSvgPath(ZyGiSvgNumber(3)), ZyGiSvgPath(ZyGiSvgNumber(3)), 0.0, {}, {}};
+    piece.face = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    piece.shownEdges = {true, true, true, false};
+    const ZyGiSvgProjection plan(ZyGeVector3d(0, 0, 1));
+    const ZyGiSvgHalfSpace right[] = {{ZyGeVector3d(1, 0, 0), 0.5}};
+    const ZyGiSvgShellPiece part = ZyGiSvgShell::clip(piece, right, plan, ZyGiSvgNumber(3));
+    ASSERT_EQ(part.face.size(), 4u);
+    EXPECT_EQ(part.cover.data(), "M0.5 0 L1 0 L1 -1 L0.5 -1 Z");
+    EXPECT_EQ(part.edges.data(), "M0.5 0 L1 0 M1 0 L1 -1 M1 -1 L0.5 -1");
+    // The other side keeps only the shown halves of the bottom and top.
+    const ZyGiSvgHalfSpace left[] = {right[0].opposite()};
+    EXPECT_EQ(ZyGiSvgShell::clip(piece, left, plan, ZyGiSvgNumber(3)).edges.data(), "M0 0 L0.5 0 M0.5 -1 L0 -1");
+    // Nothing is left of a face wholly on the far side.
+    const ZyGiSvgHalfSpace beyond[] = {{ZyGeVector3d(1, 0, 0), 2.0}};
+    EXPECT_TRUE(ZyGiSvgShell::clip(piece, beyond, plan, ZyGiSvgNumber(3)).face.empty());
 }
