@@ -43,6 +43,7 @@
 #include "ZyDbObjectId.h"
 #include "ZyGeArrays.h"
 #include "ZyGeMatrix3d.h"
+#include "ZyGeVector2d.h"
 
 #include <cstdint>
 #include <limits>
@@ -466,6 +467,23 @@ public:
                                                     double cutPlaneElevation, const KalWallPlanSwitches& switches,
                                                     std::vector<ZyDbObjectId>* neighbours,
                                                     KalGeProfile* failedCleanups);
+    // The part of that plan that one section of the wall's cleanup graph gives, appended to the result: its
+    // components closed between the cleanups at its joints, split by the openings given (see
+    // getOpeningCutParams), and, when asked, less the neighbours' outlines of higher priority at its joints.
+    // The elevation is measured from the wall's bottom; the in-place editor mode of the switches leaves the
+    // section's components uncut by each other. Always eOk.
+    struct SectionPlanOpenings {
+        ZyGeDoubleArray params;
+        std::vector<ZyGeVector2d> vectors;
+        std::vector<ZyDbObjectId> endcapIds;
+    };
+    [[nodiscard]] Hosk::ErrorStatus getSectionPlanView(KalWallPlanSection& result, const KalWallSection& section,
+                                                       double elevation, const SectionPlanOpenings& openings,
+                                                       const KalDbWallStyle& style, ZyDbObjectId startEndcapId,
+                                                       ZyDbObjectId endEndcapId, const std::vector<int>& replaced,
+                                                       const KalGeTol& tolerance, const KalWallPlanSwitches& switches,
+                                                       KalGeProfile* selfIntersectionProfile, bool addWarnings,
+                                                       bool subtractNeighbourPriorities) const;
     // The outlines of higher priority that the neighbouring sections at the section's two joints hand to it
     // (KalImpWallNeighbourProfiles.cpp): each list those of the components whose display-order priority at the
     // joint is above the cutoff, at the world elevation, in the coordinates that graphToWall takes graph

@@ -150,11 +150,7 @@ std::pair<int, int> endPriorities(const KalImpWall& wall, const KalDbWallStyle& 
 }
 
 // Where the wall's openings cut it at the plan's elevation (see getOpeningCutParams).
-struct OpeningCutParams {
-    ZyGeDoubleArray params;
-    std::vector<ZyGeVector2d> vectors;
-    std::vector<ZyDbObjectId> endcapIds;
-};
+using OpeningCutParams = KalImpWall::SectionPlanOpenings;
 
 // The outlines of higher priority that the neighbours at a section's two joints cut away from it.
 struct NeighbourCuts {
@@ -270,7 +266,8 @@ void addComponentWarnings(const KalImpWall& wall, const KalWallPlanFaces& faces,
 std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, const KalDbWallStyle& style,
                                                     KalClippedWallSection& clipped, KalWallPlanSection& result,
                                                     KalGeProfile* selfIntersectionProfile, const PieceEnds& ends,
-                                                    const KalWallPlanSwitches& switches, const KalGeTol& tolerance)
+                                                    const KalWallPlanSwitches& switches, const KalGeTol& tolerance,
+                                                    bool addWarnings)
 {
     const KalWallPlanFaces& faces = *clipped.componentSet();
     std::vector<RecordedOutline> recorded;
@@ -316,7 +313,9 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         }
         std::unique_ptr<KalGeRing> ring =
             Plan::combineIntoRing(startCap.get(), endCap.get(), faceA, faceB, false, clipped.transform(), &crossing);
-        addComponentWarnings(wall, faces, clipped, face, twin, faceA, faceB, ring.get());
+        if (addWarnings) {
+            addComponentWarnings(wall, faces, clipped, face, twin, faceA, faceB, ring.get());
+        }
         if (ring == nullptr) {
             continue;
         }
@@ -392,7 +391,8 @@ void storeOutline(KalWallPlanSection& result, std::unique_ptr<KalGeProfile> outl
 void facesPlanView(const KalImpWall& wall, const KalDbWallStyle& style, const KalWallPlanFaces& faces, double elevation,
                    ZyDbObjectId startEndcapId, ZyDbObjectId endEndcapId, const KalWallPlanSwitches& switches,
                    const std::vector<int>& replaced, const OpeningCutParams& openings, const KalGeTol& tolerance,
-                   KalWallPlanSection& result, KalGeProfile* selfIntersectionProfile, const NeighbourCuts* neighbours)
+                   KalWallPlanSection& result, KalGeProfile* selfIntersectionProfile, const NeighbourCuts* neighbours,
+                   bool addWarnings)
 {
     std::vector<std::unique_ptr<KalClippedWallSection>> clippedSections;
     wall.getClippedSections(clippedSections, faces, openings.params, openings.endcapIds, openings.vectors, elevation,
@@ -401,8 +401,8 @@ void facesPlanView(const KalImpWall& wall, const KalDbWallStyle& style, const Ka
         KalClippedWallSection& clipped = *clippedSections[piece];
         // The first piece begins at the section's start joint and the last ends at its end joint.
         const PieceEnds ends{neighbours, piece == 0, piece + 1 == clippedSections.size()};
-        std::vector<RecordedOutline> recorded =
-            clippedSectionOutlines(wall, style, clipped, result, selfIntersectionProfile, ends, switches, tolerance);
+        std::vector<RecordedOutline> recorded = clippedSectionOutlines(
+            wall, style, clipped, result, selfIntersectionProfile, ends, switches, tolerance, addWarnings);
         // A component that custom geometry replaces takes no part: its own outline comes from the record.
         std::erase_if(recorded, [&](const RecordedOutline& entry) {
             return std::find(replaced.begin(), replaced.end(), entry.component) != replaced.end();
@@ -718,39 +718,11 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
     if (cleanupSections.empty()) {
         const KalWallFreeFaces faces(*this, *style, elevation);
         facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, openings,
-                      tolerance, section, failedCleanups, nullptr);
+                      tolerance, section, failedCleanups, nullptr, true);
     }
-    const double bottom = bottomElevation();
-    // Neighbours cut away their components of higher priority than the lowest of the set at each end; where
-    // a face of the set is cleaned up to itself, of the same priority too, unless the wall merges others.
-    const auto neighbourCutoff = [&](const KalSectionCompSet& set, bool atStart, double planElevation) {
-        if (switches.mergeComponents) {
-            return std::numeric_limits<int>::max();
-        }
-        int cutoff = set.lowestDisplayOrderPriority(atStart);
-        if (mergedWallCount() == 0) {
-            for (int index = 0; index < set.componentCount(); ++index) {
-                if (set.component(index)->isCleanupToSelf(atStart, planElevation + bottom)) {
-                    ++cutoff;
-                    break;
-                }
-            }
-        }
-        return cutoff;
-    };
     for (const KalWallSection* cleanupSection : cleanupSections) {
-        const KalSectionCompSet* set = cleanupSection->componentSetAt(elevation + bottom);
-        if (set == nullptr) {
-            continue;
-        }
-        section.intersectWith(ZyGeInterval(set->bottom() - bottom, set->top() - bottom));
-        const KalSectionPlanFaces faces(*set, getEcsInverse(), bottom);
-        NeighbourCuts neighbours;
-        getHigherPrioritySectionProfiles(neighbours.start, neighbours.end, neighbourCutoff(*set, true, elevation),
-                                         neighbourCutoff(*set, false, elevation), *cleanupSection, elevation + bottom,
-                                         cleanupSection->graphToWallMatrix(getEcsInverse()));
-        facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, openings,
-                      tolerance, section, failedCleanups, &neighbours);
+        static_cast<void>(getSectionPlanView(section, *cleanupSection, elevation, openings, *style, startEndcapId,
+                                             endEndcapId, replaced, tolerance, switches, failedCleanups, true, true));
         if (neighbourIds != nullptr && switches.mergeComponents) {
             getNeighboringWalls(*cleanupSection, *neighbourIds);
         }
@@ -836,6 +808,49 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
         cache->planSectionKeys().push_back(planKey(switches, false));
     }
     return status;
+}
+
+Hosk::ErrorStatus KalImpWall::getSectionPlanView(KalWallPlanSection& result, const KalWallSection& section,
+                                                 double elevation, const SectionPlanOpenings& openings,
+                                                 const KalDbWallStyle& style, ZyDbObjectId startEndcapId,
+                                                 ZyDbObjectId endEndcapId, const std::vector<int>& replaced,
+                                                 const KalGeTol& tolerance, const KalWallPlanSwitches& switches,
+                                                 KalGeProfile* selfIntersectionProfile, bool addWarnings,
+                                                 bool subtractNeighbourPriorities) const
+{
+    const double bottom = bottomElevation();
+    const KalSectionCompSet* set = section.componentSetAt(elevation + bottom);
+    if (set == nullptr) {
+        return Hosk::eOk;
+    }
+    result.intersectWith(ZyGeInterval(set->bottom() - bottom, set->top() - bottom));
+    // Neighbours cut away their components of higher priority than the lowest of the set at each end; where
+    // a face of the set is cleaned up to itself, of the same priority too, unless the wall merges others.
+    const auto neighbourCutoff = [&](bool atStart) {
+        if (switches.mergeComponents) {
+            return std::numeric_limits<int>::max();
+        }
+        int cutoff = set->lowestDisplayOrderPriority(atStart);
+        if (mergedWallCount() == 0) {
+            for (int index = 0; index < set->componentCount(); ++index) {
+                if (set->component(index)->isCleanupToSelf(atStart, elevation + bottom)) {
+                    ++cutoff;
+                    break;
+                }
+            }
+        }
+        return cutoff;
+    };
+    const KalSectionPlanFaces faces(*set, getEcsInverse(), bottom);
+    NeighbourCuts neighbours;
+    if (subtractNeighbourPriorities) {
+        getHigherPrioritySectionProfiles(neighbours.start, neighbours.end, neighbourCutoff(true),
+                                         neighbourCutoff(false), section, elevation + bottom,
+                                         section.graphToWallMatrix(getEcsInverse()));
+    }
+    facesPlanView(*this, style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, openings, tolerance,
+                  result, selfIntersectionProfile, subtractNeighbourPriorities ? &neighbours : nullptr, addWarnings);
+    return Hosk::eOk;
 }
 
 Hosk::ErrorStatus KalImpWall::getCustomComponentPlanView(int componentIndex, KalWallPlanSection& section,
