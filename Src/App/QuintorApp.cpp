@@ -5,6 +5,7 @@
 #include "App/QuintorClasses.h"
 #include "KalServices/KalStructureBaseServices.h"
 #include "KalServices/QuintorServices.h"
+#include "KalWallPlan/KalWallModifierUtils.h"
 #include "KalWallUtils/KalWallUtils.h"
 
 #include "App/KalBaseServices.h"
@@ -107,12 +108,14 @@ Hosk::ErrorStatus QuintorApp::initApp()
     ZyDbEditor::instance().setReferenceEventHandler(&QuintorApp::updateOnXrefEvents);
     KalWallUtils::addCommandEndCallbackForXrefBlocksWallCleanupUpdate();
     KalWallUtils::addWallCleanupReactorUpdateCornerWindow();
+    KalWallModifierUtils::registerWallCleanupReactorRecordCleanedUpWallIds();
     return Hosk::eOk;
 }
 
 void QuintorApp::exitApp()
 {
     KalWallUtils::removeCommandEndCallbackForXrefBlocksWallCleanupUpdate();
+    KalWallModifierUtils::unRegisterWallCleanupReactorRecordCleanedUpWallIds();
     ZyDbEditor::instance().setReferenceEventHandler(nullptr);
     unregisterClassIds();
 }

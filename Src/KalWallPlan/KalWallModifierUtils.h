@@ -19,12 +19,16 @@
 #include <vector>
 
 class KalDbWall;
+class KalDbWallStyle;
 class KalGeCompCurve2d;
 class KalGePolyline2d;
 class KalGeProfile;
 class KalGeRing;
 class KalGeSegment2d;
+class KalWallCompOverride;
+class KalWallJoint;
 class KalWallModifier;
+class ZyDbDatabase;
 class ZyGeCurve2d;
 class ZyGeCurve3d;
 
@@ -223,4 +227,33 @@ public:
     // Whether the first curve crosses the second at the point rather than touching it there.
     static bool isCrossIntersectionPoint(const ZyGePoint2d& point, const KalGeCompCurve2d* first,
                                          const KalGeCompCurve2d* second);
+
+    // Removing component overrides whose wall end no longer meets another wall (KalWallCompOverrideRemoval.cpp).
+    // What a removal entry takes of an override.
+    enum OverrideRemoval : int {
+        kRemoveStartPart = 0,
+        kRemoveEndPart = 1,
+        kRemoveWhole = 2,
+    };
+    // Removes the override, found among the wall's by identity; eKeyNotFound when it is not one of them.
+    [[nodiscard]] static Hosk::ErrorStatus removeWallCompOverride(KalDbWall* wall,
+                                                                  const KalWallCompOverride* wcoOverride);
+    // Cuts the start part (or the end part) off the override, keeping what runs along its component's face
+    // up to the other end; an override not edited at that other end, or one of which nothing would be left, is
+    // removed whole. True when it was removed whole. The wall must be open for write.
+    static bool removeWallCompOverride(KalDbWall* wall, const KalDbWallStyle* style, KalWallCompOverride* wcoOverride,
+                                       bool startPart);
+    // The overrides edited at the ends of the walls that meet at the joint, cut back at those ends.
+    static void removeWallCompOverrideAtJoint(const KalWallJoint* joint);
+    // After a command: each wall that a cleanup touched, once, loses the overrides at its ends that meet no
+    // other wall any more; a wall free at both ends, or in no cleanup graph, loses all of them.
+    static void removeWcosWithoutWallJointConditionAfterCommandEnded(ZyDbDatabase* database);
+
+    // The process-wide cleanup reactor that records, in each drawing's data, the walls its cleanups touched
+    // (KalWallCleanupReactorRecordWalls.cpp); resetCleanupedWalls empties the working drawing's record.
+    static void registerWallCleanupReactorRecordCleanedUpWallIds();
+    static void unRegisterWallCleanupReactorRecordCleanedUpWallIds();
+    static void resetCleanupedWalls();
+    // Whether some wall of the working drawing has a component override.
+    static bool hasWallCleanupOverrideInHostDrawing();
 };
