@@ -22,6 +22,10 @@ namespace Moldex {
 class Body;
 }
 
+namespace KalWindowPanes {
+struct Frame;
+}
+
 class KalDispRepTDataWindowModel : public KalDispRepTDataWindow {
 public:
     ZYRX_DECLARE_MEMBERS(KalDispRepTDataWindowModel);
@@ -146,6 +150,11 @@ public:
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+protected:
+    // The frame's inside of the window being drawn (of the leg being drawn, mirrored on the connected wall) and
+    // the sizes its panes are cut and placed by; false when the shape gives no inside.
+    bool framePanes(KalDispRepTData& data, KalWindowPanes::Frame& panes) const;
 
 private:
     // The body of the kind and pane from the window's cache when caching applies, else built and handed to the
