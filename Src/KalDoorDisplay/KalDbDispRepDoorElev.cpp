@@ -60,6 +60,11 @@ void KalDbDispRepDoorElev::setOverriddenDispPropsDefaults(KalDbDispProps* proper
     }
 }
 
+void KalDbDispRepDoorElev::setR15DispPropDefaults(KalDbDispPropsOpeningBase* properties) const
+{
+    setOverriddenDispPropsDefaults(properties);
+}
+
 Hosk::ErrorStatus KalDbDispRepDoorElev::pmfOutFields(ZyDbPmfFiler* filer) const
 {
     return Kal::writeFields<KalDbDispRepDoorModel>(this, filer);

@@ -18,6 +18,8 @@ public:
     void viewTypeDisplayName(KalRmCString& name) const override;
     // Door display properties of this display override the opening percent with 0: doors are drawn closed.
     void setOverriddenDispPropsDefaults(KalDbDispProps* properties) const override;
+    // The same defaults, for properties that an older release made.
+    void setR15DispPropDefaults(KalDbDispPropsOpeningBase* properties) const override;
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;

@@ -166,6 +166,8 @@ ZyGeVector3d KalDbDispRepOpeningBase::getProjectionVector(const KalDbOpeningBase
     return ZyGeVector3d::kIdentity;
 }
 
+void KalDbDispRepOpeningBase::setR15DispPropDefaults(KalDbDispPropsOpeningBase*) const {}
+
 ZyGeVector3d KalDbDispRepOpeningBase::projectionOntoHostBase(const KalDbOpeningBase& opening)
 {
     KalDbAnchor* anchor = opening.openAnchor();

@@ -33,6 +33,8 @@ public:
     // The vector that lays the opening onto the base plane of the object that its anchor ties it to; none for
     // an opening that is not tied to a placed object.
     static ZyGeVector3d projectionOntoHostBase(const KalDbOpeningBase& opening);
+    // The defaults that properties made by an older release take for this display; none here.
+    virtual void setR15DispPropDefaults(KalDbDispPropsOpeningBase* properties) const;
     // Draws the custom block against a size box of the sizes, placed by the transform when there is one.
     virtual void drawCustomBlockGraphics(KalStreamHosk& stream, const KalCustomOpeningBlock& block, double sizeX,
                                          double sizeY, double sizeZ, const ZyGeMatrix3d* transform) const;
