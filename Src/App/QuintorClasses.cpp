@@ -102,6 +102,7 @@
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDbDispPropsWindowNominal.h"
 #include "KalWindowDisplay/KalDbDispPropsWindowSillPlan.h"
+#include "KalWindowDisplay/KalDbDispRepWindowElev.h"
 #include "KalWindowDisplay/KalDbDispRepWindowModel.h"
 #include "KalWindowDisplay/KalDbDispRepWindowNominal.h"
 #include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
@@ -302,6 +303,7 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDbDispRepWindowPlan::rxInit,
     &KalDispRepTDataWindowModel::rxInit,
     &KalDbDispRepWindowModel::rxInit,
+    &KalDbDispRepWindowElev::rxInit,
     &KalDbDispRepWindowRcp::rxInit,
     &KalDbDispRepWindowNominal::rxInit,
     &KalDbDispPropsWindowSillPlan::rxInit,

@@ -49,6 +49,8 @@ constexpr std::int16_t kBirthVersion = 1;
 constexpr int kDwgVersion = 21;
 constexpr int kMaintenanceVersion = 0;
 constexpr int kProxyFlags = 129;
+constexpr int kModelView = 2;
+constexpr int kModelMaterialGraphics = 2;
 constexpr double kHalf = 0.5;
 constexpr double kNoTrim = 0.0;
 constexpr signed char kIsWindow = 0;
@@ -109,6 +111,20 @@ bool extrude(const KalGeProfile& profile, double depth, Moldex::Body& body)
     return true;
 }
 
+// Whether a pane body built in profile space covers the outline's extent. The displays that share a window's
+// cache may cut a pane of one number differently (the elevation's transom is cut higher than the model's), and
+// the cache's key does not tell them apart.
+bool spansOutline(const Moldex::Body& body, const KalGeProfile& outline)
+{
+    constexpr double kExtentTolerance = 1e-6;
+    const Extent extent = extentOf(outline);
+    const Moldex::Interval3d box = body.interval();
+    return std::fabs(box.lower[0] - extent.minX) <= kExtentTolerance &&
+           std::fabs(box.upper[0] - extent.maxX) <= kExtentTolerance &&
+           std::fabs(box.lower[1] - extent.minY) <= kExtentTolerance &&
+           std::fabs(box.upper[1] - extent.maxY) <= kExtentTolerance;
+}
+
 // Drops the rings that run clockwise: a pane has no holes.
 void dropHoles(KalGeProfile& profile)
 {
@@ -144,6 +160,17 @@ KalDbDispRepWindowModel::~KalDbDispRepWindowModel() = default;
 const ZyRxClass* KalDbDispRepWindowModel::transientDataType() const
 {
     return KalDispRepTDataWindowModel::desc();
+}
+
+void KalDbDispRepWindowModel::viewTypeDisplayName(KalRmCString& name) const
+{
+    standardRepTypeName(kModelView, name);
+}
+
+int KalDbDispRepWindowModel::materialGraphicsType() const
+{
+    assertReadEnabled();
+    return kModelMaterialGraphics;
 }
 
 Hosk::ErrorStatus KalDbDispRepWindowModel::preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
@@ -264,12 +291,13 @@ bool KalDbDispRepWindowModel::cachingApplies(const KalDispRepTDataWindow& data) 
 }
 
 bool KalDbDispRepWindowModel::streamCachedBody(KalDispRepTDataWindow& data, KalArch::WindowBodyType kind,
-                                               int paneNumber, const std::function<bool(Moldex::Body&)>& build) const
+                                               int paneNumber, const std::function<bool(Moldex::Body&)>& build,
+                                               const KalGeProfile* outline) const
 {
     const bool cached = cachingApplies(data);
     if (cached) {
         const Moldex::Body& stored = data.window->body(kind, paneNumber);
-        if (!stored.isEmpty()) {
+        if (!stored.isEmpty() && (outline == nullptr || spansOutline(stored, *outline))) {
             data.stream->stream(stored);
             return true;
         }
@@ -369,16 +397,19 @@ void KalDbDispRepWindowModel::drawGenericWindow3D(KalGeProfile* pane, int paneNu
             stream.setComponentName(name);
         }
         try {
-            static_cast<void>(streamCachedBody(*window, KalArch::kWindowSashBody, paneNumber, [&](Moldex::Body& ring) {
-                KalGeProfile inner(*glass);
-                inner.mirrorSegmentPositions();
-                Moldex::Body inside;
-                if (!extrude(inner, window->sashDepth, inside) || !extrude(*pane, window->sashDepth, ring)) {
-                    return false;
-                }
-                ring -= inside;
-                return !ring.isEmpty();
-            }));
+            static_cast<void>(streamCachedBody(
+                *window, KalArch::kWindowSashBody, paneNumber,
+                [&](Moldex::Body& ring) {
+                    KalGeProfile inner(*glass);
+                    inner.mirrorSegmentPositions();
+                    Moldex::Body inside;
+                    if (!extrude(inner, window->sashDepth, inside) || !extrude(*pane, window->sashDepth, ring)) {
+                        return false;
+                    }
+                    ring -= inside;
+                    return !ring.isEmpty();
+                },
+                pane));
         } catch (const Moldex::ErrorCode& error) {
             if (cachingApplies(*window)) {
                 window->window->setBodyDirty(KalArch::kWindowSashBody, paneNumber);
@@ -398,11 +429,14 @@ void KalDbDispRepWindowModel::drawGenericWindow3D(KalGeProfile* pane, int paneNu
         // The glass stands in the middle of the sash's depth.
         stream.pushXform(ZyGeMatrix3d::translation(
             ZyGeVector3d(0.0, 0.0, window->sashDepth * kHalf - window->glassThickness * kHalf)));
-        static_cast<void>(streamCachedBody(*window, KalArch::kWindowGlassBody, paneNumber, [&](Moldex::Body& slab) {
-            KalGeProfile outline(*glass);
-            outline.mirrorSegmentPositions();
-            return extrude(outline, window->glassThickness, slab);
-        }));
+        static_cast<void>(streamCachedBody(
+            *window, KalArch::kWindowGlassBody, paneNumber,
+            [&](Moldex::Body& slab) {
+                KalGeProfile outline(*glass);
+                outline.mirrorSegmentPositions();
+                return extrude(outline, window->glassThickness, slab);
+            },
+            glass.get()));
         stream.popXform();
         stream.popDisplayProps();
     }

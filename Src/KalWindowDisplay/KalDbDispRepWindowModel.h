@@ -65,6 +65,9 @@ public:
     ~KalDbDispRepWindowModel() override;
 
     const ZyRxClass* transientDataType() const override;
+    void viewTypeDisplayName(KalRmCString& name) const override;
+    // Model bodies.
+    int materialGraphicsType() const override;
     [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
                                             KalDispRepTData* data) const override;
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
@@ -157,10 +160,10 @@ protected:
     bool framePanes(KalDispRepTData& data, KalWindowPanes::Frame& panes) const;
 
 private:
-    // The body of the kind and pane from the window's cache when caching applies, else built and handed to the
-    // cache; false when it could not be built.
+    // The body of the kind and pane from the window's cache when caching applies (and, given an outline, the
+    // stored body spans it), else built and handed to the cache; false when it could not be built.
     bool streamCachedBody(KalDispRepTDataWindow& data, KalArch::WindowBodyType kind, int paneNumber,
-                          const std::function<bool(Moldex::Body&)>& build) const;
+                          const std::function<bool(Moldex::Body&)>& build, const KalGeProfile* outline = nullptr) const;
     bool cachingApplies(const KalDispRepTDataWindow& data) const;
     // Cuts the profile into panes and draws each, as the window type says.
     void drawPanes(KalDispRepTData& data, KalArch::WindowType type) const;

@@ -1,10 +1,11 @@
-// The texts of the window model display: its class name and the messages about panes and muntins it cannot
-// draw.
+// The texts of the window model and elevation displays: their class names and the messages about panes and
+// muntins they cannot draw.
 #pragma once
 
 #include "KalRmStringTable.h"
 
 #define KAL_WINDOW_MODEL_STRINGS(ROW)                                                                                  \
+    ROW(kDispRepWindowElevName, 14737, L"Window Elevation")                                                            \
     ROW(kDispRepWindowModelName, 14738, L"Window Model")                                                               \
     ROW(kWindowPaneNotOffset, 14866, L"A window pane is not drawn: its glass could not be set inside its sash.\n")     \
     ROW(kGothicMuntinsNotApplicable, 14870,                                                                            \
