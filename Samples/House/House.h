@@ -88,6 +88,17 @@ struct HouseFiller {
     bool flipped = false; // swings to the wall's other side
 };
 
+// A window round the end of its wall: placed as an ordinary window, then turned round the corner with the wall
+// that joins there, its legs measured along each wall.
+struct HouseCornerWindow {
+    double along;
+    double sill;
+    double height;
+    double legOnWall;
+    double legOnConnectedWall;
+    bool atWallStart = false; // the corner at the start of the wall rather than its end
+};
+
 // A wall of the style, of the storey's height, on the layer, placed by the function given; a straight one.
 ZyDbObjectId addWall(House& house, ZyDbObjectId style, ZyDbObjectId layer,
                      const std::function<Hosk::ErrorStatus(KalDbWall&)>& place);
@@ -99,6 +110,8 @@ ZyDbObjectId makeWindowStyle(House& house, const wchar_t* name, KalArch::WindowT
 void addOpening(House& house, ZyDbObjectId wall, ZyDbObjectId layer, const HouseOpening& wanted);
 void addDoor(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId style, const HouseFiller& wanted);
 void addWindow(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId style, const HouseFiller& wanted);
+void addCornerWindow(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId style,
+                     const HouseCornerWindow& wanted);
 
 // The sample programs' frame: the module loaded from beside the program, false (and said) when it cannot be;
 // then hosk's audit of the saved drawing and its plan, elevation and model drawn beside it as STEM-VIEW.svg,

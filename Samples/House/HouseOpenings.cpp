@@ -1,7 +1,7 @@
-// The openings of the house: casement windows on the south, double-hung ones on the north and a front door in
-// the shell; doors and an arched opening in the partitions; a round window high in the gable. Each is anchored
-// in its wall, placed by its distance along the wall from the wall's start and its sill height; a door's swing
-// side is chosen by flipping its anchor.
+// The openings of the house: casement windows on the south, double-hung ones on the north, a corner window
+// round the north-east corner and a front door in the shell; doors and an arched opening in the partitions; a
+// round window high in the gable. Each is anchored in its wall, placed by its distance along the wall from the
+// wall's start and its sill height; a door's swing side is chosen by flipping its anchor.
 #include "House.h"
 
 #include "KalDoor/KalDbDoor.h"
@@ -24,15 +24,15 @@ constexpr std::int16_t kOpeningColour = 4;
 
 // Appends the entity to model space and anchors it in its wall.
 template <class Entity>
-void placeInWall(House& house, ZyDbObjectId wall, std::unique_ptr<Entity> entity, double along, double sill,
-                 bool flipped = false)
+ZyDbObjectId placeInWall(House& house, ZyDbObjectId wall, std::unique_ptr<Entity> entity, double along, double sill,
+                         bool flipped = false)
 {
     const ZyDbObjectId id = appendToModelSpace(house, std::move(entity), "add an opening");
     // The anchor ties the opening to its wall once both are in the drawing.
     ZyDbObjectPointer<Entity> placed(id, ZyDb::kForWrite);
     house.check(placed.openStatus(), "open an opening");
     if (!placed)
-        return;
+        return id;
     std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
     auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
     inWall->setCurveId(wall);
@@ -41,6 +41,7 @@ void placeInWall(House& house, ZyDbObjectId wall, std::unique_ptr<Entity> entity
     inWall->setFlipY(flipped);
     house.check(placed->setAnchor(anchor), "anchor an opening in its wall");
     house.check(placed->updateFromAnchor(), "place an opening in its wall");
+    return id;
 }
 
 // Frames, stops, sashes and glass in millimetres, for the styles the house makes; a frame as deep as its wall.
@@ -130,6 +131,27 @@ void addWindow(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId
     placeInWall(house, wall, std::move(window), wanted.along, wanted.sill, wanted.flipped);
 }
 
+void addCornerWindow(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId style,
+                     const HouseCornerWindow& wanted)
+{
+    auto window = std::make_unique<KalDbWindow>();
+    house.check(window->setLayer(layer), "put a corner window on its layer");
+    house.check(window->setStyleId(style), "give a corner window its style");
+    house.check(window->setWidth(wanted.legOnWall + wanted.legOnConnectedWall), "size a corner window");
+    house.check(window->setHeight(wanted.height), "size a corner window");
+    window->setCornerWindowFlag(true);
+    house.check(window->setCornerWindowLegWidths(wanted.legOnWall, wanted.legOnConnectedWall),
+                "give a corner window its legs");
+    window->setIsCornerAtWallStart(wanted.atWallStart);
+    const ZyDbObjectId id = placeInWall(house, wall, std::move(window), wanted.along, wanted.sill);
+    // Once in its wall, the window finds the corner and the wall round it, and takes its place and width there.
+    ZyDbObjectPointer<KalDbWindow> placed(id, ZyDb::kForWrite);
+    house.check(placed.openStatus(), "open a corner window");
+    if (placed)
+        house.check(placed->regenerateCornerWindow() ? Hosk::eOk : Hosk::eInvalidInput,
+                    "turn a window round its corner");
+}
+
 void makeOpenings(House& house, const HouseWalls& walls)
 {
     const ZyDbObjectId layer = house.layer(L"Openings", kOpeningColour);
@@ -148,6 +170,10 @@ void makeOpenings(House& house, const HouseWalls& walls)
     addDoor(house, walls.hall, layer, innerDoor, {1400.0, 0.0, 900.0, kDoorHeight});
     addOpening(house, walls.hall, layer, {4800.0, 0.0, 1200.0, 2400.0, KalOpenShape::kArched, 400.0});
     addDoor(house, walls.rooms, layer, innerDoor, {1000.0, 0.0, 900.0, kDoorHeight, true});
+    // Round the north-east corner of the room there, a leg in the east wall and a leg in the north wall; it is
+    // placed first where its leg in the east wall, which is 7000 long, begins.
+    const ZyDbObjectId corner = makeWindowStyle(house, L"Corner picture", KalArch::kWindowPicture);
+    addCornerWindow(house, walls.east, layer, corner, {5800.0, kWindowSill, 1200.0, 1200.0, 1200.0});
     // High in the gable, above the eaves.
     addOpening(house, walls.east, layer, {3100.0, 3300.0, 800.0, 800.0, KalOpenShape::kRound});
 }
