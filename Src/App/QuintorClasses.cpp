@@ -108,6 +108,7 @@
 #include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
 #include "KalWindowDisplay/KalDbDispRepWindowRcp.h"
 #include "KalWindowDisplay/KalDbDispRepWindowSillPlan.h"
+#include "KalWindowDisplay/KalWindowModelSharables.h"
 #include "KalWindowDisplay/KalWindowMuntinsBlock.h"
 #include "KalWindowDisplay/KalWindowPlanSharables.h"
 
@@ -302,6 +303,10 @@ constexpr QuintorClassInit kClasses[] = {
     &KalGiDispCompWindowPlanGlassSharable::rxInit,
     &KalDbDispRepWindowPlan::rxInit,
     &KalDispRepTDataWindowModel::rxInit,
+    &KalGiDispRepWindowModelSharable::rxInit,
+    &KalGiDispCompWindowModelFrameSharable::rxInit,
+    &KalGiDispCompWindowModelSashSharable::rxInit,
+    &KalGiDispCompWindowModelGlassSharable::rxInit,
     &KalDbDispRepWindowModel::rxInit,
     &KalDbDispRepWindowElev::rxInit,
     &KalDbDispRepWindowRcp::rxInit,

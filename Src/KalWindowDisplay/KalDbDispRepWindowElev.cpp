@@ -74,10 +74,11 @@ Hosk::ErrorStatus KalDbDispRepWindowElev::preDraw(const ZyDbEntity* entity, KalS
     if (status != Hosk::eOk) {
         return status;
     }
-    auto* window = KalDispRepTDataWindow::cast(data);
+    auto* window = KalDispRepTDataWindowModel::cast(data);
     if (window == nullptr) {
         return Hosk::eOk;
     }
+    window->isElevation = true;
     if (const auto* properties = KalDbDispPropsWindow::cast(window->displayProps)) {
         window->reverseChevrons = properties->reverseChevrons();
         window->swingComp = properties->swingProps();

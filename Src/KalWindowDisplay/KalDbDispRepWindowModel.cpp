@@ -10,6 +10,7 @@
 #include "KalWindow/KalWindowWallCornerInfo.h"
 #include "KalWindowDisplay/KalCustomWindowBlock.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
+#include "KalWindowDisplay/KalWindowModelSharables.h"
 #include "KalWindowDisplay/KalWindowModelStrings.h"
 
 #include "App/KalAppMvk.h"
@@ -147,6 +148,12 @@ KAL_DEFINE_MEMBERS(KalDbDispRepWindowModel, KalDbDispRepWindow,
                        .withResources(kDispRepWindowModelName, -1));
 
 KalDbDispRepWindowModel::KalDbDispRepWindowModel()
+    : m_dispRepSharable(std::make_unique<KalGiDispRepWindowModelSharable>(std::wstring(desc()->name()))),
+      m_frameSharable(
+          std::make_unique<KalGiDispCompWindowModelFrameSharable>(KalDbDispPropsWindow::frameDispCompName())),
+      m_sashSharable(std::make_unique<KalGiDispCompWindowModelSashSharable>(KalDbDispPropsWindow::sashDispCompName())),
+      m_glassSharable(
+          std::make_unique<KalGiDispCompWindowModelGlassSharable>(KalDbDispPropsWindow::glassDispCompName(nullptr)))
 {
     if (const QuintorApp* application = QuintorApp::getApp()) {
         const KalRegistryInfo machine = KalRegistryInfo::forApplication(application, KalRegistryInfo::Root::kMachine);
@@ -321,7 +328,8 @@ void KalDbDispRepWindowModel::drawFrame(KalDispRepTData& data) const
         return;
     }
     KalStreamHosk& stream = *window->stream;
-    if (!stream.pushDisplayProps(window->frameComp, narrow(KalDbDispPropsWindow::frameDispCompName()))) {
+    if (!pushSharableDisplayProps(stream, &data, window->frameComp,
+                                  narrow(KalDbDispPropsWindow::frameDispCompName()))) {
         return;
     }
     if (stream.streamAcceptsComponentAndStyleInfo()) {
@@ -336,7 +344,7 @@ void KalDbDispRepWindowModel::drawFrame(KalDispRepTData& data) const
         shape->getBodyFrame(body, window->window->storingRoughDimensions());
         return !body.isEmpty();
     }));
-    stream.popDisplayProps();
+    popSharableDisplayProps(stream);
 }
 
 void KalDbDispRepWindowModel::drawGenericWindow3D(KalGeProfile* pane, int paneNumber, KalDispRepTData& data,
@@ -356,6 +364,9 @@ void KalDbDispRepWindowModel::drawGenericWindow3D(KalGeProfile* pane, int paneNu
         return;
     }
 
+    if (auto* model = KalDispRepTDataWindowModel::cast(&data)) {
+        model->paneNumber = paneNumber;
+    }
     if (drawIndication &&
         stream.pushDisplayProps(window->swingComp, narrow(KalDbDispPropsWindow::swingDispCompName()))) {
         const Extent extent = extentOf(*glass);
@@ -391,7 +402,7 @@ void KalDbDispRepWindowModel::drawGenericWindow3D(KalGeProfile* pane, int paneNu
     }
 
     if (exceedsTolerance(window->sashWidth) && exceedsTolerance(window->sashDepth) &&
-        stream.pushDisplayProps(window->sashComp, narrow(KalDbDispPropsWindow::sashDispCompName()))) {
+        pushSharableDisplayProps(stream, &data, window->sashComp, narrow(KalDbDispPropsWindow::sashDispCompName()))) {
         if (stream.streamAcceptsComponentAndStyleInfo()) {
             static const std::string name = moduleText(kWindowSashComponentName);
             stream.setComponentName(name);
@@ -416,12 +427,12 @@ void KalDbDispRepWindowModel::drawGenericWindow3D(KalGeProfile* pane, int paneNu
                 KalModelerUtils::displayFailedBodyMsg(error);
             }
         }
-        stream.popDisplayProps();
+        popSharableDisplayProps(stream);
     }
 
     if (exceedsTolerance(window->glassThickness) &&
-        stream.pushDisplayProps(window->glassComp,
-                                narrow(KalDbDispPropsWindow::glassDispCompName(window->displayProps)))) {
+        pushSharableDisplayProps(stream, &data, window->glassComp,
+                                 narrow(KalDbDispPropsWindow::glassDispCompName(window->displayProps)))) {
         if (stream.streamAcceptsComponentAndStyleInfo()) {
             static const std::string name = moduleText(kWindowGlassComponentName);
             stream.setComponentName(name);
@@ -438,7 +449,7 @@ void KalDbDispRepWindowModel::drawGenericWindow3D(KalGeProfile* pane, int paneNu
             },
             glass.get()));
         stream.popXform();
-        stream.popDisplayProps();
+        popSharableDisplayProps(stream);
     }
 
     if (window->glassScaledBlocks.empty() && window->muntinsBlocks.empty()) {

@@ -14,6 +14,10 @@
 #include <memory>
 
 class KalGeProfile;
+class KalGiDispCompWindowModelFrameSharable;
+class KalGiDispCompWindowModelGlassSharable;
+class KalGiDispCompWindowModelSashSharable;
+class KalGiDispRepWindowModelSharable;
 class KalMuntinsBlock;
 class KalOpenShape;
 class ZyGeLineSeg2d;
@@ -33,8 +37,16 @@ public:
     KalDispRepTDataWindowModel();
     ~KalDispRepTDataWindowModel() override;
 
+    // The values that the graphics of the representation and of its frame, sash and glass depend on.
+    void getSharableVariables(const KalRmCString& name, KalGiSharableVarCollection& variables) const override;
+    void getSharableDepedency(std::vector<ZyDbObjectId>& objects) const override;
+
     // Made by the first getShapePtr of a draw, dropped by postDraw; a corner window makes it anew each time.
     std::unique_ptr<KalOpenShape> shape;
+    // The pane whose sash and glass are being drawn.
+    int paneNumber = 0;
+    // Set by the elevation display, which cuts some panes otherwise.
+    bool isElevation = false;
 };
 
 class KalDbDispRepWindowModel : public KalDbDispRepWindow {
@@ -60,7 +72,8 @@ public:
         kIndicateCentreFromLeft = 5,
     };
 
-    // The cache switch comes from the machine's "Preferences", "CacheWindowBodies" (on by default).
+    // The cache switch comes from the machine's "Preferences", "CacheWindowBodies" (on by default); makes the
+    // sharables.
     KalDbDispRepWindowModel();
     ~KalDbDispRepWindowModel() override;
 
@@ -71,6 +84,10 @@ public:
     [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
                                             KalDispRepTData* data) const override;
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+    // The sharables of the representation and of the frame, sash and glass, when the draw's stream shares
+    // geometry; none for a corner window, since no variable describes its corner.
+    KalGiDispRepSharable* getDispRepSharable(KalDispRepTData* data) const override;
+    KalGiDispCompSharable* getDispCompSharable(const KalRmCString& componentName, KalDispRepTData* data) const override;
     // Model properties keep no components for above or below the cut plane.
     void setEnforcedOverridenDispPropsValues(KalDbDispProps* properties) const override;
     // The frame's four corners at the sill and at the head, for node snaps.
@@ -172,4 +189,8 @@ private:
 
     // A corner window switches caching off for good in the representation that draws it.
     mutable bool m_cacheWindowBodies = true;
+    std::unique_ptr<KalGiDispRepWindowModelSharable> m_dispRepSharable;
+    std::unique_ptr<KalGiDispCompWindowModelFrameSharable> m_frameSharable;
+    std::unique_ptr<KalGiDispCompWindowModelSashSharable> m_sashSharable;
+    std::unique_ptr<KalGiDispCompWindowModelGlassSharable> m_glassSharable;
 };

@@ -220,7 +220,7 @@ bool KalDbDispRepWindowModel::drawCornerFrame(KalStreamHosk* stream, KalDispRepT
         return false;
     }
     const std::wstring frameName = KalDbDispPropsWindow::frameDispCompName();
-    if (!stream->pushDisplayProps(window->frameComp, std::string(frameName.begin(), frameName.end()))) {
+    if (!pushSharableDisplayProps(*stream, &data, window->frameComp, std::string(frameName.begin(), frameName.end()))) {
         return false;
     }
     if (stream->streamAcceptsComponentAndStyleInfo()) {
@@ -234,6 +234,6 @@ bool KalDbDispRepWindowModel::drawCornerFrame(KalStreamHosk* stream, KalDispRepT
     } catch (const Moldex::ErrorCode&) {
         drawn = false;
     }
-    stream->popDisplayProps();
+    popSharableDisplayProps(*stream);
     return drawn;
 }

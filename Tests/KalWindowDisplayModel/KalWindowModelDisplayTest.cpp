@@ -1,13 +1,17 @@
 // Windows drawn in model views: the bodies of frame, sashes and glass with their volumes and places in window
 // coordinates, every type's panes, the body cache, and a corner window's two legs. Unless a test says otherwise
 // the window is rectangular, 36 x 60 nominal, with a frame 2 wide and 5 deep, a sash 0.5 wide and 1.5 deep and
-// glass 0.25 thick, standing free at the origin so that the drawing's coordinates are the window's.
+// glass 0.25 thick, standing free at the origin so that the drawing's coordinates are the window's. With geometry
+// sharing on, the pieces that the draw lists must tell apart every two windows whose graphics differ.
 #include "KalWindowModelScene.h"
 
 #include "KalWindow/KalWindowStrings.h"
+#include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDbDispRepWindowModel.h"
 
 #include "App/QuintorApp.h"
+
+#include "Display/KalGiSharable.h"
 
 #include "KalRmCString.h"
 #include "Moldex/Body.h"
@@ -16,6 +20,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 TEST(KalWindowModel, APictureWindowHasItsFrameSashAndGlassInPlace)
 {
@@ -178,4 +184,85 @@ TEST(KalWindowModel, EveryTypeAndACornerWindowStandInTheirWallsForLooking)
                                              ? std::filesystem::path(std::getenv("QUINTOR_PICTURES"))
                                              : std::filesystem::temp_directory_path();
     EXPECT_EQ(scene.database()->saveAs(folder / "windows-model.pmf"), Hosk::eOk);
+}
+
+namespace {
+
+// The pieces a window's model draw lists for sharing, and its frame's volume.
+struct SharedDraw {
+    std::vector<KalStreamHosk::SharedPiece> pieces;
+    double frameVolume = 0.0;
+
+    std::vector<const KalStreamHosk::SharedPiece*> named(const std::wstring& name) const
+    {
+        std::vector<const KalStreamHosk::SharedPiece*> found;
+        for (const auto& piece : pieces)
+            if (piece.name == name)
+                found.push_back(&piece);
+        return found;
+    }
+};
+
+SharedDraw drawShared(ModelScene& scene, ZyDbObjectId window, const ZyRxClass* representation)
+{
+    KalSolidRecorder recorder(scene.database());
+    recorder.setGeometryShareEnabled(true);
+    scene.draw(window, representation, recorder);
+    SharedDraw drawn{recorder.sharedPieces()};
+    const auto frames = recorder.of(kWindowFrameComponentName);
+    drawn.frameVolume = frames.size() == 1 ? frames[0]->body.volume() : 0.0;
+    return drawn;
+}
+
+} // namespace
+
+TEST(KalWindowModel, SharedPiecesListEveryValueTheirGraphicsDependOn)
+{
+    ModelScene scene;
+    const ZyDbObjectId style = scene.typed(KalArch::kWindowDoubleHung, L"Double hung");
+    const SharedDraw low = drawShared(scene, scene.window(style), KalDbDispRepWindowModel::desc());
+    const SharedDraw twin = drawShared(scene, scene.window(style), KalDbDispRepWindowModel::desc());
+    const SharedDraw high = drawShared(scene, scene.window(style, 0.0, 36.0, 72.0), KalDbDispRepWindowModel::desc());
+    // The figures: 40 x 64 less 36 x 60, and 40 x 76 less 36 x 72, both 5 deep.
+    EXPECT_NEAR(low.frameVolume, 2000.0, kNear);
+    EXPECT_NEAR(high.frameVolume, 2240.0, kNear);
+    // The representation, the frame, and a sash and a glass for each of the two panes.
+    const std::wstring sash = KalDbDispPropsWindow::sashDispCompName();
+    const std::wstring glass = KalDbDispPropsWindow::glassDispCompName(nullptr);
+    for (const SharedDraw* drawn : {&low, &twin, &high}) {
+        ASSERT_EQ(drawn->pieces.size(), 6u);
+        EXPECT_EQ(drawn->pieces[0].name, std::wstring(KalDbDispRepWindowModel::desc()->name()));
+        EXPECT_EQ(drawn->named(KalDbDispPropsWindow::frameDispCompName()).size(), 1u);
+        ASSERT_EQ(drawn->named(sash).size(), 2u);
+        ASSERT_EQ(drawn->named(glass).size(), 2u);
+    }
+    // A window of the same sizes could share every piece, one of another height none; the two panes of one
+    // window never share theirs.
+    for (std::size_t index = 0; index < low.pieces.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(low.pieces[index].variables == twin.pieces[index].variables);
+        EXPECT_FALSE(low.pieces[index].variables == high.pieces[index].variables);
+    }
+    EXPECT_FALSE(low.named(sash)[0]->variables == low.named(sash)[1]->variables);
+    EXPECT_FALSE(low.named(glass)[0]->variables == low.named(glass)[1]->variables);
+
+    // The elevation cuts some panes otherwise, so its panes do not pass for the model's; the frame is the same.
+    const ZyDbObjectId window = scene.window(style);
+    const SharedDraw model = drawShared(scene, window, KalDbDispRepWindowModel::desc());
+    const SharedDraw elevation = drawShared(scene, window, KalDbDispRepWindowElev::desc());
+    ASSERT_EQ(elevation.pieces.size(), model.pieces.size());
+    EXPECT_TRUE(elevation.named(KalDbDispPropsWindow::frameDispCompName())[0]->variables ==
+                model.named(KalDbDispPropsWindow::frameDispCompName())[0]->variables);
+    EXPECT_FALSE(elevation.named(sash)[0]->variables == model.named(sash)[0]->variables);
+}
+
+TEST(KalWindowModel, NothingIsSharedForACornerWindowOrWithoutSharing)
+{
+    CornerScene scene;
+    EXPECT_TRUE(drawShared(scene, scene.corner, KalDbDispRepWindowModel::desc()).pieces.empty());
+    const auto plain = scene.model(scene.window(scene.typed(KalArch::kWindowPicture, L"Picture")));
+    EXPECT_TRUE(plain->sharedPieces().empty());
+    KalGiSharableVarCollection none;
+    KalDispRepTDataWindowModel().getSharableVariables(KalRmCString(L"Swing"), none);
+    EXPECT_TRUE(none.isEmpty());
 }
