@@ -28,3 +28,36 @@ Hosk::ErrorStatus Kal::pmfReadInt16Array(ZyDbPmfFiler* filer, ZyArray<std::int16
     values = std::move(read);
     return Hosk::eOk;
 }
+
+Hosk::ErrorStatus Kal::pmfWriteHardPointers(ZyDbPmfFiler* filer, const std::vector<ZyDbObjectId>& ids)
+{
+    filer->writeUInt32(static_cast<std::uint32_t>(ids.size()));
+    for (const ZyDbObjectId id : ids) {
+        filer->writeHardPointerId(id);
+    }
+    return filer->filerStatus();
+}
+
+Hosk::ErrorStatus Kal::pmfReadHardPointers(ZyDbPmfFiler* filer, std::vector<ZyDbObjectId>& ids)
+{
+    std::uint32_t count = 0;
+    // Ids take no bytes of the record: the count is held against the ids that remain.
+    if (filer->readCount(&count, 0) != Hosk::eOk) {
+        return filer->filerStatus();
+    }
+    if (count > filer->idsRemaining()) {
+        filer->setFilerStatus(Hosk::eEndOfData);
+        return filer->filerStatus();
+    }
+    std::vector<ZyDbObjectId> read;
+    read.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        ZyDbObjectId id;
+        if (filer->readHardPointerId(&id) != Hosk::eOk) {
+            return filer->filerStatus();
+        }
+        read.push_back(id);
+    }
+    ids = std::move(read);
+    return Hosk::eOk;
+}

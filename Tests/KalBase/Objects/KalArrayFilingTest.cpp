@@ -1,4 +1,4 @@
-// Arrays of 16-bit integers in a record, including one whose stored count is damaged.
+// Arrays of 16-bit integers and of ids in a record, including ones whose stored count is damaged.
 #include "Objects/KalArrayFiling.h"
 
 #include "ZyDbPmfFiler.h"
@@ -31,4 +31,25 @@ TEST(KalArrayFiling, Int16ArraysRoundTripAndADamagedCountLeavesTheTargetAlone)
     damaged.rewind();
     EXPECT_EQ(Kal::pmfReadInt16Array(&damaged, read), Hosk::eEndOfData);
     EXPECT_EQ(read.length(), 3);
+}
+
+TEST(KalArrayFiling, HardPointerArraysKeepTheirOrderAndNullsAndACountBeyondTheIdsIsRefused)
+{
+    const std::vector<ZyDbObjectId> ids{ZyDbObjectId::fromRaw(0x10002), ZyDbObjectId::kNull,
+                                        ZyDbObjectId::fromRaw(0x10001)};
+    ZyDbPmfFiler output(ZyDb::kCopyFiler);
+    ASSERT_EQ(Kal::pmfWriteHardPointers(&output, ids), Hosk::eOk);
+    output.rewind();
+    std::vector<ZyDbObjectId> read{ZyDbObjectId::fromRaw(0x10009)};
+    ASSERT_EQ(Kal::pmfReadHardPointers(&output, read), Hosk::eOk);
+    EXPECT_EQ(read, ids);
+    EXPECT_TRUE(output.atEnd());
+
+    // Two ids promised, one stored.
+    ZyDbPmfFiler damaged(ZyDb::kCopyFiler);
+    damaged.writeUInt32(2);
+    damaged.writeHardPointerId(ZyDbObjectId::fromRaw(0x10001));
+    damaged.rewind();
+    EXPECT_EQ(Kal::pmfReadHardPointers(&damaged, read), Hosk::eEndOfData);
+    EXPECT_EQ(read, ids);
 }
