@@ -9,6 +9,8 @@
 // Every polyline, curve or array handed out is new and owned by the caller.
 #pragma once
 
+#include "KalWallModifier/KalWallModifier.h"
+
 #include "HoskErrorStatus.h"
 #include "ZyDbObjectId.h"
 #include "ZyGeArrays.h"
@@ -27,7 +29,7 @@ class KalGeRing;
 class KalGeSegment2d;
 class KalWallCompOverride;
 class KalWallJoint;
-class KalWallModifier;
+class KalWallStyleComp;
 class ZyDbDatabase;
 class ZyGeCurve2d;
 class ZyGeCurve3d;
@@ -196,6 +198,43 @@ public:
     // missing, false when their first rings have as many segments, else whether they hold different numbers of
     // modifier codes.
     static bool missedModifier(const KalGeProfile* before, const KalGeProfile* after);
+
+    // The outline of the component at the index in the wall's plan for in-place editors at the elevation, with
+    // only its plan modifier segments marked; null when the plan fails or has no outline of that component.
+    static std::unique_ptr<KalGeProfile> getWallModifierProfile(KalDbWall* wall, int componentIndex, double elevation);
+    // The same on a scratch copy of the wall whose modifier at the index is replaced by the given one, with the
+    // modifiers of other components and the custom geometry taken out.
+    static std::unique_ptr<KalGeProfile> getWallModifierProfile(KalDbWall* wall, int modifierIndex,
+                                                                const KalWallModifier* modifier, double elevation);
+    // The same for several modifiers of one component, replacing those at the indices; custom geometry stays.
+    static std::unique_ptr<KalGeProfile> getWallModifierProfile(KalDbWall* wall,
+                                                                const std::vector<int>& modifierIndices,
+                                                                const std::vector<const KalWallModifier*>& modifiers,
+                                                                double elevation);
+    // The outline of the modifier's component on a scratch copy without modifiers and custom geometry, in the
+    // wall's plan with every option off; its markers are left as the plan made them.
+    static std::unique_ptr<KalGeProfile>
+    getWallComponentProfileFromWallWithNoModifiers(KalDbWall* wall, const KalWallModifier* modifier, double elevation);
+    // The edge of that outline on the modifier's face that a modifier near the point lies along: the nearest
+    // segment when it is on that face, else the last segment of the face.
+    static std::unique_ptr<ZyGeCurve2d> getConstraintCurveForWallModifier(KalDbWall* wall,
+                                                                          const KalWallModifier* modifier,
+                                                                          double elevation, const ZyGePoint2d& point);
+    // Whether every component outline of the wall's plan at the elevation (each elevation) is a valid profile.
+    static bool validComponentProfiles(KalDbWall* wall, double elevation);
+    static bool validComponentProfiles(KalDbWall* wall, const std::vector<double>& elevations);
+
+    // Whether the wall's style reads the same from either end: its components pair off from the outside in
+    // with equal priorities, names, heights and widths, placed symmetrically about the style's middle.
+    static bool hasSymmetricWallStyle(KalDbWall* wall);
+    // The component's two edges in the wall's frame: first its edge on face 1, then its edge on face 0.
+    static void appendComponentCurves(const KalDbWall* wall, const KalWallStyleComp* component,
+                                      const KalDbWallStyle* style, std::vector<std::unique_ptr<ZyGeCurve2d>>& curves);
+    // The edge of the component nearest the point, with the face it belongs to; null without a style or
+    // component.
+    static std::unique_ptr<ZyGeCurve2d> getClosestComponentCurve(KalDbWall* wall, std::uint16_t componentId,
+                                                                 const ZyGePoint2d& point,
+                                                                 KalWallModifier::FaceType& face);
 
     // Equality of outlines, segment by segment: kinds, markers, visibility, ends and, for arcs, midpoints.
     static bool isTwoKalGeCompCurve2dEqual(const KalGeCompCurve2d* first, const KalGeCompCurve2d* second);
