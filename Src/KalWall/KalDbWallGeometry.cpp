@@ -7,6 +7,7 @@
 #include "KalWall/KalWallCutLine.h"
 
 #include "KalWallModifier/KalWallModifier.h"
+#include "KalWallPlan/KalWallModifierUtils.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
 
 #include "Profiles/KalGeFunctions.h"
@@ -230,11 +231,18 @@ void KalDbWall::reverseParams()
         }
     }
     wall->reverseModifierOrder();
-    // The outlines of component overrides keep their place in the world, now measured from the other end.
-    for (int index = 0; index < wall->wallCompOverrideCount(); ++index) {
-        if (KalWallCompOverride* override = wall->getWallCompOverrideAt(index)) {
-            override->reverseParams();
+    // The outlines of component overrides keep their place in the world, now measured from the other end; they
+    // name components by their place across the wall, so they hold only when the style reads the same from
+    // either end, and are dropped otherwise.
+    if (KalWallModifierUtils::hasSymmetricWallStyle(this)) {
+        for (int index = 0; index < wall->wallCompOverrideCount(); ++index) {
+            if (KalWallCompOverride* override = wall->getWallCompOverrideAt(index)) {
+                override->reverseParams();
+            }
         }
+        wall->reverseCompOverrides();
+    } else {
+        static_cast<void>(wall->removeAllWallCompOverrides());
     }
     wall->reverseSweepEnds();
 }

@@ -1,7 +1,10 @@
 // The component outlines that the plan modifier editor works on: the plan of one component with only its
 // modifier edges marked, as it is and with a modifier replaced, the component without modifiers and the face
-// edge a modifier lies along, the two edges of a component, and whether a style reads the same from either end.
+// edge a modifier lies along, the two edges of a component, and whether a style reads the same from either end,
+// which decides whether a reversed wall keeps its component overrides.
 #include "KalModifiedWallFixture.h"
+
+#include "KalWallStyles/KalWallCompOverride.h"
 
 #include "ZyGeCurve2d.h"
 
@@ -143,6 +146,12 @@ TEST(KalWallModifierProfiles, AStyleIsSymmetricWhenItsComponentsPairOffAboutItsM
         });
         edited.scene.edit<KalDbWall>(edited.wall, [&](KalDbWall& wall) {
             EXPECT_EQ(KalWallModifierUtils::hasSymmetricWallStyle(&wall), c.symmetric) << c.what;
+            // A reversed wall keeps its component overrides only on a symmetric style.
+            auto override = std::make_unique<KalWallCompOverride>();
+            override->setComponentId(edited.componentId(0));
+            ASSERT_EQ(wall.addWallCompOverride(override), Hosk::eOk);
+            wall.reverseParams();
+            EXPECT_EQ(wall.wallCompOverrideCount(), c.symmetric ? 1 : 0) << c.what;
         });
     }
 }
