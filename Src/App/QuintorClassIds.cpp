@@ -18,6 +18,9 @@
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallEditors/KalCutLineEditor.h"
 #include "KalWallEditors/KalCutLineEditorComponent.h"
+#include "KalWallEditors/KalWallModifierEditor.h"
+#include "KalWallEditors/KalWallModifierEditorComponent.h"
+#include "KalWallEditors/KalWallModifierEditorSubComponent.h"
 #include "KalWallEditors/KalWallSweepModifierEditorComponent.h"
 #include "KalWallEditors/KalWallSweepModifierProfileEditor.h"
 #include "KalWallModifier/KalWallModifier.h"
@@ -85,8 +88,11 @@ constexpr ClassIdRow kClassIds[] = {
     {667, &KalCutLineEditorComponent::desc},
     {672, &KalImpCutLineEditor::desc},
     {674, &KalImpOpeningEndcapStyle::desc},
+    {681, &KalImpWallModifierEditor::desc},
     {682, &KalImpWallSweepModifierProfileEditor::desc},
     {692, &KalWallEndcapEditorComponent::desc},
+    {693, &KalWallModifierEditorComponent::desc},
+    {694, &KalWallModifierEditorSubComponent::desc},
     {695, &KalWallSweepModifierEditorComponent::desc},
     {716, &KalWallCompOverride::desc},
 };

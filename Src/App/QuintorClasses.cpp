@@ -71,6 +71,10 @@
 #include "KalWallDisplay/KalDispRepTDataWall.h"
 #include "KalWallEditors/KalCutLineEditor.h"
 #include "KalWallEditors/KalCutLineEditorComponent.h"
+#include "KalWallEditors/KalWallModifierEditor.h"
+#include "KalWallEditors/KalWallModifierEditorComponent.h"
+#include "KalWallEditors/KalWallModifierEditorParams.h"
+#include "KalWallEditors/KalWallModifierEditorSubComponent.h"
 #include "KalWallEditors/KalWallSweepModifierEditorComponent.h"
 #include "KalWallEditors/KalWallSweepModifierProfileEditor.h"
 #include "KalWallModifier/KalWallModifier.h"
@@ -204,6 +208,11 @@ constexpr QuintorClassInit kClasses[] = {
     &KalWallSweepModifierEditorComponent::rxInit,
     &KalImpWallSweepModifierProfileEditor::rxInit,
     &KalDbWallSweepModifierProfileEditor::rxInit,
+    &KalWallModifierEditorParams::rxInit,
+    &KalWallModifierEditorSubComponent::rxInit,
+    &KalWallModifierEditorComponent::rxInit,
+    &KalImpWallModifierEditor::rxInit,
+    &KalDbWallModifierEditor::rxInit,
     // Opening shapes, the base before the 15 shapes in the order of their types.
     &KalOpenShape::rxInit,
     &KalOpenRect::rxInit,

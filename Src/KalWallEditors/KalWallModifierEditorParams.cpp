@@ -1,0 +1,4 @@
+#include "KalWallEditors/KalWallModifierEditorParams.h"
+
+ZYRX_DEFINE_MEMBERS(KalWallModifierEditorParams, KalInplaceEditingParams,
+                    ZyRxClassSpec::shortForm(0).withConstructor());
