@@ -30,6 +30,8 @@ public:
     virtual bool useStandardInPlaceEditToolBar() const { return true; }
     // Whether the edited entity is drawn again after an undo inside the edit; false by default.
     virtual bool regenParentEntityAfterUndo() const { return false; }
+    // Whether the user's coordinate system follows the edit's plane while the edit runs; true by default.
+    virtual bool automaticallySwitchUCS() const { return true; }
 
     // An erased edit entity is handed to the editor's components.
     void message(int kind, const ZyDbObject* sender, int relationKind) override;

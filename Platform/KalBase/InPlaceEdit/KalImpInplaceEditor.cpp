@@ -79,6 +79,38 @@ KalImpInplaceEditor::appendInplaceEditorComponent(std::unique_ptr<KalInplaceEdit
     return status;
 }
 
+Hosk::ErrorStatus
+KalImpInplaceEditor::insertInplaceEditorComponentAt(int index, std::unique_ptr<KalInplaceEditorComponent>& component)
+{
+    if (component == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    if (index < 0 || index > m_components.count()) {
+        return Hosk::eBadIndex;
+    }
+    assertParentWriteEnabled();
+    recordParameterChanged(kComponentsParam, desc());
+    std::unique_ptr<KalImpObj> element(component.release());
+    const Hosk::ErrorStatus status = m_components.insertAt(index, element);
+    component.reset(static_cast<KalInplaceEditorComponent*>(element.release()));
+    recordParentReferencesModified();
+    return status;
+}
+
+Hosk::ErrorStatus KalImpInplaceEditor::updateInplaceEditEntities()
+{
+    Hosk::ErrorStatus result = Hosk::eOk;
+    for (int index = 0; index < inplaceEditorComponentCount(); ++index) {
+        if (KalInplaceEditorComponent* component = getInplaceEditorComponentAt(index); component != nullptr) {
+            const Hosk::ErrorStatus status = component->updateInplaceEditEntity();
+            if (result == Hosk::eOk) {
+                result = status;
+            }
+        }
+    }
+    return result;
+}
+
 Hosk::ErrorStatus KalImpInplaceEditor::deleteInplaceEditorComponentAt(int index)
 {
     if (index < 0 || index >= m_components.count()) {

@@ -60,10 +60,15 @@ public:
     int findInplaceEditorComponent(ZyDbObjectId editEntityId) const;
     // Takes the component on success.
     [[nodiscard]] Hosk::ErrorStatus appendInplaceEditorComponent(std::unique_ptr<KalInplaceEditorComponent>& component);
+    // Takes the component on success; eBadIndex for a position beyond the end.
+    [[nodiscard]] Hosk::ErrorStatus
+    insertInplaceEditorComponentAt(int index, std::unique_ptr<KalInplaceEditorComponent>& component);
     [[nodiscard]] Hosk::ErrorStatus deleteInplaceEditorComponentAt(int index);
 
     // Builds the components when the edit starts; eOk by default.
     [[nodiscard]] virtual Hosk::ErrorStatus setInplaceEditingData();
+    // Brings every component's edit entity up to the edited entity; the first failure is the result.
+    [[nodiscard]] Hosk::ErrorStatus updateInplaceEditEntities();
     // A change of the edit entity reached the edited entity: passed to the component that shows it.
     [[nodiscard]] virtual Hosk::ErrorStatus saveInplaceEditingDataDuringEditing(ZyDbObjectId editEntityId);
     // The user erased an edit entity: passed to the component that showed it.

@@ -241,16 +241,7 @@ Hosk::ErrorStatus KalInplaceEditor::updateEditEntities(ZyDbDatabase* database)
     if (entity.openStatus() != Hosk::eOk) {
         return entity.openStatus();
     }
-    Hosk::ErrorStatus result = Hosk::eOk;
-    for (int index = 0; index < imp->inplaceEditorComponentCount(); ++index) {
-        if (KalInplaceEditorComponent* component = imp->getInplaceEditorComponentAt(index); component != nullptr) {
-            const Hosk::ErrorStatus status = component->updateInplaceEditEntity();
-            if (result == Hosk::eOk) {
-                result = status;
-            }
-        }
-    }
-    return result;
+    return imp->updateInplaceEditEntities();
 }
 
 bool KalInplaceEditor::isCommandRefused(ZyDbDatabase* database, const KalRmCString& commandName)
