@@ -1,6 +1,8 @@
 #include "App/QuintorClassIds.h"
 
 #include "KalEndcapEditor/KalWallEndcapEditorComponent.h"
+#include "KalJointEditor/KalImpWallCleanupEditor.h"
+#include "KalJointEditor/KalWallCleanupEditorComponent.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpeningDisplay/KalCustomOpeningBlock.h"
 #include "KalOpeningEndcaps/KalImpOpeningEndcapStyle.h"
@@ -95,6 +97,8 @@ constexpr ClassIdRow kClassIds[] = {
     {694, &KalWallModifierEditorSubComponent::desc},
     {695, &KalWallSweepModifierEditorComponent::desc},
     {716, &KalWallCompOverride::desc},
+    {717, &KalImpWallCleanupEditor::desc},
+    {718, &KalWallCleanupEditorComponent::desc},
 };
 
 } // namespace

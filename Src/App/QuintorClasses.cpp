@@ -26,6 +26,8 @@
 #include "KalEndcapEditor/KalDbWallEndcapEditor.h"
 #include "KalEndcapEditor/KalWallEndcapEditorComponent.h"
 #include "KalEndcapEditor/KalWallEndcapEditorParams.h"
+#include "KalJointEditor/KalDbWallCleanupEditor.h"
+#include "KalJointEditor/KalWallCleanupEditorComponent.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpenFiller.h"
@@ -157,6 +159,10 @@ constexpr QuintorClassInit kClasses[] = {
     &KalWallEndcapEditorComponent::rxInit,
     &KalImpWallEndcapEditor::rxInit,
     &KalDbWallEndcapEditor::rxInit,
+    // The joint cleanup editor.
+    &KalWallCleanupEditorComponent::rxInit,
+    &KalImpWallCleanupEditor::rxInit,
+    &KalDbWallCleanupEditor::rxInit,
     // Per-wall overrides of the style, and the wall's plan modifiers.
     &KalWallStyleOverride::rxInit,
     &KalWallStylePriorityOverride::rxInit,

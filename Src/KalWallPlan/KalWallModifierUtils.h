@@ -295,4 +295,17 @@ public:
     static void resetCleanupedWalls();
     // Whether some wall of the working drawing has a component override.
     static bool hasWallCleanupOverrideInHostDrawing();
+
+    // The joint cleanup edit that runs in the working drawing (KalWallCleanupEditState.cpp).
+    // The editor of the edit, or null when none runs or the edit is of another kind.
+    static ZyDbObjectId getWallCleanupInPlaceEditorId();
+    static bool isInWallCleanupInPlaceEdit();
+    // The joint it edits, looked up in the edited wall's present graph; null without one.
+    static KalWallJoint* activeWallJointInCleanupEIP();
+    // Whether the joint is the edited one, or either holds the other's location.
+    static bool isActiveWallJointInCleanupEIP(const KalWallJoint* joint);
+    // A copy of the edit entity's profile with its cleanup endcap segments shown (or hidden); null when the
+    // entity does not open.
+    static std::unique_ptr<KalGeProfile> getNewProfileAfterWCOEIPProfileSelected(ZyDbObjectId editEntityId);
+    static std::unique_ptr<KalGeProfile> getNewProfileAfterWCOEIPProfileUnselected(ZyDbObjectId editEntityId);
 };

@@ -30,6 +30,7 @@ class KalGeProfile;
 class KalGeRing;
 class KalWallConnection;
 class KalWallJoint;
+class KalWallPlanSection;
 class KalWallSection;
 class KalWallSectionComp;
 class KalWallStyleComp;
@@ -119,6 +120,14 @@ public:
     static void findAllWallsInBlockRec(const ZyDbBlockTableRecord* block, std::vector<ZyDbObjectId>& ids);
     // The walls of the working drawing's model space, last entity first.
     static void getAllWallsInHostDrawing(std::vector<ZyDbObjectId>& ids);
+    // The plan of one cleanup section of its wall at the world elevation, with the openings cut (door and window
+    // frames as asked) and the neighbours' outlines of higher priority taken away (KalWallUtilsSectionPlan.cpp).
+    // The given wall stands in for a section's wall that does not open (as when it is open for write
+    // elsewhere). eInvalidInput without a section, a wall or its style.
+    [[nodiscard]] static Hosk::ErrorStatus getWallSectionPlanView(KalWallPlanSection& plan,
+                                                                  const KalWallSection* section, double cutElevation,
+                                                                  bool cutDoorFrames, bool cutWindowFrames,
+                                                                  KalDbWall* wall);
     // Component intersection and touching tests (KalWallUtilsTouch.cpp). Extension segments are the
     // segments that prolong a component polyline beyond the wall's ends for the cleanup.
     // Whether a point where the component's polyline is cut may serve at its start side (or end side).

@@ -1,0 +1,84 @@
+// What the rest of the wall code asks of a running joint cleanup edit: whether one runs, and on which joint.
+#include "KalWallPlan/KalWallModifierUtils.h"
+
+#include "KalJointEditor/KalDbWallCleanupEditor.h"
+
+#include "KalWallCleanup/KalWallJoint.h"
+
+#include "InPlaceEdit/KalDbEditInPlaceProfile.h"
+#include "InPlaceEdit/KalInplaceEditor.h"
+#include "Objects/KalDbObjectPointer.h"
+#include "Profiles/KalGeRing.h"
+#include "Profiles/KalGeSegment2d.h"
+
+#include "ZyDbHostApplicationServices.h"
+#include "ZyDbOpen.h"
+
+namespace {
+
+std::unique_ptr<KalGeProfile> profileWithCleanupEndcaps(ZyDbObjectId editEntityId, bool visible)
+{
+    KalDbSmartObjectPointer<KalDbEditInPlaceProfile> entity(editEntityId, ZyDb::kForRead);
+    if (entity.openStatus() != Hosk::eOk) {
+        return nullptr;
+    }
+    std::unique_ptr<KalGeProfile> profile = entity->baseProfilePtr()->cloneProfile();
+    for (KalGeRing* ring : profile->rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
+        for (KalGeSegment2d* segment : ring->segments()) {
+            if (KalWallModifierUtils::isWallCleanupEndcapSegment(segment)) {
+                segment->setVisible(visible);
+            }
+        }
+    }
+    return profile;
+}
+
+} // namespace
+
+ZyDbObjectId KalWallModifierUtils::getWallCleanupInPlaceEditorId()
+{
+    const ZyDbHostApplicationServices* host = zydbHostApplicationServices();
+    const ZyDbObjectId id = KalInplaceEditor::activeEditorId(host != nullptr ? host->workingDatabase() : nullptr);
+    if (id.isNull()) {
+        return ZyDbObjectId::kNull;
+    }
+    const ZyRxClass* kind = id.objectClass();
+    return kind != nullptr && kind->isDerivedFrom(KalDbWallCleanupEditor::desc()) ? id : ZyDbObjectId::kNull;
+}
+
+bool KalWallModifierUtils::isInWallCleanupInPlaceEdit()
+{
+    return !getWallCleanupInPlaceEditorId().isNull();
+}
+
+KalWallJoint* KalWallModifierUtils::activeWallJointInCleanupEIP()
+{
+    const ZyDbObjectId id = getWallCleanupInPlaceEditorId();
+    if (id.isNull()) {
+        return nullptr;
+    }
+    KalDbSmartObjectPointer<KalDbWallCleanupEditor> editor(id, ZyDb::kForRead);
+    return editor.openStatus() == Hosk::eOk ? editor->wallJoint() : nullptr;
+}
+
+bool KalWallModifierUtils::isActiveWallJointInCleanupEIP(const KalWallJoint* joint)
+{
+    const KalWallJoint* active = activeWallJointInCleanupEIP();
+    if (active == nullptr || joint == nullptr) {
+        return false;
+    }
+    return active == joint || active->containsPoint(joint->location()) || joint->containsPoint(active->location());
+}
+
+std::unique_ptr<KalGeProfile> KalWallModifierUtils::getNewProfileAfterWCOEIPProfileSelected(ZyDbObjectId editEntityId)
+{
+    return profileWithCleanupEndcaps(editEntityId, true);
+}
+
+std::unique_ptr<KalGeProfile> KalWallModifierUtils::getNewProfileAfterWCOEIPProfileUnselected(ZyDbObjectId editEntityId)
+{
+    return profileWithCleanupEndcaps(editEntityId, false);
+}

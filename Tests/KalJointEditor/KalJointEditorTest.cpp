@@ -1,0 +1,278 @@
+// The joint cleanup editor, played as a user would: start editing the cleanup at a joint, reshape a
+// component's outline there, end the edit, and save or discard. Standard walls are 6 wide and centred; the L's
+// first wall runs along +X to the joint at (100, 0), the second leaves it along +Y. Cleaned up, the two meet in
+// a mitre from the outer corner (103, -3) to the inner one (97, 3).
+#include "../KalWallSystem/KalWallSystemScene.h"
+
+#include "KalJointEditor/KalDbWallCleanupEditor.h"
+#include "KalJointEditor/KalWallCleanupEditorComponent.h"
+#include "KalWallCleanup/KalWallJoint.h"
+#include "KalWallPlan/KalWallModifierUtils.h"
+#include "KalWallStyles/KalWallCompOverride.h"
+
+#include "InPlaceEdit/KalDbEditInPlaceProfile.h"
+#include "InPlaceEdit/KalInplaceEditor.h"
+#include "Profiles/KalGeRing.h"
+#include "Profiles/KalGeSegment2d.h"
+
+#include "ZyDbHostApplicationServices.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double kTolerance = 1e-6;
+constexpr double kCut = KalWallPlanMeasures::kCutElevation;
+
+// The working drawing for the scope.
+class Working {
+public:
+    explicit Working(ZyDbDatabase* database) { zydbHostApplicationServices()->setWorkingDatabase(database); }
+    ~Working() { zydbHostApplicationServices()->setWorkingDatabase(nullptr); }
+    Working(const Working&) = delete;
+    Working& operator=(const Working&) = delete;
+};
+
+struct LScene : KalWallSystemScene {
+    ZyDbObjectId first = wall(ZyGePoint3d(0, 0, 0), ZyGePoint3d(100, 0, 0));
+    ZyDbObjectId second = wall(ZyGePoint3d(100, 0, 0), ZyGePoint3d(100, 100, 0));
+    Working working{database()};
+    ZyDbObjectId editorId;
+
+    // Starts the edit of the joint at (100, 0) on the first wall.
+    Hosk::ErrorStatus start(const ZyGePoint2d& joint = ZyGePoint2d(100, 0))
+    {
+        auto editor = std::make_unique<KalDbWallCleanupEditor>();
+        {
+            const auto wall = scene().read<KalDbWall>(first);
+            editor->setWallGraph(wall->wallSystemGraph());
+        }
+        editor->setWallJointLocation(joint);
+        editor->setCutElevation(kCut);
+        editor->setFirstSelectedWallId(first);
+        std::unique_ptr<KalDbInplaceEditor> base(editor.release());
+        database()->beginUndoStep();
+        const Hosk::ErrorStatus status = KalInplaceEditor::start(base, first, editorId);
+        database()->endUndoStep();
+        return status;
+    }
+
+    // Runs the function on the editor, open for write, as one command.
+    template <class Function>
+    void withEditor(Function function)
+    {
+        scene().edit<KalDbWallCleanupEditor>(editorId, function);
+    }
+
+    // The component's edit entity.
+    ZyDbObjectId editEntity(int index)
+    {
+        ZyDbObjectId id;
+        const auto editor = scene().read<KalDbWallCleanupEditor>(editorId);
+        if (const KalInplaceEditorComponent* component =
+                editor->wallCleanupEditorImp()->getInplaceEditorComponentAt(index)) {
+            id = component->inplaceEditEntityId();
+        }
+        return id;
+    }
+
+    // The user moves vertices of the component's outline, each from the first point to the second, in one
+    // edit of the component. Outlines are in the component's wall coordinates.
+    using Move = std::pair<ZyGePoint2d, ZyGePoint2d>;
+    void dragVertices(int index, const std::vector<Move>& moves)
+    {
+        withEditor([&](KalDbWallCleanupEditor& editor) { editor.recordComponentEditing(index); });
+        scene().edit<KalDbEditInPlaceProfile>(editEntity(index), [&](KalDbEditInPlaceProfile& entity) {
+            KalGeProfile profile(*entity.baseProfilePtr());
+            KalGeRing* ring = profile.ringAt(0);
+            ASSERT_NE(ring, nullptr);
+            for (const auto& [from, to] : moves) {
+                for (KalGeSegment2d* segment : ring->segments()) {
+                    if (segment->startPoint().isEqualTo(from)) {
+                        EXPECT_EQ(segment->setStartPoint(to), Hosk::eOk);
+                    }
+                    if (segment->endPoint().isEqualTo(from)) {
+                        EXPECT_EQ(segment->setEndPoint(to), Hosk::eOk);
+                    }
+                }
+            }
+            entity.setBaseProfile(profile);
+        });
+        withEditor([&](KalDbWallCleanupEditor& editor) { EXPECT_TRUE(editor.cleanup(index)); });
+    }
+    void dragVertex(int index, const ZyGePoint2d& from, const ZyGePoint2d& to) { dragVertices(index, {{from, to}}); }
+
+    int overrideCount(ZyDbObjectId wallId) { return scene().read<KalDbWall>(wallId)->wallCompOverrideCount(); }
+};
+
+} // namespace
+
+TEST(KalJointEditor, StartingShowsOneOutlineOfEachWallAtTheJointFirstSelectedFirst)
+{
+    LScene scene;
+    ASSERT_EQ(scene.start(), Hosk::eOk);
+    const auto editor = scene.scene().read<KalDbWallCleanupEditor>(scene.editorId);
+    const KalImpWallCleanupEditor* imp = editor->wallCleanupEditorImp();
+    ASSERT_EQ(imp->inplaceEditorComponentCount(), 2);
+    EXPECT_EQ(imp->cleanupComponentAt(0)->wallId(), scene.first);
+    EXPECT_EQ(imp->cleanupComponentAt(1)->wallId(), scene.second);
+    EXPECT_FALSE(imp->cleanupComponentAt(0)->isEditingStartJoint());
+    EXPECT_TRUE(imp->cleanupComponentAt(1)->isEditingStartJoint());
+    EXPECT_NE(editor->wallJoint(), nullptr);
+    EXPECT_TRUE(KalWallModifierUtils::isInWallCleanupInPlaceEdit());
+    EXPECT_TRUE(KalWallModifierUtils::isActiveWallJointInCleanupEIP(editor->wallJoint()));
+    // The mitred outline of the first wall: 6 wide, 103 along its outer face and 97 along its inner one.
+    EXPECT_NEAR(imp->cleanupComponentAt(0)->cleanupProfile().area(), 600.0, kTolerance);
+}
+
+TEST(KalJointEditor, StartingAwayFromAnyJointIsRefusedAndChangesNothing)
+{
+    LScene scene;
+    EXPECT_NE(scene.start(ZyGePoint2d(50, 50)), Hosk::eOk);
+    EXPECT_TRUE(KalInplaceEditor::activeEditorId(scene.database()).isNull());
+    EXPECT_EQ(scene.overrideCount(scene.first), 0);
+}
+
+TEST(KalJointEditor, AnOutlineTakingTheWholeCornerMakesTheOtherWallGiveWayAndIsSaved)
+{
+    LScene scene;
+    const double before = scene.unitedArea({scene.first, scene.second});
+    ASSERT_EQ(scene.start(), Hosk::eOk);
+    // The first wall's inner mitre point moves out to the outer face of the second: it ends square at x = 103.
+    scene.dragVertex(0, ZyGePoint2d(97, 3), ZyGePoint2d(103, 3));
+    EXPECT_GT(scene.overrideCount(scene.first), 0);
+    EXPECT_NEAR(scene.planArea(scene.first), 618.0, kTolerance);
+    EXPECT_NEAR(scene.planArea(scene.second), 582.0, kTolerance);
+    EXPECT_NEAR(scene.unitedArea({scene.first, scene.second}), before, kTolerance);
+
+    scene.database()->beginUndoStep();
+    EXPECT_EQ(KalInplaceEditor::save(scene.database()), Hosk::eOk);
+    scene.database()->endUndoStep();
+    EXPECT_TRUE(KalInplaceEditor::activeEditorId(scene.database()).isNull());
+    EXPECT_NEAR(scene.planArea(scene.first), 618.0, kTolerance);
+
+    scene.scene().saveAndReopen();
+    EXPECT_NEAR(scene.planArea(scene.first), 618.0, kTolerance);
+    EXPECT_NEAR(scene.planArea(scene.second), 582.0, kTolerance);
+}
+
+TEST(KalJointEditor, ADiscardedEditLeavesTheWallsAsTheyWere)
+{
+    LScene scene;
+    const double firstArea = scene.planArea(scene.first);
+    const double secondArea = scene.planArea(scene.second);
+    const int objects = static_cast<int>(scene.database()->objectIds().size());
+    ASSERT_EQ(scene.start(), Hosk::eOk);
+    scene.dragVertex(0, ZyGePoint2d(97, 3), ZyGePoint2d(103, 3));
+    scene.database()->beginUndoStep();
+    EXPECT_EQ(KalInplaceEditor::discard(scene.database()), Hosk::eOk);
+    scene.database()->endUndoStep();
+    EXPECT_EQ(scene.overrideCount(scene.first), 0);
+    EXPECT_EQ(scene.overrideCount(scene.second), 0);
+    EXPECT_NEAR(scene.planArea(scene.first), firstArea, kTolerance);
+    EXPECT_NEAR(scene.planArea(scene.second), secondArea, kTolerance);
+    int live = 0;
+    for (const ZyDbObjectId id : scene.database()->objectIds()) {
+        ZyDbObjectPointer<ZyDbObject> object(id, ZyDb::kForRead);
+        live += object.openStatus() == Hosk::eOk ? 1 : 0;
+    }
+    EXPECT_EQ(live, objects);
+}
+
+TEST(KalJointEditor, NestedEditsOfAComponentEndWithTheLastOfThem)
+{
+    LScene scene;
+    ASSERT_EQ(scene.start(), Hosk::eOk);
+    scene.withEditor([](KalDbWallCleanupEditor& editor) {
+        editor.recordComponentEditing(1);
+        editor.recordComponentEditing(1);
+        EXPECT_FALSE(editor.cleanup(1));
+        EXPECT_TRUE(editor.isEditingRecorded(1));
+        EXPECT_TRUE(editor.cleanup(1));
+        EXPECT_FALSE(editor.isEditingRecorded(1));
+        // A component out of range records nothing, and an edit of another component waits for it.
+        editor.recordComponentEditing(7);
+        EXPECT_FALSE(editor.isEditingRecorded(7));
+        editor.recordComponentEditing(0);
+        editor.recordComponentEditing(1);
+        EXPECT_FALSE(editor.cleanup(0));
+        EXPECT_TRUE(editor.cleanup(1));
+    });
+    EXPECT_EQ(scene.overrideCount(scene.first), 0);
+}
+
+TEST(KalJointEditor, ASavedEditIsUndoneStepByStepToTheWallsBeforeIt)
+{
+    LScene scene;
+    ASSERT_EQ(scene.start(), Hosk::eOk);
+    scene.dragVertex(0, ZyGePoint2d(97, 3), ZyGePoint2d(103, 3));
+    scene.database()->beginUndoStep();
+    EXPECT_EQ(KalInplaceEditor::save(scene.database()), Hosk::eOk);
+    scene.database()->endUndoStep();
+    // The save, the end of the edit, the drag, its recording and the start.
+    for (int step = 0; step < 5; ++step) {
+        scene.scene().undo();
+    }
+    EXPECT_EQ(scene.overrideCount(scene.first), 0);
+    EXPECT_EQ(scene.overrideCount(scene.second), 0);
+    EXPECT_NEAR(scene.planArea(scene.first), 600.0, kTolerance);
+    EXPECT_NEAR(scene.planArea(scene.second), 600.0, kTolerance);
+    EXPECT_TRUE(KalInplaceEditor::activeEditorId(scene.database()).isNull());
+}
+
+TEST(KalJointEditor, EditingAgainReplacesTheOverridesItMadeInsteadOfAddingMore)
+{
+    LScene scene;
+    const double before = scene.unitedArea({scene.first, scene.second});
+    ASSERT_EQ(scene.start(), Hosk::eOk);
+    scene.dragVertex(0, ZyGePoint2d(97, 3), ZyGePoint2d(103, 3));
+    const int firstCount = scene.overrideCount(scene.first);
+    const int secondCount = scene.overrideCount(scene.second);
+    scene.dragVertex(0, ZyGePoint2d(103, 3), ZyGePoint2d(101, 3));
+    EXPECT_EQ(scene.overrideCount(scene.first), firstCount);
+    EXPECT_EQ(scene.overrideCount(scene.second), secondCount);
+    EXPECT_NEAR(scene.unitedArea({scene.first, scene.second}), before, kTolerance);
+}
+
+TEST(KalJointEditor, AtATTheStemAndBothPartsOfTheBarAreEditedTheStemFirst)
+{
+    // A bar from (0, 0) to (200, 0) and a stem from (100, 0) up to (100, 100), which butts against the bar's
+    // face y = 3. The stem is selected first; its outline, in its own coordinates (x up the stem, y towards -X),
+    // runs from x = 3.
+    KalWallSystemScene scene;
+    const Working working(scene.database());
+    const ZyDbObjectId bar = scene.wall(ZyGePoint3d(0, 0, 0), ZyGePoint3d(200, 0, 0));
+    const ZyDbObjectId stem = scene.wall(ZyGePoint3d(100, 0, 0), ZyGePoint3d(100, 100, 0));
+    const double before = scene.unitedArea({bar, stem});
+    const double stemArea = scene.planArea(stem);
+
+    auto editor = std::make_unique<KalDbWallCleanupEditor>();
+    editor->setWallGraph(scene.scene().read<KalDbWall>(stem)->wallSystemGraph());
+    editor->setWallJointLocation(ZyGePoint2d(100, 0));
+    editor->setCutElevation(kCut);
+    editor->setFirstSelectedWallId(stem);
+    std::unique_ptr<KalDbInplaceEditor> base(editor.release());
+    ZyDbObjectId editorId;
+    scene.database()->beginUndoStep();
+    ASSERT_EQ(KalInplaceEditor::start(base, stem, editorId), Hosk::eOk);
+    scene.database()->endUndoStep();
+    {
+        const auto started = scene.scene().read<KalDbWallCleanupEditor>(editorId);
+        const KalImpWallCleanupEditor* imp = started->wallCleanupEditorImp();
+        // The stem, then the bar's two sections on either side of the joint.
+        ASSERT_EQ(imp->inplaceEditorComponentCount(), 3);
+        EXPECT_EQ(imp->cleanupComponentAt(0)->wallId(), stem);
+        EXPECT_EQ(imp->cleanupComponentAt(1)->wallId(), bar);
+        EXPECT_EQ(imp->cleanupComponentAt(2)->wallId(), bar);
+    }
+    EXPECT_NEAR(scene.unitedArea({bar, stem}), before, kTolerance);
+    scene.database()->beginUndoStep();
+    EXPECT_EQ(KalInplaceEditor::discard(scene.database()), Hosk::eOk);
+    scene.database()->endUndoStep();
+    EXPECT_NEAR(scene.planArea(stem), stemArea, kTolerance);
+    EXPECT_EQ(scene.scene().read<KalDbWall>(bar)->wallCompOverrideCount(), 0);
+}
