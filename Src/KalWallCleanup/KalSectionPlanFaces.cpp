@@ -6,6 +6,8 @@
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
+#include "KalWallPlan/KalWallModifierUtils.h"
+#include "KalWallStyles/KalDictEndcapStyle.h"
 
 #include "Profiles/KalGePolyline2d.h"
 
@@ -145,4 +147,15 @@ bool KalSectionPlanFaces::startsWall() const
 bool KalSectionPlanFaces::endsWall() const
 {
     return m_set.section != nullptr && m_set.section->endOfMainWall();
+}
+
+ZyDbObjectId KalSectionPlanFaces::cleanupEditEndcapStyleId(bool atStart) const
+{
+    const KalWallSection* section = m_set.section;
+    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
+    if (joint == nullptr || section->graph() == nullptr ||
+        !KalWallModifierUtils::isActiveWallJointInCleanupEIP(joint)) {
+        return ZyDbObjectId();
+    }
+    return KalDictEndcapStyle::getStandardEndcapStyle(section->graph()->database());
 }

@@ -37,6 +37,7 @@ public:
     bool isCleanupToSelf(int face, bool atStart, double elevation) const override;
     bool startsWall() const override;
     bool endsWall() const override;
+    ZyDbObjectId cleanupEditEndcapStyleId(bool atStart) const override;
 
     const KalWallSectionComp& face(int index) const { return *m_faces[static_cast<std::size_t>(index)]; }
 

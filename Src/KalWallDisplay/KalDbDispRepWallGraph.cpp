@@ -9,17 +9,21 @@
 #include "KalWallDisplay/KalDbDispPropsWallGraph.h"
 #include "KalWallDisplay/KalDispRepTDataWall.h"
 #include "KalWallDisplay/KalPushedDisplayComponent.h"
+#include "KalWallPlan/KalWallModifierUtils.h"
+#include "KalWallUtils/KalWallUtils.h"
 
 #include "App/KalAppMvk.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 
 #include "HoskUtf.h"
+#include "ZyDbHostApplicationServices.h"
 #include "ZyGeContext.h"
 #include "ZyGeCurve3d.h"
 #include "ZyGiColorTable.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -87,6 +91,20 @@ bool KalDbDispRepWallGraph::draw(const ZyDbEntity* entity, KalStreamHosk& stream
                 streamCurve(stream, *line);
         }
     }
+    {
+        const KalPushedDisplayComponent marker(stream, properties != nullptr ? properties->wcoProps() : nullptr,
+                                               KalDbDispPropsWallGraph::wcoDispCompName());
+        if (marker.shown()) {
+            for (const KalWallSection* section : sections) {
+                if (section->wallId != wall->objectId() || section->referencePath != wall->transientBlockRefPath())
+                    continue;
+                if (const KalWallJoint* start = section->startJoint())
+                    drawJointWCO(*graph, *wall, *start, stream);
+                if (const KalWallJoint* end = section->endJoint())
+                    drawJointWCO(*graph, *wall, *end, stream);
+            }
+        }
+    }
     return true;
 }
 
@@ -118,6 +136,30 @@ void KalDbDispRepWallGraph::drawJoint(const KalWallSystemGraph& graph, const Kal
             center.transformBy(imp.placementTransform().inverse());
         stream.stream(center, graph.plane().normal(), radius);
     }
+    static_cast<void>(stream.popProperties());
+}
+
+void KalDbDispRepWallGraph::drawJointWCO(const KalWallSystemGraph& graph, const KalDbWall& wall,
+                                         const KalWallJoint& joint, KalStreamHosk& stream) const
+{
+    if (!joint.hasWallCleanupOverrides() || KalWallModifierUtils::isActiveWallJointInCleanupEIP(&joint))
+        return;
+    const KalImpWall& imp = *wall.wallImp();
+    const ZyDbHostApplicationServices* host = zydbHostApplicationServices();
+    const double half =
+        kOverrideMarkerHalfSide * KalWallUtils::inchScaleFactor(host != nullptr ? host->workingDatabase() : nullptr);
+    // The joint's place as the radius circles find their ends.
+    ZyGePoint3d center(joint.location().x, joint.location().y, 0.0);
+    center.transformBy(graph.inverseGraphMatrix());
+    if (!imp.currentBlockRefId().isNull())
+        center.transformBy(imp.placementTransform().inverse());
+    const std::vector<ZyGePoint3d> square = {ZyGePoint3d(center.x - half, center.y + half, center.z),
+                                             ZyGePoint3d(center.x + half, center.y + half, center.z),
+                                             ZyGePoint3d(center.x + half, center.y - half, center.z),
+                                             ZyGePoint3d(center.x - half, center.y - half, center.z),
+                                             ZyGePoint3d(center.x - half, center.y + half, center.z)};
+    stream.pushColor(ZyGiColorTable::color(kJointColor));
+    stream.stream(std::span<const ZyGePoint3d>(square), false, KalPointListType::kLines, graph.plane().normal());
     static_cast<void>(stream.popProperties());
 }
 

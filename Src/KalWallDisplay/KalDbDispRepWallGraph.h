@@ -22,10 +22,16 @@ public:
     // A circle of the cleanup radius of each section end at the joint, about the end, in the graph's plane.
     void drawJoint(const KalWallSystemGraph& graph, const KalDbWall& wall, const KalWallJoint& joint,
                    KalStreamHosk& stream) const;
+    // A square 48 inches wide about a joint whose cleanup the user reshaped with component overrides, unless
+    // the joint is the one a joint cleanup edit is reshaping now.
+    void drawJointWCO(const KalWallSystemGraph& graph, const KalDbWall& wall, const KalWallJoint& joint,
+                      KalStreamHosk& stream) const;
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 
     // The colour index of the radius circles: yellow.
     static constexpr std::int16_t kJointColor = 2;
+    // Half the side of the override marker, in inches.
+    static constexpr double kOverrideMarkerHalfSide = 24.0;
 };

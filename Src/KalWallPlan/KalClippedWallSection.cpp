@@ -158,6 +158,9 @@ void KalClippedWallSection::setStartEndcapStyle(ZyDbObjectId styleId)
             return;
         }
     }
+    if (const ZyDbObjectId edited = m_faces->cleanupEditEndcapStyleId(true); !edited.isNull()) {
+        m_startStyleId = edited;
+    }
 }
 
 void KalClippedWallSection::setEndingEndcapStyle(ZyDbObjectId styleId)
@@ -172,6 +175,9 @@ void KalClippedWallSection::setEndingEndcapStyle(ZyDbObjectId styleId)
             m_endStyleId = ZyDbObjectId();
             return;
         }
+    }
+    if (const ZyDbObjectId edited = m_faces->cleanupEditEndcapStyleId(false); !edited.isNull()) {
+        m_endStyleId = edited;
     }
 }
 

@@ -8,6 +8,7 @@
 // Face outlines are in the section's outline coordinates (the wall's own for a free wall).
 #pragma once
 
+#include "ZyDbObjectId.h"
 #include "ZyGePoint2d.h"
 
 #include <memory>
@@ -60,6 +61,9 @@ public:
     // Whether the section starts (ends) the wall, rather than another section of it.
     virtual bool startsWall() const = 0;
     virtual bool endsWall() const = 0;
+    // The endcap style that closes the faces at that end while a joint cleanup edit reshapes the joint there
+    // (the drawing's standard one, so that the edit shows the plain outline); null otherwise.
+    virtual ZyDbObjectId cleanupEditEndcapStyleId(bool /*atStart*/) const { return ZyDbObjectId(); }
 
     // The face of the set that holds the component, -1 when none.
     int faceOfComponent(int component) const;
