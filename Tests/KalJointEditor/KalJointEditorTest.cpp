@@ -8,7 +8,10 @@
 #include "KalJointEditor/KalWallCleanupEditorComponent.h"
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallPlan/KalWallModifierUtils.h"
+#include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallCompOverride.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+#include "KalWallStyles/KalWallStyleCompPos.h"
 
 #include "InPlaceEdit/KalDbEditInPlaceProfile.h"
 #include "InPlaceEdit/KalInplaceEditor.h"
@@ -275,4 +278,65 @@ TEST(KalJointEditor, AtATTheStemAndBothPartsOfTheBarAreEditedTheStemFirst)
     scene.database()->endUndoStep();
     EXPECT_NEAR(scene.planArea(stem), stemArea, kTolerance);
     EXPECT_EQ(scene.scene().read<KalDbWall>(bar)->wallCompOverrideCount(), 0);
+}
+
+namespace {
+
+// A style of one component 6 wide, centred, of the cleanup priority.
+ZyDbObjectId styleOfPriority(KalScene& scene, int priority)
+{
+    return scene.addWith<KalDbWallStyle>([&](KalDbWallStyle& style) {
+        while (style.numComponents() > 0) {
+            ASSERT_EQ(style.removeComponentAt(0), Hosk::eOk);
+        }
+        auto component = std::make_unique<KalWallStyleComp>();
+        component->position()->setEdgeOffset(-3.0);
+        component->position()->setWidth(6.0);
+        ASSERT_EQ(component->setPriority(priority), Hosk::eOk);
+        ASSERT_EQ(style.addComponent(component), Hosk::eOk);
+    });
+}
+
+// The override priorities at the end of the wall's overrides that have one there.
+std::vector<std::int32_t> endPriorities(LScene& scene, ZyDbObjectId wallId)
+{
+    std::vector<std::int32_t> priorities;
+    const auto wall = scene.scene().read<KalDbWall>(wallId);
+    for (int index = 0; index < wall->wallCompOverrideCount(); ++index) {
+        std::int32_t priority = 0;
+        if (wall->getWallCompOverrideAt(index)->getOverridePriority(priority, false) == Hosk::eOk) {
+            priorities.push_back(priority);
+        }
+    }
+    return priorities;
+}
+
+} // namespace
+
+TEST(KalJointEditor, AnEditReachingIntoAComponentOfHigherPrecedenceGetsAPriorityOverrideAndAShrinkingOneNone)
+{
+    // The second wall's component outranks the first's (priority 100 against 500). The first wall's outline at
+    // the joint, whole, runs to its baseline's end at x = 100.
+    LScene scene;
+    const ZyDbObjectId weak = styleOfPriority(scene.scene(), 500);
+    const ZyDbObjectId strong = styleOfPriority(scene.scene(), 100);
+    scene.scene().edit<KalDbWall>(scene.first,
+                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(weak), Hosk::eOk); });
+    scene.scene().edit<KalDbWall>(scene.second,
+                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(strong), Hosk::eOk); });
+    ASSERT_EQ(scene.start(), Hosk::eOk);
+
+    // Shrinking the first wall by 10 overlaps nothing: its overrides carry no priority.
+    scene.dragVertices(0, {{ZyGePoint2d(100, -3), ZyGePoint2d(90, -3)}, {ZyGePoint2d(100, 3), ZyGePoint2d(90, 3)}});
+    EXPECT_GT(scene.overrideCount(scene.first), 0);
+    EXPECT_TRUE(endPriorities(scene, scene.first).empty());
+
+    // Reaching through the corner overlaps the stronger wall: with nothing else to renumber, the edited
+    // component's overrides get the priority -10 at the joint.
+    scene.dragVertices(0, {{ZyGePoint2d(90, -3), ZyGePoint2d(103, -3)}, {ZyGePoint2d(90, 3), ZyGePoint2d(103, 3)}});
+    const std::vector<std::int32_t> priorities = endPriorities(scene, scene.first);
+    ASSERT_FALSE(priorities.empty());
+    for (const std::int32_t priority : priorities) {
+        EXPECT_EQ(priority, -10);
+    }
 }
