@@ -5,9 +5,9 @@
 #include "KalWindow/KalDbWindowStyle.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDbDispRepWindowModel.h"
+#include "KalWindowDisplay/KalWindowSharing.h"
 
 #include "Display/KalDbDispProps.h"
-#include "Display/KalStreamHosk.h"
 
 #include "KalRmCString.h"
 
@@ -143,34 +143,11 @@ void KalDispRepTDataWindowModel::getSharableDepedency(std::vector<ZyDbObjectId>&
 
 KalGiDispRepSharable* KalDbDispRepWindowModel::getDispRepSharable(KalDispRepTData* data) const
 {
-    auto* model = KalDispRepTDataWindowModel::cast(data);
-    // No variable describes the corner that a corner window turns, so its graphics are not shared.
-    if (model == nullptr || model->stream == nullptr || !model->stream->isGeometryShareEnabled() ||
-        model->cornerInfo != nullptr) {
-        return nullptr;
-    }
-    m_dispRepSharable->setDispRepSharableTData(data);
-    return m_dispRepSharable.get();
+    return KalWindowSharing::representation(data, *m_dispRepSharable);
 }
 
 KalGiDispCompSharable* KalDbDispRepWindowModel::getDispCompSharable(const KalRmCString& componentName,
                                                                     KalDispRepTData* data) const
 {
-    auto* model = KalDispRepTDataWindowModel::cast(data);
-    if (model == nullptr || model->stream == nullptr || !model->stream->isGeometryShareEnabled() ||
-        model->cornerInfo != nullptr) {
-        return nullptr;
-    }
-    KalGiDispCompSharable* sharable = nullptr;
-    if (componentName.CompareNoCase(KalDbDispPropsWindow::sashDispCompName()) == 0) {
-        sharable = m_sashSharable.get();
-    } else if (componentName.CompareNoCase(KalDbDispPropsWindow::glassDispCompName(model->displayProps)) == 0) {
-        sharable = m_glassSharable.get();
-    } else if (componentName.CompareNoCase(KalDbDispPropsWindow::frameDispCompName()) == 0) {
-        sharable = m_frameSharable.get();
-    }
-    if (sharable != nullptr) {
-        sharable->setDispCompSharableTData(data);
-    }
-    return sharable;
+    return KalWindowSharing::component(componentName, data, *m_frameSharable, *m_sashSharable, *m_glassSharable);
 }

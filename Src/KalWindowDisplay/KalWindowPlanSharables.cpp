@@ -4,9 +4,9 @@
 #include "KalWindow/KalDbWindowStyle.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
+#include "KalWindowDisplay/KalWindowSharing.h"
 
 #include "Display/KalDbDispProps.h"
-#include "Display/KalStreamHosk.h"
 
 #include "KalRmCString.h"
 
@@ -81,34 +81,11 @@ void KalDispRepTDataWindowPlan::getSharableDepedency(std::vector<ZyDbObjectId>&)
 
 KalGiDispRepSharable* KalDbDispRepWindowPlan::getDispRepSharable(KalDispRepTData* data) const
 {
-    auto* plan = KalDispRepTDataWindowPlan::cast(data);
-    // No variable describes the corner that a corner window turns, so its graphics are not shared.
-    if (plan == nullptr || plan->stream == nullptr || !plan->stream->isGeometryShareEnabled() ||
-        plan->cornerInfo != nullptr) {
-        return nullptr;
-    }
-    m_dispRepSharable->setDispRepSharableTData(data);
-    return m_dispRepSharable.get();
+    return KalWindowSharing::representation(data, *m_dispRepSharable);
 }
 
 KalGiDispCompSharable* KalDbDispRepWindowPlan::getDispCompSharable(const KalRmCString& componentName,
                                                                    KalDispRepTData* data) const
 {
-    auto* plan = KalDispRepTDataWindowPlan::cast(data);
-    if (plan == nullptr || plan->stream == nullptr || !plan->stream->isGeometryShareEnabled() ||
-        plan->cornerInfo != nullptr) {
-        return nullptr;
-    }
-    KalGiDispCompSharable* sharable = nullptr;
-    if (componentName.CompareNoCase(KalDbDispPropsWindow::sashDispCompName()) == 0) {
-        sharable = m_sashSharable.get();
-    } else if (componentName.CompareNoCase(KalDbDispPropsWindow::glassDispCompName(plan->displayProps)) == 0) {
-        sharable = m_glassSharable.get();
-    } else if (componentName.CompareNoCase(KalDbDispPropsWindow::frameDispCompName()) == 0) {
-        sharable = m_frameSharable.get();
-    }
-    if (sharable != nullptr) {
-        sharable->setDispCompSharableTData(data);
-    }
-    return sharable;
+    return KalWindowSharing::component(componentName, data, *m_frameSharable, *m_sashSharable, *m_glassSharable);
 }
