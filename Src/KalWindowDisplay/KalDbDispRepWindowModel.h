@@ -167,6 +167,18 @@ public:
     bool isTopWindowPane(KalDispRepTData& data, int paneNumber, const KalMuntinsBlock& block) const;
     void drawMuntinsBlock(KalDispRepTData& data, int paneNumber, const KalGeProfile& pane,
                           const KalMuntinsBlock& block) const;
+    // The muntins of a block on the pane's glass outline, between the pairs of depths (profile z): as the top
+    // pane's pattern says, with its gothic and radial layouts, or as the block's own pattern on any pane.
+    void drawWindowTopPaneMuntinsBlock(KalDispRepTData& data, const KalGeProfile& pane, const KalMuntinsBlock& block,
+                                       int depthCount, const double* depths) const;
+    void drawWindowSinglePaneMuntinsBlock(KalDispRepTData& data, const KalGeProfile& pane, const KalMuntinsBlock& block,
+                                          int depthCount, const double* depths) const;
+    void drawWindowTopPaneMuntinsWithGothicPattern(KalDispRepTData& data, const KalGeProfile& pane,
+                                                   const KalMuntinsBlock& block, int depthCount,
+                                                   const double* depths) const;
+    void drawWindowTopPaneMuntinsWithRadialPattern(KalDispRepTData& data, const KalGeProfile& pane,
+                                                   const KalMuntinsBlock& block, int depthCount,
+                                                   const double* depths) const;
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
@@ -184,8 +196,6 @@ private:
     bool cachingApplies(const KalDispRepTDataWindow& data) const;
     // Cuts the profile into panes and draws each, as the window type says.
     void drawPanes(KalDispRepTData& data, KalArch::WindowType type) const;
-    void drawMuntinsOfBlock(KalDispRepTData& data, const KalGeProfile& pane, const KalMuntinsBlock& block, bool topPane,
-                            const double* depths, int depthCount) const;
 
     // A corner window switches caching off for good in the representation that draws it.
     mutable bool m_cacheWindowBodies = true;

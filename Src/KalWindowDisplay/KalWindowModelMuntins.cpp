@@ -174,94 +174,177 @@ void KalDbDispRepWindowModel::drawMuntinsBlock(KalDispRepTData& data, int paneNu
     if (!window->stream->pushDisplayProps(&block, std::string(name.begin(), name.end()))) {
         return;
     }
-    drawMuntinsOfBlock(data, pane, block, attach == KalMuntinsBlock::kTopPaneOnly, depths.data(), kDepthCount);
+    if (attach == KalMuntinsBlock::kTopPaneOnly) {
+        drawWindowTopPaneMuntinsBlock(data, pane, block, kDepthCount, depths.data());
+    } else {
+        drawWindowSinglePaneMuntinsBlock(data, pane, block, kDepthCount, depths.data());
+    }
     window->stream->popDisplayProps();
 }
 
-void KalDbDispRepWindowModel::drawMuntinsOfBlock(KalDispRepTData& data, const KalGeProfile& pane,
-                                                 const KalMuntinsBlock& block, bool topPane, const double* depths,
-                                                 int depthCount) const
-{
-    auto* window = KalDispRepTDataWindow::cast(&data);
-    KalStreamHosk* stream = window->stream;
-    const KalMuntinsUtils utility(&block, &pane, database());
-    const KalMuntinsUtils::Levels levels(depths, static_cast<std::size_t>(depthCount));
-    const KalOpenShape::ShapeType shape = window->style->windowShape();
-    const KalArch::WindowType type = window->style->windowType();
-    const auto* windowBlock = KalWindowMuntinsBlock::cast(&block);
-    const int pattern = topPane && windowBlock != nullptr ? static_cast<int>(windowBlock->windowTopPaneLitesPattern())
-                                                          : static_cast<int>(block.litesPattern());
-    KalMuntinsUtils::Profiles profiles;
-    const auto rectangular = [&] {
-        if (!block.cleanUpJoints() && !block.convertToBody()) {
+namespace {
+
+// What the pattern operations of one block work with: the muntins utility over the pane's glass outline, the
+// depths of the bars, and the window's shape and type.
+struct MuntinsDrawing {
+    MuntinsDrawing(const KalDispRepTDataWindow& data, const KalGeProfile& pane, const KalMuntinsBlock& block,
+                   ZyDbDatabase* database, int depthCount, const double* depths)
+        : utility(&block, &pane, database), levels(depths, static_cast<std::size_t>(depthCount)),
+          shape(data.style->windowShape()), type(data.style->windowType()), stream(data.stream), block(block)
+    {
+    }
+    bool quick() const { return !block.cleanUpJoints() && !block.convertToBody(); }
+    // Draws the profiles, when any, in full.
+    void draw(const KalMuntinsUtils::Profiles& profiles) const
+    {
+        if (!profiles.empty()) {
+            utility.drawMuntinBlockFull(stream, block.cleanUpJoints(), block.convertToBody(), profiles, levels);
+        }
+    }
+    // Rows and columns; drawn as lines when the block neither cleans up its joints nor makes bodies.
+    void rectangular() const
+    {
+        if (quick()) {
             utility.drawRectangularPatternMuntinsQuick(stream, shape == KalOpenShape::kRect, levels);
             return;
         }
+        KalMuntinsUtils::Profiles profiles;
         utility.getRectangularPatternMuntinProfiles(shape != KalOpenShape::kRect, profiles);
-    };
+        draw(profiles);
+    }
+    // The patterns that a single pane and a top pane both know; false for any other.
+    bool common(int pattern) const
+    {
+        KalMuntinsUtils::Profiles profiles;
+        switch (pattern) {
+        case KalMuntinsBlock::kDiamond:
+            utility.getDiamondPatternMuntinProfiles(profiles);
+            break;
+        case KalMuntinsBlock::kPrairie9Lites:
+            utility.getPrairieMuntinsProfilesFor9Lites(profiles);
+            break;
+        case KalMuntinsBlock::kPrairie12Lites:
+            utility.getPrairieMuntinsProfilesFor12Lites(profiles);
+            break;
+        default:
+            return false;
+        }
+        draw(profiles);
+        return true;
+    }
+
+    const KalMuntinsUtils utility;
+    const KalMuntinsUtils::Levels levels;
+    const KalOpenShape::ShapeType shape;
+    const KalArch::WindowType type;
+    KalStreamHosk* stream;
+    const KalMuntinsBlock& block;
+};
+
+} // namespace
+
+void KalDbDispRepWindowModel::drawWindowSinglePaneMuntinsBlock(KalDispRepTData& data, const KalGeProfile& pane,
+                                                               const KalMuntinsBlock& block, int depthCount,
+                                                               const double* depths) const
+{
+    const auto* window = KalDispRepTDataWindow::cast(&data);
+    if (window == nullptr || window->style == nullptr) {
+        return;
+    }
+    const MuntinsDrawing drawing(*window, pane, block, database(), depthCount, depths);
+    if (!drawing.common(static_cast<int>(block.litesPattern()))) {
+        drawing.rectangular();
+    }
+}
+
+void KalDbDispRepWindowModel::drawWindowTopPaneMuntinsBlock(KalDispRepTData& data, const KalGeProfile& pane,
+                                                            const KalMuntinsBlock& block, int depthCount,
+                                                            const double* depths) const
+{
+    const auto* window = KalDispRepTDataWindow::cast(&data);
+    if (window == nullptr || window->style == nullptr) {
+        return;
+    }
+    const auto* windowBlock = KalWindowMuntinsBlock::cast(&block);
+    const int pattern = windowBlock != nullptr ? static_cast<int>(windowBlock->windowTopPaneLitesPattern())
+                                               : static_cast<int>(block.litesPattern());
     switch (pattern) {
-    case KalMuntinsBlock::kDiamond:
-        utility.getDiamondPatternMuntinProfiles(profiles);
-        break;
-    case KalMuntinsBlock::kPrairie9Lites:
-        utility.getPrairieMuntinsProfilesFor9Lites(profiles);
-        break;
-    case KalMuntinsBlock::kPrairie12Lites:
-        utility.getPrairieMuntinsProfilesFor12Lites(profiles);
-        break;
     case KalMuntinsBlock::kGothic:
-        if (!topPane) {
-            rectangular();
-            break;
-        }
-        if (shape != KalOpenShape::kRound && shape != KalOpenShape::kHalfRound && shape != KalOpenShape::kArched &&
-            shape != KalOpenShape::kGothic && shape != KalOpenShape::kPeakPentagon) {
-            printText(kGothicMuntinsNotApplicable);
-            return;
-        } else {
-            const bool fixedTop = hasFixedTopLight(type);
-            const bool arch = shape == KalOpenShape::kRound &&
-                              (type == KalArch::kWindowPicture || type == KalArch::kWindowSingleCasement);
-            utility.getGothicPatternMuntinProfiles(arch, fixedTop, fixedTop && shape == KalOpenShape::kRound,
-                                                   fixedTop ? getRise(data, &pane) : 0.0, profiles);
-        }
-        break;
+        drawWindowTopPaneMuntinsWithGothicPattern(data, pane, block, depthCount, depths);
+        return;
     case KalMuntinsBlock::kRadial:
-    case KalMuntinsBlock::kRadialWithHub: {
-        if (!topPane) {
-            rectangular();
-            break;
-        }
-        const bool plain = pattern == KalMuntinsBlock::kRadial;
-        if (shape != KalOpenShape::kRound && shape != KalOpenShape::kHalfRound &&
-            shape != KalOpenShape::kQuarterRound) {
-            printText(plain ? kRadialMuntinsNotApplicable : kRadialHubMuntinsNotApplicable);
-            return;
-        }
-        const bool half = shape != KalOpenShape::kQuarterRound;
-        if (hasFixedTopLight(type)) {
-            ZyGePoint2d upperLeft;
-            ZyGePoint2d lowerRight;
-            pane.extent(upperLeft, lowerRight);
-            const double width = lowerRight.x - upperLeft.x;
-            const double height = upperLeft.y - lowerRight.y;
-            const bool extended = shape == KalOpenShape::kRound ||
-                                  (shape == KalOpenShape::kHalfRound ? height < width * kHalf : height < width);
-            utility.getRadialPatternMuntinProfsWithExRectPattern(
-                extended, plain, half, half ? KalMuntinsBlock::kBottomCenter : KalMuntinsBlock::kBottomLeft, profiles);
-        } else if (!block.cleanUpJoints() && !block.convertToBody()) {
-            utility.drawWindowTopPaneRadialPatternMuntinsQuick(stream, plain, shape, type, levels);
-            return;
-        } else {
-            utility.getRadialPatternMuntinProfilesForRoundTop(plain, half, type, profiles);
-        }
-        break;
-    }
+    case KalMuntinsBlock::kRadialWithHub:
+        drawWindowTopPaneMuntinsWithRadialPattern(data, pane, block, depthCount, depths);
+        return;
     default:
-        rectangular();
         break;
     }
-    if (!profiles.empty()) {
-        utility.drawMuntinBlockFull(stream, block.cleanUpJoints(), block.convertToBody(), profiles, levels);
+    const MuntinsDrawing drawing(*window, pane, block, database(), depthCount, depths);
+    if (!drawing.common(pattern)) {
+        drawing.rectangular();
     }
+}
+
+void KalDbDispRepWindowModel::drawWindowTopPaneMuntinsWithGothicPattern(KalDispRepTData& data, const KalGeProfile& pane,
+                                                                        const KalMuntinsBlock& block, int depthCount,
+                                                                        const double* depths) const
+{
+    const auto* window = KalDispRepTDataWindow::cast(&data);
+    if (window == nullptr || window->style == nullptr) {
+        return;
+    }
+    const MuntinsDrawing drawing(*window, pane, block, database(), depthCount, depths);
+    const KalOpenShape::ShapeType shape = drawing.shape;
+    if (shape != KalOpenShape::kRound && shape != KalOpenShape::kHalfRound && shape != KalOpenShape::kArched &&
+        shape != KalOpenShape::kGothic && shape != KalOpenShape::kPeakPentagon) {
+        printText(kGothicMuntinsNotApplicable);
+        return;
+    }
+    const bool fixedTop = hasFixedTopLight(drawing.type);
+    const bool arch = shape == KalOpenShape::kRound &&
+                      (drawing.type == KalArch::kWindowPicture || drawing.type == KalArch::kWindowSingleCasement);
+    KalMuntinsUtils::Profiles profiles;
+    drawing.utility.getGothicPatternMuntinProfiles(arch, fixedTop, fixedTop && shape == KalOpenShape::kRound,
+                                                   fixedTop ? getRise(data, &pane) : 0.0, profiles);
+    drawing.draw(profiles);
+}
+
+void KalDbDispRepWindowModel::drawWindowTopPaneMuntinsWithRadialPattern(KalDispRepTData& data, const KalGeProfile& pane,
+                                                                        const KalMuntinsBlock& block, int depthCount,
+                                                                        const double* depths) const
+{
+    const auto* window = KalDispRepTDataWindow::cast(&data);
+    if (window == nullptr || window->style == nullptr) {
+        return;
+    }
+    const MuntinsDrawing drawing(*window, pane, block, database(), depthCount, depths);
+    const auto* windowBlock = KalWindowMuntinsBlock::cast(&block);
+    const int pattern = windowBlock != nullptr ? static_cast<int>(windowBlock->windowTopPaneLitesPattern())
+                                               : static_cast<int>(block.litesPattern());
+    const bool plain = pattern == KalMuntinsBlock::kRadial;
+    const KalOpenShape::ShapeType shape = drawing.shape;
+    if (shape != KalOpenShape::kRound && shape != KalOpenShape::kHalfRound && shape != KalOpenShape::kQuarterRound) {
+        printText(plain ? kRadialMuntinsNotApplicable : kRadialHubMuntinsNotApplicable);
+        return;
+    }
+    const bool half = shape != KalOpenShape::kQuarterRound;
+    KalMuntinsUtils::Profiles profiles;
+    if (hasFixedTopLight(drawing.type)) {
+        ZyGePoint2d upperLeft;
+        ZyGePoint2d lowerRight;
+        pane.extent(upperLeft, lowerRight);
+        const double width = lowerRight.x - upperLeft.x;
+        const double height = upperLeft.y - lowerRight.y;
+        const bool extended = shape == KalOpenShape::kRound ||
+                              (shape == KalOpenShape::kHalfRound ? height < width * kHalf : height < width);
+        drawing.utility.getRadialPatternMuntinProfsWithExRectPattern(
+            extended, plain, half, half ? KalMuntinsBlock::kBottomCenter : KalMuntinsBlock::kBottomLeft, profiles);
+    } else if (drawing.quick()) {
+        drawing.utility.drawWindowTopPaneRadialPatternMuntinsQuick(drawing.stream, plain, shape, drawing.type,
+                                                                   drawing.levels);
+        return;
+    } else {
+        drawing.utility.getRadialPatternMuntinProfilesForRoundTop(plain, half, drawing.type, profiles);
+    }
+    drawing.draw(profiles);
 }

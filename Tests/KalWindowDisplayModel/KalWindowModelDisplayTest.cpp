@@ -5,9 +5,13 @@
 // sharing on, the pieces that the draw lists must tell apart every two windows whose graphics differ.
 #include "KalWindowModelScene.h"
 
+#include "KalMuntins/KalMuntinsBlock.h"
+#include "KalOpening/KalOpeningStrings.h"
+#include "KalOpeningShapes/KalOpenShape.h"
 #include "KalWindow/KalWindowStrings.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDbDispRepWindowModel.h"
+#include "KalWindowDisplay/KalWindowMuntinsBlock.h"
 
 #include "App/QuintorApp.h"
 
@@ -18,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -265,4 +270,77 @@ TEST(KalWindowModel, NothingIsSharedForACornerWindowOrWithoutSharing)
     KalGiSharableVarCollection none;
     KalDispRepTDataWindowModel().getSharableVariables(KalRmCString(L"Swing"), none);
     EXPECT_TRUE(none.isEmpty());
+}
+
+namespace {
+
+// Muntins of rows and columns, bars 0.75 wide and 0.5 deep drawn as bodies, in the model display's properties.
+void addMuntins(ModelScene& scene, KalMuntinsBlock::AttachToComponent attach)
+{
+    scene.edit<KalDbDispPropsWindow>(
+        scene.defaults(KalDbDispRepWindowModel::desc()), [&](KalDbDispPropsWindow& properties) {
+            std::unique_ptr<KalMuntinsBlock> block = std::make_unique<KalWindowMuntinsBlock>();
+            EXPECT_EQ(block->setBlockName(L"Bars"), Hosk::eOk);
+            EXPECT_EQ(block->setNumLiteRows(3), Hosk::eOk);
+            EXPECT_EQ(block->setNumLiteColumns(2), Hosk::eOk);
+            EXPECT_EQ(block->setMuntinWidth(0.75), Hosk::eOk);
+            EXPECT_EQ(block->setMuntinDepth(0.5), Hosk::eOk);
+            EXPECT_EQ(block->setConvertToBody(true), Hosk::eOk);
+            EXPECT_EQ(block->setAttachToComponent(attach), Hosk::eOk);
+            EXPECT_EQ(properties.addMuntinsBlock(block), Hosk::eOk);
+        });
+}
+
+} // namespace
+
+TEST(KalWindowModel, MuntinsLieInTwoLayersAgainstTheGlass)
+{
+    ModelScene scene;
+    addMuntins(scene, KalMuntinsBlock::kAllComponents);
+    const auto drawn = scene.model(scene.window(scene.typed(KalArch::kWindowPicture, L"Picture")));
+    const auto muntins = drawn->of(kMuntinsComponentName);
+    // Over the glass, 35 x 59: two bars across and one up, 0.75 wide, less the two crossings, 0.5 deep; on each
+    // face of the glass, y 2.375..2.625.
+    ASSERT_EQ(muntins.size(), 2u);
+    const double volume = (2 * 35.0 + 59.0 - 2 * 0.75) * 0.75 * 0.5;
+    EXPECT_NEAR(volume, 47.8125, kNear);
+    EXPECT_NEAR(muntins[0]->body.volume(), volume, kNear);
+    EXPECT_NEAR(muntins[1]->body.volume(), volume, kNear);
+    const double near = std::min(muntins[0]->body.interval().lower[kY], muntins[1]->body.interval().lower[kY]);
+    const double far = std::max(muntins[0]->body.interval().upper[kY], muntins[1]->body.interval().upper[kY]);
+    EXPECT_NEAR(near, 1.875, kNear);
+    EXPECT_NEAR(far, 3.125, kNear);
+}
+
+TEST(KalWindowModel, TopPaneMuntinsFindTheTopPaneOfTheirType)
+{
+    // Two layers for each pane that takes the block.
+    struct Case {
+        KalArch::WindowType type;
+        KalOpenShape::ShapeType shape;
+        std::size_t layers;
+    };
+    const Case cases[] = {
+        {KalArch::kWindowDoubleHung, KalOpenShape::kRect, 2},
+        {KalArch::kWindowDoubleHung, KalOpenShape::kHalfRound, 2},
+        {KalArch::kWindowCasement, KalOpenShape::kRect, 0},
+        {KalArch::kWindowPassThrough, KalOpenShape::kRect, 0},
+    };
+    for (const Case& check : cases) {
+        SCOPED_TRACE(check.type * 100 + check.shape);
+        ModelScene scene;
+        addMuntins(scene, KalMuntinsBlock::kTopPaneOnly);
+        const ZyDbObjectId style = scene.typed(check.type, L"Top");
+        scene.edit<KalDbWindowStyle>(
+            style, [&](KalDbWindowStyle& made) { EXPECT_EQ(made.setWindowShape(check.shape), Hosk::eOk); });
+        const auto drawn = scene.model(scene.window(style));
+        const auto muntins = drawn->of(kMuntinsComponentName);
+        ASSERT_EQ(muntins.size(), check.layers);
+        if (check.layers == 0)
+            continue;
+        // The rectangular window's top pane is its upper sash, reaching to the glass top at 61.5; the arched one's
+        // is its head above the straight part, which ends at 44.
+        const double low = muntins[0]->body.interval().lower[kZ];
+        EXPECT_GE(low, check.shape == KalOpenShape::kRect ? 31.75 : 44.0);
+    }
 }
