@@ -316,6 +316,9 @@ void KalStreamHosk::streamText(const ZyGiText& text)
     world.height = text.height * std::sqrt(up.lengthSqrd() / std::max(text.direction.lengthSqrd(), 1.0));
     world.direction = direction.normal();
     world.normal = direction.crossProduct(up).normal();
+    // Glyphs cannot be cut, so a text is left out where a mask hides its insertion point.
+    if (std::any_of(m_masks.begin(), m_masks.end(), [&](const auto& mask) { return mask->hides(world.position); }))
+        return;
     streamWcs(world);
 }
 
@@ -335,6 +338,8 @@ void KalStreamHosk::streamHatch(const ZyGiHatch& hatch)
             for (double& bulge : loop.bulges)
                 bulge = -bulge;
     }
+    if (!KalStreamMasks::clipHatch(world, m_masks, deviationForFacets()))
+        return;
     streamWcs(world);
 }
 

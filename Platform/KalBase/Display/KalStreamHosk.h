@@ -139,8 +139,9 @@ public:
     void setViewDir(const ZyGeVector3d& direction);
 
     // Masks, fixed in the coordinates current at their push; later transforms leave them where they are, and
-    // masks and transforms are popped in any order. All masks on the stack apply to all kinds of geometry
-    // but text and hatches; a mask body also takes itself away from the bodies drawn. The stream keeps a copy.
+    // masks and transforms are popped in any order. All masks on the stack apply to all kinds of geometry: they
+    // cut lines, arcs (as chords) and shells' edges, cut hatches in their planes, and hide a text whose insertion
+    // point they hide; a mask body also takes itself away from the bodies drawn. The stream keeps a copy.
     void pushMaskProfile(const KalImpMaskProfile& profile);
     bool popMaskProfile();
     void pushMaskBody(const Moldex::Body& body);
