@@ -45,6 +45,20 @@ Hosk::ErrorStatus copyShape(ZyDbObjectId fromId, ZyDbObjectId toId)
     return Hosk::eOk;
 }
 
+// The least and greatest corners of the profile's box; false for a profile without rings.
+bool boxOf(const KalGeProfile& profile, ZyGePoint2d& minimum, ZyGePoint2d& maximum)
+{
+    if (profile.count() == 0) {
+        return false;
+    }
+    ZyGePoint2d upperLeft;
+    ZyGePoint2d lowerRight;
+    profile.extent(upperLeft, lowerRight);
+    minimum.set(upperLeft.x, lowerRight.y);
+    maximum.set(lowerRight.x, upperLeft.y);
+    return true;
+}
+
 } // namespace
 
 KAL_DEFINE_MEMBERS(
@@ -56,7 +70,7 @@ KalProfileDefEditorComponent::KalProfileDefEditorComponent(const KalProfileDefEd
       m_saveAsNewProfileId(other.m_saveAsNewProfileId), m_savedProfileId(other.m_savedProfileId),
       m_translateByInsertionPoint(other.m_translateByInsertionPoint),
       m_usesProfileInsertionPoint(other.m_usesProfileInsertionPoint), m_profile(copyOf(other.m_profile.get())),
-      m_profileEcs(other.m_profileEcs)
+      m_profileEcs(other.m_profileEcs), m_scaled(other.m_scaled)
 {
     if (m_profile != nullptr) {
         m_profile->setParent(this);
@@ -104,6 +118,11 @@ void KalProfileDefEditorComponent::setProfile(std::unique_ptr<KalGeProfile> prof
     if (m_profile != nullptr) {
         m_profile->setParent(this);
     }
+}
+
+void KalProfileDefEditorComponent::setIsScaled(bool scaled)
+{
+    setField(m_scaled, scaled, desc(), kScaledParam);
 }
 
 void KalProfileDefEditorComponent::setProfileEcs(const ZyGeMatrix3d& ecs)
@@ -182,9 +201,27 @@ Hosk::ErrorStatus KalProfileDefEditorComponent::updateInplaceEditEntity()
 Hosk::ErrorStatus KalProfileDefEditorComponent::saveInplaceEditingDataDuringEditing()
 {
     const Hosk::ErrorStatus status = KalInplaceEditorComponent::saveInplaceEditingDataDuringEditing();
-    if (status != Hosk::eOk) {
-        return status;
+    return status != Hosk::eOk ? status : updateEditingChanges();
+}
+
+Hosk::ErrorStatus KalProfileDefEditorComponent::calculateNewProfileExtents(ZyGePoint2d& oldMinimum,
+                                                                           ZyGePoint2d& oldMaximum,
+                                                                           ZyGePoint2d& newMinimum,
+                                                                           ZyGePoint2d& newMaximum) const
+{
+    const ZyDbObjectPointer<KalDbEditInPlaceProfile> editEntity(inplaceEditEntityId(), ZyDb::kForRead);
+    if (editEntity.openStatus() != Hosk::eOk) {
+        return editEntity.openStatus();
     }
+    if (m_profile == nullptr || !boxOf(*m_profile, oldMinimum, oldMaximum) ||
+        !boxOf(*editEntity->baseProfilePtr(), newMinimum, newMaximum)) {
+        return Hosk::eInvalidInput;
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalProfileDefEditorComponent::updateEditingChanges()
+{
     std::unique_ptr<KalGeProfile> shown;
     {
         const ZyDbObjectPointer<KalDbEditInPlaceProfile> editEntity(inplaceEditEntityId(), ZyDb::kForRead);
@@ -291,6 +328,7 @@ Hosk::ErrorStatus KalProfileDefEditorComponent::copyFrom(const ZyRxObject* sourc
         m_profile->setParent(this);
     }
     m_profileEcs = other->m_profileEcs;
+    m_scaled = other->m_scaled;
     return Hosk::eOk;
 }
 
@@ -304,6 +342,7 @@ Hosk::ErrorStatus KalProfileDefEditorComponent::pmfOutFields(ZyDbPmfFiler* filer
         filer->writeBoolean(m_translateByInsertionPoint);
         filer->writeBoolean(m_usesProfileInsertionPoint);
         static_cast<void>(ZyGePmfIO::outFields(filer, m_profileEcs));
+        filer->writeBoolean(m_scaled);
         filer->writeBoolean(m_profile != nullptr);
         return m_profile != nullptr ? m_profile->pmfOutFields(filer) : filer->filerStatus();
     });
@@ -319,6 +358,7 @@ Hosk::ErrorStatus KalProfileDefEditorComponent::pmfInFields(ZyDbPmfFiler* filer)
         filer->readBoolean(&m_translateByInsertionPoint);
         filer->readBoolean(&m_usesProfileInsertionPoint);
         static_cast<void>(ZyGePmfIO::inFields(filer, m_profileEcs));
+        filer->readBoolean(&m_scaled);
         bool present = false;
         filer->readBoolean(&present);
         m_profile.reset();

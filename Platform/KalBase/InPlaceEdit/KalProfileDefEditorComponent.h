@@ -34,6 +34,7 @@ public:
         kUsesProfileInsertionPointParam = 15,
         kProfileParam = 16,
         kProfileEcsParam = 17,
+        kScaledParam = 18,
     };
     // What the edit profile allows: its vertices move freely in its plane, in the context of profile
     // definitions.
@@ -61,6 +62,11 @@ public:
     bool usesProfileInsertionPoint() const { return m_usesProfileInsertionPoint; }
     void setUsesProfileInsertionPoint(bool uses);
 
+    // Whether the temporary definition was scaled to the edited object, so that its shape fits that object
+    // alone; subclasses decide what a save of such a shape does.
+    bool isScaled() const { return m_scaled; }
+    void setIsScaled(bool scaled);
+
     // The profile shown, in the XY plane of its coordinate system; null while there is none.
     const KalGeProfile* profile() const { return m_profile.get(); }
     void setProfile(std::unique_ptr<KalGeProfile> profile);
@@ -78,8 +84,15 @@ public:
     [[nodiscard]] Hosk::ErrorStatus startInplaceEditing() override;
     // The subclass's data first, then the edit profile takes it.
     [[nodiscard]] Hosk::ErrorStatus updateInplaceEditEntity() override;
-    // The edit profile's shape goes into the temporary definition.
+    // The edit profile's shape goes into the temporary definition (updateEditingChanges).
     [[nodiscard]] Hosk::ErrorStatus saveInplaceEditingDataDuringEditing() override;
+    // The boxes of the profile shown before the user's latest change and of the edit profile now, as least and
+    // greatest corners; eInvalidInput while either is empty, the open status when the edit profile does not open.
+    [[nodiscard]] Hosk::ErrorStatus calculateNewProfileExtents(ZyGePoint2d& oldMinimum, ZyGePoint2d& oldMaximum,
+                                                               ZyGePoint2d& newMinimum, ZyGePoint2d& newMaximum) const;
+    // Takes the user's change: the edit profile's shape goes into the temporary definition, moved by the
+    // definition's insertion point when asked, and becomes the profile shown.
+    [[nodiscard]] Hosk::ErrorStatus updateEditingChanges();
     // The temporary definition's shape goes into the save-as definition, else into the partner that a
     // KalProfileDefEditorParams names for the old definition, else into the old one.
     [[nodiscard]] Hosk::ErrorStatus saveFinalInplaceEditingData(KalInplaceEditingParams* params) override;
@@ -108,4 +121,5 @@ private:
     bool m_usesProfileInsertionPoint = false;
     std::unique_ptr<KalGeProfile> m_profile;
     ZyGeMatrix3d m_profileEcs;
+    bool m_scaled = false;
 };
