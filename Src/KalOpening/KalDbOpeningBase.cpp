@@ -5,10 +5,13 @@
 #include "KalOpeningShapes/KalOpenShape.h"
 #include "KalWall/KalDbWall.h"
 
+#include "InPlaceEdit/KalDbEditInPlaceProfile.h"
+#include "InPlaceEdit/KalInplaceEditorUtils.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalScaleInfo.h"
 #include "Overrides/KalOverride.h"
 #include "Profiles/KalGeProfile.h"
+#include "Relations/KalMsgObject.h"
 
 #include "ZyDbExtents.h"
 #include "ZyDbOpen.h"
@@ -81,6 +84,22 @@ Hosk::ErrorStatus KalDbOpeningBase::scaleBy(const KalScaleInfo& scale)
     const ZyGePoint3d& at = dataLocation->location();
     return dataLocation->setLocation(
         ZyGePoint3d(at.x * scale.xFactor(), at.y * scale.yFactor(), at.z * scale.zFactor()));
+}
+
+void KalDbOpeningBase::message(int kind, const ZyDbObject* sender, int relationKind)
+{
+    if (kind == KalMessage::kModified && KalDbEditInPlaceProfile::cast(sender) != nullptr &&
+        KalInplaceEditorUtils::handledModifiedMessageFromInplaceEditEntity(sender, this, true,
+                                                                           KalDbEditInPlaceProfile::desc())) {
+        return;
+    }
+    KalDbGeo::message(kind, sender, relationKind);
+}
+
+void KalDbOpeningBase::getReferencedObjects(KalObjReferenceMap& references) const
+{
+    KalDbGeo::getReferencedObjects(references);
+    KalInplaceEditorUtils::getReferencedObjectsFromInplaceEditor(this, references);
 }
 
 Hosk::ErrorStatus KalDbOpeningBase::setAnchor(std::unique_ptr<KalDbAnchor>& anchor)

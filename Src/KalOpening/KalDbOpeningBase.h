@@ -58,6 +58,11 @@ public:
     // Gives the object a can-bound-spaces override of the value when it has none yet.
     [[nodiscard]] Hosk::ErrorStatus ensureCanBoundSpaces(std::int32_t value);
 
+    // The edit profiles of an in-place edit of the object's shape are among its references, and a change of
+    // one goes into the edit.
+    void message(int kind, const ZyDbObject* sender, int relationKind) override;
+    void getReferencedObjects(KalObjReferenceMap& references) const override;
+
     [[nodiscard]] Hosk::ErrorStatus subGetClassID(KalClassGuid& id) const override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
