@@ -4,6 +4,8 @@
 #include "KalJointEditor/KalImpWallCleanupEditor.h"
 #include "KalJointEditor/KalWallCleanupEditorComponent.h"
 #include "KalMuntins/KalMuntinsBlock.h"
+#include "KalOpening/KalOpeningShapeProfileEditor.h"
+#include "KalOpening/KalOpeningShapeProfileEditorComponent.h"
 #include "KalOpeningDisplay/KalCustomOpeningBlock.h"
 #include "KalOpeningEndcaps/KalImpOpeningEndcapStyle.h"
 #include "KalQjContent/KalContentBlock.h"
@@ -90,8 +92,10 @@ constexpr ClassIdRow kClassIds[] = {
     {667, &KalCutLineEditorComponent::desc},
     {672, &KalImpCutLineEditor::desc},
     {674, &KalImpOpeningEndcapStyle::desc},
+    {675, &KalImpOpeningShapeProfileEditor::desc},
     {681, &KalImpWallModifierEditor::desc},
     {682, &KalImpWallSweepModifierProfileEditor::desc},
+    {683, &KalOpeningShapeProfileEditorComponent::desc},
     {692, &KalWallEndcapEditorComponent::desc},
     {693, &KalWallModifierEditorComponent::desc},
     {694, &KalWallModifierEditorSubComponent::desc},

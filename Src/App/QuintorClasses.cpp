@@ -32,6 +32,8 @@
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpenFiller.h"
 #include "KalOpening/KalDbOpening.h"
+#include "KalOpening/KalOpeningShapeProfileEditor.h"
+#include "KalOpening/KalOpeningShapeProfileEditorComponent.h"
 #include "KalOpening/KalWallPlanIndex.h"
 #include "KalOpeningDisplay/KalCustomOpeningBlock.h"
 #include "KalOpeningDisplay/KalDbDispPropsOpening.h"
@@ -219,6 +221,9 @@ constexpr QuintorClassInit kClasses[] = {
     &KalWallModifierEditorComponent::rxInit,
     &KalImpWallModifierEditor::rxInit,
     &KalDbWallModifierEditor::rxInit,
+    &KalOpeningShapeProfileEditorComponent::rxInit,
+    &KalImpOpeningShapeProfileEditor::rxInit,
+    &KalDbOpeningShapeProfileEditor::rxInit,
     // Opening shapes, the base before the 15 shapes in the order of their types.
     &KalOpenShape::rxInit,
     &KalOpenRect::rxInit,
