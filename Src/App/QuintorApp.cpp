@@ -7,6 +7,7 @@
 #include "KalServices/QuintorServices.h"
 #include "KalWallPlan/KalWallModifierUtils.h"
 #include "KalWallUtils/KalWallUtils.h"
+#include "KalWindow/KalWindowProtocolExtensions.h"
 
 #include "App/KalBaseServices.h"
 #include "Display/KalDispRepMgr.h"
@@ -106,9 +107,11 @@ Hosk::ErrorStatus QuintorApp::initApp()
     registerClassIds();
     // The host reports the end of an undo and of in-place reference editing here.
     ZyDbEditor::instance().setReferenceEventHandler(&QuintorApp::updateOnXrefEvents);
+    KalWindowFactoryBySubTypePE::registerOnWindow();
     KalWallUtils::addCommandEndCallbackForXrefBlocksWallCleanupUpdate();
     KalWallUtils::addWallCleanupReactorUpdateCornerWindow();
     KalWallModifierUtils::registerWallCleanupReactorRecordCleanedUpWallIds();
+    KalAnchorWindowPE::registerOnWindow();
     return Hosk::eOk;
 }
 
@@ -117,6 +120,8 @@ void QuintorApp::exitApp()
     KalWallUtils::removeCommandEndCallbackForXrefBlocksWallCleanupUpdate();
     KalWallModifierUtils::unRegisterWallCleanupReactorRecordCleanedUpWallIds();
     ZyDbEditor::instance().setReferenceEventHandler(nullptr);
+    KalWindowFactoryBySubTypePE::unregisterFromWindow();
+    KalAnchorWindowPE::unregisterFromWindow();
     unregisterClassIds();
 }
 

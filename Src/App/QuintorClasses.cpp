@@ -106,6 +106,7 @@
 #include "KalWindow/KalDictWindowStyle.h"
 #include "KalWindow/KalImpWindow.h"
 #include "KalWindow/KalImpWindowStyle.h"
+#include "KalWindow/KalWindowProtocolExtensions.h"
 #include "KalWindowDisplay/KalCustomWindowBlock.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDbDispPropsWindowNominal.h"
@@ -309,6 +310,8 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDictWindowStyle::rxInit,
     &KalImpWindow::rxInit,
     &KalDbWindow::rxInit,
+    &KalWindowFactoryBySubTypePE::rxInit,
+    &KalAnchorWindowPE::rxInit,
     // Window displays: their blocks and properties, the display base and the displays on it.
     &KalCustomWindowBlock::rxInit,
     &KalWindowMuntinsBlock::rxInit,

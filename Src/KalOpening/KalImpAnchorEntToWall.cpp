@@ -6,6 +6,7 @@
 #include "KalOpening/KalWallPlanIndex.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
+#include "KalWindow/KalWindowUtils.h"
 
 #include "Anchors/KalDbAnchor.h"
 #include "App/KalAppEditorServices.h"
@@ -230,8 +231,9 @@ Hosk::ErrorStatus KalImpAnchorEntToWall::setLocation(const ZyGePoint3d& location
 
     const KalDbOpeningBase* opening = KalDbOpeningBase::cast(data.entity);
     const double roughWidth = opening != nullptr ? opening->impAsIs<KalImpOpeningBase>()->roughWidth() : 0.0;
-    // Windows may force the wall's width as the limit; no such setting exists without windows.
-    const double limit = keepInside ? wallWidth : roughWidth;
+    // An entity that need not stay inside leaves the wall by its own width, unless the window factory's setting
+    // holds every entity to the wall's width.
+    const double limit = keepInside || KalWindowUtils::forceWindowCenterCurveProximity() ? wallWidth : roughWidth;
 
     bool leftWall = false;
     const double spaceDistance = centre->distanceTo(location);

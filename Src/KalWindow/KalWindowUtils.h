@@ -141,4 +141,10 @@ public:
     // While a copy or a move places a corner window on a wall: its corner goes to the wall end nearer the
     // location, which is then corrected.
     static bool updateCornerWindowAfterRelocation(KalDbWindow* window, ZyDbObjectId wallId, ZyGePoint3d& location);
+
+    // Whether a window that leaves its wall is measured against the wall's width rather than its own width:
+    // the setting of the window factory extension registered on the window class; without one the setter does
+    // nothing and the getter answers false.
+    static void setForceWindowCenterCurveProximity(bool force);
+    static bool forceWindowCenterCurveProximity();
 };
