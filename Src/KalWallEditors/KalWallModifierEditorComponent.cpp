@@ -33,19 +33,6 @@ void appendOnce(std::vector<ZyDbObjectId>& ids, ZyDbObjectId id)
     }
 }
 
-// The wall's coordinate system raised along its Z axis to the elevation.
-ZyGeMatrix3d editPlane(const ZyGeMatrix3d& wallEcs, double elevation)
-{
-    ZyGePoint3d origin;
-    ZyGeVector3d xAxis;
-    ZyGeVector3d yAxis;
-    ZyGeVector3d zAxis;
-    wallEcs.getCoordSystem(origin, xAxis, yAxis, zAxis);
-    ZyGeMatrix3d plane;
-    plane.setCoordSystem(origin + zAxis.normal() * elevation, xAxis, yAxis, zAxis);
-    return plane;
-}
-
 } // namespace
 
 KAL_DEFINE_MEMBERS(
@@ -133,6 +120,18 @@ KalWallModifierEditorComponent::removeInplaceEditorSubComponentAt(int index)
     }
     return std::unique_ptr<KalWallModifierEditorSubComponent>(
         static_cast<KalWallModifierEditorSubComponent*>(element.release()));
+}
+
+ZyGeMatrix3d KalWallModifierEditorComponent::editPlane(const ZyGeMatrix3d& wallEcs, double elevation)
+{
+    ZyGePoint3d origin;
+    ZyGeVector3d xAxis;
+    ZyGeVector3d yAxis;
+    ZyGeVector3d zAxis;
+    wallEcs.getCoordSystem(origin, xAxis, yAxis, zAxis);
+    ZyGeMatrix3d plane;
+    plane.setCoordSystem(origin + zAxis.normal() * elevation, xAxis, yAxis, zAxis);
+    return plane;
 }
 
 void KalWallModifierEditorComponent::setEditPlaneHeight(double height)

@@ -9,6 +9,8 @@
 #include "InPlaceEdit/KalInplaceEditorComponent.h"
 #include "Objects/KalImpArray.h"
 
+#include "ZyGeMatrix3d.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -44,6 +46,9 @@ public:
     [[nodiscard]] Hosk::ErrorStatus deleteInplaceEditorSubComponentAt(int index);
     void deleteAllEditorSubComponents();
     std::unique_ptr<KalWallModifierEditorSubComponent> removeInplaceEditorSubComponentAt(int index);
+
+    // Where the outline shows: the wall's coordinate system raised along its Z axis to the elevation.
+    static ZyGeMatrix3d editPlane(const ZyGeMatrix3d& wallEcs, double elevation);
 
     // The elevation at which the component's outline is taken; a change within the point tolerance is none.
     double editPlaneHeight() const { return m_editPlaneHeight; }

@@ -49,19 +49,6 @@ bool liesAt(const KalWallModifier& modifier, const KalWallHeights& heights, doub
            elevation <= modifier.endElevation()->actualHeight(heights) + pointTolerance();
 }
 
-// The wall's coordinate system raised along its Z axis to the elevation.
-ZyGeMatrix3d editPlane(const ZyGeMatrix3d& wallEcs, double elevation)
-{
-    ZyGePoint3d origin;
-    ZyGeVector3d xAxis;
-    ZyGeVector3d yAxis;
-    ZyGeVector3d zAxis;
-    wallEcs.getCoordSystem(origin, xAxis, yAxis, zAxis);
-    ZyGeMatrix3d plane;
-    plane.setCoordSystem(origin + zAxis.normal() * elevation, xAxis, yAxis, zAxis);
-    return plane;
-}
-
 void reportLeftOut()
 {
     zyutPrintf(L"%s", QuintorApp::sStringFromResource(kModifiersLeftOut, 0).c_str());
@@ -149,7 +136,8 @@ bool KalImpWallModifierEditor::addComponent(Setup& setup, int componentIndex, st
     }
     ZyDbObjectId entityId;
     if (KalEditInPlaceProfile::convertGeProfileToEditInPlaceProfile(
-            *outline, setup.wall.database(), editPlane(setup.wallEcs, elevation), entityId) != Hosk::eOk) {
+            *outline, setup.wall.database(), KalWallModifierEditorComponent::editPlane(setup.wallEcs, elevation),
+            entityId) != Hosk::eOk) {
         ++setup.missed;
         return false;
     }

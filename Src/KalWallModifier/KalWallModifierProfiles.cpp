@@ -79,6 +79,14 @@ bool addCopyOf(KalDbWall& wall, const KalWallModifier& modifier)
     return wall.addWallModifier(copy) == Hosk::eOk;
 }
 
+// A scratch copy of the wall for a modifier, with the index of the modifier's component in the style; null when
+// the style has no such component or the wall does not copy.
+std::unique_ptr<KalDbWall> scratchFor(KalDbWall* wall, const KalWallModifier* modifier, int& componentIndex)
+{
+    componentIndex = wall != nullptr && modifier != nullptr ? componentIndexOf(*wall, *modifier) : -1;
+    return componentIndex >= 0 ? Kal::scratchWallCopy(*wall) : nullptr;
+}
+
 // The wall's plan at the elevation with every option off, as the geometry without extras shows it.
 bool plainPlanView(KalDbWall& wall, double elevation, KalWallPlanSection& section)
 {
@@ -114,14 +122,8 @@ std::unique_ptr<KalGeProfile> KalWallModifierUtils::getWallModifierProfile(KalDb
                                                                            const KalWallModifier* modifier,
                                                                            double elevation)
 {
-    if (wall == nullptr || modifier == nullptr) {
-        return nullptr;
-    }
-    const int componentIndex = componentIndexOf(*wall, *modifier);
-    if (componentIndex < 0) {
-        return nullptr;
-    }
-    const std::unique_ptr<KalDbWall> scratch = Kal::scratchWallCopy(*wall);
+    int componentIndex = -1;
+    const std::unique_ptr<KalDbWall> scratch = scratchFor(wall, modifier, componentIndex);
     if (scratch == nullptr) {
         return nullptr;
     }
@@ -178,14 +180,8 @@ std::unique_ptr<KalGeProfile>
 KalWallModifierUtils::getWallComponentProfileFromWallWithNoModifiers(KalDbWall* wall, const KalWallModifier* modifier,
                                                                      double elevation)
 {
-    if (wall == nullptr || modifier == nullptr) {
-        return nullptr;
-    }
-    const int componentIndex = componentIndexOf(*wall, *modifier);
-    if (componentIndex < 0) {
-        return nullptr;
-    }
-    const std::unique_ptr<KalDbWall> scratch = Kal::scratchWallCopy(*wall);
+    int componentIndex = -1;
+    const std::unique_ptr<KalDbWall> scratch = scratchFor(wall, modifier, componentIndex);
     if (scratch == nullptr) {
         return nullptr;
     }
