@@ -8,6 +8,9 @@
 
 #include "ZyGeCurve2d.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 constexpr double kTolerance = 1e-6;
@@ -107,6 +110,32 @@ TEST(KalWallModifierProfiles, AComponentsEdgesComeFaceOneFirstAndTheNearestNames
         EXPECT_EQ(face, KalWallModifier::kLeftFace);
         EXPECT_NEAR(nearest->distanceTo(ZyGePoint2d(0, 100)), 0.0, kTolerance);
         EXPECT_EQ(KalWallModifierUtils::getClosestComponentCurve(&wall, 4711, ZyGePoint2d(0, 0), face), nullptr);
+    });
+}
+
+TEST(KalWallModifierProfiles, ACurvedWallsComponentEdgesAreArcsAboutItsCentre)
+{
+    // A quarter arc of radius 5000 turning left from the origin, its centre at (0, 5000) in the wall's frame:
+    // the right face, face 1, is the outer edge.
+    constexpr double kRadius = 5000.0;
+    KalModifiedWall edited;
+    edited.scene.edit<KalDbWall>(edited.wall, [&](KalDbWall& wall) {
+        wall.set(ZyGePoint3d(0, 0, 0),
+                 ZyGePoint3d(kRadius * std::sin(std::numbers::pi / 4.0),
+                             kRadius * (1.0 - std::cos(std::numbers::pi / 4.0)), 0),
+                 ZyGePoint3d(kRadius, kRadius, 0), ZyGeVector3d::kZAxis);
+        ASSERT_TRUE(wall.isArcWall());
+        const std::uint16_t id = edited.componentId(0);
+        KalWallModifier::FaceType face = KalWallModifier::kBothFaces;
+        std::unique_ptr<ZyGeCurve2d> nearest =
+            KalWallModifierUtils::getClosestComponentCurve(&wall, id, ZyGePoint2d(0, -90), face);
+        ASSERT_NE(nearest, nullptr);
+        EXPECT_EQ(face, KalWallModifier::kRightFace);
+        EXPECT_NEAR(nearest->distanceTo(ZyGePoint2d(0, -100)), 0.0, kTolerance);
+        nearest = KalWallModifierUtils::getClosestComponentCurve(&wall, id, ZyGePoint2d(0, 90), face);
+        ASSERT_NE(nearest, nullptr);
+        EXPECT_EQ(face, KalWallModifier::kLeftFace);
+        EXPECT_NEAR(nearest->distanceTo(ZyGePoint2d(0, 100)), 0.0, kTolerance);
     });
 }
 
