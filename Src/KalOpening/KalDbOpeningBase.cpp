@@ -88,10 +88,10 @@ Hosk::ErrorStatus KalDbOpeningBase::scaleBy(const KalScaleInfo& scale)
 
 void KalDbOpeningBase::message(int kind, const ZyDbObject* sender, int relationKind)
 {
-    if (kind == KalMessage::kModified && KalDbEditInPlaceProfile::cast(sender) != nullptr &&
-        KalInplaceEditorUtils::handledModifiedMessageFromInplaceEditEntity(sender, this, true,
-                                                                           KalDbEditInPlaceProfile::desc())) {
-        return;
+    if (kind == KalMessage::kModified && KalDbEditInPlaceProfile::cast(sender) != nullptr) {
+        // The user reshaped an edit profile of the in-place edit that runs on the object.
+        static_cast<void>(KalInplaceEditorUtils::handledModifiedMessageFromInplaceEditEntity(
+            sender, this, true, KalDbEditInPlaceProfile::desc()));
     }
     KalDbGeo::message(kind, sender, relationKind);
 }
