@@ -21,6 +21,14 @@ public:
     double frameDepth() const { return windowImp()->frameDepth(); }
     double roughHeight() const { return windowImp()->roughHeight(); }
     ZyDbObjectId getMaterialId(int component) const { return windowImp()->getMaterialId(component); }
+    [[nodiscard]] Hosk::ErrorStatus
+    getObjectMaterialComponentNameForDisplayComp(ZyDbObjectId displayPropsId, ZyDbObjectId displayRepId,
+                                                 const KalRmCString& displayComponentName,
+                                                 KalRmCString& materialComponentName) const
+    {
+        return windowImp()->getObjectMaterialComponentNameForDisplayComp(displayPropsId, displayRepId,
+                                                                         displayComponentName, materialComponentName);
+    }
 
     bool getCornerWindowFlag() const { return windowImp()->getCornerWindowFlag(); }
     void setCornerWindowFlag(bool corner) { windowImp()->setCornerWindowFlag(corner); }

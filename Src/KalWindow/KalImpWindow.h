@@ -15,6 +15,7 @@
 #include <numbers>
 
 class KalDbWindowStyle;
+class KalRmCString;
 class ZyDbDictionary;
 
 class KalImpWindow : public KalImpOpenFiller {
@@ -71,6 +72,14 @@ public:
 
     // The style's material of the component (1 frame to 4 muntins); null when the style does not open.
     ZyDbObjectId getMaterialId(int component) const;
+    // The name of the window's material component that the display component of the window display shows: the
+    // sash, frame or glass, and for the model displays also the muntins blocks of its properties. eNotApplicable,
+    // leaving the name alone, for any other component; the open status when the display does not open as a
+    // window display.
+    [[nodiscard]] Hosk::ErrorStatus
+    getObjectMaterialComponentNameForDisplayComp(ZyDbObjectId displayPropsId, ZyDbObjectId displayRepId,
+                                                 const KalRmCString& displayComponentName,
+                                                 KalRmCString& materialComponentName) const;
 
     bool getCornerWindowFlag() const { return m_isCornerWindow; }
     void setCornerWindowFlag(bool corner);

@@ -11,6 +11,7 @@
 #include "KalWindow/KalWindowStrings.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDbDispRepWindowModel.h"
+#include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
 #include "KalWindowDisplay/KalWindowMuntinsBlock.h"
 
 #include "App/QuintorApp.h"
@@ -342,5 +343,45 @@ TEST(KalWindowModel, TopPaneMuntinsFindTheTopPaneOfTheirType)
         // is its head above the straight part, which ends at 44.
         const double low = muntins[0]->body.interval().lower[kZ];
         EXPECT_GE(low, check.shape == KalOpenShape::kRect ? 31.75 : 44.0);
+    }
+}
+
+TEST(KalWindowModel, EachDisplayComponentShowsTheMaterialOfItsPart)
+{
+    ModelScene scene;
+    addMuntins(scene, KalMuntinsBlock::kAllComponents);
+    const ZyDbObjectId model = scene.representation(KalDbDispRepWindowModel::desc());
+    const ZyDbObjectId plan = scene.representation(KalDbDispRepWindowPlan::desc());
+    const ZyDbObjectId modelProperties = scene.defaults(KalDbDispRepWindowModel::desc());
+    const ZyDbObjectId window = scene.window(scene.typed(KalArch::kWindowPicture, L"Picture"));
+    const std::wstring untouched = L"untouched";
+    struct Case {
+        ZyDbObjectId representation;
+        std::wstring component;
+        Hosk::ErrorStatus status;
+        std::wstring material;
+    };
+    const std::wstring sash = KalDbDispPropsWindow::sashDispCompName();
+    const std::wstring frame = KalDbDispPropsWindow::frameDispCompName();
+    const std::wstring glass = KalDbDispPropsWindow::glassDispCompName(nullptr);
+    const std::vector<Case> cases = {
+        {model, sash, Hosk::eOk, sash},
+        {plan, frame, Hosk::eOk, frame},
+        {model, glass, Hosk::eOk, glass},
+        {model, L"bars", Hosk::eOk, KalRmCString(GetQuintorAppName(), kMuntinsComponentName).str()},
+        {plan, L"Bars", Hosk::eNotApplicable, untouched},
+        // The swing shows no material, in the model as in plan.
+        {model, KalDbDispPropsWindow::swingDispCompName(), Hosk::eNotApplicable, untouched},
+        {plan, KalDbDispPropsWindow::swingDispCompName(), Hosk::eNotApplicable, untouched},
+        {window, frame, Hosk::eWrongClass, untouched},
+    };
+    const auto opened = scene.read<KalDbWindow>(window);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.component.begin(), c.component.end()));
+        KalRmCString material(untouched);
+        EXPECT_EQ(opened->getObjectMaterialComponentNameForDisplayComp(modelProperties, c.representation,
+                                                                       KalRmCString(c.component), material),
+                  c.status);
+        EXPECT_EQ(material.str(), c.material);
     }
 }
