@@ -66,6 +66,50 @@ std::unique_ptr<KalGeSegment2d> segmentPiece(const KalGeSegment2d& segment, doub
     return piece;
 }
 
+// Whether a cut position for the end of a face lies on the extension past the face's other end. Such a cut
+// would give the whole face away to the partner, however long the face is: two walls whose layers lie on
+// opposite sides of an obtuse corner have mitres far behind the corner, beyond the shorter wall's far end.
+bool liesBeyondFarEnd(const KalGePolyline2d& polyline, bool atStart, const KalGeCompCurve2d::Position& position)
+{
+    constexpr int kBodyAndExtensions = 3;
+    if (polyline.count() < kBodyAndExtensions) {
+        return false;
+    }
+    return atStart ? position.index >= polyline.count() - 1 : position.index <= 0;
+}
+
+// Drops the crossings that lie beyond the far end of either face; true when every crossing did.
+bool dropCutsBeyondFarEnds(const KalGePolyline2d& mine, bool atStart, const KalGePolyline2d& theirs, bool otherIsStart,
+                           ZyGePoint2dArray& points, std::vector<KalGeCompCurve2d::Position>& myPositions,
+                           std::vector<KalGeCompCurve2d::Position>& theirPositions)
+{
+    if (points.isEmpty()) {
+        return false;
+    }
+    ZyGePoint2dArray kept;
+    std::vector<KalGeCompCurve2d::Position> myKept;
+    std::vector<KalGeCompCurve2d::Position> theirKept;
+    for (int index = 0; index < points.length(); ++index) {
+        const auto position = static_cast<std::size_t>(index);
+        if (position < myPositions.size() && position < theirPositions.size() &&
+            (liesBeyondFarEnd(mine, atStart, myPositions[position]) ||
+             liesBeyondFarEnd(theirs, otherIsStart, theirPositions[position]))) {
+            continue;
+        }
+        kept.append(points[index]);
+        if (position < myPositions.size()) {
+            myKept.push_back(myPositions[position]);
+        }
+        if (position < theirPositions.size()) {
+            theirKept.push_back(theirPositions[position]);
+        }
+    }
+    points = kept;
+    myPositions = std::move(myKept);
+    theirPositions = std::move(theirKept);
+    return points.isEmpty();
+}
+
 } // namespace
 
 KalWallSectionComp::Position KalWallSectionComp::locateOnPolyline(const KalGePolyline2d& polyline,
@@ -374,6 +418,9 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
     }
     KalGePolyline2d& mine = *m_polyline;
     KalGePolyline2d& theirs = *other.m_polyline;
+    // Faces that meet only beyond the far end of one of them cannot be mitred: turning or lengthening their
+    // extensions would only find a cut that makes no sense, so the search stops there.
+    bool metBeyondFarEnd = false;
     const auto attempt = [&](bool useModifierRules, bool first, bool second, bool rotatedMine, bool rotatedTheirs) {
         ZyGePoint2dArray points;
         std::vector<Position> myPositions;
@@ -381,11 +428,18 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
         const bool met = useModifierRules ? compPlinesIntersect(other, atStart, otherIsStart, mine, theirs, points,
                                                                 myPositions, theirPositions)
                                           : mine.intersectWith(theirs, points, &myPositions, &theirPositions);
+        if (met && dropCutsBeyondFarEnds(mine, atStart, theirs, otherIsStart, points, myPositions, theirPositions)) {
+            metBeyondFarEnd = true;
+            return false;
+        }
         return met && setCleanupSolution(other, atStart, otherIsStart, points, myPositions, theirPositions, bottom, top,
                                          point, first, second, rotatedMine, rotatedTheirs);
     };
     if (attempt(true, false, false, false, false)) {
         return true;
+    }
+    if (metBeyondFarEnd) {
+        return false;
     }
     const auto lengthenBoth = [&](bool undo, double factor) {
         lengthenExtendor(mine, atStart, undo, factor);
@@ -400,6 +454,9 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
         if (made) {
             return true;
         }
+        if (metBeyondFarEnd) {
+            return false;
+        }
     }
     // The rotations: first of the face on the wall with the smaller id, then of the other.
     const KalWallSection* mySection = section();
@@ -413,8 +470,8 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
             rotateExtendor(turned, turnedAtStart, false, rightPart);
             const bool made = attempt(false, false, second, rotateMine, !rotateMine);
             rotateExtendor(turned, turnedAtStart, true, rightPart);
-            if (made) {
-                return true;
+            if (made || metBeyondFarEnd) {
+                return made;
             }
         }
         return false;
@@ -422,8 +479,11 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
     if (rotations(false)) {
         return true;
     }
+    if (metBeyondFarEnd) {
+        return false;
+    }
     lengthenBoth(false, m_dSecondLengthenFactor);
-    const bool made = attempt(false, false, true, false, false) || rotations(true);
+    const bool made = attempt(false, false, true, false, false) || (!metBeyondFarEnd && rotations(true));
     lengthenBoth(true, m_dSecondLengthenFactor);
     return made;
 }
