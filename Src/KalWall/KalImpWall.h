@@ -75,6 +75,7 @@ class KalWallPlanFaces;
 class KalWallPlanSection;
 class KalWallJoint;
 class KalWallSection;
+class KalWallSectionComp;
 class KalWallSystemGraph;
 struct KalPlanProfileList;
 class KalDbDispProps;
@@ -595,6 +596,25 @@ public:
     // Nothing without a style or for an index outside its components.
     void addWarningData(unsigned titleNumber, unsigned textNumber, const KalDbWallStyle* style,
                         int componentIndex) const;
+    // A component whose plan outline crosses itself although both of its faces were cut at both ends.
+    // Outlines and caps are in wall coordinates; graphToWall takes the cleanup graph's coordinates there; the
+    // elevation counts from the wall's bottom. Any of the pointers may be null: nothing is told then, or, for
+    // the caps and the ring, less is known.
+    struct CompNotIntersect {
+        const KalWallSection* section = nullptr;
+        const KalDbWallStyle* style = nullptr;
+        const KalGePolyline2d* twinPline = nullptr;
+        const KalGePolyline2d* compPline = nullptr;
+        const KalGePolyline2d* startCap = nullptr;
+        const KalGePolyline2d* endCap = nullptr;
+        const KalWallSectionComp* comp = nullptr;
+        const KalWallSectionComp* twin = nullptr;
+        double elevation = 0.0;
+        ZyGeMatrix3d graphToWall;
+        const KalGeRing* ring = nullptr;
+    };
+    // Tells why, by where the outline crosses itself (KalImpWallCleanupWarnings.cpp).
+    void addWarningDataForCompNotIntersect(const CompNotIntersect& broken) const;
     [[nodiscard]] Hosk::ErrorStatus getWallShrinkWrap(KalGeProfile& profile, double cutElevation,
                                                       const KalWallShrinkWrapSwitches& switches);
     // The other walls connected at the section's two joints, appended once each in the order of the joints'

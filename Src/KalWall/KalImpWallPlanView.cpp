@@ -224,11 +224,22 @@ std::wstring resourceText(int number)
     return text;
 }
 
-// What a component that could not be closed, or whose endcaps do not fit, tells the user.
-void addComponentWarnings(const KalImpWall& wall, const KalWallPlanFaces& faces, const KalClippedWallSection& clipped,
-                          int face, int twin, const KalGePolyline2d* faceA, const KalGePolyline2d* faceB,
-                          const KalGeRing* ring)
+// What a component that could not be closed, or whose endcaps do not fit, tells the user. The caps and the
+// crossings of the ring (crossing) say where a cleaned-up component went wrong.
+struct ComponentOutline {
+    const KalGePolyline2d* faceA = nullptr;
+    const KalGePolyline2d* faceB = nullptr;
+    const KalGePolyline2d* startCap = nullptr;
+    const KalGePolyline2d* endCap = nullptr;
+    const KalGeRing* ring = nullptr;
+    const KalGeProfile* crossing = nullptr;
+};
+void addComponentWarnings(const KalImpWall& wall, const KalDbWallStyle& style, const KalWallPlanFaces& faces,
+                          const KalClippedWallSection& clipped, int face, int twin, const ComponentOutline& outline)
 {
+    const KalGePolyline2d* faceA = outline.faceA;
+    const KalGePolyline2d* faceB = outline.faceB;
+    const KalGeRing* ring = outline.ring;
     const bool broken = ring == nullptr || ring->isSelfIntersecting();
     if ((faceA == nullptr || faceB == nullptr) && broken) {
         addPlanWarning(wall, {resourceText(kComponentNotClosedTitle), resourceText(kComponentNotClosedText),
@@ -254,6 +265,25 @@ void addComponentWarnings(const KalImpWall& wall, const KalWallPlanFaces& faces,
     const double elevation = clipped.elevation();
     if (!faces.solutionAt(face, true, elevation, ownStart) || !faces.solutionAt(twin, true, elevation, twinStart) ||
         !faces.solutionAt(face, false, elevation, ownEnd) || !faces.solutionAt(twin, false, elevation, twinEnd)) {
+        return;
+    }
+    const bool crossingKnown = outline.crossing != nullptr && !outline.crossing->rings().empty();
+    const bool capMissing = outline.startCap == nullptr || outline.endCap == nullptr;
+    ZyGeMatrix3d graphToWall;
+    if ((crossingKnown || capMissing) && faces.cleanupSection() != nullptr && faces.graphToOutline(graphToWall)) {
+        KalImpWall::CompNotIntersect broken;
+        broken.section = faces.cleanupSection();
+        broken.style = &style;
+        broken.twinPline = faceB;
+        broken.compPline = faceA;
+        broken.startCap = outline.startCap;
+        broken.endCap = outline.endCap;
+        broken.comp = faces.cleanupFace(face);
+        broken.twin = faces.cleanupFace(twin);
+        broken.elevation = elevation;
+        broken.graphToWall = graphToWall;
+        broken.ring = crossingKnown ? outline.crossing->rings().back() : nullptr;
+        wall.addWarningDataForCompNotIntersect(broken);
         return;
     }
     if ((ownStart.rotatedExtendor && twinStart.rotatedExtendor) ||
@@ -314,7 +344,8 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         std::unique_ptr<KalGeRing> ring =
             Plan::combineIntoRing(startCap.get(), endCap.get(), faceA, faceB, false, clipped.transform(), &crossing);
         if (addWarnings) {
-            addComponentWarnings(wall, faces, clipped, face, twin, faceA, faceB, ring.get());
+            addComponentWarnings(wall, style, faces, clipped, face, twin,
+                                 {faceA, faceB, startCap.get(), endCap.get(), ring.get(), &crossing});
         }
         if (ring == nullptr) {
             continue;

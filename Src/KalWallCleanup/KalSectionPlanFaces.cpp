@@ -159,3 +159,8 @@ ZyDbObjectId KalSectionPlanFaces::cleanupEditEndcapStyleId(bool atStart) const
     }
     return KalDictEndcapStyle::getStandardEndcapStyle(section->graph()->database());
 }
+
+const KalWallSection* KalSectionPlanFaces::cleanupSection() const
+{
+    return m_set.section;
+}

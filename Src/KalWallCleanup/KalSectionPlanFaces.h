@@ -38,6 +38,13 @@ public:
     bool startsWall() const override;
     bool endsWall() const override;
     ZyDbObjectId cleanupEditEndcapStyleId(bool atStart) const override;
+    const KalWallSection* cleanupSection() const override;
+    const KalWallSectionComp* cleanupFace(int index) const override { return &face(index); }
+    bool graphToOutline(ZyGeMatrix3d& matrix) const override
+    {
+        matrix = m_graphToOutline;
+        return true;
+    }
 
     const KalWallSectionComp& face(int index) const { return *m_faces[static_cast<std::size_t>(index)]; }
 

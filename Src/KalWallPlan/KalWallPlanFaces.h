@@ -14,6 +14,9 @@
 #include <memory>
 
 class KalGePolyline2d;
+class KalWallSection;
+class KalWallSectionComp;
+class ZyGeMatrix3d;
 
 class KalWallPlanFaces {
 public:
@@ -64,6 +67,12 @@ public:
     // The endcap style that closes the faces at that end while a joint cleanup edit reshapes the joint there
     // (the drawing's standard one, so that the edit shows the plain outline); null otherwise.
     virtual ZyDbObjectId cleanupEditEndcapStyleId(bool /*atStart*/) const { return ZyDbObjectId(); }
+
+    // The cleanup section and its face behind a face, and the matrix from the graph's coordinates into the
+    // outline's; null (false) for faces that no cleanup graph holds.
+    virtual const KalWallSection* cleanupSection() const { return nullptr; }
+    virtual const KalWallSectionComp* cleanupFace(int) const { return nullptr; }
+    virtual bool graphToOutline(ZyGeMatrix3d&) const { return false; }
 
     // The face of the set that holds the component, -1 when none.
     int faceOfComponent(int component) const;

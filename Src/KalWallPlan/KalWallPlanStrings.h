@@ -14,7 +14,17 @@
     ROW(kComponentsDoNotMeetText, 15968,                                                                               \
         L"Two components of this wall could be joined only by turning their ends, and their outline is not drawn.")    \
     ROW(kNoCleanupSectionTitle, 16011, L"Wall not cleaned up")                                                         \
-    ROW(kNoCleanupSectionText, 16012, L"This wall has no part that its cleanup could use, and its plan is incomplete.")
+    ROW(kNoCleanupSectionText, 16012,                                                                                  \
+        L"This wall has no part that its cleanup could use, and its plan is incomplete.")                              \
+    ROW(kSingleComponentWallsCrossTitle, 16038, L"Single-layer walls do not meet")                                     \
+    ROW(kSingleComponentWallsCrossText, 16039,                                                                         \
+        L"This wall and the wall it meets have one layer each, and their cleanup makes the layer cross itself.")       \
+    ROW(kCrossingAtFreeEndTitle, 16058, L"Component crosses itself at a free end")                                     \
+    ROW(kCrossingAtFreeEndText, 16059,                                                                                 \
+        L"A component of this wall crosses itself at an end that meets no other wall, and is not drawn.")              \
+    ROW(kCrossingAtStraightJointTitle, 17041, L"Component crosses itself where walls continue")                        \
+    ROW(kCrossingAtStraightJointText, 17042,                                                                           \
+        L"Where this wall runs on into another in a straight line, a component's outline crosses itself.")
 
 enum KalWallPlanString : int { KAL_WALL_PLAN_STRINGS(KAL_RM_ENUMERATOR) };
 

@@ -21,10 +21,8 @@ namespace {
 // The key of the command-end callback.
 constexpr const wchar_t* kXrefCleanupCallbackKey = L"KalWallUtils::XrefBlocksWallCleanupUpdate";
 
-// The titles of cleanup warnings that the wall's validation and its plan display give, by their numbers.
-constexpr int kSingleComponentWallsCrossTitle = 16038;
+// The title of the cleanup warning that the wall's plan display gives when every section is bad, by its number.
 constexpr int kAllSectionsBadTitle = 16046;
-constexpr int kCrossingAtStraightJointTitle = 17041;
 // The titles of the cleanup warnings, in the order the list gives them.
 constexpr int kCleanupWarningNumbers[] = {kComponentNotClosedTitle,  kSingleComponentWallsCrossTitle,
                                           kNoCleanupSectionTitle,    kAllSectionsBadTitle,
