@@ -13,11 +13,14 @@
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
 
+#include "App/KalAppEditorServices.h"
 #include "InPlaceEdit/KalDbEditInPlaceProfile.h"
 #include "InPlaceEdit/KalInplaceEditor.h"
+#include "Objects/KalDbObjectPointer.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
 
+#include "Moldex/Body.h"
 #include "ZyDbHostApplicationServices.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +113,18 @@ struct LScene : KalWallSystemScene {
     void dragVertex(int index, const ZyGePoint2d& from, const ZyGePoint2d& to) { dragVertices(index, {{from, to}}); }
 
     int overrideCount(ZyDbObjectId wallId) { return scene().read<KalDbWall>(wallId)->wallCompOverrideCount(); }
+    double volume(ZyDbObjectId wallId)
+    {
+        std::vector<std::unique_ptr<Moldex::Body>> bodies;
+        scene().edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+            EXPECT_EQ(wall.wallImp()->getComponentBodies(bodies, KalWallBodySwitches{}), Hosk::eOk);
+        });
+        double total = 0.0;
+        for (const auto& body : bodies) {
+            total += body != nullptr ? body->volume() : 0.0;
+        }
+        return total;
+    }
 };
 
 } // namespace
@@ -168,6 +183,8 @@ TEST(KalJointEditor, ADiscardedEditLeavesTheWallsAsTheyWere)
     LScene scene;
     const double firstArea = scene.planArea(scene.first);
     const double secondArea = scene.planArea(scene.second);
+    const double firstVolume = scene.volume(scene.first);
+    const double secondVolume = scene.volume(scene.second);
     const int objects = static_cast<int>(scene.database()->objectIds().size());
     ASSERT_EQ(scene.start(), Hosk::eOk);
     scene.dragVertex(0, ZyGePoint2d(97, 3), ZyGePoint2d(103, 3));
@@ -178,6 +195,8 @@ TEST(KalJointEditor, ADiscardedEditLeavesTheWallsAsTheyWere)
     EXPECT_EQ(scene.overrideCount(scene.second), 0);
     EXPECT_NEAR(scene.planArea(scene.first), firstArea, kTolerance);
     EXPECT_NEAR(scene.planArea(scene.second), secondArea, kTolerance);
+    EXPECT_NEAR(scene.volume(scene.first), firstVolume, kTolerance);
+    EXPECT_NEAR(scene.volume(scene.second), secondVolume, kTolerance);
     int live = 0;
     for (const ZyDbObjectId id : scene.database()->objectIds()) {
         ZyDbObjectPointer<ZyDbObject> object(id, ZyDb::kForRead);
@@ -339,4 +358,36 @@ TEST(KalJointEditor, AnEditReachingIntoAComponentOfHigherPrecedenceGetsAPriority
     for (const std::int32_t priority : priorities) {
         EXPECT_EQ(priority, -10);
     }
+}
+
+TEST(KalJointEditor, WhileGripsAreStretchedEachChangeOfAnOutlineIsCleanedUpAtOnce)
+{
+    LScene scene;
+    ASSERT_EQ(scene.start(), Hosk::eOk);
+    const ZyDbObjectId entityId = scene.editEntity(0);
+    // The grip edit begins, and then the entity changes in the command, whose name counts in any letter case.
+    scene.withEditor([](KalDbWallCleanupEditor& editor) { editor.recordComponentEditing(0); });
+    EXPECT_EQ(KalAppEditorServices::instance().runCommand(
+                  L"Stretch", {entityId}, scene.database(),
+                  [&] {
+                      KalDbSmartObjectPointer<KalDbEditInPlaceProfile> entity(entityId, ZyDb::kForWrite);
+                      if (entity.openStatus() != Hosk::eOk) {
+                          return entity.openStatus();
+                      }
+                      KalGeProfile profile(*entity->baseProfilePtr());
+                      for (KalGeSegment2d* segment : profile.ringAt(0)->segments()) {
+                          if (segment->startPoint().isEqualTo({97, 3})) {
+                              static_cast<void>(segment->setStartPoint({103, 3}));
+                          }
+                          if (segment->endPoint().isEqualTo({97, 3})) {
+                              static_cast<void>(segment->setEndPoint({103, 3}));
+                          }
+                      }
+                      entity->setBaseProfile(profile);
+                      return Hosk::eOk;
+                  }),
+              Hosk::eOk);
+    EXPECT_GT(scene.overrideCount(scene.first), 0);
+    EXPECT_NEAR(scene.planArea(scene.first), 618.0, kTolerance);
+    EXPECT_FALSE(scene.scene().read<KalDbWallCleanupEditor>(scene.editorId)->isEditingRecorded(0));
 }
