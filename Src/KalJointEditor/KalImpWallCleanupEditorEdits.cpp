@@ -107,7 +107,7 @@ Hosk::ErrorStatus KalImpWallCleanupEditor::setInplaceEditingData()
         }
         KalWallPlanSection plan;
         if (KalWallUtils::getWallSectionPlanView(plan, section, m_cutElevation, m_cutDoorFrames, m_cutWindowFrames,
-                                                 editedWall) != Hosk::eOk) {
+                                                 editedWall, true) != Hosk::eOk) {
             continue;
         }
         const ZyGePoint2d sectionLocation = Kal::midpoint(*section->baseCurve());

@@ -61,7 +61,7 @@ std::unique_ptr<KalGeProfile> KalWallCleanupEditorComponent::getComponentProfile
     static_cast<void>(plan.setCutElevation(elevation));
     static_cast<void>(imp->getSectionPlanView(
         plan, *section, elevation, openings, *style.object(), imp->startingEndcapStyleId(style.object()),
-        imp->endingEndcapStyleId(style.object()), replaced, tolerance, switches, nullptr, false, !cleanupOnly));
+        imp->endingEndcapStyleId(style.object()), replaced, tolerance, switches, nullptr, false, !cleanupOnly, true));
     const KalGeProfile* found = plan.getProfile(m_componentIndex);
     if (found == nullptr) {
         return cleanupOnly ? std::make_unique<KalGeProfile>() : nullptr;

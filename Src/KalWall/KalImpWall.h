@@ -472,19 +472,19 @@ public:
     // components closed between the cleanups at its joints, split by the openings given (see
     // getOpeningCutParams), and, when asked, less the neighbours' outlines of higher priority at its joints.
     // The elevation is measured from the wall's bottom; the in-place editor mode of the switches leaves the
-    // section's components uncut by each other. Always eOk.
+    // section's components uncut by each other, and skipSelfIntersectingRings leaves a component whose ring
+    // crosses itself uncut by anything. Always eOk.
     struct SectionPlanOpenings {
         ZyGeDoubleArray params;
         std::vector<ZyGeVector2d> vectors;
         std::vector<ZyDbObjectId> endcapIds;
     };
-    [[nodiscard]] Hosk::ErrorStatus getSectionPlanView(KalWallPlanSection& result, const KalWallSection& section,
-                                                       double elevation, const SectionPlanOpenings& openings,
-                                                       const KalDbWallStyle& style, ZyDbObjectId startEndcapId,
-                                                       ZyDbObjectId endEndcapId, const std::vector<int>& replaced,
-                                                       const KalGeTol& tolerance, const KalWallPlanSwitches& switches,
-                                                       KalGeProfile* selfIntersectionProfile, bool addWarnings,
-                                                       bool subtractNeighbourPriorities) const;
+    [[nodiscard]] Hosk::ErrorStatus
+    getSectionPlanView(KalWallPlanSection& result, const KalWallSection& section, double elevation,
+                       const SectionPlanOpenings& openings, const KalDbWallStyle& style, ZyDbObjectId startEndcapId,
+                       ZyDbObjectId endEndcapId, const std::vector<int>& replaced, const KalGeTol& tolerance,
+                       const KalWallPlanSwitches& switches, KalGeProfile* selfIntersectionProfile, bool addWarnings,
+                       bool subtractNeighbourPriorities, bool skipSelfIntersectingRings) const;
     // The outlines of higher priority that the neighbouring sections at the section's two joints hand to it
     // (KalImpWallNeighbourProfiles.cpp): each list those of the components whose display-order priority at the
     // joint is above the cutoff, at the world elevation, in the coordinates that graphToWall takes graph

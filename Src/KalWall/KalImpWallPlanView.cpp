@@ -297,7 +297,7 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
                                                     KalClippedWallSection& clipped, KalWallPlanSection& result,
                                                     KalGeProfile* selfIntersectionProfile, const PieceEnds& ends,
                                                     const KalWallPlanSwitches& switches, const KalGeTol& tolerance,
-                                                    bool addWarnings)
+                                                    bool addWarnings, bool skipSelfIntersectingRings)
 {
     const KalWallPlanFaces& faces = *clipped.componentSet();
     std::vector<RecordedOutline> recorded;
@@ -368,11 +368,13 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         entry.selfIntersecting = ring->isSelfIntersecting();
         entry.outline = std::make_unique<KalGeProfile>();
         static_cast<void>(entry.outline->addRing(std::move(ring)));
-        if (ends.neighbours != nullptr && ends.atStartJoint) {
+        // A ring that crosses itself may be left as it is, for the user to see and mend.
+        const bool cutByOthers = !(skipSelfIntersectingRings && entry.selfIntersecting);
+        if (cutByOthers && ends.neighbours != nullptr && ends.atStartJoint) {
             entry.outline = cutByNeighbours(std::move(entry.outline), wall, faces, face, twin, true, startPriority,
                                             ends.neighbours->start, switches, tolerance, clipped.elevation());
         }
-        if (ends.neighbours != nullptr && ends.atEndJoint && entry.outline != nullptr) {
+        if (cutByOthers && ends.neighbours != nullptr && ends.atEndJoint && entry.outline != nullptr) {
             entry.outline = cutByNeighbours(std::move(entry.outline), wall, faces, face, twin, false, endPriority,
                                             ends.neighbours->end, switches, tolerance, clipped.elevation());
         }
@@ -388,9 +390,13 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
 
 // Components that carry endcaps, modifiers or overrides lose where they overlap one of higher priority; plain
 // components rely on the cleanup and are not cut against each other.
-void cutAgainstEachOther(std::vector<RecordedOutline>& recorded, const KalGeTol& tolerance)
+void cutAgainstEachOther(std::vector<RecordedOutline>& recorded, const KalGeTol& tolerance,
+                         bool skipSelfIntersectingRings)
 {
     for (RecordedOutline& cut : recorded) {
+        if (skipSelfIntersectingRings && cut.selfIntersecting) {
+            continue;
+        }
         for (const RecordedOutline& cutter : recorded) {
             if (&cut == &cutter || cut.outline == nullptr) {
                 continue;
@@ -423,7 +429,7 @@ void facesPlanView(const KalImpWall& wall, const KalDbWallStyle& style, const Ka
                    ZyDbObjectId startEndcapId, ZyDbObjectId endEndcapId, const KalWallPlanSwitches& switches,
                    const std::vector<int>& replaced, const OpeningCutParams& openings, const KalGeTol& tolerance,
                    KalWallPlanSection& result, KalGeProfile* selfIntersectionProfile, const NeighbourCuts* neighbours,
-                   bool addWarnings)
+                   bool addWarnings, bool skipSelfIntersectingRings)
 {
     std::vector<std::unique_ptr<KalClippedWallSection>> clippedSections;
     wall.getClippedSections(clippedSections, faces, openings.params, openings.endcapIds, openings.vectors, elevation,
@@ -432,14 +438,15 @@ void facesPlanView(const KalImpWall& wall, const KalDbWallStyle& style, const Ka
         KalClippedWallSection& clipped = *clippedSections[piece];
         // The first piece begins at the section's start joint and the last ends at its end joint.
         const PieceEnds ends{neighbours, piece == 0, piece + 1 == clippedSections.size()};
-        std::vector<RecordedOutline> recorded = clippedSectionOutlines(
-            wall, style, clipped, result, selfIntersectionProfile, ends, switches, tolerance, addWarnings);
+        std::vector<RecordedOutline> recorded =
+            clippedSectionOutlines(wall, style, clipped, result, selfIntersectionProfile, ends, switches, tolerance,
+                                   addWarnings, skipSelfIntersectingRings);
         // A component that custom geometry replaces takes no part: its own outline comes from the record.
         std::erase_if(recorded, [&](const RecordedOutline& entry) {
             return std::find(replaced.begin(), replaced.end(), entry.component) != replaced.end();
         });
         if (!switches.inPlaceEditorMode && !switches.mergeComponents) {
-            cutAgainstEachOther(recorded, tolerance);
+            cutAgainstEachOther(recorded, tolerance, skipSelfIntersectingRings);
         }
         for (RecordedOutline& entry : recorded) {
             if (entry.outline != nullptr) {
@@ -749,11 +756,12 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
     if (cleanupSections.empty()) {
         const KalWallFreeFaces faces(*this, *style, elevation);
         facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, openings,
-                      tolerance, section, failedCleanups, nullptr, true);
+                      tolerance, section, failedCleanups, nullptr, true, false);
     }
     for (const KalWallSection* cleanupSection : cleanupSections) {
         static_cast<void>(getSectionPlanView(section, *cleanupSection, elevation, openings, *style, startEndcapId,
-                                             endEndcapId, replaced, tolerance, switches, failedCleanups, true, true));
+                                             endEndcapId, replaced, tolerance, switches, failedCleanups, true, true,
+                                             false));
         if (neighbourIds != nullptr && switches.mergeComponents) {
             getNeighboringWalls(*cleanupSection, *neighbourIds);
         }
@@ -847,7 +855,7 @@ Hosk::ErrorStatus KalImpWall::getSectionPlanView(KalWallPlanSection& result, con
                                                  ZyDbObjectId endEndcapId, const std::vector<int>& replaced,
                                                  const KalGeTol& tolerance, const KalWallPlanSwitches& switches,
                                                  KalGeProfile* selfIntersectionProfile, bool addWarnings,
-                                                 bool subtractNeighbourPriorities) const
+                                                 bool subtractNeighbourPriorities, bool skipSelfIntersectingRings) const
 {
     const double bottom = bottomElevation();
     const KalSectionCompSet* set = section.componentSetAt(elevation + bottom);
@@ -880,7 +888,8 @@ Hosk::ErrorStatus KalImpWall::getSectionPlanView(KalWallPlanSection& result, con
                                          section.graphToWallMatrix(getEcsInverse()));
     }
     facesPlanView(*this, style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, openings, tolerance,
-                  result, selfIntersectionProfile, subtractNeighbourPriorities ? &neighbours : nullptr, addWarnings);
+                  result, selfIntersectionProfile, subtractNeighbourPriorities ? &neighbours : nullptr, addWarnings,
+                  skipSelfIntersectingRings);
     return Hosk::eOk;
 }
 

@@ -123,11 +123,12 @@ public:
     // The plan of one cleanup section of its wall at the world elevation, with the openings cut (door and window
     // frames as asked) and the neighbours' outlines of higher priority taken away (KalWallUtilsSectionPlan.cpp).
     // The given wall stands in for a section's wall that does not open (as when it is open for write
-    // elsewhere). eInvalidInput without a section, a wall or its style.
+    // elsewhere). With skipSelfIntersectingRings a component whose ring crosses itself is left uncut.
+    // eInvalidInput without a section, a wall or its style.
     [[nodiscard]] static Hosk::ErrorStatus getWallSectionPlanView(KalWallPlanSection& plan,
                                                                   const KalWallSection* section, double cutElevation,
                                                                   bool cutDoorFrames, bool cutWindowFrames,
-                                                                  KalDbWall* wall);
+                                                                  KalDbWall* wall, bool skipSelfIntersectingRings);
     // Component intersection and touching tests (KalWallUtilsTouch.cpp). Extension segments are the
     // segments that prolong a component polyline beyond the wall's ends for the cleanup.
     // Whether a point where the component's polyline is cut may serve at its start side (or end side).

@@ -19,7 +19,7 @@ constexpr double kPlanTolerance = 1e-6;
 
 Hosk::ErrorStatus KalWallUtils::getWallSectionPlanView(KalWallPlanSection& plan, const KalWallSection* section,
                                                        double cutElevation, bool cutDoorFrames, bool cutWindowFrames,
-                                                       KalDbWall* wall)
+                                                       KalDbWall* wall, bool skipSelfIntersectingRings)
 {
     if (section == nullptr) {
         return Hosk::eInvalidInput;
@@ -46,5 +46,6 @@ Hosk::ErrorStatus KalWallUtils::getWallSectionPlanView(KalWallPlanSection& plan,
     static_cast<void>(plan.setCutElevation(elevation));
     return imp->getSectionPlanView(plan, *section, elevation, openings, *style.object(),
                                    imp->startingEndcapStyleId(style.object()), imp->endingEndcapStyleId(style.object()),
-                                   replaced, tolerance, KalWallPlanSwitches{}, nullptr, false, true);
+                                   replaced, tolerance, KalWallPlanSwitches{}, nullptr, false, true,
+                                   skipSelfIntersectingRings);
 }
