@@ -7,13 +7,13 @@
 // Properties owned by a model display keep no cut-plane components, and neither store nor read them.
 #pragma once
 
-#include "KalOpeningDisplay/KalDbDispPropsOpeningBase.h"
+#include "KalOpeningDisplay/KalDbDispPropsOpenFiller.h"
 
 #include <string>
 
 class KalDispCompEnt;
 
-class KalDbDispPropsDoor : public KalDbDispPropsOpeningBase {
+class KalDbDispPropsDoor : public KalDbDispPropsOpenFiller {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispPropsDoor);
 
@@ -28,14 +28,8 @@ public:
         kComponentCount = 6,
         kCutPlaneComponentCount = 4,
     };
-    // Bits of the stored flags.
-    enum Flag : std::uint8_t {
-        kDrawSwingAsLine = 0x01,
-        kOverrideOpeningPercent = 0x02,
-        kReverseChevrons = 0x04,
-        kDisableMuntinsBlocks = 0x08,
-        kOwnedByModelDispRep = 0x10,
-    };
+    // The bit of the stored flags that only doors have; the others are the filler's.
+    static constexpr std::uint8_t kDrawSwingAsLine = 0x01;
     enum Parameter : std::int32_t {
         kDrawSwingAsLineParam = 0,
         kOverrideOpeningPercentParam = 1,
@@ -81,18 +75,8 @@ public:
 
     bool drawSwingAsLine() const;
     [[nodiscard]] Hosk::ErrorStatus setDrawSwingAsLine(bool asLine);
-    bool overrideOpeningPercent() const;
-    [[nodiscard]] Hosk::ErrorStatus setOverrideOpeningPercent(bool override);
-    bool reverseChevrons() const;
-    [[nodiscard]] Hosk::ErrorStatus setReverseChevrons(bool reverse);
-    bool disableMuntinsBlocks() const override;
-    [[nodiscard]] Hosk::ErrorStatus setDisableMuntinsBlocks(bool disable) override;
-    bool ownedByModelDispRep() const;
     // Answers the flags as they are afterwards.
     std::uint8_t setOwnedByModelDispRep(bool owned);
-    // Percent; no range is checked.
-    double openingPctOverride() const;
-    [[nodiscard]] Hosk::ErrorStatus setOpeningPctOverride(double percent);
     double arrowHead() const;
     double arrowOffset() const;
 
@@ -101,18 +85,11 @@ public:
     // Reports a negative arrow head size under the label and, when the audit fixes errors, makes it 0.
     static void auditArrowHead(ZyDbAuditInfo* info, int label, double& arrowHead, KalDbObject& owner);
 
-    // Whether a display of the class, or of one derived from it, is a door plan display.
-    static bool isPlanDisplayClass(const ZyRxClass* representationClass);
-    // Properties of a plan display get four new components in each cut-plane list, others none.
-    void addAboveAndBelowCutPlaneDisplayComponents();
     // Both cut-plane lists emptied and given four new components each.
-    void addAboveAndBelowDisplayComponents();
-    // Empties the cut-plane lists of properties owned by a model display.
-    void deleteAboveAndBelowCutPlaneDisplayComponentsNotApplicable();
+    using KalDbDispPropsOpenFiller::addAboveAndBelowDisplayComponents;
 
     void getDisplayComponents(std::vector<std::wstring>& names,
                               std::vector<const KalImpObj*>& components) const override;
-    [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
     [[nodiscard]] Hosk::ErrorStatus setToStandard(ZyDbDatabase* database) override;
     [[nodiscard]] Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale) override;
     [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
@@ -121,7 +98,6 @@ public:
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 
 private:
-    [[nodiscard]] Hosk::ErrorStatus setFlag(Flag flag, bool on, Parameter parameter);
     // The drawing whose defaults new components take: the object's, else the working one.
     ZyDbDatabase* defaultsDatabase() const;
     // The steps that bring properties of drawings before the arrow and cut-plane components up to date.
@@ -130,11 +106,6 @@ private:
     void setOwnerTypeForOldVersions();
     void appendDisplayPropsForUpgrade() const;
 
-    KalImpArray m_components{L"KAL_DISPLAY_COMPONENTS"};
-    KalImpArray m_componentsAbove{L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE"};
-    KalImpArray m_componentsBelow{L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE"};
-    std::uint8_t m_flags = 0;
-    double m_openingPctOverride = 0.0;
     double m_arrowHead = kInitialArrowHead;
     double m_arrowOffset = kInitialArrowOffset;
 

@@ -1,8 +1,8 @@
 #include "KalDoorDisplay/KalDbDispPropsDoorNominal.h"
 
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
-#include "KalDoorDisplay/KalDoorDisplayComponents.h"
 #include "KalDoorDisplay/KalDoorDisplayStrings.h"
+#include "KalOpeningDisplay/KalOpeningDisplayComponents.h"
 
 #include "Display/KalDispComp.h"
 #include "Objects/KalFiling.h"
@@ -28,8 +28,8 @@ constexpr std::int16_t kFlagsVersion = 20;
 constexpr std::int16_t kCutPlaneVersion = 40;
 constexpr std::int16_t kDoublePercentVersion = 60;
 
-using KalDoorDisplay::appendStandardComponent;
-using KalDoorDisplay::firstFailure;
+using KalOpeningDisplay::appendStandardComponent;
+using KalOpeningDisplay::firstFailure;
 
 } // namespace
 

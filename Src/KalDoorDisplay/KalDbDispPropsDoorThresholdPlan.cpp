@@ -1,7 +1,7 @@
 #include "KalDoorDisplay/KalDbDispPropsDoorThresholdPlan.h"
 
-#include "KalDoorDisplay/KalDoorDisplayComponents.h"
 #include "KalDoorDisplay/KalDoorDisplayStrings.h"
+#include "KalOpeningDisplay/KalOpeningDisplayComponents.h"
 
 #include "Display/KalDispComp.h"
 #include "Objects/KalFiling.h"
@@ -22,8 +22,8 @@ constexpr int kProxyFlags = 129;
 // From this version the cut-plane lists and the flags are stored.
 constexpr std::int16_t kCutPlaneVersion = 40;
 
-using KalDoorDisplay::appendStandardComponent;
-using KalDoorDisplay::firstFailure;
+using KalOpeningDisplay::appendStandardComponent;
+using KalOpeningDisplay::firstFailure;
 
 std::unique_ptr<KalDispCompEnt> newThreshold(KalDbServices* owner)
 {

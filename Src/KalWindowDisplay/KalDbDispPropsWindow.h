@@ -4,13 +4,13 @@
 // value itself.
 #pragma once
 
-#include "KalOpeningDisplay/KalDbDispPropsOpeningBase.h"
+#include "KalOpeningDisplay/KalDbDispPropsOpenFiller.h"
 
 #include <string>
 
 class KalDispCompEnt;
 
-class KalDbDispPropsWindow : public KalDbDispPropsOpeningBase {
+class KalDbDispPropsWindow : public KalDbDispPropsOpenFiller {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispPropsWindow);
 
@@ -22,13 +22,7 @@ public:
         kSwingIndex = 3,
         kCutPlaneComponentCount = 3,
     };
-    // Bits of the stored flag byte; the others stay clear.
-    enum Flag : std::uint8_t {
-        kOverrideOpeningPercent = 0x02,
-        kReverseChevrons = 0x04,
-        kDisableMuntinsBlocks = 0x08,
-        kOwnedByModelDispRep = 0x10,
-    };
+    // The stored flag byte holds the filler's bits alone; the others stay clear. Parameter numbers:
     enum Parameter : std::int32_t {
         kOverrideOpeningPercentParam = 0,
         kReverseChevronsParam = 1,
@@ -52,23 +46,7 @@ public:
     KalDispCompEnt* sashPropsBelowCutPlane() const;
     KalDispCompEnt* glassPropsBelowCutPlane() const;
 
-    bool overrideOpeningPercent() const;
-    [[nodiscard]] Hosk::ErrorStatus setOverrideOpeningPercent(bool override);
-    bool reverseChevrons() const;
-    [[nodiscard]] Hosk::ErrorStatus setReverseChevrons(bool reverse);
-    bool disableMuntinsBlocks() const override;
-    [[nodiscard]] Hosk::ErrorStatus setDisableMuntinsBlocks(bool disable) override;
-    bool ownedByModelDispRep() const;
     [[nodiscard]] Hosk::ErrorStatus setOwnedByModelDispRep(bool owned);
-    // Percent.
-    double openingPctOverride() const;
-    [[nodiscard]] Hosk::ErrorStatus setOpeningPctOverride(double percent);
-
-    // While a plan display owns the properties, both cut-plane lists get three new components with the
-    // drawing's defaults; otherwise both are emptied.
-    void addAboveAndBelowCutPlaneDisplayComponents();
-    // Empties both cut-plane lists of properties that a model display owns.
-    void deleteAboveAndBelowCutPlaneDisplayComponentsNotApplicable();
 
     static std::wstring frameDispCompName();
     static std::wstring sashDispCompName();
@@ -86,27 +64,12 @@ public:
     // the custom and muntins blocks.
     void getDisplayComponents(std::vector<std::wstring>& names,
                               std::vector<const KalImpObj*>& components) const override;
-    [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
-    [[nodiscard]] Hosk::ErrorStatus setToStandard(ZyDbDatabase* database) override;
-    [[nodiscard]] Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale) override;
-    // A plan display's properties without cut-plane components get them back when fixing.
-    [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
+    // The filler's copy, declared here so that the class is copied by it and not through the copy filer.
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 
 private:
-    [[nodiscard]] Hosk::ErrorStatus setFlag(Flag flag, bool on, Parameter parameter);
-    // Whether the representation that owns the properties is the window plan display or derives from it.
-    bool ownedByPlanDisplay() const;
-    // Both cut-plane lists with three new components each, set to the drawing's defaults.
-    void makeCutPlaneComponents();
     // The repairs that properties stored before the cut-plane lists existed need after reading.
     void repairOlderVersion(ZyDbPmfFiler* filer);
-
-    KalImpArray m_components{L"KAL_DISPLAY_COMPONENTS"};
-    KalImpArray m_aboveCutPlane{L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE"};
-    KalImpArray m_belowCutPlane{L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE"};
-    std::uint8_t m_flags = 0;
-    double m_openingPctOverride = 0.0;
 };

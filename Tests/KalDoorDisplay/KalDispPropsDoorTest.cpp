@@ -34,6 +34,17 @@ void writeOlderRecord(ZyDbPmfFiler& filer, std::int16_t version, int components,
     filer.writeUInt8(flags);
 }
 
+// A component list as the properties file it: `count` new components.
+void writeComponents(ZyDbPmfFiler& filer, const wchar_t* control, int count)
+{
+    KalImpArray list(control);
+    for (int index = 0; index < count; ++index) {
+        std::unique_ptr<KalImpObj> component = std::make_unique<KalDispCompEnt>();
+        ASSERT_EQ(list.append(component), Hosk::eOk);
+    }
+    ASSERT_EQ(list.pmfOutFields(&filer), Hosk::eOk);
+}
+
 TEST(KalDispPropsDoor, NewPropertiesHaveTheirComponentsAndPlanOnesListThemAll)
 {
     const KalDbDispPropsDoor fresh;
@@ -198,6 +209,72 @@ TEST(KalDispPropsDoor, TheUpgradeGivesPlanPropertiesTheirCutPlaneComponentsAndOt
         EXPECT_EQ(properties.doorPropsAboveCutPlane(), nullptr);
         EXPECT_EQ(properties.swingPropsBelowCutPlane(), nullptr);
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST(KalDispPropsDoor, TheCurrentAndTheFirstStoredFormsRoundTrip)
+{
+    DoorScene scene;
+    // The current form, spelled out: the flags say swing as line and reversed chevrons, the override is 12.5
+    // percent, no muntins, four components on each side of the cut plane, arrow head 4 and offset 8.
+    ZyDbPmfFiler stored(ZyDb::kCopyFiler);
+    const KalDbDispPropsOpeningBase base;
+    ASSERT_EQ(base.pmfOutFields(&stored), Hosk::eOk);
+    stored.writeInt16(70);
+    writeComponents(stored, L"KAL_DISPLAY_COMPONENTS", 6);
+    stored.writeUInt8(KalDbDispPropsDoor::kDrawSwingAsLine | KalDbDispPropsDoor::kReverseChevrons);
+    stored.writeDouble(12.5);
+    writeComponents(stored, L"KAL_MUNTINS_BLOCKS", 0);
+    writeComponents(stored, L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE", 4);
+    writeComponents(stored, L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE", 4);
+    stored.writeDouble(4.0);
+    stored.writeDouble(8.0);
+    stored.rewind();
+    KalDbDispPropsDoor current;
+    ASSERT_EQ(current.pmfInFields(&stored), Hosk::eOk);
+    EXPECT_TRUE(stored.atEnd());
+    EXPECT_TRUE(current.drawSwingAsLine());
+    EXPECT_TRUE(current.reverseChevrons());
+    EXPECT_FALSE(current.overrideOpeningPercent());
+    EXPECT_EQ(current.openingPctOverride(), 12.5);
+    EXPECT_NE(current.swingPropsBelowCutPlane(), nullptr);
+    ZyDbPmfFiler written(ZyDb::kCopyFiler);
+    ASSERT_EQ(current.pmfOutFields(&written), Hosk::eOk);
+    stored.rewind();
+    EXPECT_EQ(written.bytes(), stored.bytes());
+
+    // The first form held four components and nothing more: the fifth comes from the drawing's defaults, the
+    // arrow after it, invisible, with the registry's sizes.
+    ZyDbPmfFiler first(ZyDb::kCopyFiler);
+    ASSERT_EQ(base.pmfOutFields(&first), Hosk::eOk);
+    first.writeInt16(1);
+    writeComponents(first, L"KAL_DISPLAY_COMPONENTS", 4);
+    first.rewind();
+    KalDbDispPropsDoor upgraded;
+    ASSERT_EQ(upgraded.pmfInFields(&first), Hosk::eOk);
+    EXPECT_TRUE(first.atEnd());
+    ASSERT_NE(upgraded.glassProps(), nullptr);
+    EXPECT_TRUE(upgraded.glassProps()->isVisible());
+    ASSERT_NE(upgraded.arrowProps(), nullptr);
+    EXPECT_FALSE(upgraded.arrowProps()->isVisible());
+    EXPECT_EQ(upgraded.openingPctOverride(), 0.0);
+    EXPECT_FALSE(upgraded.drawSwingAsLine());
+    EXPECT_EQ(upgraded.arrowHead(), 3.0);
+    EXPECT_EQ(upgraded.arrowOffset(), 6.0);
+    // Stored again it takes the current form, which reads back to the same bytes.
+    ZyDbPmfFiler again(ZyDb::kCopyFiler);
+    ASSERT_EQ(upgraded.pmfOutFields(&again), Hosk::eOk);
+    again.rewind();
+    KalDbDispPropsDoor reread;
+    ASSERT_EQ(reread.pmfInFields(&again), Hosk::eOk);
+    EXPECT_TRUE(again.atEnd());
+    ZyDbPmfFiler last(ZyDb::kCopyFiler);
+    ASSERT_EQ(reread.pmfOutFields(&last), Hosk::eOk);
+    again.rewind();
+    EXPECT_EQ(last.bytes(), again.bytes());
 }
 
 } // namespace
