@@ -5,21 +5,12 @@
 #include "KalDoorDisplay/KalDbDispPropsDoorThresholdPlan.h"
 #include "KalDoorDisplay/KalDbDispRepDoor.h"
 #include "KalDoorDisplay/KalDoorDisplayStrings.h"
-#include "KalOpeningDisplay/KalOpeningSillOutline.h"
 
 #include "App/KalAppMvk.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 
 #include "KalRmCString.h"
-
-#include "ZyDbCurve.h"
-#include "ZyDbOpen.h"
-#include "ZyGeContext.h"
-
-#include <array>
-#include <cmath>
-#include <vector>
 
 ZYRX_DEFINE_MEMBERS(KalDispRepTDataDoorThresholdPlan, KalDispRepTData, ZyRxClassSpec::shortForm().withConstructor());
 
@@ -66,17 +57,32 @@ void KalDbDispRepDoorThresholdPlan::viewTypeDisplayName(KalRmCString& name) cons
     name = KalDoorDisplay::text(kThresholdPlanViewName);
 }
 
-Hosk::ErrorStatus KalDbDispRepDoorThresholdPlan::getLogicalOsnapPoints(const ZyDbEntity*, ZyDb::OsnapMode, std::int64_t,
-                                                                       const ZyGePoint3d&, const ZyGePoint3d&,
-                                                                       const ZyGeMatrix3d&,
-                                                                       std::vector<ZyGePoint3d>&) const
+bool KalDbDispRepDoorThresholdPlan::takeOutlines(const KalDbDispProps& found,
+                                                 KalDispRepTDataOpeningSillPlan& data) const
 {
-    return Hosk::eOk;
-}
-
-ZyGeVector3d KalDbDispRepDoorThresholdPlan::getProjectionVector(const KalDbOpeningBase& opening) const
-{
-    return projectionOntoHostBase(opening);
+    const auto* properties = KalDbDispPropsDoorThresholdPlan::cast(&found);
+    if (properties == nullptr) {
+        return false;
+    }
+    using Data = KalDispRepTDataOpeningSillPlan;
+    data.outlineA[Data::kAtCutPlane] = {properties->thresholdPropsA(),
+                                        KalDbDispPropsDoorThresholdPlan::thresholdPropsADispCompName()};
+    data.outlineB[Data::kAtCutPlane] = {properties->thresholdPropsB(),
+                                        KalDbDispPropsDoorThresholdPlan::thresholdPropsBDispCompName()};
+    data.outlineA[Data::kAboveCutPlane] = {properties->thresholdPropsAAboveCutPlane(),
+                                           KalDbDispPropsDoorThresholdPlan::thresholdPropsAAboveCutPlaneDispCompName()};
+    data.outlineB[Data::kAboveCutPlane] = {properties->thresholdPropsBAboveCutPlane(),
+                                           KalDbDispPropsDoorThresholdPlan::thresholdPropsBAboveCutPlaneDispCompName()};
+    data.outlineA[Data::kBelowCutPlane] = {properties->thresholdPropsABelowCutPlane(),
+                                           KalDbDispPropsDoorThresholdPlan::thresholdPropsABelowCutPlaneDispCompName()};
+    data.outlineB[Data::kBelowCutPlane] = {properties->thresholdPropsBBelowCutPlane(),
+                                           KalDbDispPropsDoorThresholdPlan::thresholdPropsBBelowCutPlaneDispCompName()};
+    data.extensionA = properties->thresholdExtensionA();
+    data.depthA = properties->thresholdDepthA();
+    data.extensionB = properties->thresholdExtensionB();
+    data.depthB = properties->thresholdDepthB();
+    data.respectContainerCutPlane = properties->respectContainerCutPlane();
+    return true;
 }
 
 Hosk::ErrorStatus KalDbDispRepDoorThresholdPlan::preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
@@ -90,99 +96,34 @@ Hosk::ErrorStatus KalDbDispRepDoorThresholdPlan::preDraw(const ZyDbEntity* entit
     if (drawData == nullptr || door == nullptr) {
         return Hosk::eInvalidInput;
     }
-    drawData->stream = &stream;
     drawData->door = door;
     drawData->doorStyle = door->openDoorStyle(ZyDb::kForRead);
     if (drawData->doorStyle == nullptr) {
         return Hosk::eInvalidInput;
     }
-    KalDbDispProps* found = nullptr;
-    if (getDisplayProps({door->objectId(), door->styleId()}, found) == Hosk::eOk) {
-        drawData->dispProps = KalDbDispPropsDoorThresholdPlan::cast(found);
-        if (drawData->dispProps == nullptr) {
-            static_cast<void>(found->close());
-        }
-    }
-    drawData->cutPlanePosition = Kal::kPositionCut;
-    if (const KalDbDispPropsDoorThresholdPlan* properties = drawData->dispProps) {
-        drawData->thresholdA = properties->thresholdPropsA();
-        drawData->thresholdB = properties->thresholdPropsB();
-        drawData->thresholdAAboveCutPlane = properties->thresholdPropsAAboveCutPlane();
-        drawData->thresholdBAboveCutPlane = properties->thresholdPropsBAboveCutPlane();
-        drawData->thresholdABelowCutPlane = properties->thresholdPropsABelowCutPlane();
-        drawData->thresholdBBelowCutPlane = properties->thresholdPropsBBelowCutPlane();
-        if (properties->respectContainerCutPlane()) {
-            drawData->cutPlanePosition = getOpeningPositionWithRespectToCutPlane(*door, stream, door->height());
-        }
-    }
+    prepareOutlines(*door, door->styleId(), stream, *drawData);
     return Hosk::eOk;
 }
 
-bool KalDbDispRepDoorThresholdPlan::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRepTData* data) const
+bool KalDbDispRepDoorThresholdPlan::draw(const ZyDbEntity*, KalStreamHosk&, KalDispRepTData* data) const
 {
-    auto* drawData = KalDispRepTDataDoorThresholdPlan::cast(data);
+    const auto* drawData = KalDispRepTDataDoorThresholdPlan::cast(data);
     if (drawData == nullptr || drawData->door == nullptr || drawData->doorStyle == nullptr) {
         return false;
     }
-    const KalDbDoor& door = *drawData->door;
-    double toBack = 0.0;
-    double toFront = 0.0;
-    const bool anchored =
-        KalOpeningSillOutline::distancesToWallFaces(door, ZyDbObjectId::kNull, door.frameDepth(), toBack, toFront);
-    const KalDispCompEnt* componentA = nullptr;
-    const KalDispCompEnt* componentB = nullptr;
-    std::wstring nameA;
-    std::wstring nameB;
-    switch (drawData->cutPlanePosition) {
-    case Kal::kPositionCut:
-        componentA = drawData->thresholdA;
-        componentB = drawData->thresholdB;
-        nameA = KalDbDispPropsDoorThresholdPlan::thresholdPropsADispCompName();
-        nameB = KalDbDispPropsDoorThresholdPlan::thresholdPropsBDispCompName();
-        break;
-    case Kal::kPositionAbove:
-        componentA = drawData->thresholdAAboveCutPlane;
-        componentB = drawData->thresholdBAboveCutPlane;
-        nameA = KalDbDispPropsDoorThresholdPlan::thresholdPropsAAboveCutPlaneDispCompName();
-        nameB = KalDbDispPropsDoorThresholdPlan::thresholdPropsBAboveCutPlaneDispCompName();
-        break;
-    case Kal::kPositionBelow:
-        componentA = drawData->thresholdABelowCutPlane;
-        componentB = drawData->thresholdBBelowCutPlane;
-        nameA = KalDbDispPropsDoorThresholdPlan::thresholdPropsABelowCutPlaneDispCompName();
-        nameB = KalDbDispPropsDoorThresholdPlan::thresholdPropsBBelowCutPlaneDispCompName();
-        break;
-    default:
-        return false;
-    }
-    const KalDbDispPropsDoorThresholdPlan* properties = drawData->dispProps;
-    if (properties == nullptr) {
-        return true;
-    }
-    KalOpeningSillOutline::draw(stream, componentA, nameA, door, door.frameDepth(), toBack,
-                                properties->thresholdExtensionA(), properties->thresholdDepthA(), 1.0, anchored);
-    KalOpeningSillOutline::draw(stream, componentB, nameB, door, 0.0, toFront, properties->thresholdExtensionB(),
-                                properties->thresholdDepthB(), -1.0, anchored);
-    return true;
+    return drawOutlines(*drawData->door, ZyDbObjectId::kNull, drawData->door->frameDepth(), *drawData);
 }
 
 void KalDbDispRepDoorThresholdPlan::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
                                              KalDispRepTData* data) const
 {
     if (auto* drawData = KalDispRepTDataDoorThresholdPlan::cast(data)) {
-        drawData->stream = nullptr;
         drawData->door = nullptr;
-        if (drawData->dispProps != nullptr) {
-            static_cast<void>(drawData->dispProps->close());
-            drawData->dispProps = nullptr;
-        }
         if (drawData->doorStyle != nullptr) {
             static_cast<void>(drawData->doorStyle->close());
             drawData->doorStyle = nullptr;
         }
-        drawData->thresholdA = drawData->thresholdB = nullptr;
-        drawData->thresholdAAboveCutPlane = drawData->thresholdBAboveCutPlane = nullptr;
-        drawData->thresholdABelowCutPlane = drawData->thresholdBBelowCutPlane = nullptr;
+        releaseOutlines(*drawData);
     }
     KalDbDispRepOpeningBase::postDraw(entity, stream, data);
 }

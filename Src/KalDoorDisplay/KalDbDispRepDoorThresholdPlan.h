@@ -4,37 +4,24 @@
 // extension. Only lines are drawn, nothing of the door itself, and the display offers no snap points.
 #pragma once
 
-#include "KalOpeningDisplay/KalDbDispRepOpeningBase.h"
+#include "KalOpeningDisplay/KalDbDispRepOpeningSillPlan.h"
 
-#include "Display/KalDispRepTData.h"
-
-class KalDbDispPropsDoorThresholdPlan;
 class KalDbDoor;
 class KalDbDoorStyle;
-class KalDispCompEnt;
 
-class KalDispRepTDataDoorThresholdPlan : public KalDispRepTData {
+class KalDispRepTDataDoorThresholdPlan : public KalDispRepTDataOpeningSillPlan {
 public:
     ZYRX_DECLARE_MEMBERS(KalDispRepTDataDoorThresholdPlan);
 
     KalDispRepTDataDoorThresholdPlan() = default;
     ~KalDispRepTDataDoorThresholdPlan() override;
 
-    KalStreamHosk* stream = nullptr;
     const KalDbDoor* door = nullptr;
     // Open for read from preDraw to postDraw.
     KalDbDoorStyle* doorStyle = nullptr;
-    KalDbDispPropsDoorThresholdPlan* dispProps = nullptr;
-    const KalDispCompEnt* thresholdA = nullptr;
-    const KalDispCompEnt* thresholdB = nullptr;
-    const KalDispCompEnt* thresholdAAboveCutPlane = nullptr;
-    const KalDispCompEnt* thresholdBAboveCutPlane = nullptr;
-    const KalDispCompEnt* thresholdABelowCutPlane = nullptr;
-    const KalDispCompEnt* thresholdBBelowCutPlane = nullptr;
-    Kal::EntityPositionWithRespectToCutPlane cutPlanePosition = Kal::kPositionCut;
 };
 
-class KalDbDispRepDoorThresholdPlan : public KalDbDispRepOpeningBase {
+class KalDbDispRepDoorThresholdPlan : public KalDbDispRepOpeningSillPlan {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispRepDoorThresholdPlan);
 
@@ -45,12 +32,6 @@ public:
     const ZyRxClass* displayPropsClass() const override;
     const ZyRxClass* transientDataType() const override;
     void viewTypeDisplayName(KalRmCString& name) const override;
-    // No snap points of its own.
-    [[nodiscard]] Hosk::ErrorStatus getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
-                                                          std::int64_t gsSelectionMark, const ZyGePoint3d& pickPoint,
-                                                          const ZyGePoint3d& lastPoint,
-                                                          const ZyGeMatrix3d& viewTransform,
-                                                          std::vector<ZyGePoint3d>& snapPoints) const override;
 
     // eInvalidInput when the opening base refuses, the entity is no door or its style does not open.
     [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
@@ -58,9 +39,11 @@ public:
     // False without door or style, or for a position that shows nothing.
     bool draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
-    // Lays the thresholds onto the base plane of the wall.
-    ZyGeVector3d getProjectionVector(const KalDbOpeningBase& opening) const override;
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+protected:
+    // The thresholds of door threshold plan properties.
+    bool takeOutlines(const KalDbDispProps& properties, KalDispRepTDataOpeningSillPlan& data) const override;
 };

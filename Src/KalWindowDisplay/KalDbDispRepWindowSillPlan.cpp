@@ -1,6 +1,5 @@
 #include "KalWindowDisplay/KalDbDispRepWindowSillPlan.h"
 
-#include "KalOpeningDisplay/KalOpeningSillOutline.h"
 #include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalDbWindowStyle.h"
 #include "KalWindow/KalWindowUtils.h"
@@ -26,10 +25,6 @@ constexpr std::int16_t kBirthVersion = 20;
 constexpr int kDwgVersion = 23;
 constexpr int kMaintenanceVersion = 3;
 constexpr int kProxyFlags = 129;
-// Sill A lies towards +y beyond the frame's face at its depth, sill B towards -y before the face at 0.
-constexpr double kTowardsBack = 1.0;
-constexpr double kTowardsFront = -1.0;
-
 const KalDisplayRepRow sillRow(L"KalDbDispRepWindowSillPlan", {});
 
 } // namespace
@@ -63,17 +58,31 @@ void KalDbDispRepWindowSillPlan::viewTypeDisplayName(KalRmCString& name) const
     name = KalWindowDisplay::text(kWindowSillPlanViewName);
 }
 
-Hosk::ErrorStatus KalDbDispRepWindowSillPlan::getLogicalOsnapPoints(const ZyDbEntity*, ZyDb::OsnapMode, std::int64_t,
-                                                                    const ZyGePoint3d&, const ZyGePoint3d&,
-                                                                    const ZyGeMatrix3d&,
-                                                                    std::vector<ZyGePoint3d>&) const
+bool KalDbDispRepWindowSillPlan::takeOutlines(const KalDbDispProps& found, KalDispRepTDataOpeningSillPlan& data) const
 {
-    return Hosk::eOk;
-}
-
-ZyGeVector3d KalDbDispRepWindowSillPlan::getProjectionVector(const KalDbOpeningBase& opening) const
-{
-    return projectionOntoHostBase(opening);
+    const auto* properties = KalDbDispPropsWindowSillPlan::cast(&found);
+    if (properties == nullptr) {
+        return false;
+    }
+    using Data = KalDispRepTDataOpeningSillPlan;
+    data.outlineA[Data::kAtCutPlane] = {properties->sillPropsA(),
+                                        KalDbDispPropsWindowSillPlan::sillPropsADispCompName()};
+    data.outlineB[Data::kAtCutPlane] = {properties->sillPropsB(),
+                                        KalDbDispPropsWindowSillPlan::sillPropsBDispCompName()};
+    data.outlineA[Data::kAboveCutPlane] = {properties->sillPropsAAboveCutPlane(),
+                                           KalDbDispPropsWindowSillPlan::sillPropsAAboveCutPlaneDispCompName()};
+    data.outlineB[Data::kAboveCutPlane] = {properties->sillPropsBAboveCutPlane(),
+                                           KalDbDispPropsWindowSillPlan::sillPropsBAboveCutPlaneDispCompName()};
+    data.outlineA[Data::kBelowCutPlane] = {properties->sillPropsABelowCutPlane(),
+                                           KalDbDispPropsWindowSillPlan::sillPropsABelowCutPlaneDispCompName()};
+    data.outlineB[Data::kBelowCutPlane] = {properties->sillPropsBBelowCutPlane(),
+                                           KalDbDispPropsWindowSillPlan::sillPropsBBelowCutPlaneDispCompName()};
+    data.extensionA = properties->sillExtensionA();
+    data.depthA = properties->sillDepthA();
+    data.extensionB = properties->sillExtensionB();
+    data.depthB = properties->sillDepthB();
+    data.respectContainerCutPlane = properties->respectContainerCutPlane();
+    return true;
 }
 
 void KalDbDispRepWindowSillPlan::displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
@@ -93,31 +102,12 @@ Hosk::ErrorStatus KalDbDispRepWindowSillPlan::preDraw(const ZyDbEntity* entity, 
     if (drawData == nullptr || window == nullptr) {
         return Hosk::eInvalidInput;
     }
-    drawData->stream = &stream;
     drawData->window = window;
     drawData->style = window->openWindowStyle(ZyDb::kForRead);
     if (drawData->style == nullptr) {
         return Hosk::eInvalidInput;
     }
-    KalDbDispProps* found = nullptr;
-    if (getDisplayProps({window->objectId(), window->styleId()}, found) == Hosk::eOk) {
-        drawData->displayProps = KalDbDispPropsWindowSillPlan::cast(found);
-        if (drawData->displayProps == nullptr) {
-            static_cast<void>(found->close());
-        }
-    }
-    drawData->position = Kal::kPositionCut;
-    if (const KalDbDispPropsWindowSillPlan* properties = drawData->displayProps) {
-        drawData->sillA = properties->sillPropsA();
-        drawData->sillB = properties->sillPropsB();
-        drawData->sillAAboveCutPlane = properties->sillPropsAAboveCutPlane();
-        drawData->sillBAboveCutPlane = properties->sillPropsBAboveCutPlane();
-        drawData->sillABelowCutPlane = properties->sillPropsABelowCutPlane();
-        drawData->sillBBelowCutPlane = properties->sillPropsBBelowCutPlane();
-        if (properties->respectContainerCutPlane()) {
-            drawData->position = getOpeningPositionWithRespectToCutPlane(*window, stream, window->height());
-        }
-    }
+    prepareOutlines(*window, window->styleId(), stream, *drawData);
     drawData->cornerFrameWidth = drawData->style->cornerFrameWidth();
     drawData->cornerInfo = KalDbDispRepWindow::cornerInfoOf(*window);
     drawData->frameDepth = window->frameDepth();
@@ -193,72 +183,24 @@ bool KalDbDispRepWindowSillPlan::drawNormal(KalDispRepTDataWindowSillPlan& data)
     if (data.window == nullptr || data.style == nullptr) {
         return false;
     }
-    const KalDbWindow& window = *data.window;
-    double toBack = 0.0;
-    double toFront = 0.0;
     // Each leg of a corner window measures against the faces of its own wall.
     ZyDbObjectId wallId;
     if (data.cornerInfo != nullptr) {
         wallId = data.onCurrentWall ? data.cornerInfo->currentWallId : data.cornerInfo->connectedWallId;
     }
-    const bool anchored = KalOpeningSillOutline::distancesToWallFaces(window, wallId, data.frameDepth, toBack, toFront);
-    const KalDispCompEnt* componentA = nullptr;
-    const KalDispCompEnt* componentB = nullptr;
-    std::wstring nameA;
-    std::wstring nameB;
-    switch (data.position) {
-    case Kal::kPositionCut:
-        componentA = data.sillA;
-        componentB = data.sillB;
-        nameA = KalDbDispPropsWindowSillPlan::sillPropsADispCompName();
-        nameB = KalDbDispPropsWindowSillPlan::sillPropsBDispCompName();
-        break;
-    case Kal::kPositionAbove:
-        componentA = data.sillAAboveCutPlane;
-        componentB = data.sillBAboveCutPlane;
-        nameA = KalDbDispPropsWindowSillPlan::sillPropsAAboveCutPlaneDispCompName();
-        nameB = KalDbDispPropsWindowSillPlan::sillPropsBAboveCutPlaneDispCompName();
-        break;
-    case Kal::kPositionBelow:
-        componentA = data.sillABelowCutPlane;
-        componentB = data.sillBBelowCutPlane;
-        nameA = KalDbDispPropsWindowSillPlan::sillPropsABelowCutPlaneDispCompName();
-        nameB = KalDbDispPropsWindowSillPlan::sillPropsBBelowCutPlaneDispCompName();
-        break;
-    default:
-        return false;
-    }
-    const KalDbDispPropsWindowSillPlan* properties = data.displayProps;
-    if (properties == nullptr) {
-        return true;
-    }
-    KalOpeningSillOutline::draw(*data.stream, componentA, nameA, window, data.frameDepth, toBack,
-                                properties->sillExtensionA(), properties->sillDepthA(), kTowardsBack, anchored);
-    KalOpeningSillOutline::draw(*data.stream, componentB, nameB, window, 0.0, toFront, properties->sillExtensionB(),
-                                properties->sillDepthB(), kTowardsFront, anchored);
-    return true;
+    return drawOutlines(*data.window, wallId, data.frameDepth, data);
 }
 
 void KalDbDispRepWindowSillPlan::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const
 {
     if (auto* drawData = KalDispRepTDataWindowSillPlan::cast(data)) {
-        drawData->stream = nullptr;
         drawData->window = nullptr;
-        if (drawData->displayProps != nullptr) {
-            static_cast<void>(drawData->displayProps->close());
-            drawData->displayProps = nullptr;
-        }
         if (drawData->style != nullptr) {
             static_cast<void>(drawData->style->close());
             drawData->style = nullptr;
         }
         drawData->cornerInfo = nullptr;
-        drawData->sillA = nullptr;
-        drawData->sillB = nullptr;
-        drawData->sillAAboveCutPlane = nullptr;
-        drawData->sillBAboveCutPlane = nullptr;
-        drawData->sillABelowCutPlane = nullptr;
-        drawData->sillBBelowCutPlane = nullptr;
+        releaseOutlines(*drawData);
     }
     KalDbDispRepOpeningBase::postDraw(entity, stream, data);
 }

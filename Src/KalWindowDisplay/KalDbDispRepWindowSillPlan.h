@@ -4,38 +4,25 @@
 // offers no snap points.
 #pragma once
 
-#include "KalOpeningDisplay/KalDbDispRepOpeningBase.h"
-
-#include "Display/KalDispRepTData.h"
+#include "KalOpeningDisplay/KalDbDispRepOpeningSillPlan.h"
 
 #include <string>
 #include <vector>
 
-class KalDbDispPropsWindowSillPlan;
 class KalDbWindow;
 class KalDbWindowStyle;
-class KalDispCompEnt;
 class KalWindowWallCornerInfo;
 
-class KalDispRepTDataWindowSillPlan : public KalDispRepTData {
+class KalDispRepTDataWindowSillPlan : public KalDispRepTDataOpeningSillPlan {
 public:
     ZYRX_DECLARE_MEMBERS(KalDispRepTDataWindowSillPlan);
 
     KalDispRepTDataWindowSillPlan() = default;
     ~KalDispRepTDataWindowSillPlan() override;
 
-    KalStreamHosk* stream = nullptr;
     const KalDbWindow* window = nullptr;
     // Open for read from preDraw to postDraw.
     KalDbWindowStyle* style = nullptr;
-    KalDbDispPropsWindowSillPlan* displayProps = nullptr;
-    const KalDispCompEnt* sillA = nullptr;
-    const KalDispCompEnt* sillB = nullptr;
-    const KalDispCompEnt* sillAAboveCutPlane = nullptr;
-    const KalDispCompEnt* sillBAboveCutPlane = nullptr;
-    const KalDispCompEnt* sillABelowCutPlane = nullptr;
-    const KalDispCompEnt* sillBBelowCutPlane = nullptr;
-    Kal::EntityPositionWithRespectToCutPlane position = Kal::kPositionCut;
     // Owned by the window; null for an ordinary window.
     const KalWindowWallCornerInfo* cornerInfo = nullptr;
     double cornerFrameWidth = 0.0;
@@ -45,7 +32,7 @@ public:
     double frameDepth = 0.0;
 };
 
-class KalDbDispRepWindowSillPlan : public KalDbDispRepOpeningBase {
+class KalDbDispRepWindowSillPlan : public KalDbDispRepOpeningSillPlan {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispRepWindowSillPlan);
 
@@ -57,20 +44,12 @@ public:
     const ZyRxClass* transientDataType() const override;
     // The sill plan view.
     void viewTypeDisplayName(KalRmCString& name) const override;
-    // No snap points of its own.
-    [[nodiscard]] Hosk::ErrorStatus getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
-                                                          std::int64_t gsSelectionMark, const ZyGePoint3d& pickPoint,
-                                                          const ZyGePoint3d& lastPoint,
-                                                          const ZyGeMatrix3d& viewTransform,
-                                                          std::vector<ZyGePoint3d>& snapPoints) const override;
     // eInvalidInput when the opening base refuses, the entity is no window or its style does not open.
     [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
                                             KalDispRepTData* data) const override;
     // A corner window without its corner draws nothing.
     bool draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
-    // Lays the sills onto the base plane of the wall.
-    ZyGeVector3d getProjectionVector(const KalDbOpeningBase& opening) const override;
 
     // Where display properties of the object may live: a window and then its style, or a style alone.
     static void displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
@@ -89,4 +68,8 @@ public:
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+protected:
+    // The sills of window sill plan properties.
+    bool takeOutlines(const KalDbDispProps& properties, KalDispRepTDataOpeningSillPlan& data) const override;
 };
