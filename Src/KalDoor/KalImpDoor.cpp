@@ -5,14 +5,12 @@
 #include "KalDoor/KalDbDoorStyle.h"
 #include "KalDoor/KalDictDoorStyle.h"
 #include "KalDoor/KalDoorStrings.h"
-#include "KalOpeningShapes/KalOpenShapes.h"
 #include "KalWallStyles/KalStyleAudit.h"
 
 #include "App/QuintorApp.h"
 #include "Objects/KalDbObjectPointer.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalSummaryInfo.h"
-#include "Registry/KalRegDefs.h"
 #include "Relations/KalObjReferenceMap.h"
 #include "Utils/KalStatusReport.h"
 
@@ -31,33 +29,11 @@ KAL_DEFINE_MEMBERS(
 namespace {
 
 constexpr std::int32_t kStyleParam = 0;
-constexpr double kNoTrim = 0.0;
-constexpr signed char kIsDoor = 1;
 
 constexpr const wchar_t* kRegistrySection = L"Door";
 
-struct UnitDefault {
-    double imperial;
-    double metric;
-    double pick(bool isImperial) const { return isImperial ? imperial : metric; }
-};
-constexpr UnitDefault kStandardWidth{36.0, 1000.0};
-constexpr UnitDefault kStandardHeight{84.0, 2000.0};
-constexpr UnitDefault kStandardRise{24.0, 600.0};
-constexpr UnitDefault kStandardLeaf{12.0, 300.0};
-constexpr int kStandardOpenPercent = 50;
-
-// The style's shape, built at the given sizes; null when the door has no style that opens.
-std::unique_ptr<KalOpenShape> styleShape(const KalDbDoorStyle& style, double width, double height, double rise,
-                                         double frameWidth, double frameDepth)
-{
-    std::unique_ptr<KalOpenShape> shape = KalOpenShape::createShapeObject(style.doorShape(), width, height, rise,
-                                                                          frameWidth, frameDepth, kIsDoor, kNoTrim);
-    if (auto* custom = KalOpenCustom::cast(shape.get())) {
-        custom->setFromId(style.customShapeId());
-    }
-    return shape;
-}
+constexpr KalImpOpenFiller::StandardSizes kStandardSizes{
+    .width = {36.0, 1000.0}, .height = {84.0, 2000.0}, .rise = {24.0, 600.0}, .leaf = {12.0, 300.0}, .openPercent = 50};
 
 // Closes a style that openDoorStyle handed out, at the end of a scope.
 struct StyleCloser {
@@ -144,7 +120,8 @@ Hosk::ErrorStatus KalImpDoor::setRise(double rise)
         const StyleCloser style{openDoorStyle(ZyDb::kForRead)};
         if (style.style != nullptr) {
             const std::unique_ptr<KalOpenShape> probe =
-                styleShape(*style.style, width(), height(), rise, style.style->frameWidth(), frameDepth());
+                styleShape(style.style->doorShape(), style.style->customShapeId(), width(), height(), rise,
+                           style.style->frameWidth(), frameDepth());
             if (probe != nullptr && !probe->shapeIsValid()) {
                 return Hosk::eInvalidInput;
             }
@@ -162,7 +139,8 @@ std::unique_ptr<KalOpenShape> KalImpDoor::openShape() const
     if (style.style == nullptr) {
         return KalImpOpenFiller::openShape();
     }
-    return styleShape(*style.style, width(), height(), rise(), style.style->frameWidth(), frameDepth());
+    return styleShape(style.style->doorShape(), style.style->customShapeId(), width(), height(), rise(),
+                      style.style->frameWidth(), frameDepth());
 }
 
 ZyDbObjectId KalImpDoor::getMaterialId(int component) const
@@ -339,16 +317,7 @@ Hosk::ErrorStatus KalImpDoor::setToStandard(ZyDbDatabase* database)
     if (status != Hosk::eOk) {
         return status;
     }
-    const KalRegDefsStandardObj defaults(database, QuintorApp::getApp(), kRegistrySection);
-    const bool imperial = defaults.isImperial();
-    const auto length = [&](const wchar_t* name, const UnitDefault& standard) {
-        return defaults.getUnitDependentDouble(name, standard.pick(imperial), true);
-    };
-    static_cast<void>(setOpenPercent(defaults.getInt(L"OpenPercent", kStandardOpenPercent)));
-    static_cast<void>(setWidth(length(L"Width", kStandardWidth)));
-    static_cast<void>(setHeight(length(L"Height", kStandardHeight)));
-    static_cast<void>(setRise(length(L"Rise", kStandardRise)));
-    static_cast<void>(setLeafWidth(length(L"Leaf", kStandardLeaf)));
+    setStandardSizes(database, kRegistrySection, kStandardSizes);
     if (database != nullptr) {
         static_cast<void>(setStoringRoughDimensions(QuintorPreferences::doorMeasureToOutsideOfFrame(database)));
     }

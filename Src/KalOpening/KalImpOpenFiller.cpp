@@ -3,7 +3,7 @@
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpenFiller.h"
 #include "KalOpening/KalOpeningStrings.h"
-#include "KalOpeningShapes/KalOpenShape.h"
+#include "KalOpeningShapes/KalOpenShapes.h"
 #include "KalWall/KalDbWall.h"
 
 #include "App/QuintorApp.h"
@@ -11,6 +11,7 @@
 #include "Objects/KalScaleInfo.h"
 #include "Objects/KalSummaryInfo.h"
 #include "Overrides/KalOverride.h"
+#include "Registry/KalRegDefs.h"
 #include "Relations/KalObjReferenceMap.h"
 
 #include "KalRmCString.h"
@@ -104,6 +105,35 @@ double KalImpOpenFiller::innerHeight() const
 {
     const double frame = countedFrame();
     return storingRoughDimensions() ? height() - frame - (hasFrameOnBottom() ? frame : 0.0) : height();
+}
+
+void KalImpOpenFiller::setStandardSizes(ZyDbDatabase* database, const wchar_t* section, const StandardSizes& standard)
+{
+    const KalRegDefsStandardObj defaults(database, QuintorApp::getApp(), section);
+    const bool imperial = defaults.isImperial();
+    const auto length = [&](const wchar_t* name, const UnitDefault& fallback) {
+        return defaults.getUnitDependentDouble(name, fallback.pick(imperial), true);
+    };
+    static_cast<void>(setOpenPercent(defaults.getInt(L"OpenPercent", standard.openPercent)));
+    static_cast<void>(setWidth(length(L"Width", standard.width)));
+    static_cast<void>(setHeight(length(L"Height", standard.height)));
+    static_cast<void>(setRise(length(L"Rise", standard.rise)));
+    static_cast<void>(setLeafWidth(length(L"Leaf", standard.leaf)));
+}
+
+std::unique_ptr<KalOpenShape> KalImpOpenFiller::styleShape(KalOpenShape::ShapeType shapeType,
+                                                           ZyDbObjectId customShapeId, double width, double height,
+                                                           double rise, double frameWidth, double frameDepth) const
+{
+    constexpr double kNoTrim = 0.0;
+    // The shape builder's switch between a door's outline, with no frame along its sill, and a window's.
+    const signed char isDoor = hasFrameOnBottom() ? 0 : 1;
+    std::unique_ptr<KalOpenShape> shape =
+        KalOpenShape::createShapeObject(shapeType, width, height, rise, frameWidth, frameDepth, isDoor, kNoTrim);
+    if (auto* custom = KalOpenCustom::cast(shape.get())) {
+        custom->setFromId(customShapeId);
+    }
+    return shape;
 }
 
 std::unique_ptr<KalOpenShape> KalImpOpenFiller::openShape() const

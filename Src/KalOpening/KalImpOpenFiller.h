@@ -5,6 +5,7 @@
 #pragma once
 
 #include "KalOpening/KalImpOpeningBase.h"
+#include "KalOpeningShapes/KalOpenShape.h"
 
 #include "ZyDb.h"
 
@@ -25,6 +26,20 @@ public:
         kRoughSizesParam = 2,
     };
 
+    // An imperial and a metric default, the one taken that the drawing's units ask for.
+    struct UnitDefault {
+        double imperial;
+        double metric;
+        double pick(bool isImperial) const { return isImperial ? imperial : metric; }
+    };
+    // What a door or a window takes when set to standard, each length with its imperial and metric default.
+    struct StandardSizes {
+        UnitDefault width;
+        UnitDefault height;
+        UnitDefault rise;
+        UnitDefault leaf;
+        int openPercent;
+    };
     static constexpr double kDefaultOpenPercent = 50.0;
     static constexpr double kFullyOpen = 100.0;
 
@@ -71,6 +86,16 @@ public:
     [[nodiscard]] Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale) override;
 
 protected:
+    // The open percent, width, height, rise and leaf width from the registry section of the drawing, each
+    // "OpenPercent", "Width", "Height", "Rise" and "Leaf" with its default; a value that its setter refuses
+    // leaves the present one.
+    void setStandardSizes(ZyDbDatabase* database, const wchar_t* section, const StandardSizes& standard);
+    // The style's shape built at the given sizes, loaded with the style's custom profile when it is the custom
+    // shape; a door's outline has no frame along its sill.
+    std::unique_ptr<KalOpenShape> styleShape(KalOpenShape::ShapeType shapeType, ZyDbObjectId customShapeId,
+                                             double width, double height, double rise, double frameWidth,
+                                             double frameDepth) const;
+
     // What a door or a window keeps as its style is named among its references, told in its summary under
     // this label and, when it has none, taken from the drawing's standard style, asked for only then. A filler
     // without a style kind of its own answers 0 and null.

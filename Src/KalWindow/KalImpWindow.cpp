@@ -1,7 +1,6 @@
 #include "KalWindow/KalImpWindow.h"
 
 #include "KalDbVars/QuintorPreferences.h"
-#include "KalOpeningShapes/KalOpenShapes.h"
 #include "KalWallStyles/KalStyleAudit.h"
 #include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalDbWindowStyle.h"
@@ -12,7 +11,6 @@
 #include "Objects/KalFiling.h"
 #include "Objects/KalScaleInfo.h"
 #include "Objects/KalSummaryInfo.h"
-#include "Registry/KalRegDefs.h"
 #include "Relations/KalObjReferenceMap.h"
 #include "Utils/KalStatusReport.h"
 
@@ -31,36 +29,13 @@ KAL_DEFINE_MEMBERS(
 namespace {
 
 constexpr std::int32_t kStyleParam = 0;
-constexpr double kNoTrim = 0.0;
-// The shape builder's switch between a door's outline (no sill frame) and a window's.
-constexpr signed char kIsWindow = 0;
 // Stored versions from which the record holds the corner data.
 constexpr std::int16_t kCornerDataVersion = 70;
 
 constexpr const wchar_t* kRegistrySection = L"Window";
 
-struct UnitDefault {
-    double imperial;
-    double metric;
-    double pick(bool isImperial) const { return isImperial ? imperial : metric; }
-};
-constexpr UnitDefault kStandardWidth{36.0, 1000.0};
-constexpr UnitDefault kStandardHeight{60.0, 1500.0};
-constexpr UnitDefault kStandardRise{12.0, 300.0};
-constexpr UnitDefault kStandardLeaf{12.0, 300.0};
-constexpr int kStandardOpenPercent = 0;
-
-// The style's shape, built at the given sizes.
-std::unique_ptr<KalOpenShape> styleShape(const KalDbWindowStyle& style, double width, double height, double rise,
-                                         double frameWidth, double frameDepth)
-{
-    std::unique_ptr<KalOpenShape> shape = KalOpenShape::createShapeObject(style.windowShape(), width, height, rise,
-                                                                          frameWidth, frameDepth, kIsWindow, kNoTrim);
-    if (auto* custom = KalOpenCustom::cast(shape.get())) {
-        custom->setFromId(style.customShapeId());
-    }
-    return shape;
-}
+constexpr KalImpOpenFiller::StandardSizes kStandardSizes{
+    .width = {36.0, 1000.0}, .height = {60.0, 1500.0}, .rise = {12.0, 300.0}, .leaf = {12.0, 300.0}, .openPercent = 0};
 
 // The window style for a scope: opened for read, closed at the end.
 class OpenedStyle {
@@ -155,7 +130,8 @@ Hosk::ErrorStatus KalImpWindow::setRise(double rise)
         const OpenedStyle style(*this);
         if (style.get() != nullptr) {
             const std::unique_ptr<KalOpenShape> probe =
-                styleShape(*style.get(), innerWidth(), innerHeight(), rise, frameWidth(), frameDepth());
+                styleShape(style.get()->windowShape(), style.get()->customShapeId(), innerWidth(), innerHeight(), rise,
+                           frameWidth(), frameDepth());
             if (probe != nullptr && !probe->shapeIsValid()) {
                 return Hosk::eInvalidInput;
             }
@@ -174,7 +150,8 @@ std::unique_ptr<KalOpenShape> KalImpWindow::openShape() const
         return KalImpOpenFiller::openShape();
     }
     // The shape takes the nominal size: a window that stores its rough size gives it without the frames.
-    return styleShape(*style.get(), innerWidth(), innerHeight(), rise(), style.get()->frameWidth(), frameDepth());
+    return styleShape(style.get()->windowShape(), style.get()->customShapeId(), innerWidth(), innerHeight(), rise(),
+                      style.get()->frameWidth(), frameDepth());
 }
 
 ZyDbObjectId KalImpWindow::getMaterialId(int component) const
@@ -337,17 +314,7 @@ Hosk::ErrorStatus KalImpWindow::setToStandard(ZyDbDatabase* database)
     if (status != Hosk::eOk) {
         return status;
     }
-    const KalRegDefsStandardObj defaults(database, QuintorApp::getApp(), kRegistrySection);
-    const bool imperial = defaults.isImperial();
-    const auto length = [&](const wchar_t* name, const UnitDefault& standard) {
-        return defaults.getUnitDependentDouble(name, standard.pick(imperial), true);
-    };
-    // A value that its setter refuses leaves the present one.
-    static_cast<void>(setOpenPercent(defaults.getInt(L"OpenPercent", kStandardOpenPercent)));
-    static_cast<void>(setWidth(length(L"Width", kStandardWidth)));
-    static_cast<void>(setHeight(length(L"Height", kStandardHeight)));
-    static_cast<void>(setRise(length(L"Rise", kStandardRise)));
-    static_cast<void>(setLeafWidth(length(L"Leaf", kStandardLeaf)));
+    setStandardSizes(database, kRegistrySection, kStandardSizes);
     if (database != nullptr) {
         static_cast<void>(setStoringRoughDimensions(QuintorPreferences::windowMeasureToOutsideOfFrame(database)));
     }
