@@ -111,6 +111,24 @@ const KalGeRing* nearestRingAndOpeningKind(const KalGeProfile& profile, const Zy
     return nearest;
 }
 
+// Hands each component profile of the section to `take` with its ring nearest to the pick point, the opening
+// endcap kind chosen over this and the profiles before it, and the component's index.
+template <class Take>
+void forNearestOpeningEndcapRings(const KalWallPlanSection& section, const ZyGePoint2d& pickPoint, Take take)
+{
+    OpeningEndcapChoice choice;
+    for (int position = 0; position < section.componentProfileCount(); ++position) {
+        int componentIndex = -1;
+        const KalGeProfile* profile = section.getProfileAt(position, componentIndex);
+        if (profile == nullptr) {
+            continue;
+        }
+        if (const KalGeRing* nearest = nearestRingAndOpeningKind(*profile, pickPoint, choice)) {
+            take(*nearest, choice.kind, componentIndex);
+        }
+    }
+}
+
 } // namespace
 
 bool KalDbEndcapUtils::isEndcapSegment(const KalGeCompSegment& segment, bool markerMode)
@@ -359,23 +377,13 @@ void KalDbEndcapUtils::getOpeningEndcapPolylines(const KalWallPlanSection* secti
     if (section == nullptr) {
         return;
     }
-    OpeningEndcapChoice choice;
-    for (int position = 0; position < section->componentProfileCount(); ++position) {
-        int componentIndex = -1;
-        const KalGeProfile* profile = section->getProfileAt(position, componentIndex);
-        if (profile == nullptr) {
-            continue;
-        }
-        const KalGeRing* nearest = nearestRingAndOpeningKind(*profile, pickPoint, choice);
-        if (nearest == nullptr) {
-            continue;
-        }
-        std::vector<const KalGeSegment2d*> segments = segmentsOfKind(*nearest, choice.kind);
+    forNearestOpeningEndcapRings(*section, pickPoint, [&](const KalGeRing& nearest, std::int32_t kind, int component) {
+        std::vector<const KalGeSegment2d*> segments = segmentsOfKind(nearest, kind);
         if (std::unique_ptr<KalGePolyline2d> polyline = groupPlineSegments(segments)) {
             polylines.push_back(std::move(polyline));
-            componentIndices.push_back(componentIndex);
+            componentIndices.push_back(component);
         }
-    }
+    });
 }
 
 void KalDbEndcapUtils::getOpeningEndcapProfiles(const KalWallPlanSection* section, Profiles& profiles,
@@ -384,23 +392,12 @@ void KalDbEndcapUtils::getOpeningEndcapProfiles(const KalWallPlanSection* sectio
     if (section == nullptr) {
         return;
     }
-    OpeningEndcapChoice choice;
-    for (int position = 0; position < section->componentProfileCount(); ++position) {
-        int componentIndex = -1;
-        const KalGeProfile* profile = section->getProfileAt(position, componentIndex);
-        if (profile == nullptr) {
-            continue;
-        }
-        const KalGeRing* nearest = nearestRingAndOpeningKind(*profile, pickPoint, choice);
-        if (nearest == nullptr) {
-            continue;
-        }
-        std::unique_ptr<KalGeProfile> copy = profileOfRing(*nearest);
-        const std::int32_t chosenKind = choice.kind;
-        unmarkAllBut(*copy, [chosenKind](const KalGeCompSegment& segment) { return kindOf(segment) == chosenKind; });
+    forNearestOpeningEndcapRings(*section, pickPoint, [&](const KalGeRing& nearest, std::int32_t kind, int component) {
+        std::unique_ptr<KalGeProfile> copy = profileOfRing(nearest);
+        unmarkAllBut(*copy, [kind](const KalGeCompSegment& segment) { return kindOf(segment) == kind; });
         profiles.push_back(std::move(copy));
-        componentIndices.push_back(componentIndex);
-    }
+        componentIndices.push_back(component);
+    });
 }
 
 void KalDbEndcapUtils::filterOutIsolateEndcapRings(KalGeProfile& profile, bool markerMode)

@@ -73,6 +73,15 @@ struct Drawing {
                 found.push_back(solid);
         return found;
     }
+    // Whether a line joins the two points, drawn either way.
+    bool hasLine(const ZyGePoint3d& from, const ZyGePoint3d& to) const
+    {
+        for (const Line& line : lines)
+            if ((line.start.isEqualTo(from) && line.end.isEqualTo(to)) ||
+                (line.start.isEqualTo(to) && line.end.isEqualTo(from)))
+                return true;
+        return false;
+    }
     std::vector<Solid> solids;
     std::vector<Line> lines;
 };
@@ -442,17 +451,10 @@ TEST(KalDoorModelDisplay, AnElevationShowsTheDoorClosedWithItsChevrons)
     ASSERT_EQ(panels.size(), 1u);
     expectBox(panels[0].box, 2, 38, 3, 5, 0, 84);
     ASSERT_EQ(drawn.lines.size(), 4u);
-    const auto has = [&](const ZyGePoint3d& from, const ZyGePoint3d& to) {
-        for (const auto& line : drawn.lines)
-            if ((line.start.isEqualTo(from) && line.end.isEqualTo(to)) ||
-                (line.start.isEqualTo(to) && line.end.isEqualTo(from)))
-                return true;
-        return false;
-    };
     for (const double y : {3.0, 5.0}) {
         SCOPED_TRACE(y);
-        EXPECT_TRUE(has(ZyGePoint3d(38, y, 0), ZyGePoint3d(2, y, 42)));
-        EXPECT_TRUE(has(ZyGePoint3d(2, y, 42), ZyGePoint3d(38, y, 84)));
+        EXPECT_TRUE(drawn.hasLine(ZyGePoint3d(38, y, 0), ZyGePoint3d(2, y, 42)));
+        EXPECT_TRUE(drawn.hasLine(ZyGePoint3d(2, y, 42), ZyGePoint3d(38, y, 84)));
     }
 }
 
@@ -489,18 +491,11 @@ TEST(KalDoorModelDisplay, AnArrowPointsAlongItsLeafOnBothFaces)
     ASSERT_EQ(drawn.lines.size(), 6u);
     // The right leaf (x 20 to 38, closed) from its right edge half its width to the left, at mid height, with
     // barbs a third of that long; on the front face (y 5) and the back face (y 3).
-    const auto has = [&](const ZyGePoint3d& from, const ZyGePoint3d& to) {
-        for (const auto& line : drawn.lines)
-            if ((line.start.isEqualTo(from) && line.end.isEqualTo(to)) ||
-                (line.start.isEqualTo(to) && line.end.isEqualTo(from)))
-                return true;
-        return false;
-    };
     for (const double y : {5.0, 3.0}) {
         SCOPED_TRACE(y);
-        EXPECT_TRUE(has(ZyGePoint3d(38, y, 42), ZyGePoint3d(29, y, 42)));
-        EXPECT_TRUE(has(ZyGePoint3d(29, y, 42), ZyGePoint3d(32, y, 39)));
-        EXPECT_TRUE(has(ZyGePoint3d(29, y, 42), ZyGePoint3d(32, y, 45)));
+        EXPECT_TRUE(drawn.hasLine(ZyGePoint3d(38, y, 42), ZyGePoint3d(29, y, 42)));
+        EXPECT_TRUE(drawn.hasLine(ZyGePoint3d(29, y, 42), ZyGePoint3d(32, y, 39)));
+        EXPECT_TRUE(drawn.hasLine(ZyGePoint3d(29, y, 42), ZyGePoint3d(32, y, 45)));
     }
 }
 
@@ -829,19 +824,12 @@ TEST(KalDoorModelDisplay, ACustomOutlineClipsItsChevron)
                                [&](KalDbDoorStyle& made) { EXPECT_EQ(made.setCustomShapeId(definition), Hosk::eOk); });
     const Drawing drawn = scene.drawn(scene.door(style, 0.0), KalDbDispRepDoorElev::desc());
     ASSERT_EQ(drawn.lines.size(), 4u);
-    const auto has = [&](const ZyGePoint3d& from, const ZyGePoint3d& to) {
-        for (const auto& line : drawn.lines)
-            if ((line.start.isEqualTo(from) && line.end.isEqualTo(to)) ||
-                (line.start.isEqualTo(to) && line.end.isEqualTo(from)))
-                return true;
-        return false;
-    };
     for (const double y : {3.0, 5.0}) {
         SCOPED_TRACE(y);
         // The lower line runs inside the outline as it is; the upper one starts where it enters the sloped
         // head, 4/15 of the way from the corner of the box.
-        EXPECT_TRUE(has(ZyGePoint3d(38, y, 0), ZyGePoint3d(2, y, 42)));
-        EXPECT_TRUE(has(ZyGePoint3d(28.4, y, 72.8), ZyGePoint3d(2, y, 42)));
+        EXPECT_TRUE(drawn.hasLine(ZyGePoint3d(38, y, 0), ZyGePoint3d(2, y, 42)));
+        EXPECT_TRUE(drawn.hasLine(ZyGePoint3d(28.4, y, 72.8), ZyGePoint3d(2, y, 42)));
     }
 }
 
