@@ -187,6 +187,7 @@ Hosk::ErrorStatus ZyDbDatabase::adopt(ZyDbObjectId& id, ZyDbObject* object)
     ZyDbObjectAccess::setWriteOpen(*object, true);
     m_undo->recordAppend(*object);
     m_reactors.notify([this, object](ZyDbDatabaseReactor* reactor) { reactor->objectAppended(this, object); });
+    ZyDbObjectAccess::runSubAppend(*object);
     return Hosk::eOk;
 }
 

@@ -53,8 +53,9 @@ public:
     static ZyDbDatabase* fromSerial(std::uint32_t serial);
 
     // Appends an object: it gets the next handle, this drawing and, unless it has one, no owner; it is new,
-    // modified and open for write, and the database reactors hear objectAppended. On success the drawing takes
-    // the object and the caller keeps using it through the pointer it held; on failure it stays with the caller.
+    // modified and open for write, the database reactors hear objectAppended and then its subAppend runs. On
+    // success the drawing takes the object and the caller keeps using it through the pointer it held; on failure
+    // it stays with the caller.
     template <class T>
     [[nodiscard]] Hosk::ErrorStatus addZyDbObject(ZyDbObjectId& id, std::unique_ptr<T>& object)
     {

@@ -502,6 +502,8 @@ Hosk::ErrorStatus ZyDbObject::releaseExtensionDictionary()
 
 void ZyDbObject::subClose() {}
 
+void ZyDbObject::subAppend() {}
+
 Hosk::ErrorStatus ZyDbObject::subErase(bool)
 {
     return Hosk::eOk;

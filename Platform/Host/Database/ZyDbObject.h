@@ -161,6 +161,10 @@ protected:
 
     // Runs on every close; see the commit above.
     virtual void subClose();
+    // Runs once the object has joined a drawing by an append (ZyDbDatabase::addZyDbObject), open for write and
+    // after the database reactors heard of it: a class that kept parts of itself in memory while it was in no
+    // drawing adds them to the drawing here.
+    virtual void subAppend();
     // Runs before the erase mark changes; a failure keeps the object as it is.
     [[nodiscard]] virtual Hosk::ErrorStatus subErase(bool erasing);
     // Runs before an open succeeds; a failure refuses the open with that status.

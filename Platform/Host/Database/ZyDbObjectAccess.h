@@ -22,6 +22,7 @@ struct ZyDbObjectAccess {
         object.m_modified = isModified;
     }
     static void setWriteOpen(ZyDbObject& object, bool open) { object.m_writeOpen = open; }
+    static void runSubAppend(ZyDbObject& object) { object.subAppend(); }
     static bool isWriteOpen(const ZyDbObject& object) { return object.m_writeOpen; }
     static bool isClosed(const ZyDbObject& object)
     {

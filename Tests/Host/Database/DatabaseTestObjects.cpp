@@ -74,6 +74,11 @@ void DbTestObject::subClose()
     }
 }
 
+void DbTestObject::subAppend()
+{
+    testLog().add("subAppend " + label + (!objectId().isNull() && isWriteEnabled() ? " placed" : " unplaced"));
+}
+
 void DbTestObject::modified(const ZyDbObject* source)
 {
     testLog().add("told " + label + " of " + labelOf(source));

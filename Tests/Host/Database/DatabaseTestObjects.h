@@ -63,6 +63,8 @@ public:
 
 protected:
     void subClose() override;
+    // Logged with whether the object then has its id and is open for write.
+    void subAppend() override;
     bool isWriteLocked() const override { return writeLocked; }
 
 private:

@@ -70,7 +70,8 @@ TEST(DrawingBasics, AppendedObjectIsNewModifiedAndOpenForWrite)
     EXPECT_EQ(id.handle(), expected);
     EXPECT_EQ(raw->ownerId(), database.modelSpaceId());
     EXPECT_TRUE(raw->isNewObject() && raw->isModified() && raw->isWriteEnabled());
-    EXPECT_EQ(testLog().events, std::vector<std::string>{"objectAppended A"});
+    // The object's own part of the append runs last, when it has its id and is open for write.
+    EXPECT_EQ(testLog().events, (std::vector<std::string>{"objectAppended A", "subAppend A placed"}));
     ASSERT_EQ(raw->close(), Hosk::eOk);
     EXPECT_FALSE(raw->isNewObject() || raw->isModified());
     database.removeReactor(&reactor);
