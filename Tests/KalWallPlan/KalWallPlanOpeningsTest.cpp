@@ -4,6 +4,8 @@
 #include "../KalWallCleanup/KalCleanupScene.h"
 #include "KalPolylineThrough.h"
 
+#include "KalDoor/KalDbDoor.h"
+#include "KalDoor/KalDictDoorStyle.h"
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
@@ -16,6 +18,8 @@
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictEndcapStyle.h"
 #include "KalWallStyles/KalDictWallStyle.h"
+#include "KalWindow/KalDbWindow.h"
+#include "KalWindow/KalDictWindowStyle.h"
 
 #include "Profiles/KalDbProfileDef.h"
 #include "Profiles/KalGePolyline2d.h"
@@ -261,39 +265,69 @@ TEST(KalWallPlanOpenings, ASectionRecordsItsOpeningsAndBreaksAtTheirHeightsNearI
     EXPECT_NEAR(cleanup.planArea(stem), 462.0, 1e-6);
 }
 
-// An anchor given to an opening that is in no drawing yet is kept with it and ties it to the wall when the
-// opening is appended and closed: the wall lists it and cuts it, also after a save and reopen.
+// An anchor given to an opening, door or window that is in no drawing yet ties it to the wall when it is
+// appended, as the README's example makes its door: the wall lists it, cuts it and moves it, also after a save
+// and reopen, and also when the filler is still open, as the append leaves it, when the drawing is saved.
 TEST(KalWallPlanOpenings, AnAnchorGivenBeforeTheAppendTiesTheOpeningWhenItJoinsTheDrawing)
 {
-    KalScene scene;
-    const ZyDbObjectId wallId = styledWall(scene, ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0));
-    auto opening = std::make_unique<KalDbOpening>();
-    EXPECT_EQ(opening->setWidth(36.0), Hosk::eOk);
-    EXPECT_EQ(opening->setHeight(80.0), Hosk::eOk);
-    std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
-    auto* wallAnchor = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
-    wallAnchor->setCurveId(wallId);
-    wallAnchor->anchorX().setDistance(42.0);
-    EXPECT_EQ(opening->setAnchor(anchor), Hosk::eOk);
-    EXPECT_EQ(opening->updateFromAnchor(), Hosk::eOk);
-    KalDbOpening* raw = opening.get();
-    ZyDbObjectId id;
-    scene.database()->beginUndoStep();
-    {
-        ZyDbObjectPointer<ZyDbBlockTableRecord> modelSpace(scene.database()->modelSpaceId(), ZyDb::kForWrite);
-        EXPECT_EQ(modelSpace->appendObject(id, opening), Hosk::eOk);
+    enum class Kind { kOpening, kDoor, kWindow };
+    for (const Kind kind : {Kind::kOpening, Kind::kDoor, Kind::kWindow}) {
+        for (const bool closed : {true, false}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << (closed ? " closed" : " left open"));
+            KalScene scene;
+            const ZyDbObjectId wallId = styledWall(scene, ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0));
+            std::unique_ptr<KalDbOpeningBase> opening;
+            if (kind == Kind::kDoor) {
+                auto door = std::make_unique<KalDbDoor>();
+                EXPECT_EQ(door->setStyleId(KalDictDoorStyle::getStandardDoorStyle(scene.database())), Hosk::eOk);
+                opening = std::move(door);
+            } else if (kind == Kind::kWindow) {
+                auto window = std::make_unique<KalDbWindow>();
+                EXPECT_EQ(window->setStyleId(KalDictWindowStyle::getStandardWindowStyle(scene.database())), Hosk::eOk);
+                opening = std::move(window);
+            } else {
+                opening = std::make_unique<KalDbOpening>();
+            }
+            EXPECT_EQ(opening->setWidth(36.0), Hosk::eOk);
+            EXPECT_EQ(opening->setHeight(80.0), Hosk::eOk);
+            std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+            auto* wallAnchor = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+            wallAnchor->setCurveId(wallId);
+            wallAnchor->anchorX().setDistance(42.0);
+            EXPECT_EQ(opening->setAnchor(anchor), Hosk::eOk);
+            EXPECT_EQ(opening->updateFromAnchor(), Hosk::eOk);
+            KalDbOpeningBase* raw = opening.get();
+            ZyDbObjectId id;
+            {
+                ZyDbObjectPointer<ZyDbBlockTableRecord> space(scene.database()->modelSpaceId(), ZyDb::kForWrite);
+                EXPECT_EQ(space->appendObject(id, opening), Hosk::eOk);
+            }
+            EXPECT_FALSE(raw->anchorId().isNull());
+            const double placedAt = raw->location().y;
+            if (closed) {
+                EXPECT_EQ(raw->close(), Hosk::eOk);
+                std::vector<ZyDbObjectId> ids;
+                scene.read<KalDbWall>(wallId)->getOpeningsFor(ids, true);
+                EXPECT_EQ(ids.size(), 1u);
+                EXPECT_EQ(rings(*planAt(scene, wallId, 42.0)).size(), 2u);
+                // Moved with its wall, its frame keeping its place across the wall.
+                scene.edit<KalDbWall>(wallId, [](KalDbWall& wall) {
+                    EXPECT_EQ(wall.set(ZyGePoint3d(0, 50, 0), ZyGePoint3d(120, 50, 0), ZyGeVector3d::kZAxis),
+                              Hosk::eOk);
+                });
+                EXPECT_NEAR(scene.read<KalDbOpeningBase>(id)->location().y - placedAt, 50.0, 1e-9);
+            }
+            scene.saveAndReopen();
+            std::vector<ZyDbObjectId> ids;
+            scene.read<KalDbWall>(wallId)->getOpeningsFor(ids, true);
+            EXPECT_EQ(ids.size(), 1u);
+            EXPECT_EQ(rings(*planAt(scene, wallId, 42.0)).size(), 2u);
+            scene.edit<KalDbWall>(wallId, [](KalDbWall& wall) {
+                EXPECT_EQ(wall.set(ZyGePoint3d(0, 80, 0), ZyGePoint3d(120, 80, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+            });
+            EXPECT_NEAR(scene.read<KalDbOpeningBase>(id)->location().y - placedAt, 80.0, 1e-9);
+        }
     }
-    EXPECT_EQ(raw->close(), Hosk::eOk);
-    scene.database()->endUndoStep();
-    std::vector<ZyDbObjectId> ids;
-    scene.read<KalDbWall>(wallId)->getOpeningsFor(ids, true);
-    EXPECT_EQ(ids.size(), 1u);
-    EXPECT_FALSE(scene.read<KalDbOpening>(id)->anchorId().isNull());
-    EXPECT_EQ(rings(*planAt(scene, wallId, 42.0)).size(), 2u);
-    scene.saveAndReopen();
-    ids.clear();
-    scene.read<KalDbWall>(wallId)->getOpeningsFor(ids, true);
-    EXPECT_EQ(ids.size(), 1u);
 }
 
 // A component that a sweep replaces has no sections to split: the opening cuts it as interference does. The

@@ -300,6 +300,25 @@ void KalDbGeo::getReferencedObjects(KalObjReferenceMap& references) const
     }
 }
 
+void KalDbGeo::subAppend()
+{
+    KalDbEntity::subAppend();
+    // The anchor joins the drawing with the entity, so that the entity is tied to its host, and is saved so,
+    // whether or not it is closed before the drawing is saved.
+    joinMemoryAnchor();
+}
+
+void KalDbGeo::joinMemoryAnchor()
+{
+    if (m_memoryAnchor == nullptr || objectId().isNull() || !isWriteEnabled()) {
+        return;
+    }
+    std::unique_ptr<KalDbAnchor> anchor = std::move(m_memoryAnchor);
+    if (setAnchor(anchor) != Hosk::eOk) {
+        m_memoryAnchor = std::move(anchor);
+    }
+}
+
 void KalDbGeo::subClose()
 {
     // A changed host marks the entities anchored to it, also during undo, since what runs in its subClose
@@ -307,22 +326,14 @@ void KalDbGeo::subClose()
     if (isReallyClosing() && isModified()) {
         markAnchoredEntities();
     }
-    // The anchor that setAnchor left open closes with the entity; an anchor held in memory joins the drawing
-    // now that the entity is in one.
+    // An anchor held in memory that could not join the drawing at the append tries again.
+    joinMemoryAnchor();
+    // The anchor that setAnchor left open closes with the entity.
     if (m_openAnchor != nullptr) {
         if (m_openAnchor->isWriteEnabled() || m_openAnchor->isReadEnabled()) {
             static_cast<void>(m_openAnchor->close());
         }
         m_openAnchor = nullptr;
-    }
-    if (m_memoryAnchor != nullptr && !objectId().isNull() && isWriteEnabled()) {
-        std::unique_ptr<KalDbAnchor> anchor = std::move(m_memoryAnchor);
-        if (setAnchor(anchor) != Hosk::eOk) {
-            m_memoryAnchor = std::move(anchor);
-        } else if (m_openAnchor != nullptr) {
-            static_cast<void>(m_openAnchor->close());
-            m_openAnchor = nullptr;
-        }
     }
     KalDbEntity::subClose();
 }

@@ -104,6 +104,7 @@ protected:
     // geometry in transformBy calls it when the transform mirrors.
     void mirrorAnchorsOnMe(const ZyGeMatrix3d& transform);
     bool isAnchored() const override { return hasAnchor(); }
+    void subAppend() override;
     void subClose() override;
 
 private:
@@ -111,6 +112,9 @@ private:
     KalEcsData placement() const;
     // Sets the mark on every entity anchored here.
     void markAnchoredEntities() const;
+    // Once the entity is in a drawing and open for write, an anchor held in memory is appended as its anchor;
+    // it stays in memory when that fails.
+    void joinMemoryAnchor();
 
     // The anchor as it is, in whatever state of opening; the memory anchor before the entity is appended.
     KalDbAnchor* residentAnchor() const;
