@@ -100,6 +100,19 @@ KalObjRelGraph* KalDatabaseDataMgrDictionary::graph(const ZyDbDatabase* database
     return drawing != m_drawings.end() ? drawing->second.graph.get() : nullptr;
 }
 
+std::uint64_t KalDatabaseDataMgrDictionary::displaySettingsVersion(const ZyDbDatabase* database) const
+{
+    const auto drawing = m_drawings.find(database);
+    return drawing != m_drawings.end() ? drawing->second.displaySettings : 0;
+}
+
+void KalDatabaseDataMgrDictionary::displaySettingsChanged(const ZyDbDatabase* database)
+{
+    const auto drawing = m_drawings.find(database);
+    if (drawing != m_drawings.end())
+        ++drawing->second.displaySettings;
+}
+
 std::vector<KalObjRelGraph*> KalDatabaseDataMgrDictionary::graphs() const
 {
     std::vector<KalObjRelGraph*> all;

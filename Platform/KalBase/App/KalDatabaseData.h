@@ -8,6 +8,7 @@
 
 #include "ZyRxRegistration.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,11 @@ public:
     // Every graph, for listeners that leave all of them at once.
     std::vector<KalObjRelGraph*> graphs() const;
 
+    // A count of the changes to the drawing's display settings (representations, sets, configurations and
+    // display properties), for caches of what entities draw; 0 for a drawing that is not alive.
+    std::uint64_t displaySettingsVersion(const ZyDbDatabase* database) const;
+    void displaySettingsChanged(const ZyDbDatabase* database);
+
     // The drawing's start and end; the event reactor of the base library calls them.
     void drawingConstructed(ZyDbDatabase* database);
     void drawingToBeDestroyed(ZyDbDatabase* database);
@@ -58,6 +64,7 @@ private:
     struct Drawing {
         std::unique_ptr<KalObjRelGraph> graph;
         std::map<std::wstring, std::unique_ptr<KalDatabaseData>> packets;
+        std::uint64_t displaySettings = 0;
     };
     void addPacket(ZyDbDatabase* database, Drawing& drawing, const std::wstring& appName, const ZyRxClass* cls);
 

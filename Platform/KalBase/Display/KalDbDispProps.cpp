@@ -1,5 +1,7 @@
 #include "Display/KalDbDispProps.h"
 
+#include "Display/KalDisplaySettings.h"
+
 #include "Display/KalDbDispRep.h"
 #include "Objects/KalFiling.h"
 
@@ -76,4 +78,10 @@ Hosk::ErrorStatus KalDbDispProps::pmfInFields(ZyDbPmfFiler* filer)
 {
     return Kal::readFields<KalDbObject>(this, filer,
                                         [&](std::int16_t) { filer->readSoftPointerId(&m_representation); });
+}
+
+void KalDbDispProps::subClose()
+{
+    KalDisplaySettings::noteClose(*this);
+    KalDbObject::subClose();
 }

@@ -1,5 +1,7 @@
 #include "Display/KalDbDispRep.h"
 
+#include "Display/KalDisplaySettings.h"
+
 #include "Display/KalDbDispProps.h"
 #include "Display/KalDispRepTData.h"
 #include "Display/KalDisplayStrings.h"
@@ -272,4 +274,10 @@ bool KalDbDispRep::pushSharableDisplayProps(KalStreamHosk& stream, KalDispRepTDa
 bool KalDbDispRep::popSharableDisplayProps(KalStreamHosk& stream)
 {
     return stream.popDisplayProps();
+}
+
+void KalDbDispRep::subClose()
+{
+    KalDisplaySettings::noteClose(*this);
+    KalDbObject::subClose();
 }

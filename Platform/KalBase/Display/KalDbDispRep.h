@@ -113,6 +113,9 @@ public:
     static void drawStandardBrokenSymbol(KalStreamHosk& stream, double size = kBrokenSymbolSize);
     static constexpr double kBrokenSymbolSize = 10.0;
 
+protected:
+    void subClose() override;
+
 private:
     ZyDbObjectId m_defaultDisplayProps;
 };

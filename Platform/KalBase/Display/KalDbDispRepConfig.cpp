@@ -1,5 +1,7 @@
 #include "Display/KalDbDispRepConfig.h"
 
+#include "Display/KalDisplaySettings.h"
+
 #include "Objects/KalFiling.h"
 
 #include <cmath>
@@ -174,4 +176,10 @@ Hosk::ErrorStatus KalDbDispRepConfig::pmfInFields(ZyDbPmfFiler* filer)
             m_entries.push_back(entry);
         }
     });
+}
+
+void KalDbDispRepConfig::subClose()
+{
+    KalDisplaySettings::noteClose(*this);
+    KalDbDictRecord::subClose();
 }

@@ -58,6 +58,9 @@ public:
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 
+protected:
+    void subClose() override;
+
 private:
     template <class T>
     void store(T& field, const T& value);

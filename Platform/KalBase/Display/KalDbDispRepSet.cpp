@@ -1,5 +1,7 @@
 #include "Display/KalDbDispRepSet.h"
 
+#include "Display/KalDisplaySettings.h"
+
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 
@@ -126,4 +128,10 @@ Hosk::ErrorStatus KalDbDispRepSet::pmfInFields(ZyDbPmfFiler* filer)
         changed();
         return Hosk::eOk;
     });
+}
+
+void KalDbDispRepSet::subClose()
+{
+    KalDisplaySettings::noteClose(*this);
+    KalDbDictRecord::subClose();
 }

@@ -41,6 +41,9 @@ public:
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 
+protected:
+    void subClose() override;
+
 private:
     void changed();
 

@@ -70,7 +70,10 @@ bool KalDbEntity::recordGraphicsChange()
     return true;
 }
 
-void KalDbEntity::clearRegenCache() {}
+void KalDbEntity::clearRegenCache()
+{
+    m_extents.reset();
+}
 
 void KalDbEntity::recordGraphicsModified(bool setModified)
 {
@@ -91,6 +94,7 @@ bool KalDbEntity::isAnchored() const
 void KalDbEntity::subClose()
 {
     if (isReallyClosing() && isModified()) {
+        m_extents.reset();
         if (KalObjRelGraph* graph = KalObjRelGraph::forDatabase(database())) {
             m_geometryVersion = graph->nextGeometryVersion();
         }

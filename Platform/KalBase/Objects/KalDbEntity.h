@@ -13,9 +13,12 @@
 #include "Display/KalDbEntityWarningData.h"
 
 #include "ZyDbCurve.h"
+#include "ZyDbExtents.h"
+#include "ZyGeVector3d.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Moldex {
@@ -62,6 +65,12 @@ public:
     bool subWorldDraw(ZyGiDrawContext& context) const override;
     void subViewportDraw(ZyGiDrawContext& context) const override;
 
+    // The world extents of what the entity draws under the drawing's Model set, or under the current
+    // viewport's set when the Model set has nothing for it; eNoExtents when it draws nothing. They are kept
+    // until the entity closes modified, its clearRegenCache, or a change of the drawing's display settings or
+    // of the current viewport.
+    [[nodiscard]] Hosk::ErrorStatus getGeomExtents(ZyDbExtents& extents) const override;
+
     // The entity's body in world coordinates, for interference with others; eNotApplicable for an entity
     // without one.
     [[nodiscard]] virtual Hosk::ErrorStatus getWorldBody(Moldex::Body& body) const;
@@ -85,7 +94,30 @@ protected:
 private:
     void mergeWarnings() const;
 
+    // What decides the kept extents besides the entity itself.
+    struct ExtentsKey {
+        std::uint64_t displaySettings = 0;
+        std::uint64_t viewportConfiguration = 0;
+        ZyGeVector3d viewDirection;
+
+        bool operator==(const ExtentsKey& other) const
+        {
+            return displaySettings == other.displaySettings && viewportConfiguration == other.viewportConfiguration &&
+                   viewDirection.x == other.viewDirection.x && viewDirection.y == other.viewDirection.y &&
+                   viewDirection.z == other.viewDirection.z;
+        }
+    };
+    struct KeptExtents {
+        ExtentsKey key;
+        ZyDbExtents extents;
+    };
+    ExtentsKey extentsKey() const;
+    ZyDbExtents measureExtents() const;
+
     std::uint64_t m_geometryVersion = 0;
+    mutable std::optional<KeptExtents> m_extents;
+    // Set while the extents are measured, so that a representation that asks for them meanwhile is answered.
+    mutable bool m_measuringExtents = false;
     mutable std::vector<std::unique_ptr<KalDbEntityWarningData>> m_warnings;
     mutable bool m_warningCacheFlag = false;
 };
