@@ -1,5 +1,6 @@
 #include "App/QuintorClasses.h"
 
+#include "App/QuintorDatabaseReactor.h"
 #include "App/QuintorEventReactor.h"
 
 #include "InPlaceEdit/KalEditStatesInPlaceEdit.h"
@@ -129,6 +130,7 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDatabaseDataQuintor::rxInit,
     &KalStructureBaseServices::rxInit,
     &QuintorEventReactor::rxInit,
+    &QuintorDatabaseReactor::rxInit,
     &KalMvkServicesQuintor::rxInit,
     // The drawing's settings records.
     &KalDbVarsQuintor::rxInit,

@@ -1,6 +1,7 @@
 #include "KalServices/KalDatabaseDataQuintor.h"
 
 #include "App/QuintorApp.h"
+#include "App/QuintorDatabaseReactor.h"
 #include "KalDbVars/QuintorPreferences.h"
 #include "KalServices/QuintorServices.h"
 #include "KalWallSystem/KalMsgWallSystem.h"
@@ -36,6 +37,7 @@ KalDatabaseDataQuintor::~KalDatabaseDataQuintor()
             relations->removeNewObjectOfTypeNotification(m_wallSystemMsgObject.get(), ZyDbBlockReference::desc());
         }
     }
+    m_databaseReactor.reset();
     m_wsm.reset();
     m_wallSystemMsgObject.reset();
 }
@@ -74,6 +76,7 @@ void KalDatabaseDataQuintor::init(ZyDbDatabase* database)
 {
     m_database = database;
     m_wsm = std::make_unique<KalWsm>(database);
+    m_databaseReactor = std::make_unique<QuintorDatabaseReactor>(database);
 }
 
 bool KalDatabaseDataQuintor::belongsHere(ZyDbObjectId id) const

@@ -15,6 +15,7 @@
 #include <vector>
 
 class KalMsgWallSystem;
+class QuintorDatabaseReactor;
 class KalWsm;
 class ZyDbDatabase;
 
@@ -38,6 +39,8 @@ public:
     // its own right unless the machine's "Preferences" hold a non-zero "DisableWallMessageObject".
     KalMsgWallSystem* wallSystemMsgObject() const { return m_wallSystemMsgObject.get(); }
     void initAndNotifyWallSystemMsgObject();
+    // The module's reactor on the drawing, made in `init` and deleted with the packet.
+    QuintorDatabaseReactor* databaseReactor() const { return m_databaseReactor.get(); }
 
     // eOtherDatabase, and no change, for an id of another drawing.
     [[nodiscard]] Hosk::ErrorStatus setCachedQuintorVarsId(ZyDbObjectId id);
@@ -131,6 +134,7 @@ private:
     ZyDbDatabase* m_database = nullptr;
     std::unique_ptr<KalWsm> m_wsm;
     std::unique_ptr<KalMsgWallSystem> m_wallSystemMsgObject;
+    std::unique_ptr<QuintorDatabaseReactor> m_databaseReactor;
     ZyDbObjectId m_quintorVarsId;
     ZyDbObjectId m_borvikVarsId;
     bool m_stairUpgradePending = false;
