@@ -411,23 +411,8 @@ void KalGeCompCurve2d::transformBy(const ZyGeMatrix2d& transform)
         if (segment == nullptr) {
             continue;
         }
-        std::unique_ptr<ZyGeCurve2d> curve = segment->releaseCurve();
-        std::unique_ptr<ZyGeCurve2d> secondHalf;
-        KalGeCurveOps::transformCurve(curve, transform, &secondHalf);
         std::unique_ptr<KalGeSegment2d> second;
-        if (secondHalf != nullptr) {
-            second = segment->cloneSegment();
-            second->setCurve(std::move(secondHalf));
-        }
-        // A line keeps its parameters under a map, so it goes back in without being put on 0..1.
-        const bool isLine = KalGeCurveOps::isLine(curve.get());
-        if (isLine) {
-            const ZyGeInterval interval = curve->interval();
-            segment->setCurve(std::move(curve));
-            segment->curvePtr()->setInterval(interval);
-        } else {
-            segment->setCurve(std::move(curve));
-        }
+        segment->transformAsPartOfChain(transform, second);
         if (second != nullptr) {
             std::unique_ptr<KalImpObj> element(second.release());
             static_cast<void>(m_segments.insertAt(++index, element));

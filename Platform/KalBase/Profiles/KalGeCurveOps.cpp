@@ -20,25 +20,6 @@ bool isLine(const ZyGeCurve2d* curve)
     return curve != nullptr && curve->type() == ZyGe::kLineSeg2d;
 }
 
-void assignCurve(std::unique_ptr<ZyGeCurve2d>& target, const ZyGeCurve2d* source)
-{
-    if (source == nullptr) {
-        target.reset();
-        return;
-    }
-    if (target != nullptr && target->type() == source->type()) {
-        if (source->type() == ZyGe::kLineSeg2d) {
-            static_cast<ZyGeLineSeg2d&>(*target) = static_cast<const ZyGeLineSeg2d&>(*source);
-            return;
-        }
-        if (source->type() == ZyGe::kCircArc2d) {
-            static_cast<ZyGeCircArc2d&>(*target) = static_cast<const ZyGeCircArc2d&>(*source);
-            return;
-        }
-    }
-    target.reset(static_cast<ZyGeCurve2d*>(source->copy().release()));
-}
-
 void putLineOnUnitInterval(ZyGeCurve2d& curve)
 {
     if (curve.type() != ZyGe::kLineSeg2d) {
@@ -54,20 +35,17 @@ void putLineOnUnitInterval(ZyGeCurve2d& curve)
     line.set(start, end);
 }
 
-void transformCurve(std::unique_ptr<ZyGeCurve2d>& curve, const ZyGeMatrix2d& transform,
-                    std::unique_ptr<ZyGeCurve2d>* secondHalf)
+std::unique_ptr<ZyGeCurve2d> transformCurve(ZyGeCurve2d& curve, const ZyGeMatrix2d& transform,
+                                            std::unique_ptr<ZyGeCurve2d>* secondHalf)
 {
-    if (curve == nullptr) {
-        return;
-    }
     double scale = 0.0;
     double angle = 0.0;
     bool isMirror = false;
     ZyGeVector2d translation;
-    ZyGeCircArc2d* arc = asArc(curve.get());
+    ZyGeCircArc2d* arc = asArc(&curve);
     if (arc == nullptr || transform.isConformal(scale, angle, isMirror, translation)) {
-        curve->transformBy(transform);
-        return;
+        curve.transformBy(transform);
+        return nullptr;
     }
     if (arc->isFullCircle() && secondHalf != nullptr) {
         const double middle = arc->startAng() + (arc->endAng() - arc->startAng()) / 2.0;
@@ -75,7 +53,9 @@ void transformCurve(std::unique_ptr<ZyGeCurve2d>& curve, const ZyGeMatrix2d& tra
         second->setInterval(ZyGeInterval(middle, arc->endAng()));
         arc->setInterval(ZyGeInterval(arc->startAng(), middle));
         std::unique_ptr<ZyGeCurve2d> secondCurve = std::move(second);
-        transformCurve(secondCurve, transform, nullptr);
+        if (std::unique_ptr<ZyGeCurve2d> line = transformCurve(*secondCurve, transform, nullptr)) {
+            secondCurve = std::move(line);
+        }
         *secondHalf = std::move(secondCurve);
     }
     const ZyGeInterval interval = arc->interval();
@@ -86,8 +66,9 @@ void transformCurve(std::unique_ptr<ZyGeCurve2d>& curve, const ZyGeMatrix2d& tra
     ZyGe::ErrorCondition status = ZyGe::kOk;
     arc->set(start, middle, end, status);
     if (status != ZyGe::kOk) {
-        curve = std::make_unique<ZyGeLineSeg2d>(start, end);
+        return std::make_unique<ZyGeLineSeg2d>(start, end);
     }
+    return nullptr;
 }
 
 ZyGePoint2d midpointByLength(const ZyGeCurve2d& curve)

@@ -13,7 +13,9 @@
 #include "ZyGeLineSeg2d.h"
 
 #include <cmath>
+#include <new>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -68,19 +70,76 @@ double startParamOnCircle(const ZyGeCircArc2d& arc, const ZyGePoint2d& point)
 KAL_DEFINE_MEMBERS(KalGeSegment2d, KalImpObj, kSegmentSpec, KalProfileClassId::kSegment2d);
 KAL_DEFINE_MEMBERS(KalGeCompSegment, KalGeSegment2d, kSegmentSpec, KalProfileClassId::kCompSegment);
 
-KalGeSegment2d::KalGeSegment2d() : m_curve(std::make_unique<ZyGeLineSeg2d>()) {}
-
-KalGeSegment2d::KalGeSegment2d(std::unique_ptr<ZyGeCurve2d> curve, std::int32_t position)
-    : m_curve(std::move(curve)), m_position(position)
+void KalGeSegment2d::CurveDeleter::operator()(ZyGeCurve2d* curve) const
 {
+    if (inPlace) {
+        curve->~ZyGeCurve2d();
+    } else {
+        delete curve;
+    }
+}
+
+template <class Curve, class... Arguments>
+void KalGeSegment2d::emplaceCurve(Arguments&&... arguments)
+{
+    static_assert(sizeof(Curve) <= kCurveStorageSize && alignof(Curve) <= alignof(ZyGeCircArc2d));
+    m_curve.reset();
+    m_curve = CurvePointer(new (m_curveStorage) Curve(std::forward<Arguments>(arguments)...), CurveDeleter{true});
+}
+
+void KalGeSegment2d::adoptCurve(std::unique_ptr<ZyGeCurve2d> curve)
+{
+    m_curve = CurvePointer(curve.release(), CurveDeleter{false});
+}
+
+void KalGeSegment2d::copyCurve(const ZyGeCurve2d* source)
+{
+    if (source == nullptr) {
+        m_curve.reset();
+        return;
+    }
+    const ZyGe::EntityId kind = source->type();
+    const bool sameKind = m_curve != nullptr && m_curve->type() == kind;
+    if (kind == ZyGe::kLineSeg2d) {
+        if (sameKind) {
+            static_cast<ZyGeLineSeg2d&>(*m_curve) = static_cast<const ZyGeLineSeg2d&>(*source);
+        } else {
+            emplaceCurve<ZyGeLineSeg2d>(static_cast<const ZyGeLineSeg2d&>(*source));
+        }
+    } else if (kind == ZyGe::kCircArc2d) {
+        if (sameKind) {
+            static_cast<ZyGeCircArc2d&>(*m_curve) = static_cast<const ZyGeCircArc2d&>(*source);
+        } else {
+            emplaceCurve<ZyGeCircArc2d>(static_cast<const ZyGeCircArc2d&>(*source));
+        }
+    } else {
+        adoptCurve(std::unique_ptr<ZyGeCurve2d>(static_cast<ZyGeCurve2d*>(source->copy().release())));
+    }
+}
+
+void KalGeSegment2d::mapCurve(const ZyGeMatrix2d& transform, std::unique_ptr<ZyGeCurve2d>* secondHalf)
+{
+    if (std::unique_ptr<ZyGeCurve2d> line = KalGeCurveOps::transformCurve(*m_curve, transform, secondHalf)) {
+        adoptCurve(std::move(line));
+    }
+}
+
+KalGeSegment2d::KalGeSegment2d()
+{
+    emplaceCurve<ZyGeLineSeg2d>();
+}
+
+KalGeSegment2d::KalGeSegment2d(std::unique_ptr<ZyGeCurve2d> curve, std::int32_t position) : m_position(position)
+{
+    adoptCurve(std::move(curve));
     if (m_curve != nullptr) {
         KalGeCurveOps::putLineOnUnitInterval(*m_curve);
     }
 }
 
 KalGeSegment2d::KalGeSegment2d(const ZyGePoint2d& start, const ZyGePoint2d& end)
-    : m_curve(std::make_unique<ZyGeLineSeg2d>(start, end))
 {
+    emplaceCurve<ZyGeLineSeg2d>(start, end);
 }
 
 KalGeSegment2d::KalGeSegment2d(const KalGeSegment2d& other) : KalImpObj(other)
@@ -101,7 +160,7 @@ KalGeSegment2d::~KalGeSegment2d() = default;
 
 void KalGeSegment2d::copySegmentFields(const KalGeSegment2d& other)
 {
-    KalGeCurveOps::assignCurve(m_curve, other.m_curve.get());
+    copyCurve(other.m_curve.get());
     m_attribute.reset();
     if (other.m_attribute != nullptr) {
         std::unique_ptr<ZyRxObject> copy = other.m_attribute->clone();
@@ -144,7 +203,7 @@ void KalGeSegment2d::setCurve(std::unique_ptr<ZyGeCurve2d> curve)
 {
     assertParentWriteEnabled();
     recordParameterChanged(kCurveParam, desc());
-    m_curve = std::move(curve);
+    adoptCurve(std::move(curve));
     if (m_curve != nullptr) {
         KalGeCurveOps::putLineOnUnitInterval(*m_curve);
     }
@@ -153,7 +212,13 @@ void KalGeSegment2d::setCurve(std::unique_ptr<ZyGeCurve2d> curve)
 std::unique_ptr<ZyGeCurve2d> KalGeSegment2d::releaseCurve()
 {
     assertParentWriteEnabled();
-    return std::move(m_curve);
+    if (m_curve == nullptr || !m_curve.get_deleter().inPlace) {
+        return std::unique_ptr<ZyGeCurve2d>(m_curve.release());
+    }
+    // A curve in the segment's own storage leaves as a copy on the heap.
+    std::unique_ptr<ZyGeCurve2d> released(static_cast<ZyGeCurve2d*>(m_curve->copy().release()));
+    m_curve.reset();
+    return released;
 }
 
 ZyGePoint2d KalGeSegment2d::startPoint() const
@@ -305,7 +370,24 @@ void KalGeSegment2d::transformBy(const ZyGeMatrix2d& transform)
         return;
     }
     assertParentWriteEnabled();
-    KalGeCurveOps::transformCurve(m_curve, transform, nullptr);
+    mapCurve(transform, nullptr);
+}
+
+void KalGeSegment2d::transformAsPartOfChain(const ZyGeMatrix2d& transform, std::unique_ptr<KalGeSegment2d>& second)
+{
+    assertParentWriteEnabled();
+    recordParameterChanged(kCurveParam, desc());
+    if (m_curve == nullptr) {
+        return;
+    }
+    std::unique_ptr<ZyGeCurve2d> secondHalf;
+    mapCurve(transform, &secondHalf);
+    if (secondHalf != nullptr) {
+        second = cloneSegment();
+        if (second != nullptr) {
+            second->setCurve(std::move(secondHalf));
+        }
+    }
 }
 
 void KalGeSegment2d::scale(double xFactor, double yFactor, std::unique_ptr<KalGeSegment2d>* second)
@@ -318,11 +400,11 @@ void KalGeSegment2d::scale(double xFactor, double yFactor, std::unique_ptr<KalGe
     transform(0, 0) = xFactor;
     transform(1, 1) = yFactor;
     std::unique_ptr<ZyGeCurve2d> secondHalf;
-    KalGeCurveOps::transformCurve(m_curve, transform, second != nullptr ? &secondHalf : nullptr);
+    mapCurve(transform, second != nullptr ? &secondHalf : nullptr);
     KalGeCurveOps::putLineOnUnitInterval(*m_curve);
     if (secondHalf != nullptr) {
         *second = cloneSegment();
-        (*second)->m_curve = std::move(secondHalf);
+        (*second)->adoptCurve(std::move(secondHalf));
     }
 }
 
@@ -422,7 +504,9 @@ Hosk::ErrorStatus KalGeSegment2d::pmfOutFields(ZyDbPmfFiler* filer) const
 Hosk::ErrorStatus KalGeSegment2d::pmfInFields(ZyDbPmfFiler* filer)
 {
     return Kal::readFields<KalImpObj>(this, filer, [&](std::int16_t) {
-        Hosk::ErrorStatus status = Kal::pmfReadCurve2d(filer, m_curve);
+        std::unique_ptr<ZyGeCurve2d> curve;
+        Hosk::ErrorStatus status = Kal::pmfReadCurve2d(filer, curve);
+        copyCurve(curve.get());
         if (status != Hosk::eOk) {
             return status;
         }

@@ -15,11 +15,15 @@
 
 #include "Objects/KalImpObj.h"
 
+#include "ZyGeCircArc2d.h"
 #include "ZyGeContext.h"
 #include "ZyGeCurve2d.h"
+#include "ZyGeLineSeg2d.h"
 #include "ZyGePoint2d.h"
 #include "ZyGeTol.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -105,6 +109,10 @@ public:
     // Runs the other way, the same points.
     void reverse();
     void transformBy(const ZyGeMatrix2d& transform);
+    // Maps the curve as a composite curve maps its segments: in place, keeping the curve's address and a
+    // line's parameters, recorded as a change of the curve. Under a map that is not conformal a full circle
+    // is first halved, and the second half is handed out as a clone of this segment.
+    void transformAsPartOfChain(const ZyGeMatrix2d& transform, std::unique_ptr<KalGeSegment2d>& second);
     // Unequal or negative factors about the origin: an arc is refitted through the images of its start,
     // middle and end, a full circle first halved, so the segment may come back as two (the second piece is
     // handed out in `second`).
@@ -156,7 +164,27 @@ protected:
     void copySegmentFields(const KalGeSegment2d& other);
 
 private:
-    std::unique_ptr<ZyGeCurve2d> m_curve;
+    // Lines and arcs, nearly every curve, are built in the segment's own storage: Booleans clone segments by
+    // the thousand, and a second allocation per piece cost about as much as the rest of the clone. Other
+    // curves, and those handed in by callers, live on the heap.
+    struct CurveDeleter {
+        bool inPlace; // value-initialised to false by the empty pointer
+        void operator()(ZyGeCurve2d* curve) const;
+    };
+    using CurvePointer = std::unique_ptr<ZyGeCurve2d, CurveDeleter>;
+    static constexpr std::size_t kCurveStorageSize = std::max(sizeof(ZyGeLineSeg2d), sizeof(ZyGeCircArc2d));
+
+    template <class Curve, class... Arguments>
+    void emplaceCurve(Arguments&&... arguments);
+    // Takes the curve as it is, without putting a line on 0..1.
+    void adoptCurve(std::unique_ptr<ZyGeCurve2d> curve);
+    // Makes the curve a copy of source (null too), assigning in place when both are of one kind.
+    void copyCurve(const ZyGeCurve2d* source);
+    // Maps the curve in place; see KalGeCurveOps::transformCurve.
+    void mapCurve(const ZyGeMatrix2d& transform, std::unique_ptr<ZyGeCurve2d>* secondHalf);
+
+    alignas(ZyGeLineSeg2d) alignas(ZyGeCircArc2d) std::byte m_curveStorage[kCurveStorageSize];
+    CurvePointer m_curve;
     std::unique_ptr<KalAttribute> m_attribute;
     std::int32_t m_position = kPositionNone;
     bool m_visible = true;

@@ -1,4 +1,5 @@
 #include "Profiles/KalAttribute.h"
+#include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
 #include "Profiles/KalGeTol.h"
 #include "Profiles/KalTol.h"
@@ -9,6 +10,7 @@
 #include "ZyGeCircArc2d.h"
 #include "ZyGeContext.h"
 #include "ZyGeLineSeg2d.h"
+#include "ZyGeMatrix2d.h"
 
 #include <gtest/gtest.h>
 
@@ -145,4 +147,37 @@ TEST(KalGeSegment2d, CopyFromWorksBetweenThePlainAndTheCompositeSegment)
     KalGeSegment2d back;
     ASSERT_EQ(back.copyFrom(&target), Hosk::eOk);
     EXPECT_TRUE(back.startPoint().isEqualTo(ZyGePoint2d(1.0, 1.0)));
+}
+
+TEST(KalGeSegment2d, CurvesKeepTheirAddressesThroughChainTransformsAndCopies)
+{
+    // A half disc of radius 5: the diameter from (-5, 0) to (5, 0), then the arc back over the top.
+    KalGeRing ring;
+    ring.insertSegmentAt(0, std::make_unique<KalGeSegment2d>(ZyGePoint2d(-5.0, 0.0), ZyGePoint2d(5.0, 0.0)));
+    ring.insertSegmentAt(1, std::make_unique<KalGeSegment2d>(
+                                std::make_unique<ZyGeCircArc2d>(ZyGePoint2d(0.0, 0.0), 5.0, 0.0, std::numbers::pi)));
+    const ZyGeCurve2d* line = ring.segmentAt(0)->curvePtr();
+    const ZyGeCurve2d* arc = ring.segmentAt(1)->curvePtr();
+    ring.transformBy(ZyGeMatrix2d::translation(ZyGeVector2d(1.0, 2.0)));
+    EXPECT_EQ(ring.segmentAt(0)->curvePtr(), line);
+    EXPECT_EQ(ring.segmentAt(1)->curvePtr(), arc);
+    EXPECT_TRUE(ring.segmentAt(0)->startPoint().isEqualTo(ZyGePoint2d(-4.0, 2.0)));
+    EXPECT_TRUE(static_cast<const ZyGeCircArc2d*>(arc)->center().isEqualTo(ZyGePoint2d(1.0, 2.0)));
+
+    // Copying between segments of one kind of curve assigns in place; another kind replaces the curve.
+    KalGeSegment2d copy(*ring.segmentAt(0));
+    const ZyGeCurve2d* copiedLine = copy.curvePtr();
+    EXPECT_NE(copiedLine, line);
+    copy = KalGeSegment2d(ZyGePoint2d(0.0, 0.0), ZyGePoint2d(0.0, 3.0));
+    EXPECT_EQ(copy.curvePtr(), copiedLine);
+    EXPECT_NEAR(copy.length(), 3.0, kExact);
+    copy = *ring.segmentAt(1);
+    ASSERT_TRUE(copy.isArc());
+    EXPECT_NEAR(copy.length(), 5.0 * std::numbers::pi, 1e-9);
+
+    // A released curve is the caller's, whole, and leaves the segment without one.
+    std::unique_ptr<ZyGeCurve2d> released = copy.releaseCurve();
+    EXPECT_EQ(copy.curvePtr(), nullptr);
+    ASSERT_NE(released, nullptr);
+    EXPECT_NEAR(released->length(), 5.0 * std::numbers::pi, 1e-9);
 }
