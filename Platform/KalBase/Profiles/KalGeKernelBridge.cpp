@@ -32,7 +32,9 @@ ZyGePoint2d toPoint(KalGeKernel::Vec2 point)
 template <class T>
 std::unique_ptr<T> newOfClass(const T* prototype)
 {
-    if (prototype != nullptr) {
+    // The library's own class is made directly: a result ring or segment is made for every piece and ring
+    // of every Boolean, and the registry's look-up would cost more than the object.
+    if (prototype != nullptr && prototype->isA() != T::desc()) {
         std::unique_ptr<KalImpObj> object = Kal::createObject(prototype->isA());
         if (T* typed = T::cast(object.get())) {
             static_cast<void>(object.release());
