@@ -1,6 +1,7 @@
 // Booleans in place: only the faces near the other operand change, the rest of the body keeps its entities and
 // its order, and bodies large enough for a face box tree give the same results as small ones.
 #include "Moldex/Body.h"
+#include "Moldex/Edge.h"
 #include "Moldex/ErrorCode.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,39 @@ TEST(Patch, RowOfBoxesWithOwnIdsKeepsEveryBoxFaces)
     const Interval3d box = row.interval();
     EXPECT_EQ(box.lower, Point3d(0, 0, 0));
     EXPECT_EQ(box.upper, Point3d(kBoxes, 1, 1));
+}
+
+TEST(Patch, TheBoxFollowsFacesThatComeAndGo)
+{
+    // The box of the vertices that the remaining faces use, worked out afresh.
+    auto boxOfFaces = [](const Body& body) {
+        Interval3d box;
+        for (const Face* face = body.faceList(); face; face = face->next()) {
+            const Edge* edge = face->edgeLoop();
+            for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+                box += edge->startPoint();
+        }
+        return box;
+    };
+    Body row = boxRow(4);
+    // A notch out of the second box's top: that top goes, the other tops still hold the box's upper z.
+    row -= Body::box({1.25, 0.25, 0.5}, {0.5, 0.5, 1});
+    EXPECT_EQ(row.interval().upper, Point3d(4, 1, 1));
+    // Cutting the last box away leaves nothing at x = 4: the row ends at 3.
+    row -= Body::box({3, -1, -1}, {2, 3, 3});
+    EXPECT_EQ(row.interval().lower, Point3d(0, 0, 0));
+    EXPECT_EQ(row.interval().upper, Point3d(3, 1, 1));
+    // Faces deleted one at a time, each reaching some sides and not others.
+    while (row.faceList() != nullptr) {
+        row.deleteFace(row.faceList());
+        const Interval3d expected = boxOfFaces(row);
+        const Interval3d kept = row.interval();
+        ASSERT_EQ(kept.isEmpty(), expected.isEmpty());
+        if (!expected.isEmpty()) {
+            EXPECT_EQ(kept.lower, expected.lower);
+            EXPECT_EQ(kept.upper, expected.upper);
+        }
+    }
 }
 
 TEST(Patch, FacesAwayFromTheCutterStayWhereTheyAre)

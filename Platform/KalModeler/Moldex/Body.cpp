@@ -47,7 +47,8 @@ Body::Body(Body&& other) noexcept
       nextSerial_(other.nextSerial_), surfaces_(std::move(other.surfaces_)), negative_(other.negative_),
       hiddenParamsSet_(other.hiddenParamsSet_), reportHidden_(other.reportHidden_), hiddenMode_(other.hiddenMode_),
       hiddenFlag_(other.hiddenFlag_), faceTree_(std::move(other.faceTree_)), knownUsable_(other.knownUsable_),
-      faceBoxesStale_(other.faceBoxesStale_), box_(other.box_), boxValid_(other.boxValid_)
+      faceBoxesStale_(other.faceBoxesStale_), box_(other.box_), boxSideFaces_(other.boxSideFaces_),
+      boxValid_(other.boxValid_)
 {
     for (Face* face = firstFace_; face; face = face->next_)
         face->body_ = this;
@@ -60,6 +61,7 @@ Body::Body(Body&& other) noexcept
     other.surfaces_.clear();
     other.negative_ = false;
     other.knownUsable_ = false;
+    other.boxValid_ = false;
 }
 
 Body& Body::operator=(Body&& other) noexcept
@@ -155,7 +157,7 @@ Face* Body::addFace(const std::vector<Vertex*>& cycle)
     if (faceTree_)
         faceTree_->insert(face);
     if (boxValid_)
-        box_ += face->interval();
+        addToBox(face->interval());
     topologyChanged();
     return face;
 }
@@ -217,6 +219,39 @@ FaceTree* Body::faceTree() const
     return faceTree_.get();
 }
 
+void Body::addToBox(const Interval3d& faceBox) const
+{
+    if (faceBox.isEmpty())
+        return;
+    for (int i = 0; i < 3; ++i) {
+        if (faceBox.lower[i] < box_.lower[i]) {
+            box_.lower[i] = faceBox.lower[i];
+            boxSideFaces_[static_cast<std::size_t>(i)] = 1;
+        } else if (faceBox.lower[i] == box_.lower[i]) {
+            ++boxSideFaces_[static_cast<std::size_t>(i)];
+        }
+        if (faceBox.upper[i] > box_.upper[i]) {
+            box_.upper[i] = faceBox.upper[i];
+            boxSideFaces_[static_cast<std::size_t>(i + 3)] = 1;
+        } else if (faceBox.upper[i] == box_.upper[i]) {
+            ++boxSideFaces_[static_cast<std::size_t>(i + 3)];
+        }
+    }
+}
+
+void Body::removeFromBox(const Interval3d& faceBox)
+{
+    if (faceBox.isEmpty())
+        return;
+    // The box holds every face, so a face reaches a side exactly when its own bound equals the box's.
+    for (int i = 0; i < 3; ++i) {
+        if (faceBox.lower[i] == box_.lower[i] && --boxSideFaces_[static_cast<std::size_t>(i)] == 0)
+            boxValid_ = false;
+        if (faceBox.upper[i] == box_.upper[i] && --boxSideFaces_[static_cast<std::size_t>(i + 3)] == 0)
+            boxValid_ = false;
+    }
+}
+
 void Body::geometryChanged()
 {
     faceTree_.reset();
@@ -267,12 +302,8 @@ void Body::deleteFace(Face* face)
     // Each half-edge leaves its partner ring; a pair falls apart into free edges.
     if (faceTree_)
         faceTree_->remove(face);
-    if (boxValid_) {
-        // A face that reaches a side of the box may have held it there.
-        const Interval3d& own = face->interval();
-        for (int i = 0; i < 3 && boxValid_; ++i)
-            boxValid_ = own.lower[i] > box_.lower[i] && own.upper[i] < box_.upper[i];
-    }
+    if (boxValid_)
+        removeFromBox(face->interval());
     topologyChanged();
     Edge* edge = face->firstEdge_;
     for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_) {

@@ -9,6 +9,7 @@
 #include "Moldex/Surface.h"
 #include "Moldex/Transf3d.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -266,6 +267,9 @@ private:
     void topologyChanged() { knownUsable_ = false; }
     FaceTree* faceTree() const;
     void refreshFaceBoxes() const;
+    // Keep the body's box and its side counts as a face comes or goes.
+    void addToBox(const Interval3d& faceBox) const;
+    void removeFromBox(const Interval3d& faceBox);
     // Flags as bridges the half-edges whose partner lies in their own face.
     void flagBridges();
     // Reverses every cycle in place, keeping each half-edge's attributes with it.
@@ -297,6 +301,10 @@ private:
     mutable bool faceBoxesStale_ = false;
     // The box of the faces, kept across added faces and across deletions that leave its sides alone.
     mutable Interval3d box_;
+    // How many faces reach each side of the box: lower x, y, z, then upper x, y, z. Deleting a face spoils
+    // the box only when it was the last to reach a side, so a union that replaces a face on the box's side
+    // by others does not measure the whole body again.
+    mutable std::array<int, 6> boxSideFaces_{};
     mutable bool boxValid_ = false;
 };
 

@@ -100,12 +100,11 @@ double Body::surfaceArea() const
 Interval3d Body::interval(double tolerance) const
 {
     if (!boxValid_) {
+        refreshFaceBoxes();
         box_.init();
-        for (const Face* face = firstFace_; face; face = face->next_) {
-            const Edge* edge = face->firstEdge_;
-            for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_)
-                box_ += edge->startPoint();
-        }
+        boxSideFaces_.fill(0);
+        for (const Face* face = firstFace_; face; face = face->next_)
+            addToBox(face->interval());
         boxValid_ = true;
     }
     return Interval3d(box_).inflate(tolerance);
