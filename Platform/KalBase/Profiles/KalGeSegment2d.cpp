@@ -3,6 +3,7 @@
 #include "Objects/KalFiling.h"
 #include "Objects/KalObjectFiling.h"
 #include "Profiles/KalAttribute.h"
+#include "Profiles/KalGeBlockCache.h"
 #include "Profiles/KalGeCurveFiling.h"
 #include "Profiles/KalGeCurveOps.h"
 #include "Profiles/KalProfileClassIds.h"
@@ -121,6 +122,28 @@ void KalGeSegment2d::mapCurve(const ZyGeMatrix2d& transform, std::unique_ptr<ZyG
 {
     if (std::unique_ptr<ZyGeCurve2d> line = KalGeCurveOps::transformCurve(*m_curve, transform, secondHalf)) {
         adoptCurve(std::move(line));
+    }
+}
+
+void* KalGeSegment2d::operator new(std::size_t size)
+{
+    if (size == sizeof(KalGeSegment2d)) {
+        return KalGeBlockCache<sizeof(KalGeSegment2d)>::allocate();
+    }
+    if (size == sizeof(KalGeCompSegment)) {
+        return KalGeBlockCache<sizeof(KalGeCompSegment)>::allocate();
+    }
+    return ::operator new(size);
+}
+
+void KalGeSegment2d::operator delete(void* block, std::size_t size) noexcept
+{
+    if (size == sizeof(KalGeSegment2d)) {
+        KalGeBlockCache<sizeof(KalGeSegment2d)>::release(block);
+    } else if (size == sizeof(KalGeCompSegment)) {
+        KalGeBlockCache<sizeof(KalGeCompSegment)>::release(block);
+    } else {
+        ::operator delete(block, size);
     }
 }
 

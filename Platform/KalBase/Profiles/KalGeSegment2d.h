@@ -57,6 +57,11 @@ public:
     KalGeSegment2d& operator=(const KalGeSegment2d& other);
     ~KalGeSegment2d() override;
 
+    // Segments of this library's two classes come from a per-thread cache of freed blocks (KalGeBlockCache);
+    // classes of other sizes use the general allocator.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     // A clone of the same class with all its data.
     std::unique_ptr<KalGeSegment2d> cloneSegment() const;
     // Segments are cloned for every piece of every Boolean, so the two classes of this library copy
