@@ -9,6 +9,7 @@
 #include "KalWallStyles/KalWallStyleOverride.h"
 
 #include "KalRmCString.h"
+#include "Utils/KalStrListUnsorted.h"
 #include "ZyDbObjectId.h"
 
 #include <cstdint>
@@ -18,6 +19,7 @@ class KalDbWall;
 class KalStdSizeOpening;
 class KalWallCutLine;
 class ZyDbDatabase;
+class ZyDbObject;
 
 class KalArch {
 public:
@@ -101,6 +103,40 @@ public:
     // Whether the plan shows a swing for the type.
     static bool doorHasSwing(int type);
     static bool windowHasSwing(int type);
+
+    // What a door or window style's standard sizes hold besides width and height: a rise when its shape has
+    // one, a leaf when its type has a separate leaf. Both false for any other object; a style that does not
+    // open is shown in an alert.
+    static void riseAndLeafUsage(ZyDbObjectId style, bool& riseUsed, bool& leafUsed);
+    // Whether the leaf of the style's standard sizes is the height of an uneven window's bottom sash.
+    static void bottomSashUsage(ZyDbObjectId style, bool& bottomSashUsed);
+
+    // The style's standard sizes copied into `list` (emptied first) and sorted by size, a measure the style
+    // does not use set to a third of the height (rise) or of itself (leaf). The stored list stays as it is.
+    static void getStandardSizes(ZyDbObjectId style, KalDbStdSizeOpeningList& list);
+    // The entry of the door's or window's style list equal to its current size, with the id of that list;
+    // null, with a null id, when there is none. The entry lives in the stored list: read it only while the
+    // list is open again.
+    static KalStdSizeOpening* getStandardSize(const ZyDbObject* object, ZyDbObjectId& listId);
+
+    // The size picker of a door or window: its style's prepared sizes in `list` with one text each, and, when
+    // the object's current size is none of them, that size appended last with its text marked as not
+    // standard. False for an object that is no door or window, or one that does not open.
+    static bool GetStandardSizesList(const ZyDbObject* object, KalDbStdSizeOpeningList& list, KalStrListUnsorted& texts,
+                                     ZyDbObjectId& styleId);
+    static bool GetStandardSizesList(ZyDbObjectId object, KalDbStdSizeOpeningList& list, KalStrListUnsorted& texts,
+                                     ZyDbObjectId& styleId);
+    // The same for a corner window whose legs have the two widths; the current size is standard only when the
+    // legs are equal and the first width's size is in the list.
+    static bool GetCornerWindowStandardSizesList(const ZyDbObject* object, KalDbStdSizeOpeningList& list,
+                                                 KalStrListUnsorted& texts, ZyDbObjectId& styleId, double firstWidth,
+                                                 double secondWidth);
+    // The text of the picker entry at `index` and, into `size`, the object's current size; the text is the
+    // current size's, marked, when that size is not standard. False for an index outside the style's sizes.
+    static bool GetStandardSizeAt(const ZyDbObject* object, int index, KalStdSizeOpening* size, KalRmCString& text,
+                                  ZyDbObjectId& styleId);
+    static bool GetStandardSizeAt(ZyDbObjectId object, int index, KalStdSizeOpening* size, KalRmCString& text,
+                                  ZyDbObjectId& styleId);
 
     // The text of a standard size in a picker: width and height, then what the style uses of rise, leaf and
     // bottom sash (whose height the leaf holds).
