@@ -82,6 +82,7 @@ TEST(Files, TwoPhaseLoadingReadsLaterObjectsOnTheSpot)
 
     std::map<std::uint64_t, int> reads;
     std::int32_t valueOfBSeenByA = 0;
+    ZyDbObjectId erasedXrecord;
     DbTestObject::readHook = [&](DbTestObject& self, ZyDbPmfFiler&) {
         ++reads[self.handle().value()];
         if (self.value() != 1) {
@@ -95,6 +96,7 @@ TEST(Files, TwoPhaseLoadingReadsLaterObjectsOnTheSpot)
         ASSERT_EQ(extension->getAt(L"X", xrecordId), eOk);
         ZyDbObjectPointer<ZyDbXrecord> xrecord(xrecordId, ZyDb::kForWrite);
         ASSERT_EQ(xrecord->erase(), eOk);
+        erasedXrecord = xrecordId;
         ZyDbObjectPointer<ZyDbDictionary> named(self.database()->namedObjectsDictionaryId(), ZyDb::kForWrite);
         auto entry = std::make_unique<ZyDbXrecord>();
         ZyDbXrecord* raw = entry.get();
@@ -116,6 +118,11 @@ TEST(Files, TwoPhaseLoadingReadsLaterObjectsOnTheSpot)
     EXPECT_EQ(resident(loadedA)->reference(), loadedB);
     EXPECT_FALSE(resident(loadedA)->isModified() || resident(loadedA)->isNewObject());
     EXPECT_FALSE(loaded.hasUndo());
+    // The erase made while A was read lasts: reading the xrecord's own record did not undo it.
+    ASSERT_FALSE(erasedXrecord.isNull());
+    EXPECT_TRUE(erasedXrecord.isErased());
+    ZyDbObjectPointer<ZyDbDictionary> extension(resident(loadedA)->extensionDictionary(), ZyDb::kForRead);
+    EXPECT_FALSE(extension->has(L"X"));
     ZyDbObjectPointer<ZyDbDictionary> named(loaded.namedObjectsDictionaryId(), ZyDb::kForRead);
     EXPECT_TRUE(named->has(L"ADDED_WHILE_READING"));
     EXPECT_EQ(loaded.modelSpaceId().handle(), original.modelSpaceId().handle());
