@@ -99,7 +99,10 @@ void KalWallJoint::cacheWCOInfoToSectionComps() const
             if (set == nullptr || !set->hasWallCompOverrides()) {
                 continue;
             }
-            const KalSectionWallPointer wall(*section);
+            // The cleanup often runs while the wall is open for write: the edit that changed it closes it. The
+            // overrides are only read here, so the wall is reached in notify mode, as an open for read would
+            // fail on it and stop the caching for every wall at the joint.
+            const KalSectionWallPointer wall(*section, ZyDb::kForNotify);
             if (wall.openStatus() != Hosk::eOk || wall == nullptr) {
                 return;
             }

@@ -7,6 +7,7 @@
 #include "KalJointEditor/KalDbWallCleanupEditor.h"
 #include "KalJointEditor/KalWallCleanupEditorComponent.h"
 #include "KalWallCleanup/KalWallJoint.h"
+#include "KalWallCleanup/KalWallSystemGraph.h"
 #include "KalWallPlan/KalWallModifierUtils.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallCompOverride.h"
@@ -112,6 +113,20 @@ struct LScene : KalWallSystemScene {
     }
     void dragVertex(int index, const ZyGePoint2d& from, const ZyGePoint2d& to) { dragVertices(index, {{from, to}}); }
 
+    // Whether the joint at (100, 0) of the first wall's graph reports component overrides, which is what
+    // the graph display's override marker asks.
+    bool jointHasOverrides()
+    {
+        const auto wall = scene().read<KalDbWall>(first);
+        const KalWallSystemGraph* graph = wall->wallSystemGraph();
+        std::vector<KalWallJoint*> joints;
+        if (graph != nullptr) {
+            graph->jointsNear(ZyGePoint2d(99, -1), ZyGePoint2d(101, 1), joints);
+        }
+        EXPECT_EQ(joints.size(), 1U);
+        return joints.size() == 1 && joints.front()->hasWallCleanupOverrides();
+    }
+
     int overrideCount(ZyDbObjectId wallId) { return scene().read<KalDbWall>(wallId)->wallCompOverrideCount(); }
     double volume(ZyDbObjectId wallId)
     {
@@ -176,6 +191,22 @@ TEST(KalJointEditor, AnOutlineTakingTheWholeCornerMakesTheOtherWallGiveWayAndIsS
     scene.scene().saveAndReopen();
     EXPECT_NEAR(scene.planArea(scene.first), 618.0, kTolerance);
     EXPECT_NEAR(scene.planArea(scene.second), 582.0, kTolerance);
+}
+
+// The edited wall is open for write when its change cleans the joint up; its overrides must still reach the
+// faces, so that the joint reports them.
+TEST(KalJointEditor, TheJointReportsTheOverridesOfAnEditOnceItIsSavedAndAfterReopening)
+{
+    LScene scene;
+    EXPECT_FALSE(scene.jointHasOverrides());
+    ASSERT_EQ(scene.start(), Hosk::eOk);
+    scene.dragVertex(0, ZyGePoint2d(97, 3), ZyGePoint2d(103, 3));
+    scene.database()->beginUndoStep();
+    EXPECT_EQ(KalInplaceEditor::save(scene.database()), Hosk::eOk);
+    scene.database()->endUndoStep();
+    EXPECT_TRUE(scene.jointHasOverrides());
+    scene.scene().saveAndReopen();
+    EXPECT_TRUE(scene.jointHasOverrides());
 }
 
 TEST(KalJointEditor, ADiscardedEditLeavesTheWallsAsTheyWere)
