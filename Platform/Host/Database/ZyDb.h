@@ -64,6 +64,16 @@ enum ColorIndex : std::int16_t {
     kColorWhite = 7,
 };
 
+// The drawing-format versions of the host's releases. A class registers the version it first appeared in, and
+// every object remembers the version it was born in (ZyDbObject::objectBirthVersion): an object made by this
+// program is born in the current version, and one read from a file keeps the version that its record carries.
+// Readers of older data test it, because an object born in an older release may lack the fields of a class
+// level that came later. Stored in drawing files.
+enum DwgVersion : std::int16_t {
+    kDwgVersion21 = 21, // the oldest release whose classes are registered
+    kDwgVersionCurrent = 31,
+};
+
 // The nine kinds of symbol table a drawing has.
 enum SymbolTableKind : int {
     kBlockTable = 0,

@@ -63,6 +63,9 @@ public:
     [[nodiscard]] Hosk::ErrorStatus setOwnerId(ZyDbObjectId ownerId);
     ZyDbDatabase* database() const { return m_database; }
     ZyDbHandle handle() const { return m_id.handle(); }
+    // The drawing-format version the object was born in; kept through saving, opening, undo and proxies. A
+    // copy or clone is a new object, born in the current version.
+    ZyDb::DwgVersion objectBirthVersion() const { return m_birthVersion; }
 
     // Opening and closing; see the table above.
     [[nodiscard]] Hosk::ErrorStatus close();
@@ -202,6 +205,7 @@ private:
     ZyDbObjectId m_extensionDictionary;
     std::vector<ZyDbObjectId> m_persistentReactors;
     std::vector<XDataGroup> m_xdata;
+    ZyDb::DwgVersion m_birthVersion = ZyDb::kDwgVersionCurrent;
     ZyDbReactorList<ZyDbObjectReactor> m_reactors;
 
     int m_readOpens = 0;

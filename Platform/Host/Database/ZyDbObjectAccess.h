@@ -14,6 +14,7 @@ struct ZyDbObjectAccess {
         object.m_id = id;
         object.m_database = database;
     }
+    static void setBirthVersion(ZyDbObject& object, ZyDb::DwgVersion version) { object.m_birthVersion = version; }
     static void setOwnerRaw(ZyDbObject& object, ZyDbObjectId owner) { object.m_ownerId = owner; }
     static void setExtensionDictionaryRaw(ZyDbObject& object, ZyDbObjectId id) { object.m_extensionDictionary = id; }
     static void setNewAndModified(ZyDbObject& object, bool isNew, bool isModified)

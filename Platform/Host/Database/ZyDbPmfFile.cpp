@@ -215,6 +215,7 @@ Hosk::ErrorStatus ZyDbDatabase::writeToBytes(std::vector<std::uint8_t>& bytes)
         const auto* proxy = ZyDbProxyObject::cast(object);
         payload.writeUInt64(object->handle().value());
         payload.writeString(proxy != nullptr ? proxy->originalClassName() : std::wstring(object->isA()->name()));
+        payload.writeInt16(object->objectBirthVersion());
         writeHandleOf(payload, *this, object->ownerId());
         writeHandleOf(payload, *this, object->extensionDictionary());
         ZyDbObjectAccess::writeXData(*object, payload);
@@ -346,6 +347,7 @@ Hosk::ErrorStatus ZyDbPmfReader::checkFrame(std::wstring& cause, std::vector<std
         cause = L"the drawing was saved by a newer version of the program";
         return Hosk::eFileVersionTooNew;
     }
+    m_formatVersion = version;
     const std::size_t available = m_file.size() - kHeaderBytes;
     if (length > available) {
         cause = L"the file is cut off (" + std::to_wstring(available) + L" of " + std::to_wstring(length) +
@@ -392,6 +394,10 @@ Hosk::ErrorStatus ZyDbPmfReader::enterRecords(std::wstring& cause)
         std::uint64_t extensionDictionary = 0;
         in.readUInt64(&handle);
         in.readString(&record.className);
+        std::int16_t birthVersion = ZyDb::kDwgVersionCurrent;
+        if (m_formatVersion >= kFirstFormatWithBirthVersion) {
+            in.readInt16(&birthVersion);
+        }
         in.readUInt64(&owner);
         in.readUInt64(&extensionDictionary);
         auto proxyHolder = std::make_unique<ZyDbProxyObject>();
@@ -448,6 +454,7 @@ Hosk::ErrorStatus ZyDbPmfReader::enterRecords(std::wstring& cause)
                          ? ZyDbObjectId::kNull
                          : ZyDbObjectId::fromParts(m_database.serial(), ZyDbHandle(extensionDictionary)));
         ZyDbObjectAccess::moveXData(*proxyHolder, *object);
+        ZyDbObjectAccess::setBirthVersion(*object, static_cast<ZyDb::DwgVersion>(birthVersion));
         entry.objectClass = object->isA();
         entry.object = std::move(object);
         entry.pendingReader = this;
@@ -511,6 +518,7 @@ void ZyDbPmfReader::readRecord(ZyDbIdTable::Entry& pendingEntry)
         ZyDbObjectAccess::setOwnerRaw(*proxy, object.ownerId());
         ZyDbObjectAccess::setExtensionDictionaryRaw(*proxy, object.extensionDictionary());
         ZyDbObjectAccess::moveXData(object, *proxy);
+        ZyDbObjectAccess::setBirthVersion(*proxy, object.objectBirthVersion());
         entry.objectClass = proxy->isA();
         entry.object = std::move(proxy);
     }

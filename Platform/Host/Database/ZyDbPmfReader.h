@@ -38,6 +38,7 @@ private:
 
     ZyDbDatabase& m_database;
     const std::vector<std::uint8_t>& m_file;
+    std::uint16_t m_formatVersion = 0; // of the file being read, known once its frame is checked
     std::vector<Record> m_records;
 };
 
@@ -45,10 +46,14 @@ private:
 namespace ZyDbPmfFormat {
 
 inline constexpr std::uint8_t kMagic[4] = {'Q', 'P', 'M', 'F'};
-inline constexpr std::uint16_t kFormatVersion = 1;
+// Version 1 records have no birth version: their objects were made by this program, so they read as born in
+// the current drawing-format version.
+inline constexpr std::uint16_t kFormatVersion = 2;
+inline constexpr std::uint16_t kFirstFormatWithBirthVersion = 2;
 // Magic, format version, reserved flags, payload length, payload checksum.
 inline constexpr std::size_t kHeaderBytes = 4 + 2 + 2 + 8 + 4;
-// The smallest record: handle, class name count, owner, extension dictionary, xdata count, fields and ids counts.
+// The smallest record of any version: handle, class name count, owner, extension dictionary, xdata count,
+// fields and ids counts. A record of version 2 or later also has its birth version after the class name.
 inline constexpr std::size_t kMinRecordBytes = 8 + 4 + 8 + 8 + 4 + 4 + 4;
 // An id in the file: its kind and a handle.
 inline constexpr std::size_t kBytesPerId = 1 + 8;

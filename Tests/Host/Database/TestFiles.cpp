@@ -476,3 +476,129 @@ TEST(Files, SpreadHandlesBehindAGoodChecksum)
 }
 
 } // namespace
+
+namespace {
+
+// Where the birth version of a test object's record lies: after its handle and class name.
+std::size_t birthVersionOffset(const std::vector<std::uint8_t>& file, ZyDbHandle handle)
+{
+    const std::size_t record = recordOffset(file, handle);
+    return record == 0 ? 0 : record + 8 + 4 + std::wstring(DbTestObject::desc()->name()).size() * sizeof(wchar_t);
+}
+
+// The same drawing as a file of the first format, which had no birth versions: each record loses the two
+// bytes after its class name. The walk knows the frame of a record of a drawing without extended data.
+std::vector<std::uint8_t> asFirstFormat(const std::vector<std::uint8_t>& file)
+{
+    constexpr std::size_t kSettingsBytes = 8 + 20 * 8 + 4 + 4 + 3 * 3 * 8; // next handle, records, units, ucs
+    auto take = [&file](std::size_t& at, std::size_t count) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, file.data() + at, std::min(count, sizeof value));
+        at += count;
+        return value;
+    };
+    std::vector<std::uint8_t> older;
+    auto keep = [&file, &older](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            older.push_back(file[i]);
+        }
+    };
+    std::size_t at = kFileHeaderBytes + kSettingsBytes;
+    const std::uint64_t records = take(at, 4);
+    keep(0, at);
+    for (std::uint64_t n = 0; n < records; ++n) {
+        std::size_t from = at;
+        take(at, 8);
+        at += take(at, 4) * sizeof(wchar_t);
+        keep(from, at);
+        at += 2; // the birth version
+        from = at;
+        take(at, 8); // owner
+        take(at, 8); // extension dictionary
+        EXPECT_EQ(take(at, 4), 0U) << "the walk knows no extended data";
+        at += take(at, 4);
+        at += take(at, 4) * (1 + 8);
+        keep(from, at);
+    }
+    EXPECT_EQ(at, file.size());
+    const std::uint16_t firstFormat = 1;
+    std::memcpy(older.data() + 4, &firstFormat, sizeof firstFormat);
+    const std::uint64_t length = older.size() - kFileHeaderBytes;
+    std::memcpy(older.data() + 8, &length, sizeof length);
+    seal(older);
+    return older;
+}
+
+// An object knows the drawing-format version it was born in. One made here is born in the current version;
+// one read from a file keeps its record's, also as a proxy, through saving again, undo and a later read.
+TEST(Files, ObjectsKeepTheirBirthVersion)
+{
+    constexpr std::int16_t kOlderRelease = ZyDb::kDwgVersion21;
+    ZyDbDatabase original;
+    const ZyDbObjectId young = addTestObject(original, "young", 1);
+    const ZyDbObjectId old = addTestObject(original, "old", 2);
+    const ZyDbObjectId newer = addTestObject(original, "newer", 3);
+    EXPECT_EQ(resident(young)->objectBirthVersion(), ZyDb::kDwgVersionCurrent);
+    {
+        ZyDbObjectPointer<DbTestObject> object(newer, ZyDb::kForWrite);
+        object->versionToWrite = DbTestObject::kCurrentVersion + 1;
+    }
+    std::vector<std::uint8_t> bytes = bytesOf(original);
+    for (const ZyDbObjectId id : {old, newer}) {
+        const std::size_t offset = birthVersionOffset(bytes, id.handle());
+        ASSERT_NE(offset, 0U);
+        std::int16_t stored = 0;
+        std::memcpy(&stored, bytes.data() + offset, sizeof stored);
+        ASSERT_EQ(stored, ZyDb::kDwgVersionCurrent);
+        std::memcpy(bytes.data() + offset, &kOlderRelease, sizeof kOlderRelease);
+    }
+    seal(bytes);
+
+    ZyDbDatabase loaded(false);
+    ASSERT_EQ(loaded.readFromBytes(bytes, L"older objects"), eOk);
+    EXPECT_EQ(resident(idIn(loaded, young))->objectBirthVersion(), ZyDb::kDwgVersionCurrent);
+    EXPECT_EQ(resident(idIn(loaded, old))->objectBirthVersion(), kOlderRelease);
+    ZyDbObject* proxy = ZyDbOpenDetail::residentObject(idIn(loaded, newer));
+    ASSERT_NE(ZyDbProxyObject::cast(proxy), nullptr);
+    EXPECT_EQ(proxy->objectBirthVersion(), kOlderRelease);
+    EXPECT_EQ(bytesOf(loaded), bytes);
+
+    // A change and its undo leave the birth alone; a copy is a new object.
+    loaded.beginUndoStep();
+    {
+        ZyDbObjectPointer<DbTestObject> object(idIn(loaded, old), ZyDb::kForWrite);
+        object->setValue(20);
+    }
+    loaded.endUndoStep();
+    ASSERT_EQ(loaded.undo(), eOk);
+    EXPECT_EQ(resident(idIn(loaded, old))->objectBirthVersion(), kOlderRelease);
+    const std::unique_ptr<ZyRxObject> copy = resident(idIn(loaded, old))->clone();
+    EXPECT_EQ(DbTestObject::cast(copy.get())->objectBirthVersion(), ZyDb::kDwgVersionCurrent);
+}
+
+// A file of the first format reads whole, its objects born in the current version, and saves in the present one.
+TEST(Files, FirstFormatFilesHaveNoBirthVersions)
+{
+    ZyDbDatabase original;
+    const ZyDbObjectId a = addTestObject(original, "A", 11);
+    const ZyDbObjectId b = addTestObject(original, "B", 12);
+    {
+        ZyDbObjectPointer<DbTestObject> objectA(a, ZyDb::kForWrite);
+        objectA->setReference(b);
+    }
+    const std::vector<std::uint8_t> bytes = bytesOf(original);
+    const std::vector<std::uint8_t> older = asFirstFormat(bytes);
+    ASSERT_LT(older.size(), bytes.size());
+
+    ZyDbDatabase loaded(false);
+    ASSERT_EQ(loaded.readFromBytes(older, L"first format"), eOk) << loaded.lastFileError();
+    EXPECT_EQ(loaded.objectCount(), original.objectCount());
+    DbTestObject* objectA = resident(idIn(loaded, a));
+    ASSERT_NE(objectA, nullptr);
+    EXPECT_EQ(objectA->value(), 11);
+    EXPECT_EQ(objectA->reference(), idIn(loaded, b));
+    EXPECT_EQ(objectA->objectBirthVersion(), ZyDb::kDwgVersionCurrent);
+    EXPECT_EQ(bytesOf(loaded), bytes);
+}
+
+} // namespace
