@@ -105,6 +105,22 @@ public:
             visit(index, m_sparse.at(index));
         }
     }
+    // Puts `object` in the place of the entry's object, which is kept alive among the retired ones; the entry
+    // must hold an object. Returns the object that left.
+    ZyDbObject* replace(Entry& entry, std::unique_ptr<ZyDbObject> object);
+    // Takes the object back from the retired ones, or null when it is not among them.
+    std::unique_ptr<ZyDbObject> takeRetired(const ZyDbObject* object)
+    {
+        const auto found =
+            std::find_if(m_retired.begin(), m_retired.end(),
+                         [object](const std::unique_ptr<ZyDbObject>& held) { return held.get() == object; });
+        if (found == m_retired.end()) {
+            return nullptr;
+        }
+        std::unique_ptr<ZyDbObject> taken = std::move(*found);
+        m_retired.erase(found);
+        return taken;
+    }
     // Takes every object out of the table and keeps it alive, so that callers' pointers stay valid while the
     // handles no longer resolve. destroyAll deletes them with the rest.
     void retireAll()

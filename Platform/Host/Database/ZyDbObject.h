@@ -99,6 +99,15 @@ public:
     // Erasing (false un-erases). Asserts write, calls subErase, sets the mark; the commit reports it.
     [[nodiscard]] Hosk::ErrorStatus erase(bool erasing = true);
 
+    // Replaces this object in its drawing by `replacement`, an object in no drawing; this one must be open for
+    // write, and for nothing else, and not erased. subHandOverTo runs first, with this object still in place,
+    // and may refuse. The replacement then takes the id, the owner, the extension dictionary, the extended data,
+    // the persistent reactors and the write open, and is marked modified: closing it commits it in this
+    // object's place. This object leaves the table, in no drawing, but lives on at its address until the
+    // drawing goes, so that pointers to it stay safe and undo can put it back. On success the drawing owns the
+    // replacement and `replacement` is empty; on failure nothing has changed.
+    [[nodiscard]] Hosk::ErrorStatus handOverTo(std::unique_ptr<ZyDbObject>& replacement);
+
     // Records that the object's graphics changed; includes the write assertion.
     virtual void recordGraphicsModified(bool setModified = true);
 
@@ -170,6 +179,8 @@ protected:
     virtual void subAppend();
     // Runs before the erase mark changes; a failure keeps the object as it is.
     [[nodiscard]] virtual Hosk::ErrorStatus subErase(bool erasing);
+    // Runs before this object hands its identity over to `newObject`; a failure refuses the hand-over.
+    [[nodiscard]] virtual Hosk::ErrorStatus subHandOverTo(ZyDbObject* newObject);
     // Runs before an open succeeds; a failure refuses the open with that status.
     [[nodiscard]] virtual Hosk::ErrorStatus subOpen(ZyDb::OpenMode mode);
     // True for an entity on a locked layer: a write open then gives 94. Undo ignores it.

@@ -55,6 +55,9 @@ struct ZyDbObjectAccess {
     static Hosk::ErrorStatus writeXData(const ZyDbObject& object, ZyDbPmfFiler& filer);
     static Hosk::ErrorStatus readXData(ZyDbObject& object, ZyDbPmfFiler& filer);
     static void moveXData(ZyDbObject& from, ZyDbObject& to) { to.m_xdata = std::move(from.m_xdata); }
+    // Moves the identity of an object in the table to one in no drawing (see ZyDbObject::handOverTo): id,
+    // drawing, owner, extension dictionary, extended data and persistent reactors. The table is not changed.
+    static void moveIdentity(ZyDbObject& from, ZyDbObject& to);
 
     static ZyDbIdTable& table(ZyDbDatabase& database) { return *database.m_table; }
     static ZyDbUndoController& undo(ZyDbDatabase& database) { return *database.m_undo; }

@@ -248,35 +248,38 @@ void ZyDbUndoController::replay(Step& step)
     }
     m_current = nullptr;
 
-    // The objects to commit, each once, in the order of the step; marked by handle, as handles are dense.
-    std::vector<ZyDbObject*> toCommit;
+    // The objects to commit, each once, in the order of the step; marked by handle, as handles are dense. They
+    // are listed by handle and found when committed, since a record may put another object under a handle.
+    std::vector<std::uint64_t> toCommit;
     toCommit.reserve(step.snapshots.size() + step.records.size());
     std::vector<bool> listed(ZyDbObjectAccess::table(m_database).denseExtent(), false);
     std::unordered_set<std::uint64_t> listedSparse;
-    auto list = [&toCommit, &listed, &listedSparse](ZyDbObject* object, std::uint64_t handle) {
+    auto list = [&toCommit, &listed, &listedSparse](std::uint64_t handle) {
         const bool fresh = handle < listed.size() ? !listed[handle] : listedSparse.insert(handle).second;
         if (fresh) {
             if (handle < listed.size()) {
                 listed[handle] = true;
             }
-            toCommit.push_back(object);
+            toCommit.push_back(handle);
         }
     };
     for (Snapshot& snapshot : step.snapshots) {
-        list(snapshot.object, snapshot.object->handle().value());
+        list(snapshot.object->handle().value());
     }
     inverse.records.reserve(inverse.records.size() + step.records.size());
     for (auto record = step.records.rbegin(); record != step.records.rend(); ++record) {
         inverse.records.push_back((*record)->apply(m_database));
-        const ZyDbObjectId id = (*record)->objectId();
-        if (ZyDbObject* object = ZyDbOpenDetail::residentObject(id)) {
-            list(object, id.handle().value());
-        }
+        list((*record)->objectId().handle().value());
     }
     // Only now, with every object restored, does anyone hear of it.
-    for (ZyDbObject* object : toCommit) {
-        m_current = object;
-        ZyDbObjectAccess::commitUndone(*object);
+    ZyDbIdTable& table = ZyDbObjectAccess::table(m_database);
+    for (const std::uint64_t handle : toCommit) {
+        ZyDbIdTable::Entry* entry = handle != 0 ? table.find(ZyDbHandle(handle)) : nullptr;
+        if (entry == nullptr) {
+            continue; // an object that is no longer in the drawing, as one that handed its identity over
+        }
+        m_current = entry->object.get();
+        ZyDbObjectAccess::commitUndone(*entry->object);
     }
     m_current = nullptr;
 }

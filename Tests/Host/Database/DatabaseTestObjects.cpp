@@ -79,6 +79,12 @@ void DbTestObject::subAppend()
     testLog().add("subAppend " + label + (!objectId().isNull() && isWriteEnabled() ? " placed" : " unplaced"));
 }
 
+Hosk::ErrorStatus DbTestObject::subHandOverTo(ZyDbObject* newObject)
+{
+    testLog().add("subHandOverTo " + label + " to " + labelOf(newObject));
+    return onHandOver ? onHandOver(*this, newObject) : Hosk::eOk;
+}
+
 void DbTestObject::modified(const ZyDbObject* source)
 {
     testLog().add("told " + label + " of " + labelOf(source));

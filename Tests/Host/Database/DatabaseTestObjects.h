@@ -60,11 +60,14 @@ public:
 
     // Stands for an entity on a locked layer.
     bool writeLocked = false;
+    // Called from subHandOverTo, when set; its status is the hook's answer.
+    std::function<Hosk::ErrorStatus(DbTestObject&, ZyDbObject*)> onHandOver;
 
 protected:
     void subClose() override;
     // Logged with whether the object then has its id and is open for write.
     void subAppend() override;
+    [[nodiscard]] Hosk::ErrorStatus subHandOverTo(ZyDbObject* newObject) override;
     bool isWriteLocked() const override { return writeLocked; }
 
 private:
