@@ -193,6 +193,15 @@ Hosk::ErrorStatus ZyDbObject::close()
     if (m_database == nullptr || m_phase == Phase::kUndoing || m_phase == Phase::kReading) {
         return Hosk::eOk; // undo and loading close the object themselves; a pointer handed out meanwhile is inert
     }
+    if (m_commitPending && !m_transactionResident && !m_writeOpen) {
+        // The transaction that held it has ended: the changes made before its downgrade commit now, once. Its
+        // read open is the one that ends.
+        if (m_readOpens > 0) {
+            --m_readOpens;
+        }
+        m_writeOpen = true;
+        return commit(false);
+    }
     if (m_writeOpen && m_notifyOpens > 0) {
         // A notify open nested in the write open ends first.
         --m_notifyOpens;
@@ -257,7 +266,9 @@ Hosk::ErrorStatus ZyDbObject::upgradeOpen()
         --m_notifyOpens;
     }
     m_writeOpen = true;
-    m_toldOpenedForModify = false;
+    if (!m_commitPending) {
+        m_toldOpenedForModify = false; // a change waiting for its transaction's end was told already
+    }
     return Hosk::eOk;
 }
 
@@ -273,11 +284,19 @@ Hosk::ErrorStatus ZyDbObject::downgradeOpen()
         m_downgradedInCommit = true; // only the mode changes: the running commit leaves it open for read
         return Hosk::eOk;
     }
+    if (m_transactionResident) {
+        // The transaction keeps it to its outermost end, which commits it.
+        m_writeOpen = false;
+        ++m_readOpens;
+        m_commitPending = true;
+        return Hosk::eOk;
+    }
     return commit(true);
 }
 
 Hosk::ErrorStatus ZyDbObject::commit(bool downgrading)
 {
+    m_commitPending = false;
     m_phase = Phase::kCommitting;
     m_downgradedInCommit = downgrading;
     const bool changed = runCommitSteps();

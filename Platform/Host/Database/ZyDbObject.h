@@ -25,6 +25,9 @@
 //      Its transient and persistent reactors are told, then the database reactors get objectCommitted;
 //   4. the marks are cleared and subClose runs once more, as for a read close.
 // Every read or notify close runs subClose too, with isReallyClosing false.
+//
+// Transactions: an object that a transaction holds for write commits when the outermost transaction ends. A
+// downgrade in between changes only the mode, to read; its changes wait, and commit once at that end.
 #pragma once
 
 #include "ZyDb.h"
@@ -234,5 +237,6 @@ private:
     bool m_eraseToggledInCommit = false;
     bool m_undoingCommit = false;
     bool m_downgradedInCommit = false;
+    bool m_commitPending = false; // downgraded while a transaction held it: the transaction's end commits it
     bool m_notifyingStep = false;
 };

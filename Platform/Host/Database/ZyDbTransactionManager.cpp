@@ -119,19 +119,18 @@ Hosk::ErrorStatus ZyDbTransactionManager::getObject(ZyDbObject*& object, ZyDbObj
             if (reopened != Hosk::eOk)
                 return reopened;
             resident.borrowed = false;
-            resident.writeOpen = mode == ZyDb::kForWrite;
             ZyDbObjectAccess::setTransactionResident(*object, true);
             return Hosk::eOk;
         }
         if (resident.object->isErased() && !openErased) {
             return Hosk::eWasErased;
         }
-        if (mode == ZyDb::kForWrite && !resident.writeOpen) {
+        // Not write-open any more when it was downgraded since: the transaction upgrades it again.
+        if (mode == ZyDb::kForWrite && !resident.object->isWriteEnabled()) {
             const Hosk::ErrorStatus upgraded = resident.object->upgradeOpen();
             if (upgraded != Hosk::eOk) {
                 return upgraded;
             }
-            resident.writeOpen = true;
         }
         object = resident.object;
         return Hosk::eOk;
@@ -143,7 +142,7 @@ Hosk::ErrorStatus ZyDbTransactionManager::getObject(ZyDbObject*& object, ZyDbObj
         return opened;
     }
     const std::size_t level = m_transactions.size() - 1;
-    m_residents[id.handle().value()] = Resident{object, openMode == ZyDb::kForWrite || borrowed, level, borrowed};
+    m_residents[id.handle().value()] = Resident{object, level, borrowed};
     m_transactions.back()->m_objects.push_back(object);
     // A borrowed object stays its plain opener's, whose close commits it.
     ZyDbObjectAccess::setTransactionResident(*object, !borrowed);
@@ -162,7 +161,7 @@ Hosk::ErrorStatus ZyDbTransactionManager::addNewlyCreatedZyDbObject(ZyDbObject* 
     if (m_residents.contains(handle)) {
         return Hosk::eAlreadyListed;
     }
-    m_residents[handle] = Resident{object, object->isWriteEnabled(), m_transactions.size() - 1};
+    m_residents[handle] = Resident{object, m_transactions.size() - 1};
     m_transactions.back()->m_objects.push_back(object);
     ZyDbObjectAccess::setTransactionResident(*object, true);
     return Hosk::eOk;

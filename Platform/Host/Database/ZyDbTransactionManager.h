@@ -49,7 +49,6 @@ public:
 private:
     struct Resident {
         ZyDbObject* object = nullptr;
-        bool writeOpen = false;
         std::size_t level = 0; // the transaction that got it first
         bool borrowed = false; // open for write by a plain open, which closes and commits it
     };

@@ -131,4 +131,55 @@ TEST(Transactions, MixWithPlainOpens)
     database.removeReactor(&reactor);
 }
 
+// A downgrade of an object that a transaction holds for write changes only the mode: its changes commit once,
+// at the outermost end, also after it was upgraded again; and a plain reader's close in between commits nothing.
+TEST(Transactions, DowngradeInsideATransactionWaitsForItsEnd)
+{
+    ZyDbDatabase database;
+    const ZyDbObjectId a = addTestObject(database, "A", 1);
+    LoggingDatabaseReactor reactor;
+    database.addReactor(&reactor);
+    ZyDbTransactionManager& manager = database.transactionManager();
+    manager.startTransaction();
+    manager.startTransaction();
+    ZyDbObject* object = nullptr;
+    ASSERT_EQ(manager.getObject(object, a, ZyDb::kForWrite), eOk);
+    DbTestObject::cast(object)->setValue(2);
+    testLog().clear();
+    ASSERT_EQ(object->downgradeOpen(), eOk);
+    EXPECT_TRUE(testLog().events.empty());
+    EXPECT_TRUE(object->isReadEnabled());
+    EXPECT_FALSE(object->isWriteEnabled());
+    EXPECT_TRUE(object->isModified());
+    ZyDbObject* reader = nullptr;
+    ASSERT_EQ(zydbOpenZyDbObject(reader, a, ZyDb::kForRead), eOk);
+    ASSERT_EQ(reader->close(), eOk);
+    // Asked for write again, the transaction upgrades it.
+    ZyDbObject* again = nullptr;
+    ASSERT_EQ(manager.getObject(again, a, ZyDb::kForWrite), eOk);
+    EXPECT_TRUE(again->isWriteEnabled());
+    DbTestObject::cast(again)->setValue(3);
+    ASSERT_EQ(again->downgradeOpen(), eOk);
+    ASSERT_EQ(object->upgradeOpen(), eOk);
+    ASSERT_EQ(object->downgradeOpen(), eOk);
+    ASSERT_EQ(manager.endTransaction(), eOk);
+    EXPECT_EQ(testLog().count("objectModified A"), 0U);
+    EXPECT_EQ(testLog().count("subClose A closing"), 0U);
+    ASSERT_EQ(manager.endTransaction(), eOk);
+    EXPECT_EQ(testLog().count("objectModified A"), 1U);
+    EXPECT_EQ(testLog().count("subClose A closing"), 1U);
+    EXPECT_FALSE(resident(a)->isReadEnabled() || resident(a)->isModified());
+    EXPECT_EQ(resident(a)->value(), 3);
+
+    // Aborted after a downgrade, the change is taken back.
+    manager.startTransaction();
+    ASSERT_EQ(manager.getObject(object, a, ZyDb::kForWrite), eOk);
+    DbTestObject::cast(object)->setValue(4);
+    ASSERT_EQ(object->downgradeOpen(), eOk);
+    ASSERT_EQ(manager.abortTransaction(), eOk);
+    EXPECT_EQ(resident(a)->value(), 3);
+    EXPECT_FALSE(resident(a)->isReadEnabled());
+    database.removeReactor(&reactor);
+}
+
 } // namespace
