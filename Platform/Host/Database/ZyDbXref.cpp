@@ -203,6 +203,38 @@ Hosk::ErrorStatus attachDrawing(ZyDbDatabase& host, const std::filesystem::path&
     return status;
 }
 
+// The path of a reference block that a bind brings from the bound drawing into the host: a relative path
+// was relative to the bound drawing, so it is made relative to the host's folder, or absolute when the host
+// has no file yet.
+std::wstring pathFromHost(const ZyDbBlockTableRecord& original, const ZyDbDatabase& host)
+{
+    const std::filesystem::path resolved = ZyDbXref::resolvedPath(original);
+    if (host.fileName().empty() || !resolved.is_absolute())
+        return resolved.wstring();
+    const std::filesystem::path relative = resolved.lexically_relative(host.fileName().parent_path());
+    return relative.empty() ? resolved.wstring() : relative.wstring();
+}
+
+// Takes in the reference blocks that a bind copied from the bound drawing: their paths now start at the host,
+// and each loads its drawing afresh, an overlay too, which showed nothing while its drawing was itself a
+// reference; one that is unloaded stays so. The drawings they had inside the bound one go with it, as on a
+// reload. A file that does not load leaves the reference unresolved, as on opening.
+void adoptNestedReferences(const ZyDbIdMapping& mapping, ZyDbDatabase& host)
+{
+    for (const ZyDbIdPair& pair : mapping.pairs()) {
+        if (!pair.isCloned || pair.value.isNull() || pair.value.objectClass() != ZyDbBlockTableRecord::desc())
+            continue;
+        ZyDbObjectPointer<ZyDbBlockTableRecord> original(pair.key, ZyDb::kForRead);
+        ZyDbObjectPointer<ZyDbBlockTableRecord> copy(pair.value, ZyDb::kForWrite);
+        if (!original || !copy || !original->isFromExternalReference())
+            continue;
+        copy->setPathName(pathFromHost(*original.object(), host));
+        std::unique_ptr<ZyDbDatabase> drawing;
+        if (!copy->isUnloaded() && loadDrawing(*copy.object(), drawing) == Hosk::eOk)
+            attachments()[pair.value].drawing = std::move(drawing);
+    }
+}
+
 // Opens a reference block for write; 42 for any other block.
 Hosk::ErrorStatus openReferenceBlock(ZyDbObjectId blockId, ZyDbObjectPointer<ZyDbBlockTableRecord>& block)
 {
@@ -348,6 +380,7 @@ Hosk::ErrorStatus bind(ZyDbObjectId blockId)
         announce(ZyDb::kXrefActivityAborted);
         return status;
     }
+    adoptNestedReferences(mapping, *host);
     announce(ZyDb::kXrefActivityBeforeOldDatabaseGoes);
     makeShell(entry.drawing, entry);
     block->setPathName(std::wstring());

@@ -399,6 +399,58 @@ TEST(ExternalReferences, BindCopiesTheContentsAndDetachErases)
     EXPECT_TRUE(referenceId.isErased());
 }
 
+// The reference blocks inside a bound reference become the host's: their paths start at the host's folder,
+// and each is loaded, an overlay too, which showed nothing while its drawing was itself a reference.
+TEST(ExternalReferences, BindTakesInTheReferencesNestedInTheBoundDrawing)
+{
+    for (const bool overlaid : {false, true}) {
+        TempFolder folder;
+        fs::create_directories(folder / "sub");
+        {
+            ZyDbDatabase c;
+            addLine(c, 3.0);
+            ASSERT_EQ(c.saveAs(folder / "sub/c.pmf"), Hosk::eOk);
+            ZyDbDatabase b;
+            ASSERT_EQ(b.saveAs(folder / "sub/b.pmf"), Hosk::eOk);
+            ZyDbObjectId cBlock;
+            ZyDbObjectId cReference;
+            const auto attachC = overlaid ? &ZyDbXref::overlay : &ZyDbXref::attach;
+            ASSERT_EQ(attachC(b, "c.pmf", L"C", {5, 0, 0}, cBlock, cReference), Hosk::eOk);
+            ASSERT_EQ(b.saveAs(folder / "sub/b.pmf"), Hosk::eOk);
+        }
+        ZyDbDatabase host;
+        ASSERT_EQ(host.saveAs(folder / "host.pmf"), Hosk::eOk);
+        ZyDbObjectId bBlock;
+        ZyDbObjectId bReference;
+        ASSERT_EQ(ZyDbXref::attach(host, "sub/b.pmf", L"B", {0, 0, 0}, bBlock, bReference), Hosk::eOk);
+        EXPECT_EQ(ZyDbXref::xrefDatabase(blockNamed(*ZyDbXref::xrefDatabase(bBlock), L"C")) == nullptr, overlaid);
+        ASSERT_EQ(ZyDbXref::bind(bBlock), Hosk::eOk);
+
+        const ZyDbObjectId nested = blockNamed(host, L"B$0$C");
+        ASSERT_FALSE(nested.isNull()) << overlaid;
+        ZyDbDatabase* c = ZyDbXref::xrefDatabase(nested);
+        ASSERT_NE(c, nullptr) << overlaid;
+        EXPECT_EQ(c->xrefBlockId(), nested);
+        {
+            ZyDbObjectPointer<ZyDbBlockTableRecord> block(nested, ZyDb::kForRead);
+            EXPECT_EQ(fs::path(block->pathName()), fs::path("sub") / "c.pmf");
+            EXPECT_EQ(block->xrefDatabase(), c);
+        }
+        // The bound reference now shows c's line through the host's own block.
+        ZyDbObjectPointer<ZyDbBlockReference> reference(bReference, ZyDb::kForRead);
+        ZyDbExtents extents;
+        ASSERT_EQ(reference->getGeomExtents(extents), Hosk::eOk);
+        EXPECT_EQ(extents.maxPoint(), ZyGePoint3d(8, 0, 0)) << overlaid;
+        static_cast<void>(reference.close());
+
+        // Saved and opened again, the host finds the file by the adjusted path.
+        ASSERT_EQ(host.saveAs(folder / "host.pmf"), Hosk::eOk);
+        ZyDbDatabase reopened(false);
+        ASSERT_EQ(reopened.readPmfFile(folder / "host.pmf"), Hosk::eOk);
+        EXPECT_NE(ZyDbXref::xrefDatabase(blockNamed(reopened, L"B$0$C")), nullptr) << overlaid;
+    }
+}
+
 // Adds a record of `kind` named `name` to the drawing, and gives a layer the line type `linetype`.
 template <class Record>
 ZyDbObjectId addRecord(ZyDbDatabase& drawing, ZyDb::SymbolTableKind kind, const std::wstring& name,
