@@ -3,9 +3,71 @@
 #include "ZyDbCurvePiece.h"
 #include "ZyRxRegistration.h"
 
+#include "ZyGeCircArc3d.h"
+#include "ZyGeLine3d.h"
+#include "ZyGeLineSeg3d.h"
+
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 ZYRX_DEFINE_MEMBERS(ZyDbCurve, ZyDbEntity, ZyRxClassSpec::longForm(0, 0, 0, L"ZYDBCURVE", L"ZYDB"));
+
+namespace {
+
+// Newton steps that polish the angle of an arc's point nearest as seen along a direction, once a search has
+// bracketed it: the search leaves it good to about the square root of the rounding error.
+constexpr int kPolishSteps = 4;
+
+// The length of an offset as seen along the direction: its part across it.
+double seenDistance(const ZyGeVector3d& offset, const ZyGeVector3d& direction)
+{
+    const ZyGeVector3d unit = direction.normal();
+    return (offset - unit * offset.dotProduct(unit)).length();
+}
+
+// The point of the piece nearest the given point as seen along the direction; an extended piece is its whole
+// line or circle. False when a line is seen end on, so that every point of it is as near as any other.
+bool projectedClosestPoint(const ZyDbCurvePiece& piece, bool extend, const ZyGePoint3d& given,
+                           const ZyGeVector3d& direction, ZyGePoint3d& closest)
+{
+    const ZyGeVector3d unit = direction.normal();
+    if (!piece.isArc) {
+        const ZyGeVector3d along = piece.end - piece.start;
+        if (along.isZeroLength()) {
+            closest = piece.start;
+            return true;
+        }
+        if (along.isParallelTo(unit))
+            return false;
+        closest = extend ? ZyGeLine3d(piece.start, piece.end).getProjClosestPointTo(given, unit)
+                         : ZyGeLineSeg3d(piece.start, piece.end).getProjClosestPointTo(given, unit);
+        return true;
+    }
+    const double startAngle = extend ? 0.0 : piece.startAngle;
+    const double endAngle = extend ? 2.0 * std::numbers::pi : piece.endAngle;
+    const ZyGeCircArc3d arc(piece.center, piece.normal, piece.xAxis, piece.radius, startAngle, endAngle);
+    double angle = arc.paramOf(arc.getProjClosestPointTo(given, unit));
+    angle = std::clamp(angle, startAngle, endAngle);
+    // f(t) is the squared distance seen along the direction; its slope vanishes at the nearest point.
+    const ZyGeVector3d yAxis = piece.normal.crossProduct(piece.xAxis);
+    auto across = [&unit](const ZyGeVector3d& v) { return v - unit * v.dotProduct(unit); };
+    for (int step = 0; step < kPolishSteps; ++step) {
+        const ZyGeVector3d radial = (piece.xAxis * std::cos(angle) + yAxis * std::sin(angle)) * piece.radius;
+        const ZyGeVector3d tangent = (yAxis * std::cos(angle) - piece.xAxis * std::sin(angle)) * piece.radius;
+        const ZyGeVector3d offset = across(piece.center + radial - given);
+        const ZyGeVector3d seenTangent = across(tangent);
+        const double slope = offset.dotProduct(seenTangent);
+        const double curvature = seenTangent.lengthSqrd() - offset.dotProduct(across(radial));
+        if (curvature <= 0.0)
+            break; // not near a minimum: keep what the search found
+        angle = std::clamp(angle - slope / curvature, startAngle, endAngle);
+    }
+    closest = piece.pointAtAngle(angle);
+    return true;
+}
+
+} // namespace
 
 ZyDbCurve::ZyDbCurve() = default;
 
@@ -109,30 +171,36 @@ Hosk::ErrorStatus ZyDbCurve::getClosestPointTo(const ZyGePoint3d&, ZyGePoint3d&,
 Hosk::ErrorStatus ZyDbCurve::getClosestPointTo(const ZyGePoint3d& given, const ZyGeVector3d& direction,
                                                ZyGePoint3d& closest, bool extend) const
 {
-    // Seen along the normal of the curve's plane, the nearest point is that of the given point moved into
-    // the plane; other directions would need the curve's projection, which is no longer of its kind.
-    ZyGePlane plane;
-    ZyDb::Planarity planarity = ZyDb::kNonPlanar;
-    Hosk::ErrorStatus status = getPlane(plane, planarity);
-    if (status != Hosk::eOk)
-        return status;
     if (direction.isZeroLength())
         return Hosk::eDegenerateDirection;
-    if (planarity == ZyDb::kPlanar && !direction.isParallelTo(plane.normal()))
-        return Hosk::eNotApplicable;
-    if (planarity == ZyDb::kPlanar)
+    // Seen along the normal of the curve's plane, the nearest point is that of the given point moved into the
+    // plane, which each curve finds exactly with its own extension.
+    ZyGePlane plane;
+    ZyDb::Planarity planarity = ZyDb::kNonPlanar;
+    if (getPlane(plane, planarity) == Hosk::eOk && planarity == ZyDb::kPlanar && direction.isParallelTo(plane.normal()))
         return getClosestPointTo(given.project(plane, direction), closest, extend);
-    // A line: move the point along the direction into the plane that holds the line and is perpendicular to
-    // the plane spanned by line and direction.
-    std::vector<ZyDbCurvePiece> lines = pieces();
-    if (lines.size() != 1 || lines.front().isArc)
+    // Otherwise the nearest of the pieces' points as seen along the direction. A curve of one piece extends
+    // to its whole line or circle.
+    const std::vector<ZyDbCurvePiece> curvePieces = pieces();
+    if (curvePieces.empty())
         return Hosk::eNotApplicable;
-    const ZyGeVector3d along = lines.front().end - lines.front().start;
-    const ZyGeVector3d sideways = along.crossProduct(direction);
-    if (sideways.isZeroLength())
-        return Hosk::eDegenerateDirection;
-    const ZyGePlane holder(lines.front().start, along.crossProduct(sideways));
-    return getClosestPointTo(given.project(holder, direction), closest, extend);
+    const bool extendPiece = extend && curvePieces.size() == 1;
+    double nearest = HUGE_VAL;
+    for (const ZyDbCurvePiece& piece : curvePieces) {
+        ZyGePoint3d candidate;
+        if (!projectedClosestPoint(piece, extendPiece, given, direction, candidate)) {
+            // A segment seen end on is one point; of a lone line nothing can be chosen, of a path its nearer end.
+            if (curvePieces.size() == 1)
+                return Hosk::eDegenerateDirection;
+            candidate = piece.start.distanceTo(given) <= piece.end.distanceTo(given) ? piece.start : piece.end;
+        }
+        const double seen = seenDistance(candidate - given, direction);
+        if (seen < nearest) {
+            nearest = seen;
+            closest = candidate;
+        }
+    }
+    return Hosk::eOk;
 }
 
 Hosk::ErrorStatus ZyDbCurve::getPlane(ZyGePlane&, ZyDb::Planarity&) const

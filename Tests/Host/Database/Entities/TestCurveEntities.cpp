@@ -284,3 +284,42 @@ TEST(CurveEntities, IntersectionsHonourTheExtensionFlag)
 }
 
 } // namespace
+
+namespace {
+
+// The nearest point as seen along a direction that is not the normal of the curve's plane: the distance that
+// counts is the part of the offset across the direction.
+TEST(CurveEntities, ClosestPointSeenAlongADirection)
+{
+    const ZyGeVector3d alongX(1, 0, 0);
+    // The right half of a circle of radius 10 seen along x is the segment y in [-10, 10]; (0, 4, 7) is nearest
+    // to the height y = 4 of it, at x = sqrt(100 - 16).
+    ZyDbArc half(ZyGePoint3d(0, 0, 0), 10.0, -kPi / 2, kPi / 2);
+    ZyGePoint3d closest;
+    ASSERT_EQ(half.getClosestPointTo(ZyGePoint3d(0, 4, 7), alongX, closest), Hosk::eOk);
+    expectPoint(closest, std::sqrt(84.0), 4.0);
+    // The left half finds its own point. Extended, a quarter is its whole circle.
+    ZyDbArc left(ZyGePoint3d(0, 0, 0), 10.0, kPi / 2, 3 * kPi / 2);
+    ASSERT_EQ(left.getClosestPointTo(ZyGePoint3d(0, 4, 7), alongX, closest), Hosk::eOk);
+    expectPoint(closest, -std::sqrt(84.0), 4.0);
+    const ZyGeVector3d slanted(1, 0, 1);
+    ZyDbArc quarter(ZyGePoint3d(0, 0, 0), 10.0, kPi, 3 * kPi / 2);
+    ASSERT_EQ(quarter.getClosestPointTo(ZyGePoint3d(15, 0, 5), slanted, closest, true), Hosk::eOk);
+    expectPoint(closest, 10.0, 0.0); // the given point lies on the sight line through (10, 0, 0)
+
+    // The polyline (0,0), (10,0), (10,10) seen along (1, 0, 1) from (20, 5, 3): the second segment is nearer
+    // (distance squared 24.5 against 49.5 at the first one's end), at y = 5.
+    auto polyline = polylineThrough({{{0, 0}, 0}, {{10, 0}, 0}, {{10, 10}, 0}});
+    ASSERT_EQ(polyline->getClosestPointTo(ZyGePoint3d(20, 5, 3), slanted, closest), Hosk::eOk);
+    expectPoint(closest, 10.0, 5.0);
+
+    // A line seen end on has no one nearest point; a zero direction is refused.
+    ZyDbLine line(ZyGePoint3d(0, 0, 0), ZyGePoint3d(10, 0, 0));
+    EXPECT_EQ(line.getClosestPointTo(ZyGePoint3d(3, 1, 1), alongX, closest), Hosk::eDegenerateDirection);
+    EXPECT_EQ(half.getClosestPointTo(ZyGePoint3d(3, 1, 1), ZyGeVector3d(), closest), Hosk::eDegenerateDirection);
+    // Along a slant, the line's point is where the given point's sight line meets the line's vertical plane.
+    ASSERT_EQ(line.getClosestPointTo(ZyGePoint3d(3, 4, 4), ZyGeVector3d(0, 1, 1), closest), Hosk::eOk);
+    expectPoint(closest, 3.0, 0.0);
+}
+
+} // namespace
