@@ -53,7 +53,8 @@ public:
     [[nodiscard]] Hosk::ErrorStatus setOverrideOpeningPercent(bool override);
     bool reverseChevrons() const;
     [[nodiscard]] Hosk::ErrorStatus setReverseChevrons(bool reverse);
-    // Compares through the virtual getter, so that a class that answers it otherwise is not written needlessly.
+    // The setter compares with what the virtual getter answers, so a class that overrides the getter is written
+    // only when its own answer changes.
     bool disableMuntinsBlocks() const override;
     [[nodiscard]] Hosk::ErrorStatus setDisableMuntinsBlocks(bool disable) override;
     bool ownedByModelDispRep() const;
