@@ -4,6 +4,7 @@
 #include "KalMuntins/KalMuntinsStrings.h"
 
 #include "App/QuintorApp.h"
+#include "Objects/KalArrayFiling.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalSummaryInfo.h"
 
@@ -92,7 +93,7 @@ Hosk::ErrorStatus KalDoorMuntinsBlock::pmfOutFields(ZyDbPmfFiler* filer) const
 {
     // The common block stores nothing itself, so its settings follow the display component's fields.
     return Kal::writeFields<KalDispCompEnt>(this, filer, [&] {
-        filer->writeString(m_blockName);
+        static_cast<void>(Kal::pmfWriteItem(filer, m_blockName)); // the filer's status is sticky
         filer->writeDouble(m_muntinWidth);
         filer->writeDouble(m_muntinDepth);
         filer->writeDouble(m_hubRadius);
@@ -115,7 +116,7 @@ Hosk::ErrorStatus KalDoorMuntinsBlock::pmfOutFields(ZyDbPmfFiler* filer) const
 Hosk::ErrorStatus KalDoorMuntinsBlock::pmfInFields(ZyDbPmfFiler* filer)
 {
     return Kal::readFields<KalDispCompEnt>(this, filer, [&](std::int16_t) {
-        filer->readString(&m_blockName);
+        static_cast<void>(Kal::pmfReadItem(filer, m_blockName));
         filer->readDouble(&m_muntinWidth);
         filer->readDouble(&m_muntinDepth);
         filer->readDouble(&m_hubRadius);

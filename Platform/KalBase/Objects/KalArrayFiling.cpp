@@ -61,3 +61,63 @@ Hosk::ErrorStatus Kal::pmfReadHardPointers(ZyDbPmfFiler* filer, std::vector<ZyDb
     ids = std::move(read);
     return Hosk::eOk;
 }
+
+Hosk::ErrorStatus Kal::pmfWriteItem(ZyDbPmfFiler* filer, const std::wstring& value)
+{
+    filer->writeString(value);
+    return filer->filerStatus();
+}
+
+Hosk::ErrorStatus Kal::pmfReadItem(ZyDbPmfFiler* filer, std::wstring& value)
+{
+    std::wstring read;
+    if (filer->readString(&read) != Hosk::eOk) {
+        return filer->filerStatus();
+    }
+    value = std::move(read);
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus Kal::pmfWriteItem(ZyDbPmfFiler* filer, bool value)
+{
+    filer->writeBool(value);
+    return filer->filerStatus();
+}
+
+Hosk::ErrorStatus Kal::pmfReadItem(ZyDbPmfFiler* filer, bool& value)
+{
+    bool read = false;
+    if (filer->readBool(&read) != Hosk::eOk) {
+        return filer->filerStatus();
+    }
+    value = read;
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus Kal::pmfWriteItem(ZyDbPmfFiler* filer, const std::vector<double>& values)
+{
+    filer->writeUInt32(static_cast<std::uint32_t>(values.size()));
+    for (const double value : values) {
+        filer->writeDouble(value);
+    }
+    return filer->filerStatus();
+}
+
+Hosk::ErrorStatus Kal::pmfReadItem(ZyDbPmfFiler* filer, std::vector<double>& values)
+{
+    std::uint32_t count = 0;
+    if (filer->readCount(&count, sizeof(double)) != Hosk::eOk) {
+        return filer->filerStatus();
+    }
+    std::vector<double> read;
+    read.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        double value = 0.0;
+        if (filer->readDouble(&value) != Hosk::eOk) {
+            return filer->filerStatus();
+        }
+        read.push_back(value);
+    }
+    values = std::move(read);
+    return Hosk::eOk;
+}

@@ -53,3 +53,35 @@ TEST(KalArrayFiling, HardPointerArraysKeepTheirOrderAndNullsAndACountBeyondTheId
     EXPECT_EQ(Kal::pmfReadHardPointers(&damaged, read), Hosk::eEndOfData);
     EXPECT_EQ(read, ids);
 }
+
+TEST(KalArrayFiling, ItemsRoundTripAndACutOffItemLeavesTheTargetAlone)
+{
+    const std::vector<double> planes{12.5, -0.0, 1e300};
+    ZyDbPmfFiler output(ZyDb::kCopyFiler);
+    ASSERT_EQ(Kal::pmfWriteItem(&output, std::wstring(L"Muntins ä")), Hosk::eOk);
+    ASSERT_EQ(Kal::pmfWriteItem(&output, true), Hosk::eOk);
+    ASSERT_EQ(Kal::pmfWriteItem(&output, planes), Hosk::eOk);
+    output.rewind();
+    std::wstring name;
+    bool flag = false;
+    std::vector<double> read{4.0};
+    ASSERT_EQ(Kal::pmfReadItem(&output, name), Hosk::eOk);
+    ASSERT_EQ(Kal::pmfReadItem(&output, flag), Hosk::eOk);
+    ASSERT_EQ(Kal::pmfReadItem(&output, read), Hosk::eOk);
+    EXPECT_EQ(name, L"Muntins ä");
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(read, planes);
+    EXPECT_TRUE(output.atEnd());
+
+    // Three doubles promised, one stored; then nothing for the string and the Boolean.
+    ZyDbPmfFiler damaged(ZyDb::kCopyFiler);
+    damaged.writeUInt32(3);
+    damaged.writeDouble(1.0);
+    damaged.rewind();
+    EXPECT_EQ(Kal::pmfReadItem(&damaged, read), Hosk::eEndOfData);
+    EXPECT_EQ(read, planes);
+    EXPECT_EQ(Kal::pmfReadItem(&damaged, name), Hosk::eEndOfData);
+    EXPECT_EQ(name, L"Muntins ä");
+    EXPECT_EQ(Kal::pmfReadItem(&damaged, flag), Hosk::eEndOfData);
+    EXPECT_TRUE(flag);
+}
