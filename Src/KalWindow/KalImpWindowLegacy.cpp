@@ -5,6 +5,8 @@
 #include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalLegacyExtensionEntries.h"
 
+#include "Dictionaries/KalExtDict.h"
+
 #include "ZyDbDictionary.h"
 #include "ZyDbOpen.h"
 
@@ -25,23 +27,22 @@ Hosk::ErrorStatus KalImpWindow::promoteCornerWindowProperties(ZyDbDictionary* di
         return Hosk::eOk;
     }
     using KalLegacyExtension::kTrueText;
-    using KalLegacyExtension::text;
-    if (const std::optional<std::wstring> corner = text(*dictionary, kLegacyCornerFlagKey)) {
+    if (const std::optional<std::wstring> corner = Kal::getXField(*dictionary, kLegacyCornerFlagKey)) {
         m_isCornerWindow = *corner == kTrueText;
     }
-    if (const std::optional<std::wstring> measure = text(*dictionary, kLegacyMeasureTypeKey)) {
+    if (const std::optional<std::wstring> measure = Kal::getXField(*dictionary, kLegacyMeasureTypeKey)) {
         m_measureType = static_cast<std::int32_t>(std::wcstol(measure->c_str(), nullptr, kDecimal));
     }
-    if (const std::optional<std::wstring> width = text(*dictionary, kLegacyWidth1Key)) {
+    if (const std::optional<std::wstring> width = Kal::getXField(*dictionary, kLegacyWidth1Key)) {
         m_width1 = std::wcstod(width->c_str(), nullptr);
     }
-    if (const std::optional<std::wstring> width = text(*dictionary, kLegacyWidth2Key)) {
+    if (const std::optional<std::wstring> width = Kal::getXField(*dictionary, kLegacyWidth2Key)) {
         m_width2 = std::wcstod(width->c_str(), nullptr);
     }
-    if (const std::optional<std::wstring> angle = text(*dictionary, kLegacyCornerAngleKey)) {
+    if (const std::optional<std::wstring> angle = Kal::getXField(*dictionary, kLegacyCornerAngleKey)) {
         m_cornerAngle = std::wcstod(angle->c_str(), nullptr);
     }
-    if (const std::optional<std::wstring> atStart = text(*dictionary, kLegacyCornerAtStartKey)) {
+    if (const std::optional<std::wstring> atStart = Kal::getXField(*dictionary, kLegacyCornerAtStartKey)) {
         m_cornerAtWallStart = *atStart == kTrueText;
     }
     const Hosk::ErrorStatus upgrade = KalLegacyExtension::upgradeForWrite(*dictionary);

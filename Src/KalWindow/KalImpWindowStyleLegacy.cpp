@@ -5,6 +5,8 @@
 #include "KalWindow/KalDbWindowStyle.h"
 #include "KalWindow/KalLegacyExtensionEntries.h"
 
+#include "Dictionaries/KalExtDict.h"
+
 #include "ZyDbDictionary.h"
 #include "ZyDbOpen.h"
 
@@ -23,14 +25,13 @@ Hosk::ErrorStatus KalImpWindowStyle::promoteCornerWindowProperties(ZyDbDictionar
     if (!anyLegacy || dictionary->has(kCornerXrecordKey)) {
         return Hosk::eOk;
     }
-    using KalLegacyExtension::text;
-    if (const std::optional<std::wstring> corner = text(*dictionary, kLegacyCornerConfigKey)) {
+    if (const std::optional<std::wstring> corner = Kal::getXField(*dictionary, kLegacyCornerConfigKey)) {
         m_isCornerConfig = *corner == KalLegacyExtension::kTrueText;
     }
-    if (const std::optional<std::wstring> butt = text(*dictionary, kLegacyButtGlazingKey)) {
+    if (const std::optional<std::wstring> butt = Kal::getXField(*dictionary, kLegacyButtGlazingKey)) {
         m_buttGlazingAtCorner = *butt == KalLegacyExtension::kTrueText;
     }
-    if (const std::optional<std::wstring> width = text(*dictionary, kLegacyCornerFrameWidthKey)) {
+    if (const std::optional<std::wstring> width = Kal::getXField(*dictionary, kLegacyCornerFrameWidthKey)) {
         m_cornerFrameWidth = std::wcstod(width->c_str(), nullptr);
     }
     const Hosk::ErrorStatus upgrade = KalLegacyExtension::upgradeForWrite(*dictionary);

@@ -1,5 +1,7 @@
 #include "KalWindow/KalLegacyExtensionEntries.h"
 
+#include "Dictionaries/KalExtDict.h"
+
 #include "ZyDbDictionary.h"
 #include "ZyDbOpen.h"
 #include "ZyDbXrecord.h"
@@ -15,31 +17,6 @@ bool isInteger(const resbuf* item)
 }
 
 } // namespace
-
-ZyDbResbuf::ChainPtr xrecordItems(const ZyDbDictionary& dictionary, const wchar_t* key)
-{
-    ZyDbObjectId recordId;
-    if (dictionary.getAt(key, recordId) != Hosk::eOk) {
-        return nullptr;
-    }
-    const ZyDbObjectPointer<ZyDbXrecord> record(recordId, ZyDb::kForRead);
-    resbuf* chain = nullptr;
-    if (record.openStatus() != Hosk::eOk || record->rbChain(&chain) != Hosk::eOk) {
-        return nullptr;
-    }
-    return ZyDbResbuf::ChainPtr(chain);
-}
-
-std::optional<std::wstring> text(const ZyDbDictionary& dictionary, const wchar_t* key)
-{
-    const ZyDbResbuf::ChainPtr items = xrecordItems(dictionary, key);
-    for (const resbuf* item = items.get(); item != nullptr; item = item->rbnext) {
-        if (ZyDbResbuf::valueKind(item->restype) == ZyDbResbuf::ValueKind::kString && item->resval.rstring != nullptr) {
-            return std::wstring(item->resval.rstring);
-        }
-    }
-    return std::nullopt;
-}
 
 Hosk::ErrorStatus removeEntry(ZyDbDictionary& dictionary, const wchar_t* key)
 {
@@ -123,7 +100,7 @@ Hosk::ErrorStatus convertRecord(const ZyDbObject& owner, const wchar_t* recordKe
     if (upgrade != Hosk::eOk) {
         return upgrade;
     }
-    const ZyDbResbuf::ChainPtr items = xrecordItems(*dictionary, recordKey);
+    const ZyDbResbuf::ChainPtr items = Kal::getXRecordItems(*dictionary, recordKey);
     ItemReader reader(items.get());
     take(reader);
     return removeEntry(*dictionary, recordKey);

@@ -6,7 +6,6 @@
 #include "ZyDbResbuf.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 class ZyDbDictionary;
@@ -17,10 +16,6 @@ namespace KalLegacyExtension {
 // The text that an entry holding a flag holds when the flag is on.
 inline constexpr const wchar_t* kTrueText = L"1";
 
-// The items of the xrecord stored under the key; null when there is none or it does not open.
-ZyDbResbuf::ChainPtr xrecordItems(const ZyDbDictionary& dictionary, const wchar_t* key);
-// The first text of the entry under the key.
-std::optional<std::wstring> text(const ZyDbDictionary& dictionary, const wchar_t* key);
 // Takes the entry out of the dictionary (open for write) and erases its object, which nothing owns then.
 [[nodiscard]] Hosk::ErrorStatus removeEntry(ZyDbDictionary& dictionary, const wchar_t* key);
 // Opens the dictionary for write; eOk also when it already was.

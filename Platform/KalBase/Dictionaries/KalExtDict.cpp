@@ -2,6 +2,7 @@
 
 #include "ZyDbDictionary.h"
 #include "ZyDbObject.h"
+#include "ZyDbXrecord.h"
 
 namespace Kal {
 
@@ -42,6 +43,31 @@ Hosk::ErrorStatus openSubExtDict(ZyDbObject* owner, const std::wstring& name, Zy
         return status;
     }
     return zydbOpenObject(dictionary, subId, mode);
+}
+
+ZyDbResbuf::ChainPtr getXRecordItems(const ZyDbDictionary& dictionary, const wchar_t* key)
+{
+    ZyDbObjectId recordId;
+    if (dictionary.getAt(key, recordId) != Hosk::eOk) {
+        return nullptr;
+    }
+    const ZyDbObjectPointer<ZyDbXrecord> record(recordId, ZyDb::kForRead);
+    resbuf* chain = nullptr;
+    if (record.openStatus() != Hosk::eOk || record->rbChain(&chain) != Hosk::eOk) {
+        return nullptr;
+    }
+    return ZyDbResbuf::ChainPtr(chain);
+}
+
+std::optional<std::wstring> getXField(const ZyDbDictionary& dictionary, const wchar_t* key)
+{
+    const ZyDbResbuf::ChainPtr items = getXRecordItems(dictionary, key);
+    for (const resbuf* item = items.get(); item != nullptr; item = item->rbnext) {
+        if (ZyDbResbuf::valueKind(item->restype) == ZyDbResbuf::ValueKind::kString && item->resval.rstring != nullptr) {
+            return std::wstring(item->resval.rstring);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace Kal
