@@ -67,7 +67,34 @@ bool KalGiSharableVarCollection::operator==(const KalGiSharableVarCollection& ot
 
 KalGiSharable::~KalGiSharable() = default;
 
-void KalGiSharable::getSharableVariables(KalGiSharableVarCollection& variables) const
+std::int32_t KalGiSharable::getShareMethod() const
+{
+    return kShareByVariables;
+}
+
+bool KalGiSharable::isViewportShare() const
+{
+    return false;
+}
+
+bool KalGiSharable::isViewDirShare() const
+{
+    return false;
+}
+
+bool KalGiSharable::isDisplaySystemShare() const
+{
+    return false;
+}
+
+void KalGiSharable::getDependentObjects(std::vector<ZyDbObjectId>& objects) const
+{
+    if (m_data != nullptr) {
+        m_data->getSharableDepedency(objects);
+    }
+}
+
+void KalGiSharable::getDependentVariables(KalGiSharableVarCollection& variables) const
 {
     if (m_data != nullptr) {
         m_data->getSharableVariables(KalRmCString(m_name), variables);

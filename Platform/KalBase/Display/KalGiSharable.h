@@ -57,9 +57,19 @@ public:
     ~KalGiSharable() override;
 
     const std::wstring& name() const { return m_name; }
-    std::int32_t shareMethod() const { return kShareByVariables; }
-    // What the draw data handed over lists under the name; nothing without draw data.
-    void getSharableVariables(KalGiSharableVarCollection& variables) const;
+    virtual std::int32_t getShareMethod() const;
+
+    // Whether graphics of equal variables hold across viewports (their display configurations), across view
+    // directions and across display sets. The base says no to all three: its graphics are taken to depend on
+    // each, so a stream records them beside the variables.
+    virtual bool isViewportShare() const;
+    virtual bool isViewDirShare() const;
+    virtual bool isDisplaySystemShare() const;
+
+    // The objects and the values the graphics depend on: what the draw data handed over names under the
+    // sharable's name; nothing without draw data.
+    virtual void getDependentObjects(std::vector<ZyDbObjectId>& objects) const;
+    virtual void getDependentVariables(KalGiSharableVarCollection& variables) const;
 
 protected:
     void setTData(KalDispRepTData* data) { m_data = data; }

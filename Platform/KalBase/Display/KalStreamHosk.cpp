@@ -801,7 +801,15 @@ void KalStreamHosk::recordSharable(const KalGiSharable& sharable)
     piece.entity = ent() != nullptr ? ent()->objectId() : ZyDbObjectId::kNull;
     piece.sharableClass = sharable.isA();
     piece.name = sharable.name();
-    sharable.getSharableVariables(piece.variables);
+    piece.shareMethod = sharable.getShareMethod();
+    sharable.getDependentVariables(piece.variables);
+    sharable.getDependentObjects(piece.dependentObjects);
+    if (!sharable.isViewportShare())
+        piece.viewConfig = viewConfig();
+    if (!sharable.isViewDirShare())
+        piece.viewDirection = viewDir();
+    if (!sharable.isDisplaySystemShare())
+        piece.viewSet = viewSet();
     m_sharedPieces.push_back(std::move(piece));
 }
 

@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -200,7 +201,14 @@ public:
         ZyDbObjectId entity;
         const ZyRxClass* sharableClass = nullptr;
         std::wstring name;
+        std::int32_t shareMethod = 0;
         KalGiSharableVarCollection variables;
+        std::vector<ZyDbObjectId> dependentObjects;
+        // The view the graphics were drawn in, as far as the sharable says they depend on it: the viewport's
+        // display configuration, the view direction and the display set; null or empty where they do not.
+        ZyDbObjectId viewConfig;
+        std::optional<ZyGeVector3d> viewDirection;
+        ZyDbObjectId viewSet;
     };
     const std::vector<SharedPiece>& sharedPieces() const { return m_sharedPieces; }
     // Records the sharable's variables for the current entity.
