@@ -241,6 +241,9 @@ bool KalDbDispRepDoor::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRep
         drawSizelessDoor(stream, *drawData);
         return true;
     }
+    if (stream.streamAcceptsComponentAndStyleInfo()) {
+        stream.setStyleName(drawData->doorStyle->getName(), false);
+    }
     draw(drawData->doorStyle->doorType(), *drawData);
     drawDoorTypeIndependentCustomBlocks(*drawData);
     return true;

@@ -314,12 +314,15 @@ void KalDbDispRepWindow::drawTypeUnevenSingleHung(KalDispRepTData&) const {}
 void KalDbDispRepWindow::drawTypeUnevenDoubleHung(KalDispRepTData&) const {}
 void KalDbDispRepWindow::drawFrame(KalDispRepTData&) const {}
 
-bool KalDbDispRepWindow::drawNormal(KalStreamHosk*, KalDispRepTData& data) const
+bool KalDbDispRepWindow::drawNormal(KalStreamHosk* stream, KalDispRepTData& data) const
 {
     auto* drawData = KalDispRepTDataWindow::cast(&data);
     if (drawData == nullptr || drawData->window == nullptr || drawData->style == nullptr ||
         drawData->width < KalTol::sLoose || drawData->height < KalTol::sLoose) {
         return false;
+    }
+    if (stream != nullptr && stream->streamAcceptsComponentAndStyleInfo()) {
+        stream->setStyleName(drawData->style->getName(), false);
     }
     draw(drawData->style->windowType(), data);
     return true;

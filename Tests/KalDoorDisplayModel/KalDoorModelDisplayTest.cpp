@@ -59,6 +59,7 @@ struct Drawing {
         std::string component;
         double volume;
         Moldex::Interval3d box;
+        std::string style;
     };
     struct Line {
         std::string component;
@@ -95,7 +96,7 @@ public:
     void streamWcs(const Moldex::Body& body) override
     {
         if (!body.isEmpty())
-            drawing.solids.push_back({componentName(), body.volume(), body.interval()});
+            drawing.solids.push_back({componentName(), body.volume(), body.interval(), properties().styleName});
     }
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override
     {
@@ -256,6 +257,30 @@ TEST(KalDoorModelDisplay, ASingleDoorHalfOpenHasItsFrameStopAndLeaf)
     expectBox(panels[0].box, 2, 4, 5, 41, 0, 84);
     // The model's default properties hide the swing.
     EXPECT_TRUE(drawn.lines.empty());
+}
+
+TEST(KalDoorModelDisplay, ItsBodiesCarryTheNameOfTheDoorsStyle)
+{
+    DoorScene scene;
+    const Drawing drawn = scene.model(scene.door(scene.standardStyle(), 50.0));
+    ASSERT_EQ(drawn.solids.size(), 3U);
+    for (const Drawing::Solid& solid : drawn.solids)
+        EXPECT_EQ(solid.style, "Standard") << solid.component;
+
+    // The name goes with the entity drawn, and only a stream that takes style information keeps it.
+    KalDoorRecorder recorder(scene.database());
+    recorder.setStyleName(L"Standard", false);
+    EXPECT_TRUE(recorder.styleName().empty());
+    recorder.pushEnt(nullptr);
+    recorder.setStyleName(L"Standard", true);
+    EXPECT_EQ(recorder.styleName(), L"Standard");
+    EXPECT_TRUE(recorder.isStyleNameOverridden());
+    EXPECT_TRUE(recorder.popEnt());
+    EXPECT_TRUE(recorder.styleName().empty());
+    KalStreamHosk plain(scene.database());
+    plain.pushEnt(nullptr);
+    plain.setStyleName(L"Standard", true);
+    EXPECT_TRUE(plain.styleName().empty());
 }
 
 TEST(KalDoorModelDisplay, FoldingLiftedAndRevolvingLeavesStandWhereTheirTypePutsThem)

@@ -70,6 +70,8 @@ struct ZyGiProperties {
     ZyGiObjectId layer = kZyGiNullId;
     std::string layerName;
     std::string componentName;
+    // The style of the object drawn, where the object names one.
+    std::string styleName;
     std::string material;
     // The selection marker that the drawing code pushed; 0 means none.
     std::int64_t marker = 0;

@@ -455,7 +455,7 @@ ZyGeMatrix3d KalStreamHosk::inverseXform() const
 
 void KalStreamHosk::pushEnt(const ZyDbEntity* entity)
 {
-    m_entities.push_back(entity);
+    m_entities.push_back({entity, {}, false});
 }
 
 bool KalStreamHosk::popEnt()
@@ -617,6 +617,10 @@ ZyGiProperties KalStreamHosk::properties() const
     properties.marker = gsMarker();
     if (!m_componentName.empty())
         properties.componentName = m_componentName;
+    if (!m_entities.empty() && !m_entities.back().styleName.empty()) {
+        const std::wstring& style = m_entities.back().styleName;
+        properties.styleName.assign(style.begin(), style.end());
+    }
     return properties;
 }
 
@@ -649,6 +653,24 @@ void KalStreamHosk::setComponentName(const std::string& name)
 {
     if (streamAcceptsComponentAndStyleInfo())
         m_componentName = name;
+}
+
+void KalStreamHosk::setStyleName(const std::wstring& name, bool overridden)
+{
+    if (!streamAcceptsComponentAndStyleInfo() || m_entities.empty())
+        return;
+    m_entities.back().styleName = name;
+    m_entities.back().styleOverridden = overridden;
+}
+
+std::wstring KalStreamHosk::styleName() const
+{
+    return m_entities.empty() ? std::wstring() : m_entities.back().styleName;
+}
+
+bool KalStreamHosk::isStyleNameOverridden() const
+{
+    return !m_entities.empty() && m_entities.back().styleOverridden;
 }
 
 KalStreamHosk::Depths KalStreamHosk::depths() const

@@ -118,7 +118,7 @@ public:
     // The entity stack; the top is the current entity.
     void pushEnt(const ZyDbEntity* entity);
     bool popEnt();
-    const ZyDbEntity* ent() const { return m_entities.empty() ? nullptr : m_entities.back(); }
+    const ZyDbEntity* ent() const { return m_entities.empty() ? nullptr : m_entities.back().entity; }
 
     // View sets: a display set of the drawing, or the ids of representations in set order. Without one, an
     // entity is drawn with the set that the pushed configuration, else the current viewport's, resolves for
@@ -218,6 +218,13 @@ public:
     // keeps it.
     void setComponentName(const std::string& name);
     const std::string& componentName() const { return m_componentName; }
+    // The name of the style the current entity is drawn with, for what it draws from now until it is popped;
+    // `overridden` tells that the style stands in for the entity's own. Only a stream that accepts style
+    // information keeps it, and only while an entity is pushed.
+    void setStyleName(const std::wstring& name, bool overridden);
+    // The current entity's style name; empty when none was set.
+    std::wstring styleName() const;
+    bool isStyleNameOverridden() const;
 
     // The members of a list that draw an entity of the class: those whose worksWith is the nearest ancestor of
     // the class that the list serves, in list order. Erased members are skipped.
@@ -264,7 +271,12 @@ private:
     ZyDbDatabase* m_database;
     std::vector<ZyGeMatrix3d> m_transforms;
     ZyGeMatrix3d m_insertionXform;
-    std::vector<const ZyDbEntity*> m_entities;
+    struct EntityEntry {
+        const ZyDbEntity* entity = nullptr;
+        std::wstring styleName;
+        bool styleOverridden = false;
+    };
+    std::vector<EntityEntry> m_entities;
     struct ViewSetEntry {
         ZyDbObjectId set;
         std::vector<ZyDbObjectId> representations;
