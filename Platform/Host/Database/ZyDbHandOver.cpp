@@ -20,10 +20,15 @@ public:
     std::unique_ptr<ZyDbUndoRecord> apply(ZyDbDatabase& database) override
     {
         ZyDbIdTable& table = ZyDbObjectAccess::table(database);
+        // The entry is checked before the retired object is taken back: taken out of the retired list, it
+        // would be deleted on a refusal, while callers that kept its address may still use it.
         ZyDbIdTable::Entry* entry = table.find(m_id.handle());
-        std::unique_ptr<ZyDbObject> back = table.takeRetired(m_retired);
-        if (entry == nullptr || entry->object.get() != m_current || back == nullptr) {
+        if (entry == nullptr || entry->object.get() != m_current) {
             return std::make_unique<HandOverRecord>(m_id, m_current, m_retired); // nothing to take back
+        }
+        std::unique_ptr<ZyDbObject> back = table.takeRetired(m_retired);
+        if (back == nullptr) {
+            return std::make_unique<HandOverRecord>(m_id, m_current, m_retired);
         }
         ZyDbObjectAccess::moveIdentity(*m_current, *back);
         static_cast<void>(table.replace(*entry, std::move(back)));
