@@ -48,6 +48,15 @@ struct StyleCloser {
 
 } // namespace
 
+Hosk::ErrorStatus KalImpDoor::getMaterialLocations(std::vector<std::int32_t>& locations,
+                                                   std::vector<ZyDbObjectId>& ids) const
+{
+    if (!styleId().isValid()) {
+        return Hosk::eInvalidInput;
+    }
+    return KalImpOpenFiller::getMaterialLocations(locations, ids);
+}
+
 Hosk::ErrorStatus KalImpDoor::setStyleId(ZyDbObjectId styleId)
 {
     if (styleId.isNull()) {

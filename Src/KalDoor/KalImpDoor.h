@@ -31,6 +31,9 @@ public:
     ZyDbObjectId styleId() const override { return m_styleId; }
     // eNullObjectId for a null id; an unchanged id does nothing.
     [[nodiscard]] Hosk::ErrorStatus setStyleId(ZyDbObjectId styleId) override;
+    // As the filler's, but eInvalidInput when the style id does not name an object.
+    [[nodiscard]] Hosk::ErrorStatus getMaterialLocations(std::vector<std::int32_t>& locations,
+                                                         std::vector<ZyDbObjectId>& ids) const override;
     // The style, open in the mode, which the caller closes; null, with the failure reported, when it does not open.
     KalDbDoorStyle* openDoorStyle(ZyDb::OpenMode mode) const;
     KalDbObject* openStyle(ZyDb::OpenMode mode) const override;

@@ -75,6 +75,14 @@ KalDbObject* KalImpOpenFiller::openStyle(ZyDb::OpenMode) const
     return nullptr;
 }
 
+Hosk::ErrorStatus KalImpOpenFiller::getMaterialLocations(std::vector<std::int32_t>& locations,
+                                                         std::vector<ZyDbObjectId>& ids) const
+{
+    locations.push_back(KalMaterialLocation::kStyle);
+    ids.push_back(styleId());
+    return Hosk::eOk;
+}
+
 Hosk::ErrorStatus KalImpOpenFiller::setStyleId(ZyDbObjectId)
 {
     return Hosk::eNotImplemented;

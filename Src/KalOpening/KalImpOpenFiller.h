@@ -62,6 +62,9 @@ public:
     virtual bool hasFrameOnBottom() const { return true; }
     // The base answers eNotImplemented: doors and windows set their own style.
     [[nodiscard]] Hosk::ErrorStatus setStyleId(ZyDbObjectId styleId) override;
+    // The materials come from the style, by component: location kind 1 with styleId().
+    [[nodiscard]] Hosk::ErrorStatus getMaterialLocations(std::vector<std::int32_t>& locations,
+                                                         std::vector<ZyDbObjectId>& ids) const override;
 
     double roughWidth() const override;
     double roughHeight() const override;

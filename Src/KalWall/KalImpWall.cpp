@@ -68,6 +68,14 @@ void KalImpWall::recordWallChange(Parameter parameter, std::int32_t flags) const
     recordParameterChanged(parameter, KalDbWall::desc(), flags);
 }
 
+Hosk::ErrorStatus KalImpWall::getMaterialLocations(std::vector<std::int32_t>& locations,
+                                                   std::vector<ZyDbObjectId>& ids) const
+{
+    locations.push_back(KalMaterialLocation::kStyle);
+    ids.push_back(m_styleId);
+    return Hosk::eOk;
+}
+
 Hosk::ErrorStatus KalImpWall::setStyleId(ZyDbObjectId styleId)
 {
     if (styleId.isNull()) {

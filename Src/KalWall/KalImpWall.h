@@ -164,6 +164,9 @@ public:
     // Style and cleanup group. eNullObjectId for a null id.
     ZyDbObjectId styleId() const override { return m_styleId; }
     [[nodiscard]] Hosk::ErrorStatus setStyleId(ZyDbObjectId styleId) override;
+    // The materials come from the style, by component: location kind 1 with the style id.
+    [[nodiscard]] Hosk::ErrorStatus getMaterialLocations(std::vector<std::int32_t>& locations,
+                                                         std::vector<ZyDbObjectId>& ids) const override;
     ZyDbObjectId previousStyleId() const { return m_previousStyleId; }
     ZyDbObjectId cleanupGroupDefId() const { return m_cleanupGroupDefId; }
     // Records parameter 14 only when asked to.

@@ -57,6 +57,15 @@ private:
 
 } // namespace
 
+Hosk::ErrorStatus KalImpWindow::getMaterialLocations(std::vector<std::int32_t>& locations,
+                                                     std::vector<ZyDbObjectId>& ids) const
+{
+    if (!styleId().isValid()) {
+        return Hosk::eInvalidInput;
+    }
+    return KalImpOpenFiller::getMaterialLocations(locations, ids);
+}
+
 Hosk::ErrorStatus KalImpWindow::setStyleId(ZyDbObjectId styleId)
 {
     if (styleId.isNull()) {

@@ -384,7 +384,11 @@ void KalImpWindow::getReferencedObjects(KalObjReferenceMap& references) const
     const std::int32_t context = references.context();
     if ((context == KalObjReferenceMap::kGraphContext || context == kCloneContext) && !m_cornerWindowSample &&
         isCornerWindow(info)) {
-        references.add(info->connectedWallId, KalRelation::kSecondHost);
+        // The second wall is reported with its clone kinds, which the cloning contexts read.
+        constexpr std::int32_t kFirstCloneKind = 0;
+        constexpr std::int32_t kSecondCloneKind = 1;
+        references.add(std::make_unique<KalObjReferenceInfo>(info->connectedWallId, KalRelation::kSecondHost,
+                                                             kFirstCloneKind, kSecondCloneKind));
     }
     KalImpOpenFiller::getReferencedObjects(references);
 }

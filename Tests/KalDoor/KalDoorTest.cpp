@@ -1,6 +1,8 @@
 #include "KalDoorFixture.h"
 
 #include "KalOpeningShapes/KalOpenShapes.h"
+#include "KalWindow/KalDbWindow.h"
+#include "KalWindow/KalDictWindowStyle.h"
 
 #include "Overrides/KalOverride.h"
 
@@ -135,4 +137,38 @@ TEST(KalDoor, CopiesAndSamplesKeepTheStyle)
     KalImpOpenFiller other;
     EXPECT_EQ(copy.doorImp()->copyFrom(&other), Hosk::eInvalidInput);
     EXPECT_EQ(copy.setStyleId(ZyDbObjectId::kNull), Hosk::eNullObjectId);
+}
+
+// Walls, doors and windows find their materials in their styles; a door or window without a style says so.
+TEST(KalDoor, MaterialsAreLookedUpInTheStyleOfWallsDoorsAndWindows)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = wall(scene);
+    const ZyDbObjectId doorStyle = standardStyle(scene);
+    const ZyDbObjectId windowStyle = KalDictWindowStyle::getStandardWindowStyle(scene.database());
+    const ZyDbObjectId doorId = anchoredDoor(scene, wallId, doorStyle);
+    const ZyDbObjectId windowId =
+        scene.addWith<KalDbWindow>([&](KalDbWindow& window) { EXPECT_EQ(window.setStyleId(windowStyle), Hosk::eOk); });
+    const ZyDbObjectId wallStyle = scene.read<KalDbWall>(wallId)->styleId();
+    const struct {
+        ZyDbObjectId entity;
+        ZyDbObjectId style;
+    } rows[] = {{wallId, wallStyle}, {doorId, doorStyle}, {windowId, windowStyle}};
+    for (const auto& row : rows) {
+        std::vector<std::int32_t> locations{7};
+        std::vector<ZyDbObjectId> ids{ZyDbObjectId::kNull};
+        EXPECT_EQ(scene.read<KalDbGeo>(row.entity)->getMaterialLocations(locations, ids), Hosk::eOk);
+        EXPECT_EQ(locations, (std::vector<std::int32_t>{7, KalMaterialLocation::kStyle})); // appended
+        EXPECT_EQ(ids, (std::vector<ZyDbObjectId>{ZyDbObjectId::kNull, row.style}));
+    }
+    const KalDbDoor doorWithoutStyle;
+    const KalDbWindow windowWithoutStyle;
+    for (const KalDbGeo* entity :
+         {static_cast<const KalDbGeo*>(&doorWithoutStyle), static_cast<const KalDbGeo*>(&windowWithoutStyle)}) {
+        std::vector<std::int32_t> locations;
+        std::vector<ZyDbObjectId> ids;
+        EXPECT_EQ(entity->getMaterialLocations(locations, ids), Hosk::eInvalidInput);
+        EXPECT_TRUE(locations.empty());
+        EXPECT_TRUE(ids.empty());
+    }
 }

@@ -76,6 +76,13 @@ public:
 
     // The entity's box in its own coordinates; eNoExtents by default.
     [[nodiscard]] virtual Hosk::ErrorStatus getLocalExtents(ZyDbExtents& extents) const;
+    // Where the entity's materials are looked up, as its implementation answers.
+    [[nodiscard]] Hosk::ErrorStatus getMaterialLocations(std::vector<std::int32_t>& locations,
+                                                         std::vector<ZyDbObjectId>& ids) const
+    {
+        const KalImpGeo* placed = geoImp();
+        return placed != nullptr ? placed->getMaterialLocations(locations, ids) : Hosk::eNotImplemented;
+    }
     // Resizes the entity to the box's sizes, except those the options name; eNotApplicable by default.
     [[nodiscard]] virtual Hosk::ErrorStatus setLocalExtents(const ZyDbExtents& extents, std::uint32_t options);
     // The curve that the entity runs along, for anchors and curve queries; null by default. The caller owns it.

@@ -107,6 +107,11 @@ Hosk::ErrorStatus KalImpGeo::setStyleId(ZyDbObjectId styleId)
     return Hosk::eOk;
 }
 
+Hosk::ErrorStatus KalImpGeo::getMaterialLocations(std::vector<std::int32_t>&, std::vector<ZyDbObjectId>&) const
+{
+    return Hosk::eOk;
+}
+
 void KalImpGeo::changeSystem(const ZyGePoint3d& origin, const ZyGeVector3d& xAxis, const ZyGeVector3d& yAxis,
                              const ZyGeVector3d& zAxis, std::int32_t parameter)
 {

@@ -13,6 +13,17 @@
 #include "ZyGePoint3d.h"
 #include "ZyGeVector3d.h"
 
+#include <cstdint>
+#include <vector>
+
+// The kinds of place in which an entity's materials are found. Stored by callers; the values are fixed.
+namespace KalMaterialLocation {
+enum Kind : std::int32_t {
+    // The materials of the entity's style, by component.
+    kStyle = 1,
+};
+} // namespace KalMaterialLocation
+
 class KalImpGeo : public KalImpEnt {
 public:
     KAL_DECLARE_MEMBERS(KalImpGeo);
@@ -50,6 +61,10 @@ public:
     // Virtual, so that an entity that files its style itself (a wall) answers and sets its own field.
     virtual ZyDbObjectId styleId() const { return m_styleId; }
     [[nodiscard]] virtual Hosk::ErrorStatus setStyleId(ZyDbObjectId styleId);
+    // Where the entity's materials are looked up: for each entry, a location kind (KalMaterialLocation) and
+    // the object that holds them. An entity without materials appends nothing and answers eOk.
+    [[nodiscard]] virtual Hosk::ErrorStatus getMaterialLocations(std::vector<std::int32_t>& locations,
+                                                                 std::vector<ZyDbObjectId>& ids) const;
     ZyDbObjectId anchorId() const { return m_anchorId; }
     void setAnchorId(ZyDbObjectId anchorId) { m_anchorId = anchorId; }
 

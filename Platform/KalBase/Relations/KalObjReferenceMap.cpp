@@ -48,7 +48,25 @@ bool KalObjReferenceMap::add(const KalDbObjectId& reference, std::int32_t kind)
     if (reference.isNull()) {
         return false;
     }
-    KalObjectId full = reference.reference();
+    return addReference(reference.reference(), kind);
+}
+
+bool KalObjReferenceMap::add(std::unique_ptr<KalObjReferenceInfo> info)
+{
+    if (info == nullptr || info->reference().id.isNull()) {
+        return false;
+    }
+    const bool added = info->isThroughBlocks() ? addReference(info->reference(), info->relationKind())
+                                               : add(info->reference().id, info->relationKind());
+    if (!added) {
+        return false;
+    }
+    m_infos.push_back(std::move(*info));
+    return true;
+}
+
+bool KalObjReferenceMap::addReference(KalObjectId full, std::int32_t kind)
+{
     const bool plain = full.path.empty() && add(full.id, kind);
     if (std::find(m_enhanced.begin(), m_enhanced.end(), full) != m_enhanced.end()) {
         return plain;

@@ -10,6 +10,7 @@
 #include "ZyDbObjectId.h"
 
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -42,6 +43,46 @@ struct KalObjReference {
     bool operator==(const KalObjReference&) const = default;
 };
 
+// A reference reported with what a clone should do with it: the referenced object, plain or through block
+// references, the relation kind, and two clone kinds that the cloning contexts read.
+class KalObjReferenceInfo {
+public:
+    using RelType = std::int32_t;
+
+    explicit KalObjReferenceInfo(ZyDbObjectId id, RelType kind = KalRelation::kPlain, std::int32_t firstCloneKind = 0,
+                                 std::int32_t secondCloneKind = 0)
+        : KalObjReferenceInfo(KalObjectId{id, {}}, kind, firstCloneKind, secondCloneKind)
+    {
+        m_throughBlocks = false;
+    }
+    explicit KalObjReferenceInfo(const KalDbObjectId& reference, RelType kind = KalRelation::kPlain,
+                                 std::int32_t firstCloneKind = 0, std::int32_t secondCloneKind = 0)
+        : KalObjReferenceInfo(reference.reference(), kind, firstCloneKind, secondCloneKind)
+    {
+    }
+    KalObjReferenceInfo(KalObjectId reference, RelType kind, std::int32_t firstCloneKind, std::int32_t secondCloneKind)
+        : m_reference(std::move(reference)), m_kind(kind), m_firstCloneKind(firstCloneKind),
+          m_secondCloneKind(secondCloneKind)
+    {
+    }
+
+    const KalObjectId& reference() const { return m_reference; }
+    // Made from a stored reference through block references, rather than from a plain id.
+    bool isThroughBlocks() const { return m_throughBlocks; }
+    RelType relationKind() const { return m_kind; }
+    std::int32_t firstCloneKind() const { return m_firstCloneKind; }
+    std::int32_t secondCloneKind() const { return m_secondCloneKind; }
+
+    bool operator==(const KalObjReferenceInfo&) const = default;
+
+private:
+    KalObjectId m_reference;
+    RelType m_kind;
+    std::int32_t m_firstCloneKind;
+    std::int32_t m_secondCloneKind;
+    bool m_throughBlocks = true;
+};
+
 class KalObjReferenceMap {
 public:
     static constexpr std::int32_t kGraphContext = 0;
@@ -56,6 +97,10 @@ public:
     // each block reference on its path. One with an empty path is a plain reference as well.
     bool add(const KalDbObjectId& reference, std::int32_t kind = KalRelation::kPlain);
     const std::vector<KalObjectId>& enhancedReferences() const { return m_enhanced; }
+    // A reference with its clone kinds; the map takes it. It counts as the plain or enhanced reference it names,
+    // and is kept, in order, when that reference was new.
+    bool add(std::unique_ptr<KalObjReferenceInfo> info);
+    const std::vector<KalObjReferenceInfo>& referenceInfos() const { return m_infos; }
 
     // Changes the kind of the entry added last; false when the map is empty.
     bool setLastKind(std::int32_t kind);
@@ -71,4 +116,7 @@ private:
     std::vector<KalObjReference> m_entries;
     std::unordered_set<ZyDbObjectId> m_ids;
     std::vector<KalObjectId> m_enhanced;
+    std::vector<KalObjReferenceInfo> m_infos;
+
+    bool addReference(KalObjectId reference, std::int32_t kind);
 };
