@@ -12,6 +12,7 @@
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
 
+#include "Anchors/KalDbAnchorPointer.h"
 #include "Objects/KalDbObjectPointer.h"
 #include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGePolyline2d.h"
@@ -198,14 +199,12 @@ Hosk::ErrorStatus KalDbEndcapUtils::computeEndcapEcs(const KalDbWall& wall, ZyDb
             const ZyGePoint2d middle(0.5 * (firstPoint.x + lastPoint.x), 0.5 * (firstPoint.y + lastPoint.y));
             static_cast<void>(computeAxisOnArc(*arc, middle, xAxis, yAxis));
         }
-        KalDbAnchor* anchor = opening->openAnchor();
-        if (const auto* wallAnchor = KalDbAnchorOpeningBaseToWall::cast(anchor)) {
+        if (const KalDbAnchorPointer<KalDbAnchorOpeningBaseToWall> wallAnchor(*opening.object()); wallAnchor) {
             const double angle = wallAnchor->rotation();
             if (std::fabs(angle - KalAngle::kRad0) > kRotationTolerance) {
                 rotation.setToRotation(angle, origin);
             }
         }
-        opening->closeAnchor(anchor);
         break;
     }
     default:

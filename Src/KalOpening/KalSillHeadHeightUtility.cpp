@@ -2,33 +2,17 @@
 
 #include "KalOpening/KalDbOpeningBase.h"
 
-#include "Anchors/KalDbAnchor.h"
+#include "Anchors/KalDbAnchorPointer.h"
 
 #include "ZyDbOpen.h"
 
 namespace {
 
-// The anchor of the opening, open for read while the scope lives.
-class OpenedAnchor {
-public:
-    explicit OpenedAnchor(const KalDbOpeningBase& opening) : m_opening(opening), m_anchor(opening.openAnchor()) {}
-    ~OpenedAnchor() { m_opening.closeAnchor(m_anchor); }
-    OpenedAnchor(const OpenedAnchor&) = delete;
-    OpenedAnchor& operator=(const OpenedAnchor&) = delete;
-
-    KalDbAnchor* anchor() const { return m_anchor; }
-    KalDbAnchorEntToCurve* curveAnchor() const { return KalDbAnchorEntToCurve::cast(m_anchor); }
-
-private:
-    const KalDbOpeningBase& m_opening;
-    KalDbAnchor* m_anchor;
-};
-
 // The sill as the opening keeps it: the anchor's vertical placement, else the location's Z.
 double sillOf(const KalDbOpeningBase& opening)
 {
-    const OpenedAnchor opened(opening);
-    if (const KalDbAnchorEntToCurve* anchor = opened.curveAnchor()) {
+    const KalDbAnchorPointer<KalDbAnchorEntToCurve> opened(opening);
+    if (const KalDbAnchorEntToCurve* anchor = opened.object()) {
         const KalImpAnchorEntToCurve* placement = anchor->curveImp();
         return placement->anchorZ().calcZOffset(placement->curveThickness(anchor->openReferencedCurve()),
                                                 opening.height(), 0.0);
@@ -74,14 +58,14 @@ Hosk::ErrorStatus KalSillHeadHeightUtility::putHeight(KalDbOpeningBase* opening,
     }
     Hosk::ErrorStatus status = Hosk::eOk;
     {
-        const OpenedAnchor opened(*opening);
-        KalDbAnchor* anchor = opened.anchor();
+        const KalDbAnchorPointer<> opened(*opening);
+        KalDbAnchor* anchor = opened.object();
         if (anchor == nullptr) {
             return Hosk::eInvalidInput;
         }
         const Hosk::ErrorStatus upgrade = anchor->upgradeOpen();
         if (upgrade == Hosk::eOk || upgrade == Hosk::eWasOpenForWrite) {
-            if (KalDbAnchorEntToCurve* curveAnchor = opened.curveAnchor()) {
+            if (KalDbAnchorEntToCurve* curveAnchor = KalDbAnchorEntToCurve::cast(anchor)) {
                 KalAnchorToCurveZ& vertical = curveAnchor->anchorZ();
                 vertical.setDistance(height);
                 vertical.setOffsetTo(toTop ? KalCurveAnchor::kZToTop : KalCurveAnchor::kZToBottom);
@@ -146,8 +130,8 @@ std::int32_t KalSillHeadHeightUtility::getVerticalAlignment(const KalDbOpeningBa
     if (opening == nullptr || !opening->hasAnchor()) {
         return KalCurveAnchor::kZToBottom;
     }
-    const OpenedAnchor opened(*opening);
-    if (const KalDbAnchorEntToCurve* anchor = opened.curveAnchor()) {
+    const KalDbAnchorPointer<KalDbAnchorEntToCurve> opened(*opening);
+    if (const KalDbAnchorEntToCurve* anchor = opened.object()) {
         return anchor->curveImp()->anchorZ().offsetTo();
     }
     return KalCurveAnchor::kZToMiddle;
@@ -175,6 +159,6 @@ bool KalSillHeadHeightUtility::isAnchored(const KalDbOpeningBase* opening)
     if (opening == nullptr || !opening->hasAnchor()) {
         return false;
     }
-    const OpenedAnchor opened(*opening);
-    return opened.curveAnchor() != nullptr;
+    const KalDbAnchorPointer<KalDbAnchorEntToCurve> opened(*opening);
+    return static_cast<bool>(opened);
 }

@@ -4,6 +4,7 @@
 #include "KalScene.h"
 #include "KalTestWallAndDoor.h"
 
+#include "Anchors/KalDbAnchorPointer.h"
 #include "Relations/KalObjRelGraph.h"
 
 #include "ZyDbEditor.h"
@@ -284,4 +285,37 @@ TEST(KalCurveAnchor, AnEntityNotKeptInsideMayStandBeforeTheStartOfAStraightWall)
         EXPECT_EQ(d.setLocation({-300.0, 0.0, 0.0}), Hosk::eOk);
     });
     expectPoint(scene.read<KalDbTestDoor>(door)->location(), {-300.0, -50.0, 900.0});
+}
+
+TEST(KalCurveAnchor, AnAnchorPointerReadsTheAnchorForItsScopeAndTellsWhyItIsNull)
+{
+    KalScene scene;
+    const ZyDbObjectId wall = addWall(scene);
+    const ZyDbObjectId door = addDoor(scene, wall);
+    const ZyDbObjectId loose = scene.add<KalDbTestDoor>();
+    const ZyDbObjectId onReference = scene.addWith<KalDbTestDoor>([&](KalDbTestDoor& other) {
+        std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorToRef>();
+        ASSERT_EQ(other.setAnchor(anchor), Hosk::eOk);
+    });
+    const auto anchored = scene.read<KalDbTestDoor>(door);
+    {
+        const KalDbAnchorPointer<KalDbAnchorEntToCurve> anchor(*anchored.object());
+        ASSERT_EQ(anchor.openStatus(), Hosk::eOk);
+        EXPECT_EQ(anchor->curveId(), wall);
+        EXPECT_EQ(anchor->upgradeOpen(), Hosk::eOk); // readable, and writable when its caller upgrades it
+        EXPECT_EQ(anchor->downgradeOpen(), Hosk::eOk);
+    }
+    {
+        const auto other = scene.read<KalDbTestDoor>(onReference);
+        const KalDbAnchorPointer<KalDbAnchorEntToCurve> wrong(*other.object());
+        EXPECT_EQ(wrong.openStatus(), Hosk::eWrongClass);
+        EXPECT_FALSE(wrong);
+    }
+    const auto unanchored = scene.read<KalDbTestDoor>(loose);
+    const KalDbAnchorPointer<> none(*unanchored.object());
+    EXPECT_EQ(none.openStatus(), Hosk::eNullObjectId);
+    EXPECT_EQ(none.object(), nullptr);
+    // Every scope closed what it opened: the anchor can be opened for write again.
+    ZyDbObjectPointer<KalDbAnchor> again(anchored->anchorId(), ZyDb::kForWrite);
+    EXPECT_EQ(again.openStatus(), Hosk::eOk);
 }
