@@ -17,6 +17,7 @@
 #include "KalWall/KalWallCutLine.h"
 #include "KalWall/KalWallCutLineAnchor.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometry.h"
+#include "KalWallCustomGeometry/KalWallCustomGeometryBody.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallCustomGeometry/KalWallInterference.h"
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
@@ -75,6 +76,7 @@ constexpr ClassIdRow kClassIds[] = {
     {581, &KalInstanceBasedValue::desc},
     {642, &KalStdSizeOpening::desc},
     {643, &KalWallCustomGeometry::desc},
+    {644, &KalWallCustomGeometryBody::desc},
     {645, &KalWallCustomGeometrySweep::desc},
     {646, &KalWallCutLine::desc},
     {647, &KalWallCutLineAnchor::desc},
