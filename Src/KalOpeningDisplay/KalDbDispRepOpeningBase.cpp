@@ -12,6 +12,7 @@
 #include "Display/KalDispRepMgr.h"
 #include "Display/KalStreamExtent.h"
 #include "Display/KalStreamHosk.h"
+#include "Objects/KalDbEntityKinds.h"
 #include "Objects/KalFiling.h"
 #include "Relations/KalObjRelGraph.h"
 
@@ -47,7 +48,7 @@ ZyGeMatrix3d axisScaling(const ZyGeVector3d& factors)
     return scaling;
 }
 
-// The wall that holds the opening: its anchor's host, else the first wall that lists it.
+// The host of the opening: its anchor's, else the first wall or grid assembly that lists it.
 ZyDbObjectId hostOf(const KalDbGeo& opening)
 {
     if (KalDbAnchor* anchor = opening.openAnchor()) {
@@ -67,8 +68,8 @@ ZyDbObjectId hostOf(const KalDbGeo& opening)
         return ZyDbObjectId::kNull;
     }
     for (const KalObjReference& referrer : graph->getReferencesToMe(opening.objectId(), true)) {
-        ZyDbObjectPointer<KalDbWall> wall(referrer.id, ZyDb::kForRead);
-        if (wall) {
+        ZyDbObjectPointer<KalDbGeo> host(referrer.id, ZyDb::kForRead);
+        if (host && (KalDbWall::cast(host.object()) != nullptr || KalDbGridAssembly::cast(host.object()) != nullptr)) {
             return referrer.id;
         }
     }
@@ -209,7 +210,8 @@ KalDbDispRepOpeningBase::getOpeningPositionWithRespectToCutPlane(const KalDbGeo&
 {
     const ZyGePoint3d location = opening.location();
     const ZyDbObjectId hostId = hostOf(opening);
-    // Hosts other than walls (curtain walls, window assemblies) are not part of this module.
+    // A grid assembly is placed by its own plan display properties, whose library is not part of this
+    // system; without them, as without a host, the opening counts as cut.
     ZyDbObjectPointer<KalDbWall> wall(hostId, ZyDb::kForRead);
     if (!wall) {
         return Kal::kPositionCut;

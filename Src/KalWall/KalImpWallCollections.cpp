@@ -2,6 +2,7 @@
 // custom geometry, each with the parameter change it records.
 #include "KalWall/KalImpWall.h"
 
+#include "KalOpening/KalDbOpeningBase.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalWallCutLine.h"
 
@@ -16,6 +17,7 @@
 
 #include "App/KalBaseServices.h"
 #include "Objects/KalDbEntity.h"
+#include "Objects/KalDbEntityKinds.h"
 #include "Objects/KalDbObjectPointer.h"
 #include "Relations/KalObjRelGraph.h"
 
@@ -237,14 +239,17 @@ Hosk::ErrorStatus KalImpWall::addInterferingEntity(std::unique_ptr<KalWallInterf
     if (!wallId.isNull() && entityId == wallId) {
         return Hosk::eInvalidInput;
     }
-    // An entity that depends on the wall cannot cut it, unless it is a block reference that shows it.
+    // An entity that depends on the wall cannot cut it, unless it is an opening in it or a block reference that
+    // shows it.
     KalObjRelGraph* graph = KalBaseServices::objRelGraph(entityId.database());
     ZyDbObjectPointer<KalDbEntity> entity(entityId, ZyDb::kForRead);
     if (graph != nullptr && entity && !wallId.isNull()) {
-        const bool isBlockReference = ZyDbBlockReference::cast(entity.object()) != nullptr;
+        const bool mayDepend = KalDbOpeningBase::cast(entity.object()) != nullptr ||
+                               KalDbBlockRef::cast(entity.object()) != nullptr ||
+                               ZyDbBlockReference::cast(entity.object()) != nullptr;
         entity.close();
         for (const KalObjReference& reference : graph->getReferencesFromMe(entityId, true)) {
-            if (reference.id == wallId && !isBlockReference) {
+            if (reference.id == wallId && !mayDepend) {
                 return Hosk::eInvalidInput;
             }
         }

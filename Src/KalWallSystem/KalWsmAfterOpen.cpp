@@ -19,6 +19,7 @@
 
 #include "App/KalBaseServices.h"
 #include "Objects/KalDbEntity.h"
+#include "Objects/KalDbEntityKinds.h"
 #include "Profiles/KalGeTol.h"
 #include "Relations/KalMsgObject.h"
 #include "Relations/KalObjRelGraph.h"
@@ -120,11 +121,17 @@ void getModelSpaceInserts(const std::vector<ZyDbObjectId>& ids, KalObjectIdList&
     }
 }
 
-// Tells an object that refers to the wall that the wall changed.
-void sendMessageToDependentEntity(ZyDbObjectId id, const KalDbWall& wall)
+// Tells an object that refers to the wall that the wall changed. A mass group is not told: it drops its
+// graphics and joins the regeneration list.
+void sendMessageToDependentEntity(ZyDbObjectId id, const KalDbWall& wall, std::vector<ZyDbObjectId>& regen)
 {
     ZyDbObjectPointer<KalDbEntity> dependent(id, ZyDb::kForRead);
     if (dependent.openStatus() != Hosk::eOk) {
+        return;
+    }
+    if (KalDbMassGroup::cast(dependent.object()) != nullptr) {
+        dependent->clearRegenCache();
+        regen.push_back(id);
         return;
     }
     if (dependent->upgradeOpen() == Hosk::eOk) {
@@ -291,7 +298,7 @@ void KalWsm::cleanupIndividualDatabase(KalWsm* host, ZyDbDatabase* database, boo
         if (!noDependentMessages) {
             for (const KalObjReference& reference : relations->getReferencesToMe(id, true)) {
                 if (reference.kind == 0) {
-                    sendMessageToDependentEntity(reference.id, *wall.object());
+                    sendMessageToDependentEntity(reference.id, *wall.object(), regen);
                 }
             }
         }

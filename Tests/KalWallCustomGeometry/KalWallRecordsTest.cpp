@@ -4,6 +4,8 @@
 #include "KalScene.h"
 
 #include "App/QuintorApp.h"
+#include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
+#include "KalOpening/KalDbOpening.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometry.h"
@@ -13,6 +15,7 @@
 #include "KalWallStyles/KalWallStyleComp.h"
 
 #include "Moldex/Body.h"
+#include "Objects/KalDbEntityKinds.h"
 #include "ZyDb3dSolid.h"
 #include "ZyDbAuditInfo.h"
 #include "ZyDbPmfFiler.h"
@@ -270,3 +273,38 @@ TEST(KalWallRecords, TheWallRefusesItselfAndRepeatsAndFindsRecordsByPath)
 }
 
 } // namespace
+
+// An entity that depends on the wall may cut it only when it is an opening in it or a block reference.
+TEST(KalWallRecords, AnEntityThatDependsOnTheWallCutsItOnlyAsAnOpeningOrABlockReference)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId wallId = scene.addWith<KalDbWall>([](KalDbWall& wall) {
+        EXPECT_EQ(wall.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+    });
+    // Each names the wall as its style, which makes it a plain dependent of the wall; the opening is
+    // anchored to it as well.
+    const auto dependent = [&](auto made) {
+        return scene.addWith<std::remove_reference_t<decltype(*made)>>(
+            [&](KalDbGeo& entity) { EXPECT_EQ(entity.setStyleId(wallId), Hosk::eOk); });
+    };
+    const ZyDbObjectId group = dependent(static_cast<KalDbMassGroup*>(nullptr));
+    const ZyDbObjectId reference = dependent(static_cast<KalDbBlockRef*>(nullptr));
+    const ZyDbObjectId opening = scene.addWith<KalDbOpening>([&](KalDbOpening& created) {
+        std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+        KalDbAnchorOpeningBaseToWall::cast(anchor.get())->setCurveId(wallId);
+        EXPECT_EQ(created.setAnchor(anchor), Hosk::eOk);
+    });
+    const struct {
+        ZyDbObjectId entity;
+        Hosk::ErrorStatus expected;
+    } rows[] = {{group, Hosk::eInvalidInput}, {reference, Hosk::eOk}, {opening, Hosk::eOk}};
+    for (const auto& row : rows) {
+        scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+            auto record = std::make_unique<KalWallInterference>();
+            // None of them has a body to give, which does not matter here.
+            static_cast<void>(record->setEntityId(row.entity, {}, scene.database()));
+            EXPECT_EQ(wall.addInterferingEntity(record), row.expected);
+        });
+    }
+}
