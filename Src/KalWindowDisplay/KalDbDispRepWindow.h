@@ -6,19 +6,23 @@
 
 #include "KalOpeningDisplay/KalDbDispRepOpeningBase.h"
 #include "KalUtilities/KalArch.h"
+#include "KalWindowDisplay/KalWindowTypeDraws.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class KalDbWindow;
 class KalDispRepTDataWindow;
+class KalGiDispCompSharable;
+class KalGiDispRepSharable;
 class KalWindowWallCornerInfo;
 
 class KalDbDispRepWindow : public KalDbDispRepOpeningBase {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispRepWindow);
 
-    KalDbDispRepWindow() = default;
+    KalDbDispRepWindow();
     ~KalDbDispRepWindow() override;
 
     const ZyRxClass* worksWith() const override;
@@ -33,6 +37,11 @@ public:
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
     // The window's width on its baseline with a tick at each end, then the standard sign.
     void drawBrokenSymbol(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+    // The display's sharable of the representation, or of the frame, sash or glass component named (in any letter
+    // case), handed the draw data, when the draw's stream shares geometry; none for a corner window, whose corner
+    // no variable describes, nor for a display made without sharables.
+    KalGiDispRepSharable* getDispRepSharable(KalDispRepTData* data) const override;
+    KalGiDispCompSharable* getDispCompSharable(const KalRmCString& componentName, KalDispRepTData* data) const override;
 
     // Where display properties of the object may live: a window and then its style, or a style alone.
     static void displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
@@ -78,4 +87,18 @@ public:
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+protected:
+    // What a display that shares geometry shares: the whole representation, and its frame, sash and glass, each
+    // a sharable of its own class named for what it draws.
+    struct Sharables {
+        std::unique_ptr<KalGiDispRepSharable> representation;
+        std::unique_ptr<KalGiDispCompSharable> frame;
+        std::unique_ptr<KalGiDispCompSharable> sash;
+        std::unique_ptr<KalGiDispCompSharable> glass;
+    };
+    explicit KalDbDispRepWindow(Sharables sharables);
+
+private:
+    Sharables m_sharables;
 };

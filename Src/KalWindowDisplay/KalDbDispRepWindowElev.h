@@ -34,19 +34,7 @@ public:
     // The same defaults as setOverriddenDispPropsDefaults, for properties that an older release made.
     void setR15DispPropDefaults(KalDbDispPropsOpeningBase* properties) const override;
 
-    void drawTypeSingleHung(KalDispRepTData& data) const override;
-    void drawTypeDoubleHung(KalDispRepTData& data) const override;
-    void drawTypeAwning(KalDispRepTData& data) const override;
-    void drawTypeCasement(KalDispRepTData& data) const override;
-    void drawTypeGlider(KalDispRepTData& data) const override;
-    void drawTypeTransom(KalDispRepTData& data) const override;
-    void drawTypeSingleCasement(KalDispRepTData& data) const override;
-    void drawTypeSingleHopper(KalDispRepTData& data) const override;
-    void drawTypeSingleAwning(KalDispRepTData& data) const override;
-    void drawTypeVerticalPivot(KalDispRepTData& data) const override;
-    void drawTypeHorizontalPivot(KalDispRepTData& data) const override;
-    void drawTypeUnevenSingleHung(KalDispRepTData& data) const override;
-    void drawTypeUnevenDoubleHung(KalDispRepTData& data) const override;
+    KAL_WINDOW_OPERABLE_TYPE_DRAWS
 
     // The height of a curved head above the straight jambs (drawing units), by which the swing lines of a
     // casement stop short of the top: the window's rise for a shape with a rise, half the inside width for a

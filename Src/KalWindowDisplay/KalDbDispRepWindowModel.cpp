@@ -148,12 +148,12 @@ KAL_DEFINE_MEMBERS(KalDbDispRepWindowModel, KalDbDispRepWindow,
                        .withResources(kDispRepWindowModelName, -1));
 
 KalDbDispRepWindowModel::KalDbDispRepWindowModel()
-    : m_dispRepSharable(std::make_unique<KalGiDispRepWindowModelSharable>(std::wstring(desc()->name()))),
-      m_frameSharable(
-          std::make_unique<KalGiDispCompWindowModelFrameSharable>(KalDbDispPropsWindow::frameDispCompName())),
-      m_sashSharable(std::make_unique<KalGiDispCompWindowModelSashSharable>(KalDbDispPropsWindow::sashDispCompName())),
-      m_glassSharable(
-          std::make_unique<KalGiDispCompWindowModelGlassSharable>(KalDbDispPropsWindow::glassDispCompName(nullptr)))
+    : KalDbDispRepWindow(Sharables{
+          std::make_unique<KalGiDispRepWindowModelSharable>(std::wstring(desc()->name())),
+          std::make_unique<KalGiDispCompWindowModelFrameSharable>(KalDbDispPropsWindow::frameDispCompName()),
+          std::make_unique<KalGiDispCompWindowModelSashSharable>(KalDbDispPropsWindow::sashDispCompName()),
+          std::make_unique<KalGiDispCompWindowModelGlassSharable>(KalDbDispPropsWindow::glassDispCompName(nullptr)),
+      })
 {
     if (const QuintorApp* application = QuintorApp::getApp()) {
         const KalRegistryInfo machine = KalRegistryInfo::forApplication(application, KalRegistryInfo::Root::kMachine);

@@ -14,10 +14,6 @@
 #include <memory>
 
 class KalGeProfile;
-class KalGiDispCompWindowModelFrameSharable;
-class KalGiDispCompWindowModelGlassSharable;
-class KalGiDispCompWindowModelSashSharable;
-class KalGiDispRepWindowModelSharable;
 class KalMuntinsBlock;
 class KalOpenShape;
 class ZyGeLineSeg2d;
@@ -84,10 +80,6 @@ public:
     [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
                                             KalDispRepTData* data) const override;
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
-    // The sharables of the representation and of the frame, sash and glass, when the draw's stream shares
-    // geometry; none for a corner window, since no variable describes its corner.
-    KalGiDispRepSharable* getDispRepSharable(KalDispRepTData* data) const override;
-    KalGiDispCompSharable* getDispCompSharable(const KalRmCString& componentName, KalDispRepTData* data) const override;
     // Model properties keep no components for above or below the cut plane.
     void setEnforcedOverridenDispPropsValues(KalDbDispProps* properties) const override;
     // The frame's four corners at the sill and at the head, for node snaps.
@@ -103,20 +95,7 @@ public:
     bool drawNormal(KalStreamHosk* stream, KalDispRepTData& data) const override;
     void drawWindowTypeIndependentCustomBlocks(KalDispRepTData& data) const override;
     void drawFrame(KalDispRepTData& data) const override;
-    void drawTypePicture(KalDispRepTData& data) const override;
-    void drawTypeSingleHung(KalDispRepTData& data) const override;
-    void drawTypeDoubleHung(KalDispRepTData& data) const override;
-    void drawTypeAwning(KalDispRepTData& data) const override;
-    void drawTypeCasement(KalDispRepTData& data) const override;
-    void drawTypeGlider(KalDispRepTData& data) const override;
-    void drawTypeTransom(KalDispRepTData& data) const override;
-    void drawTypeSingleCasement(KalDispRepTData& data) const override;
-    void drawTypeSingleHopper(KalDispRepTData& data) const override;
-    void drawTypeSingleAwning(KalDispRepTData& data) const override;
-    void drawTypeVerticalPivot(KalDispRepTData& data) const override;
-    void drawTypeHorizontalPivot(KalDispRepTData& data) const override;
-    void drawTypeUnevenSingleHung(KalDispRepTData& data) const override;
-    void drawTypeUnevenDoubleHung(KalDispRepTData& data) const override;
+    KAL_WINDOW_TYPE_DRAWS
 
     // A corner window: the leg on its own wall, the leg on the connected wall (turned onto it and mirrored)
     // and the frame round the corner.
@@ -199,8 +178,4 @@ private:
 
     // A corner window switches caching off for good in the representation that draws it.
     mutable bool m_cacheWindowBodies = true;
-    std::unique_ptr<KalGiDispRepWindowModelSharable> m_dispRepSharable;
-    std::unique_ptr<KalGiDispCompWindowModelFrameSharable> m_frameSharable;
-    std::unique_ptr<KalGiDispCompWindowModelSashSharable> m_sashSharable;
-    std::unique_ptr<KalGiDispCompWindowModelGlassSharable> m_glassSharable;
 };

@@ -92,12 +92,12 @@ KAL_DEFINE_MEMBERS(KalDbDispRepWindowPlan, KalDbDispRepWindow,
                        .withResources(kDispRepWindowPlanName, -1));
 
 KalDbDispRepWindowPlan::KalDbDispRepWindowPlan()
-    : m_dispRepSharable(std::make_unique<KalGiDispRepWindowPlanSharable>(std::wstring(desc()->name()))),
-      m_frameSharable(
-          std::make_unique<KalGiDispCompWindowPlanFrameSharable>(KalDbDispPropsWindow::frameDispCompName())),
-      m_sashSharable(std::make_unique<KalGiDispCompWindowPlanSashSharable>(KalDbDispPropsWindow::sashDispCompName())),
-      m_glassSharable(
-          std::make_unique<KalGiDispCompWindowPlanGlassSharable>(KalDbDispPropsWindow::glassDispCompName(nullptr)))
+    : KalDbDispRepWindow(Sharables{
+          std::make_unique<KalGiDispRepWindowPlanSharable>(std::wstring(desc()->name())),
+          std::make_unique<KalGiDispCompWindowPlanFrameSharable>(KalDbDispPropsWindow::frameDispCompName()),
+          std::make_unique<KalGiDispCompWindowPlanSashSharable>(KalDbDispPropsWindow::sashDispCompName()),
+          std::make_unique<KalGiDispCompWindowPlanGlassSharable>(KalDbDispPropsWindow::glassDispCompName(nullptr)),
+      })
 {
 }
 

@@ -10,13 +10,6 @@
 #include "KalWindowDisplay/KalDbDispRepWindow.h"
 #include "KalWindowDisplay/KalDispRepTDataWindow.h"
 
-#include <memory>
-
-class KalGiDispCompWindowPlanFrameSharable;
-class KalGiDispCompWindowPlanGlassSharable;
-class KalGiDispCompWindowPlanSashSharable;
-class KalGiDispRepWindowPlanSharable;
-
 class KalDispRepTDataWindowPlan : public KalDispRepTDataWindow {
 public:
     ZYRX_DECLARE_MEMBERS(KalDispRepTDataWindowPlan);
@@ -58,28 +51,11 @@ public:
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
     // Lays the window onto the base plane of the wall that holds it.
     ZyGeVector3d getProjectionVector(const KalDbOpeningBase& opening) const override;
-    // The sharables of the representation and of its sash, glass and frame, when the draw's stream shares
-    // geometry; none for a corner window, whose corner no variable describes.
-    KalGiDispRepSharable* getDispRepSharable(KalDispRepTData* data) const override;
-    KalGiDispCompSharable* getDispCompSharable(const KalRmCString& componentName, KalDispRepTData* data) const override;
 
     // A window that is too small, or hidden by the cut plane, draws nothing and still answers true.
     bool drawNormal(KalStreamHosk* stream, KalDispRepTData& data) const override;
     void drawWindowTypeIndependentCustomBlocks(KalDispRepTData& data) const override;
-    void drawTypePicture(KalDispRepTData& data) const override;
-    void drawTypeSingleHung(KalDispRepTData& data) const override;
-    void drawTypeDoubleHung(KalDispRepTData& data) const override;
-    void drawTypeAwning(KalDispRepTData& data) const override;
-    void drawTypeCasement(KalDispRepTData& data) const override;
-    void drawTypeGlider(KalDispRepTData& data) const override;
-    void drawTypeTransom(KalDispRepTData& data) const override;
-    void drawTypeSingleCasement(KalDispRepTData& data) const override;
-    void drawTypeSingleHopper(KalDispRepTData& data) const override;
-    void drawTypeSingleAwning(KalDispRepTData& data) const override;
-    void drawTypeVerticalPivot(KalDispRepTData& data) const override;
-    void drawTypeHorizontalPivot(KalDispRepTData& data) const override;
-    void drawTypeUnevenSingleHung(KalDispRepTData& data) const override;
-    void drawTypeUnevenDoubleHung(KalDispRepTData& data) const override;
+    KAL_WINDOW_TYPE_DRAWS
     // Both jambs, each the frame width by the frame depth; a corner window has none at its corner.
     void drawFrame(KalDispRepTData& data) const override;
     // The leg on the window's own wall, under the mask of the corner frame or, with butt glazing, of the
@@ -134,9 +110,4 @@ private:
     bool pushForPosition(KalDispRepTDataWindowPlan& data, const KalDispCompEnt* cut, const KalDispCompEnt* above,
                          const KalDispCompEnt* below, const std::wstring& cutName, const std::wstring& aboveName,
                          const std::wstring& belowName) const;
-
-    std::unique_ptr<KalGiDispRepWindowPlanSharable> m_dispRepSharable;
-    std::unique_ptr<KalGiDispCompWindowPlanFrameSharable> m_frameSharable;
-    std::unique_ptr<KalGiDispCompWindowPlanSashSharable> m_sashSharable;
-    std::unique_ptr<KalGiDispCompWindowPlanGlassSharable> m_glassSharable;
 };

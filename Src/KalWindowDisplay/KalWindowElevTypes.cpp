@@ -13,70 +13,10 @@
 
 #include <memory>
 
-using KalWindowPanes::aboutX;
-using KalWindowPanes::aboutY;
-using KalWindowPanes::above;
-using KalWindowPanes::below;
-using KalWindowPanes::Frame;
-using KalWindowPanes::kFullPercent;
-using KalWindowPanes::kHalf;
-using KalWindowPanes::leftOf;
-using KalWindowPanes::move;
-using KalWindowPanes::rightOf;
-using KalWindowPanes::upright;
+// The pane cuts and moves are this file's vocabulary.
+using namespace KalWindowPanes;
 
-void KalDbDispRepWindowElev::drawTypeSingleHung(KalDispRepTData& data) const
-{
-    drawElevationPanes(data, KalArch::kWindowSingleHung);
-}
-void KalDbDispRepWindowElev::drawTypeDoubleHung(KalDispRepTData& data) const
-{
-    drawElevationPanes(data, KalArch::kWindowDoubleHung);
-}
-void KalDbDispRepWindowElev::drawTypeAwning(KalDispRepTData& data) const
-{
-    drawElevationPanes(data, KalArch::kWindowAwning);
-}
-void KalDbDispRepWindowElev::drawTypeCasement(KalDispRepTData& data) const
-{
-    drawElevationPanes(data, KalArch::kWindowCasement);
-}
-void KalDbDispRepWindowElev::drawTypeGlider(KalDispRepTData& data) const
-{
-    drawElevationPanes(data, KalArch::kWindowGlider);
-}
-void KalDbDispRepWindowElev::drawTypeTransom(KalDispRepTData& data) const
-{
-    drawElevationPanes(data, KalArch::kWindowTransom);
-}
-void KalDbDispRepWindowElev::drawTypeSingleCasement(KalDispRepTData& data) const
-{
-    drawElevationPanes(data, KalArch::kWindowSingleCasement);
-}
-void KalDbDispRepWindowElev::drawTypeSingleHopper(KalDispRepTData& data) const
-{
-    drawElevationPanes(data, KalArch::kWindowSingleHopper);
-}
-void KalDbDispRepWindowElev::drawTypeSingleAwning(KalDispRepTData& data) const
-{
-    drawElevationPanes(data, KalArch::kWindowSingleAwning);
-}
-void KalDbDispRepWindowElev::drawTypeVerticalPivot(KalDispRepTData& data) const
-{
-    drawElevationPanes(data, KalArch::kWindowVerticalPivot);
-}
-void KalDbDispRepWindowElev::drawTypeHorizontalPivot(KalDispRepTData& data) const
-{
-    drawElevationPanes(data, KalArch::kWindowHorizontalPivot);
-}
-void KalDbDispRepWindowElev::drawTypeUnevenSingleHung(KalDispRepTData& data) const
-{
-    drawElevationPanes(data, KalArch::kWindowUnevenSingleHung);
-}
-void KalDbDispRepWindowElev::drawTypeUnevenDoubleHung(KalDispRepTData& data) const
-{
-    drawElevationPanes(data, KalArch::kWindowUnevenDoubleHung);
-}
+KAL_WINDOW_OPERABLE_TYPE_DRAWS_BY(KalDbDispRepWindowElev, drawElevationPanes)
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "KalWindow/KalDbWindowStyle.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDbDispRepWindowModel.h"
-#include "KalWindowDisplay/KalWindowSharing.h"
 
 #include "Display/KalDbDispProps.h"
 
@@ -140,14 +139,3 @@ void KalDispRepTDataWindowModel::getSharableVariables(const KalRmCString& name,
 }
 
 void KalDispRepTDataWindowModel::getSharableDepedency(std::vector<ZyDbObjectId>&) const {}
-
-KalGiDispRepSharable* KalDbDispRepWindowModel::getDispRepSharable(KalDispRepTData* data) const
-{
-    return KalWindowSharing::representation(data, *m_dispRepSharable);
-}
-
-KalGiDispCompSharable* KalDbDispRepWindowModel::getDispCompSharable(const KalRmCString& componentName,
-                                                                    KalDispRepTData* data) const
-{
-    return KalWindowSharing::component(componentName, data, *m_frameSharable, *m_sashSharable, *m_glassSharable);
-}

@@ -18,74 +18,10 @@
 #include <cmath>
 #include <numbers>
 
-using KalWindowPanes::aboutX;
-using KalWindowPanes::aboutY;
-using KalWindowPanes::above;
-using KalWindowPanes::below;
-using KalWindowPanes::Frame;
-using KalWindowPanes::kFullPercent;
-using KalWindowPanes::kHalf;
-using KalWindowPanes::leftOf;
-using KalWindowPanes::move;
-using KalWindowPanes::rightOf;
-using KalWindowPanes::upright;
+// The pane cuts and moves are this file's vocabulary.
+using namespace KalWindowPanes;
 
-void KalDbDispRepWindowModel::drawTypePicture(KalDispRepTData& data) const
-{
-    drawPanes(data, KalArch::kWindowPicture);
-}
-void KalDbDispRepWindowModel::drawTypeSingleHung(KalDispRepTData& data) const
-{
-    drawPanes(data, KalArch::kWindowSingleHung);
-}
-void KalDbDispRepWindowModel::drawTypeDoubleHung(KalDispRepTData& data) const
-{
-    drawPanes(data, KalArch::kWindowDoubleHung);
-}
-void KalDbDispRepWindowModel::drawTypeAwning(KalDispRepTData& data) const
-{
-    drawPanes(data, KalArch::kWindowAwning);
-}
-void KalDbDispRepWindowModel::drawTypeCasement(KalDispRepTData& data) const
-{
-    drawPanes(data, KalArch::kWindowCasement);
-}
-void KalDbDispRepWindowModel::drawTypeGlider(KalDispRepTData& data) const
-{
-    drawPanes(data, KalArch::kWindowGlider);
-}
-void KalDbDispRepWindowModel::drawTypeTransom(KalDispRepTData& data) const
-{
-    drawPanes(data, KalArch::kWindowTransom);
-}
-void KalDbDispRepWindowModel::drawTypeSingleCasement(KalDispRepTData& data) const
-{
-    drawPanes(data, KalArch::kWindowSingleCasement);
-}
-void KalDbDispRepWindowModel::drawTypeSingleHopper(KalDispRepTData& data) const
-{
-    drawPanes(data, KalArch::kWindowSingleHopper);
-}
-void KalDbDispRepWindowModel::drawTypeSingleAwning(KalDispRepTData& data) const
-{
-    drawPanes(data, KalArch::kWindowSingleAwning);
-}
-void KalDbDispRepWindowModel::drawTypeVerticalPivot(KalDispRepTData& data) const
-{
-    drawPanes(data, KalArch::kWindowVerticalPivot);
-}
-void KalDbDispRepWindowModel::drawTypeHorizontalPivot(KalDispRepTData& data) const
-{
-    drawPanes(data, KalArch::kWindowHorizontalPivot);
-}
-void KalDbDispRepWindowModel::drawTypeUnevenSingleHung(KalDispRepTData& data) const
-{
-    drawPanes(data, KalArch::kWindowUnevenSingleHung);
-}
-void KalDbDispRepWindowModel::drawTypeUnevenDoubleHung(KalDispRepTData& data) const
-{
-    drawPanes(data, KalArch::kWindowUnevenDoubleHung);
-}
+KAL_WINDOW_TYPE_DRAWS_BY(KalDbDispRepWindowModel, drawPanes)
 
 bool KalDbDispRepWindowModel::framePanes(KalDispRepTData& data, KalWindowPanes::Frame& panes) const
 {

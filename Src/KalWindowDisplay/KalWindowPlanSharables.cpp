@@ -4,7 +4,6 @@
 #include "KalWindow/KalDbWindowStyle.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
-#include "KalWindowDisplay/KalWindowSharing.h"
 
 #include "Display/KalDbDispProps.h"
 
@@ -78,14 +77,3 @@ void KalDispRepTDataWindowPlan::getSharableVariables(const KalRmCString& name,
 }
 
 void KalDispRepTDataWindowPlan::getSharableDepedency(std::vector<ZyDbObjectId>&) const {}
-
-KalGiDispRepSharable* KalDbDispRepWindowPlan::getDispRepSharable(KalDispRepTData* data) const
-{
-    return KalWindowSharing::representation(data, *m_dispRepSharable);
-}
-
-KalGiDispCompSharable* KalDbDispRepWindowPlan::getDispCompSharable(const KalRmCString& componentName,
-                                                                   KalDispRepTData* data) const
-{
-    return KalWindowSharing::component(componentName, data, *m_frameSharable, *m_sashSharable, *m_glassSharable);
-}
