@@ -166,6 +166,10 @@ protected:
     // The frame's inside of the window being drawn (of the leg being drawn, mirrored on the connected wall) and
     // the sizes its panes are cut and placed by; false when the shape gives no inside.
     bool framePanes(KalDispRepTData& data, KalWindowPanes::Frame& panes) const;
+    // The start of every pane draw: the frame drawn and its inside measured. The window's draw data, or null,
+    // with nothing drawn, for data that lack the window, its style or the stream, and with the frame alone when
+    // the shape gives no inside.
+    KalDispRepTDataWindow* drawFrameForPanes(KalDispRepTData& data, KalWindowPanes::Frame& panes) const;
 
 private:
     // The body of the kind and pane from the window's cache when caching applies (and, given an outline, the

@@ -40,13 +40,9 @@ Indication arrow(int direction)
 
 void KalDbDispRepWindowElev::drawElevationPanes(KalDispRepTData& data, KalArch::WindowType type) const
 {
-    auto* window = KalDispRepTDataWindow::cast(&data);
-    if (window == nullptr || window->stream == nullptr || window->style == nullptr || window->window == nullptr) {
-        return;
-    }
-    drawFrame(data);
     Frame pane;
-    if (!framePanes(data, pane)) {
+    KalDispRepTDataWindow* window = drawFrameForPanes(data, pane);
+    if (window == nullptr) {
         return;
     }
     const KalOpenShape::ShapeType shape = window->style->windowShape();

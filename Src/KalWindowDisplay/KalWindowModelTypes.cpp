@@ -54,15 +54,21 @@ bool KalDbDispRepWindowModel::framePanes(KalDispRepTData& data, KalWindowPanes::
     return true;
 }
 
-void KalDbDispRepWindowModel::drawPanes(KalDispRepTData& data, KalArch::WindowType type) const
+KalDispRepTDataWindow* KalDbDispRepWindowModel::drawFrameForPanes(KalDispRepTData& data, Frame& panes) const
 {
     auto* window = KalDispRepTDataWindow::cast(&data);
     if (window == nullptr || window->stream == nullptr || window->style == nullptr || window->window == nullptr) {
-        return;
+        return nullptr;
     }
     drawFrame(data);
+    return framePanes(data, panes) ? window : nullptr;
+}
+
+void KalDbDispRepWindowModel::drawPanes(KalDispRepTData& data, KalArch::WindowType type) const
+{
     Frame pane;
-    if (!framePanes(data, pane)) {
+    KalDispRepTDataWindow* window = drawFrameForPanes(data, pane);
+    if (window == nullptr) {
         return;
     }
     double left = 0.0;
