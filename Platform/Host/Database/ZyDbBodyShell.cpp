@@ -8,7 +8,7 @@
 
 #include <map>
 
-ZyGiShell zydbBodyShell(const Moldex::Body& body)
+ZyGiShell zydbBodyShell(const Moldex::Body& body, const ZyDbShellFaceFilter& hidesEdges)
 {
     ZyGiShell shell;
     std::map<const Moldex::Vertex*, std::uint32_t> indices;
@@ -16,6 +16,7 @@ ZyGiShell zydbBodyShell(const Moldex::Body& body)
         const Moldex::Edge* first = face->edgeLoop();
         if (first == nullptr)
             continue;
+        const bool edgesHidden = hidesEdges && hidesEdges(*face);
         std::uint32_t size = 0;
         const Moldex::Edge* edge = first;
         do {
@@ -23,9 +24,9 @@ ZyGiShell zydbBodyShell(const Moldex::Body& body)
             if (isNew)
                 shell.vertices.push_back(Moldex::toHost(edge->startPoint()));
             shell.faceVertices.push_back(found->second);
-            shell.edgeVisibility.push_back(edge->isBridge()   ? kZyGiInvisible
-                                           : edge->isApprox() ? kZyGiSilhouette
-                                                              : kZyGiVisible);
+            shell.edgeVisibility.push_back(edgesHidden || edge->isBridge() ? kZyGiInvisible
+                                           : edge->isApprox()              ? kZyGiSilhouette
+                                                                           : kZyGiVisible);
             ++size;
             edge = edge->next();
         } while (edge != first && edge != nullptr);
