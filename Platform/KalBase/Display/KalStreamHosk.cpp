@@ -86,7 +86,8 @@ void shrinkTo(std::vector<T>& stack, std::size_t depth)
 class KalStreamHosk::DrawScope {
 public:
     explicit DrawScope(KalStreamHosk& stream)
-        : m_stream(stream), m_depths(stream.depths()), m_floor(stream.m_floor), m_insertion(stream.m_insertionXform)
+        : m_stream(stream), m_depths(stream.depths()), m_floor(stream.m_floor), m_insertion(stream.m_insertionXform),
+          m_discardedEdgeFaceMask(stream.m_discardedEdgeFaceMask)
     {
         stream.m_floor = m_depths;
     }
@@ -95,6 +96,7 @@ public:
         m_stream.restoreDepths(m_depths);
         m_stream.m_floor = m_floor;
         m_stream.m_insertionXform = m_insertion;
+        m_stream.m_discardedEdgeFaceMask = m_discardedEdgeFaceMask;
     }
     DrawScope(const DrawScope&) = delete;
     DrawScope& operator=(const DrawScope&) = delete;
@@ -107,6 +109,7 @@ private:
     Depths m_depths;
     Depths m_floor;
     ZyGeMatrix3d m_insertion;
+    std::uint32_t m_discardedEdgeFaceMask;
 };
 
 namespace {
@@ -408,9 +411,20 @@ void KalStreamHosk::streamWcs(const ZyGiArc& arc)
     }
 }
 
+bool KalStreamHosk::discardsEdgesOf(const Moldex::Face& face) const
+{
+    if ((m_discardedEdgeFaceMask & kDiscardHiddenFaces) != 0 && face.isHidden())
+        return true;
+    return (m_discardedEdgeFaceMask & kDiscardMitreFaces) != 0 && (face.materialMark() & Moldex::kMarkMitre) != 0;
+}
+
 void KalStreamHosk::streamWcs(const Moldex::Body& body)
 {
-    // Each edge once, from the face met first; bridges never, edges between facets of one surface not at all.
+    // Each edge once, from the face met first; bridges never, edges between facets of one surface not at all,
+    // and those of discarded faces only where they border a face that is shown.
+    const auto discarded = [this](const Moldex::Edge* edge) {
+        return edge->face() == nullptr || discardsEdgesOf(*edge->face());
+    };
     std::set<std::pair<const Moldex::Edge*, const Moldex::Edge*>> drawn;
     for (const Moldex::Face* face = body.faceList(); face != nullptr; face = face->next()) {
         const Moldex::Edge* first = face->edgeLoop();
@@ -419,7 +433,8 @@ void KalStreamHosk::streamWcs(const Moldex::Body& body)
             if (!edge->isBridge() && !edge->isApprox()) {
                 const Moldex::Edge* partner = edge->partner();
                 const auto key = std::minmax(edge, partner != nullptr ? partner : edge);
-                if (drawn.insert(key).second)
+                const bool shown = !discarded(key.first) || !discarded(key.second);
+                if (shown && drawn.insert(key).second)
                     streamWcs(Moldex::toHost(edge->startPoint()), Moldex::toHost(edge->endPoint()));
             }
             edge = edge->next();

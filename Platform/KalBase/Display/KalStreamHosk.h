@@ -42,7 +42,8 @@ class ZyDbEntity;
 
 namespace Moldex {
 class Body;
-}
+class Face;
+} // namespace Moldex
 
 // How a point list is meant; it never changes the geometry.
 enum class KalPointListType : std::int32_t {
@@ -148,6 +149,18 @@ public:
     void pushMaskBody(const Moldex::Body& body);
     bool popMaskBody();
     bool hasMasks() const { return !m_masks.empty(); }
+
+    // Which faces of the bodies drawn give no edges of their own, as bits: kDiscardHiddenFaces drops the faces
+    // with the modeler's hidden flag (those extruded from invisible segments among them), kDiscardMitreFaces
+    // those with the mitre material mark. Such a face still covers what lies behind it, and an edge it shares
+    // with a shown face stays, so a mitred corner keeps its line. Graphics only: collected bodies, slices and
+    // extents ignore it. An entity draw restores the mask it began with.
+    static constexpr std::uint32_t kDiscardHiddenFaces = 3;
+    static constexpr std::uint32_t kDiscardMitreFaces = 48;
+    void setDiscardedEdgeFaceMask(std::uint32_t mask) { m_discardedEdgeFaceMask = mask; }
+    std::uint32_t discardedEdgeFaceMask() const { return m_discardedEdgeFaceMask; }
+    // Whether the mask drops the face's own edges.
+    bool discardsEdgesOf(const Moldex::Face& face) const;
 
     // Selection markers; 0 means none.
     void pushGsMarker(std::int64_t marker);
@@ -296,4 +309,5 @@ private:
     std::vector<SharedPiece> m_sharedPieces;
     bool m_filterFrozenLayers = true;
     bool m_filterOffLayers = true;
+    std::uint32_t m_discardedEdgeFaceMask = 0;
 };

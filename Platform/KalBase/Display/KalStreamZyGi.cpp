@@ -36,7 +36,10 @@ void KalStreamZyGi::streamWcs(const ZyGiArc& arc)
 
 void KalStreamZyGi::streamWcs(const Moldex::Body& body)
 {
-    const ZyGiShell shell = zydbBodyShell(body);
+    const ZyGiShell shell =
+        discardedEdgeFaceMask() == 0
+            ? zydbBodyShell(body)
+            : zydbBodyShell(body, [this](const Moldex::Face& face) { return discardsEdgesOf(face); });
     if (!shell.faceSizes.empty())
         m_context->sink().shell(shell, sinkProperties());
 }
