@@ -97,6 +97,8 @@ Hosk::ErrorStatus KalDbDispRepWall::preDraw(const ZyDbEntity* entity, KalStreamH
             data->displayProps = properties;
     }
     data->quick = stream.isDragging();
+    // Faces extruded from invisible outline segments cover, but show no edges of their own.
+    stream.setDiscardedEdgeFaceMask(KalStreamHosk::kDiscardHiddenFaces);
     return Hosk::eOk;
 }
 
@@ -165,6 +167,7 @@ bool KalDbDispRepWall::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRep
 
 void KalDbDispRepWall::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* rawData) const
 {
+    stream.setDiscardedEdgeFaceMask(0);
     if (KalDispRepTDataWall* data = wallData(rawData)) {
         data->wall = nullptr;
         data->stream = nullptr;
