@@ -23,9 +23,9 @@
 #include <algorithm>
 #include <iterator>
 
-KAL_DEFINE_MEMBERS(
-    KalDbDispRep, KalDbObject,
-    ZyRxClassSpec::longForm(0, 0, 0, L"KAL_DB_DISP_REP", L"").withVersions(KalVersion::kCurrent, KalVersion::kCurrent));
+KAL_DEFINE_MEMBERS(KalDbDispRep, KalDbObject,
+                   ZyRxClassSpec::longForm(0, 0, 0, L"KAL_DB_DISP_REP", L"")
+                       .withVersions(KalDbDispRep::kStoredVersion, KalVersion::kCurrent));
 
 KalDbDispRep::~KalDbDispRep() = default;
 
@@ -208,15 +208,41 @@ int KalDbDispRep::materialGraphicsType() const
     return 0;
 }
 
+bool KalDbDispRep::hasReliableGsMarkers() const
+{
+    return true;
+}
+
+bool KalDbDispRep::defaultVisibility() const
+{
+    assertReadEnabled();
+    return m_defaultVisibility;
+}
+
+void KalDbDispRep::setDefaultVisibility(bool visible)
+{
+    if (defaultVisibility() == visible)
+        return;
+    assertWriteEnabled();
+    m_defaultVisibility = visible;
+}
+
 Hosk::ErrorStatus KalDbDispRep::pmfOutFields(ZyDbPmfFiler* filer) const
 {
-    return Kal::writeFields<KalDbObject>(this, filer, [&] { filer->writeSoftPointerId(m_defaultDisplayProps); });
+    return Kal::writeFields<KalDbObject>(this, filer, [&] {
+        filer->writeSoftPointerId(m_defaultDisplayProps);
+        filer->writeBool(m_defaultVisibility);
+    });
 }
 
 Hosk::ErrorStatus KalDbDispRep::pmfInFields(ZyDbPmfFiler* filer)
 {
-    return Kal::readFields<KalDbObject>(this, filer,
-                                        [&](std::int16_t) { filer->readSoftPointerId(&m_defaultDisplayProps); });
+    return Kal::readFields<KalDbObject>(this, filer, [&](std::int16_t version) {
+        filer->readSoftPointerId(&m_defaultDisplayProps);
+        // An older record keeps the visibility its class is made with.
+        if (version >= kDefaultVisibilityVersion)
+            filer->readBool(&m_defaultVisibility);
+    });
 }
 
 namespace {

@@ -68,6 +68,14 @@ public:
                                   const std::string& componentName) const;
     static bool popSharableDisplayProps(KalStreamHosk& stream);
 
+    // Whether the selection markers that the representation pushes tell its pieces apart; true by default.
+    virtual bool hasReliableGsMarkers() const;
+
+    // Whether display configurations show the representation before they are told otherwise; true unless its
+    // class says so at construction. Stored with the representation.
+    bool defaultVisibility() const;
+    void setDefaultVisibility(bool visible);
+
     // The name of the view this representation draws, as a user picks it; empty by default.
     virtual void viewTypeDisplayName(KalRmCString& name) const;
     // The name of a standard kind of representation by its number: 1 plan, 2 model, 3 schematic, 4 reflected
@@ -113,9 +121,15 @@ public:
     static void drawStandardBrokenSymbol(KalStreamHosk& stream, double size = kBrokenSymbolSize);
     static constexpr double kBrokenSymbolSize = 10.0;
 
+    // The first stored version that holds the default visibility; an older record keeps the one its class is
+    // made with.
+    static constexpr std::int16_t kDefaultVisibilityVersion = KalVersion::kCurrent + 1;
+    static constexpr std::int16_t kStoredVersion = kDefaultVisibilityVersion;
+
 protected:
     void subClose() override;
 
 private:
     ZyDbObjectId m_defaultDisplayProps;
+    bool m_defaultVisibility = true;
 };

@@ -1,5 +1,7 @@
 #include "Display/KalStreamOSnap.h"
 
+#include "Display/KalDbDispRep.h"
+
 ZYRX_DEFINE_MEMBERS(KalStreamOSnap, KalStreamCurves, ZyRxClassSpec::shortForm());
 ZYRX_DEFINE_MEMBERS(KalStreamIntersect, KalStreamCurves, ZyRxClassSpec::shortForm());
 
@@ -10,7 +12,10 @@ KalStreamMarkedCurves::KalStreamMarkedCurves(ZyDbDatabase* database, std::int64_
 
 bool KalStreamMarkedCurves::keeps() const
 {
-    return m_marker == 0 || !m_reliableMarkers || gsMarker() == m_marker;
+    // A representation whose markers do not tell its pieces apart hands every curve to every marker.
+    const KalDbDispRep* representation = viewRep();
+    return m_marker == 0 || !m_reliableMarkers ||
+           (representation != nullptr && !representation->hasReliableGsMarkers()) || gsMarker() == m_marker;
 }
 
 void KalStreamMarkedCurves::streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end)

@@ -1,6 +1,6 @@
 // Streams that collect the curves of one selection marker, for object snaps and intersections: a curve is
 // kept when it is drawn under the marker, and every curve is kept for the marker 0, which means everything,
-// or when the entity's markers are not reliable.
+// or when the entity's markers, or those of the representation drawing it, are not reliable.
 #pragma once
 
 #include "Display/KalStreamCurves.h"
