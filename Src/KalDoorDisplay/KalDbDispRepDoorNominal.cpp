@@ -28,6 +28,11 @@ KAL_DEFINE_MEMBERS(KalDbDispRepDoorNominal, KalDbDispRepDoorPlan,
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepDoorNominalName, -1));
 
+KalDbDispRepDoorNominal::KalDbDispRepDoorNominal()
+{
+    setDefaultVisibility(false);
+}
+
 KalDbDispRepDoorNominal::~KalDbDispRepDoorNominal() = default;
 
 const ZyRxClass* KalDbDispRepDoorNominal::displayPropsClass() const

@@ -9,7 +9,8 @@ class KalDbDispRepDoorNominal : public KalDbDispRepDoorPlan {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispRepDoorNominal);
 
-    KalDbDispRepDoorNominal() = default;
+    // Display configurations do not show it until they are told to.
+    KalDbDispRepDoorNominal();
     ~KalDbDispRepDoorNominal() override;
 
     const ZyRxClass* displayPropsClass() const override;

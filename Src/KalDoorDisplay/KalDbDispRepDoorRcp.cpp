@@ -28,6 +28,11 @@ KAL_DEFINE_MEMBERS(KalDbDispRepDoorRcp, KalDbDispRepDoorPlan,
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepDoorRcpName, -1));
 
+KalDbDispRepDoorRcp::KalDbDispRepDoorRcp()
+{
+    setDefaultVisibility(false);
+}
+
 KalDbDispRepDoorRcp::~KalDbDispRepDoorRcp() = default;
 
 void KalDbDispRepDoorRcp::viewTypeDisplayName(KalRmCString& name) const

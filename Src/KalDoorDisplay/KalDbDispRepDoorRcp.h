@@ -9,7 +9,8 @@ class KalDbDispRepDoorRcp : public KalDbDispRepDoorPlan {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispRepDoorRcp);
 
-    KalDbDispRepDoorRcp() = default;
+    // Display configurations do not show it until they are told to.
+    KalDbDispRepDoorRcp();
     ~KalDbDispRepDoorRcp() override;
 
     // The reflected-ceiling view.

@@ -46,6 +46,11 @@ KAL_DEFINE_MEMBERS(KalDbDispRepWallGraph, KalDbDispRepWall,
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, 0));
 
+KalDbDispRepWallGraph::KalDbDispRepWallGraph()
+{
+    setDefaultVisibility(false);
+}
+
 KalDbDispRepWallGraph::~KalDbDispRepWallGraph() = default;
 
 const ZyRxClass* KalDbDispRepWallGraph::displayPropsClass() const

@@ -12,7 +12,8 @@ class KalDbDispRepWallGraph : public KalDbDispRepWall {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispRepWallGraph);
 
-    KalDbDispRepWallGraph() = default;
+    // Display configurations do not show it until they are told to.
+    KalDbDispRepWallGraph();
     ~KalDbDispRepWallGraph() override;
 
     const ZyRxClass* displayPropsClass() const override;

@@ -27,6 +27,11 @@ KAL_DEFINE_MEMBERS(KalDbDispRepWallRcp, KalDbDispRepWallPlan,
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, 0));
 
+KalDbDispRepWallRcp::KalDbDispRepWallRcp()
+{
+    setDefaultVisibility(false);
+}
+
 KalDbDispRepWallRcp::~KalDbDispRepWallRcp() = default;
 
 void KalDbDispRepWallRcp::setOverriddenDispPropsDefaults(KalDbDispProps* rawProperties) const

@@ -15,7 +15,8 @@ public:
     static constexpr const wchar_t* kRegistrySection = L"DispPropsWallRcp";
     static constexpr const wchar_t* kCutElevationValue = L"CutPlaneElevation";
 
-    KalDbDispRepWallRcp() = default;
+    // Display configurations do not show it until they are told to.
+    KalDbDispRepWallRcp();
     ~KalDbDispRepWallRcp() override;
 
     // Plan properties made for this representation show the lines above the cut and not those below, and

@@ -30,6 +30,11 @@ KAL_DEFINE_MEMBERS(KalDbDispRepWindowNominal, KalDbDispRepWindowPlan,
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepWindowNominalName, -1));
 
+KalDbDispRepWindowNominal::KalDbDispRepWindowNominal()
+{
+    setDefaultVisibility(false);
+}
+
 KalDbDispRepWindowNominal::~KalDbDispRepWindowNominal() = default;
 
 const ZyRxClass* KalDbDispRepWindowNominal::displayPropsClass() const

@@ -9,7 +9,8 @@ class KalDbDispRepWindowNominal : public KalDbDispRepWindowPlan {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispRepWindowNominal);
 
-    KalDbDispRepWindowNominal() = default;
+    // Display configurations do not show it until they are told to.
+    KalDbDispRepWindowNominal();
     ~KalDbDispRepWindowNominal() override;
 
     const ZyRxClass* displayPropsClass() const override;

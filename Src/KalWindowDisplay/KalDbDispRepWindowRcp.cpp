@@ -29,6 +29,11 @@ KAL_DEFINE_MEMBERS(KalDbDispRepWindowRcp, KalDbDispRepWindowPlan,
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepWindowRcpName, -1));
 
+KalDbDispRepWindowRcp::KalDbDispRepWindowRcp()
+{
+    setDefaultVisibility(false);
+}
+
 KalDbDispRepWindowRcp::~KalDbDispRepWindowRcp() = default;
 
 void KalDbDispRepWindowRcp::viewTypeDisplayName(KalRmCString& name) const

@@ -9,7 +9,8 @@ class KalDbDispRepWindowRcp : public KalDbDispRepWindowPlan {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispRepWindowRcp);
 
-    KalDbDispRepWindowRcp() = default;
+    // Display configurations do not show it until they are told to.
+    KalDbDispRepWindowRcp();
     ~KalDbDispRepWindowRcp() override;
 
     // The standard reflected-ceiling view.

@@ -56,6 +56,22 @@ private:
 
 } // namespace
 
+TEST(KalWallReflectedDisplay, TheReflectedAndGraphViewsAreHiddenByDefaultAlsoInAReopenedDrawing)
+{
+    KalWallDisplayScene scene;
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened);
+        if (reopened)
+            scene.saveAndReopen();
+        const auto visible = [&](const ZyRxClass* representationClass) {
+            return scene.read<KalDbDispRep>(scene.representation(representationClass))->defaultVisibility();
+        };
+        EXPECT_FALSE(visible(KalDbDispRepWallRcp::desc()));
+        EXPECT_FALSE(visible(KalDbDispRepWallGraph::desc()));
+        EXPECT_TRUE(visible(KalDbDispRepWallPlan::desc()));
+    }
+}
+
 TEST(KalWallReflectedDisplay, NewPropertiesShowTheLinesAboveACeilingHighCut)
 {
     KalWallDisplayScene scene;
