@@ -25,6 +25,17 @@ ZyGiColor layerColor(const ZyDbLayerTableRecord& layer)
 
 } // namespace
 
+ZyGiLineType zydbLineType(ZyDbObjectId linetypeId)
+{
+    ZyGiLineType lineType;
+    ZyDbObjectPointer<ZyDbLinetypeTableRecord> record(linetypeId, ZyDb::kForRead);
+    if (record.openStatus() == Hosk::eOk) {
+        lineType.name = Hosk::toUtf8(record->getName());
+        lineType.dashes = record->dashes();
+    }
+    return lineType;
+}
+
 bool zydbResolveDrawProperties(const ZyDbEntity& entity, const ZyGiDrawContext& context, ZyGiProperties& properties)
 {
     // Inside a block the top of the context holds the reference's properties.
@@ -45,6 +56,7 @@ bool zydbResolveDrawProperties(const ZyDbEntity& entity, const ZyGiProperties* b
     const ZyDbDatabase* database = entity.database();
 
     ZyGiColor colorOfLayer = ZyGiColorTable::color(ZyGiColorTable::kForeground);
+    ZyDbObjectId linetypeOfLayer;
     ZyDbObjectId layerId = entity.layerId();
     if (database != nullptr) {
         // An entity that names no layer lies on layer 0, and layer 0 in a block stands for the reference's.
@@ -57,6 +69,7 @@ bool zydbResolveDrawProperties(const ZyDbEntity& entity, const ZyGiProperties* b
             if ((filter.off && layer->isOff()) || (filter.frozen && layer->isFrozen()))
                 return false;
             colorOfLayer = layerColor(*layer.object());
+            linetypeOfLayer = layer->linetypeObjectId();
             properties.layerName = Hosk::toUtf8(layer->getName());
         }
     }
@@ -82,9 +95,14 @@ bool zydbResolveDrawProperties(const ZyDbEntity& entity, const ZyGiProperties* b
         properties.lineWeight = entity.lineWeight();
     }
     properties.lineTypeScale = entity.linetypeScale();
-    ZyDbObjectPointer<ZyDbSymbolTableRecord> linetype(entity.linetypeId(), ZyDb::kForRead);
-    if (linetype.openStatus() == Hosk::eOk)
-        properties.lineType.name = Hosk::toUtf8(linetype->getName());
+    const ZyDbObjectId linetypeId = entity.linetypeId();
+    // An entity that names no line type draws with its layer's, as one by layer does.
+    if (linetypeId.isNull() || (database != nullptr && linetypeId == database->byLayerLinetype()))
+        properties.lineType = zydbLineType(linetypeOfLayer);
+    else if (database != nullptr && linetypeId == database->byBlockLinetype())
+        properties.lineType = insideBlock ? byBlock.lineType : ZyGiLineType{};
+    else
+        properties.lineType = zydbLineType(linetypeId);
 
     properties.entity.id = entity.objectId().asRaw();
     properties.entity.className = Hosk::toUtf8(entity.isA()->name());

@@ -3,7 +3,8 @@
 // and the entity draws itself through its virtual subWorldDraw (and subViewportDraw when that asks for it).
 //
 // Inside a block the properties on top of the context are those of the reference being drawn: an entity
-// with colour or line weight by block takes them, and one on layer 0 takes the reference's layer. Entities
+// with colour, line type or line weight by block takes them, and one on layer 0 takes the reference's layer.
+// A line type by layer is the layer's. Entities
 // that are invisible or lie on a layer that is off or frozen are left out, and so is everything in a
 // reference that is left out.
 #pragma once
@@ -31,6 +32,10 @@ struct ZyDbLayerFilter {
 // null outside one.
 bool zydbResolveDrawProperties(const ZyDbEntity& entity, const ZyGiProperties* byBlock, const ZyDbLayerFilter& filter,
                                ZyGiProperties& properties);
+
+// The line type of a record as the graphics take it: its name and dashes; continuous when the id opens no line
+// type record.
+ZyGiLineType zydbLineType(ZyDbObjectId linetypeId);
 
 // Resolves, pushes the properties, lets the entity draw itself and restores the context's stacks.
 void zydbDrawEntity(const ZyDbEntity& entity, ZyGiDrawContext& context);

@@ -6,14 +6,17 @@
 #include "ZyDbPmfFiler.h"
 #include "ZyDbSymbolTable.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr auto kRecordSpec = ZyRxClassSpec::longForm(0, 0, 0, L"", L"ZyDb").withConstructor().withVersions(1, 1);
 
 // Reads the version item of a record kind and refuses a newer one.
-bool versionReadable(ZyDbPmfFiler* filer, std::int16_t current)
+bool versionReadable(ZyDbPmfFiler* filer, std::int16_t current, std::int16_t& version)
 {
-    std::int16_t version = 0;
+    version = 0;
     filer->readInt16(&version);
     return filer->filerStatus() != Hosk::eOk || version <= current;
 }
@@ -62,7 +65,7 @@ Hosk::ErrorStatus ZyDbSymbolTableRecord::pmfOutFields(ZyDbPmfFiler* filer) const
     if (base != Hosk::eOk) {
         return base;
     }
-    filer->writeInt16(kRecordVersion);
+    filer->writeInt16(recordVersion());
     filer->writeString(m_name);
     return filer->filerStatus();
 }
@@ -73,7 +76,7 @@ Hosk::ErrorStatus ZyDbSymbolTableRecord::pmfInFields(ZyDbPmfFiler* filer)
     if (base != Hosk::eOk) {
         return base;
     }
-    if (!versionReadable(filer, kRecordVersion)) {
+    if (!versionReadable(filer, recordVersion(), m_readRecordVersion)) {
         return Hosk::eVersionTooNew;
     }
     std::wstring name;
@@ -101,6 +104,15 @@ void ZyDbLinetypeTableRecord::setPatternLength(double length)
     setField(m_patternLength, length);
 }
 
+Hosk::ErrorStatus ZyDbLinetypeTableRecord::setDashes(const std::vector<double>& dashes)
+{
+    if (!std::all_of(dashes.begin(), dashes.end(), [](double dash) { return std::isfinite(dash); })) {
+        return Hosk::eInvalidInput;
+    }
+    setField(m_dashes, dashes);
+    return Hosk::eOk;
+}
+
 Hosk::ErrorStatus ZyDbLinetypeTableRecord::pmfOutFields(ZyDbPmfFiler* filer) const
 {
     const Hosk::ErrorStatus base = ZyDbSymbolTableRecord::pmfOutFields(filer);
@@ -109,6 +121,10 @@ Hosk::ErrorStatus ZyDbLinetypeTableRecord::pmfOutFields(ZyDbPmfFiler* filer) con
     }
     filer->writeString(m_comments);
     filer->writeDouble(m_patternLength);
+    filer->writeUInt32(static_cast<std::uint32_t>(m_dashes.size()));
+    for (const double dash : m_dashes) {
+        filer->writeDouble(dash);
+    }
     return filer->filerStatus();
 }
 
@@ -120,6 +136,19 @@ Hosk::ErrorStatus ZyDbLinetypeTableRecord::pmfInFields(ZyDbPmfFiler* filer)
     }
     filer->readString(&m_comments);
     filer->readDouble(&m_patternLength);
+    std::vector<double> dashes;
+    if (readRecordVersion() >= kDashesVersion) {
+        std::uint32_t count = 0;
+        if (filer->readCount(&count, sizeof(double)) == Hosk::eOk) {
+            dashes.resize(count);
+            for (double& dash : dashes) {
+                filer->readDouble(&dash);
+            }
+        }
+    }
+    if (filer->filerStatus() == Hosk::eOk) {
+        m_dashes = std::move(dashes);
+    }
     return filer->filerStatus();
 }
 

@@ -4,7 +4,9 @@
 
 #include "ZyDbObject.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class ZyDbSymbolTableRecord : public ZyDbObject {
 public:
@@ -19,14 +21,20 @@ public:
 
 protected:
     ZyDbSymbolTableRecord() = default;
-    // The version item and the name; every record kind files these first.
+    // The version item and the name; every record kind files these first. The version is the record kind's:
+    // a kind that stores more than its first form did raises its own.
     static constexpr std::int16_t kRecordVersion = 1;
+    virtual std::int16_t recordVersion() const { return kRecordVersion; }
+    // The version of the record last read.
+    std::int16_t readRecordVersion() const { return m_readRecordVersion; }
 
 private:
     std::wstring m_name;
+    std::int16_t m_readRecordVersion = kRecordVersion;
 };
 
-// A line type: its description and the length of its pattern (0 for a continuous line).
+// A line type: its description, the length of its pattern (0 for a continuous line) and its dashes, in
+// drawing units: a positive length is a dash, a negative one a gap, 0 a dot. No dashes is a continuous line.
 class ZyDbLinetypeTableRecord : public ZyDbSymbolTableRecord {
 public:
     ZYRX_DECLARE_MEMBERS(ZyDbLinetypeTableRecord);
@@ -35,13 +43,23 @@ public:
     void setComments(const std::wstring& text);
     double patternLength() const { return m_patternLength; }
     void setPatternLength(double length);
+    const std::vector<double>& dashes() const { return m_dashes; }
+    // eInvalidInput, with nothing changed, for a length that is not finite.
+    [[nodiscard]] Hosk::ErrorStatus setDashes(const std::vector<double>& dashes);
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 
+    // The first form of the record stored no dashes; it reads as a continuous line.
+    static constexpr std::int16_t kDashesVersion = 2;
+
+protected:
+    std::int16_t recordVersion() const override { return kDashesVersion; }
+
 private:
     std::wstring m_comments;
     double m_patternLength = 0.0;
+    std::vector<double> m_dashes;
 };
 
 // A text style: font file and fixed height (0: the height is given per text).
