@@ -22,6 +22,7 @@
 #include "ZyDbEntity.h"
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbOpen.h"
+#include "ZyDbSymbolTable.h"
 #include "ZyDbSymbolTableRecord.h"
 #include "ZyGiColorTable.h"
 
@@ -564,7 +565,15 @@ void KalStreamHosk::pushColor(const ZyGiColor& color)
 void KalStreamHosk::pushLinetype(const std::string& name)
 {
     ZyGiProperties properties = m_properties.back();
-    properties.lineType.name = name;
+    // The dashes come from the record of that name in the drawing drawn; a name it lacks draws continuous.
+    properties.lineType = ZyGiLineType{name, {}};
+    ZyDbDatabase* drawing = m_database != nullptr ? m_database : (ent() != nullptr ? ent()->database() : nullptr);
+    if (drawing != nullptr) {
+        ZyDbObjectPointer<ZyDbSymbolTable> linetypes(drawing->linetypeTableId(), ZyDb::kForRead);
+        ZyDbObjectId linetypeId;
+        if (linetypes.openStatus() == Hosk::eOk && linetypes->getAt(Hosk::fromUtf8(name), linetypeId) == Hosk::eOk)
+            properties.lineType.dashes = zydbLineType(linetypeId).dashes;
+    }
     pushResolved(properties);
 }
 
@@ -606,9 +615,18 @@ bool KalStreamHosk::pushDisplayProps(const KalDispCompEnt* component, const std:
     }
     if (component->colorIndex() != KalDispComp::kInheritedColor)
         properties.color = ZyGiColorTable::color(component->colorIndex());
-    ZyDbObjectPointer<ZyDbSymbolTableRecord> linetype(component->linetype(), ZyDb::kForRead);
-    if (linetype.openStatus() == Hosk::eOk)
-        properties.lineType.name = Hosk::toUtf8(linetype->getName());
+    // A component's line type by block keeps the one around it, and by layer takes its own layer's (the one
+    // around it when it names none); null inherits.
+    const ZyDbObjectId linetypeId = component->linetype();
+    ZyDbDatabase* linetypeDrawing = linetypeId.database();
+    if (linetypeDrawing != nullptr && linetypeId == linetypeDrawing->byLayerLinetype()) {
+        if (layer.openStatus() == Hosk::eOk && !isLayerZero)
+            properties.lineType = zydbLineType(layer->linetypeObjectId());
+    } else if (linetypeDrawing == nullptr || linetypeId != linetypeDrawing->byBlockLinetype()) {
+        ZyGiLineType lineType = zydbLineType(linetypeId);
+        if (!lineType.name.empty())
+            properties.lineType = std::move(lineType);
+    }
     properties.lineTypeScale = component->linetypeScale();
     if (component->lineWeight() >= 0)
         properties.lineWeight = component->lineWeight();

@@ -7,6 +7,7 @@
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbOpen.h"
 #include "ZyDbSymbolTable.h"
+#include "ZyDbSymbolTableRecord.h"
 
 #include "ZyGiColorTable.h"
 #include "ZyGiDrawContext.h"
@@ -74,6 +75,62 @@ TEST(KalDispComp, AHiddenInapplicableOrFrozenComponentPushesNothing)
     EXPECT_EQ(stream.depths().properties, before.properties);
     stream.setFilterFrozenLayers(false);
     EXPECT_TRUE(stream.pushDisplayProps(&onFrozenLayer));
+}
+
+TEST(KalDispComp, ALineTypeReachesThePictureWithItsDashes)
+{
+    ZyDbDatabase drawing;
+    const std::vector<double> dashes{0.5, -0.25};
+    ZyDbObjectId dashed;
+    {
+        ZyDbObjectPointer<ZyDbSymbolTable> linetypes(drawing.linetypeTableId(), ZyDb::kForWrite);
+        auto record = std::make_unique<ZyDbLinetypeTableRecord>();
+        ASSERT_EQ(record->setName(L"Dashed"), Hosk::eOk);
+        ASSERT_EQ(record->setDashes(dashes), Hosk::eOk);
+        ASSERT_EQ(linetypes->add(dashed, record), Hosk::eOk);
+    }
+    ZyDbObjectId hiddenLayer;
+    {
+        ZyDbObjectPointer<ZyDbSymbolTable> layers(drawing.layerTableId(), ZyDb::kForWrite);
+        auto layer = std::make_unique<ZyDbLayerTableRecord>();
+        ASSERT_EQ(layer->setName(L"Hidden"), Hosk::eOk);
+        layer->setLinetypeObjectId(dashed);
+        ASSERT_EQ(layers->add(hiddenLayer, layer), Hosk::eOk);
+    }
+    ZyGiRecordingSink sink;
+    ZyGiDrawContext context(sink, drawing.currentViewport());
+    KalStreamZyGi stream(context, &drawing);
+    const auto drawnDashes = [&] {
+        stream.stream(ZyGePoint3d(0, 0, 0), ZyGePoint3d(1, 0, 0));
+        return sink.records().back().properties.lineType.dashes;
+    };
+    // By name, from the drawing's table; a name it lacks is continuous.
+    stream.pushLinetype("Dashed");
+    EXPECT_EQ(drawnDashes(), dashes);
+    stream.pushLinetype("Nowhere");
+    EXPECT_TRUE(drawnDashes().empty());
+    ASSERT_TRUE(stream.popProperties());
+    ASSERT_TRUE(stream.popProperties());
+    // Around a continuous line: a component's own line type, and its layer's when by layer, give the dashes;
+    // one by block keeps the line around it.
+    KalDispCompEnt own;
+    ASSERT_EQ(own.setLinetype(dashed), Hosk::eOk);
+    KalDispCompEnt byLayer;
+    ASSERT_EQ(byLayer.setLinetype(drawing.byLayerLinetype()), Hosk::eOk);
+    ASSERT_EQ(byLayer.setLayer(hiddenLayer), Hosk::eOk);
+    KalDispCompEnt byBlock;
+    ASSERT_EQ(byBlock.setLinetype(drawing.byBlockLinetype()), Hosk::eOk);
+    for (const KalDispCompEnt* component : {&own, &byLayer}) {
+        ASSERT_TRUE(stream.pushDisplayProps(component));
+        EXPECT_EQ(drawnDashes(), dashes);
+        ASSERT_TRUE(stream.popDisplayProps());
+    }
+    ASSERT_TRUE(stream.pushDisplayProps(&byBlock));
+    EXPECT_TRUE(drawnDashes().empty());
+    ASSERT_TRUE(stream.popDisplayProps());
+    stream.pushLinetype("Dashed");
+    ASSERT_TRUE(stream.pushDisplayProps(&byBlock));
+    EXPECT_EQ(drawnDashes(), dashes);
 }
 
 } // namespace
