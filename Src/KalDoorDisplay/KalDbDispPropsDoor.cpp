@@ -53,13 +53,14 @@ constexpr KalDbDispPropsOpenFiller::NewComponent kMainComponents[KalDbDispPropsD
 };
 
 const KalDbDispPropsOpenFiller::Layout kLayout{
-    .ownClass = &KalDbDispPropsDoor::desc,
+    .lists = {.ownClass = &KalDbDispPropsDoor::desc,
+              .mainComponents = kMainComponents,
+              .cutPlaneComponentCount = KalDbDispPropsDoor::kCutPlaneComponentCount,
+              .overrideOpeningPercentFlag = KalDbDispPropsOpenFiller::kOverrideOpeningPercent,
+              .overrideOpeningPercentParameter = KalDbDispPropsDoor::kOverrideOpeningPercentParam,
+              .openingPctOverrideParameter = KalDbDispPropsDoor::kOpeningPctOverrideParam},
     .planDisplayClass = &KalDbDispRepDoorPlan::desc,
-    .mainComponents = kMainComponents,
-    .cutPlaneComponentCount = KalDbDispPropsDoor::kCutPlaneComponentCount,
-    .parameters = {.overrideOpeningPercent = KalDbDispPropsDoor::kOverrideOpeningPercentParam,
-                   .reverseChevrons = KalDbDispPropsDoor::kReverseChevronsParam,
-                   .openingPctOverride = KalDbDispPropsDoor::kOpeningPctOverrideParam,
+    .parameters = {.reverseChevrons = KalDbDispPropsDoor::kReverseChevronsParam,
                    .disableMuntinsBlocks = KalDbDispPropsDoor::kDisableMuntinsBlocksParam,
                    .ownedByModelDispRep = KalDbDispPropsDoor::kOwnedByModelDispRepParam},
 };

@@ -5,11 +5,9 @@
 // or muntins, and always keep their cut-plane lists.
 #pragma once
 
-#include "KalOpeningDisplay/KalDbDispPropsOpeningBase.h"
+#include "KalOpeningDisplay/KalDbDispPropsFillerLists.h"
 
-class KalDispCompEnt;
-
-class KalDbDispPropsDoorNominal : public KalDbDispPropsOpeningBase {
+class KalDbDispPropsDoorNominal : public KalDbDispPropsFillerLists {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispPropsDoorNominal);
 
@@ -49,34 +47,26 @@ public:
 
     bool drawSwingAsLine() const;
     [[nodiscard]] Hosk::ErrorStatus setDrawSwingAsLine(bool asLine);
-    bool overrideOpeningPercent() const;
-    [[nodiscard]] Hosk::ErrorStatus setOverrideOpeningPercent(bool override);
-    double openingPctOverride() const;
-    [[nodiscard]] Hosk::ErrorStatus setOpeningPctOverride(double percent);
     double arrowHead() const;
     double arrowOffset() const;
 
     void getDisplayComponents(std::vector<std::wstring>& names,
                               std::vector<const KalImpObj*>& components) const override;
-    [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
+    // The lists' and the arrow sizes from the registry.
     [[nodiscard]] Hosk::ErrorStatus setToStandard(ZyDbDatabase* database) override;
+    // After the base, the lists and the arrow sizes; answers 0 unless the base fails.
     [[nodiscard]] Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale) override;
+    // The lists' audit and a negative arrow head's; answers 0.
     [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 
 private:
-    [[nodiscard]] Hosk::ErrorStatus setFlag(Flag flag, bool on, Parameter parameter);
     ZyDbDatabase* defaultsDatabase() const;
     // Properties of drawings before the arrow and the cut-plane lists get them.
     void upgradeFromOlderVersion();
 
-    KalImpArray m_components{L"KAL_DISPLAY_COMPONENTS"};
-    KalImpArray m_componentsAbove{L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE"};
-    KalImpArray m_componentsBelow{L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE"};
-    std::uint8_t m_flags = 0;
-    double m_openingPctOverride = 0.0;
     double m_arrowHead = kInitialArrowHead;
     double m_arrowOffset = kInitialArrowOffset;
 

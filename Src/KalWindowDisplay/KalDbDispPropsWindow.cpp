@@ -27,9 +27,7 @@ constexpr std::int16_t kBirthVersion = 1;
 constexpr int kDwgVersion = 21;
 constexpr int kMaintenanceVersion = 0;
 constexpr int kProxyFlags = 129;
-// Stored versions with their own layouts besides the filler's: the flags and a byte percent came at 20 and the
-// muntins at 30.
-constexpr std::int16_t kFlagsVersion = 20;
+// The muntins came at 30, after the flags and a byte percent.
 constexpr std::int16_t kMuntinsVersion = 30;
 
 // Frame, sash and glass may take their appearance from the style's materials; only the elevation display draws
@@ -42,13 +40,14 @@ constexpr KalDbDispPropsOpenFiller::NewComponent kMainComponents[] = {
 };
 
 const KalDbDispPropsOpenFiller::Layout kLayout{
-    .ownClass = &KalDbDispPropsWindow::desc,
+    .lists = {.ownClass = &KalDbDispPropsWindow::desc,
+              .mainComponents = kMainComponents,
+              .cutPlaneComponentCount = KalDbDispPropsWindow::kCutPlaneComponentCount,
+              .overrideOpeningPercentFlag = KalDbDispPropsOpenFiller::kOverrideOpeningPercent,
+              .overrideOpeningPercentParameter = KalDbDispPropsWindow::kOverrideOpeningPercentParam,
+              .openingPctOverrideParameter = KalDbDispPropsWindow::kOpeningPctOverrideParam},
     .planDisplayClass = &KalDbDispRepWindowPlan::desc,
-    .mainComponents = kMainComponents,
-    .cutPlaneComponentCount = KalDbDispPropsWindow::kCutPlaneComponentCount,
-    .parameters = {.overrideOpeningPercent = KalDbDispPropsWindow::kOverrideOpeningPercentParam,
-                   .reverseChevrons = KalDbDispPropsWindow::kReverseChevronsParam,
-                   .openingPctOverride = KalDbDispPropsWindow::kOpeningPctOverrideParam,
+    .parameters = {.reverseChevrons = KalDbDispPropsWindow::kReverseChevronsParam,
                    .disableMuntinsBlocks = KalDbDispPropsWindow::kDisableMuntinsBlocksParam,
                    .ownedByModelDispRep = KalDbDispPropsWindow::kOwnedByModelDispRepParam},
 };

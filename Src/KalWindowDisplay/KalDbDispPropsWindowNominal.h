@@ -2,13 +2,11 @@
 // windows above and below the cut plane, and the opening-percent override.
 #pragma once
 
-#include "KalOpeningDisplay/KalDbDispPropsOpeningBase.h"
+#include "KalOpeningDisplay/KalDbDispPropsFillerLists.h"
 
 #include <string>
 
-class KalDispCompEnt;
-
-class KalDbDispPropsWindowNominal : public KalDbDispPropsOpeningBase {
+class KalDbDispPropsWindowNominal : public KalDbDispPropsFillerLists {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispPropsWindowNominal);
 
@@ -35,12 +33,6 @@ public:
     KalDispCompEnt* windowPropsBelowCutPlane() const;
     KalDispCompEnt* framePropsBelowCutPlane() const;
 
-    bool overrideOpeningPercent() const;
-    [[nodiscard]] Hosk::ErrorStatus setOverrideOpeningPercent(bool override);
-    // Percent.
-    double openingPctOverride() const;
-    [[nodiscard]] Hosk::ErrorStatus setOpeningPctOverride(double percent);
-
     // Both cut-plane lists anew, with two components each set to the drawing's defaults.
     void addAboveAndBelowDisplayComponents();
 
@@ -53,19 +45,6 @@ public:
 
     void getDisplayComponents(std::vector<std::wstring>& names,
                               std::vector<const KalImpObj*>& components) const override;
-    [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
-    [[nodiscard]] Hosk::ErrorStatus setToStandard(ZyDbDatabase* database) override;
-    [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
-    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
-
-private:
-    void makeCutPlaneComponents();
-
-    KalImpArray m_components{L"KAL_DISPLAY_COMPONENTS"};
-    KalImpArray m_aboveCutPlane{L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE"};
-    KalImpArray m_belowCutPlane{L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE"};
-    std::uint8_t m_flags = 0;
-    double m_openingPctOverride = 0.0;
 };

@@ -1,5 +1,6 @@
 // The door display properties: their components and names, the switches, older stored versions and their
 // upgrade, scaling and audit.
+#include "KalComponentListRecord.h"
 #include "KalDoorPlanFixture.h"
 
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
@@ -25,24 +26,8 @@ void writeOlderRecord(ZyDbPmfFiler& filer, std::int16_t version, int components,
     const KalDbDispPropsOpeningBase base;
     ASSERT_EQ(base.pmfOutFields(&filer), Hosk::eOk);
     filer.writeInt16(version);
-    KalImpArray list(L"KAL_DISPLAY_COMPONENTS");
-    for (int index = 0; index < components; ++index) {
-        std::unique_ptr<KalImpObj> component = std::make_unique<KalDispCompEnt>();
-        ASSERT_EQ(list.append(component), Hosk::eOk);
-    }
-    ASSERT_EQ(list.pmfOutFields(&filer), Hosk::eOk);
+    writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS", components);
     filer.writeUInt8(flags);
-}
-
-// A component list as the properties file it: `count` new components.
-void writeComponents(ZyDbPmfFiler& filer, const wchar_t* control, int count)
-{
-    KalImpArray list(control);
-    for (int index = 0; index < count; ++index) {
-        std::unique_ptr<KalImpObj> component = std::make_unique<KalDispCompEnt>();
-        ASSERT_EQ(list.append(component), Hosk::eOk);
-    }
-    ASSERT_EQ(list.pmfOutFields(&filer), Hosk::eOk);
 }
 
 TEST(KalDispPropsDoor, NewPropertiesHaveTheirComponentsAndPlanOnesListThemAll)
@@ -224,12 +209,12 @@ TEST(KalDispPropsDoor, TheCurrentAndTheFirstStoredFormsRoundTrip)
     const KalDbDispPropsOpeningBase base;
     ASSERT_EQ(base.pmfOutFields(&stored), Hosk::eOk);
     stored.writeInt16(70);
-    writeComponents(stored, L"KAL_DISPLAY_COMPONENTS", 6);
+    writeComponentList(stored, L"KAL_DISPLAY_COMPONENTS", 6);
     stored.writeUInt8(KalDbDispPropsDoor::kDrawSwingAsLine | KalDbDispPropsDoor::kReverseChevrons);
     stored.writeDouble(12.5);
-    writeComponents(stored, L"KAL_MUNTINS_BLOCKS", 0);
-    writeComponents(stored, L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE", 4);
-    writeComponents(stored, L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE", 4);
+    writeComponentList(stored, L"KAL_MUNTINS_BLOCKS", 0);
+    writeComponentList(stored, L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE", 4);
+    writeComponentList(stored, L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE", 4);
     stored.writeDouble(4.0);
     stored.writeDouble(8.0);
     stored.rewind();
@@ -251,7 +236,7 @@ TEST(KalDispPropsDoor, TheCurrentAndTheFirstStoredFormsRoundTrip)
     ZyDbPmfFiler first(ZyDb::kCopyFiler);
     ASSERT_EQ(base.pmfOutFields(&first), Hosk::eOk);
     first.writeInt16(1);
-    writeComponents(first, L"KAL_DISPLAY_COMPONENTS", 4);
+    writeComponentList(first, L"KAL_DISPLAY_COMPONENTS", 4);
     first.rewind();
     KalDbDispPropsDoor upgraded;
     ASSERT_EQ(upgraded.pmfInFields(&first), Hosk::eOk);

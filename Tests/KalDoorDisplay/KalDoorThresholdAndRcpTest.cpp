@@ -1,5 +1,6 @@
 // The threshold plan display and its properties, the reflected-ceiling display, the nominal door display
 // properties and the door muntins block.
+#include "KalComponentListRecord.h"
 #include "KalDoorPlanFixture.h"
 
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
@@ -196,12 +197,7 @@ TEST(KalDispPropsDoorNominal, OlderVersionsGetTheArrowAndCutPlaneComponents)
         const KalDbDispPropsOpeningBase base;
         EXPECT_EQ(base.pmfOutFields(&filer), Hosk::eOk);
         filer.writeInt16(version);
-        KalImpArray list(L"KAL_DISPLAY_COMPONENTS");
-        for (int index = 0; index < 4; ++index) {
-            std::unique_ptr<KalImpObj> component = std::make_unique<KalDispCompEnt>();
-            EXPECT_EQ(list.append(component), Hosk::eOk);
-        }
-        EXPECT_EQ(list.pmfOutFields(&filer), Hosk::eOk);
+        writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS", 4);
         filer.rewind();
         return properties.pmfInFields(&filer);
     };
@@ -228,6 +224,54 @@ TEST(KalDispPropsDoorNominal, OlderVersionsGetTheArrowAndCutPlaneComponents)
     const auto reopened = scene.read<KalDbDispPropsDoorNominal>(id);
     EXPECT_NE(reopened->swingPropsAboveCutPlane(), nullptr);
     EXPECT_EQ(reopened->openingPctOverride(), 30.0);
+}
+
+TEST(KalDispPropsDoorNominal, FlagsAndPercentReadInTheLayoutOfTheirVersion)
+{
+    DoorScene scene;
+    const std::uint8_t flags =
+        KalDbDispPropsDoorNominal::kDrawSwingAsLine | KalDbDispPropsDoorNominal::kOverrideOpeningPercent;
+    // Version 30: the main list, the flags and a byte percent. Version 50: the three lists first, the arrow
+    // sizes after the percent. Version 70 as 50 with a double percent.
+    for (const std::int16_t version : {std::int16_t{30}, std::int16_t{50}, std::int16_t{70}}) {
+        SCOPED_TRACE(version);
+        ZyDbPmfFiler filer(ZyDb::kCopyFiler);
+        const KalDbDispPropsOpeningBase base;
+        ASSERT_EQ(base.pmfOutFields(&filer), Hosk::eOk);
+        filer.writeInt16(version);
+        writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS", version < 40 ? 3 : 4);
+        if (version >= 40) {
+            writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE", 3);
+            writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE", 3);
+        }
+        filer.writeUInt8(flags);
+        if (version < 60) {
+            filer.writeUInt8(25);
+        } else {
+            filer.writeDouble(25.0);
+        }
+        if (version >= 40) {
+            filer.writeDouble(1.5);
+            filer.writeDouble(2.5);
+        }
+        filer.rewind();
+        KalDbDispPropsDoorNominal properties;
+        ASSERT_EQ(properties.pmfInFields(&filer), Hosk::eOk);
+        EXPECT_TRUE(filer.atEnd());
+        EXPECT_TRUE(properties.drawSwingAsLine());
+        EXPECT_TRUE(properties.overrideOpeningPercent());
+        EXPECT_EQ(properties.openingPctOverride(), 25.0);
+        ASSERT_NE(properties.arrowProps(), nullptr);
+        EXPECT_NE(properties.framePropsBelowCutPlane(), nullptr);
+        // Before the arrow sizes were stored they come from the registry.
+        EXPECT_EQ(properties.arrowHead(), version < 40 ? 3.0 : 1.5);
+        if (version == 70) {
+            ZyDbPmfFiler written(ZyDb::kCopyFiler);
+            ASSERT_EQ(properties.pmfOutFields(&written), Hosk::eOk);
+            filer.rewind();
+            EXPECT_EQ(written.bytes(), filer.bytes());
+        }
+    }
 }
 
 TEST(KalDoorMuntinsBlock, KeepsItsFlagWordAndDoorStandard)

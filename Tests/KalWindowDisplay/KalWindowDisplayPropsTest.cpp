@@ -1,5 +1,6 @@
 // The window display properties and custom window blocks: their components, switches, stored forms by version,
 // the repair of older records and the audit of a plan display's properties.
+#include "KalComponentListRecord.h"
 #include "KalWindowDisplayScene.h"
 
 #include "KalWindowDisplay/KalCustomWindowBlock.h"
@@ -15,17 +16,6 @@
 
 namespace {
 
-// A component list as the properties file it: `count` plain components.
-void writeComponents(ZyDbPmfFiler& filer, const wchar_t* control, int count)
-{
-    KalImpArray list(control);
-    for (int index = 0; index < count; ++index) {
-        std::unique_ptr<KalImpObj> component = std::make_unique<KalDispCompEnt>();
-        EXPECT_EQ(list.append(component), Hosk::eOk);
-    }
-    EXPECT_EQ(list.pmfOutFields(&filer), Hosk::eOk);
-}
-
 // The record of window display properties of a version, after the opening properties' own fields: the main
 // list of `mainCount` components, the flags, the override of 40 percent in the form of the version, the empty
 // muntins list, and the two cut-plane lists unless the flags say a model display owns them.
@@ -38,7 +28,7 @@ ZyDbPmfFiler storedProperties(std::int16_t version, int mainCount, std::uint8_t 
     if (version >= 20 && version <= 29) {
         filer.writeBool(true);
     }
-    writeComponents(filer, L"KAL_DISPLAY_COMPONENTS", mainCount);
+    writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS", mainCount);
     if (version >= 20) {
         filer.writeUInt8(flags);
         if (version < 60) {
@@ -48,11 +38,40 @@ ZyDbPmfFiler storedProperties(std::int16_t version, int mainCount, std::uint8_t 
         }
     }
     if (version >= 30) {
-        writeComponents(filer, L"KAL_MUNTINS_BLOCKS", 0);
+        writeComponentList(filer, L"KAL_MUNTINS_BLOCKS", 0);
     }
     if (version >= 40 && (flags & KalDbDispPropsWindow::kOwnedByModelDispRep) == 0) {
-        writeComponents(filer, L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE", 3);
-        writeComponents(filer, L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE", 3);
+        writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE", 3);
+        writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE", 3);
+    }
+    filer.rewind();
+    return filer;
+}
+
+// The record of nominal window properties of a version, after the opening properties' own fields: the main list
+// of `mainCount` components, both cut-plane lists of two from version 40, and from 20 the override switched on
+// with 40 percent in the form of the version.
+ZyDbPmfFiler storedNominalProperties(std::int16_t version, int mainCount)
+{
+    ZyDbPmfFiler filer(ZyDb::kCopyFiler);
+    const KalDbDispPropsOpeningBase base;
+    EXPECT_EQ(base.pmfOutFields(&filer), Hosk::eOk);
+    filer.writeInt16(version);
+    if (version >= 20 && version <= 29) {
+        filer.writeBool(true);
+    }
+    writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS", mainCount);
+    if (version >= 40) {
+        writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE", 2);
+        writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE", 2);
+    }
+    if (version >= 20) {
+        filer.writeUInt8(KalDbDispPropsWindowNominal::kOverrideOpeningPercent);
+        if (version < 60) {
+            filer.writeUInt8(40);
+        } else {
+            filer.writeDouble(40.0);
+        }
     }
     filer.rewind();
     return filer;
@@ -177,6 +196,39 @@ TEST(KalDbDispPropsWindow, APlanDisplaysPropertiesListTheirCutPlaneComponentsAnd
     EXPECT_NE(repaired->sashPropsAboveCutPlane(), nullptr);
     EXPECT_NE(repaired->glassPropsBelowCutPlane(), nullptr);
     EXPECT_FALSE(repaired->ownedByModelDispRep());
+}
+
+TEST(KalDbDispPropsWindowNominal, OlderRecordsReadInTheirOwnLayoutsAndTheCurrentOneRoundTrips)
+{
+    KalWindowDisplayScene scene;
+    struct Case {
+        std::int16_t version;
+        int mainCount;
+    };
+    // The first layout had no frame, and versions before 20 no override.
+    const Case cases[] = {{1, 1}, {2, 2}, {25, 2}, {35, 2}, {50, 2}, {70, 2}};
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.version);
+        ZyDbPmfFiler filer = storedNominalProperties(testCase.version, testCase.mainCount);
+        KalDbDispPropsWindowNominal properties;
+        ASSERT_EQ(properties.pmfInFields(&filer), Hosk::eOk);
+        EXPECT_TRUE(filer.atEnd());
+        EXPECT_NE(properties.frameProps(), nullptr);
+        // Records without cut-plane lists get two new components in each.
+        EXPECT_NE(properties.framePropsAboveCutPlane(), nullptr);
+        EXPECT_NE(properties.windowPropsBelowCutPlane(), nullptr);
+        EXPECT_EQ(properties.overrideOpeningPercent(), testCase.version >= 20);
+        EXPECT_EQ(properties.openingPctOverride(), testCase.version >= 20 ? 40.0 : 0.0);
+        if (testCase.version == 70) {
+            ZyDbPmfFiler written(ZyDb::kCopyFiler);
+            ASSERT_EQ(properties.pmfOutFields(&written), Hosk::eOk);
+            filer.rewind();
+            EXPECT_EQ(written.bytes(), filer.bytes());
+        }
+    }
+    ZyDbPmfFiler never = storedNominalProperties(10, 2);
+    KalDbDispPropsWindowNominal properties;
+    EXPECT_EQ(properties.pmfInFields(&never), Hosk::eVersionTooNew);
 }
 
 TEST(KalDbDispPropsWindow, NominalPropertiesNameTheirWindowLineForTheGlass)
