@@ -223,14 +223,16 @@ Hosk::ErrorStatus KalDbDispPropsWindow::pmfOutFields(ZyDbPmfFiler* filer) const
 
 void KalDbDispPropsWindow::repairOlderVersion(ZyDbPmfFiler* filer)
 {
+    // Older frames, sashes, glass and muntins may take their appearance from materials; whether they do is left
+    // as stored.
     for (int index = kFrameIndex; index <= kGlassIndex; ++index) {
         if (KalDispCompEnt* component = mainComponent(index)) {
-            static_cast<void>(component->setByMaterialDisplay(true));
+            static_cast<void>(component->setByMaterial(true));
         }
     }
     for (int index = 0; index < muntinsList().count(); ++index) {
         if (KalMuntinsBlock* block = muntinsList().atAs<KalMuntinsBlock>(index)) {
-            static_cast<void>(block->setByMaterialDisplay(true));
+            static_cast<void>(block->setByMaterial(true));
         }
     }
     const std::uint8_t flags = fillerFlags();

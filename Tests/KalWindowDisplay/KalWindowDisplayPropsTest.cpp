@@ -99,9 +99,11 @@ TEST(KalDbDispPropsWindow, OlderRecordsReadInTheirOwnLayouts)
         EXPECT_EQ(properties.overrideOpeningPercent(), testCase.version >= 20);
         // Before the cut-plane lists were stored, properties that no plan display owns count as a model's.
         EXPECT_EQ(properties.ownedByModelDispRep(), testCase.version < 40);
-        if (testCase.version < 40) {
-            EXPECT_TRUE(properties.frameProps()->byMaterialDisplay());
-        }
+        // Older frames, sashes and glass are allowed to take their appearance from materials, and are left as
+        // stored in whether they do, as for doors.
+        EXPECT_EQ(properties.frameProps()->byMaterial(), testCase.version < 40);
+        EXPECT_EQ(properties.glassProps()->byMaterial(), testCase.version < 40);
+        EXPECT_FALSE(properties.sashProps()->byMaterialDisplay());
     }
     // Versions between the layouts were never written.
     for (const std::int16_t version : {std::int16_t{2}, std::int16_t{19}, std::int16_t{25}, std::int16_t{71}}) {
