@@ -46,6 +46,12 @@ public:
     void setSingleReference(ZyDbObjectId reference) { anchorToRefImp()->setSingleReference(reference); }
     int referenceObjectCount() const { return anchorToRefImp()->referenceObjectCount(); }
     ZyDbObjectId getReferenceObjectAt(int index) const { return anchorToRefImp()->getReferenceObjectAt(index); }
+    // The one object referred to, with its place among the references; a null id at 0 when there is none.
+    void getSingleReference(ZyDbObjectId& id, int& index) const
+    {
+        id = singleReferenceId();
+        index = 0;
+    }
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;

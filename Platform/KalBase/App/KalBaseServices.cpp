@@ -3,6 +3,7 @@
 #include "App/KalAppEditorServices.h"
 #include "App/KalDatabaseData.h"
 #include "App/KalMvkServicesArch.h"
+#include "Display/KalDispRepMgr.h"
 
 #include "ZyRxDynamicLinker.h"
 
@@ -41,6 +42,12 @@ KalDatabaseData* KalBaseServices::getDatabaseData(const ZyDbDatabase* database, 
 KalAppEditorServices* KalBaseServices::editorServices()
 {
     return &KalAppEditorServices::instance();
+}
+
+KalDispRepMgr* KalBaseServices::dispRepMgr(const ZyDbDatabase* database)
+{
+    // One manager serves every drawing; each of its queries names the drawing.
+    return database != nullptr ? &KalDispRepMgr::instance() : nullptr;
 }
 
 void KalBaseServices::setMvkServicesArch(KalMvkServicesArch* services)

@@ -9,6 +9,7 @@
 
 class KalAppEditorServices;
 class KalDatabaseData;
+class KalDispRepMgr;
 class KalMvkServicesArch;
 class KalObjRelGraph;
 class ZyDbDatabase;
@@ -30,6 +31,8 @@ public:
     static KalDatabaseData* getDatabaseData(const ZyDbDatabase* database, const std::wstring& appName);
     // The editor services; they always exist.
     static KalAppEditorServices* editorServices();
+    // The display-representation manager that serves the drawing; null for no drawing.
+    static KalDispRepMgr* dispRepMgr(const ZyDbDatabase* database);
 
     // The building-object module's answers, which it installs while loaded and takes back with null; not
     // owned. Without them the base answers of KalMvkServicesArch hold, so this never answers null.

@@ -76,6 +76,12 @@ public:
 
     // The entity's box in its own coordinates; eNoExtents by default.
     [[nodiscard]] virtual Hosk::ErrorStatus getLocalExtents(ZyDbExtents& extents) const;
+    // The solid the entity takes up in use, as its implementation answers.
+    [[nodiscard]] Hosk::ErrorStatus getUsageBody(Moldex::Body& body) const
+    {
+        const KalImpGeo* placed = geoImp();
+        return placed != nullptr ? placed->getUsageBody(body) : Hosk::eNotApplicable;
+    }
     // Where the entity's materials are looked up, as its implementation answers.
     [[nodiscard]] Hosk::ErrorStatus getMaterialLocations(std::vector<std::int32_t>& locations,
                                                          std::vector<ZyDbObjectId>& ids) const

@@ -112,6 +112,11 @@ Hosk::ErrorStatus KalImpGeo::getMaterialLocations(std::vector<std::int32_t>&, st
     return Hosk::eOk;
 }
 
+Hosk::ErrorStatus KalImpGeo::getUsageBody(Moldex::Body&) const
+{
+    return Hosk::eNotApplicable;
+}
+
 void KalImpGeo::changeSystem(const ZyGePoint3d& origin, const ZyGeVector3d& xAxis, const ZyGeVector3d& yAxis,
                              const ZyGeVector3d& zAxis, std::int32_t parameter)
 {

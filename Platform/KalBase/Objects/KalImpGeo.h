@@ -16,6 +16,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace Moldex {
+class Body;
+}
+
 // The kinds of place in which an entity's materials are found. Stored by callers; the values are fixed.
 namespace KalMaterialLocation {
 enum Kind : std::int32_t {
@@ -65,6 +69,9 @@ public:
     // the object that holds them. An entity without materials appends nothing and answers eOk.
     [[nodiscard]] virtual Hosk::ErrorStatus getMaterialLocations(std::vector<std::int32_t>& locations,
                                                                  std::vector<ZyDbObjectId>& ids) const;
+    // The solid that the entity takes up in use, clearances included; eNotApplicable for an entity without
+    // one, which leaves the body alone.
+    [[nodiscard]] virtual Hosk::ErrorStatus getUsageBody(Moldex::Body& body) const;
     ZyDbObjectId anchorId() const { return m_anchorId; }
     void setAnchorId(ZyDbObjectId anchorId) { m_anchorId = anchorId; }
 

@@ -30,6 +30,22 @@ void sortByHandle(std::vector<KalObjReference>& references)
 
 } // namespace
 
+namespace {
+
+bool gDebugMessages = false;
+
+} // namespace
+
+bool KalObjRelGraph::doDebugMessages()
+{
+    return gDebugMessages;
+}
+
+void KalObjRelGraph::setDoDebugMessages(bool on)
+{
+    gDebugMessages = on;
+}
+
 KalObjRelGraph::KalObjRelGraph(ZyDbDatabase* database) : m_database(database)
 {
     if (m_database != nullptr) {

@@ -37,6 +37,10 @@ public:
     static KalObjRelGraph* forDatabase(const ZyDbDatabase* database);
     // Puts the object in its drawing's stale set; nothing for an object in no drawing.
     static void recordStale(const ZyDbObject* object);
+    // Whether objects that ignore a message say so on the host's text window, for finding out why a change
+    // did not travel. Off unless switched on; for the whole process.
+    static bool doDebugMessages();
+    static void setDoDebugMessages(bool on);
 
     ZyDbDatabase* database() const { return m_database; }
 

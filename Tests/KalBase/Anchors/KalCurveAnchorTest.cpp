@@ -302,6 +302,11 @@ TEST(KalCurveAnchor, AnAnchorPointerReadsTheAnchorForItsScopeAndTellsWhyItIsNull
         const KalDbAnchorPointer<KalDbAnchorEntToCurve> anchor(*anchored.object());
         ASSERT_EQ(anchor.openStatus(), Hosk::eOk);
         EXPECT_EQ(anchor->curveId(), wall);
+        ZyDbObjectId single;
+        int index = -1;
+        anchor->getSingleReference(single, index);
+        EXPECT_EQ(single, wall);
+        EXPECT_EQ(index, 0);
         EXPECT_EQ(anchor->upgradeOpen(), Hosk::eOk); // readable, and writable when its caller upgrades it
         EXPECT_EQ(anchor->downgradeOpen(), Hosk::eOk);
     }

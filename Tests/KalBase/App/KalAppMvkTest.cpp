@@ -5,6 +5,7 @@
 #include "App/KalBaseServices.h"
 #include "App/KalDatabaseData.h"
 #include "App/KalMvkServicesArch.h"
+#include "Display/KalDispRepMgr.h"
 #include "Relations/KalObjRelGraph.h"
 
 #include "ZyDbDatabase.h"
@@ -124,6 +125,10 @@ TEST(KalBaseServices, IsFoundUnderItsName)
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(KalBaseServices::service(), service);
     EXPECT_EQ(zyrxService(KalBaseServices::kServiceName), service);
+    // Every drawing is served by the display-representation manager; no drawing by none.
+    ZyDbDatabase drawing;
+    EXPECT_EQ(KalBaseServices::dispRepMgr(&drawing), &KalDispRepMgr::instance());
+    EXPECT_EQ(KalBaseServices::dispRepMgr(nullptr), nullptr);
 }
 
 namespace {
