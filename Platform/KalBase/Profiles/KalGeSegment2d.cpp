@@ -3,11 +3,11 @@
 #include "Objects/KalFiling.h"
 #include "Objects/KalObjectFiling.h"
 #include "Profiles/KalAttribute.h"
-#include "Profiles/KalGeBlockCache.h"
 #include "Profiles/KalGeCurveFiling.h"
 #include "Profiles/KalGeCurveOps.h"
 #include "Profiles/KalProfileClassIds.h"
 
+#include "ZyGeBlockCache.h"
 #include "ZyGeBoundBlock2d.h"
 #include "ZyGeCircArc2d.h"
 #include "ZyGeContext.h"
@@ -127,24 +127,12 @@ void KalGeSegment2d::mapCurve(const ZyGeMatrix2d& transform, std::unique_ptr<ZyG
 
 void* KalGeSegment2d::operator new(std::size_t size)
 {
-    if (size == sizeof(KalGeSegment2d)) {
-        return KalGeBlockCache<sizeof(KalGeSegment2d)>::allocate();
-    }
-    if (size == sizeof(KalGeCompSegment)) {
-        return KalGeBlockCache<sizeof(KalGeCompSegment)>::allocate();
-    }
-    return ::operator new(size);
+    return ZyGeBlockCache::allocate(size);
 }
 
 void KalGeSegment2d::operator delete(void* block, std::size_t size) noexcept
 {
-    if (size == sizeof(KalGeSegment2d)) {
-        KalGeBlockCache<sizeof(KalGeSegment2d)>::release(block);
-    } else if (size == sizeof(KalGeCompSegment)) {
-        KalGeBlockCache<sizeof(KalGeCompSegment)>::release(block);
-    } else {
-        ::operator delete(block, size);
-    }
+    ZyGeBlockCache::release(block, size);
 }
 
 KalGeSegment2d::KalGeSegment2d()

@@ -57,8 +57,8 @@ public:
     KalGeSegment2d& operator=(const KalGeSegment2d& other);
     ~KalGeSegment2d() override;
 
-    // Segments of this library's two classes come from a per-thread cache of freed blocks (KalGeBlockCache);
-    // classes of other sizes use the general allocator.
+    // Segments come from the per-thread cache of freed blocks (ZyGeBlockCache): a Boolean makes and drops
+    // them by the hundred.
     static void* operator new(std::size_t size);
     static void operator delete(void* block, std::size_t size) noexcept;
 

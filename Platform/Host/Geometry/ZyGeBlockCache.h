@@ -1,0 +1,138 @@
+#pragma once
+
+// Freed memory blocks, kept for the thread that freed them and handed out again before the general allocator is
+// asked. Geometry algorithms make and drop small objects by the thousand in bursts (the working containers of a
+// Boolean, the segments of its result), far more than the general allocator keeps in its own per-thread cache,
+// so without this most of them take its slow path.
+//
+// Blocks are sorted by size into steps of kGranule bytes up to kLargest; larger blocks go to the general
+// allocator. At most kBytesPerSize bytes are kept per size and thread; the rest go back at once, and a thread's
+// blocks go back when it ends. Builds with the address sanitizer use the general allocator alone, so that it
+// still sees every use after free.
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <new>
+
+class ZyGeBlockCache {
+public:
+    // Bytes: the general allocator's own alignment, so every block of a size is aligned as it would be.
+    static constexpr std::size_t kGranule = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    static constexpr std::size_t kLargest = 1024;             // bytes
+    static constexpr std::size_t kBytesPerSize = 1024 * 1024; // bytes kept per size and thread
+
+    // A block of at least `size` bytes, aligned for any type of the general allocator's alignment.
+    static void* allocate(std::size_t size)
+    {
+        if constexpr (kEnabled) {
+            if (size <= kLargest && !sThread.ended) {
+                const std::size_t step = stepOf(size);
+                if (Node* node = sThread.heads[step]) {
+                    sThread.heads[step] = node->next;
+                    --sThread.counts[step];
+                    return node;
+                }
+                return ::operator new(bytesOf(step));
+            }
+        }
+        return ::operator new(size);
+    }
+
+    // Gives back a block that allocate handed out for the same `size`, possibly on another thread.
+    static void release(void* block, std::size_t size) noexcept
+    {
+        if constexpr (kEnabled) {
+            if (size <= kLargest) {
+                const std::size_t step = stepOf(size);
+                if (!sThread.ended && sThread.counts[step] < kBytesPerSize / bytesOf(step)) {
+                    if (!sThread.armed)
+                        armThreadEnd();
+                    sThread.heads[step] = new (block) Node{sThread.heads[step]};
+                    ++sThread.counts[step];
+                    return;
+                }
+                ::operator delete(block, bytesOf(step));
+                return;
+            }
+        }
+        ::operator delete(block, size);
+    }
+
+private:
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kEnabled = false;
+#else
+    static constexpr bool kEnabled = true;
+#endif
+    static constexpr std::size_t kSteps = kLargest / kGranule;
+    static_assert(kLargest % kGranule == 0 && kGranule >= sizeof(void*), "a free block holds the link to the next");
+    static_assert(kBytesPerSize / kGranule <= std::numeric_limits<std::uint32_t>::max(), "counts fit their type");
+
+    // Sizes 1 to kGranule share the first step; a request of nothing takes the first step too.
+    static constexpr std::size_t stepOf(std::size_t size)
+    {
+        return size == 0 ? 0 : (size - 1) / kGranule;
+    }
+    static constexpr std::size_t bytesOf(std::size_t step)
+    {
+        return (step + 1) * kGranule;
+    }
+
+    struct Node {
+        Node* next;
+    };
+    // Plain data, zero at the start of every thread, so that reaching it costs no check of its construction;
+    // it stays readable until the thread has gone, after its blocks went back.
+    struct ThreadBlocks {
+        Node* heads[kSteps];
+        std::uint32_t counts[kSteps];
+        bool armed; // the thread's end will give its blocks back
+        bool ended; // they went back: the general allocator serves the thread from now on
+    };
+    // The platform's libraries are loaded with the program, never opened later, so their thread data lies in
+    // the block the program starts with and is reached directly.
+    [[gnu::tls_model("initial-exec")]] static thread_local ThreadBlocks sThread;
+
+    // Makes the thread's end give back the blocks kept for it.
+    static void armThreadEnd() noexcept;
+    friend struct ZyGeBlockCacheThreadEnd;
+};
+
+// A standard allocator over the block cache, for containers that are filled and dropped in bursts. Any instance
+// frees what any other allocated.
+template <class T>
+class ZyGeCachedAllocator {
+public:
+    using value_type = T;
+
+    ZyGeCachedAllocator() noexcept = default;
+    template <class U>
+    ZyGeCachedAllocator(const ZyGeCachedAllocator<U>&) noexcept
+    {
+    }
+
+    T* allocate(std::size_t count)
+    {
+        if (count > std::numeric_limits<std::size_t>::max() / sizeof(T))
+            throw std::bad_array_new_length();
+        if constexpr (alignof(T) > ZyGeBlockCache::kGranule)
+            return static_cast<T*>(::operator new(count * sizeof(T), std::align_val_t(alignof(T))));
+        else
+            return static_cast<T*>(ZyGeBlockCache::allocate(count * sizeof(T)));
+    }
+
+    void deallocate(T* block, std::size_t count) noexcept
+    {
+        if constexpr (alignof(T) > ZyGeBlockCache::kGranule)
+            ::operator delete(block, count * sizeof(T), std::align_val_t(alignof(T)));
+        else
+            ZyGeBlockCache::release(block, count * sizeof(T));
+    }
+
+    template <class U>
+    bool operator==(const ZyGeCachedAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};

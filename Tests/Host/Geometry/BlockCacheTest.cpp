@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ZyGeBlockCache.h"
+
+namespace {
+
+struct Block {
+    unsigned char* bytes;
+    std::size_t size;
+};
+
+// Fills each block whole with a byte of its own, so that a block handed out smaller than asked spoils a
+// neighbour's bytes.
+void fill(const std::vector<Block>& blocks)
+{
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        std::memset(blocks[i].bytes, static_cast<int>(i % 251), blocks[i].size);
+}
+
+void expectFilled(const std::vector<Block>& blocks)
+{
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto expected = static_cast<unsigned char>(i % 251);
+        EXPECT_TRUE(std::all_of(blocks[i].bytes, blocks[i].bytes + blocks[i].size,
+                                [&](unsigned char byte) { return byte == expected; }))
+            << "block of " << blocks[i].size << " bytes";
+    }
+}
+
+// Sizes across every step of the cache and past its largest, in an order that mixes them.
+std::vector<std::size_t> mixedSizes(bool reversed)
+{
+    std::vector<std::size_t> sizes;
+    for (std::size_t size = 1; size <= ZyGeBlockCache::kLargest + 3 * ZyGeBlockCache::kGranule; size += 7)
+        for (int copy = 0; copy < 3; ++copy)
+            sizes.push_back(size);
+    if (reversed)
+        std::reverse(sizes.begin(), sizes.end());
+    return sizes;
+}
+
+} // namespace
+
+TEST(ZyGeBlockCache, RecycledBlocksAreWholeAlignedAndApart)
+{
+    for (const bool reversed : {false, true}) {
+        std::vector<Block> blocks;
+        for (std::size_t size : mixedSizes(reversed))
+            blocks.push_back({static_cast<unsigned char*>(ZyGeBlockCache::allocate(size)), size});
+        fill(blocks);
+        expectFilled(blocks);
+        for (const Block& block : blocks) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block.bytes) % ZyGeBlockCache::kGranule, 0u);
+            ZyGeBlockCache::release(block.bytes, block.size);
+        }
+    }
+}
+
+TEST(ZyGeBlockCache, AFreedBlockServesTheNextRequestOfItsStep)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer sees every block through the general allocator";
+#else
+    // 40 and 48 bytes share a step of 16; 1100 bytes lie past the cached sizes.
+    void* first = ZyGeBlockCache::allocate(40);
+    ZyGeBlockCache::release(first, 40);
+    void* second = ZyGeBlockCache::allocate(48);
+    EXPECT_EQ(second, first);
+    ZyGeBlockCache::release(second, 48);
+    void* large = ZyGeBlockCache::allocate(1100);
+    ASSERT_NE(large, nullptr);
+    ZyGeBlockCache::release(large, 1100);
+#endif
+}
+
+TEST(ZyGeCachedAllocator, ContainersMayBeFreedOnAnotherThreadAndOutliveTheirs)
+{
+    using Values = std::vector<int, ZyGeCachedAllocator<int>>;
+    using ById = std::map<int, Values, std::less<int>, ZyGeCachedAllocator<std::pair<const int, Values>>>;
+    ById made;
+    // The worker allocates, keeps some of its own frees and ends; its blocks must survive it and go back here.
+    std::thread worker([&] {
+        ById scratch;
+        for (int i = 0; i < 200; ++i) {
+            scratch[i].assign(static_cast<std::size_t>(i % 37 + 1), i);
+            made[i] = scratch[i];
+        }
+    });
+    worker.join();
+    ASSERT_EQ(made.size(), 200u);
+    for (const auto& [id, values] : made)
+        EXPECT_EQ(values, Values(static_cast<std::size_t>(id % 37 + 1), id));
+    made.clear();
+}
