@@ -19,16 +19,16 @@ void boolean::commit(Body& body, const Patch& patch)
 void Body::commitPatch(const boolean::Patch& patch)
 {
     // Vertices in the order of their numbers: A's first, then B's, then those the Boolean made.
-    std::vector<bool> used(patch.points.size(), false);
+    boolean::WorkVector<bool> used(patch.points.size(), false);
     for (const boolean::PatchFace& face : patch.faces)
         for (const boolean::PatchEntry& entry : face.cycle)
             used[static_cast<std::size_t>(entry.vertex)] = true;
-    std::vector<Vertex*> vertices(patch.points.size(), nullptr);
+    boolean::WorkVector<Vertex*> vertices(patch.points.size(), nullptr);
     for (std::size_t id = 0; id < used.size(); ++id)
         if (used[id])
             vertices[id] = patch.existing[id] ? const_cast<Vertex*>(patch.existing[id]) : addVertex(patch.points[id]);
 
-    std::unordered_map<const Surface*, Surface*> surfaceCopies;
+    boolean::WorkHashMap<const Surface*, Surface*> surfaceCopies;
     auto surfaceFor = [&](const Face* source) -> Surface* {
         Surface* surface = source->surface();
         if (!surface || source->body() == this)
@@ -44,9 +44,9 @@ void Body::commitPatch(const boolean::Patch& patch)
     // The half-edges whose partners change: those of the new faces, and those of staying faces beside removed
     // ones.
     std::vector<Edge*> relink;
-    std::unordered_set<const Face*> removed(patch.removed.begin(), patch.removed.end());
-    std::unordered_set<const Edge*> seen;
-    std::vector<Vertex*> leaving;
+    boolean::WorkHashSet<const Face*> removed(patch.removed.begin(), patch.removed.end());
+    boolean::WorkHashSet<const Edge*> seen;
+    boolean::WorkVector<Vertex*> leaving;
     for (const Face* face : patch.removed) {
         const Edge* edge = face->firstEdge_;
         for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_) {
@@ -57,9 +57,9 @@ void Body::commitPatch(const boolean::Patch& patch)
         }
     }
 
+    std::vector<Vertex*> ring;
     for (const boolean::PatchFace& face : patch.faces) {
-        std::vector<Vertex*> ring;
-        ring.reserve(face.cycle.size());
+        ring.clear();
         for (const boolean::PatchEntry& entry : face.cycle)
             ring.push_back(vertices[static_cast<std::size_t>(entry.vertex)]);
         Face* made = addFace(ring);
@@ -82,7 +82,7 @@ void Body::commitPatch(const boolean::Patch& patch)
             moveFaceBefore(made, const_cast<Face*>(face.anchor));
     }
 
-    std::unordered_set<const Surface*> maybeUnused;
+    boolean::WorkHashSet<const Surface*> maybeUnused;
     for (const Face* face : patch.removed) {
         if (face->surface_)
             maybeUnused.insert(face->surface_);

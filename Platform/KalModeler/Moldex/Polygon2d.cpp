@@ -25,7 +25,7 @@ int windingCrossing(const Point2d& p, const Point2d& a, const Point2d& b)
     return 0;
 }
 
-double doubleSignedArea(const std::vector<Point2d>& ring)
+double doubleSignedArea(std::span<const Point2d> ring)
 {
     double sum = 0;
     const std::size_t n = ring.size();
@@ -59,7 +59,7 @@ bool onDiagonal(const Point2d& p, const Point2d& a, const Point2d& c)
 
 } // namespace
 
-std::vector<EarTriangle> earClip(const std::vector<Point2d>& polygon)
+std::vector<EarTriangle> earClip(std::span<const Point2d> polygon)
 {
     std::vector<EarTriangle> triangles;
     const double orientation = doubleSignedArea(polygon) >= 0 ? 1.0 : -1.0;

@@ -3,6 +3,7 @@
 
 #include "Moldex/Vector3d.h"
 
+#include <span>
 #include <vector>
 
 namespace Moldex {
@@ -41,7 +42,7 @@ double distanceToSegment(const Point2d& p, const Point2d& a, const Point2d& b);
 // The contribution of the directed segment a-b to the winding number about p.
 int windingCrossing(const Point2d& p, const Point2d& a, const Point2d& b);
 // Twice the signed area, positive counter-clockwise.
-double doubleSignedArea(const std::vector<Point2d>& ring);
+double doubleSignedArea(std::span<const Point2d> ring);
 
 // One triangle of an ear clipping: three indices into the polygon and which sides are polygon sides.
 struct EarTriangle {
@@ -51,6 +52,6 @@ struct EarTriangle {
 
 // Triangles of a weakly simple polygon of either winding, bridges included, using its points only. Triangles of
 // no area are left out.
-std::vector<EarTriangle> earClip(const std::vector<Point2d>& polygon);
+std::vector<EarTriangle> earClip(std::span<const Point2d> polygon);
 
 } // namespace Moldex

@@ -23,7 +23,7 @@ struct OutFace {
     Plane plane; // in local coordinates, outward for the result
     bool flipped = false;
     bool fixed = false; // a far face, passed through without merging
-    std::vector<WorkLoop> loops;
+    WorkVector<WorkLoop> loops;
     bool alive = true;
 };
 
@@ -116,7 +116,7 @@ private:
         return pa.normal.isEqual(pb.normal) && std::fabs(pa.d - pb.d) <= model_.tolerance();
     }
 
-    static int root(std::vector<int>& parent, int x)
+    static int root(WorkVector<int>& parent, int x)
     {
         while (parent[static_cast<std::size_t>(x)] != x)
             x = parent[static_cast<std::size_t>(x)];
@@ -133,14 +133,14 @@ private:
             int from;
             bool operator<(const Use& other) const { return key < other.key; }
         };
-        std::vector<Use> uses;
+        WorkVector<Use> uses;
         for (std::size_t f = 0; f < faces_.size(); ++f)
             for (const WorkLoop& loop : faces_[f].loops)
                 for (const WorkHalfEdge& half : loop)
                     uses.push_back(
                         {{std::min(half.from, half.to), std::max(half.from, half.to)}, static_cast<int>(f), half.from});
         std::stable_sort(uses.begin(), uses.end());
-        std::vector<int> parent(faces_.size());
+        WorkVector<int> parent(faces_.size());
         std::iota(parent.begin(), parent.end(), 0);
         for (std::size_t i = 0; i < uses.size();) {
             std::size_t j = i;
@@ -154,7 +154,7 @@ private:
             }
             i = j;
         }
-        std::map<int, std::vector<int>> groups;
+        WorkMap<int, WorkVector<int>> groups;
         for (std::size_t f = 0; f < faces_.size(); ++f)
             groups[root(parent, static_cast<int>(f))].push_back(static_cast<int>(f));
         for (const auto& [first, members] : groups)
@@ -164,25 +164,25 @@ private:
 
     // The loops of a merged group: its half-edges without the pairs that now lie inside it, traced with the
     // face on the left, taking at a pinch the edge that turns most to the right.
-    void mergeGroup(const std::vector<int>& members)
+    void mergeGroup(const WorkVector<int>& members)
     {
         OutFace& into = faces_[static_cast<std::size_t>(members.front())];
         // The group's half-edges sorted by their vertex pair; a pair met in both directions lies inside.
-        std::vector<WorkHalfEdge> halves;
+        WorkVector<WorkHalfEdge> halves;
         for (int f : members)
             for (const WorkLoop& loop : faces_[static_cast<std::size_t>(f)].loops)
                 halves.insert(halves.end(), loop.begin(), loop.end());
         auto byPair = [](const WorkHalfEdge& a, const WorkHalfEdge& b) {
             return a.from != b.from ? a.from < b.from : a.to < b.to;
         };
-        std::vector<WorkHalfEdge> sorted = halves;
+        WorkVector<WorkHalfEdge> sorted = halves;
         std::stable_sort(sorted.begin(), sorted.end(), byPair);
         auto countOf = [&](int from, int to) {
             const WorkHalfEdge probe{from, to, nullptr};
             const auto range = std::equal_range(sorted.begin(), sorted.end(), probe, byPair);
             return static_cast<std::size_t>(range.second - range.first);
         };
-        std::vector<WorkHalfEdge> remaining;
+        WorkVector<WorkHalfEdge> remaining;
         for (std::size_t i = 0; i < sorted.size();) {
             std::size_t j = i;
             while (j < sorted.size() && sorted[j].from == sorted[i].from && sorted[j].to == sorted[i].to)
@@ -205,12 +205,12 @@ private:
             return std::make_pair(static_cast<std::size_t>(first - remaining.begin()),
                                   static_cast<std::size_t>(last - remaining.begin()));
         };
-        std::vector<bool> used(remaining.size(), false);
+        WorkVector<bool> used(remaining.size(), false);
         auto angleOf = [&](int from, int to) {
             const Point2d a = project(point(from)), b = project(point(to));
             return std::atan2(b.y - a.y, b.x - a.x);
         };
-        std::vector<WorkLoop> loops;
+        WorkVector<WorkLoop> loops;
         for (std::size_t start = 0; start < remaining.size(); ++start) {
             if (used[start])
                 continue;
@@ -243,16 +243,16 @@ private:
                 loops.push_back(std::move(loop));
         }
         // The outer loop, counter-clockwise, comes first; a group with several outer loops is not one face.
-        std::vector<std::pair<double, WorkLoop>> byArea;
+        WorkVector<std::pair<double, WorkLoop>> byArea;
         for (WorkLoop& loop : loops) {
-            std::vector<Point2d> ring;
+            WorkVector<Point2d> ring;
             for (const WorkHalfEdge& half : loop)
                 ring.push_back(project(point(half.from)));
             byArea.emplace_back(doubleSignedArea(ring), std::move(loop));
         }
         std::stable_sort(byArea.begin(), byArea.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         into.loops.clear();
-        std::vector<WorkLoop> extraOuter;
+        WorkVector<WorkLoop> extraOuter;
         for (auto& [area, loop] : byArea) {
             if (area > 0 && !into.loops.empty())
                 extraOuter.push_back(std::move(loop));
@@ -278,9 +278,9 @@ private:
     {
         OutFace& face = faces_[static_cast<std::size_t>(faceIndex)];
         const Projection2d project(planeOf(face).normal);
-        std::vector<WorkLoop> holes(face.loops.begin() + 1, face.loops.end());
+        WorkVector<WorkLoop> holes(face.loops.begin() + 1, face.loops.end());
         face.loops.resize(1);
-        std::vector<int> outers;
+        WorkVector<int> outers;
         outers.push_back(faceIndex);
         for (std::size_t f = static_cast<std::size_t>(faceIndex) + 1; f < faces_.size(); ++f)
             if (faces_[f].source == face.source && faces_[f].loops.size() == 1 && faces_[f].alive)
@@ -292,7 +292,7 @@ private:
             for (int o : outers) {
                 const WorkLoop& outer = faces_[static_cast<std::size_t>(o)].loops.front();
                 int winding = 0;
-                std::vector<Point2d> ring;
+                WorkVector<Point2d> ring;
                 for (const WorkHalfEdge& half : outer) {
                     winding += windingCrossing(probe, project(point(half.from)), project(point(half.to)));
                     ring.push_back(project(point(half.from)));
@@ -311,7 +311,7 @@ private:
     {
         // Up to three distinct neighbours per vertex: a third one already rules the vertex out.
         constexpr int kNone = -1;
-        std::vector<std::array<int, 3>> neighbours(model_.points.size(), {kNone, kNone, kNone});
+        WorkVector<std::array<int, 3>> neighbours(model_.points.size(), {kNone, kNone, kNone});
         auto note = [&](int vertex, int neighbour) {
             auto& list = neighbours[static_cast<std::size_t>(vertex)];
             for (int& slot : list) {
@@ -330,7 +330,7 @@ private:
                         note(half.from, half.to);
                         note(half.to, half.from);
                     }
-        std::vector<bool> removable(model_.points.size(), false);
+        WorkVector<bool> removable(model_.points.size(), false);
         bool anyRemovable = false;
         for (std::size_t vertex = 0; vertex < neighbours.size(); ++vertex) {
             const auto& around = neighbours[vertex];
@@ -353,7 +353,7 @@ private:
         for (OutFace& face : faces_) {
             if (!face.alive)
                 continue;
-            std::vector<WorkLoop> kept;
+            WorkVector<WorkLoop> kept;
             for (WorkLoop& loop : face.loops) {
                 WorkLoop shortened;
                 for (const WorkHalfEdge& half : loop)
@@ -405,9 +405,9 @@ private:
         return true;
     }
 
-    std::vector<CycleEntry> bridgedCycle(const OutFace& face) const
+    WorkVector<CycleEntry> bridgedCycle(const OutFace& face) const
     {
-        std::vector<CycleEntry> cycle;
+        WorkVector<CycleEntry> cycle;
         for (const WorkHalfEdge& half : face.loops.front())
             cycle.push_back({half.from, half.source, false, true});
         const Projection2d project(planeOf(face).normal);
@@ -429,7 +429,7 @@ private:
                 }
             if (bestAt == cycle.size())
                 return {};
-            std::vector<CycleEntry> joined(cycle.begin(), cycle.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1);
+            WorkVector<CycleEntry> joined(cycle.begin(), cycle.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1);
             joined.back().bridge = true;
             joined.back().source = nullptr;
             joined.back().outer = false;
@@ -460,7 +460,7 @@ private:
             patch.existing = model_.sourceVertex;
 
         // Faces keep their source's place: A's faces in order, then B's.
-        std::vector<std::size_t> order(faces_.size());
+        WorkVector<std::size_t> order(faces_.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t x, std::size_t y) { return faces_[x].order < faces_[y].order; });
@@ -468,7 +468,7 @@ private:
             const OutFace& face = faces_[index];
             if (!face.alive)
                 continue;
-            const std::vector<CycleEntry> cycle = bridgedCycle(face);
+            const WorkVector<CycleEntry> cycle = bridgedCycle(face);
             if (cycle.empty())
                 return false;
             PatchFace out;
@@ -531,12 +531,12 @@ private:
     // the faces that stay beside the removed ones.
     bool changedEdgesClosed(const Patch& patch) const
     {
-        std::unordered_map<const Vertex*, int> idOf;
+        WorkHashMap<const Vertex*, int> idOf;
         for (std::size_t id = 0; id < patch.existing.size(); ++id)
             if (patch.existing[id])
                 idOf.emplace(patch.existing[id], static_cast<int>(id));
-        std::unordered_set<const Face*> removed(patch.removed.begin(), patch.removed.end());
-        std::map<EdgeKey, int> balance;
+        WorkHashSet<const Face*> removed(patch.removed.begin(), patch.removed.end());
+        WorkMap<EdgeKey, int> balance;
         auto count = [&](int from, int to) {
             if (from != to)
                 balance[{std::min(from, to), std::max(from, to)}] += from < to ? 1 : -1;
@@ -569,8 +569,8 @@ private:
 
     Model& model_;
     Keep operation_;
-    std::vector<OutFace> faces_;
-    mutable std::unordered_set<const Edge*> seam_; // A's staying half-edges beside removed faces
+    WorkVector<OutFace> faces_;
+    mutable WorkHashSet<const Edge*> seam_; // A's staying half-edges beside removed faces
 };
 
 } // namespace

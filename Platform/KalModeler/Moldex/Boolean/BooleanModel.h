@@ -11,6 +11,8 @@
 #include "Moldex/Body.h"
 #include "Moldex/Polygon2d.h"
 
+#include "ZyGeBlockCache.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -19,6 +21,19 @@
 #include <vector>
 
 namespace Moldex::boolean {
+
+// A Boolean fills and drops a few thousand small containers; they take their memory from the block cache.
+template <class T>
+using WorkVector = std::vector<T, ZyGeCachedAllocator<T>>;
+template <class T>
+using WorkSet = std::set<T, std::less<T>, ZyGeCachedAllocator<T>>;
+template <class Key, class Value>
+using WorkMap = std::map<Key, Value, std::less<Key>, ZyGeCachedAllocator<std::pair<const Key, Value>>>;
+template <class Key, class Value>
+using WorkHashMap = std::unordered_map<Key, Value, std::hash<Key>, std::equal_to<Key>,
+                                       ZyGeCachedAllocator<std::pair<const Key, Value>>>;
+template <class Key>
+using WorkHashSet = std::unordered_set<Key, std::hash<Key>, std::equal_to<Key>, ZyGeCachedAllocator<Key>>;
 
 inline constexpr int kBodyA = 0;
 inline constexpr int kBodyB = 1;
@@ -31,21 +46,21 @@ struct WorkHalfEdge {
     const Edge* source = nullptr;
 };
 
-using WorkLoop = std::vector<WorkHalfEdge>;
+using WorkLoop = WorkVector<WorkHalfEdge>;
 
 // An undirected edge of one body between two vertex numbers, with the vertices that lie on it.
 struct WorkEdge {
     int body = kBodyA;
     int low = 0, high = 0;
-    std::vector<int> faces;  // work faces using it, in face order
-    std::vector<int> splits; // vertices found on its inside
-    std::vector<int> chain;  // low, the splits in order along the edge, high
+    WorkVector<int> faces;  // work faces using it, in face order
+    WorkVector<int> splits; // vertices found on its inside
+    WorkVector<int> chain;  // low, the splits in order along the edge, high
 };
 
 // One region of a face after splitting: an outer loop and its holes, counter-clockwise about the face normal.
 struct Region {
     int face = 0; // work face
-    std::vector<WorkLoop> loops;
+    WorkVector<WorkLoop> loops;
     enum Status { kUnknown, kIn, kOut, kSame, kOpposite } status = kUnknown;
     double clearness = -1; // the angle by which the status was decided; larger is clearer
 };
@@ -57,16 +72,16 @@ struct WorkFace {
     int body = kBodyA;
     std::uint64_t order = 0; // place in the result: A's faces by rank, then B's
     const Face* source = nullptr;
-    Plane plane;                            // in local coordinates
-    Interval3d box;                         // in local coordinates, not grown
-    std::vector<WorkLoop> loops;            // without bridges, outer first
-    std::vector<int> edges;                 // work edges of its loops, in loop order
-    std::set<int> interior;                 // vertices of the other body lying inside it
-    std::set<std::pair<int, int>> imprints; // undirected spans added by the other body
+    Plane plane;                           // in local coordinates
+    Interval3d box;                        // in local coordinates, not grown
+    WorkVector<WorkLoop> loops;            // without bridges, outer first
+    WorkVector<int> edges;                 // work edges of its loops, in loop order
+    WorkSet<int> interior;                 // vertices of the other body lying inside it
+    WorkSet<std::pair<int, int>> imprints; // undirected spans added by the other body
     bool touched = false;
-    std::vector<int> regions;
+    WorkVector<int> regions;
     // The loops' points in the plane, in loop order, kept while no vertex moves.
-    mutable std::vector<Point2d> flat;
+    mutable WorkVector<Point2d> flat;
     mutable unsigned flatGeneration = 0;
 };
 
@@ -84,29 +99,29 @@ public:
     const Point3d& origin() const { return origin_; }
 
     // Vertex pool, in local coordinates. A's vertices come first and keep their world coordinates.
-    std::vector<Point3d> points;
-    std::vector<Point3d> worldPoints;        // exact world coordinates of bodies' vertices; others come from points
-    std::vector<int> ownerBody;              // kBodyA, kBodyB, or -1 for a vertex the Boolean made
-    std::vector<bool> snapped;               // a B vertex already moved onto an entity of A
-    std::vector<const Vertex*> sourceVertex; // A's vertex behind a number, else null
+    WorkVector<Point3d> points;
+    WorkVector<Point3d> worldPoints;        // exact world coordinates of bodies' vertices; others come from points
+    WorkVector<int> ownerBody;              // kBodyA, kBodyB, or -1 for a vertex the Boolean made
+    WorkVector<bool> snapped;               // a B vertex already moved onto an entity of A
+    WorkVector<const Vertex*> sourceVertex; // A's vertex behind a number, else null
     // Rises whenever a vertex moves, so that cached plane coordinates are remade.
     unsigned generation = 1;
 
-    std::vector<WorkFace> faces; // A's faces in order, then B's, those near the other body only
+    WorkVector<WorkFace> faces; // A's faces in order, then B's, those near the other body only
     // B's faces whose box misses A's: they lie outside it and pass through unchanged.
     struct FarFace {
         int body = kBodyB;
         std::uint64_t order = 0;
         const Face* source = nullptr;
-        std::vector<WorkLoop> loops;
+        WorkVector<WorkLoop> loops;
     };
-    std::vector<FarFace> farFaces;
+    WorkVector<FarFace> farFaces;
     // The vertex pairs, low first, of edges beside faces left out of the model or passed through, sorted; per
     // body.
-    std::vector<std::pair<int, int>> farEdges[2];
-    std::vector<WorkEdge> edges;
-    std::vector<Region> regions;
-    std::vector<std::pair<int, int>> candidatePairs; // (A face, B face) whose grown boxes overlap
+    WorkVector<std::pair<int, int>> farEdges[2];
+    WorkVector<WorkEdge> edges;
+    WorkVector<Region> regions;
+    WorkVector<std::pair<int, int>> candidatePairs; // (A face, B face) whose grown boxes overlap
 
     int addPoint(const Point3d& local);
     Point3d worldPoint(int vertex) const;
@@ -116,18 +131,18 @@ public:
     enum class Place { kOutside, kBoundary, kInside };
     Place placeInFace(int face, const Point3d& p) const;
     // The same for any loops in a plane of the given normal.
-    Place placeInLoops(const Vector3d& normal, const std::vector<WorkLoop>& loops, const Point3d& p) const;
+    Place placeInLoops(const Vector3d& normal, const WorkVector<WorkLoop>& loops, const Point3d& p) const;
 
 private:
     void addFaces(const std::vector<const Face*>& bodyFaces, int which, const Interval3d& otherBox = {});
     int edgeFor(int body, int a, int b, int face);
 
     const Body* bodyA_;
-    std::unordered_set<const Face*> nearA_; // lookups only, never walked
+    WorkHashSet<const Face*> nearA_; // lookups only, never walked
     double tolerance_;
     Point3d origin_;
     // Lookups only, never walked: (body, low, high) packed into one key.
-    std::unordered_map<std::uint64_t, int> edgeIndex_;
+    WorkHashMap<std::uint64_t, int> edgeIndex_;
 };
 
 // The phases, each a function of the model.
@@ -149,14 +164,14 @@ struct PatchFace {
     const Face* source = nullptr; // whose attributes, surface and plane it takes
     const Face* anchor = nullptr; // A's face whose place it takes, or null to follow A's faces
     bool flipped = false;         // the plane is the source's, reversed
-    std::vector<PatchEntry> cycle;
+    WorkVector<PatchEntry> cycle;
 };
 // A Boolean's result as a change of A: the faces of A that go, and the faces that come in their places.
 struct Patch {
-    std::vector<Point3d> points;         // world coordinates by vertex number
-    std::vector<const Vertex*> existing; // A's own vertex behind a number, or null for a new one
-    std::vector<PatchFace> faces;        // in result order
-    std::vector<const Face*> removed;    // A's faces that the result has no more, in face order
+    WorkVector<Point3d> points;         // world coordinates by vertex number
+    WorkVector<const Vertex*> existing; // A's own vertex behind a number, or null for a new one
+    WorkVector<PatchFace> faces;        // in result order
+    WorkVector<const Face*> removed;    // A's faces that the result has no more, in face order
     // Volumes about the model's origin: of the removed faces (A's whole volume when all go) and of the new ones;
     // the result's volume less A's is their difference.
     double volumeRemoved = 0;

@@ -66,8 +66,8 @@ private:
 
     void matchCoincidentRegions()
     {
-        std::map<std::vector<EdgeKey>, std::vector<int>> byLoops;
-        std::vector<std::vector<EdgeKey>> keys(model_.regions.size());
+        WorkMap<WorkVector<EdgeKey>, WorkVector<int>> byLoops;
+        WorkVector<WorkVector<EdgeKey>> keys(model_.regions.size());
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             for (const WorkLoop& loop : model_.regions[r].loops)
                 for (const WorkHalfEdge& half : loop)
@@ -156,7 +156,7 @@ private:
         }
     }
 
-    int findRoot(std::vector<int>& parent, int x) const
+    int findRoot(WorkVector<int>& parent, int x) const
     {
         while (parent[static_cast<std::size_t>(x)] != x)
             x = parent[static_cast<std::size_t>(x)] =
@@ -166,7 +166,7 @@ private:
 
     void floodAndTestPoints()
     {
-        std::vector<int> parent(model_.regions.size());
+        WorkVector<int> parent(model_.regions.size());
         std::iota(parent.begin(), parent.end(), 0);
         for (const auto& [key, list] : uses_) {
             if (common_.count(key))
@@ -176,7 +176,7 @@ private:
                 parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
             }
         }
-        std::map<int, std::pair<Region::Status, double>> byPart;
+        WorkMap<int, std::pair<Region::Status, double>> byPart;
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             if (model_.regions[r].status != Region::kUnknown)
                 continue;
@@ -200,24 +200,24 @@ private:
 
     // Whether a point inside the region lies inside the other body, by the winding of rays.
     bool insideOther(int region) const;
-    Model::Place placeInLoops(const Vector3d& normal, const std::vector<WorkLoop>& loops, const Point3d& p,
-                              const std::vector<Point3d>& extra) const;
+    Model::Place placeInLoops(const Vector3d& normal, const WorkVector<WorkLoop>& loops, const Point3d& p,
+                              const WorkVector<Point3d>& extra) const;
 
     // The clearness of a decision that no angle limits.
     static constexpr double kClearest = 2 * M_PI;
 
     Model& model_;
-    std::map<EdgeKey, std::vector<Use>> uses_;
-    std::set<EdgeKey> common_;
-    std::map<std::size_t, std::pair<Region::Status, double>> decided_;
+    WorkMap<EdgeKey, WorkVector<Use>> uses_;
+    WorkSet<EdgeKey> common_;
+    WorkMap<std::size_t, std::pair<Region::Status, double>> decided_;
 };
 
 // A point well inside the region: the centre of its largest ear that lies outside its holes.
 Point3d interiorPoint(const Model& model, const Region& region)
 {
     const Projection2d project = model.projection(region.face);
-    std::vector<Point2d> outer;
-    std::vector<Point3d> outer3d;
+    WorkVector<Point2d> outer;
+    WorkVector<Point3d> outer3d;
     for (const WorkHalfEdge& half : region.loops.front()) {
         outer3d.push_back(model.points[static_cast<std::size_t>(half.from)]);
         outer.push_back(project(outer3d.back()));
@@ -250,8 +250,8 @@ Point3d interiorPoint(const Model& model, const Region& region)
 }
 
 // Where a point lies in loops whose numbers run past the model's pool into extra points.
-Model::Place Classifier::placeInLoops(const Vector3d& normal, const std::vector<WorkLoop>& loops, const Point3d& p,
-                                      const std::vector<Point3d>& extra) const
+Model::Place Classifier::placeInLoops(const Vector3d& normal, const WorkVector<WorkLoop>& loops, const Point3d& p,
+                                      const WorkVector<Point3d>& extra) const
 {
     const Projection2d project(normal);
     const Point2d q = project(p);
@@ -286,9 +286,9 @@ bool Classifier::insideOther(int region) const
     // out of the model are found along each ray through its box tree.
     struct Target {
         Plane plane;
-        const std::vector<WorkLoop>* loops;
+        const WorkVector<WorkLoop>* loops;
     };
-    std::vector<Target> targets;
+    WorkVector<Target> targets;
     for (const WorkFace& face : model_.faces)
         if (face.body == other)
             targets.push_back({face.plane, &face.loops});
@@ -298,8 +298,8 @@ bool Classifier::insideOther(int region) const
             targets.push_back({Plane(world.normal, world.d + world.normal % model_.origin().asVector()), &far.loops});
         }
     const std::size_t modelTargets = targets.size();
-    std::vector<std::vector<WorkLoop>> farLoops;
-    std::vector<Point3d> farPoints;
+    WorkVector<WorkVector<WorkLoop>> farLoops;
+    WorkVector<Point3d> farPoints;
     auto addFarFacesOfA = [&](const Vector3d& direction) {
         targets.resize(modelTargets);
         farLoops.clear();
@@ -314,7 +314,7 @@ bool Classifier::insideOther(int region) const
             if (model_.isNearFaceOfA(face))
                 continue;
             // The far face's points get numbers of their own past the model's, in a pool of this probe.
-            std::vector<WorkLoop> loops;
+            WorkVector<WorkLoop> loops;
             for (const auto& loop : face->extractAllLoops()) {
                 WorkLoop work;
                 const int first = static_cast<int>(model_.points.size() + farPoints.size());

@@ -24,7 +24,7 @@ class FaceSplitter {
 public:
     FaceSplitter(Model& model, int face) : model_(model), face_(face), project_(model.projection(face)) {}
 
-    std::vector<Region> run()
+    WorkVector<Region> run()
     {
         collectEdges();
         dropDanglingSpans();
@@ -48,7 +48,7 @@ private:
     void collectEdges()
     {
         const WorkFace& face = model_.faces[static_cast<std::size_t>(face_)];
-        std::vector<Candidate> candidates;
+        WorkVector<Candidate> candidates;
         auto add = [&](int p, int q, const Edge* source, bool boundary) {
             if (p != q)
                 candidates.push_back(
@@ -93,8 +93,8 @@ private:
     void dropDanglingSpans()
     {
         // A span with an end that no other edge reaches bounds nothing; removing it may free another.
-        std::vector<int> degree(vertices_.size(), 0);
-        std::vector<bool> alive(graph_.size() / 2, true);
+        WorkVector<int> degree(vertices_.size(), 0);
+        WorkVector<bool> alive(graph_.size() / 2, true);
         for (std::size_t i = 0; i < graph_.size(); i += 2) {
             graph_[i].fromLocal = graph_[i + 1].toLocal = localOf(graph_[i].from);
             graph_[i].toLocal = graph_[i + 1].fromLocal = localOf(graph_[i].to);
@@ -115,7 +115,7 @@ private:
             }
         }
         // Outgoing edges of each vertex in angular order, as one array with a start per vertex.
-        std::vector<int> order;
+        WorkVector<int> order;
         for (std::size_t i = 0; i < graph_.size(); ++i) {
             graph_[i].used = !alive[i / 2];
             if (graph_[i].used)
@@ -161,14 +161,14 @@ private:
         bool usesBoundary = false, usesReversed = false;
     };
 
-    std::vector<Region> traceRegions()
+    WorkVector<Region> traceRegions()
     {
-        std::vector<Cycle> cycles;
+        WorkVector<Cycle> cycles;
         for (std::size_t start = 0; start < graph_.size(); ++start) {
             if (graph_[start].used)
                 continue;
             Cycle cycle;
-            std::vector<Point2d> ring;
+            WorkVector<Point2d> ring;
             int current = static_cast<int>(start);
             for (std::size_t steps = 0; steps <= graph_.size() && !graph_[static_cast<std::size_t>(current)].used;
                  ++steps) {
@@ -189,8 +189,8 @@ private:
         // A cycle narrower than a thousandth of the tolerance has no area.
         constexpr double kSliverFraction = 1e-3;
         const double sliver = kSliverFraction * model_.tolerance();
-        std::vector<Region> regions;
-        std::vector<const Cycle*> holes;
+        WorkVector<Region> regions;
+        WorkVector<const Cycle*> holes;
         for (const Cycle& cycle : cycles) {
             if (std::fabs(cycle.doubleArea) <= sliver * cycle.perimeter || cycle.usesReversed)
                 continue;
@@ -207,7 +207,7 @@ private:
         // A hole belongs to the smallest region around it. Regions that share a vertex with the hole's cycle lie
         // in the same connected part of the graph, inside that cycle, so they cannot hold it.
         for (const Cycle* hole : holes) {
-            std::set<int> holeVertices;
+            WorkSet<int> holeVertices;
             for (const WorkHalfEdge& half : hole->loop)
                 holeVertices.insert(half.from);
             const Point2d probe = at(hole->loop.front().from);
@@ -233,13 +233,13 @@ private:
     Model& model_;
     int face_;
     Projection2d project_;
-    std::vector<GraphEdge> graph_;
-    std::vector<int> vertices_;  // the graph's vertex numbers, sorted
-    std::vector<Point2d> plane_; // their coordinates in the face's plane
-    std::vector<int> outgoing_;  // edges by start vertex, each vertex's in angular order
-    std::vector<int> start_;     // where each vertex's edges begin in outgoing_
-    std::vector<int> position_;  // each edge's place in outgoing_
-    std::vector<double> areas_;
+    WorkVector<GraphEdge> graph_;
+    WorkVector<int> vertices_;  // the graph's vertex numbers, sorted
+    WorkVector<Point2d> plane_; // their coordinates in the face's plane
+    WorkVector<int> outgoing_;  // edges by start vertex, each vertex's in angular order
+    WorkVector<int> start_;     // where each vertex's edges begin in outgoing_
+    WorkVector<int> position_;  // each edge's place in outgoing_
+    WorkVector<double> areas_;
 };
 
 } // namespace
@@ -248,7 +248,7 @@ void splitFaces(Model& model)
 {
     for (std::size_t f = 0; f < model.faces.size(); ++f) {
         WorkFace& face = model.faces[f];
-        std::vector<Region> pieces;
+        WorkVector<Region> pieces;
         if (face.touched) {
             pieces = FaceSplitter(model, static_cast<int>(f)).run();
         } else {

@@ -33,13 +33,13 @@ public:
 
 private:
     // The vertices on a face: its own, those on its edges and those inside it; sorted.
-    const std::vector<int>& members(int face)
+    const WorkVector<int>& members(int face)
     {
         auto found = members_.find(face);
         if (found != members_.end())
             return found->second;
         const WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
-        std::vector<int> vertices(work.interior.begin(), work.interior.end());
+        WorkVector<int> vertices(work.interior.begin(), work.interior.end());
         for (int e : work.edges) {
             const auto& chain = model_.edges[static_cast<std::size_t>(e)].chain;
             vertices.insert(vertices.end(), chain.begin(), chain.end());
@@ -97,14 +97,14 @@ private:
     {
         const auto& onA = members(fa);
         const auto& onB = members(fb);
-        std::vector<int> common;
+        WorkVector<int> common;
         std::set_intersection(onA.begin(), onA.end(), onB.begin(), onB.end(), std::back_inserter(common));
         if (common.size() < 2)
             return;
         const Vector3d line = (model_.faces[static_cast<std::size_t>(fa)].plane.normal *
                                model_.faces[static_cast<std::size_t>(fb)].plane.normal)
                                   .normalized();
-        std::vector<std::pair<double, int>> along;
+        WorkVector<std::pair<double, int>> along;
         for (int v : common)
             along.emplace_back(model_.points[static_cast<std::size_t>(v)].asVector() % line, v);
         std::sort(along.begin(), along.end());
@@ -121,7 +121,7 @@ private:
 
     Model& model_;
     double t_;
-    std::map<int, std::vector<int>> members_;
+    WorkMap<int, WorkVector<int>> members_;
 };
 
 } // namespace

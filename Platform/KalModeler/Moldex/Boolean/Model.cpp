@@ -58,10 +58,10 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
 {
     const std::uint64_t firstOrder = which == kBodyA ? 0 : kOrderOfB;
     // Vertex numbers by the body's serials.
-    std::unordered_map<unsigned, int> vertexIds;
+    WorkHashMap<unsigned, int> vertexIds;
     const int firstOfBody = static_cast<int>(points.size());
     // A's vertices sorted by x, so that each of B's finds its neighbours within the tolerance by a window.
-    std::vector<std::pair<double, int>> byX;
+    WorkVector<std::pair<double, int>> byX;
     if (which == kBodyB)
         for (int v = 0; v < firstOfBody; ++v)
             byX.emplace_back(points[static_cast<std::size_t>(v)].x, v);
@@ -101,7 +101,7 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
     std::uint64_t index = 0;
     for (const Face* face : bodyFaces) {
         const std::uint64_t order = which == kBodyA ? face->rank() : firstOrder + index++;
-        std::vector<WorkLoop> loops;
+        WorkVector<WorkLoop> loops;
         bool bridged = false;
         const Edge* first = face->edgeLoop();
         const Edge* edge = first;
@@ -230,7 +230,7 @@ Model::Place Model::placeInFace(int face, const Point3d& p) const
     return winding != 0 ? Place::kInside : Place::kOutside;
 }
 
-Model::Place Model::placeInLoops(const Vector3d& normal, const std::vector<WorkLoop>& loops, const Point3d& p) const
+Model::Place Model::placeInLoops(const Vector3d& normal, const WorkVector<WorkLoop>& loops, const Point3d& p) const
 {
     const Projection2d project(normal);
     const Point2d q = project(p);

@@ -28,13 +28,13 @@ void findCandidatePairs(Model& model)
     for (std::size_t f = 0; f < model.faces.size(); ++f)
         if (model.faces[f].body == kBodyB)
             tree.insert({treeBox(model.faces[f].box, grow), static_cast<int>(f)});
-    std::vector<std::pair<TreeBox, int>> found;
+    WorkVector<std::pair<TreeBox, int>> found;
     for (std::size_t f = 0; f < model.faces.size(); ++f) {
         if (model.faces[f].body != kBodyA)
             continue;
         found.clear();
         tree.query(bgi::intersects(treeBox(model.faces[f].box, 0)), std::back_inserter(found));
-        std::vector<int> partners;
+        WorkVector<int> partners;
         for (const auto& [box, index] : found)
             partners.push_back(index);
         std::sort(partners.begin(), partners.end());

@@ -45,9 +45,9 @@ bool liesInsideSegment(const Segment& s, const Point3d& p, double tolerance)
     return distance < tolerance && t * length > tolerance && (1 - t) * length > tolerance;
 }
 
-std::vector<int> loopVertices(const WorkFace& face)
+WorkVector<int> loopVertices(const WorkFace& face)
 {
-    std::vector<int> vertices;
+    WorkVector<int> vertices;
     for (const WorkLoop& loop : face.loops)
         for (const WorkHalfEdge& half : loop)
             vertices.push_back(half.from);
@@ -56,9 +56,9 @@ std::vector<int> loopVertices(const WorkFace& face)
     return vertices;
 }
 
-std::vector<int> uniqueEdges(const WorkFace& face)
+WorkVector<int> uniqueEdges(const WorkFace& face)
 {
-    std::vector<int> edges = face.edges;
+    WorkVector<int> edges = face.edges;
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     return edges;
@@ -249,13 +249,13 @@ private:
     // Vertices that two tests made within the tolerance of each other become one.
     void weldNewVertices()
     {
-        std::vector<int> created;
+        WorkVector<int> created;
         for (const auto& [key, vertex] : crossings_)
             created.push_back(vertex);
         for (const auto& [key, vertex] : piercings_)
             created.push_back(vertex);
         std::sort(created.begin(), created.end());
-        std::map<int, int> replacement;
+        WorkMap<int, int> replacement;
         for (std::size_t i = 0; i < created.size(); ++i)
             for (std::size_t j = 0; j < i; ++j) {
                 const int earlier = created[j];
@@ -280,7 +280,7 @@ private:
             edge.splits.erase(std::unique(edge.splits.begin(), edge.splits.end()), edge.splits.end());
         }
         for (WorkFace& face : model_.faces) {
-            std::set<int> interior;
+            WorkSet<int> interior;
             for (int v : face.interior)
                 interior.insert(mapped(v));
             face.interior = std::move(interior);
@@ -291,7 +291,7 @@ private:
     {
         for (WorkEdge& edge : model_.edges) {
             const Segment segment = segmentOf(model_, edge);
-            std::vector<std::pair<double, int>> along;
+            WorkVector<std::pair<double, int>> along;
             for (int v : edge.splits) {
                 double distance = 0;
                 along.emplace_back(footParameter(segment, model_.points[static_cast<std::size_t>(v)], distance), v);
@@ -307,12 +307,12 @@ private:
 
     Model& model_;
     double t_;
-    std::vector<std::vector<int>> vertices_;       // per face, sorted
-    std::vector<std::vector<int>> edges_;          // per face, sorted
-    std::vector<Interval3d> faceBoxes_;            // grown by the tolerance
-    std::vector<Interval3d> edgeBoxes_;            // grown by the tolerance
-    std::map<std::pair<int, int>, int> crossings_; // (A edge, B edge) -> vertex
-    std::map<std::pair<int, int>, int> piercings_; // (edge, face) -> vertex
+    WorkVector<WorkVector<int>> vertices_;        // per face, sorted
+    WorkVector<WorkVector<int>> edges_;           // per face, sorted
+    WorkVector<Interval3d> faceBoxes_;            // grown by the tolerance
+    WorkVector<Interval3d> edgeBoxes_;            // grown by the tolerance
+    WorkMap<std::pair<int, int>, int> crossings_; // (A edge, B edge) -> vertex
+    WorkMap<std::pair<int, int>, int> piercings_; // (edge, face) -> vertex
 };
 
 } // namespace
