@@ -14,6 +14,17 @@ double distanceToSegment(const Point2d& p, const Point2d& a, const Point2d& b)
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
+bool isNearSegment(const Point2d& p, const Point2d& a, const Point2d& b, double distance)
+{
+    // The nearest point lies in the box up to rounding, far less than the distance, so a point more than twice
+    // the distance outside the box is farther than the distance from the segment.
+    const double margin = 2 * distance;
+    if (p.x < std::min(a.x, b.x) - margin || p.x > std::max(a.x, b.x) + margin || p.y < std::min(a.y, b.y) - margin ||
+        p.y > std::max(a.y, b.y) + margin)
+        return false;
+    return distanceToSegment(p, a, b) <= distance;
+}
+
 int windingCrossing(const Point2d& p, const Point2d& a, const Point2d& b)
 {
     if (a.y <= p.y) {

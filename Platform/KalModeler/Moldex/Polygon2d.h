@@ -39,6 +39,9 @@ private:
 };
 
 double distanceToSegment(const Point2d& p, const Point2d& a, const Point2d& b);
+// The same as distanceToSegment(p, a, b) <= distance for a distance well above the rounding of the points'
+// coordinates, as a tolerance is; a point clearly outside the segment's box is answered without the root.
+bool isNearSegment(const Point2d& p, const Point2d& a, const Point2d& b, double distance);
 // The contribution of the directed segment a-b to the winding number about p.
 int windingCrossing(const Point2d& p, const Point2d& a, const Point2d& b);
 // Twice the signed area, positive counter-clockwise.

@@ -220,19 +220,30 @@ private:
                 used[current] = true;
                 loop.push_back(remaining[current]);
                 const WorkHalfEdge& half = remaining[current];
-                const double back = angleOf(half.to, half.from);
-                std::size_t best = remaining.size();
-                double bestTurn = 0;
                 const auto [firstOut, lastOut] = outgoingOf(half.to);
-                for (std::size_t candidate = firstOut; candidate < lastOut; ++candidate) {
-                    if (used[candidate] && candidate != start)
-                        continue;
-                    double turn = std::fmod(back - angleOf(half.to, remaining[candidate].to) + 4 * M_PI, 2 * M_PI);
-                    if (turn <= 0)
-                        turn += 2 * M_PI;
-                    if (best == remaining.size() || turn < bestTurn) {
-                        best = candidate;
-                        bestTurn = turn;
+                auto open = [&](std::size_t candidate) { return !used[candidate] || candidate == start; };
+                std::size_t best = remaining.size();
+                std::size_t openCount = 0;
+                for (std::size_t candidate = firstOut; candidate < lastOut; ++candidate)
+                    if (open(candidate)) {
+                        best = openCount == 0 ? candidate : best;
+                        ++openCount;
+                    }
+                // Only a choice between several ways on needs their turns.
+                if (openCount > 1) {
+                    const double back = angleOf(half.to, half.from);
+                    best = remaining.size();
+                    double bestTurn = 0;
+                    for (std::size_t candidate = firstOut; candidate < lastOut; ++candidate) {
+                        if (!open(candidate))
+                            continue;
+                        double turn = std::fmod(back - angleOf(half.to, remaining[candidate].to) + 4 * M_PI, 2 * M_PI);
+                        if (turn <= 0)
+                            turn += 2 * M_PI;
+                        if (best == remaining.size() || turn < bestTurn) {
+                            best = candidate;
+                            bestTurn = turn;
+                        }
                     }
                 }
                 if (best == remaining.size() || best == start)

@@ -263,7 +263,7 @@ Model::Place Classifier::placeInLoops(const Vector3d& normal, const WorkVector<W
     for (const WorkLoop& loop : loops)
         for (const WorkHalfEdge& half : loop) {
             const Point2d a = at(half.from), b = at(half.to);
-            if (distanceToSegment(q, a, b) <= model_.tolerance())
+            if (isNearSegment(q, a, b, model_.tolerance()))
                 return Model::Place::kBoundary;
             winding += windingCrossing(q, a, b);
         }

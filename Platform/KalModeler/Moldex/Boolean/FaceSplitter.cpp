@@ -15,7 +15,7 @@ struct GraphEdge {
     int from, to;
     const Edge* source; // the body's half-edge for a piece of the face's boundary
     enum Kind { kBoundary, kReversedBoundary, kSpan } kind;
-    double angle = 0; // of its direction in the face's plane
+    double angle = 0; // of its direction in the face's plane, where more than two edges leave its start
     bool used = false;
     int fromLocal = 0, toLocal = 0; // the ends' numbers within the face
 };
@@ -114,15 +114,18 @@ private:
                 }
             }
         }
-        // Outgoing edges of each vertex in angular order, as one array with a start per vertex.
+        // Outgoing edges of each vertex in angular order, as one array with a start per vertex. At a vertex with
+        // two edges either order leads from each to the other, so only busier vertices need the angles.
         WorkVector<int> order;
         for (std::size_t i = 0; i < graph_.size(); ++i) {
             graph_[i].used = !alive[i / 2];
             if (graph_[i].used)
                 continue;
-            const Point2d a = plane_[static_cast<std::size_t>(graph_[i].fromLocal)];
-            const Point2d b = plane_[static_cast<std::size_t>(graph_[i].toLocal)];
-            graph_[i].angle = std::atan2(b.y - a.y, b.x - a.x);
+            if (degree[static_cast<std::size_t>(graph_[i].fromLocal)] > 2) {
+                const Point2d a = plane_[static_cast<std::size_t>(graph_[i].fromLocal)];
+                const Point2d b = plane_[static_cast<std::size_t>(graph_[i].toLocal)];
+                graph_[i].angle = std::atan2(b.y - a.y, b.x - a.x);
+            }
             order.push_back(static_cast<int>(i));
         }
         std::sort(order.begin(), order.end(), [&](int x, int y) {

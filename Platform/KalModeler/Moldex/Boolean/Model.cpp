@@ -221,7 +221,7 @@ Model::Place Model::placeInFace(int face, const Point3d& p) const
         for (std::size_t i = 0; i < n; ++i) {
             const Point2d& a = work.flat[first + i];
             const Point2d& b = work.flat[first + (i + 1) % n];
-            if (distanceToSegment(q, a, b) <= tolerance_)
+            if (isNearSegment(q, a, b, tolerance_))
                 return Place::kBoundary;
             winding += windingCrossing(q, a, b);
         }
@@ -239,7 +239,7 @@ Model::Place Model::placeInLoops(const Vector3d& normal, const WorkVector<WorkLo
         for (const WorkHalfEdge& half : loop) {
             const Point2d a = project(points[static_cast<std::size_t>(half.from)]);
             const Point2d b = project(points[static_cast<std::size_t>(half.to)]);
-            if (distanceToSegment(q, a, b) <= tolerance_)
+            if (isNearSegment(q, a, b, tolerance_))
                 return Place::kBoundary;
             winding += windingCrossing(q, a, b);
         }
