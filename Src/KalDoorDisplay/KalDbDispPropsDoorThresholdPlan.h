@@ -4,37 +4,32 @@
 // out from the wall face (its depth), in drawing units; and whether the door follows its container's cut plane.
 #pragma once
 
-#include "Display/KalDbDispProps.h"
-#include "Objects/KalImpArray.h"
+#include "KalOpeningDisplay/KalDbDispPropsOpeningSillPlan.h"
 
-#include <memory>
 #include <string>
 
-class KalDispCompEnt;
-
-class KalDbDispPropsDoorThresholdPlan : public KalDbDispProps {
+class KalDbDispPropsDoorThresholdPlan : public KalDbDispPropsOpeningSillPlan {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispPropsDoorThresholdPlan);
 
     enum CutPlaneIndex : int {
-        kThresholdAIndex = 0,
-        kThresholdBIndex = 1,
-        kCutPlaneComponentCount = 2,
+        kThresholdAIndex = kPieceAIndex,
+        kThresholdBIndex = kPieceBIndex,
+        kCutPlaneComponentCount = kCutPlanePieceCount,
     };
-    enum Flag : std::uint8_t { kRespectContainerCutPlane = 0x01 };
-    enum Parameter : std::int32_t {
-        kExtensionAParam = 0,
-        kExtensionBParam = 1,
-        kDepthAParam = 2,
-        kDepthBParam = 3,
-        kRespectCutPlaneParam = 4,
+    enum ThresholdParameter : std::int32_t {
+        kExtensionAParam = kExtensionAParameter,
+        kExtensionBParam = kExtensionBParameter,
+        kDepthAParam = kDepthAParameter,
+        kDepthBParam = kDepthBParameter,
+        kRespectCutPlaneParam = kRespectContainerCutPlaneParameter,
     };
 
     KalDbDispPropsDoorThresholdPlan();
     ~KalDbDispPropsDoorThresholdPlan() override;
 
-    KalDispCompEnt* thresholdPropsA() const { return m_thresholdA.get(); }
-    KalDispCompEnt* thresholdPropsB() const { return m_thresholdB.get(); }
+    KalDispCompEnt* thresholdPropsA() const { return pieceA(); }
+    KalDispCompEnt* thresholdPropsB() const { return pieceB(); }
     // Each null when its list is too short.
     KalDispCompEnt* thresholdPropsAAboveCutPlane() const;
     KalDispCompEnt* thresholdPropsBAboveCutPlane() const;
@@ -56,33 +51,15 @@ public:
     [[nodiscard]] Hosk::ErrorStatus setThresholdDepthA(double depth);
     double thresholdDepthB() const;
     [[nodiscard]] Hosk::ErrorStatus setThresholdDepthB(double depth);
-    bool respectContainerCutPlane() const;
-    [[nodiscard]] Hosk::ErrorStatus setRespectContainerCutPlane(bool respect);
 
     void getDisplayComponents(std::vector<std::wstring>& names,
                               std::vector<const KalImpObj*>& components) const override;
-    [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
     // Every component becomes invisible; the sizes and the switch stay.
     [[nodiscard]] Hosk::ErrorStatus setToStandard(ZyDbDatabase* database) override;
     // Depths by the magnitude of the y factor, extensions by that of the x factor.
     [[nodiscard]] Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale) override;
+    // The base's audit and that of both cut-plane lists; answers the base's status.
     [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
-    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
-
-private:
-    [[nodiscard]] Hosk::ErrorStatus setSize(double& field, double value, Parameter parameter);
-    // Both cut-plane lists emptied and given two invisible components each.
-    void makeCutPlaneComponents(ZyDbDatabase* database);
-
-    std::unique_ptr<KalDispCompEnt> m_thresholdA;
-    std::unique_ptr<KalDispCompEnt> m_thresholdB;
-    KalImpArray m_componentsAbove{L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE"};
-    KalImpArray m_componentsBelow{L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE"};
-    double m_extensionA = 0.0;
-    double m_extensionB = 0.0;
-    double m_depthA = 0.0;
-    double m_depthB = 0.0;
-    std::uint8_t m_flags = 0;
 };

@@ -8,7 +8,6 @@
 #include "Objects/KalObjectFiling.h"
 #include "Objects/KalScaleInfo.h"
 
-#include "ZyDbHostApplicationServices.h"
 #include "ZyDbPmfFiler.h"
 
 #include <cmath>
@@ -21,8 +20,12 @@ constexpr std::int16_t kBirthVersion = 20;
 constexpr int kDwgVersion = 23;
 constexpr int kMaintenanceVersion = 3;
 constexpr int kProxyFlags = 129;
-// The cut-plane lists and the flags are stored from this version on.
-constexpr std::int16_t kCutPlaneVersion = 40;
+// The cut-plane sills start shown, and the container's cut plane is followed.
+const KalDbDispPropsOpeningSillPlan::Layout kLayout{
+    .ownClass = &KalDbDispPropsWindowSillPlan::desc,
+    .visibleCutPlaneComponents = true,
+    .initialFlags = KalDbDispPropsOpeningSillPlan::kRespectContainerCutPlane,
+};
 
 } // namespace
 
@@ -33,113 +36,68 @@ KAL_DEFINE_MEMBERS(KalDbDispPropsWindowSillPlan, KalDbDispProps,
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispPropsWindowSillPlanName, -1));
 
-KalDbDispPropsWindowSillPlan::KalDbDispPropsWindowSillPlan()
-    : m_sillA(std::make_unique<KalDispCompEnt>()), m_sillB(std::make_unique<KalDispCompEnt>())
-{
-    m_sillA->setParent(static_cast<KalDbServices*>(this));
-    m_sillB->setParent(static_cast<KalDbServices*>(this));
-    for (KalImpArray* list : {&m_aboveCutPlane, &m_belowCutPlane}) {
-        list->setParent(static_cast<KalDbServices*>(this));
-        for (int index = 0; index < kCutPlaneComponentCount; ++index) {
-            std::unique_ptr<KalImpObj> component = std::make_unique<KalDispCompEnt>();
-            static_cast<void>(list->append(component));
-        }
-    }
-}
+KalDbDispPropsWindowSillPlan::KalDbDispPropsWindowSillPlan() : KalDbDispPropsOpeningSillPlan(kLayout) {}
 
 KalDbDispPropsWindowSillPlan::~KalDbDispPropsWindowSillPlan() = default;
 
 double KalDbDispPropsWindowSillPlan::sillExtensionA() const
 {
-    assertReadEnabled();
-    return m_sillExtensionA;
+    return extensionA();
 }
 
 double KalDbDispPropsWindowSillPlan::sillExtensionB() const
 {
-    assertReadEnabled();
-    return m_sillExtensionB;
+    return extensionB();
 }
 
 double KalDbDispPropsWindowSillPlan::sillDepthA() const
 {
-    assertReadEnabled();
-    return m_sillDepthA;
+    return depthA();
 }
 
 double KalDbDispPropsWindowSillPlan::sillDepthB() const
 {
-    assertReadEnabled();
-    return m_sillDepthB;
-}
-
-bool KalDbDispPropsWindowSillPlan::respectContainerCutPlane() const
-{
-    assertReadEnabled();
-    return (m_flags & kRespectContainerCutPlane) != 0;
-}
-
-Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::setSize(double& field, double value, Parameter parameter)
-{
-    if (value == field) {
-        return Hosk::eOk;
-    }
-    assertWriteEnabled();
-    recordParameterChanged(parameter, desc());
-    field = value;
-    return Hosk::eOk;
+    return depthB();
 }
 
 Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::setSillExtensionA(double extension)
 {
-    return setSize(m_sillExtensionA, extension, kSillExtensionAParam);
+    return setExtensionA(extension);
 }
 
 Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::setSillExtensionB(double extension)
 {
-    return setSize(m_sillExtensionB, extension, kSillExtensionBParam);
+    return setExtensionB(extension);
 }
 
 Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::setSillDepthA(double depth)
 {
-    return setSize(m_sillDepthA, depth, kSillDepthAParam);
+    return setDepthA(depth);
 }
 
 Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::setSillDepthB(double depth)
 {
-    return setSize(m_sillDepthB, depth, kSillDepthBParam);
-}
-
-Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::setRespectContainerCutPlane(bool respect)
-{
-    if (respectContainerCutPlane() == respect) {
-        return Hosk::eOk;
-    }
-    assertWriteEnabled();
-    recordParameterChanged(kRespectContainerCutPlaneParam, desc());
-    m_flags =
-        static_cast<std::uint8_t>(respect ? m_flags | kRespectContainerCutPlane : m_flags & ~kRespectContainerCutPlane);
-    return Hosk::eOk;
+    return setDepthB(depth);
 }
 
 KalDispCompEnt* KalDbDispPropsWindowSillPlan::sillPropsAAboveCutPlane() const
 {
-    return m_aboveCutPlane.atAs<KalDispCompEnt>(kSillAIndex);
+    return aboveComponent(kSillAIndex);
 }
 
 KalDispCompEnt* KalDbDispPropsWindowSillPlan::sillPropsBAboveCutPlane() const
 {
-    return m_aboveCutPlane.atAs<KalDispCompEnt>(kSillBIndex);
+    return aboveComponent(kSillBIndex);
 }
 
 KalDispCompEnt* KalDbDispPropsWindowSillPlan::sillPropsABelowCutPlane() const
 {
-    return m_belowCutPlane.atAs<KalDispCompEnt>(kSillAIndex);
+    return belowComponent(kSillAIndex);
 }
 
 KalDispCompEnt* KalDbDispPropsWindowSillPlan::sillPropsBBelowCutPlane() const
 {
-    return m_belowCutPlane.atAs<KalDispCompEnt>(kSillBIndex);
+    return belowComponent(kSillBIndex);
 }
 
 std::wstring KalDbDispPropsWindowSillPlan::sillPropsADispCompName()
@@ -178,16 +136,6 @@ std::wstring KalDbDispPropsWindowSillPlan::sillPropsBBelowCutPlaneDispCompName()
     return name;
 }
 
-void KalDbDispPropsWindowSillPlan::addAboveAndBelowDisplayComponents()
-{
-    for (KalImpArray* list : {&m_aboveCutPlane, &m_belowCutPlane}) {
-        list->deleteAll();
-        for (int index = 0; index < kCutPlaneComponentCount; ++index) {
-            KalOpeningDisplay::appendStandardComponent(*list, database());
-        }
-    }
-}
-
 void KalDbDispPropsWindowSillPlan::getDisplayComponents(std::vector<std::wstring>& names,
                                                         std::vector<const KalImpObj*>& components) const
 {
@@ -205,114 +153,59 @@ void KalDbDispPropsWindowSillPlan::getDisplayComponents(std::vector<std::wstring
     components.push_back(sillPropsBBelowCutPlane());
 }
 
-Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::subSetDatabaseDefaults(ZyDbDatabase* database)
-{
-    if (!isWriteEnabled()) {
-        return Hosk::eOk;
-    }
-    Hosk::ErrorStatus status = KalDbDispProps::subSetDatabaseDefaults(database);
-    status = firstFailure(status, m_sillA->subSetDatabaseDefaults(database));
-    status = firstFailure(status, m_sillB->subSetDatabaseDefaults(database));
-    status = firstFailure(status, m_aboveCutPlane.subSetDatabaseDefaults(database));
-    return firstFailure(status, m_belowCutPlane.subSetDatabaseDefaults(database));
-}
-
 Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::setToStandard(ZyDbDatabase* database)
 {
     Hosk::ErrorStatus status = KalDbDispProps::setToStandard(database);
-    status = firstFailure(status, m_sillA->setToStandard(database));
-    status = firstFailure(status, m_sillB->setToStandard(database));
-    status = firstFailure(status, m_aboveCutPlane.setToStandard(database));
-    return firstFailure(status, m_belowCutPlane.setToStandard(database));
+    status = firstFailure(status, pieceA()->setToStandard(database));
+    status = firstFailure(status, pieceB()->setToStandard(database));
+    for (KalImpArray* list : cutPlaneLists()) {
+        status = firstFailure(status, list->setToStandard(database));
+    }
+    return status;
 }
 
 Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::audit(ZyDbAuditInfo* info)
 {
     const Hosk::ErrorStatus status = KalDbDispProps::audit(info);
-    static_cast<void>(m_sillA->audit(info));
-    static_cast<void>(m_sillB->audit(info));
-    static_cast<void>(m_aboveCutPlane.audit(info));
-    static_cast<void>(m_belowCutPlane.audit(info));
+    static_cast<void>(pieceA()->audit(info));
+    static_cast<void>(pieceB()->audit(info));
+    for (KalImpArray* list : cutPlaneLists()) {
+        static_cast<void>(list->audit(info));
+    }
     return status;
 }
 
 Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::scaleBy(const KalScaleInfo& scale)
 {
     Hosk::ErrorStatus status = KalDbDispProps::scaleBy(scale);
-    status = firstFailure(status, m_sillA->scaleBy(scale));
-    status = firstFailure(status, m_sillB->scaleBy(scale));
-    status = firstFailure(status, m_aboveCutPlane.scaleBy(scale));
-    status = firstFailure(status, m_belowCutPlane.scaleBy(scale));
-    assertWriteEnabled();
-    m_sillDepthA *= std::fabs(scale.yFactor());
-    m_sillDepthB *= std::fabs(scale.yFactor());
-    m_sillExtensionA *= std::fabs(scale.xFactor());
-    m_sillExtensionB *= std::fabs(scale.xFactor());
-    return status;
-}
-
-Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::copyFrom(const ZyRxObject* source)
-{
-    const Hosk::ErrorStatus status = KalDbDispProps::copyFrom(source);
-    const KalDbDispPropsWindowSillPlan* other = cast(source);
-    if (status != Hosk::eOk || other == nullptr || other == this) {
-        return status;
+    status = firstFailure(status, pieceA()->scaleBy(scale));
+    status = firstFailure(status, pieceB()->scaleBy(scale));
+    for (KalImpArray* list : cutPlaneLists()) {
+        status = firstFailure(status, list->scaleBy(scale));
     }
-    Hosk::ErrorStatus copied = m_sillA->copyFrom(other->m_sillA.get());
-    copied = firstFailure(copied, m_sillB->copyFrom(other->m_sillB.get()));
-    m_sillExtensionA = other->m_sillExtensionA;
-    m_sillExtensionB = other->m_sillExtensionB;
-    m_sillDepthA = other->m_sillDepthA;
-    m_sillDepthB = other->m_sillDepthB;
-    m_flags = other->m_flags;
-    copied = firstFailure(copied, m_aboveCutPlane.copyFrom(&other->m_aboveCutPlane));
-    return firstFailure(copied, m_belowCutPlane.copyFrom(&other->m_belowCutPlane));
+    scaleSizesInPlace(std::fabs(scale.yFactor()), std::fabs(scale.xFactor()));
+    return status;
 }
 
 Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::pmfOutFields(ZyDbPmfFiler* filer) const
 {
-    return Kal::writeFields<KalDbDispProps>(this, filer, [&] {
-        Hosk::ErrorStatus status = Kal::writeObject(filer, m_sillA.get());
-        status = firstFailure(status, Kal::writeObject(filer, m_sillB.get()));
-        filer->writeDouble(m_sillExtensionA);
-        filer->writeDouble(m_sillExtensionB);
-        filer->writeDouble(m_sillDepthA);
-        filer->writeDouble(m_sillDepthB);
-        status = firstFailure(status, m_aboveCutPlane.pmfOutFields(filer));
-        status = firstFailure(status, m_belowCutPlane.pmfOutFields(filer));
-        filer->writeUInt8(m_flags);
-        return status;
-    });
+    return Kal::writeFields<KalDbDispProps>(this, filer, [&] { return writeSillFields(filer); });
 }
 
 Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::pmfInFields(ZyDbPmfFiler* filer)
 {
     return Kal::readFields<KalDbDispProps>(this, filer, [&](std::int16_t version) {
-        const KalOwner owner(static_cast<KalDbServices*>(this));
-        Hosk::ErrorStatus status = Kal::readObjectAs(filer, m_sillA, owner);
-        status = firstFailure(status, Kal::readObjectAs(filer, m_sillB, owner));
-        // The properties always own both components, also after a record that stored none or broke off.
-        for (std::unique_ptr<KalDispCompEnt>* sill : {&m_sillA, &m_sillB}) {
-            if (*sill == nullptr) {
-                *sill = std::make_unique<KalDispCompEnt>();
-                owner.adopt(**sill);
-            }
-        }
+        // The sills are read anew; a record whose sills break off stops there.
+        const Hosk::ErrorStatus status = readPieces(filer, false);
         if (status != Hosk::eOk) {
             return status;
         }
-        filer->readDouble(&m_sillExtensionA);
-        filer->readDouble(&m_sillExtensionB);
-        filer->readDouble(&m_sillDepthA);
-        filer->readDouble(&m_sillDepthB);
+        readSizes(filer);
         if (version < kCutPlaneVersion) {
             addAboveAndBelowDisplayComponents();
-            m_flags = static_cast<std::uint8_t>(m_flags & ~kRespectContainerCutPlane);
+            clearFlag(kRespectContainerCutPlane);
             return status;
         }
-        status = firstFailure(status, m_aboveCutPlane.pmfInFields(filer));
-        status = firstFailure(status, m_belowCutPlane.pmfInFields(filer));
-        filer->readUInt8(&m_flags);
-        return status;
+        return readCutPlaneListsAndFlags(filer);
     });
 }

@@ -1,5 +1,6 @@
 // The sill plan display of windows: the two sill outlines of a window in a wall and of one in no wall, the
 // components chosen by the cut plane, and the sill properties' stored forms and scaling.
+#include "KalComponentListRecord.h"
 #include "KalWindowDisplayScene.h"
 
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
@@ -188,3 +189,40 @@ TEST(KalDbDispPropsWindowSillPlan, OlderRecordsGetCutPlaneComponentsAndScaleByTh
 }
 
 } // namespace
+
+TEST(KalDbDispPropsWindowSillPlan, TheCurrentRecordReadsWrittenAgainToItsBytesAndCopiesWhole)
+{
+    // Version 70: both sills, the four sizes, both cut-plane lists of two and the switch off.
+    ZyDbPmfFiler filer(ZyDb::kCopyFiler);
+    const KalDbDispProps base;
+    ASSERT_EQ(base.pmfOutFields(&filer), Hosk::eOk);
+    filer.writeInt16(70);
+    const KalDispCompEnt component;
+    ASSERT_EQ(Kal::writeObject(&filer, &component), Hosk::eOk);
+    ASSERT_EQ(Kal::writeObject(&filer, &component), Hosk::eOk);
+    for (const double size : {1.0, 2.0, 3.0, 4.0})
+        filer.writeDouble(size);
+    writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE", 2);
+    writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE", 2);
+    filer.writeUInt8(0);
+    filer.rewind();
+
+    KalDbDispPropsWindowSillPlan properties;
+    EXPECT_TRUE(properties.respectContainerCutPlane());
+    ASSERT_EQ(properties.pmfInFields(&filer), Hosk::eOk);
+    EXPECT_TRUE(filer.atEnd());
+    EXPECT_FALSE(properties.respectContainerCutPlane());
+    EXPECT_EQ(properties.sillExtensionB(), 2.0);
+    EXPECT_EQ(properties.sillDepthA(), 3.0);
+    ZyDbPmfFiler written(ZyDb::kCopyFiler);
+    ASSERT_EQ(properties.pmfOutFields(&written), Hosk::eOk);
+    filer.rewind();
+    EXPECT_EQ(written.bytes(), filer.bytes());
+
+    KalDbDispPropsWindowSillPlan copy;
+    ASSERT_EQ(copy.copyFrom(&properties), Hosk::eOk);
+    EXPECT_FALSE(copy.respectContainerCutPlane());
+    EXPECT_EQ(copy.sillExtensionA(), 1.0);
+    EXPECT_EQ(copy.sillDepthB(), 4.0);
+    ASSERT_NE(copy.sillPropsBBelowCutPlane(), nullptr);
+}
