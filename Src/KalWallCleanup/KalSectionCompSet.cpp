@@ -128,7 +128,9 @@ void KalSectionCompSet::revertAllCompPriority(bool atStart)
     if (section == nullptr) {
         return;
     }
-    const KalSectionWallPointer wall(*section);
+    // The pass that reverts runs while the edit that changed the wall still holds it open for write; an open
+    // for read would fail there and leave the faces at the lowest priority for good.
+    const KalSectionWallPointer wall(*section, ZyDb::kForNotify);
     if (wall.openStatus() != Hosk::eOk || wall == nullptr) {
         return;
     }

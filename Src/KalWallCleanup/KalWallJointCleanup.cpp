@@ -49,7 +49,9 @@ void KalWallJoint::cleanupCompsTrimmedByFloorRoofLine(double bottom, double top,
         if (set == nullptr) {
             continue;
         }
-        const KalSectionWallPointer wall(*section);
+        // Reached even while the edit that changed the wall holds it open for write, as a drawing read afresh
+        // would reach it.
+        const KalSectionWallPointer wall(*section, ZyDb::kForNotify);
         if (wall.openStatus() != Hosk::eOk || wall == nullptr) {
             continue;
         }

@@ -244,6 +244,10 @@ std::vector<std::string> planDifferences(const Plan& plan, const Plan& expected,
 
 class EditingTrial {
 public:
+    // A drawing with the wall styles and nothing else, for replaying a few commands.
+    struct Empty {};
+    explicit EditingTrial(Empty) : m_random(0) { m_styles = makeWallStyles(m_house); }
+
     explicit EditingTrial(std::uint64_t seed) : m_random(seed)
     {
         m_styles = makeWallStyles(m_house);
@@ -257,6 +261,7 @@ public:
     }
 
     ZyDbDatabase& database() { return m_house.database; }
+    const HouseStyles& styles() const { return m_styles; }
     bool failed() const { return m_house.failed; }
 
     // One random command, as one undo step; its name, for the trace.
@@ -396,6 +401,8 @@ private:
         return std::uniform_int_distribution<int>(0, 1)(m_random) == 0 ? m_styles.exterior : m_styles.partition;
     }
 
+public:
+    // Single commands, each one undo step, for replaying a few of them by hand.
     ZyDbObjectId addWall(const ZyGePoint3d& start, const ZyGePoint3d& end, ZyDbObjectId style)
     {
         database().beginUndoStep();
@@ -445,6 +452,7 @@ private:
         database().endUndoStep();
     }
 
+private:
     double lengthOf(ZyDbObjectId wall)
     {
         ZyDbObjectPointer<KalDbWall> opened(wall, ZyDb::kForRead);
@@ -525,6 +533,30 @@ Soundness reopened(ZyDbDatabase& database)
     if (copy.readFromBytes(bytes, L"editing.pmf") != Hosk::eOk)
         return {{"the saved drawing does not open"}, {}};
     return soundnessOf(copy);
+}
+
+TEST(EditingTrial, AnOpeningAcrossATeeCleansUpAsInTheReopenedDrawing)
+{
+    // A partition meets a cavity wall in a T, and an opening in the cavity wall spans the joint. Both pieces of
+    // the cavity wall then reach the joint with an opening, so only the partition is left there without one:
+    // nothing gives way, and the plans stay as they were before the opening came. The opening is added while
+    // the wall is open for write, and so is the cleanup that follows; it must not leave the plaster of the
+    // cavity wall at the lowest priority, as a drawing read afresh would not.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    EditingTrial trial(EditingTrial::Empty{});
+    const ZyDbObjectId bar = trial.addWall({3000, 7000, 0}, {5000, 5000, 0}, trial.styles().exterior);
+    const ZyDbObjectId stem = trial.addWall({3000, 6000, 0}, {4000, 6000, 0}, trial.styles().partition);
+    const Soundness before = soundnessOf(trial.database());
+    // 750 along the cavity wall's 2828, 800 wide: across the stem's end at 1414.
+    trial.addOpening(bar, 750.0);
+    ASSERT_FALSE(trial.failed());
+    const Soundness now = soundnessOf(trial.database());
+    ASSERT_EQ(now.faults, std::vector<std::string>());
+    const std::uint64_t stemHandle = stem.handle().value();
+    EXPECT_NEAR(now.plan.at(stemHandle), before.plan.at(stemHandle), kAreaTolerance * before.plan.at(stemHandle));
+    const Soundness copy = reopened(trial.database());
+    EXPECT_EQ(copy.faults, std::vector<std::string>());
+    EXPECT_EQ(planDifferences(copy.plan, now.plan), std::vector<std::string>());
 }
 
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
