@@ -79,6 +79,8 @@ public:
 
     // The cleanup of the joint; true when it only splits one wall and was left alone.
     bool cleanUp(std::vector<ZyDbObjectId>& ids);
+    // Only the two pieces of one open wall meet here: the joint splits that wall and nothing else.
+    bool onlySplitsOneWall() const;
 
     // Openings that reach into the joint (KalWallJointOpenings.cpp). The sections whose openings lie where
     // another wall's centre line crosses their end give way at this joint while two other good sections

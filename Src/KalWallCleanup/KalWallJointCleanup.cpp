@@ -107,15 +107,21 @@ void KalWallJoint::revertPrioritiesForOpeningsAt(int connectionIndex)
     }
 }
 
-bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
+bool KalWallJoint::onlySplitsOneWall() const
 {
     constexpr int kSplitConnections = 2;
-    if (m_connections.size() == kSplitConnections) {
-        const KalWallSection* first = m_connections[0]->section;
-        const KalWallSection* second = m_connections[1]->section;
-        if (first != nullptr && second != nullptr && first->isSameWallAs(*second) && !first->parentCurveIsClosed()) {
-            return true;
-        }
+    if (m_connections.size() != kSplitConnections) {
+        return false;
+    }
+    const KalWallSection* first = m_connections[0]->section;
+    const KalWallSection* second = m_connections[1]->section;
+    return first != nullptr && second != nullptr && first->isSameWallAs(*second) && !first->parentCurveIsClosed();
+}
+
+bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
+{
+    if (onlySplitsOneWall()) {
+        return true;
     }
     ZyGeDoubleArray elevations;
     bool anyEdge = false;

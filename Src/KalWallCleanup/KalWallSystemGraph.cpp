@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -440,9 +441,46 @@ void KalWallSystemGraph::addWallFromHostDbToGraph(KalDbWall& wall, const KalDbWa
 
 void KalWallSystemGraph::updateWallInGraph(KalDbWall& wall, const KalDbWallStyle& style)
 {
+    std::vector<KalWallJoint*> joints;
+    getWallJoints(wall, joints);
+    std::set<std::uint64_t> left;
+    for (const KalWallJoint* joint : joints) {
+        left.insert(joint->sequence);
+    }
     static_cast<void>(removeWallFromGraph(wall, true));
+    joinJointsThatTheWallRunsAlong(wall, left);
     addWallToGraph(wall, style);
     cleanupDirtyJoints(true, true);
+}
+
+void KalWallSystemGraph::joinJointsThatTheWallRunsAlong(const KalDbWall& wall, const std::set<std::uint64_t>& sequences)
+{
+    // A joint where the wall met another now splits only that other wall. Where the wall comes back lying
+    // along that other wall through the joint, the joint would split the wall again, as a drawing read afresh
+    // would not: such joints are joined first. Any other joint stays, since the wall meets the other there again
+    // or the pass joins it.
+    const std::unique_ptr<ZyGeCurve2d> curve = cleanupCurve(wall);
+    if (curve == nullptr) {
+        return;
+    }
+    for (const std::uint64_t sequence : sequences) {
+        const auto found = std::find_if(m_joints.begin(), m_joints.end(),
+                                        [&](const auto& joint) { return joint->sequence == sequence; });
+        if (found == m_joints.end() || !(*found)->onlySplitsOneWall()) {
+            continue;
+        }
+        KalWallJoint* joint = found->get();
+        double param = 0.0;
+        if (!curve->isOn(joint->location(), param)) {
+            continue;
+        }
+        ZyGeVector2dArray derivatives;
+        static_cast<void>(curve->evalPoint(param, 1, derivatives));
+        if (derivatives.isEmpty() || !derivatives[0].isParallelTo(joint->wallConnection(0)->direction)) {
+            continue;
+        }
+        static_cast<void>(removeExtraJointFromGraph(joint));
+    }
 }
 
 void KalWallSystemGraph::intersectNewWallWithCurrentJoints(const ZyGeCurve2d& curve, const KalGeBoundBox3d& box,

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class KalDbWall;
@@ -146,6 +147,9 @@ public:
                       std::uint64_t after = 0) const;
 
 private:
+    // Joins the two sections at each joint, named by sequence number, that now only splits one wall which the
+    // wall about to be added again runs along through the joint.
+    void joinJointsThatTheWallRunsAlong(const KalDbWall& wall, const std::set<std::uint64_t>& sequences);
     // The wall's justification line in graph coordinates; null without a curve.
     std::unique_ptr<ZyGeCurve2d> cleanupCurve(const KalDbWall& wall) const;
     void intersectNewWallWithCurrentJoints(const ZyGeCurve2d& curve, const KalGeBoundBox3d& box,

@@ -452,7 +452,6 @@ public:
         database().endUndoStep();
     }
 
-private:
     double lengthOf(ZyDbObjectId wall)
     {
         ZyDbObjectPointer<KalDbWall> opened(wall, ZyDb::kForRead);
@@ -471,6 +470,7 @@ private:
         database().endUndoStep();
     }
 
+private:
     void copy(ZyDbObjectId wall, const ZyGeVector3d& by)
     {
         database().beginUndoStep();
@@ -556,6 +556,28 @@ TEST(EditingTrial, AnOpeningAcrossATeeCleansUpAsInTheReopenedDrawing)
     EXPECT_NEAR(now.plan.at(stemHandle), before.plan.at(stemHandle), kAreaTolerance * before.plan.at(stemHandle));
     const Soundness copy = reopened(trial.database());
     EXPECT_EQ(copy.faults, std::vector<std::string>());
+    EXPECT_EQ(planDifferences(copy.plan, now.plan), std::vector<std::string>());
+}
+
+TEST(EditingTrial, AWallTurnedOntoAnotherIsNotSplitWhereItCrossedIt)
+{
+    // Two partitions cross in an X at (2000, 2000); the second is turned about that point onto the first, so
+    // that the two lie on one another. The joint where they crossed then splits only the first partition; it
+    // must go before the turned wall comes back, or it splits that wall too, where a drawing read afresh has
+    // neither the joint nor the split.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    EditingTrial trial(EditingTrial::Empty{});
+    trial.addWall({0, 0, 0}, {4000, 0, 0}, trial.styles().exterior);
+    const ZyDbObjectId first = trial.addWall({2000, 0, 0}, {2000, 3000, 0}, trial.styles().partition);
+    const ZyDbObjectId turned = trial.addWall({1000, 2000, 0}, {4000, 2000, 0}, trial.styles().partition);
+    constexpr double kThreeQuarters = 1.5 * std::numbers::pi;
+    trial.transform(turned, ZyGeMatrix3d::rotation(kThreeQuarters, ZyGeVector3d::kZAxis, {2000, 2000, 0}));
+    ASSERT_FALSE(trial.failed());
+    const Soundness now = soundnessOf(trial.database());
+    // Now from (2000, 3000) to (2000, 0): the same stretch as the first partition, so the same plan.
+    EXPECT_NEAR(now.plan.at(turned.handle().value()), now.plan.at(first.handle().value()),
+                kAreaTolerance * now.plan.at(first.handle().value()));
+    const Soundness copy = reopened(trial.database());
     EXPECT_EQ(planDifferences(copy.plan, now.plan), std::vector<std::string>());
 }
 
