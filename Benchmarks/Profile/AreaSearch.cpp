@@ -15,13 +15,13 @@ constexpr double kCellSize = 1000.0;
 void gridAreas(benchmark::State& state)
 {
     const auto cells = static_cast<int>(state.range(0));
-    std::vector<AreaSegment> segments;
+    KalGeKernel::Vector<AreaSegment> segments;
     const double size = cells * kCellSize;
     for (int i = 0; i <= cells; ++i) {
         segments.push_back({Curve::line({0.0, i * kCellSize}, {size, i * kCellSize}), i});
         segments.push_back({Curve::line({i * kCellSize, 0.0}, {i * kCellSize, size}), cells + 1 + i});
     }
-    std::vector<Region> areas;
+    KalGeKernel::Vector<Region> areas;
     for (auto _ : state) {
         if (findAllAreas(segments, AreaSearch{}, areas) != Hosk::eOk) {
             state.SkipWithError("the search failed");

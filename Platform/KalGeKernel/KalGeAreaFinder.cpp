@@ -18,16 +18,16 @@ constexpr double kProgressBridged = 0.3;
 constexpr double kProgressArranged = 0.7;
 
 // Bundles that lie on cycles: those left after bundles with a free end are dropped again and again.
-std::vector<bool> bundlesOnCycles(const Arrangement& arrangement)
+Vector<bool> bundlesOnCycles(const Arrangement& arrangement)
 {
     const auto& bundles = arrangement.bundles();
-    std::vector<bool> kept(bundles.size(), true);
-    std::vector<int> degree(arrangement.vertices().size(), 0);
+    Vector<bool> kept(bundles.size(), true);
+    Vector<int> degree(arrangement.vertices().size(), 0);
     for (const auto& bundle : bundles) {
         ++degree[static_cast<std::size_t>(bundle.from)];
         ++degree[static_cast<std::size_t>(bundle.to)];
     }
-    std::vector<int> loose;
+    Vector<int> loose;
     for (std::size_t v = 0; v < degree.size(); ++v)
         if (degree[v] == 1)
             loose.push_back(static_cast<int>(v));
@@ -52,7 +52,7 @@ std::vector<bool> bundlesOnCycles(const Arrangement& arrangement)
 // face whose boundary touches itself gives separate loops.
 class FaceLoops {
 public:
-    FaceLoops(const Arrangement& arrangement, const std::vector<bool>& kept)
+    FaceLoops(const Arrangement& arrangement, const Vector<bool>& kept)
         : mArrangement(arrangement), mKept(kept), mUsed(static_cast<std::size_t>(arrangement.halfEdgeCount()), false)
     {
     }
@@ -64,23 +64,23 @@ public:
                mArrangement.faceOf(Arrangement::twin(halfEdge)) != face;
     }
 
-    void loopsOf(int face, std::vector<PieceRing>& loops)
+    void loopsOf(int face, Vector<PieceRing>& loops)
     {
         loops.clear();
         const int first = mArrangement.faces()[static_cast<std::size_t>(face)].firstHalfEdge;
         int walk = first;
         do {
             if (bounds(walk) && !mUsed[static_cast<std::size_t>(walk)])
-                for (const std::vector<int>& loop : trace(walk))
+                for (const Vector<int>& loop : trace(walk))
                     loops.push_back(ringOfLoop(mArrangement, loop));
             walk = mArrangement.next(walk);
         } while (walk != first);
     }
 
 private:
-    std::vector<std::vector<int>> trace(int start)
+    Vector<Vector<int>> trace(int start)
     {
-        std::vector<int> walk;
+        Vector<int> walk;
         for (int step = start; step >= 0 && !mUsed[static_cast<std::size_t>(step)]; step = following(step)) {
             mUsed[static_cast<std::size_t>(step)] = true;
             walk.push_back(step);
@@ -103,8 +103,8 @@ private:
     }
 
     const Arrangement& mArrangement;
-    const std::vector<bool>& mKept;
-    std::vector<bool> mUsed;
+    const Vector<bool>& mKept;
+    Vector<bool> mUsed;
 };
 
 bool windsAround(const PieceRing& ring, Vec2 point)
@@ -123,8 +123,7 @@ auto entryKey(const Region& entry)
 
 } // namespace
 
-Hosk::ErrorStatus findAllAreas(const std::vector<AreaSegment>& segments, const AreaSearch& search,
-                               std::vector<Region>& areas)
+Hosk::ErrorStatus findAllAreas(const Vector<AreaSegment>& segments, const AreaSearch& search, Vector<Region>& areas)
 {
     areas.clear();
     auto progress = [&](double share) {
@@ -139,13 +138,13 @@ Hosk::ErrorStatus findAllAreas(const std::vector<AreaSegment>& segments, const A
     const double tolerance = floorTolerance(search.gapTolerance, magnitude);
     if (!progress(0.0))
         return Hosk::eCancelled;
-    std::vector<Curve> bridges;
+    Vector<Curve> bridges;
     if (search.maximumGap > 0.0)
         gapBridges(segments, search.minimumGap, search.maximumGap, tolerance, bridges);
     if (!progress(kProgressBridged))
         return Hosk::eCancelled;
 
-    std::vector<InputEdge> edges;
+    Vector<InputEdge> edges;
     for (std::size_t i = 0; i < segments.size(); ++i)
         edges.push_back({segments[i].curve, {0, 0, static_cast<std::int32_t>(i)}, 0});
     for (const Curve& bridge : bridges)
@@ -160,16 +159,16 @@ Hosk::ErrorStatus findAllAreas(const std::vector<AreaSegment>& segments, const A
     if (!progress(kProgressArranged))
         return Hosk::eCancelled;
 
-    const std::vector<bool> kept = bundlesOnCycles(arrangement);
+    const Vector<bool> kept = bundlesOnCycles(arrangement);
     FaceLoops loops(arrangement, kept);
     const auto& faces = arrangement.faces();
-    std::vector<int> entryOfFace(faces.size(), -1);
-    std::vector<Region> bounded;
-    std::vector<Box> extents;
-    std::vector<double> sizes;
-    std::vector<int> entryComponent;
-    std::vector<PieceRing> found;
-    std::vector<std::vector<PieceRing>> outerLoops(static_cast<std::size_t>(arrangement.componentCount()));
+    Vector<int> entryOfFace(faces.size(), -1);
+    Vector<Region> bounded;
+    Vector<Box> extents;
+    Vector<double> sizes;
+    Vector<int> entryComponent;
+    Vector<PieceRing> found;
+    Vector<Vector<PieceRing>> outerLoops(static_cast<std::size_t>(arrangement.componentCount()));
     for (std::size_t f = 0; f < faces.size(); ++f) {
         loops.loopsOf(static_cast<int>(f), found);
         if (found.empty())
@@ -198,7 +197,7 @@ Hosk::ErrorStatus findAllAreas(const std::vector<AreaSegment>& segments, const A
     // Each connected part lies in the smallest bounded face of another part around it, or at the top.
     const BoxIndex faceIndex(extents);
     Region whole;
-    std::vector<int> hits;
+    Vector<int> hits;
     for (std::size_t c = 0; c < outerLoops.size(); ++c) {
         if (outerLoops[c].empty())
             continue;

@@ -40,7 +40,7 @@ struct AreaSearch {
 };
 
 // eCancelled when the step callback cancels; eInvalidInput for coordinates that are not finite.
-[[nodiscard]] Hosk::ErrorStatus findAllAreas(const std::vector<AreaSegment>& segments, const AreaSearch& search,
-                                             std::vector<Region>& areas);
+[[nodiscard]] Hosk::ErrorStatus findAllAreas(const Vector<AreaSegment>& segments, const AreaSearch& search,
+                                             Vector<Region>& areas);
 
 } // namespace KalGeKernel

@@ -58,12 +58,12 @@ public:
     }
 
 private:
-    std::vector<int> mParent;
+    Vector<int> mParent;
 };
 
 } // namespace
 
-Hosk::ErrorStatus Arrangement::build(std::vector<InputEdge> edges, int operandCount, double tolerance)
+Hosk::ErrorStatus Arrangement::build(Vector<InputEdge> edges, int operandCount, double tolerance)
 {
     mEdges = std::move(edges);
     mOperandCount = std::max(1, operandCount);
@@ -109,7 +109,7 @@ void Arrangement::bundlePieces()
         double start;
         int index;
     };
-    std::vector<Sorted> sorted;
+    Vector<Sorted> sorted;
     sorted.reserve(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const NodedPiece& piece = pieces[i];
@@ -120,7 +120,7 @@ void Arrangement::bundlePieces()
     std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
         return a.ends < b.ends || (a.ends == b.ends && (a.edge < b.edge || (a.edge == b.edge && a.start < b.start)));
     });
-    std::vector<int> order;
+    Vector<int> order;
     order.reserve(sorted.size());
     for (const Sorted& entry : sorted)
         order.push_back(entry.index);
@@ -128,8 +128,8 @@ void Arrangement::bundlePieces()
         const NodedPiece& piece = pieces[static_cast<std::size_t>(index)];
         return std::tuple(std::min(piece.from, piece.to), std::max(piece.from, piece.to));
     };
-    std::vector<Vec2> middles;
-    std::vector<std::pair<int, Member>> assignment;
+    Vector<Vec2> middles;
+    Vector<std::pair<int, Member>> assignment;
     assignment.reserve(pieces.size());
     std::size_t groupStart = 0;
     while (groupStart < order.size()) {
@@ -196,11 +196,11 @@ void Arrangement::orderAtVertices()
     for (std::size_t v = 0; v < vertexCount; ++v)
         mOutgoingStart[v + 1] += mOutgoingStart[v];
     mOutgoing.assign(static_cast<std::size_t>(halfEdgeCount()), -1);
-    std::vector<int> filled(mOutgoingStart.begin(), mOutgoingStart.end() - 1);
+    Vector<int> filled(mOutgoingStart.begin(), mOutgoingStart.end() - 1);
     for (int h = 0; h < halfEdgeCount(); ++h)
         mOutgoing[static_cast<std::size_t>(filled[static_cast<std::size_t>(origin(h))]++)] = h;
     mPlace.assign(static_cast<std::size_t>(halfEdgeCount()), 0);
-    std::vector<Leaving> leaving;
+    Vector<Leaving> leaving;
     for (std::size_t v = 0; v < vertexCount; ++v) {
         const auto first = mOutgoing.begin() + mOutgoingStart[v];
         const auto last = mOutgoing.begin() + mOutgoingStart[v + 1];
@@ -212,8 +212,7 @@ void Arrangement::orderAtVertices()
     }
 }
 
-void Arrangement::sortAround(std::vector<int>::iterator first, std::vector<int>::iterator last,
-                             std::vector<Leaving>& leaving) const
+void Arrangement::sortAround(Vector<int>::iterator first, Vector<int>::iterator last, Vector<Leaving>& leaving) const
 {
     leaving.clear();
     for (auto it = first; it != last; ++it) {
@@ -296,7 +295,7 @@ void Arrangement::findComponents()
     for (const Bundle& bundle : mBundles)
         sets.unite(bundle.from, bundle.to);
     mVertexComponent.assign(mNoding.vertices.size(), -1);
-    std::vector<int> componentOfRoot(mNoding.vertices.size(), -1);
+    Vector<int> componentOfRoot(mNoding.vertices.size(), -1);
     mComponentCount = 0;
     for (const Bundle& bundle : mBundles) {
         for (const int vertex : {bundle.from, bundle.to}) {
@@ -306,7 +305,7 @@ void Arrangement::findComponents()
             mVertexComponent[static_cast<std::size_t>(vertex)] = component;
         }
     }
-    std::vector<int> outer(static_cast<std::size_t>(mComponentCount), -1);
+    Vector<int> outer(static_cast<std::size_t>(mComponentCount), -1);
     for (std::size_t f = 0; f < mFaces.size(); ++f) {
         Face& face = mFaces[f];
         face.component = mVertexComponent[static_cast<std::size_t>(origin(face.firstHalfEdge))];
@@ -340,7 +339,7 @@ void Arrangement::windingAt(Vec2 point, int excludedComponent, int* winding) con
             add(b);
         return;
     }
-    std::vector<int> found;
+    Vector<int> found;
     mRayIndex->overlapping(Box::rayFrom(point), found);
     for (const int b : found)
         add(b);
@@ -350,7 +349,7 @@ void Arrangement::addOutsideWinding(Vec2 point, int* winding) const
 {
     if (!mOutsideIndex)
         return;
-    std::vector<int> found;
+    Vector<int> found;
     mOutsideIndex->overlapping(Box::rayFrom(point), found);
     for (const int e : found) {
         const InputEdge& edge = mOutside[static_cast<std::size_t>(e)];
@@ -362,7 +361,7 @@ Hosk::ErrorStatus Arrangement::carryWindings()
 {
     const auto operands = static_cast<std::size_t>(mOperandCount);
     mWinding.assign(mFaces.size() * operands, 0);
-    std::vector<bool> known(mFaces.size(), false);
+    Vector<bool> known(mFaces.size(), false);
     std::deque<int> queue;
     mBundleBoxes.clear();
     for (const Bundle& bundle : mBundles)

@@ -38,18 +38,18 @@ public:
         int firstHalfEdge = 0;
     };
 
-    [[nodiscard]] Hosk::ErrorStatus build(std::vector<InputEdge> edges, int operandCount, double tolerance);
+    [[nodiscard]] Hosk::ErrorStatus build(Vector<InputEdge> edges, int operandCount, double tolerance);
     // Closed rings that are left out of the arrangement because nothing touches them still count towards
     // the winding numbers of its faces. Set before build.
-    void setOutsideRings(std::vector<InputEdge> edges) { mOutside = std::move(edges); }
+    void setOutsideRings(Vector<InputEdge> edges) { mOutside = std::move(edges); }
 
     double tolerance() const { return mTolerance; }
-    const std::vector<InputEdge>& edges() const { return mEdges; }
-    const std::vector<Vec2>& vertices() const { return mNoding.vertices; }
-    const std::vector<NodedPiece>& pieces() const { return mNoding.pieces; }
-    const std::vector<Bundle>& bundles() const { return mBundles; }
-    const std::vector<Member>& members() const { return mMembers; }
-    const std::vector<Face>& faces() const { return mFaces; }
+    const Vector<InputEdge>& edges() const { return mEdges; }
+    const Vector<Vec2>& vertices() const { return mNoding.vertices; }
+    const Vector<NodedPiece>& pieces() const { return mNoding.pieces; }
+    const Vector<Bundle>& bundles() const { return mBundles; }
+    const Vector<Member>& members() const { return mMembers; }
+    const Vector<Face>& faces() const { return mFaces; }
     int operandCount() const { return mOperandCount; }
 
     // Half-edge h runs along bundle h / 2, forward when h is even.
@@ -89,8 +89,7 @@ private:
         double size;
     };
     void orderAtVertices();
-    void sortAround(std::vector<int>::iterator first, std::vector<int>::iterator last,
-                    std::vector<Leaving>& leaving) const;
+    void sortAround(Vector<int>::iterator first, Vector<int>::iterator last, Vector<Leaving>& leaving) const;
     void traceFaces();
     void findComponents();
     [[nodiscard]] Hosk::ErrorStatus carryWindings();
@@ -99,24 +98,24 @@ private:
 
     double mTolerance = 0.0;
     int mOperandCount = 1;
-    std::vector<InputEdge> mEdges;
+    Vector<InputEdge> mEdges;
     Noding mNoding;
-    std::vector<Bundle> mBundles;
-    std::vector<int> mBundleDelta; // per bundle and operand
-    std::vector<Member> mMembers;
-    std::vector<int> mOutgoingStart; // per vertex, into mOutgoing; one more entry than vertices
-    std::vector<int> mOutgoing;
-    std::vector<int> mPlace;
-    std::vector<int> mNext;
-    std::vector<int> mFaceOf;
-    std::vector<Face> mFaces;
-    std::vector<int> mVertexComponent;
-    std::vector<int> mWinding; // per face and operand
+    Vector<Bundle> mBundles;
+    Vector<int> mBundleDelta; // per bundle and operand
+    Vector<Member> mMembers;
+    Vector<int> mOutgoingStart; // per vertex, into mOutgoing; one more entry than vertices
+    Vector<int> mOutgoing;
+    Vector<int> mPlace;
+    Vector<int> mNext;
+    Vector<int> mFaceOf;
+    Vector<Face> mFaces;
+    Vector<int> mVertexComponent;
+    Vector<int> mWinding; // per face and operand
     int mComponentCount = 0;
-    std::vector<Box> mBundleBoxes;
+    Vector<Box> mBundleBoxes;
     std::optional<BoxIndex> mRayIndex; // over mBundleBoxes, for many connected parts
-    std::vector<InputEdge> mOutside;
-    std::vector<Box> mOutsideBoxes;
+    Vector<InputEdge> mOutside;
+    Vector<Box> mOutsideBoxes;
     std::optional<BoxIndex> mOutsideIndex;
 };
 

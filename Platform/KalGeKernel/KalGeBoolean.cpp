@@ -16,8 +16,8 @@ namespace {
 constexpr double kHalfPlaneMargin = 4.0;
 
 // Closed, finite rings become edges keyed by position; empty rings are skipped.
-Hosk::ErrorStatus appendOperand(const Profile& profile, int operand, double tolerance, std::vector<InputEdge>& edges,
-                                std::vector<RingSpan>& spans)
+Hosk::ErrorStatus appendOperand(const Profile& profile, int operand, double tolerance, Vector<InputEdge>& edges,
+                                Vector<RingSpan>& spans)
 {
     std::size_t total = edges.size();
     for (const Ring& ring : profile)
@@ -72,17 +72,17 @@ double magnitudeOf(const Profile& profile)
 
 // A ring that touches nothing bounds the result where the result differs on its two sides; it is then run
 // with the result on its left.
-void addIsolatedRings(BooleanOperation operation, const std::vector<InputEdge>& edges,
-                      const std::vector<RingSpan>& spans, const std::vector<bool>& isolated, Region& result)
+void addIsolatedRings(BooleanOperation operation, const Vector<InputEdge>& edges, const Vector<RingSpan>& spans,
+                      const Vector<bool>& isolated, Region& result)
 {
     if (std::none_of(isolated.begin(), isolated.end(), [](bool flag) { return flag; }))
         return;
-    std::vector<Box> boxes;
+    Vector<Box> boxes;
     boxes.reserve(edges.size());
     for (const InputEdge& edge : edges)
         boxes.push_back(extentOf(edge.curve));
     const BoxIndex index(boxes, BoxIndex::Axis::y);
-    std::vector<int> found;
+    Vector<int> found;
     for (std::size_t r = 0; r < spans.size(); ++r) {
         if (!isolated[r])
             continue;
@@ -138,17 +138,17 @@ Hosk::ErrorStatus overlay(BooleanOperation operation, const Profile& receiver, c
 {
     result = {};
     const double used = effectiveTolerance(receiver, other, tolerance);
-    std::vector<InputEdge> edges;
-    std::vector<RingSpan> spans;
+    Vector<InputEdge> edges;
+    Vector<RingSpan> spans;
     if (const auto status = appendOperand(receiver, 0, used, edges, spans); status != Hosk::eOk)
         return status;
     if (const auto status = appendOperand(other, 1, used, edges, spans); status != Hosk::eOk)
         return status;
     if (edges.empty())
         return Hosk::eOk;
-    const std::vector<bool> isolated = isolatedRings(edges, spans, used);
-    std::vector<InputEdge> arranged;
-    std::vector<InputEdge> outside;
+    const Vector<bool> isolated = isolatedRings(edges, spans, used);
+    Vector<InputEdge> arranged;
+    Vector<InputEdge> outside;
     for (std::size_t r = 0; r < spans.size(); ++r)
         (isolated[r] ? outside : arranged)
             .insert((isolated[r] ? outside : arranged).end(),
@@ -159,7 +159,7 @@ Hosk::ErrorStatus overlay(BooleanOperation operation, const Profile& receiver, c
         arrangement.setOutsideRings(std::move(outside));
         if (const auto status = arrangement.build(std::move(arranged), 2, used); status != Hosk::eOk)
             return status;
-        std::vector<bool> inside(arrangement.faces().size());
+        Vector<bool> inside(arrangement.faces().size());
         for (std::size_t f = 0; f < inside.size(); ++f)
             inside[f] = isInside(operation, arrangement.winding(static_cast<int>(f), 0) != 0,
                                  arrangement.winding(static_cast<int>(f), 1) != 0);
@@ -188,7 +188,7 @@ Hosk::ErrorStatus regionOf(const Profile& profile, double tolerance, Region& res
     return overlay(BooleanOperation::unite, profile, {}, tolerance, false, result);
 }
 
-Hosk::ErrorStatus regionOfEdges(std::vector<InputEdge> edges, WindingRule rule, double tolerance, Region& result)
+Hosk::ErrorStatus regionOfEdges(Vector<InputEdge> edges, WindingRule rule, double tolerance, Region& result)
 {
     result = {};
     double magnitude = 0.0;
@@ -204,7 +204,7 @@ Hosk::ErrorStatus regionOfEdges(std::vector<InputEdge> edges, WindingRule rule, 
     if (const auto status = arrangement.build(std::move(edges), 1, floorTolerance(tolerance, magnitude));
         status != Hosk::eOk)
         return status;
-    std::vector<bool> inside(arrangement.faces().size());
+    Vector<bool> inside(arrangement.faces().size());
     for (std::size_t f = 0; f < inside.size(); ++f) {
         const int winding = arrangement.winding(static_cast<int>(f), 0);
         inside[f] = rule == WindingRule::positive ? winding > 0 : winding != 0;

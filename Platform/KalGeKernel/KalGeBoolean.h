@@ -30,7 +30,7 @@ enum class WindingRule : std::uint8_t { nonZero, positive };
 
 // The boundary of the region where the winding number of the edges (all of operand 0) follows the rule. The
 // edges must form closed chains; their source keys pass to the pieces.
-[[nodiscard]] Hosk::ErrorStatus regionOfEdges(std::vector<InputEdge> edges, WindingRule rule, double tolerance,
+[[nodiscard]] Hosk::ErrorStatus regionOfEdges(Vector<InputEdge> edges, WindingRule rule, double tolerance,
                                               Region& result);
 
 // The part of the profile on the left of the line through point along direction. The cut edges are pieces

@@ -86,7 +86,7 @@ Hosk::ErrorStatus ringInProfile(const Ring& ring, const Profile& profile, double
 {
     place = RingPlace::whollyOutside;
     const double used = effectiveTolerance(profile, {ring}, tolerance);
-    std::vector<InputEdge> edges;
+    Vector<InputEdge> edges;
     for (std::size_t r = 0; r < profile.size(); ++r)
         for (std::size_t s = 0; s < profile[r].size(); ++s)
             edges.push_back({profile[r][s], {0, static_cast<std::int32_t>(r), static_cast<std::int32_t>(s)}, 0});
@@ -120,17 +120,17 @@ Hosk::ErrorStatus ringInProfile(const Ring& ring, const Profile& profile, double
     return Hosk::eOk;
 }
 
-std::vector<int> ringNestingParents(const Profile& profile, double tolerance)
+Vector<int> ringNestingParents(const Profile& profile, double tolerance)
 {
     const double used = usedTolerance(profile, tolerance);
     const std::size_t count = profile.size();
-    std::vector<Box> extents;
-    std::vector<double> sizes;
+    Vector<Box> extents;
+    Vector<double> sizes;
     for (const Ring& ring : profile) {
         extents.push_back(extentOfRing(ring));
         sizes.push_back(std::abs(ringDoubleArea(ring)));
     }
-    std::vector<int> parents(count, -1);
+    Vector<int> parents(count, -1);
     for (std::size_t i = 0; i < count; ++i) {
         if (profile[i].empty())
             continue;

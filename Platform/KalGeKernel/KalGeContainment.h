@@ -38,6 +38,6 @@ PointPlace pointInProfile(const Profile& profile, Vec2 point, double tolerance);
 // Each ring's parent: the smallest ring that contains it, or −1 for the outermost. Nesting is geometric,
 // of any depth, and does not depend on the order or direction of the rings. Of identical rings the first
 // holds the later ones.
-std::vector<int> ringNestingParents(const Profile& profile, double tolerance);
+Vector<int> ringNestingParents(const Profile& profile, double tolerance);
 
 } // namespace KalGeKernel

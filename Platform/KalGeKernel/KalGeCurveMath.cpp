@@ -42,7 +42,7 @@ bool isWithinLine(Vec2 from, Vec2 to, Vec2 p, double tolerance)
     return at >= -tolerance && at <= length + tolerance;
 }
 
-void lineLineContacts(const Curve& first, const Curve& second, double tolerance, std::vector<Vec2>& points)
+void lineLineContacts(const Curve& first, const Curve& second, double tolerance, Vector<Vec2>& points)
 {
     const Vec2 firstAlong = first.end - first.start;
     const Vec2 secondAlong = second.end - second.start;
@@ -68,7 +68,7 @@ void lineLineContacts(const Curve& first, const Curve& second, double tolerance,
 }
 
 // Contacts of the carrier circle (centre, radius) with the line's carrier, before any interval test.
-void lineCircleCandidates(Vec2 from, Vec2 to, Vec2 centre, double radius, double tolerance, std::vector<Vec2>& out)
+void lineCircleCandidates(Vec2 from, Vec2 to, Vec2 centre, double radius, double tolerance, Vector<Vec2>& out)
 {
     const Vec2 along = to - from;
     const double length = norm(along);
@@ -88,7 +88,7 @@ void lineCircleCandidates(Vec2 from, Vec2 to, Vec2 centre, double radius, double
     out.push_back(foot + unit * half);
 }
 
-void circleCircleCandidates(const Curve& first, const Curve& second, double tolerance, std::vector<Vec2>& out)
+void circleCircleCandidates(const Curve& first, const Curve& second, double tolerance, Vector<Vec2>& out)
 {
     const Vec2 between = second.centre - first.centre;
     const double apart = norm(between);
@@ -242,13 +242,13 @@ double doubleAreaTerm(const Curve& curve, Vec2 reference)
     return term;
 }
 
-void contactPoints(const Curve& first, const Curve& second, double tolerance, std::vector<Vec2>& points)
+void contactPoints(const Curve& first, const Curve& second, double tolerance, Vector<Vec2>& points)
 {
     if (!first.isArc() && !second.isArc()) {
         lineLineContacts(first, second, tolerance, points);
         return;
     }
-    std::vector<Vec2> candidates;
+    Vector<Vec2> candidates;
     if (first.isArc() && second.isArc())
         circleCircleCandidates(first, second, tolerance, candidates);
     else if (first.isArc())
@@ -279,7 +279,7 @@ int rayCrossings(const Curve& curve, Vec2 p)
     // piece's own end points, which neighbouring curves share exactly.
     const double sweepMagnitude = std::abs(curve.sweep);
     const double sense = arcSense(curve);
-    std::vector<double> cuts{0.0};
+    Vector<double> cuts{0.0};
     for (const double extremeAngle : {kPi * 0.5, kPi * 1.5}) {
         const double offset =
             normalizedAngle(sense > 0 ? extremeAngle - curve.startAngle : curve.startAngle - extremeAngle);

@@ -70,7 +70,7 @@ double doubleAreaTerm(const Curve& curve, Vec2 reference);
 
 // The points where two curves cross or touch, within tolerance. Lines that run within tolerance of each other
 // and arcs of one circle give no point: their overlaps are found through their end points.
-void contactPoints(const Curve& first, const Curve& second, double tolerance, std::vector<Vec2>& points);
+void contactPoints(const Curve& first, const Curve& second, double tolerance, Vector<Vec2>& points);
 
 // How often the ray from p towards +X crosses the curve, upward counted +1, downward −1, with half-open
 // ends so that a closed chain of curves gives its winding number about p. p must not lie on the curve.

@@ -57,7 +57,7 @@ Nearest nearestPoints(const Curve& first, const Curve& second)
         const Curve& other = pass == 0 ? second : first;
         if (!arc.isArc())
             continue;
-        std::vector<Vec2> towards;
+        Vector<Vec2> towards;
         if (other.isArc()) {
             const Vec2 between = other.centre - arc.centre;
             if (norm(between) > 0.0)
@@ -106,7 +106,7 @@ private:
     std::map<int, int> mParent;
 };
 
-void addBridge(Vec2 from, Vec2 to, double minimumGap, double maximumGap, double tolerance, std::vector<Curve>& bridges)
+void addBridge(Vec2 from, Vec2 to, double minimumGap, double maximumGap, double tolerance, Vector<Curve>& bridges)
 {
     const double gap = distance(from, to);
     if (gap > tolerance && gap >= minimumGap && gap <= maximumGap)
@@ -115,20 +115,20 @@ void addBridge(Vec2 from, Vec2 to, double minimumGap, double maximumGap, double 
 
 } // namespace
 
-void gapBridges(const std::vector<AreaSegment>& segments, double minimumGap, double maximumGap, double tolerance,
-                std::vector<Curve>& bridges)
+void gapBridges(const Vector<AreaSegment>& segments, double minimumGap, double maximumGap, double tolerance,
+                Vector<Curve>& bridges)
 {
     bridges.clear();
-    std::vector<InputEdge> edges;
+    Vector<InputEdge> edges;
     for (std::size_t i = 0; i < segments.size(); ++i)
         edges.push_back({segments[i].curve, {0, 0, static_cast<std::int32_t>(i)}, 0});
     Noding noding;
     if (nodeEdges(edges, tolerance, noding) != Hosk::eOk)
         return;
     const auto& pieces = noding.pieces;
-    std::vector<Curve> curves;
-    std::vector<Box> reach;
-    std::vector<int> degree(noding.vertices.size(), 0);
+    Vector<Curve> curves;
+    Vector<Box> reach;
+    Vector<int> degree(noding.vertices.size(), 0);
     for (const NodedPiece& piece : pieces) {
         curves.push_back(pieceCurve(edges[static_cast<std::size_t>(piece.edge)], piece, noding.vertices));
         reach.push_back(extentOf(curves.back()).grown(maximumGap * 0.5));
@@ -136,7 +136,7 @@ void gapBridges(const std::vector<AreaSegment>& segments, double minimumGap, dou
         ++degree[static_cast<std::size_t>(piece.to)];
     }
     const BoxIndex index(reach);
-    std::vector<int> found;
+    Vector<int> found;
     auto objectOf = [&](std::size_t piece) { return segments[static_cast<std::size_t>(pieces[piece].edge)].object; };
 
     // From each dangling end to the nearest segment that the end's piece does not join.
@@ -161,7 +161,7 @@ void gapBridges(const std::vector<AreaSegment>& segments, double minimumGap, dou
 
     // Objects that touch share a vertex.
     ObjectSets touching;
-    std::vector<int> objectAtVertex(noding.vertices.size(), -1);
+    Vector<int> objectAtVertex(noding.vertices.size(), -1);
     for (std::size_t i = 0; i < pieces.size(); ++i)
         for (const int end : {pieces[i].from, pieces[i].to}) {
             int& seen = objectAtVertex[static_cast<std::size_t>(end)];
@@ -171,7 +171,7 @@ void gapBridges(const std::vector<AreaSegment>& segments, double minimumGap, dou
         }
     // The nearest pair of pieces for each pair of objects apart.
     std::map<std::pair<int, int>, std::pair<Nearest, std::pair<int, int>>> nearestByObjects;
-    std::vector<std::pair<int, int>> pairs;
+    Vector<std::pair<int, int>> pairs;
     overlappingPairs(reach, pairs);
     for (const auto& [a, b] : pairs) {
         const int first = objectOf(static_cast<std::size_t>(a));

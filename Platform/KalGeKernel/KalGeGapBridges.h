@@ -8,7 +8,7 @@ namespace KalGeKernel {
 // Straight bridges, from the minimum to the maximum gap: from each dangling end to the nearest segment it
 // is not joined to, and between the nearest points of two objects that do not touch, at both ends where
 // straight edges face each other.
-void gapBridges(const std::vector<AreaSegment>& segments, double minimumGap, double maximumGap, double tolerance,
-                std::vector<Curve>& bridges);
+void gapBridges(const Vector<AreaSegment>& segments, double minimumGap, double maximumGap, double tolerance,
+                Vector<Curve>& bridges);
 
 } // namespace KalGeKernel

@@ -18,7 +18,7 @@ bool touchBeyondJoint(const Curve& before, const Curve& after, double tolerance)
 {
     if (distanceTo(after, before.start) <= tolerance || distanceTo(before, after.end) <= tolerance)
         return true;
-    std::vector<Vec2> points;
+    Vector<Vec2> points;
     contactPoints(before, after, tolerance, points);
     const Vec2 joint = before.end;
     return std::any_of(points.begin(), points.end(), [&](Vec2 p) { return distance(p, joint) > 2.0 * tolerance; });
@@ -32,19 +32,18 @@ bool touch(const Curve& first, const Curve& second, double tolerance)
     for (const Vec2 end : {first.start, first.end})
         if (distanceTo(second, end) <= tolerance)
             return true;
-    std::vector<Vec2> points;
+    Vector<Vec2> points;
     contactPoints(first, second, tolerance, points);
     return !points.empty();
 }
 
 } // namespace
 
-std::vector<bool> isolatedRings(const std::vector<InputEdge>& edges, const std::vector<RingSpan>& rings,
-                                double tolerance)
+Vector<bool> isolatedRings(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings, double tolerance)
 {
-    std::vector<bool> isolated(rings.size(), true);
-    std::vector<int> ringOf(edges.size(), -1);
-    std::vector<std::size_t> placeInRing(edges.size(), 0);
+    Vector<bool> isolated(rings.size(), true);
+    Vector<int> ringOf(edges.size(), -1);
+    Vector<std::size_t> placeInRing(edges.size(), 0);
     for (std::size_t r = 0; r < rings.size(); ++r) {
         const RingSpan span = rings[r];
         // Two edges can only enclose by arcs; rings without area or with degenerate edges go through the
@@ -61,11 +60,11 @@ std::vector<bool> isolatedRings(const std::vector<InputEdge>& edges, const std::
         if (degenerate || std::abs(twiceArea) == 0.0)
             isolated[r] = false;
     }
-    std::vector<Box> boxes;
+    Vector<Box> boxes;
     boxes.reserve(edges.size());
     for (const InputEdge& edge : edges)
         boxes.push_back(extentOf(edge.curve).grown(tolerance));
-    std::vector<std::pair<int, int>> pairs;
+    Vector<std::pair<int, int>> pairs;
     overlappingPairs(boxes, pairs);
     // Pairs of the two operands first: they mark the rings that meet the other operand, whose many
     // pairs among their own edges then need no test.
@@ -104,8 +103,8 @@ std::vector<bool> isolatedRings(const std::vector<InputEdge>& edges, const std::
     return isolated;
 }
 
-void windingsAt(const std::vector<InputEdge>& edges, const BoxIndex& index, Vec2 point, RingSpan excluded, int* winding,
-                std::vector<int>& found)
+void windingsAt(const Vector<InputEdge>& edges, const BoxIndex& index, Vec2 point, RingSpan excluded, int* winding,
+                Vector<int>& found)
 {
     found.clear();
     index.overlapping(Box::rayFrom(point), found);

@@ -15,12 +15,11 @@ struct RingSpan {
     std::size_t count;
 };
 
-std::vector<bool> isolatedRings(const std::vector<InputEdge>& edges, const std::vector<RingSpan>& rings,
-                                double tolerance);
+Vector<bool> isolatedRings(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings, double tolerance);
 
 // The winding number of each operand at the point, from all edges outside the span. Found is scratch space that
 // a caller asking for many points passes each time.
-void windingsAt(const std::vector<InputEdge>& edges, const class BoxIndex& index, Vec2 point, RingSpan excluded,
-                int* winding, std::vector<int>& found);
+void windingsAt(const Vector<InputEdge>& edges, const class BoxIndex& index, Vec2 point, RingSpan excluded,
+                int* winding, Vector<int>& found);
 
 } // namespace KalGeKernel

@@ -10,7 +10,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "ZyGeBlockCache.h"
+
 namespace KalGeKernel {
+
+// The kernel fills and drops thousands of small arrays per Boolean; they take their memory from the block cache.
+template <class T>
+using Vector = std::vector<T, ZyGeCachedAllocator<T>>;
 
 struct Vec2 {
     double x = 0.0;
@@ -97,9 +103,9 @@ struct Curve {
 };
 
 // A closed ring: each curve starts where the previous one ends (within tolerance), the last closes on the first.
-using Ring = std::vector<Curve>;
+using Ring = Vector<Curve>;
 // A profile: rings that may touch, overlap, nest or run either way; its region is where the winding is not 0.
-using Profile = std::vector<Ring>;
+using Profile = Vector<Ring>;
 
 // Where an input segment sits: which operand, which ring of it, which segment of that ring.
 struct SourceKey {
@@ -125,11 +131,11 @@ struct Piece {
     bool isReversed() const { return sourceStart > sourceEnd; }
 };
 
-using PieceRing = std::vector<Piece>;
+using PieceRing = Vector<Piece>;
 
 // A result: rings of pieces, outer rings counter-clockwise, each followed by its holes, clockwise.
 struct Region {
-    std::vector<PieceRing> rings;
+    Vector<PieceRing> rings;
     bool isEmpty() const { return rings.empty(); }
 };
 

@@ -66,7 +66,7 @@ double cutFraction(const Curve& curve, Vec2 vertex, double limit)
 
 class Cutter {
 public:
-    Cutter(const std::vector<InputEdge>& edges, double tolerance)
+    Cutter(const Vector<InputEdge>& edges, double tolerance)
         : mEdges(edges), mTolerance(tolerance), mVertices(tolerance)
     {
     }
@@ -77,7 +77,7 @@ public:
         for (std::size_t i = 0; i < mPieces.size(); ++i)
             appendGeometry(mPieces[i]);
         for (int round = 0; round < kMaxCuttingRounds; ++round) {
-            std::vector<CutRequest> requests;
+            Vector<CutRequest> requests;
             findCandidatePairs();
             findCrossings(requests);
             findNearVertices(requests);
@@ -93,13 +93,13 @@ public:
 private:
     void mergeEnds()
     {
-        std::vector<Vec2> ends;
+        Vector<Vec2> ends;
         ends.reserve(mEdges.size() * 2);
         for (const InputEdge& edge : mEdges) {
             ends.push_back(edge.curve.start);
             ends.push_back(edge.curve.end);
         }
-        std::vector<int> vertexOf;
+        Vector<int> vertexOf;
         mVertices.addBatch(ends, vertexOf);
         for (std::size_t i = 0; i < mEdges.size(); ++i) {
             const Curve& curve = mEdges[i].curve;
@@ -140,9 +140,9 @@ private:
         }
     }
 
-    void findCrossings(std::vector<CutRequest>& requests)
+    void findCrossings(Vector<CutRequest>& requests)
     {
-        std::vector<Vec2> points;
+        Vector<Vec2> points;
         for (const auto& [first, second] : mPairs) {
             const auto i = static_cast<std::size_t>(first);
             const auto j = static_cast<std::size_t>(second);
@@ -164,7 +164,7 @@ private:
     // Vertices within tolerance of a piece's interior. Every vertex that is not new this round ends some
     // piece, and a piece near it overlaps that piece's box, so the candidate pairs find it; the new
     // vertices are compared with every piece.
-    void findNearVertices(std::vector<CutRequest>& requests)
+    void findNearVertices(Vector<CutRequest>& requests)
     {
         auto request = [&](int piece, int vertex) {
             const NodedPiece& target = mPieces[static_cast<std::size_t>(piece)];
@@ -182,9 +182,9 @@ private:
         }
         // The vertices made this round, indexed on their own so that long pieces find theirs quickly.
         if (mVertices.size() > mCheckedVertices) {
-            const std::vector<Vec2> made(mVertices.points().begin() + mCheckedVertices, mVertices.points().end());
+            const Vector<Vec2> made(mVertices.points().begin() + mCheckedVertices, mVertices.points().end());
             const PointIndex index(made);
-            std::vector<int> found;
+            Vector<int> found;
             for (std::size_t i = 0; i < mPieces.size(); ++i) {
                 index.within(mBoxes[i], found);
                 for (const int vertex : found)
@@ -195,19 +195,19 @@ private:
     }
 
     // Splits the pieces at the requested vertices; false when nothing was cut.
-    bool applyCuts(std::vector<CutRequest>& requests)
+    bool applyCuts(Vector<CutRequest>& requests)
     {
         std::stable_sort(requests.begin(), requests.end(),
                          [](const CutRequest& a, const CutRequest& b) { return a.piece < b.piece; });
-        std::vector<NodedPiece> pieces;
-        std::vector<bool> fresh;
-        std::vector<Curve> curves;
-        std::vector<Box> boxes;
+        Vector<NodedPiece> pieces;
+        Vector<bool> fresh;
+        Vector<Curve> curves;
+        Vector<Box> boxes;
         curves.swap(mCurves);
         boxes.swap(mBoxes);
         bool anyCut = false;
         std::size_t next = 0;
-        std::vector<Cut> cuts;
+        Vector<Cut> cuts;
         for (std::size_t i = 0; i < mPieces.size(); ++i) {
             cuts.clear();
             for (; next < requests.size() && requests[next].piece == static_cast<int>(i); ++next) {
@@ -251,20 +251,20 @@ private:
         return anyCut;
     }
 
-    const std::vector<InputEdge>& mEdges;
+    const Vector<InputEdge>& mEdges;
     double mTolerance;
     VertexSet mVertices;
-    std::vector<NodedPiece> mPieces;
-    std::vector<bool> mFresh;
-    std::vector<Curve> mCurves;
-    std::vector<Box> mBoxes;
-    std::vector<std::pair<int, int>> mPairs;
+    Vector<NodedPiece> mPieces;
+    Vector<bool> mFresh;
+    Vector<Curve> mCurves;
+    Vector<Box> mBoxes;
+    Vector<std::pair<int, int>> mPairs;
     int mCheckedVertices = 0;
 };
 
 } // namespace
 
-Curve pieceCurve(const InputEdge& edge, const NodedPiece& piece, const std::vector<Vec2>& vertices)
+Curve pieceCurve(const InputEdge& edge, const NodedPiece& piece, const Vector<Vec2>& vertices)
 {
     const Vec2 from = vertices[static_cast<std::size_t>(piece.from)];
     const Vec2 to = vertices[static_cast<std::size_t>(piece.to)];
@@ -279,7 +279,7 @@ Curve pieceCurve(const InputEdge& edge, const NodedPiece& piece, const std::vect
     return curve;
 }
 
-Hosk::ErrorStatus nodeEdges(const std::vector<InputEdge>& edges, double tolerance, Noding& noding)
+Hosk::ErrorStatus nodeEdges(const Vector<InputEdge>& edges, double tolerance, Noding& noding)
 {
     Cutter cutter(edges, tolerance);
     return cutter.run(noding);

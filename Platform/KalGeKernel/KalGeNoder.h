@@ -34,14 +34,14 @@ struct NodedPiece {
 };
 
 struct Noding {
-    std::vector<Vec2> vertices;
-    std::vector<NodedPiece> pieces;
+    Vector<Vec2> vertices;
+    Vector<NodedPiece> pieces;
 };
 
 // The noding fails (eGeometryFailed) only when the cutting does not settle, which bounds the work.
-[[nodiscard]] Hosk::ErrorStatus nodeEdges(const std::vector<InputEdge>& edges, double tolerance, Noding& noding);
+[[nodiscard]] Hosk::ErrorStatus nodeEdges(const Vector<InputEdge>& edges, double tolerance, Noding& noding);
 
 // The geometry of a piece: its source's carrier between the piece's vertices.
-Curve pieceCurve(const InputEdge& edge, const NodedPiece& piece, const std::vector<Vec2>& vertices);
+Curve pieceCurve(const InputEdge& edge, const NodedPiece& piece, const Vector<Vec2>& vertices);
 
 } // namespace KalGeKernel

@@ -44,7 +44,7 @@ Curve offsetCurve(const Curve& curve, double by)
 }
 
 // Where the unbounded carriers of two curves meet: lines as lines, arcs as full circles.
-void carrierMeetings(const Curve& first, const Curve& second, std::vector<Vec2>& points)
+void carrierMeetings(const Curve& first, const Curve& second, Vector<Vec2>& points)
 {
     points.clear();
     if (!first.isArc() && !second.isArc()) {
@@ -115,15 +115,15 @@ bool isInverted(const Curve& original, const Curve& offset, double by)
 // The raw offset of a ring: offset curves joined at each vertex. A ring whose every offset runs against its
 // original has been turned inside out as a whole (a square offset inwards by more than half its size is
 // again a square) and is left out.
-void rawOffset(const Ring& ring, const std::vector<double>& distances, const std::vector<SourceKey>& keys,
-               double tolerance, std::vector<InputEdge>& edges)
+void rawOffset(const Ring& ring, const Vector<double>& distances, const Vector<SourceKey>& keys, double tolerance,
+               Vector<InputEdge>& edges)
 {
     const std::size_t count = ring.size();
-    std::vector<Curve> offsets;
+    Vector<Curve> offsets;
     for (std::size_t i = 0; i < count; ++i)
         offsets.push_back(offsetCurve(ring[i], distances[i]));
-    std::vector<std::optional<Curve>> joins(count);
-    std::vector<Vec2> meetings;
+    Vector<std::optional<Curve>> joins(count);
+    Vector<Vec2> meetings;
     for (std::size_t i = 0; i < count; ++i) {
         Curve& before = offsets[i];
         Curve& after = offsets[(i + 1) % count];
@@ -156,8 +156,8 @@ void rawOffset(const Ring& ring, const std::vector<double>& distances, const std
 }
 
 // The ring with zero-length segments dropped, counter-clockwise, with distances and keys to match.
-void counterClockwise(const Ring& ring, const std::vector<double>& distances, int ringIndex, Ring& curves,
-                      std::vector<double>& by, std::vector<SourceKey>& keys)
+void counterClockwise(const Ring& ring, const Vector<double>& distances, int ringIndex, Ring& curves,
+                      Vector<double>& by, Vector<SourceKey>& keys)
 {
     curves.clear();
     by.clear();
@@ -183,20 +183,20 @@ void counterClockwise(const Ring& ring, const std::vector<double>& distances, in
 
 } // namespace
 
-Hosk::ErrorStatus offsetRing(const Ring& ring, const std::vector<double>& distances, double tolerance, Region& result)
+Hosk::ErrorStatus offsetRing(const Ring& ring, const Vector<double>& distances, double tolerance, Region& result)
 {
     result = {};
     if (distances.size() != ring.size())
         return Hosk::eInvalidInput;
     const bool clockwise = ringDoubleArea(ring) < 0.0;
     Ring curves;
-    std::vector<double> by;
-    std::vector<SourceKey> keys;
+    Vector<double> by;
+    Vector<SourceKey> keys;
     counterClockwise(ring, distances, 0, curves, by, keys);
     if (curves.empty())
         return Hosk::eOk;
     const double used = effectiveTolerance({ring}, {}, tolerance);
-    std::vector<InputEdge> edges;
+    Vector<InputEdge> edges;
     rawOffset(curves, by, keys, used, edges);
     if (const auto status = regionOfEdges(std::move(edges), WindingRule::positive, used, result); status != Hosk::eOk)
         return status;
@@ -216,11 +216,11 @@ Hosk::ErrorStatus offsetProfile(const Profile& profile, double distance, double 
     if (distance == 0.0)
         return regionOf(profile, tolerance, result);
     const double used = effectiveTolerance(profile, {}, tolerance);
-    const std::vector<int> parents = ringNestingParents(profile, used);
-    std::vector<InputEdge> edges;
+    const Vector<int> parents = ringNestingParents(profile, used);
+    Vector<InputEdge> edges;
     Ring curves;
-    std::vector<double> by;
-    std::vector<SourceKey> keys;
+    Vector<double> by;
+    Vector<SourceKey> keys;
     for (std::size_t r = 0; r < profile.size(); ++r) {
         int depth = 0;
         for (int parent = parents[r]; parent >= 0 && depth <= static_cast<int>(profile.size());
@@ -231,8 +231,8 @@ Hosk::ErrorStatus offsetProfile(const Profile& profile, double distance, double 
         const bool hole = depth % 2 == 1;
         const double forCounterClockwise = hole ? -distance : distance;
         const double forOwnDirection = ringDoubleArea(profile[r]) >= 0.0 ? forCounterClockwise : -forCounterClockwise;
-        counterClockwise(profile[r], std::vector<double>(profile[r].size(), forOwnDirection), static_cast<int>(r),
-                         curves, by, keys);
+        counterClockwise(profile[r], Vector<double>(profile[r].size(), forOwnDirection), static_cast<int>(r), curves,
+                         by, keys);
         if (curves.empty())
             continue;
         const std::size_t first = edges.size();

@@ -18,7 +18,7 @@
 namespace KalGeKernel {
 
 // One distance per segment, zeros allowed. The rings of the result run the way the given ring runs.
-[[nodiscard]] Hosk::ErrorStatus offsetRing(const Ring& ring, const std::vector<double>& distances, double tolerance,
+[[nodiscard]] Hosk::ErrorStatus offsetRing(const Ring& ring, const Vector<double>& distances, double tolerance,
                                            Region& result);
 
 // Every ring by the same distance, after orienting the rings by nesting (outer counter-clockwise). By 0

@@ -71,7 +71,7 @@ Box ringExtent(const PieceRing& ring)
 }
 
 // The next boundary half-edge after h: the first one clockwise from h's reverse at h's end.
-int nextOnBoundary(const Arrangement& arrangement, const std::vector<bool>& onBoundary, int halfEdge)
+int nextOnBoundary(const Arrangement& arrangement, const Vector<bool>& onBoundary, int halfEdge)
 {
     const int end = arrangement.destination(halfEdge);
     const int size = arrangement.outgoingCount(end);
@@ -99,15 +99,15 @@ Piece pieceOfHalfEdge(const Arrangement& arrangement, int halfEdge)
     return pieceOf(arrangement, halfEdge);
 }
 
-std::vector<std::vector<int>> loopsOfWalk(const Arrangement& arrangement, const std::vector<int>& walk)
+Vector<Vector<int>> loopsOfWalk(const Arrangement& arrangement, const Vector<int>& walk)
 {
     // Where each vertex of the open part of the walk starts a half-edge; kept across calls and restored,
     // so that a walk costs its own length only.
-    thread_local std::vector<int> placeOfVertex;
+    thread_local Vector<int> placeOfVertex;
     if (placeOfVertex.size() < arrangement.vertices().size())
         placeOfVertex.resize(arrangement.vertices().size(), -1);
-    std::vector<std::vector<int>> loops;
-    std::vector<int> open;
+    Vector<Vector<int>> loops;
+    Vector<int> open;
     for (const int halfEdge : walk) {
         placeOfVertex[static_cast<std::size_t>(arrangement.origin(halfEdge))] = static_cast<int>(open.size());
         open.push_back(halfEdge);
@@ -126,7 +126,7 @@ std::vector<std::vector<int>> loopsOfWalk(const Arrangement& arrangement, const 
     return loops;
 }
 
-PieceRing ringOfLoop(const Arrangement& arrangement, const std::vector<int>& loop)
+PieceRing ringOfLoop(const Arrangement& arrangement, const Vector<int>& loop)
 {
     PieceRing ring;
     for (const int halfEdge : loop)
@@ -183,8 +183,8 @@ void reverseRing(PieceRing& ring)
 
 void orderRings(Region& region)
 {
-    std::vector<PieceRing> outers;
-    std::vector<PieceRing> holes;
+    Vector<PieceRing> outers;
+    Vector<PieceRing> holes;
     outers.reserve(region.rings.size());
     holes.reserve(region.rings.size());
     for (PieceRing& ring : region.rings)
@@ -193,12 +193,12 @@ void orderRings(Region& region)
     std::sort(outers.begin(), outers.end(), byKey);
     std::sort(holes.begin(), holes.end(), byKey);
     // Each hole belongs to the smallest outer ring around it.
-    std::vector<int> parent(holes.size(), -1);
+    Vector<int> parent(holes.size(), -1);
     if (outers.size() == 1) {
         std::fill(parent.begin(), parent.end(), 0);
     } else if (outers.size() > 1) {
-        std::vector<Box> extents;
-        std::vector<double> areas;
+        Vector<Box> extents;
+        Vector<double> areas;
         for (const PieceRing& outer : outers) {
             extents.push_back(ringExtent(outer));
             areas.push_back(ringDoubleArea(outer));
@@ -225,26 +225,26 @@ void orderRings(Region& region)
             region.rings.push_back(std::move(holes[h]));
 }
 
-Region buildRegion(const Arrangement& arrangement, const std::vector<bool>& inside)
+Region buildRegion(const Arrangement& arrangement, const Vector<bool>& inside)
 {
     const int count = arrangement.halfEdgeCount();
-    std::vector<bool> onBoundary(static_cast<std::size_t>(count), false);
+    Vector<bool> onBoundary(static_cast<std::size_t>(count), false);
     for (int h = 0; h < count; ++h)
         onBoundary[static_cast<std::size_t>(h)] =
             inside[static_cast<std::size_t>(arrangement.faceOf(h))] &&
             !inside[static_cast<std::size_t>(arrangement.faceOf(Arrangement::twin(h)))];
-    std::vector<bool> used(static_cast<std::size_t>(count), false);
+    Vector<bool> used(static_cast<std::size_t>(count), false);
     Region region;
     for (int h = 0; h < count; ++h) {
         if (!onBoundary[static_cast<std::size_t>(h)] || used[static_cast<std::size_t>(h)])
             continue;
-        std::vector<int> walk;
+        Vector<int> walk;
         for (int step = h; step >= 0 && !used[static_cast<std::size_t>(step)];
              step = nextOnBoundary(arrangement, onBoundary, step)) {
             used[static_cast<std::size_t>(step)] = true;
             walk.push_back(step);
         }
-        for (const std::vector<int>& loop : loopsOfWalk(arrangement, walk))
+        for (const Vector<int>& loop : loopsOfWalk(arrangement, walk))
             region.rings.push_back(ringOfLoop(arrangement, loop));
     }
     orderRings(region);

@@ -12,13 +12,13 @@
 namespace KalGeKernel {
 
 // inside holds one flag per face of the arrangement.
-Region buildRegion(const Arrangement& arrangement, const std::vector<bool>& inside);
+Region buildRegion(const Arrangement& arrangement, const Vector<bool>& inside);
 
 // A closed walk of half-edges cut into loops at every vertex that it passes twice, so that rings touching
 // at a point, a hole touching its outer ring among them, stay separate.
-std::vector<std::vector<int>> loopsOfWalk(const Arrangement& arrangement, const std::vector<int>& walk);
+Vector<Vector<int>> loopsOfWalk(const Arrangement& arrangement, const Vector<int>& walk);
 // The ring of a loop of half-edges, pieces of one source joined, starting at its lowest key.
-PieceRing ringOfLoop(const Arrangement& arrangement, const std::vector<int>& loop);
+PieceRing ringOfLoop(const Arrangement& arrangement, const Vector<int>& loop);
 
 // The piece of a half-edge: the representative of its bundle, run along the half-edge.
 Piece pieceOfHalfEdge(const Arrangement& arrangement, int halfEdge);

@@ -10,7 +10,7 @@ Hosk::ErrorStatus removeRingOverlaps(const Profile& profile, double tolerance, R
 {
     result = {};
     merged = false;
-    std::vector<InputEdge> edges;
+    Vector<InputEdge> edges;
     for (std::size_t r = 0; r < profile.size(); ++r)
         for (std::size_t s = 0; s < profile[r].size(); ++s) {
             if (!isFinite(profile[r][s]))
@@ -23,7 +23,7 @@ Hosk::ErrorStatus removeRingOverlaps(const Profile& profile, double tolerance, R
     if (const auto status = arrangement.build(std::move(edges), 1, effectiveTolerance(profile, {}, tolerance));
         status != Hosk::eOk)
         return status;
-    std::vector<bool> inside(arrangement.faces().size());
+    Vector<bool> inside(arrangement.faces().size());
     for (std::size_t f = 0; f < inside.size(); ++f)
         inside[f] = arrangement.winding(static_cast<int>(f), 0) != 0;
     for (int h = 0; h < arrangement.halfEdgeCount() && !merged; h += 2) {

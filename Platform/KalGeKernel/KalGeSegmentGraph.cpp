@@ -11,7 +11,7 @@ namespace KalGeKernel {
 
 namespace {
 
-double toleranceFor(const std::vector<Curve>& segments, double tolerance)
+double toleranceFor(const Vector<Curve>& segments, double tolerance)
 {
     double magnitude = 0.0;
     for (const Curve& curve : segments)
@@ -19,8 +19,7 @@ double toleranceFor(const std::vector<Curve>& segments, double tolerance)
     return floorTolerance(tolerance, magnitude);
 }
 
-Hosk::ErrorStatus graphEdges(const std::vector<Curve>& segments, const std::vector<bool>* included,
-                             std::vector<InputEdge>& edges)
+Hosk::ErrorStatus graphEdges(const Vector<Curve>& segments, const Vector<bool>* included, Vector<InputEdge>& edges)
 {
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (!isFinite(segments[i]))
@@ -33,13 +32,13 @@ Hosk::ErrorStatus graphEdges(const std::vector<Curve>& segments, const std::vect
 
 // The member pieces that survive in each bundle once opposite members cancel in pairs: the lowest of the
 // direction that outnumbers the other.
-std::vector<std::vector<Arrangement::Member>> cancelOpposites(const Arrangement& arrangement)
+Vector<Vector<Arrangement::Member>> cancelOpposites(const Arrangement& arrangement)
 {
-    std::vector<std::vector<Arrangement::Member>> survivors(arrangement.bundles().size());
+    Vector<Vector<Arrangement::Member>> survivors(arrangement.bundles().size());
     for (std::size_t b = 0; b < survivors.size(); ++b) {
         const Arrangement::Bundle& bundle = arrangement.bundles()[b];
-        std::vector<Arrangement::Member> along;
-        std::vector<Arrangement::Member> against;
+        Vector<Arrangement::Member> along;
+        Vector<Arrangement::Member> against;
         for (int m = 0; m < bundle.memberCount; ++m) {
             const auto& member = arrangement.members()[static_cast<std::size_t>(bundle.firstMember + m)];
             (member.alongBundle ? along : against).push_back(member);
@@ -52,22 +51,22 @@ std::vector<std::vector<Arrangement::Member>> cancelOpposites(const Arrangement&
 }
 
 // Drops, again and again, bundles with an end that no other bundle reaches.
-void dropDangling(const Arrangement& arrangement, std::vector<std::vector<Arrangement::Member>>& survivors)
+void dropDangling(const Arrangement& arrangement, Vector<Vector<Arrangement::Member>>& survivors)
 {
-    std::vector<int> degree(arrangement.vertices().size(), 0);
+    Vector<int> degree(arrangement.vertices().size(), 0);
     const auto& bundles = arrangement.bundles();
     for (std::size_t b = 0; b < bundles.size(); ++b)
         if (!survivors[b].empty()) {
             ++degree[static_cast<std::size_t>(bundles[b].from)];
             ++degree[static_cast<std::size_t>(bundles[b].to)];
         }
-    std::vector<std::vector<int>> bundlesAt(arrangement.vertices().size());
+    Vector<Vector<int>> bundlesAt(arrangement.vertices().size());
     for (std::size_t b = 0; b < bundles.size(); ++b)
         if (!survivors[b].empty()) {
             bundlesAt[static_cast<std::size_t>(bundles[b].from)].push_back(static_cast<int>(b));
             bundlesAt[static_cast<std::size_t>(bundles[b].to)].push_back(static_cast<int>(b));
         }
-    std::vector<int> loose;
+    Vector<int> loose;
     for (std::size_t v = 0; v < degree.size(); ++v)
         if (degree[v] == 1)
             loose.push_back(static_cast<int>(v));
@@ -87,10 +86,9 @@ void dropDangling(const Arrangement& arrangement, std::vector<std::vector<Arrang
 }
 
 // The surviving pieces as edges of their own, still naming their segments' parameters.
-std::vector<InputEdge> survivingEdges(const Arrangement& arrangement,
-                                      const std::vector<std::vector<Arrangement::Member>>& survivors)
+Vector<InputEdge> survivingEdges(const Arrangement& arrangement, const Vector<Vector<Arrangement::Member>>& survivors)
 {
-    std::vector<int> pieces;
+    Vector<int> pieces;
     for (const auto& members : survivors)
         for (const auto& member : members)
             pieces.push_back(member.piece);
@@ -99,7 +97,7 @@ std::vector<InputEdge> survivingEdges(const Arrangement& arrangement,
         const NodedPiece& second = arrangement.pieces()[static_cast<std::size_t>(b)];
         return std::pair(first.edge, first.sourceStart) < std::pair(second.edge, second.sourceStart);
     });
-    std::vector<InputEdge> edges;
+    Vector<InputEdge> edges;
     for (const int index : pieces) {
         const NodedPiece& noded = arrangement.pieces()[static_cast<std::size_t>(index)];
         const InputEdge& source = arrangement.edges()[static_cast<std::size_t>(noded.edge)];
@@ -134,10 +132,10 @@ int memberAlong(const Arrangement& arrangement, int halfEdge)
 
 } // namespace
 
-Hosk::ErrorStatus splitAtContacts(const std::vector<Curve>& segments, double tolerance, std::vector<Piece>& pieces)
+Hosk::ErrorStatus splitAtContacts(const Vector<Curve>& segments, double tolerance, Vector<Piece>& pieces)
 {
     pieces.clear();
-    std::vector<InputEdge> edges;
+    Vector<InputEdge> edges;
     if (const auto status = graphEdges(segments, nullptr, edges); status != Hosk::eOk)
         return status;
     Noding noding;
@@ -153,7 +151,7 @@ Hosk::ErrorStatus splitAtContacts(const std::vector<Curve>& segments, double tol
     return Hosk::eOk;
 }
 
-int xMinSegment(const std::vector<Curve>& segments, const std::vector<bool>& marked)
+int xMinSegment(const Vector<Curve>& segments, const Vector<bool>& marked)
 {
     int best = -1;
     double bestLeft = 0.0;
@@ -169,14 +167,14 @@ int xMinSegment(const std::vector<Curve>& segments, const std::vector<bool>& mar
     return best;
 }
 
-Hosk::ErrorStatus traverseLeftmostLoop(const std::vector<Curve>& segments, int first, const std::vector<bool>& included,
-                                       double tolerance, std::vector<LoopStep>& loop)
+Hosk::ErrorStatus traverseLeftmostLoop(const Vector<Curve>& segments, int first, const Vector<bool>& included,
+                                       double tolerance, Vector<LoopStep>& loop)
 {
     loop.clear();
     if (first < 0 || first >= static_cast<int>(segments.size()) || included.size() != segments.size() ||
         !included[static_cast<std::size_t>(first)])
         return Hosk::eInvalidInput;
-    std::vector<InputEdge> edges;
+    Vector<InputEdge> edges;
     if (const auto status = graphEdges(segments, &included, edges); status != Hosk::eOk)
         return status;
     Arrangement arrangement;
@@ -215,11 +213,11 @@ Hosk::ErrorStatus traverseLeftmostLoop(const std::vector<Curve>& segments, int f
     return Hosk::eOk;
 }
 
-Hosk::ErrorStatus findRings(const std::vector<Curve>& segments, RingSearch search, double tolerance, Region& rings)
+Hosk::ErrorStatus findRings(const Vector<Curve>& segments, RingSearch search, double tolerance, Region& rings)
 {
     rings = {};
     const double used = toleranceFor(segments, tolerance);
-    std::vector<InputEdge> edges;
+    Vector<InputEdge> edges;
     if (const auto status = graphEdges(segments, nullptr, edges); status != Hosk::eOk)
         return status;
     if (edges.empty())
@@ -230,7 +228,7 @@ Hosk::ErrorStatus findRings(const std::vector<Curve>& segments, RingSearch searc
         return status;
     auto survivors = cancelOpposites(everything);
     dropDangling(everything, survivors);
-    std::vector<InputEdge> kept = survivingEdges(everything, survivors);
+    Vector<InputEdge> kept = survivingEdges(everything, survivors);
     if (kept.empty())
         return Hosk::eOk;
     Arrangement arrangement;
@@ -239,7 +237,7 @@ Hosk::ErrorStatus findRings(const std::vector<Curve>& segments, RingSearch searc
         // Without consistent winding numbers the region is not defined.
         if (status != Hosk::eOk)
             return status;
-        std::vector<bool> inside(arrangement.faces().size());
+        Vector<bool> inside(arrangement.faces().size());
         for (std::size_t f = 0; f < inside.size(); ++f)
             inside[f] = arrangement.winding(static_cast<int>(f), 0) != 0;
         rings = buildRegion(arrangement, inside);

@@ -14,11 +14,10 @@ namespace KalGeKernel {
 
 // Splits the segments at their crossings and overlaps in one batch. Coincident pieces stay separate, each
 // running along its own segment; pieces come in the order of their segments, then of their parameters.
-[[nodiscard]] Hosk::ErrorStatus splitAtContacts(const std::vector<Curve>& segments, double tolerance,
-                                                std::vector<Piece>& pieces);
+[[nodiscard]] Hosk::ErrorStatus splitAtContacts(const Vector<Curve>& segments, double tolerance, Vector<Piece>& pieces);
 
 // The unmarked segment that reaches furthest left (the first of equals), or −1 when all are marked.
-int xMinSegment(const std::vector<Curve>& segments, const std::vector<bool>& marked);
+int xMinSegment(const Vector<Curve>& segments, const Vector<bool>& marked);
 
 struct LoopStep {
     int segment;
@@ -29,9 +28,9 @@ struct LoopStep {
 // The boundary of the face on the −x side of segment first, over the segments flagged included, as the
 // face's half-edges in order with the face on their left. For the leftmost segment this is the outer
 // boundary, which runs clockwise. A step takes a segment that runs along it when there is one.
-[[nodiscard]] Hosk::ErrorStatus traverseLeftmostLoop(const std::vector<Curve>& segments, int first,
-                                                     const std::vector<bool>& included, double tolerance,
-                                                     std::vector<LoopStep>& loop);
+[[nodiscard]] Hosk::ErrorStatus traverseLeftmostLoop(const Vector<Curve>& segments, int first,
+                                                     const Vector<bool>& included, double tolerance,
+                                                     Vector<LoopStep>& loop);
 
 enum class RingSearch : std::uint8_t {
     regionBoundary = 0, // the region where the winding number is not 0: outer rings positive, holes negative
@@ -39,7 +38,7 @@ enum class RingSearch : std::uint8_t {
 };
 
 // Opposite coincident segments first cancel in pairs and dangling segments are ignored.
-[[nodiscard]] Hosk::ErrorStatus findRings(const std::vector<Curve>& segments, RingSearch search, double tolerance,
+[[nodiscard]] Hosk::ErrorStatus findRings(const Vector<Curve>& segments, RingSearch search, double tolerance,
                                           Region& rings);
 
 } // namespace KalGeKernel

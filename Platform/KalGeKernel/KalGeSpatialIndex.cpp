@@ -20,9 +20,9 @@ IndexBox toIndexBox(const Box& box)
     return {{box.xmin, box.ymin}, {box.xmax, box.ymax}};
 }
 
-IndexTree packedTree(const std::vector<Box>& boxes)
+IndexTree packedTree(const Vector<Box>& boxes)
 {
-    std::vector<std::pair<IndexBox, int>> entries;
+    Vector<std::pair<IndexBox, int>> entries;
     entries.reserve(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i)
         entries.push_back({toIndexBox(boxes[i]), static_cast<int>(i)});
@@ -40,7 +40,7 @@ double highSide(const Box& box, BoxIndex::Axis axis)
 
 } // namespace
 
-void overlappingPairs(const std::vector<Box>& boxes, std::vector<std::pair<int, int>>& pairs)
+void overlappingPairs(const Vector<Box>& boxes, Vector<std::pair<int, int>>& pairs)
 {
     // The order of the pairs depends on the boxes alone: by the sweep, or by the packed tree.
     pairs.clear();
@@ -57,7 +57,7 @@ void overlappingPairs(const std::vector<Box>& boxes, std::vector<std::pair<int, 
             Box box;
             int index;
         };
-        std::vector<Sorted> sorted;
+        Vector<Sorted> sorted;
         sorted.reserve(boxes.size());
         for (std::size_t i = 0; i < boxes.size(); ++i)
             sorted.push_back({boxes[i], static_cast<int>(i)});
@@ -75,7 +75,7 @@ void overlappingPairs(const std::vector<Box>& boxes, std::vector<std::pair<int, 
     }
 }
 
-BoxIndex::BoxIndex(const std::vector<Box>& boxes, Axis axis) : mAxis(axis)
+BoxIndex::BoxIndex(const Vector<Box>& boxes, Axis axis) : mAxis(axis)
 {
     if (boxes.size() >= kTreeThreshold) {
         mTree.emplace(packedTree(boxes));
@@ -93,7 +93,7 @@ BoxIndex::BoxIndex(const std::vector<Box>& boxes, Axis axis) : mAxis(axis)
     });
 }
 
-void BoxIndex::overlapping(const Box& query, std::vector<int>& found) const
+void BoxIndex::overlapping(const Box& query, Vector<int>& found) const
 {
     found.clear();
     if (mTree) {
@@ -114,17 +114,17 @@ void BoxIndex::overlapping(const Box& query, std::vector<int>& found) const
     }
 }
 
-PointIndex::PointIndex(const std::vector<Vec2>& points)
+PointIndex::PointIndex(const Vector<Vec2>& points)
 {
     if (points.size() >= kTreeThreshold) {
-        std::vector<Box> boxes;
+        Vector<Box> boxes;
         boxes.reserve(points.size());
         for (const Vec2 p : points)
             boxes.push_back({p.x, p.y, p.x, p.y});
         mTree.emplace(packedTree(boxes));
         return;
     }
-    std::vector<std::pair<double, int>> xs;
+    Vector<std::pair<double, int>> xs;
     xs.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
         xs.push_back({points[i].x, static_cast<int>(i)});
@@ -137,7 +137,7 @@ PointIndex::PointIndex(const std::vector<Vec2>& points)
     }
 }
 
-void PointIndex::within(const Box& box, std::vector<int>& found) const
+void PointIndex::within(const Box& box, Vector<int>& found) const
 {
     found.clear();
     if (mTree) {
@@ -163,21 +163,21 @@ void VertexSet::consider(int vertex, Vec2 p, Nearest& nearest) const
         nearest = {vertex, apart};
 }
 
-void VertexSet::addBatch(const std::vector<Vec2>& points, std::vector<int>& vertexOf)
+void VertexSet::addBatch(const Vector<Vec2>& points, Vector<int>& vertexOf)
 {
     vertexOf.assign(points.size(), -1);
-    std::vector<int> founded(points.size(), -1);
+    Vector<int> founded(points.size(), -1);
     // The points sorted by x; a point's neighbours within tolerance lie next to it in that order.
-    std::vector<std::pair<double, int>> xs;
+    Vector<std::pair<double, int>> xs;
     xs.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
         xs.push_back({points[i].x, static_cast<int>(i)});
     std::sort(xs.begin(), xs.end());
-    std::vector<int> byX;
+    Vector<int> byX;
     byX.reserve(xs.size());
     for (const auto& entry : xs)
         byX.push_back(entry.second);
-    std::vector<int> rank(points.size());
+    Vector<int> rank(points.size());
     for (std::size_t r = 0; r < byX.size(); ++r)
         rank[static_cast<std::size_t>(byX[r])] = static_cast<int>(r);
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -213,8 +213,8 @@ void VertexSet::addBatch(const std::vector<Vec2>& points, std::vector<int>& vert
 int VertexSet::findOrAdd(Vec2 p, double reach)
 {
     if (!mBatchIndex)
-        mBatchIndex.emplace(std::vector<Vec2>(mPoints.begin(), mPoints.begin() + mBatchVertexCount));
-    std::vector<int> found;
+        mBatchIndex.emplace(Vector<Vec2>(mPoints.begin(), mPoints.begin() + mBatchVertexCount));
+    Vector<int> found;
     within({p.x - reach, p.y - reach, p.x + reach, p.y + reach}, found);
     int nearest = -1;
     double nearestDistance = reach;
@@ -232,7 +232,7 @@ int VertexSet::findOrAdd(Vec2 p, double reach)
     return size() - 1;
 }
 
-void VertexSet::within(const Box& box, std::vector<int>& found) const
+void VertexSet::within(const Box& box, Vector<int>& found) const
 {
     found.clear();
     if (mBatchIndex)
@@ -241,12 +241,12 @@ void VertexSet::within(const Box& box, std::vector<int>& found) const
         for (int vertex = 0; vertex < mBatchVertexCount; ++vertex)
             if (box.contains(mPoints[static_cast<std::size_t>(vertex)]))
                 found.push_back(vertex);
-    std::vector<int> late;
+    Vector<int> late;
     lateWithin(box, mBatchVertexCount, late);
     found.insert(found.end(), late.begin(), late.end());
 }
 
-void VertexSet::lateWithin(const Box& box, int fromVertex, std::vector<int>& found) const
+void VertexSet::lateWithin(const Box& box, int fromVertex, Vector<int>& found) const
 {
     found.clear();
     for (auto it = mLateByX.lower_bound(box.xmin); it != mLateByX.end() && it->first <= box.xmax; ++it)

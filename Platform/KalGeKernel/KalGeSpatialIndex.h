@@ -27,16 +27,16 @@ using IndexBox = bg::model::box<IndexPoint>;
 using IndexTree = bgi::rtree<std::pair<IndexBox, int>, bgi::quadratic<16>>;
 
 // Every pair (i < j) of overlapping boxes.
-void overlappingPairs(const std::vector<Box>& boxes, std::vector<std::pair<int, int>>& pairs);
+void overlappingPairs(const Vector<Box>& boxes, Vector<std::pair<int, int>>& pairs);
 
 // Boxes by index, queried for overlap. The sweep runs along x, or along y for queries that are long in x,
 // such as rays.
 class BoxIndex {
 public:
     enum class Axis : std::uint8_t { x, y };
-    explicit BoxIndex(const std::vector<Box>& boxes, Axis axis = Axis::x);
+    explicit BoxIndex(const Vector<Box>& boxes, Axis axis = Axis::x);
     // Indices of the boxes that overlap the query, in an order fixed by the boxes alone.
-    void overlapping(const Box& query, std::vector<int>& found) const;
+    void overlapping(const Box& query, Vector<int>& found) const;
 
 private:
     struct Sorted {
@@ -44,7 +44,7 @@ private:
         int index;
     };
     Axis mAxis;
-    std::vector<Sorted> mSorted; // by low side along the axis
+    Vector<Sorted> mSorted; // by low side along the axis
     double mWidest = 0.0;
     std::optional<IndexTree> mTree;
 };
@@ -53,14 +53,14 @@ private:
 class PointIndex {
 public:
     PointIndex() = default;
-    explicit PointIndex(const std::vector<Vec2>& points);
+    explicit PointIndex(const Vector<Vec2>& points);
     // Indices of the points inside the box, in an order fixed by the points alone.
-    void within(const Box& box, std::vector<int>& found) const;
+    void within(const Box& box, Vector<int>& found) const;
 
 private:
-    std::vector<double> mXs; // sorted
-    std::vector<Vec2> mSortedPoints;
-    std::vector<int> mSortedIndex;
+    Vector<double> mXs; // sorted
+    Vector<Vec2> mSortedPoints;
+    Vector<int> mSortedIndex;
     std::optional<IndexTree> mTree;
 };
 
@@ -72,16 +72,16 @@ public:
     explicit VertexSet(double tolerance) : mTolerance(tolerance) {}
 
     // Merges the points in order and gives the vertex of each.
-    void addBatch(const std::vector<Vec2>& points, std::vector<int>& vertexOf);
+    void addBatch(const Vector<Vec2>& points, Vector<int>& vertexOf);
     // The nearest vertex within reach (at least the tolerance) of p, or a new one at p.
     int findOrAdd(Vec2 p, double reach);
     // Vertices inside the box, ascending.
-    void within(const Box& box, std::vector<int>& found) const;
+    void within(const Box& box, Vector<int>& found) const;
     // Vertices from fromVertex on that were added after the batch, inside the box, ascending.
-    void lateWithin(const Box& box, int fromVertex, std::vector<int>& found) const;
+    void lateWithin(const Box& box, int fromVertex, Vector<int>& found) const;
     Vec2 operator[](int index) const { return mPoints[static_cast<std::size_t>(index)]; }
     int size() const { return static_cast<int>(mPoints.size()); }
-    const std::vector<Vec2>& points() const { return mPoints; }
+    const Vector<Vec2>& points() const { return mPoints; }
 
 private:
     struct Nearest {
@@ -91,7 +91,7 @@ private:
     void consider(int vertex, Vec2 p, Nearest& nearest) const;
 
     double mTolerance;
-    std::vector<Vec2> mPoints;
+    Vector<Vec2> mPoints;
     std::optional<PointIndex> mBatchIndex; // over the vertices made by the batch, once a point is added
     std::multimap<double, int> mLateByX;   // the vertices added since, by x
     int mBatchVertexCount = 0;

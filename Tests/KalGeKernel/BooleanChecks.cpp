@@ -9,9 +9,9 @@ namespace {
 
 const Placement kPlacements[] = {{0.0, {0.0, 0.0}}, {0.6, {12345.6, -7890.1}}, {1.3, {1e6, 1e6}}, {-2.2, {-1e6, 3e5}}};
 
-std::vector<SourceKey> keysInOrder(const Region& region)
+KalGeKernel::Vector<SourceKey> keysInOrder(const Region& region)
 {
-    std::vector<SourceKey> keys;
+    KalGeKernel::Vector<SourceKey> keys;
     for (const PieceRing& ring : region.rings)
         for (const Piece& piece : ring)
             keys.push_back(piece.source);
@@ -20,7 +20,7 @@ std::vector<SourceKey> keysInOrder(const Region& region)
 
 TEST(BooleanChecks, FlushCutterLeavesTwoRingsWithItsJambs)
 {
-    std::vector<SourceKey> unturnedOrder;
+    KalGeKernel::Vector<SourceKey> unturnedOrder;
     for (const Placement& placement : kPlacements) {
         const Profile wall{placement.apply(box(0, 0, 5000, 200))};
         const Profile cutter{placement.apply(box(1000, 0, 1900, 200))};
@@ -29,7 +29,7 @@ TEST(BooleanChecks, FlushCutterLeavesTwoRingsWithItsJambs)
         EXPECT_NEAR(area(result), 820000.0, 1e-4);
         EXPECT_NEAR(perimeter(result), 9000.0, 1e-6);
         // The jambs are the cutter's right (segment 1) and left (segment 3) edges; nothing else of it stays.
-        std::vector<SourceKey> cutterPieces;
+        KalGeKernel::Vector<SourceKey> cutterPieces;
         for (const SourceKey key : keysInOrder(result))
             if (key.operand == 1)
                 cutterPieces.push_back(key);

@@ -64,15 +64,15 @@ TEST(ContainmentChecks, NestingIgnoresOrderAndDirection)
     // Depths 0, 1, 2 and a separate ring, listed innermost first and with mixed directions.
     const Profile rings{box(4, 4, 6, 6), reversedRing(box(0, 0, 10, 10)), box(2, 2, 8, 8), box(20, 0, 21, 1),
                         reversedRing(box(4.5, 4.5, 5, 5))};
-    EXPECT_EQ(ringNestingParents(rings, 1e-8), (std::vector<int>{2, -1, 1, -1, 0}));
+    EXPECT_EQ(ringNestingParents(rings, 1e-8), (KalGeKernel::Vector<int>{2, -1, 1, -1, 0}));
     // Rings touching their parent along an edge still nest.
     const Profile touching{box(0, 0, 10, 10), box(0, 0, 5, 5)};
-    EXPECT_EQ(ringNestingParents(touching, 1e-8), (std::vector<int>{-1, 0}));
+    EXPECT_EQ(ringNestingParents(touching, 1e-8), (KalGeKernel::Vector<int>{-1, 0}));
     // A disc in the mouth of a C touches it at the middles of both its halves, yet lies outside it.
     const Ring mouth{Curve::line({0, 0}, {10, 0}), Curve::line({10, 0}, {10, 3}), Curve::line({10, 3}, {3, 3}),
                      Curve::line({3, 3}, {3, 5}),  Curve::line({3, 5}, {10, 5}),  Curve::line({10, 5}, {10, 8}),
                      Curve::line({10, 8}, {0, 8}), Curve::line({0, 8}, {0, 0})};
-    EXPECT_EQ(ringNestingParents({mouth, disc({5, 4}, 1)}, 1e-8), (std::vector<int>{-1, -1}));
+    EXPECT_EQ(ringNestingParents({mouth, disc({5, 4}, 1)}, 1e-8), (KalGeKernel::Vector<int>{-1, -1}));
 }
 
 } // namespace

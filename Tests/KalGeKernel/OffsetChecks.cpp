@@ -39,10 +39,10 @@ TEST(OffsetChecks, PerSegmentDistancesKeepTheSegments)
         ASSERT_EQ(offsetRing(square, {0, -1, -1, -1}, 1e-8, result), Hosk::eOk);
         ASSERT_EQ(result.rings.size(), 1u);
         EXPECT_NEAR(area(result), 72.0, 1e-6);
-        std::vector<int> segments;
+        KalGeKernel::Vector<int> segments;
         for (const Piece& piece : result.rings[0])
             segments.push_back(piece.source.segment);
-        EXPECT_EQ(segments, (std::vector<int>{0, 1, 2, 3}));
+        EXPECT_EQ(segments, (KalGeKernel::Vector<int>{0, 1, 2, 3}));
         // Run clockwise, the right side is inside: the same distances grow it, and the result stays clockwise.
         Region clockwise;
         ASSERT_EQ(offsetRing(reversedRing(square), {1, 1, 1, 1}, 1e-8, clockwise), Hosk::eOk);

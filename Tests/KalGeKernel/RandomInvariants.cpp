@@ -76,7 +76,7 @@ Ring randomShape(Dice& dice)
     default: {
         // A polygon of grid points, possibly crossing itself or of zero area.
         const int corners = 3 + dice.below(3);
-        std::vector<Vec2> points;
+        KalGeKernel::Vector<Vec2> points;
         for (int i = 0; i < corners; ++i)
             points.push_back(
                 {static_cast<double>(dice.below(kGridCells)), static_cast<double>(dice.below(kGridCells))});

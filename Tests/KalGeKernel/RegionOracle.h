@@ -15,9 +15,9 @@ using namespace KalGeKernel;
 // Chords per full turn; the chord error stays far below the clearance that the tests demand.
 inline constexpr int kChordsPerTurn = 1024;
 
-inline std::vector<Vec2> polylineOf(const Curve& curve)
+inline KalGeKernel::Vector<Vec2> polylineOf(const Curve& curve)
 {
-    std::vector<Vec2> points{curve.start};
+    KalGeKernel::Vector<Vec2> points{curve.start};
     if (curve.kind == CurveKind::arc) {
         const int chords =
             std::max(2, static_cast<int>(std::ceil(std::abs(curve.sweep) / 6.283185307179586 * kChordsPerTurn)));
@@ -30,12 +30,12 @@ inline std::vector<Vec2> polylineOf(const Curve& curve)
     return points;
 }
 
-inline int windingNumber(const std::vector<std::vector<Curve>>& rings, Vec2 p)
+inline int windingNumber(const KalGeKernel::Vector<KalGeKernel::Vector<Curve>>& rings, Vec2 p)
 {
     double turned = 0.0;
     for (const auto& ring : rings)
         for (const Curve& curve : ring) {
-            const std::vector<Vec2> points = polylineOf(curve);
+            const KalGeKernel::Vector<Vec2> points = polylineOf(curve);
             for (std::size_t i = 0; i + 1 < points.size(); ++i) {
                 const Vec2 a = points[i] - p;
                 const Vec2 b = points[i + 1] - p;
@@ -45,12 +45,12 @@ inline int windingNumber(const std::vector<std::vector<Curve>>& rings, Vec2 p)
     return static_cast<int>(std::lround(turned / 6.283185307179586));
 }
 
-inline double clearance(const std::vector<std::vector<Curve>>& rings, Vec2 p)
+inline double clearance(const KalGeKernel::Vector<KalGeKernel::Vector<Curve>>& rings, Vec2 p)
 {
     double nearest = 1e300;
     for (const auto& ring : rings)
         for (const Curve& curve : ring) {
-            const std::vector<Vec2> points = polylineOf(curve);
+            const KalGeKernel::Vector<Vec2> points = polylineOf(curve);
             for (std::size_t i = 0; i + 1 < points.size(); ++i) {
                 const Vec2 along = points[i + 1] - points[i];
                 const double lengthSquared = dot(along, along);
@@ -62,9 +62,9 @@ inline double clearance(const std::vector<std::vector<Curve>>& rings, Vec2 p)
     return nearest;
 }
 
-inline std::vector<std::vector<Curve>> curvesOf(const Region& region)
+inline KalGeKernel::Vector<KalGeKernel::Vector<Curve>> curvesOf(const Region& region)
 {
-    std::vector<std::vector<Curve>> rings;
+    KalGeKernel::Vector<KalGeKernel::Vector<Curve>> rings;
     for (const PieceRing& ring : region.rings) {
         rings.emplace_back();
         for (const Piece& piece : ring)

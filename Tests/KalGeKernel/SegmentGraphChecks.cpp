@@ -30,8 +30,8 @@ bool samePoint(Vec2 a, Vec2 b)
 // outside A (marked only) and those partly outside A (mixed) are dropped.
 double subtractiveMerge(const Ring& a, const Ring& b)
 {
-    std::vector<Curve> curves;
-    std::vector<bool> marked;
+    KalGeKernel::Vector<Curve> curves;
+    KalGeKernel::Vector<bool> marked;
     for (const Curve& curve : a) {
         curves.push_back(curve);
         marked.push_back(false);
@@ -40,12 +40,12 @@ double subtractiveMerge(const Ring& a, const Ring& b)
         curves.push_back(curve);
         marked.push_back(true);
     }
-    std::vector<Piece> pieces;
+    KalGeKernel::Vector<Piece> pieces;
     EXPECT_EQ(splitAtContacts(curves, 1e-8, pieces), Hosk::eOk);
-    std::vector<GraphSegment> graph;
+    KalGeKernel::Vector<GraphSegment> graph;
     for (const Piece& piece : pieces)
         graph.push_back({piece.curve, marked[static_cast<std::size_t>(piece.source.segment)]});
-    std::vector<GraphSegment> kept;
+    KalGeKernel::Vector<GraphSegment> kept;
     for (const GraphSegment& segment : graph) {
         bool drop = false;
         if (!segment.marked) {
@@ -57,7 +57,7 @@ double subtractiveMerge(const Ring& a, const Ring& b)
         if (!drop)
             kept.push_back(segment);
     }
-    std::vector<Curve> remaining;
+    KalGeKernel::Vector<Curve> remaining;
     for (const GraphSegment& segment : kept)
         remaining.push_back(segment.curve);
     Region rings;
@@ -99,12 +99,12 @@ TEST(SegmentGraphChecks, SubtractiveMergeSteps)
 TEST(SegmentGraphChecks, LeftmostSegmentAndItsLoop)
 {
     const Ring square = box(0, 0, 10, 10);
-    const std::vector<Curve> segments{square.begin(), square.end()};
+    const KalGeKernel::Vector<Curve> segments{square.begin(), square.end()};
     EXPECT_EQ(xMinSegment(segments, {false, true, false, false}), 0); // the bottom reaches x = 0 first
     EXPECT_EQ(xMinSegment(segments, {true, true, true, false}), 3);
     EXPECT_EQ(xMinSegment(segments, {true, false, true, true}), 1);
     EXPECT_EQ(xMinSegment(segments, {true, true, true, true}), -1);
-    std::vector<LoopStep> loop;
+    KalGeKernel::Vector<LoopStep> loop;
     ASSERT_EQ(traverseLeftmostLoop(segments, 3, {true, true, true, true}, 1e-8, loop), Hosk::eOk);
     // The outer boundary: clockwise, so every square edge is walked against its direction.
     ASSERT_EQ(loop.size(), 4u);
@@ -116,7 +116,7 @@ TEST(SegmentGraphChecks, LeftmostSegmentAndItsLoop)
 
 TEST(SegmentGraphChecks, RegionRingsCancelOppositesAndIgnoreDanglingSegments)
 {
-    std::vector<Curve> segments;
+    KalGeKernel::Vector<Curve> segments;
     for (const Ring& ring : {box(0, 0, 4, 4), box(2, 2, 6, 6)})
         segments.insert(segments.end(), ring.begin(), ring.end());
     segments.push_back(Curve::line({6, 6}, {9, 9}));   // dangling
@@ -136,15 +136,15 @@ TEST(SegmentGraphChecks, RegionRingsCancelOppositesAndIgnoreDanglingSegments)
 
 TEST(SegmentGraphChecks, SplittingKeepsCoincidentPiecesApart)
 {
-    const std::vector<Curve> segments{Curve::line({0, 0}, {10, 0}), Curve::line({8, 0}, {4, 0}),
-                                      Curve::line({5, -1}, {5, 1})};
-    std::vector<Piece> pieces;
+    const KalGeKernel::Vector<Curve> segments{Curve::line({0, 0}, {10, 0}), Curve::line({8, 0}, {4, 0}),
+                                              Curve::line({5, -1}, {5, 1})};
+    KalGeKernel::Vector<Piece> pieces;
     ASSERT_EQ(splitAtContacts(segments, 1e-8, pieces), Hosk::eOk);
     // The first is cut at 4, 5 and 8; the second at 5; the third at 5.
-    std::vector<int> perSegment(3, 0);
+    KalGeKernel::Vector<int> perSegment(3, 0);
     for (const Piece& piece : pieces)
         ++perSegment[static_cast<std::size_t>(piece.source.segment)];
-    EXPECT_EQ(perSegment, (std::vector<int>{4, 2, 2}));
+    EXPECT_EQ(perSegment, (KalGeKernel::Vector<int>{4, 2, 2}));
     EXPECT_EQ(pieces[1].curve.start, (Vec2{4, 0}));
     EXPECT_NEAR(pieces[1].sourceEnd, 0.5, 1e-12);
 }

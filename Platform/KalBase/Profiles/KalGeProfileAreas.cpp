@@ -13,7 +13,7 @@ Hosk::ErrorStatus KalGeProfile::findAllAreas(std::vector<std::unique_ptr<KalGeSe
                                              void* context, double progressFrom, double progressTo)
 {
     // Segments of one object carry equal attributes; those without attribute count as one object.
-    std::vector<KalGeKernel::AreaSegment> input;
+    KalGeKernel::Vector<KalGeKernel::AreaSegment> input;
     std::vector<const KalGeSegment2d*> representatives;
     std::vector<int> sourceOfInput;
     for (int index = 0; index < static_cast<int>(segments.size()); ++index) {
@@ -42,7 +42,7 @@ Hosk::ErrorStatus KalGeProfile::findAllAreas(std::vector<std::unique_ptr<KalGeSe
     if (step) {
         search.step = [&step, context](double progress) { return step(progress, context); };
     }
-    std::vector<KalGeKernel::Region> found;
+    KalGeKernel::Vector<KalGeKernel::Region> found;
     const Hosk::ErrorStatus status = KalGeKernel::findAllAreas(input, search, found);
     if (status == Hosk::eOk) {
         KalGeKernelBridge::PieceRules rules;

@@ -126,7 +126,8 @@ std::vector<int> KalGeProfile::getRingNestingHierarchy() const
     if (KalGeKernelBridge::toKernelRings(*this, rings) != Hosk::eOk) {
         return std::vector<int>(static_cast<std::size_t>(count()), -1);
     }
-    return KalGeKernel::ringNestingParents(rings, ZyGeContext::gTol.equalPoint());
+    const KalGeKernel::Vector<int> parents = KalGeKernel::ringNestingParents(rings, ZyGeContext::gTol.equalPoint());
+    return std::vector<int>(parents.begin(), parents.end());
 }
 
 std::vector<int> KalGeProfile::getImmediateChildrenRings(int ring) const

@@ -103,15 +103,15 @@ Hosk::ErrorStatus KalGeRing::removeSelfIntersectSegments()
     if (status != Hosk::eOk) {
         return status;
     }
-    std::vector<KalGeKernel::Curve> curves = profile[0];
-    std::vector<KalGeKernel::Piece> pieces;
+    KalGeKernel::Vector<KalGeKernel::Curve> curves = profile[0];
+    KalGeKernel::Vector<KalGeKernel::Piece> pieces;
     status = KalGeKernel::splitAtContacts(curves, ZyGeContext::gTol.equalPoint(), pieces);
     if (status != Hosk::eOk) {
         return status;
     }
     // The loops are the faces that the ring's own pieces bound with the face on their left, run either way.
     KalGeKernel::Region faces;
-    std::vector<KalGeKernel::Curve> both;
+    KalGeKernel::Vector<KalGeKernel::Curve> both;
     for (const KalGeKernel::Piece& piece : pieces) {
         both.push_back(piece.curve);
     }
@@ -168,7 +168,8 @@ Hosk::ErrorStatus KalGeRing::offsetNonuniform(const std::vector<double>& distanc
         return status;
     }
     KalGeKernel::Region region;
-    status = KalGeKernel::offsetRing(ring, distances, ZyGeContext::gTol.equalPoint(), region);
+    status = KalGeKernel::offsetRing(ring, KalGeKernel::Vector<double>(distances.begin(), distances.end()),
+                                     ZyGeContext::gTol.equalPoint(), region);
     if (status != Hosk::eOk) {
         return status;
     }

@@ -45,14 +45,14 @@ KalGeKernel::Vec2 toVec(const ZyGePoint2d& point)
 // index, so that a bulk query over all the graph's ends costs n log n and not n squared.
 std::vector<std::vector<int>> neighboursWithin(const std::vector<ZyGePoint2d>& points, double tolerance)
 {
-    std::vector<KalGeKernel::Vec2> indexed;
+    KalGeKernel::Vector<KalGeKernel::Vec2> indexed;
     indexed.reserve(points.size());
     for (const ZyGePoint2d& point : points) {
         indexed.push_back(toVec(point));
     }
     const KalGeKernel::PointIndex index(indexed);
     std::vector<std::vector<int>> neighbours(points.size());
-    std::vector<int> found;
+    KalGeKernel::Vector<int> found;
     for (std::size_t at = 0; at < points.size(); ++at) {
         const ZyGePoint2d& point = points[at];
         found.clear();
@@ -90,7 +90,7 @@ void KalGeSegment2dGraph::splitIfNeeded() const
         return;
     }
     m_needsSplit = false;
-    std::vector<KalGeKernel::Curve> curves;
+    KalGeKernel::Vector<KalGeKernel::Curve> curves;
     std::vector<int> sourceOfCurve;
     for (int index = 0; index < static_cast<int>(m_segments.size()); ++index) {
         KalGeKernel::Curve curve;
@@ -99,7 +99,7 @@ void KalGeSegment2dGraph::splitIfNeeded() const
             sourceOfCurve.push_back(index);
         }
     }
-    std::vector<KalGeKernel::Piece> pieces;
+    KalGeKernel::Vector<KalGeKernel::Piece> pieces;
     if (curves.empty() || KalGeKernel::splitAtContacts(curves, pointTolerance(), pieces) != Hosk::eOk) {
         return;
     }
@@ -290,8 +290,8 @@ void KalGeSegment2dGraph::deleteUnmarkedSegsIn(const KalGeProfile& profile)
 int KalGeSegment2dGraph::getXMinSegment() const
 {
     splitIfNeeded();
-    std::vector<KalGeKernel::Curve> curves;
-    std::vector<bool> marked;
+    KalGeKernel::Vector<KalGeKernel::Curve> curves;
+    KalGeKernel::Vector<bool> marked;
     for (const auto& segment : m_segments) {
         KalGeKernel::Curve curve;
         const bool usable = KalGeKernelBridge::toKernelCurve(segment->curvePtr(), curve);
@@ -307,8 +307,8 @@ KalGeSegment2dGraph::traverseLeftmostLoop(int first, std::vector<int>& segments,
                                           const std::function<bool(const KalGeSegment2d&)>& filter) const
 {
     splitIfNeeded();
-    std::vector<KalGeKernel::Curve> curves;
-    std::vector<bool> included;
+    KalGeKernel::Vector<KalGeKernel::Curve> curves;
+    KalGeKernel::Vector<bool> included;
     for (const auto& segment : m_segments) {
         KalGeKernel::Curve curve;
         const bool usable = KalGeKernelBridge::toKernelCurve(segment->curvePtr(), curve);
@@ -318,7 +318,7 @@ KalGeSegment2dGraph::traverseLeftmostLoop(int first, std::vector<int>& segments,
     if (first < 0 || first >= static_cast<int>(curves.size()) || !included[static_cast<std::size_t>(first)]) {
         return Hosk::eInvalidInput;
     }
-    std::vector<KalGeKernel::LoopStep> loop;
+    KalGeKernel::Vector<KalGeKernel::LoopStep> loop;
     const Hosk::ErrorStatus status = KalGeKernel::traverseLeftmostLoop(curves, first, included, pointTolerance(), loop);
     if (status != Hosk::eOk) {
         return status;
@@ -335,7 +335,7 @@ Hosk::ErrorStatus KalGeSegment2dGraph::findRings(int search, std::vector<std::un
                                                  const ZyRxClass* ringClass) const
 {
     splitIfNeeded();
-    std::vector<KalGeKernel::Curve> curves;
+    KalGeKernel::Vector<KalGeKernel::Curve> curves;
     std::vector<int> sourceOfCurve;
     for (int index = 0; index < static_cast<int>(m_segments.size()); ++index) {
         KalGeKernel::Curve curve;
