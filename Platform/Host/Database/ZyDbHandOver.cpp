@@ -30,6 +30,9 @@ public:
         if (back == nullptr) {
             return std::make_unique<HandOverRecord>(m_id, m_current, m_retired);
         }
+        // The object that leaves hears of it, as at the hand-over, so that what it keeps for its identity
+        // goes along; undo cannot be refused, so its answer does not count here.
+        static_cast<void>(ZyDbObjectAccess::runSubHandOverTo(*m_current, *back));
         ZyDbObjectAccess::moveIdentity(*m_current, *back);
         static_cast<void>(table.replace(*entry, std::move(back)));
         return std::make_unique<HandOverRecord>(m_id, m_retired, m_current);

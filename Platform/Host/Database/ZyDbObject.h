@@ -182,7 +182,8 @@ protected:
     virtual void subAppend();
     // Runs before the erase mark changes; a failure keeps the object as it is.
     [[nodiscard]] virtual Hosk::ErrorStatus subErase(bool erasing);
-    // Runs before this object hands its identity over to `newObject`; a failure refuses the hand-over.
+    // Runs before this object hands its identity over to `newObject`; a failure refuses the hand-over. It runs
+    // again whenever undo or redo exchanges the two, for the one that leaves then, which cannot refuse.
     [[nodiscard]] virtual Hosk::ErrorStatus subHandOverTo(ZyDbObject* newObject);
     // Runs before an open succeeds; a failure refuses the open with that status.
     [[nodiscard]] virtual Hosk::ErrorStatus subOpen(ZyDb::OpenMode mode);

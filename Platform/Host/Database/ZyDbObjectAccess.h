@@ -24,6 +24,10 @@ struct ZyDbObjectAccess {
     }
     static void setWriteOpen(ZyDbObject& object, bool open) { object.m_writeOpen = open; }
     static void runSubAppend(ZyDbObject& object) { object.subAppend(); }
+    static Hosk::ErrorStatus runSubHandOverTo(ZyDbObject& object, ZyDbObject& next)
+    {
+        return object.subHandOverTo(&next);
+    }
     static bool isWriteOpen(const ZyDbObject& object) { return object.m_writeOpen; }
     static bool isClosed(const ZyDbObject& object)
     {

@@ -93,6 +93,7 @@ TEST(HandOver, TheReplacementTakesTheIdentityAndUndoGivesItBack)
     EXPECT_TRUE(objectB->objectId().isNull());
     EXPECT_EQ(testLog().count("objectModified A"), 1U);
     EXPECT_EQ(testLog().count("objectModified B"), 0U);
+    EXPECT_EQ(testLog().count("subHandOverTo B to A"), 1U);
 
     testLog().clear();
     ASSERT_EQ(database.redo(), eOk);
@@ -100,6 +101,7 @@ TEST(HandOver, TheReplacementTakesTheIdentityAndUndoGivesItBack)
     EXPECT_EQ(objectB->value(), 3);
     EXPECT_EQ(testLog().count("objectModified B"), 1U);
     EXPECT_EQ(testLog().count("objectModified A"), 0U);
+    EXPECT_EQ(testLog().count("subHandOverTo A to B"), 1U);
 
     // The replacement is what the file keeps.
     std::vector<std::uint8_t> bytes;
