@@ -650,10 +650,12 @@ public:
     // every graph or where the meeting walls cover it all.
     std::unique_ptr<ZyGeCurve3d> getOpeningPath(const ZyGePoint3d& point) const;
 
-    // The cleanup graph (KalImpWallSystem.cpp). A temporary graph holds only this wall; cleanupGraph deletes
-    // it again.
-    KalWallSystemGraph* getGraph(bool& isTemporary, const KalDbWallStyle* style);
-    void cleanupGraph(KalWallSystemGraph* graph, bool isTemporary);
+    // The cleanup graph (KalImpWallSystem.cpp): the one of the wall's manager that holds the wall's sections;
+    // for a wall that does not clean up, or that no graph holds, a temporary graph of this wall alone, given
+    // to the caller in temporary. Null when the wall is no database wall. cleanupGraph takes the temporary
+    // graph's sections out of the wall and deletes the graph; it leaves a graph of the manager alone.
+    KalWallSystemGraph* getGraph(std::unique_ptr<KalWallSystemGraph>& temporary, const KalDbWallStyle& style);
+    void cleanupGraph(std::unique_ptr<KalWallSystemGraph>& temporary);
     [[nodiscard]] Hosk::ErrorStatus getWallSections(std::vector<KalWallSection*>& sections) const;
     [[nodiscard]] Hosk::ErrorStatus getWallStartAndEndSection(KalWallSection*& start, KalWallSection*& end) const;
     bool hasOpeningsInJoint() const;

@@ -10,6 +10,8 @@
 #include "App/QuintorApp.h"
 #include "KalOpening/KalDbOpeningBase.h"
 #include "KalOpeningEndcaps/KalWallBodyOpeningCutter.h"
+#include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCleanup/KalWallSystemGraph.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometry.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallCustomGeometry/KalWallInterference.h"
@@ -142,6 +144,20 @@ public:
 private:
     double m_savedPoint;
     ZyDbObjectPointer<KalDbWallStyle> m_style;
+};
+
+// Deletes a temporary cleanup graph of the wall on every way out, a modeler error that reaches the caller
+// included; cleanupGraph, once the graph has served, does so earlier.
+class TemporaryGraphScope {
+public:
+    TemporaryGraphScope(KalImpWall& wall, std::unique_ptr<KalWallSystemGraph>& graph) : m_wall(wall), m_graph(graph) {}
+    ~TemporaryGraphScope() { m_wall.cleanupGraph(m_graph); }
+    TemporaryGraphScope(const TemporaryGraphScope&) = delete;
+    TemporaryGraphScope& operator=(const TemporaryGraphScope&) = delete;
+
+private:
+    KalImpWall& m_wall;
+    std::unique_ptr<KalWallSystemGraph>& m_graph;
 };
 
 // Whether a warning is one that building the bodies gives, told by its text, which every such warning ends
@@ -352,46 +368,56 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
     Kal::getFacetDeviationAndMaxFacets(drawing, deviation, maxFacets);
     const int componentCount = style.numComponents();
 
-    // Slabs: the wall cut into bands at every height where its plan changes, each band's outlines extruded
-    // through it, so that every component starts and stops at band boundaries. A neighbour that ends lower
-    // changes the cleanup at its joint there, so its heights bound bands too.
-    ZyGeDoubleArray heights;
-    getDefinedAndSectionHeightVariations(heights, style);
-    std::vector<std::vector<std::unique_ptr<Moldex::Body>>> slabs(static_cast<std::size_t>(componentCount));
-    // In a curved wall every later slab of a component takes over the arc facets of its first one, so that the
-    // slabs meet facet to facet where they are united.
-    const bool matchArcFacets = wallType() == kCurvedWall && heights.length() > 2;
-    std::vector<const Moldex::Body*> firstSlabs(static_cast<std::size_t>(componentCount), nullptr);
+    // Slabs: each section of the wall's cleanup graph cut into bands at every height where its plan changes,
+    // each band's outlines extruded through it, so that every component starts and stops at band boundaries.
+    // A neighbour that ends lower changes the cleanup at its joint there, so its heights bound bands too.
+    std::unique_ptr<KalWallSystemGraph> temporaryGraph;
+    const TemporaryGraphScope graphScope(*this, temporaryGraph);
+    std::vector<KalWallSection*> sections;
+    if (const KalWallSystemGraph* graph = getGraph(temporaryGraph, style)) {
+        getWallSectionsFromWsm(*graph, sections);
+    }
+    const KalGeTol tolerance(drawing, kBodyTolerance, kBodyTolerance);
+    const ZyDbObjectId startEndcapId = startingEndcapStyleId(&style);
+    const ZyDbObjectId endEndcapId = endingEndcapStyleId(&style);
     KalWallPlanSwitches planSwitches;
-    planSwitches.displayEndcaps = true;
     planSwitches.mergeComponents = switches.mergeComponents;
-    for (int band = 0; band + 1 < heights.length(); ++band) {
-        const double bottom = heights[band];
-        const double top = heights[band + 1];
-        KalWallPlanSection section;
-        if (getWallPlanView(section, bottom, bottom, planSwitches, nullptr, nullptr) != Hosk::eOk) {
-            status = Hosk::eInvalidInput;
-            continue;
-        }
-        for (int entry = 0; entry < section.componentProfileCount(); ++entry) {
-            int component = -1;
-            const KalGeProfile* outline = section.getProfileAt(entry, component);
-            if (outline == nullptr || component < 0 || component >= componentCount ||
-                std::find(replaced.begin(), replaced.end(), component) != replaced.end()) {
-                continue;
+    std::vector<std::vector<std::unique_ptr<Moldex::Body>>> slabs(static_cast<std::size_t>(componentCount));
+    for (const KalWallSection* section : sections) {
+        ZyGeDoubleArray heights;
+        getAllHeightsForSection(*section, heights);
+        getDefinedHeightVariations(heights, style);
+        // In a curved wall every later slab of a component takes over the arc facets of its first one in the
+        // section, so that the slabs meet facet to facet where they are united.
+        const bool matchArcFacets = wallType() == kCurvedWall && heights.length() > 2;
+        std::vector<const Moldex::Body*> firstSlabs(static_cast<std::size_t>(componentCount), nullptr);
+        for (int band = 0; band + 1 < heights.length(); ++band) {
+            const double bottom = heights[band];
+            const double top = heights[band + 1];
+            KalWallPlanSection plan;
+            static_cast<void>(getSectionPlanView(plan, *section, bottom, SectionPlanOpenings(), style, startEndcapId,
+                                                 endEndcapId, replaced, tolerance, planSwitches, nullptr, true, true,
+                                                 false));
+            for (int entry = 0; entry < plan.componentProfileCount(); ++entry) {
+                int component = -1;
+                const KalGeProfile* outline = plan.getProfileAt(entry, component);
+                if (outline == nullptr || component < 0 || component >= componentCount) {
+                    continue;
+                }
+                std::unique_ptr<Moldex::Body> slab = extrudeOutline(*outline, bottom, top, deviation, maxFacets);
+                if (slab == nullptr) {
+                    status = Hosk::eInvalidInput;
+                    continue;
+                }
+                const Moldex::Body*& firstSlab = firstSlabs[static_cast<std::size_t>(component)];
+                if (matchArcFacets && firstSlab == nullptr) {
+                    firstSlab = slab.get();
+                } else if (matchArcFacets) {
+                    slab->makeArcTessellationsInExtrusionsCoincide(*firstSlab,
+                                                                   Moldex::Vector3d(0.0, 0.0, top - bottom));
+                }
+                slabs[static_cast<std::size_t>(component)].push_back(std::move(slab));
             }
-            std::unique_ptr<Moldex::Body> slab = extrudeOutline(*outline, bottom, top, deviation, maxFacets);
-            if (slab == nullptr) {
-                status = Hosk::eInvalidInput;
-                continue;
-            }
-            const Moldex::Body*& firstSlab = firstSlabs[static_cast<std::size_t>(component)];
-            if (matchArcFacets && firstSlab == nullptr) {
-                firstSlab = slab.get();
-            } else if (matchArcFacets) {
-                slab->makeArcTessellationsInExtrusionsCoincide(*firstSlab, Moldex::Vector3d(0.0, 0.0, top - bottom));
-            }
-            slabs[static_cast<std::size_t>(component)].push_back(std::move(slab));
         }
     }
     for (auto& componentSlabs : slabs) {
@@ -426,10 +452,12 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
     }
     ClipBodies clips;
     applyRoofFloorLines(bodies, style, deviation, maxFacets, clips, status);
+    cleanupGraph(temporaryGraph);
     for (const auto& [record, component] : setAside) {
         replace(*record, component);
     }
-    if (heights.length() < 2 && replacements == 0) {
+    // Built from nothing, with the replacements asked for and none made.
+    if (switches.applyBodyModifiers && sections.empty() && replacements == 0) {
         status = Hosk::eInvalidInput;
     }
     if (switches.applyBodyModifiers) {

@@ -112,20 +112,27 @@ TEST(KalWallBodies, AFreeWallIsOneSolidOfItsLengthWidthAndHeight)
     });
 }
 
-// Gives the wall a roof line through the points (distance from the start, height from the bottom).
-void setRoofLine(KalDbWall& wall, std::initializer_list<ZyGePoint2d> points)
+// Gives the wall a roof or floor line through the points (distance from the start, height from the bottom).
+void setCutLine(KalDbWall& wall, KalWallCutLine::CutLineType type, std::initializer_list<ZyGePoint2d> points)
 {
-    auto roof = std::make_unique<KalWallCutLine>(KalWallCutLine::kRoofLine);
-    while (roof->numAnchors() > 0) {
-        ASSERT_EQ(roof->removeAnchorAt(0), Hosk::eOk);
+    auto line = std::make_unique<KalWallCutLine>(type);
+    while (line->numAnchors() > 0) {
+        ASSERT_EQ(line->removeAnchorAt(0), Hosk::eOk);
     }
     for (const ZyGePoint2d vertex : points) {
         auto anchor = std::make_unique<KalWallCutLineAnchor>(vertex.x, KalWallCutLineAnchor::kFromStart, vertex.y,
                                                              KalWallCutLineAnchor::kFromBottom);
-        ASSERT_EQ(roof->addAnchor(anchor), Hosk::eOk);
+        ASSERT_EQ(line->addAnchor(anchor), Hosk::eOk);
     }
-    ASSERT_EQ(wall.wallImp()->setRoofLine(roof), Hosk::eOk);
+    ASSERT_EQ(type == KalWallCutLine::kRoofLine ? wall.wallImp()->setRoofLine(line)
+                                                : wall.wallImp()->setFloorLine(line),
+              Hosk::eOk);
     wall.wallImp()->updateMinMaxHeight();
+}
+
+void setRoofLine(KalDbWall& wall, std::initializer_list<ZyGePoint2d> points)
+{
+    setCutLine(wall, KalWallCutLine::kRoofLine, points);
 }
 
 // Sets the drawing's facets: the largest distance of a chord from its arc, and the most facets of a circle.
@@ -256,6 +263,95 @@ TEST(KalWallBodies, ARoofLineCutsTheBodiesToItsGable)
         ASSERT_EQ(result.size(), 1U);
         // 200 x 100 below the eaves and a gable of 200 x 50 / 2, across 6.
         EXPECT_NEAR(result[0], 150000.0, kVolumeTolerance);
+    });
+}
+
+TEST(KalWallBodies, AFloorLineThatRisesAlongTheWallTrimsOnlyWhatLiesBelowIt)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId id = straightWall(scene, 100.0);
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        setCutLine(wall, KalWallCutLine::kFloorLine, {ZyGePoint2d(0, 0), ZyGePoint2d(100, 60)});
+    });
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
+        const std::vector<double> result = volumes(wall);
+        ASSERT_EQ(result.size(), 1U);
+        // The side view is 100 x 120 less the triangle of 100 x 60 / 2 under the floor line, across 6.
+        EXPECT_NEAR(result[0], 6.0 * (100.0 * 120.0 - 100.0 * 60.0 / 2.0), kVolumeTolerance);
+    });
+}
+
+// The volume of the part of the body inside the box.
+double volumeInside(const Moldex::Body& body, Moldex::Point3d corner, Moldex::Vector3d size)
+{
+    Moldex::Body part = body;
+    part *= Moldex::Body::box(corner, size);
+    return part.volume();
+}
+
+TEST(KalWallBodies, EachCleanupSectionGivesTheBandsOfItsOwnJoints)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    // An L whose second wall is only 60 high: below 60 the first wall is mitred to the corner of the outer
+    // faces at (103, -3), above it ends square at 100.
+    const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(scene.database());
+    const ZyDbObjectId first = straightWall(scene, 100.0);
+    const ZyDbObjectId second = scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+        EXPECT_EQ(wall.set(ZyGePoint3d(100, 0, 0), ZyGePoint3d(100, 80, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->setBaseHeight(60.0), Hosk::eOk);
+    });
+    scene.edit<KalDbWall>(first, [](KalDbWall& wall) {
+        std::vector<std::unique_ptr<Moldex::Body>> bodies;
+        ASSERT_EQ(wall.wallImp()->getComponentBodies(bodies, modelSwitches()), Hosk::eOk);
+        ASSERT_EQ(bodies.size(), 1U);
+        ASSERT_NE(bodies[0], nullptr);
+        // 600 in plan at every height.
+        EXPECT_NEAR(bodies[0]->volume(), 600.0 * 120.0, kVolumeTolerance);
+        // Past x = 100 only the mitre's triangle (100,-3), (103,-3), (100,0), and only below 60.
+        EXPECT_NEAR(volumeInside(*bodies[0], {100, -10, 0}, {10, 20, 60}), 4.5 * 60.0, kVolumeTolerance);
+        EXPECT_NEAR(volumeInside(*bodies[0], {100, -10, 60}, {10, 20, 60}), 0.0, kVolumeTolerance);
+    });
+    scene.edit<KalDbWall>(second, [](KalDbWall& wall) {
+        const std::vector<double> result = volumes(wall);
+        ASSERT_EQ(result.size(), 1U);
+        EXPECT_NEAR(result[0], 480.0 * 60.0, kVolumeTolerance);
+    });
+}
+
+TEST(KalWallBodies, AWallOutsideEveryGraphIsBuiltInAGraphOfItsOwnThatLeavesNoTrace)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId style = KalDictWallStyle::getStandardWallStyle(scene.database());
+    KalDbWall loose;
+    ASSERT_EQ(loose.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+    ASSERT_EQ(loose.wallImp()->setStyleId(style), Hosk::eOk);
+    // A wall of the drawing that is kept out of the cleanup, lying across the end of another.
+    const ZyDbObjectId bar = straightWall(scene, 200.0);
+    const ZyDbObjectId apart = scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+        EXPECT_EQ(wall.set(ZyGePoint3d(100, 0, 0), ZyGePoint3d(100, 80, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->setDontCleanup(true), Hosk::eOk);
+    });
+    const std::vector<double> looseVolumes = volumes(loose);
+    ASSERT_EQ(looseVolumes.size(), 1U);
+    EXPECT_NEAR(looseVolumes[0], 120.0 * 6.0 * 120.0, kVolumeTolerance);
+    EXPECT_TRUE(loose.wallImp()->sectionList().empty());
+    scene.edit<KalDbWall>(apart, [](KalDbWall& wall) {
+        const std::size_t sectionsBefore = wall.wallImp()->sectionList().size();
+        const std::vector<double> result = volumes(wall);
+        ASSERT_EQ(result.size(), 1U);
+        // Free at both ends, with square caps.
+        EXPECT_NEAR(result[0], 80.0 * 6.0 * 120.0, kVolumeTolerance);
+        EXPECT_EQ(wall.wallImp()->sectionList().size(), sectionsBefore);
+    });
+    scene.edit<KalDbWall>(bar, [](KalDbWall& wall) {
+        const std::vector<double> result = volumes(wall);
+        ASSERT_EQ(result.size(), 1U);
+        EXPECT_NEAR(result[0], 200.0 * 6.0 * 120.0, kVolumeTolerance);
     });
 }
 
