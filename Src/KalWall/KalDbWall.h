@@ -345,6 +345,10 @@ public:
 
 protected:
     void subClose() override;
+    // The replacing wall takes over this wall's place in the cleanup: its manager, its graph and its sections,
+    // which go on naming the id that the replacement takes. This wall keeps none, so that neither of the two
+    // holds sections the other's commit may delete.
+    [[nodiscard]] Hosk::ErrorStatus subHandOverTo(ZyDbObject* newObject) override;
     [[nodiscard]] Hosk::ErrorStatus postOverridesPmfInFields(ZyDbPmfFiler* filer) override;
 
 private:

@@ -25,6 +25,24 @@
 #include "ZyDbOpen.h"
 #include "ZyDbRegenQueue.h"
 
+Hosk::ErrorStatus KalDbWall::subHandOverTo(ZyDbObject* newObject)
+{
+    if (const Hosk::ErrorStatus status = KalDbGeo::subHandOverTo(newObject); status != Hosk::eOk) {
+        return status;
+    }
+    KalImpWall* wall = impAs<KalImpWall>();
+    KalDbWall* replacement = KalDbWall::cast(newObject);
+    KalImpWall* replacementWall = replacement != nullptr ? replacement->impAs<KalImpWall>() : nullptr;
+    if (wall == nullptr || replacementWall == nullptr) {
+        return Hosk::eOk;
+    }
+    replacementWall->setWallSystemManager(wall->wallSystemManager());
+    replacementWall->setWallSystemGraph(wall->wallSystemGraph());
+    replacementWall->sectionList() = std::move(wall->sectionList());
+    wall->sectionList().clear();
+    return Hosk::eOk;
+}
+
 void KalDbWall::subClose()
 {
     KalDbGeo::subClose();
