@@ -66,6 +66,7 @@ class KalStreamHosk;
 class KalWallCutLine;
 class KalWallCompOverride;
 class KalWallCustomGeometry;
+class KalWallCustomGeometryBody;
 class KalWallCustomGeometrySweep;
 class KalWallInterference;
 class KalWallMergeInfo;
@@ -522,6 +523,28 @@ public:
     // The style indices of the components that custom geometry replaces, in the order of the records; records
     // of components the style does not have are left out.
     void getReplacedComponents(const KalDbWallStyle& style, std::vector<int>& replaced) const;
+    // The same replaced components, and the outlines of the body records at the elevation in wall coordinates
+    // with their kinds (KalWallPlanProfiles::BodyModifierKind) and, in components, their style component
+    // indices; appended (KalImpWallPlanPartners.cpp).
+    void getBodyModifierData(std::vector<int>& replaced, KalPlanProfileList& modifiers, std::vector<int>& components,
+                             double elevation, const KalDbWallStyle& style) const;
+    // The horizontal section of a body modifier's solid at the elevation, its vertices cleaned; null when the
+    // record has no solid or the plane misses it.
+    std::unique_ptr<KalGeProfile> sliceBodyModifier(const KalWallCustomGeometryBody& record, double elevation,
+                                                    const KalDbWallStyle& style) const;
+    // The plans at the elevation of the walls that this wall merges, and of those that merge it, in this wall's
+    // coordinates, each outline with its component's priority and its edges marked 100 + its place in the
+    // list; appended. A wall off this wall's plane takes no part. The walls met are added to neighbourIds.
+    void getMergedWallData(KalPlanProfileList& outlines, double elevation,
+                           std::vector<ZyDbObjectId>* neighbourIds) const;
+    void getMergingWallData(KalPlanProfileList& outlines, double elevation,
+                            std::vector<ZyDbObjectId>* neighbourIds) const;
+    // The plan made by slicing the component bodies at the elevation, merged with the walls that merge this one
+    // and those it merges; each edge marked as its component's. Always eOk.
+    [[nodiscard]] Hosk::ErrorStatus calculateTrueCutPlanDisplay(KalWallPlanSection& result, const KalDbWallStyle& style,
+                                                                double elevation, bool cutOpenings,
+                                                                bool applyInterference, bool applyMerges,
+                                                                bool mergeComponents, const KalGeTol& tolerance);
     // The outline of a replaced component at the elevation, appended to the section with its index: the first
     // replacing record of the component decides. The status of a sweep's outline; eOk otherwise.
     [[nodiscard]] Hosk::ErrorStatus getCustomComponentPlanView(int componentIndex, KalWallPlanSection& section,
@@ -692,6 +715,8 @@ protected:
     void recordWallChange(Parameter parameter, std::int32_t flags = kAllChangeFlags) const;
 
 private:
+    void appendMergePartner(KalPlanProfileList& outlines, KalDbWall& other, double elevation, bool cacheResult,
+                            bool merging, std::vector<ZyDbObjectId>* neighbourIds) const;
     // What the roof and floor lines cut the component bodies with; the openings are cut against the same.
     struct ClipBodies {
         std::unique_ptr<Moldex::Body> straight;

@@ -11,6 +11,7 @@
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
 
+#include "KalWallCustomGeometry/KalWallCustomGeometryBody.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalClippedWallSection.h"
@@ -485,6 +486,36 @@ void roofFloorProfiles(const KalImpWall& wall, double elevation, double cutPlane
     }
 }
 
+// Each modifier that the openings cut too, from the last to the first, loses every opening outline and is
+// then an ordinary united one; a modifier that nothing is left of is dropped with its component.
+void cutModifiersByOpenings(KalPlanProfileList& modifiers, std::vector<int>& components,
+                            const KalPlanProfileList& openings, const KalGeTol& tolerance)
+{
+    for (int index = modifiers.count() - 1; index >= 0; --index) {
+        const auto at = static_cast<std::size_t>(index);
+        if (modifiers.values[at] != Plan::kUnitedBeforeOpeningsModifier) {
+            continue;
+        }
+        modifiers.values[at] = Plan::kUnitedModifier;
+        for (const auto& opening : openings.profiles) {
+            if (modifiers.profiles[at] == nullptr || opening == nullptr) {
+                continue;
+            }
+            Hosk::ErrorStatus status = Hosk::eOk;
+            std::unique_ptr<KalGeProfile> rest =
+                modifiers.profiles[at]->subtractProfile(*opening, tolerance.equalPoint(), &status);
+            if (status == Hosk::eOk) {
+                modifiers.profiles[at] = std::move(rest);
+            }
+        }
+        if (modifiers.profiles[at] == nullptr || modifiers.profiles[at]->rings().empty()) {
+            modifiers.profiles.erase(modifiers.profiles.begin() + index);
+            modifiers.values.erase(modifiers.values.begin() + index);
+            components.erase(components.begin() + index);
+        }
+    }
+}
+
 } // namespace
 
 void KalImpWall::getDefinedHeightVariations(ZyGeDoubleArray& heights, const KalDbWallStyle& style) const
@@ -707,6 +738,11 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
     if (style == nullptr) {
         return Hosk::eInvalidInput;
     }
+    // A plan sliced from the true bodies is made apart and never kept.
+    if (switches.trueBodyCut) {
+        return calculateTrueCutPlanDisplay(section, *style, elevation, switches.cutOpenings, switches.applyInterference,
+                                           switches.applyMerges, switches.mergeComponents, tolerance);
+    }
     const ZyDbObjectId startEndcapId = switches.displayEndcaps ? startingEndcapStyleId(style) : ZyDbObjectId();
     const ZyDbObjectId endEndcapId = switches.displayEndcaps ? endingEndcapStyleId(style) : ZyDbObjectId();
     // A plan cut by roof and floor lines, or shaped by records whose slice changes with the height, holds only
@@ -716,8 +752,11 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
         section.setCacheOnlyAtCutElev(true);
     }
 
+    // The components that custom geometry replaces, and the outlines of the body modifiers at the elevation.
     std::vector<int> replaced;
-    getReplacedComponents(*style, replaced);
+    KalPlanProfileList modifiers;
+    std::vector<int> modifierComponents;
+    getBodyModifierData(replaced, modifiers, modifierComponents, elevation, *style);
 
     // The openings split the sections where they cut the plan; a plan with openings holds only at its own
     // elevation, since they begin and end at heights of their own.
@@ -737,10 +776,25 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
     }
     // The components that custom geometry replaces have no sections to split: the openings cut them as
     // interference does.
+    // A modifier that the openings cut too loses them here and is then united like any other.
     KalPlanProfileList openingOutlines;
-    if (switches.cutOpenings && !replaced.empty()) {
+    const bool cutBeforeOpenings = std::find(modifiers.values.begin(), modifiers.values.end(),
+                                             Plan::kUnitedBeforeOpeningsModifier) != modifiers.values.end();
+    if (switches.cutOpenings && (!replaced.empty() || cutBeforeOpenings)) {
         getOpeningsAsInterference(openingOutlines, *style, getEcsInverse(), elevation, cutPlaneElevation,
                                   switches.alwaysCutBelowOpenings, switches.alwaysCutBelowOpeningsAbove);
+        cutModifiersByOpenings(modifiers, modifierComponents, openingOutlines, tolerance);
+    }
+    // The walls merged with this one, and those that merge it.
+    KalPlanProfileList merging;
+    KalPlanProfileList merged;
+    if (switches.applyMerges) {
+        getMergingWallData(merging, elevation, neighbourIds);
+        getMergedWallData(merged, elevation, neighbourIds);
+    }
+    // The plan of a wall that merges this one changes with its own heights.
+    if (!merging.isEmpty()) {
+        section.setCacheOnlyAtCutElev(true);
     }
 
     // The wall's faces: those of its cleanup sections, each clipped between the cleanups at its joints; a wall
@@ -818,6 +872,15 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
         }
         if (outline != nullptr && gableSteps != nullptr) {
             outline->transferRingsFrom(*gableSteps);
+        }
+        outline =
+            Plan::applyBodyModifiersToProfile(component, std::move(outline), modifiers, modifierComponents, tolerance);
+        if (!merging.isEmpty() || !merged.isEmpty()) {
+            const KalWallStyleComp* styleComponent = style->getComponentAt(component);
+            bool noMergeApplied = switches.cacheResult;
+            outline =
+                Plan::applyMergeData(std::move(outline), styleComponent != nullptr ? styleComponent->priority() : 0,
+                                     merging, merged, tolerance, switches.mergeComponents, noMergeApplied);
         }
         if (outline != nullptr && !interference.isEmpty()) {
             outline = Plan::applySubtractiveProfiles(component, std::move(outline), interference, tolerance);
@@ -909,6 +972,10 @@ Hosk::ErrorStatus KalImpWall::getCustomComponentPlanView(int componentIndex, Kal
                     getSweptComponentPlanView(componentIndex, elevation, style, *sweep, outline);
                 status != Hosk::eOk) {
                 return status;
+            }
+        } else if (const auto* bodyRecord = KalWallCustomGeometryBody::cast(record)) {
+            if (std::unique_ptr<KalGeProfile> slice = sliceBodyModifier(*bodyRecord, elevation, style)) {
+                outline = Plan::markedCopy(*slice, Plan::kComponentMarkerStep * (componentIndex + 1));
             }
         }
         if (outline != nullptr) {

@@ -75,26 +75,6 @@ std::vector<double> volumes(KalDbWall& wall, const KalWallBodySwitches& switches
     return result;
 }
 
-// A custom geometry record whose solid is a box given in wall coordinates.
-class BoxRecord : public KalWallCustomGeometry {
-public:
-    BoxRecord(std::uint16_t componentId, OperationType operation, Moldex::Point3d corner, Moldex::Vector3d size)
-        : m_corner(corner), m_size(size)
-    {
-        setComponentId(componentId);
-        setOperationType(operation);
-    }
-    Hosk::ErrorStatus getBody(Moldex::Body& body, const KalDbWall*, const KalDbWallStyle*) const override
-    {
-        body = Moldex::Body::box(m_corner, m_size);
-        return Hosk::eOk;
-    }
-
-private:
-    Moldex::Point3d m_corner;
-    Moldex::Vector3d m_size;
-};
-
 TEST(KalWallBodies, AFreeWallIsOneSolidOfItsLengthWidthAndHeight)
 {
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
@@ -110,24 +90,6 @@ TEST(KalWallBodies, AFreeWallIsOneSolidOfItsLengthWidthAndHeight)
         ASSERT_EQ(whole.size(), 1U);
         EXPECT_NEAR(whole[0], 86400.0, kVolumeTolerance);
     });
-}
-
-// Gives the wall a roof or floor line through the points (distance from the start, height from the bottom).
-void setCutLine(KalDbWall& wall, KalWallCutLine::CutLineType type, std::initializer_list<ZyGePoint2d> points)
-{
-    auto line = std::make_unique<KalWallCutLine>(type);
-    while (line->numAnchors() > 0) {
-        ASSERT_EQ(line->removeAnchorAt(0), Hosk::eOk);
-    }
-    for (const ZyGePoint2d vertex : points) {
-        auto anchor = std::make_unique<KalWallCutLineAnchor>(vertex.x, KalWallCutLineAnchor::kFromStart, vertex.y,
-                                                             KalWallCutLineAnchor::kFromBottom);
-        ASSERT_EQ(line->addAnchor(anchor), Hosk::eOk);
-    }
-    ASSERT_EQ(type == KalWallCutLine::kRoofLine ? wall.wallImp()->setRoofLine(line)
-                                                : wall.wallImp()->setFloorLine(line),
-              Hosk::eOk);
-    wall.wallImp()->updateMinMaxHeight();
 }
 
 void setRoofLine(KalDbWall& wall, std::initializer_list<ZyGePoint2d> points)
