@@ -61,6 +61,20 @@ struct ZyGiEntityInfo {
 inline constexpr std::int32_t kZyGiDefaultLineWeight = 25;
 
 // Everything that decides how a primitive looks and where it came from, with nothing left "by layer".
+// What a scope of the drawing code says of the primitives drawn inside it, so that a picked primitive leads
+// back to the piece of the object it shows. The graphics keep the tags in the order the scopes were opened and
+// read nothing into them: the kinds and what the fields hold are the drawing code's.
+struct ZyGiMarkerTag {
+    std::int32_t kind = 0;
+    ZyGiObjectId object = kZyGiNullId;
+    ZyGiObjectId style = kZyGiNullId;
+    std::int32_t component = 0;
+    std::int32_t location = 0;
+    bool flag = false;
+
+    bool operator==(const ZyGiMarkerTag&) const = default;
+};
+
 struct ZyGiProperties {
     ZyGiColor color;
     std::int32_t lineWeight = kZyGiDefaultLineWeight;
@@ -75,6 +89,8 @@ struct ZyGiProperties {
     std::string material;
     // The selection marker that the drawing code pushed; 0 means none.
     std::int64_t marker = 0;
+    // The tags of the scopes open around the primitive, outermost first.
+    std::vector<ZyGiMarkerTag> markerTags;
     ZyGiEntityInfo entity;
     ZyGiBlockPath blockPath;
 

@@ -524,6 +524,16 @@ bool KalStreamHosk::popGsMarker()
     return popAbove(m_markers, m_floor.markers);
 }
 
+void KalStreamHosk::pushGsMarkerTag(const ZyGiMarkerTag& tag)
+{
+    m_markerTags.push_back(tag);
+}
+
+void KalStreamHosk::popGsMarkerTagsTo(std::size_t depth)
+{
+    shrinkTo(m_markerTags, std::max(depth, m_floor.markerTags));
+}
+
 void KalStreamHosk::pushResolved(const ZyGiProperties& properties)
 {
     m_properties.push_back(properties);
@@ -648,6 +658,7 @@ ZyGiProperties KalStreamHosk::properties() const
     for (const ZyDbObjectId reference : m_blockPath)
         properties.blockPath.push_back(reference.asRaw());
     properties.marker = gsMarker();
+    properties.markerTags = m_markerTags;
     if (!m_componentName.empty())
         properties.componentName = m_componentName;
     if (!m_entities.empty() && !m_entities.back().styleName.empty()) {
@@ -708,8 +719,9 @@ bool KalStreamHosk::isStyleNameOverridden() const
 
 KalStreamHosk::Depths KalStreamHosk::depths() const
 {
-    return {m_transforms.size(), m_entities.size(),        m_viewSets.size(), m_markers.size(),    m_properties.size(),
-            m_blockPath.size(),  m_representations.size(), m_masks.size(),    m_viewConfigs.size()};
+    return {m_transforms.size(),  m_entities.size(),  m_viewSets.size(),        m_markers.size(),
+            m_properties.size(),  m_blockPath.size(), m_representations.size(), m_masks.size(),
+            m_viewConfigs.size(), m_markerTags.size()};
 }
 
 void KalStreamHosk::restoreDepths(const Depths& depths)
@@ -722,6 +734,7 @@ void KalStreamHosk::restoreDepths(const Depths& depths)
     shrinkTo(m_blockPath, depths.blockPath);
     shrinkTo(m_representations, depths.representations);
     shrinkTo(m_viewConfigs, depths.viewConfigs);
+    shrinkTo(m_markerTags, depths.markerTags);
     while (m_masks.size() > depths.masks)
         m_masks.pop_back();
 }

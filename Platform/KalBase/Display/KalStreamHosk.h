@@ -166,6 +166,11 @@ public:
     void pushGsMarker(std::int64_t marker);
     bool popGsMarker();
     std::int64_t gsMarker() const { return m_markers.empty() ? 0 : m_markers.back(); }
+    // The tags of the marker scopes open now, outermost first (see KalGsMarkerScopes.h); what is drawn carries
+    // them. Popping to a depth takes away every tag above it, never below the depth the current draw began at.
+    void pushGsMarkerTag(const ZyGiMarkerTag& tag);
+    void popGsMarkerTagsTo(std::size_t depth);
+    const std::vector<ZyGiMarkerTag>& gsMarkerTags() const { return m_markerTags; }
 
     // Properties. Every form pushes on one stack and a pop ignores its argument. pushProperties of an entity
     // answers false and pushes nothing for an invisible entity or one on a filtered layer; the caller then does
@@ -255,6 +260,7 @@ public:
         std::size_t representations = 0;
         std::size_t masks = 0;
         std::size_t viewConfigs = 0;
+        std::size_t markerTags = 0;
     };
     Depths depths() const;
     // Pops every stack down to the depths; a stack already lower stays as it is.
@@ -298,6 +304,7 @@ private:
     std::vector<ZyDbObjectId> m_viewConfigs;
     std::vector<const KalDbDispRep*> m_representations;
     std::vector<std::int64_t> m_markers;
+    std::vector<ZyGiMarkerTag> m_markerTags;
     std::vector<ZyGiProperties> m_properties;
     std::vector<ZyDbObjectId> m_blockPath;
     std::vector<std::unique_ptr<KalStreamMask>> m_masks;
