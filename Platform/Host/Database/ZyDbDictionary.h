@@ -63,6 +63,9 @@ public:
 
     std::unique_ptr<ZyDbDictionaryIterator> newIterator() const;
 
+    // The key as entries are compared: keys that differ only in letter case name one entry.
+    static std::wstring fold(const std::wstring& key);
+
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 
@@ -77,7 +80,6 @@ private:
         ZyDbObjectId id;
     };
 
-    static std::wstring fold(const std::wstring& key);
     [[nodiscard]] Hosk::ErrorStatus setNew(const std::wstring& key, ZyDbObject* object, ZyDbObjectId& id);
     [[nodiscard]] Hosk::ErrorStatus checkWritable() const;
     std::wstring resolveKey(const std::wstring& key);

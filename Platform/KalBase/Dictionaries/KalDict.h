@@ -7,6 +7,7 @@
 // before the next, and no dictionary is held open across the calls into a record.
 #pragma once
 
+#include "Dictionaries/KalStrObjIdList.h"
 #include "Objects/KalRegistration.h"
 
 #include "HoskErrorStatus.h"
@@ -21,9 +22,6 @@
 class KalDbDictRecord;
 class ZyDbDatabase;
 class ZyRxClass;
-
-// Records by name, in the dictionary's order.
-using KalStrObjIdList = std::vector<std::pair<std::wstring, ZyDbObjectId>>;
 
 class KalDict : public ZyRxObject {
 public:

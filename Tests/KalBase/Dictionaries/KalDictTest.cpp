@@ -114,3 +114,40 @@ TEST(KalDict, RecordsAreAddedByNameOnce)
     EXPECT_TRUE(endcaps.isValid(true, false));
     EXPECT_FALSE(endcaps.isValid(false, true));
 }
+
+TEST(KalDict, TheRecordListFindsEntriesByPositionNameAndId)
+{
+    KalScene scene;
+    KalDict endcaps = endcapsOf(scene.database());
+    ZyDbObjectId square;
+    ZyDbObjectId pointed;
+    for (auto [name, id] : {std::pair{L"Square", &square}, std::pair{L"Pointed", &pointed}}) {
+        std::unique_ptr<KalDbDictRecord> record = endcaps.newEntry();
+        KalDbDictRecord* raw = record.get();
+        ASSERT_EQ(endcaps.addNewRecord(name, record, *id), Hosk::eOk);
+        ASSERT_EQ(raw->close(), Hosk::eOk);
+    }
+    const KalStrObjIdList records = endcaps.getRecordList();
+    ASSERT_EQ(records.size(), 2U);
+
+    std::wstring name = L"untouched";
+    ZyDbObjectId id;
+    EXPECT_FALSE(records.GetAtIndex(2, name, id));
+    EXPECT_FALSE(records.GetAtIndex(-1, name, id));
+    EXPECT_EQ(name, L"untouched");
+    ASSERT_TRUE(records.GetAtIndex(1, name, id));
+    EXPECT_EQ(name, records[1].first);
+    EXPECT_EQ(id, records[1].second);
+
+    // Names match as the dictionary's keys do, in any letter case.
+    ASSERT_TRUE(records.GetMatchFor(L"pOINTED", id));
+    EXPECT_EQ(id, pointed);
+    id = square;
+    EXPECT_FALSE(records.GetMatchFor(L"Rounded", id));
+    EXPECT_EQ(id, square);
+
+    ASSERT_TRUE(records.GetMatchFor(square, name));
+    EXPECT_EQ(name, L"Square");
+    EXPECT_FALSE(records.GetMatchFor(ZyDbObjectId(), name));
+    EXPECT_EQ(name, L"Square");
+}
