@@ -2,7 +2,8 @@
 // dialog modules call: the names of door, window and wall types and which types swing (KalArchTypeNames.cpp),
 // the standard sizes of opening styles as size pickers show them (KalArchStdSizes.cpp), the endcap and
 // cleanup-radius choices of wall ends and the anchor heights of roof and floor lines
-// (KalArchWallOverrides.cpp), and the switch for wall cleanup across an external reference
+// (KalArchWallOverrides.cpp), the opening endcap styles of doors, windows and openings
+// (KalArchOpeningEndcaps.cpp), and the switch for wall cleanup across an external reference
 // (KalArchXrefCleanup.cpp).
 #pragma once
 
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 
+class KalDbOpeningBase;
 class KalDbStdSizeOpeningList;
 class KalDbWall;
 class KalStdSizeOpening;
@@ -164,6 +166,16 @@ public:
     static bool SetEndcap(ZyDbObjectId wall, const KalRmCString& name, KalWallStyleEndcapOverride::EndcapLoc location);
     static bool SetEndcap(KalDbWall* wall, ZyDbDatabase* database, const KalRmCString& name,
                           KalWallStyleEndcapOverride::EndcapLoc location);
+
+    // The name of the opening endcap style that the door's, window's or opening's anchor in its wall keeps: the
+    // by-style name of openings when it keeps none, empty without such an anchor or when the anchor does not
+    // open.
+    static KalRmCString GetEndcapName(const KalDbOpeningBase* opening);
+    // Sets the opening endcap style by name, under the drawing's lock, on an opening open for write; the
+    // by-style name of openings, exactly as written, takes the style away. False, with the anchor unchanged,
+    // for a name that no style has, or when the lock, the anchor or the drawing's styles cannot be had. The
+    // opening takes its place from the anchor again in every case.
+    static bool SetEndcap(KalDbOpeningBase* opening, ZyDbDatabase* database, const KalRmCString& name);
 
     // Whether the wall sets its own cleanup radius at the joint.
     static bool GetOverrideCleanupRadiusState(ZyDbObjectId wall, KalWallCleanupRadiusOverride::JointLoc joint);

@@ -1,5 +1,6 @@
 #include "KalUtilities/KalArch.h"
 
+#include "KalUtilities/KalArchDrawingLock.h"
 #include "KalUtilities/KalArchStrings.h"
 
 #include "App/QuintorApp.h"
@@ -10,7 +11,6 @@
 #include "KalWallStyles/KalDictEndcapStyle.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
 
-#include "App/KalAppEditorServices.h"
 #include "Objects/KalDbObjectPointer.h"
 
 #include "ZyDbOpen.h"
@@ -20,30 +20,6 @@
 namespace {
 
 constexpr std::int8_t kPlainText = 0;
-
-// The lock on a drawing that a setter holds while it changes an object of it; released on every way out.
-class DrawingLock {
-public:
-    explicit DrawingLock(ZyDbDatabase* drawing)
-        : m_drawing(drawing),
-          m_locked(drawing != nullptr && KalAppEditorServices::instance().lockDrawing(drawing, true) == Hosk::eOk)
-    {
-    }
-    ~DrawingLock()
-    {
-        if (m_locked) {
-            static_cast<void>(KalAppEditorServices::instance().lockDrawing(m_drawing, false));
-        }
-    }
-    DrawingLock(const DrawingLock&) = delete;
-    DrawingLock& operator=(const DrawingLock&) = delete;
-
-    bool locked() const { return m_locked; }
-
-private:
-    ZyDbDatabase* m_drawing;
-    bool m_locked;
-};
 
 // Compares as the by-style text is compared: each character folded to lower case, then in order.
 bool equalsIgnoringCase(const KalRmCString& left, const KalRmCString& right)
@@ -112,7 +88,7 @@ KalRmCString KalArch::GetEndcapName(const KalDbWall* wall, KalWallStyleEndcapOve
 
 bool KalArch::SetEndcap(ZyDbObjectId wallId, const KalRmCString& name, KalWallStyleEndcapOverride::EndcapLoc location)
 {
-    const DrawingLock lock(wallId.database());
+    const KalArchDrawingLock lock(wallId.database());
     if (!lock.locked()) {
         return false;
     }
@@ -129,7 +105,7 @@ bool KalArch::SetEndcap(KalDbWall* wall, ZyDbDatabase* database, const KalRmCStr
     if (wall == nullptr || database == nullptr) {
         return false;
     }
-    const DrawingLock lock(database);
+    const KalArchDrawingLock lock(database);
     if (!lock.locked()) {
         return false;
     }
@@ -150,7 +126,7 @@ bool KalArch::applyEndcap(KalDbWall& wall, ZyDbDatabase* database, const KalRmCS
     }
     removeEndcapOverrides(wall, location);
     ZyDbObjectId style;
-    if (styles.getAt(name.str(), style) != Hosk::eOk || style.isNull()) {
+    if (!styles.getRecordList().GetMatchFor(name.str(), style) || style.isNull()) {
         // A name that no style has leaves the style's endcap in force.
         return true;
     }
@@ -176,7 +152,7 @@ bool KalArch::GetOverrideCleanupRadiusState(const KalDbWall* wall, KalWallCleanu
 
 void KalArch::SetOverrideCleanupRadiusState(ZyDbObjectId wallId, bool on, KalWallCleanupRadiusOverride::JointLoc joint)
 {
-    const DrawingLock lock(wallId.database());
+    const KalArchDrawingLock lock(wallId.database());
     if (!lock.locked()) {
         return;
     }

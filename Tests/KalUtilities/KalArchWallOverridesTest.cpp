@@ -59,7 +59,8 @@ TEST(KalArchWallOverrides, AnEndcapChosenByNameReplacesTheOneAtThatEndOnly)
 
     EXPECT_TRUE(KalArch::SetEndcap(drawing.wall, L"Square", kStart));
     EXPECT_TRUE(KalArch::SetEndcap(drawing.wall, L"Pointed", kStart));
-    EXPECT_TRUE(KalArch::SetEndcap(drawing.wall, L"Square", kEnd));
+    // Style names match as the dictionary's keys do.
+    EXPECT_TRUE(KalArch::SetEndcap(drawing.wall, L"sQUARE", kEnd));
     EXPECT_EQ(KalArch::GetEndcapName(drawing.wall, kStart), L"Pointed");
     EXPECT_EQ(KalArch::GetEndcapName(drawing.wall, kEnd), L"Square");
     EXPECT_EQ(drawing.overridesOf<KalWallStyleEndcapOverride>(), 2);
