@@ -77,9 +77,14 @@ void rxErrorMsg(Hosk::ErrorStatus status)
     ZyDbPrintSink::print(statusReportText(status) + L"\n");
 }
 
+void alertBox(const std::wstring& text)
+{
+    ZyDbPrintSink::alert(text);
+}
+
 void rxErrorAlert(Hosk::ErrorStatus status)
 {
-    ZyDbPrintSink::alert(statusReportText(status));
+    alertBox(statusReportText(status));
 }
 
 void printOpenFailure(Hosk::ErrorStatus status, const ZyRxClass* cls)

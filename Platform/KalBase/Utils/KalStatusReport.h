@@ -17,6 +17,8 @@ std::wstring rxErrorStr(Hosk::ErrorStatus status);
 std::wstring statusReportText(Hosk::ErrorStatus status);
 // Prints the report in the text window.
 void rxErrorMsg(Hosk::ErrorStatus status);
+// Shows the text as an alert that the user must see, through the host's sink; it never waits for an answer.
+void alertBox(const std::wstring& text);
 // Shows the report as an alert.
 void rxErrorAlert(Hosk::ErrorStatus status);
 // Prints in the text window that an object of the class could not be opened, with the status.

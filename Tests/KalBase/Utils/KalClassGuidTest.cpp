@@ -1,11 +1,16 @@
-// Class identifiers derived from names, and the texts of statuses.
+// Class identifiers derived from names, and the texts and alerts of statuses.
 #include "Utils/KalClassGuid.h"
 #include "Utils/KalStatusReport.h"
+
+#include "ZyDbPrintSink.h"
 
 #include <boost/uuid/string_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -76,4 +81,20 @@ TEST(KalStatusText, NamesAStatusAndNumbersOneWithoutAWording)
     EXPECT_EQ(Kal::rxErrorStr(Hosk::eNoTransactionManager), Kal::rxErrorStr(Hosk::eInvalidInput));
     EXPECT_EQ(Kal::rxErrorStr(Hosk::eAlreadyRegistered), L"status 20051");
     EXPECT_EQ(Kal::rxErrorStr(Hosk::ePropertyNotFound), L"status -39");
+}
+
+TEST(KalStatusText, AlertsReachTheHostsAlertChannelAndReturnAtOnce)
+{
+    std::vector<std::pair<ZyDbPrintSink::Channel, std::wstring>> shown;
+    const ZyDbPrintSink::Sink before = ZyDbPrintSink::replace(
+        [&](ZyDbPrintSink::Channel channel, const std::wstring& text) { shown.emplace_back(channel, text); });
+    Kal::alertBox(L"The wall could not be cleaned up.");
+    Kal::rxErrorAlert(Hosk::eWasErased);
+    ZyDbPrintSink::replace(before);
+
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0].first, ZyDbPrintSink::Channel::kAlert);
+    EXPECT_EQ(shown[0].second, L"The wall could not be cleaned up.");
+    EXPECT_EQ(shown[1].first, ZyDbPrintSink::Channel::kAlert);
+    EXPECT_EQ(shown[1].second, Kal::statusReportText(Hosk::eWasErased));
 }
