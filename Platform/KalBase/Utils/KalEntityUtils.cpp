@@ -79,4 +79,32 @@ Hosk::ErrorStatus verifySymbolReference(ZyDbObjectId id, const ZyRxClass* cls, b
     return Hosk::eOk;
 }
 
+Hosk::ErrorStatus verifyClassType(const ZyRxObject* object, const ZyRxClass* cls)
+{
+    if (object == nullptr) {
+        return Hosk::eInvalidInput;
+    }
+    return cls == nullptr || object->isKindOf(cls) ? Hosk::eOk : Hosk::eWrongClass;
+}
+
+Hosk::ErrorStatus verifyEntityReference(const ZyDbObject* referrer, ZyDbObjectId id, const ZyRxClass* cls,
+                                        bool allowNull, bool allowErased, bool sameDrawing)
+{
+    if (id.isNull()) {
+        return allowNull ? Hosk::eOk : Hosk::eNullObjectId;
+    }
+    if (sameDrawing && referrer != nullptr && referrer->database() != nullptr &&
+        id.database() != referrer->database()) {
+        return Hosk::eOtherDatabase;
+    }
+    const ZyDbObjectPointer<ZyDbObject> target(id, ZyDb::kForRead);
+    if (target.openStatus() == Hosk::eWasErased) {
+        return allowErased ? Hosk::eOk : Hosk::eWasErased;
+    }
+    if (target.openStatus() != Hosk::eOk) {
+        return target.openStatus();
+    }
+    return verifyClassType(target.object(), cls);
+}
+
 } // namespace Kal

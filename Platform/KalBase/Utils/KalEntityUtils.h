@@ -9,7 +9,9 @@
 
 class ZyDbDatabase;
 class ZyDbEntity;
+class ZyDbObject;
 class ZyRxClass;
+class ZyRxObject;
 
 namespace Kal {
 
@@ -33,5 +35,17 @@ namespace Kal {
 // with eWrongClass.
 [[nodiscard]] Hosk::ErrorStatus verifySymbolReference(ZyDbObjectId id, const ZyRxClass* cls, bool allowNull,
                                                       bool allowErased);
+
+// eOk when the object is of the class or derived from it, or no class is asked for; eWrongClass otherwise and
+// eInvalidInput for no object.
+[[nodiscard]] Hosk::ErrorStatus verifyClassType(const ZyRxObject* object, const ZyRxClass* cls);
+
+// Whether a stored reference to an entity is sound, for audits and for checks before the entity is used: a null
+// id is refused with eNullObjectId unless allowNull; otherwise the target is opened for read and must be of
+// `cls` (any class without one). An erased target gives eWasErased unless allowErased, and a target that does
+// not open gives the open's status. With sameDrawing, a target outside the referrer's drawing is refused with
+// eOtherDatabase, since such a reference is kept with a path to the reference it lies in, never bare.
+[[nodiscard]] Hosk::ErrorStatus verifyEntityReference(const ZyDbObject* referrer, ZyDbObjectId id, const ZyRxClass* cls,
+                                                      bool allowNull, bool allowErased, bool sameDrawing);
 
 } // namespace Kal

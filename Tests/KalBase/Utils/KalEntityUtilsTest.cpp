@@ -1,4 +1,4 @@
-// Appending entities to blocks and checking stored symbol references.
+// Appending entities to blocks and checking stored references to symbols and entities.
 #include "KalScene.h"
 
 #include "Utils/KalEntityCollector.h"
@@ -42,6 +42,52 @@ TEST(KalEntityUtils, SymbolReferencesAreCheckedForNullClassAndErasure)
     scene.edit<ZyDbLine>(line, [](ZyDbLine& entity) { ASSERT_EQ(entity.erase(), Hosk::eOk); });
     EXPECT_EQ(Kal::verifySymbolReference(line, ZyDbLine::desc(), false, false), Hosk::eWasErased);
     EXPECT_EQ(Kal::verifySymbolReference(line, ZyDbLine::desc(), false, true), Hosk::eOk);
+}
+
+TEST(KalEntityUtils, EntityReferencesAreCheckedByOpeningTheirTarget)
+{
+    KalScene scene;
+    KalScene other;
+    const ZyDbObjectId line = scene.add<ZyDbLine>(ZyGePoint3d{0, 0, 0}, ZyGePoint3d{1, 0, 0});
+    const ZyDbObjectId erased = scene.add<ZyDbLine>(ZyGePoint3d{0, 0, 0}, ZyGePoint3d{0, 1, 0});
+    const ZyDbObjectId referrer = scene.add<ZyDbLine>(ZyGePoint3d{0, 0, 0}, ZyGePoint3d{1, 1, 0});
+    const ZyDbObjectId elsewhere = other.add<ZyDbLine>(ZyGePoint3d{0, 0, 0}, ZyGePoint3d{1, 0, 0});
+    scene.edit<ZyDbLine>(erased, [](ZyDbLine& entity) { ASSERT_EQ(entity.erase(), Hosk::eOk); });
+    const ZyRxClass* lineClass = ZyDbLine::desc();
+    const ZyRxClass* layerClass = ZyDbLayerTableRecord::desc();
+
+    struct Case {
+        ZyDbObjectId id;
+        const ZyRxClass* cls;
+        bool allowNull;
+        bool allowErased;
+        bool sameDrawing;
+        Hosk::ErrorStatus expected;
+    };
+    const Case cases[] = {
+        {line, lineClass, false, false, true, Hosk::eOk},
+        {line, nullptr, false, false, true, Hosk::eOk},
+        {line, layerClass, false, false, true, Hosk::eWrongClass},
+        {ZyDbObjectId::kNull, lineClass, false, false, true, Hosk::eNullObjectId},
+        {ZyDbObjectId::kNull, lineClass, true, false, true, Hosk::eOk},
+        {erased, lineClass, false, false, true, Hosk::eWasErased},
+        {erased, lineClass, false, true, true, Hosk::eOk},
+        {elsewhere, lineClass, false, false, true, Hosk::eOtherDatabase},
+        {elsewhere, lineClass, false, false, false, Hosk::eOk},
+    };
+    auto opened = scene.read<ZyDbLine>(referrer);
+    for (const Case& check : cases) {
+        EXPECT_EQ(Kal::verifyEntityReference(opened.object(), check.id, check.cls, check.allowNull, check.allowErased,
+                                             check.sameDrawing),
+                  check.expected)
+            << "case " << (&check - cases);
+    }
+    // Without a referrer there is no drawing to keep to.
+    EXPECT_EQ(Kal::verifyEntityReference(nullptr, elsewhere, lineClass, false, false, true), Hosk::eOk);
+
+    EXPECT_EQ(Kal::verifyClassType(opened.object(), ZyDbEntity::desc()), Hosk::eOk);
+    EXPECT_EQ(Kal::verifyClassType(opened.object(), layerClass), Hosk::eWrongClass);
+    EXPECT_EQ(Kal::verifyClassType(nullptr, lineClass), Hosk::eInvalidInput);
 }
 
 TEST(KalEntityCollector, FindsEntitiesThroughNestedBlockReferencesWithTheirPaths)
