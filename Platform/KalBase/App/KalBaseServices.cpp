@@ -2,6 +2,7 @@
 
 #include "App/KalAppEditorServices.h"
 #include "App/KalDatabaseData.h"
+#include "App/KalModuleDependenceMgr.h"
 #include "App/KalMvkServicesArch.h"
 #include "Display/KalDispRepMgr.h"
 
@@ -48,6 +49,11 @@ KalDispRepMgr* KalBaseServices::dispRepMgr(const ZyDbDatabase* database)
 {
     // One manager serves every drawing; each of its queries names the drawing.
     return database != nullptr ? &KalDispRepMgr::instance() : nullptr;
+}
+
+KalModuleDependenceMgr* KalBaseServices::moduleDependenceMgr()
+{
+    return &KalModuleDependenceMgr::instance();
 }
 
 void KalBaseServices::setMvkServicesArch(KalMvkServicesArch* services)

@@ -10,6 +10,7 @@
 class KalAppEditorServices;
 class KalDatabaseData;
 class KalDispRepMgr;
+class KalModuleDependenceMgr;
 class KalMvkServicesArch;
 class KalObjRelGraph;
 class ZyDbDatabase;
@@ -33,6 +34,8 @@ public:
     static KalAppEditorServices* editorServices();
     // The display-representation manager that serves the drawing; null for no drawing.
     static KalDispRepMgr* dispRepMgr(const ZyDbDatabase* database);
+    // The services through which modules call one another by name; they always exist.
+    static KalModuleDependenceMgr* moduleDependenceMgr();
 
     // The building-object module's answers, which it installs while loaded and takes back with null; not
     // owned. Without them the base answers of KalMvkServicesArch hold, so this never answers null.
