@@ -1,5 +1,6 @@
 #include "Display/KalDispRepMgr.h"
 
+#include "Dictionaries/KalRegularDictionary.h"
 #include "Display/KalDbDispRep.h"
 #include "Display/KalDbDispRepConfig.h"
 #include "Display/KalDbDispRepSet.h"
@@ -118,27 +119,7 @@ std::wstring KalDispRepMgr::keyOf(const ZyRxClass* representationClass)
 
 ZyDbObjectId KalDispRepMgr::representationsDictionary(ZyDbDatabase* database, bool create) const
 {
-    if (database == nullptr)
-        return ZyDbObjectId::kNull;
-    ZyDbObjectId id;
-    {
-        ZyDbObjectPointer<ZyDbDictionary> named(database->namedObjectsDictionaryId(), ZyDb::kForRead);
-        if (named.openStatus() != Hosk::eOk)
-            return ZyDbObjectId::kNull;
-        if (named->getAt(kRepresentationsDictionary, id) == Hosk::eOk)
-            return id;
-    }
-    if (!create)
-        return ZyDbObjectId::kNull;
-    ZyDbObjectPointer<ZyDbDictionary> named(database->namedObjectsDictionaryId(), ZyDb::kForWrite);
-    if (named.openStatus() != Hosk::eOk)
-        return ZyDbObjectId::kNull;
-    auto dictionary = std::make_unique<ZyDbDictionary>();
-    ZyDbDictionary* raw = dictionary.get();
-    if (named->setAt(kRepresentationsDictionary, dictionary, id) != Hosk::eOk)
-        return ZyDbObjectId::kNull;
-    static_cast<void>(raw->close());
-    return id;
+    return Kal::getRegularDictionaryId(kRepresentationsDictionary, database, create);
 }
 
 Hosk::ErrorStatus KalDispRepMgr::ensureDrawingRecords(ZyDbDatabase* database)

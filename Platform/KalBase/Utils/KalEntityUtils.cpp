@@ -3,9 +3,15 @@
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
 #include "ZyDbEntity.h"
+#include "ZyDbLayerTableRecord.h"
 #include "ZyDbOpen.h"
 #include "ZyDbSymbolTable.h"
+#include "ZyDbSymbolTableRecord.h"
 #include "ZyRxClass.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace Kal {
 
@@ -59,6 +65,45 @@ Hosk::ErrorStatus setLayer(ZyDbEntity* entity, const std::wstring& layerKey, ZyD
         return found;
     }
     return entity->setLayer(layer);
+}
+
+Hosk::ErrorStatus openCurrentSpaceBlock(ZyDbDatabase* database, ZyDb::OpenMode mode, ZyDbBlockTableRecord*& block)
+{
+    block = nullptr;
+    if (database == nullptr) {
+        return Hosk::eNoDatabaseOrParent;
+    }
+    return zydbOpenObject(block, database->currentSpaceId(), mode);
+}
+
+Hosk::ErrorStatus nameToSymbolId(const ZyRxClass* recordClass, const std::wstring& name, ZyDbDatabase* database,
+                                 ZyDbObjectId& id)
+{
+    if (database == nullptr) {
+        return Hosk::eNoDatabaseOrParent;
+    }
+    const std::pair<const ZyRxClass*, ZyDb::SymbolTableKind> tables[] = {
+        {ZyDbBlockTableRecord::desc(), ZyDb::kBlockTable},
+        {ZyDbLayerTableRecord::desc(), ZyDb::kLayerTable},
+        {ZyDbLinetypeTableRecord::desc(), ZyDb::kLinetypeTable},
+        {ZyDbTextStyleTableRecord::desc(), ZyDb::kTextStyleTable},
+        {ZyDbDimStyleTableRecord::desc(), ZyDb::kDimStyleTable},
+        {ZyDbRegAppTableRecord::desc(), ZyDb::kRegAppTable},
+        {ZyDbViewTableRecord::desc(), ZyDb::kViewTable},
+        {ZyDbUcsTableRecord::desc(), ZyDb::kUcsTable},
+        {ZyDbViewportTableRecord::desc(), ZyDb::kViewportTable},
+    };
+    const auto table = std::ranges::find_if(tables, [recordClass](const auto& entry) {
+        return recordClass != nullptr && recordClass->isDerivedFrom(entry.first);
+    });
+    if (table == std::end(tables)) {
+        return Hosk::eWrongClass;
+    }
+    const ZyDbObjectPointer<ZyDbSymbolTable> symbols(database->symbolTableId(table->second), ZyDb::kForRead);
+    if (!symbols) {
+        return symbols.openStatus();
+    }
+    return symbols->getAt(name, id);
 }
 
 Hosk::ErrorStatus verifySymbolReference(ZyDbObjectId id, const ZyRxClass* cls, bool allowNull, bool allowErased)

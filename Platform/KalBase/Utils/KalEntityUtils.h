@@ -2,11 +2,13 @@
 #pragma once
 
 #include "HoskErrorStatus.h"
+#include "ZyDb.h"
 #include "ZyDbObjectId.h"
 
 #include <memory>
 #include <string>
 
+class ZyDbBlockTableRecord;
 class ZyDbDatabase;
 class ZyDbEntity;
 class ZyDbObject;
@@ -23,6 +25,17 @@ namespace Kal {
                                                 ZyDbObjectId& id);
 [[nodiscard]] Hosk::ErrorStatus addToCurrentSpace(std::unique_ptr<ZyDbEntity>& entity, ZyDbDatabase* database,
                                                   ZyDbObjectId& id);
+
+// Opens the block of the drawing's current space; eNoDatabaseOrParent without a drawing, else the open's
+// status. The caller closes the block.
+[[nodiscard]] Hosk::ErrorStatus openCurrentSpaceBlock(ZyDbDatabase* database, ZyDb::OpenMode mode,
+                                                      ZyDbBlockTableRecord*& block);
+
+// The id of the record of that name in the drawing's symbol table whose records are of the class (a layer, a
+// text style, ...): eKeyNotFound when the table has none, eWrongClass for a class that is no kind of symbol
+// table record, eNoDatabaseOrParent without a drawing.
+[[nodiscard]] Hosk::ErrorStatus nameToSymbolId(const ZyRxClass* recordClass, const std::wstring& name,
+                                               ZyDbDatabase* database, ZyDbObjectId& id);
 
 // Puts the entity on the layer of its layer key: the layer of that name in the given drawing, else in the
 // entity's own. eKeyNotFound when the drawing has no such layer and eInvalidInput for an empty key, both
