@@ -3,6 +3,7 @@
 #include "App/QuintorAppStrings.h"
 #include "App/QuintorClassIds.h"
 #include "App/QuintorClasses.h"
+#include "KalServices/KalQuintorDependence.h"
 #include "KalServices/KalStructureBaseServices.h"
 #include "KalServices/QuintorServices.h"
 #include "KalWallPlan/KalWallModifierUtils.h"
@@ -10,11 +11,13 @@
 #include "KalWindow/KalWindowProtocolExtensions.h"
 
 #include "App/KalBaseServices.h"
+#include "App/KalModuleDependenceMgr.h"
 #include "Display/KalDispRepMgr.h"
 #include "HoskModule.h"
 #include "ZyDbEditor.h"
 #include "ZyRxDynamicLinker.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -107,6 +110,11 @@ Hosk::ErrorStatus QuintorApp::initApp()
     registerClassIds();
     // The host reports the end of an undo and of in-place reference editing here.
     ZyDbEditor::instance().setReferenceEventHandler(&QuintorApp::updateOnXrefEvents);
+    // Other modules reach this one by method name through the manager, which keeps the service.
+    if (KalModuleDependenceMgr* dependences = KalBaseServices::moduleDependenceMgr()) {
+        std::unique_ptr<KalModuleDependenceService> dependence = std::make_unique<KalQuintorDependence>();
+        static_cast<void>(dependences->addModuleDependence(kAppName, dependence));
+    }
     KalWindowFactoryBySubTypePE::registerOnWindow();
     KalWallUtils::addCommandEndCallbackForXrefBlocksWallCleanupUpdate();
     KalWallUtils::addWallCleanupReactorUpdateCornerWindow();
@@ -117,6 +125,9 @@ Hosk::ErrorStatus QuintorApp::initApp()
 
 void QuintorApp::exitApp()
 {
+    if (KalModuleDependenceMgr* dependences = KalBaseServices::moduleDependenceMgr()) {
+        static_cast<void>(dependences->removeModuleDependence(kAppName));
+    }
     KalWallUtils::removeCommandEndCallbackForXrefBlocksWallCleanupUpdate();
     KalWallModifierUtils::unRegisterWallCleanupReactorRecordCleanedUpWallIds();
     ZyDbEditor::instance().setReferenceEventHandler(nullptr);

@@ -1,6 +1,8 @@
-// Unloading the module takes back everything that its load made: classes, class numbers, its service and the
-// packets of living drawings. This program does not link the module, as the host does not.
+// Unloading the module takes back everything that its load made: classes, class numbers, its services, its
+// methods for other modules and the packets of living drawings. This program does not link the module, as the host does
+// not.
 #include "App/KalBaseServices.h"
+#include "App/KalModuleDependenceMgr.h"
 #include "App/KalMvkServicesArch.h"
 #include "Objects/KalClassIdManager.h"
 #include "ZyDbDatabase.h"
@@ -44,6 +46,7 @@ TEST(ModuleUnload, LeavesNoClassServiceOrPacketBehind)
     }
     EXPECT_EQ(KalClassIdManager::instance().classOf(kEndcapStyleId), zyrxFindClass(L"KalImpEndcapStyle"));
     EXPECT_EQ(KalBaseServices::mvkServicesArch()->isA(), zyrxFindClass(L"KalMvkServicesQuintor"));
+    EXPECT_NE(KalBaseServices::moduleDependenceMgr()->moduleDependence(kPacketName), nullptr);
 
     ASSERT_EQ(linker->unloadModule(kModuleFile), Hosk::eOk);
     EXPECT_FALSE(linker->isModuleLoaded(kModuleFile));
@@ -55,6 +58,7 @@ TEST(ModuleUnload, LeavesNoClassServiceOrPacketBehind)
         EXPECT_EQ(zyrxFindClass(name), nullptr) << std::filesystem::path(name);
     }
     EXPECT_EQ(KalClassIdManager::instance().classOf(kEndcapStyleId), nullptr);
+    EXPECT_EQ(KalBaseServices::moduleDependenceMgr()->moduleDependence(kPacketName), nullptr);
     // The base library answers for itself again, not through the unloaded module's object.
     EXPECT_EQ(KalBaseServices::mvkServicesArch()->isA(), KalMvkServicesArch::desc());
 }
