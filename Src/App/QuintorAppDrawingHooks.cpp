@@ -9,6 +9,7 @@
 #include "KalWallSystem/KalWsm.h"
 #include "KalWindow/KalWindowUtils.h"
 
+#include "Dictionaries/KalRegularDictionary.h"
 #include "Display/KalDbDispRepSet.h"
 #include "Display/KalDictDispRepSet.h"
 #include "Utils/KalNoUndoScope.h"
@@ -27,12 +28,6 @@ namespace {
 constexpr const wchar_t* kLegacyDimensionOverrides = L"KAL_DICT_DIMGROUP_OVERRIDE";
 // Older releases marked this display set as standard, which made it impossible to change or remove.
 constexpr const wchar_t* kLiveSectionSetName = L"Live Section";
-
-bool namedObjectsHave(const ZyDbDatabase& database, const std::wstring& key, ZyDbObjectId& id)
-{
-    ZyDbObjectPointer<ZyDbDictionary> namedObjects(database.namedObjectsDictionaryId(), ZyDb::kForRead);
-    return namedObjects.openStatus() == Hosk::eOk && namedObjects->getAt(key, id) == Hosk::eOk;
-}
 
 // The loaded drawings of the drawing's external references in the order of its block table, then those nested
 // in them, level by level; a drawing reached twice is listed once.
@@ -114,8 +109,8 @@ void QuintorApp::patch(ZyDbDatabase* database)
 
 void QuintorApp::patchLegacyKalDimensionDispPropOverrides(ZyDbDatabase* database)
 {
-    ZyDbObjectId legacy;
-    if (database == nullptr || !namedObjectsHave(*database, kLegacyDimensionOverrides, legacy)) {
+    const ZyDbObjectId legacy = Kal::getRegularDictionaryId(kLegacyDimensionOverrides, database, false);
+    if (legacy.isNull()) {
         return;
     }
     // A repair of what an older release stored, which undo must not bring back.
@@ -128,8 +123,7 @@ void QuintorApp::patchLegacyKalDimensionDispPropOverrides(ZyDbDatabase* database
 
 void QuintorApp::patchLiveSection(ZyDbDatabase* database)
 {
-    ZyDbObjectId sets;
-    if (database == nullptr || !namedObjectsHave(*database, KalDictDispRepSet::dictName, sets)) {
+    if (Kal::getRegularDictionaryId(KalDictDispRepSet::dictName, database, false).isNull()) {
         return;
     }
     KalDictDispRepSet dictionary(database);
