@@ -8,11 +8,9 @@
 
 #include "App/KalBaseServices.h"
 #include "App/KalModuleDependenceMgr.h"
-#include "Utils/KalEntityUtils.h"
 
 #include "KalScene.h"
-
-#include "ZyDbBlockReference.h"
+#include "KalSceneRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +21,13 @@ KalModuleDependenceService* quintorDependence()
     return KalBaseServices::moduleDependenceMgr()->moduleDependence(QuintorApp::kAppName);
 }
 
-ZyDbObjectId addBlockReference(ZyDbDatabase* database)
-{
-    std::unique_ptr<ZyDbEntity> reference = std::make_unique<ZyDbBlockReference>();
-    ZyDbEntity* added = reference.get();
-    ZyDbObjectId id;
-    EXPECT_EQ(Kal::addToModelSpace(reference, database, id), Hosk::eOk);
-    EXPECT_EQ(added->close(), Hosk::eOk);
-    return id;
-}
-
 TEST(ModuleDependence, SwitchesWallCleanupAcrossAReferenceByName)
 {
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
     KalModuleDependenceService* dependence = quintorDependence();
     ASSERT_NE(dependence, nullptr);
     KalScene scene;
-    ZyDbObjectId reference = addBlockReference(scene.database());
+    ZyDbObjectId reference = KalSceneRecords::addBlockReference(scene.database());
 
     dependence->addArgument(&reference);
     dependence->addArgument(false);

@@ -2,10 +2,9 @@
 #include "KalUtilities/KalArch.h"
 
 #include "KalOpeningFixture.h"
+#include "KalSceneRecords.h"
 
 #include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
-
-#include "Dictionaries/KalDbDictRecord.h"
 
 #include "ZyDbDictionary.h"
 
@@ -19,14 +18,7 @@ constexpr const wchar_t* kByStyle = L"By Opening Endcap Style";
 struct OpeningEndcapScene {
     OpeningEndcapScene()
     {
-        for (const wchar_t* name : {L"Jamb", L"Sill"}) {
-            KalDictOpeningEndcapStyle styles(scene.database());
-            std::unique_ptr<KalDbDictRecord> style = styles.newEntry();
-            KalDbDictRecord* added = style.get();
-            ZyDbObjectId id;
-            EXPECT_EQ(styles.addNewRecord(name, style, id), Hosk::eOk);
-            EXPECT_EQ(added->close(), Hosk::eOk);
-        }
+        KalSceneRecords::addRecords<KalDictOpeningEndcapStyle>(scene.database(), {L"Jamb", L"Sill"});
         opening = KalOpeningTest::anchoredOpening(scene, KalOpeningTest::standardWall(scene), 30.0, 0.0);
     }
     // SetEndcap on the opening open for write.

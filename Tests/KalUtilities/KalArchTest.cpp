@@ -2,6 +2,7 @@
 #include "KalUtilities/KalArch.h"
 
 #include "KalScene.h"
+#include "KalSceneRecords.h"
 
 #include "KalRmStringTable.h"
 
@@ -61,20 +62,10 @@ TEST(KalArch, OnlyHingedDoorsAndWindowsSwing)
     EXPECT_EQ(KalArch::GetEndcapByStyleName(true), L"By Opening Endcap Style");
 }
 
-ZyDbObjectId addBlockReference(ZyDbDatabase* database)
-{
-    std::unique_ptr<ZyDbEntity> reference = std::make_unique<ZyDbBlockReference>();
-    ZyDbEntity* added = reference.get();
-    ZyDbObjectId id;
-    EXPECT_EQ(Kal::addToModelSpace(reference, database, id), Hosk::eOk);
-    EXPECT_EQ(added->close(), Hosk::eOk);
-    return id;
-}
-
 TEST(KalArch, WallCleanupAcrossAReferenceIsOnUntilItIsSwitchedOff)
 {
     KalScene scene;
-    const ZyDbObjectId reference = addBlockReference(scene.database());
+    const ZyDbObjectId reference = KalSceneRecords::addBlockReference(scene.database());
     EXPECT_TRUE(KalArch::getXrefWallCleanupEnable(reference));
     EXPECT_TRUE(KalArch::getXrefWallCleanupEnable(ZyDbObjectId()));
 

@@ -3,6 +3,7 @@
 #include "KalUtilities/KalArch.h"
 
 #include "KalScene.h"
+#include "KalSceneRecords.h"
 
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalWallCutLine.h"
@@ -26,14 +27,7 @@ constexpr auto kEnd = KalWallStyleOverride::kEnd;
 struct EndcapScene {
     EndcapScene()
     {
-        for (const wchar_t* name : {L"Square", L"Pointed"}) {
-            KalDictEndcapStyle styles(scene.database());
-            std::unique_ptr<KalDbDictRecord> style = styles.newEntry();
-            KalDbDictRecord* added = style.get();
-            ZyDbObjectId id;
-            EXPECT_EQ(styles.addNewRecord(name, style, id), Hosk::eOk);
-            EXPECT_EQ(added->close(), Hosk::eOk);
-        }
+        KalSceneRecords::addRecords<KalDictEndcapStyle>(scene.database(), {L"Square", L"Pointed"});
         wall = scene.add<KalDbWall>();
     }
     template <class Override>
