@@ -230,13 +230,11 @@ void KalCutLineEditorComponent::drawAdditionalGraphics(KalStreamHosk* stream, co
     if (edited.openStatus() != Hosk::eOk) {
         return;
     }
-    ZyGeMatrix3d placement;
-    calculateInplaceEditEntityEcs(edited.object(), placement);
+    // The edit profile's display has placed the stream in the shape's plane.
     const double length = edited->length();
     const double height = edited->baseHeight();
     const auto line = [&](double fromX, double toX, double y) {
-        stream->stream(ZyGePoint3d(fromX, y, 0.0).transformBy(placement),
-                       ZyGePoint3d(toX, y, 0.0).transformBy(placement));
+        stream->stream(ZyGePoint3d(fromX, y, 0.0), ZyGePoint3d(toX, y, 0.0));
     };
     const auto reference = [&](const KalWallCutLine* cutLine, double y) {
         const double reach = length * kReferenceReach;

@@ -7,12 +7,19 @@
 #include "KalWallEditors/KalCutLineEditor.h"
 #include "KalWallEditors/KalCutLineEditorComponent.h"
 
+#include "Display/KalDispRepMgr.h"
+#include "Display/KalStreamZyGi.h"
+#include "InPlaceEdit/KalDbDispRepEditInPlaceProfile.h"
 #include "InPlaceEdit/KalDbEditInPlaceProfile.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
 
+#include "ZyGiDrawContext.h"
+#include "ZyGiRecordingSink.h"
+
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -264,6 +271,51 @@ TEST(KalCutLineEditor, LinesThatCrossStartNoEditAndStayAsTheyWere)
     EXPECT_EQ(anchorsOf(wall->roofLine()), 2);
     EXPECT_EQ(wall->floorLine(), nullptr);
     EXPECT_EQ(edited.liveObjects(), objects);
+}
+
+// Beside the wall's elevation the edit shows reference lines at its base and base height, reaching a tenth of
+// its length beyond either end: only the pieces beyond the ends while the line there is standard, the whole
+// run once it is not. They stand in the elevation's plane, as the outline does.
+TEST(KalCutLineEditor, TheEditShowsReferenceLinesAtTheBaseAndTheBaseHeight)
+{
+    KalEditedWall edited;
+    ASSERT_EQ(edited.start<KalDbCutLineEditor>(), Hosk::eOk);
+    const auto referenceLines = [&] {
+        ZyGiRecordingSink sink;
+        ZyGiDrawContext context(sink, edited.scene.database()->currentViewport());
+        KalStreamZyGi stream(context, edited.scene.database());
+        stream.pushViewSet(std::vector<ZyDbObjectId>{
+            KalDispRepMgr::instance().getViewId(edited.scene.database(), KalDbDispRepEditInPlaceProfile::desc())});
+        const auto entity = edited.scene.read<KalDbEditInPlaceProfile>(edited.editEntity());
+        stream.stream(entity.object(), true);
+        // The outline is drawn under its component; the references under none.
+        std::vector<ZyGiLine> lines;
+        for (const ZyGiRecord& record : sink.records()) {
+            if (record.properties.componentName.empty() && std::holds_alternative<ZyGiLine>(record.shape)) {
+                lines.push_back(std::get<ZyGiLine>(record.shape));
+            }
+        }
+        return lines;
+    };
+    const double length = KalEditedWall::kLength;
+    const double height = KalEditedWall::kHeight;
+    const auto expectLine = [](const ZyGiLine& line, double fromX, double toX, double z) {
+        EXPECT_NEAR(line.start.x, fromX, kTolerance);
+        EXPECT_NEAR(line.end.x, toX, kTolerance);
+        EXPECT_NEAR(line.start.z, z, kTolerance);
+        EXPECT_NEAR(line.end.z, z, kTolerance);
+    };
+    std::vector<ZyGiLine> lines = referenceLines();
+    ASSERT_EQ(lines.size(), 4U);
+    expectLine(lines[0], -length / 10, -length / 50, 0.0);
+    expectLine(lines[1], length + length / 50, length + length / 10, 0.0);
+    expectLine(lines[2], -length / 10, -length / 50, height);
+    expectLine(lines[3], length + length / 50, length + length / 10, height);
+
+    reshape(edited, withPeak(ZyGePoint2d(2500, 4000), true));
+    lines = referenceLines();
+    ASSERT_EQ(lines.size(), 3U);
+    expectLine(lines[2], -length / 10, length + length / 10, height);
 }
 
 } // namespace

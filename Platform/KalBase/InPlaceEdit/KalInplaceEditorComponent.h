@@ -79,7 +79,7 @@ public:
     virtual void handleInplaceEditEntityErase();
     // The records made for the edit only, which the framework erases when the edit ends.
     virtual void getTemporaryStyleIds(std::vector<ZyDbObjectId>& ids) const;
-    // What the component draws beside its edit entity while the entity is drawn.
+    // What the component draws beside its edit entity while the entity is drawn, in the entity's own plane.
     virtual void drawAdditionalGraphics(KalStreamHosk* stream, const KalDispRepTData* drawData) const;
 
     // The component's own data hooks: set up its edit entity, put the edited entity back as it was, bring the
