@@ -1,15 +1,19 @@
-// What the rest of the wall code asks of a running joint cleanup edit: whether one runs, and on which joint.
+// What the rest of the wall code asks of a running joint cleanup edit: whether one runs, and on which joint;
+// and the switches of what edit profiles show.
 #include "KalWallPlan/KalWallModifierUtils.h"
 
 #include "KalJointEditor/KalDbWallCleanupEditor.h"
 
 #include "KalWallCleanup/KalWallJoint.h"
 
+#include "App/KalBaseServices.h"
+#include "InPlaceEdit/KalDbDispPropsEditInPlaceProfile.h"
 #include "InPlaceEdit/KalDbEditInPlaceProfile.h"
 #include "InPlaceEdit/KalInplaceEditor.h"
 #include "Objects/KalDbObjectPointer.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
+#include "Relations/KalObjRelGraph.h"
 
 #include "ZyDbHostApplicationServices.h"
 #include "ZyDbOpen.h"
@@ -34,6 +38,50 @@ std::unique_ptr<KalGeProfile> profileWithCleanupEndcaps(ZyDbObjectId editEntityI
         }
     }
     return profile;
+}
+
+// The edit profile display properties of the working drawing, in handle order.
+std::vector<ZyDbObjectId> editProfileDisplayProps()
+{
+    const ZyDbHostApplicationServices* host = zydbHostApplicationServices();
+    KalObjRelGraph* graph = KalBaseServices::objRelGraph(host != nullptr ? host->workingDatabase() : nullptr);
+    if (graph == nullptr) {
+        return {};
+    }
+    return graph->getObjectsOfType(KalDbDispPropsEditInPlaceProfile::desc(), false, true);
+}
+
+// One of the components of the properties, which are open for write.
+using EditProfileComponent = KalDispCompEnt* (*)(KalDbDispPropsEditInPlaceProfile&);
+
+KalDispCompEnt* invisibleEdges(KalDbDispPropsEditInPlaceProfile& properties)
+{
+    return properties.invisibleEdgePropsForWrite();
+}
+
+KalDispCompEnt* hatch(KalDbDispPropsEditInPlaceProfile& properties)
+{
+    return properties.hatchPropsForWrite();
+}
+
+void showEditProfileComponent(EditProfileComponent component, bool show)
+{
+    for (const ZyDbObjectId id : editProfileDisplayProps()) {
+        KalDbSmartObjectPointer<KalDbDispPropsEditInPlaceProfile> properties(id, ZyDb::kForWrite);
+        if (properties.openStatus() == Hosk::eOk) {
+            static_cast<void>(component(*properties.object())->setIsVisible(show));
+        }
+    }
+}
+
+bool isEditProfileComponentVisible(EditProfileComponent component)
+{
+    const std::vector<ZyDbObjectId> ids = editProfileDisplayProps();
+    if (ids.empty()) {
+        return false;
+    }
+    KalDbSmartObjectPointer<KalDbDispPropsEditInPlaceProfile> properties(ids.front(), ZyDb::kForWrite);
+    return properties.openStatus() == Hosk::eOk && component(*properties.object())->isVisible();
 }
 
 } // namespace
@@ -81,4 +129,24 @@ std::unique_ptr<KalGeProfile> KalWallModifierUtils::getNewProfileAfterWCOEIPProf
 std::unique_ptr<KalGeProfile> KalWallModifierUtils::getNewProfileAfterWCOEIPProfileUnselected(ZyDbObjectId editEntityId)
 {
     return profileWithCleanupEndcaps(editEntityId, false);
+}
+
+void KalWallModifierUtils::showEIPProfileInvisibleEdges(bool show)
+{
+    showEditProfileComponent(invisibleEdges, show);
+}
+
+void KalWallModifierUtils::showEIPProfileHatch(bool show)
+{
+    showEditProfileComponent(hatch, show);
+}
+
+bool KalWallModifierUtils::isEIPProfileInvisibleEdgesVisible()
+{
+    return isEditProfileComponentVisible(invisibleEdges);
+}
+
+bool KalWallModifierUtils::isEIPProfileHatchVisible()
+{
+    return isEditProfileComponentVisible(hatch);
 }

@@ -308,4 +308,11 @@ public:
     // entity does not open.
     static std::unique_ptr<KalGeProfile> getNewProfileAfterWCOEIPProfileSelected(ZyDbObjectId editEntityId);
     static std::unique_ptr<KalGeProfile> getNewProfileAfterWCOEIPProfileUnselected(ZyDbObjectId editEntityId);
+    // Show or hide, on every edit profile display properties of the working drawing, the edges that edit
+    // profiles mark invisible, or their hatch. Properties that do not open are passed over.
+    static void showEIPProfileInvisibleEdges(bool show);
+    static void showEIPProfileHatch(bool show);
+    // Whether the first of those properties shows them; false when there are none or they do not open.
+    static bool isEIPProfileInvisibleEdgesVisible();
+    static bool isEIPProfileHatchVisible();
 };
