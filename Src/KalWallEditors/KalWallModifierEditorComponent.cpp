@@ -351,12 +351,27 @@ Hosk::ErrorStatus KalWallModifierEditorComponent::saveFinalInplaceEditingChanges
                           ? firstSubComponentMatching(*edited, request->wallModifierIndex())
                           : -1;
     const bool forOne = request != nullptr && request->wallModifierIndex() != KalWallModifierEditorParams::kNoModifier;
+    // For one modifier the answer is its sub-component's (success when none is found); a failure of the others
+    // is told only when that one succeeded.
+    Hosk::ErrorStatus namedResult = Hosk::eOk;
+    Hosk::ErrorStatus othersResult = Hosk::eOk;
     for (int index = 0; index < m_subComponents.count(); ++index) {
         KalWallModifierEditorSubComponent* subComponent = getInplaceEditorSubComponentAt(index);
         if (subComponent == nullptr) {
             continue;
         }
-        result = subComponent->saveFinalInplaceEditingChanges(!forOne || index == named ? params : nullptr);
+        const Hosk::ErrorStatus status =
+            subComponent->saveFinalInplaceEditingChanges(!forOne || index == named ? params : nullptr);
+        if (!forOne) {
+            result = status;
+        } else if (index == named) {
+            namedResult = status;
+        } else if (othersResult == Hosk::eOk) {
+            othersResult = status;
+        }
+    }
+    if (forOne) {
+        return namedResult != Hosk::eOk ? namedResult : othersResult;
     }
     return result;
 }

@@ -347,6 +347,40 @@ TEST(KalWallModifierEditor, AReplacedOutlineIsTakenOnlyWhenTheComponentStaysSoun
     EXPECT_NEAR(edited.planArea(kCut), kWallArea + 500.0 * 100.0, kTolerance);
 }
 
+// A sub-component whose final save fails, standing in for one whose style could not take the shape.
+class RefusingSubComponent : public KalWallModifierEditorSubComponent {
+public:
+    static constexpr Hosk::ErrorStatus kRefusal = Hosk::eNotApplicable;
+    Hosk::ErrorStatus saveFinalInplaceEditingData(KalInplaceEditingParams* /*params*/) override { return kRefusal; }
+};
+
+// A save asked for one modifier answers for that modifier: its failure is not hidden behind the success of
+// the sub-components saved after it.
+TEST(KalWallModifierEditor, ASaveForOneModifierAnswersWithThatModifiersStatus)
+{
+    ModifierEdit edited;
+    edited.addModifier({});
+    edited.addModifier({.distance = 3000.0});
+    ASSERT_EQ(edited.start(), Hosk::eOk);
+    ASSERT_EQ(edited.componentCount(), 1);
+    ASSERT_EQ(edited.component(0)->inplaceEditorSubComponentCount(), 2);
+    edited.scene.edit<KalDbWallModifierEditor>(edited.editorId, [&](KalDbWallModifierEditor& editor) {
+        auto* component =
+            KalWallModifierEditorComponent::cast(editor.wallModifierEditorImp()->getInplaceEditorComponentAt(0));
+        ASSERT_NE(component, nullptr);
+        auto refusing = std::make_unique<RefusingSubComponent>();
+        ASSERT_EQ(refusing->copyFrom(component->getInplaceEditorSubComponentAt(0)), Hosk::eOk);
+        std::unique_ptr<KalWallModifierEditorSubComponent> replacement = std::move(refusing);
+        static_cast<void>(component->removeInplaceEditorSubComponentAt(0));
+        ASSERT_EQ(component->insertInplaceEditorSubComponentAt(0, replacement), Hosk::eOk);
+    });
+    KalWallModifierEditorParams request;
+    request.setWallModifierIndex(0);
+    edited.scene.database()->beginUndoStep();
+    EXPECT_EQ(KalInplaceEditor::save(edited.scene.database(), &request), RefusingSubComponent::kRefusal);
+    edited.scene.database()->endUndoStep();
+}
+
 TEST(KalWallModifierEditor, AWallWithoutModifiersRefusesTheStartAndKeepsNothingOfIt)
 {
     ModifierEdit edited;
