@@ -112,6 +112,27 @@ struct ShapeEdit : KalEditedWall {
         });
     }
 
+    // A window of the size with a style of its own whose custom shape is the definition, in no wall.
+    ZyDbObjectId addCustomWindow(ZyDbObjectId definition, double width, double height, ZyDbObjectId& style)
+    {
+        KalDictWindowStyle styles(scene.database());
+        std::unique_ptr<KalDbDictRecord> record = styles.newEntry();
+        auto* made = KalDbWindowStyle::cast(record.get());
+        EXPECT_NE(made, nullptr);
+        EXPECT_EQ(styles.addNewRecord(L"Custom", record, style), Hosk::eOk);
+        EXPECT_EQ(made->setToStandard(scene.database()), Hosk::eOk);
+        EXPECT_EQ(made->setCustomShapeId(definition), Hosk::eOk);
+        EXPECT_EQ(made->close(), Hosk::eOk);
+        return scene.addWith<KalDbWindow>([&](KalDbWindow& window) {
+            EXPECT_EQ(window.setToStandard(scene.database()), Hosk::eOk);
+            EXPECT_EQ(window.subSetDatabaseDefaults(scene.database()), Hosk::eOk);
+            EXPECT_EQ(window.setStoringRoughDimensions(false), Hosk::eOk);
+            EXPECT_EQ(window.setStyleId(style), Hosk::eOk);
+            EXPECT_EQ(window.setWidth(width), Hosk::eOk);
+            EXPECT_EQ(window.setHeight(height), Hosk::eOk);
+        });
+    }
+
     Hosk::ErrorStatus startOn(ZyDbObjectId object)
     {
         return command([&] {
@@ -268,24 +289,7 @@ TEST(KalOpeningShapeProfileEditor, AWindowEditsACopyOfItsStyleAndAScaledShapeSav
     // A square definition of 30, on a window of 36 by 48: the copy is scaled to the window.
     const ZyDbObjectId square = edited.addProfile(polygon({{0, 0}, {30, 0}, {30, 30}, {0, 30}}), L"Square");
     ZyDbObjectId style;
-    {
-        KalDictWindowStyle styles(edited.scene.database());
-        std::unique_ptr<KalDbDictRecord> record = styles.newEntry();
-        auto* made = KalDbWindowStyle::cast(record.get());
-        ASSERT_NE(made, nullptr);
-        ASSERT_EQ(styles.addNewRecord(L"Custom", record, style), Hosk::eOk);
-        EXPECT_EQ(made->setToStandard(edited.scene.database()), Hosk::eOk);
-        EXPECT_EQ(made->setCustomShapeId(square), Hosk::eOk);
-        EXPECT_EQ(made->close(), Hosk::eOk);
-    }
-    const ZyDbObjectId window = edited.scene.addWith<KalDbWindow>([&](KalDbWindow& made) {
-        EXPECT_EQ(made.setToStandard(edited.scene.database()), Hosk::eOk);
-        EXPECT_EQ(made.subSetDatabaseDefaults(edited.scene.database()), Hosk::eOk);
-        EXPECT_EQ(made.setStoringRoughDimensions(false), Hosk::eOk);
-        EXPECT_EQ(made.setStyleId(style), Hosk::eOk);
-        EXPECT_EQ(made.setWidth(36.0), Hosk::eOk);
-        EXPECT_EQ(made.setHeight(48.0), Hosk::eOk);
-    });
+    const ZyDbObjectId window = edited.addCustomWindow(square, 36.0, 48.0, style);
     const int styleCount = static_cast<int>(KalDictWindowStyle(edited.scene.database()).getRecordList().size());
 
     ASSERT_EQ(edited.startOn(window), Hosk::eOk);
@@ -330,4 +334,41 @@ TEST(KalOpeningShapeProfileEditor, AnOpeningWithoutACustomShapeRefusesTheStartAn
     EXPECT_EQ(edited.startOn(edited.wall), Hosk::eInvalidInput);
     EXPECT_FALSE(edited.editing());
     EXPECT_EQ(edited.liveObjects(), objects);
+}
+
+// A window in no wall has no anchor to keep its edges: it moves instead, so that the outline's lower left
+// corner stays where it was. A definition of the window's own size is edited without scaling, and the save
+// writes into the definition the style had.
+TEST(KalOpeningShapeProfileEditor, AWindowInNoWallMovesToKeepItsLowerLeftCornerAndSavesIntoItsOwnDefinition)
+{
+    ShapeEdit edited;
+    const ZyDbObjectId fitting = edited.addProfile(polygon({{0, 0}, {36, 0}, {36, 48}, {0, 48}}), L"Fitting");
+    ZyDbObjectId style;
+    const ZyDbObjectId window = edited.addCustomWindow(fitting, 36.0, 48.0, style);
+    const ZyGePoint3d placed(100.0, 200.0, 0.0);
+    edited.scene.edit<KalDbWindow>(window, [&](KalDbWindow& made) { EXPECT_EQ(made.setLocation(placed), Hosk::eOk); });
+    ASSERT_EQ(edited.startOn(window), Hosk::eOk);
+    EXPECT_FALSE(edited.component()->isScaled());
+    const auto location = [&] { return edited.scene.read<KalDbWindow>(window)->location(); };
+    ZyGePoint2d upperLeft;
+    ZyGePoint2d lowerRight;
+    edited.scene.read<KalDbEditInPlaceProfile>(edited.editEntity())->baseProfilePtr()->extent(upperLeft, lowerRight);
+
+    // The right edge 2 further: wider, and the window stays.
+    edited.reshape(true, lowerRight.x, lowerRight.x + 2.0);
+    EXPECT_NEAR(edited.scene.read<KalDbWindow>(window)->width(), 38.0, kTolerance);
+    EXPECT_TRUE(location().isEqualTo(placed));
+    // The left edge 2 further out: wider again, and the window moves 2 along its own X to keep that edge.
+    edited.reshape(true, upperLeft.x, upperLeft.x - 2.0);
+    EXPECT_NEAR(edited.scene.read<KalDbWindow>(window)->width(), 40.0, kTolerance);
+    EXPECT_TRUE(location().isEqualTo(placed - ZyGeVector3d(2.0, 0.0, 0.0))) << location().x;
+
+    ASSERT_EQ(edited.save(), Hosk::eOk);
+    EXPECT_EQ(edited.scene.read<KalDbWindow>(window)->styleId(), style);
+    EXPECT_EQ(edited.scene.read<KalDbWindowStyle>(style)->customShapeId(), fitting);
+    double width = 0.0;
+    double height = 0.0;
+    edited.profileSize(fitting, width, height);
+    EXPECT_NEAR(width, 40.0, kTolerance);
+    EXPECT_NEAR(height, 48.0, kTolerance);
 }
