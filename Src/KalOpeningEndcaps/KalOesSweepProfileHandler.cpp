@@ -1,11 +1,11 @@
 #include "KalOpeningEndcaps/KalOesSweepProfileHandler.h"
 
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
-#include "KalOpening/KalDbOpening.h"
 #include "KalOpeningEndcaps/KalOesCutOpeningData.h"
 #include "KalOpeningEndcaps/KalOesEndcapAssigner.h"
 #include "KalOpeningEndcaps/KalOesFaceData.h"
 #include "KalOpeningEndcaps/KalOesMigration.h"
+#include "KalOpeningEndcaps/KalOesu.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 
 #include "Objects/KalDbObjectPointer.h"
@@ -38,9 +38,9 @@ Hosk::ErrorStatus KalOesSweepProfileHandler::getOesForOpenings(KalOesCutOpeningD
     if (id.isNull() && face != nullptr) {
         const KalDbObjectPointer<KalDbWallStyle> style(m_wallStyleId, ZyDb::kForRead);
         // The default by the kind of opening, a derived kind included, as the plan takes it.
-        if (style.openStatus() == Hosk::eOk && face->openingClass != nullptr &&
-            face->openingClass->isDerivedFrom(KalDbOpening::desc())) {
-            id = style->defaultOpeningOpeningEndcapStyle();
+        if (style.openStatus() == Hosk::eOk) {
+            bool known = false;
+            id = KalOesu::defaultForClass(*style.object(), face->openingClass, known);
         }
     }
     cut.openingEndcapStyle().reset();

@@ -1,5 +1,6 @@
 #include "KalOpeningEndcaps/KalOesu.h"
 
+#include "KalDoor/KalDbDoor.h"
 #include "KalEndcapEditor/KalDbEndcapUtils.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpening.h"
@@ -11,6 +12,7 @@
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
+#include "KalWindow/KalDbWindow.h"
 
 #include "Objects/KalDbGeo.h"
 #include "Objects/KalDbObjectPointer.h"
@@ -28,15 +30,29 @@ namespace {
 // The first free number of a repeated name.
 constexpr int kFirstRepeat = 2;
 
-// The wall style's default opening endcap style for the kind of opening, a derived kind included; null for a
-// kind that has none. Doors, windows and window assemblies join as their classes come.
 ZyDbObjectId defaultFor(const KalDbWallStyle& style, const KalDbGeo& opening, bool& known)
 {
-    known = KalDbOpening::cast(&opening) != nullptr;
-    return known ? style.defaultOpeningOpeningEndcapStyle() : ZyDbObjectId();
+    return KalOesu::defaultForClass(style, opening.isA(), known);
 }
 
 } // namespace
+
+ZyDbObjectId KalOesu::defaultForClass(const KalDbWallStyle& style, const ZyRxClass* openingClass, bool& known)
+{
+    known = true;
+    if (openingClass == nullptr) {
+        known = false;
+    } else if (openingClass->isDerivedFrom(KalDbWindow::desc())) {
+        return style.defaultWindowOpeningEndcapStyle();
+    } else if (openingClass->isDerivedFrom(KalDbDoor::desc())) {
+        return style.defaultDoorOpeningEndcapStyle();
+    } else if (openingClass->isDerivedFrom(KalDbOpening::desc())) {
+        return style.defaultOpeningOpeningEndcapStyle();
+    } else {
+        known = false;
+    }
+    return ZyDbObjectId();
+}
 
 Hosk::ErrorStatus KalOesu::getOpeningEndcapStyle(const KalDbGeo* opening, const KalDbWallStyle* style, ZyDbObjectId& id,
                                                  FrameDefLocation& location)

@@ -39,6 +39,9 @@ public:
     // object of another kind.
     [[nodiscard]] static Hosk::ErrorStatus getAppropriateDefaultFrameDef(const KalDbWallStyle* style,
                                                                          const KalDbGeo* opening, ZyDbObjectId& id);
+    // The wall style's default for an opening of the class, a derived class included: bare openings, doors and
+    // windows each have their own. Null, with `known` false, for a class of no such kind.
+    static ZyDbObjectId defaultForClass(const KalDbWallStyle& style, const ZyRxClass* openingClass, bool& known);
     [[nodiscard]] static Hosk::ErrorStatus getAppropriateDefaultEndcaps(const KalDbWallStyle* style,
                                                                         const KalDbGeo* opening, ZyDbObjectId& start,
                                                                         ZyDbObjectId& end);

@@ -14,6 +14,8 @@
 #include "KalWallStyles/KalInstanceBasedValue.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
+#include "KalWindow/KalDbWindow.h"
+#include "KalWindow/KalDictWindowStyle.h"
 
 #include "KalOpeningShapes/KalOpenShape.h"
 
@@ -147,6 +149,39 @@ TEST(KalWallBodyOpeningCutter, APointedJambTakesItsCapShapeOutOfTheWallEnd)
     EXPECT_NEAR(wrapped[0], 69120.0 - 10368.0 - 9.0 * 48.0, kVolumeTolerance);
     const std::vector<double> plain = volumes(scene, wallId, false);
     EXPECT_NEAR(plain[0], 69120.0 - 10368.0, kVolumeTolerance);
+}
+
+// A window whose anchor names no style takes the wall style's window default, not the bare opening's. The
+// standard window style's rough opening is 2 larger on every side, 40 x 52, so the pointed jamb gives 9 x 52 back.
+TEST(KalWallBodyOpeningCutter, AWindowTakesTheWallStylesWindowDefault)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = styledWall(scene);
+    const ZyDbObjectId windowId = scene.addWith<KalDbWindow>([&](KalDbWindow& window) {
+        EXPECT_EQ(window.setStyleId(KalDictWindowStyle::getStandardWindowStyle(scene.database())), Hosk::eOk);
+        EXPECT_EQ(window.setWidth(36.0), Hosk::eOk);
+        EXPECT_EQ(window.setHeight(48.0), Hosk::eOk);
+        std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+        auto* wallAnchor = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+        wallAnchor->setCurveId(wallId);
+        wallAnchor->anchorX().setDistance(42.0);
+        wallAnchor->anchorZ().setDistance(24.0);
+        EXPECT_EQ(window.setAnchor(anchor), Hosk::eOk);
+        EXPECT_EQ(window.updateFromAnchor(), Hosk::eOk);
+    });
+    ASSERT_FALSE(windowId.isNull());
+    const ZyDbObjectId standardStyle = KalDictWallStyle::getStandardWallStyle(scene.database());
+    const ZyDbObjectId pointed = pointedStartJambStyle(scene);
+    const double square = volumes(scene, wallId, true).at(0);
+    EXPECT_NEAR(square, 69120.0 - 6.0 * 40.0 * 52.0, kVolumeTolerance);
+    scene.edit<KalDbWallStyle>(standardStyle, [&](KalDbWallStyle& style) {
+        EXPECT_EQ(style.setDefaultOpeningOpeningEndcapStyle(pointed), Hosk::eOk);
+    });
+    EXPECT_NEAR(volumes(scene, wallId, true).at(0), square, kVolumeTolerance);
+    scene.edit<KalDbWallStyle>(standardStyle, [&](KalDbWallStyle& style) {
+        EXPECT_EQ(style.setDefaultWindowOpeningEndcapStyle(pointed), Hosk::eOk);
+    });
+    EXPECT_NEAR(volumes(scene, wallId, true).at(0), square - 9.0 * 52.0, kVolumeTolerance);
 }
 
 TEST(KalWallBodyOpeningCutter, TheCutterAnswersForTheEdgesOfTheOpeningsItWrapped)

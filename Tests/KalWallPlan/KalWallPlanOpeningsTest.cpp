@@ -117,6 +117,20 @@ ZyDbObjectId pointedStartJambStyle(KalScene& scene)
     });
 }
 
+// A door or window of the style, 36 wide and 80 high, anchored in the wall 42 along it on the floor.
+void placeFiller(KalDbOpeningBase& filler, ZyDbObjectId style, ZyDbObjectId wallId)
+{
+    EXPECT_EQ(filler.setStyleId(style), Hosk::eOk);
+    EXPECT_EQ(filler.setWidth(36.0), Hosk::eOk);
+    EXPECT_EQ(filler.setHeight(80.0), Hosk::eOk);
+    std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+    auto* wallAnchor = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+    wallAnchor->setCurveId(wallId);
+    wallAnchor->anchorX().setDistance(42.0);
+    EXPECT_EQ(filler.setAnchor(anchor), Hosk::eOk);
+    EXPECT_EQ(filler.updateFromAnchor(), Hosk::eOk);
+}
+
 std::vector<KalWallSection*> sectionsOf(KalCleanupScene& cleanup, ZyDbObjectId wall)
 {
     std::vector<KalWallSection*> sections;
@@ -170,6 +184,51 @@ TEST(KalWallPlanOpenings, TheJambsTakeTheShapeOfTheOpeningsEndcapStyle)
 
     // Without endcaps the jambs are square.
     EXPECT_NEAR(totalArea(*planAt(scene, wallId, 42.0, displaySwitches(false))), 504.0, kAreaTolerance);
+}
+
+// Without a style of its own an opening's jambs take the wall style's default for its kind: a door the door
+// default, a window the window default, a bare opening the opening default, and none of them another kind's.
+TEST(KalWallPlanOpenings, AnOpeningWithoutItsOwnStyleTakesTheWallStylesDefaultForItsKind)
+{
+    enum class Kind { kOpening, kDoor, kWindow };
+    using Setter = Hosk::ErrorStatus (KalDbWallStyle::*)(ZyDbObjectId);
+    const std::pair<Kind, Setter> defaults[] = {
+        {Kind::kOpening, &KalDbWallStyle::setDefaultOpeningOpeningEndcapStyle},
+        {Kind::kDoor, &KalDbWallStyle::setDefaultDoorOpeningEndcapStyle},
+        {Kind::kWindow, &KalDbWallStyle::setDefaultWindowOpeningEndcapStyle},
+    };
+    for (const Kind kind : {Kind::kOpening, Kind::kDoor, Kind::kWindow}) {
+        for (const auto& [defaultKind, setter] : defaults) {
+            SCOPED_TRACE(testing::Message() << "opening kind " << static_cast<int>(kind) << ", default for kind "
+                                            << static_cast<int>(defaultKind));
+            KalScene scene;
+            const ZyDbObjectId wallId = styledWall(scene, ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0));
+            ZyDbObjectId openingId;
+            if (kind == Kind::kOpening) {
+                openingId = anchoredOpening(scene, wallId, 42.0, 0.0, 36.0, 80.0);
+            } else if (kind == Kind::kDoor) {
+                openingId = scene.addWith<KalDbDoor>([&](KalDbDoor& door) {
+                    placeFiller(door, KalDictDoorStyle::getStandardDoorStyle(scene.database()), wallId);
+                });
+            } else {
+                openingId = scene.addWith<KalDbWindow>([&](KalDbWindow& window) {
+                    placeFiller(window, KalDictWindowStyle::getStandardWindowStyle(scene.database()), wallId);
+                });
+            }
+            ASSERT_FALSE(openingId.isNull());
+            const std::vector<RingMeasure> square = rings(*planAt(scene, wallId, 42.0));
+            ASSERT_EQ(square.size(), 2u);
+
+            const ZyDbObjectId pointed = pointedStartJambStyle(scene);
+            scene.edit<KalDbWallStyle>(KalDictWallStyle::getStandardWallStyle(scene.database()),
+                                       [&](KalDbWallStyle& style) { EXPECT_EQ((style.*setter)(pointed), Hosk::eOk); });
+            const std::vector<RingMeasure> cut = rings(*planAt(scene, wallId, 42.0));
+            ASSERT_EQ(cut.size(), 2u);
+            const double pointTakesOut = kind == defaultKind ? 9.0 : 0.0;
+            EXPECT_NEAR(cut[0].area, square[0].area - pointTakesOut, kAreaTolerance);
+            EXPECT_NEAR(cut[1].area, square[1].area, kAreaTolerance);
+        }
+    }
 }
 
 // A quarter arc of radius 100, 6 wide about its baseline, with an opening 36 wide from 40 along it. The opening
