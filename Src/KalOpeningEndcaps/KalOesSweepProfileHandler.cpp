@@ -6,7 +6,10 @@
 #include "KalOpeningEndcaps/KalOesFaceData.h"
 #include "KalOpeningEndcaps/KalOesMigration.h"
 #include "KalOpeningEndcaps/KalOesu.h"
+#include "KalWall/KalDbWall.h"
 #include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWindow/KalDbWindow.h"
+#include "KalWindow/KalWindowWallCornerInfo.h"
 
 #include "Objects/KalDbObjectPointer.h"
 #include "Profiles/KalGeCurveEnds.h"
@@ -100,8 +103,7 @@ Hosk::ErrorStatus KalOesSweepProfileHandler::assignEndcaps(KalOesCutOpeningData&
     return assigner->assign(cut.sweepProfile().get());
 }
 
-Hosk::ErrorStatus KalOesSweepProfileHandler::alignSweepProfile(KalOesCutOpeningData& cut,
-                                                               const KalDbWall* /*wall*/) const
+Hosk::ErrorStatus KalOesSweepProfileHandler::alignSweepProfile(KalOesCutOpeningData& cut, const KalDbWall* wall) const
 {
     const KalOesFaceData* face = cut.faceData();
     KalOesProfile3d* profile = cut.sweepProfile().get();
@@ -111,6 +113,15 @@ Hosk::ErrorStatus KalOesSweepProfileHandler::alignSweepProfile(KalOesCutOpeningD
     // From the opening's flat plane into its upright one, then into the drawing and into the wall.
     profile->transformBy(ZyGeMatrix3d::rotation(M_PI / 2.0, ZyGeVector3d::kXAxis, ZyGePoint3d::kOrigin));
     profile->transformBy(face->openingEcs);
+    // A corner window stands in the wall it turns onto as its outline turned round the corner.
+    if (wall != nullptr && face->openingClass != nullptr && face->openingClass->isDerivedFrom(KalDbWindow::desc())) {
+        const KalDbObjectPointer<KalDbWindow> window(face->openingId, ZyDb::kForRead);
+        const KalWindowWallCornerInfo* corner = nullptr;
+        if (window.openStatus() == Hosk::eOk && window->isCornerWindow(corner) && corner != nullptr &&
+            corner->connectedWallId == wall->objectId()) {
+            profile->transformBy(corner->connectedWallTransformWcs);
+        }
+    }
     profile->transformBy(m_wallToLocal);
     adjustAllFlips(cut);
     profile->transformBy(ZyGeMatrix3d::translation(-profile->normal()));
