@@ -31,7 +31,7 @@ struct House {
 
 // The wall styles of the house, made in its drawing.
 struct HouseStyles {
-    ZyDbObjectId exterior;  // cavity wall: plaster, block, insulation, brick
+    ZyDbObjectId exterior;  // cavity wall: plaster, block, insulation, brick; plastered reveals
     ZyDbObjectId partition; // stud partition boarded on both sides
 };
 

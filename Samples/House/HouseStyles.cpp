@@ -1,15 +1,21 @@
-// The wall styles of the house: their layers, and how each layer is hatched where the plan cuts it.
+// The wall styles of the house: their layers, how each layer is hatched where the plan cuts it, and the
+// plastered reveals that the cavity wall gives its windows and doors.
 #include "House.h"
 
+#include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
+#include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
 #include "KalWallDisplay/KalDbDispRepWallPlan.h"
+#include "KalWallStyles/KalDbEndcapStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalDictEndcapStyle.h"
 #include "KalWallStyles/KalDictWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 
 #include "Display/KalDispCompHatch.h"
 #include "Display/KalDispRepMgr.h"
 #include "Overrides/KalOverride.h"
+#include "Profiles/KalGePolyline2d.h"
 
 #include "ZyDbOpen.h"
 
@@ -55,6 +61,86 @@ const std::vector<Layer> kPartitionLayers = {
     {L"Board", -50.0, 12.5, 1200, {}},
 };
 
+// Round the jambs and head of a window or door the plaster turns into the reveal and covers the end of the block,
+// which stops short by the plaster's thickness; the cavity's insulation and the brick run on to the opening.
+constexpr double kRevealPlaster = 12.5;
+constexpr std::size_t kPlasterLayer = 0;
+constexpr std::size_t kBlockLayer = 1;
+
+// A point of a cap outline in the wall's own terms: out of the wall end into the opening, and across the wall
+// as an offset from the baseline, positive to the left.
+struct CapPoint {
+    double out;
+    double offset;
+};
+
+// The cap of one layer for its endcap style, which measures in the layer's width from its right-hand edge, as
+// the style places it, and runs from that edge to the other.
+std::unique_ptr<KalGePolyline2d> capOf(const Layer& layer, std::initializer_list<CapPoint> points)
+{
+    ZyGePoint2dArray vertices;
+    for (const CapPoint& point : points)
+        vertices.append(ZyGePoint2d(point.out / layer.width, (point.offset - layer.edgeOffset) / layer.width));
+    auto cap = std::make_unique<KalGePolyline2d>();
+    static_cast<void>(cap->addSegmentsFrom(vertices));
+    return cap;
+}
+
+// The reveal's endcap style: the plaster's cap runs from its back across the end of the block, out into the
+// opening and back to the room; every layer beyond the block is squared off at the opening.
+ZyDbObjectId plasteredRevealEndcap(House& house, const std::vector<Layer>& layers)
+{
+    KalDictEndcapStyle endcaps(&house.database);
+    std::unique_ptr<KalDbDictRecord> record = endcaps.newEntry();
+    auto* endcap = KalDbEndcapStyle::cast(record.get());
+    const Layer& plaster = layers[kPlasterLayer];
+    const double plasterBack = plaster.edgeOffset;
+    const double roomFace = plaster.edgeOffset + plaster.width;
+    const double blockBack = layers[kBlockLayer].edgeOffset;
+    std::unique_ptr<KalGePolyline2d> wrap = capOf(plaster, {{0.0, plasterBack},
+                                                            {0.0, blockBack},
+                                                            {kRevealPlaster, blockBack},
+                                                            {kRevealPlaster, roomFace},
+                                                            {0.0, roomFace}});
+    house.check(endcap->addCap(wrap, static_cast<std::int32_t>(kPlasterLayer)), "wrap the plaster round a reveal");
+    for (std::size_t index = kBlockLayer + 1; index < layers.size(); ++index) {
+        const Layer& layer = layers[index];
+        const double right = layer.edgeOffset;
+        const double left = layer.edgeOffset + layer.width;
+        std::unique_ptr<KalGePolyline2d> square =
+            capOf(layer, {{0.0, right}, {kRevealPlaster, right}, {kRevealPlaster, left}, {0.0, left}});
+        house.check(endcap->addCap(square, static_cast<std::int32_t>(index)), "square a layer off at a reveal");
+    }
+    ZyDbObjectId id;
+    house.check(endcaps.addNewRecord(L"Plastered reveal", record, id), "add the reveal's endcap style");
+    if (!id.isNull())
+        house.check(endcap->close(), "close the reveal's endcap style");
+    return id;
+}
+
+// Windows are wrapped on all four edges; a door's sill is the floor, which keeps the wall's own end.
+void giveOpeningsPlasteredReveals(House& house, KalDbWallStyle& style, const std::vector<Layer>& layers)
+{
+    const ZyDbObjectId reveal = plasteredRevealEndcap(house, layers);
+    const ZyDbObjectId plain = KalDictEndcapStyle::getStandardEndcapStyle(&house.database);
+    KalDictOpeningEndcapStyle styles(&house.database);
+    const auto add = [&](const wchar_t* name, ZyDbObjectId sill) {
+        std::unique_ptr<KalDbDictRecord> record = styles.newEntry();
+        auto* wrapped = KalDbOpeningEndcapStyle::cast(record.get());
+        ZyDbObjectId id;
+        house.check(styles.addNewRecord(name, record, id), "add an opening endcap style");
+        if (id.isNull())
+            return id;
+        house.check(wrapped->setAllEndcaps(reveal, reveal, sill, reveal), "wrap an opening's edges");
+        house.check(wrapped->close(), "close an opening endcap style");
+        return id;
+    };
+    house.check(style.setDefaultWindowOpeningEndcapStyle(add(L"Plastered window reveal", reveal)),
+                "give windows plastered reveals");
+    house.check(style.setDefaultDoorOpeningEndcapStyle(add(L"Plastered door reveal", plain)),
+                "give doors plastered reveals");
+}
+
 // The plan properties that the style gives its walls: one hatch per layer.
 ZyDbObjectId planHatchesFor(House& house, KalDbWallStyle& style, const std::vector<Layer>& layers)
 {
@@ -93,7 +179,8 @@ ZyDbObjectId planHatchesFor(House& house, KalDbWallStyle& style, const std::vect
     return propertiesId;
 }
 
-ZyDbObjectId makeStyle(House& house, const wchar_t* name, const std::vector<Layer>& layers, double height)
+ZyDbObjectId makeStyle(House& house, const wchar_t* name, const std::vector<Layer>& layers, double height,
+                       bool plasteredReveals)
 {
     KalDictWallStyle styles(&house.database);
     std::unique_ptr<KalDbDictRecord> record = styles.newEntry();
@@ -115,6 +202,8 @@ ZyDbObjectId makeStyle(House& house, const wchar_t* name, const std::vector<Laye
     // endcap style and cleanup group.
     house.check(style->subSetDatabaseDefaults(&house.database), "set up a wall style");
     planHatchesFor(house, *style, layers);
+    if (plasteredReveals)
+        giveOpeningsPlasteredReveals(house, *style, layers);
     house.check(style->close(), "close a wall style");
     return id;
 }
@@ -123,6 +212,6 @@ ZyDbObjectId makeStyle(House& house, const wchar_t* name, const std::vector<Laye
 
 HouseStyles makeWallStyles(House& house)
 {
-    return {makeStyle(house, L"Cavity Wall 315", kExteriorLayers, kStoreyHeight),
-            makeStyle(house, L"Stud Partition 100", kPartitionLayers, kStoreyHeight)};
+    return {makeStyle(house, L"Cavity Wall 315", kExteriorLayers, kStoreyHeight, true),
+            makeStyle(house, L"Stud Partition 100", kPartitionLayers, kStoreyHeight, false)};
 }
