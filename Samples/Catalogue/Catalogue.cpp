@@ -15,18 +15,31 @@
 
 namespace {
 
-// Each sample stands in a wall of this length; samples are laid out in rows, a fixed pitch apart.
+// Each sample stands in a wall of this length; samples are laid out in rows, a fixed pitch apart, the first row
+// at the back. Each row stands a storey higher than the row in front of it, as on tiers, so that seen from the
+// front every row shows whole above the one before it; the plan cuts each wall at its own height above its base.
 constexpr double kWallLength = 3000.0;
 constexpr double kColumnPitch = 4000.0;
 constexpr double kRowPitch = 3500.0;
+constexpr double kRowRise = kStoreyHeight + 800.0;
 constexpr int kColumns = 7;
-constexpr double kLabelHeight = 180.0;
+constexpr double kLabelHeight = 150.0;
 constexpr double kLabelBelow = 600.0;
 constexpr double kOpeningAlong = 1000.0;
 constexpr double kOpeningWidth = 1000.0;
 constexpr std::int16_t kLabelColour = 2;
 constexpr std::int16_t kWallColour = 7;
 constexpr std::int16_t kOpeningColour = 4;
+
+constexpr int rowsFor(int samples)
+{
+    return (samples + kColumns - 1) / kColumns;
+}
+
+// The rows of door types, window types and opening shapes, and the one of joints.
+constexpr int kRowCount = rowsFor(KalArch::kLastDoorType - KalArch::kDoorSingle + 1) +
+                          rowsFor(KalArch::kLastWindowType - KalArch::kWindowPicture + 1) +
+                          rowsFor(KalOpenShape::kHexagon - KalOpenShape::kRect + 1) + 1;
 
 struct Catalogue {
     House& house;
@@ -39,7 +52,7 @@ struct Catalogue {
 
 ZyGePoint3d placeOf(int row, int column)
 {
-    return {kColumnPitch * column, -kRowPitch * row, 0.0};
+    return {kColumnPitch * column, -kRowPitch * row, kRowRise * (kRowCount - 1 - row)};
 }
 
 void label(Catalogue& catalogue, const ZyGePoint3d& at, const std::wstring& text)
@@ -183,4 +196,6 @@ void makeCatalogue(House& house)
     windowTypes(catalogue);
     openingShapes(catalogue);
     joints(catalogue);
+    // The tiers were counted beforehand: every row must have found its own.
+    house.check(catalogue.row == kRowCount ? Hosk::eOk : Hosk::eInvalidInput, "lay the catalogue out in its tiers");
 }
