@@ -5,6 +5,7 @@
 #include "KalOpeningDisplay/KalOpeningDisplayStrings.h"
 
 #include "Objects/KalFiling.h"
+#include "Objects/KalFilingOlderLevel.h"
 #include "Objects/KalParamInfo.h"
 
 #include "ZyDbAuditInfo.h"
@@ -252,7 +253,11 @@ Hosk::ErrorStatus KalDbDispPropsOpeningBase::pmfOutFields(ZyDbPmfFiler* filer) c
 
 Hosk::ErrorStatus KalDbDispPropsOpeningBase::pmfInFields(ZyDbPmfFiler* filer)
 {
-    return Kal::readFields<KalDbDispProps>(this, filer, [&](std::int16_t version) {
+    // Properties born in the oldest release, whose base was stored before this class existed, hold nothing of it.
+    const auto hasLevel = [this] {
+        return !(readVersion() < kBirthVersion && objectBirthVersion() == ZyDb::kDwgVersion21);
+    };
+    return Kal::readFieldsIf<KalDbDispProps>(this, filer, hasLevel, [&](std::int16_t version) {
         if (std::find(kKnownVersions.begin(), kKnownVersions.end(), version) == kKnownVersions.end()) {
             return Hosk::eVersionTooNew;
         }

@@ -21,10 +21,15 @@
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbLine.h"
 #include "ZyDbPmfFiler.h"
+#include "ZyDbPmfReader.h"
 #include "ZyDbPoint.h"
 #include "ZyDbSymbolTable.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -412,3 +417,125 @@ TEST(KalDispPropsOpening, TheUpgradeGivesPlanPropertiesTheirComponentsAndTheMode
 }
 
 } // namespace
+
+namespace {
+
+// The drawing's bytes with one record's birth version, fields and ids replaced, and the frame made right.
+std::vector<std::uint8_t> withRecordReplaced(std::vector<std::uint8_t> file, ZyDbObjectId id, const ZyRxClass* cls,
+                                             std::int16_t birthVersion, const ZyDbPmfFiler& fields)
+{
+    const auto put = [](std::vector<std::uint8_t>& bytes, const auto& value) {
+        const auto* raw = reinterpret_cast<const std::uint8_t*>(&value);
+        bytes.insert(bytes.end(), raw, raw + sizeof value);
+    };
+    const auto take = [&file](std::size_t at, std::size_t count) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, file.data() + at, count);
+        return value;
+    };
+    // A record starts with its handle and its class name.
+    std::vector<std::uint8_t> start;
+    put(start, id.handle().value());
+    const std::wstring name = cls->name();
+    put(start, static_cast<std::uint32_t>(name.size()));
+    const auto* characters = reinterpret_cast<const std::uint8_t*>(name.data());
+    start.insert(start.end(), characters, characters + name.size() * sizeof(wchar_t));
+    const auto found = std::search(file.begin() + ZyDbPmfFormat::kHeaderBytes, file.end(), start.begin(), start.end());
+    EXPECT_NE(found, file.end());
+    if (found == file.end())
+        return file;
+    const std::size_t birthAt = static_cast<std::size_t>(found - file.begin()) + start.size();
+    std::memcpy(file.data() + birthAt, &birthVersion, sizeof birthVersion);
+    // Then its owner, its extension dictionary and its extended data, of which it has none.
+    const std::size_t xdataAt = birthAt + sizeof birthVersion + 2 * sizeof(std::uint64_t);
+    EXPECT_EQ(take(xdataAt, sizeof(std::uint32_t)), 0u);
+    const std::size_t fieldsAt = xdataAt + sizeof(std::uint32_t);
+    const std::size_t idsAt = fieldsAt + sizeof(std::uint32_t) + take(fieldsAt, sizeof(std::uint32_t));
+    const std::size_t endAt =
+        idsAt + sizeof(std::uint32_t) + take(idsAt, sizeof(std::uint32_t)) * ZyDbPmfFormat::kBytesPerId;
+    std::vector<std::uint8_t> record;
+    put(record, static_cast<std::uint32_t>(fields.bytes().size()));
+    record.insert(record.end(), fields.bytes().begin(), fields.bytes().end());
+    put(record, static_cast<std::uint32_t>(fields.ids().size()));
+    for (const ZyDbPmfFiler::IdItem& item : fields.ids()) {
+        put(record, static_cast<std::uint8_t>(item.kind));
+        put(record, item.id.handle().value());
+    }
+    file.erase(file.begin() + static_cast<std::ptrdiff_t>(fieldsAt), file.begin() + static_cast<std::ptrdiff_t>(endAt));
+    file.insert(file.begin() + static_cast<std::ptrdiff_t>(fieldsAt), record.begin(), record.end());
+    // The frame: the payload's length, then its checksum.
+    constexpr std::size_t kLengthAt = 8;
+    constexpr std::size_t kChecksumAt = 16;
+    const std::uint64_t length = file.size() - ZyDbPmfFormat::kHeaderBytes;
+    std::memcpy(file.data() + kLengthAt, &length, sizeof length);
+    const auto checksum = static_cast<std::uint32_t>(
+        crc32(crc32(0L, Z_NULL, 0), file.data() + ZyDbPmfFormat::kHeaderBytes, static_cast<uInt>(length)));
+    std::memcpy(file.data() + kChecksumAt, &checksum, sizeof checksum);
+    return file;
+}
+
+} // namespace
+
+// Opening properties born in the oldest release, whose display properties were stored at version 19 or before,
+// were written before the opening level existed: they read with its defaults and go straight on to their own
+// level. The record is the one the properties write, with the display properties' version set to 2 and the
+// opening level taken out. Born in the current release the same bytes do not read.
+TEST(KalDispPropsOpening, PropertiesBornBeforeTheOpeningLevelHoldNothingOfIt)
+{
+    DisplayScene scene;
+    constexpr std::uint8_t kHatchType = 5;
+    const ZyDbObjectId id = scene.add<KalDbDispPropsOpening>();
+    scene.edit<KalDbDispPropsOpening>(id, [&](KalDbDispPropsOpening& properties) {
+        EXPECT_EQ(properties.setRespectContainerCutPlane(false), Hosk::eOk);
+        EXPECT_EQ(properties.setHatchType(kHatchType), Hosk::eOk);
+    });
+    std::vector<std::uint8_t> file;
+    ASSERT_EQ(scene.database()->writeToBytes(file), Hosk::eOk);
+
+    // The levels as the properties write them: the object's, the display properties', the opening's and their own.
+    ZyDbPmfFiler objectLevel(ZyDb::kFileFiler, scene.database());
+    ZyDbPmfFiler upToDisplayProps(ZyDb::kFileFiler, scene.database());
+    ZyDbPmfFiler upToOpening(ZyDb::kFileFiler, scene.database());
+    ZyDbPmfFiler whole(ZyDb::kFileFiler, scene.database());
+    {
+        const auto properties = scene.read<KalDbDispPropsOpening>(id);
+        ASSERT_EQ(properties->KalDbObject::pmfOutFields(&objectLevel), Hosk::eOk);
+        ASSERT_EQ(properties->KalDbDispProps::pmfOutFields(&upToDisplayProps), Hosk::eOk);
+        ASSERT_EQ(properties->KalDbDispPropsOpeningBase::pmfOutFields(&upToOpening), Hosk::eOk);
+        ASSERT_EQ(properties->pmfOutFields(&whole), Hosk::eOk);
+    }
+    ZyDbPmfFiler older(ZyDb::kFileFiler, scene.database());
+    std::vector<std::uint8_t> bytes = upToDisplayProps.bytes();
+    constexpr std::int16_t kOldDisplayPropsVersion = 2;
+    std::memcpy(bytes.data() + objectLevel.bytes().size(), &kOldDisplayPropsVersion, sizeof kOldDisplayPropsVersion);
+    bytes.insert(bytes.end(), whole.bytes().begin() + static_cast<std::ptrdiff_t>(upToOpening.bytes().size()),
+                 whole.bytes().end());
+    older.writeBytes(bytes.data(), bytes.size());
+    older.ids() = upToDisplayProps.ids();
+    older.ids().insert(older.ids().end(), whole.ids().begin() + static_cast<std::ptrdiff_t>(upToOpening.ids().size()),
+                       whole.ids().end());
+
+    ZyDbDatabase oldest(false);
+    ASSERT_EQ(oldest.readFromBytes(
+                  withRecordReplaced(file, id, KalDbDispPropsOpening::desc(), ZyDb::kDwgVersion21, older), L"oldest"),
+              Hosk::eOk);
+    ZyDbObjectId found;
+    ASSERT_EQ(oldest.getZyDbObjectId(found, id.handle()), Hosk::eOk);
+    {
+        ZyDbObjectPointer<KalDbDispPropsOpening> properties(found, ZyDb::kForRead);
+        ASSERT_EQ(properties.openStatus(), Hosk::eOk);
+        EXPECT_EQ(properties->objectBirthVersion(), ZyDb::kDwgVersion21);
+        EXPECT_TRUE(properties->respectContainerCutPlane());
+        EXPECT_EQ(properties->customBlockCount(), 0);
+        EXPECT_EQ(properties->hatchType(), kHatchType);
+    }
+
+    ZyDbDatabase current(false);
+    ASSERT_EQ(
+        current.readFromBytes(
+            withRecordReplaced(file, id, KalDbDispPropsOpening::desc(), ZyDb::kDwgVersionCurrent, older), L"current"),
+        Hosk::eOk);
+    ZyDbObjectId again;
+    ASSERT_EQ(current.getZyDbObjectId(again, id.handle()), Hosk::eOk);
+    EXPECT_NE(ZyDbObjectPointer<KalDbDispPropsOpening>(again, ZyDb::kForRead).openStatus(), Hosk::eOk);
+}
