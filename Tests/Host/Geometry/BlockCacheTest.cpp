@@ -63,11 +63,10 @@ TEST(ZyGeBlockCache, RecycledBlocksAreWholeAlignedAndApart)
     }
 }
 
+// Under the address sanitizer every block goes through the general allocator, so there is no recycling to see.
+#if !defined(__SANITIZE_ADDRESS__)
 TEST(ZyGeBlockCache, AFreedBlockServesTheNextRequestOfItsStep)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer sees every block through the general allocator";
-#else
     // 40 and 48 bytes share a step of 16; 1100 bytes lie past the cached sizes.
     void* first = ZyGeBlockCache::allocate(40);
     ZyGeBlockCache::release(first, 40);
@@ -77,8 +76,8 @@ TEST(ZyGeBlockCache, AFreedBlockServesTheNextRequestOfItsStep)
     void* large = ZyGeBlockCache::allocate(1100);
     ASSERT_NE(large, nullptr);
     ZyGeBlockCache::release(large, 1100);
-#endif
 }
+#endif
 
 TEST(ZyGeCachedAllocator, ContainersMayBeFreedOnAnotherThreadAndOutliveTheirs)
 {
