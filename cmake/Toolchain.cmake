@@ -1,7 +1,18 @@
 # Compiler, linker and cache settings shared by every target.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+    # Every target compiles with a precompiled header, which the compiler cache refuses unless it may ignore the
+    # header's own macros and timestamps; without these settings nearly every compile misses the cache. Paths
+    # below the checkout's parent folder are hashed relative to the build folder, so that checkouts side by side
+    # share their compiles.
+    get_filename_component(QUINTOR_CACHE_BASEDIR ${CMAKE_SOURCE_DIR} DIRECTORY)
+    if(QUINTOR_CACHE_BASEDIR STREQUAL "/")
+        set(QUINTOR_CACHE_BASEDIR ${CMAKE_SOURCE_DIR})
+    endif()
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_BASEDIR=${QUINTOR_CACHE_BASEDIR}
+        ${CCACHE_PROGRAM})
 endif()
 
 find_program(MOLD_PROGRAM mold)
