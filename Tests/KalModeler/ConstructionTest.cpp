@@ -240,6 +240,35 @@ TEST(Construction, ArcsOfOneCircleShareTheirFacets)
     EXPECT_TRUE(halfDisc.isValid(-1));
 }
 
+TEST(Construction, AnArcRunningOnWithoutABendIsSmoothIntoItsNeighbour)
+{
+    // A half disc of radius 10 over the X axis, by a bulge of 1 in four facets, closed either straight across
+    // or by running on 20 down both tangents and across. Only the sides where the arc runs on without a bend
+    // join the facets' smooth edges: 3 between the facets, and the 2 tangent joins.
+    PolygonVertexData half;
+    half.kind = PolygonVertexData::kBulge;
+    half.bulge = 1;
+    half.facetCount = 8;
+    const struct {
+        const char* closing;
+        std::vector<Point3d> points;
+        int smoothSides;
+    } cases[] = {
+        {"straight across", {{10, 0, 0}, {-10, 0, 0}}, 3},
+        {"down both tangents", {{10, 0, 0}, {-10, 0, 0}, {-10, -20, 0}, {10, -20, 0}}, 5},
+        {"down one tangent", {{10, 0, 0}, {-10, 0, 0}, {-10, -20, 0}}, 4},
+    };
+    for (const auto& shape : cases) {
+        std::vector<const PolygonVertexData*> data(shape.points.size(), nullptr);
+        data.front() = &half;
+        const Body body = Body::extrusion(shape.points.data(), data.data(), static_cast<int>(shape.points.size()),
+                                          {0, 0, 1}, {0, 0, 1});
+        EXPECT_TRUE(body.isValid(-1)) << shape.closing;
+        // Both halves of each smooth side.
+        EXPECT_EQ(countFlagged(body, AEF), 2 * shape.smoothSides) << shape.closing;
+    }
+}
+
 TEST(Construction, FilingKeepsEverythingAndRefusesBadBytes)
 {
     PolygonVertexData arc;

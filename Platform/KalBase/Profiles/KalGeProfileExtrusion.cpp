@@ -13,6 +13,7 @@
 #include "Profiles/KalGeSegment2d.h"
 
 #include "Moldex/Body.h"
+#include "Moldex/Edge.h"
 #include "Moldex/ErrorCode.h"
 #include "Moldex/Face.h"
 #include "Moldex/HostConversions.h"
@@ -109,10 +110,18 @@ bool ringBody(const KalGeRing& ring, std::int32_t ringIndex, const Moldex::Vecto
         body.init();
         return false;
     }
-    // Arcs of one circle, such as the two halves of a full circle, lie on one cylinder.
+    // Arcs of one circle, such as the two halves of a full circle, lie on one cylinder, and the side edges
+    // between them become smooth too. Edges that the extrusion made smooth stay so, such as where an arc runs
+    // on into a straight segment without a bend.
     if (anyArc) {
         body.mergeEqualSurfaces();
-        body.setAEFAndBEFFlags();
+        for (Moldex::Face* face = body.faceList(); face; face = face->next()) {
+            Moldex::Edge* edge = face->edgeLoop();
+            for (int index = 0; index < face->edgeCount(); ++index, edge = edge->next())
+                if (face->surface() != nullptr && !edge->isFree() &&
+                    edge->partner()->face()->surface() == face->surface())
+                    edge->setApproxFlag(true);
+        }
     }
     // The sides come first, then the two caps.
     const int sideCount = body.faceCount() - 2;

@@ -178,6 +178,49 @@ Body Body::face(const Point3d* points, int count, bool reverse)
     return body;
 }
 
+namespace {
+
+// The direction in which the expanded polygon's edge k runs at its start or its end: along the edge for a
+// straight segment, along the true circle (not the facet's chord) for an arc's facet.
+Vector3d edgeTangent(const ExpandedPolygon& polygon, std::size_t k, bool atEnd)
+{
+    const std::size_t n = polygon.points.size();
+    const Point3d& from = polygon.points[k];
+    const Point3d& to = polygon.points[(k + 1) % n];
+    const Vector3d chord = to - from;
+    if (polygon.arcOf[k] < 0)
+        return chord.normalized();
+    const Circle3d& circle = polygon.circles[static_cast<std::size_t>(polygon.arcOf[k])];
+    const Vector3d tangent = (circle.normal * ((atEnd ? to : from) - circle.center)).normalized();
+    return tangent % chord < 0 ? -tangent : tangent;
+}
+
+// Where an arc runs on into a straight segment or another arc without a bend, the side edge between them
+// is as smooth as those between the arc's own facets, and is drawn only as a silhouette.
+void smoothTangentJoins(const ExpandedPolygon& polygon, const std::vector<Face*>& sideOf)
+{
+    const std::size_t n = polygon.points.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t next = (k + 1) % n;
+        Face* before = sideOf[k];
+        Face* after = sideOf[next];
+        if (!before || !after || polygon.arcOf[k] == polygon.arcOf[next])
+            continue;
+        const Vector3d ending = edgeTangent(polygon, k, true);
+        const Vector3d starting = edgeTangent(polygon, next, false);
+        if (ending % starting <= 0 || !ending.isParallel(starting))
+            continue;
+        Edge* edge = before->edgeLoop();
+        for (int i = 0; i < before->edgeCount(); ++i, edge = edge->next())
+            if (!edge->isFree() && edge->partner()->face() == after) {
+                edge->setApproxFlag(true);
+                edge->partner()->setApproxFlag(true);
+            }
+    }
+}
+
+} // namespace
+
 Body Body::extrusion(const Point3d* points, const PolygonVertexData* const* vertexData, int count,
                      const Vector3d& normal, const Vector3d& vector)
 {
@@ -212,10 +255,12 @@ Body Body::extrusion(const Point3d* points, const PolygonVertexData* const* vert
                                      : body.addSurface(std::make_unique<UnspecifiedSurface>()));
     }
     const std::vector<bool> bridge = bridgeEdges(sharedPointIndices(cycle));
+    std::vector<Face*> sideOf(cycle.size(), nullptr);
     Face* side = body.firstFace_;
     for (std::size_t k = 0; k < cycle.size() && side; ++k) {
         if (bridge[k])
             continue;
+        sideOf[k] = side;
         side->attributes_.sourceSegment = segmentOf[k];
         if (arcOf[k] >= 0)
             side->surface_ = surfaces[static_cast<std::size_t>(arcOf[k])];
@@ -229,6 +274,7 @@ Body Body::extrusion(const Point3d* points, const PolygonVertexData* const* vert
             if (!edge->isFree() && edge->partner_->face_->surface_ == face->surface_)
                 edge->setApproxFlag(true);
     }
+    smoothTangentJoins(expanded, sideOf);
     return body;
 }
 

@@ -6,6 +6,7 @@
 #include "Moldex/Edge.h"
 #include "Moldex/Face.h"
 
+#include "ZyGeCircArc2d.h"
 #include "ZyGeVector3d.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,34 @@ TEST(KalGeProfileExtrusion, CircleDownwardsHasPositiveVolumeOnOneCylinder)
         EXPECT_EQ(smooth, 2);
     }
     EXPECT_EQ(facets, 32);
+}
+
+TEST(KalGeProfileExtrusion, AnArcRunningOnIntoALineStaysSmoothThere)
+{
+    // A half circle of radius 10 over the X axis, running on 20 down both of its end tangents and closed
+    // across: each tangent side is as smooth as the facets' own edges, the closing corners are not. Counted
+    // in half-edges, between the four sides' faces that are not the arc's.
+    auto ring = std::make_unique<KalGeRing>();
+    ring->insertSegmentAt(0, std::make_unique<KalGeCompSegment>(std::make_unique<ZyGeCircArc2d>(
+                                 ZyGePoint2d(10, 0), ZyGePoint2d(0, 10), ZyGePoint2d(-10, 0))));
+    const std::vector<ZyGePoint2d> straight = {{-10, 0}, {-10, -20}, {10, -20}, {10, 0}};
+    for (std::size_t index = 0; index + 1 < straight.size(); ++index)
+        ring->insertSegmentAt(static_cast<int>(index) + 1,
+                              std::make_unique<KalGeCompSegment>(straight[index], straight[index + 1]));
+    std::vector<std::unique_ptr<KalGeRing>> rings;
+    rings.push_back(std::move(ring));
+    const KalGeProfile profile = profileOf(std::move(rings));
+    Moldex::Body body;
+    ASSERT_EQ(profile.getExtrusion(body, ZyGeVector3d(0, 0, 10), 0.0, 32), Hosk::eOk);
+    int smooth = 0;
+    for (const Moldex::Face* face = body.faceList(); face; face = face->next()) {
+        if (face->surface() != nullptr)
+            continue;
+        const Moldex::Edge* edge = face->edgeLoop();
+        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+            smooth += edge->isApprox() ? 1 : 0;
+    }
+    EXPECT_EQ(smooth, 2);
 }
 
 TEST(KalGeProfileExtrusion, DeviationAndMaximumChooseTheFacetCount)
