@@ -23,6 +23,8 @@
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallEditors/KalCutLineEditor.h"
 #include "KalWallEditors/KalCutLineEditorComponent.h"
+#include "KalWallEditors/KalWallBodyModifierEditor.h"
+#include "KalWallEditors/KalWallBodyModifierEditorComponent.h"
 #include "KalWallEditors/KalWallModifierEditor.h"
 #include "KalWallEditors/KalWallModifierEditorComponent.h"
 #include "KalWallEditors/KalWallModifierEditorSubComponent.h"
@@ -95,9 +97,11 @@ constexpr ClassIdRow kClassIds[] = {
     {672, &KalImpCutLineEditor::desc},
     {674, &KalImpOpeningEndcapStyle::desc},
     {675, &KalImpOpeningShapeProfileEditor::desc},
+    {679, &KalImpWallBodyModifierEditor::desc},
     {681, &KalImpWallModifierEditor::desc},
     {682, &KalImpWallSweepModifierProfileEditor::desc},
     {683, &KalOpeningShapeProfileEditorComponent::desc},
+    {691, &KalWallBodyModifierEditorComponent::desc},
     {692, &KalWallEndcapEditorComponent::desc},
     {693, &KalWallModifierEditorComponent::desc},
     {694, &KalWallModifierEditorSubComponent::desc},

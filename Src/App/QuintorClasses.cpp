@@ -76,6 +76,8 @@
 #include "KalWallDisplay/KalDispRepTDataWall.h"
 #include "KalWallEditors/KalCutLineEditor.h"
 #include "KalWallEditors/KalCutLineEditorComponent.h"
+#include "KalWallEditors/KalWallBodyModifierEditor.h"
+#include "KalWallEditors/KalWallBodyModifierEditorComponent.h"
 #include "KalWallEditors/KalWallModifierEditor.h"
 #include "KalWallEditors/KalWallModifierEditorComponent.h"
 #include "KalWallEditors/KalWallModifierEditorParams.h"
@@ -219,6 +221,9 @@ constexpr QuintorClassInit kClasses[] = {
     &KalWallSweepModifierEditorComponent::rxInit,
     &KalImpWallSweepModifierProfileEditor::rxInit,
     &KalDbWallSweepModifierProfileEditor::rxInit,
+    &KalWallBodyModifierEditorComponent::rxInit,
+    &KalImpWallBodyModifierEditor::rxInit,
+    &KalDbWallBodyModifierEditor::rxInit,
     &KalWallModifierEditorParams::rxInit,
     &KalWallModifierEditorSubComponent::rxInit,
     &KalWallModifierEditorComponent::rxInit,
