@@ -2,14 +2,17 @@
 
 #include "KalWall/KalDbWall.h"
 #include "KalWallEditors/KalWallModifierEditorComponent.h"
+#include "KalWallModifier/KalScratchWall.h"
 #include "KalWallModifier/KalWallModifier.h"
 #include "KalWallPlan/KalWallModifierUtils.h"
 #include "KalWallStyles/KalDbWallModStyle.h"
 
+#include "InPlaceEdit/KalDbEditInPlaceProfile.h"
 #include "InPlaceEdit/KalEditStatesInPlaceEdit.h"
 
 #include "Objects/KalFiling.h"
 #include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalGeProfile.h"
 
 #include "ZyDbOpen.h"
 
@@ -160,21 +163,40 @@ bool KalImpWallModifierEditor::replaceModifierPolyline(int componentIndex, int s
         kept = definition != nullptr ? std::make_unique<KalGePolyline2d>(*definition)
                                      : std::make_unique<KalGePolyline2d>();
     }
+    // The outline shown now, which a refusal below brings back together with the style.
+    std::unique_ptr<KalGeProfile> shown;
+    {
+        ZyDbObjectPointer<KalDbEditInPlaceProfile> entity(component->inplaceEditEntityId(), ZyDb::kForRead);
+        if (entity.openStatus() == Hosk::eOk && entity->baseProfilePtr() != nullptr) {
+            shown = std::make_unique<KalGeProfile>(*entity->baseProfilePtr());
+        }
+    }
     if (!subComponent->replaceModifierPolyline(polyline)) {
         return false;
     }
     if (wall->wallModifierCount() <= 1 || inplaceEditorComponentCount() <= 1) {
         return true;
     }
-    // The new shape may reach into the outlines that the other components show.
+    // The new shape may reach into the outlines that the other components show. The wall's own plan comes from
+    // its place in the cleanup, which follows the new shape only once the wall closes; a copy outside the
+    // drawing is built from the modifiers as they are now.
     std::vector<double> heights;
     getEditPlaneHeights(heights);
-    if (KalWallModifierUtils::validComponentProfiles(wall, heights)) {
+    const std::unique_ptr<KalDbWall> present = Kal::scratchWallCopy(*wall);
+    if (present != nullptr && KalWallModifierUtils::validComponentProfiles(present.get(), heights)) {
         return true;
     }
-    ZyDbObjectPointer<KalDbWallModStyle> style(subComponent->newWallModifierStyleId(), ZyDb::kForWrite);
-    if (style.openStatus() == Hosk::eOk) {
-        static_cast<void>(style->setComponentModDef(kept));
+    {
+        ZyDbObjectPointer<KalDbWallModStyle> style(subComponent->newWallModifierStyleId(), ZyDb::kForWrite);
+        if (style.openStatus() == Hosk::eOk) {
+            static_cast<void>(style->setComponentModDef(kept));
+        }
+    }
+    if (shown != nullptr) {
+        ZyDbObjectPointer<KalDbEditInPlaceProfile> entity(component->inplaceEditEntityId(), ZyDb::kForWrite);
+        if (entity.openStatus() == Hosk::eOk) {
+            entity->setBaseProfile(*shown);
+        }
     }
     return false;
 }

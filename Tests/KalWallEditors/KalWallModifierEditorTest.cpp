@@ -389,3 +389,69 @@ TEST(KalWallModifierEditor, AWallWithoutModifiersRefusesTheStartAndKeepsNothingO
     EXPECT_FALSE(edited.editing());
     EXPECT_EQ(edited.liveObjects(), objects);
 }
+
+// A style shared at actual size by modifiers of two components of different widths: a notch that is sound in
+// the wider one, low down, would cut through the narrower one high up. The outline shown and the style stay.
+TEST(KalWallModifierEditor, AShapeThatWouldBreakAnotherComponentHigherUpIsRefusedAndTheOutlineShownStays)
+{
+    ModifierEdit edited;
+    edited.addComponentOnTheLeft(100.0);
+    const std::vector<ZyGePoint2d> bump = {{0, 0}, {0, -100}, {200, -100}, {200, 0}};
+    const ZyDbObjectId box = edited.scene.addWith<KalDbWallModStyle>([&](KalDbWallModStyle& style) {
+        auto profile = std::make_unique<KalGePolyline2d>();
+        ZyGePoint2dArray points;
+        for (const ZyGePoint2d& point : bump) {
+            points.append(point);
+        }
+        ASSERT_EQ(profile->addSegmentsFrom(points), Hosk::eOk);
+        ASSERT_EQ(style.setComponentModDef(profile), Hosk::eOk);
+    });
+    for (const KalModifierPlacement& placement :
+         {KalModifierPlacement{.distance = 1000.0, .bottom = 0.0, .top = 1000.0},
+          KalModifierPlacement{.distance = 3000.0,
+          .bottom = 2000.0,
+          .top = 2500.0,
+          .face = KalWallModifier::kLeftFace,
+          .component = 1}}) {
+        std::unique_ptr<KalWallModifier> made = edited.modifier(placement, box);
+        made->setUseActualSize(true);
+        edited.scene.edit<KalDbWall>(edited.wall,
+                                     [&](KalDbWall& wall) { ASSERT_EQ(wall.addWallModifier(made), Hosk::eOk); });
+    }
+    ASSERT_EQ(edited.start(), Hosk::eOk);
+    ASSERT_EQ(edited.componentCount(), 2);
+    ASSERT_EQ(edited.modifierStyle(0), edited.modifierStyle(1));
+    const auto shownArea = [&] {
+        return edited.scene.read<KalDbEditInPlaceProfile>(edited.editEntity(0))->baseProfilePtr()->area();
+    };
+    // Component 0 with its bump low down, component 1 (100 wide) with its bump high up.
+    const double lowArea = kWallArea + 200.0 * 100.0;
+    const double highArea = kWallArea + KalEditedWall::kLength * 100.0 + 200.0 * 100.0;
+    EXPECT_NEAR(shownArea(), lowArea, kTolerance);
+    const auto replace = [&](double depth) {
+        KalGePolyline2d polyline;
+        ZyGePoint2dArray points;
+        for (const ZyGePoint2d& point :
+             {ZyGePoint2d(0, 0), ZyGePoint2d(0, depth), ZyGePoint2d(200, depth), ZyGePoint2d(200, 0)}) {
+            points.append(point);
+        }
+        EXPECT_EQ(polyline.addSegmentsFrom(points), Hosk::eOk);
+        bool taken = false;
+        edited.scene.edit<KalDbWallModifierEditor>(edited.editorId, [&](KalDbWallModifierEditor& editor) {
+            taken = editor.replaceModifierPolyline(0, 0, polyline);
+        });
+        return taken;
+    };
+    // 150 into the walls: through component 1 at 2250.
+    EXPECT_FALSE(replace(150.0));
+    expectVertices(edited.definition(edited.modifierStyle(0)), bump);
+    EXPECT_NEAR(shownArea(), lowArea, kTolerance);
+    EXPECT_NEAR(edited.planArea(2250.0), highArea, kTolerance);
+    edited.scene.edit<KalDbWall>(edited.wall, [](KalDbWall& wall) {
+        EXPECT_TRUE(KalWallModifierUtils::validComponentProfiles(&wall, std::vector<double>{500.0, 2250.0}));
+    });
+    // 50 into them is sound in both, and taken at both elevations.
+    EXPECT_TRUE(replace(50.0));
+    EXPECT_NEAR(shownArea(), kWallArea - 200.0 * 50.0, kTolerance);
+    EXPECT_NEAR(edited.planArea(2250.0), kWallArea + KalEditedWall::kLength * 100.0 - 200.0 * 50.0, kTolerance);
+}
