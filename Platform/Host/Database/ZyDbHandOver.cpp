@@ -24,7 +24,8 @@ public:
         // would be deleted on a refusal, while callers that kept its address may still use it.
         ZyDbIdTable::Entry* entry = table.find(m_id.handle());
         if (entry == nullptr || entry->object.get() != m_current) {
-            return std::make_unique<HandOverRecord>(m_id, m_current, m_retired); // nothing to take back
+            // Nothing to take back, as in a drawing emptied into a shell; the record stays as it is.
+            return std::make_unique<HandOverRecord>(m_id, m_current, m_retired);
         }
         std::unique_ptr<ZyDbObject> back = table.takeRetired(m_retired);
         if (back == nullptr) {
@@ -33,7 +34,10 @@ public:
         // The object that leaves hears of it, as at the hand-over, so that what it keeps for its identity
         // goes along; undo cannot be refused, so its answer does not count here.
         static_cast<void>(ZyDbObjectAccess::runSubHandOverTo(*m_current, *back));
-        ZyDbObjectAccess::moveIdentity(*m_current, *back);
+        // Owner, extension dictionary, extended data and persistent reactors are filed with each object: the
+        // one coming back has just had its own read back from the step's snapshot, and the one leaving keeps
+        // its own for a redo, so only the place passes.
+        ZyDbObjectAccess::movePlace(*m_current, *back);
         static_cast<void>(table.replace(*entry, std::move(back)));
         return std::make_unique<HandOverRecord>(m_id, m_retired, m_current);
     }
@@ -57,18 +61,23 @@ ZyDbObject* ZyDbIdTable::replace(Entry& entry, std::unique_ptr<ZyDbObject> objec
 
 void ZyDbObjectAccess::moveIdentity(ZyDbObject& from, ZyDbObject& to)
 {
-    to.m_id = from.m_id;
-    to.m_database = from.m_database;
     to.m_ownerId = from.m_ownerId;
     to.m_extensionDictionary = from.m_extensionDictionary;
-    to.m_persistentReactors = std::move(from.m_persistentReactors);
-    to.m_xdata = std::move(from.m_xdata);
+    to.m_persistentReactors = from.m_persistentReactors;
+    to.m_xdata.clear();
+    for (const ZyDbObject::XDataGroup& group : from.m_xdata) {
+        to.m_xdata.push_back(
+            ZyDbObject::XDataGroup{group.appName, ZyDbResbuf::ChainPtr(ZyDbResbuf::duplicate(group.chain.get()))});
+    }
+    movePlace(from, to);
+}
+
+void ZyDbObjectAccess::movePlace(ZyDbObject& from, ZyDbObject& to)
+{
+    to.m_id = from.m_id;
+    to.m_database = from.m_database;
     from.m_id = ZyDbObjectId::kNull;
     from.m_database = nullptr;
-    from.m_ownerId = ZyDbObjectId::kNull;
-    from.m_extensionDictionary = ZyDbObjectId::kNull;
-    from.m_persistentReactors.clear();
-    from.m_xdata.clear();
 }
 
 Hosk::ErrorStatus ZyDbObject::subHandOverTo(ZyDbObject*)

@@ -59,9 +59,13 @@ struct ZyDbObjectAccess {
     static Hosk::ErrorStatus writeXData(const ZyDbObject& object, ZyDbPmfFiler& filer);
     static Hosk::ErrorStatus readXData(ZyDbObject& object, ZyDbPmfFiler& filer);
     static void moveXData(ZyDbObject& from, ZyDbObject& to) { to.m_xdata = std::move(from.m_xdata); }
-    // Moves the identity of an object in the table to one in no drawing (see ZyDbObject::handOverTo): id,
-    // drawing, owner, extension dictionary, extended data and persistent reactors. The table is not changed.
+    // Moves the identity of an object in the table to one in no drawing (see ZyDbObject::handOverTo): `to`
+    // takes the id and drawing, and copies of the owner, extension dictionary, extended data and persistent
+    // reactors; `from` keeps its own fields but no longer has a place. The table is not changed.
     static void moveIdentity(ZyDbObject& from, ZyDbObject& to);
+    // Moves only the id and drawing, as undo and redo of a hand-over do: every other part of the identity is
+    // filed with the object, so each side's own comes back from its snapshot.
+    static void movePlace(ZyDbObject& from, ZyDbObject& to);
 
     static ZyDbIdTable& table(ZyDbDatabase& database) { return *database.m_table; }
     static ZyDbUndoController& undo(ZyDbDatabase& database) { return *database.m_undo; }

@@ -3,6 +3,7 @@
 #include "DatabaseTestObjects.h"
 
 #include "ZyDbBlockTableRecord.h"
+#include "ZyDbObjectAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,8 @@ TEST(HandOver, TheReplacementTakesTheIdentityAndUndoGivesItBack)
     ASSERT_EQ(database.redo(), eOk);
     EXPECT_EQ(resident(a), objectB);
     EXPECT_EQ(objectB->value(), 3);
+    EXPECT_EQ(objectB->ownerId(), database.modelSpaceId());
+    EXPECT_EQ(objectB->persistentReactors(), std::vector<ZyDbObjectId>{watcher});
     EXPECT_EQ(testLog().count("objectModified B"), 1U);
     EXPECT_EQ(testLog().count("objectModified A"), 0U);
     EXPECT_EQ(testLog().count("subHandOverTo A to B"), 1U);
@@ -112,6 +115,65 @@ TEST(HandOver, TheReplacementTakesTheIdentityAndUndoGivesItBack)
     ASSERT_EQ(loaded.getZyDbObjectId(loadedA, a.handle()), eOk);
     EXPECT_EQ(resident(loadedA)->value(), 3);
     database.removeReactor(&reactor);
+}
+
+// What the replacement changes of its identity after the hand-over is undone with the rest, and comes back
+// with it on redo.
+TEST(HandOver, UndoAndRedoGiveEachSideItsOwnReactorsAndOwner)
+{
+    ZyDbDatabase database;
+    const ZyDbObjectId a = addTestObject(database, "A", 1);
+    const ZyDbObjectId first = addTestObject(database, "W", 0);
+    const ZyDbObjectId second = addTestObject(database, "V", 0);
+    DbTestObject* objectA = resident(a);
+    {
+        DbTestObject* opened = openForWrite(a);
+        opened->addPersistentReactor(first);
+        ASSERT_EQ(opened->close(), eOk);
+    }
+
+    database.beginUndoStep();
+    std::unique_ptr<ZyDbObject> replacement = testObject("B", 2);
+    DbTestObject* objectB = DbTestObject::cast(replacement.get());
+    ASSERT_EQ(openForWrite(a)->handOverTo(replacement), eOk);
+    objectB->addPersistentReactor(second);
+    ASSERT_EQ(objectB->close(), eOk);
+    database.endUndoStep();
+    const std::vector<ZyDbObjectId> both{first, second};
+    ASSERT_EQ(objectB->persistentReactors(), both);
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(database.undo(), eOk);
+        ASSERT_EQ(resident(a), objectA);
+        EXPECT_EQ(objectA->ownerId(), database.modelSpaceId());
+        EXPECT_EQ(objectA->persistentReactors(), std::vector<ZyDbObjectId>{first});
+
+        ASSERT_EQ(database.redo(), eOk);
+        ASSERT_EQ(resident(a), objectB);
+        EXPECT_EQ(objectB->ownerId(), database.modelSpaceId());
+        EXPECT_EQ(objectB->persistentReactors(), both);
+    }
+}
+
+// A drawing emptied into a shell, as a reference drawing is on reload, keeps every object alive, and an undo
+// there finds no entry to give back: neither object may go while callers hold them.
+TEST(HandOver, UndoInAShellKeepsBothObjectsAlive)
+{
+    ZyDbDatabase database;
+    const ZyDbObjectId a = addTestObject(database, "A", 1);
+    DbTestObject* objectA = resident(a);
+    database.beginUndoStep();
+    std::unique_ptr<ZyDbObject> replacement = testObject("B", 2);
+    DbTestObject* objectB = DbTestObject::cast(replacement.get());
+    ASSERT_EQ(openForWrite(a)->handOverTo(replacement), eOk);
+    ASSERT_EQ(objectB->close(), eOk);
+    database.endUndoStep();
+
+    ZyDbDatabaseAccess::releaseObjects(database);
+    static_cast<void>(database.undo());
+    EXPECT_EQ(ZyDbOpenDetail::residentObject(a), nullptr);
+    EXPECT_EQ(objectA->value(), 1);
+    EXPECT_EQ(objectB->value(), 2);
 }
 
 TEST(HandOver, RefusalsChangeNothing)
