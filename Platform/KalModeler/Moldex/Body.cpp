@@ -212,9 +212,11 @@ FaceTree* Body::faceTree() const
 {
     refreshFaceBoxes();
     if (!faceTree_ && faceCount_ > kFaceTreeSize) {
-        faceTree_ = std::make_unique<FaceTree>();
+        std::vector<const Face*> faces;
+        faces.reserve(static_cast<std::size_t>(faceCount_));
         for (const Face* face = firstFace_; face; face = face->next_)
-            faceTree_->insert(face);
+            faces.push_back(face);
+        faceTree_ = std::make_unique<FaceTree>(faces);
     }
     return faceTree_.get();
 }

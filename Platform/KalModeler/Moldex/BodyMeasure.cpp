@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace Moldex {
 
@@ -114,7 +115,8 @@ bool Body::isValid(int level) const
 {
     if (!firstFace_)
         return false;
-    std::map<std::pair<unsigned, unsigned>, int> directed;
+    // Every half-edge as (from, to) vertex serials; sorted, equal pairs stand together.
+    std::vector<std::pair<unsigned, unsigned>> directed;
     for (const Face* face = firstFace_; face; face = face->next_) {
         if (face->body_ != this || face->edgeCount_ < 3 || !face->firstEdge_)
             return false;
@@ -137,15 +139,19 @@ bool Body::isValid(int level) const
             }
             if (member != edge || edge->partner_->vertex_ != edge->next_->vertex_)
                 return false;
-            ++directed[{edge->vertex_->serial_, edge->next_->vertex_->serial_}];
+            directed.emplace_back(edge->vertex_->serial_, edge->next_->vertex_->serial_);
         }
         if (edge != face->firstEdge_)
             return false;
     }
-    for (const auto& [key, count] : directed) {
-        const auto back = directed.find({key.second, key.first});
-        if (back == directed.end() || back->second != count)
+    // Each edge is used as often in one direction as in the other.
+    std::sort(directed.begin(), directed.end());
+    for (auto run = directed.begin(); run != directed.end();) {
+        const auto runEnd = std::upper_bound(run, directed.end(), *run);
+        const auto back = std::equal_range(directed.begin(), directed.end(), std::pair(run->second, run->first));
+        if (back.second - back.first != runEnd - run)
             return false;
+        run = runEnd;
     }
     if (level >= 0)
         return true;

@@ -37,12 +37,21 @@ TreeBox treeBox(const Interval3d& box)
 constexpr double kMarginTolerances = 4;
 
 struct FaceTree::Index {
-    bgi::rtree<Entry, bgi::quadratic<kNodeCapacity>> tree;
+    bgi::rtree<Entry, bgi::linear<kNodeCapacity>> tree;
     double margin = kMarginTolerances * gEpsAbs; // fixed when the tree is made, so that removal finds entries
     TreeBox grown(const Interval3d& box) const { return treeBox(Interval3d(box).inflate(margin)); }
 };
 
 FaceTree::FaceTree() : index_(std::make_unique<Index>()) {}
+
+FaceTree::FaceTree(const std::vector<const Face*>& faces) : index_(std::make_unique<Index>())
+{
+    std::vector<Entry> entries;
+    entries.reserve(faces.size());
+    for (const Face* face : faces)
+        entries.emplace_back(index_->grown(face->interval()), face);
+    index_->tree = decltype(index_->tree)(entries.begin(), entries.end());
+}
 FaceTree::~FaceTree() = default;
 
 void FaceTree::insert(const Face* face)

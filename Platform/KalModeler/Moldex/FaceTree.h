@@ -15,6 +15,8 @@ class Face;
 class FaceTree {
 public:
     FaceTree();
+    // A tree of the given faces, packed in one pass: far quicker than inserting them one by one.
+    explicit FaceTree(const std::vector<const Face*>& faces);
     ~FaceTree();
     FaceTree(const FaceTree&) = delete;
     FaceTree& operator=(const FaceTree&) = delete;

@@ -31,8 +31,9 @@ double footParameter(const Segment& s, const Point3d& p, double& distance)
 
 double distanceToSegment(const Segment& s, const Point3d& p)
 {
-    double distance = 0;
-    const double t = std::clamp(footParameter(s, p, distance), 0.0, 1.0);
+    const Vector3d along = s.b - s.a;
+    const double lengthSqrd = along.lengthSqrd();
+    const double t = lengthSqrd > 0 ? std::clamp(((p - s.a) % along) / lengthSqrd, 0.0, 1.0) : 0;
     return p.distanceTo(lerp(s.a, s.b, t));
 }
 
@@ -229,12 +230,12 @@ private:
         WorkFace& face = model_.faces[static_cast<std::size_t>(throughFace)];
         const Interval3d& box = faceBoxes_[static_cast<std::size_t>(throughFace)];
         for (int e : edges_[static_cast<std::size_t>(ofFace)]) {
-            if (!box.intersects(edgeBoxes_[static_cast<std::size_t>(e)]) || piercings_.count({e, throughFace}))
+            if (!box.intersects(edgeBoxes_[static_cast<std::size_t>(e)]))
                 continue;
             WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
             const Segment segment = segmentOf(model_, edge);
             const double s0 = face.plane.distance(segment.a), s1 = face.plane.distance(segment.b);
-            if (!((s0 > t_ && s1 < -t_) || (s0 < -t_ && s1 > t_)))
+            if (!((s0 > t_ && s1 < -t_) || (s0 < -t_ && s1 > t_)) || piercings_.count({e, throughFace}))
                 continue;
             const Point3d where = lerp(segment.a, segment.b, s0 / (s0 - s1));
             if (model_.placeInFace(throughFace, where) != Model::Place::kInside)
