@@ -23,6 +23,10 @@ struct ZyGeBlockCacheThreadEnd {
 
 void ZyGeBlockCache::armThreadEnd() noexcept
 {
+    static_assert(bytesOf(stepOf(kLargestSmall)) == kLargestSmall &&
+                      bytesOf(stepOf(kLargestSmall + 1)) == 2 * kLargestSmall &&
+                      bytesOf(stepOf(kLargest)) == kLargest && stepOf(kLargest) == kSteps - 1,
+                  "every kept size has a step whose blocks hold it");
     thread_local ZyGeBlockCacheThreadEnd end;
     (void)end;
     sThread.armed = true;

@@ -5,11 +5,13 @@
 // Boolean, the segments of its result), far more than the general allocator keeps in its own per-thread cache,
 // so without this most of them take its slow path.
 //
-// Blocks are sorted by size into steps of kGranule bytes up to kLargest; larger blocks go to the general
+// Blocks are sorted by size into steps of kGranule bytes up to kLargestSmall, and above it into powers of two up
+// to kLargest, so that the growing arrays of a large Boolean are recycled too; larger blocks go to the general
 // allocator. At most kBytesPerSize bytes are kept per size and thread; the rest go back at once, and a thread's
 // blocks go back when it ends. Builds with the address sanitizer use the general allocator alone, so that it
 // still sees every use after free.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -19,7 +21,8 @@ class ZyGeBlockCache {
 public:
     // Bytes: the general allocator's own alignment, so every block of a size is aligned as it would be.
     static constexpr std::size_t kGranule = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-    static constexpr std::size_t kLargest = 1024;             // bytes
+    static constexpr std::size_t kLargestSmall = 1024;        // bytes: the largest size of a kGranule step
+    static constexpr std::size_t kLargest = 64 * 1024;        // bytes: the largest size kept at all
     static constexpr std::size_t kBytesPerSize = 1024 * 1024; // bytes kept per size and thread
 
     // A block of at least `size` bytes, aligned for any type of the general allocator's alignment.
@@ -65,18 +68,26 @@ private:
 #else
     static constexpr bool kEnabled = true;
 #endif
-    static constexpr std::size_t kSteps = kLargest / kGranule;
-    static_assert(kLargest % kGranule == 0 && kGranule >= sizeof(void*), "a free block holds the link to the next");
+    static constexpr std::size_t kSmallSteps = kLargestSmall / kGranule;
+    static constexpr std::size_t kSteps =
+        kSmallSteps + static_cast<std::size_t>(std::bit_width(kLargest) - std::bit_width(kLargestSmall));
+    static_assert(kLargestSmall % kGranule == 0 && kGranule >= sizeof(void*),
+                  "a free block holds the link to the next");
+    static_assert(std::has_single_bit(kLargestSmall) && std::has_single_bit(kLargest) && kLargest > kLargestSmall,
+                  "the large steps are powers of two");
     static_assert(kBytesPerSize / kGranule <= std::numeric_limits<std::uint32_t>::max(), "counts fit their type");
 
-    // Sizes 1 to kGranule share the first step; a request of nothing takes the first step too.
+    // Sizes 1 to kGranule share the first step; a request of nothing takes the first step too. Above
+    // kLargestSmall, a size takes the step of the next power of two.
     static constexpr std::size_t stepOf(std::size_t size)
     {
-        return size == 0 ? 0 : (size - 1) / kGranule;
+        if (size <= kLargestSmall)
+            return size == 0 ? 0 : (size - 1) / kGranule;
+        return kSmallSteps + static_cast<std::size_t>(std::bit_width(size - 1) - std::bit_width(kLargestSmall));
     }
     static constexpr std::size_t bytesOf(std::size_t step)
     {
-        return (step + 1) * kGranule;
+        return step < kSmallSteps ? (step + 1) * kGranule : kLargestSmall << (step - kSmallSteps + 1);
     }
 
     struct Node {

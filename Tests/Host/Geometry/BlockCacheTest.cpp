@@ -34,13 +34,18 @@ void expectFilled(const std::vector<Block>& blocks)
     }
 }
 
-// Sizes across every step of the cache and past its largest, in an order that mixes them.
+// Sizes across every step of the cache and past its largest, in an order that mixes them: every seventh size
+// through the small steps, and either side of each power of two above them.
 std::vector<std::size_t> mixedSizes(bool reversed)
 {
     std::vector<std::size_t> sizes;
-    for (std::size_t size = 1; size <= ZyGeBlockCache::kLargest + 3 * ZyGeBlockCache::kGranule; size += 7)
+    for (std::size_t size = 1; size <= ZyGeBlockCache::kLargestSmall + 3 * ZyGeBlockCache::kGranule; size += 7)
         for (int copy = 0; copy < 3; ++copy)
             sizes.push_back(size);
+    for (std::size_t power = ZyGeBlockCache::kLargestSmall; power <= ZyGeBlockCache::kLargest; power *= 2)
+        for (std::size_t size : {power - 1, power, power + 1, power + power / 2})
+            for (int copy = 0; copy < 3; ++copy)
+                sizes.push_back(size);
     if (reversed)
         std::reverse(sizes.begin(), sizes.end());
     return sizes;
@@ -67,15 +72,23 @@ TEST(ZyGeBlockCache, RecycledBlocksAreWholeAlignedAndApart)
 #if !defined(__SANITIZE_ADDRESS__)
 TEST(ZyGeBlockCache, AFreedBlockServesTheNextRequestOfItsStep)
 {
-    // 40 and 48 bytes share a step of 16; 1100 bytes lie past the cached sizes.
-    void* first = ZyGeBlockCache::allocate(40);
-    ZyGeBlockCache::release(first, 40);
-    void* second = ZyGeBlockCache::allocate(48);
-    EXPECT_EQ(second, first);
-    ZyGeBlockCache::release(second, 48);
-    void* large = ZyGeBlockCache::allocate(1100);
+    // 40 and 48 bytes share a step of 16, 1100 and 2048 bytes the step of 2048, and a block of 2048 filled
+    // whole must not spoil one of 1100 from the step below; sizes past the largest are not kept.
+    struct Case {
+        std::size_t freed, asked;
+    };
+    for (const Case& c :
+         {Case{40, 48}, Case{1100, 2048}, Case{ZyGeBlockCache::kLargest - 1, ZyGeBlockCache::kLargest}}) {
+        void* first = ZyGeBlockCache::allocate(c.freed);
+        ZyGeBlockCache::release(first, c.freed);
+        void* second = ZyGeBlockCache::allocate(c.asked);
+        EXPECT_EQ(second, first) << c.freed << " then " << c.asked;
+        std::memset(second, 1, c.asked);
+        ZyGeBlockCache::release(second, c.asked);
+    }
+    void* large = ZyGeBlockCache::allocate(ZyGeBlockCache::kLargest + 1);
     ASSERT_NE(large, nullptr);
-    ZyGeBlockCache::release(large, 1100);
+    ZyGeBlockCache::release(large, ZyGeBlockCache::kLargest + 1);
 }
 #endif
 
