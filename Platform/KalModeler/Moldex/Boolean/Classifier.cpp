@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 namespace Moldex::boolean {
 
@@ -23,6 +24,11 @@ EdgeKey keyOf(const WorkHalfEdge& half)
 struct Use {
     int region;
     WorkHalfEdge half;
+};
+
+struct KeyedUse {
+    EdgeKey key;
+    Use use;
 };
 
 class Classifier {
@@ -54,15 +60,31 @@ private:
         for (std::size_t r = 0; r < model_.regions.size(); ++r)
             for (const WorkLoop& loop : model_.regions[r].loops)
                 for (const WorkHalfEdge& half : loop)
-                    uses_[keyOf(half)].push_back({static_cast<int>(r), half});
-        for (const auto& [key, list] : uses_) {
+                    uses_.push_back({keyOf(half), {static_cast<int>(r), half}});
+        // Stable, so that each edge's uses stay in region order.
+        std::stable_sort(uses_.begin(), uses_.end(),
+                         [](const KeyedUse& a, const KeyedUse& b) { return a.key < b.key; });
+        for (auto run = uses_.begin(); run != uses_.end();) {
+            const auto runEnd =
+                std::find_if(run, uses_.end(), [&](const KeyedUse& use) { return use.key != run->key; });
             bool inA = false, inB = false;
-            for (const Use& use : list)
-                (bodyOf(use.region) == kBodyA ? inA : inB) = true;
+            for (auto use = run; use != runEnd; ++use)
+                (bodyOf(use->use.region) == kBodyA ? inA : inB) = true;
             if (inA && inB)
-                common_.insert(key);
+                common_.push_back(run->key); // in key order
+            run = runEnd;
         }
+        decided_.assign(model_.regions.size(), {Region::kUnknown, 0.0});
+        isDecided_.assign(model_.regions.size(), false);
     }
+
+    std::span<const KeyedUse> usesOf(const EdgeKey& key) const
+    {
+        const auto [first, last] = std::equal_range(uses_.begin(), uses_.end(), KeyedUse{key, {}},
+                                                    [](const KeyedUse& a, const KeyedUse& b) { return a.key < b.key; });
+        return {first, last};
+    }
+    bool isCommon(const EdgeKey& key) const { return std::binary_search(common_.begin(), common_.end(), key); }
 
     void matchCoincidentRegions()
     {
@@ -102,7 +124,8 @@ private:
         const Vector3d across = axis * reference;
         double clearness = M_PI, before = -4 * M_PI, beforeMax = -4 * M_PI;
         bool beforeInside = false, maxInside = false, found = false;
-        for (const Use& use : uses_.at(keyOf(half))) {
+        for (const KeyedUse& keyed : usesOf(keyOf(half))) {
+            const Use& use = keyed.use;
             if (bodyOf(use.region) == body)
                 continue;
             const Vector3d normal = normalOf(use.region);
@@ -143,13 +166,16 @@ private:
                 continue;
             for (const WorkLoop& loop : region.loops)
                 for (const WorkHalfEdge& half : loop) {
-                    if (besideFarFace(static_cast<int>(r), half) && !common_.count(keyOf(half))) {
+                    const bool common = isCommon(keyOf(half));
+                    if (!common && besideFarFace(static_cast<int>(r), half)) {
                         decided_[r] = {Region::kOut, kClearest};
+                        isDecided_[r] = true;
                         continue;
                     }
-                    if (!common_.count(keyOf(half)))
+                    if (!common)
                         continue;
                     const auto [status, clearness] = decideAt(static_cast<int>(r), half);
+                    isDecided_[r] = true;
                     if (clearness > decided_[r].second)
                         decided_[r] = {status, clearness};
                 }
@@ -168,13 +194,15 @@ private:
     {
         WorkVector<int> parent(model_.regions.size());
         std::iota(parent.begin(), parent.end(), 0);
-        for (const auto& [key, list] : uses_) {
-            if (common_.count(key))
-                continue;
-            for (const Use& use : list) {
-                const int a = findRoot(parent, list.front().region), b = findRoot(parent, use.region);
-                parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
-            }
+        for (auto run = uses_.begin(); run != uses_.end();) {
+            const auto runEnd =
+                std::find_if(run, uses_.end(), [&](const KeyedUse& use) { return use.key != run->key; });
+            if (!isCommon(run->key))
+                for (auto use = run; use != runEnd; ++use) {
+                    const int a = findRoot(parent, run->use.region), b = findRoot(parent, use->use.region);
+                    parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+                }
+            run = runEnd;
         }
         WorkMap<int, std::pair<Region::Status, double>> byPart;
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
@@ -182,9 +210,8 @@ private:
                 continue;
             auto& part =
                 byPart.try_emplace(findRoot(parent, static_cast<int>(r)), Region::kUnknown, -1.0).first->second;
-            const auto found = decided_.find(r);
-            if (found != decided_.end() && found->second.second > part.second)
-                part = found->second;
+            if (isDecided_[r] && decided_[r].second > part.second)
+                part = decided_[r];
         }
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             Region& region = model_.regions[r];
@@ -207,9 +234,11 @@ private:
     static constexpr double kClearest = 2 * M_PI;
 
     Model& model_;
-    WorkMap<EdgeKey, WorkVector<Use>> uses_;
-    WorkSet<EdgeKey> common_;
-    WorkMap<std::size_t, std::pair<Region::Status, double>> decided_;
+    WorkVector<KeyedUse> uses_;  // every region's use of every edge, by edge
+    WorkVector<EdgeKey> common_; // the edges both bodies use, sorted
+    // Per region: the decision at its clearest edge, and whether any edge gave one.
+    WorkVector<std::pair<Region::Status, double>> decided_;
+    WorkVector<bool> isDecided_;
 };
 
 // A point well inside the region: the centre of its largest ear that lies outside its holes.

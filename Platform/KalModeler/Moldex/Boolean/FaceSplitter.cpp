@@ -180,7 +180,8 @@ private:
                 cycle.loop.push_back({edge.from, edge.to, edge.kind == GraphEdge::kBoundary ? edge.source : nullptr});
                 cycle.usesBoundary = cycle.usesBoundary || edge.kind == GraphEdge::kBoundary;
                 cycle.usesReversed = cycle.usesReversed || edge.kind == GraphEdge::kReversedBoundary;
-                const Point2d a = at(edge.from), b = at(edge.to);
+                const Point2d& a = plane_[static_cast<std::size_t>(edge.fromLocal)];
+                const Point2d& b = plane_[static_cast<std::size_t>(edge.toLocal)];
                 cycle.perimeter += std::hypot(b.x - a.x, b.y - a.y);
                 ring.push_back(a);
                 current = following(current);
