@@ -109,6 +109,17 @@ std::int32_t KalDbVarsPmfSetup::getLinearUnit(const ZyDbDatabase* database)
     return unitOfDrawing(database);
 }
 
+double KalDbVarsPmfSetup::getAnnotationScale(const ZyDbDatabase* database)
+{
+    KalDbVarsPmfSetup* record = nullptr;
+    if (database != nullptr && open(record, find(const_cast<ZyDbDatabase*>(database)), ZyDb::kForRead) == Hosk::eOk) {
+        const double scale = record->annotationScale();
+        static_cast<void>(record->close());
+        return scale;
+    }
+    return kStandardAnnotationScale;
+}
+
 Hosk::ErrorStatus KalDbVarsPmfSetup::setSuperScript(ZyDbDatabase* database, bool superScript)
 {
     return changeRecord(database, [&](KalDbVarsPmfSetup& record) { return record.setSuperScript(superScript); });
@@ -132,6 +143,21 @@ Hosk::ErrorStatus KalDbVarsPmfSetup::setLinearUnit(std::int32_t unit)
         return Hosk::eInvalidInput;
     }
     static_cast<void>(setField(m_linearUnit, unit));
+    return Hosk::eOk;
+}
+
+double KalDbVarsPmfSetup::annotationScale() const
+{
+    assertReadEnabled();
+    return m_annotationScale;
+}
+
+Hosk::ErrorStatus KalDbVarsPmfSetup::setAnnotationScale(double scale)
+{
+    if (!std::isfinite(scale) || scale <= 0.0) {
+        return Hosk::eInvalidInput;
+    }
+    static_cast<void>(setField(m_annotationScale, scale));
     return Hosk::eOk;
 }
 
@@ -165,6 +191,7 @@ Hosk::ErrorStatus KalDbVarsPmfSetup::setToStandard(ZyDbDatabase* database)
     m_facetDeviation = kStandardFacetDeviation;
     m_maxFacets = kStandardMaxFacets;
     m_linearUnit = unitOfDrawing(database);
+    m_annotationScale = kStandardAnnotationScale;
     return Hosk::eOk;
 }
 
@@ -187,6 +214,7 @@ Hosk::ErrorStatus KalDbVarsPmfSetup::pmfInFields(ZyDbPmfFiler* filer)
         m_linearUnit = unit;
         filer->readBoolean(&m_superScript);
         filer->readBoolean(&m_superScriptZeroSupression);
+        filer->readDouble(&m_annotationScale);
         // Undo brings back an older deviation, which its commit announces; a file read is what listeners see
         // from the start.
         if (filer->filerType() != ZyDb::kUndoFiler) {
@@ -203,5 +231,6 @@ Hosk::ErrorStatus KalDbVarsPmfSetup::pmfOutFields(ZyDbPmfFiler* filer) const
         filer->writeInt16(static_cast<std::int16_t>(m_linearUnit));
         filer->writeBoolean(m_superScript);
         filer->writeBoolean(m_superScriptZeroSupression);
+        filer->writeDouble(m_annotationScale);
     });
 }

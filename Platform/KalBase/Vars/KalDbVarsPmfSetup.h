@@ -1,7 +1,8 @@
 // The drawing's setup record: how finely the drawing's curves become facets in bodies and pictures, the linear
-// unit in which the base library takes the drawing's lengths, and the two switches of superscript dimension
-// texts. A new facet deviation, committed or undone, is announced as "KALDBVARSPMFSETUP|FACETDEV", so that
-// caches of bodies built at the old one can let them go.
+// unit in which the base library takes the drawing's lengths, the two switches of superscript dimension texts,
+// and the annotation scale by which texts drawn beside objects are sized. A new facet deviation, committed or
+// undone, is announced as "KALDBVARSPMFSETUP|FACETDEV", so that caches of bodies built at the old one can let
+// them go.
 #pragma once
 
 #include "Objects/KalScaleInfo.h"
@@ -19,6 +20,9 @@ public:
     static constexpr double kStandardFacetDeviation = 0.5;
     // The most facets a full circle is divided into.
     static constexpr std::int32_t kStandardMaxFacets = 128;
+    // Drawing units per unit of annotation as it is meant to be read: 1 for a drawing read at 1:1, 100 for one
+    // read at 1:100.
+    static constexpr double kStandardAnnotationScale = 1.0;
 
     KalDbVarsPmfSetup();
 
@@ -41,6 +45,8 @@ public:
     // The unit code of a drawing's units: its insertion units when they are a length, else millimetres in a
     // metric drawing and inches in an imperial one.
     static std::int32_t unitOfDrawing(const ZyDbDatabase* database);
+    // The record's annotation scale when the drawing has a record, else the standard one.
+    static double getAnnotationScale(const ZyDbDatabase* database);
     // Set the switch in the drawing's record, made when missing.
     [[nodiscard]] static Hosk::ErrorStatus setSuperScript(ZyDbDatabase* database, bool superScript);
     [[nodiscard]] static Hosk::ErrorStatus setSuperScriptZeroSupression(ZyDbDatabase* database, bool suppress);
@@ -48,6 +54,9 @@ public:
     std::int32_t linearUnit() const;
     // eInvalidInput for a code that is no length unit.
     [[nodiscard]] Hosk::ErrorStatus setLinearUnit(std::int32_t unit);
+    double annotationScale() const;
+    // eInvalidInput unless the scale is positive and finite.
+    [[nodiscard]] Hosk::ErrorStatus setAnnotationScale(double scale);
     bool superScript() const;
     [[nodiscard]] Hosk::ErrorStatus setSuperScript(bool superScript);
     bool superScriptZeroSupression() const;
@@ -70,4 +79,5 @@ private:
     std::int32_t m_linearUnit = KalUnit::kInches;
     bool m_superScript = false;
     bool m_superScriptZeroSupression = false;
+    double m_annotationScale = kStandardAnnotationScale;
 };

@@ -109,3 +109,26 @@ TEST(KalDbVarsPmfSetup, ANewDeviationIsAnnouncedOnceAlsoWhenUndone)
     scene.saveAndReopen();
     EXPECT_EQ(listener.heard.size(), 2u);
 }
+
+TEST(KalDbVarsPmfSetup, TheAnnotationScaleIsTheStandardOneUntilSetAndIsKeptInTheFile)
+{
+    KalScene scene;
+    EXPECT_EQ(KalDbVarsPmfSetup::getAnnotationScale(nullptr), KalDbVarsPmfSetup::kStandardAnnotationScale);
+    EXPECT_EQ(KalDbVarsPmfSetup::getAnnotationScale(scene.database()), 1.0);
+    EXPECT_TRUE(KalDbVarsPmfSetup::find(scene.database()).isNull());
+
+    const ZyDbObjectId id = makeSetup(scene, 0.5, 128);
+    EXPECT_EQ(KalDbVarsPmfSetup::getAnnotationScale(scene.database()), 1.0);
+    scene.edit<KalDbVarsPmfSetup>(id, [](KalDbVarsPmfSetup& setup) {
+        EXPECT_EQ(setup.setAnnotationScale(100.0), Hosk::eOk);
+        for (const double bad : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+            EXPECT_EQ(setup.setAnnotationScale(bad), Hosk::eInvalidInput) << bad;
+        }
+    });
+    EXPECT_EQ(KalDbVarsPmfSetup::getAnnotationScale(scene.database()), 100.0);
+    scene.undo();
+    EXPECT_EQ(KalDbVarsPmfSetup::getAnnotationScale(scene.database()), 1.0);
+    scene.redo();
+    scene.saveAndReopen();
+    EXPECT_EQ(KalDbVarsPmfSetup::getAnnotationScale(scene.database()), 100.0);
+}
