@@ -1,16 +1,28 @@
 #include "KalWallEditors/KalCutLineEditorComponent.h"
 
+#include "App/QuintorApp.h"
 #include "KalWall/KalDbWall.h"
+#include "KalWallEditors/KalWallEditorsStrings.h"
 
+#include "InPlaceEdit/KalDbDispPropsEditInPlaceProfile.h"
+#include "InPlaceEdit/KalDbDispRepEditInPlaceProfile.h"
 #include "InPlaceEdit/KalDbEditInPlaceProfile.h"
 #include "InPlaceEdit/KalImpInplaceEditor.h"
 
+#include "Display/KalDispComp.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalObjectFiling.h"
+#include "Utils/KalEntityUtils.h"
+#include "Vars/KalDbVarsPmfSetup.h"
 
+#include "HoskString.h"
+#include "ZyDbMText.h"
 #include "ZyDbOpen.h"
 #include "ZyDbPmfFiler.h"
+#include "ZyDbSymbolTableRecord.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +31,13 @@ constexpr std::int16_t kBirthVersion = 40;
 // a fiftieth beyond them.
 constexpr double kReferenceReach = 0.1;
 constexpr double kReferenceGap = 0.02;
+// The labels stand left of the references' start, a thirtieth of the length further out; they are as high as
+// a sixteenth of the wall's base height, but never more than half the annotation scale.
+constexpr double kLabelGap = 1.0 / 30.0;
+constexpr double kLabelHeightPerBaseHeight = 0.0625;
+constexpr double kLabelHeightPerAnnotationScale = 0.5;
+// A label holds at most this many characters.
+constexpr std::size_t kLabelLength = 255;
 
 std::unique_ptr<KalWallCutLine> copyOf(const KalWallCutLine* line)
 {
@@ -245,8 +264,38 @@ void KalCutLineEditorComponent::drawAdditionalGraphics(KalStreamHosk* stream, co
             line(length + length * kReferenceGap, length + reach, y);
         }
     };
+    // One text shows both labels in turn; a wall without height has none.
+    ZyDbMText label;
+    const double labelHeight =
+        std::min(height * kLabelHeightPerBaseHeight,
+                 kLabelHeightPerAnnotationScale * KalDbVarsPmfSetup::getAnnotationScale(edited->database()));
+    const bool labelled = label.setTextHeight(labelHeight) == Hosk::eOk;
+    ZyDbObjectId textStyle;
+    if (Kal::nameToSymbolId(ZyDbTextStyleTableRecord::desc(), HoskString::standard, edited->database(), textStyle) ==
+        Hosk::eOk) {
+        static_cast<void>(label.setTextStyle(textStyle));
+    }
+    static_cast<void>(label.setAttachment(ZyDb::kMiddleRight));
+    static_cast<void>(label.setRotation(0.0));
+    if (const auto* profileData = KalDispRepTDataEditInPlaceProfile::cast(drawData);
+        profileData != nullptr && profileData->displayProps != nullptr) {
+        static_cast<void>(label.setColorIndex(profileData->displayProps->entProps()->colorIndex()));
+    }
+    const double labelX = -length * (kReferenceReach + kLabelGap);
+    const auto labelAt = [&](int text, double y) {
+        if (!labelled) {
+            return;
+        }
+        std::wstring contents = QuintorApp::sStringFromResource(text, 0).str();
+        contents.resize(std::min(contents.size(), kLabelLength));
+        static_cast<void>(label.setContents(contents));
+        static_cast<void>(label.setLocation(ZyGePoint3d(labelX, y, 0.0)));
+        stream->stream(&label, true);
+    };
     reference(edited->floorLine(), 0.0);
+    labelAt(kCutLineBaseLabel, 0.0);
     reference(edited->roofLine(), height);
+    labelAt(kCutLineTopLabel, height);
 }
 
 Hosk::ErrorStatus KalCutLineEditorComponent::copyFrom(const ZyRxObject* source)

@@ -70,7 +70,8 @@ public:
     [[nodiscard]] Hosk::ErrorStatus saveFinalInplaceEditingData(KalInplaceEditingParams* params) override;
     [[nodiscard]] Hosk::ErrorStatus discardInplaceEditingData() override;
     // The reference lines at the wall's base and base height, the whole length where the line there is not
-    // standard, else only beyond the wall's ends.
+    // standard, else only beyond the wall's ends, each with a label before it, sized by the drawing's
+    // annotation scale and coloured as the edit profile's outline.
     void drawAdditionalGraphics(KalStreamHosk* stream, const KalDispRepTData* drawData) const override;
 
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;

@@ -7,14 +7,23 @@
 #include "KalWallEditors/KalCutLineEditor.h"
 #include "KalWallEditors/KalCutLineEditorComponent.h"
 
+#include "App/QuintorApp.h"
+#include "KalWallEditors/KalWallEditorsStrings.h"
+
+#include "App/KalBaseServices.h"
+#include "Display/KalDispComp.h"
 #include "Display/KalDispRepMgr.h"
 #include "Display/KalStreamZyGi.h"
+#include "InPlaceEdit/KalDbDispPropsEditInPlaceProfile.h"
 #include "InPlaceEdit/KalDbDispRepEditInPlaceProfile.h"
 #include "InPlaceEdit/KalDbEditInPlaceProfile.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
+#include "Relations/KalObjRelGraph.h"
+#include "Vars/KalDbVarsPmfSetup.h"
 
+#include "HoskUtf.h"
 #include "ZyGiDrawContext.h"
 #include "ZyGiRecordingSink.h"
 
@@ -316,6 +325,75 @@ TEST(KalCutLineEditor, TheEditShowsReferenceLinesAtTheBaseAndTheBaseHeight)
     lines = referenceLines();
     ASSERT_EQ(lines.size(), 3U);
     expectLine(lines[2], -length / 10, length + length / 10, height);
+}
+
+// Left of each reference a label names it, in the colour of the edit profile's outline, as high as a sixteenth
+// of the base height but never more than half the drawing's annotation scale.
+TEST(KalCutLineEditor, TheEditLabelsTheBaseAndTheBaseHeightSizedByTheAnnotationScale)
+{
+    KalEditedWall edited;
+    ASSERT_EQ(edited.start<KalDbCutLineEditor>(), Hosk::eOk);
+    const auto labels = [&] {
+        ZyGiRecordingSink sink;
+        ZyGiDrawContext context(sink, edited.scene.database()->currentViewport());
+        KalStreamZyGi stream(context, edited.scene.database());
+        stream.pushViewSet(std::vector<ZyDbObjectId>{
+            KalDispRepMgr::instance().getViewId(edited.scene.database(), KalDbDispRepEditInPlaceProfile::desc())});
+        stream.stream(edited.scene.read<KalDbEditInPlaceProfile>(edited.editEntity()).object(), true);
+        std::vector<std::pair<ZyGiText, ZyGiColor>> texts;
+        for (const ZyGiRecord& record : sink.records()) {
+            if (const auto* text = std::get_if<ZyGiText>(&record.shape)) {
+                texts.emplace_back(*text, record.properties.color);
+            }
+        }
+        return texts;
+    };
+    const double labelX = -KalEditedWall::kLength / 10 - KalEditedWall::kLength / 30;
+    const auto expectLabels = [&](double textHeight) {
+        const auto texts = labels();
+        ASSERT_EQ(texts.size(), 2U);
+        const std::string wordings[] = {Hosk::toUtf8(QuintorApp::sStringFromResource(kCutLineBaseLabel, 0).str()),
+                                        Hosk::toUtf8(QuintorApp::sStringFromResource(kCutLineTopLabel, 0).str())};
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            const ZyGiText& text = texts[index].first;
+            EXPECT_EQ(text.text, wordings[index]);
+            EXPECT_NEAR(text.height, textHeight, kTolerance);
+            // Hung by its middle right from the label's place, in the elevation's plane, reading along the wall.
+            EXPECT_EQ(text.alignment, kZyGiTextRight);
+            EXPECT_NEAR(text.position.x, labelX, kTolerance);
+            EXPECT_NEAR(text.position.z, (index == 0 ? 0.0 : KalEditedWall::kHeight) - textHeight / 2, kTolerance);
+            EXPECT_NEAR(text.direction.x, 1.0, kTolerance);
+        }
+    };
+    // 1:1 by default: half a unit; at 1:100, 50; at 1:1000 the sixteenth of 3000 holds.
+    expectLabels(0.5);
+    const auto setScale = [&](double scale) {
+        edited.command([&] {
+            KalDbVarsPmfSetup* setup = KalDbVarsPmfSetup::get(edited.scene.database(), ZyDb::kForWrite);
+            EXPECT_NE(setup, nullptr);
+            Hosk::ErrorStatus status = setup != nullptr ? setup->setAnnotationScale(scale) : Hosk::eNullObjectId;
+            if (setup != nullptr) {
+                static_cast<void>(setup->close());
+            }
+            return status;
+        });
+    };
+    setScale(100.0);
+    expectLabels(50.0);
+    setScale(1000.0);
+    expectLabels(3000.0 / 16);
+
+    // The colour of the profile's outline: red.
+    constexpr std::int16_t kRed = 1;
+    for (const ZyDbObjectId id : KalBaseServices::objRelGraph(edited.scene.database())
+                                     ->getObjectsOfType(KalDbDispPropsEditInPlaceProfile::desc(), false, true)) {
+        edited.scene.edit<KalDbDispPropsEditInPlaceProfile>(id, [&](KalDbDispPropsEditInPlaceProfile& properties) {
+            EXPECT_EQ(properties.entPropsForWrite()->setColorIndex(kRed), Hosk::eOk);
+        });
+    }
+    for (const auto& [text, color] : labels()) {
+        EXPECT_EQ(color, (ZyGiColor{255, 0, 0}));
+    }
 }
 
 } // namespace
