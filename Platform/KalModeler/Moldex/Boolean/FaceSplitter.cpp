@@ -33,10 +33,7 @@ public:
 
 private:
     Point2d at(int vertex) const { return plane_[static_cast<std::size_t>(localOf(vertex))]; }
-    int localOf(int vertex) const
-    {
-        return static_cast<int>(std::lower_bound(vertices_.begin(), vertices_.end(), vertex) - vertices_.begin());
-    }
+    int localOf(int vertex) const { return localNumber_[static_cast<std::size_t>(vertex)]; }
 
     struct Candidate {
         int low, high, from, to;
@@ -86,8 +83,12 @@ private:
         std::sort(vertices_.begin(), vertices_.end());
         vertices_.erase(std::unique(vertices_.begin(), vertices_.end()), vertices_.end());
         plane_.reserve(vertices_.size());
-        for (int v : vertices_)
-            plane_.push_back(project_(model_.points[static_cast<std::size_t>(v)]));
+        localNumber_.assign(model_.points.size(), -1);
+        for (std::size_t k = 0; k < vertices_.size(); ++k) {
+            const auto v = static_cast<std::size_t>(vertices_[k]);
+            plane_.push_back(project_(model_.points[v]));
+            localNumber_[v] = static_cast<int>(k);
+        }
     }
 
     void dropDanglingSpans()
@@ -115,8 +116,9 @@ private:
             }
         }
         // Outgoing edges of each vertex in angular order, as one array with a start per vertex. At a vertex with
-        // two edges either order leads from each to the other, so only busier vertices need the angles.
-        WorkVector<int> order;
+        // two edges either order leads from each to the other, so only busier vertices need the angles; ties
+        // go by the far end, which no two edges from one vertex share.
+        start_.assign(vertices_.size() + 1, 0);
         for (std::size_t i = 0; i < graph_.size(); ++i) {
             graph_[i].used = !alive[i / 2];
             if (graph_[i].used)
@@ -126,20 +128,22 @@ private:
                 const Point2d b = plane_[static_cast<std::size_t>(graph_[i].toLocal)];
                 graph_[i].angle = std::atan2(b.y - a.y, b.x - a.x);
             }
-            order.push_back(static_cast<int>(i));
+            ++start_[static_cast<std::size_t>(graph_[i].fromLocal) + 1];
         }
-        std::sort(order.begin(), order.end(), [&](int x, int y) {
-            const GraphEdge &a = graph_[static_cast<std::size_t>(x)], &b = graph_[static_cast<std::size_t>(y)];
-            if (a.fromLocal != b.fromLocal)
-                return a.fromLocal < b.fromLocal;
-            return a.angle != b.angle ? a.angle < b.angle : a.to < b.to;
-        });
-        outgoing_ = std::move(order);
-        start_.assign(vertices_.size() + 1, 0);
-        for (int h : outgoing_)
-            ++start_[static_cast<std::size_t>(graph_[static_cast<std::size_t>(h)].fromLocal) + 1];
         for (std::size_t v = 0; v < vertices_.size(); ++v)
             start_[v + 1] += start_[v];
+        outgoing_.assign(static_cast<std::size_t>(start_.back()), 0);
+        WorkVector<int> next(start_.begin(), start_.end() - 1);
+        for (std::size_t i = 0; i < graph_.size(); ++i)
+            if (!graph_[i].used)
+                outgoing_[static_cast<std::size_t>(next[static_cast<std::size_t>(graph_[i].fromLocal)]++)] =
+                    static_cast<int>(i);
+        for (std::size_t v = 0; v < vertices_.size(); ++v)
+            if (start_[v + 1] - start_[v] > 1)
+                std::sort(outgoing_.begin() + start_[v], outgoing_.begin() + start_[v + 1], [&](int x, int y) {
+                    const GraphEdge &a = graph_[static_cast<std::size_t>(x)], &b = graph_[static_cast<std::size_t>(y)];
+                    return a.angle != b.angle ? a.angle < b.angle : a.to < b.to;
+                });
         position_.assign(graph_.size(), 0);
         for (std::size_t k = 0; k < outgoing_.size(); ++k)
             position_[static_cast<std::size_t>(outgoing_[k])] = static_cast<int>(k);
@@ -238,11 +242,12 @@ private:
     int face_;
     Projection2d project_;
     WorkVector<GraphEdge> graph_;
-    WorkVector<int> vertices_;  // the graph's vertex numbers, sorted
-    WorkVector<Point2d> plane_; // their coordinates in the face's plane
-    WorkVector<int> outgoing_;  // edges by start vertex, each vertex's in angular order
-    WorkVector<int> start_;     // where each vertex's edges begin in outgoing_
-    WorkVector<int> position_;  // each edge's place in outgoing_
+    WorkVector<int> vertices_;    // the graph's vertex numbers, sorted
+    WorkVector<Point2d> plane_;   // their coordinates in the face's plane
+    WorkVector<int> localNumber_; // by the model's vertex number: its place in vertices_, or -1
+    WorkVector<int> outgoing_;    // edges by start vertex, each vertex's in angular order
+    WorkVector<int> start_;       // where each vertex's edges begin in outgoing_
+    WorkVector<int> position_;    // each edge's place in outgoing_
     WorkVector<double> areas_;
 };
 
