@@ -42,6 +42,42 @@ constexpr double kNoScale = 1e-8;
 
 const KalDisplayRepRow planRow(L"KalDbDispRepWallPlan", {L"Plan"});
 
+// Below this share of the edge's length, a pattern's lines run along the component's edge.
+constexpr double kAlongEdgeRatio = 1e-9;
+
+// Where along its component's edge, which runs along the wall's x axis at the offset, a pattern starts. Only
+// where the first family of lines crosses the edge is there a choice: the start is then put where those lines
+// lie at the offset's distance across them from the world's origin. So
+// the same layer of walls that meet at a joint continues its pattern across the joint, while the layers of one
+// wall, at other offsets, keep patterns of their own. Lines along the edge start on it, at the wall's origin.
+ZyGePoint3d patternStartOnEdge(const ZyGiHatchPattern& pattern, const ZyGeMatrix3d& toWorld, double offset)
+{
+    const ZyGePoint3d onEdge(0.0, offset, 0.0);
+    if (pattern.lineFamilies.empty())
+        return onEdge;
+    const ZyGiHatchLineFamily& family = pattern.lineFamilies.front();
+    const double spacing = std::abs(family.offset.y);
+    ZyGeVector3d normal = ZyGeVector3d::kZAxis;
+    normal.transformBy(toWorld);
+    ZyGeVector3d along = ZyGeVector3d::kXAxis;
+    along.transformBy(toWorld);
+    if (!(spacing > 0.0) || normal.isZeroLength() || along.isZeroLength())
+        return onEdge;
+    // The hatch lays its lines out on the axes of its plane that the normal gives, and its lines pass through
+    // the pattern's start at whole spacings across them; its family's base point moves every start alike.
+    normal.normalize();
+    const ZyGeVector3d uAxis = normal.perpVector();
+    const ZyGeVector3d vAxis = normal.crossProduct(uAxis);
+    const ZyGeVector3d across = uAxis * -std::sin(family.angle) + vAxis * std::cos(family.angle);
+    const double crossing = along.dotProduct(across);
+    if (std::abs(crossing) <= kAlongEdgeRatio * along.length())
+        return onEdge;
+    ZyGePoint3d start = onEdge;
+    start.transformBy(toWorld);
+    const double shift = std::remainder(offset - (start - ZyGePoint3d::kOrigin).dotProduct(across), spacing);
+    return ZyGePoint3d(shift / crossing, offset, 0.0);
+}
+
 // A component profile of the plan section with its style component.
 struct OrderedProfile {
     int sectionIndex = 0;
@@ -299,7 +335,8 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& 
                 if (componentOffsets.length() == 0)
                     imp->getComponentYOffsets(*data.style, componentOffsets);
                 if (component >= 0 && component < componentOffsets.length())
-                    patternOrigin.y = componentOffsets[component];
+                    patternOrigin =
+                        patternStartOnEdge(hatch->pattern(), data.stream->currentXform(), componentOffsets[component]);
             }
             if (KalWallPlanDisplay::isProfileHasAlmostFlatArcs(profile)) {
                 std::unique_ptr<KalGeProfile> straightened = profile->cloneProfile();

@@ -318,6 +318,66 @@ TEST(KalWallPlanDisplay, AByMaterialHatchStartsAtItsComponentsEdge)
     EXPECT_EQ(origins(), (std::vector<ZyGePoint3d>{{0, 0, 0}, {0, 0, 0}}));
 }
 
+TEST(KalWallPlanDisplay, AByMaterialPatternRunsOnAcrossWallsOfOtherDirections)
+{
+    PlanScene scene;
+    // The two components, 3 wide with edges at -3 and 0, hatched by material with diagonal lines 2 apart: 45°
+    // lines, which the hatch keeps in the world's directions.
+    const ZyDbObjectId first = twoComponentWall(scene);
+    scene.editPlanProps([](KalDbDispPropsWallPlan& properties) {
+        for (const int component : {0, 1}) {
+            KalDispCompHatch* hatch = properties.componentHatchPropsAt(component);
+            ASSERT_EQ(hatch->setIsVisible(true), Hosk::eOk);
+            ASSERT_EQ(hatch->setPatternName("ANSI31"), Hosk::eOk);
+            ASSERT_EQ(hatch->setPatternScale(16.0), Hosk::eOk);
+        }
+    });
+    ZyDbObjectId style;
+    {
+        const auto wall = scene.read<KalDbWall>(first);
+        style = wall->wallImp()->styleId();
+    }
+    // One wall of that style from the first one's start at an angle that the lines cross, one along the lines.
+    const auto wallTo = [&](ZyGePoint3d end) {
+        return scene.addWith<KalDbWall>([&](KalDbWall& made) {
+            EXPECT_EQ(made.set(ZyGePoint3d(0, 0, 0), end, ZyGeVector3d::kZAxis), Hosk::eOk);
+            EXPECT_EQ(made.wallImp()->setStyleId(style), Hosk::eOk);
+        });
+    };
+    const ZyDbObjectId crossing = wallTo(ZyGePoint3d(-40, 90, 0));
+    const ZyDbObjectId alongLines = wallTo(ZyGePoint3d(-50, -50, 0));
+    const auto origins = [&](ZyDbObjectId id) {
+        KalHatchOrigins stream(scene.database());
+        stream.pushViewSet(std::vector<ZyDbObjectId>{scene.planRep()});
+        const auto wall = scene.read<KalDbWall>(id);
+        stream.stream(wall.object(), true);
+        return stream.origins;
+    };
+    // Lines at 45° through a start lie at its distance across them, along (-1, 1) / √2, from the world's origin.
+    constexpr double kSpacing = 2.0;
+    const auto across = [](const ZyGePoint3d& start) { return (start.y - start.x) / std::sqrt(2.0); };
+    const auto sameLines = [&](const ZyGePoint3d& a, const ZyGePoint3d& b) {
+        return std::abs(std::remainder(across(a) - across(b), kSpacing)) < kTight;
+    };
+    const std::vector<ZyGePoint3d> firstStarts = origins(first);
+    const std::vector<ZyGePoint3d> crossingStarts = origins(crossing);
+    ASSERT_EQ(firstStarts.size(), 2U);
+    ASSERT_EQ(crossingStarts.size(), 2U);
+    for (std::size_t component = 0; component < 2; ++component) {
+        // Each start lies on its component's edge, and the same layer of both walls gives the same lines.
+        EXPECT_NEAR(firstStarts[component].y, component == 0 ? -3.0 : 0.0, kTight);
+        EXPECT_TRUE(sameLines(firstStarts[component], crossingStarts[component])) << "component " << component;
+    }
+    // The two layers of one wall, 3 apart, keep patterns of their own.
+    EXPECT_FALSE(sameLines(firstStarts[0], firstStarts[1]));
+    // Lines along the wall start where its edge does, at the wall's origin.
+    const double halfRoot = std::sqrt(0.5);
+    const std::vector<ZyGePoint3d> alongStarts = origins(alongLines);
+    ASSERT_EQ(alongStarts.size(), 2U);
+    EXPECT_TRUE(alongStarts[0].isEqualTo(ZyGePoint3d(-3.0 * halfRoot, 3.0 * halfRoot, 0.0)));
+    EXPECT_TRUE(alongStarts[1].isEqualTo(ZyGePoint3d::kOrigin));
+}
+
 TEST(KalWallPlanDisplay, ADraggedWallShowsEachComponentsOutlineOnceBesideItsBaseline)
 {
     class KalDraggingLines : public KalMarkedLines {
