@@ -31,6 +31,7 @@
 
 #include "Moldex/Body.h"
 #include "Moldex/Edge.h"
+#include "Moldex/ErrorCode.h"
 #include "Moldex/Face.h"
 #include "Moldex/HostConversions.h"
 
@@ -130,6 +131,32 @@ void forEachShownEdge(const ZyGiShell& shell, Action action)
             action(shell.vertices[shell.faceVertices[edge]], shell.vertices[shell.faceVertices[next]]);
         }
         first += size;
+    }
+}
+
+// Calls the action with the world ends of each edge of the body that a stream of lines shows: each edge once,
+// from the face met first; bridges never, edges between facets of one surface not at all, and those of faces
+// whose edges are discarded only where they border a face that is shown.
+template <class Discards, class Action>
+void forEachDrawnEdge(const Moldex::Body& body, Discards discards, Action action)
+{
+    const auto discarded = [&](const Moldex::Edge* edge) { return edge->face() == nullptr || discards(*edge->face()); };
+    std::set<std::pair<const Moldex::Edge*, const Moldex::Edge*>> drawn;
+    for (const Moldex::Face* face = body.faceList(); face != nullptr; face = face->next()) {
+        const Moldex::Edge* first = face->edgeLoop();
+        const Moldex::Edge* edge = first;
+        while (edge != nullptr) {
+            if (!edge->isBridge() && !edge->isApprox()) {
+                const Moldex::Edge* partner = edge->partner();
+                const auto key = std::minmax(edge, partner != nullptr ? partner : edge);
+                const bool shown = !discarded(key.first) || !discarded(key.second);
+                if (shown && drawn.insert(key).second)
+                    action(Moldex::toHost(edge->startPoint()), Moldex::toHost(edge->endPoint()));
+            }
+            edge = edge->next();
+            if (edge == first)
+                break;
+        }
     }
 }
 
@@ -290,8 +317,17 @@ void KalStreamHosk::stream(const Moldex::Body& body)
 {
     Moldex::Body world(body);
     world.transform(Moldex::toMoldex(currentXform()));
-    for (const auto& mask : m_masks)
-        mask->cutBody(world);
+    try {
+        for (const auto& mask : m_masks)
+            mask->cutBody(world);
+    } catch (const Moldex::ErrorCode&) {
+        // A mask that the modeler cannot take away from the body still hides what lies within it: the body,
+        // as the masks before it left it, goes out as its edges, each cut where it passes into a mask.
+        forEachDrawnEdge(
+            world, [this](const Moldex::Face& face) { return discardsEdgesOf(face); },
+            [this](const ZyGePoint3d& start, const ZyGePoint3d& end) { streamClipped(start, end); });
+        return;
+    }
     streamWcs(world);
 }
 
@@ -421,28 +457,9 @@ bool KalStreamHosk::discardsEdgesOf(const Moldex::Face& face) const
 
 void KalStreamHosk::streamWcs(const Moldex::Body& body)
 {
-    // Each edge once, from the face met first; bridges never, edges between facets of one surface not at all,
-    // and those of discarded faces only where they border a face that is shown.
-    const auto discarded = [this](const Moldex::Edge* edge) {
-        return edge->face() == nullptr || discardsEdgesOf(*edge->face());
-    };
-    std::set<std::pair<const Moldex::Edge*, const Moldex::Edge*>> drawn;
-    for (const Moldex::Face* face = body.faceList(); face != nullptr; face = face->next()) {
-        const Moldex::Edge* first = face->edgeLoop();
-        const Moldex::Edge* edge = first;
-        while (edge != nullptr) {
-            if (!edge->isBridge() && !edge->isApprox()) {
-                const Moldex::Edge* partner = edge->partner();
-                const auto key = std::minmax(edge, partner != nullptr ? partner : edge);
-                const bool shown = !discarded(key.first) || !discarded(key.second);
-                if (shown && drawn.insert(key).second)
-                    streamWcs(Moldex::toHost(edge->startPoint()), Moldex::toHost(edge->endPoint()));
-            }
-            edge = edge->next();
-            if (edge == first)
-                break;
-        }
-    }
+    forEachDrawnEdge(
+        body, [this](const Moldex::Face& face) { return discardsEdgesOf(face); },
+        [this](const ZyGePoint3d& start, const ZyGePoint3d& end) { streamWcs(start, end); });
 }
 
 void KalStreamHosk::streamWcs(const ZyGiShell& shell)

@@ -9,9 +9,11 @@
 #include "ZyGiMeasure.h"
 
 #include "Moldex/Body.h"
+#include "Moldex/BooleanFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -102,6 +104,20 @@ TEST(KalStreamMask, AMaskBodyCutsBodiesAndClipsCurves)
     curves.pushMaskBody(beyondSix);
     curves.stream(ZyGePoint3d(0, 5, 5), ZyGePoint3d(10, 5, 5));
     expectSpans(spansOf(curves), {{0, 6}});
+}
+
+TEST(KalStreamMask, ABodyThatAMaskCannotCutGoesOutAsItsEdgesCutByTheMask)
+{
+    // The cube 10 wide, where the modeler fails to take away the mask beyond x = 6: its four edges along x
+    // stop at the mask, the four on x = 0 stay, and the four on x = 10 lie wholly within it.
+    KalStreamCurves curves;
+    curves.pushMaskBody(Moldex::Body::box({6, -100, -100}, {100, 200, 200}));
+    Moldex::armBooleanFault(1);
+    EXPECT_NO_THROW(curves.stream(Moldex::Body::box({0, 0, 0}, {10, 10, 10})));
+    Moldex::armBooleanFault(0);
+    Spans spans = spansOf(curves);
+    std::sort(spans.begin(), spans.end());
+    expectSpans(spans, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 6}, {0, 6}, {0, 6}, {0, 6}});
 }
 
 // Keeps the world hatches and texts it is given.
