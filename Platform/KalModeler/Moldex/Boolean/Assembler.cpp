@@ -547,10 +547,11 @@ private:
             if (patch.existing[id])
                 idOf.emplace(patch.existing[id], static_cast<int>(id));
         WorkHashSet<const Face*> removed(patch.removed.begin(), patch.removed.end());
-        WorkMap<EdgeKey, int> balance;
+        // Each use as its edge and direction; sorted, an edge's uses stand together and must sum to nothing.
+        WorkVector<std::pair<EdgeKey, int>> uses;
         auto count = [&](int from, int to) {
             if (from != to)
-                balance[{std::min(from, to), std::max(from, to)}] += from < to ? 1 : -1;
+                uses.push_back({{std::min(from, to), std::max(from, to)}, from < to ? 1 : -1});
         };
         for (const PatchFace& face : patch.faces)
             for (std::size_t i = 0; i < face.cycle.size(); ++i)
@@ -569,9 +570,16 @@ private:
                         count(from->second, to->second);
                 }
         }
-        for (const auto& [key, sum] : balance)
+        std::sort(uses.begin(), uses.end());
+        for (std::size_t i = 0; i < uses.size();) {
+            int sum = 0;
+            std::size_t j = i;
+            for (; j < uses.size() && uses[j].first == uses[i].first; ++j)
+                sum += uses[j].second;
             if (sum != 0)
                 return false;
+            i = j;
+        }
         return true;
     }
 
