@@ -88,23 +88,25 @@ private:
 
     void matchCoincidentRegions()
     {
-        WorkMap<WorkVector<EdgeKey>, WorkVector<int>> byLoops;
         WorkVector<WorkVector<EdgeKey>> keys(model_.regions.size());
+        // A's regions by their sorted edges, those with equal edges in region order.
+        WorkVector<int> byLoops;
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             for (const WorkLoop& loop : model_.regions[r].loops)
                 for (const WorkHalfEdge& half : loop)
                     keys[r].push_back(keyOf(half));
             std::sort(keys[r].begin(), keys[r].end());
             if (bodyOf(static_cast<int>(r)) == kBodyA)
-                byLoops[keys[r]].push_back(static_cast<int>(r));
+                byLoops.push_back(static_cast<int>(r));
         }
+        auto keysOf = [&](int r) -> const WorkVector<EdgeKey>& { return keys[static_cast<std::size_t>(r)]; };
+        std::stable_sort(byLoops.begin(), byLoops.end(), [&](int a, int b) { return keysOf(a) < keysOf(b); });
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             if (bodyOf(static_cast<int>(r)) != kBodyB)
                 continue;
-            const auto found = byLoops.find(keys[r]);
-            if (found == byLoops.end())
-                continue;
-            for (int a : found->second) {
+            const auto [first, last] = std::equal_range(byLoops.begin(), byLoops.end(), static_cast<int>(r),
+                                                        [&](int a, int b) { return keysOf(a) < keysOf(b); });
+            for (auto a : std::span(first, last)) {
                 Region& regionA = model_.regions[static_cast<std::size_t>(a)];
                 if (regionA.status == Region::kSame || regionA.status == Region::kOpposite)
                     continue;
