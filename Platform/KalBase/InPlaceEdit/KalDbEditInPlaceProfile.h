@@ -65,6 +65,12 @@ public:
     // The profile in the entity's own coordinates.
     const KalGeProfile* baseProfilePtr() const { return editProfileImp()->baseProfilePtr(); }
     void setBaseProfile(const KalGeProfile& profile) { editProfileImp()->setBaseProfile(profile); }
+    // A copy of the profile, and the coordinate system that places it.
+    void getBaseProfile(KalGeProfile& profile, ZyGeMatrix3d& ecs) const
+    {
+        profile = *baseProfilePtr();
+        ecs = this->ecs();
+    }
     bool usesInsertionPoint() const { return editProfileImp()->usesInsertionPoint(); }
     void setUsesInsertionPoint(bool uses) { editProfileImp()->setUsesInsertionPoint(uses); }
     std::int32_t editingContext() const { return editProfileImp()->editingContext(); }
