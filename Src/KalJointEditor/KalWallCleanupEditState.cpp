@@ -20,23 +20,31 @@
 
 namespace {
 
+// Shows or hides the segments where the cleanup closes a component off.
+void showHideCleanupEndcapSegmentsInWCOEIPProfile(KalGeProfile& profile, bool show)
+{
+    for (KalGeRing* ring : profile.rings()) {
+        if (ring == nullptr) {
+            continue;
+        }
+        for (KalGeSegment2d* segment : ring->segments()) {
+            if (KalWallModifierUtils::isWallCleanupEndcapSegment(segment)) {
+                segment->setVisible(show);
+            }
+        }
+    }
+}
+
 std::unique_ptr<KalGeProfile> profileWithCleanupEndcaps(ZyDbObjectId editEntityId, bool visible)
 {
     KalDbSmartObjectPointer<KalDbEditInPlaceProfile> entity(editEntityId, ZyDb::kForRead);
     if (entity.openStatus() != Hosk::eOk) {
         return nullptr;
     }
-    std::unique_ptr<KalGeProfile> profile = entity->baseProfilePtr()->cloneProfile();
-    for (KalGeRing* ring : profile->rings()) {
-        if (ring == nullptr) {
-            continue;
-        }
-        for (KalGeSegment2d* segment : ring->segments()) {
-            if (KalWallModifierUtils::isWallCleanupEndcapSegment(segment)) {
-                segment->setVisible(visible);
-            }
-        }
-    }
+    auto profile = std::make_unique<KalGeProfile>();
+    ZyGeMatrix3d ecs;
+    entity->getBaseProfile(*profile, ecs);
+    showHideCleanupEndcapSegmentsInWCOEIPProfile(*profile, visible);
     return profile;
 }
 

@@ -42,6 +42,22 @@ constexpr const wchar_t* kSavedOverridesControlString = L"KAL_WALL_COMP_OVERRIDE
 constexpr double kParamEndTolerance = 1e-8;
 constexpr double kIntervalTolerance = 1e-12;
 
+// A new override of the component from one run of override segments of the edited outline, appended to the
+// list. A left-face run goes round the outline against the wall's direction, so it is turned first.
+void addCompOverride(const KalDbWall* wall, std::uint16_t componentId, bool leftFace,
+                     std::unique_ptr<KalGePolyline2d> polyline, std::vector<std::unique_ptr<KalWallCompOverride>>& list)
+{
+    auto wco = std::make_unique<KalWallCompOverride>();
+    wco->setComponentId(componentId);
+    static_cast<void>(
+        wco->setAppliesToFaces(leftFace ? KalWallCompOverride::kLeftFace : KalWallCompOverride::kRightFace));
+    if (leftFace) {
+        polyline->reverse(false);
+    }
+    wco->setPline(wall, std::move(polyline));
+    list.push_back(std::move(wco));
+}
+
 double pointTolerance()
 {
     return ZyGeContext::gTol.equalPoint();
@@ -443,17 +459,8 @@ void KalWallCleanupEditorComponent::getOverridesFromProfile(
             run.reset();
             return;
         }
-        auto wco = std::make_unique<KalWallCompOverride>();
-        wco->setComponentId(componentId);
-        const bool leftFace = runType == KalWallModifierUtils::kLeftCompOverride;
-        static_cast<void>(
-            wco->setAppliesToFaces(leftFace ? KalWallCompOverride::kLeftFace : KalWallCompOverride::kRightFace));
-        // A left-face run goes round the ring against the wall's direction.
-        if (leftFace) {
-            run->reverse(false);
-        }
-        wco->setPline(wall, std::move(run));
-        overrides.push_back(std::move(wco));
+        addCompOverride(wall, componentId, runType == KalWallModifierUtils::kLeftCompOverride, std::move(run),
+                        overrides);
     };
     for (int step = 0; step < count; ++step) {
         const KalGeSegment2d* segment = ring->segmentAt((start + step) % count);

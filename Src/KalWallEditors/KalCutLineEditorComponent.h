@@ -63,6 +63,15 @@ public:
     static void updateCutLineAnchorPosition(KalWallCutLineAnchor* anchor, const KalGeRing& ring,
                                             const ZyGePoint2d& point, const ZyGePoint2d& previous,
                                             const ZyGePoint2d& next, double baseHeight);
+    // The same for the anchor of the ring's segment at segmentIndex, whose neighbour towards the previous
+    // anchor is the segment at neighbourIndex. A roof anchor stands at the end of its segment, the next one at
+    // its start and the previous one at the end of the neighbour; a floor anchor at the start of its segment,
+    // the next one at its end and the previous one at the start of the neighbour. Indices outside the ring
+    // change nothing.
+    static void updateRoofLineAnchorPosition(KalWallCutLineAnchor* anchor, const KalGeRing& ring, int segmentIndex,
+                                             int neighbourIndex, double baseHeight);
+    static void updateFloorLineAnchorPosition(KalWallCutLineAnchor* anchor, const KalGeRing& ring, int segmentIndex,
+                                              int neighbourIndex, double baseHeight);
 
     [[nodiscard]] Hosk::ErrorStatus setInplaceEditingData() override;
     [[nodiscard]] Hosk::ErrorStatus saveInplaceEditingDataDuringEditing() override;

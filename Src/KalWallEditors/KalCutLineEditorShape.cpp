@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -72,6 +73,14 @@ bool contains(const std::vector<ZyGePoint2d>& points, const ZyGePoint2d& point)
     return std::any_of(points.begin(), points.end(), [&](const ZyGePoint2d& p) { return p.isEqualTo(point); });
 }
 
+// The segment of an anchor and its neighbour's, or nulls when either index lies outside the ring.
+std::pair<const KalGeSegment2d*, const KalGeSegment2d*> anchorSegments(const KalGeRing& ring, int segmentIndex,
+                                                                       int neighbourIndex)
+{
+    const auto at = [&](int index) { return index >= 0 && index < ring.count() ? ring.segmentAt(index) : nullptr; };
+    return {at(segmentIndex), at(neighbourIndex)};
+}
+
 // How a line of one kind reads its anchors out of the ring: which segment holds anchor t, which end of it is
 // the anchor's point, and where the neighbours' points lie.
 struct LineInRing {
@@ -88,16 +97,8 @@ struct LineInRing {
         const KalGeSegment2d* segment = ring.segmentAt(segmentOf(anchor));
         return step > 0 ? segment->startPoint() : segment->endPoint();
     }
-    ZyGePoint2d nextOf(int anchor) const
-    {
-        const KalGeSegment2d* segment = ring.segmentAt(segmentOf(anchor));
-        return step > 0 ? segment->endPoint() : segment->startPoint();
-    }
-    ZyGePoint2d previousOf(int anchor) const
-    {
-        const KalGeSegment2d* segment = ring.segmentAt(wrapped(segmentOf(anchor) - step, count()));
-        return step > 0 ? segment->startPoint() : segment->endPoint();
-    }
+    // The segment that holds the previous anchor's point.
+    int neighbourOf(int anchor) const { return wrapped(segmentOf(anchor) - step, count()); }
 };
 
 // One added or removed vertex becomes one added or removed anchor; false when the counts differ otherwise, or
@@ -178,10 +179,10 @@ void updateLine(KalDbEntity* entity, const KalGeProfile* profile, bool isRoof)
     if (!matchAnchorCount(*line, shape, countMarked(*ring, marker) + 1, baseHeight, isRoof)) {
         return;
     }
+    const auto update = isRoof ? &KalCutLineEditorComponent::updateRoofLineAnchorPosition
+                               : &KalCutLineEditorComponent::updateFloorLineAnchorPosition;
     for (int anchor = 0; anchor < line->numAnchors(); ++anchor) {
-        KalCutLineEditorComponent::updateCutLineAnchorPosition(line->getAnchorAt(anchor), *ring, shape.pointOf(anchor),
-                                                               shape.previousOf(anchor), shape.nextOf(anchor),
-                                                               baseHeight);
+        update(line->getAnchorAt(anchor), *ring, shape.segmentOf(anchor), shape.neighbourOf(anchor), baseHeight);
     }
 }
 
@@ -244,6 +245,28 @@ void KalCutLineEditorComponent::updateRoofLine(KalDbEntity* entity, const KalGeP
 void KalCutLineEditorComponent::updateFloorLine(KalDbEntity* entity, const KalGeProfile* profile)
 {
     updateLine(entity, profile, false);
+}
+
+void KalCutLineEditorComponent::updateRoofLineAnchorPosition(KalWallCutLineAnchor* anchor, const KalGeRing& ring,
+                                                             int segmentIndex, int neighbourIndex, double baseHeight)
+{
+    const auto [segment, neighbour] = anchorSegments(ring, segmentIndex, neighbourIndex);
+    if (segment == nullptr || neighbour == nullptr) {
+        return;
+    }
+    updateCutLineAnchorPosition(anchor, ring, segment->endPoint(), neighbour->endPoint(), segment->startPoint(),
+                                baseHeight);
+}
+
+void KalCutLineEditorComponent::updateFloorLineAnchorPosition(KalWallCutLineAnchor* anchor, const KalGeRing& ring,
+                                                              int segmentIndex, int neighbourIndex, double baseHeight)
+{
+    const auto [segment, neighbour] = anchorSegments(ring, segmentIndex, neighbourIndex);
+    if (segment == nullptr || neighbour == nullptr) {
+        return;
+    }
+    updateCutLineAnchorPosition(anchor, ring, segment->startPoint(), neighbour->startPoint(), segment->endPoint(),
+                                baseHeight);
 }
 
 void KalCutLineEditorComponent::updateCutLineAnchorPosition(KalWallCutLineAnchor* anchor, const KalGeRing& ring,

@@ -282,6 +282,46 @@ TEST(KalCutLineEditor, LinesThatCrossStartNoEditAndStayAsTheyWere)
     EXPECT_EQ(edited.liveObjects(), objects);
 }
 
+// A roof anchor stands at the end of its segment, with the next anchor at the segment's start and the previous
+// one at the end of the neighbour; a floor anchor at the start, the next at the end, the previous at the
+// neighbour's start.
+TEST(KalCutLineEditor, RoofAndFloorAnchorsTakeTheirPointsFromTheirSegments)
+{
+    // Segments 0 (0, 0)-(5000, 0), 1 up the end, 2 to the peak (2000, 4000), 3 down to (0, 3000), 4 down the start.
+    const KalGeProfile shape = ringThrough({{ZyGePoint2d(0, 0), kFloor},
+                                            {ZyGePoint2d(5000, 0), kSide},
+                                            {ZyGePoint2d(5000, 3000), kRoof},
+                                            {ZyGePoint2d(2000, 4000), kRoof},
+                                            {ZyGePoint2d(0, 3000), kSide}});
+    const KalGeRing& ring = *shape.ringAt(0);
+    using Anchor = KalWallCutLineAnchor;
+    using Update = void (*)(KalWallCutLineAnchor*, const KalGeRing&, int, int, double);
+    const struct {
+        Update update;
+        int segment;
+        int neighbour;
+        Anchor::OffsetType type;
+        double distanceOffset;
+        double heightOffset;
+    } rows[] = {
+        // The peak, against (0, 3000) before it and (5000, 3000) after it.
+        {&KalCutLineEditorComponent::updateRoofLineAnchorPosition, 2, 3, Anchor::kFromPrevious, 2000.0, 1000.0},
+        {&KalCutLineEditorComponent::updateRoofLineAnchorPosition, 2, 3, Anchor::kFromNext, 3000.0, 1000.0},
+        // The floor's start, against (0, 3000) before it and (5000, 0) after it.
+        {&KalCutLineEditorComponent::updateFloorLineAnchorPosition, 0, 4, Anchor::kFromPrevious, 0.0, -3000.0},
+        {&KalCutLineEditorComponent::updateFloorLineAnchorPosition, 0, 4, Anchor::kFromNext, 5000.0, 0.0},
+        // Outside the ring nothing changes.
+        {&KalCutLineEditorComponent::updateRoofLineAnchorPosition, 5, 3, Anchor::kFromPrevious, 7.0, 7.0},
+        {&KalCutLineEditorComponent::updateFloorLineAnchorPosition, 0, -1, Anchor::kFromPrevious, 7.0, 7.0},
+    };
+    for (const auto& row : rows) {
+        Anchor anchor(7.0, row.type, 7.0, row.type);
+        row.update(&anchor, ring, row.segment, row.neighbour, KalEditedWall::kHeight);
+        EXPECT_NEAR(anchor.distOffset(), row.distanceOffset, kTolerance) << row.segment << " " << row.type;
+        EXPECT_NEAR(anchor.heightOffset(), row.heightOffset, kTolerance) << row.segment << " " << row.type;
+    }
+}
+
 // Beside the wall's elevation the edit shows reference lines at its base and base height, reaching a tenth of
 // its length beyond either end: only the pieces beyond the ends while the line there is standard, the whole
 // run once it is not. They stand in the elevation's plane, as the outline does.
