@@ -80,12 +80,19 @@ Hosk::ErrorStatus KalDbDispRepWall::preDraw(const ZyDbEntity* entity, KalStreamH
         return Hosk::eInvalidInput;
     }
     const KalDbWallStyle& style = *data->style;
-    data->componentMaterials.assign(static_cast<std::size_t>(style.numComponents()), ZyDbObjectId::kNull);
+    const std::size_t componentCount = static_cast<std::size_t>(style.numComponents());
+    data->componentMaterials.assign(componentCount, ZyDbObjectId::kNull);
+    data->componentMaterialInfos.assign(componentCount, KalDispMaterialInfo());
     for (int index = 0; index < style.numComponents(); ++index) {
-        if (const KalWallStyleComp* component = style.getComponentAt(index))
+        if (const KalWallStyleComp* component = style.getComponentAt(index)) {
             data->componentMaterials[static_cast<std::size_t>(index)] = component->materialId();
+            data->componentMaterialInfos[static_cast<std::size_t>(index)] =
+                KalDispMaterialInfo(KalDispMaterialInfo::kStyleLocation, style.objectId(), component->id());
+        }
     }
     data->shrinkWrapMaterial = style.shrinkwrapBodyMaterialId();
+    data->shrinkWrapMaterialInfo =
+        KalDispMaterialInfo(KalDispMaterialInfo::kStyleLocation, style.objectId(), kShrinkWrapComponentId);
     applyMaterialOverrides(*wall, *data);
 
     data->stream = &stream;
@@ -110,12 +117,15 @@ void KalDbDispRepWall::applyMaterialOverrides(const KalDbWall& wall, KalDispRepT
             continue;
         if (assignment->component() == kShrinkWrapComponentId) {
             data.shrinkWrapMaterial = assignment->material();
+            data.shrinkWrapMaterialInfo.setOverridden(true);
             continue;
         }
         int componentIndex = -1;
         if (data.style->findComponent(static_cast<std::uint16_t>(assignment->component()), componentIndex) &&
-            componentIndex >= 0 && componentIndex < static_cast<int>(data.componentMaterials.size()))
+            componentIndex >= 0 && componentIndex < static_cast<int>(data.componentMaterials.size())) {
             data.componentMaterials[static_cast<std::size_t>(componentIndex)] = assignment->material();
+            data.componentMaterialInfos[static_cast<std::size_t>(componentIndex)].setOverridden(true);
+        }
     }
 }
 
@@ -171,6 +181,8 @@ void KalDbDispRepWall::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
     if (KalDispRepTDataWall* data = wallData(rawData)) {
         data->wall = nullptr;
         data->stream = nullptr;
+        data->componentMaterialInfos.clear();
+        data->shrinkWrapMaterialInfo = KalDispMaterialInfo();
         if (data->displayProps != nullptr) {
             static_cast<void>(data->displayProps->close());
             data->displayProps = nullptr;

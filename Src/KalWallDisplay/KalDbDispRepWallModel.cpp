@@ -11,6 +11,7 @@
 #include "KalWallStyles/KalWallStyleComp.h"
 
 #include "App/KalAppMvk.h"
+#include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamExplode.h"
 #include "Display/KalStreamExtent.h"
 #include "Display/KalStreamHosk.h"
@@ -190,10 +191,18 @@ void KalDbDispRepWallModel::drawFull(KalDispRepTDataWall& data) const
                 KalDbDispPropsWall::boundaryDisplayComponentNameAt(namingStyle, component));
             if (!pushed.shown())
                 return;
-            const KalWallStyleComp* styleComponent = style.getComponentAt(component);
-            if (withNameAndMarker && styleComponent != nullptr && stream.streamAcceptsComponentAndStyleInfo())
-                stream.setComponentName(Hosk::toUtf8(styleComponent->name().str()));
             // The bodies are built in the wall's coordinates, at their components' offsets already.
+            if (!withNameAndMarker) {
+                stream.stream(*body);
+                return;
+            }
+            const KalWallStyleComp* styleComponent = style.getComponentAt(component);
+            if (styleComponent != nullptr && stream.streamAcceptsComponentAndStyleInfo())
+                stream.setComponentName(Hosk::toUtf8(styleComponent->name().str()));
+            const auto index = static_cast<std::size_t>(component);
+            const KalDispMaterialInfo* materialInfo =
+                index < data.componentMaterialInfos.size() ? &data.componentMaterialInfos[index] : nullptr;
+            const KalGsMarkerMaterialCompDispInfo marker(stream, this, materialInfo);
             stream.stream(*body);
         };
 
@@ -225,6 +234,7 @@ void KalDbDispRepWallModel::drawFull(KalDispRepTDataWall& data) const
         if (pushed.shown()) {
             if (stream.streamAcceptsComponentAndStyleInfo())
                 stream.setComponentName(Hosk::toUtf8(KalWallDisplay::text(kWallDispShrinkWrapBody)));
+            const KalGsMarkerMaterialCompDispInfo marker(stream, this, &data.shrinkWrapMaterialInfo);
             stream.stream(*shrinkWrap);
         }
     }

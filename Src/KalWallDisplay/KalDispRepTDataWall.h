@@ -2,6 +2,7 @@
 // its coordinate system and the materials of its components.
 #pragma once
 
+#include "Display/KalDispMaterialInfo.h"
 #include "Display/KalDispRepTData.h"
 
 #include "ZyDbObjectId.h"
@@ -35,4 +36,8 @@ public:
     // One per style component, with the wall's material overrides applied.
     std::vector<ZyDbObjectId> componentMaterials;
     ZyDbObjectId shrinkWrapMaterial;
+    // Where each component's material comes from, for the marker scopes around its graphics; one per style
+    // component, marked overridden where the wall assigns its own material.
+    std::vector<KalDispMaterialInfo> componentMaterialInfos;
+    KalDispMaterialInfo shrinkWrapMaterialInfo;
 };

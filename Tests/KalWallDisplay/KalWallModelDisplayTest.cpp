@@ -11,8 +11,12 @@
 #include "KalWallStyles/KalWallStyleCompPos.h"
 
 #include "Display/KalDictDispRepSet.h"
+#include "Display/KalDispMaterialInfo.h"
+#include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamExplode.h"
 #include "Display/KalStreamExtent.h"
+
+#include "Overrides/KalOverride.h"
 
 #include "Moldex/Body.h"
 #include "ZyDbLine.h"
@@ -35,12 +39,18 @@ public:
         : KalStreamHosk(database), m_dragging(dragging)
     {
     }
-    void streamWcs(const Moldex::Body& body) override { volumes.push_back(body.volume()); }
+    void streamWcs(const Moldex::Body& body) override
+    {
+        volumes.push_back(body.volume());
+        tags.push_back(gsMarkerTags());
+    }
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override { lineLength += start.distanceTo(end); }
     using KalStreamHosk::streamWcs;
     bool isDragging() const override { return m_dragging; }
 
     std::vector<double> volumes;
+    // The marker tags open around each body.
+    std::vector<std::vector<ZyGiMarkerTag>> tags;
     double lineLength = 0.0;
 
 private:
@@ -103,6 +113,59 @@ TEST(KalWallModelDisplay, ComponentsGoLastFirstAndToABodyFilterByRisingPriority)
     KalStreamBodyFilter filter([&](const Moldex::Body& body) { filtered.push_back(body.volume()); }, scene.database());
     scene.draw(id, KalDbDispRepWallModel::desc(), filter);
     expectVolumes(filtered, {24000.0, 12000.0, 36000.0});
+}
+
+TEST(KalWallModelDisplay, EachBodyIsTaggedWithWhereItsMaterialComesFrom)
+{
+    KalWallDisplayScene scene;
+    const ZyDbObjectId styleId = threeComponentStyle(scene, 1, 2, 3);
+    const ZyDbObjectId id = scene.wall({0, 0, 0}, {100, 0, 0}, styleId);
+    std::vector<std::int32_t> componentIds;
+    {
+        const auto style = scene.read<KalDbWallStyle>(styleId);
+        for (int index = 0; index < style->numComponents(); ++index)
+            componentIds.push_back(style->getComponentAt(index)->id());
+    }
+    // The wall assigns its own material to the middle component and to the shrink-wrap body (identifier 1).
+    constexpr std::int32_t kShrinkWrapId = 1;
+    scene.edit<KalDbWall>(id, [&](KalDbWall& wall) {
+        for (const std::int32_t component : {componentIds[1], kShrinkWrapId}) {
+            auto assignment = std::make_unique<KalOverrideMaterialAssignment>();
+            assignment->setComponent(component);
+            std::unique_ptr<KalOverride> added = std::move(assignment);
+            ASSERT_EQ(wall.appendOverride(added), Hosk::eOk);
+        }
+    });
+    scene.editDefaults<KalDbDispPropsWallModel>(KalDbDispRepWallModel::desc(), [](KalDbDispPropsWallModel& props) {
+        ASSERT_EQ(props.shrinkWrapBodyProps()->setIsVisible(true), Hosk::eOk);
+    });
+    KalBodyVolumes stream(scene.database());
+    scene.draw(id, KalDbDispRepWallModel::desc(), stream);
+    const ZyDbObjectId representation = scene.representation(KalDbDispRepWallModel::desc());
+    // The components last first, then the shrink-wrap body.
+    const std::tuple<std::int32_t, bool> expected[] = {
+        {componentIds[2], false}, {componentIds[1], true}, {componentIds[0], false}, {kShrinkWrapId, true}};
+    ASSERT_EQ(stream.tags.size(), std::size(expected));
+    for (std::size_t body = 0; body < stream.tags.size(); ++body) {
+        const auto& [component, overridden] = expected[body];
+        ASSERT_EQ(stream.tags[body].size(), 1u) << body;
+        const ZyGiMarkerTag& tag = stream.tags[body].front();
+        EXPECT_EQ(tag.kind, static_cast<std::int32_t>(KalGsMarkerTagKind::kMaterialComponent));
+        EXPECT_EQ(tag.object, representation.asRaw());
+        EXPECT_EQ(tag.style, styleId.asRaw());
+        EXPECT_EQ(tag.location, KalDispMaterialInfo::kStyleLocation);
+        EXPECT_EQ(tag.component, component) << body;
+        EXPECT_EQ(tag.flag, overridden) << body;
+    }
+
+    // A body filter gets the components' bodies without tags; the shrink-wrap body keeps its tag.
+    std::vector<std::size_t> tagCounts;
+    const KalStreamHosk* filtering = nullptr;
+    KalStreamBodyFilter filter([&](const Moldex::Body&) { tagCounts.push_back(filtering->gsMarkerTags().size()); },
+                               scene.database());
+    filtering = &filter;
+    scene.draw(id, KalDbDispRepWallModel::desc(), filter);
+    EXPECT_EQ(tagCounts, (std::vector<std::size_t>{0, 0, 0, 1}));
 }
 
 TEST(KalWallModelDisplay, HiddenBoundariesLeaveOnlyAShownShrinkWrapBody)
