@@ -8,6 +8,7 @@
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpeningDisplay/KalCustomOpeningBlock.h"
 
+#include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 
@@ -217,6 +218,15 @@ void KalDbDispRepDoor::fillMaterials(KalDispRepTDataDoor& data)
             break;
         }
     }
+    const ZyDbObjectId styleId = data.doorStyle->objectId();
+    const auto infoOf = [&](MaterialKind kind) {
+        return KalDispMaterialInfo(KalDispMaterialInfo::kStyleLocation, styleId, kind);
+    };
+    data.frameMaterialInfo = infoOf(kFrameMaterial);
+    data.stopMaterialInfo = infoOf(kStopMaterial);
+    data.panelMaterialInfo = infoOf(kPanelMaterial);
+    data.glassMaterialInfo = infoOf(kGlassMaterial);
+    data.muntinsMaterialInfo = infoOf(kMuntinsMaterial);
 }
 
 bool KalDbDispRepDoor::hasNoSize(const KalDispRepTDataDoor& data)
@@ -245,7 +255,10 @@ bool KalDbDispRepDoor::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRep
         stream.setStyleName(drawData->doorStyle->getName(), false);
     }
     draw(drawData->doorStyle->doorType(), *drawData);
-    drawDoorTypeIndependentCustomBlocks(*drawData);
+    {
+        const KalGsMarkerPushPopCustomBlockInfo customBlocks(stream, false);
+        drawDoorTypeIndependentCustomBlocks(*drawData);
+    }
     return true;
 }
 
@@ -265,6 +278,8 @@ void KalDbDispRepDoor::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
         drawData->muntinsBlocks.clear();
         drawData->frameMaterialId = drawData->panelMaterialId = drawData->stopMaterialId = ZyDbObjectId::kNull;
         drawData->glassMaterialId = drawData->muntinsMaterialId = ZyDbObjectId::kNull;
+        drawData->frameMaterialInfo = drawData->panelMaterialInfo = drawData->stopMaterialInfo = {};
+        drawData->glassMaterialInfo = drawData->muntinsMaterialInfo = {};
     }
     KalDbDispRepOpeningBase::postDraw(entity, stream, data);
 }

@@ -13,6 +13,7 @@
 
 #include "KalUtilities/KalArch.h"
 
+#include "Display/KalDispMaterialInfo.h"
 #include "Display/KalDispRepTData.h"
 
 #include "ZyDbObjectId.h"
@@ -29,7 +30,7 @@ class KalDbDoorStyle;
 class KalDispCompEnt;
 class KalMuntinsBlock;
 
-// What one draw of a door keeps between preDraw, draw and postDraw. Nothing here is owned: the style and the
+// What one draw of a door keeps between preDraw, draw and postDraw. No object here is owned: the style and the
 // display properties are open for read from preDraw to postDraw.
 class KalDispRepTDataDoor : public KalDispRepTData {
 public:
@@ -78,6 +79,12 @@ public:
     ZyDbObjectId stopMaterialId;
     ZyDbObjectId glassMaterialId;
     ZyDbObjectId muntinsMaterialId;
+    // Where each component's material comes from, for the marker scopes around its graphics.
+    KalDispMaterialInfo frameMaterialInfo;
+    KalDispMaterialInfo panelMaterialInfo;
+    KalDispMaterialInfo stopMaterialInfo;
+    KalDispMaterialInfo glassMaterialInfo;
+    KalDispMaterialInfo muntinsMaterialInfo;
     Kal::EntityPositionWithRespectToCutPlane cutPlanePosition = Kal::kPositionCut;
     // The swing being drawn: its radius and its hinge as the leaf transform places it.
     double swingRadius = 0.0;

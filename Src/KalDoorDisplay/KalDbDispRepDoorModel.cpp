@@ -9,6 +9,7 @@
 
 #include "App/KalAppMvk.h"
 #include "App/QuintorApp.h"
+#include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
 #include "Modeler/KalStorageBody.h"
 #include "Objects/KalFiling.h"
@@ -269,11 +270,14 @@ void KalDbDispRepDoorModel::drawFrame(KalDispRepTDataDoor& data) const
         data.stream->setComponentName(name);
     }
     KalOpenShape* shape = getShapePtr(data);
-    drawCachedBody(KalArch::kDoorFrameBody, data, [&](Moldex::Body& body) {
-        if (shape != nullptr) {
-            shape->getBodyFrame(body, data.roughDimensions);
-        }
-    });
+    {
+        const KalGsMarkerMaterialCompDispInfo marker(*data.stream, this, &data.frameMaterialInfo);
+        drawCachedBody(KalArch::kDoorFrameBody, data, [&](Moldex::Body& body) {
+            if (shape != nullptr) {
+                shape->getBodyFrame(body, data.roughDimensions);
+            }
+        });
+    }
     popSharableDisplayProps(*data.stream);
 }
 
@@ -293,11 +297,14 @@ void KalDbDispRepDoorModel::drawStop(KalDispRepTDataDoor& data) const
     data.stream->pushXform(
         ZyGeMatrix3d::translation(ZyGeVector3d(0.0, data.frameDepth - data.doorThickness - data.stopDepth, 0.0)));
     KalOpenShape* shape = getShapePtr(data);
-    drawCachedBody(KalArch::kDoorStopBody, data, [&](Moldex::Body& body) {
-        if (shape != nullptr) {
-            shape->getBodyStop(body, data.stopWidth, data.stopDepth, data.roughDimensions);
-        }
-    });
+    {
+        const KalGsMarkerMaterialCompDispInfo marker(*data.stream, this, &data.stopMaterialInfo);
+        drawCachedBody(KalArch::kDoorStopBody, data, [&](Moldex::Body& body) {
+            if (shape != nullptr) {
+                shape->getBodyStop(body, data.stopWidth, data.stopDepth, data.roughDimensions);
+            }
+        });
+    }
     data.stream->popXform();
     popSharableDisplayProps(*data.stream);
 }

@@ -13,6 +13,7 @@
 #include "KalOpeningShapes/KalOpenShape.h"
 
 #include "App/QuintorApp.h"
+#include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
 #include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGeProfile.h"
@@ -27,6 +28,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -110,7 +112,8 @@ void KalDbDispRepDoorModel::drawDoorGlassAndBlocks(const LeafDrawing& leaf, int&
         return;
     }
     KalStreamHosk& stream = *data.stream;
-    if (pushSharableDisplayProps(stream, &data, data.panelComp, narrow(KalDbDispPropsDoor::panelDispCompName()))) {
+    if (const KalGsMarkerMaterialCompDispInfo marker(stream, this, &data.panelMaterialInfo);
+        pushSharableDisplayProps(stream, &data, data.panelComp, narrow(KalDbDispPropsDoor::panelDispCompName()))) {
         if (stream.streamAcceptsComponentAndStyleInfo()) {
             static const std::string name = moduleText(kPanelName);
             stream.setComponentName(name);
@@ -129,7 +132,8 @@ void KalDbDispRepDoorModel::drawDoorGlassAndBlocks(const LeafDrawing& leaf, int&
         popSharableDisplayProps(stream);
     }
 
-    if (!leaf.glassBodies.empty() &&
+    if (const KalGsMarkerMaterialCompDispInfo marker(stream, this, &data.glassMaterialInfo);
+        !leaf.glassBodies.empty() &&
         stream.pushDisplayProps(data.glassComp, narrow(KalDbDispPropsDoor::glassDispCompName()))) {
         if (stream.streamAcceptsComponentAndStyleInfo()) {
             static const std::string name = moduleText(kGlassComponentName);
@@ -152,6 +156,7 @@ void KalDbDispRepDoorModel::drawDoorGlassAndBlocks(const LeafDrawing& leaf, int&
             doorBlock->componentIndex() != leaf.leafIndex) {
             continue;
         }
+        const KalGsMarkerPushPopCustomBlockInfo customBlock(stream, false);
         drawCustomBlockGraphics(stream, *block, leaf.leafWidth, leaf.panelThickness, leaf.leafHeight, &leafCorner);
     }
 
@@ -164,6 +169,9 @@ void KalDbDispRepDoorModel::drawDoorGlassAndBlocks(const LeafDrawing& leaf, int&
             continue;
         }
         const Extents box = extentsOf(*ring);
+        std::optional<KalGsMarkerPushPopCustomBlockInfo> customBlocks;
+        if (!data.glassBlocks.empty())
+            customBlocks.emplace(stream, false);
         for (const KalCustomOpeningBlock* block : data.glassBlocks) {
             const auto* doorBlock = KalCustomDoorBlock::cast(block);
             if (doorBlock != nullptr && doorBlock->scaleToOption() == KalCustomDoorBlock::kScaleToGlassFull &&
@@ -177,6 +185,7 @@ void KalDbDispRepDoorModel::drawDoorGlassAndBlocks(const LeafDrawing& leaf, int&
                 leafCorner * translation(box.minX - leaf.leafX, (data.doorThickness - depth) * kHalf, box.minY);
             drawCustomBlockGraphics(stream, *block, box.maxX - box.minX, depth, box.maxY - box.minY, &place);
         }
+        customBlocks.reset();
         for (const KalMuntinsBlock* block : data.muntinsBlocks) {
             if (block->attachToComponent() == KalMuntinsBlock::kIndexedComponent &&
                 block->componentIndex() != glassIndex) {

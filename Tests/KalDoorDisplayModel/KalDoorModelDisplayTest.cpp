@@ -26,8 +26,10 @@
 #include "KalWallStyles/KalDictWallStyle.h"
 
 #include "App/QuintorApp.h"
+#include "Display/KalDispMaterialInfo.h"
 #include "Display/KalDispRepMgr.h"
 #include "Display/KalGiSharable.h"
+#include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
@@ -60,11 +62,13 @@ struct Drawing {
         double volume;
         Moldex::Interval3d box;
         std::string style;
+        std::vector<ZyGiMarkerTag> tags;
     };
     struct Line {
         std::string component;
         ZyGePoint3d start;
         ZyGePoint3d end;
+        std::vector<ZyGiMarkerTag> tags;
     };
     std::vector<Solid> of(const std::string& component) const
     {
@@ -96,11 +100,12 @@ public:
     void streamWcs(const Moldex::Body& body) override
     {
         if (!body.isEmpty())
-            drawing.solids.push_back({componentName(), body.volume(), body.interval(), properties().styleName});
+            drawing.solids.push_back(
+                {componentName(), body.volume(), body.interval(), properties().styleName, gsMarkerTags()});
     }
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override
     {
-        drawing.lines.push_back({componentName(), start, end});
+        drawing.lines.push_back({componentName(), start, end, gsMarkerTags()});
     }
     using KalStreamHosk::streamWcs;
     bool streamAcceptsComponentAndStyleInfo() const override { return true; }
@@ -636,6 +641,49 @@ TEST(KalDoorModelDisplay, BlocksFitTheirLeafOrTheirNumberedGlassOpening)
     ASSERT_EQ(spans.size(), 1u);
     EXPECT_NEAR(spans[0].second - spans[0].first, 10.0, kNear);
     EXPECT_NEAR(spans[0].first, 24.0, kNear);
+}
+
+TEST(KalDoorModelDisplay, EachBodyIsTaggedWithItsMaterialAndEachCustomBlockAsOne)
+{
+    DoorScene scene;
+    const ZyDbObjectId style = scene.glazedStyle({{4, 10, 32, 70}});
+    const ZyDbObjectId bar = scene.lineBlock();
+    // One block fitted to the frame, drawn by the base, and one fitted to the leaf, drawn with the leaf.
+    scene.editDefaults(KalDbDispRepDoorModel::desc(), [&](KalDbDispPropsDoor& properties) {
+        for (const auto option : {KalCustomDoorBlock::kScaleToFrame, KalCustomDoorBlock::kScaleToLeaf}) {
+            auto block = std::make_unique<KalCustomDoorBlock>();
+            EXPECT_EQ(block->setBlockId(bar), Hosk::eOk);
+            block->setScaleToOption(option);
+            std::unique_ptr<KalCustomOpeningBlock> added = std::move(block);
+            EXPECT_EQ(properties.addCustomBlock(added), Hosk::eOk);
+        }
+    });
+    const Drawing drawn = scene.model(scene.door(style, 0.0));
+    const std::pair<std::string, KalDbDispRepDoor::MaterialKind> pieces[] = {
+        {kFrame, KalDbDispRepDoor::kFrameMaterial},
+        {kStop, KalDbDispRepDoor::kStopMaterial},
+        {kPanel, KalDbDispRepDoor::kPanelMaterial},
+        {kGlass, KalDbDispRepDoor::kGlassMaterial}};
+    const ZyDbObjectId representation = scene.representation(KalDbDispRepDoorModel::desc());
+    for (const auto& [component, kind] : pieces) {
+        const auto solids = drawn.of(component);
+        ASSERT_EQ(solids.size(), 1u) << component;
+        ASSERT_EQ(solids[0].tags.size(), 1u) << component;
+        const ZyGiMarkerTag& tag = solids[0].tags.front();
+        EXPECT_EQ(tag.kind, static_cast<std::int32_t>(KalGsMarkerTagKind::kMaterialComponent));
+        EXPECT_EQ(tag.object, representation.asRaw());
+        EXPECT_EQ(tag.style, style.asRaw());
+        EXPECT_EQ(tag.location, KalDispMaterialInfo::kStyleLocation);
+        EXPECT_EQ(tag.component, kind) << component;
+        EXPECT_FALSE(tag.flag);
+    }
+    // The model hides the swing, so the lines are the two blocks'.
+    ASSERT_EQ(drawn.lines.size(), 2u);
+    for (const Drawing::Line& line : drawn.lines) {
+        ASSERT_EQ(line.tags.size(), 1u);
+        EXPECT_EQ(line.tags.front().kind, static_cast<std::int32_t>(KalGsMarkerTagKind::kCustomBlock));
+        EXPECT_FALSE(line.tags.front().flag);
+    }
 }
 
 TEST(KalDoorModelDisplay, WithTheMachineSettingOffTheBodiesAreBuiltAtEveryDraw)
