@@ -12,6 +12,7 @@
 #include "KalWindowDisplay/KalWindowDisplayStrings.h"
 
 #include "App/QuintorApp.h"
+#include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 #include "Profiles/KalTol.h"
@@ -197,6 +198,10 @@ Hosk::ErrorStatus KalDbDispRepWindow::preDraw(const ZyDbEntity* entity, KalStrea
     for (std::size_t index = 0; index < materials.size() && index < drawData->materialIds.size(); ++index) {
         drawData->materialIds[index] = materials[index];
     }
+    for (std::size_t index = 0; index < drawData->materialInfos.size(); ++index) {
+        drawData->materialInfos[index] = KalDispMaterialInfo(KalDispMaterialInfo::kStyleLocation,
+                                                             drawData->style->objectId(), static_cast<int>(index) + 1);
+    }
     drawData->cornerFrameWidth = drawData->style->cornerFrameWidth();
     drawData->cornerInfo = cornerInfoOf(*window);
     return Hosk::eOk;
@@ -235,7 +240,10 @@ bool KalDbDispRepWindow::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispR
     } else {
         drawn = drawNormal(&stream, *drawData);
     }
-    drawWindowTypeIndependentCustomBlocks(*drawData);
+    {
+        const KalGsMarkerPushPopCustomBlockInfo customBlocks(stream, false);
+        drawWindowTypeIndependentCustomBlocks(*drawData);
+    }
     return drawn;
 }
 
@@ -262,6 +270,7 @@ void KalDbDispRepWindow::postDraw(const ZyDbEntity* entity, KalStreamHosk& strea
         drawData->muntinsBlocks.clear();
         drawData->cornerInfo = nullptr;
         drawData->materialIds.fill(ZyDbObjectId::kNull);
+        drawData->materialInfos.fill(KalDispMaterialInfo());
     }
     KalDbDispRepOpeningBase::postDraw(entity, stream, data);
 }

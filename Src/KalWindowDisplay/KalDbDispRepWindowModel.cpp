@@ -15,6 +15,7 @@
 
 #include "App/KalAppMvk.h"
 #include "App/QuintorApp.h"
+#include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
 #include "Modeler/KalMaterialUtils.h"
 #include "Modeler/KalModelerUtils.h"
@@ -328,6 +329,8 @@ void KalDbDispRepWindowModel::drawFrame(KalDispRepTData& data) const
         return;
     }
     KalStreamHosk& stream = *window->stream;
+    const KalGsMarkerMaterialCompDispInfo marker(stream, this,
+                                                 &window->materialInfos[KalDispRepTDataWindow::kFrameMaterialIndex]);
     if (!pushSharableDisplayProps(stream, &data, window->frameComp,
                                   narrow(KalDbDispPropsWindow::frameDispCompName()))) {
         return;
@@ -401,7 +404,9 @@ void KalDbDispRepWindowModel::drawGenericWindow3D(KalGeProfile* pane, int paneNu
         stream.popDisplayProps();
     }
 
-    if (exceedsTolerance(window->sashWidth) && exceedsTolerance(window->sashDepth) &&
+    if (const KalGsMarkerMaterialCompDispInfo marker(stream, this,
+                                                     &window->materialInfos[KalDispRepTDataWindow::kSashMaterialIndex]);
+        exceedsTolerance(window->sashWidth) && exceedsTolerance(window->sashDepth) &&
         pushSharableDisplayProps(stream, &data, window->sashComp, narrow(KalDbDispPropsWindow::sashDispCompName()))) {
         if (stream.streamAcceptsComponentAndStyleInfo()) {
             static const std::string name = moduleText(kWindowSashComponentName);
@@ -430,7 +435,9 @@ void KalDbDispRepWindowModel::drawGenericWindow3D(KalGeProfile* pane, int paneNu
         popSharableDisplayProps(stream);
     }
 
-    if (exceedsTolerance(window->glassThickness) &&
+    if (const KalGsMarkerMaterialCompDispInfo marker(
+            stream, this, &window->materialInfos[KalDispRepTDataWindow::kGlassMaterialIndex]);
+        exceedsTolerance(window->glassThickness) &&
         pushSharableDisplayProps(stream, &data, window->glassComp,
                                  narrow(KalDbDispPropsWindow::glassDispCompName(window->displayProps)))) {
         if (stream.streamAcceptsComponentAndStyleInfo()) {
@@ -462,14 +469,17 @@ void KalDbDispRepWindowModel::drawGenericWindow3D(KalGeProfile* pane, int paneNu
         ZyGeMatrix3d::rotation(-std::numbers::pi / 2.0, ZyGeVector3d::kXAxis) *
         ZyGeMatrix3d::translation(
             ZyGeVector3d(extent.minX, -(window->sashDepth + window->glassThickness) * kHalf, extent.minY));
-    for (const KalCustomOpeningBlock* block : window->glassScaledBlocks) {
-        const auto* windowBlock = KalCustomWindowBlock::cast(block);
-        if (windowBlock != nullptr && windowBlock->scaleToOption() == KalCustomWindowBlock::kScaleToGlassIndex &&
-            windowBlock->componentIndex() != paneNumber) {
-            continue;
+    {
+        const KalGsMarkerPushPopCustomBlockInfo customBlocks(stream, false);
+        for (const KalCustomOpeningBlock* block : window->glassScaledBlocks) {
+            const auto* windowBlock = KalCustomWindowBlock::cast(block);
+            if (windowBlock != nullptr && windowBlock->scaleToOption() == KalCustomWindowBlock::kScaleToGlassIndex &&
+                windowBlock->componentIndex() != paneNumber) {
+                continue;
+            }
+            drawCustomBlockGraphics(stream, *block, extent.maxX - extent.minX, window->glassThickness,
+                                    extent.maxY - extent.minY, &blockPlacement);
         }
-        drawCustomBlockGraphics(stream, *block, extent.maxX - extent.minX, window->glassThickness,
-                                extent.maxY - extent.minY, &blockPlacement);
     }
     for (const KalMuntinsBlock* block : window->muntinsBlocks) {
         if (block->attachToComponent() == KalMuntinsBlock::kIndexedComponent && block->componentIndex() != paneNumber) {

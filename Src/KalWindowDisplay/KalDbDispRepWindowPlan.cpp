@@ -170,6 +170,7 @@ void KalDbDispRepWindowPlan::postDraw(const ZyDbEntity* entity, KalStreamHosk& s
         drawData->sashCompBelowCutPlane = nullptr;
         drawData->glassCompBelowCutPlane = nullptr;
         drawData->planWidth = 0.0;
+        drawData->materialScopes.clear();
     }
     KalDbDispRepWindow::postDraw(entity, stream, data);
 }
@@ -193,20 +194,39 @@ bool KalDbDispRepWindowPlan::drawNormal(KalStreamHosk*, KalDispRepTData& data) c
     return true;
 }
 
-bool KalDbDispRepWindowPlan::pushForPosition(KalDispRepTDataWindowPlan& data, const KalDispCompEnt* cut,
-                                             const KalDispCompEnt* above, const KalDispCompEnt* below,
-                                             const std::wstring& cutName, const std::wstring& aboveName,
-                                             const std::wstring& belowName) const
+bool KalDbDispRepWindowPlan::pushForPosition(KalDispRepTDataWindowPlan& data, std::size_t material,
+                                             const KalDispCompEnt* cut, const KalDispCompEnt* above,
+                                             const KalDispCompEnt* below, const std::wstring& cutName,
+                                             const std::wstring& aboveName, const std::wstring& belowName) const
 {
     switch (data.position) {
     case Kal::kPositionCut:
-        return pushSharableDisplayProps(*data.stream, &data, cut, narrow(cutName));
+        if (!pushSharableDisplayProps(*data.stream, &data, cut, narrow(cutName)))
+            return false;
+        data.materialScopes.push_back(
+            std::make_unique<KalGsMarkerMaterialCompDispInfo>(*data.stream, this, &data.materialInfos.at(material)));
+        return true;
     case Kal::kPositionAbove:
-        return pushSharableDisplayProps(*data.stream, &data, above, narrow(aboveName));
+        if (!pushSharableDisplayProps(*data.stream, &data, above, narrow(aboveName)))
+            return false;
+        data.materialScopes.push_back(nullptr);
+        return true;
     case Kal::kPositionBelow:
-        return pushSharableDisplayProps(*data.stream, &data, below, narrow(belowName));
+        if (!pushSharableDisplayProps(*data.stream, &data, below, narrow(belowName)))
+            return false;
+        data.materialScopes.push_back(nullptr);
+        return true;
     default:
         return false;
+    }
+}
+
+void KalDbDispRepWindowPlan::popForPosition(KalDispRepTData& data) const
+{
+    if (auto* drawData = planData(data)) {
+        if (!drawData->materialScopes.empty())
+            drawData->materialScopes.pop_back();
+        popSharableDisplayProps(*drawData->stream);
     }
 }
 
@@ -214,32 +234,32 @@ bool KalDbDispRepWindowPlan::pushFrameDisplayProperties(KalDispRepTData& data) c
 {
     auto* drawData = planData(data);
     return drawData != nullptr &&
-           pushForPosition(*drawData, drawData->frameComp, drawData->frameCompAboveCutPlane,
-                           drawData->frameCompBelowCutPlane, KalDbDispPropsWindow::frameDispCompName(),
+           pushForPosition(*drawData, KalDispRepTDataWindow::kFrameMaterialIndex, drawData->frameComp,
+                           drawData->frameCompAboveCutPlane, drawData->frameCompBelowCutPlane,
+                           KalDbDispPropsWindow::frameDispCompName(),
                            KalDbDispPropsWindow::frameAboveCutPlaneDispCompName(),
                            KalDbDispPropsWindow::frameBelowCutPlaneDispCompName());
 }
 
 void KalDbDispRepWindowPlan::popFrameDisplayProperties(KalDispRepTData& data) const
 {
-    if (const auto* drawData = planData(data)) {
-        popSharableDisplayProps(*drawData->stream);
-    }
+    popForPosition(data);
 }
 
 bool KalDbDispRepWindowPlan::pushSashDisplayProperties(KalDispRepTData& data) const
 {
     auto* drawData = planData(data);
     return drawData != nullptr &&
-           pushForPosition(*drawData, drawData->sashComp, drawData->sashCompAboveCutPlane,
-                           drawData->sashCompBelowCutPlane, KalDbDispPropsWindow::sashDispCompName(),
+           pushForPosition(*drawData, KalDispRepTDataWindow::kSashMaterialIndex, drawData->sashComp,
+                           drawData->sashCompAboveCutPlane, drawData->sashCompBelowCutPlane,
+                           KalDbDispPropsWindow::sashDispCompName(),
                            KalDbDispPropsWindow::sashAboveCutPlaneDispCompName(),
                            KalDbDispPropsWindow::sashBelowCutPlaneDispCompName());
 }
 
 void KalDbDispRepWindowPlan::popSashDisplayProperties(KalDispRepTData& data) const
 {
-    popFrameDisplayProperties(data);
+    popForPosition(data);
 }
 
 bool KalDbDispRepWindowPlan::pushGlassDisplayProperties(KalDispRepTData& data) const
@@ -249,15 +269,16 @@ bool KalDbDispRepWindowPlan::pushGlassDisplayProperties(KalDispRepTData& data) c
         return false;
     }
     const KalDbDispProps* properties = drawData->displayProps;
-    return pushForPosition(*drawData, drawData->glassComp, drawData->glassCompAboveCutPlane,
-                           drawData->glassCompBelowCutPlane, KalDbDispPropsWindow::glassDispCompName(properties),
+    return pushForPosition(*drawData, KalDispRepTDataWindow::kGlassMaterialIndex, drawData->glassComp,
+                           drawData->glassCompAboveCutPlane, drawData->glassCompBelowCutPlane,
+                           KalDbDispPropsWindow::glassDispCompName(properties),
                            KalDbDispPropsWindow::glassAboveCutPlaneDispCompName(properties),
                            KalDbDispPropsWindow::glassBelowCutPlaneDispCompName(properties));
 }
 
 void KalDbDispRepWindowPlan::popGlassDisplayProperties(KalDispRepTData& data) const
 {
-    popFrameDisplayProperties(data);
+    popForPosition(data);
 }
 
 double KalDbDispRepWindowPlan::extendedWidthForOffsetedFrameCornerWindow(KalDispRepTData&) const

@@ -10,6 +10,11 @@
 #include "KalWindowDisplay/KalDbDispRepWindow.h"
 #include "KalWindowDisplay/KalDispRepTDataWindow.h"
 
+#include "Display/KalGsMarkerScopes.h"
+
+#include <memory>
+#include <vector>
+
 class KalDispRepTDataWindowPlan : public KalDispRepTDataWindow {
 public:
     ZYRX_DECLARE_MEMBERS(KalDispRepTDataWindowPlan);
@@ -27,6 +32,9 @@ public:
     double planWidth = 0.0;
     // The width last given to drawGenericWindow2D.
     double drawWidth = 0.0;
+    // One entry per component pushed and not yet popped: the material marker scope of a component of the cut,
+    // or none for one above or below the cut plane, whose graphics take no material.
+    std::vector<std::unique_ptr<KalGsMarkerMaterialCompDispInfo>> materialScopes;
 
     // The values on which the graphics of the representation, or of its frame, sash or glass, depend.
     void getSharableVariables(const KalRmCString& name, KalGiSharableVarCollection& variables) const override;
@@ -107,7 +115,10 @@ private:
     // A leaf `width` wide hinged on the vertical axis through the pivot, turned by `angle` radians.
     void drawTurnedLeaf(const ZyGePoint3d& pivot, double angle, double width, KalDispRepTDataWindowPlan& data) const;
     // Pushes the component for the position, named for what it is; false when nothing was pushed.
-    bool pushForPosition(KalDispRepTDataWindowPlan& data, const KalDispCompEnt* cut, const KalDispCompEnt* above,
-                         const KalDispCompEnt* below, const std::wstring& cutName, const std::wstring& aboveName,
-                         const std::wstring& belowName) const;
+    // The component of the cut opens a marker scope for the material at `material` (0 frame, 1 sash, 2 glass),
+    // which the pop closes.
+    bool pushForPosition(KalDispRepTDataWindowPlan& data, std::size_t material, const KalDispCompEnt* cut,
+                         const KalDispCompEnt* above, const KalDispCompEnt* below, const std::wstring& cutName,
+                         const std::wstring& aboveName, const std::wstring& belowName) const;
+    void popForPosition(KalDispRepTData& data) const;
 };

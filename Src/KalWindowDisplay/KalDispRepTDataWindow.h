@@ -5,6 +5,7 @@
 
 #include "KalOpeningDisplay/KalCustomOpeningBlock.h"
 
+#include "Display/KalDispMaterialInfo.h"
 #include "Display/KalDispRepTData.h"
 
 #include "ZyDbObjectId.h"
@@ -24,8 +25,13 @@ class KalDispRepTDataWindow : public KalDispRepTData {
 public:
     ZYRX_DECLARE_MEMBERS(KalDispRepTDataWindow);
 
-    // The window style's material components 1 to 4: frame, sash, glass and muntins.
+    // The window style's material components 1 to 4: frame, sash, glass and muntins, at these places in the
+    // material arrays.
     static constexpr int kMaterialCount = 4;
+    static constexpr std::size_t kFrameMaterialIndex = 0;
+    static constexpr std::size_t kSashMaterialIndex = 1;
+    static constexpr std::size_t kGlassMaterialIndex = 2;
+    static constexpr std::size_t kMuntinsMaterialIndex = 3;
 
     KalDispRepTDataWindow() = default;
     ~KalDispRepTDataWindow() override;
@@ -59,6 +65,8 @@ public:
     bool reverseChevrons = false;
     bool measureToOutsideFrame = true;
     std::array<ZyDbObjectId, kMaterialCount> materialIds{};
+    // Where each of those materials comes from, for the marker scopes around the components' graphics.
+    std::array<KalDispMaterialInfo, kMaterialCount> materialInfos{};
     Kal::EntityPositionWithRespectToCutPlane position = Kal::kPositionCut;
     // Owned by the window; null for an ordinary window.
     const KalWindowWallCornerInfo* cornerInfo = nullptr;

@@ -26,12 +26,14 @@
 #include <string>
 #include <vector>
 
-// World lines, each with the name of the display component it was drawn under.
+// World lines, each with the name of the display component it was drawn under and the marker tags open
+// around it.
 struct KalDrawnLines {
     struct Line {
         ZyGePoint3d start;
         ZyGePoint3d end;
         std::string component;
+        std::vector<ZyGiMarkerTag> tags;
     };
 
     std::vector<Line> of(const std::wstring& component) const
@@ -63,7 +65,7 @@ public:
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override
     {
         if (!start.isEqualTo(end))
-            lines.push_back({start, end, properties().componentName});
+            lines.push_back({start, end, properties().componentName, gsMarkerTags()});
     }
     using KalStreamHosk::streamWcs;
     const KalDrawnLines& drawn() const { return *this; }

@@ -11,6 +11,8 @@
 #include "KalWindowDisplay/KalDbDispRepWindowRcp.h"
 
 #include "Display/KalDispComp.h"
+#include "Display/KalDispMaterialInfo.h"
+#include "Display/KalGsMarkerScopes.h"
 
 namespace {
 
@@ -199,6 +201,17 @@ TEST(KalWindowPlan, AWindowAboveTheWallsCutPlaneIsDrawnWithTheComponentsAboveIt)
         EXPECT_NEAR(line.start.z, 0.0, kTight);
         EXPECT_NEAR(line.end.z, 0.0, kTight);
     }
+    // Cut, each piece is tagged with the style's material component it shows: 1 frame, 2 sash, 3 glass.
+    const std::pair<std::wstring, std::int32_t> materials[] = {{frameName(), 1}, {sashName(), 2}, {glassName(), 3}};
+    for (const auto& [component, material] : materials) {
+        for (const auto& line : cutStream.of(component)) {
+            ASSERT_EQ(line.tags.size(), 1U);
+            EXPECT_EQ(line.tags[0].kind, static_cast<std::int32_t>(KalGsMarkerTagKind::kMaterialComponent));
+            EXPECT_EQ(line.tags[0].style, style.asRaw());
+            EXPECT_EQ(line.tags[0].component, material);
+            EXPECT_EQ(line.tags[0].location, KalDispMaterialInfo::kStyleLocation);
+        }
+    }
 
     KalComponentLines aboveStream(scene.database());
     scene.draw(above, KalDbDispRepWindowPlan::desc(), aboveStream, wallPlan);
@@ -206,6 +219,9 @@ TEST(KalWindowPlan, AWindowAboveTheWallsCutPlaneIsDrawnWithTheComponentsAboveIt)
     EXPECT_EQ(aboveStream.of(KalDbDispPropsWindow::frameAboveCutPlaneDispCompName()).size(), 8U);
     EXPECT_TRUE(aboveStream.of(KalDbDispPropsWindow::sashAboveCutPlaneDispCompName()).empty());
     EXPECT_EQ(aboveStream.of(KalDbDispPropsWindow::glassAboveCutPlaneDispCompName(nullptr)).size(), 1U);
+    // Above the cut plane the pieces show no material, so they carry no tag.
+    for (const auto& line : aboveStream.lines)
+        EXPECT_TRUE(line.tags.empty());
 }
 
 TEST(KalWindowPlan, TheReflectedCeilingDisplayShowsOnlyTheFrameByDefault)

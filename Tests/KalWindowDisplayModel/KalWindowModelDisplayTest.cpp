@@ -9,6 +9,7 @@
 #include "KalOpening/KalOpeningStrings.h"
 #include "KalOpeningShapes/KalOpenShape.h"
 #include "KalWindow/KalWindowStrings.h"
+#include "KalWindowDisplay/KalCustomWindowBlock.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDbDispRepWindowModel.h"
 #include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
@@ -16,10 +17,15 @@
 
 #include "App/QuintorApp.h"
 
+#include "Display/KalDispRepMgr.h"
 #include "Display/KalGiSharable.h"
+#include "Display/KalGsMarkerScopes.h"
 
 #include "KalRmCString.h"
 #include "Moldex/Body.h"
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbLine.h"
+#include "ZyDbSymbolTable.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +56,58 @@ TEST(KalWindowModel, APictureWindowHasItsFrameSashAndGlassInPlace)
     // The glass: 35 x 59 x 0.25 in the middle of the sash.
     EXPECT_NEAR(glasses[0]->body.volume(), 516.25, kNear);
     expectSpan(glasses[0]->body, kY, 2.375, 2.625);
+}
+
+TEST(KalWindowModel, EachBodyIsTaggedWithItsMaterialAndEachCustomBlockAsOne)
+{
+    ModelScene scene;
+    const ZyDbObjectId style = scene.typed(KalArch::kWindowPicture, L"Picture");
+    // A block of one line, fitted once to the frame (drawn apart from the panes) and once to the glass.
+    ZyDbObjectId bar;
+    {
+        ZyDbObjectPointer<ZyDbSymbolTable> blocks(scene.database()->blockTableId(), ZyDb::kForWrite);
+        auto record = std::make_unique<ZyDbBlockTableRecord>();
+        EXPECT_EQ(record->setName(L"Bar"), Hosk::eOk);
+        ZyDbBlockTableRecord* added = record.get();
+        EXPECT_EQ(blocks->add(bar, record), Hosk::eOk);
+        std::unique_ptr<ZyDbEntity> line = std::make_unique<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(10, 0, 0));
+        ZyDbEntity* appended = line.get();
+        ZyDbObjectId lineId;
+        EXPECT_EQ(added->appendObject(lineId, line), Hosk::eOk);
+        EXPECT_EQ(appended->close(), Hosk::eOk);
+        EXPECT_EQ(added->close(), Hosk::eOk);
+    }
+    scene.edit<KalDbDispPropsWindow>(
+        scene.defaults(KalDbDispRepWindowModel::desc()), [&](KalDbDispPropsWindow& properties) {
+            for (const auto option : {KalCustomWindowBlock::kScaleToFrame, KalCustomWindowBlock::kScaleToGlass}) {
+                auto block = std::make_unique<KalCustomWindowBlock>();
+                EXPECT_EQ(block->setBlockId(bar), Hosk::eOk);
+                EXPECT_EQ(block->setScaleToOption(option), Hosk::eOk);
+                std::unique_ptr<KalCustomOpeningBlock> custom = std::move(block);
+                EXPECT_EQ(properties.addCustomBlock(custom), Hosk::eOk);
+            }
+        });
+    const auto drawn = scene.model(scene.window(style));
+    const ZyDbObjectId representation =
+        KalDispRepMgr::instance().getViewId(scene.database(), KalDbDispRepWindowModel::desc());
+    const std::pair<int, std::int32_t> pieces[] = {
+        {kWindowFrameComponentName, 1}, {kWindowSashComponentName, 2}, {kWindowGlassComponentName, 3}};
+    for (const auto& [name, material] : pieces) {
+        const auto solids = drawn->of(name);
+        ASSERT_EQ(solids.size(), 1u) << name;
+        ASSERT_EQ(solids[0]->tags.size(), 1u) << name;
+        const ZyGiMarkerTag& tag = solids[0]->tags[0];
+        EXPECT_EQ(tag.kind, static_cast<std::int32_t>(KalGsMarkerTagKind::kMaterialComponent));
+        EXPECT_EQ(tag.object, representation.asRaw());
+        EXPECT_EQ(tag.style, style.asRaw());
+        EXPECT_EQ(tag.component, material) << name;
+        EXPECT_FALSE(tag.flag);
+    }
+    ASSERT_EQ(drawn->lines.size(), 2u);
+    for (const KalDrawnLines::Line& line : drawn->lines) {
+        ASSERT_EQ(line.tags.size(), 1u);
+        EXPECT_EQ(line.tags[0].kind, static_cast<std::int32_t>(KalGsMarkerTagKind::kCustomBlock));
+    }
 }
 
 TEST(KalWindowModel, TheSashesOfADoubleHungWindowSlideAlongEachOtherByTheOpeningPercent)

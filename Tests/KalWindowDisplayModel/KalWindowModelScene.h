@@ -23,6 +23,7 @@ constexpr double kNear = 1e-6;
 struct Solid {
     std::string component;
     Moldex::Body body;
+    std::vector<ZyGiMarkerTag> tags;
 };
 
 class KalSolidRecorder : public KalStreamHosk {
@@ -34,11 +35,11 @@ public:
     void streamWcs(const Moldex::Body& body) override
     {
         if (!body.isEmpty())
-            solids.push_back({properties().componentName, body});
+            solids.push_back({properties().componentName, body, gsMarkerTags()});
     }
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override
     {
-        lines.push_back({start, end, properties().componentName});
+        lines.push_back({start, end, properties().componentName, gsMarkerTags()});
     }
     using KalStreamHosk::streamWcs;
     bool streamAcceptsComponentAndStyleInfo() const override { return true; }
