@@ -4,11 +4,15 @@
 #include "KalOpeningDisplay/KalCustomOpeningBlock.h"
 #include "KalOpeningDisplay/KalOpeningDisplayStrings.h"
 
+#include "Display/KalGsMarkerScopes.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalFilingOlderLevel.h"
 #include "Objects/KalParamInfo.h"
 
+#include "HoskString.h"
 #include "ZyDbAuditInfo.h"
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbOpen.h"
 #include "ZyDbPmfFiler.h"
 
 #include <algorithm>
@@ -166,6 +170,20 @@ KalMuntinsBlock* KalDbDispPropsOpeningBase::getMuntinsBlock(const KalRmCString& 
 void KalDbDispPropsOpeningBase::getDisplayComponents(std::vector<std::wstring>& names,
                                                      std::vector<const KalImpObj*>& components) const
 {
+    // Custom blocks count as components only while a marker map is being built, named by their blocks.
+    if (KalGsMarkerInfoMap::collectCustomBlockComponents()) {
+        for (int index = 0; index < m_customBlocks.count(); ++index) {
+            const KalCustomOpeningBlock* block = m_customBlocks.atAs<KalCustomOpeningBlock>(index);
+            std::wstring name = HoskString::none;
+            if (block != nullptr) {
+                const ZyDbObjectPointer<ZyDbBlockTableRecord> record(block->blockId(), ZyDb::kForRead);
+                if (record.openStatus() == Hosk::eOk)
+                    name = record->getName();
+            }
+            names.push_back(name);
+            components.push_back(block);
+        }
+    }
     for (int index = 0; index < m_muntinsBlocks.count(); ++index) {
         const KalMuntinsBlock* block = m_muntinsBlocks.atAs<KalMuntinsBlock>(index);
         names.push_back(block != nullptr ? block->blockName().str() : std::wstring());

@@ -7,6 +7,7 @@
 #include "Anchors/KalDbAnchor.h"
 #include "App/KalAppMvk.h"
 #include "Display/KalDispCompHatch.h"
+#include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 #include "Utils/KalStatusReport.h"
@@ -218,6 +219,7 @@ void KalDbDispRepOpening::drawOpeningBlock(KalDispRepTDataOpening& data, double 
     }
     // The box is the width along the wall and the wall's depth across it from the face at -depth / 2.
     const ZyGeMatrix3d toFace = ZyGeMatrix3d::translation(ZyGeVector3d(0, -depth * kHalf, 0));
+    const KalGsMarkerPushPopCustomBlockInfo customBlocks(*data.stream, false);
     for (int index = 0; index < properties->customBlockCount(); ++index) {
         const KalCustomOpeningBlock* block = properties->customBlockAt(index);
         if (block == nullptr ||

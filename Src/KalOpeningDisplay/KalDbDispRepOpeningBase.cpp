@@ -153,6 +153,11 @@ Hosk::ErrorStatus KalDbDispRepOpeningBase::preDraw(const ZyDbEntity* entity, Kal
     return Hosk::eOk;
 }
 
+bool KalDbDispRepOpeningBase::hasReliableGsMarkers() const
+{
+    return false;
+}
+
 void KalDbDispRepOpeningBase::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const
 {
     if (KalDbOpeningBase::cast(entity) != nullptr) {

@@ -27,6 +27,9 @@ public:
     [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
                                             KalDispRepTData* data) const override;
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+    // False: the displays of openings, doors and windows push no markers of their own, so a snap on one of
+    // them takes every curve it draws.
+    bool hasReliableGsMarkers() const override;
 
     // The world vector by which the opening's drawing is moved before its coordinate system applies; none here.
     virtual ZyGeVector3d getProjectionVector(const KalDbOpeningBase& opening) const;

@@ -8,6 +8,7 @@
 #include "KalWall/KalDbWall.h"
 
 #include "App/KalAppMvk.h"
+#include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 #include "Profiles/KalGeProfile.h"
@@ -105,6 +106,7 @@ bool KalDbDispRepOpeningModel::draw(const ZyDbEntity* entity, KalStreamHosk& str
     const double wallWidth = wallWidthOf(*opening);
     const ZyGeMatrix3d toFace = ZyGeMatrix3d::translation(ZyGeVector3d(0, -wallWidth * kHalf, 0));
     // In the model every block shows, whatever its display option.
+    const KalGsMarkerPushPopCustomBlockInfo customBlocks(stream, false);
     for (int index = 0; index < properties->customBlockCount(); ++index) {
         if (const KalCustomOpeningBlock* block = properties->customBlockAt(index)) {
             drawCustomBlockGraphics(stream, *block, opening->width(), wallWidth, opening->height(), &toFace);

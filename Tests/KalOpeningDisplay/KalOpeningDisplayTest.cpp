@@ -7,6 +7,7 @@
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpening.h"
 #include "KalOpeningDisplay/KalDbDispPropsOpening.h"
+#include "KalOpeningDisplay/KalDbDispRepOpening.h"
 #include "KalOpeningDisplay/KalDbDispRepOpeningModel.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
@@ -15,8 +16,11 @@
 
 #include "Display/KalDispCompHatch.h"
 #include "Display/KalDispRepMgr.h"
+#include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
+#include "Display/KalStreamOSnap.h"
 
+#include "HoskString.h"
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbLine.h"
@@ -42,8 +46,10 @@ public:
     // Points, which blocks use as markers, come as lines of no length and are left out.
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override
     {
-        if (!start.isEqualTo(end))
+        if (!start.isEqualTo(end)) {
             lines.push_back({start, end});
+            tags.push_back(gsMarkerTags());
+        }
     }
     void streamWcs(const ZyGiHatch&) override { ++hatches; }
     using KalStreamHosk::streamWcs;
@@ -64,6 +70,8 @@ public:
     }
 
     std::vector<std::pair<ZyGePoint3d, ZyGePoint3d>> lines;
+    // The marker tags open around each line.
+    std::vector<std::vector<ZyGiMarkerTag>> tags;
     int hatches = 0;
 };
 
@@ -254,6 +262,52 @@ TEST(KalOpeningModel, TheOutlineStandsInTheOpeningsPlane)
     EXPECT_TRUE(stream.hasLine({0, 0, 2000}, {0, 0, 0}));
 }
 
+TEST(KalOpeningDisplay, CustomBlocksAreDrawnInsideOneCustomBlockScopeInPlanAndModel)
+{
+    DisplayScene scene;
+    const ZyDbObjectId wallId = scene.wall({0, 0, 0}, {3000, 0, 0});
+    const ZyDbObjectId id = scene.opening(wallId, 1000.0, 0.0, 900.0, 2000.0);
+    const ZyDbObjectId bar = scene.block(L"Bar", {});
+    for (const ZyRxClass* representation : {KalDbDispRepOpening::desc(), KalDbDispRepOpeningModel::desc()}) {
+        scene.editDefaults<KalDbDispPropsOpening>(representation, [&](KalDbDispPropsOpening& properties) {
+            for (int copy = 0; copy < 2; ++copy) {
+                auto block = std::make_unique<KalCustomOpeningBlock>();
+                EXPECT_EQ(block->setBlockId(bar), Hosk::eOk);
+                std::unique_ptr<KalCustomOpeningBlock> added = std::move(block);
+                EXPECT_EQ(properties.addCustomBlock(added), Hosk::eOk);
+            }
+        });
+        KalLines stream(scene.database());
+        scene.draw(id, representation, stream);
+        // The two blocks' lines, each 100 long, carry one custom-block tag; the opening's own lines none.
+        int blockLines = 0;
+        for (std::size_t line = 0; line < stream.lines.size(); ++line) {
+            const std::vector<ZyGiMarkerTag>& tags = stream.tags[line];
+            if (tags.empty())
+                continue;
+            ++blockLines;
+            ASSERT_EQ(tags.size(), 1u);
+            EXPECT_EQ(tags.front().kind, static_cast<std::int32_t>(KalGsMarkerTagKind::kCustomBlock));
+            EXPECT_FALSE(tags.front().flag);
+            EXPECT_NEAR(stream.lines[line].first.distanceTo(stream.lines[line].second), 100.0, kTight);
+        }
+        EXPECT_EQ(blockLines, 2) << representation->name();
+        EXPECT_GT(stream.lines.size(), 2u) << representation->name();
+    }
+}
+
+TEST(KalOpeningDisplay, SnapsTakeEveryCurveOfAnOpeningWhateverTheMarker)
+{
+    DisplayScene scene;
+    const ZyDbObjectId id = scene.opening(ZyDbObjectId::kNull, 0.0, 0.0, 900.0, 2000.0);
+    // No piece of an opening is drawn under a marker of its own, so a snap under any marker sees its outline.
+    constexpr std::int64_t kSomeMarker = 7;
+    KalStreamOSnap snap(scene.database(), kSomeMarker);
+    scene.draw(id, KalDbDispRepOpeningModel::desc(), snap);
+    EXPECT_EQ(snap.curves().size(), 4u);
+    EXPECT_FALSE(scene.read<KalDbDispRep>(scene.representation(KalDbDispRepOpening::desc()))->hasReliableGsMarkers());
+}
+
 TEST(KalCustomBlockPlacement, InsertionOffsetScaleAndMirror)
 {
     DisplayScene scene;
@@ -393,6 +447,45 @@ TEST(KalDispPropsOpening, ListsKeepTheirRangesAndNames)
 } // namespace
 
 namespace {
+
+TEST(KalDispPropsOpening, CustomBlocksAreComponentsOnlyWhileAMarkerMapIsBuilt)
+{
+    DisplayScene scene;
+    const ZyDbObjectId bar = scene.block(L"Bar", {});
+    const ZyDbObjectId id = scene.add<KalDbDispPropsOpening>();
+    scene.edit<KalDbDispPropsOpening>(id, [&](KalDbDispPropsOpening& properties) {
+        // One block names a block record, one names none.
+        for (const bool named : {true, false}) {
+            auto custom = std::make_unique<KalCustomOpeningBlock>();
+            if (named) {
+                EXPECT_EQ(custom->setBlockId(bar), Hosk::eOk);
+            }
+            std::unique_ptr<KalCustomOpeningBlock> added = std::move(custom);
+            EXPECT_EQ(properties.addCustomBlock(added), Hosk::eOk);
+        }
+    });
+    const auto properties = scene.read<KalDbDispPropsOpening>(id);
+    const auto components = [&] {
+        std::vector<std::wstring> names;
+        std::vector<const KalImpObj*> found;
+        properties->getDisplayComponents(names, found);
+        EXPECT_EQ(names.size(), found.size());
+        return std::make_pair(names, found);
+    };
+    const auto [plainNames, plain] = components();
+    KalGsMarkerInfoMap::setCollectCustomBlockComponents(true);
+    const auto [names, collected] = components();
+    KalGsMarkerInfoMap::setCollectCustomBlockComponents(false);
+    // The blocks follow the opening's own components (the properties hold no muntins blocks).
+    const std::size_t own = plain.size();
+    ASSERT_EQ(collected.size(), own + 2);
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), collected.begin()));
+    EXPECT_TRUE(std::equal(plainNames.begin(), plainNames.end(), names.begin()));
+    EXPECT_EQ(names[own], L"Bar");
+    EXPECT_EQ(names[own + 1], std::wstring(HoskString::none));
+    EXPECT_EQ(collected[own], properties->customBlockAt(0));
+    EXPECT_EQ(collected[own + 1], properties->customBlockAt(1));
+}
 
 TEST(KalDispPropsOpening, TheUpgradeGivesPlanPropertiesTheirComponentsAndTheModelsNone)
 {
