@@ -84,3 +84,15 @@ double KalStreamZyGi::deviationForFacets() const
 {
     return m_context->deviation();
 }
+
+bool Kal::getBlockRefPathFromEntityVPortDraw(const KalStreamHosk* stream, std::vector<ZyDbObjectId>& path)
+{
+    const auto* viewportStream = stream != nullptr ? KalStreamZyGi::cast(stream) : nullptr;
+    if (viewportStream == nullptr)
+        return false;
+    path.clear();
+    for (const ZyGiObjectId reference : viewportStream->viewportDrawContext().blockPath())
+        path.push_back(ZyDbObjectId::fromRaw(reference));
+    path.insert(path.end(), stream->blockRefPath().begin(), stream->blockRefPath().end());
+    return true;
+}

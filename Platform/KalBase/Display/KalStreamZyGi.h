@@ -37,3 +37,12 @@ private:
 
     ZyGiDrawContext* m_context;
 };
+
+namespace Kal {
+
+// The block references through which the viewport draws the entity now being drawn, outermost first: those of
+// the stream's viewport-draw context, then those the stream itself went through. False, with the path left
+// alone, for a null stream or one that does not draw through a viewport.
+bool getBlockRefPathFromEntityVPortDraw(const KalStreamHosk* stream, std::vector<ZyDbObjectId>& path);
+
+} // namespace Kal

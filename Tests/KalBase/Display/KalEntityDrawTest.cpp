@@ -188,6 +188,44 @@ TEST(KalEntityDraw, TheInsertionTransformationIsTheTransformWhenTheEntitysDrawBe
     EXPECT_NEAR(body.interval().lower.x, 101, 1e-9);
 }
 
+TEST(KalEntityDraw, TheViewportDrawsAnEntityThroughItsContextsReferencesThenTheStreamsOwn)
+{
+    DisplayScene scene;
+    const ZyDbObjectId inner = scene.addBlock(L"Inner");
+    const ZyDbObjectId outer = scene.addBlock(L"Outer");
+    scene.append(inner, std::make_unique<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(1, 0, 0)));
+    const ZyDbObjectId innerReference =
+        scene.append(outer, std::make_unique<ZyDbBlockReference>(ZyGePoint3d(0, 10, 0), inner));
+    const ZyDbObjectId reference = scene.append(std::make_unique<ZyDbBlockReference>(ZyGePoint3d(100, 0, 5), outer));
+
+    // The host already drew through one reference of its own before handing over.
+    constexpr ZyGiObjectId kHostReference = 99;
+    struct PathRecorder : KalStreamZyGi {
+        using KalStreamZyGi::KalStreamZyGi;
+        void streamWcs(const ZyGePoint3d&, const ZyGePoint3d&) override
+        {
+            EXPECT_TRUE(Kal::getBlockRefPathFromEntityVPortDraw(this, path));
+        }
+        using KalStreamZyGi::streamWcs;
+        std::vector<ZyDbObjectId> path;
+    };
+    ZyGiRecordingSink sink;
+    ZyGiDrawContext context(sink, scene.database()->currentViewport());
+    context.pushBlockReference(kHostReference);
+    PathRecorder stream(context, scene.database());
+    ZyDbObjectPointer<ZyDbEntity> placed(reference, ZyDb::kForRead);
+    stream.stream(placed.object(), true);
+    EXPECT_EQ(stream.path,
+              (std::vector<ZyDbObjectId>{ZyDbObjectId::fromRaw(kHostReference), reference, innerReference}));
+
+    // Streams that draw through no viewport have no such path.
+    std::vector<ZyDbObjectId> untouched = {reference};
+    KalStreamCurves curves(scene.database());
+    EXPECT_FALSE(Kal::getBlockRefPathFromEntityVPortDraw(&curves, untouched));
+    EXPECT_FALSE(Kal::getBlockRefPathFromEntityVPortDraw(nullptr, untouched));
+    EXPECT_EQ(untouched, std::vector<ZyDbObjectId>{reference});
+}
+
 TEST(KalEntityDraw, AnEntityOnAFrozenLayerGivesNothingUntilTheFilterIsOff)
 {
     DisplayScene scene;
