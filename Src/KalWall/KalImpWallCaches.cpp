@@ -12,8 +12,6 @@
 #include "Profiles/KalGeProfile.h"
 #include "Relations/KalBlockRefTransform.h"
 
-#include "ZyGiDrawContext.h"
-
 #include "ZyGeCurve2d.h"
 
 void KalImpWall::resetCachedData()
@@ -56,13 +54,7 @@ void KalImpWall::storeVisibleEdgeCache(std::unique_ptr<KalWallVisibleEdgeList>& 
 
 void getWallBlockRefPathFromStream(const KalStreamHosk* stream, std::vector<ZyDbObjectId>& path)
 {
-    const auto* viewportStream = stream != nullptr ? KalStreamZyGi::cast(stream) : nullptr;
-    if (viewportStream == nullptr) {
-        return;
-    }
-    for (const ZyGiObjectId reference : viewportStream->viewportDrawContext().blockPath()) {
-        path.push_back(ZyDbObjectId::fromRaw(reference));
-    }
+    static_cast<void>(Kal::getBlockRefPathFromEntityVPortDraw(stream, path));
 }
 
 Hosk::ErrorStatus KalImpWall::setXrefDataWhileDrawing(KalStreamHosk* stream)
