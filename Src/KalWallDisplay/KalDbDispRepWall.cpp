@@ -181,8 +181,7 @@ void KalDbDispRepWall::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
     if (KalDispRepTDataWall* data = wallData(rawData)) {
         data->wall = nullptr;
         data->stream = nullptr;
-        data->componentMaterialInfos.clear();
-        data->shrinkWrapMaterialInfo = KalDispMaterialInfo();
+        data->cleanUpGsMarkerTransientData();
         if (data->displayProps != nullptr) {
             static_cast<void>(data->displayProps->close());
             data->displayProps = nullptr;

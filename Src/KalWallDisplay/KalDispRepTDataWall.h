@@ -40,4 +40,7 @@ public:
     // component, marked overridden where the wall assigns its own material.
     std::vector<KalDispMaterialInfo> componentMaterialInfos;
     KalDispMaterialInfo shrinkWrapMaterialInfo;
+
+    // Forgets the material records, at the end of a draw.
+    void cleanUpGsMarkerTransientData();
 };

@@ -25,6 +25,11 @@ ZYRX_DEFINE_MEMBERS(KalDispRepTDataWindow, KalDispRepTData, ZyRxClassSpec::short
 
 KalDispRepTDataWindow::~KalDispRepTDataWindow() = default;
 
+void KalDispRepTDataWindow::cleanUpGsMarkerTransientData()
+{
+    materialInfos.fill(KalDispMaterialInfo());
+}
+
 namespace {
 
 constexpr std::int16_t kBirthVersion = 1;
@@ -270,7 +275,7 @@ void KalDbDispRepWindow::postDraw(const ZyDbEntity* entity, KalStreamHosk& strea
         drawData->muntinsBlocks.clear();
         drawData->cornerInfo = nullptr;
         drawData->materialIds.fill(ZyDbObjectId::kNull);
-        drawData->materialInfos.fill(KalDispMaterialInfo());
+        drawData->cleanUpGsMarkerTransientData();
     }
     KalDbDispRepOpeningBase::postDraw(entity, stream, data);
 }

@@ -73,4 +73,7 @@ public:
     double cornerFrameWidth = 0.0;
     // Whether the leg on the window's own wall is being drawn.
     bool onCurrentWall = true;
+
+    // Forgets the material records, at the end of a draw.
+    void cleanUpGsMarkerTransientData();
 };
