@@ -49,6 +49,9 @@
 #include "KalQjContent/KalDbQjContent.h"
 #include "KalQjContent/KalDictQjContent.h"
 #include "KalQjContent/KalImpQjContent.h"
+#include "KalRcpDisplay/KalDbDispRepMaskBlockRefRcp.h"
+#include "KalRcpDisplay/KalDbDispRepMassElemRcp.h"
+#include "KalRcpDisplay/KalDbDispRepMvBlockRefRcp.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalServices/KalMvkServicesQuintor.h"
 #include "KalServices/KalStructureBaseServices.h"
@@ -344,6 +347,10 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDbDispPropsWindowSillPlan::rxInit,
     &KalDispRepTDataWindowSillPlan::rxInit,
     &KalDbDispRepWindowSillPlan::rxInit,
+    // Reflected-ceiling views of the base libraries' objects.
+    &KalDbDispRepMaskBlockRefRcp::rxInit,
+    &KalDbDispRepMassElemRcp::rxInit,
+    &KalDbDispRepMvBlockRefRcp::rxInit,
 };
 
 } // namespace
