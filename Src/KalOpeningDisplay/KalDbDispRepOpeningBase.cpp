@@ -1,5 +1,6 @@
 #include "KalOpeningDisplay/KalDbDispRepOpeningBase.h"
 
+#include "KalOpening/KalDbOpenFiller.h"
 #include "KalOpening/KalDbOpeningBase.h"
 #include "KalOpening/KalElevationRange.h"
 #include "KalOpeningDisplay/KalOpeningDisplayStrings.h"
@@ -33,6 +34,8 @@ constexpr int kDwgVersion = 21;
 constexpr int kMaintenanceVersion = 0;
 constexpr int kProxyFlags = 129;
 constexpr double kHalf = 0.5;
+// Plan linework takes the plan appearance of its materials.
+constexpr int kPlanMaterialGraphics = 1;
 // A scale this small, or a fitted factor this small, counts as none.
 constexpr double kNoScale = 1e-8;
 // The layer whose points mark a block's extents for fitting.
@@ -156,6 +159,42 @@ Hosk::ErrorStatus KalDbDispRepOpeningBase::preDraw(const ZyDbEntity* entity, Kal
 bool KalDbDispRepOpeningBase::hasReliableGsMarkers() const
 {
     return false;
+}
+
+int KalDbDispRepOpeningBase::materialGraphicsType() const
+{
+    assertReadEnabled();
+    return kPlanMaterialGraphics;
+}
+
+Hosk::ErrorStatus KalDbDispRepOpeningBase::getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
+                                                                 std::int64_t, const ZyGePoint3d&, const ZyGePoint3d&,
+                                                                 const ZyGeMatrix3d&,
+                                                                 std::vector<ZyGePoint3d>& snapPoints) const
+{
+    if (mode != ZyDb::kOsModeNode)
+        return Hosk::eOk;
+    const auto* opening = KalDbOpeningBase::cast(entity);
+    if (opening == nullptr)
+        return Hosk::eInvalidInput;
+    ZyGeMatrix3d ecs;
+    opening->getEcs(ecs);
+    const auto append = [&](ZyGePoint3d point) { snapPoints.push_back(point.transformBy(ecs)); };
+    if (const auto* filler = KalDbOpenFiller::cast(opening)) {
+        // The frame's box, inside the frame when the filler stores its nominal size.
+        const double roughWidth = filler->roughWidth();
+        const double depth = filler->frameDepth();
+        const double frame = filler->storingRoughDimensions() ? 0.0 : filler->frameWidth();
+        for (const ZyGePoint3d& corner : {ZyGePoint3d(frame, 0, 0), ZyGePoint3d(roughWidth - frame, depth, 0),
+                                          ZyGePoint3d(frame, depth, 0), ZyGePoint3d(roughWidth - frame, 0, 0)})
+            append(corner);
+        append(ZyGePoint3d(roughWidth * kHalf, depth * kHalf, 0));
+        return Hosk::eOk;
+    }
+    const double width = opening->width();
+    for (const ZyGePoint3d& point : {ZyGePoint3d(0, 0, 0), ZyGePoint3d(width, 0, 0), ZyGePoint3d(width * kHalf, 0, 0)})
+        append(point);
+    return Hosk::eOk;
 }
 
 void KalDbDispRepOpeningBase::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const

@@ -30,6 +30,16 @@ public:
     // False: the displays of openings, doors and windows push no markers of their own, so a snap on one of
     // them takes every curve it draws.
     bool hasReliableGsMarkers() const override;
+    // Plan linework takes its materials' plan appearance; the model displays take the model one.
+    int materialGraphicsType() const override;
+    // The node snaps of an opening, in world coordinates: for a door or window the four corners of its frame's
+    // box and its middle, for another opening its two ends and its middle along its width. eInvalidInput for an
+    // entity that is no opening; other snap modes add nothing.
+    [[nodiscard]] Hosk::ErrorStatus getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
+                                                          std::int64_t gsSelectionMark, const ZyGePoint3d& pickPoint,
+                                                          const ZyGePoint3d& lastPoint,
+                                                          const ZyGeMatrix3d& viewTransform,
+                                                          std::vector<ZyGePoint3d>& snapPoints) const override;
 
     // The world vector by which the opening's drawing is moved before its coordinate system applies; none here.
     virtual ZyGeVector3d getProjectionVector(const KalDbOpeningBase& opening) const;

@@ -27,6 +27,8 @@ constexpr int kProxyFlags = 129;
 // Older drawings did not mark the model display's own properties.
 constexpr std::int16_t kMarkedOwnerVersion = 40;
 constexpr double kHalf = 0.5;
+// Bodies take the model appearance of their materials.
+constexpr int kModelMaterialGraphics = 2;
 
 const KalDisplayRepRow modelRow(L"KalDbDispRepOpeningModel", {L"Model"});
 
@@ -113,6 +115,31 @@ bool KalDbDispRepOpeningModel::draw(const ZyDbEntity* entity, KalStreamHosk& str
         }
     }
     return true;
+}
+
+int KalDbDispRepOpeningModel::materialGraphicsType() const
+{
+    assertReadEnabled();
+    return kModelMaterialGraphics;
+}
+
+Hosk::ErrorStatus KalDbDispRepOpeningModel::getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
+                                                                  std::int64_t, const ZyGePoint3d&, const ZyGePoint3d&,
+                                                                  const ZyGeMatrix3d&,
+                                                                  std::vector<ZyGePoint3d>& snapPoints) const
+{
+    if (mode != ZyDb::kOsModeNode)
+        return Hosk::eOk;
+    const auto* opening = KalDbOpeningBase::cast(entity);
+    if (opening == nullptr)
+        return Hosk::eInvalidInput;
+    ZyGeMatrix3d ecs;
+    opening->getEcs(ecs);
+    const ZyGePoint3d left = ZyGePoint3d(0, 0, 0).transformBy(ecs);
+    const ZyGePoint3d right = ZyGePoint3d(opening->width(), 0, 0).transformBy(ecs);
+    const ZyGeVector3d up = opening->height() * opening->normal();
+    snapPoints.insert(snapPoints.end(), {left, right, left + up, right + up});
+    return Hosk::eOk;
 }
 
 Hosk::ErrorStatus KalDbDispRepOpeningModel::pmfOutFields(ZyDbPmfFiler* filer) const

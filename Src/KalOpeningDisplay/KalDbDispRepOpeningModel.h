@@ -17,6 +17,14 @@ public:
     ZyGeVector3d getProjectionVector(const KalDbOpeningBase& opening) const override;
     // Properties of this display keep no plan components.
     void setEnforcedOverridenDispPropsValues(KalDbDispProps* properties) const override;
+    // Bodies take their materials' model appearance.
+    int materialGraphicsType() const override;
+    // The node snaps: the opening's two lower corners, then the same at its height along its normal.
+    [[nodiscard]] Hosk::ErrorStatus getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
+                                                          std::int64_t gsSelectionMark, const ZyGePoint3d& pickPoint,
+                                                          const ZyGePoint3d& lastPoint,
+                                                          const ZyGeMatrix3d& viewTransform,
+                                                          std::vector<ZyGePoint3d>& snapPoints) const override;
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;

@@ -308,6 +308,32 @@ TEST(KalOpeningDisplay, SnapsTakeEveryCurveOfAnOpeningWhateverTheMarker)
     EXPECT_FALSE(scene.read<KalDbDispRep>(scene.representation(KalDbDispRepOpening::desc()))->hasReliableGsMarkers());
 }
 
+TEST(KalOpeningDisplay, NodeSnapsAreTheEndsAndMiddleInPlanAndTheCornersInTheModel)
+{
+    DisplayScene scene;
+    const ZyDbObjectId id = scene.opening(ZyDbObjectId::kNull, 0.0, 0.0, 900.0, 2000.0);
+    const auto opening = scene.read<KalDbOpening>(id);
+    const auto snaps = [&](const ZyRxClass* representationClass, const ZyDbEntity* entity, ZyDb::OsnapMode mode,
+                           Hosk::ErrorStatus expected) {
+        std::vector<ZyGePoint3d> points;
+        const auto representation = scene.read<KalDbDispRep>(scene.representation(representationClass));
+        EXPECT_EQ(representation->getLogicalOsnapPoints(entity, mode, 0, ZyGePoint3d::kOrigin, ZyGePoint3d::kOrigin,
+                                                        ZyGeMatrix3d(), points),
+                  expected);
+        return points;
+    };
+    EXPECT_EQ(snaps(KalDbDispRepOpening::desc(), opening.object(), ZyDb::kOsModeNode, Hosk::eOk),
+              (std::vector<ZyGePoint3d>{{0, 0, 0}, {900, 0, 0}, {450, 0, 0}}));
+    EXPECT_EQ(snaps(KalDbDispRepOpeningModel::desc(), opening.object(), ZyDb::kOsModeNode, Hosk::eOk),
+              (std::vector<ZyGePoint3d>{{0, 0, 0}, {900, 0, 0}, {0, 0, 2000}, {900, 0, 2000}}));
+    const ZyDbObjectId wallId = scene.wall({0, 0, 0}, {3000, 0, 0});
+    const auto wall = scene.read<KalDbWall>(wallId);
+    for (const ZyRxClass* representation : {KalDbDispRepOpening::desc(), KalDbDispRepOpeningModel::desc()}) {
+        EXPECT_TRUE(snaps(representation, opening.object(), ZyDb::kOsModeEnd, Hosk::eOk).empty());
+        EXPECT_TRUE(snaps(representation, wall.object(), ZyDb::kOsModeNode, Hosk::eInvalidInput).empty());
+    }
+}
+
 TEST(KalCustomBlockPlacement, InsertionOffsetScaleAndMirror)
 {
     DisplayScene scene;

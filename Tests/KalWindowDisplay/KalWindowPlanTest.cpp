@@ -12,6 +12,7 @@
 
 #include "Display/KalDispComp.h"
 #include "Display/KalDispMaterialInfo.h"
+#include "Display/KalDispRepMgr.h"
 #include "Display/KalGsMarkerScopes.h"
 
 namespace {
@@ -222,6 +223,21 @@ TEST(KalWindowPlan, AWindowAboveTheWallsCutPlaneIsDrawnWithTheComponentsAboveIt)
     // Above the cut plane the pieces show no material, so they carry no tag.
     for (const auto& line : aboveStream.lines)
         EXPECT_TRUE(line.tags.empty());
+}
+
+TEST(KalWindowPlan, NodeSnapsAreTheCornersOfTheFrameBoxAndItsMiddle)
+{
+    KalWindowDisplayScene scene;
+    const ZyDbObjectId id = scene.window(scene.style({}, L"Picture"));
+    const auto window = scene.read<KalDbWindow>(id);
+    const auto representation =
+        scene.read<KalDbDispRep>(KalDispRepMgr::instance().getViewId(scene.database(), KalDbDispRepWindowPlan::desc()));
+    std::vector<ZyGePoint3d> points;
+    ASSERT_EQ(representation->getLogicalOsnapPoints(window.object(), ZyDb::kOsModeNode, 0, ZyGePoint3d::kOrigin,
+                                                    ZyGePoint3d::kOrigin, ZyGeMatrix3d(), points),
+              Hosk::eOk);
+    // 36 wide inside frames 2 wide and 5 deep: 40 rough, the box inside the jambs.
+    EXPECT_EQ(points, (std::vector<ZyGePoint3d>{{2, 0, 0}, {38, 5, 0}, {2, 5, 0}, {38, 0, 0}, {20, 2.5, 0}}));
 }
 
 TEST(KalWindowPlan, TheReflectedCeilingDisplayShowsOnlyTheFrameByDefault)
