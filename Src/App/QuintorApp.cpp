@@ -3,6 +3,7 @@
 #include "App/QuintorAppStrings.h"
 #include "App/QuintorClassIds.h"
 #include "App/QuintorClasses.h"
+#include "KalDisplayTab/KalDbDisplayTabReactorQuintor.h"
 #include "KalServices/KalQuintorDependence.h"
 #include "KalServices/KalStructureBaseServices.h"
 #include "KalServices/QuintorServices.h"
@@ -120,6 +121,7 @@ Hosk::ErrorStatus QuintorApp::initApp()
     KalWallUtils::addWallCleanupReactorUpdateCornerWindow();
     KalWallModifierUtils::registerWallCleanupReactorRecordCleanedUpWallIds();
     KalAnchorWindowPE::registerOnWindow();
+    KalDbDisplayTabReactorQuintor::registerWithManager();
     return Hosk::eOk;
 }
 
@@ -133,6 +135,7 @@ void QuintorApp::exitApp()
     ZyDbEditor::instance().setReferenceEventHandler(nullptr);
     KalWindowFactoryBySubTypePE::unregisterFromWindow();
     KalAnchorWindowPE::unregisterFromWindow();
+    KalDbDisplayTabReactorQuintor::unregisterFromManager();
     unregisterClassIds();
 }
 

@@ -8,6 +8,7 @@
 #include "KalDbVars/KalDbVarsQuintor.h"
 #include "KalDbVars/KalVOLNDbVarsUtil.h"
 #include "KalDbVars/KalsDbVarsStructureBase.h"
+#include "KalDisplayTab/KalDbDisplayTabReactorQuintor.h"
 #include "KalDoor/KalDbDoor.h"
 #include "KalDoor/KalDbDoorStyle.h"
 #include "KalDoor/KalDictDoorStyle.h"
@@ -347,6 +348,8 @@ constexpr QuintorClassInit kClasses[] = {
     &KalDbDispPropsWindowSillPlan::rxInit,
     &KalDispRepTDataWindowSillPlan::rxInit,
     &KalDbDispRepWindowSillPlan::rxInit,
+    // The reactor for the editing of display properties.
+    &KalDbDisplayTabReactorQuintor::rxInit,
     // Reflected-ceiling views of the base libraries' objects.
     &KalDbDispRepMaskBlockRefRcp::rxInit,
     &KalDbDispRepMassElemRcp::rxInit,
