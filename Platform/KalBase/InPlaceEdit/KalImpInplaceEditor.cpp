@@ -181,7 +181,7 @@ void KalImpInplaceEditor::getTemporaryStyleIds(std::vector<ZyDbObjectId>& ids) c
     }
 }
 
-bool KalImpInplaceEditor::isSingleComponentEditor() const
+int KalImpInplaceEditor::activeInplaceEditorComponentCount() const
 {
     int active = 0;
     for (const KalInplaceEditorComponent* component : m_components.as<KalInplaceEditorComponent>()) {
@@ -189,7 +189,12 @@ bool KalImpInplaceEditor::isSingleComponentEditor() const
             ++active;
         }
     }
-    return active < 2;
+    return active;
+}
+
+bool KalImpInplaceEditor::isSingleComponentEditor() const
+{
+    return activeInplaceEditorComponentCount() < 2;
 }
 
 bool KalImpInplaceEditor::invalidSpecialCommandNotAllowedDuringInPlaceEditing(const KalRmCString& /*commandName*/,

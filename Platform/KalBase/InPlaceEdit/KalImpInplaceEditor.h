@@ -56,6 +56,8 @@ public:
     // The components, in the order they were appended. Changes assert write.
     int inplaceEditorComponentCount() const { return m_components.count(); }
     KalInplaceEditorComponent* getInplaceEditorComponentAt(int index) const;
+    // The components that are active (their edit entity not erased, or switched back on).
+    int activeInplaceEditorComponentCount() const;
     // The position of the component whose edit entity is the given one, or -1.
     int findInplaceEditorComponent(ZyDbObjectId editEntityId) const;
     // Takes the component on success.
