@@ -367,12 +367,7 @@ Hosk::ErrorStatus KalImpWallEndcapEditor::saveFinalInplaceEditingDataForOpening(
 Hosk::ErrorStatus KalImpWallEndcapEditor::postEraseEntities()
 {
     if ((m_eraseFlags & kEraseEntityCancelled) != 0 && !m_erasedEditEntities.empty()) {
-        int active = 0;
-        for (int position = 0; position < inplaceEditorComponentCount(); ++position) {
-            const KalInplaceEditorComponent* component = getInplaceEditorComponentAt(position);
-            active += component != nullptr && component->isActiveComponent() ? 1 : 0;
-        }
-        if (active == 0) {
+        if (activeInplaceEditorComponentCount() == 0) {
             for (std::size_t index = 0; index < m_erasedEditEntities.size(); ++index) {
                 const ZyDbObjectId erased = m_erasedEditEntities[index];
                 KalInplaceEditorComponent* component = getInplaceEditorComponentAt(findInplaceEditorComponent(erased));

@@ -238,6 +238,9 @@ TEST(KalBodyModifierEditor, AnErasedMassElementTakesItsModifierOffTheWallOnSave)
     BodyModifiedWall edited;
     ASSERT_EQ(edited.startEditor(), Hosk::eOk);
     edited.eraseShown(1);
+    EXPECT_EQ(
+        edited.scene.read<KalDbInplaceEditor>(edited.editorId)->inplaceEditorImp()->activeInplaceEditorComponentCount(),
+        1);
     ASSERT_EQ(edited.save(), Hosk::eOk);
     ASSERT_EQ(edited.recordCount(), 1);
     EXPECT_EQ(edited.record(0)->operationType(), KalWallCustomGeometry::kAdditive);
