@@ -1,5 +1,6 @@
 #include "Display/KalDbDispRep.h"
 
+#include "Display/KalDispCompPushPopData.h"
 #include "Display/KalDisplaySettings.h"
 
 #include "Display/KalDbDispProps.h"
@@ -285,8 +286,8 @@ KalGiDispCompSharable* KalDbDispRep::getDispCompSharable(const KalRmCString&, Ka
     return nullptr;
 }
 
-bool KalDbDispRep::pushSharableDisplayProps(KalStreamHosk& stream, KalDispRepTData* data,
-                                            const KalDispCompEnt* component, const std::string& componentName) const
+void KalDbDispRep::recordComponentSharable(KalStreamHosk& stream, KalDispRepTData* data,
+                                           const std::string& componentName) const
 {
     if (stream.isGeometryShareEnabled()) {
         const KalRmCString name(std::wstring(componentName.begin(), componentName.end()));
@@ -294,7 +295,20 @@ bool KalDbDispRep::pushSharableDisplayProps(KalStreamHosk& stream, KalDispRepTDa
             stream.recordSharable(*sharable);
         }
     }
+}
+
+bool KalDbDispRep::pushSharableDisplayProps(KalStreamHosk& stream, KalDispRepTData* data,
+                                            const KalDispCompEnt* component, const std::string& componentName) const
+{
+    recordComponentSharable(stream, data, componentName);
     return stream.pushDisplayProps(component, componentName);
+}
+
+bool KalDbDispRep::pushSharableDisplayProps(KalStreamHosk& stream, KalDispRepTData* data,
+                                            const KalDispCompPushPopData& pushPopData) const
+{
+    recordComponentSharable(stream, data, pushPopData.name());
+    return stream.pushDisplayProps(pushPopData);
 }
 
 bool KalDbDispRep::popSharableDisplayProps(KalStreamHosk& stream)

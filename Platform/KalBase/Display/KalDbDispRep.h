@@ -22,6 +22,7 @@
 
 class KalDbDispProps;
 class KalDispCompEnt;
+class KalDispCompPushPopData;
 class KalDispRepTData;
 class KalGiDispCompSharable;
 class KalGiDispRepSharable;
@@ -66,6 +67,9 @@ public:
     // the variables of the component's sharable. Popped by popSharableDisplayProps.
     bool pushSharableDisplayProps(KalStreamHosk& stream, KalDispRepTData* data, const KalDispCompEnt* component,
                                   const std::string& componentName) const;
+    // The same from push data, which may draw the component by material (KalStreamHosk::pushDisplayProps).
+    bool pushSharableDisplayProps(KalStreamHosk& stream, KalDispRepTData* data,
+                                  const KalDispCompPushPopData& pushPopData) const;
     static bool popSharableDisplayProps(KalStreamHosk& stream);
 
     // Whether the selection markers that the representation pushes tell its pieces apart; true by default.
@@ -130,6 +134,9 @@ protected:
     void subClose() override;
 
 private:
+    // Records the variables of the named component's sharable on a stream that shares.
+    void recordComponentSharable(KalStreamHosk& stream, KalDispRepTData* data, const std::string& componentName) const;
+
     ZyDbObjectId m_defaultDisplayProps;
     bool m_defaultVisibility = true;
 };

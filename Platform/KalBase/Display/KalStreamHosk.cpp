@@ -629,6 +629,12 @@ bool KalStreamHosk::pushDisplayProps(const KalDispCompEnt* component, const std:
 {
     if (component == nullptr || !component->isVisible() || !component->isApplicable())
         return false;
+    return pushAppearance(*component, componentName);
+}
+
+bool KalStreamHosk::pushAppearance(const KalDispCompEnt& appearance, const std::string& componentName)
+{
+    const KalDispCompEnt* component = &appearance;
     ZyGiProperties properties = m_properties.back();
     const ZyDbObjectId layerId = component->layer();
     ZyDbObjectPointer<ZyDbLayerTableRecord> layer(layerId, ZyDb::kForRead);

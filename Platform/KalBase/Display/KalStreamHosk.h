@@ -32,6 +32,7 @@
 
 class KalDbDispRep;
 class KalDispCompEnt;
+class KalDispCompPushPopData;
 class KalGiSharable;
 class KalGeProfile;
 class KalImpMaskProfile;
@@ -88,6 +89,11 @@ public:
     // The same under a component, which this call pushes itself: nothing is drawn when it is hidden.
     void streamByMaterialHatch(const KalDispCompEnt* component, const KalGeProfile& profile,
                                const ZyGiHatchPattern& pattern,
+                               const ZyGePoint3d& patternOrigin = ZyGePoint3d::kOrigin);
+    // The same from a representation's push data: a hatch drawn by material fills with the pattern of the
+    // material's hatch, any other with that of the pushed component (a solid fill for a component that is no
+    // hatch).
+    void streamByMaterialHatch(const KalDispCompPushPopData& data, const KalGeProfile& profile,
                                const ZyGePoint3d& patternOrigin = ZyGePoint3d::kOrigin);
 
     // Draws an entity through the representations that the current view set holds for it (a host entity draws
@@ -188,6 +194,11 @@ public:
     // component names. False, with nothing pushed, for a null, invisible or inapplicable component or one on
     // a filtered layer; the caller then does not pop. Popped by popProperties or popDisplayProps.
     bool pushDisplayProps(const KalDispCompEnt* component, const std::string& componentName = {});
+    // The same from a representation's push data. A piece is drawn by material when both by-material switches
+    // of its component are on and the data names a material and a kind (KalByMaterial::Type): it then takes
+    // the appearance of the material's component of that kind, unless that component is inherited or the
+    // material does not open, and is drawn only when the material's component is shown as well as its own.
+    bool pushDisplayProps(const KalDispCompPushPopData& data);
     bool popDisplayProps() { return popProperties(); }
     // The properties on top, with the current entity, block path and marker.
     ZyGiProperties properties() const;
@@ -280,6 +291,9 @@ protected:
 
 private:
     class DrawScope;
+    // Pushes the appearance of the component, whose visibility the caller has checked; false, with nothing
+    // pushed, for a component on a filtered layer.
+    bool pushAppearance(const KalDispCompEnt& appearance, const std::string& componentName);
     void drawWithRepresentation(const ZyDbEntity& entity, ZyDbObjectId representation);
     void pushResolved(const ZyGiProperties& properties);
     bool transformIsSimilarity() const;

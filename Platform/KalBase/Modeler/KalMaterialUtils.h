@@ -1,7 +1,14 @@
-// Material marks on the faces of bodies: which side of its object each face shows (Moldex::MaterialMark).
+// Material utilities. The marks on the faces of bodies say which side of its object each face shows
+// (Moldex::MaterialMark). The override queries put an object's own material assignments
+// (KalOverrideMaterialAssignment) in place of the materials its style names; they are defined with the
+// material definitions, in Materials/KalMaterialOverrides.cpp.
 #pragma once
 
+#include "ZyDbObjectId.h"
+
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class KalGeProfile;
 class ZyGeMatrix3d;
@@ -10,6 +17,7 @@ class ZyGeVector3d;
 namespace Moldex {
 class Body;
 }
+class ZyDbObject;
 
 class KalMaterialUtils {
 public:
@@ -36,4 +44,27 @@ public:
                                          const ZyGeVector3d& zAxis);
     // The same with the frame of the matrix's x, y and z axes.
     static void markBrepBodyForMaterials(Moldex::Body& body, const ZyGeMatrix3d& matrix);
+
+    // The material that the object assigns itself for the component at the location, in place of
+    // `materialId`, which stays as it is when the object assigns none. Of several assignments the last one
+    // appended holds; one that names no material assigns nothing. A host object, which has no overrides, and a
+    // null object leave the id alone. True when an assignment replaced the id.
+    static bool updateMaterialIdForOverride(const ZyDbObject* object, std::int32_t location, std::int32_t component,
+                                            ZyDbObjectId& materialId);
+    // The same for parallel lists of components and their materials; with `overridden`, the components whose
+    // material an assignment replaced are appended to it, in list order.
+    template <class Component>
+    static void updateMaterialIdsForOverrides(const ZyDbObject* object, std::int32_t location,
+                                              const std::vector<Component>& components,
+                                              std::vector<ZyDbObjectId>& materialIds,
+                                              std::vector<Component>* overridden = nullptr)
+    {
+        for (std::size_t index = 0; index < components.size() && index < materialIds.size(); ++index) {
+            if (updateMaterialIdForOverride(object, location, static_cast<std::int32_t>(components[index]),
+                                            materialIds[index]) &&
+                overridden != nullptr) {
+                overridden->push_back(components[index]);
+            }
+        }
+    }
 };
