@@ -9,6 +9,7 @@
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 
+#include "Modeler/KalMaterialUtils.h"
 #include "Objects/KalSummaryInfo.h"
 
 #include "ZyDbOpen.h"
@@ -61,7 +62,10 @@ ZyDbObjectId KalImpWall::getMaterialId(std::int32_t location) const
     if (!style || dbWall() == nullptr) {
         return ZyDbObjectId::kNull;
     }
-    return location == kWallMaterialLocation ? style->getMaterialId(location) : ZyDbObjectId::kNull;
+    ZyDbObjectId material = location == kWallMaterialLocation ? style->getMaterialId(location) : ZyDbObjectId::kNull;
+    static_cast<void>(
+        KalMaterialUtils::updateMaterialIdForOverride(dbWall(), KalMaterialLocation::kStyle, location, material));
+    return material;
 }
 
 void KalImpWall::getMaterialIds(std::int32_t location, std::vector<std::uint16_t>& componentIds,
@@ -72,6 +76,7 @@ void KalImpWall::getMaterialIds(std::int32_t location, std::vector<std::uint16_t
         return;
     }
     style->getMaterialIds(location, componentIds, materialIds);
+    KalMaterialUtils::updateMaterialIdsForOverrides(dbWall(), KalMaterialLocation::kStyle, componentIds, materialIds);
 }
 
 Hosk::ErrorStatus KalImpWall::summaryInfo(KalSummaryInfo& summary) const

@@ -12,6 +12,7 @@
 #include "KalWallStyles/KalWallStyleStrings.h"
 
 #include "Dictionaries/KalDbDictRecord.h"
+#include "Materials/KalDictMaterialDef.h"
 #include "Objects/KalDbServices.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalScaleInfo.h"
@@ -178,9 +179,16 @@ Hosk::ErrorStatus KalImpWallStyle::pmfInTobrask(ZyDbPmfFiler* filer, std::int16_
     if (filer->filerStatus() != Hosk::eOk) {
         return filer->filerStatus();
     }
-    if (filer->filerType() == ZyDb::kFileFiler && m_cleanupGroupDef.isNull() && filer->database() != nullptr) {
-        static_cast<void>(
-            setDefaultCleanupGroupDefId(KalDictCleanupGroupDef::getStandardCleanupGroupDef(filer->database())));
+    if (filer->filerType() == ZyDb::kFileFiler && filer->database() != nullptr) {
+        if (m_cleanupGroupDef.isNull()) {
+            static_cast<void>(
+                setDefaultCleanupGroupDefId(KalDictCleanupGroupDef::getStandardCleanupGroupDef(filer->database())));
+        }
+        // Styles of these versions had no shrink-wrap material.
+        if (m_shrinkwrapMaterial.isNull()) {
+            static_cast<void>(
+                setShrinkwrapBodyMaterialId(KalDictMaterialDef::getStandardMaterialDef(filer->database())));
+        }
     }
     return filer->filerStatus();
 }
@@ -238,6 +246,12 @@ Hosk::ErrorStatus KalImpWallStyle::subSetDatabaseDefaults(ZyDbDatabase* database
     }
     if (m_cleanupGroupDef.isNull()) {
         static_cast<void>(setDefaultCleanupGroupDefId(KalDictCleanupGroupDef::getStandardCleanupGroupDef(database)));
+    }
+    if (m_shrinkwrapMaterial.isNull()) {
+        static_cast<void>(setShrinkwrapBodyMaterialId(KalDictMaterialDef::getStandardMaterialDef(database)));
+    }
+    if (const Hosk::ErrorStatus components = m_components.subSetDatabaseDefaults(database); components != Hosk::eOk) {
+        return components;
     }
     KalDbServices* services = dbServices();
     if (services != nullptr && KalDbDictRecord::cast(services->hostObject()) != nullptr) {

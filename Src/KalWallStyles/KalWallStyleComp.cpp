@@ -4,12 +4,16 @@
 #include "KalWallStyles/KalWallStyleStrings.h"
 
 #include "KalWallStyles/KalRecordNames.h"
+#include "KalWallStyles/KalStyleAudit.h"
 
+#include "Materials/KalDbMaterialDef.h"
+#include "Materials/KalDictMaterialDef.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalImpArray.h"
 #include "Objects/KalObjectFiling.h"
 #include "Objects/KalParamInfo.h"
 #include "Objects/KalSummaryInfo.h"
+#include "Utils/KalClassDisplayName.h"
 
 #include "ZyDbPmfFiler.h"
 
@@ -159,6 +163,10 @@ Hosk::ErrorStatus KalWallStyleComp::pmfInFields(ZyDbPmfFiler* filer)
         } else {
             const KalImpArray* array = KalImpArray::cast(impParent());
             m_id = static_cast<std::uint16_t>(kFirstLegacyId + (array != nullptr ? array->count() : 0));
+            // Components of these versions had no material of their own.
+            if (ZyDbDatabase* drawing = database(); drawing != nullptr) {
+                m_materialId = KalDictMaterialDef::getStandardMaterialDef(drawing);
+            }
         }
         m_componentType = kUntypedComponent;
         m_dimCharacteristic = 0;
@@ -175,7 +183,30 @@ Hosk::ErrorStatus KalWallStyleComp::pmfInFields(ZyDbPmfFiler* filer)
 Hosk::ErrorStatus KalWallStyleComp::audit(ZyDbAuditInfo* info)
 {
     const Hosk::ErrorStatus status = KalImpObj::audit(info);
-    return status != Hosk::eOk ? status : m_position->audit(info);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    ZyDbDatabase* drawing = database();
+    if (dbParent() != nullptr && drawing != nullptr) {
+        const Hosk::ErrorStatus material = Kal::auditStyleReference(
+            info, Kal::classTypeToDisplayName(KalDbMaterialDef::desc()), m_materialId, KalDbMaterialDef::desc(),
+            [drawing] { return KalDictMaterialDef::getStandardMaterialDef(drawing); },
+            [this](ZyDbObjectId standard) { return setMaterialId(standard); });
+        if (material != Hosk::eOk) {
+            return material;
+        }
+    }
+    return m_position->audit(info);
+}
+
+Hosk::ErrorStatus KalWallStyleComp::subSetDatabaseDefaults(ZyDbDatabase* database)
+{
+    const Hosk::ErrorStatus status = KalImpObj::subSetDatabaseDefaults(database);
+    if (status != Hosk::eOk || database == nullptr || !m_materialId.isNull()) {
+        return status;
+    }
+    const ZyDbObjectId standard = KalDictMaterialDef::getStandardMaterialDef(database);
+    return standard.isNull() ? Hosk::eOk : setMaterialId(standard);
 }
 
 Hosk::ErrorStatus KalWallStyleComp::summaryInfo(KalSummaryInfo& summary) const

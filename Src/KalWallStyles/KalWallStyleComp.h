@@ -72,9 +72,13 @@ public:
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+    // A component of a style in a drawing must name a material; a broken reference is repaired with the
+    // drawing's standard material.
     [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
     [[nodiscard]] Hosk::ErrorStatus summaryInfo(KalSummaryInfo& summary) const override;
     [[nodiscard]] Hosk::ErrorStatus scaleBy(const KalScaleInfo& scale) override;
+    // A component without a material takes the drawing's standard one.
+    [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
     void parameterChanged(KalParamContainer& records) override;
 
 private:

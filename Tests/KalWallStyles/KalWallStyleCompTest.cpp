@@ -4,14 +4,18 @@
 
 #include "App/QuintorApp.h"
 #include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalDictWallStyle.h"
 #include "KalWallStyles/KalInstanceBasedValue.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleStrings.h"
 
+#include "Materials/KalDbMaterialDef.h"
+#include "Materials/KalDictMaterialDef.h"
 #include "Objects/KalImpArray.h"
 #include "Objects/KalObjectFiling.h"
 #include "Objects/KalScaleInfo.h"
 
+#include "ZyDbAuditInfo.h"
 #include "ZyDbPmfFiler.h"
 #include "ZyDbPrintSink.h"
 
@@ -208,6 +212,56 @@ TEST(KalWallStyleComp, OlderComponentsTakeTheirIdentifierFromTheArrayThatReadsTh
     EXPECT_EQ(old.priority(), 4);
     EXPECT_EQ(old.componentType(), KalWallStyleComp::kUntypedComponent);
     EXPECT_EQ(old.dimCharacteristic(), 0);
+}
+
+TEST(KalWallStyleComp, InADrawingAComponentIsOfTheStandardMaterialUnlessItNamesOne)
+{
+    KalScene scene;
+    const ZyDbObjectId standard = KalDictMaterialDef::getStandardMaterialDef(scene.database());
+    const ZyDbObjectId brick = scene.add<KalDbMaterialDef>();
+    const ZyDbObjectId styleId = scene.add<KalDbWallStyle>();
+    // A component of a version before materials, read into a style of the drawing.
+    ZyDbPmfFiler filer(ZyDb::kFileFiler, scene.database());
+    filer.writeInt16(30);
+    filer.writeString(std::wstring(L"Brick"));
+    filer.writeInt16(4);
+    const KalWallStyleCompPos position;
+    ASSERT_EQ(Kal::writeObject(&filer, &position), Hosk::eOk);
+    filer.rewind();
+    auto style = scene.read<KalDbWallStyle>(styleId);
+    KalWallStyleComp old;
+    old.setParent(static_cast<KalDbServices*>(style.object()));
+    ASSERT_EQ(old.pmfInFields(&filer), Hosk::eOk);
+    EXPECT_EQ(old.materialId(), standard);
+
+    KalWallStyleComp fresh;
+    ASSERT_EQ(fresh.subSetDatabaseDefaults(scene.database()), Hosk::eOk);
+    EXPECT_EQ(fresh.materialId(), standard);
+    KalWallStyleComp named;
+    ASSERT_EQ(named.setMaterialId(brick), Hosk::eOk);
+    ASSERT_EQ(named.subSetDatabaseDefaults(scene.database()), Hosk::eOk);
+    EXPECT_EQ(named.materialId(), brick);
+}
+
+TEST(KalWallStyleComp, AuditGivesAComponentWhoseMaterialIsGoneTheStandardOne)
+{
+    KalScene scene;
+    const ZyDbObjectId brick = scene.add<KalDbMaterialDef>();
+    const ZyDbObjectId styleId = KalDictWallStyle::getStandardWallStyle(scene.database());
+    scene.edit<KalDbWallStyle>(
+        styleId, [&](KalDbWallStyle& style) { EXPECT_EQ(style.getComponentAt(0)->setMaterialId(brick), Hosk::eOk); });
+    scene.edit<KalDbMaterialDef>(brick, [](KalDbMaterialDef& material) { EXPECT_EQ(material.erase(), Hosk::eOk); });
+    ZyDbAuditInfo check(false);
+    scene.edit<KalDbWallStyle>(styleId,
+                               [&](KalDbWallStyle& style) { EXPECT_EQ(style.audit(&check), Hosk::eWasErased); });
+    EXPECT_EQ(check.numErrors(), 1);
+    EXPECT_EQ(scene.read<KalDbWallStyle>(styleId)->getComponentAt(0)->materialId(), brick);
+
+    ZyDbAuditInfo fix(true);
+    scene.edit<KalDbWallStyle>(styleId, [&](KalDbWallStyle& style) { static_cast<void>(style.audit(&fix)); });
+    EXPECT_EQ(fix.numFixes(), 1);
+    EXPECT_EQ(scene.read<KalDbWallStyle>(styleId)->getComponentAt(0)->materialId(),
+              KalDictMaterialDef::getStandardMaterialDef(scene.database()));
 }
 
 TEST(KalWallElev, GivesAHeightWithinTheWallFromWhatItIsMeasuredFrom)

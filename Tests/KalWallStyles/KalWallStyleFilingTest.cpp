@@ -9,6 +9,7 @@
 #include "KalWallStyles/KalDictEndcapStyle.h"
 #include "KalWallStyles/KalDictWallStyle.h"
 
+#include "Materials/KalDictMaterialDef.h"
 #include "Objects/KalSummaryInfo.h"
 #include "Overrides/KalOverride.h"
 
@@ -103,13 +104,14 @@ TEST(KalWallStyleFiling, ReadsEveryOlderVersionItsOwnWay)
     EXPECT_EQ(style.pmfInFields(&newer), Hosk::eVersionTooNew);
 }
 
-TEST(KalWallStyleFiling, AnOldFileGivesTheStyleTheDrawingsCleanupGroup)
+TEST(KalWallStyleFiling, AnOldFileGivesTheStyleTheDrawingsCleanupGroupAndMaterial)
 {
     KalScene scene;
     ZyDbPmfFiler filer = storedStyle(29, scene.database());
     KalImpWallStyle style;
     ASSERT_EQ(style.pmfInFields(&filer), Hosk::eOk);
     EXPECT_EQ(style.defaultCleanupGroupDefId(), KalDictCleanupGroupDef::getStandardCleanupGroupDef(scene.database()));
+    EXPECT_EQ(style.shrinkwrapBodyMaterialId(), KalDictMaterialDef::getStandardMaterialDef(scene.database()));
 }
 
 TEST(KalWallStyleFiling, EveryStoredStyleSaysItsWallsBoundSpaces)

@@ -14,6 +14,8 @@
 #include "KalWallStyles/KalDictWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 
+#include "Materials/KalDictMaterialDef.h"
+
 #include "Objects/KalScaleInfo.h"
 
 #include "ZyDbLayerTableRecord.h"
@@ -68,10 +70,18 @@ TEST(KalWallStyle, ADrawingGivesItsWallsAStandardStyleCentredOnTheBaseline)
     KalScene scene;
     const ZyDbObjectId standard = KalDictWallStyle::getStandardWallStyle(scene.database());
     ASSERT_FALSE(standard.isNull());
+    const std::size_t objects = scene.database()->objectCount();
     EXPECT_EQ(KalDictWallStyle::getStandardWallStyle(scene.database()), standard);
+    EXPECT_EQ(scene.database()->objectCount(), objects);
     auto style = scene.read<KalDbWallStyle>(standard);
     ASSERT_EQ(style->numComponents(), 1);
     const KalWallStyleComp* core = style->getComponentAt(0);
+    // The standard material came with the style, once, for its component and its shrink-wrap.
+    const ZyDbObjectId material = KalDictMaterialDef::getStandardMaterialDef(scene.database());
+    EXPECT_EQ(scene.database()->objectCount(), objects);
+    EXPECT_FALSE(material.isNull());
+    EXPECT_EQ(core->materialId(), material);
+    EXPECT_EQ(style->shrinkwrapBodyMaterialId(), material);
     EXPECT_EQ(core->id(), 100);
     EXPECT_EQ(core->dimCharacteristic(), 0x05);
     EXPECT_DOUBLE_EQ(style->rightFaceOffset(6.0), -3.0);
