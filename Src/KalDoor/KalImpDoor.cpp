@@ -14,6 +14,7 @@
 #include "Relations/KalObjReferenceMap.h"
 #include "Utils/KalStatusReport.h"
 
+#include "Modeler/KalMaterialUtils.h"
 #include "Modeler/KalSolidModeler.h"
 #include "Modeler/KalStorageBody.h"
 
@@ -158,7 +159,13 @@ ZyDbObjectId KalImpDoor::getMaterialId(int component) const
         return ZyDbObjectId();
     }
     const StyleCloser style{openDoorStyle(ZyDb::kForRead)};
-    return style.style != nullptr ? style.style->getMaterialId(component) : ZyDbObjectId();
+    if (style.style == nullptr) {
+        return ZyDbObjectId();
+    }
+    ZyDbObjectId material = style.style->getMaterialId(component);
+    static_cast<void>(
+        KalMaterialUtils::updateMaterialIdForOverride(dbParent(), KalMaterialLocation::kStyle, component, material));
+    return material;
 }
 
 KalBodyCachePtr* KalImpDoor::slotOf(KalArch::DoorBodyType type) const

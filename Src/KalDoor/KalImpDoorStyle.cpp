@@ -4,8 +4,11 @@
 #include "KalDoor/KalDoorStrings.h"
 #include "KalOpening/KalOpeningStrings.h"
 #include "KalStdSizes/KalDbStdSizeOpeningList.h"
+#include "KalWallStyles/KalStyleAudit.h"
 
 #include "App/QuintorApp.h"
+#include "Materials/KalDbMaterialDef.h"
+#include "Materials/KalDictMaterialDef.h"
 #include "Objects/KalDbObjectPointer.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalScaleInfo.h"
@@ -295,8 +298,10 @@ Hosk::ErrorStatus KalImpDoorStyle::pmfInFields(ZyDbPmfFiler* filer)
         m_doorShape = static_cast<KalOpenShape::ShapeType>(shape);
         filer->readHardPointerId(&m_customShapeId);
         if (version < kMaterialsVersion) {
-            // The drawing has no material definitions for the styles yet, so the slots stay unset.
-            m_materials = {};
+            // Styles of these versions had no materials: every component is of the drawing's standard one.
+            ZyDbDatabase* drawing = database();
+            m_materials.fill(drawing != nullptr ? KalDictMaterialDef::getStandardMaterialDef(drawing)
+                                                : ZyDbObjectId::kNull);
             m_glassThickness = kLegacyGlassPerDoorThickness * m_doorThickness;
             return;
         }
@@ -310,7 +315,18 @@ Hosk::ErrorStatus KalImpDoorStyle::pmfInFields(ZyDbPmfFiler* filer)
 Hosk::ErrorStatus KalImpDoorStyle::audit(ZyDbAuditInfo* info)
 {
     const Hosk::ErrorStatus status = KalImpDictRecord::audit(info);
-    if (info == nullptr || dbParent() == nullptr || m_doorShape != KalOpenShape::kCustom) {
+    ZyDbDatabase* drawing = database();
+    if (info == nullptr || dbParent() == nullptr) {
+        return status;
+    }
+    for (const auto& [label, component] : kMaterialSummary) {
+        const int slot = component;
+        static_cast<void>(Kal::auditStyleReference(
+            info, text(label), getMaterialId(slot), KalDbMaterialDef::desc(),
+            [drawing] { return KalDictMaterialDef::getStandardMaterialDef(drawing); },
+            [this, slot](ZyDbObjectId standard) { return setMaterialComponents({slot}, {standard}); }));
+    }
+    if (m_doorShape != KalOpenShape::kCustom) {
         return status;
     }
     const Hosk::ErrorStatus check = Kal::verifySymbolReference(m_customShapeId, KalDbProfileDef::desc(), false, false);
@@ -379,6 +395,14 @@ Hosk::ErrorStatus KalImpDoorStyle::subSetDatabaseDefaults(ZyDbDatabase* database
     const Hosk::ErrorStatus status = KalImpDictRecord::subSetDatabaseDefaults(database);
     if (status != Hosk::eOk) {
         return status;
+    }
+    if (database != nullptr && getMaterialId(kFrameMaterial).isNull()) {
+        const ZyDbObjectId standard = KalDictMaterialDef::getStandardMaterialDef(database);
+        std::vector<int> components;
+        std::vector<ZyDbObjectId> materials;
+        getMaterialComponents(components, materials);
+        materials.assign(components.size(), standard);
+        static_cast<void>(setMaterialComponents(components, materials));
     }
     auto* style = KalDbDoorStyle::cast(dbParent());
     return style != nullptr ? style->ensureCanBoundSpaces() : Hosk::eOk;

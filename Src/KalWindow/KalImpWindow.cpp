@@ -8,6 +8,7 @@
 #include "KalWindow/KalWindowStrings.h"
 
 #include "App/QuintorApp.h"
+#include "Modeler/KalMaterialUtils.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalScaleInfo.h"
 #include "Objects/KalSummaryInfo.h"
@@ -169,7 +170,13 @@ ZyDbObjectId KalImpWindow::getMaterialId(int component) const
         return ZyDbObjectId();
     }
     const OpenedStyle style(*this);
-    return style.get() != nullptr ? style.get()->getMaterialId(component) : ZyDbObjectId();
+    if (style.get() == nullptr) {
+        return ZyDbObjectId();
+    }
+    ZyDbObjectId material = style.get()->getMaterialId(component);
+    static_cast<void>(
+        KalMaterialUtils::updateMaterialIdForOverride(dbParent(), KalMaterialLocation::kStyle, component, material));
+    return material;
 }
 
 void KalImpWindow::setCornerWindowFlag(bool corner)

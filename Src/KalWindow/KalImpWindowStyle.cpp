@@ -5,6 +5,9 @@
 
 #include "App/QuintorApp.h"
 #include "KalOpening/KalOpeningStrings.h"
+#include "KalWallStyles/KalStyleAudit.h"
+#include "Materials/KalDbMaterialDef.h"
+#include "Materials/KalDictMaterialDef.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalScaleInfo.h"
 #include "Objects/KalSummaryInfo.h"
@@ -312,12 +315,15 @@ Hosk::ErrorStatus KalImpWindowStyle::pmfInFields(ZyDbPmfFiler* filer)
         m_windowType = static_cast<KalArch::WindowType>(type);
         m_windowShape = static_cast<KalOpenShape::ShapeType>(shape);
         filer->readHardPointerId(&m_customShapeId);
-        // The drawing has no material definitions for the styles yet, so older records leave the slots unset.
-        m_materials = {};
         if (version >= kMaterialsVersion) {
             for (ZyDbObjectId& material : m_materials) {
                 filer->readHardPointerId(&material);
             }
+        } else {
+            // Styles of these versions had no materials: every component is of the drawing's standard one.
+            ZyDbDatabase* drawing = database();
+            m_materials.fill(drawing != nullptr ? KalDictMaterialDef::getStandardMaterialDef(drawing)
+                                                : ZyDbObjectId::kNull);
         }
         m_isCornerConfig = false;
         m_buttGlazingAtCorner = true;
@@ -333,7 +339,17 @@ Hosk::ErrorStatus KalImpWindowStyle::pmfInFields(ZyDbPmfFiler* filer)
 Hosk::ErrorStatus KalImpWindowStyle::audit(ZyDbAuditInfo* info)
 {
     const Hosk::ErrorStatus status = KalImpDictRecord::audit(info);
-    if (info == nullptr || dbParent() == nullptr || m_windowShape != KalOpenShape::kCustom) {
+    if (info == nullptr || dbParent() == nullptr) {
+        return status;
+    }
+    ZyDbDatabase* drawing = database();
+    for (int component = kFrameMaterial; component <= kMuntinsMaterial; ++component) {
+        static_cast<void>(Kal::auditStyleReference(
+            info, text(kMaterialLabels[component - kFrameMaterial]), getMaterialId(component), KalDbMaterialDef::desc(),
+            [drawing] { return KalDictMaterialDef::getStandardMaterialDef(drawing); },
+            [this, component](ZyDbObjectId standard) { return setMaterialComponents({component}, {standard}); }));
+    }
+    if (m_windowShape != KalOpenShape::kCustom) {
         return status;
     }
     const Hosk::ErrorStatus check = Kal::verifySymbolReference(m_customShapeId, KalDbProfileDef::desc(), false, false);
@@ -396,6 +412,14 @@ Hosk::ErrorStatus KalImpWindowStyle::subSetDatabaseDefaults(ZyDbDatabase* databa
     const Hosk::ErrorStatus status = KalImpDictRecord::subSetDatabaseDefaults(database);
     if (status != Hosk::eOk) {
         return status;
+    }
+    if (database != nullptr && getMaterialId(kFrameMaterial).isNull()) {
+        const ZyDbObjectId standard = KalDictMaterialDef::getStandardMaterialDef(database);
+        std::vector<int> components;
+        std::vector<ZyDbObjectId> materials;
+        getMaterialComponents(components, materials);
+        materials.assign(components.size(), standard);
+        static_cast<void>(setMaterialComponents(components, materials));
     }
     auto* style = KalDbWindowStyle::cast(dbParent());
     return style != nullptr ? style->ensureCanBoundSpaces() : Hosk::eOk;

@@ -3,6 +3,8 @@
 #include "KalDoor/KalImpDoorStyle.h"
 #include "KalOpeningShapes/KalOpenShape.h"
 
+#include "Materials/KalDbMaterialDef.h"
+#include "Materials/KalDictMaterialDef.h"
 #include "Objects/KalScaleInfo.h"
 #include "Overrides/KalOverride.h"
 #include "Profiles/KalDbProfileDef.h"
@@ -26,6 +28,10 @@ TEST(KalDoorStyle, StandardStyleTakesTheRegistryDefaults)
     EXPECT_EQ(style->doorThickness(), 2.0);
     EXPECT_EQ(style->glassThickness(), 0.25);
     EXPECT_TRUE(KalOverrideCanBoundSpaces::overrideExists(style.object()));
+    const ZyDbObjectId material = KalDictMaterialDef::getStandardMaterialDef(scene.database());
+    for (int component = KalImpDoorStyle::kFrameMaterial; component <= KalImpDoorStyle::kMuntinsMaterial; ++component) {
+        EXPECT_EQ(style->getMaterialId(component), material) << component;
+    }
 }
 
 TEST(KalDoorStyle, SettersRefuseImpossibleValuesAndKeepTheOldOnes)
@@ -147,20 +153,23 @@ TEST(KalDoorStyle, FieldsRoundTripThroughTheDrawing)
     EXPECT_EQ(style->getMaterialId(5), scene.current(profile));
 }
 
-TEST(KalDoorStyle, ARecordOfVersion39DerivesItsGlassThicknessFromThePanel)
+TEST(KalDoorStyle, ARecordOfVersion39DerivesItsGlassThicknessFromThePanelAndTakesTheStandardMaterial)
 {
+    const auto version39 = [](ZyDbPmfFiler& filer) {
+        const KalImpDictRecord record;
+        ASSERT_EQ(record.pmfOutFields(&filer), Hosk::eOk);
+        filer.writeInt16(39);
+        filer.writeBool(false);
+        for (const double size : {2.0, 5.0, 0.5, 1.5, 1.75}) {
+            filer.writeDouble(size);
+        }
+        filer.writeInt16(KalArch::kDoorBifold);
+        filer.writeInt16(KalOpenShape::kRect);
+        filer.writeHardPointerId(ZyDbObjectId::kNull);
+        filer.rewind();
+    };
     ZyDbPmfFiler filer(ZyDb::kCopyFiler);
-    const KalImpDictRecord record;
-    ASSERT_EQ(record.pmfOutFields(&filer), Hosk::eOk);
-    filer.writeInt16(39);
-    filer.writeBool(false);
-    for (const double size : {2.0, 5.0, 0.5, 1.5, 1.75}) {
-        filer.writeDouble(size);
-    }
-    filer.writeInt16(KalArch::kDoorBifold);
-    filer.writeInt16(KalOpenShape::kRect);
-    filer.writeHardPointerId(ZyDbObjectId::kNull);
-    filer.rewind();
+    version39(filer);
     KalImpDoorStyle style;
     ASSERT_EQ(style.pmfInFields(&filer), Hosk::eOk);
     EXPECT_TRUE(filer.atEnd());
@@ -168,7 +177,42 @@ TEST(KalDoorStyle, ARecordOfVersion39DerivesItsGlassThicknessFromThePanel)
     EXPECT_EQ(style.doorThickness(), 1.75);
     EXPECT_DOUBLE_EQ(style.glassThickness(), 0.175);
     EXPECT_EQ(style.stopDepth(), 1.5);
+    // Outside a drawing there is no standard material to take.
     EXPECT_TRUE(style.getMaterialId(KalImpDoorStyle::kFrameMaterial).isNull());
+
+    KalScene scene;
+    const ZyDbObjectId record = scene.add<KalDbDoorStyle>();
+    auto resident = scene.read<KalDbDoorStyle>(record);
+    ZyDbPmfFiler inDrawing(ZyDb::kFileFiler, scene.database());
+    version39(inDrawing);
+    KalImpDoorStyle read;
+    read.setParent(static_cast<KalDbServices*>(resident.object()));
+    ASSERT_EQ(read.pmfInFields(&inDrawing), Hosk::eOk);
+    const ZyDbObjectId material = KalDictMaterialDef::getStandardMaterialDef(scene.database());
+    for (int component = KalImpDoorStyle::kFrameMaterial; component <= KalImpDoorStyle::kMuntinsMaterial; ++component) {
+        EXPECT_EQ(read.getMaterialId(component), material) << component;
+    }
+}
+
+TEST(KalDoorStyle, AuditGivesEachMaterialThatIsGoneTheStandardOne)
+{
+    KalScene scene;
+    const ZyDbObjectId glass = scene.add<KalDbMaterialDef>();
+    const ZyDbObjectId styleId = standardStyle(scene);
+    scene.edit<KalDbDoorStyle>(styleId, [&](KalDbDoorStyle& style) {
+        EXPECT_EQ(style.doorStyleImp()->setMaterialComponents({KalImpDoorStyle::kGlassMaterial}, {glass}), Hosk::eOk);
+    });
+    scene.edit<KalDbMaterialDef>(glass, [](KalDbMaterialDef& material) { EXPECT_EQ(material.erase(), Hosk::eOk); });
+    scene.edit<KalDbDoorStyle>(styleId, [](KalDbDoorStyle& style) {
+        ZyDbAuditInfo fixing(true);
+        EXPECT_EQ(style.doorStyleImp()->audit(&fixing), Hosk::eOk);
+        EXPECT_EQ(fixing.numErrors(), 1);
+        EXPECT_EQ(fixing.numFixes(), 1);
+        ASSERT_EQ(fixing.lines().size(), 1u);
+        EXPECT_NE(fixing.lines().front().find(L"Glass material of the door style"), std::wstring::npos);
+    });
+    EXPECT_EQ(scene.read<KalDbDoorStyle>(styleId)->getMaterialId(KalImpDoorStyle::kGlassMaterial),
+              KalDictMaterialDef::getStandardMaterialDef(scene.database()));
 }
 
 TEST(KalDoorStyle, AuditReplacesAMissingCustomShapeByARectangle)

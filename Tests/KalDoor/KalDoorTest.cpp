@@ -3,7 +3,10 @@
 #include "KalOpeningShapes/KalOpenShapes.h"
 #include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalDictWindowStyle.h"
+#include "KalWindow/KalImpWindowStyle.h"
 
+#include "Materials/KalDbMaterialDef.h"
+#include "Materials/KalDictMaterialDef.h"
 #include "Overrides/KalOverride.h"
 
 #include "ZyDbAuditInfo.h"
@@ -137,6 +140,46 @@ TEST(KalDoor, CopiesAndSamplesKeepTheStyle)
     KalImpOpenFiller other;
     EXPECT_EQ(copy.doorImp()->copyFrom(&other), Hosk::eInvalidInput);
     EXPECT_EQ(copy.setStyleId(ZyDbObjectId::kNull), Hosk::eNullObjectId);
+}
+
+// An object's own material assignment for a component replaces its style's material of that component only.
+TEST(KalDoor, WallsDoorsAndWindowsTakeTheirOwnMaterialAssignments)
+{
+    KalScene scene;
+    const ZyDbObjectId standard = KalDictMaterialDef::getStandardMaterialDef(scene.database());
+    const ZyDbObjectId oak = scene.add<KalDbMaterialDef>();
+    const auto assign = [&](KalDbGeo& entity, std::int32_t component) {
+        auto assignment = std::make_unique<KalOverrideMaterialAssignment>();
+        assignment->setComponent(component);
+        assignment->setMaterial(oak);
+        std::unique_ptr<KalOverride> override = std::move(assignment);
+        EXPECT_EQ(entity.appendOverride(override), Hosk::eOk);
+    };
+    constexpr std::int32_t kShrinkWrap = 1;
+    constexpr std::int32_t kCore = 100;
+    constexpr std::int32_t kComponentMaterials = 2;
+    const ZyDbObjectId wallId = wall(scene);
+    scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) { assign(wall, kCore); });
+    const ZyDbObjectId doorId = anchoredDoor(scene, wallId, standardStyle(scene));
+    scene.edit<KalDbDoor>(doorId, [&](KalDbDoor& door) { assign(door, KalImpDoorStyle::kGlassMaterial); });
+    const ZyDbObjectId windowId = scene.addWith<KalDbWindow>([&](KalDbWindow& window) {
+        EXPECT_EQ(window.setStyleId(KalDictWindowStyle::getStandardWindowStyle(scene.database())), Hosk::eOk);
+        assign(window, KalImpWindowStyle::kFrameMaterial);
+    });
+
+    const auto wall = scene.read<KalDbWall>(wallId);
+    EXPECT_EQ(wall->wallImp()->getMaterialId(kShrinkWrap), standard);
+    std::vector<std::uint16_t> components;
+    std::vector<ZyDbObjectId> materials;
+    wall->wallImp()->getMaterialIds(kComponentMaterials, components, materials);
+    EXPECT_EQ(components, std::vector<std::uint16_t>{kCore});
+    EXPECT_EQ(materials, std::vector<ZyDbObjectId>{oak});
+    const auto door = scene.read<KalDbDoor>(doorId);
+    EXPECT_EQ(door->getMaterialId(KalImpDoorStyle::kGlassMaterial), oak);
+    EXPECT_EQ(door->getMaterialId(KalImpDoorStyle::kFrameMaterial), standard);
+    const auto window = scene.read<KalDbWindow>(windowId);
+    EXPECT_EQ(window->getMaterialId(KalImpWindowStyle::kFrameMaterial), oak);
+    EXPECT_EQ(window->getMaterialId(KalImpWindowStyle::kSashMaterial), standard);
 }
 
 // Walls, doors and windows find their materials in their styles; a door or window without a style says so.

@@ -6,6 +6,7 @@
 #include "KalWindow/KalDictWindowStyle.h"
 #include "KalWindow/KalImpWindowStyle.h"
 
+#include "Materials/KalDictMaterialDef.h"
 #include "Objects/KalScaleInfo.h"
 #include "Overrides/KalOverride.h"
 #include "Profiles/KalDbProfileDef.h"
@@ -41,6 +42,11 @@ TEST(KalWindowStyle, TheStandardStyleTakesTheDefaultsOfTheDrawingsUnits)
         EXPECT_FALSE(style->isCurrentConfigForCornerWindow());
         EXPECT_TRUE(style->getButtGlazingAtCorner());
         EXPECT_EQ(style->cornerFrameWidth(), 0.0);
+        const ZyDbObjectId material = KalDictMaterialDef::getStandardMaterialDef(scene.database());
+        for (int component = KalImpWindowStyle::kFrameMaterial; component <= KalImpWindowStyle::kMuntinsMaterial;
+             ++component) {
+            EXPECT_EQ(style->getMaterialId(component), material) << component;
+        }
         const int bounds = KalOverrideCanBoundSpaces::overrideIndex(style.object());
         ASSERT_GE(bounds, 0);
         EXPECT_EQ(KalOverrideCanBoundSpaces::cast(style->getOverrideAt(bounds))->value(),
@@ -225,11 +231,15 @@ TEST(KalWindowStyle, OlderRecordsReadWithoutTheFieldsTheyLackAndNewerOnesAreRefu
 {
     KalScene scene;
     const ZyDbObjectId material = scene.add<KalDbProfileDef>();
+    // Records older than materials are of the drawing's standard material, when read into a style of it.
+    const ZyDbObjectId standard = KalDictMaterialDef::getStandardMaterialDef(scene.database());
+    const auto resident = scene.read<KalDbWindowStyle>(scene.add<KalDbWindowStyle>());
     for (const std::int16_t version :
          {std::int16_t{25}, std::int16_t{39}, std::int16_t{40}, std::int16_t{69}, std::int16_t{70}}) {
         SCOPED_TRACE(version);
         ZyDbPmfFiler filer = storedStyle(version, material);
         KalImpWindowStyle style;
+        style.setParent(static_cast<KalDbServices*>(resident.object()));
         ASSERT_EQ(style.pmfInFields(&filer), Hosk::eOk);
         EXPECT_TRUE(filer.atEnd());
         EXPECT_EQ(style.frameWidth(), 1.5);
@@ -239,7 +249,7 @@ TEST(KalWindowStyle, OlderRecordsReadWithoutTheFieldsTheyLackAndNewerOnesAreRefu
         EXPECT_EQ(style.glassThickness(), 0.125);
         EXPECT_EQ(style.windowType(), KalArch::kWindowGlider);
         EXPECT_EQ(style.windowShape(), KalOpenShape::kArched);
-        EXPECT_EQ(style.getMaterialId(KalImpWindowStyle::kMuntinsMaterial), version >= 40 ? material : ZyDbObjectId());
+        EXPECT_EQ(style.getMaterialId(KalImpWindowStyle::kMuntinsMaterial), version >= 40 ? material : standard);
         EXPECT_EQ(style.isCurrentConfigForCornerWindow(), version >= 70);
         EXPECT_EQ(style.getButtGlazingAtCorner(), version < 70);
         EXPECT_EQ(style.cornerFrameWidth(), version >= 70 ? 2.5 : 0.0);
@@ -253,7 +263,7 @@ TEST(KalWindowStyle, AuditReplacesAMissingCustomShapeByARectangle)
 {
     KalScene scene;
     const ZyDbObjectId profile = scene.add<KalDbProfileDef>();
-    const ZyDbObjectId id = scene.add<KalDbWindowStyle>();
+    const ZyDbObjectId id = KalDictWindowStyle::getStandardWindowStyle(scene.database());
     scene.edit<KalDbWindowStyle>(
         id, [&](KalDbWindowStyle& style) { EXPECT_EQ(style.setCustomShapeId(profile), Hosk::eOk); });
     scene.edit<KalDbProfileDef>(profile, [](KalDbProfileDef& definition) { EXPECT_EQ(definition.erase(), Hosk::eOk); });
@@ -266,6 +276,27 @@ TEST(KalWindowStyle, AuditReplacesAMissingCustomShapeByARectangle)
             EXPECT_EQ(style.windowShape(), fix ? KalOpenShape::kRect : KalOpenShape::kCustom);
         });
     }
+}
+
+TEST(KalWindowStyle, AuditGivesEachMaterialThatIsNoMaterialTheStandardOne)
+{
+    KalScene scene;
+    const ZyDbObjectId notAMaterial = scene.add<KalDbProfileDef>();
+    const ZyDbObjectId id = KalDictWindowStyle::getStandardWindowStyle(scene.database());
+    scene.edit<KalDbWindowStyle>(id, [&](KalDbWindowStyle& style) {
+        EXPECT_EQ(style.windowStyleImp()->setMaterialComponents({KalImpWindowStyle::kSashMaterial}, {notAMaterial}),
+                  Hosk::eOk);
+    });
+    scene.edit<KalDbWindowStyle>(id, [&](KalDbWindowStyle& style) {
+        ZyDbAuditInfo audit(true);
+        EXPECT_EQ(style.windowStyleImp()->audit(&audit), Hosk::eOk);
+        EXPECT_EQ(audit.numErrors(), 1);
+        EXPECT_EQ(audit.numFixes(), 1);
+        ASSERT_EQ(audit.lines().size(), 1u);
+        EXPECT_NE(audit.lines().front().find(L"Sash material"), std::wstring::npos);
+    });
+    EXPECT_EQ(scene.read<KalDbWindowStyle>(id)->getMaterialId(KalImpWindowStyle::kSashMaterial),
+              KalDictMaterialDef::getStandardMaterialDef(scene.database()));
 }
 
 TEST(KalWindowStyle, ScalingTakesWidthsAlongAndDepthsAcrossWhateverTheirSign)
