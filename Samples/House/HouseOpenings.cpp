@@ -78,6 +78,7 @@ ZyDbObjectId makeDoorStyle(House& house, const wchar_t* name, KalArch::DoorType 
     if (style == nullptr || id.isNull())
         return id;
     house.check(style->setToStandard(&house.database), "set up a door style");
+    house.check(style->subSetDatabaseDefaults(&house.database), "set up a door style");
     house.check(style->setDoorType(type), "give a door style its type");
     house.check(style->setFrameWidth(kFrameWidth), "size a door frame");
     house.check(style->setUseDepthOfWall(true), "let a door frame follow its wall");
@@ -99,6 +100,7 @@ ZyDbObjectId makeWindowStyle(House& house, const wchar_t* name, KalArch::WindowT
     if (style == nullptr || id.isNull())
         return id;
     house.check(style->setToStandard(&house.database), "set up a window style");
+    house.check(style->subSetDatabaseDefaults(&house.database), "set up a window style");
     house.check(style->setWindowType(type), "give a window style its type");
     house.check(style->setFrameWidth(kFrameWidth), "size a window frame");
     house.check(style->setFrameDepth(kFrameDepth), "size a window frame");
