@@ -40,6 +40,13 @@ private:
     const KalDispCompEnt* m_component = nullptr;
 };
 
+// A component that is no hatch fills solid.
+ZyGiHatchPattern patternOf(const KalDispCompEnt* component)
+{
+    const auto* hatch = KalDispCompHatch::cast(component);
+    return hatch != nullptr ? hatch->pattern() : ZyGiHatchPattern::solid();
+}
+
 bool isShown(const KalDispCompEnt* component)
 {
     return component != nullptr && component->isVisible() && component->isApplicable();
@@ -70,7 +77,12 @@ void KalStreamHosk::streamByMaterialHatch(const KalDispCompPushPopData& data, co
     if (!isShown(appearance) || !pushAppearance(*appearance, data.name())) {
         return;
     }
-    const auto* hatch = KalDispCompHatch::cast(appearance);
-    streamHatch(profile, hatch != nullptr ? hatch->pattern() : ZyGiHatchPattern::solid(), patternOrigin);
+    streamHatch(profile, patternOf(appearance), patternOrigin);
     static_cast<void>(popDisplayProps());
+}
+
+ZyGiHatchPattern KalStreamHosk::hatchPatternOf(const KalDispCompPushPopData& data)
+{
+    const MaterialStandIn standIn(data);
+    return patternOf(standIn.component() != nullptr ? standIn.component() : data.component());
 }

@@ -95,6 +95,8 @@ public:
     // hatch).
     void streamByMaterialHatch(const KalDispCompPushPopData& data, const KalGeProfile& profile,
                                const ZyGePoint3d& patternOrigin = ZyGePoint3d::kOrigin);
+    // The pattern that the hatch of the push data fills with.
+    static ZyGiHatchPattern hatchPatternOf(const KalDispCompPushPopData& data);
 
     // Draws an entity through the representations that the current view set holds for it (a host entity draws
     // itself). True for pushEntityProperties pushes the entity's own properties; false keeps the current ones.
