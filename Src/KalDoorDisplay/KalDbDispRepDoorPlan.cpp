@@ -161,32 +161,28 @@ ZyGeVector3d KalDbDispRepDoorPlan::getProjectionVector(const KalDbOpeningBase& o
     return projectionOntoHostBase(opening);
 }
 
-const KalDispCompEnt* KalDbDispRepDoorPlan::componentFor(const KalDispRepTDataDoor& data, const KalDispCompEnt* cut,
-                                                         const KalDispCompEnt* above, const KalDispCompEnt* below,
-                                                         std::wstring& name, std::wstring cutName,
-                                                         std::wstring aboveName, std::wstring belowName)
+KalDispCompPushPopData KalDbDispRepDoorPlan::componentFor(const KalDispRepTDataDoor& data, const KalDispCompEnt* cut,
+                                                          const KalDispCompEnt* above, const KalDispCompEnt* below,
+                                                          const std::wstring& cutName, const std::wstring& aboveName,
+                                                          const std::wstring& belowName, ZyDbObjectId material)
 {
     switch (data.cutPlanePosition) {
     case Kal::kPositionCut:
-        name = std::move(cutName);
-        return cut;
+        return KalDispCompPushPopData(cut, narrow(cutName), material, KalByMaterial::kLinework);
     case Kal::kPositionAbove:
-        name = std::move(aboveName);
-        return above;
+        return KalDispCompPushPopData(above, narrow(aboveName));
     case Kal::kPositionBelow:
-        name = std::move(belowName);
-        return below;
+        return KalDispCompPushPopData(below, narrow(belowName));
     default:
-        return nullptr;
+        return KalDispCompPushPopData();
     }
 }
 
-void KalDbDispRepDoorPlan::streamOutlines(KalDispRepTDataDoor& data, const KalDispCompEnt* component,
-                                          const std::wstring& name,
+void KalDbDispRepDoorPlan::streamOutlines(KalDispRepTDataDoor& data, const KalDispCompPushPopData& component,
                                           std::initializer_list<std::array<ZyGePoint3d, 4>> outlines) const
 {
-    if (component == nullptr || data.stream == nullptr ||
-        !pushSharableDisplayProps(*data.stream, &data, component, narrow(name))) {
+    if (component.component() == nullptr || data.stream == nullptr ||
+        !pushSharableDisplayProps(*data.stream, &data, component)) {
         return;
     }
     for (const std::array<ZyGePoint3d, 4>& outline : outlines) {
@@ -203,14 +199,13 @@ void KalDbDispRepDoorPlan::drawFrame(KalDispRepTDataDoor& data) const
         return;
     }
     const auto& plan = static_cast<const KalDispRepTDataDoorPlan&>(data);
-    std::wstring name;
-    const KalDispCompEnt* component =
-        componentFor(data, data.frameComp, plan.frameCompAboveCutPlane, plan.frameCompBelowCutPlane, name,
+    const KalDispCompPushPopData component =
+        componentFor(data, data.frameComp, plan.frameCompAboveCutPlane, plan.frameCompBelowCutPlane,
                      KalDbDispPropsDoor::frameDispCompName(), KalDbDispPropsDoor::frameAboveCutPlaneDispCompName(),
-                     KalDbDispPropsDoor::frameBelowCutPlaneDispCompName());
+                     KalDbDispPropsDoor::frameBelowCutPlaneDispCompName(), data.frameMaterialId);
     const double rightInner = data.width + std::max(frameWidth, 0.0);
     const double rightOuter = rightInner + std::fabs(frameWidth);
-    streamOutlines(data, component, name,
+    streamOutlines(data, component,
                    {{ZyGePoint3d(frameWidth, 0, 0), ZyGePoint3d(0, 0, 0), ZyGePoint3d(0, depth, 0),
                      ZyGePoint3d(frameWidth, depth, 0)},
                     {ZyGePoint3d(rightInner, 0, 0), ZyGePoint3d(rightOuter, 0, 0), ZyGePoint3d(rightOuter, depth, 0),
@@ -223,11 +218,10 @@ void KalDbDispRepDoorPlan::drawStop(KalDispRepTDataDoor& data) const
         return;
     }
     const auto& plan = static_cast<const KalDispRepTDataDoorPlan&>(data);
-    std::wstring name;
-    const KalDispCompEnt* component =
-        componentFor(data, data.stopComp, plan.stopCompAboveCutPlane, plan.stopCompBelowCutPlane, name,
+    const KalDispCompPushPopData component =
+        componentFor(data, data.stopComp, plan.stopCompAboveCutPlane, plan.stopCompBelowCutPlane,
                      KalDbDispPropsDoor::stopDispCompName(), KalDbDispPropsDoor::stopAboveCutPlaneDispCompName(),
-                     KalDbDispPropsDoor::stopBelowCutPlaneDispCompName());
+                     KalDbDispPropsDoor::stopBelowCutPlaneDispCompName(), data.stopMaterialId);
     // The stop lies directly behind the closed leaf, which fills y from D - T to D.
     const double front = data.frameDepth - data.doorThickness;
     const double back = front - data.stopDepth;
@@ -237,19 +231,18 @@ void KalDbDispRepDoorPlan::drawStop(KalDispRepTDataDoor& data) const
         return std::array<ZyGePoint3d, 4>{ZyGePoint3d(from, back, 0), ZyGePoint3d(to, back, 0),
                                           ZyGePoint3d(to, front, 0), ZyGePoint3d(from, front, 0)};
     };
-    streamOutlines(data, component, name, {box(left, left + data.stopWidth), box(right - data.stopWidth, right)});
+    streamOutlines(data, component, {box(left, left + data.stopWidth), box(right - data.stopWidth, right)});
 }
 
 bool KalDbDispRepDoorPlan::pushDoorPanelDisplayProperties(KalDispRepTDataDoor& data) const
 {
     const auto& plan = static_cast<const KalDispRepTDataDoorPlan&>(data);
-    std::wstring name;
-    const KalDispCompEnt* component =
-        componentFor(data, data.panelComp, plan.panelCompAboveCutPlane, plan.panelCompBelowCutPlane, name,
+    const KalDispCompPushPopData component =
+        componentFor(data, data.panelComp, plan.panelCompAboveCutPlane, plan.panelCompBelowCutPlane,
                      KalDbDispPropsDoor::panelDispCompName(), KalDbDispPropsDoor::panelAboveCutPlaneDispCompName(),
-                     KalDbDispPropsDoor::panelBelowCutPlaneDispCompName());
-    return component != nullptr && data.stream != nullptr &&
-           pushSharableDisplayProps(*data.stream, &data, component, narrow(name));
+                     KalDbDispPropsDoor::panelBelowCutPlaneDispCompName(), data.panelMaterialId);
+    return component.component() != nullptr && data.stream != nullptr &&
+           pushSharableDisplayProps(*data.stream, &data, component);
 }
 
 void KalDbDispRepDoorPlan::popDoorPanelDisplayProperties(KalDispRepTDataDoor& data) const

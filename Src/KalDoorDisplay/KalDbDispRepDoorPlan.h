@@ -7,6 +7,8 @@
 #include "KalDoorDisplay/KalDbDispRepDoor.h"
 #include "KalDoorDisplay/KalDoorPlanSharables.h"
 
+#include "Display/KalDispCompPushPopData.h"
+
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -121,13 +123,14 @@ protected:
                                                const ZyGeMatrix3d& transform);
 
 private:
-    // The component of the position: cut, above or below; null for any other.
-    static const KalDispCompEnt* componentFor(const KalDispRepTDataDoor& data, const KalDispCompEnt* cut,
-                                              const KalDispCompEnt* above, const KalDispCompEnt* below,
-                                              std::wstring& name, std::wstring cutName, std::wstring aboveName,
-                                              std::wstring belowName);
+    // The push of the position's component, cut, above or below, with its name; no component for any other
+    // position. A cut component is drawn by its material, which the others, seen beyond the cut, are not.
+    static KalDispCompPushPopData componentFor(const KalDispRepTDataDoor& data, const KalDispCompEnt* cut,
+                                               const KalDispCompEnt* above, const KalDispCompEnt* below,
+                                               const std::wstring& cutName, const std::wstring& aboveName,
+                                               const std::wstring& belowName, ZyDbObjectId material);
     // Both closed outlines of the pair under the component; nothing when it cannot be pushed.
-    void streamOutlines(KalDispRepTDataDoor& data, const KalDispCompEnt* component, const std::wstring& name,
+    void streamOutlines(KalDispRepTDataDoor& data, const KalDispCompPushPopData& component,
                         std::initializer_list<std::array<ZyGePoint3d, 4>> outlines) const;
     // The types whose leaves fold: a pair of leaves of the length, the second mirrored at the first's far
     // corner; answers the x of the second leaf's first point.

@@ -78,6 +78,14 @@ ZyGePoint3d patternStartOnEdge(const ZyGiHatchPattern& pattern, const ZyGeMatrix
     return ZyGePoint3d(shift / crossing, offset, 0.0);
 }
 
+// The material of the style component at the index, after the wall's own assignments; null past the end.
+ZyDbObjectId componentMaterial(const KalDispRepTDataWall& data, int component)
+{
+    return component >= 0 && component < static_cast<int>(data.componentMaterials.size())
+               ? data.componentMaterials[static_cast<std::size_t>(component)]
+               : ZyDbObjectId::kNull;
+}
+
 // A component profile of the plan section with its style component.
 struct OrderedProfile {
     int sectionIndex = 0;
@@ -193,7 +201,9 @@ void KalDbDispRepWallPlan::drawQuick(KalDispRepTDataWall& wallData) const
     const KalDbWallStyle& style = *data->style;
     for (int index = 0; index < style.numComponents(); ++index) {
         const KalDispCompEnt* boundary = properties != nullptr ? properties->componentBoundaryPropsAt(index) : nullptr;
-        const KalPushedDisplayComponent pushed(*data->stream, boundary);
+        const KalPushedDisplayComponent pushed(
+            *data->stream,
+            KalDispCompPushPopData(boundary, {}, componentMaterial(*data, index), KalByMaterial::kLinework));
         if (properties != nullptr && !pushed.shown())
             continue;
         std::unique_ptr<KalGeRing> outline =
@@ -223,7 +233,8 @@ void KalDbDispRepWallPlan::drawFull(KalDispRepTDataWall& wallData) const
         data->hidingProfile = shrinkWrap->cloneProfile();
     if (shrinkWrap != nullptr && properties != nullptr) {
         if (const KalDispCompHatch* hatch = properties->shrinkWrapHatchProps())
-            data->stream->streamByMaterialHatch(hatch, *shrinkWrap, hatch->pattern());
+            data->stream->streamByMaterialHatch(
+                KalDispCompPushPopData(hatch, {}, data->shrinkWrapMaterial, KalByMaterial::kHatch), *shrinkWrap);
     }
 
     KalGeProfile cutProfile;
@@ -330,26 +341,30 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& 
         if (hatch->isVisible()) {
             // A material's pattern starts at its component's edge, so that layers of one material do not
             // continue each other's pattern.
+            const KalDispCompPushPopData hatchData(hatch, {}, componentMaterial(data, component),
+                                                   KalByMaterial::kHatch);
             ZyGePoint3d patternOrigin = ZyGePoint3d::kOrigin;
             if (hatch->byMaterial() && data.style != nullptr) {
                 if (componentOffsets.length() == 0)
                     imp->getComponentYOffsets(*data.style, componentOffsets);
                 if (component >= 0 && component < componentOffsets.length())
-                    patternOrigin =
-                        patternStartOnEdge(hatch->pattern(), data.stream->currentXform(), componentOffsets[component]);
+                    patternOrigin = patternStartOnEdge(KalStreamHosk::hatchPatternOf(hatchData),
+                                                       data.stream->currentXform(), componentOffsets[component]);
             }
             if (KalWallPlanDisplay::isProfileHasAlmostFlatArcs(profile)) {
                 std::unique_ptr<KalGeProfile> straightened = profile->cloneProfile();
                 KalWallPlanDisplay::replaceFlatArcsInProfile(*straightened);
-                data.stream->streamByMaterialHatch(hatch, *straightened, hatch->pattern(), patternOrigin);
+                data.stream->streamByMaterialHatch(hatchData, *straightened, patternOrigin);
             } else {
-                data.stream->streamByMaterialHatch(hatch, *profile, hatch->pattern(), patternOrigin);
+                data.stream->streamByMaterialHatch(hatchData, *profile, patternOrigin);
             }
         }
         const KalDispCompEnt* boundary = properties->componentBoundaryPropsAt(component);
         if (boundary == nullptr)
             boundary = &fallbackBoundary;
-        const KalPushedDisplayComponent pushed(*data.stream, boundary);
+        const KalPushedDisplayComponent pushed(
+            *data.stream,
+            KalDispCompPushPopData(boundary, {}, componentMaterial(data, component), KalByMaterial::kLinework));
         for (int ring = profile->count() - 1; ring >= 0; --ring) {
             std::unique_ptr<KalGeRing> taken = profile->popRingAt(ring);
             if (pushed.shown())
@@ -367,7 +382,9 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& 
         }
         for (const int component : polylineComponents) {
             const KalDispCompEnt* boundary = properties->componentBoundaryPropsAt(component);
-            const KalPushedDisplayComponent pushed(*data.stream, boundary != nullptr ? boundary : &fallbackBoundary);
+            const KalPushedDisplayComponent pushed(
+                *data.stream, KalDispCompPushPopData(boundary != nullptr ? boundary : &fallbackBoundary, {},
+                                                     componentMaterial(data, component), KalByMaterial::kLinework));
             if (!pushed.shown())
                 continue;
             for (int index = 0; index < section.componentPlineCount(); ++index) {
@@ -433,7 +450,9 @@ void KalDbDispRepWallPlan::drawShrinkWrap(KalDispRepTDataWall& data, const KalGe
     const auto* properties = KalDbDispPropsWallPlan::cast(data.displayProps);
     if (profile == nullptr || properties == nullptr)
         return;
-    const KalPushedDisplayComponent pushed(*data.stream, properties->shrinkWrapProps());
+    const KalPushedDisplayComponent pushed(
+        *data.stream,
+        KalDispCompPushPopData(properties->shrinkWrapProps(), {}, data.shrinkWrapMaterial, KalByMaterial::kLinework));
     if (!pushed.shown())
         return;
     for (const auto& ring : profile->rings()) {

@@ -2,6 +2,7 @@
 // shown() says whether the stream draws it. Nothing is pushed, and nothing popped, for a null component.
 #pragma once
 
+#include "Display/KalDispCompPushPopData.h"
 #include "Display/KalStreamHosk.h"
 
 #include "HoskUtf.h"
@@ -12,6 +13,11 @@ class KalPushedDisplayComponent {
 public:
     KalPushedDisplayComponent(KalStreamHosk& stream, const KalDispCompEnt* component, const std::wstring& name = {})
         : m_stream(stream), m_pushed(component != nullptr && stream.pushDisplayProps(component, Hosk::toUtf8(name)))
+    {
+    }
+    // The same from push data, which may draw the component by material.
+    KalPushedDisplayComponent(KalStreamHosk& stream, const KalDispCompPushPopData& data)
+        : m_stream(stream), m_pushed(data.component() != nullptr && stream.pushDisplayProps(data))
     {
     }
     KalPushedDisplayComponent(const KalPushedDisplayComponent&) = delete;

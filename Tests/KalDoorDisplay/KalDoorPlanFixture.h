@@ -41,6 +41,7 @@ public:
         ZyGePoint3d start;
         ZyGePoint3d end;
         std::string component;
+        ZyGiColor color;
     };
     struct Arc {
         ZyGiArc arc;
@@ -65,7 +66,7 @@ public:
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override
     {
         if (!start.isEqualTo(end))
-            lines.push_back({start, end, properties().componentName});
+            lines.push_back({start, end, properties().componentName, properties().color});
     }
     void streamWcs(const ZyGiArc& arc) override { arcs.push_back({arc, properties().componentName}); }
     using KalStreamHosk::streamWcs;

@@ -9,12 +9,16 @@
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
 #include "KalWallDisplay/KalDbDispRepWallPlan.h"
 
+#include "Materials/KalDbMaterialDef.h"
+
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbLine.h"
 #include "ZyDbSymbolTable.h"
+#include "ZyGiColorTable.h"
 
 #include <numbers>
 #include <set>
+#include <tuple>
 
 using namespace KalDoorPlanTest;
 
@@ -57,6 +61,56 @@ TEST(KalDoorPlan, ASingleDoorHalfOpenHasItsJambsStopsLeafAndQuarterSwing)
     // From the closed leaf's tip to the open leaf's tip.
     EXPECT_TRUE(swing.startPoint().isEqualTo({38, 5, 0}));
     EXPECT_TRUE(swing.endPoint().isEqualTo({2, 41, 0}));
+}
+
+TEST(KalDoorPlan, AtTheCutTheFrameIsDrawnByItsMaterialAndNotAboveIt)
+{
+    DoorScene scene;
+    constexpr std::int16_t kRed = 1;
+    const ZyDbObjectId oak = scene.addWith<KalDbMaterialDef>([&](KalDbMaterialDef& material) {
+        EXPECT_EQ(material.planLineworkPropsForWrite()->setIsInherited(false), Hosk::eOk);
+        EXPECT_EQ(material.planLineworkPropsForWrite()->setColorIndex(kRed), Hosk::eOk);
+    });
+    const ZyDbObjectId style = scene.style(KalArch::kDoorSingle);
+    scene.editStyle<KalDbDoorStyle>(style, [&](KalDbDoorStyle& edited) {
+        EXPECT_EQ(edited.doorStyleImp()->setMaterialComponents({KalImpDoorStyle::kFrameMaterial}, {oak}), Hosk::eOk);
+    });
+    scene.editDefaults<KalDbDispPropsDoor>(plan(), [](KalDbDispPropsDoor& properties) {
+        for (KalDispCompEnt* component :
+             {properties.frameProps(), properties.stopProps(), properties.framePropsAboveCutPlane()}) {
+            EXPECT_EQ(component->setByMaterial(true), Hosk::eOk);
+            EXPECT_EQ(component->setByMaterialDisplay(true), Hosk::eOk);
+        }
+    });
+    const auto colorsOf = [&](ZyDbObjectId door, const std::wstring& component) {
+        KalRecording stream(scene.database());
+        scene.draw(door, plan(), stream, {KalDbDispRepWallPlan::desc()});
+        std::set<std::tuple<int, int, int>> colors;
+        for (const KalRecording::Line& line : stream.linesOf(component))
+            colors.insert({line.color.red, line.color.green, line.color.blue});
+        return colors;
+    };
+    const ZyGiColor red = ZyGiColorTable::color(kRed);
+    const std::set<std::tuple<int, int, int>> redOnly{{red.red, red.green, red.blue}};
+    const ZyDbObjectId cut = scene.door(style);
+    EXPECT_EQ(colorsOf(cut, KalDbDispPropsDoor::frameDispCompName()), redOnly);
+    // The stop is of the standard material, which leaves it its own appearance.
+    const std::set<std::tuple<int, int, int>> stop = colorsOf(cut, KalDbDispPropsDoor::stopDispCompName());
+    ASSERT_EQ(stop.size(), 1u);
+    EXPECT_NE(stop, redOnly);
+
+    // A door above the cut plane shows its frame in the above component's own appearance.
+    const ZyDbObjectId wallId = scene.wall({0, 0, 0}, {200, 0, 0}, 150.0);
+    scene.editDefaults<KalDbDispPropsWallPlan>(KalDbDispRepWallPlan::desc(), [](KalDbDispPropsWallPlan& properties) {
+        ASSERT_EQ(properties.setUseConfigCutPlane(false), Hosk::eOk);
+        ASSERT_EQ(properties.setCutPlaneElevation(42.0), Hosk::eOk);
+        ASSERT_EQ(properties.setDisableAutomaticCutplanes(false), Hosk::eOk);
+    });
+    const ZyDbObjectId above = scene.anchoredDoor(wallId, style, 60.0, 60.0);
+    const std::set<std::tuple<int, int, int>> aboveColors =
+        colorsOf(above, KalDbDispPropsDoor::frameAboveCutPlaneDispCompName());
+    ASSERT_EQ(aboveColors.size(), 1u);
+    EXPECT_NE(aboveColors, redOnly);
 }
 
 TEST(KalDoorPlan, AnUnevenDoorHingesItsTwoLeavesAtOppositeJambs)

@@ -15,7 +15,9 @@
 #include "Display/KalDispCompHatch.h"
 #include "Display/KalDispRepMgr.h"
 #include "Display/KalStreamHosk.h"
+#include "Materials/KalDbMaterialDef.h"
 #include "Objects/KalScaleInfo.h"
+#include "Overrides/KalOverride.h"
 
 #include "ZyDbOpen.h"
 
@@ -287,10 +289,24 @@ namespace {
 class KalHatchOrigins : public KalStreamHosk {
 public:
     using KalStreamHosk::KalStreamHosk;
-    void streamWcs(const ZyGiHatch& hatch) override { origins.push_back(hatch.patternOrigin); }
+    void streamWcs(const ZyGiHatch& hatch) override
+    {
+        origins.push_back(hatch.patternOrigin);
+        patterns.push_back(hatch.pattern.name);
+    }
     using KalStreamHosk::streamWcs;
     std::vector<ZyGePoint3d> origins;
+    std::vector<std::string> patterns;
 };
+
+// A material whose plan hatch is the named pattern.
+ZyDbObjectId hatchedMaterial(KalScene& scene, const char* pattern)
+{
+    return scene.addWith<KalDbMaterialDef>([&](KalDbMaterialDef& material) {
+        EXPECT_EQ(material.planHatchPropsForWrite()->setIsInherited(false), Hosk::eOk);
+        EXPECT_EQ(material.planHatchPropsForWrite()->setPatternName(pattern), Hosk::eOk);
+    });
+}
 
 } // namespace
 
@@ -376,6 +392,41 @@ TEST(KalWallPlanDisplay, AByMaterialPatternRunsOnAcrossWallsOfOtherDirections)
     ASSERT_EQ(alongStarts.size(), 2U);
     EXPECT_TRUE(alongStarts[0].isEqualTo(ZyGePoint3d(-3.0 * halfRoot, 3.0 * halfRoot, 0.0)));
     EXPECT_TRUE(alongStarts[1].isEqualTo(ZyGePoint3d::kOrigin));
+}
+
+TEST(KalWallPlanDisplay, AByMaterialHatchTakesThePatternOfItsComponentsMaterialOrTheWallsOwn)
+{
+    PlanScene scene;
+    const ZyDbObjectId id = twoComponentWall(scene);
+    const auto patterns = [&] {
+        KalHatchOrigins stream(scene.database());
+        stream.pushViewSet(std::vector<ZyDbObjectId>{scene.planRep()});
+        const auto wall = scene.read<KalDbWall>(id);
+        stream.stream(wall.object(), true);
+        return stream.patterns;
+    };
+    scene.editPlanProps([](KalDbDispPropsWallPlan& properties) {
+        for (const int component : {0, 1})
+            ASSERT_EQ(properties.componentHatchPropsAt(component)->setIsVisible(true), Hosk::eOk);
+    });
+    const std::vector<std::string> own = patterns();
+    ASSERT_EQ(own.size(), 2u);
+    const ZyDbObjectId brick = hatchedMaterial(scene, "ANSI31");
+    const ZyDbObjectId render = hatchedMaterial(scene, "ANSI37");
+    const ZyDbObjectId styleId = scene.read<KalDbWall>(id)->styleId();
+    scene.edit<KalDbWallStyle>(
+        styleId, [&](KalDbWallStyle& style) { EXPECT_EQ(style.getComponentAt(0)->setMaterialId(brick), Hosk::eOk); });
+    EXPECT_EQ(patterns(), (std::vector<std::string>{"ANSI31", own[1]}));
+    // The wall's own material for its second component.
+    const std::int32_t second = scene.read<KalDbWallStyle>(styleId)->getComponentAt(1)->id();
+    scene.edit<KalDbWall>(id, [&](KalDbWall& wall) {
+        auto assignment = std::make_unique<KalOverrideMaterialAssignment>();
+        assignment->setComponent(second);
+        assignment->setMaterial(render);
+        std::unique_ptr<KalOverride> override = std::move(assignment);
+        EXPECT_EQ(wall.appendOverride(override), Hosk::eOk);
+    });
+    EXPECT_EQ(patterns(), (std::vector<std::string>{"ANSI31", "ANSI37"}));
 }
 
 TEST(KalWallPlanDisplay, ADraggedWallShowsEachComponentsOutlineOnceBesideItsBaseline)
