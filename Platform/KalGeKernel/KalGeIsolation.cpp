@@ -67,39 +67,42 @@ Vector<bool> isolatedRings(const Vector<InputEdge>& edges, const Vector<RingSpan
     Vector<std::pair<int, int>> pairs;
     overlappingPairs(boxes, pairs);
     // Pairs of the two operands first: they mark the rings that meet the other operand, whose many
-    // pairs among their own edges then need no test.
-    std::stable_partition(pairs.begin(), pairs.end(), [&](const std::pair<int, int>& pair) {
+    // pairs among their own edges then need no test. Two passes keep the sweep's order within each kind.
+    auto crossesOperands = [&](const std::pair<int, int>& pair) {
         return edges[static_cast<std::size_t>(pair.first)].operand !=
                edges[static_cast<std::size_t>(pair.second)].operand;
-    });
-    for (const auto& [a, b] : pairs) {
-        const auto i = static_cast<std::size_t>(a);
-        const auto j = static_cast<std::size_t>(b);
-        const int ring = ringOf[i];
-        const int otherRing = ringOf[j];
-        if (ring < 0 || otherRing < 0)
-            continue;
-        if (!isolated[static_cast<std::size_t>(ring)] && !isolated[static_cast<std::size_t>(otherRing)])
-            continue;
-        bool meets;
-        if (ring != otherRing) {
-            meets = touch(edges[i].curve, edges[j].curve, tolerance);
-        } else {
-            const std::size_t count = rings[static_cast<std::size_t>(ring)].count;
-            const std::size_t p = placeInRing[i];
-            const std::size_t q = placeInRing[j];
-            if ((p + 1) % count == q)
-                meets = touchBeyondJoint(edges[i].curve, edges[j].curve, tolerance);
-            else if ((q + 1) % count == p)
-                meets = touchBeyondJoint(edges[j].curve, edges[i].curve, tolerance);
-            else
+    };
+    for (const bool crossing : {true, false})
+        for (const auto& pair : pairs) {
+            if (crossesOperands(pair) != crossing)
+                continue;
+            const auto i = static_cast<std::size_t>(pair.first);
+            const auto j = static_cast<std::size_t>(pair.second);
+            const int ring = ringOf[i];
+            const int otherRing = ringOf[j];
+            if (ring < 0 || otherRing < 0)
+                continue;
+            if (!isolated[static_cast<std::size_t>(ring)] && !isolated[static_cast<std::size_t>(otherRing)])
+                continue;
+            bool meets;
+            if (ring != otherRing) {
                 meets = touch(edges[i].curve, edges[j].curve, tolerance);
+            } else {
+                const std::size_t count = rings[static_cast<std::size_t>(ring)].count;
+                const std::size_t p = placeInRing[i];
+                const std::size_t q = placeInRing[j];
+                if ((p + 1) % count == q)
+                    meets = touchBeyondJoint(edges[i].curve, edges[j].curve, tolerance);
+                else if ((q + 1) % count == p)
+                    meets = touchBeyondJoint(edges[j].curve, edges[i].curve, tolerance);
+                else
+                    meets = touch(edges[i].curve, edges[j].curve, tolerance);
+            }
+            if (meets) {
+                isolated[static_cast<std::size_t>(ring)] = false;
+                isolated[static_cast<std::size_t>(otherRing)] = false;
+            }
         }
-        if (meets) {
-            isolated[static_cast<std::size_t>(ring)] = false;
-            isolated[static_cast<std::size_t>(otherRing)] = false;
-        }
-    }
     return isolated;
 }
 
