@@ -45,6 +45,14 @@ void KalWallCompJoint::addPoint(KalWallSectionComp* face, const ZyGePoint2d& poi
 {
     KalCompSolution* solution = face->getCompSolutionAt(atStart, m_bottom);
     const KalWallSectionComp* partner = solution != nullptr ? solution->partner : nullptr;
+    // A face counts once, with the point where it was first cut here. It comes again when a later face is
+    // matched with it after it already has its cut; the point then is that face's cut, and counting it would
+    // make the group's point depend on the order in which the joint met its walls.
+    for (const Group& group : m_groups) {
+        if (holds(group.faces, face)) {
+            return;
+        }
+    }
     for (Group& group : m_groups) {
         if (holds(group.faces, face->twin) || holds(group.faces, partner) ||
             (partner != nullptr && holds(group.faces, partner->twin))) {

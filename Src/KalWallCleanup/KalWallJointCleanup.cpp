@@ -324,17 +324,20 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
     const bool continues =
         other != nullptr && section.isSameWallAs(*other) && !face.hasCompOverride() && !match->hasCompOverride();
     const bool merged = other != nullptr && section.isMergedWith(*other);
+    // Where a face is cut against its match both share the cut point. Where both end on their own, each
+    // keeps its own end: which of the two came first must not move the joint's points.
+    ZyGePoint2d matchPoint = ZyGePoint2d::kOrigin;
     if (continues || merged) {
-        ZyGePoint2d matchPoint;
         face.cleanUpToSelf(faceIsStart, bottom, top, merged, match, point);
         match->cleanUpToSelf(matchIsStart, bottom, top, merged, &face, matchPoint);
-        point = matchPoint;
-    } else if (!face.cleanUpTo(*match, faceIsStart, matchIsStart, bottom, top, point)) {
+    } else if (face.cleanUpTo(*match, faceIsStart, matchIsStart, bottom, top, point)) {
+        matchPoint = point;
+    } else {
         face.cleanUpToSelf(faceIsStart, bottom, top, false, match, point);
-        match->cleanUpToSelf(matchIsStart, bottom, top, false, &face, point);
+        match->cleanUpToSelf(matchIsStart, bottom, top, false, &face, matchPoint);
     }
     if (!face.isSingleLine()) {
         compJoint.addPoint(&face, point, faceIsStart);
-        compJoint.addPoint(match, point, matchIsStart);
+        compJoint.addPoint(match, matchPoint, matchIsStart);
     }
 }

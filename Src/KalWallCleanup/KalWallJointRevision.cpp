@@ -305,7 +305,7 @@ bool KalWallJoint::reviseConsumedComp(KalWallSectionComp& component, double elev
     startBack->parameter = parameter;
     startPartner->reviseSolutionPoints(elevation);
     const ZyGePoint2d cut = index < startLine.count() ? startLine.pointAtParam(index, parameter) : ZyGePoint2d::kOrigin;
-    const KalGeCompCurve2d::Position onEnd = KalWallSectionComp::locateOnPolyline(endLine, cut);
+    const KalGeCompCurve2d::Position onEnd = KalWallSectionComp::locateOnPolyline(endLine, cut, endBackIsStart);
     endBack->segmentIndex = onEnd.index;
     endBack->parameter = onEnd.param;
     endPartner->reviseSolutionPoints(elevation);

@@ -122,6 +122,22 @@ KalWallSectionComp::Position KalWallSectionComp::locateOnPolyline(const KalGePol
     return position;
 }
 
+KalWallSectionComp::Position KalWallSectionComp::locateOnPolyline(const KalGePolyline2d& polyline,
+                                                                  const ZyGePoint2d& point, bool atStart)
+{
+    Position position = locateOnPolyline(polyline, point);
+    const ZyGeInterval interval = segmentInterval(polyline, position.index);
+    if (atStart && position.index + 1 < polyline.count() &&
+        std::fabs(position.param - interval.upperBound()) <= kSameParameter) {
+        ++position.index;
+        position.param = segmentInterval(polyline, position.index).lowerBound();
+    } else if (!atStart && position.index > 0 && std::fabs(position.param - interval.lowerBound()) <= kSameParameter) {
+        --position.index;
+        position.param = segmentInterval(polyline, position.index).upperBound();
+    }
+    return position;
+}
+
 KalWallSectionComp::KalWallSectionComp() = default;
 
 KalWallSectionComp::~KalWallSectionComp()
@@ -396,7 +412,7 @@ bool KalWallSectionComp::setCleanupSolution(KalWallSectionComp& other, bool atSt
     if (other.getCompSolutionAt(otherIsStart, bottom) != nullptr) {
         return true;
     }
-    const Position theirs = locateOnPolyline(*other.m_polyline, point);
+    const Position theirs = locateOnPolyline(*other.m_polyline, point, otherIsStart);
     auto solution = std::make_unique<KalCompSolution>();
     solution->bottom = bottom;
     solution->height = top - bottom;

@@ -170,6 +170,10 @@ public:
     static void rotateExtendor(KalGePolyline2d& polyline, bool atStart, bool undo, bool rightPart);
     // The position of the point on the polyline where it lies on it, else at its closest.
     static Position locateOnPolyline(const KalGePolyline2d& polyline, const ZyGePoint2d& point);
+    // The same for a cut at one end of the face: a point where two segments meet is taken on the segment
+    // nearer the body, as getPolylineClipParams takes it, so that one cut has one position whichever face
+    // found it.
+    static Position locateOnPolyline(const KalGePolyline2d& polyline, const ZyGePoint2d& point, bool atStart);
     // The cut nearest the body's end at that end among the points; false without one.
     static bool getPolylineClipParams(const KalGePolyline2d& polyline, bool atStart, const ZyGePoint2dArray& points,
                                       const std::vector<Position>& positions, int& index, double& parameter);

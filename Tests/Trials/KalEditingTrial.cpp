@@ -581,6 +581,37 @@ TEST(EditingTrial, AWallTurnedOntoAnotherIsNotSplitWhereItCrossedIt)
     EXPECT_EQ(planDifferences(copy.plan, now.plan), std::vector<std::string>());
 }
 
+TEST(EditingTrial, AMovedWallCleansUpAsOneMadeInPlace)
+{
+    // Three cavity walls: the second and third meet in an acute L, and both cross the first just short of it.
+    // Where the layers of the crossing walls cannot be mitred, each ends on its own, and the joint's point for
+    // the layer is the mean of those ends. Moving the second wall into place meets the walls at the crossing
+    // in another order than making it there; the points, and so the plans, must not follow that order.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    const ZyGePoint3d firstStart{500, 4500, 0};
+    const ZyGePoint3d firstEnd{3500, 3500, 0};
+    const ZyGePoint3d thirdStart{3000, 2000, 0};
+    const ZyGePoint3d thirdEnd{3000, 4000, 0};
+    const ZyGeVector3d by{1000, -500, 0};
+    EditingTrial moved(EditingTrial::Empty{});
+    moved.addWall(firstStart, firstEnd, moved.styles().exterior);
+    const ZyDbObjectId second = moved.addWall({1000, 2500, 0}, {2000, 4500, 0}, moved.styles().exterior);
+    moved.addWall(thirdStart, thirdEnd, moved.styles().exterior);
+    moved.transform(second, ZyGeMatrix3d::translation(by));
+    EditingTrial inPlace(EditingTrial::Empty{});
+    inPlace.addWall(firstStart, firstEnd, inPlace.styles().exterior);
+    inPlace.addWall(ZyGePoint3d(1000, 2500, 0) + by, ZyGePoint3d(2000, 4500, 0) + by, inPlace.styles().exterior);
+    inPlace.addWall(thirdStart, thirdEnd, inPlace.styles().exterior);
+    ASSERT_FALSE(moved.failed());
+    ASSERT_FALSE(inPlace.failed());
+
+    const Soundness now = soundnessOf(moved.database());
+    ASSERT_EQ(now.faults, std::vector<std::string>());
+    // Both drawings number their walls alike, so their plans compare wall by wall.
+    EXPECT_EQ(planDifferences(soundnessOf(inPlace.database()).plan, now.plan), std::vector<std::string>());
+    EXPECT_EQ(planDifferences(reopened(moved.database()).plan, now.plan), std::vector<std::string>());
+}
+
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
 {
     ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
