@@ -356,6 +356,27 @@ std::unique_ptr<Moldex::Body> extrudeOutline(const KalGeProfile& outline, double
     return slab;
 }
 
+// The outlines of one component through consecutive bands of a section, extruded as one slab.
+struct BandRun {
+    std::vector<std::unique_ptr<KalGeProfile>> outlines;
+    double bottom = 0.0;
+    double top = 0.0;
+};
+
+bool sameOutlines(const std::vector<std::unique_ptr<KalGeProfile>>& first,
+                  const std::vector<std::unique_ptr<KalGeProfile>>& second)
+{
+    if (first.size() != second.size()) {
+        return false;
+    }
+    for (std::size_t index = 0; index < first.size(); ++index) {
+        if (!first[index]->isEqualTo(*second[index])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<Moldex::Body>>& bodies,
@@ -391,20 +412,14 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
         // section, so that the slabs meet facet to facet where they are united.
         const bool matchArcFacets = wallType() == kCurvedWall && heights.length() > 2;
         std::vector<const Moldex::Body*> firstSlabs(static_cast<std::size_t>(componentCount), nullptr);
-        for (int band = 0; band + 1 < heights.length(); ++band) {
-            const double bottom = heights[band];
-            const double top = heights[band + 1];
-            KalWallPlanSection plan;
-            static_cast<void>(getSectionPlanView(plan, *section, bottom, SectionPlanOpenings(), style, startEndcapId,
-                                                 endEndcapId, replaced, tolerance, planSwitches, nullptr, true, true,
-                                                 false));
-            for (int entry = 0; entry < plan.componentProfileCount(); ++entry) {
-                int component = -1;
-                const KalGeProfile* outline = plan.getProfileAt(entry, component);
-                if (outline == nullptr || component < 0 || component >= componentCount) {
-                    continue;
-                }
-                std::unique_ptr<Moldex::Body> slab = extrudeOutline(*outline, bottom, top, deviation, maxFacets);
+        // A component whose outlines stay the same from one band to the next runs on through both in one
+        // slab: a height where only other components change (or where a neighbour once changed) is no edge of
+        // this one, and each extra union is one more chance for the modeler to fail on faces that coincide.
+        std::vector<BandRun> runs(static_cast<std::size_t>(componentCount));
+        const auto extrudeRun = [&](int component, BandRun& run) {
+            for (const auto& outline : run.outlines) {
+                std::unique_ptr<Moldex::Body> slab =
+                    extrudeOutline(*outline, run.bottom, run.top, deviation, maxFacets);
                 if (slab == nullptr) {
                     status = Hosk::eInvalidInput;
                     continue;
@@ -414,10 +429,43 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
                     firstSlab = slab.get();
                 } else if (matchArcFacets) {
                     slab->makeArcTessellationsInExtrusionsCoincide(*firstSlab,
-                                                                   Moldex::Vector3d(0.0, 0.0, top - bottom));
+                                                                   Moldex::Vector3d(0.0, 0.0, run.top - run.bottom));
                 }
                 slabs[static_cast<std::size_t>(component)].push_back(std::move(slab));
             }
+            run.outlines.clear();
+        };
+        for (int band = 0; band + 1 < heights.length(); ++band) {
+            const double bottom = heights[band];
+            const double top = heights[band + 1];
+            KalWallPlanSection plan;
+            static_cast<void>(getSectionPlanView(plan, *section, bottom, SectionPlanOpenings(), style, startEndcapId,
+                                                 endEndcapId, replaced, tolerance, planSwitches, nullptr, true, true,
+                                                 false));
+            std::vector<std::vector<std::unique_ptr<KalGeProfile>>> outlines(static_cast<std::size_t>(componentCount));
+            for (int entry = 0; entry < plan.componentProfileCount(); ++entry) {
+                int component = -1;
+                const KalGeProfile* outline = plan.getProfileAt(entry, component);
+                if (outline == nullptr || component < 0 || component >= componentCount) {
+                    continue;
+                }
+                outlines[static_cast<std::size_t>(component)].push_back(std::make_unique<KalGeProfile>(*outline));
+            }
+            for (int component = 0; component < componentCount; ++component) {
+                BandRun& run = runs[static_cast<std::size_t>(component)];
+                auto& current = outlines[static_cast<std::size_t>(component)];
+                if (!run.outlines.empty() && sameOutlines(run.outlines, current)) {
+                    run.top = top;
+                    continue;
+                }
+                extrudeRun(component, run);
+                run.outlines = std::move(current);
+                run.bottom = bottom;
+                run.top = top;
+            }
+        }
+        for (int component = 0; component < componentCount; ++component) {
+            extrudeRun(component, runs[static_cast<std::size_t>(component)]);
         }
     }
     for (auto& componentSlabs : slabs) {

@@ -612,6 +612,27 @@ TEST(EditingTrial, AMovedWallCleansUpAsOneMadeInPlace)
     EXPECT_EQ(planDifferences(reopened(moved.database()).plan, now.plan), std::vector<std::string>());
 }
 
+TEST(EditingTrial, AWallKeepsItsBodiesWhereOnlyANeighbourEndsLower)
+{
+    // A cavity wall with a T of a lower partition, a T of a cavity wall and a cavity wall crossing it near its
+    // end. The partition's top breaks the cavity wall's sections there into two bands; its plan is the same
+    // in both, and its layers must still come out as bodies.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    constexpr double kPartitionHeight = 2000.0;
+    EditingTrial trial(EditingTrial::Empty{});
+    const ZyDbObjectId partition = trial.addWall({3000, 1000, 0}, {4000, 1000, 0}, trial.styles().partition);
+    {
+        ZyDbObjectPointer<KalDbWall> lower(partition, ZyDb::kForWrite);
+        ASSERT_EQ(lower.openStatus(), Hosk::eOk);
+        ASSERT_EQ(lower->setBaseHeight(kPartitionHeight), Hosk::eOk);
+    }
+    trial.addWall({3000, 2000, 0}, {3000, 0, 0}, trial.styles().exterior);
+    trial.addWall({3000, 500, 0}, {4000, 500, 0}, trial.styles().exterior);
+    trial.addWall({4500, -500, 0}, {500, 1500, 0}, trial.styles().exterior);
+    ASSERT_FALSE(trial.failed());
+    EXPECT_EQ(soundnessOf(trial.database()).faults, std::vector<std::string>());
+}
+
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
 {
     ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
