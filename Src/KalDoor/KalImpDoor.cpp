@@ -18,7 +18,6 @@
 #include "Modeler/KalSolidModeler.h"
 #include "Modeler/KalStorageBody.h"
 
-#include "KalRmCString.h"
 #include "Moldex/Body.h"
 #include "ZyDbOpen.h"
 #include "ZyDbPmfFiler.h"
@@ -309,9 +308,8 @@ Hosk::ErrorStatus KalImpDoor::audit(ZyDbAuditInfo* info)
     if (dbParent() == nullptr || drawing == nullptr) {
         return status;
     }
-    KalRmCString label;
     static_cast<void>(Kal::auditStyleReference(
-        info, KalRmCString(GetQuintorAppName(), kDoorStyleName).str(), m_styleId, KalDbDoorStyle::desc(),
+        info, dbParent(), m_styleId, KalDbDoorStyle::desc(),
         [drawing] { return KalDictDoorStyle::getStandardDoorStyle(drawing); },
         [this](ZyDbObjectId standard) { return setStyleId(standard); }));
     return status;

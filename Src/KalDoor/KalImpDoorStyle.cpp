@@ -16,6 +16,7 @@
 #include "Profiles/KalDbProfileDef.h"
 #include "Registry/KalRegDefs.h"
 #include "Relations/KalObjReferenceMap.h"
+#include "Utils/KalAuditReport.h"
 #include "Utils/KalEntityUtils.h"
 #include "Utils/KalStatusReport.h"
 #include "Utils/KalStringUtils.h"
@@ -333,8 +334,8 @@ Hosk::ErrorStatus KalImpDoorStyle::audit(ZyDbAuditInfo* info)
     if (check == Hosk::eOk) {
         return status;
     }
-    info->printError(text(kDoorStyleAuditCustomShape), Kal::rxErrorStr(check), L"",
-                     text(kDoorStyleAuditCustomShapeFix));
+    Kal::printAuditError(info, nullptr, text(kDoorStyleAuditCustomShape), Kal::rxErrorStr(check), L"",
+                         text(kDoorStyleAuditCustomShapeFix));
     info->errorsFound(1);
     if (info->fixErrors() && setDoorShape(KalOpenShape::kRect) == Hosk::eOk) {
         info->errorsFixed(1);

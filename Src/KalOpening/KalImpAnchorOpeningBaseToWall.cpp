@@ -12,6 +12,7 @@
 
 #include "Objects/KalFiling.h"
 #include "Relations/KalObjReferenceMap.h"
+#include "Utils/KalAuditReport.h"
 #include "Utils/KalEntityUtils.h"
 #include "Utils/KalStatusReport.h"
 
@@ -167,8 +168,8 @@ Hosk::ErrorStatus KalImpAnchorOpeningBaseToWall::audit(ZyDbAuditInfo* info)
     if (status == Hosk::eOk) {
         return Hosk::eOk;
     }
-    info->printError(KalRmCString(GetQuintorAppName(), kEndcapStyleAuditLabel).str(), Kal::rxErrorStr(status), L"",
-                     L"");
+    Kal::printAuditError(info, nullptr, KalRmCString(GetQuintorAppName(), kEndcapStyleAuditLabel).str(),
+                         Kal::rxErrorStr(status), L"", L"");
     info->errorsFound(1);
     if (info->fixErrors()) {
         static_cast<void>(setOpeningEndcapStyleId(ZyDbObjectId::kNull));

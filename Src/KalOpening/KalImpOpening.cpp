@@ -13,6 +13,7 @@
 #include "Profiles/KalDbProfileDef.h"
 #include "Registry/KalRegDefs.h"
 #include "Relations/KalObjReferenceMap.h"
+#include "Utils/KalAuditReport.h"
 #include "Utils/KalEntityUtils.h"
 #include "Utils/KalStatusReport.h"
 
@@ -212,8 +213,9 @@ Hosk::ErrorStatus KalImpOpening::audit(ZyDbAuditInfo* info)
     if (status == Hosk::eOk) {
         return Hosk::eOk;
     }
-    info->printError(KalRmCString(GetQuintorAppName(), kCustomShapeAuditLabel).str(), Kal::rxErrorStr(status), L"",
-                     KalRmCString(GetQuintorAppName(), kCustomShapeAuditDefault).str());
+    Kal::printAuditError(info, nullptr, KalRmCString(GetQuintorAppName(), kCustomShapeAuditLabel).str(),
+                         Kal::rxErrorStr(status), L"",
+                         KalRmCString(GetQuintorAppName(), kCustomShapeAuditDefault).str());
     info->errorsFound(1);
     if (info->fixErrors() && setShapeType(KalOpenShape::kRect) == Hosk::eOk) {
         info->errorsFixed(1);

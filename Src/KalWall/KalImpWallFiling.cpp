@@ -12,6 +12,7 @@
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictCleanupGroupDef.h"
 #include "KalWallStyles/KalDictWallStyle.h"
+#include "KalWallStyles/KalStyleAudit.h"
 #include "KalWallStyles/KalWallCompOverride.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
 
@@ -23,7 +24,6 @@
 #include "Relations/KalObjectId.h"
 #include "Utils/KalEntityUtils.h"
 
-#include "HoskString.h"
 #include "ZyDbAuditInfo.h"
 #include "ZyDbDatabase.h"
 #include "ZyDbPmfFiler.h"
@@ -283,18 +283,10 @@ Hosk::ErrorStatus KalImpWall::audit(ZyDbAuditInfo* info)
     if (wall == nullptr || info == nullptr) {
         return Hosk::eOk;
     }
-    const Hosk::ErrorStatus styleStatus = Kal::verifySymbolReference(m_styleId, KalDbWallStyle::desc(), false, false);
-    if (styleStatus != Hosk::eOk) {
-        info->printError(KalDbWallStyle::desc()->name(), std::to_wstring(static_cast<int>(styleStatus)), L"",
-                         HoskString::standard);
-        info->errorsFound(1);
-        if (info->fixErrors()) {
-            const ZyDbObjectId standard = KalDictWallStyle::getStandardWallStyle(wall->database());
-            if (!standard.isNull() && setStyleId(standard) == Hosk::eOk) {
-                info->errorsFixed(1);
-            }
-        }
-    }
+    static_cast<void>(Kal::auditStyleReference(
+        info, wall, m_styleId, KalDbWallStyle::desc(),
+        [wall] { return KalDictWallStyle::getStandardWallStyle(wall->database()); },
+        [this](ZyDbObjectId standard) { return setStyleId(standard); }));
     for (KalWallCutLine* line : {m_roofLine.get(), m_floorLine.get()}) {
         if (line != nullptr) {
             static_cast<void>(line->audit(info));

@@ -363,7 +363,7 @@ Hosk::ErrorStatus KalWallModifier::audit(ZyDbAuditInfo* info)
     ZyDbDatabase* drawing = database();
     if (dbParent() != nullptr && drawing != nullptr) {
         static_cast<void>(Kal::auditStyleReference(
-            info, KalDbWallModStyle::desc()->name(), m_modifierStyle, KalDbWallModStyle::desc(),
+            info, dbParent(), m_modifierStyle, KalDbWallModStyle::desc(),
             [drawing] { return KalDictWallModStyle::getStandardWallModStyle(drawing); },
             [this](ZyDbObjectId standard) { return setModifierStyleId(standard); }));
     }

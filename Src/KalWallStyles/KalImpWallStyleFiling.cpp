@@ -2,6 +2,8 @@
 #include "KalWallStyles/KalImpWallStyle.h"
 
 #include "App/QuintorApp.h"
+#include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
+#include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalOesMigration.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
@@ -283,6 +285,28 @@ Hosk::ErrorStatus KalImpWallStyle::audit(ZyDbAuditInfo* info)
             info, text(kAuditWallEndcapStyle), m_wallEndcapStyle, KalDbEndcapStyle::desc(),
             [drawing] { return KalDictEndcapStyle::getStandardEndcapStyle(drawing); },
             [this](ZyDbObjectId standard) { return setDefaultWallEndcapStyle(standard); }));
+        // The opening defaults start unset, and the setters cannot unset them, so an unset one is sound: the
+        // opening then keeps to its own endcap style or none.
+        constexpr bool kAllowNull = true;
+        using Setter = Hosk::ErrorStatus (KalImpWallStyle::*)(ZyDbObjectId);
+        const struct {
+            KalWallStyleString label;
+            ZyDbObjectId reference;
+            Setter set;
+        } openingDefaults[] = {
+            {kAuditOpeningEndcapStyle, m_openingEndcapStyle, &KalImpWallStyle::setDefaultOpeningOpeningEndcapStyle},
+            {kAuditWindowEndcapStyle, m_windowEndcapStyle, &KalImpWallStyle::setDefaultWindowOpeningEndcapStyle},
+            {kAuditDoorEndcapStyle, m_doorEndcapStyle, &KalImpWallStyle::setDefaultDoorOpeningEndcapStyle},
+            {kAuditWinAssemblyEndcapStyle, m_winAssemblyEndcapStyle,
+             &KalImpWallStyle::setDefaultWinAssemblyOpeningEndcapStyle},
+        };
+        for (const auto& openingDefault : openingDefaults) {
+            static_cast<void>(Kal::auditStyleReference(
+                info, text(openingDefault.label), openingDefault.reference, KalDbOpeningEndcapStyle::desc(),
+                [drawing] { return KalDictOpeningEndcapStyle::getStandardOes(drawing); },
+                [this, set = openingDefault.set](ZyDbObjectId standard) { return (this->*set)(standard); },
+                kAllowNull));
+        }
     }
     return m_components.audit(info);
 }

@@ -15,7 +15,6 @@
 #include "Relations/KalObjReferenceMap.h"
 #include "Utils/KalStatusReport.h"
 
-#include "KalRmCString.h"
 #include "ZyDbAuditInfo.h"
 #include "ZyDbOpen.h"
 #include "ZyDbPmfFiler.h"
@@ -298,7 +297,7 @@ Hosk::ErrorStatus KalImpWindow::audit(ZyDbAuditInfo* info)
         return status;
     }
     static_cast<void>(Kal::auditStyleReference(
-        info, KalRmCString(GetQuintorAppName(), kWindowStyleName).str(), m_styleId, KalDbWindowStyle::desc(),
+        info, dbParent(), m_styleId, KalDbWindowStyle::desc(),
         [drawing] { return KalDictWindowStyle::getStandardWindowStyle(drawing); },
         [this](ZyDbObjectId standard) { return setStyleId(standard); }));
     if (static_cast<std::uint32_t>(m_measureType) >= static_cast<std::uint32_t>(kMeasureTypeCount)) {

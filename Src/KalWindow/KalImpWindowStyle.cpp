@@ -14,6 +14,7 @@
 #include "Profiles/KalDbProfileDef.h"
 #include "Registry/KalRegDefs.h"
 #include "Relations/KalObjReferenceMap.h"
+#include "Utils/KalAuditReport.h"
 #include "Utils/KalEntityUtils.h"
 #include "Utils/KalStatusReport.h"
 #include "Utils/KalStringUtils.h"
@@ -356,8 +357,8 @@ Hosk::ErrorStatus KalImpWindowStyle::audit(ZyDbAuditInfo* info)
     if (check == Hosk::eOk) {
         return status;
     }
-    info->printError(text(kWindowStyleAuditCustomShape), Kal::rxErrorStr(check), L"",
-                     text(kWindowStyleAuditCustomShapeFix));
+    Kal::printAuditError(info, nullptr, text(kWindowStyleAuditCustomShape), Kal::rxErrorStr(check), L"",
+                         text(kWindowStyleAuditCustomShapeFix));
     info->errorsFound(1);
     if (info->fixErrors() && setWindowShape(KalOpenShape::kRect) == Hosk::eOk) {
         info->errorsFixed(1);

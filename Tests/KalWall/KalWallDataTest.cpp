@@ -5,11 +5,14 @@
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWallLinear.h"
 #include "KalWall/KalWallCutLine.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalDictWallStyle.h"
 
 #include "Objects/KalClassIdManager.h"
 #include "Objects/KalScaleInfo.h"
 #include "Utils/KalClassGuid.h"
 
+#include "ZyDbAuditInfo.h"
 #include "ZyDbPmfFiler.h"
 #include "ZyGeMatrix3d.h"
 
@@ -111,6 +114,33 @@ TEST(KalWallData, SettersRefuseWhatTheWallCannotHold)
     ASSERT_NE(roof, nullptr);
     ASSERT_EQ(wall.setRoofLine(roof), Hosk::eOk);
     EXPECT_EQ(roof, nullptr);
+}
+
+// A wall whose style was erased is told under the wall, with the status in words, and takes the drawing's
+// standard wall style when the audit mends.
+TEST(KalWallData, AuditPutsTheStandardStyleInPlaceOfAnErasedOne)
+{
+    KalScene scene;
+    const ZyDbObjectId doomed = scene.add<KalDbWallStyle>();
+    const ZyDbObjectId id = scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+        ASSERT_EQ(wall.set(ZyGePoint3d(0.0, 0.0, 0.0), ZyGePoint3d(100.0, 0.0, 0.0), ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall.setStyleId(doomed), Hosk::eOk);
+    });
+    scene.edit<KalDbWallStyle>(doomed, [](KalDbWallStyle& style) { EXPECT_EQ(style.erase(), Hosk::eOk); });
+
+    ZyDbAuditInfo check(false);
+    scene.edit<KalDbWall>(id, [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->audit(&check), Hosk::eOk); });
+    EXPECT_EQ(check.numErrors(), 1);
+    ASSERT_EQ(check.lines().size(), 1U);
+    const std::wstring& line = check.lines().front();
+    EXPECT_NE(line.find(L" " + id.handle().toText() + L": "), std::wstring::npos) << line;
+    EXPECT_NE(line.find(L": object was erased (), would be set to "), std::wstring::npos) << line;
+    EXPECT_EQ(scene.read<KalDbWall>(id)->styleId(), doomed);
+
+    ZyDbAuditInfo fix(true);
+    scene.edit<KalDbWall>(id, [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->audit(&fix), Hosk::eOk); });
+    EXPECT_EQ(fix.numFixes(), 1);
+    EXPECT_EQ(scene.read<KalDbWall>(id)->styleId(), KalDictWallStyle::getStandardWallStyle(scene.database()));
 }
 
 TEST(KalWallData, JustificationTypesFollowTheValueWithinTheTolerance)

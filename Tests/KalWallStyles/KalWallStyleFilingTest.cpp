@@ -2,6 +2,8 @@
 #include "KalModifiedCounter.h"
 #include "KalScene.h"
 
+#include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
+#include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
 #include "KalWallStyles/KalDbWallStyle.h"
@@ -155,6 +157,56 @@ TEST(KalWallStyleFiling, AuditPutsTheStandardEndcapStyleInPlaceOfAnErasedOne)
     EXPECT_EQ(fix.numFixes(), 1);
     EXPECT_EQ(scene.read<KalDbWallStyle>(styleId)->defaultWallEndcapStyle(),
               KalDictEndcapStyle::getStandardEndcapStyle(scene.database()));
+}
+
+// Each opening default that names an erased record is one error under its own label, mended with the drawing's
+// standard opening endcap style; the defaults left unset are sound.
+TEST(KalWallStyleFiling, AuditPutsTheStandardOpeningEndcapStyleInPlaceOfAnErasedDefault)
+{
+    using Getter = ZyDbObjectId (KalDbWallStyle::*)() const;
+    using Setter = Hosk::ErrorStatus (KalDbWallStyle::*)(ZyDbObjectId);
+    const struct {
+        Getter get;
+        Setter set;
+        const wchar_t* label;
+    } defaults[] = {
+        {&KalDbWallStyle::defaultOpeningOpeningEndcapStyle, &KalDbWallStyle::setDefaultOpeningOpeningEndcapStyle,
+         L"Default opening endcap style of openings: "},
+        {&KalDbWallStyle::defaultWindowOpeningEndcapStyle, &KalDbWallStyle::setDefaultWindowOpeningEndcapStyle,
+         L"Default opening endcap style of windows: "},
+        {&KalDbWallStyle::defaultDoorOpeningEndcapStyle, &KalDbWallStyle::setDefaultDoorOpeningEndcapStyle,
+         L"Default opening endcap style of doors: "},
+        {&KalDbWallStyle::defaultWinAssemblyOpeningEndcapStyle,
+         &KalDbWallStyle::setDefaultWinAssemblyOpeningEndcapStyle,
+         L"Default opening endcap style of window assemblies: "},
+    };
+    for (const auto& openingDefault : defaults) {
+        SCOPED_TRACE(openingDefault.label);
+        KalScene scene;
+        const ZyDbObjectId endcap = scene.add<KalDbEndcapStyle>();
+        const ZyDbObjectId pointed = scene.add<KalDbOpeningEndcapStyle>();
+        const ZyDbObjectId styleId = scene.addWith<KalDbWallStyle>([&](KalDbWallStyle& style) {
+            EXPECT_EQ(style.setDefaultWallEndcapStyle(endcap), Hosk::eOk);
+            EXPECT_EQ((style.*openingDefault.set)(pointed), Hosk::eOk);
+        });
+        scene.edit<KalDbOpeningEndcapStyle>(
+            pointed, [](KalDbOpeningEndcapStyle& style) { EXPECT_EQ(style.erase(), Hosk::eOk); });
+
+        ZyDbAuditInfo check(false);
+        scene.edit<KalDbWallStyle>(styleId, [&](KalDbWallStyle& style) { EXPECT_EQ(style.audit(&check), Hosk::eOk); });
+        EXPECT_EQ(check.numErrors(), 1);
+        ASSERT_EQ(check.lines().size(), 1U);
+        EXPECT_TRUE(check.lines().front().starts_with(openingDefault.label)) << check.lines().front();
+        EXPECT_EQ((scene.read<KalDbWallStyle>(styleId).object()->*openingDefault.get)(), pointed);
+
+        ZyDbAuditInfo fix(true);
+        scene.edit<KalDbWallStyle>(styleId, [&](KalDbWallStyle& style) { EXPECT_EQ(style.audit(&fix), Hosk::eOk); });
+        EXPECT_EQ(fix.numErrors(), 1);
+        EXPECT_EQ(fix.numFixes(), 1);
+        const ZyDbObjectId standard = KalDictOpeningEndcapStyle::getStandardOes(scene.database());
+        EXPECT_FALSE(standard.isNull());
+        EXPECT_EQ((scene.read<KalDbWallStyle>(styleId).object()->*openingDefault.get)(), standard);
+    }
 }
 
 TEST(KalWallStyleFiling, HandsOutTheMaterialsOfItsComponentsAndShrinkWrap)
