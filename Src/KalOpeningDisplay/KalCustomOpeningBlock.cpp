@@ -6,6 +6,7 @@
 #include "Objects/KalFiling.h"
 #include "Objects/KalScaleInfo.h"
 #include "Relations/KalObjReferenceMap.h"
+#include "Utils/KalAuditReport.h"
 #include "Utils/KalEntityUtils.h"
 #include "Utils/KalStatusReport.h"
 
@@ -157,12 +158,15 @@ Hosk::ErrorStatus KalCustomOpeningBlock::audit(ZyDbAuditInfo* info)
     if (dbParent() == nullptr || info == nullptr) {
         return Hosk::eOk;
     }
-    const Hosk::ErrorStatus status = Kal::verifySymbolReference(m_blockId, ZyDbBlockTableRecord::desc(), false, false);
+    // An unset block is sound, and is what a broken one is mended to: such a custom block draws nothing.
+    constexpr bool kAllowNull = true;
+    const Hosk::ErrorStatus status =
+        Kal::verifySymbolReference(m_blockId, ZyDbBlockTableRecord::desc(), kAllowNull, false);
     if (status == Hosk::eOk) {
         return Hosk::eOk;
     }
-    info->printError(KalRmCString(GetQuintorAppName(), kCustomBlockAuditLabel).str(), Kal::rxErrorStr(status), L"",
-                     L"");
+    Kal::printAuditError(info, nullptr, KalRmCString(GetQuintorAppName(), kCustomBlockAuditLabel).str(),
+                         Kal::rxErrorStr(status), L"", L"");
     info->errorsFound(1);
     if (info->fixErrors()) {
         recordParentReferencesModified();

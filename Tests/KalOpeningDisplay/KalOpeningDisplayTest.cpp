@@ -21,6 +21,7 @@
 #include "Display/KalStreamOSnap.h"
 
 #include "HoskString.h"
+#include "ZyDbAuditInfo.h"
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbLine.h"
@@ -418,6 +419,35 @@ TEST(KalCustomBlock, InsertionPointsAndOptionsReadAsStored)
             EXPECT_EQ(KalDbDispRepOpeningBase::displayCustomBlock(block, position), expected) << option << position;
         }
     }
+}
+
+// A custom block with no block is sound; one whose block record was erased is one error, mended by leaving the
+// block unset, after which the audit finds nothing.
+TEST(KalCustomBlock, AuditUnsetsAnErasedBlockAndTakesAnUnsetOneAsSound)
+{
+    DisplayScene scene;
+    const ZyDbObjectId record = scene.block(L"Doomed", {});
+    const ZyDbObjectId id = scene.addWith<KalDbDispPropsOpening>([&](KalDbDispPropsOpening& properties) {
+        auto unset = std::make_unique<KalCustomOpeningBlock>();
+        EXPECT_EQ(properties.addCustomBlock(unset), Hosk::eOk);
+        auto pointing = std::make_unique<KalCustomOpeningBlock>();
+        EXPECT_EQ(pointing->setBlockId(record), Hosk::eOk);
+        EXPECT_EQ(properties.addCustomBlock(pointing), Hosk::eOk);
+    });
+    scene.edit<ZyDbBlockTableRecord>(record, [](ZyDbBlockTableRecord& block) { EXPECT_EQ(block.erase(), Hosk::eOk); });
+
+    const auto audit = [&](bool fix) {
+        ZyDbAuditInfo info(fix);
+        scene.edit<KalDbDispPropsOpening>(
+            id, [&](KalDbDispPropsOpening& properties) { EXPECT_EQ(properties.audit(&info), Hosk::eOk); });
+        return std::pair(info.numErrors(), info.numFixes());
+    };
+    EXPECT_EQ(audit(false), std::pair(1, 0));
+    EXPECT_EQ(audit(true), std::pair(1, 1));
+    EXPECT_EQ(audit(true), std::pair(0, 0));
+    const auto properties = scene.read<KalDbDispPropsOpening>(id);
+    ASSERT_EQ(properties->customBlockCount(), 2);
+    EXPECT_TRUE(properties->customBlockAt(1)->blockId().isNull());
 }
 
 TEST(KalCustomBlock, OlderRecordsReadWithoutWhatTheyLacked)
