@@ -19,7 +19,9 @@
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
 #include "Relations/KalObjReferenceMap.h"
+#include "Utils/KalAuditReport.h"
 #include "Utils/KalEntityUtils.h"
+#include "Utils/KalStatusReport.h"
 
 #include "Moldex/Body.h"
 #include "Moldex/Edge.h"
@@ -28,7 +30,6 @@
 #include "Moldex/HostConversions.h"
 #include "Moldex/PolygonVertexData.h"
 
-#include "HoskFormat.h"
 #include "ZyDbAuditInfo.h"
 #include "ZyDbOpen.h"
 #include "ZyDbPmfFiler.h"
@@ -539,7 +540,7 @@ Hosk::ErrorStatus KalWallCustomGeometrySweep::audit(ZyDbAuditInfo* info)
     }
     std::wstring label;
     QuintorApp::sStringFromResource(kBrokenSweepProfileLabel, label, 0);
-    info->printError(label, Hosk::format(L"status %d", static_cast<int>(reference)), L"", L"");
+    Kal::printAuditError(info, nullptr, label, Kal::rxErrorStr(reference), L"", L"");
     info->errorsFound(1);
     if (info->fixErrors()) {
         assertParentWriteEnabled();

@@ -5,9 +5,10 @@
 
 #include "Objects/KalFiling.h"
 #include "Relations/KalObjReferenceMap.h"
+#include "Utils/KalAuditReport.h"
 #include "Utils/KalEntityUtils.h"
+#include "Utils/KalStatusReport.h"
 
-#include "HoskFormat.h"
 #include "ZyDbAuditInfo.h"
 #include "ZyDbEntity.h"
 #include "ZyDbPmfFiler.h"
@@ -15,12 +16,8 @@
 namespace {
 
 constexpr std::int16_t kBirthVersion = 30;
-
-// Whether the id names a living entity; the status of the check.
-Hosk::ErrorStatus verifyEntity(ZyDbObjectId id)
-{
-    return Kal::verifySymbolReference(id, ZyDbEntity::desc(), false, false);
-}
+// The merged wall lies in the record's drawing: one of another drawing would need a path to it.
+constexpr bool kSameDrawing = true;
 
 } // namespace
 
@@ -70,13 +67,16 @@ Hosk::ErrorStatus KalWallMergeInfo::audit(ZyDbAuditInfo* info)
     if (info == nullptr || ZyDbEntity::cast(dbParent()) == nullptr) {
         return Hosk::eOk;
     }
-    const Hosk::ErrorStatus status = verifyEntity(m_wallId);
+    // An unset wall is what the audit mends a broken one to.
+    constexpr bool kAllowNull = true;
+    const Hosk::ErrorStatus status =
+        Kal::verifyEntityReference(dbParent(), m_wallId, nullptr, kAllowNull, false, kSameDrawing);
     if (status == Hosk::eOk) {
         return Hosk::eOk;
     }
     std::wstring label;
     QuintorApp::sStringFromResource(kBrokenMergedWallLabel, label, 0);
-    info->printError(label, Hosk::format(L"status %d", static_cast<int>(status)), L"", L"");
+    Kal::printAuditError(info, nullptr, label, Kal::rxErrorStr(status), L"", L"");
     info->errorsFound(1);
     if (info->fixErrors()) {
         assertParentWriteEnabled();
@@ -101,8 +101,15 @@ Hosk::ErrorStatus KalWallMergeInfo::verifyReferences(bool fixErrors)
     if (status != Hosk::eOk) {
         return status;
     }
+    // The shallow check only asks whether a wall is named; the deep one opens it.
+    const bool deep = fixErrors;
+    if (!deep) {
+        return m_wallId.isNull() ? Hosk::eBadReferenceOrBlock : Hosk::eOk;
+    }
     if (ZyDbEntity::cast(dbParent()) == nullptr) {
         return Hosk::eBadReferenceOrBlock;
     }
-    return verifyEntity(m_wallId) == Hosk::eOk ? Hosk::eOk : Hosk::eBadReferenceOrBlock;
+    return Kal::verifyEntityReference(dbParent(), m_wallId, nullptr, false, false, kSameDrawing) == Hosk::eOk
+               ? Hosk::eOk
+               : Hosk::eBadReferenceOrBlock;
 }

@@ -114,16 +114,32 @@ TEST(KalWallMergeInfo, AnErasedWallIsFoundAndClearedByTheAudit)
         ASSERT_EQ(record->setWallId(merged), Hosk::eOk);
         ASSERT_EQ(host.addMergedWall(record), Hosk::eOk);
     });
-    EXPECT_EQ(scene.read<KalDbWall>(wall)->getMergedWallAt(0)->verifyReferences(false), Hosk::eOk);
+    const auto verify = [&](bool deep) {
+        return scene.read<KalDbWall>(wall)->getMergedWallAt(0)->verifyReferences(deep);
+    };
+    EXPECT_EQ(verify(true), Hosk::eOk);
     scene.edit<KalDbWall>(merged, [](KalDbWall& gone) { ASSERT_EQ(gone.erase(), Hosk::eOk); });
+    // Only the deep check opens the wall.
+    EXPECT_EQ(verify(false), Hosk::eOk);
+    EXPECT_EQ(verify(true), Hosk::eBadReferenceOrBlock);
 
     ZyDbAuditInfo info(true);
     scene.edit<KalDbWall>(wall, [&](KalDbWall& host) { EXPECT_EQ(host.getMergedWallAt(0)->audit(&info), Hosk::eOk); });
     EXPECT_EQ(info.numErrors(), 1);
     EXPECT_EQ(info.numFixes(), 1);
-    const auto host = scene.read<KalDbWall>(wall);
-    EXPECT_TRUE(host->getMergedWallAt(0)->wallId().isNull());
-    EXPECT_EQ(host->getMergedWallAt(0)->verifyReferences(false), Hosk::eBadReferenceOrBlock);
+    ASSERT_EQ(info.lines().size(), 1U);
+    EXPECT_NE(info.lines().front().find(L": object was erased ("), std::wstring::npos) << info.lines().front();
+    {
+        const auto host = scene.read<KalDbWall>(wall);
+        EXPECT_TRUE(host->getMergedWallAt(0)->wallId().isNull());
+        EXPECT_EQ(host->getMergedWallAt(0)->verifyReferences(false), Hosk::eBadReferenceOrBlock);
+    }
+
+    // The wall left unset is what the mend leaves, and a later audit finds nothing more.
+    ZyDbAuditInfo again(true);
+    scene.edit<KalDbWall>(wall,
+                          [&](KalDbWall& edited) { EXPECT_EQ(edited.getMergedWallAt(0)->audit(&again), Hosk::eOk); });
+    EXPECT_EQ(again.numErrors(), 0);
 }
 
 TEST(KalWallCustomGeometry, OffersItsOperationsAndStoresOneInTheFlags)
