@@ -322,6 +322,18 @@ TEST(KalCutLineEditor, RoofAndFloorAnchorsTakeTheirPointsFromTheirSegments)
     }
 }
 
+// What the edit profile of the running edit draws through its own representation.
+ZyGiRecordingSink drawnEditProfile(KalEditedWall& edited)
+{
+    ZyGiRecordingSink sink;
+    ZyGiDrawContext context(sink, edited.scene.database()->currentViewport());
+    KalStreamZyGi stream(context, edited.scene.database());
+    stream.pushViewSet(std::vector<ZyDbObjectId>{
+        KalDispRepMgr::instance().getViewId(edited.scene.database(), KalDbDispRepEditInPlaceProfile::desc())});
+    stream.stream(edited.scene.read<KalDbEditInPlaceProfile>(edited.editEntity()).object(), true);
+    return sink;
+}
+
 // Beside the wall's elevation the edit shows reference lines at its base and base height, reaching a tenth of
 // its length beyond either end: only the pieces beyond the ends while the line there is standard, the whole
 // run once it is not. They stand in the elevation's plane, as the outline does.
@@ -330,13 +342,7 @@ TEST(KalCutLineEditor, TheEditShowsReferenceLinesAtTheBaseAndTheBaseHeight)
     KalEditedWall edited;
     ASSERT_EQ(edited.start<KalDbCutLineEditor>(), Hosk::eOk);
     const auto referenceLines = [&] {
-        ZyGiRecordingSink sink;
-        ZyGiDrawContext context(sink, edited.scene.database()->currentViewport());
-        KalStreamZyGi stream(context, edited.scene.database());
-        stream.pushViewSet(std::vector<ZyDbObjectId>{
-            KalDispRepMgr::instance().getViewId(edited.scene.database(), KalDbDispRepEditInPlaceProfile::desc())});
-        const auto entity = edited.scene.read<KalDbEditInPlaceProfile>(edited.editEntity());
-        stream.stream(entity.object(), true);
+        const ZyGiRecordingSink sink = drawnEditProfile(edited);
         // The outline is drawn under its component; the references under none.
         std::vector<ZyGiLine> lines;
         for (const ZyGiRecord& record : sink.records()) {
@@ -374,12 +380,7 @@ TEST(KalCutLineEditor, TheEditLabelsTheBaseAndTheBaseHeightSizedByTheAnnotationS
     KalEditedWall edited;
     ASSERT_EQ(edited.start<KalDbCutLineEditor>(), Hosk::eOk);
     const auto labels = [&] {
-        ZyGiRecordingSink sink;
-        ZyGiDrawContext context(sink, edited.scene.database()->currentViewport());
-        KalStreamZyGi stream(context, edited.scene.database());
-        stream.pushViewSet(std::vector<ZyDbObjectId>{
-            KalDispRepMgr::instance().getViewId(edited.scene.database(), KalDbDispRepEditInPlaceProfile::desc())});
-        stream.stream(edited.scene.read<KalDbEditInPlaceProfile>(edited.editEntity()).object(), true);
+        const ZyGiRecordingSink sink = drawnEditProfile(edited);
         std::vector<std::pair<ZyGiText, ZyGiColor>> texts;
         for (const ZyGiRecord& record : sink.records()) {
             if (const auto* text = std::get_if<ZyGiText>(&record.shape)) {

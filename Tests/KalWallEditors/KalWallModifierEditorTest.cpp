@@ -11,7 +11,9 @@
 #include "InPlaceEdit/KalDbEditInPlaceProfile.h"
 #include "InPlaceEdit/KalInplaceEditorUtils.h"
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -23,6 +25,9 @@ constexpr double kWallArea = KalEditedWall::kLength * KalEditedWall::kWidth;
 constexpr double kModifierArea = 500.0 * 150.0;
 constexpr double kEditElevation = 1250.0;
 constexpr double kCut = 1000.0;
+// A box 200 wide and 100 deep, out of the face.
+constexpr std::array<ZyGePoint2d, 4> kBox = {ZyGePoint2d(0, 0), ZyGePoint2d(0, -100), ZyGePoint2d(200, -100),
+                                             ZyGePoint2d(200, 0)};
 
 // The edit profile's outline with every vertex on the line y = from moved to y = to.
 KalGeProfile movedAcross(const KalGeProfile& profile, double from, double to)
@@ -75,6 +80,43 @@ struct ModifierEdit : KalModifiedWall {
     const KalGePolyline2d* definition(ZyDbObjectId id) { return scene.read<KalDbWallModStyle>(id)->componentModDef(); }
     int styleCount() { return static_cast<int>(KalDictWallModStyle(scene.database()).getRecordList().size()); }
     bool editing() { return !KalInplaceEditor::activeEditorId(scene.database()).isNull(); }
+
+    // A style of the box outline, which modifiers at the placements use at its actual size, added to the wall in
+    // that order.
+    ZyDbObjectId addActualSizeModifiers(std::initializer_list<KalModifierPlacement> placements)
+    {
+        const ZyDbObjectId box = scene.addWith<KalDbWallModStyle>([](KalDbWallModStyle& style) {
+            auto profile = std::make_unique<KalGePolyline2d>();
+            ZyGePoint2dArray points;
+            for (const ZyGePoint2d& point : kBox) {
+                points.append(point);
+            }
+            ASSERT_EQ(profile->addSegmentsFrom(points), Hosk::eOk);
+            ASSERT_EQ(style.setComponentModDef(profile), Hosk::eOk);
+        });
+        for (const KalModifierPlacement& placement : placements) {
+            std::unique_ptr<KalWallModifier> made = modifier(placement, box);
+            made->setUseActualSize(true);
+            scene.edit<KalDbWall>(wall, [&](KalDbWall& edited) { ASSERT_EQ(edited.addWallModifier(made), Hosk::eOk); });
+        }
+        return box;
+    }
+
+    // The first modifier of the first component takes the outline through the vertices, as a caller of the
+    // editor asks it; whether it was taken.
+    bool replaceOutline(const std::vector<ZyGePoint2d>& vertices)
+    {
+        KalGePolyline2d polyline;
+        ZyGePoint2dArray points;
+        for (const ZyGePoint2d& point : vertices) {
+            points.append(point);
+        }
+        EXPECT_EQ(polyline.addSegmentsFrom(points), Hosk::eOk);
+        bool taken = false;
+        scene.edit<KalDbWallModifierEditor>(
+            editorId, [&](KalDbWallModifierEditor& editor) { taken = editor.replaceModifierPolyline(0, 0, polyline); });
+        return taken;
+    }
 };
 
 bool isTemporary(const std::wstring& name)
@@ -264,26 +306,10 @@ TEST(KalWallModifierEditor, ModifiersOfTwoComponentsKeepTheirOutlinesAndOnlyTheR
 TEST(KalWallModifierEditor, ModifiersAtElevationsApartGetComponentsAtEachAndActualSizeSharesACopy)
 {
     ModifierEdit edited;
-    // A style of 200 by 100, used at its actual size by two modifiers low down and one high up.
-    const ZyDbObjectId box = edited.scene.addWith<KalDbWallModStyle>([](KalDbWallModStyle& style) {
-        auto profile = std::make_unique<KalGePolyline2d>();
-        ZyGePoint2dArray points;
-        for (const ZyGePoint2d& point :
-             {ZyGePoint2d(0, 0), ZyGePoint2d(0, -100), ZyGePoint2d(200, -100), ZyGePoint2d(200, 0)}) {
-            points.append(point);
-        }
-        ASSERT_EQ(profile->addSegmentsFrom(points), Hosk::eOk);
-        ASSERT_EQ(style.setComponentModDef(profile), Hosk::eOk);
-    });
-    for (const KalModifierPlacement& placement :
-         {KalModifierPlacement{.distance = 500.0, .bottom = 0.0, .top = 1000.0},
-          KalModifierPlacement{.distance = 1500.0, .bottom = 0.0, .top = 1000.0},
-          KalModifierPlacement{.distance = 3000.0, .bottom = 2000.0, .top = 2500.0}}) {
-        std::unique_ptr<KalWallModifier> made = edited.modifier(placement, box);
-        made->setUseActualSize(true);
-        edited.scene.edit<KalDbWall>(edited.wall,
-                                     [&](KalDbWall& wall) { ASSERT_EQ(wall.addWallModifier(made), Hosk::eOk); });
-    }
+    // The box style used at its actual size by two modifiers low down and one high up.
+    const ZyDbObjectId box = edited.addActualSizeModifiers({{.distance = 500.0, .bottom = 0.0, .top = 1000.0},
+                                                            {.distance = 1500.0, .bottom = 0.0, .top = 1000.0},
+                                                            {.distance = 3000.0, .bottom = 2000.0, .top = 2500.0}});
     ASSERT_EQ(edited.start(), Hosk::eOk);
     ASSERT_EQ(edited.componentCount(), 2);
     EXPECT_NEAR(edited.component(0)->editPlaneHeight(), 500.0, kTolerance);
@@ -324,19 +350,7 @@ TEST(KalWallModifierEditor, AReplacedOutlineIsTakenOnlyWhenTheComponentStaysSoun
     ModifierEdit edited;
     edited.addModifier({});
     ASSERT_EQ(edited.start(), Hosk::eOk);
-    const auto replace = [&](const std::vector<ZyGePoint2d>& vertices) {
-        KalGePolyline2d polyline;
-        ZyGePoint2dArray points;
-        for (const ZyGePoint2d& point : vertices) {
-            points.append(point);
-        }
-        EXPECT_EQ(polyline.addSegmentsFrom(points), Hosk::eOk);
-        bool taken = false;
-        edited.scene.edit<KalDbWallModifierEditor>(edited.editorId, [&](KalDbWallModifierEditor& editor) {
-            taken = editor.replaceModifierPolyline(0, 0, polyline);
-        });
-        return taken;
-    };
+    const auto replace = [&](const std::vector<ZyGePoint2d>& vertices) { return edited.replaceOutline(vertices); };
     EXPECT_TRUE(replace({{0, 0}, {0, -100}, {500, -100}, {500, 0}}));
     EXPECT_NEAR(edited.planArea(kCut), kWallArea + 500.0 * 100.0, kTolerance);
     EXPECT_NEAR(edited.scene.read<KalDbEditInPlaceProfile>(edited.editEntity())->baseProfilePtr()->area(),
@@ -396,28 +410,10 @@ TEST(KalWallModifierEditor, AShapeThatWouldBreakAnotherComponentHigherUpIsRefuse
 {
     ModifierEdit edited;
     edited.addComponentOnTheLeft(100.0);
-    const std::vector<ZyGePoint2d> bump = {{0, 0}, {0, -100}, {200, -100}, {200, 0}};
-    const ZyDbObjectId box = edited.scene.addWith<KalDbWallModStyle>([&](KalDbWallModStyle& style) {
-        auto profile = std::make_unique<KalGePolyline2d>();
-        ZyGePoint2dArray points;
-        for (const ZyGePoint2d& point : bump) {
-            points.append(point);
-        }
-        ASSERT_EQ(profile->addSegmentsFrom(points), Hosk::eOk);
-        ASSERT_EQ(style.setComponentModDef(profile), Hosk::eOk);
-    });
-    for (const KalModifierPlacement& placement :
-         {KalModifierPlacement{.distance = 1000.0, .bottom = 0.0, .top = 1000.0},
-          KalModifierPlacement{.distance = 3000.0,
-          .bottom = 2000.0,
-          .top = 2500.0,
-          .face = KalWallModifier::kLeftFace,
-          .component = 1}}) {
-        std::unique_ptr<KalWallModifier> made = edited.modifier(placement, box);
-        made->setUseActualSize(true);
-        edited.scene.edit<KalDbWall>(edited.wall,
-                                     [&](KalDbWall& wall) { ASSERT_EQ(wall.addWallModifier(made), Hosk::eOk); });
-    }
+    static_cast<void>(edited.addActualSizeModifiers(
+        {{.distance = 1000.0, .bottom = 0.0, .top = 1000.0},
+         {.distance = 3000.0, .bottom = 2000.0, .top = 2500.0, .face = KalWallModifier::kLeftFace, .component = 1}}));
+    const std::vector<ZyGePoint2d> bump(kBox.begin(), kBox.end());
     ASSERT_EQ(edited.start(), Hosk::eOk);
     ASSERT_EQ(edited.componentCount(), 2);
     ASSERT_EQ(edited.modifierStyle(0), edited.modifierStyle(1));
@@ -429,18 +425,7 @@ TEST(KalWallModifierEditor, AShapeThatWouldBreakAnotherComponentHigherUpIsRefuse
     const double highArea = kWallArea + KalEditedWall::kLength * 100.0 + 200.0 * 100.0;
     EXPECT_NEAR(shownArea(), lowArea, kTolerance);
     const auto replace = [&](double depth) {
-        KalGePolyline2d polyline;
-        ZyGePoint2dArray points;
-        for (const ZyGePoint2d& point :
-             {ZyGePoint2d(0, 0), ZyGePoint2d(0, depth), ZyGePoint2d(200, depth), ZyGePoint2d(200, 0)}) {
-            points.append(point);
-        }
-        EXPECT_EQ(polyline.addSegmentsFrom(points), Hosk::eOk);
-        bool taken = false;
-        edited.scene.edit<KalDbWallModifierEditor>(edited.editorId, [&](KalDbWallModifierEditor& editor) {
-            taken = editor.replaceModifierPolyline(0, 0, polyline);
-        });
-        return taken;
+        return edited.replaceOutline({{0, 0}, {0, depth}, {200, depth}, {200, 0}});
     };
     // 150 into the walls: through component 1 at 2250.
     EXPECT_FALSE(replace(150.0));
