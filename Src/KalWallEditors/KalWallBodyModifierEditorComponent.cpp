@@ -1,6 +1,7 @@
 #include "KalWallEditors/KalWallBodyModifierEditorComponent.h"
 
 #include "KalWall/KalDbWall.h"
+#include "KalWallEditors/KalKeptWallRecord.h"
 
 #include "MassElements/KalDbMassElem.h"
 #include "Objects/KalFiling.h"
@@ -13,11 +14,6 @@ namespace {
 
 constexpr std::int16_t kBirthVersion = 40;
 
-std::unique_ptr<KalWallCustomGeometryBody> copyOf(const KalWallCustomGeometryBody* body)
-{
-    return body != nullptr ? std::make_unique<KalWallCustomGeometryBody>(*body) : nullptr;
-}
-
 } // namespace
 
 KAL_DEFINE_MEMBERS(
@@ -25,27 +21,15 @@ KAL_DEFINE_MEMBERS(
     ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor().withVersions(KalVersion::kCurrent, kBirthVersion));
 
 KalWallBodyModifierEditorComponent::KalWallBodyModifierEditorComponent(const KalWallBodyModifierEditorComponent& other)
-    : KalInplaceEditorComponent(other), m_oldBody(copyOf(other.m_oldBody.get()))
+    : KalInplaceEditorComponent(other), m_oldBody(KalKeptWallRecord::copyOf(other.m_oldBody.get(), this))
 {
-    if (m_oldBody != nullptr) {
-        m_oldBody->setParent(this);
-    }
 }
 
 KalWallBodyModifierEditorComponent::~KalWallBodyModifierEditorComponent() = default;
 
 void KalWallBodyModifierEditorComponent::setOldWallCustomGeometryBody(std::unique_ptr<KalWallCustomGeometryBody> body)
 {
-    if (body.get() == m_oldBody.get()) {
-        static_cast<void>(body.release());
-        return;
-    }
-    assertParentWriteEnabled();
-    recordParameterChanged(kOldBodyParam, desc());
-    m_oldBody = std::move(body);
-    if (m_oldBody != nullptr) {
-        m_oldBody->setParent(this);
-    }
+    KalKeptWallRecord::take(m_oldBody, std::move(body), *this, desc(), kOldBodyParam);
 }
 
 KalDbWall* KalWallBodyModifierEditorComponent::wall() const
@@ -55,7 +39,7 @@ KalDbWall* KalWallBodyModifierEditorComponent::wall() const
 
 Hosk::ErrorStatus KalWallBodyModifierEditorComponent::restoreOldBody(KalDbWall& edited) const
 {
-    std::unique_ptr<KalWallCustomGeometry> restored = copyOf(m_oldBody.get());
+    std::unique_ptr<KalWallCustomGeometry> restored = KalKeptWallRecord::copyOf(m_oldBody.get(), nullptr);
     return restored != nullptr ? edited.addCustomGeometryComponent(restored) : Hosk::eOk;
 }
 
@@ -139,28 +123,18 @@ Hosk::ErrorStatus KalWallBodyModifierEditorComponent::copyFrom(const ZyRxObject*
     if (status != Hosk::eOk || other == nullptr) {
         return status != Hosk::eOk ? status : Hosk::eInvalidInput;
     }
-    m_oldBody = copyOf(other->m_oldBody.get());
-    if (m_oldBody != nullptr) {
-        m_oldBody->setParent(this);
-    }
+    m_oldBody = KalKeptWallRecord::copyOf(other->m_oldBody.get(), this);
     return Hosk::eOk;
 }
 
 Hosk::ErrorStatus KalWallBodyModifierEditorComponent::pmfOutFields(ZyDbPmfFiler* filer) const
 {
-    // The modifier's own fields follow without a class item; a component without one writes those of an
-    // empty modifier, so that its record reads like any other.
-    return Kal::writeFields<KalInplaceEditorComponent>(this, filer, [&] {
-        const KalWallCustomGeometryBody empty;
-        return (m_oldBody != nullptr ? *m_oldBody : empty).pmfOutFields(filer);
-    });
+    return Kal::writeFields<KalInplaceEditorComponent>(
+        this, filer, [&] { return KalKeptWallRecord::write(m_oldBody.get(), filer); });
 }
 
 Hosk::ErrorStatus KalWallBodyModifierEditorComponent::pmfInFields(ZyDbPmfFiler* filer)
 {
-    return Kal::readFields<KalInplaceEditorComponent>(this, filer, [&](std::int16_t /*version*/) {
-        m_oldBody = std::make_unique<KalWallCustomGeometryBody>();
-        m_oldBody->setParent(this);
-        return m_oldBody->pmfInFields(filer);
-    });
+    return Kal::readFields<KalInplaceEditorComponent>(
+        this, filer, [&](std::int16_t /*version*/) { return KalKeptWallRecord::read(m_oldBody, *this, filer); });
 }

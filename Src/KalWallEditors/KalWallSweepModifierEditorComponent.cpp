@@ -1,6 +1,7 @@
 #include "KalWallEditors/KalWallSweepModifierEditorComponent.h"
 
 #include "KalWall/KalDbWall.h"
+#include "KalWallEditors/KalKeptWallRecord.h"
 #include "KalWallEditors/KalWallSweepModifierProfileEditor.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 
@@ -17,11 +18,6 @@ namespace {
 constexpr std::int16_t kBirthVersion = 40;
 // The interval tolerance of an arc path's parameters, as the sweep takes it.
 constexpr double kArcIntervalTolerance = 1e-12;
-
-std::unique_ptr<KalWallCustomGeometrySweep> copyOf(const KalWallCustomGeometrySweep* sweep)
-{
-    return sweep != nullptr ? std::make_unique<KalWallCustomGeometrySweep>(*sweep) : nullptr;
-}
 
 KalWallCustomGeometrySweep* sweepAt(const KalDbWall& wall, int index)
 {
@@ -45,11 +41,8 @@ KAL_DEFINE_MEMBERS(
 
 KalWallSweepModifierEditorComponent::KalWallSweepModifierEditorComponent(
     const KalWallSweepModifierEditorComponent& other)
-    : KalProfileDefEditorComponent(other), m_oldSweep(copyOf(other.m_oldSweep.get()))
+    : KalProfileDefEditorComponent(other), m_oldSweep(KalKeptWallRecord::copyOf(other.m_oldSweep.get(), this))
 {
-    if (m_oldSweep != nullptr) {
-        m_oldSweep->setParent(this);
-    }
 }
 
 KalWallSweepModifierEditorComponent::~KalWallSweepModifierEditorComponent() = default;
@@ -57,16 +50,7 @@ KalWallSweepModifierEditorComponent::~KalWallSweepModifierEditorComponent() = de
 void KalWallSweepModifierEditorComponent::setOldWallCustomGeometrySweep(
     std::unique_ptr<KalWallCustomGeometrySweep> sweep)
 {
-    if (sweep.get() == m_oldSweep.get()) {
-        static_cast<void>(sweep.release());
-        return;
-    }
-    assertParentWriteEnabled();
-    recordParameterChanged(kOldSweepParam, desc());
-    m_oldSweep = std::move(sweep);
-    if (m_oldSweep != nullptr) {
-        m_oldSweep->setParent(this);
-    }
+    KalKeptWallRecord::take(m_oldSweep, std::move(sweep), *this, desc(), kOldSweepParam);
 }
 
 KalDbWall* KalWallSweepModifierEditorComponent::wall() const
@@ -266,7 +250,7 @@ Hosk::ErrorStatus KalWallSweepModifierEditorComponent::discardInplaceEditingData
     }
     assertParentWriteEnabled();
     if (!considerAfterErasingInPlaceEditEntity()) {
-        std::unique_ptr<KalWallCustomGeometry> restored = copyOf(m_oldSweep.get());
+        std::unique_ptr<KalWallCustomGeometry> restored = KalKeptWallRecord::copyOf(m_oldSweep.get(), nullptr);
         return restored != nullptr ? edited->addCustomGeometryComponent(restored) : Hosk::eOk;
     }
     repointSweeps(*edited, newProfileId(), oldProfileId());
@@ -297,28 +281,18 @@ Hosk::ErrorStatus KalWallSweepModifierEditorComponent::copyFrom(const ZyRxObject
     if (status != Hosk::eOk || other == nullptr) {
         return status != Hosk::eOk ? status : Hosk::eInvalidInput;
     }
-    m_oldSweep = copyOf(other->m_oldSweep.get());
-    if (m_oldSweep != nullptr) {
-        m_oldSweep->setParent(this);
-    }
+    m_oldSweep = KalKeptWallRecord::copyOf(other->m_oldSweep.get(), this);
     return Hosk::eOk;
 }
 
 Hosk::ErrorStatus KalWallSweepModifierEditorComponent::pmfOutFields(ZyDbPmfFiler* filer) const
 {
-    // The sweep's own fields follow without a class item; a component without a sweep writes those of an
-    // empty one, so that its record reads like any other.
-    return Kal::writeFields<KalProfileDefEditorComponent>(this, filer, [&] {
-        const KalWallCustomGeometrySweep empty;
-        return (m_oldSweep != nullptr ? *m_oldSweep : empty).pmfOutFields(filer);
-    });
+    return Kal::writeFields<KalProfileDefEditorComponent>(
+        this, filer, [&] { return KalKeptWallRecord::write(m_oldSweep.get(), filer); });
 }
 
 Hosk::ErrorStatus KalWallSweepModifierEditorComponent::pmfInFields(ZyDbPmfFiler* filer)
 {
-    return Kal::readFields<KalProfileDefEditorComponent>(this, filer, [&](std::int16_t /*version*/) {
-        m_oldSweep = std::make_unique<KalWallCustomGeometrySweep>();
-        m_oldSweep->setParent(this);
-        return m_oldSweep->pmfInFields(filer);
-    });
+    return Kal::readFields<KalProfileDefEditorComponent>(
+        this, filer, [&](std::int16_t /*version*/) { return KalKeptWallRecord::read(m_oldSweep, *this, filer); });
 }
