@@ -1,20 +1,14 @@
 // The base representation of mask block references, which hide what lies under their outlines. It draws
 // through the representation base; what it adds is its own class, so that derived views (the reflected-ceiling
-// one among them) can be registered over it. What such a reference draws comes from its blocks' entities,
-// whose own markers it does not keep apart, so snaps take every curve it draws.
+// one among them) can be registered over it.
 #pragma once
 
-#include "Display/KalDbDispRep.h"
+#include "Display/KalDbDispRepBlockRefBase.h"
 
-class KalDbDispRepMaskBlockRef : public KalDbDispRep {
+class KalDbDispRepMaskBlockRef : public KalDbDispRepBlockRefBase<KalDbDispRepMaskBlockRef> {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispRepMaskBlockRef);
 
     KalDbDispRepMaskBlockRef() = default;
     ~KalDbDispRepMaskBlockRef() override;
-
-    bool hasReliableGsMarkers() const override;
-
-    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
-    [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 };

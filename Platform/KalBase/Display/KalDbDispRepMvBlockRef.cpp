@@ -1,7 +1,5 @@
 #include "Display/KalDbDispRepMvBlockRef.h"
 
-#include "Objects/KalFiling.h"
-
 namespace {
 
 constexpr std::int16_t kBirthVersion = 1;
@@ -14,18 +12,3 @@ constexpr auto kSpec = ZyRxClassSpec::longForm(0, 0, 0, L"KAL_DISP_REP_MVBLOCK_R
 KAL_DEFINE_MEMBERS(KalDbDispRepMvBlockRef, KalDbDispRep, kSpec);
 
 KalDbDispRepMvBlockRef::~KalDbDispRepMvBlockRef() = default;
-
-bool KalDbDispRepMvBlockRef::hasReliableGsMarkers() const
-{
-    return false;
-}
-
-Hosk::ErrorStatus KalDbDispRepMvBlockRef::pmfOutFields(ZyDbPmfFiler* filer) const
-{
-    return Kal::writeFields<KalDbDispRep>(this, filer);
-}
-
-Hosk::ErrorStatus KalDbDispRepMvBlockRef::pmfInFields(ZyDbPmfFiler* filer)
-{
-    return Kal::readFields<KalDbDispRep>(this, filer);
-}
