@@ -26,6 +26,12 @@ const KalDbDispPropsOpeningSillPlan::Layout kLayout{
     .ownClass = &KalDbDispPropsDoorThresholdPlan::desc,
     .visibleCutPlaneComponents = false,
     .initialFlags = 0,
+    .componentNames = {{&KalDbDispPropsDoorThresholdPlan::thresholdPropsADispCompName,
+                        &KalDbDispPropsDoorThresholdPlan::thresholdPropsAAboveCutPlaneDispCompName,
+                        &KalDbDispPropsDoorThresholdPlan::thresholdPropsABelowCutPlaneDispCompName},
+                       {&KalDbDispPropsDoorThresholdPlan::thresholdPropsBDispCompName,
+                        &KalDbDispPropsDoorThresholdPlan::thresholdPropsBAboveCutPlaneDispCompName,
+                        &KalDbDispPropsDoorThresholdPlan::thresholdPropsBBelowCutPlaneDispCompName}},
 };
 
 } // namespace
@@ -99,57 +105,42 @@ std::wstring KalDbDispPropsDoorThresholdPlan::thresholdPropsBBelowCutPlaneDispCo
 
 double KalDbDispPropsDoorThresholdPlan::thresholdExtensionA() const
 {
-    return extensionA();
+    return size(kExtensionA);
 }
 
 Hosk::ErrorStatus KalDbDispPropsDoorThresholdPlan::setThresholdExtensionA(double extension)
 {
-    return setExtensionA(extension);
+    return setSize(kExtensionA, extension);
 }
 
 double KalDbDispPropsDoorThresholdPlan::thresholdExtensionB() const
 {
-    return extensionB();
+    return size(kExtensionB);
 }
 
 Hosk::ErrorStatus KalDbDispPropsDoorThresholdPlan::setThresholdExtensionB(double extension)
 {
-    return setExtensionB(extension);
+    return setSize(kExtensionB, extension);
 }
 
 double KalDbDispPropsDoorThresholdPlan::thresholdDepthA() const
 {
-    return depthA();
+    return size(kDepthA);
 }
 
 Hosk::ErrorStatus KalDbDispPropsDoorThresholdPlan::setThresholdDepthA(double depth)
 {
-    return setDepthA(depth);
+    return setSize(kDepthA, depth);
 }
 
 double KalDbDispPropsDoorThresholdPlan::thresholdDepthB() const
 {
-    return depthB();
+    return size(kDepthB);
 }
 
 Hosk::ErrorStatus KalDbDispPropsDoorThresholdPlan::setThresholdDepthB(double depth)
 {
-    return setDepthB(depth);
-}
-
-void KalDbDispPropsDoorThresholdPlan::getDisplayComponents(std::vector<std::wstring>& names,
-                                                           std::vector<const KalImpObj*>& components) const
-{
-    const auto add = [&](std::wstring name, const KalImpObj* component) {
-        names.push_back(std::move(name));
-        components.push_back(component);
-    };
-    add(thresholdPropsADispCompName(), thresholdPropsA());
-    add(thresholdPropsBDispCompName(), thresholdPropsB());
-    add(thresholdPropsAAboveCutPlaneDispCompName(), thresholdPropsAAboveCutPlane());
-    add(thresholdPropsBAboveCutPlaneDispCompName(), thresholdPropsBAboveCutPlane());
-    add(thresholdPropsABelowCutPlaneDispCompName(), thresholdPropsABelowCutPlane());
-    add(thresholdPropsBBelowCutPlaneDispCompName(), thresholdPropsBBelowCutPlane());
+    return setSize(kDepthB, depth);
 }
 
 Hosk::ErrorStatus KalDbDispPropsDoorThresholdPlan::setToStandard(ZyDbDatabase* database)
@@ -178,10 +169,12 @@ Hosk::ErrorStatus KalDbDispPropsDoorThresholdPlan::scaleBy(const KalScaleInfo& s
     }
     const double across = std::fabs(scale.yFactor());
     const double along = std::fabs(scale.xFactor());
-    static_cast<void>(setDepthA(depthA() * across));
-    static_cast<void>(setDepthB(depthB() * across));
-    static_cast<void>(setExtensionA(extensionA() * along));
-    static_cast<void>(setExtensionB(extensionB() * along));
+    for (const Size depth : {kDepthA, kDepthB}) {
+        static_cast<void>(setSize(depth, size(depth) * across));
+    }
+    for (const Size extension : {kExtensionA, kExtensionB}) {
+        static_cast<void>(setSize(extension, size(extension) * along));
+    }
     return Hosk::eOk;
 }
 

@@ -52,8 +52,6 @@ public:
     double thresholdDepthB() const;
     [[nodiscard]] Hosk::ErrorStatus setThresholdDepthB(double depth);
 
-    void getDisplayComponents(std::vector<std::wstring>& names,
-                              std::vector<const KalImpObj*>& components) const override;
     // Every component becomes invisible; the sizes and the switch stay.
     [[nodiscard]] Hosk::ErrorStatus setToStandard(ZyDbDatabase* database) override;
     // Depths by the magnitude of the y factor, extensions by that of the x factor.

@@ -57,34 +57,6 @@ void KalDbDispRepDoorThresholdPlan::viewTypeDisplayName(KalRmCString& name) cons
     name = KalDoorDisplay::text(kThresholdPlanViewName);
 }
 
-bool KalDbDispRepDoorThresholdPlan::takeOutlines(const KalDbDispProps& found,
-                                                 KalDispRepTDataOpeningSillPlan& data) const
-{
-    const auto* properties = KalDbDispPropsDoorThresholdPlan::cast(&found);
-    if (properties == nullptr) {
-        return false;
-    }
-    using Data = KalDispRepTDataOpeningSillPlan;
-    data.outlineA[Data::kAtCutPlane] = {properties->thresholdPropsA(),
-                                        KalDbDispPropsDoorThresholdPlan::thresholdPropsADispCompName()};
-    data.outlineB[Data::kAtCutPlane] = {properties->thresholdPropsB(),
-                                        KalDbDispPropsDoorThresholdPlan::thresholdPropsBDispCompName()};
-    data.outlineA[Data::kAboveCutPlane] = {properties->thresholdPropsAAboveCutPlane(),
-                                           KalDbDispPropsDoorThresholdPlan::thresholdPropsAAboveCutPlaneDispCompName()};
-    data.outlineB[Data::kAboveCutPlane] = {properties->thresholdPropsBAboveCutPlane(),
-                                           KalDbDispPropsDoorThresholdPlan::thresholdPropsBAboveCutPlaneDispCompName()};
-    data.outlineA[Data::kBelowCutPlane] = {properties->thresholdPropsABelowCutPlane(),
-                                           KalDbDispPropsDoorThresholdPlan::thresholdPropsABelowCutPlaneDispCompName()};
-    data.outlineB[Data::kBelowCutPlane] = {properties->thresholdPropsBBelowCutPlane(),
-                                           KalDbDispPropsDoorThresholdPlan::thresholdPropsBBelowCutPlaneDispCompName()};
-    data.extensionA = properties->thresholdExtensionA();
-    data.depthA = properties->thresholdDepthA();
-    data.extensionB = properties->thresholdExtensionB();
-    data.depthB = properties->thresholdDepthB();
-    data.respectContainerCutPlane = properties->respectContainerCutPlane();
-    return true;
-}
-
 Hosk::ErrorStatus KalDbDispRepDoorThresholdPlan::preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
                                                          KalDispRepTData* data) const
 {

@@ -42,8 +42,4 @@ public:
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
-
-protected:
-    // The thresholds of door threshold plan properties.
-    bool takeOutlines(const KalDbDispProps& properties, KalDispRepTDataOpeningSillPlan& data) const override;
 };

@@ -44,68 +44,58 @@ KalDispCompEnt* KalDbDispPropsOpeningSillPlan::belowComponent(int index) const
     return m_componentsBelow.atAs<KalDispCompEnt>(index);
 }
 
-Hosk::ErrorStatus KalDbDispPropsOpeningSillPlan::setSize(double& field, double value, Parameter parameter)
+double KalDbDispPropsOpeningSillPlan::size(Size which) const
 {
-    if (value == field) {
+    assertReadEnabled();
+    return m_sizes[which];
+}
+
+Hosk::ErrorStatus KalDbDispPropsOpeningSillPlan::setSize(Size which, double value)
+{
+    if (value == m_sizes[which]) {
         return Hosk::eOk;
     }
     assertWriteEnabled();
-    recordParameterChanged(parameter, m_layout.ownClass());
-    field = value;
+    recordParameterChanged(static_cast<Parameter>(which), m_layout.ownClass());
+    m_sizes[which] = value;
     return Hosk::eOk;
 }
 
-double KalDbDispPropsOpeningSillPlan::extensionA() const
+KalDispCompEnt* KalDbDispPropsOpeningSillPlan::pieceComponent(PieceIndex piece, CutPlaneSet set) const
 {
-    assertReadEnabled();
-    return m_extensionA;
+    switch (set) {
+    case kAboveCutPlane:
+        return aboveComponent(piece);
+    case kBelowCutPlane:
+        return belowComponent(piece);
+    default:
+        return piece == kPieceAIndex ? pieceA() : pieceB();
+    }
 }
 
-Hosk::ErrorStatus KalDbDispPropsOpeningSillPlan::setExtensionA(double extension)
+std::wstring KalDbDispPropsOpeningSillPlan::pieceComponentName(PieceIndex piece, CutPlaneSet set) const
 {
-    return setSize(m_extensionA, extension, kExtensionAParameter);
+    return m_layout.componentNames[piece][set]();
 }
 
-double KalDbDispPropsOpeningSillPlan::extensionB() const
+void KalDbDispPropsOpeningSillPlan::getDisplayComponents(std::vector<std::wstring>& names,
+                                                         std::vector<const KalImpObj*>& components) const
 {
-    assertReadEnabled();
-    return m_extensionB;
-}
-
-Hosk::ErrorStatus KalDbDispPropsOpeningSillPlan::setExtensionB(double extension)
-{
-    return setSize(m_extensionB, extension, kExtensionBParameter);
-}
-
-double KalDbDispPropsOpeningSillPlan::depthA() const
-{
-    assertReadEnabled();
-    return m_depthA;
-}
-
-Hosk::ErrorStatus KalDbDispPropsOpeningSillPlan::setDepthA(double depth)
-{
-    return setSize(m_depthA, depth, kDepthAParameter);
-}
-
-double KalDbDispPropsOpeningSillPlan::depthB() const
-{
-    assertReadEnabled();
-    return m_depthB;
-}
-
-Hosk::ErrorStatus KalDbDispPropsOpeningSillPlan::setDepthB(double depth)
-{
-    return setSize(m_depthB, depth, kDepthBParameter);
+    for (const CutPlaneSet set : {kAtCutPlane, kAboveCutPlane, kBelowCutPlane}) {
+        for (const PieceIndex piece : {kPieceAIndex, kPieceBIndex}) {
+            names.push_back(pieceComponentName(piece, set));
+            components.push_back(pieceComponent(piece, set));
+        }
+    }
 }
 
 void KalDbDispPropsOpeningSillPlan::scaleSizesInPlace(double across, double along)
 {
     assertWriteEnabled();
-    m_depthA *= across;
-    m_depthB *= across;
-    m_extensionA *= along;
-    m_extensionB *= along;
+    m_sizes[kDepthA] *= across;
+    m_sizes[kDepthB] *= across;
+    m_sizes[kExtensionA] *= along;
+    m_sizes[kExtensionB] *= along;
 }
 
 bool KalDbDispPropsOpeningSillPlan::respectContainerCutPlane() const
@@ -157,10 +147,7 @@ Hosk::ErrorStatus KalDbDispPropsOpeningSillPlan::copyFrom(const ZyRxObject* sour
     }
     // The runtime class derives from the layout's own class, and so from this one.
     const auto* other = static_cast<const KalDbDispPropsOpeningSillPlan*>(source);
-    m_extensionA = other->m_extensionA;
-    m_extensionB = other->m_extensionB;
-    m_depthA = other->m_depthA;
-    m_depthB = other->m_depthB;
+    m_sizes = other->m_sizes;
     m_flags = other->m_flags;
     Hosk::ErrorStatus copied = m_pieceA->copyFrom(other->m_pieceA.get());
     copied = firstFailure(copied, m_pieceB->copyFrom(other->m_pieceB.get()));
@@ -172,10 +159,9 @@ Hosk::ErrorStatus KalDbDispPropsOpeningSillPlan::writeSillFields(ZyDbPmfFiler* f
 {
     Hosk::ErrorStatus status = Kal::writeObject(filer, m_pieceA.get());
     status = firstFailure(status, Kal::writeObject(filer, m_pieceB.get()));
-    filer->writeDouble(m_extensionA);
-    filer->writeDouble(m_extensionB);
-    filer->writeDouble(m_depthA);
-    filer->writeDouble(m_depthB);
+    for (const double size : m_sizes) {
+        filer->writeDouble(size);
+    }
     status = firstFailure(status, m_componentsAbove.pmfOutFields(filer));
     status = firstFailure(status, m_componentsBelow.pmfOutFields(filer));
     filer->writeUInt8(m_flags);
@@ -197,10 +183,9 @@ Hosk::ErrorStatus KalDbDispPropsOpeningSillPlan::readPieces(ZyDbPmfFiler* filer,
 
 void KalDbDispPropsOpeningSillPlan::readSizes(ZyDbPmfFiler* filer)
 {
-    filer->readDouble(&m_extensionA);
-    filer->readDouble(&m_extensionB);
-    filer->readDouble(&m_depthA);
-    filer->readDouble(&m_depthB);
+    for (double& size : m_sizes) {
+        filer->readDouble(&size);
+    }
 }
 
 Hosk::ErrorStatus KalDbDispPropsOpeningSillPlan::readCutPlaneListsAndFlags(ZyDbPmfFiler* filer)

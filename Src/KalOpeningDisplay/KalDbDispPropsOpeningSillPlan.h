@@ -15,6 +15,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 class KalDispCompEnt;
 
@@ -26,6 +28,13 @@ public:
         kPieceBIndex = 1,
         kCutPlanePieceCount = 2,
     };
+    // The sets of piece components, chosen by the filler's position against the cut plane.
+    enum CutPlaneSet : int {
+        kAtCutPlane = 0,
+        kAboveCutPlane = 1,
+        kBelowCutPlane = 2,
+        kCutPlaneSetCount = 3,
+    };
     enum Flag : std::uint8_t { kRespectContainerCutPlane = 0x01 };
     // The parameter numbers under which the deriving class records changes of the sizes and the switch.
     enum Parameter : std::int32_t {
@@ -35,6 +44,16 @@ public:
         kDepthBParameter = 3,
         kRespectContainerCutPlaneParameter = 4,
     };
+    // The four sizes, in drawing units, numbered as the parameters under which their changes are recorded.
+    enum Size : int {
+        kExtensionA = kExtensionAParameter,
+        kExtensionB = kExtensionBParameter,
+        kDepthA = kDepthAParameter,
+        kDepthB = kDepthBParameter,
+        kSizeCount = 4,
+    };
+    // The deriving class's name of a piece's component in one set.
+    using ComponentName = std::wstring (*)();
 
     struct Layout {
         // The class that records the changes and that copies accept: the deriving class itself.
@@ -43,12 +62,27 @@ public:
         bool visibleCutPlaneComponents;
         // The flag byte of a new object.
         std::uint8_t initialFlags;
+        // By piece, then by set.
+        ComponentName componentNames[kCutPlanePieceCount][kCutPlaneSetCount];
     };
 
     ~KalDbDispPropsOpeningSillPlan() override;
 
     bool respectContainerCutPlane() const;
     [[nodiscard]] Hosk::ErrorStatus setRespectContainerCutPlane(bool respect);
+
+    // Asserts read.
+    double size(Size which) const;
+    // Does nothing for an equal value, else asserts write, records the size's parameter for the layout's class
+    // and stores.
+    [[nodiscard]] Hosk::ErrorStatus setSize(Size which, double value);
+
+    // A piece's component in one set, null when its cut-plane list is too short, and the name it is shown by.
+    KalDispCompEnt* pieceComponent(PieceIndex piece, CutPlaneSet set) const;
+    std::wstring pieceComponentName(PieceIndex piece, CutPlaneSet set) const;
+    // Every set's pieces, A before B, the set at the cut plane first.
+    void getDisplayComponents(std::vector<std::wstring>& names,
+                              std::vector<const KalImpObj*>& components) const override;
 
     // Only while open for write: the base's, then both pieces' and both lists'; the first failure is answered.
     [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
@@ -70,16 +104,6 @@ protected:
     KalDispCompEnt* belowComponent(int index) const;
     std::array<KalImpArray*, 2> cutPlaneLists() { return {&m_componentsAbove, &m_componentsBelow}; }
 
-    // Getters assert read; a setter does nothing for an equal value, else asserts write, records its parameter
-    // for the layout's class and stores.
-    double extensionA() const;
-    [[nodiscard]] Hosk::ErrorStatus setExtensionA(double extension);
-    double extensionB() const;
-    [[nodiscard]] Hosk::ErrorStatus setExtensionB(double extension);
-    double depthA() const;
-    [[nodiscard]] Hosk::ErrorStatus setDepthA(double depth);
-    double depthB() const;
-    [[nodiscard]] Hosk::ErrorStatus setDepthB(double depth);
     // Multiplies the depths by `across` and the extensions by `along`, asserting write once and recording nothing.
     void scaleSizesInPlace(double across, double along);
 
@@ -97,7 +121,6 @@ protected:
     void clearFlag(Flag flag) { m_flags = static_cast<std::uint8_t>(m_flags & ~flag); }
 
 private:
-    [[nodiscard]] Hosk::ErrorStatus setSize(double& field, double value, Parameter parameter);
     std::unique_ptr<KalDispCompEnt> newPiece();
 
     const Layout& m_layout;
@@ -105,9 +128,6 @@ private:
     std::unique_ptr<KalDispCompEnt> m_pieceB;
     KalImpArray m_componentsAbove{L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE"};
     KalImpArray m_componentsBelow{L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE"};
-    double m_extensionA = 0.0;
-    double m_extensionB = 0.0;
-    double m_depthA = 0.0;
-    double m_depthB = 0.0;
+    std::array<double, kSizeCount> m_sizes{};
     std::uint8_t m_flags;
 };

@@ -31,6 +31,27 @@ ZyGeVector3d KalDbDispRepOpeningSillPlan::getProjectionVector(const KalDbOpening
     return projectionOntoHostBase(opening);
 }
 
+bool KalDbDispRepOpeningSillPlan::takeOutlines(const KalDbDispProps& found, KalDispRepTDataOpeningSillPlan& data) const
+{
+    using Props = KalDbDispPropsOpeningSillPlan;
+    const auto* properties = dynamic_cast<const Props*>(&found);
+    if (properties == nullptr || !found.isA()->isDerivedFrom(displayPropsClass())) {
+        return false;
+    }
+    for (const Props::CutPlaneSet set : {Props::kAtCutPlane, Props::kAboveCutPlane, Props::kBelowCutPlane}) {
+        data.outlineA[set] = {properties->pieceComponent(Props::kPieceAIndex, set),
+                              properties->pieceComponentName(Props::kPieceAIndex, set)};
+        data.outlineB[set] = {properties->pieceComponent(Props::kPieceBIndex, set),
+                              properties->pieceComponentName(Props::kPieceBIndex, set)};
+    }
+    data.extensionA = properties->size(Props::kExtensionA);
+    data.depthA = properties->size(Props::kDepthA);
+    data.extensionB = properties->size(Props::kExtensionB);
+    data.depthB = properties->size(Props::kDepthB);
+    data.respectContainerCutPlane = properties->respectContainerCutPlane();
+    return true;
+}
+
 void KalDbDispRepOpeningSillPlan::prepareOutlines(const KalDbOpeningBase& filler, ZyDbObjectId styleId,
                                                   KalStreamHosk& stream, KalDispRepTDataOpeningSillPlan& data) const
 {
@@ -55,16 +76,16 @@ bool KalDbDispRepOpeningSillPlan::drawOutlines(const KalDbOpeningBase& filler, Z
     double toBack = 0.0;
     double toFront = 0.0;
     const bool anchored = KalOpeningSillOutline::distancesToWallFaces(filler, wallId, frameDepth, toBack, toFront);
-    KalDispRepTDataOpeningSillPlan::Level level = KalDispRepTDataOpeningSillPlan::kAtCutPlane;
+    KalDbDispPropsOpeningSillPlan::CutPlaneSet level = KalDbDispPropsOpeningSillPlan::kAtCutPlane;
     switch (data.position) {
     case Kal::kPositionCut:
-        level = KalDispRepTDataOpeningSillPlan::kAtCutPlane;
+        level = KalDbDispPropsOpeningSillPlan::kAtCutPlane;
         break;
     case Kal::kPositionAbove:
-        level = KalDispRepTDataOpeningSillPlan::kAboveCutPlane;
+        level = KalDbDispPropsOpeningSillPlan::kAboveCutPlane;
         break;
     case Kal::kPositionBelow:
-        level = KalDispRepTDataOpeningSillPlan::kBelowCutPlane;
+        level = KalDbDispPropsOpeningSillPlan::kBelowCutPlane;
         break;
     default:
         return false;

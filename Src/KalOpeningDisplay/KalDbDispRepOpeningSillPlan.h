@@ -9,6 +9,7 @@
 // draw data derive from them and register and file as they always have.
 #pragma once
 
+#include "KalOpeningDisplay/KalDbDispPropsOpeningSillPlan.h"
 #include "KalOpeningDisplay/KalDbDispRepOpeningBase.h"
 
 #include "Display/KalDispRepTData.h"
@@ -17,18 +18,9 @@
 #include <string>
 #include <vector>
 
-class KalDbDispProps;
-class KalDispCompEnt;
-
 class KalDispRepTDataOpeningSillPlan : public KalDispRepTData {
 public:
-    // The sets of components, chosen by the filler's position against the cut plane.
-    enum Level : int {
-        kAtCutPlane = 0,
-        kAboveCutPlane = 1,
-        kBelowCutPlane = 2,
-        kLevelCount = 3,
-    };
+    using CutPlaneSet = KalDbDispPropsOpeningSillPlan::CutPlaneSet;
     // One outline's component and the name it is pushed under.
     struct Outline {
         const KalDispCompEnt* component = nullptr;
@@ -40,8 +32,8 @@ public:
     KalStreamHosk* stream = nullptr;
     // Open for read from preDraw to postDraw; null when no properties of the display's own class were found.
     KalDbDispProps* displayProps = nullptr;
-    std::array<Outline, kLevelCount> outlineA;
-    std::array<Outline, kLevelCount> outlineB;
+    std::array<Outline, KalDbDispPropsOpeningSillPlan::kCutPlaneSetCount> outlineA;
+    std::array<Outline, KalDbDispPropsOpeningSillPlan::kCutPlaneSetCount> outlineB;
     // How far each outline reaches past both sides of the rough opening and stands out from the wall's face.
     double extensionA = 0.0;
     double depthA = 0.0;
@@ -71,10 +63,6 @@ public:
 protected:
     KalDbDispRepOpeningSillPlan() = default;
 
-    // The components, their names, the four sizes and the cut-plane switch, from properties of the display's own class;
-    // false, with nothing taken, for properties of another class.
-    virtual bool takeOutlines(const KalDbDispProps& properties, KalDispRepTDataOpeningSillPlan& data) const = 0;
-
     // The part of preDraw after the filler and its style are known: the stream, the properties found for the
     // filler and its style (kept when the display takes them, closed again otherwise) and the position against
     // the cut plane, found only when the properties respect the cut plane of the filler's container.
@@ -86,4 +74,9 @@ protected:
                       const KalDispRepTDataOpeningSillPlan& data) const;
     // Forgets the stream and the components and closes the properties.
     static void releaseOutlines(KalDispRepTDataOpeningSillPlan& data);
+
+private:
+    // The components, their names, the four sizes and the cut-plane switch, from properties of the display's own
+    // class; false, with nothing taken, for properties of another class.
+    bool takeOutlines(const KalDbDispProps& found, KalDispRepTDataOpeningSillPlan& data) const;
 };

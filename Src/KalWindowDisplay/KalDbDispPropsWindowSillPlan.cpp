@@ -25,6 +25,12 @@ const KalDbDispPropsOpeningSillPlan::Layout kLayout{
     .ownClass = &KalDbDispPropsWindowSillPlan::desc,
     .visibleCutPlaneComponents = true,
     .initialFlags = KalDbDispPropsOpeningSillPlan::kRespectContainerCutPlane,
+    .componentNames = {{&KalDbDispPropsWindowSillPlan::sillPropsADispCompName,
+                        &KalDbDispPropsWindowSillPlan::sillPropsAAboveCutPlaneDispCompName,
+                        &KalDbDispPropsWindowSillPlan::sillPropsABelowCutPlaneDispCompName},
+                       {&KalDbDispPropsWindowSillPlan::sillPropsBDispCompName,
+                        &KalDbDispPropsWindowSillPlan::sillPropsBAboveCutPlaneDispCompName,
+                        &KalDbDispPropsWindowSillPlan::sillPropsBBelowCutPlaneDispCompName}},
 };
 
 } // namespace
@@ -42,42 +48,42 @@ KalDbDispPropsWindowSillPlan::~KalDbDispPropsWindowSillPlan() = default;
 
 double KalDbDispPropsWindowSillPlan::sillExtensionA() const
 {
-    return extensionA();
+    return size(kExtensionA);
 }
 
 double KalDbDispPropsWindowSillPlan::sillExtensionB() const
 {
-    return extensionB();
+    return size(kExtensionB);
 }
 
 double KalDbDispPropsWindowSillPlan::sillDepthA() const
 {
-    return depthA();
+    return size(kDepthA);
 }
 
 double KalDbDispPropsWindowSillPlan::sillDepthB() const
 {
-    return depthB();
+    return size(kDepthB);
 }
 
 Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::setSillExtensionA(double extension)
 {
-    return setExtensionA(extension);
+    return setSize(kExtensionA, extension);
 }
 
 Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::setSillExtensionB(double extension)
 {
-    return setExtensionB(extension);
+    return setSize(kExtensionB, extension);
 }
 
 Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::setSillDepthA(double depth)
 {
-    return setDepthA(depth);
+    return setSize(kDepthA, depth);
 }
 
 Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::setSillDepthB(double depth)
 {
-    return setDepthB(depth);
+    return setSize(kDepthB, depth);
 }
 
 KalDispCompEnt* KalDbDispPropsWindowSillPlan::sillPropsAAboveCutPlane() const
@@ -134,23 +140,6 @@ std::wstring KalDbDispPropsWindowSillPlan::sillPropsBBelowCutPlaneDispCompName()
 {
     static const std::wstring name = KalWindowDisplay::text(kWindowSillBBelowCutPlaneName);
     return name;
-}
-
-void KalDbDispPropsWindowSillPlan::getDisplayComponents(std::vector<std::wstring>& names,
-                                                        std::vector<const KalImpObj*>& components) const
-{
-    names.push_back(sillPropsADispCompName());
-    components.push_back(sillPropsA());
-    names.push_back(sillPropsBDispCompName());
-    components.push_back(sillPropsB());
-    names.push_back(sillPropsAAboveCutPlaneDispCompName());
-    components.push_back(sillPropsAAboveCutPlane());
-    names.push_back(sillPropsBAboveCutPlaneDispCompName());
-    components.push_back(sillPropsBAboveCutPlane());
-    names.push_back(sillPropsABelowCutPlaneDispCompName());
-    components.push_back(sillPropsABelowCutPlane());
-    names.push_back(sillPropsBBelowCutPlaneDispCompName());
-    components.push_back(sillPropsBBelowCutPlane());
 }
 
 Hosk::ErrorStatus KalDbDispPropsWindowSillPlan::setToStandard(ZyDbDatabase* database)

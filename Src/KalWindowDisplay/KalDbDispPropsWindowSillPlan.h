@@ -57,8 +57,6 @@ public:
     // Both cut-plane lists anew, with two components each set to the drawing's defaults.
     using KalDbDispPropsOpeningSillPlan::addAboveAndBelowDisplayComponents;
 
-    void getDisplayComponents(std::vector<std::wstring>& names,
-                              std::vector<const KalImpObj*>& components) const override;
     [[nodiscard]] Hosk::ErrorStatus setToStandard(ZyDbDatabase* database) override;
     [[nodiscard]] Hosk::ErrorStatus audit(ZyDbAuditInfo* info) override;
     // Depths follow the scale across the wall and extensions the scale along it, each by its size.

@@ -58,33 +58,6 @@ void KalDbDispRepWindowSillPlan::viewTypeDisplayName(KalRmCString& name) const
     name = KalWindowDisplay::text(kWindowSillPlanViewName);
 }
 
-bool KalDbDispRepWindowSillPlan::takeOutlines(const KalDbDispProps& found, KalDispRepTDataOpeningSillPlan& data) const
-{
-    const auto* properties = KalDbDispPropsWindowSillPlan::cast(&found);
-    if (properties == nullptr) {
-        return false;
-    }
-    using Data = KalDispRepTDataOpeningSillPlan;
-    data.outlineA[Data::kAtCutPlane] = {properties->sillPropsA(),
-                                        KalDbDispPropsWindowSillPlan::sillPropsADispCompName()};
-    data.outlineB[Data::kAtCutPlane] = {properties->sillPropsB(),
-                                        KalDbDispPropsWindowSillPlan::sillPropsBDispCompName()};
-    data.outlineA[Data::kAboveCutPlane] = {properties->sillPropsAAboveCutPlane(),
-                                           KalDbDispPropsWindowSillPlan::sillPropsAAboveCutPlaneDispCompName()};
-    data.outlineB[Data::kAboveCutPlane] = {properties->sillPropsBAboveCutPlane(),
-                                           KalDbDispPropsWindowSillPlan::sillPropsBAboveCutPlaneDispCompName()};
-    data.outlineA[Data::kBelowCutPlane] = {properties->sillPropsABelowCutPlane(),
-                                           KalDbDispPropsWindowSillPlan::sillPropsABelowCutPlaneDispCompName()};
-    data.outlineB[Data::kBelowCutPlane] = {properties->sillPropsBBelowCutPlane(),
-                                           KalDbDispPropsWindowSillPlan::sillPropsBBelowCutPlaneDispCompName()};
-    data.extensionA = properties->sillExtensionA();
-    data.depthA = properties->sillDepthA();
-    data.extensionB = properties->sillExtensionB();
-    data.depthB = properties->sillDepthB();
-    data.respectContainerCutPlane = properties->respectContainerCutPlane();
-    return true;
-}
-
 void KalDbDispRepWindowSillPlan::displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
                                                        std::vector<std::wstring>& names)
 {

@@ -68,8 +68,4 @@ public:
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
-
-protected:
-    // The sills of window sill plan properties.
-    bool takeOutlines(const KalDbDispProps& properties, KalDispRepTDataOpeningSillPlan& data) const override;
 };
