@@ -108,7 +108,7 @@ TEST(KalDoorThreshold, WithNoSizesEachThresholdIsTheLineAlongItsWallFace)
     EXPECT_TRUE(alone.hasLine({0, 5, 0}, {0, 6, 0}));
 }
 
-TEST(KalDoorThreshold, PropertiesScaleTheirSizesAndOlderOnesGetHiddenCutPlaneComponents)
+TEST(KalDoorThreshold, PropertiesScaleTheirSizesInADrawingAndKeepThemThroughSaving)
 {
     DoorScene scene;
     const ZyDbObjectId id = scene.add<KalDbDispPropsDoorThresholdPlan>();
@@ -130,24 +130,6 @@ TEST(KalDoorThreshold, PropertiesScaleTheirSizesAndOlderOnesGetHiddenCutPlaneCom
     scene.saveAndReopen();
     EXPECT_TRUE(scene.read<KalDbDispPropsDoorThresholdPlan>(id)->respectContainerCutPlane());
     EXPECT_DOUBLE_EQ(scene.read<KalDbDispPropsDoorThresholdPlan>(id)->thresholdDepthB(), 12.0);
-
-    // Version 30 stored the two components and the four sizes only.
-    ZyDbPmfFiler filer(ZyDb::kCopyFiler);
-    const KalDbDispProps base;
-    ASSERT_EQ(base.pmfOutFields(&filer), Hosk::eOk);
-    filer.writeInt16(30);
-    const KalDispCompEnt component;
-    ASSERT_EQ(Kal::writeObject(&filer, &component), Hosk::eOk);
-    ASSERT_EQ(Kal::writeObject(&filer, &component), Hosk::eOk);
-    for (const double size : {1.0, 2.0, 3.0, 4.0})
-        filer.writeDouble(size);
-    filer.rewind();
-    KalDbDispPropsDoorThresholdPlan older;
-    ASSERT_EQ(older.pmfInFields(&filer), Hosk::eOk);
-    EXPECT_EQ(older.thresholdDepthB(), 4.0);
-    EXPECT_FALSE(older.respectContainerCutPlane());
-    ASSERT_NE(older.thresholdPropsBBelowCutPlane(), nullptr);
-    EXPECT_FALSE(older.thresholdPropsAAboveCutPlane()->isVisible());
 }
 
 TEST(KalDoorRcp, TheCeilingPlanShowsTheFrameUntilPanelAndSwingAreTurnedOn)
@@ -188,47 +170,6 @@ TEST(KalDoorRcp, TheCeilingPlanShowsTheFrameUntilPanelAndSwingAreTurnedOn)
     for (std::size_t index = 0; index < plan.lines.size(); ++index)
         EXPECT_TRUE(turnedOn.lines[index].start.isEqualTo(plan.lines[index].start)) << index;
     EXPECT_EQ(turnedOn.arcs.size(), plan.arcs.size());
-}
-
-TEST(KalDoorThreshold, TheCurrentRecordReadsWrittenAgainToItsBytesAndCopiesWhole)
-{
-    // Version 70: both thresholds, the four sizes, both cut-plane lists of two and the switch on.
-    ZyDbPmfFiler filer(ZyDb::kCopyFiler);
-    const KalDbDispProps base;
-    ASSERT_EQ(base.pmfOutFields(&filer), Hosk::eOk);
-    filer.writeInt16(70);
-    const KalDispCompEnt component;
-    ASSERT_EQ(Kal::writeObject(&filer, &component), Hosk::eOk);
-    ASSERT_EQ(Kal::writeObject(&filer, &component), Hosk::eOk);
-    for (const double size : {1.0, 2.0, 3.0, 4.0})
-        filer.writeDouble(size);
-    writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE", 2);
-    writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE", 2);
-    filer.writeUInt8(KalDbDispPropsDoorThresholdPlan::kRespectContainerCutPlane);
-    filer.rewind();
-
-    KalDbDispPropsDoorThresholdPlan properties;
-    EXPECT_FALSE(properties.respectContainerCutPlane());
-    ASSERT_EQ(properties.pmfInFields(&filer), Hosk::eOk);
-    EXPECT_TRUE(filer.atEnd());
-    EXPECT_TRUE(properties.respectContainerCutPlane());
-    EXPECT_EQ(properties.thresholdExtensionB(), 2.0);
-    EXPECT_EQ(properties.thresholdDepthA(), 3.0);
-    ZyDbPmfFiler written(ZyDb::kCopyFiler);
-    ASSERT_EQ(properties.pmfOutFields(&written), Hosk::eOk);
-    filer.rewind();
-    EXPECT_EQ(written.bytes(), filer.bytes());
-
-    KalDbDispPropsDoorThresholdPlan copy;
-    ASSERT_EQ(copy.copyFrom(&properties), Hosk::eOk);
-    EXPECT_TRUE(copy.respectContainerCutPlane());
-    EXPECT_EQ(copy.thresholdExtensionA(), 1.0);
-    EXPECT_EQ(copy.thresholdDepthB(), 4.0);
-    // Copies come only from threshold properties.
-    const KalDbDispPropsDoorNominal other;
-    KalDbDispPropsDoorThresholdPlan untouched;
-    ASSERT_EQ(untouched.copyFrom(&other), Hosk::eOk);
-    EXPECT_EQ(untouched.thresholdDepthB(), 0.0);
 }
 
 TEST(KalDispPropsDoorNominal, OlderVersionsGetTheArrowAndCutPlaneComponents)

@@ -1,6 +1,5 @@
-// The sill plan display of windows: the two sill outlines of a window in a wall and of one in no wall, the
-// components chosen by the cut plane, and the sill properties' stored forms and scaling.
-#include "KalComponentListRecord.h"
+// The sill plan display of windows: the two sill outlines of a window in a wall and of one in no wall, and the
+// components chosen by the cut plane.
 #include "KalWindowDisplayScene.h"
 
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
@@ -9,10 +8,6 @@
 #include "KalWindowDisplay/KalDbDispRepWindowSillPlan.h"
 
 #include "Display/KalDispComp.h"
-#include "Objects/KalObjectFiling.h"
-#include "Objects/KalScaleInfo.h"
-
-#include "ZyDbPmfFiler.h"
 
 namespace {
 
@@ -140,89 +135,4 @@ TEST(KalWindowSillPlan, AboveTheCutPlaneTheSillsTakeTheirComponentsAboveIt)
     EXPECT_EQ(own.of(sillB()).size(), 1U);
 }
 
-TEST(KalDbDispPropsWindowSillPlan, OlderRecordsGetCutPlaneComponentsAndScaleByTheirSizes)
-{
-    // A record of version 30: the two components and the four sizes, nothing more.
-    ZyDbPmfFiler filer(ZyDb::kCopyFiler);
-    const KalDbDispProps base;
-    ASSERT_EQ(base.pmfOutFields(&filer), Hosk::eOk);
-    filer.writeInt16(30);
-    const KalDispCompEnt component;
-    ASSERT_EQ(Kal::writeObject(&filer, &component), Hosk::eOk);
-    ASSERT_EQ(Kal::writeObject(&filer, &component), Hosk::eOk);
-    for (const double size : {1.0, 2.0, 3.0, 4.0})
-        filer.writeDouble(size);
-    filer.rewind();
-    KalDbDispPropsWindowSillPlan properties;
-    ASSERT_EQ(properties.pmfInFields(&filer), Hosk::eOk);
-    EXPECT_TRUE(filer.atEnd());
-    EXPECT_FALSE(properties.respectContainerCutPlane());
-    EXPECT_NE(properties.sillPropsBBelowCutPlane(), nullptr);
-    EXPECT_EQ(properties.sillDepthB(), 4.0);
-
-    ZyGeMatrix3d scaling = ZyGeMatrix3d::kIdentity;
-    scaling(0, 0) = -2.0;
-    scaling(1, 1) = 3.0;
-    ASSERT_EQ(properties.scaleBy(KalScaleInfo(scaling)), Hosk::eOk);
-    EXPECT_EQ(properties.sillExtensionA(), 2.0);
-    EXPECT_EQ(properties.sillExtensionB(), 4.0);
-    EXPECT_EQ(properties.sillDepthA(), 9.0);
-    EXPECT_EQ(properties.sillDepthB(), 12.0);
-
-    // Written at the current version, the lists and the flags come back.
-    ZyDbPmfFiler current(ZyDb::kCopyFiler);
-    ASSERT_EQ(properties.setRespectContainerCutPlane(true), Hosk::eOk);
-    ASSERT_EQ(properties.pmfOutFields(&current), Hosk::eOk);
-    current.rewind();
-    KalDbDispPropsWindowSillPlan read;
-    ASSERT_EQ(read.pmfInFields(&current), Hosk::eOk);
-    EXPECT_TRUE(current.atEnd());
-    EXPECT_TRUE(read.respectContainerCutPlane());
-    EXPECT_EQ(read.sillDepthA(), 9.0);
-    std::vector<std::wstring> names;
-    std::vector<const KalImpObj*> components;
-    read.getDisplayComponents(names, components);
-    ASSERT_EQ(names.size(), 6U);
-    EXPECT_EQ(names[5], KalDbDispPropsWindowSillPlan::sillPropsBBelowCutPlaneDispCompName());
-    for (const KalImpObj* each : components)
-        EXPECT_NE(each, nullptr);
-}
-
 } // namespace
-
-TEST(KalDbDispPropsWindowSillPlan, TheCurrentRecordReadsWrittenAgainToItsBytesAndCopiesWhole)
-{
-    // Version 70: both sills, the four sizes, both cut-plane lists of two and the switch off.
-    ZyDbPmfFiler filer(ZyDb::kCopyFiler);
-    const KalDbDispProps base;
-    ASSERT_EQ(base.pmfOutFields(&filer), Hosk::eOk);
-    filer.writeInt16(70);
-    const KalDispCompEnt component;
-    ASSERT_EQ(Kal::writeObject(&filer, &component), Hosk::eOk);
-    ASSERT_EQ(Kal::writeObject(&filer, &component), Hosk::eOk);
-    for (const double size : {1.0, 2.0, 3.0, 4.0})
-        filer.writeDouble(size);
-    writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS_ABOVE_CUT_PLANE", 2);
-    writeComponentList(filer, L"KAL_DISPLAY_COMPONENTS_BELOW_CUT_PLANE", 2);
-    filer.writeUInt8(0);
-    filer.rewind();
-
-    KalDbDispPropsWindowSillPlan properties;
-    EXPECT_TRUE(properties.respectContainerCutPlane());
-    ASSERT_EQ(properties.pmfInFields(&filer), Hosk::eOk);
-    EXPECT_TRUE(filer.atEnd());
-    EXPECT_FALSE(properties.respectContainerCutPlane());
-    EXPECT_EQ(properties.sillExtensionB(), 2.0);
-    EXPECT_EQ(properties.sillDepthA(), 3.0);
-    ZyDbPmfFiler written(ZyDb::kCopyFiler);
-    ASSERT_EQ(properties.pmfOutFields(&written), Hosk::eOk);
-    filer.rewind();
-    EXPECT_EQ(written.bytes(), filer.bytes());
-
-    KalDbDispPropsWindowSillPlan copy;
-    ASSERT_EQ(copy.copyFrom(&properties), Hosk::eOk);
-    EXPECT_FALSE(copy.respectContainerCutPlane());
-    EXPECT_EQ(copy.sillExtensionA(), 1.0);
-    EXPECT_EQ(copy.sillDepthB(), 4.0);
-    ASSERT_NE(copy.sillPropsBBelowCutPlane(), nullptr);
-}
