@@ -52,18 +52,8 @@ constexpr KalDbDispPropsOpenFiller::NewComponent kMainComponents[KalDbDispPropsD
     {.byMaterial = true, .applicable = true}, {.byMaterial = false, .applicable = true},
 };
 
-const KalDbDispPropsOpenFiller::Layout kLayout{
-    .lists = {.ownClass = &KalDbDispPropsDoor::desc,
-              .mainComponents = kMainComponents,
-              .cutPlaneComponentCount = KalDbDispPropsDoor::kCutPlaneComponentCount,
-              .overrideOpeningPercentFlag = KalDbDispPropsOpenFiller::kOverrideOpeningPercent,
-              .overrideOpeningPercentParameter = KalDbDispPropsDoor::kOverrideOpeningPercentParam,
-              .openingPctOverrideParameter = KalDbDispPropsDoor::kOpeningPctOverrideParam},
-    .planDisplayClass = &KalDbDispRepDoorPlan::desc,
-    .parameters = {.reverseChevrons = KalDbDispPropsDoor::kReverseChevronsParam,
-                   .disableMuntinsBlocks = KalDbDispPropsDoor::kDisableMuntinsBlocksParam,
-                   .ownedByModelDispRep = KalDbDispPropsDoor::kOwnedByModelDispRepParam},
-};
+const KalDbDispPropsOpenFiller::Layout kLayout =
+    KalDbDispPropsOpenFiller::fillerLayout<KalDbDispPropsDoor, KalDbDispRepDoorPlan>(kMainComponents);
 
 } // namespace
 

@@ -30,14 +30,8 @@ constexpr KalDbDispPropsFillerLists::NewComponent kPlainComponent{.byMaterial = 
 constexpr KalDbDispPropsFillerLists::NewComponent kMainComponents[KalDbDispPropsDoorNominal::kComponentCount] = {
     kPlainComponent, kPlainComponent, kPlainComponent, kPlainComponent};
 
-const KalDbDispPropsFillerLists::Layout kLayout{
-    .ownClass = &KalDbDispPropsDoorNominal::desc,
-    .mainComponents = kMainComponents,
-    .cutPlaneComponentCount = KalDbDispPropsDoorNominal::kCutPlaneComponentCount,
-    .overrideOpeningPercentFlag = KalDbDispPropsDoorNominal::kOverrideOpeningPercent,
-    .overrideOpeningPercentParameter = KalDbDispPropsDoorNominal::kOverrideOpeningPercentParam,
-    .openingPctOverrideParameter = KalDbDispPropsDoorNominal::kOpeningPctOverrideParam,
-};
+const KalDbDispPropsFillerLists::Layout kLayout = KalDbDispPropsFillerLists::listsLayout<KalDbDispPropsDoorNominal>(
+    kMainComponents, KalDbDispPropsDoorNominal::kCutPlaneComponentCount);
 
 } // namespace
 

@@ -34,6 +34,18 @@ public:
         std::int32_t overrideOpeningPercentParameter;
         std::int32_t openingPctOverrideParameter;
     };
+    // The layout of the deriving class `Props`, whose kOverrideOpeningPercent is the override bit and whose
+    // kOverrideOpeningPercentParam and kOpeningPctOverrideParam record the switch and the percent.
+    template <class Props>
+    static constexpr Layout listsLayout(std::span<const NewComponent> mainComponents, int cutPlaneComponentCount)
+    {
+        return {.ownClass = &Props::desc,
+                .mainComponents = mainComponents,
+                .cutPlaneComponentCount = cutPlaneComponentCount,
+                .overrideOpeningPercentFlag = Props::kOverrideOpeningPercent,
+                .overrideOpeningPercentParameter = Props::kOverrideOpeningPercentParam,
+                .openingPctOverrideParameter = Props::kOpeningPctOverrideParam};
+    }
 
     ~KalDbDispPropsFillerLists() override;
 

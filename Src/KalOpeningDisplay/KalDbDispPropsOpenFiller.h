@@ -34,6 +34,18 @@ public:
         ZyRxClass* (*planDisplayClass)();
         Parameters parameters;
     };
+    // The layout of the deriving class `Props`, with kCutPlaneComponentCount components in each cut-plane list,
+    // whose plan display is `PlanDisplay` and whose parameter enumerators kReverseChevronsParam,
+    // kDisableMuntinsBlocksParam and kOwnedByModelDispRepParam record the switches of this level.
+    template <class Props, class PlanDisplay>
+    static constexpr Layout fillerLayout(std::span<const NewComponent> mainComponents)
+    {
+        return {.lists = listsLayout<Props>(mainComponents, Props::kCutPlaneComponentCount),
+                .planDisplayClass = &PlanDisplay::desc,
+                .parameters = {.reverseChevrons = Props::kReverseChevronsParam,
+                               .disableMuntinsBlocks = Props::kDisableMuntinsBlocksParam,
+                               .ownedByModelDispRep = Props::kOwnedByModelDispRepParam}};
+    }
 
     ~KalDbDispPropsOpenFiller() override;
 

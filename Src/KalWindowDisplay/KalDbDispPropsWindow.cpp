@@ -39,18 +39,8 @@ constexpr KalDbDispPropsOpenFiller::NewComponent kMainComponents[] = {
     {.byMaterial = false, .applicable = false},
 };
 
-const KalDbDispPropsOpenFiller::Layout kLayout{
-    .lists = {.ownClass = &KalDbDispPropsWindow::desc,
-              .mainComponents = kMainComponents,
-              .cutPlaneComponentCount = KalDbDispPropsWindow::kCutPlaneComponentCount,
-              .overrideOpeningPercentFlag = KalDbDispPropsOpenFiller::kOverrideOpeningPercent,
-              .overrideOpeningPercentParameter = KalDbDispPropsWindow::kOverrideOpeningPercentParam,
-              .openingPctOverrideParameter = KalDbDispPropsWindow::kOpeningPctOverrideParam},
-    .planDisplayClass = &KalDbDispRepWindowPlan::desc,
-    .parameters = {.reverseChevrons = KalDbDispPropsWindow::kReverseChevronsParam,
-                   .disableMuntinsBlocks = KalDbDispPropsWindow::kDisableMuntinsBlocksParam,
-                   .ownedByModelDispRep = KalDbDispPropsWindow::kOwnedByModelDispRepParam},
-};
+const KalDbDispPropsOpenFiller::Layout kLayout =
+    KalDbDispPropsOpenFiller::fillerLayout<KalDbDispPropsWindow, KalDbDispRepWindowPlan>(kMainComponents);
 
 std::wstring moduleText(int number)
 {

@@ -24,14 +24,8 @@ constexpr KalDbDispPropsFillerLists::NewComponent kPlainComponent{.byMaterial = 
 constexpr KalDbDispPropsFillerLists::NewComponent kMainComponents[KalDbDispPropsWindowNominal::kComponentCount] = {
     kPlainComponent, kPlainComponent};
 
-const KalDbDispPropsFillerLists::Layout kLayout{
-    .ownClass = &KalDbDispPropsWindowNominal::desc,
-    .mainComponents = kMainComponents,
-    .cutPlaneComponentCount = KalDbDispPropsWindowNominal::kComponentCount,
-    .overrideOpeningPercentFlag = KalDbDispPropsWindowNominal::kOverrideOpeningPercent,
-    .overrideOpeningPercentParameter = KalDbDispPropsWindowNominal::kOverrideOpeningPercentParam,
-    .openingPctOverrideParameter = KalDbDispPropsWindowNominal::kOpeningPctOverrideParam,
-};
+const KalDbDispPropsFillerLists::Layout kLayout = KalDbDispPropsFillerLists::listsLayout<KalDbDispPropsWindowNominal>(
+    kMainComponents, KalDbDispPropsWindowNominal::kComponentCount);
 
 } // namespace
 
