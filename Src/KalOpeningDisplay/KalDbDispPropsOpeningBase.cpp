@@ -6,7 +6,6 @@
 
 #include "Display/KalGsMarkerScopes.h"
 #include "Objects/KalFiling.h"
-#include "Objects/KalFilingOlderLevel.h"
 #include "Objects/KalParamInfo.h"
 
 #include "HoskString.h"

@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 namespace Kal {
 
@@ -62,8 +63,17 @@ template <class Parent, class Self, class Body>
     return runBody(filer, body);
 }
 
-template <class Parent, class Self, class Body>
-[[nodiscard]] Hosk::ErrorStatus readFields(Self* object, ZyDbPmfFiler* filer, Body&& body)
+// A class level that objects born in an older release may lack altogether:
+//
+//     return Kal::readFieldsIf<KalDbDispProps>(this, filer, [this] { return !bornWithoutThisLevel(); },
+//                                              [&](std::int16_t version) { ... });
+//
+// Once the parent's fields are read, `hasLevel` tells from what they left in the object (the version that the
+// parent stored, the object's birth version) whether this level's data follows. When it does, the level reads
+// as `readFields` reads it. When it does not, nothing more is read, the object keeps the version its parent
+// stored, and the filer's status is answered.
+template <class Parent, class Self, class HasLevel, class Body>
+[[nodiscard]] Hosk::ErrorStatus readFieldsIf(Self* object, ZyDbPmfFiler* filer, HasLevel&& hasLevel, Body&& body)
 {
     static_assert(std::is_base_of_v<Parent, Self>);
     const KalRegisterRelgraph relgraphGuard(filer, object, Self::desc());
@@ -72,6 +82,9 @@ template <class Parent, class Self, class Body>
     if (status != Hosk::eOk) {
         return status;
     }
+    if (!hasLevel()) {
+        return filer->filerStatus();
+    }
     std::int16_t version = 0;
     status = readVersion(filer, Self::currentVersion(), version);
     object->setReadVersion(version);
@@ -79,6 +92,13 @@ template <class Parent, class Self, class Body>
         return status;
     }
     return runBody(filer, [&] { return body(version); });
+}
+
+template <class Parent, class Self, class Body>
+[[nodiscard]] Hosk::ErrorStatus readFields(Self* object, ZyDbPmfFiler* filer, Body&& body)
+{
+    return readFieldsIf<Parent>(
+        object, filer, [] { return true; }, std::forward<Body>(body));
 }
 
 // A class level without fields of its own still writes and checks its version.
