@@ -1,6 +1,7 @@
 // Doors drawn in plan: the frame, stop, leaves, swings and arrows of each door type at its opening percent,
 // the components chosen by the door's place against the cut plane, and the swing drawn as a line.
 #include "KalDoorPlanFixture.h"
+#include "KalSceneRecords.h"
 
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
 #include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
@@ -346,31 +347,10 @@ TEST(KalDoorPlan, ADoorWhoseStyleIsGoneDrawsItsBrokenSymbol)
 
 namespace {
 
-// A block of one line 100 long along x.
-ZyDbObjectId lineBlock(DoorScene& scene, const wchar_t* name)
-{
-    ZyDbObjectId blockId;
-    {
-        ZyDbObjectPointer<ZyDbSymbolTable> blocks(scene.database()->blockTableId(), ZyDb::kForWrite);
-        auto record = std::make_unique<ZyDbBlockTableRecord>();
-        EXPECT_EQ(record->setName(name), Hosk::eOk);
-        ZyDbBlockTableRecord* added = record.get();
-        EXPECT_EQ(blocks->add(blockId, record), Hosk::eOk);
-        EXPECT_EQ(added->close(), Hosk::eOk);
-    }
-    ZyDbObjectPointer<ZyDbBlockTableRecord> record(blockId, ZyDb::kForWrite);
-    std::unique_ptr<ZyDbEntity> line = std::make_unique<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(100, 0, 0));
-    ZyDbEntity* appended = line.get();
-    ZyDbObjectId id;
-    EXPECT_EQ(record->appendObject(id, line), Hosk::eOk);
-    EXPECT_EQ(appended->close(), Hosk::eOk);
-    return blockId;
-}
-
 TEST(KalDoorPlan, CustomBlocksFitTheFrameOrTheOpeningAndOthersAreNotDrawnInPlan)
 {
     DoorScene scene;
-    const ZyDbObjectId blockId = lineBlock(scene, L"Door Block");
+    const ZyDbObjectId blockId = KalSceneRecords::addLineBlock(scene.database(), L"Door Block", {0, 0, 0}, {100, 0, 0});
     scene.editDefaults<KalDbDispPropsDoor>(plan(), [&](KalDbDispPropsDoor& properties) {
         const auto add = [&](std::unique_ptr<KalCustomOpeningBlock> block) {
             ASSERT_EQ(block->setBlockId(blockId), Hosk::eOk);

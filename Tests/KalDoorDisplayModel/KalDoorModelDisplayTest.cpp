@@ -5,6 +5,7 @@
 // free at the origin so that the drawing's coordinates are the door's.
 #include "../App/QuintorModule.h"
 #include "KalScene.h"
+#include "KalSceneRecords.h"
 
 #include "KalDoor/KalDbDoor.h"
 #include "KalDoor/KalDbDoorStyle.h"
@@ -196,26 +197,6 @@ struct DoorScene : ModuleLoaded, KalScene {
     {
         const ZyDbObjectId properties = read<KalDbDispRep>(representation(representationClass))->defaultDisplayProps();
         edit<KalDbDispPropsDoor>(properties, change);
-    }
-    // A block of one line 100 long along x.
-    ZyDbObjectId lineBlock()
-    {
-        ZyDbObjectId blockId;
-        {
-            ZyDbObjectPointer<ZyDbSymbolTable> blocks(database()->blockTableId(), ZyDb::kForWrite);
-            auto record = std::make_unique<ZyDbBlockTableRecord>();
-            EXPECT_EQ(record->setName(L"Bar"), Hosk::eOk);
-            ZyDbBlockTableRecord* added = record.get();
-            EXPECT_EQ(blocks->add(blockId, record), Hosk::eOk);
-            EXPECT_EQ(added->close(), Hosk::eOk);
-        }
-        ZyDbObjectPointer<ZyDbBlockTableRecord> record(blockId, ZyDb::kForWrite);
-        std::unique_ptr<ZyDbEntity> line = std::make_unique<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(100, 0, 0));
-        ZyDbEntity* appended = line.get();
-        ZyDbObjectId id;
-        EXPECT_EQ(record->appendObject(id, line), Hosk::eOk);
-        EXPECT_EQ(appended->close(), Hosk::eOk);
-        return blockId;
     }
 };
 
@@ -605,7 +586,7 @@ TEST(KalDoorModelDisplay, BlocksFitTheirLeafOrTheirNumberedGlassOpening)
     // Two openings in each leaf of a double door: the second leaf's are the third and fourth.
     const ZyDbObjectId style =
         scene.glazedStyle({{4, 10, 14, 30}, {4, 50, 14, 70}, {22, 10, 32, 30}, {22, 50, 32, 70}}, KalArch::kDoorDouble);
-    const ZyDbObjectId bar = scene.lineBlock();
+    const ZyDbObjectId bar = KalSceneRecords::addLineBlock(scene.database(), L"Bar", {0, 0, 0}, {100, 0, 0});
     const auto addBlock = [&](KalCustomDoorBlock::ScaleToOption option, std::uint8_t index) {
         scene.editDefaults(KalDbDispRepDoorModel::desc(), [&](KalDbDispPropsDoor& properties) {
             auto block = std::make_unique<KalCustomDoorBlock>();
@@ -647,7 +628,7 @@ TEST(KalDoorModelDisplay, EachBodyIsTaggedWithItsMaterialAndEachCustomBlockAsOne
 {
     DoorScene scene;
     const ZyDbObjectId style = scene.glazedStyle({{4, 10, 32, 70}});
-    const ZyDbObjectId bar = scene.lineBlock();
+    const ZyDbObjectId bar = KalSceneRecords::addLineBlock(scene.database(), L"Bar", {0, 0, 0}, {100, 0, 0});
     // One block fitted to the frame, drawn by the base, and one fitted to the leaf, drawn with the leaf.
     scene.editDefaults(KalDbDispRepDoorModel::desc(), [&](KalDbDispPropsDoor& properties) {
         for (const auto option : {KalCustomDoorBlock::kScaleToFrame, KalCustomDoorBlock::kScaleToLeaf}) {

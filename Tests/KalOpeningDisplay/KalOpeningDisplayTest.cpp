@@ -2,6 +2,7 @@
 // plane, the placement of custom blocks, and the custom blocks and display properties themselves.
 #include "../App/QuintorModule.h"
 #include "KalScene.h"
+#include "KalSceneRecords.h"
 
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
@@ -126,7 +127,6 @@ struct DisplayScene : ModuleLoaded, KalScene {
     }
     ZyDbObjectId block(const wchar_t* name, const std::vector<ZyGePoint3d>& markers)
     {
-        ZyDbObjectId blockId;
         if (!markers.empty()) {
             ZyDbObjectPointer<ZyDbSymbolTable> layers(database()->layerTableId(), ZyDb::kForWrite);
             ZyDbObjectId existing;
@@ -139,14 +139,7 @@ struct DisplayScene : ModuleLoaded, KalScene {
                 EXPECT_EQ(added->close(), Hosk::eOk);
             }
         }
-        {
-            ZyDbObjectPointer<ZyDbSymbolTable> blocks(database()->blockTableId(), ZyDb::kForWrite);
-            auto record = std::make_unique<ZyDbBlockTableRecord>();
-            EXPECT_EQ(record->setName(name), Hosk::eOk);
-            ZyDbBlockTableRecord* added = record.get();
-            EXPECT_EQ(blocks->add(blockId, record), Hosk::eOk);
-            EXPECT_EQ(added->close(), Hosk::eOk);
-        }
+        const ZyDbObjectId blockId = KalSceneRecords::addBlock(database(), name);
         ZyDbObjectPointer<ZyDbBlockTableRecord> record(blockId, ZyDb::kForWrite);
         const auto append = [&](auto entity, const wchar_t* layer) {
             auto* appended = entity.get();
