@@ -138,20 +138,7 @@ struct KalWindowDisplayScene : KalModuleLoaded, KalScene {
     template <class T, class Setup>
     ZyDbObjectId entity(Setup setup)
     {
-        if (!inModelSpace)
-            return addWith<T>(setup);
-        auto object = std::make_unique<T>();
-        T* raw = object.get();
-        ZyDbObjectId id;
-        database()->beginUndoStep();
-        {
-            ZyDbObjectPointer<ZyDbBlockTableRecord> space(database()->modelSpaceId(), ZyDb::kForWrite);
-            EXPECT_EQ(space->appendObject(id, object), Hosk::eOk);
-        }
-        setup(*raw);
-        EXPECT_EQ(raw->close(), Hosk::eOk);
-        database()->endUndoStep();
-        return id;
+        return inModelSpace ? addToModelSpaceWith<T>(setup) : addWith<T>(setup);
     }
 
     ZyDbObjectId style(const KalWindowStyleSizes& sizes, const wchar_t* name)

@@ -10,6 +10,7 @@
 // handle in the reopened one. Every edit is one undo step, so undo() takes back exactly one edit.
 #pragma once
 
+#include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
 #include "ZyDbOpen.h"
 #include "ZyRxClassRecord.h"
@@ -56,6 +57,25 @@ public:
         ZyDbObjectId id;
         m_database->beginUndoStep();
         EXPECT_EQ(m_database->addZyDbObject(id, object), Hosk::eOk);
+        setup(*raw);
+        EXPECT_EQ(raw->close(), Hosk::eOk);
+        m_database->endUndoStep();
+        return id;
+    }
+
+    // The same for a new entity appended to model space, where a drawing shows it; the setup runs once the entity
+    // is in the block.
+    template <class T, class Setup>
+    ZyDbObjectId addToModelSpaceWith(Setup setup)
+    {
+        auto object = std::make_unique<T>();
+        T* raw = object.get();
+        ZyDbObjectId id;
+        m_database->beginUndoStep();
+        {
+            ZyDbObjectPointer<ZyDbBlockTableRecord> space(m_database->modelSpaceId(), ZyDb::kForWrite);
+            EXPECT_EQ(space->appendObject(id, object), Hosk::eOk);
+        }
         setup(*raw);
         EXPECT_EQ(raw->close(), Hosk::eOk);
         m_database->endUndoStep();
