@@ -4,7 +4,6 @@
 #include "KalMuntins/KalMuntinsStrings.h"
 
 #include "App/QuintorApp.h"
-#include "Objects/KalArrayFiling.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalSummaryInfo.h"
 
@@ -93,17 +92,7 @@ Hosk::ErrorStatus KalDoorMuntinsBlock::pmfOutFields(ZyDbPmfFiler* filer) const
 {
     // The common block stores nothing itself, so its settings follow the display component's fields.
     return Kal::writeFields<KalDispCompEnt>(this, filer, [&] {
-        static_cast<void>(Kal::pmfWriteItem(filer, m_blockName)); // the filer's status is sticky
-        filer->writeDouble(m_muntinWidth);
-        filer->writeDouble(m_muntinDepth);
-        filer->writeDouble(m_hubRadius);
-        filer->writeBool(m_convertToBody);
-        filer->writeBool(m_cleanUpJoints);
-        filer->writeUInt16(m_flags);
-        filer->writeUInt8(m_componentIndex);
-        filer->writeUInt8(m_numLiteRows);
-        filer->writeUInt8(m_numLiteColumns);
-        filer->writeUInt8(m_numSpokes);
+        writeLeadingSettings(filer);
         filer->writeUInt8(m_litesPattern);
         filer->writeUInt8(m_hubStyle);
         filer->writeUInt8(m_hubCenter);
@@ -116,17 +105,7 @@ Hosk::ErrorStatus KalDoorMuntinsBlock::pmfOutFields(ZyDbPmfFiler* filer) const
 Hosk::ErrorStatus KalDoorMuntinsBlock::pmfInFields(ZyDbPmfFiler* filer)
 {
     return Kal::readFields<KalDispCompEnt>(this, filer, [&](std::int16_t) {
-        static_cast<void>(Kal::pmfReadItem(filer, m_blockName));
-        filer->readDouble(&m_muntinWidth);
-        filer->readDouble(&m_muntinDepth);
-        filer->readDouble(&m_hubRadius);
-        filer->readBool(&m_convertToBody);
-        filer->readBool(&m_cleanUpJoints);
-        filer->readUInt16(&m_flags);
-        filer->readUInt8(&m_componentIndex);
-        filer->readUInt8(&m_numLiteRows);
-        filer->readUInt8(&m_numLiteColumns);
-        filer->readUInt8(&m_numSpokes);
+        readLeadingSettings(filer);
         filer->readUInt8(&m_litesPattern);
         filer->readUInt8(&m_hubStyle);
         filer->readUInt8(&m_hubCenter);

@@ -4,6 +4,7 @@
 #include "KalOpeningShapes/KalOpeningShapeStrings.h"
 
 #include "App/QuintorApp.h"
+#include "Objects/KalArrayFiling.h"
 #include "Objects/KalScaleInfo.h"
 #include "Objects/KalSummaryInfo.h"
 #include "Registry/KalRegDefs.h"
@@ -273,6 +274,36 @@ Hosk::ErrorStatus KalMuntinsBlock::pmfInFields(ZyDbPmfFiler* filer)
 Hosk::ErrorStatus KalMuntinsBlock::pmfOutFields(ZyDbPmfFiler* filer) const
 {
     return filer->filerStatus();
+}
+
+void KalMuntinsBlock::writeLeadingSettings(ZyDbPmfFiler* filer) const
+{
+    static_cast<void>(Kal::pmfWriteItem(filer, m_blockName));
+    filer->writeDouble(m_muntinWidth);
+    filer->writeDouble(m_muntinDepth);
+    filer->writeDouble(m_hubRadius);
+    filer->writeBool(m_convertToBody);
+    filer->writeBool(m_cleanUpJoints);
+    filer->writeUInt16(m_flags);
+    filer->writeUInt8(m_componentIndex);
+    filer->writeUInt8(m_numLiteRows);
+    filer->writeUInt8(m_numLiteColumns);
+    filer->writeUInt8(m_numSpokes);
+}
+
+void KalMuntinsBlock::readLeadingSettings(ZyDbPmfFiler* filer)
+{
+    static_cast<void>(Kal::pmfReadItem(filer, m_blockName));
+    filer->readDouble(&m_muntinWidth);
+    filer->readDouble(&m_muntinDepth);
+    filer->readDouble(&m_hubRadius);
+    filer->readBool(&m_convertToBody);
+    filer->readBool(&m_cleanUpJoints);
+    filer->readUInt16(&m_flags);
+    filer->readUInt8(&m_componentIndex);
+    filer->readUInt8(&m_numLiteRows);
+    filer->readUInt8(&m_numLiteColumns);
+    filer->readUInt8(&m_numSpokes);
 }
 
 Hosk::ErrorStatus KalMuntinsBlock::audit(ZyDbAuditInfo* info)

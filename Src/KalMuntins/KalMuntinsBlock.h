@@ -149,6 +149,12 @@ private:
     [[nodiscard]] Hosk::ErrorStatus setSize(double& field, double value, Parameter parameter);
 
 protected:
+    // What the door and window blocks store first, in the same order: the block name, the bar sizes, the hub
+    // radius, both switches, the flags, the pane index, and the rows, columns and spokes. The filer's status is
+    // sticky, so the caller checks it once at the end.
+    void writeLeadingSettings(ZyDbPmfFiler* filer) const;
+    void readLeadingSettings(ZyDbPmfFiler* filer);
+
     // The settings, which the door and window blocks file in their own stored forms.
     std::wstring m_blockName;
     double m_muntinWidth = 0.75;

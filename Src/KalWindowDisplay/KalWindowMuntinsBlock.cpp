@@ -4,7 +4,6 @@
 #include "KalWindowDisplay/KalWindowDisplayStrings.h"
 
 #include "App/QuintorApp.h"
-#include "Objects/KalArrayFiling.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalSummaryInfo.h"
 #include "Registry/KalRegDefs.h"
@@ -127,17 +126,7 @@ Hosk::ErrorStatus KalWindowMuntinsBlock::pmfOutFields(ZyDbPmfFiler* filer) const
 {
     // The common block stores nothing itself, so its settings follow the display component's fields.
     return Kal::writeFields<KalDispCompEnt>(this, filer, [&] {
-        static_cast<void>(Kal::pmfWriteItem(filer, m_blockName)); // the filer's status is sticky
-        filer->writeDouble(m_muntinWidth);
-        filer->writeDouble(m_muntinDepth);
-        filer->writeDouble(m_hubRadius);
-        filer->writeBool(m_convertToBody);
-        filer->writeBool(m_cleanUpJoints);
-        filer->writeUInt16(m_flags);
-        filer->writeUInt8(m_componentIndex);
-        filer->writeUInt8(m_numLiteRows);
-        filer->writeUInt8(m_numLiteColumns);
-        filer->writeUInt8(m_numSpokes);
+        writeLeadingSettings(filer);
         filer->writeUInt8(m_topPanePattern);
         filer->writeUInt8(m_litesPattern);
         filer->writeUInt8(m_hubStyle);
@@ -149,17 +138,7 @@ Hosk::ErrorStatus KalWindowMuntinsBlock::pmfOutFields(ZyDbPmfFiler* filer) const
 Hosk::ErrorStatus KalWindowMuntinsBlock::pmfInFields(ZyDbPmfFiler* filer)
 {
     return Kal::readFields<KalDispCompEnt>(this, filer, [&](std::int16_t version) {
-        static_cast<void>(Kal::pmfReadItem(filer, m_blockName));
-        filer->readDouble(&m_muntinWidth);
-        filer->readDouble(&m_muntinDepth);
-        filer->readDouble(&m_hubRadius);
-        filer->readBool(&m_convertToBody);
-        filer->readBool(&m_cleanUpJoints);
-        filer->readUInt16(&m_flags);
-        filer->readUInt8(&m_componentIndex);
-        filer->readUInt8(&m_numLiteRows);
-        filer->readUInt8(&m_numLiteColumns);
-        filer->readUInt8(&m_numSpokes);
+        readLeadingSettings(filer);
         std::uint8_t topPane = 0;
         filer->readUInt8(&topPane);
         m_topPanePattern = static_cast<WindowTopPaneLitesPattern>(topPane);
