@@ -10,6 +10,7 @@
 
 #include "KalDoorDisplay/KalDbDispRepDoor.h"
 #include "KalDoorDisplay/KalDoorModelLayout.h"
+#include "KalDoorDisplay/KalDoorTypeDraws.h"
 
 #include "ZyGeLineSeg2d.h"
 #include "ZyGePoint2d.h"
@@ -95,25 +96,7 @@ public:
     // The custom blocks fitted to the frame's box and to the opening inside it.
     void drawDoorTypeIndependentCustomBlocks(KalDispRepTDataDoor& data) const override;
 
-    void drawTypeSingle(KalDispRepTDataDoor& data) const override;
-    void drawTypeDouble(KalDispRepTDataDoor& data) const override;
-    void drawTypeSingleDhung(KalDispRepTDataDoor& data) const override;
-    void drawTypeDoubleDhung(KalDispRepTDataDoor& data) const override;
-    void drawTypeDoubleOpposing(KalDispRepTDataDoor& data) const override;
-    void drawTypeUneven(KalDispRepTDataDoor& data) const override;
-    void drawTypeUnevenDhung(KalDispRepTDataDoor& data) const override;
-    void drawTypeUnevenOpposing(KalDispRepTDataDoor& data) const override;
-    void drawTypeBifold(KalDispRepTDataDoor& data) const override;
-    void drawTypeBifoldDouble(KalDispRepTDataDoor& data) const override;
-    void drawTypePocket(KalDispRepTDataDoor& data) const override;
-    void drawTypeDoublePocket(KalDispRepTDataDoor& data) const override;
-    void drawTypeSlidingDouble(KalDispRepTDataDoor& data) const override;
-    void drawTypeSlidingTriple(KalDispRepTDataDoor& data) const override;
-    void drawTypeOverhead(KalDispRepTDataDoor& data) const override;
-    void drawTypeRevolving(KalDispRepTDataDoor& data) const override;
-    void drawTypeAccordion(KalDispRepTDataDoor& data) const override;
-    void drawTypePanel(KalDispRepTDataDoor& data) const override;
-    void drawTypeCommunicating(KalDispRepTDataDoor& data) const override;
+    KAL_DOOR_LEAF_TYPE_DRAWS
     // The frame and stop bodies, from the door's cache when it has them; a frame or stop without width or depth
     // draws nothing.
     void drawFrame(KalDispRepTDataDoor& data) const override;

@@ -6,6 +6,7 @@
 
 #include "KalDoorDisplay/KalDbDispRepDoor.h"
 #include "KalDoorDisplay/KalDoorPlanSharables.h"
+#include "KalDoorDisplay/KalDoorTypeDraws.h"
 
 #include "Display/KalDispCompPushPopData.h"
 
@@ -77,26 +78,8 @@ public:
     void drawFrame(KalDispRepTDataDoor& data) const override;
     void drawStop(KalDispRepTDataDoor& data) const override;
 
-    void drawTypeSingle(KalDispRepTDataDoor& data) const override;
-    void drawTypeDouble(KalDispRepTDataDoor& data) const override;
-    void drawTypeSingleDhung(KalDispRepTDataDoor& data) const override;
-    void drawTypeDoubleDhung(KalDispRepTDataDoor& data) const override;
-    void drawTypeDoubleOpposing(KalDispRepTDataDoor& data) const override;
-    void drawTypeUneven(KalDispRepTDataDoor& data) const override;
-    void drawTypeUnevenDhung(KalDispRepTDataDoor& data) const override;
-    void drawTypeUnevenOpposing(KalDispRepTDataDoor& data) const override;
-    void drawTypeBifold(KalDispRepTDataDoor& data) const override;
-    void drawTypeBifoldDouble(KalDispRepTDataDoor& data) const override;
-    void drawTypePocket(KalDispRepTDataDoor& data) const override;
-    void drawTypeDoublePocket(KalDispRepTDataDoor& data) const override;
-    void drawTypeSlidingDouble(KalDispRepTDataDoor& data) const override;
-    void drawTypeSlidingTriple(KalDispRepTDataDoor& data) const override;
-    void drawTypeOverhead(KalDispRepTDataDoor& data) const override;
-    void drawTypeRevolving(KalDispRepTDataDoor& data) const override;
+    KAL_DOOR_LEAF_TYPE_DRAWS
     void drawTypePassThrough(KalDispRepTDataDoor& data) const override;
-    void drawTypeAccordion(KalDispRepTDataDoor& data) const override;
-    void drawTypePanel(KalDispRepTDataDoor& data) const override;
-    void drawTypeCommunicating(KalDispRepTDataDoor& data) const override;
 
     // The panel component of the door's position; false, with nothing pushed, when it cannot be pushed.
     bool pushDoorPanelDisplayProperties(KalDispRepTDataDoor& data) const;
