@@ -74,6 +74,35 @@ bool hitOf(const KalGeSegment2d& segment, const ZyGeLine2d& line, const ZyGePoin
     return true;
 }
 
+// What replacing an endcap works on: the editor's new endcap style and the edit entity, both open for write and
+// closed in the other order, the cap of the component in the style (-1 when it has none), a copy of the edit
+// entity's profile and the endcap's outline in it.
+struct EndcapEdit {
+    KalDbObjectPointer<KalDbEndcapStyle> style;
+    KalDbObjectPointer<KalDbEditInPlaceProfile> editEntity;
+    int capIndex = -1;
+    KalGeProfile profile;
+    std::unique_ptr<KalGePolyline2d> outline;
+};
+
+// A failure to open either is answered; eInvalidInput when the profile shows no endcap.
+Hosk::ErrorStatus openEndcapEdit(EndcapEdit& edit, ZyDbObjectId styleId, std::int32_t componentIndex,
+                                 ZyDbObjectId editEntityId, bool openingEndcap)
+{
+    if (const Hosk::ErrorStatus status = edit.style.open(styleId, ZyDb::kForWrite); status != Hosk::eOk) {
+        return status;
+    }
+    if (!edit.style->findCapIndexForComponent(componentIndex, edit.capIndex)) {
+        edit.capIndex = -1;
+    }
+    if (const Hosk::ErrorStatus status = edit.editEntity.open(editEntityId, ZyDb::kForWrite); status != Hosk::eOk) {
+        return status;
+    }
+    edit.profile = KalGeProfile(*edit.editEntity->baseProfilePtr());
+    edit.outline = KalDbEndcapUtils::getEndcapPolyline(&edit.profile, openingEndcap);
+    return edit.outline != nullptr ? Hosk::eOk : Hosk::eInvalidInput;
+}
+
 } // namespace
 
 Hosk::ErrorStatus KalWallEndcapEditorComponent::replaceEndcapPolyline(std::unique_ptr<KalGePolyline2d>& polyline,
@@ -83,26 +112,14 @@ Hosk::ErrorStatus KalWallEndcapEditorComponent::replaceEndcapPolyline(std::uniqu
     if (polyline == nullptr || owner == nullptr || wall() == nullptr) {
         return Hosk::eInvalidInput;
     }
-    KalDbObjectPointer<KalDbEndcapStyle> style(owner->newEndcapStyleId(), ZyDb::kForWrite);
-    if (style.openStatus() != Hosk::eOk) {
-        return style.openStatus();
+    EndcapEdit edit;
+    if (const Hosk::ErrorStatus status = openEndcapEdit(edit, owner->newEndcapStyleId(), m_componentIndex,
+                                                        inplaceEditEntityId(), owner->editingOpeningEndcap());
+        status != Hosk::eOk) {
+        return status;
     }
-    int capIndex = -1;
-    if (!style->findCapIndexForComponent(m_componentIndex, capIndex)) {
-        capIndex = -1;
-    }
-    KalDbObjectPointer<KalDbEditInPlaceProfile> editEntity(inplaceEditEntityId(), ZyDb::kForWrite);
-    if (editEntity.openStatus() != Hosk::eOk) {
-        return editEntity.openStatus();
-    }
-    KalGeProfile profile(*editEntity->baseProfilePtr());
-    const std::unique_ptr<KalGePolyline2d> outline =
-        KalDbEndcapUtils::getEndcapPolyline(&profile, owner->editingOpeningEndcap());
-    if (outline == nullptr) {
-        return Hosk::eInvalidInput;
-    }
-    const ZyGePoint2d capStart = outline->startPoint();
-    const ZyGePoint2d capEnd = outline->endPoint();
+    const ZyGePoint2d capStart = edit.outline->startPoint();
+    const ZyGePoint2d capEnd = edit.outline->endPoint();
     const double tol = tolerance();
     // Work on a copy of the polyline, so that a failure leaves the caller's as it was.
     std::unique_ptr<KalGePolyline2d> drawn = std::make_unique<KalGePolyline2d>(*polyline);
@@ -132,10 +149,10 @@ Hosk::ErrorStatus KalWallEndcapEditorComponent::replaceEndcapPolyline(std::uniqu
             reference = ReferenceEnd::kStart;
         }
     }
-    if (profile.count() != 1) {
+    if (edit.profile.count() != 1) {
         return Hosk::eWrongProfileShape;
     }
-    KalGeRing* ring = profile.ringAt(0);
+    KalGeRing* ring = edit.profile.ringAt(0);
     if (ring == nullptr) {
         return Hosk::eInvalidInput;
     }
@@ -195,10 +212,10 @@ Hosk::ErrorStatus KalWallEndcapEditorComponent::replaceEndcapPolyline(std::uniqu
     }
     KalGeProfile result;
     static_cast<void>(result.addRing(std::move(rebuilt)));
-    editEntity->setBaseProfile(result);
+    edit.editEntity->setBaseProfile(result);
     // The cap is the polyline as it now closes the outline, with the pieces that carry it to the body.
     if (updateStyle) {
-        updateEndcapPolyline(style.object(), capIndex, std::move(drawn));
+        updateEndcapPolyline(edit.style.object(), edit.capIndex, std::move(drawn));
     }
     polyline.reset();
     return Hosk::eOk;
@@ -210,23 +227,11 @@ Hosk::ErrorStatus KalWallEndcapEditorComponent::replaceEndcapPolyline(ZyDbObject
     if (owner == nullptr || wall() == nullptr) {
         return Hosk::eInvalidInput;
     }
-    KalDbObjectPointer<KalDbEndcapStyle> style(owner->newEndcapStyleId(), ZyDb::kForWrite);
-    if (style.openStatus() != Hosk::eOk) {
-        return style.openStatus();
-    }
-    int capIndex = -1;
-    if (!style->findCapIndexForComponent(m_componentIndex, capIndex)) {
-        capIndex = -1;
-    }
-    KalDbObjectPointer<KalDbEditInPlaceProfile> editEntity(inplaceEditEntityId(), ZyDb::kForWrite);
-    if (editEntity.openStatus() != Hosk::eOk) {
-        return editEntity.openStatus();
-    }
-    KalGeProfile profile(*editEntity->baseProfilePtr());
-    const std::unique_ptr<KalGePolyline2d> outline =
-        KalDbEndcapUtils::getEndcapPolyline(&profile, owner->editingOpeningEndcap());
-    if (outline == nullptr) {
-        return Hosk::eInvalidInput;
+    EndcapEdit edit;
+    if (const Hosk::ErrorStatus status = openEndcapEdit(edit, owner->newEndcapStyleId(), m_componentIndex,
+                                                        inplaceEditEntityId(), owner->editingOpeningEndcap());
+        status != Hosk::eOk) {
+        return status;
     }
     std::unique_ptr<KalGePolyline2d> drawn;
     {
@@ -234,20 +239,20 @@ Hosk::ErrorStatus KalWallEndcapEditorComponent::replaceEndcapPolyline(ZyDbObject
         if (host.openStatus() != Hosk::eOk) {
             return host.openStatus();
         }
-        drawn = KalDbEndcapUtils::convertDbPlineToEndcapGePline(host.object(), editEntity->getEcsInverse());
+        drawn = KalDbEndcapUtils::convertDbPlineToEndcapGePline(host.object(), edit.editEntity->getEcsInverse());
     }
     if (drawn == nullptr) {
         return Hosk::eInvalidInput;
     }
     const double tol = tolerance();
-    const ZyGePoint2d capStart = outline->startPoint();
-    const ZyGePoint2d capEnd = outline->endPoint();
+    const ZyGePoint2d capStart = edit.outline->startPoint();
+    const ZyGePoint2d capEnd = edit.outline->endPoint();
     if (drawn->startPoint().distanceTo(capEnd) <= tol && drawn->endPoint().distanceTo(capStart) <= tol) {
         drawn->reverse();
     } else if (drawn->startPoint().distanceTo(capStart) > tol || drawn->endPoint().distanceTo(capEnd) > tol) {
         return Hosk::eInvalidInput;
     }
-    KalGeRing* ring = profile.count() > 0 ? profile.ringAt(0) : nullptr;
+    KalGeRing* ring = edit.profile.count() > 0 ? edit.profile.ringAt(0) : nullptr;
     if (ring == nullptr) {
         return Hosk::eInvalidInput;
     }
@@ -273,8 +278,8 @@ Hosk::ErrorStatus KalWallEndcapEditorComponent::replaceEndcapPolyline(ZyDbObject
     if (cap == nullptr) {
         return Hosk::eInvalidInput;
     }
-    editEntity->setBaseProfile(result);
-    updateEndcapPolyline(style.object(), capIndex, std::move(cap));
+    edit.editEntity->setBaseProfile(result);
+    updateEndcapPolyline(edit.style.object(), edit.capIndex, std::move(cap));
     return Hosk::eOk;
 }
 
