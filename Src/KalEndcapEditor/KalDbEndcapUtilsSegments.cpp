@@ -129,6 +129,25 @@ void forNearestOpeningEndcapRings(const KalWallPlanSection& section, const ZyGeP
     }
 }
 
+// Runs `visit(ring, componentIndex)` over the rings of the section's component profiles in order; once it
+// answers true, the rest of that component's rings are passed over.
+template <class Visit>
+void forEachComponentRing(const KalWallPlanSection& section, Visit&& visit)
+{
+    for (int position = 0; position < section.componentProfileCount(); ++position) {
+        int componentIndex = -1;
+        const KalGeProfile* profile = section.getProfileAt(position, componentIndex);
+        if (profile == nullptr) {
+            continue;
+        }
+        for (const KalGeRing* ring : profile->rings()) {
+            if (ring != nullptr && visit(*ring, componentIndex)) {
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool KalDbEndcapUtils::isEndcapSegment(const KalGeCompSegment& segment, bool markerMode)
@@ -270,23 +289,14 @@ void KalDbEndcapUtils::getWallEndcapPolylines(const KalWallPlanSection* section,
         return;
     }
     const std::int32_t wanted = atStart ? kStartingWallEndcap : kEndingWallEndcap;
-    for (int position = 0; position < section->componentProfileCount(); ++position) {
-        int componentIndex = -1;
-        const KalGeProfile* profile = section->getProfileAt(position, componentIndex);
-        if (profile == nullptr) {
-            continue;
+    forEachComponentRing(*section, [&](const KalGeRing& ring, int componentIndex) {
+        std::vector<const KalGeSegment2d*> segments = segmentsOfKind(ring, wanted);
+        if (std::unique_ptr<KalGePolyline2d> polyline = groupPlineSegments(segments)) {
+            polylines.push_back(std::move(polyline));
+            componentIndices.push_back(componentIndex);
         }
-        for (const KalGeRing* ring : profile->rings()) {
-            if (ring == nullptr) {
-                continue;
-            }
-            std::vector<const KalGeSegment2d*> segments = segmentsOfKind(*ring, wanted);
-            if (std::unique_ptr<KalGePolyline2d> polyline = groupPlineSegments(segments)) {
-                polylines.push_back(std::move(polyline));
-                componentIndices.push_back(componentIndex);
-            }
-        }
-    }
+        return false;
+    });
 }
 
 void KalDbEndcapUtils::getWallEndcapProfiles(const KalWallPlanSection* section, bool atStart, Profiles& profiles,
@@ -296,23 +306,17 @@ void KalDbEndcapUtils::getWallEndcapProfiles(const KalWallPlanSection* section, 
         return;
     }
     const std::int32_t wanted = atStart ? kStartingWallEndcap : kEndingWallEndcap;
-    for (int position = 0; position < section->componentProfileCount(); ++position) {
-        int componentIndex = -1;
-        const KalGeProfile* profile = section->getProfileAt(position, componentIndex);
-        if (profile == nullptr) {
-            continue;
+    // The first ring of each component that holds the endcap.
+    forEachComponentRing(*section, [&](const KalGeRing& ring, int componentIndex) {
+        if (!ringHoldsKind(ring, wanted)) {
+            return false;
         }
-        for (const KalGeRing* ring : profile->rings()) {
-            if (ring == nullptr || !ringHoldsKind(*ring, wanted)) {
-                continue;
-            }
-            std::unique_ptr<KalGeProfile> copy = profileOfRing(*ring);
-            unmarkAllBut(*copy, [wanted](const KalGeCompSegment& segment) { return kindOf(segment) == wanted; });
-            profiles.push_back(std::move(copy));
-            componentIndices.push_back(componentIndex);
-            break;
-        }
-    }
+        std::unique_ptr<KalGeProfile> copy = profileOfRing(ring);
+        unmarkAllBut(*copy, [wanted](const KalGeCompSegment& segment) { return kindOf(segment) == wanted; });
+        profiles.push_back(std::move(copy));
+        componentIndices.push_back(componentIndex);
+        return true;
+    });
 }
 
 void KalDbEndcapUtils::getWallEndcapProfiles(const KalWallPlanSection* section, const KalDbWall& wall, bool atStart,
