@@ -43,11 +43,40 @@ void addEdge(KalGeRing& ring, std::unique_ptr<ZyGeCurve2d> curve, std::int32_t m
     static_cast<void>(ring.addSegment(segment, true));
 }
 
-// The offset pairs where the sweep is cut at the elevation; the sweep's status.
-Hosk::ErrorStatus cutPairs(const KalImpWall& wall, double elevation, const KalDbWallStyle& style,
-                           const KalWallCustomGeometrySweep& sweep, ZyGeDoubleArray& pairs)
+// What a linear and an arc wall's swept plan share: the offset pairs where the sweep is cut at the elevation,
+// the component's first marker, and the mitre slope and visibility of the sweep's start and end edges.
+struct SweptPlanCut {
+    ZyGeDoubleArray pairs;
+    std::int32_t base = 0;
+    double startSlope = 0.0;
+    double endSlope = 0.0;
+    bool startVisible = false;
+    bool endVisible = false;
+
+    // Two offsets at least bound a stretch.
+    bool cutsAnything() const { return pairs.length() >= 2; }
+};
+
+// The sweep's status when it cannot be cut. When the cut finds a stretch, the profile is made anew, empty;
+// otherwise it stays as it was.
+Hosk::ErrorStatus cutSweep(const KalImpWall& wall, int componentIndex, double elevation, const KalDbWallStyle& style,
+                           const KalWallCustomGeometrySweep& sweep, SweptPlanCut& cut,
+                           std::unique_ptr<KalGeProfile>& profile)
 {
-    return sweep.getProfileParamsAtCutPlane(elevation, wall.dbWall(), &style, pairs);
+    if (const Hosk::ErrorStatus status = sweep.getProfileParamsAtCutPlane(elevation, wall.dbWall(), &style, cut.pairs);
+        status != Hosk::eOk) {
+        return status;
+    }
+    if (!cut.cutsAnything()) {
+        return Hosk::eOk;
+    }
+    profile = std::make_unique<KalGeProfile>();
+    cut.base = kMarkersPerComponent * componentIndex;
+    cut.startSlope = mitreSlope(sweep.startAngle());
+    cut.endSlope = mitreSlope(sweep.endAngle());
+    cut.startVisible = std::fabs(sweep.startAngle()) <= kSquareAngle;
+    cut.endVisible = std::fabs(sweep.endAngle()) <= kSquareAngle;
+    return Hosk::eOk;
 }
 
 } // namespace
@@ -57,32 +86,24 @@ Hosk::ErrorStatus KalImpWallLinear::getSweptComponentPlanView(int componentIndex
                                                               const KalWallCustomGeometrySweep& sweep,
                                                               std::unique_ptr<KalGeProfile>& profile) const
 {
-    ZyGeDoubleArray pairs;
-    if (const Hosk::ErrorStatus status = cutPairs(*this, elevation, style, sweep, pairs); status != Hosk::eOk) {
+    SweptPlanCut cut;
+    if (const Hosk::ErrorStatus status = cutSweep(*this, componentIndex, elevation, style, sweep, cut, profile);
+        status != Hosk::eOk || !cut.cutsAnything()) {
         return status;
     }
-    if (pairs.length() < 2) {
-        return Hosk::eOk;
-    }
-    profile = std::make_unique<KalGeProfile>();
-    const std::int32_t base = kMarkersPerComponent * componentIndex;
-    const double startSlope = mitreSlope(sweep.startAngle());
-    const double endSlope = mitreSlope(sweep.endAngle());
-    const bool startVisible = std::fabs(sweep.startAngle()) <= kSquareAngle;
-    const bool endVisible = std::fabs(sweep.endAngle()) <= kSquareAngle;
     const double wallLength = length();
-    for (int index = 0; index + 1 < pairs.length(); index += 2) {
-        const double first = pairs[index];
-        const double second = pairs[index + 1];
-        const ZyGePoint2d a(-first * startSlope, first);
-        const ZyGePoint2d b(-second * startSlope, second);
-        const ZyGePoint2d c(wallLength + second * endSlope, second);
-        const ZyGePoint2d d(wallLength + first * endSlope, first);
+    for (int index = 0; index + 1 < cut.pairs.length(); index += 2) {
+        const double first = cut.pairs[index];
+        const double second = cut.pairs[index + 1];
+        const ZyGePoint2d a(-first * cut.startSlope, first);
+        const ZyGePoint2d b(-second * cut.startSlope, second);
+        const ZyGePoint2d c(wallLength + second * cut.endSlope, second);
+        const ZyGePoint2d d(wallLength + first * cut.endSlope, first);
         auto ring = std::make_unique<KalGeRing>();
-        addEdge(*ring, std::make_unique<ZyGeLineSeg2d>(a, b), base + kStartEdgeCode, startVisible);
-        addEdge(*ring, std::make_unique<ZyGeLineSeg2d>(b, c), base + kSecondSideCode, true);
-        addEdge(*ring, std::make_unique<ZyGeLineSeg2d>(c, d), base + kEndEdgeCode, endVisible);
-        addEdge(*ring, std::make_unique<ZyGeLineSeg2d>(d, a), base + kFirstSideCode, true);
+        addEdge(*ring, std::make_unique<ZyGeLineSeg2d>(a, b), cut.base + kStartEdgeCode, cut.startVisible);
+        addEdge(*ring, std::make_unique<ZyGeLineSeg2d>(b, c), cut.base + kSecondSideCode, true);
+        addEdge(*ring, std::make_unique<ZyGeLineSeg2d>(c, d), cut.base + kEndEdgeCode, cut.endVisible);
+        addEdge(*ring, std::make_unique<ZyGeLineSeg2d>(d, a), cut.base + kFirstSideCode, true);
         static_cast<void>(profile->addRing(ring));
     }
     return Hosk::eOk;
@@ -93,19 +114,11 @@ Hosk::ErrorStatus KalImpWallArc::getSweptComponentPlanView(int componentIndex, d
                                                            const KalWallCustomGeometrySweep& sweep,
                                                            std::unique_ptr<KalGeProfile>& profile) const
 {
-    ZyGeDoubleArray pairs;
-    if (const Hosk::ErrorStatus status = cutPairs(*this, elevation, style, sweep, pairs); status != Hosk::eOk) {
+    SweptPlanCut cut;
+    if (const Hosk::ErrorStatus status = cutSweep(*this, componentIndex, elevation, style, sweep, cut, profile);
+        status != Hosk::eOk || !cut.cutsAnything()) {
         return status;
     }
-    if (pairs.length() < 2) {
-        return Hosk::eOk;
-    }
-    profile = std::make_unique<KalGeProfile>();
-    const std::int32_t base = kMarkersPerComponent * componentIndex;
-    const double startSlope = mitreSlope(sweep.startAngle());
-    const double endSlope = mitreSlope(sweep.endAngle());
-    const bool startVisible = std::fabs(sweep.startAngle()) <= kSquareAngle;
-    const bool endVisible = std::fabs(sweep.endAngle()) <= kSquareAngle;
     const double tolerance = ZyGeContext::gTol.equalPoint();
     // The side arc at an offset to the wall's left: towards the centre unless the wall runs against its arc,
     // lengthened at each end as the mitre there asks. The wall starts at the stored arc's start unless it is
@@ -113,8 +126,8 @@ Hosk::ErrorStatus KalImpWallArc::getSweptComponentPlanView(int componentIndex, d
     const auto sideArc = [&](double offset) {
         ZyGeCircArc2d arc(ZyGePoint2d(0.0, m_radius), m_reversed ? m_radius + offset : m_radius - offset, 0.0,
                           m_sweepAngle, -ZyGeVector2d::kYAxis);
-        const double atStoredStart = offset * (m_reversed ? endSlope : startSlope);
-        const double atStoredEnd = offset * (m_reversed ? startSlope : endSlope);
+        const double atStoredStart = offset * (m_reversed ? cut.endSlope : cut.startSlope);
+        const double atStoredEnd = offset * (m_reversed ? cut.startSlope : cut.endSlope);
         double from = arc.startAng();
         double to = arc.endAng();
         if (atStoredStart != 0.0) {
@@ -126,25 +139,25 @@ Hosk::ErrorStatus KalImpWallArc::getSweptComponentPlanView(int componentIndex, d
         arc.setAngles(from, to);
         return arc;
     };
-    for (int index = 0; index + 1 < pairs.length(); index += 2) {
-        const ZyGeCircArc2d first = sideArc(pairs[index]);
-        const ZyGeCircArc2d second = sideArc(pairs[index + 1]);
+    for (int index = 0; index + 1 < cut.pairs.length(); index += 2) {
+        const ZyGeCircArc2d first = sideArc(cut.pairs[index]);
+        const ZyGeCircArc2d second = sideArc(cut.pairs[index + 1]);
         auto ring = std::make_unique<KalGeRing>();
         // The stored arc's start is the wall's start unless the wall is reversed.
-        const bool storedStartVisible = m_reversed ? endVisible : startVisible;
-        const bool storedEndVisible = m_reversed ? startVisible : endVisible;
+        const bool storedStartVisible = m_reversed ? cut.endVisible : cut.startVisible;
+        const bool storedEndVisible = m_reversed ? cut.startVisible : cut.endVisible;
         const ZyGeCircArc2d& outgoing = m_reversed ? first : second;
         const ZyGeCircArc2d& returning = m_reversed ? second : first;
         const std::int32_t outgoingCode = m_reversed ? kFirstSideCode : kSecondSideCode;
         const std::int32_t returningCode = m_reversed ? kSecondSideCode : kFirstSideCode;
         addEdge(*ring, std::make_unique<ZyGeLineSeg2d>(returning.startPoint(), outgoing.startPoint()),
-                base + kStartEdgeCode, storedStartVisible);
-        addEdge(*ring, std::make_unique<ZyGeCircArc2d>(outgoing), base + outgoingCode, true);
-        addEdge(*ring, std::make_unique<ZyGeLineSeg2d>(outgoing.endPoint(), returning.endPoint()), base + kEndEdgeCode,
-                storedEndVisible);
+                cut.base + kStartEdgeCode, storedStartVisible);
+        addEdge(*ring, std::make_unique<ZyGeCircArc2d>(outgoing), cut.base + outgoingCode, true);
+        addEdge(*ring, std::make_unique<ZyGeLineSeg2d>(outgoing.endPoint(), returning.endPoint()),
+                cut.base + kEndEdgeCode, storedEndVisible);
         auto back = std::make_unique<ZyGeCircArc2d>(returning);
         back->reverseParam();
-        addEdge(*ring, std::move(back), base + returningCode, true);
+        addEdge(*ring, std::move(back), cut.base + returningCode, true);
         static_cast<void>(profile->addRing(ring));
     }
     return Hosk::eOk;
