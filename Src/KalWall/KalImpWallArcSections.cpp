@@ -308,16 +308,8 @@ void KalImpWallArc::getClippedSections(std::vector<std::unique_ptr<KalClippedWal
     }
 
     const auto endcapAt = [&](bool atStart, ZyDbObjectId styleId) {
-        if (styleId.isNull() || !(atStart ? compSet.startsWall() : compSet.endsWall())) {
-            return ZyDbObjectId::kNull;
-        }
-        for (int face = 0; face < compSet.faceCount(); ++face) {
-            KalWallPlanFaces::Solution solution;
-            if (!compSet.solutionAt(face, atStart, elevation, solution) || solution.endcapRequired) {
-                return styleId;
-            }
-        }
-        return ZyDbObjectId::kNull;
+        const bool freeEnd = atStart ? compSet.startsWall() : compSet.endsWall();
+        return freeEnd && compSet.anyFaceNeedsEndcap(atStart, elevation) ? styleId : ZyDbObjectId::kNull;
     };
     ZyDbObjectId startId = endcapAt(true, startEndcapId);
     ZyDbObjectId endId = endcapAt(false, endEndcapId);

@@ -240,16 +240,8 @@ void KalImpWallLinear::getClippedSections(std::vector<std::unique_ptr<KalClipped
 
     // The wall's own endcaps close the ends that are not cleaned up against another wall.
     const auto endcapAt = [&](bool atStart, ZyDbObjectId styleId) {
-        if (styleId.isNull() || !(atStart ? compSet.startsWall() : compSet.endsWall())) {
-            return ZyDbObjectId::kNull;
-        }
-        for (int face = 0; face < compSet.faceCount(); ++face) {
-            KalWallPlanFaces::Solution solution;
-            if (!compSet.solutionAt(face, atStart, elevation, solution) || solution.endcapRequired) {
-                return styleId;
-            }
-        }
-        return ZyDbObjectId::kNull;
+        const bool freeEnd = atStart ? compSet.startsWall() : compSet.endsWall();
+        return freeEnd && compSet.anyFaceNeedsEndcap(atStart, elevation) ? styleId : ZyDbObjectId::kNull;
     };
     const ZyDbObjectId startId = endcapAt(true, startEndcapId);
     const ZyDbObjectId endId = endcapAt(false, endEndcapId);

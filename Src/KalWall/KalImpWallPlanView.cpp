@@ -667,14 +667,7 @@ void KalImpWall::getWithoutOpenings(std::vector<std::unique_ptr<KalClippedWallSe
     // A section's end at a free end of the wall lies at a joint of its own: caps there only where no cleanup
     // solution says otherwise.
     const auto capsWanted = [&](bool atStart) {
-        bool allSolvedWithoutCap = compSet.faceCount() > 0;
-        for (int face = 0; face < compSet.faceCount(); ++face) {
-            KalWallPlanFaces::Solution solution;
-            if (!compSet.solutionAt(face, atStart, elevation, solution) || solution.endcapRequired) {
-                allSolvedWithoutCap = false;
-            }
-        }
-        return !allSolvedWithoutCap;
+        return compSet.faceCount() == 0 || compSet.anyFaceNeedsEndcap(atStart, elevation);
     };
     if (!startEndcapId.isNull() && compSet.startsWall() && capsWanted(true)) {
         clipped->setStartEndcapStyle(startEndcapId);

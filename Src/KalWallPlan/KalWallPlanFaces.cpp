@@ -9,3 +9,14 @@ int KalWallPlanFaces::faceOfComponent(int component) const
     }
     return -1;
 }
+
+bool KalWallPlanFaces::anyFaceNeedsEndcap(bool atStart, double elevation) const
+{
+    for (int face = 0; face < faceCount(); ++face) {
+        Solution solution;
+        if (!solutionAt(face, atStart, elevation, solution) || solution.endcapRequired) {
+            return true;
+        }
+    }
+    return false;
+}

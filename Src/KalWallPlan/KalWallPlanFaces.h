@@ -76,4 +76,7 @@ public:
 
     // The face of the set that holds the component, -1 when none.
     int faceOfComponent(int component) const;
+    // Whether some face needs an endcap at that end at the elevation: it has no solution there, or one that
+    // asks for the cap.
+    bool anyFaceNeedsEndcap(bool atStart, double elevation) const;
 };
