@@ -243,8 +243,12 @@ void removeUntoleratedSegments(KalGeRing& ring, double tolerance)
     }
 }
 
-std::unique_ptr<KalGeProfile> subtractiveMerge(const KalGeProfile* outline, const KalGeProfile& partner,
-                                               const KalGeTol& tolerance)
+// What both merges share: nothing without an outline, a copy of the outline when the partner's box does not
+// touch it; otherwise a graph of the outline's segments and the partner's (reversed or not) under the merge
+// tolerance, which `findRings(graph, rings)` turns into the rings of the result.
+template <class FindRings>
+std::unique_ptr<KalGeProfile> mergeThroughGraph(const KalGeProfile* outline, const KalGeProfile& partner,
+                                                bool partnerReversed, const KalGeTol& tolerance, FindRings&& findRings)
 {
     if (outline == nullptr) {
         return nullptr;
@@ -258,64 +262,63 @@ std::unique_ptr<KalGeProfile> subtractiveMerge(const KalGeProfile* outline, cons
         const KalGeTolOverride scope(tolerance);
         KalGeSegment2dGraph graph;
         addOutlineSegments(graph, *outline);
-        addPartnerSegments(graph, partner, true);
-        removeOverlappingSegments(graph);
-        graph.deleteUnmarkedSegsIn(partner);
-        static_cast<void>(graph.findRings(KalGeSegment2dGraph::kFacesOnLeft, rings, ringClassOf(*outline)));
-        KalGeRing::deleteZeroAreaRings(rings);
-        for (std::size_t index = rings.size(); index-- > 0;) {
-            KalGeRing& ring = *rings[index];
-            int marked = 0;
-            for (int segment = 0; segment < ring.count(); ++segment) {
-                if (ring.segmentAt(segment)->isMarked()) {
-                    ++marked;
-                    ring.segmentAt(segment)->setMarked(false);
-                }
-            }
-            bool drop = false;
-            if (marked == 0) {
-                drop = partner.ringInProfile(ring) == KalGeProfile::kNoPartOutside;
-            } else if (marked == ring.count()) {
-                const int code = outline->ringInProfile(ring);
-                drop = code == KalGeProfile::kWhollyOutside || code == KalGeProfile::kPartlyOutside;
-            } else {
-                drop = outline->ringInProfile(ring) == KalGeProfile::kPartlyOutside;
-            }
-            if (drop) {
-                rings.erase(rings.begin() + static_cast<std::ptrdiff_t>(index));
-            }
-        }
+        addPartnerSegments(graph, partner, partnerReversed);
+        findRings(graph, rings);
     }
     return collectRings(*outline, rings, pointTolerance);
+}
+
+std::unique_ptr<KalGeProfile> subtractiveMerge(const KalGeProfile* outline, const KalGeProfile& partner,
+                                               const KalGeTol& tolerance)
+{
+    return mergeThroughGraph(
+        outline, partner, true, tolerance,
+        [&](KalGeSegment2dGraph& graph, std::vector<std::unique_ptr<KalGeRing>>& rings) {
+            removeOverlappingSegments(graph);
+            graph.deleteUnmarkedSegsIn(partner);
+            static_cast<void>(graph.findRings(KalGeSegment2dGraph::kFacesOnLeft, rings, ringClassOf(*outline)));
+            KalGeRing::deleteZeroAreaRings(rings);
+            for (std::size_t index = rings.size(); index-- > 0;) {
+                KalGeRing& ring = *rings[index];
+                int marked = 0;
+                for (int segment = 0; segment < ring.count(); ++segment) {
+                    if (ring.segmentAt(segment)->isMarked()) {
+                        ++marked;
+                        ring.segmentAt(segment)->setMarked(false);
+                    }
+                }
+                bool drop = false;
+                if (marked == 0) {
+                    drop = partner.ringInProfile(ring) == KalGeProfile::kNoPartOutside;
+                } else if (marked == ring.count()) {
+                    const int code = outline->ringInProfile(ring);
+                    drop = code == KalGeProfile::kWhollyOutside || code == KalGeProfile::kPartlyOutside;
+                } else {
+                    drop = outline->ringInProfile(ring) == KalGeProfile::kPartlyOutside;
+                }
+                if (drop) {
+                    rings.erase(rings.begin() + static_cast<std::ptrdiff_t>(index));
+                }
+            }
+        });
 }
 
 std::unique_ptr<KalGeProfile> intersectionMerge(const KalGeProfile* outline, const KalGeProfile& partner,
                                                 const KalGeTol& tolerance)
 {
-    if (outline == nullptr) {
-        return nullptr;
-    }
-    if (!profileBoundingBoxingTouches(outline, partner)) {
-        return outline->cloneProfile();
-    }
-    const double pointTolerance = ZyGeContext::gTol.equalPoint();
-    std::vector<std::unique_ptr<KalGeRing>> rings;
-    {
-        const KalGeTolOverride scope(tolerance);
-        KalGeSegment2dGraph graph;
-        addOutlineSegments(graph, *outline);
-        addPartnerSegments(graph, partner, false);
-        markOppositeDirSegsInvisible(graph);
-        setUnmarkedSegsInvisibleIn(graph, partner);
-        for (int index = graph.count() - 1; index >= 0; --index) {
-            if (graph.segmentAt(index) != nullptr && graph.segmentAt(index)->isMarked()) {
-                static_cast<void>(graph.removeSegmentFromGraph(index, true, true));
+    return mergeThroughGraph(
+        outline, partner, false, tolerance,
+        [&](KalGeSegment2dGraph& graph, std::vector<std::unique_ptr<KalGeRing>>& rings) {
+            markOppositeDirSegsInvisible(graph);
+            setUnmarkedSegsInvisibleIn(graph, partner);
+            for (int index = graph.count() - 1; index >= 0; --index) {
+                if (graph.segmentAt(index) != nullptr && graph.segmentAt(index)->isMarked()) {
+                    static_cast<void>(graph.removeSegmentFromGraph(index, true, true));
+                }
             }
-        }
-        static_cast<void>(graph.findRings(KalGeSegment2dGraph::kRegionBoundary, rings, ringClassOf(*outline)));
-        KalGeRing::deleteZeroAreaRings(rings);
-    }
-    return collectRings(*outline, rings, pointTolerance);
+            static_cast<void>(graph.findRings(KalGeSegment2dGraph::kRegionBoundary, rings, ringClassOf(*outline)));
+            KalGeRing::deleteZeroAreaRings(rings);
+        });
 }
 
 std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outline, int priority,
