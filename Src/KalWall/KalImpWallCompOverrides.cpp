@@ -373,52 +373,57 @@ void overrideMarkers(const KalImpWall& wall, int componentIndex, bool leftSide, 
                                                         : KalWallModifierUtils::kRightOverrideBase);
 }
 
+// What straight and curved walls share in a component's override outline: the component's edge is its centre
+// curve offset to its side, against the wall's direction when `edgeAgainstDirection`, and
+// `makeShape(centre, edge, offset, edgeMarker)` makes the edge shape of the wall's kind from them.
+template <class MakeShape>
+std::unique_ptr<KalGePolyline2d> overrideOutline(const KalImpWall& wall, int componentIndex, bool leftSide,
+                                                 const KalDbWallStyle& style, double startParam, double endParam,
+                                                 double elevation, bool edgeAgainstDirection, MakeShape&& makeShape)
+{
+    const KalWallStyleComp* component = style.getComponentAt(componentIndex);
+    if (wall.wallCompOverrideCount() == 0 || wall.dbWall() == nullptr || component == nullptr) {
+        return nullptr;
+    }
+    std::int32_t edgeMarker = 0;
+    std::int32_t overrideMarkerBase = 0;
+    overrideMarkers(wall, componentIndex, leftSide, edgeMarker, overrideMarkerBase);
+    const double offset = wall.getCompOffsetDistToCenterCurve(style, componentIndex, leftSide);
+    std::unique_ptr<ZyGeCurve2d> centre = wall.ecsCenterCurve(style);
+    std::unique_ptr<ZyGeCurve2d> edge = centre != nullptr ? centre->copyCurve() : nullptr;
+    KalWallModifierUtils::offsetCurve(edge.get(), edgeAgainstDirection ? offset : -offset);
+    auto shape = makeShape(std::move(centre), std::move(edge), offset, edgeMarker);
+    if (!shape.isValid() || !shape.prepare()) {
+        return nullptr;
+    }
+    return assembleOverrideOutline(wall, shape, *component, leftSide, overrideMarkerBase, startParam, endParam,
+                                   elevation);
+}
+
 } // namespace
 
 std::unique_ptr<KalGePolyline2d> KalImpWallLinear::getCompOverridePline(int componentIndex, bool leftSide,
                                                                         const KalDbWallStyle& style, double startParam,
                                                                         double endParam, double elevation) const
 {
-    const KalWallStyleComp* component = style.getComponentAt(componentIndex);
-    if (wallCompOverrideCount() == 0 || dbWall() == nullptr || component == nullptr) {
-        return nullptr;
-    }
-    std::int32_t edgeMarker = 0;
-    std::int32_t overrideMarkerBase = 0;
-    overrideMarkers(*this, componentIndex, leftSide, edgeMarker, overrideMarkerBase);
-    const double offset = getCompOffsetDistToCenterCurve(style, componentIndex, leftSide);
-    std::unique_ptr<ZyGeCurve2d> centre = ecsCenterCurve(style);
-    std::unique_ptr<ZyGeCurve2d> edge = centre != nullptr ? centre->copyCurve() : nullptr;
-    KalWallModifierUtils::offsetCurve(edge.get(), -offset);
-    StraightOverrideEdge shape(std::move(centre), std::move(edge), offset, edgeMarker);
-    if (!shape.isValid() || !shape.prepare()) {
-        return nullptr;
-    }
-    return assembleOverrideOutline(*this, shape, *component, leftSide, overrideMarkerBase, startParam, endParam,
-                                   elevation);
+    return overrideOutline(*this, componentIndex, leftSide, style, startParam, endParam, elevation, false,
+                           [](std::unique_ptr<ZyGeCurve2d> centre, std::unique_ptr<ZyGeCurve2d> edge, double offset,
+                              std::int32_t edgeMarker) {
+                               return StraightOverrideEdge(std::move(centre), std::move(edge), offset, edgeMarker);
+                           });
 }
 
 std::unique_ptr<KalGePolyline2d> KalImpWallArc::getCompOverridePline(int componentIndex, bool leftSide,
                                                                      const KalDbWallStyle& style, double startParam,
                                                                      double endParam, double elevation) const
 {
-    const KalWallStyleComp* component = style.getComponentAt(componentIndex);
-    if (wallCompOverrideCount() == 0 || dbWall() == nullptr || component == nullptr) {
-        return nullptr;
-    }
-    std::int32_t edgeMarker = 0;
-    std::int32_t overrideMarkerBase = 0;
-    overrideMarkers(*this, componentIndex, leftSide, edgeMarker, overrideMarkerBase);
-    const double offset = getCompOffsetDistToCenterCurve(style, componentIndex, leftSide);
-    std::unique_ptr<ZyGeCurve2d> centre = ecsCenterCurve(style);
-    std::unique_ptr<ZyGeCurve2d> edge = centre != nullptr ? centre->copyCurve() : nullptr;
-    KalWallModifierUtils::offsetCurve(edge.get(), isReversed() ? offset : -offset);
-    CurvedOverrideEdge shape(std::move(centre), std::move(edge), offset, edgeMarker, isReversed());
-    if (!shape.isValid() || !shape.prepare()) {
-        return nullptr;
-    }
-    return assembleOverrideOutline(*this, shape, *component, leftSide, overrideMarkerBase, startParam, endParam,
-                                   elevation);
+    const bool reversed = isReversed();
+    return overrideOutline(*this, componentIndex, leftSide, style, startParam, endParam, elevation, reversed,
+                           [reversed](std::unique_ptr<ZyGeCurve2d> centre, std::unique_ptr<ZyGeCurve2d> edge,
+                                      double offset, std::int32_t edgeMarker) {
+                               return CurvedOverrideEdge(std::move(centre), std::move(edge), offset, edgeMarker,
+                                                         reversed);
+                           });
 }
 
 void KalImpWall::updateWallComponentOverridesGeneral(bool startMoved, bool endMoved, double lengthBefore,
