@@ -752,23 +752,7 @@ void KalWallSystemGraph::splitSection(KalWallSection* section, const ZyGePoint2d
             return;
         }
     }
-    KalWallJoint* startJoint = section->startJoint();
-    KalWallJoint* endJoint = section->endJoint();
-    const bool startOfMain = section->startOfMainWall();
-    const bool endOfMain = section->endOfMainWall();
-    const ZyGePoint2d startPoint = section->startPoint();
-    const ZyGePoint2d endPoint = section->endPoint();
-    bool rebuilt = false;
-    static_cast<void>(rebuildSections(
-        section, nullptr,
-        [&](const ZyGeCurve2d& curve) {
-            const double at = curve.paramOf(point);
-            return std::vector<Piece>{
-                {curve.paramOf(startPoint), at, startJoint, joint, startOfMain, false},
-                {at, curve.paramOf(endPoint), joint, endJoint, false, endOfMain},
-            };
-        },
-        rebuilt));
+    cutSection(section, {{point, joint}});
 }
 
 void KalWallSystemGraph::splitSection(KalWallSection* section, const ZyGePoint2d& first, const ZyGePoint2d& second)
@@ -780,6 +764,11 @@ void KalWallSystemGraph::splitSection(KalWallSection* section, const ZyGePoint2d
             return;
         }
     }
+    cutSection(section, {{first, nullptr}, {second, nullptr}});
+}
+
+void KalWallSystemGraph::cutSection(KalWallSection* section, std::vector<Cut> cuts)
+{
     KalWallJoint* startJoint = section->startJoint();
     KalWallJoint* endJoint = section->endJoint();
     const bool startOfMain = section->startOfMainWall();
@@ -790,15 +779,25 @@ void KalWallSystemGraph::splitSection(KalWallSection* section, const ZyGePoint2d
     static_cast<void>(rebuildSections(
         section, nullptr,
         [&](const ZyGeCurve2d& curve) {
-            const double a = curve.paramOf(first);
-            const double b = curve.paramOf(second);
-            const double lower = std::min(a, b);
-            const double upper = std::max(a, b);
-            return std::vector<Piece>{
-                {curve.paramOf(startPoint), lower, startJoint, nullptr, startOfMain, false},
-                {lower, upper, nullptr, nullptr, false, false},
-                {upper, curve.paramOf(endPoint), nullptr, endJoint, false, endOfMain},
-            };
+            std::vector<std::pair<double, KalWallJoint*>> params;
+            for (const Cut& cut : cuts) {
+                params.emplace_back(curve.paramOf(cut.point), cut.joint);
+            }
+            std::stable_sort(params.begin(), params.end(),
+                             [](const auto& left, const auto& right) { return left.first < right.first; });
+            std::vector<Piece> pieces;
+            Piece piece{curve.paramOf(startPoint), 0.0, startJoint, nullptr, startOfMain, false};
+            for (const auto& [param, joint] : params) {
+                piece.to = param;
+                piece.endJoint = joint;
+                pieces.push_back(piece);
+                piece = Piece{param, 0.0, joint, nullptr, false, false};
+            }
+            piece.to = curve.paramOf(endPoint);
+            piece.endJoint = endJoint;
+            piece.endOfMain = endOfMain;
+            pieces.push_back(piece);
+            return pieces;
         },
         rebuilt));
 }

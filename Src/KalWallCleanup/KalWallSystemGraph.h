@@ -174,6 +174,14 @@ private:
     using PieceMaker = std::function<std::vector<Piece>(const ZyGeCurve2d& curve)>;
     std::vector<KalWallSection*> rebuildSections(KalWallSection* first, KalWallSection* second,
                                                  const PieceMaker& makePieces, bool& rebuilt);
+    // A point at which a section is cut, and the joint at which its pieces meet there (null for none).
+    struct Cut {
+        ZyGePoint2d point;
+        KalWallJoint* joint = nullptr;
+    };
+    // Replaces the section by its pieces between the cuts, taken in their order along the wall; the first and
+    // the last piece keep the section's joints and main-wall ends.
+    void cutSection(KalWallSection* section, std::vector<Cut> cuts);
     std::vector<KalWallSection*> sectionsFor(const KalDbWall& wall) const;
     // Give the new section or joint the next sequence number and take it into the graph.
     void appendSection(std::unique_ptr<KalWallSection> section);
