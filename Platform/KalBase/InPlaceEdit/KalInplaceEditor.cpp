@@ -12,6 +12,17 @@
 
 namespace {
 
+// Opens the drawing's active editor: eKeyNotFound when there is none, else the status of the open.
+Hosk::ErrorStatus openActiveEditor(ZyDbDatabase* database, ZyDb::OpenMode mode,
+                                   ZyDbObjectPointer<KalDbInplaceEditor>& editor)
+{
+    const ZyDbObjectId editorId = KalInplaceEditor::activeEditorId(database);
+    if (editorId.isNull()) {
+        return Hosk::eKeyNotFound;
+    }
+    return editor.open(editorId, mode);
+}
+
 // Erases the object unless it is gone already; an object that does not open is left.
 void eraseObject(ZyDbObjectId id)
 {
@@ -162,13 +173,9 @@ Hosk::ErrorStatus KalInplaceEditor::start(std::unique_ptr<KalDbInplaceEditor>& e
 
 Hosk::ErrorStatus KalInplaceEditor::save(ZyDbDatabase* database, KalInplaceEditingParams* params)
 {
-    const ZyDbObjectId editorId = activeEditorId(database);
-    if (editorId.isNull()) {
-        return Hosk::eKeyNotFound;
-    }
-    ZyDbObjectPointer<KalDbInplaceEditor> editor(editorId, ZyDb::kForWrite);
-    if (editor.openStatus() != Hosk::eOk) {
-        return editor.openStatus();
+    ZyDbObjectPointer<KalDbInplaceEditor> editor;
+    if (const Hosk::ErrorStatus status = openActiveEditor(database, ZyDb::kForWrite, editor); status != Hosk::eOk) {
+        return status;
     }
     KalImpInplaceEditor* imp = editor->inplaceEditorImp();
     const KalInplaceEditEntityScope entity(*imp);
@@ -193,26 +200,18 @@ Hosk::ErrorStatus KalInplaceEditor::save(ZyDbDatabase* database, KalInplaceEditi
 Hosk::ErrorStatus KalInplaceEditor::saveAsNew(ZyDbDatabase* database, int componentIndex,
                                               KalInplaceEditingParams* params)
 {
-    const ZyDbObjectId editorId = activeEditorId(database);
-    if (editorId.isNull()) {
-        return Hosk::eKeyNotFound;
-    }
-    ZyDbObjectPointer<KalDbInplaceEditor> editor(editorId, ZyDb::kForWrite);
-    if (editor.openStatus() != Hosk::eOk) {
-        return editor.openStatus();
+    ZyDbObjectPointer<KalDbInplaceEditor> editor;
+    if (const Hosk::ErrorStatus status = openActiveEditor(database, ZyDb::kForWrite, editor); status != Hosk::eOk) {
+        return status;
     }
     return editor->inplaceEditorImp()->saveAsNewDuringEditing(componentIndex, params);
 }
 
 Hosk::ErrorStatus KalInplaceEditor::discard(ZyDbDatabase* database)
 {
-    const ZyDbObjectId editorId = activeEditorId(database);
-    if (editorId.isNull()) {
-        return Hosk::eKeyNotFound;
-    }
-    ZyDbObjectPointer<KalDbInplaceEditor> editor(editorId, ZyDb::kForWrite);
-    if (editor.openStatus() != Hosk::eOk) {
-        return editor.openStatus();
+    ZyDbObjectPointer<KalDbInplaceEditor> editor;
+    if (const Hosk::ErrorStatus status = openActiveEditor(database, ZyDb::kForWrite, editor); status != Hosk::eOk) {
+        return status;
     }
     KalImpInplaceEditor* imp = editor->inplaceEditorImp();
     const KalInplaceEditEntityScope entity(*imp);
@@ -228,13 +227,9 @@ Hosk::ErrorStatus KalInplaceEditor::discard(ZyDbDatabase* database)
 
 Hosk::ErrorStatus KalInplaceEditor::updateEditEntities(ZyDbDatabase* database)
 {
-    const ZyDbObjectId editorId = activeEditorId(database);
-    if (editorId.isNull()) {
-        return Hosk::eKeyNotFound;
-    }
-    ZyDbObjectPointer<KalDbInplaceEditor> editor(editorId, ZyDb::kForWrite);
-    if (editor.openStatus() != Hosk::eOk) {
-        return editor.openStatus();
+    ZyDbObjectPointer<KalDbInplaceEditor> editor;
+    if (const Hosk::ErrorStatus status = openActiveEditor(database, ZyDb::kForWrite, editor); status != Hosk::eOk) {
+        return status;
     }
     KalImpInplaceEditor* imp = editor->inplaceEditorImp();
     const KalInplaceEditEntityScope entity(*imp);
@@ -246,12 +241,8 @@ Hosk::ErrorStatus KalInplaceEditor::updateEditEntities(ZyDbDatabase* database)
 
 bool KalInplaceEditor::isCommandRefused(ZyDbDatabase* database, const KalRmCString& commandName)
 {
-    const ZyDbObjectId editorId = activeEditorId(database);
-    if (editorId.isNull()) {
-        return false;
-    }
-    ZyDbObjectPointer<KalDbInplaceEditor> editor(editorId, ZyDb::kForRead);
-    if (editor.openStatus() != Hosk::eOk) {
+    ZyDbObjectPointer<KalDbInplaceEditor> editor;
+    if (openActiveEditor(database, ZyDb::kForRead, editor) != Hosk::eOk) {
         return false;
     }
     KalImpInplaceEditor::CommandStatus status = KalImpInplaceEditor::kCommandAllowed;
@@ -261,12 +252,8 @@ bool KalInplaceEditor::isCommandRefused(ZyDbDatabase* database, const KalRmCStri
 void KalInplaceEditor::drawAdditionalGraphics(ZyDbObjectId editEntityId, KalStreamHosk* stream,
                                               const KalDispRepTData* drawData)
 {
-    const ZyDbObjectId editorId = activeEditorId(editEntityId.database());
-    if (editorId.isNull()) {
-        return;
-    }
-    ZyDbObjectPointer<KalDbInplaceEditor> editor(editorId, ZyDb::kForRead);
-    if (editor.openStatus() != Hosk::eOk) {
+    ZyDbObjectPointer<KalDbInplaceEditor> editor;
+    if (openActiveEditor(editEntityId.database(), ZyDb::kForRead, editor) != Hosk::eOk) {
         return;
     }
     const KalImpInplaceEditor* imp = editor->inplaceEditorImp();
