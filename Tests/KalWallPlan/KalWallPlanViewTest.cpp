@@ -1,6 +1,8 @@
 // The plan view of a wall: a free wall cut at an elevation, with its endcaps, its cache and its bands.
 #include "KalScene.h"
 
+#include "../KalWallBodies/KalWallBodiesFixture.h"
+
 #include "Anchors/KalAnchorToCurveAxes.h"
 #include "App/QuintorApp.h"
 #include "KalWall/KalDbWall.h"
@@ -250,25 +252,7 @@ TEST(KalWallPlanView, APlanHoldsForTheBandOfHeightsOfItsComponents)
 {
     KalScene scene;
     // Two adjacent components 3 wide; the left one stops at the absolute height 60.
-    const ZyDbObjectId style = scene.addWith<KalDbWallStyle>([](KalDbWallStyle& wallStyle) {
-        while (wallStyle.numComponents() > 0) {
-            ASSERT_EQ(wallStyle.removeComponentAt(0), Hosk::eOk);
-        }
-        for (const double edge : {-3.0, 0.0}) {
-            auto component = std::make_unique<KalWallStyleComp>();
-            component->position()->setEdgeOffset(edge);
-            component->position()->setWidth(3.0);
-            if (edge == 0.0) {
-                ASSERT_EQ(component->position()->topElevation().setElevationType(KalWallElev::kAbsolute), Hosk::eOk);
-                component->position()->topElevation().setElevationOffset(60.0);
-            }
-            ASSERT_EQ(wallStyle.addComponent(component), Hosk::eOk);
-        }
-    });
-    const ZyDbObjectId id = scene.addWith<KalDbWall>([&](KalDbWall& wall) {
-        EXPECT_EQ(wall.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(100, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
-        EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
-    });
+    const ZyDbObjectId id = twoComponentWall(scene);
     scene.edit<KalDbWall>(id, [](KalDbWall& wall) {
         KalImpWall& imp = *wall.wallImp();
         ZyGeDoubleArray heights;
