@@ -91,22 +91,7 @@ struct KalEditedWall {
     }
 
     // The objects of the drawing that are not erased.
-    int liveObjects() const
-    {
-        int count = 0;
-        ZyDbDatabase* database = scene.database();
-        for (std::uint64_t handle = 1; handle < database->nextHandle().value(); ++handle) {
-            ZyDbObjectId id;
-            if (database->getZyDbObjectId(id, ZyDbHandle(handle)) != Hosk::eOk) {
-                continue;
-            }
-            ZyDbObjectPointer<ZyDbObject> object(id, ZyDb::kForRead, true);
-            if (object.openStatus() == Hosk::eOk && !object->isErased()) {
-                ++count;
-            }
-        }
-        return count;
-    }
+    int liveObjects() const { return scene.liveObjectCount(); }
 
     // The edit entity of the editor's component at the index.
     ZyDbObjectId editEntity(int index = 0) const

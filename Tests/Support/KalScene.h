@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,6 +116,23 @@ public:
     Opened<T> read(ZyDbObjectId id) const
     {
         return Opened<T>(current(id));
+    }
+
+    // The objects of the drawing that are not erased.
+    int liveObjectCount() const
+    {
+        int count = 0;
+        for (std::uint64_t handle = 1; handle < m_database->nextHandle().value(); ++handle) {
+            ZyDbObjectId id;
+            if (m_database->getZyDbObjectId(id, ZyDbHandle(handle)) != Hosk::eOk) {
+                continue;
+            }
+            ZyDbObjectPointer<ZyDbObject> object(id, ZyDb::kForRead, true);
+            if (object.openStatus() == Hosk::eOk && !object->isErased()) {
+                ++count;
+            }
+        }
+        return count;
     }
 
     void undo() { EXPECT_EQ(m_database->undo(), Hosk::eOk); }

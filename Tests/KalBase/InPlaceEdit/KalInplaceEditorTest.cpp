@@ -29,19 +29,7 @@ KalGeProfile rectangle(double width, double height)
 // The objects of the drawing that are not erased.
 int liveObjects(const KalScene& scene)
 {
-    int count = 0;
-    ZyDbDatabase* database = scene.database();
-    for (std::uint64_t handle = 1; handle < database->nextHandle().value(); ++handle) {
-        ZyDbObjectId id;
-        if (database->getZyDbObjectId(id, ZyDbHandle(handle)) != Hosk::eOk) {
-            continue;
-        }
-        ZyDbObjectPointer<ZyDbObject> object(id, ZyDb::kForRead, true);
-        if (object.openStatus() == Hosk::eOk && !object->isErased()) {
-            ++count;
-        }
-    }
-    return count;
+    return scene.liveObjectCount();
 }
 
 struct EditedShape {
