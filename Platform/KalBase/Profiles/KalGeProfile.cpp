@@ -70,6 +70,15 @@ void addMoments(const KalGeRing& ring, const ZyGePoint2d& reference, Moments& mo
     }
 }
 
+// The upper left corner of the profile's extent, or its lower right.
+ZyGePoint2d extentCorner(const KalGeProfile& profile, bool upperLeft)
+{
+    ZyGePoint2d upperLeftCorner;
+    ZyGePoint2d lowerRightCorner;
+    profile.extent(upperLeftCorner, lowerRightCorner);
+    return upperLeft ? upperLeftCorner : lowerRightCorner;
+}
+
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalGeProfile, KalImpObj, kProfileSpec, KalProfileClassId::kProfile);
@@ -339,34 +348,22 @@ void KalGeProfile::extent(ZyGePoint2d& upperLeft, ZyGePoint2d& lowerRight) const
 
 double KalGeProfile::left() const
 {
-    ZyGePoint2d upperLeft;
-    ZyGePoint2d lowerRight;
-    extent(upperLeft, lowerRight);
-    return upperLeft.x;
+    return extentCorner(*this, true).x;
 }
 
 double KalGeProfile::top() const
 {
-    ZyGePoint2d upperLeft;
-    ZyGePoint2d lowerRight;
-    extent(upperLeft, lowerRight);
-    return upperLeft.y;
+    return extentCorner(*this, true).y;
 }
 
 double KalGeProfile::right() const
 {
-    ZyGePoint2d upperLeft;
-    ZyGePoint2d lowerRight;
-    extent(upperLeft, lowerRight);
-    return lowerRight.x;
+    return extentCorner(*this, false).x;
 }
 
 double KalGeProfile::bottom() const
 {
-    ZyGePoint2d upperLeft;
-    ZyGePoint2d lowerRight;
-    extent(upperLeft, lowerRight);
-    return lowerRight.y;
+    return extentCorner(*this, false).y;
 }
 
 void KalGeProfile::transformBy(const ZyGeMatrix2d& transform)
