@@ -10,10 +10,12 @@
 
 #include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
+#include "Modeler/KalMaterialUtils.h"
 #include "Objects/KalFiling.h"
 
 #include "ZyGeContext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -196,7 +198,10 @@ void KalDbDispRepDoor::fillMaterials(KalDispRepTDataDoor& data)
 {
     std::vector<int> kinds;
     std::vector<ZyDbObjectId> materials;
+    std::vector<int> overridden;
     data.doorStyle->getMaterialComponents(kinds, materials);
+    KalMaterialUtils::updateMaterialIdsForOverrides(data.door, KalMaterialLocation::kStyle, kinds, materials,
+                                                    &overridden);
     for (std::size_t index = 0; index < kinds.size() && index < materials.size(); ++index) {
         switch (kinds[index]) {
         case kFrameMaterial:
@@ -220,7 +225,8 @@ void KalDbDispRepDoor::fillMaterials(KalDispRepTDataDoor& data)
     }
     const ZyDbObjectId styleId = data.doorStyle->objectId();
     const auto infoOf = [&](MaterialKind kind) {
-        return KalDispMaterialInfo(KalDispMaterialInfo::kStyleLocation, styleId, kind);
+        return KalDispMaterialInfo(KalDispMaterialInfo::kStyleLocation, styleId, kind,
+                                   std::find(overridden.begin(), overridden.end(), kind) != overridden.end());
     };
     data.frameMaterialInfo = infoOf(kFrameMaterial);
     data.stopMaterialInfo = infoOf(kStopMaterial);

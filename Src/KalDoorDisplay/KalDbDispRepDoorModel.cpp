@@ -9,6 +9,7 @@
 
 #include "App/KalAppMvk.h"
 #include "App/QuintorApp.h"
+#include "Display/KalDispCompPushPopData.h"
 #include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
 #include "Modeler/KalStorageBody.h"
@@ -261,8 +262,10 @@ void KalDbDispRepDoorModel::drawFrame(KalDispRepTDataDoor& data) const
     if (!exceedsTolerance(data.frameWidth) || !exceedsTolerance(data.frameDepth) || data.stream == nullptr) {
         return;
     }
-    if (!pushSharableDisplayProps(*data.stream, &data, data.frameComp,
-                                  narrow(KalDbDispPropsDoor::frameDispCompName()))) {
+    if (!pushSharableDisplayProps(
+            *data.stream, &data,
+            KalDispCompPushPopData(data.frameComp, narrow(KalDbDispPropsDoor::frameDispCompName()),
+                                   data.frameMaterialId, KalByMaterial::kBody, &data.frameMaterialInfo))) {
         return;
     }
     if (data.stream->streamAcceptsComponentAndStyleInfo()) {
@@ -286,7 +289,10 @@ void KalDbDispRepDoorModel::drawStop(KalDispRepTDataDoor& data) const
     if (!exceedsTolerance(data.stopWidth) || !exceedsTolerance(data.stopDepth) || data.stream == nullptr) {
         return;
     }
-    if (!pushSharableDisplayProps(*data.stream, &data, data.stopComp, narrow(KalDbDispPropsDoor::stopDispCompName()))) {
+    if (!pushSharableDisplayProps(*data.stream, &data,
+                                  KalDispCompPushPopData(data.stopComp, narrow(KalDbDispPropsDoor::stopDispCompName()),
+                                                         data.stopMaterialId, KalByMaterial::kBody,
+                                                         &data.stopMaterialInfo))) {
         return;
     }
     if (data.stream->streamAcceptsComponentAndStyleInfo()) {

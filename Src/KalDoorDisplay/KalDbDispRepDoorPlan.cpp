@@ -164,11 +164,12 @@ ZyGeVector3d KalDbDispRepDoorPlan::getProjectionVector(const KalDbOpeningBase& o
 KalDispCompPushPopData KalDbDispRepDoorPlan::componentFor(const KalDispRepTDataDoor& data, const KalDispCompEnt* cut,
                                                           const KalDispCompEnt* above, const KalDispCompEnt* below,
                                                           const std::wstring& cutName, const std::wstring& aboveName,
-                                                          const std::wstring& belowName, ZyDbObjectId material)
+                                                          const std::wstring& belowName, ZyDbObjectId material,
+                                                          const KalDispMaterialInfo* materialInfo)
 {
     switch (data.cutPlanePosition) {
     case Kal::kPositionCut:
-        return KalDispCompPushPopData(cut, narrow(cutName), material, KalByMaterial::kLinework);
+        return KalDispCompPushPopData(cut, narrow(cutName), material, KalByMaterial::kLinework, materialInfo);
     case Kal::kPositionAbove:
         return KalDispCompPushPopData(above, narrow(aboveName));
     case Kal::kPositionBelow:
@@ -199,10 +200,10 @@ void KalDbDispRepDoorPlan::drawFrame(KalDispRepTDataDoor& data) const
         return;
     }
     const auto& plan = static_cast<const KalDispRepTDataDoorPlan&>(data);
-    const KalDispCompPushPopData component =
-        componentFor(data, data.frameComp, plan.frameCompAboveCutPlane, plan.frameCompBelowCutPlane,
-                     KalDbDispPropsDoor::frameDispCompName(), KalDbDispPropsDoor::frameAboveCutPlaneDispCompName(),
-                     KalDbDispPropsDoor::frameBelowCutPlaneDispCompName(), data.frameMaterialId);
+    const KalDispCompPushPopData component = componentFor(
+        data, data.frameComp, plan.frameCompAboveCutPlane, plan.frameCompBelowCutPlane,
+        KalDbDispPropsDoor::frameDispCompName(), KalDbDispPropsDoor::frameAboveCutPlaneDispCompName(),
+        KalDbDispPropsDoor::frameBelowCutPlaneDispCompName(), data.frameMaterialId, &data.frameMaterialInfo);
     const double rightInner = data.width + std::max(frameWidth, 0.0);
     const double rightOuter = rightInner + std::fabs(frameWidth);
     streamOutlines(data, component,
@@ -221,7 +222,7 @@ void KalDbDispRepDoorPlan::drawStop(KalDispRepTDataDoor& data) const
     const KalDispCompPushPopData component =
         componentFor(data, data.stopComp, plan.stopCompAboveCutPlane, plan.stopCompBelowCutPlane,
                      KalDbDispPropsDoor::stopDispCompName(), KalDbDispPropsDoor::stopAboveCutPlaneDispCompName(),
-                     KalDbDispPropsDoor::stopBelowCutPlaneDispCompName(), data.stopMaterialId);
+                     KalDbDispPropsDoor::stopBelowCutPlaneDispCompName(), data.stopMaterialId, &data.stopMaterialInfo);
     // The stop lies directly behind the closed leaf, which fills y from D - T to D.
     const double front = data.frameDepth - data.doorThickness;
     const double back = front - data.stopDepth;
@@ -237,10 +238,10 @@ void KalDbDispRepDoorPlan::drawStop(KalDispRepTDataDoor& data) const
 bool KalDbDispRepDoorPlan::pushDoorPanelDisplayProperties(KalDispRepTDataDoor& data) const
 {
     const auto& plan = static_cast<const KalDispRepTDataDoorPlan&>(data);
-    const KalDispCompPushPopData component =
-        componentFor(data, data.panelComp, plan.panelCompAboveCutPlane, plan.panelCompBelowCutPlane,
-                     KalDbDispPropsDoor::panelDispCompName(), KalDbDispPropsDoor::panelAboveCutPlaneDispCompName(),
-                     KalDbDispPropsDoor::panelBelowCutPlaneDispCompName(), data.panelMaterialId);
+    const KalDispCompPushPopData component = componentFor(
+        data, data.panelComp, plan.panelCompAboveCutPlane, plan.panelCompBelowCutPlane,
+        KalDbDispPropsDoor::panelDispCompName(), KalDbDispPropsDoor::panelAboveCutPlaneDispCompName(),
+        KalDbDispPropsDoor::panelBelowCutPlaneDispCompName(), data.panelMaterialId, &data.panelMaterialInfo);
     return component.component() != nullptr && data.stream != nullptr &&
            pushSharableDisplayProps(*data.stream, &data, component);
 }

@@ -111,7 +111,8 @@ private:
     static KalDispCompPushPopData componentFor(const KalDispRepTDataDoor& data, const KalDispCompEnt* cut,
                                                const KalDispCompEnt* above, const KalDispCompEnt* below,
                                                const std::wstring& cutName, const std::wstring& aboveName,
-                                               const std::wstring& belowName, ZyDbObjectId material);
+                                               const std::wstring& belowName, ZyDbObjectId material,
+                                               const KalDispMaterialInfo* materialInfo);
     // Both closed outlines of the pair under the component; nothing when it cannot be pushed.
     void streamOutlines(KalDispRepTDataDoor& data, const KalDispCompPushPopData& component,
                         std::initializer_list<std::array<ZyGePoint3d, 4>> outlines) const;

@@ -13,6 +13,7 @@
 #include "KalOpeningShapes/KalOpenShape.h"
 
 #include "App/QuintorApp.h"
+#include "Display/KalDispCompPushPopData.h"
 #include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
 #include "Profiles/KalGeFunctions.h"
@@ -112,8 +113,10 @@ void KalDbDispRepDoorModel::drawDoorGlassAndBlocks(const LeafDrawing& leaf, int&
         return;
     }
     KalStreamHosk& stream = *data.stream;
-    if (const KalGsMarkerMaterialCompDispInfo marker(stream, this, &data.panelMaterialInfo);
-        pushSharableDisplayProps(stream, &data, data.panelComp, narrow(KalDbDispPropsDoor::panelDispCompName()))) {
+    if (const KalGsMarkerMaterialCompDispInfo marker(stream, this, &data.panelMaterialInfo); pushSharableDisplayProps(
+            stream, &data,
+            KalDispCompPushPopData(data.panelComp, narrow(KalDbDispPropsDoor::panelDispCompName()),
+                                   data.panelMaterialId, KalByMaterial::kBody, &data.panelMaterialInfo))) {
         if (stream.streamAcceptsComponentAndStyleInfo()) {
             static const std::string name = moduleText(kPanelName);
             stream.setComponentName(name);
@@ -133,8 +136,9 @@ void KalDbDispRepDoorModel::drawDoorGlassAndBlocks(const LeafDrawing& leaf, int&
     }
 
     if (const KalGsMarkerMaterialCompDispInfo marker(stream, this, &data.glassMaterialInfo);
-        !leaf.glassBodies.empty() &&
-        stream.pushDisplayProps(data.glassComp, narrow(KalDbDispPropsDoor::glassDispCompName()))) {
+        !leaf.glassBodies.empty() && stream.pushDisplayProps(KalDispCompPushPopData(
+                                         data.glassComp, narrow(KalDbDispPropsDoor::glassDispCompName()),
+                                         data.glassMaterialId, KalByMaterial::kBody, &data.glassMaterialInfo))) {
         if (stream.streamAcceptsComponentAndStyleInfo()) {
             static const std::string name = moduleText(kGlassComponentName);
             stream.setComponentName(name);
@@ -225,7 +229,9 @@ void KalDbDispRepDoorModel::drawMuntinsBlock(KalDispRepTDataDoor& data, const Ka
     const double depth = block->muntinDepth();
     const std::array<double, kMuntinLevels> levels = {front - depth, front, halfPanel + halfGlass,
                                                       halfPanel + halfGlass + depth};
-    if (!data.stream->pushDisplayProps(block, narrow(block->blockName().str()))) {
+    if (!data.stream->pushDisplayProps(KalDispCompPushPopData(block, narrow(block->blockName().str()),
+                                                              data.muntinsMaterialId, KalByMaterial::kBody,
+                                                              &data.muntinsMaterialInfo))) {
         return;
     }
     const KalMuntinsUtils muntins(block, glassProfile, database());

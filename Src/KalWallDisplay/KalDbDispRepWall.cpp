@@ -14,8 +14,8 @@
 #include "Display/KalDbEntityWarningData.h"
 #include "Display/KalStreamHosk.h"
 #include "Display/KalStreamOSnap.h"
+#include "Modeler/KalMaterialUtils.h"
 #include "Objects/KalFiling.h"
-#include "Overrides/KalOverride.h"
 
 #include "ZyDbOpen.h"
 #include "ZyGeCircArc3d.h"
@@ -111,21 +111,16 @@ Hosk::ErrorStatus KalDbDispRepWall::preDraw(const ZyDbEntity* entity, KalStreamH
 
 void KalDbDispRepWall::applyMaterialOverrides(const KalDbWall& wall, KalDispRepTDataWall& data)
 {
-    for (int index = 0; index < wall.overrideCount(); ++index) {
-        const auto* assignment = KalOverrideMaterialAssignment::cast(wall.getOverrideAt(index));
-        if (assignment == nullptr || assignment->location() != KalOverrideMaterialAssignment::kStyleLocation)
-            continue;
-        if (assignment->component() == kShrinkWrapComponentId) {
-            data.shrinkWrapMaterial = assignment->material();
-            data.shrinkWrapMaterialInfo.setOverridden(true);
-            continue;
-        }
-        int componentIndex = -1;
-        if (data.style->findComponent(static_cast<std::uint16_t>(assignment->component()), componentIndex) &&
-            componentIndex >= 0 && componentIndex < static_cast<int>(data.componentMaterials.size())) {
-            data.componentMaterials[static_cast<std::size_t>(componentIndex)] = assignment->material();
-            data.componentMaterialInfos[static_cast<std::size_t>(componentIndex)].setOverridden(true);
-        }
+    if (KalMaterialUtils::updateMaterialIdForOverride(&wall, KalMaterialLocation::kStyle, kShrinkWrapComponentId,
+                                                      data.shrinkWrapMaterial))
+        data.shrinkWrapMaterialInfo.setOverridden(true);
+    for (std::size_t index = 0; index < data.componentMaterials.size(); ++index) {
+        const KalWallStyleComp* component = data.style->getComponentAt(static_cast<int>(index));
+        if (component != nullptr &&
+            KalMaterialUtils::updateMaterialIdForOverride(&wall, KalMaterialLocation::kStyle, component->id(),
+                                                          data.componentMaterials[index]) &&
+            index < data.componentMaterialInfos.size())
+            data.componentMaterialInfos[index].setOverridden(true);
     }
 }
 

@@ -186,9 +186,16 @@ void KalDbDispRepWallModel::drawFull(KalDispRepTDataWall& data) const
             const std::unique_ptr<Moldex::Body>& body = bodies[static_cast<std::size_t>(component)];
             if (body == nullptr)
                 return;
+            const auto index = static_cast<std::size_t>(component);
+            const KalDispMaterialInfo* materialInfo =
+                index < data.componentMaterialInfos.size() ? &data.componentMaterialInfos[index] : nullptr;
+            const ZyDbObjectId material =
+                index < data.componentMaterials.size() ? data.componentMaterials[index] : ZyDbObjectId::kNull;
             const KalPushedDisplayComponent pushed(
-                stream, boundaryOf(properties, component, fallback),
-                KalDbDispPropsWall::boundaryDisplayComponentNameAt(namingStyle, component));
+                stream, KalDispCompPushPopData(
+                            boundaryOf(properties, component, fallback),
+                            Hosk::toUtf8(KalDbDispPropsWall::boundaryDisplayComponentNameAt(namingStyle, component)),
+                            material, KalByMaterial::kBody, materialInfo));
             if (!pushed.shown())
                 return;
             // The bodies are built in the wall's coordinates, at their components' offsets already.
@@ -199,9 +206,6 @@ void KalDbDispRepWallModel::drawFull(KalDispRepTDataWall& data) const
             const KalWallStyleComp* styleComponent = style.getComponentAt(component);
             if (styleComponent != nullptr && stream.streamAcceptsComponentAndStyleInfo())
                 stream.setComponentName(Hosk::toUtf8(styleComponent->name().str()));
-            const auto index = static_cast<std::size_t>(component);
-            const KalDispMaterialInfo* materialInfo =
-                index < data.componentMaterialInfos.size() ? &data.componentMaterialInfos[index] : nullptr;
             const KalGsMarkerMaterialCompDispInfo marker(stream, this, materialInfo);
             stream.stream(*body);
         };
@@ -229,8 +233,11 @@ void KalDbDispRepWallModel::drawFull(KalDispRepTDataWall& data) const
     }
 
     if (shrinkWrap != nullptr) {
-        const KalPushedDisplayComponent pushed(stream, properties->shrinkWrapBodyProps(),
-                                               KalDbDispPropsWall::shrinkwrapBodyDisplayCompName());
+        const KalPushedDisplayComponent pushed(
+            stream,
+            KalDispCompPushPopData(properties->shrinkWrapBodyProps(),
+                                   Hosk::toUtf8(KalDbDispPropsWall::shrinkwrapBodyDisplayCompName()),
+                                   data.shrinkWrapMaterial, KalByMaterial::kBody, &data.shrinkWrapMaterialInfo));
         if (pushed.shown()) {
             if (stream.streamAcceptsComponentAndStyleInfo())
                 stream.setComponentName(Hosk::toUtf8(KalWallDisplay::text(kWallDispShrinkWrapBody)));

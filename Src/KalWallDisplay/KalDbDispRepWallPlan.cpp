@@ -78,12 +78,25 @@ ZyGePoint3d patternStartOnEdge(const ZyGiHatchPattern& pattern, const ZyGeMatrix
     return ZyGePoint3d(shift / crossing, offset, 0.0);
 }
 
-// The material of the style component at the index, after the wall's own assignments; null past the end.
-ZyDbObjectId componentMaterial(const KalDispRepTDataWall& data, int component)
+// The push of a display component of the style component at the index, drawn by that component's material
+// (after the wall's own assignments) with the kind; without a material past the end of the style.
+KalDispCompPushPopData componentPush(const KalDispRepTDataWall& data, const KalDispCompEnt* displayComponent,
+                                     int component, KalByMaterial::Type kind)
 {
-    return component >= 0 && component < static_cast<int>(data.componentMaterials.size())
-               ? data.componentMaterials[static_cast<std::size_t>(component)]
-               : ZyDbObjectId::kNull;
+    KalDispCompPushPopData push(displayComponent, {});
+    const auto index = static_cast<std::size_t>(component);
+    if (component >= 0 && index < data.componentMaterials.size())
+        push.setMaterialDisplayCompData(data.componentMaterials[index], kind,
+                                        index < data.componentMaterialInfos.size() ? &data.componentMaterialInfos[index]
+                                                                                   : nullptr);
+    return push;
+}
+
+// The same for the shrink-wrap.
+KalDispCompPushPopData shrinkWrapPush(const KalDispRepTDataWall& data, const KalDispCompEnt* displayComponent,
+                                      KalByMaterial::Type kind)
+{
+    return KalDispCompPushPopData(displayComponent, {}, data.shrinkWrapMaterial, kind, &data.shrinkWrapMaterialInfo);
 }
 
 // A component profile of the plan section with its style component.
@@ -201,9 +214,8 @@ void KalDbDispRepWallPlan::drawQuick(KalDispRepTDataWall& wallData) const
     const KalDbWallStyle& style = *data->style;
     for (int index = 0; index < style.numComponents(); ++index) {
         const KalDispCompEnt* boundary = properties != nullptr ? properties->componentBoundaryPropsAt(index) : nullptr;
-        const KalPushedDisplayComponent pushed(
-            *data->stream,
-            KalDispCompPushPopData(boundary, {}, componentMaterial(*data, index), KalByMaterial::kLinework));
+        const KalPushedDisplayComponent pushed(*data->stream,
+                                               componentPush(*data, boundary, index, KalByMaterial::kLinework));
         if (properties != nullptr && !pushed.shown())
             continue;
         std::unique_ptr<KalGeRing> outline =
@@ -233,8 +245,7 @@ void KalDbDispRepWallPlan::drawFull(KalDispRepTDataWall& wallData) const
         data->hidingProfile = shrinkWrap->cloneProfile();
     if (shrinkWrap != nullptr && properties != nullptr) {
         if (const KalDispCompHatch* hatch = properties->shrinkWrapHatchProps())
-            data->stream->streamByMaterialHatch(
-                KalDispCompPushPopData(hatch, {}, data->shrinkWrapMaterial, KalByMaterial::kHatch), *shrinkWrap);
+            data->stream->streamByMaterialHatch(shrinkWrapPush(*data, hatch, KalByMaterial::kHatch), *shrinkWrap);
     }
 
     KalGeProfile cutProfile;
@@ -341,8 +352,7 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& 
         if (hatch->isVisible()) {
             // A material's pattern starts at its component's edge, so that layers of one material do not
             // continue each other's pattern.
-            const KalDispCompPushPopData hatchData(hatch, {}, componentMaterial(data, component),
-                                                   KalByMaterial::kHatch);
+            const KalDispCompPushPopData hatchData = componentPush(data, hatch, component, KalByMaterial::kHatch);
             ZyGePoint3d patternOrigin = ZyGePoint3d::kOrigin;
             if (hatch->byMaterial() && data.style != nullptr) {
                 if (componentOffsets.length() == 0)
@@ -362,9 +372,8 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& 
         const KalDispCompEnt* boundary = properties->componentBoundaryPropsAt(component);
         if (boundary == nullptr)
             boundary = &fallbackBoundary;
-        const KalPushedDisplayComponent pushed(
-            *data.stream,
-            KalDispCompPushPopData(boundary, {}, componentMaterial(data, component), KalByMaterial::kLinework));
+        const KalPushedDisplayComponent pushed(*data.stream,
+                                               componentPush(data, boundary, component, KalByMaterial::kLinework));
         for (int ring = profile->count() - 1; ring >= 0; --ring) {
             std::unique_ptr<KalGeRing> taken = profile->popRingAt(ring);
             if (pushed.shown())
@@ -383,8 +392,8 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAtCutPlane(KalDispRepTDataWallPlan& 
         for (const int component : polylineComponents) {
             const KalDispCompEnt* boundary = properties->componentBoundaryPropsAt(component);
             const KalPushedDisplayComponent pushed(
-                *data.stream, KalDispCompPushPopData(boundary != nullptr ? boundary : &fallbackBoundary, {},
-                                                     componentMaterial(data, component), KalByMaterial::kLinework));
+                *data.stream, componentPush(data, boundary != nullptr ? boundary : &fallbackBoundary, component,
+                                            KalByMaterial::kLinework));
             if (!pushed.shown())
                 continue;
             for (int index = 0; index < section.componentPlineCount(); ++index) {
@@ -451,8 +460,7 @@ void KalDbDispRepWallPlan::drawShrinkWrap(KalDispRepTDataWall& data, const KalGe
     if (profile == nullptr || properties == nullptr)
         return;
     const KalPushedDisplayComponent pushed(
-        *data.stream,
-        KalDispCompPushPopData(properties->shrinkWrapProps(), {}, data.shrinkWrapMaterial, KalByMaterial::kLinework));
+        *data.stream, shrinkWrapPush(data, properties->shrinkWrapProps(), KalByMaterial::kLinework));
     if (!pushed.shown())
         return;
     for (const auto& ring : profile->rings()) {

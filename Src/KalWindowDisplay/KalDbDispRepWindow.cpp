@@ -14,12 +14,15 @@
 #include "App/QuintorApp.h"
 #include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
+#include "Modeler/KalMaterialUtils.h"
 #include "Objects/KalFiling.h"
 #include "Profiles/KalTol.h"
 
 #include "KalRmCString.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 ZYRX_DEFINE_MEMBERS(KalDispRepTDataWindow, KalDispRepTData, ZyRxClassSpec::shortForm().withConstructor());
 
@@ -28,6 +31,13 @@ KalDispRepTDataWindow::~KalDispRepTDataWindow() = default;
 void KalDispRepTDataWindow::cleanUpGsMarkerTransientData()
 {
     materialInfos.fill(KalDispMaterialInfo());
+}
+
+KalDispCompPushPopData KalDispRepTDataWindow::modelPushData(std::size_t material, const KalDispCompEnt* component,
+                                                            std::string name) const
+{
+    return KalDispCompPushPopData(component, std::move(name), materialIds.at(material), KalByMaterial::kBody,
+                                  &materialInfos.at(material));
 }
 
 namespace {
@@ -195,17 +205,21 @@ Hosk::ErrorStatus KalDbDispRepWindow::preDraw(const ZyDbEntity* entity, KalStrea
         drawData->height -= 2.0 * drawData->frameWidth;
     }
 
-    // The style lists its materials by component, 1 to 4 in order. Windows keep no material overrides of
-    // their own, so the style's are the window's.
+    // The style lists its materials by component, 1 to 4 in order; the window's own assignments replace them.
     std::vector<int> components;
     std::vector<ZyDbObjectId> materials;
+    std::vector<int> overridden;
     drawData->style->getMaterialComponents(components, materials);
+    KalMaterialUtils::updateMaterialIdsForOverrides(window, KalMaterialLocation::kStyle, components, materials,
+                                                    &overridden);
     for (std::size_t index = 0; index < materials.size() && index < drawData->materialIds.size(); ++index) {
         drawData->materialIds[index] = materials[index];
     }
     for (std::size_t index = 0; index < drawData->materialInfos.size(); ++index) {
-        drawData->materialInfos[index] = KalDispMaterialInfo(KalDispMaterialInfo::kStyleLocation,
-                                                             drawData->style->objectId(), static_cast<int>(index) + 1);
+        const int component = static_cast<int>(index) + 1;
+        drawData->materialInfos[index] =
+            KalDispMaterialInfo(KalDispMaterialInfo::kStyleLocation, drawData->style->objectId(), component,
+                                std::find(overridden.begin(), overridden.end(), component) != overridden.end());
     }
     drawData->cornerFrameWidth = drawData->style->cornerFrameWidth();
     drawData->cornerInfo = cornerInfoOf(*window);

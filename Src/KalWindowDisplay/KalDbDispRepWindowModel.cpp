@@ -15,6 +15,7 @@
 
 #include "App/KalAppMvk.h"
 #include "App/QuintorApp.h"
+#include "Display/KalDispCompPushPopData.h"
 #include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
 #include "Modeler/KalMaterialUtils.h"
@@ -331,8 +332,9 @@ void KalDbDispRepWindowModel::drawFrame(KalDispRepTData& data) const
     KalStreamHosk& stream = *window->stream;
     const KalGsMarkerMaterialCompDispInfo marker(stream, this,
                                                  &window->materialInfos[KalDispRepTDataWindow::kFrameMaterialIndex]);
-    if (!pushSharableDisplayProps(stream, &data, window->frameComp,
-                                  narrow(KalDbDispPropsWindow::frameDispCompName()))) {
+    if (!pushSharableDisplayProps(stream, &data,
+                                  window->modelPushData(KalDispRepTDataWindow::kFrameMaterialIndex, window->frameComp,
+                                                        narrow(KalDbDispPropsWindow::frameDispCompName())))) {
         return;
     }
     if (stream.streamAcceptsComponentAndStyleInfo()) {
@@ -407,7 +409,9 @@ void KalDbDispRepWindowModel::drawGenericWindow3D(KalGeProfile* pane, int paneNu
     if (const KalGsMarkerMaterialCompDispInfo marker(stream, this,
                                                      &window->materialInfos[KalDispRepTDataWindow::kSashMaterialIndex]);
         exceedsTolerance(window->sashWidth) && exceedsTolerance(window->sashDepth) &&
-        pushSharableDisplayProps(stream, &data, window->sashComp, narrow(KalDbDispPropsWindow::sashDispCompName()))) {
+        pushSharableDisplayProps(stream, &data,
+                                 window->modelPushData(KalDispRepTDataWindow::kSashMaterialIndex, window->sashComp,
+                                                       narrow(KalDbDispPropsWindow::sashDispCompName())))) {
         if (stream.streamAcceptsComponentAndStyleInfo()) {
             static const std::string name = moduleText(kWindowSashComponentName);
             stream.setComponentName(name);
@@ -438,8 +442,10 @@ void KalDbDispRepWindowModel::drawGenericWindow3D(KalGeProfile* pane, int paneNu
     if (const KalGsMarkerMaterialCompDispInfo marker(
             stream, this, &window->materialInfos[KalDispRepTDataWindow::kGlassMaterialIndex]);
         exceedsTolerance(window->glassThickness) &&
-        pushSharableDisplayProps(stream, &data, window->glassComp,
-                                 narrow(KalDbDispPropsWindow::glassDispCompName(window->displayProps)))) {
+        pushSharableDisplayProps(
+            stream, &data,
+            window->modelPushData(KalDispRepTDataWindow::kGlassMaterialIndex, window->glassComp,
+                                  narrow(KalDbDispPropsWindow::glassDispCompName(window->displayProps))))) {
         if (stream.streamAcceptsComponentAndStyleInfo()) {
             static const std::string name = moduleText(kWindowGlassComponentName);
             stream.setComponentName(name);

@@ -10,6 +10,7 @@
 
 #include "App/KalAppMvk.h"
 #include "Display/KalDispComp.h"
+#include "Display/KalDispCompPushPopData.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 
@@ -201,7 +202,10 @@ bool KalDbDispRepWindowPlan::pushForPosition(KalDispRepTDataWindowPlan& data, st
 {
     switch (data.position) {
     case Kal::kPositionCut:
-        if (!pushSharableDisplayProps(*data.stream, &data, cut, narrow(cutName)))
+        if (!pushSharableDisplayProps(*data.stream, &data,
+                                      KalDispCompPushPopData(cut, narrow(cutName), data.materialIds.at(material),
+                                                             KalByMaterial::kLinework,
+                                                             &data.materialInfos.at(material))))
             return false;
         data.materialScopes.push_back(
             std::make_unique<KalGsMarkerMaterialCompDispInfo>(*data.stream, this, &data.materialInfos.at(material)));

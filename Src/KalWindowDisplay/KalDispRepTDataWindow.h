@@ -5,12 +5,14 @@
 
 #include "KalOpeningDisplay/KalCustomOpeningBlock.h"
 
+#include "Display/KalDispCompPushPopData.h"
 #include "Display/KalDispMaterialInfo.h"
 #include "Display/KalDispRepTData.h"
 
 #include "ZyDbObjectId.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 class KalDbDispProps;
@@ -76,4 +78,6 @@ public:
 
     // Forgets the material records, at the end of a draw.
     void cleanUpGsMarkerTransientData();
+    // The push of a component drawn as bodies, by the material at the place in the material arrays.
+    KalDispCompPushPopData modelPushData(std::size_t material, const KalDispCompEnt* component, std::string name) const;
 };

@@ -11,6 +11,7 @@
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 
 #include "App/QuintorApp.h"
+#include "Display/KalDispCompPushPopData.h"
 #include "Display/KalStreamHosk.h"
 #include "Modeler/KalStorageBody.h"
 
@@ -220,7 +221,9 @@ bool KalDbDispRepWindowModel::drawCornerFrame(KalStreamHosk* stream, KalDispRepT
         return false;
     }
     const std::wstring frameName = KalDbDispPropsWindow::frameDispCompName();
-    if (!pushSharableDisplayProps(*stream, &data, window->frameComp, std::string(frameName.begin(), frameName.end()))) {
+    if (!pushSharableDisplayProps(*stream, &data,
+                                  window->modelPushData(KalDispRepTDataWindow::kFrameMaterialIndex, window->frameComp,
+                                                        std::string(frameName.begin(), frameName.end())))) {
         return false;
     }
     if (stream->streamAcceptsComponentAndStyleInfo()) {

@@ -171,7 +171,8 @@ void KalDbDispRepWindowModel::drawMuntinsBlock(KalDispRepTData& data, int paneNu
         return;
     }
     const std::wstring name = block.blockName().str();
-    if (!window->stream->pushDisplayProps(&block, std::string(name.begin(), name.end()))) {
+    if (!window->stream->pushDisplayProps(window->modelPushData(KalDispRepTDataWindow::kMuntinsMaterialIndex, &block,
+                                                                std::string(name.begin(), name.end())))) {
         return;
     }
     if (attach == KalMuntinsBlock::kTopPaneOnly) {

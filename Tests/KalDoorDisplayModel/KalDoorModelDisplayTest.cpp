@@ -37,12 +37,15 @@
 #include "Registry/KalRegistryInfo.h"
 
 #include "KalRmCString.h"
+#include "Materials/KalDbMaterialDef.h"
 #include "Moldex/Body.h"
+#include "Overrides/KalOverride.h"
 #include "Profiles/KalDbProfileDef.h"
 
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbLine.h"
 #include "ZyDbSymbolTable.h"
+#include "ZyGiColorTable.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,7 @@ struct Drawing {
         Moldex::Interval3d box;
         std::string style;
         std::vector<ZyGiMarkerTag> tags;
+        ZyGiColor color;
     };
     struct Line {
         std::string component;
@@ -101,8 +105,8 @@ public:
     void streamWcs(const Moldex::Body& body) override
     {
         if (!body.isEmpty())
-            drawing.solids.push_back(
-                {componentName(), body.volume(), body.interval(), properties().styleName, gsMarkerTags()});
+            drawing.solids.push_back({componentName(), body.volume(), body.interval(), properties().styleName,
+                                      gsMarkerTags(), properties().color});
     }
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override
     {
@@ -243,6 +247,41 @@ TEST(KalDoorModelDisplay, ASingleDoorHalfOpenHasItsFrameStopAndLeaf)
     expectBox(panels[0].box, 2, 4, 5, 41, 0, 84);
     // The model's default properties hide the swing.
     EXPECT_TRUE(drawn.lines.empty());
+}
+
+TEST(KalDoorModelDisplay, ADoorsOwnPanelMaterialColoursItsPanelDrawnByMaterial)
+{
+    DoorScene scene;
+    constexpr std::int16_t kGreen = 3;
+    const ZyDbObjectId oak = scene.addWith<KalDbMaterialDef>([](KalDbMaterialDef& material) {
+        EXPECT_EQ(material.modelBodyPropsForWrite()->setIsInherited(false), Hosk::eOk);
+        EXPECT_EQ(material.modelBodyPropsForWrite()->setColorIndex(kGreen), Hosk::eOk);
+    });
+    const ZyDbObjectId id = scene.door(scene.standardStyle(), 50.0);
+    scene.edit<KalDbDoor>(id, [&](KalDbDoor& door) {
+        auto assignment = std::make_unique<KalOverrideMaterialAssignment>();
+        assignment->setComponent(KalImpDoorStyle::kPanelMaterial);
+        assignment->setMaterial(oak);
+        std::unique_ptr<KalOverride> override = std::move(assignment);
+        EXPECT_EQ(door.appendOverride(override), Hosk::eOk);
+    });
+    scene.editDefaults(KalDbDispRepDoorModel::desc(), [](KalDbDispPropsDoor& properties) {
+        for (KalDispCompEnt* component : {properties.doorProps(), properties.frameProps()}) {
+            EXPECT_EQ(component->setByMaterial(true), Hosk::eOk);
+            EXPECT_EQ(component->setByMaterialDisplay(true), Hosk::eOk);
+        }
+    });
+    const Drawing drawn = scene.model(id);
+    const auto panels = drawn.of(kPanel);
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0].color, ZyGiColorTable::color(kGreen));
+    // The panel's marker tag says the door put its own material there.
+    ASSERT_FALSE(panels[0].tags.empty());
+    EXPECT_TRUE(panels[0].tags.back().flag);
+    // The frame is of the style's standard material, which leaves it its own appearance.
+    const auto frames = drawn.of(kFrame);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_NE(frames[0].color, ZyGiColorTable::color(kGreen));
 }
 
 TEST(KalDoorModelDisplay, ItsBodiesCarryTheNameOfTheDoorsStyle)

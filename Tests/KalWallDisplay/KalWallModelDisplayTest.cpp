@@ -16,6 +16,7 @@
 #include "Display/KalStreamExplode.h"
 #include "Display/KalStreamExtent.h"
 
+#include "Materials/KalDictMaterialDef.h"
 #include "Overrides/KalOverride.h"
 
 #include "Moldex/Body.h"
@@ -128,10 +129,12 @@ TEST(KalWallModelDisplay, EachBodyIsTaggedWithWhereItsMaterialComesFrom)
     }
     // The wall assigns its own material to the middle component and to the shrink-wrap body (identifier 1).
     constexpr std::int32_t kShrinkWrapId = 1;
+    const ZyDbObjectId material = KalDictMaterialDef::getStandardMaterialDef(scene.database());
     scene.edit<KalDbWall>(id, [&](KalDbWall& wall) {
         for (const std::int32_t component : {componentIds[1], kShrinkWrapId}) {
             auto assignment = std::make_unique<KalOverrideMaterialAssignment>();
             assignment->setComponent(component);
+            assignment->setMaterial(material);
             std::unique_ptr<KalOverride> added = std::move(assignment);
             ASSERT_EQ(wall.appendOverride(added), Hosk::eOk);
         }

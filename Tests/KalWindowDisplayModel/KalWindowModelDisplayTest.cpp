@@ -8,6 +8,8 @@
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpening/KalOpeningStrings.h"
 #include "KalOpeningShapes/KalOpenShape.h"
+#include "KalWindow/KalDbWindow.h"
+#include "KalWindow/KalImpWindowStyle.h"
 #include "KalWindow/KalWindowStrings.h"
 #include "KalWindowDisplay/KalCustomWindowBlock.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
@@ -20,12 +22,15 @@
 #include "Display/KalDispRepMgr.h"
 #include "Display/KalGiSharable.h"
 #include "Display/KalGsMarkerScopes.h"
+#include "Materials/KalDbMaterialDef.h"
+#include "Overrides/KalOverride.h"
 
 #include "KalRmCString.h"
 #include "Moldex/Body.h"
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbLine.h"
 #include "ZyDbSymbolTable.h"
+#include "ZyGiColorTable.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +39,34 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+TEST(KalWindowModel, AWindowsOwnGlassMaterialColoursItsGlass)
+{
+    ModelScene scene;
+    constexpr std::int16_t kCyan = 4;
+    const ZyDbObjectId tinted = scene.addWith<KalDbMaterialDef>([](KalDbMaterialDef& material) {
+        EXPECT_EQ(material.modelBodyPropsForWrite()->setIsInherited(false), Hosk::eOk);
+        EXPECT_EQ(material.modelBodyPropsForWrite()->setColorIndex(kCyan), Hosk::eOk);
+    });
+    const ZyDbObjectId window = scene.window(scene.typed(KalArch::kWindowPicture, L"Picture"));
+    scene.edit<KalDbWindow>(window, [&](KalDbWindow& edited) {
+        auto assignment = std::make_unique<KalOverrideMaterialAssignment>();
+        assignment->setComponent(KalImpWindowStyle::kGlassMaterial);
+        assignment->setMaterial(tinted);
+        std::unique_ptr<KalOverride> override = std::move(assignment);
+        EXPECT_EQ(edited.appendOverride(override), Hosk::eOk);
+    });
+    // Frame, sash and glass are drawn by material from the start.
+    const auto drawn = scene.model(window);
+    const auto glasses = drawn->of(kWindowGlassComponentName);
+    const auto sashes = drawn->of(kWindowSashComponentName);
+    ASSERT_EQ(glasses.size(), 1u);
+    ASSERT_EQ(sashes.size(), 1u);
+    EXPECT_EQ(glasses[0]->color, ZyGiColorTable::color(kCyan));
+    EXPECT_NE(sashes[0]->color, ZyGiColorTable::color(kCyan));
+    ASSERT_FALSE(glasses[0]->tags.empty());
+    EXPECT_TRUE(glasses[0]->tags.back().flag);
+}
 
 TEST(KalWindowModel, APictureWindowHasItsFrameSashAndGlassInPlace)
 {

@@ -24,6 +24,7 @@ struct Solid {
     std::string component;
     Moldex::Body body;
     std::vector<ZyGiMarkerTag> tags;
+    ZyGiColor color;
 };
 
 class KalSolidRecorder : public KalStreamHosk {
@@ -35,7 +36,7 @@ public:
     void streamWcs(const Moldex::Body& body) override
     {
         if (!body.isEmpty())
-            solids.push_back({properties().componentName, body, gsMarkerTags()});
+            solids.push_back({properties().componentName, body, gsMarkerTags(), properties().color});
     }
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override
     {
