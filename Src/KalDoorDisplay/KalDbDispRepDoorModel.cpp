@@ -30,7 +30,6 @@ constexpr std::int16_t kBirthVersion = 1;
 constexpr int kDwgVersion = 21;
 constexpr int kMaintenanceVersion = 0;
 constexpr int kProxyFlags = 129;
-constexpr double kHalf = 0.5;
 constexpr signed char kIsDoor = 1;
 constexpr double kNoTrim = 0.0;
 constexpr int kModelView = 2;
@@ -140,10 +139,9 @@ void KalDbDispRepDoorModel::setEnforcedOverridenDispPropsValues(KalDbDispProps* 
     }
 }
 
-Hosk::ErrorStatus KalDbDispRepDoorModel::getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
-                                                               std::int64_t, const ZyGePoint3d&, const ZyGePoint3d&,
-                                                               const ZyGeMatrix3d&,
-                                                               std::vector<ZyGePoint3d>& snapPoints) const
+Hosk::ErrorStatus KalDbDispRepDoorModel::getLogicalOsnapPoints(
+    const ZyDbEntity* entity, ZyDb::OsnapMode mode, std::int64_t gsSelectionMark, const ZyGePoint3d& pickPoint,
+    const ZyGePoint3d& lastPoint, const ZyGeMatrix3d& viewTransform, std::vector<ZyGePoint3d>& snapPoints) const
 {
     if (mode != ZyDb::kOsModeNode) {
         return Hosk::eOk;
@@ -152,26 +150,17 @@ Hosk::ErrorStatus KalDbDispRepDoorModel::getLogicalOsnapPoints(const ZyDbEntity*
     if (door == nullptr) {
         return Hosk::eInvalidInput;
     }
-    ZyGeMatrix3d ecs;
-    door->getEcs(ecs);
-    const double frame = door->storingRoughDimensions() ? 0.0 : door->frameWidth();
-    const double rough = door->roughWidth();
-    const double depth = door->frameDepth();
-    const std::array<ZyGePoint3d, 4> corners = {ZyGePoint3d(frame, 0, 0), ZyGePoint3d(rough - frame, depth, 0),
-                                                ZyGePoint3d(frame, depth, 0), ZyGePoint3d(rough - frame, 0, 0)};
-    const auto append = [&](ZyGePoint3d point) {
-        point.transformBy(ecs);
-        snapPoints.push_back(point);
-    };
-    for (const ZyGePoint3d& corner : corners) {
-        append(corner);
+    // The frame box's four corners and middle at the sill, then the four corners again at the head.
+    const std::size_t first = snapPoints.size();
+    const Hosk::ErrorStatus status = KalDbDispRepDoor::getLogicalOsnapPoints(entity, mode, gsSelectionMark, pickPoint,
+                                                                             lastPoint, viewTransform, snapPoints);
+    if (status != Hosk::eOk) {
+        return status;
     }
-    append(ZyGePoint3d(rough * kHalf, depth * kHalf, 0));
+    constexpr std::size_t kCorners = 4;
     const ZyGeVector3d up = door->normal() * door->height();
-    for (const ZyGePoint3d& corner : corners) {
-        ZyGePoint3d top = corner;
-        top.transformBy(ecs);
-        snapPoints.push_back(top + up);
+    for (std::size_t corner = first; corner < first + kCorners && corner < snapPoints.size(); ++corner) {
+        snapPoints.push_back(snapPoints[corner] + up);
     }
     return Hosk::eOk;
 }
