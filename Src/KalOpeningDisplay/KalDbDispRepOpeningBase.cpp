@@ -172,29 +172,43 @@ Hosk::ErrorStatus KalDbDispRepOpeningBase::getLogicalOsnapPoints(const ZyDbEntit
                                                                  const ZyGeMatrix3d&,
                                                                  std::vector<ZyGePoint3d>& snapPoints) const
 {
-    if (mode != ZyDb::kOsModeNode)
-        return Hosk::eOk;
-    const auto* opening = KalDbOpeningBase::cast(entity);
+    Hosk::ErrorStatus status = Hosk::eOk;
+    const KalDbOpeningBase* opening = nodeSnapOpening(entity, mode, status);
     if (opening == nullptr)
-        return Hosk::eInvalidInput;
-    ZyGeMatrix3d ecs;
-    opening->getEcs(ecs);
-    const auto append = [&](ZyGePoint3d point) { snapPoints.push_back(point.transformBy(ecs)); };
+        return status;
     if (const auto* filler = KalDbOpenFiller::cast(opening)) {
         // The frame's box, inside the frame when the filler stores its nominal size.
         const double roughWidth = filler->roughWidth();
         const double depth = filler->frameDepth();
         const double frame = filler->storingRoughDimensions() ? 0.0 : filler->frameWidth();
-        for (const ZyGePoint3d& corner : {ZyGePoint3d(frame, 0, 0), ZyGePoint3d(roughWidth - frame, depth, 0),
-                                          ZyGePoint3d(frame, depth, 0), ZyGePoint3d(roughWidth - frame, 0, 0)})
-            append(corner);
-        append(ZyGePoint3d(roughWidth * kHalf, depth * kHalf, 0));
+        appendInWorld(*opening,
+                      {ZyGePoint3d(frame, 0, 0), ZyGePoint3d(roughWidth - frame, depth, 0),
+                       ZyGePoint3d(frame, depth, 0), ZyGePoint3d(roughWidth - frame, 0, 0),
+                       ZyGePoint3d(roughWidth * kHalf, depth * kHalf, 0)},
+                      snapPoints);
         return Hosk::eOk;
     }
     const double width = opening->width();
-    for (const ZyGePoint3d& point : {ZyGePoint3d(0, 0, 0), ZyGePoint3d(width, 0, 0), ZyGePoint3d(width * kHalf, 0, 0)})
-        append(point);
+    appendInWorld(*opening, {ZyGePoint3d(0, 0, 0), ZyGePoint3d(width, 0, 0), ZyGePoint3d(width * kHalf, 0, 0)},
+                  snapPoints);
     return Hosk::eOk;
+}
+
+const KalDbOpeningBase* KalDbDispRepOpeningBase::nodeSnapOpening(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
+                                                                 Hosk::ErrorStatus& status)
+{
+    const KalDbOpeningBase* opening = mode == ZyDb::kOsModeNode ? KalDbOpeningBase::cast(entity) : nullptr;
+    status = mode == ZyDb::kOsModeNode && opening == nullptr ? Hosk::eInvalidInput : Hosk::eOk;
+    return opening;
+}
+
+void KalDbDispRepOpeningBase::appendInWorld(const KalDbOpeningBase& opening, std::initializer_list<ZyGePoint3d> points,
+                                            std::vector<ZyGePoint3d>& snapPoints)
+{
+    ZyGeMatrix3d ecs;
+    opening.getEcs(ecs);
+    for (ZyGePoint3d point : points)
+        snapPoints.push_back(point.transformBy(ecs));
 }
 
 void KalDbDispRepOpeningBase::postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const

@@ -12,6 +12,9 @@
 #include "ZyGePoint3d.h"
 #include "ZyGeVector3d.h"
 
+#include <initializer_list>
+#include <vector>
+
 class KalDbDispPropsOpeningBase;
 class KalDbGeo;
 class KalDbOpeningBase;
@@ -72,4 +75,13 @@ public:
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+
+protected:
+    // The opening whose node snaps are asked for; null, with the status to answer, for another snap mode (0) or
+    // an entity that is no opening (eInvalidInput).
+    static const KalDbOpeningBase* nodeSnapOpening(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
+                                                   Hosk::ErrorStatus& status);
+    // Appends the points, given in the opening's own coordinates, in world coordinates.
+    static void appendInWorld(const KalDbOpeningBase& opening, std::initializer_list<ZyGePoint3d> points,
+                              std::vector<ZyGePoint3d>& snapPoints);
 };

@@ -128,17 +128,17 @@ Hosk::ErrorStatus KalDbDispRepOpeningModel::getLogicalOsnapPoints(const ZyDbEnti
                                                                   const ZyGeMatrix3d&,
                                                                   std::vector<ZyGePoint3d>& snapPoints) const
 {
-    if (mode != ZyDb::kOsModeNode)
-        return Hosk::eOk;
-    const auto* opening = KalDbOpeningBase::cast(entity);
+    Hosk::ErrorStatus status = Hosk::eOk;
+    const KalDbOpeningBase* opening = nodeSnapOpening(entity, mode, status);
     if (opening == nullptr)
-        return Hosk::eInvalidInput;
-    ZyGeMatrix3d ecs;
-    opening->getEcs(ecs);
-    const ZyGePoint3d left = ZyGePoint3d(0, 0, 0).transformBy(ecs);
-    const ZyGePoint3d right = ZyGePoint3d(opening->width(), 0, 0).transformBy(ecs);
+        return status;
     const ZyGeVector3d up = opening->height() * opening->normal();
-    snapPoints.insert(snapPoints.end(), {left, right, left + up, right + up});
+    const std::size_t left = snapPoints.size();
+    appendInWorld(*opening, {ZyGePoint3d(0, 0, 0), ZyGePoint3d(opening->width(), 0, 0)}, snapPoints);
+    const ZyGePoint3d bottomLeft = snapPoints[left];
+    const ZyGePoint3d bottomRight = snapPoints[left + 1];
+    snapPoints.push_back(bottomLeft + up);
+    snapPoints.push_back(bottomRight + up);
     return Hosk::eOk;
 }
 

@@ -4,6 +4,7 @@
 // 2 wide and 5 deep, a panel 2 thick and a stop 0.5 wide and 1.5 deep (the drawing's standard style), standing
 // free at the origin so that the drawing's coordinates are the door's.
 #include "../App/QuintorModule.h"
+#include "KalLogicalSnaps.h"
 #include "KalScene.h"
 #include "KalSceneRecords.h"
 
@@ -462,12 +463,7 @@ TEST(KalDoorModelDisplay, NodeSnapsAreTheCornersOfTheFrameBox)
     scene.edit<KalDbDoor>(rough, [](KalDbDoor& door) { EXPECT_EQ(door.setStoringRoughDimensions(true), Hosk::eOk); });
     const auto model = scene.read<KalDbDispRep>(scene.representation(KalDbDispRepDoorModel::desc()));
     const auto snaps = [&](ZyDbObjectId id, ZyDb::OsnapMode mode) {
-        std::vector<ZyGePoint3d> points;
-        const auto door = scene.read<KalDbDoor>(id);
-        EXPECT_EQ(model->getLogicalOsnapPoints(door.object(), mode, 0, ZyGePoint3d::kOrigin, ZyGePoint3d::kOrigin,
-                                               ZyGeMatrix3d::kIdentity, points),
-                  Hosk::eOk);
-        return points;
+        return kalLogicalSnaps(*model.object(), scene.read<KalDbDoor>(id).object(), mode);
     };
     EXPECT_TRUE(snaps(nominal, ZyDb::kOsModeEnd).empty());
     const std::vector<ZyGePoint3d> atFrame = snaps(nominal, ZyDb::kOsModeNode);
@@ -481,15 +477,14 @@ TEST(KalDoorModelDisplay, NodeSnapsAreTheCornersOfTheFrameBox)
     EXPECT_TRUE(atRough[0].isEqualTo(ZyGePoint3d(0, 0, 0)));
     EXPECT_TRUE(atRough[1].isEqualTo(ZyGePoint3d(40, 5, 0)));
     // Something that is no door.
-    std::vector<ZyGePoint3d> none;
     const auto wallStyle = KalDictWallStyle::getStandardWallStyle(scene.database());
     const ZyDbObjectId wall = scene.addWith<KalDbWall>([&](KalDbWall& made) {
         EXPECT_EQ(made.wallImp()->setStyleId(wallStyle), Hosk::eOk);
         EXPECT_EQ(made.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(120, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
     });
-    EXPECT_EQ(model->getLogicalOsnapPoints(scene.read<KalDbWall>(wall).object(), ZyDb::kOsModeNode, 0,
-                                           ZyGePoint3d::kOrigin, ZyGePoint3d::kOrigin, ZyGeMatrix3d::kIdentity, none),
-              Hosk::eInvalidInput);
+    EXPECT_TRUE(
+        kalLogicalSnaps(*model.object(), scene.read<KalDbWall>(wall).object(), ZyDb::kOsModeNode, Hosk::eInvalidInput)
+            .empty());
 }
 
 TEST(KalDoorModelDisplay, AnElevationShowsTheDoorClosedWithItsChevrons)

@@ -1,6 +1,7 @@
 // Openings drawn in plan and model through the module's representations, their position against the cut
 // plane, the placement of custom blocks, and the custom blocks and display properties themselves.
 #include "../App/QuintorModule.h"
+#include "KalLogicalSnaps.h"
 #include "KalScene.h"
 #include "KalSceneRecords.h"
 
@@ -309,12 +310,8 @@ TEST(KalOpeningDisplay, NodeSnapsAreTheEndsAndMiddleInPlanAndTheCornersInTheMode
     const auto opening = scene.read<KalDbOpening>(id);
     const auto snaps = [&](const ZyRxClass* representationClass, const ZyDbEntity* entity, ZyDb::OsnapMode mode,
                            Hosk::ErrorStatus expected) {
-        std::vector<ZyGePoint3d> points;
-        const auto representation = scene.read<KalDbDispRep>(scene.representation(representationClass));
-        EXPECT_EQ(representation->getLogicalOsnapPoints(entity, mode, 0, ZyGePoint3d::kOrigin, ZyGePoint3d::kOrigin,
-                                                        ZyGeMatrix3d(), points),
-                  expected);
-        return points;
+        return kalLogicalSnaps(*scene.read<KalDbDispRep>(scene.representation(representationClass)).object(), entity,
+                               mode, expected);
     };
     EXPECT_EQ(snaps(KalDbDispRepOpening::desc(), opening.object(), ZyDb::kOsModeNode, Hosk::eOk),
               (std::vector<ZyGePoint3d>{{0, 0, 0}, {900, 0, 0}, {450, 0, 0}}));

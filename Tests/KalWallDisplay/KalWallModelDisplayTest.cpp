@@ -1,6 +1,7 @@
 // Walls drawn in 3D views through the model representation: which bodies are streamed, in which order and
 // under which display components, what a drag and an extents query get, and what the model display
 // properties store.
+#include "KalLogicalSnaps.h"
 #include "KalWallDisplayScene.h"
 
 #include "KalWallDisplay/KalDbDispPropsWallModel.h"
@@ -251,12 +252,8 @@ TEST(KalWallModelDisplay, NodeSnapsAreTheBaselinePointsAndTheSameAtTheTop)
     const auto wall = scene.read<KalDbWall>(id);
     const auto snaps = [&](const ZyRxClass* representationClass, const ZyDbEntity* entity, ZyDb::OsnapMode mode,
                            Hosk::ErrorStatus expected) {
-        std::vector<ZyGePoint3d> points;
-        const auto representation = scene.read<KalDbDispRepWall>(scene.representation(representationClass));
-        EXPECT_EQ(representation->getLogicalOsnapPoints(entity, mode, 0, ZyGePoint3d::kOrigin, ZyGePoint3d::kOrigin,
-                                                        ZyGeMatrix3d(), points),
-                  expected);
-        return points;
+        return kalLogicalSnaps(*scene.read<KalDbDispRepWall>(scene.representation(representationClass)).object(),
+                               entity, mode, expected);
     };
     const std::vector<ZyGePoint3d> base = {{0, 0, 5}, {60, 0, 5}, {120, 0, 5}};
     EXPECT_EQ(snaps(KalDbDispRepWallPlan::desc(), wall.object(), ZyDb::kOsModeNode, Hosk::eOk), base);

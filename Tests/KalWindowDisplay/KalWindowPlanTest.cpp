@@ -1,5 +1,6 @@
 // Windows drawn in plan: the jambs, sashes and glass line of each window type at its opening percent, the
 // components chosen by the window's position against the cut plane, and the sizes that draw nothing.
+#include "KalLogicalSnaps.h"
 #include "KalWindowDisplayScene.h"
 
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
@@ -232,12 +233,9 @@ TEST(KalWindowPlan, NodeSnapsAreTheCornersOfTheFrameBoxAndItsMiddle)
     const auto window = scene.read<KalDbWindow>(id);
     const auto representation =
         scene.read<KalDbDispRep>(KalDispRepMgr::instance().getViewId(scene.database(), KalDbDispRepWindowPlan::desc()));
-    std::vector<ZyGePoint3d> points;
-    ASSERT_EQ(representation->getLogicalOsnapPoints(window.object(), ZyDb::kOsModeNode, 0, ZyGePoint3d::kOrigin,
-                                                    ZyGePoint3d::kOrigin, ZyGeMatrix3d(), points),
-              Hosk::eOk);
     // 36 wide inside frames 2 wide and 5 deep: 40 rough, the box inside the jambs.
-    EXPECT_EQ(points, (std::vector<ZyGePoint3d>{{2, 0, 0}, {38, 5, 0}, {2, 5, 0}, {38, 0, 0}, {20, 2.5, 0}}));
+    EXPECT_EQ(kalLogicalSnaps(*representation.object(), window.object(), ZyDb::kOsModeNode),
+              (std::vector<ZyGePoint3d>{{2, 0, 0}, {38, 5, 0}, {2, 5, 0}, {38, 0, 0}, {20, 2.5, 0}}));
 }
 
 TEST(KalWindowPlan, TheReflectedCeilingDisplayShowsOnlyTheFrameByDefault)
