@@ -8,7 +8,10 @@
 #include "KalWallEditors/KalWallBodyModifierEditor.h"
 #include "KalWallEditors/KalWallBodyModifierEditorComponent.h"
 
+#include "KalWallPlan/KalWallPlanSection.h"
+
 #include "MassElements/KalDbMassElem.h"
+#include "Profiles/KalGeProfile.h"
 
 #include "ZyGeMatrix3d.h"
 
@@ -129,6 +132,23 @@ struct BodyModifiedWall : KalEditedWall {
     }
 
     bool editing() { return !KalInplaceEditor::activeEditorId(scene.database()).isNull(); }
+
+    // The area of the wall's plan at the elevation, every component summed.
+    double planArea(double elevation)
+    {
+        double total = 0.0;
+        scene.edit<KalDbWall>(wall, [&](KalDbWall& edited) {
+            KalWallPlanSection section;
+            EXPECT_EQ(edited.getWallPlanView(section, elevation, elevation, KalWallPlanSwitches(), nullptr), Hosk::eOk);
+            for (int index = 0; index < section.componentProfileCount(); ++index) {
+                int component = -1;
+                if (const KalGeProfile* profile = section.getProfileAt(index, component)) {
+                    total += profile->area();
+                }
+            }
+        });
+        return total;
+    }
 };
 
 void expectBox(const Moldex::Interval3d& actual, const ZyGePoint3d& lower, const ZyGePoint3d& upper, const char* what)
@@ -212,6 +232,10 @@ TEST(KalBodyModifierEditor, ADiscardPutsBackEveryModifierAsItWasAlsoAfterReopeni
 {
     BodyModifiedWall edited;
     EXPECT_NEAR(edited.volume(), kModifiedVolume, kVolumeTolerance);
+    // In plan the cut takes 500 x 200 out at 500, the addition adds 1000 x 100 at 1250.
+    const double planArea = KalEditedWall::kLength * KalEditedWall::kWidth;
+    EXPECT_NEAR(edited.planArea(500.0), planArea - 500.0 * 200.0, kTolerance);
+    EXPECT_NEAR(edited.planArea(1250.0), planArea + 1000.0 * 100.0, kTolerance);
     const int objects = edited.liveObjects();
     ASSERT_EQ(edited.startEditor(), Hosk::eOk);
     edited.moveShown(0, ZyGeVector3d(500, 0, 0));
@@ -230,6 +254,8 @@ TEST(KalBodyModifierEditor, ADiscardPutsBackEveryModifierAsItWasAlsoAfterReopeni
     expectBox(edited.storedBox(1, volume), {500, -100, 0}, {1000, 100, 1000}, "cut");
     EXPECT_EQ(edited.record(1)->operationType(), KalWallCustomGeometry::kSubtractive);
     EXPECT_NEAR(edited.volume(), kModifiedVolume, kVolumeTolerance);
+    EXPECT_NEAR(edited.planArea(500.0), planArea - 500.0 * 200.0, kTolerance);
+    EXPECT_NEAR(edited.planArea(1250.0), planArea + 1000.0 * 100.0, kTolerance);
     EXPECT_EQ(edited.liveObjects(), objects);
 }
 
