@@ -174,7 +174,7 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
                 if (priority >= weakest) {
                     continue;
                 }
-                std::unique_ptr<KalGePolyline2d> outline = face.clippedPolyline(bottom);
+                std::unique_ptr<KalGePolyline2d> outline = face.clippedPolylineAt(connection->isStart, bottom);
                 if (outline != nullptr) {
                     candidates.push_back({section, priority, std::move(outline)});
                 }

@@ -606,6 +606,16 @@ void KalWallSectionComp::reviseSolutionPoints(double elevation)
 
 std::unique_ptr<KalGePolyline2d> KalWallSectionComp::clippedPolyline(double elevation) const
 {
+    return clipped(elevation, true, true);
+}
+
+std::unique_ptr<KalGePolyline2d> KalWallSectionComp::clippedPolylineAt(bool atStart, double elevation) const
+{
+    return clipped(elevation, atStart, !atStart);
+}
+
+std::unique_ptr<KalGePolyline2d> KalWallSectionComp::clipped(double elevation, bool atStart, bool atEnd) const
+{
     if (m_polyline == nullptr || m_polyline->isEmpty()) {
         return nullptr;
     }
@@ -614,6 +624,14 @@ std::unique_ptr<KalGePolyline2d> KalWallSectionComp::clippedPolyline(double elev
     const KalCompSolution* startSolution = nullptr;
     const KalCompSolution* endSolution = nullptr;
     clipPositions(elevation, from, to, startSolution, endSolution);
+    if (!atStart) {
+        startSolution = nullptr;
+        from = bodyEnd(*m_polyline, true);
+    }
+    if (!atEnd) {
+        endSolution = nullptr;
+        to = bodyEnd(*m_polyline, false);
+    }
     KalGePolyline2d working(*m_polyline);
     applyExtendorChanges(working, startSolution, true, false);
     applyExtendorChanges(working, endSolution, false, false);

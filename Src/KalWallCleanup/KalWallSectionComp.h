@@ -115,6 +115,9 @@ public:
     ZyGePoint2d getPointAtSolution(const KalCompSolution& solution, bool atStart) const;
     // The polyline between the start and the end solution at the elevation; new, or null.
     std::unique_ptr<KalGePolyline2d> clippedPolyline(double elevation) const;
+    // The face cut only at one end, from its solution there to its body's other end: what it is at one
+    // joint, whether or not the joint at its other end has been cleaned yet.
+    std::unique_ptr<KalGePolyline2d> clippedPolylineAt(bool atStart, double elevation) const;
     // The whole or clipped polyline taken into the wall's coordinates, by matrix x graph-to-world (and the
     // inverse block transform of a section seen through a reference).
     std::unique_ptr<KalGePolyline2d> polylineInWallEcs(const ZyGeMatrix3d& matrix) const;
@@ -210,6 +213,7 @@ private:
                             double bottom, double top, ZyGePoint2d& point, bool first, bool second, bool rotatedMine,
                             bool rotatedTheirs);
     // The start and end positions of the clip at the elevation: the solutions', else the body's ends.
+    std::unique_ptr<KalGePolyline2d> clipped(double elevation, bool atStart, bool atEnd) const;
     void clipPositions(double elevation, Position& from, Position& to, const KalCompSolution*& startSolution,
                        const KalCompSolution*& endSolution) const;
     void applyExtendorChanges(KalGePolyline2d& polyline, const KalCompSolution* solution, bool atStart,

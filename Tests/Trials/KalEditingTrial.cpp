@@ -633,6 +633,25 @@ TEST(EditingTrial, AWallKeepsItsBodiesWhereOnlyANeighbourEndsLower)
     EXPECT_EQ(soundnessOf(trial.database()).faults, std::vector<std::string>());
 }
 
+TEST(EditingTrial, AStudRunsOnToTheSameFaceWhicheverJointWasCleanedFirst)
+{
+    // A partition ends in a T on a cavity wall just beside the place where another cavity wall crosses it, so
+    // the piece of the cavity wall between the two joints is short. The partition's stud has no layer of its
+    // priority there and runs on to the cavity wall's stronger face. Adding an opening to the partition cleans
+    // the T again before the crossing; where the stud stops must not depend on that, and the reopened drawing,
+    // which cleans them in another order, must draw the same plans.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    EditingTrial trial(EditingTrial::Empty{});
+    trial.addWall({4000, 2500, 0}, {3000, -500, 0}, trial.styles().exterior);
+    const ZyDbObjectId partition = trial.addWall({0, 3000, 0}, {3000, 0, 0}, trial.styles().partition);
+    trial.addWall({1000, 0, 0}, {4000, 0, 0}, trial.styles().exterior);
+    trial.addOpening(partition, 1569.0);
+    ASSERT_FALSE(trial.failed());
+    const Soundness now = soundnessOf(trial.database());
+    ASSERT_EQ(now.faults, std::vector<std::string>());
+    EXPECT_EQ(planDifferences(reopened(trial.database()).plan, now.plan), std::vector<std::string>());
+}
+
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
 {
     ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
