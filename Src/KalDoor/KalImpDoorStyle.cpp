@@ -34,9 +34,6 @@ KAL_DEFINE_MEMBERS(
 
 namespace {
 
-// Size and shape changes are recorded without change flags; material changes with all of them.
-constexpr std::int32_t kNoChangeFlags = 0;
-
 // Stored versions before this one hold neither the materials nor the glass thickness.
 constexpr std::int16_t kMaterialsVersion = 40;
 // The glass thickness that an older style gets, as a fraction of its door thickness.
@@ -56,9 +53,14 @@ constexpr UnitDefault kStandardStopDepth{1.5, 50.0};
 constexpr UnitDefault kStandardDoorThickness{2.0, 50.0};
 constexpr UnitDefault kStandardGlassThickness{0.25, 10.0};
 
-// The name resource of each material component, in the components' order.
-constexpr int kMaterialNames[KalImpDoorStyle::kMaterialCount] = {
-    kFrameComponentName, kStopComponentName, kPanelComponentName, kGlassComponentName, kMuntinsComponentName};
+// The numbers under which shape and material changes are recorded, and the name resource of each material
+// component, in the components' order.
+constexpr KalOpenFillerStyleLayout<KalImpDoorStyle::kMaterialCount> kFillerLayout{
+    &KalDbDoorStyle::desc,
+    KalImpDoorStyle::kDoorShapeParam,
+    KalImpDoorStyle::kCustomShapeParam,
+    KalImpDoorStyle::kFirstMaterialParam,
+    {kFrameComponentName, kStopComponentName, kPanelComponentName, kGlassComponentName, kMuntinsComponentName}};
 
 // The summary lists the materials in this order, each under its label.
 struct MaterialLabel {
@@ -71,11 +73,6 @@ constexpr MaterialLabel kMaterialSummary[] = {{kStyleFrameMaterialLabel, KalImpD
                                               {kStyleThirdMaterialLabel, KalImpDoorStyle::kStopMaterial},
                                               {kStyleMuntinsMaterialLabel, KalImpDoorStyle::kMuntinsMaterial}};
 
-bool validComponent(int component)
-{
-    return component >= KalImpDoorStyle::kFrameMaterial && component <= KalImpDoorStyle::kMuntinsMaterial;
-}
-
 std::wstring text(int resource)
 {
     return KalRmCString(GetQuintorAppName(), resource).str();
@@ -83,16 +80,14 @@ std::wstring text(int resource)
 
 } // namespace
 
+KalImpDoorStyle::KalImpDoorStyle() : KalImpOpenFillerStyle(kFillerLayout) {}
+
 Hosk::ErrorStatus KalImpDoorStyle::setNonNegative(double& field, double value, Parameter parameter)
 {
     if (std::isnan(value) || value < 0.0) {
         return Hosk::eInvalidInput;
     }
-    if (value != field) {
-        assertParentWriteEnabled();
-        recordParameterChanged(parameter, KalDbDoorStyle::desc(), kNoChangeFlags);
-        field = value;
-    }
+    setUnflagged(field, value, static_cast<std::int32_t>(parameter));
     return Hosk::eOk;
 }
 
@@ -121,21 +116,13 @@ Hosk::ErrorStatus KalImpDoorStyle::setFrameWidth(double width)
     if (std::isnan(width)) {
         return Hosk::eInvalidInput;
     }
-    if (width != m_frameWidth) {
-        assertParentWriteEnabled();
-        recordParameterChanged(kFrameWidthParam, KalDbDoorStyle::desc(), kNoChangeFlags);
-        m_frameWidth = width;
-    }
+    setUnflagged(m_frameWidth, width, kFrameWidthParam);
     return Hosk::eOk;
 }
 
 Hosk::ErrorStatus KalImpDoorStyle::setUseDepthOfWall(bool use)
 {
-    if (use != m_useDepthOfWall) {
-        assertParentWriteEnabled();
-        recordParameterChanged(kUseDepthOfWallParam, KalDbDoorStyle::desc(), kNoChangeFlags);
-        m_useDepthOfWall = use;
-    }
+    setUnflagged(m_useDepthOfWall, use, kUseDepthOfWallParam);
     return Hosk::eOk;
 }
 
@@ -144,11 +131,7 @@ Hosk::ErrorStatus KalImpDoorStyle::setDoorThickness(double thickness)
     if (std::isnan(thickness) || thickness < 0.0 || std::fabs(thickness) <= ZyGeContext::gTol.equalPoint()) {
         return Hosk::eInvalidInput;
     }
-    if (thickness != m_doorThickness) {
-        assertParentWriteEnabled();
-        recordParameterChanged(kDoorThicknessParam, KalDbDoorStyle::desc(), kNoChangeFlags);
-        m_doorThickness = thickness;
-    }
+    setUnflagged(m_doorThickness, thickness, kDoorThicknessParam);
     return Hosk::eOk;
 }
 
@@ -157,85 +140,13 @@ Hosk::ErrorStatus KalImpDoorStyle::setDoorType(KalArch::DoorType type)
     if (static_cast<std::uint32_t>(type) > static_cast<std::uint32_t>(KalArch::kLastDoorType)) {
         return Hosk::eInvalidInput;
     }
-    if (type != m_doorType) {
-        assertParentWriteEnabled();
-        recordParameterChanged(kDoorTypeParam, KalDbDoorStyle::desc(), kNoChangeFlags);
-        m_doorType = type;
-    }
+    setUnflagged(m_doorType, type, kDoorTypeParam);
     return Hosk::eOk;
 }
 
 Hosk::ErrorStatus KalImpDoorStyle::setDoorShape(KalOpenShape::ShapeType shape)
 {
-    if (static_cast<std::uint32_t>(shape) >= static_cast<std::uint32_t>(KalOpenShape::kCustom)) {
-        return Hosk::eInvalidInput;
-    }
-    if (shape == m_doorShape) {
-        return Hosk::eOk;
-    }
-    assertParentWriteEnabled();
-    recordParameterChanged(kDoorShapeParam, KalDbDoorStyle::desc(), kNoChangeFlags);
-    if (!m_customShapeId.isNull()) {
-        m_customShapeId = ZyDbObjectId::kNull;
-        recordParentReferencesModified();
-    }
-    m_doorShape = shape;
-    return Hosk::eOk;
-}
-
-Hosk::ErrorStatus KalImpDoorStyle::setCustomShapeId(const ZyDbObjectId& id)
-{
-    if (id.isNull()) {
-        return Hosk::eNullObjectId;
-    }
-    if (id == m_customShapeId && m_doorShape == KalOpenShape::kCustom) {
-        return Hosk::eOk;
-    }
-    assertParentWriteEnabled();
-    recordParameterChanged(kCustomShapeParam, KalDbDoorStyle::desc(), kNoChangeFlags);
-    m_customShapeId = id;
-    m_doorShape = KalOpenShape::kCustom;
-    recordParentReferencesModified();
-    return Hosk::eOk;
-}
-
-ZyDbObjectId KalImpDoorStyle::getMaterialId(int component) const
-{
-    return validComponent(component) ? m_materials[component - kFrameMaterial] : ZyDbObjectId();
-}
-
-void KalImpDoorStyle::getMaterialComponents(std::vector<int>& components, std::vector<ZyDbObjectId>& materials) const
-{
-    for (int component = kFrameMaterial; component <= kMuntinsMaterial; ++component) {
-        components.push_back(component);
-    }
-    materials.insert(materials.end(), m_materials.begin(), m_materials.end());
-}
-
-void KalImpDoorStyle::getMaterialComponents(std::vector<int>& components, std::vector<std::wstring>& names,
-                                            std::vector<ZyDbObjectId>& materials) const
-{
-    getMaterialComponents(components, materials);
-    for (const int resource : kMaterialNames) {
-        names.push_back(text(resource));
-    }
-}
-
-Hosk::ErrorStatus KalImpDoorStyle::setMaterialComponents(const std::vector<int>& components,
-                                                         const std::vector<ZyDbObjectId>& materials)
-{
-    const std::size_t pairs = std::min(components.size(), materials.size());
-    for (std::size_t index = 0; index < pairs; ++index) {
-        const int component = components[index];
-        if (!validComponent(component) || materials[index] == m_materials[component - kFrameMaterial]) {
-            continue;
-        }
-        assertParentWriteEnabled();
-        recordParameterChanged(kFirstMaterialParam + component - kFrameMaterial, KalDbDoorStyle::desc());
-        recordParentReferencesModified();
-        m_materials[component - kFrameMaterial] = materials[index];
-    }
-    return Hosk::eOk;
+    return setShapeField(shape);
 }
 
 Hosk::ErrorStatus KalImpDoorStyle::copyFrom(const ZyRxObject* source)
@@ -256,9 +167,7 @@ Hosk::ErrorStatus KalImpDoorStyle::copyFrom(const ZyRxObject* source)
     m_glassThickness = style->m_glassThickness;
     m_useDepthOfWall = style->m_useDepthOfWall;
     m_doorType = style->m_doorType;
-    m_doorShape = style->m_doorShape;
-    m_customShapeId = style->m_customShapeId;
-    m_materials = style->m_materials;
+    copyFillerFields(*style);
     return Hosk::eOk;
 }
 
@@ -272,7 +181,7 @@ Hosk::ErrorStatus KalImpDoorStyle::pmfOutFields(ZyDbPmfFiler* filer) const
         filer->writeDouble(m_stopDepth);
         filer->writeDouble(m_doorThickness);
         filer->writeInt16(static_cast<std::int16_t>(m_doorType));
-        filer->writeInt16(static_cast<std::int16_t>(m_doorShape));
+        filer->writeInt16(static_cast<std::int16_t>(m_shape));
         filer->writeHardPointerId(m_customShapeId);
         for (const ZyDbObjectId& material : m_materials) {
             filer->writeHardPointerId(material);
@@ -296,7 +205,7 @@ Hosk::ErrorStatus KalImpDoorStyle::pmfInFields(ZyDbPmfFiler* filer)
         filer->readInt16(&type);
         filer->readInt16(&shape);
         m_doorType = static_cast<KalArch::DoorType>(type);
-        m_doorShape = static_cast<KalOpenShape::ShapeType>(shape);
+        m_shape = static_cast<KalOpenShape::ShapeType>(shape);
         filer->readHardPointerId(&m_customShapeId);
         if (version < kMaterialsVersion) {
             // Styles of these versions had no materials: every component is of the drawing's standard one.
@@ -327,7 +236,7 @@ Hosk::ErrorStatus KalImpDoorStyle::audit(ZyDbAuditInfo* info)
             [drawing] { return KalDictMaterialDef::getStandardMaterialDef(drawing); },
             [this, slot](ZyDbObjectId standard) { return setMaterialComponents({slot}, {standard}); }));
     }
-    if (m_doorShape != KalOpenShape::kCustom) {
+    if (m_shape != KalOpenShape::kCustom) {
         return status;
     }
     const Hosk::ErrorStatus check = Kal::verifySymbolReference(m_customShapeId, KalDbProfileDef::desc(), false, false);
@@ -371,8 +280,8 @@ Hosk::ErrorStatus KalImpDoorStyle::summaryInfo(KalSummaryInfo& summary) const
     summary.add(kDoorThicknessLabel, Kal::doubleToStr(m_doorThickness));
     summary.add(kStyleGlassThicknessLabel, Kal::doubleToStr(m_glassThickness));
     KalRmCString shapeName;
-    summary.add(kDoorShapeLabel, KalOpenShape::shapeToStr(m_doorShape, shapeName).str());
-    if (m_doorShape == KalOpenShape::kCustom) {
+    summary.add(kDoorShapeLabel, KalOpenShape::shapeToStr(m_shape, shapeName).str());
+    if (m_shape == KalOpenShape::kCustom) {
         summary.add(kStyleCustomShapeLabel, m_customShapeId.handle().toText());
     }
     KalRmCString typeName;

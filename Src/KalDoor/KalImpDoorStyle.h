@@ -4,10 +4,9 @@
 // frame and stop depths across it.
 #pragma once
 
+#include "KalOpening/KalImpOpenFillerStyle.h"
 #include "KalOpeningShapes/KalOpenShape.h"
 #include "KalUtilities/KalArch.h"
-
-#include "Dictionaries/KalImpDictRecord.h"
 
 #include "ZyDbObjectId.h"
 
@@ -16,9 +15,11 @@
 #include <string>
 #include <vector>
 
-class KalImpDoorStyle : public KalImpDictRecord {
+class KalImpDoorStyle : public KalImpOpenFillerStyle<5> {
 public:
     KAL_DECLARE_MEMBERS(KalImpDoorStyle);
+
+    KalImpDoorStyle();
 
     // The numbers under which a change is recorded with the door style's class.
     enum Parameter : std::int32_t {
@@ -42,7 +43,6 @@ public:
         kGlassMaterial = 4,
         kMuntinsMaterial = 5,
     };
-    static constexpr int kMaterialCount = 5;
 
     double stopWidth() const { return m_stopWidth; }
     double stopDepth() const { return m_stopDepth; }
@@ -52,8 +52,7 @@ public:
     double doorThickness() const { return m_doorThickness; }
     double glassThickness() const { return m_glassThickness; }
     KalArch::DoorType doorType() const { return m_doorType; }
-    KalOpenShape::ShapeType doorShape() const { return m_doorShape; }
-    const ZyDbObjectId& customShapeId() const { return m_customShapeId; }
+    KalOpenShape::ShapeType doorShape() const { return m_shape; }
 
     // eInvalidInput for a negative size.
     [[nodiscard]] Hosk::ErrorStatus setStopWidth(double width);
@@ -70,18 +69,6 @@ public:
     // eInvalidInput for the custom shape or beyond: that comes only from setCustomShapeId. Choosing a shape drops
     // the custom profile.
     [[nodiscard]] Hosk::ErrorStatus setDoorShape(KalOpenShape::ShapeType shape);
-    // Makes the style custom-shaped by the profile definition; eNullObjectId for a null id.
-    [[nodiscard]] Hosk::ErrorStatus setCustomShapeId(const ZyDbObjectId& id);
-
-    // The material of component 1 to 5; null for any other number.
-    ZyDbObjectId getMaterialId(int component) const;
-    // Appends the numbers 1 to 5, (their component names,) and the five materials in that order.
-    void getMaterialComponents(std::vector<int>& components, std::vector<ZyDbObjectId>& materials) const;
-    void getMaterialComponents(std::vector<int>& components, std::vector<std::wstring>& names,
-                               std::vector<ZyDbObjectId>& materials) const;
-    // Stores each pair whose number is 1 to 5 and whose material differs; other numbers are ignored.
-    [[nodiscard]] Hosk::ErrorStatus setMaterialComponents(const std::vector<int>& components,
-                                                          const std::vector<ZyDbObjectId>& materials);
 
     [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
@@ -106,8 +93,4 @@ private:
     double m_glassThickness = 0.1;
     bool m_useDepthOfWall = true;
     KalArch::DoorType m_doorType = KalArch::kDoorSingle;
-    KalOpenShape::ShapeType m_doorShape = KalOpenShape::kRect;
-    ZyDbObjectId m_customShapeId;
-    // Frame, stop, panel, glass and muntins, in the components' order.
-    std::array<ZyDbObjectId, kMaterialCount> m_materials{};
 };

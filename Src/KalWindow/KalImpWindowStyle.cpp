@@ -31,9 +31,6 @@ KAL_DEFINE_MEMBERS(
 
 namespace {
 
-// Size, type and shape changes are recorded without change flags; material changes with all of them.
-constexpr std::int32_t kNoChangeFlags = 0;
-
 // Stored versions from which the record holds its materials, and then its corner settings.
 constexpr std::int16_t kMaterialsVersion = 40;
 constexpr std::int16_t kCornerSettingsVersion = 70;
@@ -51,17 +48,17 @@ constexpr UnitDefault kStandardSashWidth{0.5, 50.0};
 constexpr UnitDefault kStandardSashDepth{1.5, 50.0};
 constexpr UnitDefault kStandardGlassThickness{0.25, 10.0};
 
-// The name of each material component in the material list, and its label in audits and the summary, in
-// the components' order.
-constexpr int kMaterialNames[KalImpWindowStyle::kMaterialCount] = {kWindowFrameComponentName, kWindowSashComponentName,
-                                                                   kWindowGlassComponentName, kMuntinsComponentName};
+// The numbers under which shape and material changes are recorded, and the name of each material component in
+// the material list, in the components' order.
+constexpr KalOpenFillerStyleLayout<KalImpWindowStyle::kMaterialCount> kFillerLayout{
+    &KalDbWindowStyle::desc,
+    KalImpWindowStyle::kWindowShapeParam,
+    KalImpWindowStyle::kCustomShapeParam,
+    KalImpWindowStyle::kFirstMaterialParam,
+    {kWindowFrameComponentName, kWindowSashComponentName, kWindowGlassComponentName, kMuntinsComponentName}};
+// The label of each material component in audits and the summary, in the components' order.
 constexpr int kMaterialLabels[KalImpWindowStyle::kMaterialCount] = {
     kStyleFrameMaterialLabel, kWindowSashMaterialLabel, kStyleThirdMaterialLabel, kStyleMuntinsMaterialLabel};
-
-bool validComponent(int component)
-{
-    return component >= KalImpWindowStyle::kFrameMaterial && component <= KalImpWindowStyle::kMuntinsMaterial;
-}
 
 std::wstring text(int resource)
 {
@@ -69,6 +66,8 @@ std::wstring text(int resource)
 }
 
 } // namespace
+
+KalImpWindowStyle::KalImpWindowStyle() : KalImpOpenFillerStyle(kFillerLayout) {}
 
 KalArch::WindowType KalImpWindowStyle::windowType() const
 {
@@ -80,10 +79,10 @@ KalArch::WindowType KalImpWindowStyle::windowType() const
 
 KalOpenShape::ShapeType KalImpWindowStyle::windowShape() const
 {
-    if (m_isCornerConfig && !KalDbWindowStyle::isWindowShapeApplyForCornerWindow(m_windowShape)) {
+    if (m_isCornerConfig && !KalDbWindowStyle::isWindowShapeApplyForCornerWindow(m_shape)) {
         return KalOpenShape::kRect;
     }
-    return m_windowShape;
+    return m_shape;
 }
 
 Hosk::ErrorStatus KalImpWindowStyle::setNonNegative(double& field, double value, Parameter parameter)
@@ -91,11 +90,7 @@ Hosk::ErrorStatus KalImpWindowStyle::setNonNegative(double& field, double value,
     if (std::isnan(value) || value < 0.0) {
         return Hosk::eInvalidInput;
     }
-    if (value != field) {
-        assertParentWriteEnabled();
-        recordParameterChanged(parameter, KalDbWindowStyle::desc(), kNoChangeFlags);
-        field = value;
-    }
+    setUnflagged(field, value, static_cast<std::int32_t>(parameter));
     return Hosk::eOk;
 }
 
@@ -104,11 +99,7 @@ Hosk::ErrorStatus KalImpWindowStyle::setFrameWidth(double width)
     if (std::isnan(width)) {
         return Hosk::eInvalidInput;
     }
-    if (width != m_frameWidth) {
-        assertParentWriteEnabled();
-        recordParameterChanged(kFrameWidthParam, KalDbWindowStyle::desc(), kNoChangeFlags);
-        m_frameWidth = width;
-    }
+    setUnflagged(m_frameWidth, width, kFrameWidthParam);
     return Hosk::eOk;
 }
 
@@ -139,21 +130,13 @@ Hosk::ErrorStatus KalImpWindowStyle::setCornerFrameWidth(double width)
 
 Hosk::ErrorStatus KalImpWindowStyle::setUseDepthOfWall(bool use)
 {
-    if (use != m_useDepthOfWall) {
-        assertParentWriteEnabled();
-        recordParameterChanged(kUseDepthOfWallParam, KalDbWindowStyle::desc(), kNoChangeFlags);
-        m_useDepthOfWall = use;
-    }
+    setUnflagged(m_useDepthOfWall, use, kUseDepthOfWallParam);
     return Hosk::eOk;
 }
 
 Hosk::ErrorStatus KalImpWindowStyle::setButtGlazingAtCorner(bool butt)
 {
-    if (butt != m_buttGlazingAtCorner) {
-        assertParentWriteEnabled();
-        recordParameterChanged(kButtGlazingParam, KalDbWindowStyle::desc(), kNoChangeFlags);
-        m_buttGlazingAtCorner = butt;
-    }
+    setUnflagged(m_buttGlazingAtCorner, butt, kButtGlazingParam);
     return Hosk::eOk;
 }
 
@@ -171,85 +154,13 @@ Hosk::ErrorStatus KalImpWindowStyle::setWindowType(KalArch::WindowType type)
     if (static_cast<std::uint32_t>(type) > static_cast<std::uint32_t>(KalArch::kLastWindowType)) {
         return Hosk::eInvalidInput;
     }
-    if (type != m_windowType) {
-        assertParentWriteEnabled();
-        recordParameterChanged(kWindowTypeParam, KalDbWindowStyle::desc(), kNoChangeFlags);
-        m_windowType = type;
-    }
+    setUnflagged(m_windowType, type, kWindowTypeParam);
     return Hosk::eOk;
 }
 
 Hosk::ErrorStatus KalImpWindowStyle::setWindowShape(KalOpenShape::ShapeType shape)
 {
-    if (static_cast<std::uint32_t>(shape) >= static_cast<std::uint32_t>(KalOpenShape::kCustom)) {
-        return Hosk::eInvalidInput;
-    }
-    if (shape == m_windowShape) {
-        return Hosk::eOk;
-    }
-    assertParentWriteEnabled();
-    recordParameterChanged(kWindowShapeParam, KalDbWindowStyle::desc(), kNoChangeFlags);
-    if (!m_customShapeId.isNull()) {
-        m_customShapeId = ZyDbObjectId::kNull;
-        recordParentReferencesModified();
-    }
-    m_windowShape = shape;
-    return Hosk::eOk;
-}
-
-Hosk::ErrorStatus KalImpWindowStyle::setCustomShapeId(const ZyDbObjectId& id)
-{
-    if (id.isNull()) {
-        return Hosk::eNullObjectId;
-    }
-    if (id == m_customShapeId && m_windowShape == KalOpenShape::kCustom) {
-        return Hosk::eOk;
-    }
-    assertParentWriteEnabled();
-    recordParameterChanged(kCustomShapeParam, KalDbWindowStyle::desc(), kNoChangeFlags);
-    m_customShapeId = id;
-    m_windowShape = KalOpenShape::kCustom;
-    recordParentReferencesModified();
-    return Hosk::eOk;
-}
-
-ZyDbObjectId KalImpWindowStyle::getMaterialId(int component) const
-{
-    return validComponent(component) ? m_materials[component - kFrameMaterial] : ZyDbObjectId();
-}
-
-void KalImpWindowStyle::getMaterialComponents(std::vector<int>& components, std::vector<ZyDbObjectId>& materials) const
-{
-    for (int component = kFrameMaterial; component <= kMuntinsMaterial; ++component) {
-        components.push_back(component);
-    }
-    materials.insert(materials.end(), m_materials.begin(), m_materials.end());
-}
-
-void KalImpWindowStyle::getMaterialComponents(std::vector<int>& components, std::vector<std::wstring>& names,
-                                              std::vector<ZyDbObjectId>& materials) const
-{
-    getMaterialComponents(components, materials);
-    for (const int resource : kMaterialNames) {
-        names.push_back(text(resource));
-    }
-}
-
-Hosk::ErrorStatus KalImpWindowStyle::setMaterialComponents(const std::vector<int>& components,
-                                                           const std::vector<ZyDbObjectId>& materials)
-{
-    const std::size_t pairs = std::min(components.size(), materials.size());
-    for (std::size_t index = 0; index < pairs; ++index) {
-        const int component = components[index];
-        if (!validComponent(component) || materials[index] == m_materials[component - kFrameMaterial]) {
-            continue;
-        }
-        assertParentWriteEnabled();
-        recordParameterChanged(kFirstMaterialParam + component - kFrameMaterial, KalDbWindowStyle::desc());
-        recordParentReferencesModified();
-        m_materials[component - kFrameMaterial] = materials[index];
-    }
-    return Hosk::eOk;
+    return setShapeField(shape);
 }
 
 Hosk::ErrorStatus KalImpWindowStyle::copyFrom(const ZyRxObject* source)
@@ -269,9 +180,7 @@ Hosk::ErrorStatus KalImpWindowStyle::copyFrom(const ZyRxObject* source)
     m_glassThickness = style->m_glassThickness;
     m_useDepthOfWall = style->m_useDepthOfWall;
     m_windowType = style->m_windowType;
-    m_windowShape = style->m_windowShape;
-    m_customShapeId = style->m_customShapeId;
-    m_materials = style->m_materials;
+    copyFillerFields(*style);
     m_isCornerConfig = style->m_isCornerConfig;
     m_buttGlazingAtCorner = style->m_buttGlazingAtCorner;
     m_cornerFrameWidth = style->m_cornerFrameWidth;
@@ -288,7 +197,7 @@ Hosk::ErrorStatus KalImpWindowStyle::pmfOutFields(ZyDbPmfFiler* filer) const
         filer->writeDouble(m_sashDepth);
         filer->writeDouble(m_glassThickness);
         filer->writeInt16(static_cast<std::int16_t>(m_windowType));
-        filer->writeInt16(static_cast<std::int16_t>(m_windowShape));
+        filer->writeInt16(static_cast<std::int16_t>(m_shape));
         filer->writeHardPointerId(m_customShapeId);
         for (const ZyDbObjectId& material : m_materials) {
             filer->writeHardPointerId(material);
@@ -314,7 +223,7 @@ Hosk::ErrorStatus KalImpWindowStyle::pmfInFields(ZyDbPmfFiler* filer)
         filer->readInt16(&type);
         filer->readInt16(&shape);
         m_windowType = static_cast<KalArch::WindowType>(type);
-        m_windowShape = static_cast<KalOpenShape::ShapeType>(shape);
+        m_shape = static_cast<KalOpenShape::ShapeType>(shape);
         filer->readHardPointerId(&m_customShapeId);
         if (version >= kMaterialsVersion) {
             for (ZyDbObjectId& material : m_materials) {
@@ -350,7 +259,7 @@ Hosk::ErrorStatus KalImpWindowStyle::audit(ZyDbAuditInfo* info)
             [drawing] { return KalDictMaterialDef::getStandardMaterialDef(drawing); },
             [this, component](ZyDbObjectId standard) { return setMaterialComponents({component}, {standard}); }));
     }
-    if (m_windowShape != KalOpenShape::kCustom) {
+    if (m_shape != KalOpenShape::kCustom) {
         return status;
     }
     const Hosk::ErrorStatus check = Kal::verifySymbolReference(m_customShapeId, KalDbProfileDef::desc(), false, false);

@@ -4,10 +4,9 @@
 // are drawing units; widths run along the wall, depths across it.
 #pragma once
 
+#include "KalOpening/KalImpOpenFillerStyle.h"
 #include "KalOpeningShapes/KalOpenShape.h"
 #include "KalUtilities/KalArch.h"
-
-#include "Dictionaries/KalImpDictRecord.h"
 
 #include "ZyDbObjectId.h"
 
@@ -18,9 +17,11 @@
 
 class ZyDbDictionary;
 
-class KalImpWindowStyle : public KalImpDictRecord {
+class KalImpWindowStyle : public KalImpOpenFillerStyle<4> {
 public:
     KAL_DECLARE_MEMBERS(KalImpWindowStyle);
+
+    KalImpWindowStyle();
 
     // The numbers under which a change is recorded with the window style's class.
     enum Parameter : std::int32_t {
@@ -44,7 +45,6 @@ public:
         kGlassMaterial = 3,
         kMuntinsMaterial = 4,
     };
-    static constexpr int kMaterialCount = 4;
 
     // Where older drawings kept the corner settings: the style record's extension dictionary, first as three
     // entries of one text each (the first key is spelled as those drawings spell it), later as one xrecord of
@@ -64,7 +64,6 @@ public:
     // every type and shape suits one, so these are the stored values.
     KalArch::WindowType windowType() const;
     KalOpenShape::ShapeType windowShape() const;
-    const ZyDbObjectId& customShapeId() const { return m_customShapeId; }
     bool isCurrentConfigForCornerWindow() const { return m_isCornerConfig; }
     bool getButtGlazingAtCorner() const { return m_buttGlazingAtCorner; }
     double cornerFrameWidth() const { return m_cornerFrameWidth; }
@@ -85,18 +84,6 @@ public:
     [[nodiscard]] Hosk::ErrorStatus setWindowType(KalArch::WindowType type);
     // eInvalidInput for the custom shape or beyond; a custom profile in use is let go.
     [[nodiscard]] Hosk::ErrorStatus setWindowShape(KalOpenShape::ShapeType shape);
-    // eNullObjectId for a null id; otherwise the shape becomes custom.
-    [[nodiscard]] Hosk::ErrorStatus setCustomShapeId(const ZyDbObjectId& id);
-
-    // Null for a component outside 1 to 4.
-    ZyDbObjectId getMaterialId(int component) const;
-    void getMaterialComponents(std::vector<int>& components, std::vector<ZyDbObjectId>& materials) const;
-    void getMaterialComponents(std::vector<int>& components, std::vector<std::wstring>& names,
-                               std::vector<ZyDbObjectId>& materials) const;
-    // Pairs whose component is not 1 to 4 are skipped. Always eOk.
-    [[nodiscard]] Hosk::ErrorStatus setMaterialComponents(const std::vector<int>& components,
-                                                          const std::vector<ZyDbObjectId>& materials);
-
     // Moves the corner settings of an older drawing from the record's extension dictionary into the fields,
     // and takes the entries out. A dictionary that does not open leaves the settings as they are: eOk.
     [[nodiscard]] Hosk::ErrorStatus convertLegacyCornerSettings();
@@ -124,9 +111,6 @@ private:
     double m_glassThickness = 0.1;
     bool m_useDepthOfWall = false;
     KalArch::WindowType m_windowType = KalArch::kWindowPicture;
-    KalOpenShape::ShapeType m_windowShape = KalOpenShape::kRect;
-    ZyDbObjectId m_customShapeId;
-    std::array<ZyDbObjectId, kMaterialCount> m_materials{};
     bool m_isCornerConfig = false;
     bool m_buttGlazingAtCorner = true;
     double m_cornerFrameWidth = 0.0;
