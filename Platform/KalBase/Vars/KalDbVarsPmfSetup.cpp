@@ -9,10 +9,18 @@
 
 #include <cmath>
 
+namespace {
+
+// The first version of the record that files the annotation scale; records before it were all filed at the
+// module's common version.
+constexpr std::int16_t kAnnotationScaleVersion = KalVersion::kCurrent + 1;
+
+} // namespace
+
 KAL_DEFINE_MEMBERS(KalDbVarsPmfSetup, KalDbVars,
                    ZyRxClassSpec::longForm(0, 0, 0, L"KAL_VARS_PMFSETUP", L"")
                        .withConstructor()
-                       .withVersions(KalVersion::kCurrent, 1));
+                       .withVersions(kAnnotationScaleVersion, 1));
 
 namespace {
 
@@ -206,7 +214,7 @@ void KalDbVarsPmfSetup::onModified()
 
 Hosk::ErrorStatus KalDbVarsPmfSetup::pmfInFields(ZyDbPmfFiler* filer)
 {
-    return Kal::readFields<KalDbVars>(this, filer, [&](std::int16_t) {
+    return Kal::readFields<KalDbVars>(this, filer, [&](std::int16_t version) {
         filer->readDouble(&m_facetDeviation);
         filer->readInt32(&m_maxFacets);
         std::int16_t unit = 0;
@@ -214,7 +222,11 @@ Hosk::ErrorStatus KalDbVarsPmfSetup::pmfInFields(ZyDbPmfFiler* filer)
         m_linearUnit = unit;
         filer->readBoolean(&m_superScript);
         filer->readBoolean(&m_superScriptZeroSupression);
-        filer->readDouble(&m_annotationScale);
+        // Records of older versions have no annotation scale and keep the standard one.
+        m_annotationScale = kStandardAnnotationScale;
+        if (version >= kAnnotationScaleVersion) {
+            filer->readDouble(&m_annotationScale);
+        }
         // Undo brings back an older deviation, which its commit announces; a file read is what listeners see
         // from the start.
         if (filer->filerType() != ZyDb::kUndoFiler) {

@@ -132,3 +132,45 @@ TEST(KalDbVarsPmfSetup, TheAnnotationScaleIsTheStandardOneUntilSetAndIsKeptInThe
     scene.saveAndReopen();
     EXPECT_EQ(KalDbVarsPmfSetup::getAnnotationScale(scene.database()), 100.0);
 }
+
+// Records of the module's common version were filed without the annotation scale: such a record still reads,
+// with its other settings and the standard scale.
+TEST(KalDbVarsPmfSetup, AnOlderRecordWithoutTheAnnotationScaleReadsWithTheStandardOne)
+{
+    KalScene scene;
+    const ZyDbObjectId id = makeSetup(scene, 0.25, 64);
+    scene.edit<KalDbVarsPmfSetup>(
+        id, [](KalDbVarsPmfSetup& setup) { EXPECT_EQ(setup.setAnnotationScale(100.0), Hosk::eOk); });
+    ZyDbPmfFiler written(ZyDb::kFileFiler, scene.database());
+    ASSERT_EQ(scene.read<KalDbVarsPmfSetup>(id)->pmfOutFields(&written), Hosk::eOk);
+
+    const auto readBack = [&](const std::vector<std::uint8_t>& bytes, double& scale) {
+        ZyDbPmfFiler filer(ZyDb::kFileFiler, scene.database(), bytes, written.ids());
+        KalDbVarsPmfSetup read;
+        // A value set before the read must not survive it.
+        EXPECT_EQ(read.setAnnotationScale(7.0), Hosk::eOk);
+        const Hosk::ErrorStatus status = read.pmfInFields(&filer);
+        EXPECT_EQ(read.facetDeviation(), 0.25);
+        EXPECT_EQ(read.maxFacets(), 64);
+        scale = read.annotationScale();
+        return status;
+    };
+    double scale = 0.0;
+    EXPECT_EQ(readBack(written.bytes(), scale), Hosk::eOk);
+    EXPECT_EQ(scale, 100.0);
+
+    // The older form: without the scale, and with the common version as the record's own. Its version is the
+    // last 16-bit item equal to the present one: the settings after it (0.25, 64, the unit code and two
+    // switches) hold no such bytes.
+    std::vector<std::uint8_t> older = written.bytes();
+    older.resize(older.size() - sizeof(double));
+    const std::int16_t present = KalDbVarsPmfSetup::currentVersion();
+    std::size_t at = older.size() - sizeof(std::int16_t);
+    while (at > 0 && !(older[at] == static_cast<std::uint8_t>(present) && older[at + 1] == 0)) {
+        --at;
+    }
+    ASSERT_GT(at, 0u);
+    older[at] = static_cast<std::uint8_t>(KalVersion::kCurrent);
+    EXPECT_EQ(readBack(older, scale), Hosk::eOk);
+    EXPECT_EQ(scale, KalDbVarsPmfSetup::kStandardAnnotationScale);
+}
