@@ -13,6 +13,7 @@
 #include "MassElements/KalDbMassElem.h"
 #include "Profiles/KalGeProfile.h"
 
+#include "ZyDbLine.h"
 #include "ZyGeMatrix3d.h"
 
 #include <numbers>
@@ -321,6 +322,23 @@ TEST(KalBodyModifierEditor, AModifierWithoutASolidIsShownByNothingAndKeptBySave)
     ASSERT_EQ(edited.recordCount(), 3);
     EXPECT_EQ(edited.record(2)->operationType(), KalWallCustomGeometry::kAdditiveCutByOpenings);
     EXPECT_EQ(edited.record(2)->massElement(), nullptr);
+}
+
+TEST(KalBodyModifierEditor, AModifierWhoseEditEntityDoesNotOpenAsAMassElementIsKeptBySave)
+{
+    BodyModifiedWall edited;
+    ASSERT_EQ(edited.startEditor(), Hosk::eOk);
+    // The cut's component points at an entity that is no mass element.
+    const ZyDbObjectId line = edited.scene.add<ZyDbLine>();
+    edited.scene.edit<KalDbInplaceEditor>(edited.editorId, [&](KalDbInplaceEditor& editor) {
+        editor.inplaceEditorImp()->getInplaceEditorComponentAt(1)->setInplaceEditEntityId(line);
+    });
+    ASSERT_EQ(edited.save(), Hosk::eOk);
+    ASSERT_EQ(edited.recordCount(), 2);
+    double volume = 0.0;
+    expectBox(edited.storedBox(1, volume), {500, -100, 0}, {1000, 100, 1000}, "kept cut");
+    EXPECT_EQ(edited.record(1)->operationType(), KalWallCustomGeometry::kSubtractive);
+    EXPECT_NEAR(edited.volume(), kModifiedVolume, kVolumeTolerance);
 }
 
 TEST(KalBodyModifierEditor, TurningAndScalingAreRefusedWhileTheEditRuns)
