@@ -4,6 +4,7 @@
 #include <boost/geometry/index/rtree.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <utility>
 
@@ -16,6 +17,15 @@ using IndexBox = bg::model::box<IndexPoint>;
 using Entry = std::pair<IndexBox, std::uint64_t>;
 // Entries per node of the tree.
 constexpr std::size_t kNodeCapacity = 16;
+
+// A box meets nothing when a minimum lies above its maximum, or when a coordinate is not a number at all, as
+// in the geometry of a damaged wall: the tree cannot hold such a box.
+bool meetsNothing(const ZyGePoint2d& minimum, const ZyGePoint2d& maximum)
+{
+    const bool finite =
+        std::isfinite(minimum.x) && std::isfinite(minimum.y) && std::isfinite(maximum.x) && std::isfinite(maximum.y);
+    return !finite || minimum.x > maximum.x || minimum.y > maximum.y;
+}
 
 IndexBox toBox(const ZyGePoint2d& minimum, const ZyGePoint2d& maximum)
 {
@@ -36,7 +46,7 @@ KalWallGraphIndex::~KalWallGraphIndex() = default;
 
 void KalWallGraphIndex::update(std::uint64_t sequence, const ZyGePoint2d& minimum, const ZyGePoint2d& maximum)
 {
-    const bool empty = minimum.x > maximum.x || minimum.y > maximum.y;
+    const bool empty = meetsNothing(minimum, maximum);
     const auto found = m_tree->boxes.find(sequence);
     if (found != m_tree->boxes.end()) {
         if (!empty && bg::equals(found->second, toBox(minimum, maximum))) {
@@ -72,6 +82,9 @@ void KalWallGraphIndex::query(const ZyGePoint2d& minimum, const ZyGePoint2d& max
                               std::uint64_t after) const
 {
     found.clear();
+    if (meetsNothing(minimum, maximum)) {
+        return;
+    }
     std::vector<Entry> hits;
     m_tree->tree.query(bgi::intersects(toBox(minimum, maximum)), std::back_inserter(hits));
     for (const Entry& hit : hits) {

@@ -16,13 +16,13 @@ public:
     KalWallGraphIndex& operator=(const KalWallGraphIndex&) = delete;
     ~KalWallGraphIndex();
 
-    // Enters the entry with the box, or moves it there; an empty box (a minimum above its maximum) takes the
-    // entry out, since it meets nothing.
+    // Enters the entry with the box, or moves it there; an empty box (a minimum above its maximum, or a
+    // coordinate that is not finite) takes the entry out, since it meets nothing.
     void update(std::uint64_t sequence, const ZyGePoint2d& minimum, const ZyGePoint2d& maximum);
     void remove(std::uint64_t sequence);
     void clear();
     // The entries whose box meets the box from minimum to maximum (edges included), ascending; only those
-    // above the given sequence number.
+    // above the given sequence number. An empty query box finds nothing.
     void query(const ZyGePoint2d& minimum, const ZyGePoint2d& maximum, std::vector<std::uint64_t>& found,
                std::uint64_t after = 0) const;
 
