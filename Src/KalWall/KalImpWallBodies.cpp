@@ -327,11 +327,21 @@ std::unique_ptr<Moldex::Body> uniteSlabs(std::vector<std::unique_ptr<Moldex::Bod
     return body;
 }
 
-// The slab of one plan outline through a band: extruded upward from the band's bottom, cleaned once when the
-// outline as it stands gives no solid. Null when neither gives one.
-std::unique_ptr<Moldex::Body> extrudeOutline(const KalGeProfile& outline, double bottom, double top, double deviation,
-                                             int maxFacets)
+// A ring encloses nothing when its mean width, its area over half its length, is within the tolerance: what the
+// clip of a short section leaves of a component that the walls crossing it take whole, spikes out and back
+// along the same lines or a hairline.
+bool enclosesNothing(const KalGeRing& ring, double tolerance)
 {
+    return std::fabs(ring.area()) <= tolerance * 0.5 * ring.length();
+}
+
+// The slab of one plan outline through a band: extruded upward from the band's bottom, cleaned once when the
+// outline as it stands gives no solid, and tried once more without the rings that enclose nothing. Null when
+// none gives one; `empty` tells that every ring enclosed nothing, so that the component has no material here.
+std::unique_ptr<Moldex::Body> extrudeOutline(const KalGeProfile& outline, double bottom, double top, double deviation,
+                                             int maxFacets, bool& empty)
+{
+    empty = false;
     auto profile = std::make_unique<KalGeProfile>(outline);
     profile->joinColinearSegments();
     if (profile->rings().empty()) {
@@ -347,6 +357,23 @@ std::unique_ptr<Moldex::Body> extrudeOutline(const KalGeProfile& outline, double
             slab->init();
             static_cast<void>(profile->getExtrusion(*slab, height, deviation, maxFacets));
         }
+    }
+    if (slab->vertexCount() == 0) {
+        profile = std::make_unique<KalGeProfile>(outline);
+        profile->joinColinearSegments();
+        const int ringCount = profile->count();
+        for (int index = ringCount - 1; index >= 0; --index) {
+            if (enclosesNothing(*profile->ringAt(index), kBodyTolerance)) {
+                profile->removeRingAt(index);
+            }
+        }
+        empty = profile->count() == 0;
+        if (empty || profile->count() == ringCount) {
+            return nullptr;
+        }
+        profile->consistentlyOrientRings();
+        slab->init();
+        static_cast<void>(profile->getExtrusion(*slab, height, deviation, maxFacets));
     }
     if (slab->vertexCount() == 0) {
         return nullptr;
@@ -418,10 +445,13 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
         std::vector<BandRun> runs(static_cast<std::size_t>(componentCount));
         const auto extrudeRun = [&](int component, BandRun& run) {
             for (const auto& outline : run.outlines) {
+                bool empty = false;
                 std::unique_ptr<Moldex::Body> slab =
-                    extrudeOutline(*outline, run.bottom, run.top, deviation, maxFacets);
+                    extrudeOutline(*outline, run.bottom, run.top, deviation, maxFacets, empty);
                 if (slab == nullptr) {
-                    status = Hosk::eInvalidInput;
+                    if (!empty) {
+                        status = Hosk::eInvalidInput;
+                    }
                     continue;
                 }
                 const Moldex::Body*& firstSlab = firstSlabs[static_cast<std::size_t>(component)];

@@ -652,6 +652,20 @@ TEST(EditingTrial, AStudRunsOnToTheSameFaceWhicheverJointWasCleanedFirst)
     EXPECT_EQ(planDifferences(reopened(trial.database()).plan, now.plan), std::vector<std::string>());
 }
 
+TEST(EditingTrial, AWallKeepsItsBodiesWhereTwoCrossingWallsTakeAPieceOfItWhole)
+{
+    // Three partitions cross one another near (1550,3050). The first is crossed by the other two 53.5 apart
+    // along it, less than their width, so their layers take the piece of it between the crossings whole and
+    // its section there has no material left: that piece gives no slab, and the wall still has its bodies.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    EditingTrial trial(EditingTrial::Empty{});
+    trial.addWall({5000, 500, 0}, {1000, 3500, 0}, trial.styles().partition);
+    trial.addWall({2000, 4000, 0}, {1000, 2000, 0}, trial.styles().partition);
+    trial.addWall({0, 2000, 0}, {3000, 4000, 0}, trial.styles().partition);
+    ASSERT_FALSE(trial.failed());
+    EXPECT_EQ(soundnessOf(trial.database()).faults, std::vector<std::string>());
+}
+
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
 {
     ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
