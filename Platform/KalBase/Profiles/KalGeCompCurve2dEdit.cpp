@@ -113,6 +113,31 @@ void contactsOf(const ZyGeCurve2d& segmentCurve, int index, const ZyGeCurve2d& o
     }
 }
 
+// A curve's extent, swollen on every side.
+struct CurveBox {
+    ZyGePoint2d minimum;
+    ZyGePoint2d maximum;
+    [[nodiscard]] bool meets(const CurveBox& other) const
+    {
+        return minimum.x <= other.maximum.x && other.minimum.x <= maximum.x && minimum.y <= other.maximum.y &&
+               other.minimum.y <= maximum.y;
+    }
+};
+
+// The curve's box swollen by the larger of the chain's tolerance and the point tolerance that curve
+// intersections raise with the size of the coordinates, so that no contact they could report lies outside it.
+CurveBox swollenBox(const ZyGeCurve2d& curve, double tolerance)
+{
+    CurveBox box;
+    const ZyGeInterval interval = curve.interval();
+    curve.getExtents(interval.lowerBound(), interval.upperBound(), box.minimum, box.maximum);
+    // Twice over, since a sampled extent may fall short of the curve by the point tolerance itself.
+    const double margin = 2.0 * std::max(tolerance, ZyGe::pointTolerance(ZyGeContext::gTol, curve.magnitude()));
+    box.minimum -= ZyGeVector2d(margin, margin);
+    box.maximum += ZyGeVector2d(margin, margin);
+    return box;
+}
+
 // Sorted along the chain, each point once: a contact at a shared vertex is found on both neighbours.
 bool appendContacts(std::vector<Contact>& contacts, bool closed, ZyGePoint2dArray& points,
                     std::vector<KalGeCompCurve2d::Position>* positions,
@@ -219,8 +244,19 @@ bool KalGeCompCurve2d::isSelfIntersecting(bool) const
     }
     const std::size_t total = curves.size();
     const bool closed = isClosed();
+    // Each curve's box, swollen by the widest tolerance the contact tests below may use: two curves whose
+    // boxes stay apart cannot meet, and most pairs of a ring are such.
+    std::vector<CurveBox> boxes;
+    boxes.reserve(total);
+    for (const ZyGeCurve2d* curve : curves) {
+        boxes.push_back(swollenBox(*curve, tolerance));
+    }
     for (std::size_t first = 0; first < total; ++first) {
         for (std::size_t second = first + 1; second < total; ++second) {
+            const bool neighbours = second == first + 1 || (closed && first == 0 && second == total - 1);
+            if (!neighbours && !boxes[first].meets(boxes[second])) {
+                continue;
+            }
             // The vertices that the two share as neighbours, where contact is expected.
             std::vector<ZyGePoint2d> shared;
             if (second == first + 1) {

@@ -200,6 +200,30 @@ TEST(KalGeCompCurve2d, AddingRefusesWhatDoesNotConnectAndPrependsOnRequest)
     EXPECT_NEAR(polyline.length(), 5.0 + 10.0 + 20.0, 1e-12);
 }
 
+// Segments far apart in the ring still meet: at a vertex pinched onto another segment, and where an arc bulges
+// out across a segment that its end points stay well clear of.
+TEST(KalGeCompCurve2d, SelfIntersectionFindsSegmentsThatMeetFarApartInTheRing)
+{
+    KalGeRing pinched;
+    ASSERT_EQ(pinched.addSegmentsFrom(ZyGePoint2dArray{{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}}), Hosk::eOk);
+    EXPECT_TRUE(pinched.isSelfIntersecting());
+
+    // The lower half of the circle about (5, 4) of radius 5 runs from (10, 4) to (0, 4) down through (5, -1).
+    auto dip = std::make_unique<ZyGeCircArc2d>(ZyGePoint2d(5, 4), 5.0, std::numbers::pi, 2 * std::numbers::pi);
+    dip->reverseParam();
+    KalGeRing bulging;
+    std::unique_ptr<KalGeSegment2d> pieces[] = {
+        std::make_unique<KalGeSegment2d>(ZyGePoint2d(0, 0), ZyGePoint2d(10, 0)),
+        std::make_unique<KalGeSegment2d>(ZyGePoint2d(10, 0), ZyGePoint2d(10, 4)),
+        std::make_unique<KalGeSegment2d>(std::move(dip)),
+        std::make_unique<KalGeSegment2d>(ZyGePoint2d(0, 4), ZyGePoint2d(0, 0)),
+    };
+    for (auto& piece : pieces) {
+        ASSERT_EQ(bulging.addSegment(piece), Hosk::eOk);
+    }
+    EXPECT_TRUE(bulging.isSelfIntersecting());
+}
+
 TEST(KalGeCompCurve2d, SelfIntersectionIgnoresNeighboursSeamAndFillets)
 {
     KalGeRing square;
