@@ -234,6 +234,8 @@ struct ComponentOutline {
     const KalGePolyline2d* endCap = nullptr;
     const KalGeRing* ring = nullptr;
     const KalGeProfile* crossing = nullptr;
+    // Whether the ring crosses itself, worked out once by the caller.
+    bool crossesItself = false;
 };
 void addComponentWarnings(const KalImpWall& wall, const KalDbWallStyle& style, const KalWallPlanFaces& faces,
                           const KalClippedWallSection& clipped, int face, int twin, const ComponentOutline& outline)
@@ -241,7 +243,7 @@ void addComponentWarnings(const KalImpWall& wall, const KalDbWallStyle& style, c
     const KalGePolyline2d* faceA = outline.faceA;
     const KalGePolyline2d* faceB = outline.faceB;
     const KalGeRing* ring = outline.ring;
-    const bool broken = ring == nullptr || ring->isSelfIntersecting();
+    const bool broken = ring == nullptr || outline.crossesItself;
     if ((faceA == nullptr || faceB == nullptr) && broken) {
         addPlanWarning(wall, {resourceText(kComponentNotClosedTitle), resourceText(kComponentNotClosedText),
                               kWallCleanupWarningHelpId});
@@ -344,9 +346,10 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         }
         std::unique_ptr<KalGeRing> ring =
             Plan::combineIntoRing(startCap.get(), endCap.get(), faceA, faceB, false, clipped.transform(), &crossing);
+        bool crossesItself = ring != nullptr && ring->isSelfIntersecting();
         if (addWarnings) {
             addComponentWarnings(wall, style, faces, clipped, face, twin,
-                                 {faceA, faceB, startCap.get(), endCap.get(), ring.get(), &crossing});
+                                 {faceA, faceB, startCap.get(), endCap.get(), ring.get(), &crossing, crossesItself});
         }
         if (ring == nullptr) {
             continue;
@@ -355,10 +358,11 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
             selfIntersectionProfile->addRingsFrom(crossing);
         }
         if (faceA->count() == 1 && faceB->count() == 1 && faceA->firstSegment()->isArc() &&
-            faceB->firstSegment()->isArc() && ring->isSelfIntersecting()) {
+            faceB->firstSegment()->isArc() && crossesItself) {
             if (std::unique_ptr<KalGeRing> repaired =
                     Plan::reviseSelfIntersectRingInArcWall(clipped.transform(), *startCap, *endCap, *faceA, *faceB)) {
                 ring = std::move(repaired);
+                crossesItself = ring->isSelfIntersecting();
             }
         }
         // An endcap shape counts as used where the style closed the end; either end of a free section has one.
@@ -366,7 +370,7 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         RecordedOutline entry;
         entry.modified = (capped && !clipped.endcapsOverlap()) || faces.hasModifier(face) || faces.hasModifier(twin) ||
                          faces.hasCompOverride(face) || faces.hasCompOverride(twin);
-        entry.selfIntersecting = ring->isSelfIntersecting();
+        entry.selfIntersecting = crossesItself;
         entry.outline = std::make_unique<KalGeProfile>();
         static_cast<void>(entry.outline->addRing(std::move(ring)));
         // A ring that crosses itself may be left as it is, for the user to see and mend.

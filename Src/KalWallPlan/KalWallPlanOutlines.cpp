@@ -270,11 +270,14 @@ std::unique_ptr<KalGeRing> combineIntoRing(const KalGeCompCurve2d* startEndcap, 
     if (transform) {
         ring->transformBy(matrix);
     }
-    if (ring->isSelfIntersecting()) {
-        if (KalWallModifierUtils::isCompCurveHasWcoSegment(ring.get())) {
+    // The crossing test is costly, so it is made only where its answer is used: to mend a ring that an
+    // override loops, or to report the crossing to a caller that asks for it.
+    const bool overridden = KalWallModifierUtils::isCompCurveHasWcoSegment(ring.get());
+    if ((overridden || selfIntersectionProfile != nullptr) && ring->isSelfIntersecting()) {
+        if (overridden) {
             // An override may loop; what cannot be resolved keeps the ring as it was built.
             static_cast<void>(ring->removeSelfIntersectSegments());
-        } else if (selfIntersectionProfile != nullptr) {
+        } else {
             static_cast<void>(selfIntersectionProfile->addRing(ring->cloneRing()));
         }
     }
