@@ -8,4 +8,14 @@ class KalGePolyline2d : public KalGeCompCurve2d {
 public:
     KAL_DECLARE_MEMBERS(KalGePolyline2d);
     using KalGeCompCurve2d::KalGeCompCurve2d;
+
+    // The chain's own copy is whole: this class files no fields of its own, so it need not be filed across.
+    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override
+    {
+        // As when it was filed across, a polyline is copied only from a polyline.
+        if (KalGePolyline2d::cast(source) == nullptr) {
+            return Hosk::eInvalidInput;
+        }
+        return KalGeCompCurve2d::copyFrom(source);
+    }
 };

@@ -26,6 +26,16 @@ public:
 
     bool closesItself() const override { return true; }
 
+    // The chain's own copy is whole: a ring files no fields of its own, so it need not be filed across.
+    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override
+    {
+        // As when it was filed across, a ring is copied only from a ring.
+        if (KalGeRing::cast(source) == nullptr) {
+            return Hosk::eInvalidInput;
+        }
+        return KalGeCompCurve2d::copyFrom(source);
+    }
+
     std::unique_ptr<KalGeRing> cloneRing() const;
 
     // Signed, exact for arcs; counter-clockwise is positive.
