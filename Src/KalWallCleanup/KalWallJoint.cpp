@@ -100,7 +100,38 @@ void resetHeightVariationsAt(const KalWallJoint& joint)
     }
 }
 
+// The order in which the ends at a joint are visited decides which face claims a partner first and which of
+// two walls in one direction is the neighbour, so it follows the walls themselves, not the order in which
+// they came: by wall handle, then by the reference path it is seen through, then along the wall.
+bool visitedBefore(const std::unique_ptr<KalWallConnection>& first, const std::unique_ptr<KalWallConnection>& second)
+{
+    const KalWallSection* one = first->section;
+    const KalWallSection* other = second->section;
+    if (one == nullptr || other == nullptr) {
+        return one != nullptr && other == nullptr;
+    }
+    const auto handleOf = [](ZyDbObjectId id) { return id.handle().value(); };
+    if (handleOf(one->wallId) != handleOf(other->wallId)) {
+        return handleOf(one->wallId) < handleOf(other->wallId);
+    }
+    if (one->referencePath != other->referencePath) {
+        return std::lexicographical_compare(
+            one->referencePath.begin(), one->referencePath.end(), other->referencePath.begin(),
+            other->referencePath.end(),
+            [&](ZyDbObjectId left, ZyDbObjectId right) { return handleOf(left) < handleOf(right); });
+    }
+    if (one->startParameter != other->startParameter) {
+        return one->startParameter < other->startParameter;
+    }
+    return first->isStart && !second->isStart;
+}
+
 } // namespace
+
+void KalWallJoint::keepVisitingOrder()
+{
+    std::stable_sort(m_connections.begin(), m_connections.end(), visitedBefore);
+}
 
 int KalWallJoint::appendWallConnection(std::unique_ptr<KalWallConnection> connection, bool mergeNearbyJoints,
                                        KalWallSystemGraph* graph)
@@ -108,6 +139,7 @@ int KalWallJoint::appendWallConnection(std::unique_ptr<KalWallConnection> connec
     KalWallConnection* appended = connection.get();
     appended->joint = this;
     m_connections.push_back(std::move(connection));
+    keepVisitingOrder();
     m_dirty = true;
     int result = kAppended;
     KalWallSection* section = appended->section;
@@ -177,6 +209,7 @@ void KalWallJoint::takeConnectionsOf(KalWallJoint& other)
         m_connections.push_back(std::move(connection));
     }
     other.m_connections.clear();
+    keepVisitingOrder();
     m_dirty = true;
     other.changed();
     changed();

@@ -125,6 +125,8 @@ public:
     void reachBox(ZyGePoint2d& minimum, ZyGePoint2d& maximum) const;
 
 private:
+    // Keeps the connections in an order that depends on the walls alone.
+    void keepVisitingOrder();
     // Cuts the two partners of a consumed face against each other; true when it did.
     bool reviseConsumedComp(KalWallSectionComp& component, double elevation) const;
     KalWallSectionComp* getMatchingComp(int connectionIndex, KalWallSectionComp& face, bool& otherIsStart,

@@ -488,6 +488,7 @@ private:
         database().endUndoStep();
     }
 
+public:
     void restyle(ZyDbObjectId wall)
     {
         database().beginUndoStep();
@@ -503,6 +504,7 @@ private:
         database().endUndoStep();
     }
 
+private:
     void erase(ZyDbObjectId entity)
     {
         database().beginUndoStep();
@@ -664,6 +666,25 @@ TEST(EditingTrial, AWallKeepsItsBodiesWhereTwoCrossingWallsTakeAPieceOfItWhole)
     trial.addWall({0, 2000, 0}, {3000, 4000, 0}, trial.styles().partition);
     ASSERT_FALSE(trial.failed());
     EXPECT_EQ(soundnessOf(trial.database()).faults, std::vector<std::string>());
+}
+
+TEST(EditingTrial, ARestyledWallAtTwoCloseCrossingsCleansUpAsInTheReopenedDrawing)
+{
+    // A cavity wall stands in a T on another and is crossed twice, 195 apart, by a partition that becomes a
+    // cavity wall and by a third cavity wall that the partition ends on. The restyle cleans the partition's
+    // joints again, and their ends come back in another order than a drawing read afresh meets them; the
+    // layers between the two crossings must clean up all the same.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    EditingTrial trial(EditingTrial::Empty{});
+    trial.addWall({1000, 0, 0}, {4000, 0, 0}, trial.styles().exterior);
+    trial.addWall({2000, 0, 0}, {3000, 4000, 0}, trial.styles().exterior);
+    const ZyDbObjectId restyled = trial.addWall({1000, 2000, 0}, {3000, 3000, 0}, trial.styles().partition);
+    trial.addWall({0, 0, 0}, {3000, 3000, 0}, trial.styles().exterior);
+    trial.restyle(restyled);
+    ASSERT_FALSE(trial.failed());
+    const Soundness now = soundnessOf(trial.database());
+    ASSERT_EQ(now.faults, std::vector<std::string>());
+    EXPECT_EQ(planDifferences(reopened(trial.database()).plan, now.plan), std::vector<std::string>());
 }
 
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
