@@ -21,6 +21,7 @@
 #include "ZyGeContext.h"
 #include "ZyGeCurve2d.h"
 #include "ZyGeCurve3d.h"
+#include "ZyGeLineSeg2d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -566,6 +567,29 @@ void KalWallSystemGraph::intersectNewWallWithCurrentSections(const ZyGeCurve2d& 
     }
 }
 
+namespace {
+
+// Two straight walls that lie along one another meet along a stretch; the intersection names only the stretch's
+// first point along the section, which is one end or the other by the section's direction. The section is
+// split at both ends of the stretch, so that how it is cut does not depend on which way either wall runs.
+void overlapEnds(const ZyGeCurve2d& base, const ZyGeCurve2d& curve, int& count, ZyGePoint2d& first, ZyGePoint2d& second)
+{
+    if (!base.isKindOf(ZyGe::kLineSeg2d) || !curve.isKindOf(ZyGe::kLineSeg2d)) {
+        return;
+    }
+    ZyGePoint2d from;
+    ZyGePoint2d to;
+    if (Kal::getOverlapOfTwoLineSeg2d(static_cast<const ZyGeLineSeg2d&>(base), static_cast<const ZyGeLineSeg2d&>(curve),
+                                      from, to) &&
+        from.distanceTo(to) > ZyGeContext::gTol.equalPoint()) {
+        count = 2;
+        first = from;
+        second = to;
+    }
+}
+
+} // namespace
+
 bool KalWallSystemGraph::intersectSectionWithCurve(KalWallSection* section, const ZyGeCurve2d& curve,
                                                    ZyGeDoubleArray& params, const std::vector<KalWallJoint*>& touched)
 {
@@ -578,6 +602,7 @@ bool KalWallSystemGraph::intersectSectionWithCurve(KalWallSection* section, cons
     if (!KalGeIntersect::intersectCurves(*section->baseCurve(), curve, count, first, second) || count == 0) {
         return false;
     }
+    overlapEnds(*section->baseCurve(), curve, count, first, second);
     const auto inside = [&touched](const ZyGePoint2d& point) {
         return std::any_of(touched.begin(), touched.end(),
                            [&point](const KalWallJoint* joint) { return joint->containsPoint(point); });

@@ -687,6 +687,25 @@ TEST(EditingTrial, ARestyledWallAtTwoCloseCrossingsCleansUpAsInTheReopenedDrawin
     EXPECT_EQ(planDifferences(reopened(trial.database()).plan, now.plan), std::vector<std::string>());
 }
 
+TEST(EditingTrial, WallsLyingAlongOneAnotherCleanUpAsInTheReopenedDrawing)
+{
+    // Two partitions lie on one another from (2000, 0) to (2000, 3000), the second turned there from across,
+    // and a cavity wall runs on from (2000, 2000) along both. The cavity wall's start must split both
+    // partitions, whichever way each runs and whichever came first, as it does in a drawing read afresh.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    EditingTrial trial(EditingTrial::Empty{});
+    trial.addWall({0, 0, 0}, {4000, 0, 0}, trial.styles().exterior);
+    trial.addWall({2000, 0, 0}, {2000, 3000, 0}, trial.styles().partition);
+    const ZyDbObjectId turned = trial.addWall({1000, 2000, 0}, {4000, 2000, 0}, trial.styles().partition);
+    trial.addWall({2000, 2000, 0}, {2000, 5000, 0}, trial.styles().exterior);
+    constexpr double kThreeQuarters = 1.5 * std::numbers::pi;
+    trial.transform(turned, ZyGeMatrix3d::rotation(kThreeQuarters, ZyGeVector3d::kZAxis, {2000, 2000, 0}));
+    ASSERT_FALSE(trial.failed());
+    const Soundness now = soundnessOf(trial.database());
+    ASSERT_EQ(now.faults, std::vector<std::string>());
+    EXPECT_EQ(planDifferences(reopened(trial.database()).plan, now.plan), std::vector<std::string>());
+}
+
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
 {
     ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
