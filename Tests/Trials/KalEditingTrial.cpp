@@ -32,7 +32,6 @@
 #include <memory>
 #include <numbers>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -58,54 +57,11 @@ constexpr int kReopenEvery = 500;
 using Plan = std::map<std::uint64_t, double>;
 
 // What is wrong with the walls of a drawing: one line per fault, empty when every plan and body is sound.
-// Walls that lie along one another (a copy onto itself, a move onto a neighbour) are degenerate: they may come
-// out empty or without bodies, and they and the walls that meet them may clean up differently once the
-// drawing is read again, but they must not break anything else.
+// Walls that lie along one another (a copy onto itself, a move onto a neighbour) count as any others.
 struct Soundness {
     std::vector<std::string> faults;
     Plan plan;
-    std::set<std::uint64_t> degenerate;
 };
-
-struct Baseline {
-    std::uint64_t handle;
-    ZyGePoint3d start;
-    ZyGePoint3d end;
-};
-
-double cross(const ZyGeVector3d& first, const ZyGeVector3d& second)
-{
-    return first.x * second.y - first.y * second.x;
-}
-
-// Whether two straight baselines lie on one line and share a stretch of it.
-bool runAlong(const Baseline& first, const Baseline& second)
-{
-    constexpr double kTolerance = 1e-6;
-    const ZyGeVector3d along = first.end - first.start;
-    const double length = along.length();
-    if (std::abs(cross(along, second.start - first.start)) > kTolerance * length ||
-        std::abs(cross(along, second.end - first.start)) > kTolerance * length)
-        return false;
-    const double from = along.dotProduct(second.start - first.start) / length;
-    const double to = along.dotProduct(second.end - first.start) / length;
-    return std::min(std::max(from, to), length) - std::max(std::min(from, to), 0.0) > kTolerance;
-}
-
-// Whether two straight baselines cross or touch.
-bool meet(const Baseline& first, const Baseline& second)
-{
-    constexpr double kTolerance = 1e-6;
-    const auto side = [](const ZyGePoint3d& from, const ZyGePoint3d& to, const ZyGePoint3d& point) {
-        return cross(to - from, point - from);
-    };
-    const double a = side(first.start, first.end, second.start);
-    const double b = side(first.start, first.end, second.end);
-    const double c = side(second.start, second.end, first.start);
-    const double d = side(second.start, second.end, first.end);
-    const double scale = kTolerance * (first.end - first.start).length() * (second.end - second.start).length();
-    return a * b <= scale && c * d <= scale;
-}
 
 std::string named(ZyDbObjectId id)
 {
@@ -125,29 +81,6 @@ std::vector<ZyDbObjectId> liveOf(ZyDbDatabase& database, const ZyRxClass* kind)
             live.push_back(id);
     }
     return live;
-}
-
-// The walls that run along another wall.
-std::set<std::uint64_t> alongOthers(const std::vector<Baseline>& baselines)
-{
-    std::set<std::uint64_t> along;
-    for (const Baseline& first : baselines)
-        for (const Baseline& second : baselines)
-            if (first.handle != second.handle && runAlong(first, second))
-                along.insert(first.handle);
-    return along;
-}
-
-// Those and the walls that meet them.
-std::set<std::uint64_t> withTheirNeighbours(const std::set<std::uint64_t>& along,
-                                            const std::vector<Baseline>& baselines)
-{
-    std::set<std::uint64_t> degenerate = along;
-    for (const Baseline& first : baselines)
-        for (const Baseline& second : baselines)
-            if (along.contains(second.handle) && first.handle != second.handle && meet(first, second))
-                degenerate.insert(first.handle);
-    return degenerate;
 }
 
 // What is wrong with one wall's plan, as the plan display asks for it, and with its bodies, as the model
@@ -194,41 +127,27 @@ std::vector<std::string> wallFaults(ZyDbObjectId id, KalDbWall& wall, Plan& plan
     return faults;
 }
 
-// Every wall of the drawing; a wall along another is asked all the same, so that it cannot crash, but its
-// faults are not counted.
+// Every wall of the drawing.
 Soundness soundnessOf(ZyDbDatabase& database)
 {
     Soundness sound;
-    const std::vector<ZyDbObjectId> walls = liveOf(database, KalDbWall::desc());
-    std::vector<Baseline> baselines;
-    for (const ZyDbObjectId id : walls) {
-        ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
-        if (wall)
-            baselines.push_back({id.handle().value(), wall->startPoint(), wall->endPoint()});
-    }
-    const std::set<std::uint64_t> along = alongOthers(baselines);
-    sound.degenerate = withTheirNeighbours(along, baselines);
-    for (const ZyDbObjectId id : walls) {
+    for (const ZyDbObjectId id : liveOf(database, KalDbWall::desc())) {
         ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
         if (!wall) {
             sound.faults.push_back(named(id) + " does not open");
             continue;
         }
         std::vector<std::string> faults = wallFaults(id, *wall.object(), sound.plan);
-        if (!along.contains(id.handle().value()))
-            sound.faults.insert(sound.faults.end(), faults.begin(), faults.end());
+        sound.faults.insert(sound.faults.end(), faults.begin(), faults.end());
     }
     return sound;
 }
 
 // The walls whose plans differ between two drawings, or that only one of them has.
-std::vector<std::string> planDifferences(const Plan& plan, const Plan& expected,
-                                         const std::set<std::uint64_t>& degenerate = {})
+std::vector<std::string> planDifferences(const Plan& plan, const Plan& expected)
 {
     std::vector<std::string> lines;
     for (const auto& [handle, area] : expected) {
-        if (degenerate.contains(handle))
-            continue;
         const auto found = plan.find(handle);
         if (found == plan.end())
             lines.push_back("wall " + std::to_string(handle) + " is missing");
@@ -731,7 +650,7 @@ TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing
         if ((n + 1) % kReopenEvery == 0 || n + 1 == commands) {
             const Soundness copy = reopened(trial.database());
             EXPECT_EQ(copy.faults, std::vector<std::string>()) << "in the reopened copy";
-            const std::vector<std::string> differences = planDifferences(copy.plan, now.plan, now.degenerate);
+            const std::vector<std::string> differences = planDifferences(copy.plan, now.plan);
             EXPECT_EQ(differences, std::vector<std::string>()) << "in the reopened copy";
             faults += static_cast<int>(copy.faults.size() + differences.size());
         }
