@@ -122,6 +122,37 @@ TEST(Boolean, StackedBoxesMergeUnlessTheirIdsDiffer)
     }
 }
 
+// A body can touch itself: two prisms of one plan outline that meet only along an edge, flush with the face of a
+// third below them, leave that edge lying in the face. A band stacked on them must still unite, its bottom face
+// stopping its spans at the edge's end. The wall bands of a cavity wall beside a lower partition came so.
+TEST(Boolean, BandOnABodyTouchingItselfAlongAnEdge)
+{
+    constexpr double kLow = 2000, kHigh = 2700;
+    const Point3d piece[] = {{0, 0, 0}, {80, 0, 0}, {80, 30, 0}, {30, 60, 0}};
+    const Point3d wedge[] = {{80, 0, 0}, {120, 0, 0}, {90, 20, 0}};
+    const Point3d band[] = {{0, 0, 0}, {370, 0, 0}, {370, 100, 0}, {50, 100, 0}};
+    const auto slab = [](const Point3d* points, int count, double bottom, double top) {
+        Body body = Body::extrusion(points, count, {0, 0, top - bottom});
+        body.translate({0, 0, bottom});
+        return body;
+    };
+    const auto pieces = [&](double bottom, double top) {
+        Body both = slab(piece, 4, bottom, top);
+        both += slab(wedge, 3, bottom, top);
+        return both;
+    };
+    const double bandArea = 370.0 * 100 - 50.0 * 100 / 2;
+    for (const Placement& placement : placements()) {
+        Body body;
+        for (Body each : {pieces(0, kLow), pieces(kLow, kHigh), slab(band, 4, 0, kLow), slab(band, 4, kLow, kHigh)}) {
+            each.transform(placement.matrix);
+            ASSERT_NO_THROW(body += each) << placement.name;
+        }
+        EXPECT_TRUE(body.isValid(-1)) << placement.name;
+        EXPECT_NEAR(body.volume(), bandArea * kHigh, 1e-9 * bandArea * kHigh) << placement.name;
+    }
+}
+
 TEST(Boolean, CubesSharingOnlyAnEdge)
 {
     const Body a = Body::box({0, 0, 0}, {1, 1, 1});

@@ -16,13 +16,28 @@ public:
 
     void run()
     {
+        WorkVector<std::pair<int, int>> coplanarPairs;
         for (const auto& [fa, fb] : model_.candidatePairs) {
             if (coplanar(fa, fb)) {
                 addEdgesLyingIn(fa, fb);
                 addEdgesLyingIn(fb, fa);
+                coplanarPairs.emplace_back(fa, fb);
             } else {
                 addCommonSpans(fa, fb);
             }
+        }
+        // Coplanar faces must be cut alike where they overlap, or their pieces cannot be matched as the same. A
+        // span that a crossing face imprinted on one of them is an edge of the other too only where that body is
+        // manifold; where it touches itself, an edge of its own can lie inside one of its faces. So each takes
+        // the other's crossing spans lying in it, until neither gains one.
+        for (bool gained = !coplanarPairs.empty() && !crossing_.empty(); gained;) {
+            std::sort(crossing_.begin(), crossing_.end());
+            const std::size_t known = crossing_.size();
+            for (const auto& [fa, fb] : coplanarPairs) {
+                addImprintsLyingIn(fa, fb, known);
+                addImprintsLyingIn(fb, fa, known);
+            }
+            gained = crossing_.size() > known;
         }
         for (WorkFace& face : model_.faces) {
             face.touched = face.touched || !face.interior.empty() || !face.imprints.empty();
@@ -93,6 +108,41 @@ private:
         }
     }
 
+    // Whether p-q is one of the pieces of the face's own edges.
+    bool isOwnSpan(int face, int p, int q) const
+    {
+        for (int e : model_.faces[static_cast<std::size_t>(face)].edges) {
+            const auto& chain = model_.edges[static_cast<std::size_t>(e)].chain;
+            for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+                if (std::min(chain[i], chain[i + 1]) == p && std::max(chain[i], chain[i + 1]) == q)
+                    return true;
+        }
+        return false;
+    }
+
+    // Adds to the face the crossing spans of a coplanar face that lie in it and that it lacks, among the first
+    // `known` entries of the sorted list.
+    void addImprintsLyingIn(int face, int ofFace, std::size_t known)
+    {
+        const auto end = crossing_.begin() + static_cast<std::ptrdiff_t>(known);
+        const auto first = std::lower_bound(crossing_.begin(), end, CrossingSpan{ofFace, 0, 0});
+        const WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
+        for (std::size_t i = static_cast<std::size_t>(first - crossing_.begin());
+             i < known && crossing_[i].face == ofFace; ++i) {
+            const int p = crossing_[i].low, q = crossing_[i].high;
+            if (!work.imprints.count({p, q}) && isMember(face, p) && isMember(face, q) && !isOwnSpan(face, p, q) &&
+                model_.placeInFace(face, middle(p, q)) != Model::Place::kOutside)
+                addCrossingSpan(face, p, q);
+        }
+    }
+
+    // A span on the line where the face meets a crossing one, remembered for the coplanar faces.
+    void addCrossingSpan(int face, int p, int q)
+    {
+        addSpan(face, p, q);
+        crossing_.push_back({face, std::min(p, q), std::max(p, q)});
+    }
+
     void addCommonSpans(int fa, int fb)
     {
         const auto& onA = members(fa);
@@ -113,8 +163,8 @@ private:
             const Point3d m = middle(p, q);
             if (model_.placeInFace(fa, m) != Model::Place::kOutside &&
                 model_.placeInFace(fb, m) != Model::Place::kOutside) {
-                addSpan(fa, p, q);
-                addSpan(fb, p, q);
+                addCrossingSpan(fa, p, q);
+                addCrossingSpan(fb, p, q);
             }
         }
     }
@@ -122,6 +172,11 @@ private:
     Model& model_;
     double t_;
     WorkMap<int, WorkVector<int>> members_;
+    struct CrossingSpan {
+        int face, low, high;
+        auto operator<=>(const CrossingSpan&) const = default;
+    };
+    WorkVector<CrossingSpan> crossing_; // the spans that crossing faces added, by face once sorted
 };
 
 } // namespace

@@ -104,6 +104,7 @@ public:
     {
         forEachPair([&](int f, int g) { verticesOnEdges(f, g); });
         forEachPair([&](int f, int g) { edgesCrossingEdges(f, g); });
+        collectEdgeVertices();
         forEachPair([&](int f, int g) { verticesInFaces(f, g); });
         forEachPair([&](int f, int g) { edgesPiercingFaces(f, g); });
         weldNewVertices();
@@ -195,23 +196,43 @@ private:
         addSplit(edgeB, vertex);
     }
 
+    // The vertices of the second face, its corners and those found on its edges, that lie inside the first.
+    // A vertex on an edge may belong to the first face's own body: where a body touches itself, a corner of one
+    // of its faces lies inside another, and the spans imprinted there must stop at it.
     void verticesInFaces(int inFace, int ofFace)
     {
         WorkFace& face = model_.faces[static_cast<std::size_t>(inFace)];
         const auto& own = vertices_[static_cast<std::size_t>(inFace)];
         const Interval3d& box = faceBoxes_[static_cast<std::size_t>(inFace)];
-        for (int v : vertices_[static_cast<std::size_t>(ofFace)]) {
-            const Point3d& p = model_.points[static_cast<std::size_t>(v)];
-            if (!box.contains(p) || std::binary_search(own.begin(), own.end(), v) || face.interior.count(v))
-                continue;
-            const double distance = face.plane.distance(p);
-            if (std::fabs(distance) >= t_ || model_.placeInFace(inFace, p) != Model::Place::kInside)
-                continue;
-            if (onAnEdgeOf(inFace, v))
-                continue;
-            face.interior.insert(v);
-            if (face.body == kBodyA)
-                snapOnto(model_, v, face.plane.project(p));
+        for (const WorkVector<int>* list :
+             {&vertices_[static_cast<std::size_t>(ofFace)], &edgeVertices_[static_cast<std::size_t>(ofFace)]})
+            for (int v : *list) {
+                const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+                if (!box.contains(p) || std::fabs(face.plane.distance(p)) >= t_ ||
+                    std::binary_search(own.begin(), own.end(), v) || face.interior.count(v))
+                    continue;
+                if (model_.placeInFace(inFace, p) != Model::Place::kInside || onAnEdgeOf(inFace, v))
+                    continue;
+                face.interior.insert(v);
+                if (face.body == kBodyA)
+                    snapOnto(model_, v, face.plane.project(p));
+            }
+    }
+
+    // Per face, the vertices found so far on its edges.
+    void collectEdgeVertices()
+    {
+        edgeVertices_.resize(model_.faces.size());
+        for (std::size_t f = 0; f < model_.faces.size(); ++f) {
+            WorkVector<int>& found = edgeVertices_[f];
+            for (int e : edges_[f]) {
+                const auto& splits = model_.edges[static_cast<std::size_t>(e)].splits;
+                found.insert(found.end(), splits.begin(), splits.end());
+            }
+            if (found.size() > 1) {
+                std::sort(found.begin(), found.end());
+                found.erase(std::unique(found.begin(), found.end()), found.end());
+            }
         }
     }
 
@@ -310,6 +331,7 @@ private:
     double t_;
     WorkVector<WorkVector<int>> vertices_;        // per face, sorted
     WorkVector<WorkVector<int>> edges_;           // per face, sorted
+    WorkVector<WorkVector<int>> edgeVertices_;    // per face, the vertices on its edges before faces are tested
     WorkVector<Interval3d> faceBoxes_;            // grown by the tolerance
     WorkVector<Interval3d> edgeBoxes_;            // grown by the tolerance
     WorkMap<std::pair<int, int>, int> crossings_; // (A edge, B edge) -> vertex
