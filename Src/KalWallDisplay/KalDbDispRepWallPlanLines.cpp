@@ -494,11 +494,16 @@ void KalDbDispRepWallPlan::findAndDrawOuterRings(KalGeSegment2dGraph& graph, Kal
                 markerOf(*segment) != kStartClosingMarker)
                 drawVisibleSegments(*segment, data, markerOf(*segment), drawn);
         }
+        const int before = graph.count();
         for (int index = graph.count() - 1; index >= 0; --index) {
             const KalGeSegment2d* segment = graph.segmentAt(index);
             if (segment != nullptr && !isOutside(*ring, *segment))
                 static_cast<void>(graph.removeSegmentFromGraph(index));
         }
+        // A loop that takes nothing off the graph would be found again at once: its points are no numbers,
+        // as in a damaged drawing, and no later pass can draw more.
+        if (graph.count() == before)
+            return;
     }
 }
 
