@@ -13,8 +13,14 @@
 #include "MassElements/KalDbMassElem.h"
 #include "Profiles/KalGeProfile.h"
 
+#include "Display/KalDispRepMgr.h"
+
+#include "ZyDbBlockTableRecord.h"
+#include "ZyDbDrawEntity.h"
 #include "ZyDbLine.h"
 #include "ZyGeMatrix3d.h"
+#include "ZyGiDrawContext.h"
+#include "ZyGiRecordingSink.h"
 
 #include <numbers>
 
@@ -205,6 +211,39 @@ TEST(KalBodyModifierEditor, OnATurnedWallAMovedMassElementMovesItsModifierAlongT
     EXPECT_EQ(edited.liveObjects(), objects);
     edited.scene.saveAndReopen();
     checkSaved();
+}
+
+// The user edits the modifiers by the mass elements, so these show where the modifiers stand in the views that
+// show solids: here the two boxes, seen from the front above and from straight ahead.
+TEST(KalBodyModifierEditor, TheMassElementsShowInTheModelAndElevationViews)
+{
+    BodyModifiedWall edited;
+    ASSERT_EQ(KalDispRepMgr::instance().ensureDrawingRecords(edited.scene.database()), Hosk::eOk);
+    ASSERT_EQ(edited.startEditor(), Hosk::eOk);
+    for (const ZyGeVector3d& view : {ZyGeVector3d(-1, -1, 1), ZyGeVector3d(0, -1, 0)}) {
+        ZyGiRecordingSink drawn;
+        static_cast<void>(edited.scene.database()->currentViewport().setViewDirection(view));
+        {
+            ZyGiDrawContext context(drawn, edited.scene.database()->currentViewport());
+            zydbDrawBlockContents(edited.scene.database()->modelSpaceId(), context);
+        }
+        // The box that each mass element's faces span, in the order of the components.
+        std::vector<Moldex::Interval3d> boxes;
+        for (const ZyGiRecord& record : drawn.records()) {
+            const auto* shell = std::get_if<ZyGiShell>(&record.shape);
+            if (shell == nullptr || record.properties.entity.className != "KalDbMassElem") {
+                continue;
+            }
+            Moldex::Interval3d box;
+            for (const ZyGePoint3d& vertex : shell->vertices) {
+                box += Moldex::Point3d{vertex.x, vertex.y, vertex.z};
+            }
+            boxes.push_back(box);
+        }
+        ASSERT_EQ(boxes.size(), 2U);
+        expectBox(boxes[0], {2000, 100, 1000}, {3000, 200, 1500}, "addition");
+        expectBox(boxes[1], {500, -100, 0}, {1000, 100, 1000}, "cut");
+    }
 }
 
 TEST(KalBodyModifierEditor, UndoTakesBackTheSaveTheMoveAndTheStart)

@@ -1,5 +1,7 @@
 #include "Display/KalDbDispRepMassElemSchem.h"
 
+#include "App/KalAppMvk.h"
+#include "Display/KalDictDispRepSet.h"
 #include "Display/KalDisplayStrings.h"
 #include "Display/KalStreamHosk.h"
 #include "MassElements/KalDbMassElem.h"
@@ -15,6 +17,11 @@ constexpr std::int16_t kBirthVersion = 1;
 constexpr auto kSpec = ZyRxClassSpec::longForm(0, 0, 0, L"KAL_DISP_REP_MASS_ELEM_SCHEM", L"")
                            .withConstructor()
                            .withVersions(KalVersion::kCurrent, kBirthVersion);
+
+// A mass element shows its solid in the views that show solids, among them the wall's body modifiers while
+// they are edited as mass elements.
+const KalDisplayRepRow solidViewsRow(L"KalDbDispRepMassElemSchem",
+                                     {KalDictDispRepSet::standardModelName(), KalDictDispRepSet::kElevationName});
 
 } // namespace
 
