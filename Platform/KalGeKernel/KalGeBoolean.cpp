@@ -77,18 +77,12 @@ void addIsolatedRings(BooleanOperation operation, const Vector<InputEdge>& edges
 {
     if (std::none_of(isolated.begin(), isolated.end(), [](bool flag) { return flag; }))
         return;
-    Vector<Box> boxes;
-    boxes.reserve(edges.size());
-    for (const InputEdge& edge : edges)
-        boxes.push_back(extentOf(edge.curve));
-    const BoxIndex index(boxes, BoxIndex::Axis::y);
-    Vector<int> found;
+    const Vector<std::array<int, 2>> windings = windingsAtRings(edges, spans, isolated);
     for (std::size_t r = 0; r < spans.size(); ++r) {
         if (!isolated[r])
             continue;
         const RingSpan span = spans[r];
-        int outer[2] = {0, 0};
-        windingsAt(edges, index, edges[span.first].curve.start, span, outer, found);
+        const int outer[2] = {windings[r][0], windings[r][1]};
         PieceRing ring;
         ring.reserve(span.count);
         double twiceArea = 0.0;

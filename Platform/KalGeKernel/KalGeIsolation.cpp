@@ -106,17 +106,39 @@ Vector<bool> isolatedRings(const Vector<InputEdge>& edges, const Vector<RingSpan
     return isolated;
 }
 
-void windingsAt(const Vector<InputEdge>& edges, const BoxIndex& index, Vec2 point, RingSpan excluded, int* winding,
-                Vector<int>& found)
+Vector<std::array<int, 2>> windingsAtRings(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings,
+                                           const Vector<bool>& asked)
 {
-    found.clear();
-    index.overlapping(Box::rayFrom(point), found);
-    for (const int e : found) {
-        const auto i = static_cast<std::size_t>(e);
-        if (i >= excluded.first && i < excluded.first + excluded.count)
-            continue;
-        winding[edges[i].operand] += rayCrossings(edges[i].curve, point);
-    }
+    Vector<std::array<int, 2>> winding(rings.size(), {0, 0});
+    // The points by height: an edge can only cross the rays of the points within its own height.
+    struct Query {
+        double y;
+        int ring;
+    };
+    Vector<Query> queries;
+    for (std::size_t r = 0; r < rings.size(); ++r)
+        if (asked[r])
+            queries.push_back({edges[rings[r].first].curve.start.y, static_cast<int>(r)});
+    if (queries.empty())
+        return winding;
+    std::sort(queries.begin(), queries.end(),
+              [](const Query& a, const Query& b) { return a.y < b.y || (a.y == b.y && a.ring < b.ring); });
+    for (std::size_t r = 0; r < rings.size(); ++r)
+        for (std::size_t k = rings[r].first; k < rings[r].first + rings[r].count; ++k) {
+            const Curve& curve = edges[k].curve;
+            const Box box = extentOf(curve);
+            auto at = std::lower_bound(queries.begin(), queries.end(), box.ymin,
+                                       [](const Query& query, double y) { return query.y < y; });
+            for (; at != queries.end() && at->y <= box.ymax; ++at) {
+                if (at->ring == static_cast<int>(r))
+                    continue;
+                const Vec2 point = edges[rings[static_cast<std::size_t>(at->ring)].first].curve.start;
+                if (box.xmax > point.x)
+                    winding[static_cast<std::size_t>(at->ring)][static_cast<std::size_t>(edges[k].operand)] +=
+                        rayCrossings(curve, point);
+            }
+        }
+    return winding;
 }
 
 } // namespace KalGeKernel

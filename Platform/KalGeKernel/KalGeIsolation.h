@@ -6,6 +6,7 @@
 
 #include "KalGeNoder.h"
 
+#include <array>
 #include <vector>
 
 namespace KalGeKernel {
@@ -17,9 +18,9 @@ struct RingSpan {
 
 Vector<bool> isolatedRings(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings, double tolerance);
 
-// The winding number of each operand at the point, from all edges outside the span. Found is scratch space that
-// a caller asking for many points passes each time.
-void windingsAt(const Vector<InputEdge>& edges, const class BoxIndex& index, Vec2 point, RingSpan excluded,
-                int* winding, Vector<int>& found);
+// For each ring that is asked for, the winding number of each of two operands at the start of its first edge,
+// from all edges of the other rings; zero for the others. All points are answered in one pass over the edges.
+Vector<std::array<int, 2>> windingsAtRings(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings,
+                                           const Vector<bool>& asked);
 
 } // namespace KalGeKernel
