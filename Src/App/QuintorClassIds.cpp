@@ -1,9 +1,18 @@
 #include "App/QuintorClassIds.h"
 
+#include "KalDoor/KalImpDoor.h"
+#include "KalDoor/KalImpDoorStyle.h"
+#include "KalDoorDisplay/KalDoorMuntinsBlock.h"
+#include "KalEndcapEditor/KalImpWallEndcapEditor.h"
 #include "KalEndcapEditor/KalWallEndcapEditorComponent.h"
 #include "KalJointEditor/KalImpWallCleanupEditor.h"
 #include "KalJointEditor/KalWallCleanupEditorComponent.h"
 #include "KalMuntins/KalMuntinsBlock.h"
+#include "KalOpening/KalImpAnchorEntToWall.h"
+#include "KalOpening/KalImpAnchorOpeningBaseToWall.h"
+#include "KalOpening/KalImpOpenFiller.h"
+#include "KalOpening/KalImpOpening.h"
+#include "KalOpening/KalImpOpeningBase.h"
 #include "KalOpening/KalOpeningShapeProfileEditor.h"
 #include "KalOpening/KalOpeningShapeProfileEditorComponent.h"
 #include "KalOpeningDisplay/KalCustomOpeningBlock.h"
@@ -42,6 +51,8 @@
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
+#include "KalWindow/KalImpWindow.h"
+#include "KalWindow/KalImpWindowStyle.h"
 #include "KalWindowDisplay/KalCustomWindowBlock.h"
 #include "KalWindowDisplay/KalWindowMuntinsBlock.h"
 
@@ -66,12 +77,22 @@ constexpr ClassIdRow kClassIds[] = {
     {505, &KalContentBlock::desc},
     {511, &KalGeCompPline::desc},
     {512, &KalGeCompRing::desc},
+    {527, &KalImpAnchorEntToWall::desc},
+    {528, &KalImpAnchorOpeningBaseToWall::desc},
+    {529, &KalImpAnchorWinAssemblyToWall::desc},
     {536, &KalImpCleanupGroupDef::desc},
+    {537, &KalImpDoorStyle::desc},
     {538, &KalImpEndcapStyle::desc},
-    {546, &KalImpWallModStyle::desc},
     {545, &KalImpStdSizeOpeningList::desc},
+    {546, &KalImpWallModStyle::desc},
     {547, &KalImpWallStyle::desc},
+    {548, &KalImpWindowStyle::desc},
     {549, &KalImpQjContent::desc},
+    {556, &KalImpOpeningBase::desc},
+    {557, &KalImpOpenFiller::desc},
+    {558, &KalImpDoor::desc},
+    {559, &KalImpWindow::desc},
+    {560, &KalImpOpening::desc},
     {567, &KalImpWall::desc},
     {568, &KalImpWallArc::desc},
     {569, &KalImpWallLinear::desc},
@@ -93,11 +114,13 @@ constexpr ClassIdRow kClassIds[] = {
     {656, &KalWallStylePriorityOverride::desc},
     {657, &KalWallCleanupRadiusOverride::desc},
     {663, &KalMuntinsBlock::desc},
+    {664, &KalDoorMuntinsBlock::desc},
     {667, &KalCutLineEditorComponent::desc},
     {672, &KalImpCutLineEditor::desc},
     {674, &KalImpOpeningEndcapStyle::desc},
     {675, &KalImpOpeningShapeProfileEditor::desc},
     {679, &KalImpWallBodyModifierEditor::desc},
+    {680, &KalImpWallEndcapEditor::desc},
     {681, &KalImpWallModifierEditor::desc},
     {682, &KalImpWallSweepModifierProfileEditor::desc},
     {683, &KalOpeningShapeProfileEditorComponent::desc},
