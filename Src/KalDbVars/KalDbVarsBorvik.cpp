@@ -1,5 +1,6 @@
 #include "KalDbVars/KalDbVarsBorvik.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDbVars/KalVarsLookup.h"
 #include "KalDbVars/KalVarsRegistry.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
@@ -91,7 +92,8 @@ void writeUnit(ZyDbPmfFiler* filer, std::int32_t field)
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbVarsBorvik, KalDbVars,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, kExchangeName, L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, kExchangeName,
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, kNoDescriptionResource));

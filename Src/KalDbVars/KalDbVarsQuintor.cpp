@@ -1,5 +1,6 @@
 #include "KalDbVars/KalDbVarsQuintor.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDbVars/KalVarsLookup.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalServices/QuintorServices.h"
@@ -33,7 +34,7 @@ constexpr double kAngleThreshold = 1e-8;
 
 KAL_DEFINE_MEMBERS(KalDbVarsQuintor, KalDbVars,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, KalDbVarsQuintor::kEntryName,
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, kNoDescriptionResource));

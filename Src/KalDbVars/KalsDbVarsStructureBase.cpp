@@ -1,5 +1,6 @@
 #include "KalDbVars/KalsDbVarsStructureBase.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDbVars/KalVarsLookup.h"
 #include "KalDbVars/KalVarsRegistry.h"
 
@@ -25,7 +26,7 @@ constexpr KalVarsRegistry::BuiltInLength kStandardMarkerSize{1.0, 25.4};
 
 KAL_DEFINE_MEMBERS(KalsDbVarsStructureBase, KalDbVars,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags,
-                                           KalsDbVarsStructureBase::kEntryName, L"")
+                                           KalsDbVarsStructureBase::kEntryName, kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, kNoDescriptionResource));

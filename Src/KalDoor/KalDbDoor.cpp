@@ -1,5 +1,6 @@
 #include "KalDoor/KalDbDoor.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDoor/KalDoorStrings.h"
 
 #include "Objects/KalFiling.h"
@@ -18,7 +19,8 @@ constexpr const wchar_t* kLayerKey = L"DOOR";
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbDoor, KalDbOpenFiller,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DOOR", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DOOR",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDoorName, kDoorDescription));

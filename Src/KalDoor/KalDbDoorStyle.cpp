@@ -1,5 +1,6 @@
 #include "KalDoor/KalDbDoorStyle.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDoor/KalDbDoor.h"
 #include "KalDoor/KalDoorStrings.h"
 #include "KalStdSizes/KalDbStdSizeOpeningList.h"
@@ -62,7 +63,8 @@ bool takesSlopedHead(KalArch::DoorType type)
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbDoorStyle, KalDbDictRecord,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DOOR_STYLE", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DOOR_STYLE",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDoorStyleName, kDoorStyleDescription));

@@ -1,5 +1,6 @@
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDoor/KalDoorStrings.h"
 #include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
 #include "KalDoorDisplay/KalDoorDisplayStrings.h"
@@ -58,7 +59,8 @@ const KalDbDispPropsOpenFiller::Layout kLayout =
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbDispPropsDoor, KalDbDispPropsOpeningBase,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_PROPS_DOOR", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_PROPS_DOOR",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispPropsDoorName, -1));

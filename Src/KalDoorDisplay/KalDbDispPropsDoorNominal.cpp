@@ -1,5 +1,6 @@
 #include "KalDoorDisplay/KalDbDispPropsDoorNominal.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
 #include "KalDoorDisplay/KalDoorDisplayStrings.h"
 #include "KalOpeningDisplay/KalOpeningDisplayComponents.h"
@@ -37,7 +38,7 @@ const KalDbDispPropsFillerLists::Layout kLayout = KalDbDispPropsFillerLists::lis
 
 KAL_DEFINE_MEMBERS(KalDbDispPropsDoorNominal, KalDbDispPropsOpeningBase,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags,
-                                           L"KAL_DISP_PROPS_DOOR_NOMINAL", L"")
+                                           L"KAL_DISP_PROPS_DOOR_NOMINAL", kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispPropsDoorNominalName, -1));

@@ -1,5 +1,6 @@
 #include "KalDoorDisplay/KalDbDispPropsDoorThresholdPlan.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDoorDisplay/KalDoorDisplayStrings.h"
 #include "KalOpeningDisplay/KalOpeningDisplayComponents.h"
 
@@ -38,7 +39,7 @@ const KalDbDispPropsOpeningSillPlan::Layout kLayout{
 
 KAL_DEFINE_MEMBERS(KalDbDispPropsDoorThresholdPlan, KalDbDispProps,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags,
-                                           L"KAL_DISP_PROPS_DOOR_THRESHOLD_PLAN", L"")
+                                           L"KAL_DISP_PROPS_DOOR_THRESHOLD_PLAN", kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispPropsDoorThresholdPlanName, -1));

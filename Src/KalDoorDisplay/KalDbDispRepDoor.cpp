@@ -1,5 +1,6 @@
 #include "KalDoorDisplay/KalDbDispRepDoor.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDoor/KalDbDoor.h"
 #include "KalDoor/KalDbDoorStyle.h"
 #include "KalDoor/KalDoorStrings.h"
@@ -46,7 +47,8 @@ std::string narrow(const std::wstring& text)
 KalDispRepTDataDoor::~KalDispRepTDataDoor() = default;
 
 KAL_DEFINE_MEMBERS(KalDbDispRepDoor, KalDbDispRepOpeningBase,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_DOOR", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_DOOR",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepDoorName, -1));

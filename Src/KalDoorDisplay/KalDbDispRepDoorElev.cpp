@@ -1,5 +1,6 @@
 #include "KalDoorDisplay/KalDbDispRepDoorElev.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
 #include "KalDoorDisplay/KalDoorDisplayStrings.h"
 
@@ -22,7 +23,7 @@ const KalDisplayRepRow elevationRow(L"KalDbDispRepDoorElev", {L"Elevation"});
 
 KAL_DEFINE_MEMBERS(KalDbDispRepDoorElev, KalDbDispRepDoorModel,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_DOOR_ELEV",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepDoorElevName, -1));

@@ -1,5 +1,6 @@
 #include "KalDoorDisplay/KalDbDispRepDoorModel.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDoor/KalDbDoor.h"
 #include "KalDoor/KalDbDoorStyle.h"
 #include "KalDoor/KalDoorStrings.h"
@@ -61,7 +62,7 @@ KalDispRepTDataDoorModel::~KalDispRepTDataDoorModel() = default;
 
 KAL_DEFINE_MEMBERS(KalDbDispRepDoorModel, KalDbDispRepDoor,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_DOOR_MODEL",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion));
 

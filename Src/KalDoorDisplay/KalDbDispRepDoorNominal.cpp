@@ -1,5 +1,6 @@
 #include "KalDoorDisplay/KalDbDispRepDoorNominal.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDoor/KalDbDoor.h"
 #include "KalDoorDisplay/KalDbDispPropsDoorNominal.h"
 #include "KalDoorDisplay/KalDoorDisplayStrings.h"
@@ -23,7 +24,7 @@ const KalDisplayRepRow nominalRow(L"KalDbDispRepDoorNominal", {});
 
 KAL_DEFINE_MEMBERS(KalDbDispRepDoorNominal, KalDbDispRepDoorPlan,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_DOOR_NOMINAL",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepDoorNominalName, -1));

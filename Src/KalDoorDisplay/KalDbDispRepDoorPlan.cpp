@@ -1,5 +1,6 @@
 #include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDoor/KalDbDoor.h"
 #include "KalDoor/KalDbDoorStyle.h"
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
@@ -46,7 +47,7 @@ KalDispRepTDataDoorPlan::~KalDispRepTDataDoorPlan() = default;
 
 KAL_DEFINE_MEMBERS(KalDbDispRepDoorPlan, KalDbDispRepDoor,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_DOOR_PLAN",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepDoorPlanName, -1));

@@ -1,5 +1,6 @@
 #include "KalDoorDisplay/KalDbDispRepDoorRcp.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
 #include "KalDoorDisplay/KalDoorDisplayStrings.h"
 
@@ -23,7 +24,8 @@ const KalDisplayRepRow reflectedRow(L"KalDbDispRepDoorRcp", {L"Reflected"});
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbDispRepDoorRcp, KalDbDispRepDoorPlan,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_DOOR_RCP", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_DOOR_RCP",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepDoorRcpName, -1));

@@ -1,5 +1,6 @@
 #include "KalDoorDisplay/KalDbDispRepDoorThresholdPlan.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDoor/KalDbDoor.h"
 #include "KalDoor/KalDbDoorStyle.h"
 #include "KalDoorDisplay/KalDbDispPropsDoorThresholdPlan.h"
@@ -30,7 +31,7 @@ KalDispRepTDataDoorThresholdPlan::~KalDispRepTDataDoorThresholdPlan() = default;
 
 KAL_DEFINE_MEMBERS(KalDbDispRepDoorThresholdPlan, KalDbDispRepOpeningBase,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags,
-                                           L"KAL_DISP_REP_DOOR_THRESHOLD_PLAN", L"")
+                                           L"KAL_DISP_REP_DOOR_THRESHOLD_PLAN", kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepDoorThresholdPlanName, -1));

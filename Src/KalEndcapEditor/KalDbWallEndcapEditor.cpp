@@ -1,5 +1,6 @@
 #include "KalEndcapEditor/KalDbWallEndcapEditor.h"
 
+#include "App/QuintorAppDescription.h"
 #include "InPlaceEdit/KalEditStatesInPlaceEdit.h"
 
 #include "Objects/KalFiling.h"
@@ -15,7 +16,8 @@ constexpr int kNameResource = 14772;
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbWallEndcapEditor, KalDbInplaceEditor,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_WALLENDCAP_EDITOR", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_WALLENDCAP_EDITOR",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, -1));

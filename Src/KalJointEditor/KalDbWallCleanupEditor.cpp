@@ -1,5 +1,6 @@
 #include "KalJointEditor/KalDbWallCleanupEditor.h"
 
+#include "App/QuintorAppDescription.h"
 #include "InPlaceEdit/KalEditStatesInPlaceEdit.h"
 
 #include "Objects/KalFiling.h"
@@ -16,7 +17,7 @@ constexpr int kNameResource = 17040;
 
 KAL_DEFINE_MEMBERS(KalDbWallCleanupEditor, KalDbInplaceEditor,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_WALLCLEANUP_EDITOR",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, -1));

@@ -1,5 +1,6 @@
 #include "KalOpening/KalDbAnchorEntToWall.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalOpening/KalOpeningStrings.h"
 
 #include "Objects/KalDbGeo.h"
@@ -18,7 +19,7 @@ constexpr int kProxyFlags = 129;
 
 KAL_DEFINE_MEMBERS(KalDbAnchorEntToWall, KalDbAnchorEntToCurve,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_ANCHOR_ENT_TO_WALL",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kEntToWallAnchorName, -1));

@@ -1,5 +1,6 @@
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalOpening/KalOpeningStrings.h"
 
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
@@ -22,14 +23,14 @@ constexpr int kProxyFlags = 129;
 
 KAL_DEFINE_MEMBERS(KalDbAnchorOpeningBaseToWall, KalDbAnchorEntToWall,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags,
-                                           L"KAL_ANCHOR_OPENINGBASE_TO_WALL", L"")
+                                           L"KAL_ANCHOR_OPENINGBASE_TO_WALL", kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kOpeningToWallAnchorName, -1));
 
 KAL_DEFINE_MEMBERS(KalDbAnchorWinAssemblyToWall, KalDbAnchorOpeningBaseToWall,
                    ZyRxClassSpec::longForm(kWinAssemblyDwgVersion, kWinAssemblyMaintenanceVersion, kProxyFlags,
-                                           L"KAL_ANCHOR_WINASSEMBLY_TO_WALL", L"")
+                                           L"KAL_ANCHOR_WINASSEMBLY_TO_WALL", kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kWinAssemblyBirthVersion)
                        .withResources(kWinAssemblyToWallAnchorName, -1));

@@ -1,5 +1,6 @@
 #include "KalOpening/KalDbOpenFiller.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalOpening/KalOpeningStrings.h"
 #include "KalStdSizes/KalDbStdSizeOpeningList.h"
 #include "KalUtilities/KalArch.h"
@@ -23,7 +24,8 @@ constexpr int kProxyFlags = 893;
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbOpenFiller, KalDbOpeningBase,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_OPENFILLER", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_OPENFILLER",
+                                           kQuintorAppDescription)
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kOpenFillerName, -1));
 

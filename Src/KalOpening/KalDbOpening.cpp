@@ -1,5 +1,6 @@
 #include "KalOpening/KalDbOpening.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalOpening/KalOpeningStrings.h"
 
 #include "Objects/KalFiling.h"
@@ -17,7 +18,8 @@ constexpr int kProxyFlags = 893;
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbOpening, KalDbOpeningBase,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_OPENING", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_OPENING",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kOpeningName, kOpeningDescription));

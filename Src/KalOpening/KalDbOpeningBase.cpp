@@ -1,5 +1,6 @@
 #include "KalOpening/KalDbOpeningBase.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalOpeningStrings.h"
 #include "KalOpeningShapes/KalOpenShape.h"
@@ -29,7 +30,8 @@ constexpr const wchar_t* kLayerKey = L"OPENING";
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbOpeningBase, KalDbGeo,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_OPENINGBASE", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_OPENINGBASE",
+                                           kQuintorAppDescription)
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kOpeningBaseName, -1));
 

@@ -1,5 +1,6 @@
 #include "KalOpening/KalOpeningShapeProfileEditor.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDoor/KalDbDoor.h"
 #include "KalDoor/KalDbDoorStyle.h"
 #include "KalDoor/KalDictDoorStyle.h"
@@ -100,7 +101,7 @@ KAL_DEFINE_MEMBERS(
 
 KAL_DEFINE_MEMBERS(KalDbOpeningShapeProfileEditor, KalDbProfileDefEditor,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags,
-                                           L"KAL_OPENING_SHAPE_PROFILE_EDITOR", L"")
+                                           L"KAL_OPENING_SHAPE_PROFILE_EDITOR", kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion));
 

@@ -1,5 +1,6 @@
 #include "KalOpeningDisplay/KalDbDispPropsOpening.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalOpeningDisplay/KalDbDispRepOpeningModel.h"
 #include "KalOpeningDisplay/KalOpeningDisplayStrings.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
@@ -31,7 +32,7 @@ constexpr std::int32_t kStandardHatchType =
 
 KAL_DEFINE_MEMBERS(KalDbDispPropsOpening, KalDbDispPropsOpeningBase,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_PROPS_OPENING",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispPropsOpeningName, -1));

@@ -1,5 +1,6 @@
 #include "KalOpeningDisplay/KalDbDispPropsOpeningBase.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpeningDisplay/KalCustomOpeningBlock.h"
 #include "KalOpeningDisplay/KalOpeningDisplayStrings.h"
@@ -36,7 +37,7 @@ Hosk::ErrorStatus firstFailure(Hosk::ErrorStatus first, Hosk::ErrorStatus second
 
 KAL_DEFINE_MEMBERS(KalDbDispPropsOpeningBase, KalDbDispProps,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_PROPS_OPENINGBASE",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispPropsOpeningBaseName, -1));

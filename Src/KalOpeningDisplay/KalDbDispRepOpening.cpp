@@ -1,5 +1,6 @@
 #include "KalOpeningDisplay/KalDbDispRepOpening.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalOpening/KalDbOpening.h"
 #include "KalOpeningDisplay/KalDbDispPropsOpening.h"
 #include "KalOpeningDisplay/KalOpeningDisplayStrings.h"
@@ -35,7 +36,8 @@ const KalDisplayRepRow planRow(L"KalDbDispRepOpening", {L"Plan"});
 KalDispRepTDataOpening::~KalDispRepTDataOpening() = default;
 
 KAL_DEFINE_MEMBERS(KalDbDispRepOpening, KalDbDispRepOpeningBase,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_OPENING", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_OPENING",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepOpeningName, -1));

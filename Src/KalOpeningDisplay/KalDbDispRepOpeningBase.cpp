@@ -1,5 +1,6 @@
 #include "KalOpeningDisplay/KalDbDispRepOpeningBase.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalOpening/KalDbOpenFiller.h"
 #include "KalOpening/KalDbOpeningBase.h"
 #include "KalOpening/KalElevationRange.h"
@@ -132,7 +133,7 @@ std::optional<ZyGeVector3d> blockExtents(const ZyDbBlockTableRecord& record, con
 
 KAL_DEFINE_MEMBERS(KalDbDispRepOpeningBase, KalDbDispRep,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_OPENINGBASE",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepOpeningBaseName, -1));

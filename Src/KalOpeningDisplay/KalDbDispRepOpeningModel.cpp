@@ -1,5 +1,6 @@
 #include "KalOpeningDisplay/KalDbDispRepOpeningModel.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalOpening/KalDbAnchorOpeningBaseToWall.h"
 #include "KalOpening/KalDbOpening.h"
 #include "KalOpeningDisplay/KalDbDispPropsOpening.h"
@@ -57,7 +58,7 @@ double wallWidthOf(const KalDbOpening& opening)
 
 KAL_DEFINE_MEMBERS(KalDbDispRepOpeningModel, KalDbDispRepOpening,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_OPENING_MODEL",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepOpeningModelName, -1));

@@ -1,5 +1,6 @@
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalOpeningEndcaps/KalOesViewerEngine.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
 #include "KalWallStyles/KalDictWallStyle.h"
@@ -26,7 +27,8 @@ constexpr double kDefectSignSize = 5.0;
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbOpeningEndcapStyle, KalDbDictRecord,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_FRAME_DEF", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_FRAME_DEF",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, kDescriptionResource));

@@ -1,5 +1,6 @@
 #include "KalQjContent/KalDbQjContent.h"
 
+#include "App/QuintorAppDescription.h"
 #include "Objects/KalFiling.h"
 
 namespace {
@@ -14,7 +15,8 @@ constexpr int kNoResource = -1;
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbQjContent, KalDbDictRecord,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_QJ_CONTENT", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_QJ_CONTENT",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, kNoResource));

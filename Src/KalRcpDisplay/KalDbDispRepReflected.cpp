@@ -4,6 +4,7 @@
 #include "KalRcpDisplay/KalRcpDisplayStrings.h"
 
 #include "App/KalAppMvk.h"
+#include "App/QuintorAppDescription.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr int kProxyFlags = 129;
 
 constexpr ZyRxClassSpec reflectedSpec(const wchar_t* exchangeName, int nameResource)
 {
-    return ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, exchangeName, L"")
+    return ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, exchangeName, kQuintorAppDescription)
         .withConstructor()
         .withVersions(KalVersion::kCurrent, kBirthVersion)
         .withResources(nameResource, -1);

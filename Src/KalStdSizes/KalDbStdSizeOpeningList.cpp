@@ -1,5 +1,6 @@
 #include "KalStdSizes/KalDbStdSizeOpeningList.h"
 
+#include "App/QuintorAppDescription.h"
 #include "Dictionaries/KalExtDict.h"
 #include "Objects/KalFiling.h"
 #include "Utils/KalStatusReport.h"
@@ -27,7 +28,7 @@ void closeUnlessResident(ZyDbDictionary* dictionary)
 
 KAL_DEFINE_MEMBERS(KalDbStdSizeOpeningList, KalDbDictRecord,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, KalDbStdSizeOpeningList::kKey,
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion));
 

@@ -1,5 +1,6 @@
 #include "KalWall/KalDbWall.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWall/KalImpWallArc.h"
 #include "KalWall/KalImpWallLinear.h"
 
@@ -24,7 +25,8 @@ constexpr const wchar_t* kLayerKey = L"WALL";
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbWall, KalDbGeo,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_WALL", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_WALL",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, kDescriptionResource));

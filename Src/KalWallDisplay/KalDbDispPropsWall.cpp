@@ -1,5 +1,6 @@
 #include "KalWallDisplay/KalDbDispPropsWall.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallDisplay/KalWallDisplayStrings.h"
 #include "KalWallStyles/KalDbWallStyle.h"
@@ -33,7 +34,8 @@ Hosk::ErrorStatus firstFailure(Hosk::ErrorStatus first, Hosk::ErrorStatus second
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbDispPropsWall, KalDbDispProps,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_PROPS_WALL", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_PROPS_WALL",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, 0));

@@ -1,5 +1,6 @@
 #include "KalWallDisplay/KalDbDispPropsWallGraph.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWallDisplay/KalWallDisplayStrings.h"
 
 #include "Objects/KalFiling.h"
@@ -23,7 +24,7 @@ Hosk::ErrorStatus firstFailure(Hosk::ErrorStatus first, Hosk::ErrorStatus second
 
 KAL_DEFINE_MEMBERS(KalDbDispPropsWallGraph, KalDbDispProps,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_PROPS_WALL_GRAPH",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, 0));

@@ -1,5 +1,6 @@
 #include "KalWallDisplay/KalDbDispPropsWallModel.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 
 #include "Objects/KalFiling.h"
@@ -20,7 +21,7 @@ constexpr int kShrinkWrapPosition = 0;
 
 KAL_DEFINE_MEMBERS(KalDbDispPropsWallModel, KalDbDispPropsWall,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_PROPS_WALL_MODEL",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, 0));

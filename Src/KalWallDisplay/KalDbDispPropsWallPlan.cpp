@@ -1,6 +1,7 @@
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
 
 #include "App/QuintorApp.h"
+#include "App/QuintorAppDescription.h"
 #include "KalWallDisplay/KalWallDisplayStrings.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
@@ -55,7 +56,7 @@ ZyDbDatabase* drawingOrWorking(ZyDbDatabase* database)
 
 KAL_DEFINE_MEMBERS(KalDbDispPropsWallPlan, KalDbDispPropsWall,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_PROPS_WALL_PLAN",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, 0));

@@ -1,5 +1,6 @@
 #include "KalWallDisplay/KalDbDispRepWall.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalServices/KalAppEditorServicesArch.h"
 #include "KalServices/QuintorServices.h"
 #include "KalWall/KalDbWall.h"
@@ -42,7 +43,8 @@ KalDispRepTDataWall* wallData(KalDispRepTData* data)
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbDispRepWall, KalDbDispRep,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WALL", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WALL",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, 0));

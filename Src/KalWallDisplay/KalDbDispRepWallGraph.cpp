@@ -1,5 +1,6 @@
 #include "KalWallDisplay/KalDbDispRepWallGraph.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
 #include "KalWallCleanup/KalWallConnection.h"
@@ -41,7 +42,7 @@ const KalDisplayRepRow graphRow(L"KalDbDispRepWallGraph", {});
 
 KAL_DEFINE_MEMBERS(KalDbDispRepWallGraph, KalDbDispRepWall,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WALL_GRAPH",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, 0));

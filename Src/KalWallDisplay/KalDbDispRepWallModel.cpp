@@ -1,5 +1,6 @@
 #include "KalWallDisplay/KalDbDispRepWallModel.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalDbVars/QuintorPreferences.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
@@ -62,7 +63,7 @@ bool anyBoundaryVisible(const KalDbDispPropsWall& properties, const KalDbWallSty
 
 KAL_DEFINE_MEMBERS(KalDbDispRepWallModel, KalDbDispRepWall,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WALL_MODEL",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, 0));

@@ -1,5 +1,6 @@
 #include "KalWallDisplay/KalDbDispRepWallPlan.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
@@ -160,7 +161,7 @@ KalDispRepTDataWallPlan::~KalDispRepTDataWallPlan() = default;
 
 KAL_DEFINE_MEMBERS(KalDbDispRepWallPlan, KalDbDispRepWall,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WALL_PLAN",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, 0));

@@ -1,6 +1,7 @@
 #include "KalWallDisplay/KalDbDispRepWallRcp.h"
 
 #include "App/QuintorApp.h"
+#include "App/QuintorAppDescription.h"
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
 
 #include "App/KalAppMvk.h"
@@ -22,7 +23,8 @@ const KalDisplayRepRow reflectedRow(L"KalDbDispRepWallRcp", {L"Reflected"});
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbDispRepWallRcp, KalDbDispRepWallPlan,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WALL_RCP", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WALL_RCP",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, 0));

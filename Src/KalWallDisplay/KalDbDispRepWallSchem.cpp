@@ -1,5 +1,6 @@
 #include "KalWallDisplay/KalDbDispRepWallSchem.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallDisplay/KalDbDispPropsWallSchem.h"
 #include "KalWallDisplay/KalDispRepTDataWall.h"
@@ -38,7 +39,7 @@ void drawUnder(KalStreamHosk& stream, const KalDispCompEnt* component, const std
 
 KAL_DEFINE_MEMBERS(KalDbDispRepWallSchem, KalDbDispRepWall,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WALL_SCHEM",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, 0));

@@ -1,5 +1,6 @@
 #include "KalWallEditors/KalCutLineEditor.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWallEditors/KalCutLineEditorComponent.h"
 
 #include "InPlaceEdit/KalEditStatesInPlaceEdit.h"
@@ -20,7 +21,8 @@ KAL_DEFINE_MEMBERS(
     ZyRxClassSpec::shortForm(KalVersion::kCurrent).withConstructor().withVersions(KalVersion::kCurrent, kBirthVersion));
 
 KAL_DEFINE_MEMBERS(KalDbCutLineEditor, KalDbInplaceEditor,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_CUTLINE_EDITOR", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_CUTLINE_EDITOR",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion));
 

@@ -1,5 +1,6 @@
 #include "KalWallEditors/KalWallBodyModifierEditor.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometryBody.h"
 #include "KalWallEditors/KalWallBodyModifierEditorComponent.h"
@@ -27,7 +28,7 @@ KAL_DEFINE_MEMBERS(
 
 KAL_DEFINE_MEMBERS(KalDbWallBodyModifierEditor, KalDbInplaceEditor,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags,
-                                           L"KAL_WALLBODYMODIFIER_EDITOR", L"")
+                                           L"KAL_WALLBODYMODIFIER_EDITOR", kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion));
 

@@ -1,5 +1,6 @@
 #include "KalWallEditors/KalWallModifierEditor.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallEditors/KalWallModifierEditorComponent.h"
 #include "KalWallModifier/KalScratchWall.h"
@@ -33,7 +34,7 @@ KAL_DEFINE_MEMBERS(
 
 KAL_DEFINE_MEMBERS(KalDbWallModifierEditor, KalDbInplaceEditor,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_WALLMODIFIER_EDITOR",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion));
 

@@ -1,5 +1,6 @@
 #include "KalWallEditors/KalWallSweepModifierProfileEditor.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometrySweep.h"
 #include "KalWallEditors/KalWallSweepModifierEditorComponent.h"
@@ -25,7 +26,7 @@ KAL_DEFINE_MEMBERS(
 
 KAL_DEFINE_MEMBERS(KalDbWallSweepModifierProfileEditor, KalDbProfileDefEditor,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags,
-                                           L"KAL_WALLSWEEPMODIFIER_PROF_EDITOR", L"")
+                                           L"KAL_WALLSWEEPMODIFIER_PROF_EDITOR", kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion));
 

@@ -1,5 +1,6 @@
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
 
+#include "App/QuintorAppDescription.h"
 #include "Objects/KalFiling.h"
 
 namespace {
@@ -14,7 +15,8 @@ constexpr int kDescriptionResource = 14539;
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbCleanupGroupDef, KalDbDictRecord,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_CLEANUP_GROUP_DEF", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_CLEANUP_GROUP_DEF",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, kDescriptionResource));

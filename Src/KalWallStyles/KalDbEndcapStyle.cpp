@@ -1,5 +1,6 @@
 #include "KalWallStyles/KalDbEndcapStyle.h"
 
+#include "App/QuintorAppDescription.h"
 #include "Objects/KalFiling.h"
 
 namespace {
@@ -14,7 +15,8 @@ constexpr int kDescriptionResource = 14545;
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbEndcapStyle, KalDbDictRecord,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_ENDCAP_STYLE", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_ENDCAP_STYLE",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, kDescriptionResource));

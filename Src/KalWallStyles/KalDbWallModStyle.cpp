@@ -1,5 +1,6 @@
 #include "KalWallStyles/KalDbWallModStyle.h"
 
+#include "App/QuintorAppDescription.h"
 #include "Objects/KalFiling.h"
 
 namespace {
@@ -14,7 +15,8 @@ constexpr int kDescriptionResource = 14551;
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbWallModStyle, KalDbDictRecord,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_WALLMOD_STYLE", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_WALLMOD_STYLE",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, kDescriptionResource));

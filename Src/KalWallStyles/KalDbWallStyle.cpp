@@ -1,5 +1,6 @@
 #include "KalWallStyles/KalDbWallStyle.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWallStyles/KalDbEndcapStyle.h"
 
 #include "Objects/KalFiling.h"
@@ -19,7 +20,8 @@ constexpr int kDescriptionResource = 14552;
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbWallStyle, KalDbDictRecord,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_WALL_STYLE", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_WALL_STYLE",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kNameResource, kDescriptionResource));

@@ -1,5 +1,6 @@
 #include "KalWindow/KalDbWindow.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWindow/KalWindowStrings.h"
 
 #include "KalServices/KalDatabaseDataQuintor.h"
@@ -20,7 +21,8 @@ constexpr const wchar_t* kLayerKey = L"WIND";
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbWindow, KalDbOpenFiller,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_WINDOW", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_WINDOW",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kWindowName, kWindowDescription));

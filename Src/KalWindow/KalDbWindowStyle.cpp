@@ -1,5 +1,6 @@
 #include "KalWindow/KalDbWindowStyle.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalStdSizes/KalDbStdSizeOpeningList.h"
 #include "KalUtilities/KalArch.h"
 #include "KalWindow/KalDbWindow.h"
@@ -22,7 +23,8 @@ constexpr int kProxyFlags = 129;
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbWindowStyle, KalDbDictRecord,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_WINDOW_STYLE", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_WINDOW_STYLE",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kWindowStyleName, kWindowStyleDescription));

@@ -1,6 +1,7 @@
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalOpeningDisplay/KalOpeningDisplayComponents.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpeningDisplay/KalOpeningDisplayStrings.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
@@ -50,7 +51,8 @@ std::wstring moduleText(int number)
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbDispPropsWindow, KalDbDispPropsOpeningBase,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_PROPS_WINDOW", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_PROPS_WINDOW",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispPropsWindowName, -1));

@@ -1,6 +1,7 @@
 #include "KalWindowDisplay/KalDbDispPropsWindowNominal.h"
 #include "KalOpeningDisplay/KalOpeningDisplayComponents.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalOpeningDisplay/KalOpeningDisplayStrings.h"
 #include "KalWindowDisplay/KalWindowDisplayStrings.h"
 
@@ -31,7 +32,7 @@ const KalDbDispPropsFillerLists::Layout kLayout = KalDbDispPropsFillerLists::lis
 
 KAL_DEFINE_MEMBERS(KalDbDispPropsWindowNominal, KalDbDispPropsOpeningBase,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags,
-                                           L"KAL_DISP_PROPS_WINDOW_NOMINAL", L"")
+                                           L"KAL_DISP_PROPS_WINDOW_NOMINAL", kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispPropsWindowNominalName, -1));

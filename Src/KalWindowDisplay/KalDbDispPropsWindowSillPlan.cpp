@@ -1,6 +1,7 @@
 #include "KalWindowDisplay/KalDbDispPropsWindowSillPlan.h"
 #include "KalOpeningDisplay/KalOpeningDisplayComponents.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWindowDisplay/KalWindowDisplayStrings.h"
 
 #include "Display/KalDispComp.h"
@@ -37,7 +38,7 @@ const KalDbDispPropsOpeningSillPlan::Layout kLayout{
 
 KAL_DEFINE_MEMBERS(KalDbDispPropsWindowSillPlan, KalDbDispProps,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags,
-                                           L"KAL_DISP_PROPS_WINDOW_SILL_PLAN", L"")
+                                           L"KAL_DISP_PROPS_WINDOW_SILL_PLAN", kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispPropsWindowSillPlanName, -1));

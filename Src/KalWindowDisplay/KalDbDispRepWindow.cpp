@@ -1,5 +1,6 @@
 #include "KalWindowDisplay/KalDbDispRepWindow.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalDbWindowStyle.h"
@@ -113,7 +114,8 @@ void resetDrawData(KalDispRepTDataWindow& data, KalStreamHosk& stream)
 } // namespace
 
 KAL_DEFINE_MEMBERS(KalDbDispRepWindow, KalDbDispRepOpeningBase,
-                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WINDOW", L"")
+                   ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WINDOW",
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepWindowName, -1));

@@ -1,5 +1,6 @@
 #include "KalWindowDisplay/KalDbDispRepWindowElev.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalOpeningShapes/KalOpenShapes.h"
 #include "KalWindow/KalDbWindow.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
@@ -35,7 +36,7 @@ void drawClosed(KalDbDispProps* properties)
 
 KAL_DEFINE_MEMBERS(KalDbDispRepWindowElev, KalDbDispRepWindowModel,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WINDOW_ELEV",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepWindowElevName, -1));

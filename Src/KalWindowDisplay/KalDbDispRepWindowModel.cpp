@@ -1,5 +1,6 @@
 #include "KalWindowDisplay/KalDbDispRepWindowModel.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpening/KalOpeningStrings.h"
 #include "KalOpeningShapes/KalOpenShapes.h"
@@ -144,7 +145,7 @@ void dropHoles(KalGeProfile& profile)
 
 KAL_DEFINE_MEMBERS(KalDbDispRepWindowModel, KalDbDispRepWindow,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WINDOW_MODEL",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepWindowModelName, -1));

@@ -1,5 +1,6 @@
 #include "KalWindowDisplay/KalDbDispRepWindowNominal.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWindow/KalDbWindow.h"
 #include "KalWindowDisplay/KalDbDispPropsWindowNominal.h"
 #include "KalWindowDisplay/KalWindowDisplayStrings.h"
@@ -25,7 +26,7 @@ constexpr int kNoMaterialGraphics = 0;
 
 KAL_DEFINE_MEMBERS(KalDbDispRepWindowNominal, KalDbDispRepWindowPlan,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags,
-                                           L"KAL_DISP_REP_WINDOW_NOMINAL", L"")
+                                           L"KAL_DISP_REP_WINDOW_NOMINAL", kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepWindowNominalName, -1));

@@ -1,5 +1,6 @@
 #include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalDbWindowStyle.h"
 #include "KalWindow/KalWindowUtils.h"
@@ -87,7 +88,7 @@ KalDispRepTDataWindowPlan* planData(KalDispRepTData& data)
 
 KAL_DEFINE_MEMBERS(KalDbDispRepWindowPlan, KalDbDispRepWindow,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WINDOW_PLAN",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepWindowPlanName, -1));

@@ -1,5 +1,6 @@
 #include "KalWindowDisplay/KalDbDispRepWindowRcp.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalWindowDisplayStrings.h"
 
@@ -24,7 +25,7 @@ constexpr int kReflectedView = 4;
 
 KAL_DEFINE_MEMBERS(KalDbDispRepWindowRcp, KalDbDispRepWindowPlan,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags, L"KAL_DISP_REP_WINDOW_RCP",
-                                           L"")
+                                           kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepWindowRcpName, -1));

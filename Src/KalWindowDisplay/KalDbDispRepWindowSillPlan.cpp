@@ -1,5 +1,6 @@
 #include "KalWindowDisplay/KalDbDispRepWindowSillPlan.h"
 
+#include "App/QuintorAppDescription.h"
 #include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalDbWindowStyle.h"
 #include "KalWindow/KalWindowUtils.h"
@@ -31,7 +32,7 @@ const KalDisplayRepRow sillRow(L"KalDbDispRepWindowSillPlan", {});
 
 KAL_DEFINE_MEMBERS(KalDbDispRepWindowSillPlan, KalDbDispRepOpeningBase,
                    ZyRxClassSpec::longForm(kDwgVersion, kMaintenanceVersion, kProxyFlags,
-                                           L"KAL_DISP_REP_WINDOW_SILL_PLAN", L"")
+                                           L"KAL_DISP_REP_WINDOW_SILL_PLAN", kQuintorAppDescription)
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, kBirthVersion)
                        .withResources(kDispRepWindowSillPlanName, -1));

@@ -61,6 +61,28 @@ TEST(ModuleLoad, RegistersItsClassesParentsFirst)
     EXPECT_EQ(registerQuintorClasses(), Hosk::eOk);
 }
 
+// The host keeps, with each stored class, a description of the application that defines it.
+TEST(ModuleLoad, DescribesItsApplicationWithEveryStoredClass)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    const std::wstring prefix = L"KalQuintor70|Product Desc: ";
+    int stored = 0;
+    for (const QuintorClassInit rxInit : quintorClasses()) {
+        const ZyRxClass* cls = rxInit();
+        // Only the stored classes carry a drawing-format version; the regional record describes its own module.
+        if (cls->dwgVersion() == 0 || std::wstring(cls->name()) == L"KalVOLNDbVarsUtil") {
+            continue;
+        }
+        ++stored;
+        const std::wstring description = cls->appName();
+        EXPECT_EQ(description.rfind(prefix, 0), 0U) << cls->name();
+        const std::size_t company = description.find(L"|Company: ");
+        ASSERT_NE(company, std::wstring::npos) << cls->name();
+        EXPECT_NE(description.find(L"|WEB Address: ", company), std::wstring::npos) << cls->name();
+    }
+    EXPECT_GT(stored, 0);
+}
+
 TEST(ModuleLoad, GivesSubObjectClassesTheirNumbers)
 {
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
