@@ -94,6 +94,24 @@ KalDatabaseData* KalDatabaseDataMgrDictionary::getMgr(const ZyDbDatabase* databa
     return packet != drawing->second.packets.end() ? packet->second.get() : nullptr;
 }
 
+std::vector<KalDatabaseData*> KalDatabaseDataMgrDictionary::getAllMgrs(const std::wstring& appName) const
+{
+    // Drawings are kept by address; their serials give an order that is the same on every run.
+    std::map<std::uint32_t, KalDatabaseData*> bySerial;
+    for (const auto& [database, drawing] : m_drawings) {
+        const auto packet = drawing.packets.find(appName);
+        if (packet != drawing.packets.end()) {
+            bySerial.emplace(database->serial(), packet->second.get());
+        }
+    }
+    std::vector<KalDatabaseData*> packets;
+    packets.reserve(bySerial.size());
+    for (const auto& entry : bySerial) {
+        packets.push_back(entry.second);
+    }
+    return packets;
+}
+
 KalObjRelGraph* KalDatabaseDataMgrDictionary::graph(const ZyDbDatabase* database) const
 {
     const auto drawing = m_drawings.find(database);

@@ -44,6 +44,8 @@ public:
 
     // The drawing's packet of the name; null when there is none.
     KalDatabaseData* getMgr(const ZyDbDatabase* database, const std::wstring& appName) const;
+    // The packets of the name of every living drawing, in the order in which the drawings were made.
+    std::vector<KalDatabaseData*> getAllMgrs(const std::wstring& appName) const;
     // The drawing's relation graph; null for a drawing that is not (or no longer) alive.
     KalObjRelGraph* graph(const ZyDbDatabase* database) const;
     // Every graph, for listeners that leave all of them at once.

@@ -13,6 +13,9 @@
 #include "ZyDbLine.h"
 #include "ZyRxClass.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 class KalTestPacket : public KalDatabaseData {
@@ -117,6 +120,24 @@ TEST(KalDatabaseData, EachDrawingHasItsPacketBeforeItsObjectsAndLosesItWithThem)
     EXPECT_EQ(KalDatabaseDataMgrDictionary::instance().getMgr(address, L"KalTestApp"), nullptr);
     EXPECT_EQ(KalBaseServices::objRelGraph(address), nullptr);
     EXPECT_TRUE(KalDatabaseDataMgrDictionary::instance().unregisterPacketType(L"KalTestApp"));
+}
+
+TEST(KalDatabaseData, ListsThePacketsOfEveryLivingDrawingInTheOrderTheDrawingsWereMade)
+{
+    zyrxRunClassRecords();
+    KalDatabaseDataMgrDictionary& manager = KalDatabaseDataMgrDictionary::instance();
+    ASSERT_TRUE(manager.registerPacketType(L"KalTestApp", KalTestPacket::desc()));
+    std::vector<std::unique_ptr<ZyDbDatabase>> drawings;
+    for (int made = 0; made < 3; ++made) {
+        drawings.push_back(std::make_unique<ZyDbDatabase>(false));
+    }
+    drawings.erase(drawings.begin() + 1);
+    const std::vector<KalDatabaseData*> packets = manager.getAllMgrs(L"KalTestApp");
+    ASSERT_EQ(packets.size(), 2U);
+    EXPECT_EQ(KalTestPacket::cast(packets[0])->initialisedFor, drawings[0].get());
+    EXPECT_EQ(KalTestPacket::cast(packets[1])->initialisedFor, drawings[1].get());
+    EXPECT_TRUE(manager.getAllMgrs(L"NoSuchApp").empty());
+    EXPECT_TRUE(manager.unregisterPacketType(L"KalTestApp"));
 }
 
 TEST(KalBaseServices, IsFoundUnderItsName)
