@@ -72,6 +72,20 @@ KalDatabaseDataQuintor* KalDatabaseDataQuintor::instance(const ZyDbDatabase* dat
     return database == nullptr ? nullptr : services->getDatabaseData(database);
 }
 
+void KalDatabaseDataQuintor::allPackets(const KalDatabaseDataMgrDictionary* manager,
+                                        std::vector<KalDatabaseDataQuintor*>& packets)
+{
+    packets.clear();
+    if (manager == nullptr) {
+        return;
+    }
+    for (KalDatabaseData* packet : manager->getAllMgrs(QuintorApp::getModuleName())) {
+        if (auto* ours = KalDatabaseDataQuintor::cast(packet)) {
+            packets.push_back(ours);
+        }
+    }
+}
+
 void KalDatabaseDataQuintor::init(ZyDbDatabase* database)
 {
     m_database = database;

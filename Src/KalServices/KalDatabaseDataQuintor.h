@@ -29,6 +29,9 @@ public:
     // The packet of the drawing, or of the working drawing when it is null; null when the module's services,
     // their manager or the packet are missing.
     static KalDatabaseDataQuintor* instance(const ZyDbDatabase* database);
+    // Fills the list with the module's packets of every living drawing of the manager, in the order the
+    // drawings were made; empty without a manager.
+    static void allPackets(const KalDatabaseDataMgrDictionary* manager, std::vector<KalDatabaseDataQuintor*>& packets);
 
     void init(ZyDbDatabase* database) override;
     ZyDbDatabase* database() const { return m_database; }

@@ -81,3 +81,8 @@ KalDatabaseDataQuintor* KalStructureBaseServices::getDatabaseData(const ZyDbData
     }
     return KalDatabaseDataQuintor::cast(m_databaseDataManager->getMgr(database, QuintorApp::getModuleName()));
 }
+
+void KalStructureBaseServices::getAllDatabaseData(std::vector<KalDatabaseDataQuintor*>& packets) const
+{
+    KalDatabaseDataQuintor::allPackets(m_databaseDataManager, packets);
+}

@@ -7,6 +7,8 @@
 
 #include "HoskErrorStatus.h"
 
+#include <vector>
+
 class KalAppMvk;
 class KalDatabaseDataMgrDictionary;
 class KalDatabaseDataQuintor;
@@ -34,6 +36,8 @@ public:
 
     // The drawing's packet of the module; null without a drawing or a packet.
     KalDatabaseDataQuintor* getDatabaseData(const ZyDbDatabase* database) const;
+    // The packets of every living drawing, in the order the drawings were made.
+    void getAllDatabaseData(std::vector<KalDatabaseDataQuintor*>& packets) const;
 
     RegularityWarningCallback getCustomColumnGridRegularityWarningDialogCallback() const { return m_callback; }
     void setCustomColumnGridRegularityWarningDialogCallback(RegularityWarningCallback callback)

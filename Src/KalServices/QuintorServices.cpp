@@ -124,6 +124,11 @@ KalDatabaseDataQuintor* QuintorServices::getDatabaseData(const ZyDbDatabase* dat
     return KalDatabaseDataQuintor::cast(m_databaseDataManager->getMgr(database, packetName()));
 }
 
+void QuintorServices::getAllDatabaseData(std::vector<KalDatabaseDataQuintor*>& packets) const
+{
+    KalDatabaseDataQuintor::allPackets(m_databaseDataManager, packets);
+}
+
 KalWsm* QuintorServices::wsm(const ZyDbDatabase* database)
 {
     const QuintorServices* services = service();

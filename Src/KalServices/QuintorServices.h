@@ -9,6 +9,7 @@
 #include "HoskErrorStatus.h"
 
 #include <memory>
+#include <vector>
 
 class KalAppEditorServicesArch;
 class KalAppMvk;
@@ -40,6 +41,9 @@ public:
     KalDatabaseDataMgrDictionary* databaseDataManager() const { return m_databaseDataManager; }
     // The drawing's packet; null for a null drawing or when the drawing has none.
     KalDatabaseDataQuintor* getDatabaseData(const ZyDbDatabase* database) const;
+    // Fills the list with the packets of every living drawing, in the order the drawings were made; empty
+    // without the manager.
+    void getAllDatabaseData(std::vector<KalDatabaseDataQuintor*>& packets) const;
     // The drawing's wall system manager; null without the service or the drawing's packet.
     static KalWsm* wsm(const ZyDbDatabase* database);
 

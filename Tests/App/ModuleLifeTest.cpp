@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,8 +164,21 @@ TEST(ModulePackets, EachDrawingHasItsOwnAndLosesItWhenDestroyed)
     EXPECT_EQ(secondPacket->setCachedQuintorVarsId(otherDrawing), Hosk::eOk);
     EXPECT_EQ(secondPacket->cachedQuintorVarsId(), otherDrawing);
 
+    // Every living drawing's packet, in the order the drawings were made; the structural service lists the same.
+    std::vector<KalDatabaseDataQuintor*> all;
+    QuintorServices::service()->getAllDatabaseData(all);
+    ASSERT_GE(all.size(), 2U);
+    EXPECT_EQ(std::vector<KalDatabaseDataQuintor*>(all.end() - 2, all.end()),
+              (std::vector<KalDatabaseDataQuintor*>{firstPacket, secondPacket}));
+    std::vector<KalDatabaseDataQuintor*> structural;
+    KalStructureBaseServices::service()->getAllDatabaseData(structural);
+    EXPECT_EQ(structural, all);
+
     const ZyDbDatabase* gone = first.get();
     first.reset();
+    QuintorServices::service()->getAllDatabaseData(all);
+    EXPECT_EQ(std::count(all.begin(), all.end(), firstPacket), 0);
+    EXPECT_EQ(all.back(), secondPacket);
     EXPECT_EQ(QuintorServices::service()->getDatabaseData(gone), nullptr);
     EXPECT_EQ(QuintorServices::service()->getDatabaseData(nullptr), nullptr);
     EXPECT_EQ(KalDatabaseDataQuintor::instance(second.get()), secondPacket);
