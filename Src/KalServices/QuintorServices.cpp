@@ -8,6 +8,7 @@
 
 #include "App/KalBaseServices.h"
 #include "App/KalDatabaseData.h"
+#include "Utils/KalStatusReport.h"
 #include "ZyRxDictionary.h"
 #include "ZyRxDynamicLinker.h"
 #include "ZyRxSystemRegistry.h"
@@ -103,6 +104,8 @@ void QuintorServices::init()
 {
     KalDatabaseDataMgrDictionary& manager = KalDatabaseDataMgrDictionary::instance();
     if (!manager.registerPacketType(packetName(), KalDatabaseDataQuintor::desc())) {
+        // The name is taken: the service stays without packets, so every drawing answers none.
+        Kal::rxErrorMsg(Hosk::eDuplicateKey);
         return;
     }
     m_databaseDataManager = &manager;
