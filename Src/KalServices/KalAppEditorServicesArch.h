@@ -2,6 +2,8 @@
 // QuintorServices::setEditorServicesArch. The defaults here serve a host without one.
 #pragma once
 
+class KalWallOSnapSettings;
+
 class KalAppEditorServicesArch {
 public:
     KalAppEditorServicesArch() = default;
@@ -9,6 +11,8 @@ public:
     KalAppEditorServicesArch& operator=(const KalAppEditorServicesArch&) = delete;
     virtual ~KalAppEditorServicesArch() = default;
 
+    // The object-snap state of the wall editing at hand; the default keeps none.
+    virtual KalWallOSnapSettings* getCurrentWallOSnapSettings() const { return nullptr; }
     // Whether walls snap to their justification line; the default does not.
     virtual bool snapToWallJustificaitonLine() const { return false; }
     virtual void toggleWallJustificationOsnap(bool /*on*/) {}

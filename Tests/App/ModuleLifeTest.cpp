@@ -133,6 +133,7 @@ TEST(ModuleServices, CountDependenciesAndKeepTheDefaultEditorServices)
     bool used = true;
     EXPECT_TRUE(defaults->isWCOPriorityOverrideUsed(used));
     EXPECT_FALSE(used);
+    EXPECT_EQ(defaults->getCurrentWallOSnapSettings(), nullptr);
 
     class Installed : public KalAppEditorServicesArch {
         bool snapToWallJustificaitonLine() const override { return true; }
