@@ -60,6 +60,8 @@ public:
     // After an insert into a drawing (QuintorAppCloneHooks.cpp).
     void postEndDeepClone(ZyDbIdMapping& mapping, std::vector<ZyDbObjectId>& toUpdate) override;
 
+    // Lets every interference of the drawing's walls compare geometry versions, and takes its body again.
+    static void promoteGeometryVersionForKalEntity(ZyDbDatabase* database);
     // The repairs of promoteDb, for a drawing at any time.
     static void patch(ZyDbDatabase* database);
     // Removes the dictionary in which older releases kept the overrides of dimension display properties.

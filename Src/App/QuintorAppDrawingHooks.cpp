@@ -5,6 +5,8 @@
 #include "App/QuintorEventReactor.h"
 
 #include "KalServices/KalDatabaseDataQuintor.h"
+#include "KalWall/KalDbWall.h"
+#include "KalWallCustomGeometry/KalWallInterference.h"
 #include "KalWallSystem/KalMsgWallSystem.h"
 #include "KalWallSystem/KalWsm.h"
 #include "KalWindow/KalWindowUtils.h"
@@ -12,6 +14,8 @@
 #include "Dictionaries/KalRegularDictionary.h"
 #include "Display/KalDbDispRepSet.h"
 #include "Display/KalDictDispRepSet.h"
+#include "Objects/KalDbObjectPointer.h"
+#include "Relations/KalObjRelGraph.h"
 #include "Utils/KalNoUndoScope.h"
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
@@ -61,6 +65,13 @@ std::vector<ZyDbDatabase*> referenceDrawings(const ZyDbDatabase& database)
     return references;
 }
 
+// Walls without interfering entities are not opened for write.
+bool hasInterferences(ZyDbObjectId wallId)
+{
+    const ZyDbObjectPointer<KalDbWall> wall(wallId, ZyDb::kForRead);
+    return wall.openStatus() == Hosk::eOk && wall->interferingEntityCount() > 0;
+}
+
 } // namespace
 
 void QuintorApp::promoteDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& promoted)
@@ -73,9 +84,36 @@ void QuintorApp::promoteDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& pr
         if (KalDatabaseDataQuintor* data = KalDatabaseDataQuintor::instance(database)) {
             data->initAndNotifyWallSystemMsgObject();
         }
+        promoteGeometryVersionForKalEntity(database);
     }
     patchLegacyKalDimensionDispPropOverrides(database);
     patchLiveSection(database);
+}
+
+void QuintorApp::promoteGeometryVersionForKalEntity(ZyDbDatabase* database)
+{
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(database);
+    if (graph == nullptr) {
+        return;
+    }
+    // Walls are the building objects with interfering entities here. Each interference keeps its body until
+    // the entity's geometry version changes, and is brought up to date now.
+    const KalNoUndoScope noUndo(*database);
+    for (const ZyDbObjectId id : graph->getObjectsOfType(KalDbWall::desc(), false, true)) {
+        if (!hasInterferences(id)) {
+            continue;
+        }
+        KalDbSmartObjectPointer<KalDbWall> wall(id, ZyDb::kForWrite);
+        if (wall.openStatus() != Hosk::eOk) {
+            continue;
+        }
+        for (int index = 0; index < wall->interferingEntityCount(); ++index) {
+            KalWallInterference* interference = wall->getInterferingEntityAt(index);
+            interference->setUsesGeometryVersionComparison(true);
+            // An entity that gives no body now keeps the body it was stored with.
+            static_cast<void>(interference->updateBody());
+        }
+    }
 }
 
 void QuintorApp::postInitDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& /*promoted*/)

@@ -6,11 +6,14 @@
 #include "App/QuintorApp.h"
 #include "KalServices/KalDatabaseDataQuintor.h"
 #include "KalWall/KalDbWall.h"
+#include "KalWallCustomGeometry/KalWallInterference.h"
 #include "KalWallStyles/KalDbCleanupGroupDef.h"
 
 #include "Dictionaries/KalDbDictRecord.h"
 #include "Display/KalDbDispRepSet.h"
 #include "Display/KalDictDispRepSet.h"
+#include "Moldex/Body.h"
+#include "ZyDb3dSolid.h"
 #include "ZyDbDatabaseReactor.h"
 #include "ZyDbDeepClone.h"
 #include "ZyDbDictionary.h"
@@ -66,6 +69,29 @@ TEST(DrawingHooks, RepairsWhatOlderReleasesStoredWhenTheDrawingIsRead)
     // A drawing without either is left as it is, and the repair can run at any time.
     QuintorApp::patch(scene.database());
     EXPECT_TRUE(scene.read<KalDbDispRepSet>(review)->isStandardSet());
+}
+
+TEST(DrawingHooks, WallInterferencesCompareGeometryVersionsOnceTheDrawingIsRead)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId box = scene.add<ZyDb3dSolid>(Moldex::Body::box({44.0, -6.0, 0.0}, {12.0, 12.0, 60.0}));
+    const ZyDbObjectId wallId = scene.add<KalDbWall>();
+    scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+        auto record = std::make_unique<KalWallInterference>();
+        ASSERT_EQ(record->setEntityId(box, {}, scene.database()), Hosk::eOk);
+        // As an older release stored it: the body is taken again at every change of the entity.
+        record->setUsesGeometryVersionComparison(false);
+        ASSERT_EQ(wall.addInterferingEntity(record), Hosk::eOk);
+    });
+    scene.saveAndReopen();
+    const KalWallInterference* reopened = scene.read<KalDbWall>(wallId)->getInterferingEntityAt(0);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(reopened->usesGeometryVersionComparison());
+    Moldex::Body body;
+    ASSERT_EQ(reopened->body(body), Hosk::eOk);
+    EXPECT_NEAR(body.volume(), 12.0 * 12.0 * 60.0, 1e-6);
+    EXPECT_EQ(scene.database()->numUndoSteps(), 0U);
 }
 
 TEST(DrawingHooks, RepairsLeaveNothingForUndo)
