@@ -52,6 +52,8 @@ public:
     void promoteDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& promoted) override;
     // Once its references are loaded: the walls that deprecation made wait for their first cleanup.
     void postInitDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& promoted) override;
+    // Once its building model is complete (QuintorEventReactorModelComplete.cpp).
+    void buildingModelCompleteNotify(ZyDbDatabase* database, std::vector<ZyDbObjectId>& toUpdate) override;
 
     // The end of an undo (event 1) or of in-place reference editing (event 2) in the drawing: the wall system
     // rebuilds the placements that the recorded reference messages changed (QuintorAppXrefHooks.cpp).

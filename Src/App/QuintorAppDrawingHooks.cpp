@@ -136,6 +136,11 @@ void QuintorApp::postInitDb(ZyDbDatabase* database, std::vector<ZyDbObjectId>& /
     }
 }
 
+void QuintorApp::buildingModelCompleteNotify(ZyDbDatabase* database, std::vector<ZyDbObjectId>& toUpdate)
+{
+    QuintorEventReactor::sHandleBuildingModelCompleteNotify(database, toUpdate);
+}
+
 void QuintorApp::patch(ZyDbDatabase* database)
 {
     if (database == nullptr) {

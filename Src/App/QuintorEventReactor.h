@@ -53,4 +53,10 @@ public:
     // emptied.
     static void v4OpeningDisplayPropsPostProcessing(ZyDbDatabase* database);
     static void v4DoorDisplayPropsPostProcessing(ZyDbDatabase* database);
+
+    // Once the drawing's external references are loaded: the objects whose interfering entities come from
+    // them take those bodies again; each is appended to the list, which the caller processes.
+    static void sHandleBuildingModelCompleteNotify(ZyDbDatabase* database, std::vector<ZyDbObjectId>& modified);
+    // A wall takes again the body of its first interfering entity reached through a block reference.
+    static void wallWithInterferenceFromXrefPostProcessing(ZyDbDatabase* database, std::vector<ZyDbObjectId>& modified);
 };

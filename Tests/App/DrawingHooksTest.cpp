@@ -13,6 +13,7 @@
 #include "Display/KalDbDispRepSet.h"
 #include "Display/KalDictDispRepSet.h"
 #include "Moldex/Body.h"
+#include "Relations/KalObjRelGraph.h"
 #include "ZyDb3dSolid.h"
 #include "ZyDbDatabaseReactor.h"
 #include "ZyDbDeepClone.h"
@@ -85,13 +86,56 @@ TEST(DrawingHooks, WallInterferencesCompareGeometryVersionsOnceTheDrawingIsRead)
         ASSERT_EQ(wall.addInterferingEntity(record), Hosk::eOk);
     });
     scene.saveAndReopen();
-    const KalWallInterference* reopened = scene.read<KalDbWall>(wallId)->getInterferingEntityAt(0);
+    const auto wall = scene.read<KalDbWall>(wallId);
+    const KalWallInterference* reopened = wall->getInterferingEntityAt(0);
     ASSERT_NE(reopened, nullptr);
     EXPECT_TRUE(reopened->usesGeometryVersionComparison());
     Moldex::Body body;
     ASSERT_EQ(reopened->body(body), Hosk::eOk);
     EXPECT_NEAR(body.volume(), 12.0 * 12.0 * 60.0, 1e-6);
     EXPECT_EQ(scene.database()->numUndoSteps(), 0U);
+}
+
+TEST(DrawingHooks, AWallTakesTheBodyOfItsFirstInterferenceFromAReferenceOnceTheModelIsComplete)
+{
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalScene scene;
+    const ZyDbObjectId first = scene.add<ZyDb3dSolid>(Moldex::Body::box({44.0, -6.0, 0.0}, {12.0, 12.0, 60.0}));
+    const ZyDbObjectId second = scene.add<ZyDb3dSolid>(Moldex::Body::box({20.0, -6.0, 0.0}, {12.0, 12.0, 60.0}));
+    const ZyDbObjectId plain = scene.add<KalDbWall>();
+    const ZyDbObjectId wallId = scene.add<KalDbWall>();
+    scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+        for (const ZyDbObjectId entity : {first, second}) {
+            auto record = std::make_unique<KalWallInterference>();
+            ASSERT_EQ(record->setEntityId(entity, {}, scene.database()), Hosk::eOk);
+            record->setFromBlockReference(true);
+            ASSERT_EQ(wall.addInterferingEntity(record), Hosk::eOk);
+        }
+    });
+    // Both entities grow while the wall hears nothing of it, as when a reference's drawing comes in.
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(scene.database());
+    graph->pushSuppressNotification();
+    for (const ZyDbObjectId entity : {first, second}) {
+        scene.edit<ZyDb3dSolid>(entity, [](ZyDb3dSolid& solid) {
+            Moldex::Body taller = solid.body();
+            taller.transform(Moldex::Transf3d::scaling(1.0, 1.0, 2.0));
+            EXPECT_EQ(solid.setBody(taller), Hosk::eOk);
+        });
+    }
+    graph->popSuppressNotification();
+
+    std::vector<ZyDbObjectId> modified;
+    GetQuintorApp()->buildingModelCompleteNotify(scene.database(), modified);
+    EXPECT_EQ(modified, std::vector<ZyDbObjectId>{wallId});
+    const auto wall = scene.read<KalDbWall>(wallId);
+    const double boxVolume = 12.0 * 12.0 * 60.0;
+    const double expected[] = {2.0 * boxVolume, boxVolume};
+    for (int index = 0; index < 2; ++index) {
+        Moldex::Body body;
+        ASSERT_EQ(wall->getInterferingEntityAt(index)->body(body), Hosk::eOk);
+        EXPECT_NEAR(body.volume(), expected[index], 1e-6) << index;
+    }
+    EXPECT_EQ(scene.read<KalDbWall>(plain)->interferingEntityCount(), 0);
 }
 
 TEST(DrawingHooks, RepairsLeaveNothingForUndo)
