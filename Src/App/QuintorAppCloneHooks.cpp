@@ -61,6 +61,7 @@ void redrawClonedWalls(const ZyDbIdMapping& mapping)
 
 void QuintorApp::postEndDeepClone(ZyDbIdMapping& mapping, std::vector<ZyDbObjectId>& /*toUpdate*/)
 {
+    QuintorEventReactor::sEndDeepCloneV4WallModelDispPropsUpdate(mapping);
     switch (mapping.deepCloneContext()) {
     case ZyDb::kDcInsert:
     case ZyDb::kDcInsertCopy:

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class ZyDbIdMapping;
 class ZyRxClass;
 
 class QuintorEventReactor : public ZyRxEventReactor {
@@ -54,6 +55,9 @@ public:
     static void v4OpeningDisplayPropsPostProcessing(ZyDbDatabase* database);
     static void v4DoorDisplayPropsPostProcessing(ZyDbDatabase* database);
 
+    // After an insert: the wall styles and wall model representations brought in get wall model display
+    // properties in place of the common wall properties of releases before 4 (QuintorEventReactorV4WallModel.cpp).
+    static void sEndDeepCloneV4WallModelDispPropsUpdate(const ZyDbIdMapping& mapping);
     // Once the drawing's external references are loaded: the objects whose interfering entities come from
     // them take those bodies again; each is appended to the list, which the caller processes.
     static void sHandleBuildingModelCompleteNotify(ZyDbDatabase* database, std::vector<ZyDbObjectId>& modified);
