@@ -96,6 +96,8 @@ private:
     KalAppMvk& m_app;
 };
 
+ZYRX_DEFINE_MEMBERS(KalAppMvk, ZyRxObject, ZyRxClassSpec::shortForm(0));
+
 KalAppMvk::KalAppMvk(std::wstring appName, void* moduleHandle)
     : m_appName(std::move(appName)), m_moduleHandle(moduleHandle)
 {

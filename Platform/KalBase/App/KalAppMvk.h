@@ -12,6 +12,7 @@
 
 #include "ZyDbObjectId.h"
 #include "ZyRxAppMessages.h"
+#include "ZyRxRegistration.h"
 
 #include "HoskErrorStatus.h"
 #include "KalRmCStringArray.h"
@@ -46,12 +47,15 @@ private:
     std::vector<std::wstring> m_setNames;
 };
 
-class KalAppMvk {
+// A runtime class of its own, "KalAppMvk", from which each module's application class derives.
+class KalAppMvk : public ZyRxObject {
 public:
+    ZYRX_DECLARE_MEMBERS(KalAppMvk);
+
     KalAppMvk(std::wstring appName, void* moduleHandle);
     KalAppMvk(const KalAppMvk&) = delete;
     KalAppMvk& operator=(const KalAppMvk&) = delete;
-    virtual ~KalAppMvk();
+    ~KalAppMvk() override;
 
     const std::wstring& appName() const { return m_appName; }
     void* moduleHandle() const { return m_moduleHandle; }
