@@ -31,6 +31,9 @@ constexpr std::int8_t kPlainText = 0;
 
 } // namespace
 
+// The host never makes the application object itself: the module's attach does.
+ZYRX_DEFINE_MEMBERS(QuintorApp, KalAppMvk, ZyRxClassSpec::shortForm(0));
+
 QuintorApp::QuintorApp(void* moduleHandle) : KalAppMvk(kAppName, moduleHandle) {}
 
 QuintorApp::~QuintorApp() = default;

@@ -16,6 +16,8 @@ class ZyDbIdMapping;
 
 class QuintorApp : public KalAppMvk {
 public:
+    ZYRX_DECLARE_MEMBERS(QuintorApp);
+
     static constexpr const wchar_t* kAppName = L"KalQuintor70";
 
     explicit QuintorApp(void* moduleHandle);

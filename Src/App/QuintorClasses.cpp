@@ -1,5 +1,6 @@
 #include "App/QuintorClasses.h"
 
+#include "App/QuintorApp.h"
 #include "App/QuintorDatabaseReactor.h"
 #include "App/QuintorEventReactor.h"
 
@@ -131,6 +132,8 @@
 namespace {
 
 constexpr QuintorClassInit kClasses[] = {
+    // The application object.
+    &QuintorApp::rxInit,
     // Services and the drawings' packets.
     &QuintorServices::rxInit,
     &KalDatabaseDataQuintor::rxInit,

@@ -42,6 +42,12 @@ TEST(ModuleLoad, LoadsOnceAndRefusesASecondLoad)
     ASSERT_NE(QuintorServices::service(), nullptr);
     EXPECT_EQ(QuintorServices::service()->dependencyCount(), 1);
     EXPECT_EQ(std::wstring(GetQuintorAppName()), L"KalQuintor70");
+    // The application object is of its own runtime class, below the base library's application class.
+    ASSERT_NE(QuintorApp::desc(), nullptr);
+    EXPECT_EQ(GetQuintorApp()->isA(), QuintorApp::desc());
+    EXPECT_TRUE(QuintorApp::desc()->isDerivedFrom(KalAppMvk::desc()));
+    EXPECT_EQ(QuintorApp::desc()->constructor(), nullptr);
+    EXPECT_EQ(QuintorApp::cast(GetQuintorApp()), GetQuintorApp());
 }
 
 TEST(ModuleLoad, RegistersItsClassesParentsFirst)
