@@ -13,6 +13,7 @@
 #include "InPlaceEdit/KalDbDispRepEditInPlaceProfile.h"
 
 #include "HoskUtf.h"
+#include "ZyGiColorTable.h"
 #include "ZyGiDrawContext.h"
 #include "ZyGiRecordingSink.h"
 #include "ZyGiSvgWriter.h"
@@ -64,9 +65,12 @@ TEST(KalJointEditorDisplay, AnEditProfileShowsItsOutlineAndTheSwitchesAddItsInvi
     EXPECT_NEAR(shown.length(kOutline), 103.0 + 97.0 + 6.0, kTolerance);
     EXPECT_EQ(shown.length(kInvisibleEdges), 0.0);
     EXPECT_EQ(shown.area(kHatch), 0.0);
+    // The outline lies on the wall's, in a colour of its own so that it can be told from it.
     for (const ZyGiRecord* curve : shown.curves(kOutline)) {
         const auto& line = std::get<ZyGiLine>(curve->shape);
         EXPECT_NEAR(line.start.z, KalWallPlanMeasures::kCutElevation, kTolerance);
+        EXPECT_EQ(curve->properties.color,
+                  ZyGiColorTable::color(KalDbDispPropsEditInPlaceProfile::kStandardOutlineColor));
     }
     EXPECT_FALSE(KalWallModifierUtils::isEIPProfileInvisibleEdgesVisible());
     EXPECT_FALSE(KalWallModifierUtils::isEIPProfileHatchVisible());

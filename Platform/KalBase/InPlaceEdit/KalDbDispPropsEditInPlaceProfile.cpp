@@ -62,6 +62,15 @@ void KalDbDispPropsEditInPlaceProfile::getDisplayComponents(std::vector<std::wst
     components.push_back(hatchProps());
 }
 
+Hosk::ErrorStatus KalDbDispPropsEditInPlaceProfile::setToStandard(ZyDbDatabase* database)
+{
+    const Hosk::ErrorStatus status = KalDbDispPropsEnt::setToStandard(database);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    return entPropsForWrite()->setColorIndex(kStandardOutlineColor);
+}
+
 Hosk::ErrorStatus KalDbDispPropsEditInPlaceProfile::copyFrom(const ZyRxObject* source)
 {
     const Hosk::ErrorStatus status = KalDbDispPropsEnt::copyFrom(source);
