@@ -290,13 +290,7 @@ Hosk::ErrorStatus KalImpDoorStyle::summaryInfo(KalSummaryInfo& summary) const
         summary.add(label, getMaterialId(component).handle().toText());
     }
     // Last, the standard sizes that the style offers, when it has a list that opens.
-    ZyDbObjectId listId;
-    if (dbParent() != nullptr && KalDbStdSizeOpeningList::getFromObject(dbParent(), listId) == Hosk::eOk) {
-        const KalDbObjectPointer<KalDbStdSizeOpeningList> list(listId, ZyDb::kForRead);
-        if (list.openStatus() == Hosk::eOk) {
-            static_cast<void>(list->summaryInfo(summary));
-        }
-    }
+    KalDbStdSizeOpeningList::appendSummaryOf(dbParent(), summary);
     return Hosk::eOk;
 }
 

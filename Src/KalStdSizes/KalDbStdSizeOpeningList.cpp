@@ -2,6 +2,7 @@
 
 #include "App/QuintorAppDescription.h"
 #include "Dictionaries/KalExtDict.h"
+#include "Objects/KalDbObjectPointer.h"
 #include "Objects/KalFiling.h"
 #include "Utils/KalStatusReport.h"
 
@@ -48,6 +49,18 @@ Hosk::ErrorStatus KalDbStdSizeOpeningList::getFromObject(ZyDbObject* owner, ZyDb
     const Hosk::ErrorStatus status = extensions->getAt(kKey, listId);
     closeUnlessResident(extensions);
     return status;
+}
+
+void KalDbStdSizeOpeningList::appendSummaryOf(ZyDbObject* owner, KalSummaryInfo& summary)
+{
+    ZyDbObjectId listId;
+    if (owner == nullptr || getFromObject(owner, listId) != Hosk::eOk) {
+        return;
+    }
+    const KalDbObjectPointer<KalDbStdSizeOpeningList> list(listId, ZyDb::kForRead);
+    if (list.openStatus() == Hosk::eOk) {
+        static_cast<void>(list->summaryInfo(summary));
+    }
 }
 
 Hosk::ErrorStatus KalDbStdSizeOpeningList::addToExtDictAndClose(ZyDbObject* owner,

@@ -72,6 +72,9 @@ public:
     // failure it is deleted and the failure shown.
     [[nodiscard]] static Hosk::ErrorStatus
     addToExtDictAndClose(ZyDbObject* owner, std::unique_ptr<KalDbStdSizeOpeningList>& list, ZyDbObjectId& listId);
+    // Appends the summary of the owner's list, an entry per standard size; an owner without a list that opens
+    // adds nothing, as an empty list would.
+    static void appendSummaryOf(ZyDbObject* owner, KalSummaryInfo& summary);
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;

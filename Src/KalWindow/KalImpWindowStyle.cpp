@@ -5,6 +5,7 @@
 
 #include "App/QuintorApp.h"
 #include "KalOpening/KalOpeningStrings.h"
+#include "KalStdSizes/KalDbStdSizeOpeningList.h"
 #include "KalWallStyles/KalStyleAudit.h"
 #include "Materials/KalDbMaterialDef.h"
 #include "Materials/KalDictMaterialDef.h"
@@ -314,6 +315,8 @@ Hosk::ErrorStatus KalImpWindowStyle::summaryInfo(KalSummaryInfo& summary) const
     for (int index = 0; index < kMaterialCount; ++index) {
         summary.add(kMaterialLabels[index], m_materials[index].handle().toText());
     }
+    // Last, the standard sizes that the style offers.
+    KalDbStdSizeOpeningList::appendSummaryOf(dbParent(), summary);
     return Hosk::eOk;
 }
 

@@ -1,13 +1,20 @@
 // Window styles: the standard style by the drawing's units, what the setters accept, the custom shape, the
-// types' predicates, the materials, the stored forms by version, the audit of the custom shape and scaling.
+// types' predicates, the materials, the stored forms by version, the audit of the custom shape, scaling and the
+// summary.
 #include "KalScene.h"
 
 #include "KalWindow/KalDbWindowStyle.h"
 #include "KalWindow/KalDictWindowStyle.h"
 #include "KalWindow/KalImpWindowStyle.h"
+#include "KalWindow/KalWindowStrings.h"
+
+#include "KalOpening/KalOpeningStrings.h"
+#include "KalStdSizes/KalDbStdSizeOpeningList.h"
+#include "KalStdSizes/KalStdSizeStrings.h"
 
 #include "Materials/KalDictMaterialDef.h"
 #include "Objects/KalScaleInfo.h"
+#include "Objects/KalSummaryInfo.h"
 #include "Overrides/KalOverride.h"
 #include "Profiles/KalDbProfileDef.h"
 
@@ -317,6 +324,41 @@ TEST(KalWindowStyle, ScalingTakesWidthsAlongAndDepthsAcrossWhateverTheirSign)
         EXPECT_DOUBLE_EQ(style.sashDepth(), 6.0);
         EXPECT_DOUBLE_EQ(style.frameDepth(), 15.0);
     }
+}
+
+TEST(KalWindowStyle, TheSummaryEndsWithTheStandardSizesTheStyleOffers)
+{
+    KalScene scene;
+    const ZyDbObjectId id = KalDictWindowStyle::getStandardWindowStyle(scene.database());
+    const auto labels = [&] {
+        KalSummaryInfo summary;
+        EXPECT_EQ(scene.read<KalDbWindowStyle>(id)->summaryInfo(summary), Hosk::eOk);
+        std::vector<std::pair<int, std::wstring>> entries;
+        for (const KalSummaryInfo::Entry& entry : summary.entries()) {
+            const auto* text = std::get_if<std::wstring>(&entry.value);
+            entries.emplace_back(entry.resource, text != nullptr ? *text : L"");
+        }
+        return entries;
+    };
+    const auto without = labels();
+    ASSERT_FALSE(without.empty());
+    EXPECT_EQ(without.front(), std::make_pair(int{kStyleFrameWidthLabel}, std::wstring(L"2")));
+    EXPECT_EQ(without.back().first, kStyleMuntinsMaterialLabel);
+
+    scene.edit<KalDbWindowStyle>(id, [](KalDbWindowStyle& style) {
+        auto list = std::make_unique<KalDbStdSizeOpeningList>();
+        for (const auto& [width, height] : {std::pair{30.0, 48.0}, std::pair{36.0, 60.0}}) {
+            auto entry = std::make_unique<KalStdSizeOpening>(width, height, 0.0, 12.0);
+            ASSERT_EQ(list->appendStdSize(entry), Hosk::eOk);
+        }
+        ZyDbObjectId listId;
+        ASSERT_EQ(KalDbStdSizeOpeningList::addToExtDictAndClose(&style, list, listId), Hosk::eOk);
+    });
+    const auto with = labels();
+    ASSERT_EQ(with.size(), without.size() + 2);
+    EXPECT_TRUE(std::equal(without.begin(), without.end(), with.begin()));
+    EXPECT_EQ(with[with.size() - 2], std::make_pair(int{kStdSizeSummaryLabel}, std::wstring(L"30 wide x 48 high")));
+    EXPECT_EQ(with.back(), std::make_pair(int{kStdSizeSummaryLabel}, std::wstring(L"36 wide x 60 high")));
 }
 
 } // namespace
