@@ -164,10 +164,13 @@ Hosk::ErrorStatus KalDbDispRepWindow::preDraw(const ZyDbEntity* entity, KalStrea
         return Hosk::eInvalidInput;
     }
     drawData->window = window;
-    drawData->style = window->openWindowStyle(ZyDb::kForRead);
-    if (drawData->style == nullptr) {
+    // Unlike the window's own queries, which fall back on an erased style's sizes, a window whose style is gone
+    // is not drawn as if it still had it: it shows as broken.
+    KalDbWindowStyle* style = nullptr;
+    if (KalDbWindowStyle::open(style, window->styleId(), ZyDb::kForRead) != Hosk::eOk) {
         return Hosk::eInvalidInput;
     }
+    drawData->style = style;
     resetDrawData(*drawData, stream);
 
     KalDbDispProps* properties = nullptr;
@@ -258,6 +261,13 @@ bool KalDbDispRepWindow::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispR
             return false;
         }
         drawn = drawCorner(&stream, *drawData, *drawData->cornerInfo);
+    } else if (drawData->width < KalTol::sLoose || drawData->height < KalTol::sLoose) {
+        // Sizes that leave no opening inside the frame give nothing to draw; where editors show such symbols,
+        // the window shows as broken, unless it lies outside the range the view shows.
+        if (stream.streamEditorSymbolsAndMarkers() && drawData->position != Kal::kPositionHidden) {
+            drawBrokenSymbol(drawData->window, stream, drawData);
+        }
+        drawn = true;
     } else {
         drawn = drawNormal(&stream, *drawData);
     }

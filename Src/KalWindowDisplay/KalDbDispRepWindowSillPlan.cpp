@@ -77,10 +77,12 @@ Hosk::ErrorStatus KalDbDispRepWindowSillPlan::preDraw(const ZyDbEntity* entity, 
         return Hosk::eInvalidInput;
     }
     drawData->window = window;
-    drawData->style = window->openWindowStyle(ZyDb::kForRead);
-    if (drawData->style == nullptr) {
+    // A window whose style is gone shows as broken, as in the other window displays.
+    KalDbWindowStyle* style = nullptr;
+    if (KalDbWindowStyle::open(style, window->styleId(), ZyDb::kForRead) != Hosk::eOk) {
         return Hosk::eInvalidInput;
     }
+    drawData->style = style;
     prepareOutlines(*window, window->styleId(), stream, *drawData);
     drawData->cornerFrameWidth = drawData->style->cornerFrameWidth();
     drawData->cornerInfo = KalDbDispRepWindow::cornerInfoOf(*window);

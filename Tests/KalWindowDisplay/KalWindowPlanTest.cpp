@@ -7,6 +7,8 @@
 #include "KalWallDisplay/KalDbDispRepWallPlan.h"
 #include "KalWindowDisplay/KalDbDispPropsWindow.h"
 #include "KalWindowDisplay/KalDbDispPropsWindowNominal.h"
+#include "KalWindowDisplay/KalDbDispRepWindowElev.h"
+#include "KalWindowDisplay/KalDbDispRepWindowModel.h"
 #include "KalWindowDisplay/KalDbDispRepWindowNominal.h"
 #include "KalWindowDisplay/KalDbDispRepWindowPlan.h"
 #include "KalWindowDisplay/KalDbDispRepWindowRcp.h"
@@ -354,6 +356,57 @@ TEST(KalWindowPlan, EachDisplayNamesItsViewAndHowItTakesMaterials)
         EXPECT_FALSE(standard.str().empty());
         EXPECT_EQ(name.str(), standard.str());
         EXPECT_EQ(representation->materialGraphicsType(), testCase.materialGraphics);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A stream that shows the symbols an editor shows, the broken symbol among them.
+class KalEditorLines : public KalComponentLines {
+public:
+    using KalComponentLines::KalComponentLines;
+    bool streamEditorSymbolsAndMarkers() const override { return true; }
+};
+
+TEST(KalWindowPlan, AWindowWhoseStyleIsGoneDrawsItsBrokenSymbolAndNothingElse)
+{
+    KalWindowDisplayScene scene;
+    const ZyDbObjectId style = scene.style({}, L"Doomed");
+    const ZyDbObjectId id = scene.window(style);
+    scene.edit<KalDbWindowStyle>(style, [](KalDbWindowStyle& doomed) { ASSERT_EQ(doomed.erase(), Hosk::eOk); });
+    KalComponentLines plain(scene.database());
+    scene.draw(id, KalDbDispRepWindowPlan::desc(), plain);
+    EXPECT_TRUE(plain.lines.empty());
+    KalEditorLines editing(scene.database());
+    scene.draw(id, KalDbDispRepWindowPlan::desc(), editing);
+    // The window's width along x with a tick at each end, then the standard sign; no frame.
+    EXPECT_TRUE(editing.hasLine({0, 0, 0}, {36, 0, 0}));
+    EXPECT_TRUE(editing.hasLine({0, -3, 0}, {0, 3, 0}));
+    EXPECT_TRUE(editing.hasLine({36, -3, 0}, {36, 3, 0}));
+    EXPECT_TRUE(editing.of(frameName()).empty());
+}
+
+TEST(KalWindowPlan, AWindowWhoseRoughSizeLeavesNoOpeningShowsOnlyItsBrokenSymbol)
+{
+    KalWindowDisplayScene scene;
+    const ZyDbObjectId style = scene.style({}, L"Picture");
+    // 3 wide outside a frame 2 wide on each side: nothing is left between the jambs.
+    const ZyDbObjectId id = scene.window(style, 0.0, 3.0, 64.0);
+    scene.edit<KalDbWindow>(id,
+                            [](KalDbWindow& window) { ASSERT_EQ(window.setStoringRoughDimensions(true), Hosk::eOk); });
+    for (const ZyRxClass* view :
+         {KalDbDispRepWindowPlan::desc(), KalDbDispRepWindowModel::desc(), KalDbDispRepWindowElev::desc()}) {
+        const std::wstring name = view->name();
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
+        KalComponentLines plain(scene.database());
+        scene.draw(id, view, plain);
+        EXPECT_TRUE(plain.lines.empty());
+        KalEditorLines editing(scene.database());
+        scene.draw(id, view, editing);
+        EXPECT_TRUE(editing.hasLine({0, 0, 0}, {3, 0, 0}));
+        EXPECT_TRUE(editing.of(frameName()).empty());
     }
 }
 
