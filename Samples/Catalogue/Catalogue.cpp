@@ -4,6 +4,7 @@
 
 #include "KalWall/KalDbWall.h"
 #include "KalWallStyles/KalDictWallStyle.h"
+#include "KalWindow/KalDbWindowStyle.h"
 
 #include "KalRmCString.h"
 #include "ZyDbBlockTableRecord.h"
@@ -101,6 +102,8 @@ void windowTypes(Catalogue& catalogue)
 {
     constexpr double kSill = 900.0;
     constexpr double kWindowHeight = 1200.0;
+    // The uneven hung windows meet a third of the way up, so that their two sashes show.
+    constexpr double kUnevenLeaf = kWindowHeight / 3.0;
     int index = 0;
     for (int type = KalArch::kWindowPicture; type <= KalArch::kLastWindowType; ++type, ++index) {
         if (index > 0 && columnOf(index) == 0)
@@ -110,8 +113,10 @@ void windowTypes(Catalogue& catalogue)
         const ZyDbObjectId wall = sampleWall(catalogue, columnOf(index), L"Window: " + typeName);
         const ZyDbObjectId style =
             makeWindowStyle(catalogue.house, typeName.c_str(), static_cast<KalArch::WindowType>(type));
-        addWindow(catalogue.house, wall, catalogue.openings, style,
-                  {kOpeningAlong, kSill, kOpeningWidth, kWindowHeight});
+        const double leaf = KalDbWindowStyle::hasLeaf(static_cast<KalArch::WindowType>(type)) ? kUnevenLeaf : 0.0;
+        addWindow(
+            catalogue.house, wall, catalogue.openings, style,
+            {.along = kOpeningAlong, .sill = kSill, .width = kOpeningWidth, .height = kWindowHeight, .leaf = leaf});
     }
     ++catalogue.row;
 }

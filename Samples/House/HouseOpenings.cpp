@@ -130,6 +130,8 @@ void addWindow(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId
     house.check(window->setStyleId(style), "give a window its style");
     house.check(window->setWidth(wanted.width), "size a window");
     house.check(window->setHeight(wanted.height), "size a window");
+    if (wanted.leaf > 0.0)
+        house.check(window->setLeafWidth(wanted.leaf), "set where a window's sashes meet");
     placeInWall(house, wall, std::move(window), wanted.along, wanted.sill, wanted.flipped);
 }
 
