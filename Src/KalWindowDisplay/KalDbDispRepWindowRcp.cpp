@@ -48,7 +48,12 @@ void KalDbDispRepWindowRcp::setOverriddenDispPropsDefaults(KalDbDispProps* prope
     if (windowProperties == nullptr) {
         return;
     }
-    for (KalDispCompEnt* component : {windowProperties->sashProps(), windowProperties->glassProps()}) {
+    // A ceiling plan shows a window's frame alone, wherever the window lies against the cut plane: the sash and
+    // glass above and below it are switched off as well as the cut ones.
+    for (KalDispCompEnt* component :
+         {windowProperties->sashProps(), windowProperties->glassProps(), windowProperties->sashPropsAboveCutPlane(),
+          windowProperties->glassPropsAboveCutPlane(), windowProperties->sashPropsBelowCutPlane(),
+          windowProperties->glassPropsBelowCutPlane()}) {
         if (component != nullptr) {
             static_cast<void>(component->setIsVisible(false));
         }

@@ -251,6 +251,34 @@ TEST(KalWindowPlan, TheReflectedCeilingDisplayShowsOnlyTheFrameByDefault)
     EXPECT_EQ(stream.lines.size(), 8U);
 }
 
+TEST(KalWindowPlan, TheReflectedCeilingDisplayShowsOnlyTheFrameAboveAndBelowTheCutPlaneToo)
+{
+    KalWindowDisplayScene scene;
+    const ZyDbObjectId wallId = scene.wall({0, 0, 0}, {120, 0, 0});
+    scene.edit<KalDbDispPropsWallPlan>(scene.defaults(KalDbDispRepWallPlan::desc()),
+                                       [](KalDbDispPropsWallPlan& properties) {
+                                           ASSERT_EQ(properties.setUseConfigCutPlane(false), Hosk::eOk);
+                                           ASSERT_EQ(properties.setCutPlaneElevation(42.0), Hosk::eOk);
+                                       });
+    const ZyDbObjectId style = scene.style({}, L"Casement");
+    struct Case {
+        double sill;
+        std::wstring frame;
+    };
+    const Case cases[] = {{30.0, frameName()},
+                          {60.0, KalDbDispPropsWindow::frameAboveCutPlaneDispCompName()},
+                          {-70.0, KalDbDispPropsWindow::frameBelowCutPlaneDispCompName()}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.sill);
+        const ZyDbObjectId id = scene.window(style);
+        scene.anchor(id, wallId, 10.0, each.sill);
+        KalComponentLines stream(scene.database());
+        scene.draw(id, KalDbDispRepWindowRcp::desc(), stream, {KalDbDispRepWallPlan::desc()});
+        EXPECT_EQ(stream.of(each.frame).size(), 8U);
+        EXPECT_EQ(stream.lines.size(), 8U);
+    }
+}
+
 TEST(KalWindowPlan, TheNominalDisplayDrawsOneLineForEachSashBetweenTheJambs)
 {
     KalWindowDisplayScene scene;
