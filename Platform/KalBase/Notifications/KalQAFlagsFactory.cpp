@@ -7,6 +7,7 @@ namespace {
 struct Flag {
     bool value = false;
     KalQAFlagsFactory::ChangeCallback onChange;
+    std::wstring description;
 };
 
 std::map<std::wstring, Flag>& flags()
@@ -17,13 +18,23 @@ std::map<std::wstring, Flag>& flags()
 
 } // namespace
 
-bool KalQAFlagsFactory::registerQAFlag(const std::wstring& name, bool defaultValue, ChangeCallback onChange)
+bool KalQAFlagsFactory::registerQAFlag(const std::wstring& name, bool defaultValue, ChangeCallback onChange,
+                                       const std::wstring& description)
 {
-    Flag& flag = flags().emplace(name, Flag{defaultValue, nullptr}).first->second;
+    Flag& flag = flags().emplace(name, Flag{defaultValue, nullptr, {}}).first->second;
     if (onChange) {
         flag.onChange = std::move(onChange);
     }
+    if (!description.empty()) {
+        flag.description = description;
+    }
     return flag.value;
+}
+
+std::wstring KalQAFlagsFactory::getQAFlagDescription(const std::wstring& name)
+{
+    const auto found = flags().find(name);
+    return found != flags().end() ? found->second.description : std::wstring();
 }
 
 bool KalQAFlagsFactory::getQAFlag(const std::wstring& name)

@@ -58,3 +58,13 @@ TEST(KalQAFlagsFactory, SwitchesKeepTheirDefaultsUntilSet)
     EXPECT_FALSE(KalQAFlagsFactory::registerQAFlag(L"TestSwitchOnByDefault", true));
     EXPECT_FALSE(KalQAFlagsFactory::getQAFlag(L"TestSwitchOnByDefault"));
 }
+
+TEST(KalQAFlagsFactory, ADescriptionIsKeptUntilAnotherIsGiven)
+{
+    EXPECT_TRUE(KalQAFlagsFactory::getQAFlagDescription(L"TestSwitchNobodyRegistered").empty());
+    EXPECT_TRUE(KalQAFlagsFactory::registerQAFlag(L"TestDescribedSwitch", true, nullptr, L"Turn on/off testing."));
+    EXPECT_EQ(KalQAFlagsFactory::getQAFlagDescription(L"TestDescribedSwitch"), L"Turn on/off testing.");
+    // Registered again without one, the switch keeps its description.
+    EXPECT_TRUE(KalQAFlagsFactory::registerQAFlag(L"TestDescribedSwitch", true));
+    EXPECT_EQ(KalQAFlagsFactory::getQAFlagDescription(L"TestDescribedSwitch"), L"Turn on/off testing.");
+}
