@@ -54,7 +54,15 @@ constexpr bool kAlwaysCleanUpOnJustificationLine = true;
 constexpr const wchar_t* kElevationCleanupFlag = L"WallElevationCleanup";
 constexpr const wchar_t* kOpeningCleanupFlag = L"WallOpeningCleanup";
 constexpr const wchar_t* kRoofFloorCleanupFlag = L"WallRoofFloorCleanup";
-constexpr const wchar_t* kCleanupFlagNames[] = {kElevationCleanupFlag, kOpeningCleanupFlag, kRoofFloorCleanupFlag};
+struct CleanupFlag {
+    const wchar_t* name;
+    const wchar_t* description;
+};
+constexpr CleanupFlag kCleanupFlags[] = {
+    {kElevationCleanupFlag, L"Turn on/off wall elevation cleanup."},
+    {kOpeningCleanupFlag, L"Turn on/off wall opening cleanup."},
+    {kRoofFloorCleanupFlag, L"Turn on/off wall roof floor cleanup."},
+};
 // The walls of the working drawing are built again when one of them changes.
 void regenerateWallsOnCleanupFlagChange()
 {
@@ -69,21 +77,22 @@ void regenerateWallsOnCleanupFlagChange()
 struct CleanupFlagsRegistration {
     CleanupFlagsRegistration()
     {
-        for (const wchar_t* name : kCleanupFlagNames) {
-            static_cast<void>(KalQAFlagsFactory::registerQAFlag(name, true, regenerateWallsOnCleanupFlagChange));
+        for (const CleanupFlag& flag : kCleanupFlags) {
+            static_cast<void>(KalQAFlagsFactory::registerQAFlag(flag.name, true, regenerateWallsOnCleanupFlagChange,
+                                                                flag.description));
         }
     }
     // The callback leaves with the module; the switches stay.
     ~CleanupFlagsRegistration()
     {
-        for (const wchar_t* name : kCleanupFlagNames) {
-            KalQAFlagsFactory::removeChangeCallback(name);
+        for (const CleanupFlag& flag : kCleanupFlags) {
+            KalQAFlagsFactory::removeChangeCallback(flag.name);
         }
     }
     CleanupFlagsRegistration(const CleanupFlagsRegistration&) = delete;
     CleanupFlagsRegistration& operator=(const CleanupFlagsRegistration&) = delete;
 };
-const CleanupFlagsRegistration kCleanupFlags;
+const CleanupFlagsRegistration kCleanupFlagsRegistration;
 
 // Reads one field of the drawing's record; the fallback without a record.
 template <class Value, class Getter>

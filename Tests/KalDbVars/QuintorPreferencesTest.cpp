@@ -164,6 +164,10 @@ TEST_F(QuintorPreferencesTest, QualitySwitchesAreOnUntilTurnedOff)
     EXPECT_FALSE(KalQAFlagsFactory::getQAFlag(L"WallOpeningCleanup"));
     Prefs::setEnableOpeningCleanUp(true, false, false);
     EXPECT_TRUE(Prefs::enableOpeningCleanUp());
+    EXPECT_EQ(KalQAFlagsFactory::getQAFlagDescription(L"WallElevationCleanup"), L"Turn on/off wall elevation cleanup.");
+    EXPECT_EQ(KalQAFlagsFactory::getQAFlagDescription(L"WallOpeningCleanup"), L"Turn on/off wall opening cleanup.");
+    EXPECT_EQ(KalQAFlagsFactory::getQAFlagDescription(L"WallRoofFloorCleanup"),
+              L"Turn on/off wall roof floor cleanup.");
 }
 
 TEST_F(QuintorPreferencesTest, ValueNames)
