@@ -40,6 +40,18 @@ Hosk::ErrorStatus readStrings(ZyDbPmfFiler* filer, std::vector<Text>& strings)
     return filer->filerStatus();
 }
 
+template <class Text>
+Hosk::ErrorStatus writeStringItems(ZyDbTqfFiler* filer, const std::vector<Text>& strings, std::int16_t groupCode)
+{
+    for (const Text& text : strings) {
+        if (const Hosk::ErrorStatus status = filer->writeItem(groupCode, std::wstring(std::wstring_view(text)));
+            status != Hosk::eOk) {
+            return status;
+        }
+    }
+    return Hosk::eOk;
+}
+
 bool dropsErasedIds(const ZyDbPmfFiler* filer)
 {
     return filer->filerType() == ZyDb::kIdFiler || filer->filerType() == ZyDb::kWblockCloneFiler;
@@ -132,15 +144,21 @@ Hosk::ErrorStatus ZyDbFilerSupport::pmfReadSoftPointerVector(ZyDbPmfFiler* filer
 Hosk::ErrorStatus ZyDbFilerSupport::tqfWriteVector(ZyDbTqfFiler* filer, const std::vector<std::wstring>& strings,
                                                    std::int16_t groupCode)
 {
-    for (const std::wstring& text : strings) {
-        if (const Hosk::ErrorStatus status = filer->writeItem(groupCode, text); status != Hosk::eOk) {
-            return status;
-        }
-    }
-    return Hosk::eOk;
+    return writeStringItems(filer, strings, groupCode);
+}
+
+Hosk::ErrorStatus ZyDbFilerSupport::tqfWriteVector(ZyDbTqfFiler* filer, const std::vector<KalRmCString>& strings,
+                                                   std::int16_t groupCode)
+{
+    return writeStringItems(filer, strings, groupCode);
 }
 
 Hosk::ErrorStatus ZyDbFilerSupport::tqfReadVector(ZyDbTqfFiler* /*filer*/, std::vector<std::wstring>& /*strings*/)
+{
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus ZyDbFilerSupport::tqfReadVector(ZyDbTqfFiler* /*filer*/, std::vector<KalRmCString>& /*strings*/)
 {
     return Hosk::eOk;
 }

@@ -45,8 +45,11 @@ public:
     // The exchange form: one item of the group code per string; the first failing write ends it with its status.
     [[nodiscard]] static Hosk::ErrorStatus tqfWriteVector(ZyDbTqfFiler* filer, const std::vector<std::wstring>& strings,
                                                           std::int16_t groupCode);
+    [[nodiscard]] static Hosk::ErrorStatus tqfWriteVector(ZyDbTqfFiler* filer, const std::vector<KalRmCString>& strings,
+                                                          std::int16_t groupCode);
     // Strings are not read back from the exchange form; the vector is left as it is.
     [[nodiscard]] static Hosk::ErrorStatus tqfReadVector(ZyDbTqfFiler* filer, std::vector<std::wstring>& strings);
+    [[nodiscard]] static Hosk::ErrorStatus tqfReadVector(ZyDbTqfFiler* filer, std::vector<KalRmCString>& strings);
     // One object-id item per id that is neither null nor erased.
     [[nodiscard]] static Hosk::ErrorStatus tqfWriteVector(ZyDbTqfFiler* filer, const std::vector<ZyDbObjectId>& ids,
                                                           std::int16_t groupCode);

@@ -2,7 +2,10 @@
 #include "KalUtilities/KalMvkEquipment.h"
 #include "KalUtilities/ZyDbFilerSupport.h"
 
+#include "KalScene.h"
+
 #include "KalRmCString.h"
+#include "ZyDbLine.h"
 #include "ZyDbPmfFiler.h"
 #include "ZyDbTqfFiler.h"
 
@@ -92,8 +95,10 @@ TEST(FilerSupport, ExchangeIdVectorsEndAtTheFirstItemOfAnotherCode)
         ZyDbFilerSupport::tqfWriteVector(&output, std::vector<ZyDbObjectId>{kFirst, ZyDbObjectId(), kSecond}, kIdCode),
         Hosk::eOk);
     EXPECT_EQ(ZyDbFilerSupport::tqfWriteVector(&output, std::vector<std::wstring>{L"Brick"}, kNextCode), Hosk::eOk);
+    EXPECT_EQ(ZyDbFilerSupport::tqfWriteVector(&output, std::vector<KalRmCString>{KalRmCString(L"Stud")}, kNextCode),
+              Hosk::eOk);
     // The null id never reaches the filer.
-    ASSERT_EQ(output.items().size(), 3U);
+    ASSERT_EQ(output.items().size(), 4U);
 
     ZyDbTqfFiler input(output.items());
     std::vector<ZyDbObjectId> ids{kSecond};
@@ -102,9 +107,39 @@ TEST(FilerSupport, ExchangeIdVectorsEndAtTheFirstItemOfAnotherCode)
     ZyDbTqfFiler::Value next;
     EXPECT_EQ(input.readItem(kNextCode, next), Hosk::eOk);
     EXPECT_EQ(std::get<std::wstring>(next), L"Brick");
+    EXPECT_EQ(input.readItem(kNextCode, next), Hosk::eOk);
+    EXPECT_EQ(std::get<std::wstring>(next), L"Stud");
 
     // Past the last item the read fails with its status.
     EXPECT_EQ(ZyDbFilerSupport::tqfReadVector(&input, ids, kIdCode, false), Hosk::eEndOfExchangeData);
+}
+
+TEST(FilerSupport, AnErasedIdIsWrittenNullOnlyByTheReferenceAndOtherDrawingCloneFilers)
+{
+    KalScene scene;
+    const ZyDbObjectId kept = scene.add<ZyDbLine>(ZyGePoint3d{0, 0, 0}, ZyGePoint3d{1, 0, 0});
+    const ZyDbObjectId erased = scene.add<ZyDbLine>(ZyGePoint3d{0, 0, 0}, ZyGePoint3d{0, 1, 0});
+    scene.edit<ZyDbLine>(erased, [](ZyDbLine& line) { ASSERT_EQ(line.erase(), Hosk::eOk); });
+    struct Case {
+        ZyDb::FilerType type;
+        bool nulled;
+    };
+    const Case cases[] = {
+        {ZyDb::kCopyFiler, false}, {ZyDb::kIdXlateFiler, false},    {ZyDb::kDeepCloneFiler, false},
+        {ZyDb::kIdFiler, true},    {ZyDb::kWblockCloneFiler, true},
+    };
+    for (const Case& test : cases) {
+        ZyDbPmfFiler output(test.type);
+        EXPECT_EQ(ZyDbFilerSupport::pmfWriteSoftPointerVector(&output, {erased, kept}), Hosk::eOk);
+        // The count stays 2 whatever the filer.
+        ZyDbPmfFiler input = reopen(output);
+        std::uint32_t count = 0;
+        EXPECT_EQ(input.readUInt32(&count), Hosk::eOk);
+        EXPECT_EQ(count, 2U) << test.type;
+        ASSERT_EQ(output.ids().size(), 2U) << test.type;
+        EXPECT_EQ(output.ids()[0].id, test.nulled ? ZyDbObjectId() : erased) << test.type;
+        EXPECT_EQ(output.ids()[1].id, kept) << test.type;
+    }
 }
 
 TEST(MultipleSubst, ReplacesEveryOccurrenceAndLeavesAnEmptySearchAlone)
