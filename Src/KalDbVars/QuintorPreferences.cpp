@@ -143,7 +143,7 @@ void setCacheSwitch(const KalRmCString& name, bool cache, bool write)
     }
     KalRegistryInfo user = KalRegistryInfo::forApplication(application, KalRegistryInfo::Root::kUser);
     user.setUseHoskCurrentProfileKey(true);
-    user.setRegistryBool(QuintorPreferences::strPreferencesApp(), name, cache);
+    user.writeRegistryBool(QuintorPreferences::strPreferencesApp(), name, cache);
 }
 
 } // namespace

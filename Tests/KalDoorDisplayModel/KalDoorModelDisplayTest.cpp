@@ -706,11 +706,11 @@ TEST(KalDoorModelDisplay, WithTheMachineSettingOffTheBodiesAreBuiltAtEveryDraw)
     DoorScene scene;
     const KalRegistryInfo machine =
         KalRegistryInfo::forApplication(QuintorApp::getApp(), KalRegistryInfo::Root::kMachine);
-    machine.setRegistryBool(KalDbDispRepDoorModel::kPreferencesSection, KalDbDispRepDoorModel::kCacheDoorBodiesSetting,
-                            false);
+    machine.writeRegistryBool(KalDbDispRepDoorModel::kPreferencesSection,
+                              KalDbDispRepDoorModel::kCacheDoorBodiesSetting, false);
     auto uncached = std::make_unique<KalDbDispRepDoorModel>();
-    machine.setRegistryBool(KalDbDispRepDoorModel::kPreferencesSection, KalDbDispRepDoorModel::kCacheDoorBodiesSetting,
-                            true);
+    machine.writeRegistryBool(KalDbDispRepDoorModel::kPreferencesSection,
+                              KalDbDispRepDoorModel::kCacheDoorBodiesSetting, true);
     EXPECT_FALSE(uncached->cacheDoorBodies());
     EXPECT_TRUE(KalDbDispRepDoorModel().cacheDoorBodies());
     uncached->setDefaultDisplayProps(

@@ -111,22 +111,22 @@ double KalRegDefs::getUnitDependentDouble(std::wstring_view name, double default
 
 void KalRegDefs::writeBool(std::wstring_view name, bool value) const
 {
-    m_location.setRegistryBool(m_section, name, value);
+    m_location.writeRegistryBool(m_section, name, value);
 }
 
 void KalRegDefs::writeInt(std::wstring_view name, std::int32_t value) const
 {
-    m_location.setRegistryInt(m_section, name, value);
+    m_location.writeRegistryInt(m_section, name, value);
 }
 
 void KalRegDefs::writeDouble(std::wstring_view name, double value) const
 {
-    m_location.setRegistryDouble(m_section, name, value);
+    m_location.writeRegistryDouble(m_section, name, value);
 }
 
 void KalRegDefs::writeString(std::wstring_view name, std::wstring_view value) const
 {
-    m_location.setRegistryString(m_section, name, value);
+    m_location.writeRegistryString(m_section, name, value);
 }
 
 void KalRegDefs::writeUnitDependentDouble(std::wstring_view name, double value, bool convertUnits) const

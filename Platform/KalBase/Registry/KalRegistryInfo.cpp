@@ -73,26 +73,26 @@ std::wstring KalRegistryInfo::getRegistryString(std::wstring_view section, std::
     return key->value(name).value_or(std::wstring(defaultValue));
 }
 
-void KalRegistryInfo::setRegistryBool(std::wstring_view section, std::wstring_view name, bool value) const
+void KalRegistryInfo::writeRegistryBool(std::wstring_view section, std::wstring_view name, bool value) const
 {
     if (Hosk::RegistryKey* key = createKey(section))
         key->setBool(name, value);
 }
 
-void KalRegistryInfo::setRegistryInt(std::wstring_view section, std::wstring_view name, std::int32_t value) const
+void KalRegistryInfo::writeRegistryInt(std::wstring_view section, std::wstring_view name, std::int32_t value) const
 {
     if (Hosk::RegistryKey* key = createKey(section))
         key->setInt(name, value);
 }
 
-void KalRegistryInfo::setRegistryDouble(std::wstring_view section, std::wstring_view name, double value) const
+void KalRegistryInfo::writeRegistryDouble(std::wstring_view section, std::wstring_view name, double value) const
 {
     if (Hosk::RegistryKey* key = createKey(section))
         key->setDouble(name, value);
 }
 
-void KalRegistryInfo::setRegistryString(std::wstring_view section, std::wstring_view name,
-                                        std::wstring_view value) const
+void KalRegistryInfo::writeRegistryString(std::wstring_view section, std::wstring_view name,
+                                          std::wstring_view value) const
 {
     if (Hosk::RegistryKey* key = createKey(section))
         key->setValue(name, std::wstring(value));

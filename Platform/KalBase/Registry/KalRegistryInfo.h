@@ -48,10 +48,10 @@ public:
     std::wstring getRegistryString(std::wstring_view section, std::wstring_view name,
                                    std::wstring_view defaultValue) const;
 
-    void setRegistryBool(std::wstring_view section, std::wstring_view name, bool value) const;
-    void setRegistryInt(std::wstring_view section, std::wstring_view name, std::int32_t value) const;
-    void setRegistryDouble(std::wstring_view section, std::wstring_view name, double value) const;
-    void setRegistryString(std::wstring_view section, std::wstring_view name, std::wstring_view value) const;
+    void writeRegistryBool(std::wstring_view section, std::wstring_view name, bool value) const;
+    void writeRegistryInt(std::wstring_view section, std::wstring_view name, std::int32_t value) const;
+    void writeRegistryDouble(std::wstring_view section, std::wstring_view name, double value) const;
+    void writeRegistryString(std::wstring_view section, std::wstring_view name, std::wstring_view value) const;
 
 private:
     Hosk::RegistryKey& rootKey() const;

@@ -117,7 +117,7 @@ TEST_F(RegistryDefaultsTest, ObjectDefaultsTakeTheUsersValueOverTheMachines)
 TEST_F(RegistryDefaultsTest, RegistryInfoReadsAndWritesSectionsOfItsRoot)
 {
     KalRegistryInfo user(L"Software\\Kal\\KalQuintor70", KalRegistryInfo::Root::kUser);
-    user.setRegistryBool(L"Preferences", L"CacheWindowBodies", true);
+    user.writeRegistryBool(L"Preferences", L"CacheWindowBodies", true);
     EXPECT_TRUE(user.getRegistryBool(L"Preferences", L"CacheWindowBodies", false));
     EXPECT_FALSE(kApplication.getRegistryBool(L"Preferences", L"CacheWindowBodies", false)) << "another root";
     EXPECT_EQ(kApplication.findKey(L"Preferences"), nullptr);
@@ -127,9 +127,9 @@ TEST_F(RegistryDefaultsTest, RegistryInfoReadsAndWritesSectionsOfItsRoot)
     user.setUseHoskCurrentProfileKey(false);
     EXPECT_TRUE(user.getRegistryBool(L"Preferences", L"CacheWindowBodies", false)) << "the default profile";
 
-    kApplication.setRegistryString(L"Preferences", L"Pitch Denominator", L"12");
-    kApplication.setRegistryInt(L"Preferences", L"Mode", -3);
-    kApplication.setRegistryDouble(L"Preferences", L"Angle", 0.436332);
+    kApplication.writeRegistryString(L"Preferences", L"Pitch Denominator", L"12");
+    kApplication.writeRegistryInt(L"Preferences", L"Mode", -3);
+    kApplication.writeRegistryDouble(L"Preferences", L"Angle", 0.436332);
     EXPECT_EQ(kApplication.getRegistryString(L"Preferences", L"Pitch Denominator", L""), L"12");
     EXPECT_EQ(kApplication.getRegistryInt(L"Preferences", L"Mode", 0), -3);
     EXPECT_EQ(kApplication.getRegistryDouble(L"Preferences", L"Angle", 0.0), 0.436332);
