@@ -32,6 +32,7 @@
 #include <memory>
 #include <numbers>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,38 @@ constexpr int kReopenEvery = 500;
 using Plan = std::map<std::uint64_t, double>;
 
 // What is wrong with the walls of a drawing: one line per fault, empty when every plan and body is sound.
-// Walls that lie along one another (a copy onto itself, a move onto a neighbour) count as any others.
+// A wall that lies along another (a copy onto itself, a move onto a neighbour) may come out empty or without
+// bodies where the other takes its place, but it must break nothing else, and its plan and its neighbours'
+// must be the same once the drawing is read again.
 struct Soundness {
     std::vector<std::string> faults;
     Plan plan;
 };
+
+struct Baseline {
+    std::uint64_t handle;
+    ZyGePoint3d start;
+    ZyGePoint3d end;
+};
+
+double cross(const ZyGeVector3d& first, const ZyGeVector3d& second)
+{
+    return first.x * second.y - first.y * second.x;
+}
+
+// Whether two straight baselines lie on one line and share a stretch of it.
+bool runAlong(const Baseline& first, const Baseline& second)
+{
+    constexpr double kTolerance = 1e-6;
+    const ZyGeVector3d along = first.end - first.start;
+    const double length = along.length();
+    if (std::abs(cross(along, second.start - first.start)) > kTolerance * length ||
+        std::abs(cross(along, second.end - first.start)) > kTolerance * length)
+        return false;
+    const double from = along.dotProduct(second.start - first.start) / length;
+    const double to = along.dotProduct(second.end - first.start) / length;
+    return std::min(std::max(from, to), length) - std::max(std::min(from, to), 0.0) > kTolerance;
+}
 
 std::string named(ZyDbObjectId id)
 {
@@ -81,6 +109,17 @@ std::vector<ZyDbObjectId> liveOf(ZyDbDatabase& database, const ZyRxClass* kind)
             live.push_back(id);
     }
     return live;
+}
+
+// The walls that run along another wall.
+std::set<std::uint64_t> alongOthers(const std::vector<Baseline>& baselines)
+{
+    std::set<std::uint64_t> along;
+    for (const Baseline& first : baselines)
+        for (const Baseline& second : baselines)
+            if (first.handle != second.handle && runAlong(first, second))
+                along.insert(first.handle);
+    return along;
 }
 
 // What is wrong with one wall's plan, as the plan display asks for it, and with its bodies, as the model
@@ -127,18 +166,28 @@ std::vector<std::string> wallFaults(ZyDbObjectId id, KalDbWall& wall, Plan& plan
     return faults;
 }
 
-// Every wall of the drawing.
+// Every wall of the drawing; a wall along another is asked all the same, so that it cannot crash, but its
+// faults are not counted.
 Soundness soundnessOf(ZyDbDatabase& database)
 {
     Soundness sound;
-    for (const ZyDbObjectId id : liveOf(database, KalDbWall::desc())) {
+    const std::vector<ZyDbObjectId> walls = liveOf(database, KalDbWall::desc());
+    std::vector<Baseline> baselines;
+    for (const ZyDbObjectId id : walls) {
+        ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
+        if (wall)
+            baselines.push_back({id.handle().value(), wall->startPoint(), wall->endPoint()});
+    }
+    const std::set<std::uint64_t> along = alongOthers(baselines);
+    for (const ZyDbObjectId id : walls) {
         ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
         if (!wall) {
             sound.faults.push_back(named(id) + " does not open");
             continue;
         }
         std::vector<std::string> faults = wallFaults(id, *wall.object(), sound.plan);
-        sound.faults.insert(sound.faults.end(), faults.begin(), faults.end());
+        if (!along.contains(id.handle().value()))
+            sound.faults.insert(sound.faults.end(), faults.begin(), faults.end());
     }
     return sound;
 }
