@@ -110,6 +110,11 @@ private:
             mPieces.push_back({static_cast<int>(i), from, to, 0.0, fullMeasure(curve)});
             mFresh.push_back(true);
         }
+        // In the first round every piece is new, so the candidate pairs reach every vertex that ends a piece;
+        // only the others need the search by position.
+        mEndsPiece.assign(mVertices.size(), false);
+        for (const NodedPiece& piece : mPieces)
+            mEndsPiece[static_cast<std::size_t>(piece.from)] = mEndsPiece[static_cast<std::size_t>(piece.to)] = true;
     }
 
     void appendGeometry(const NodedPiece& piece)
@@ -181,14 +186,22 @@ private:
             request(second, a.to);
         }
         // The vertices made this round, indexed on their own so that long pieces find theirs quickly.
-        if (mVertices.size() > mCheckedVertices) {
-            const Vector<Vec2> made(mVertices.points().begin() + mCheckedVertices, mVertices.points().end());
+        Vector<Vec2> made;
+        Vector<int> madeVertex;
+        for (int vertex = mCheckedVertices; vertex < mVertices.size(); ++vertex)
+            if (static_cast<std::size_t>(vertex) >= mEndsPiece.size() ||
+                !mEndsPiece[static_cast<std::size_t>(vertex)]) {
+                made.push_back(mVertices[vertex]);
+                madeVertex.push_back(vertex);
+            }
+        mEndsPiece.clear();
+        if (!made.empty()) {
             const PointIndex index(made);
             Vector<int> found;
             for (std::size_t i = 0; i < mPieces.size(); ++i) {
                 index.within(mBoxes[i], found);
                 for (const int vertex : found)
-                    request(static_cast<int>(i), mCheckedVertices + vertex);
+                    request(static_cast<int>(i), madeVertex[static_cast<std::size_t>(vertex)]);
             }
         }
         mCheckedVertices = mVertices.size();
@@ -260,6 +273,7 @@ private:
     Vector<Box> mBoxes;
     Vector<std::pair<int, int>> mPairs;
     int mCheckedVertices = 0;
+    Vector<bool> mEndsPiece; // per vertex of the merged ends, until the first round has looked
 };
 
 } // namespace
