@@ -7,6 +7,7 @@
 #include "KalDoorDisplay/KalDoorDisplayStrings.h"
 
 #include "App/KalAppMvk.h"
+#include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
 
@@ -141,6 +142,7 @@ bool KalDbDispRepDoorPlan::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDis
         return true;
     }
     KalDbDispRepDoor::draw(drawData->doorStyle->doorType(), *drawData);
+    const KalGsMarkerPushPopCustomBlockInfo customBlocks(stream, false);
     drawDoorTypeIndependentCustomBlocks(*drawData);
     return true;
 }

@@ -42,6 +42,7 @@ public:
         ZyGePoint3d end;
         std::string component;
         ZyGiColor color;
+        std::vector<ZyGiMarkerTag> tags;
     };
     struct Arc {
         ZyGiArc arc;
@@ -66,7 +67,7 @@ public:
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override
     {
         if (!start.isEqualTo(end))
-            lines.push_back({start, end, properties().componentName, properties().color});
+            lines.push_back({start, end, properties().componentName, properties().color, properties().markerTags});
     }
     void streamWcs(const ZyGiArc& arc) override { arcs.push_back({arc, properties().componentName}); }
     using KalStreamHosk::streamWcs;

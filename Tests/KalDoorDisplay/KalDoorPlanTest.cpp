@@ -10,6 +10,7 @@
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
 #include "KalWallDisplay/KalDbDispRepWallPlan.h"
 
+#include "Display/KalGsMarkerScopes.h"
 #include "Materials/KalDbMaterialDef.h"
 
 #include "ZyDbBlockTableRecord.h"
@@ -372,8 +373,14 @@ TEST(KalDoorPlan, CustomBlocksFitTheFrameOrTheOpeningAndOthersAreNotDrawnInPlan)
     EXPECT_TRUE(stream.hasLine({0, 0, 0}, {40, 0, 0}));
     EXPECT_TRUE(stream.hasLine({2, 0, 0}, {38, 0, 0}));
     std::size_t blockLines = 0;
-    for (const KalRecording::Line& line : stream.lines)
-        blockLines += line.start.y == 0.0 && line.end.y == 0.0 && line.start.distanceTo(line.end) > 5.0 ? 1 : 0;
+    for (const KalRecording::Line& line : stream.lines) {
+        const bool ofBlock = line.start.y == 0.0 && line.end.y == 0.0 && line.start.distanceTo(line.end) > 5.0;
+        blockLines += ofBlock ? 1 : 0;
+        // A picked block line leads back to the custom block; the door's own lines carry no such tag.
+        const bool tagged =
+            !line.tags.empty() && line.tags.front().kind == static_cast<std::int32_t>(KalGsMarkerTagKind::kCustomBlock);
+        EXPECT_EQ(tagged, ofBlock) << line.start.x << "," << line.start.y << " " << line.end.x << "," << line.end.y;
+    }
     EXPECT_EQ(blockLines, 2U);
 }
 
