@@ -2,6 +2,7 @@
 // joint between walls, each with its name written below it.
 #include "Catalogue.h"
 
+#include "KalDoor/KalDbDoorStyle.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallStyles/KalDictWallStyle.h"
 #include "KalWindow/KalDbWindowStyle.h"
@@ -84,6 +85,9 @@ int columnOf(int index)
 void doorTypes(Catalogue& catalogue)
 {
     constexpr double kDoorHeight = 2100.0;
+    // The narrower leaf of the uneven types, so that they show two leaves and not the single door they fall
+    // back on without one.
+    constexpr double kSecondLeaf = 300.0;
     int index = 0;
     for (int type = KalArch::kDoorSingle; type <= KalArch::kLastDoorType; ++type, ++index) {
         if (index > 0 && columnOf(index) == 0)
@@ -91,9 +95,11 @@ void doorTypes(Catalogue& catalogue)
         KalRmCString name;
         const std::wstring typeName = KalArch::doorTypeToStr(type, name);
         const ZyDbObjectId wall = sampleWall(catalogue, columnOf(index), L"Door: " + typeName);
-        const ZyDbObjectId style =
-            makeDoorStyle(catalogue.house, typeName.c_str(), static_cast<KalArch::DoorType>(type));
-        addDoor(catalogue.house, wall, catalogue.openings, style, {kOpeningAlong, 0.0, kOpeningWidth, kDoorHeight});
+        const auto doorType = static_cast<KalArch::DoorType>(type);
+        const ZyDbObjectId style = makeDoorStyle(catalogue.house, typeName.c_str(), doorType);
+        const double leaf = KalDbDoorStyle::hasLeaf(doorType) ? kSecondLeaf : 0.0;
+        addDoor(catalogue.house, wall, catalogue.openings, style,
+                {.along = kOpeningAlong, .sill = 0.0, .width = kOpeningWidth, .height = kDoorHeight, .leaf = leaf});
     }
     ++catalogue.row;
 }

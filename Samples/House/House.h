@@ -86,7 +86,9 @@ struct HouseFiller {
     double width;
     double height;
     bool flipped = false; // swings to the wall's other side
-    double leaf = 0.0;    // where the sashes of an uneven hung window meet, above the sill; 0 keeps the window's own
+    // The filler's leaf: a door's narrower second leaf, or where the sashes of an uneven hung window meet,
+    // above the sill; 0 keeps the filler's own.
+    double leaf = 0.0;
 };
 
 // A window round the end of its wall: placed as an ordinary window, then turned round the corner with the wall

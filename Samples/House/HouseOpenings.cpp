@@ -120,6 +120,8 @@ void addDoor(House& house, ZyDbObjectId wall, ZyDbObjectId layer, ZyDbObjectId s
     house.check(door->setWidth(wanted.width), "size a door");
     house.check(door->setHeight(wanted.height), "size a door");
     house.check(door->setOpenPercent(kHalfOpen), "open a door");
+    if (wanted.leaf > 0.0)
+        house.check(door->setLeafWidth(wanted.leaf), "size a door's second leaf");
     placeInWall(house, wall, std::move(door), wanted.along, wanted.sill, wanted.flipped);
 }
 
