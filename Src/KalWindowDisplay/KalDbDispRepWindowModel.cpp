@@ -375,6 +375,12 @@ void KalDbDispRepWindowModel::drawGenericWindow3D(KalGeProfile* pane, int paneNu
     }
     if (drawIndication &&
         stream.pushDisplayProps(window->swingComp, narrow(KalDbDispPropsWindow::swingDispCompName()))) {
+        // The stream keeps the last name it was given, which is that of the piece drawn before; the lines are
+        // the swing's.
+        if (stream.streamAcceptsComponentAndStyleInfo()) {
+            static const std::string name = narrow(KalDbDispPropsWindow::swingDispCompName());
+            stream.setComponentName(name);
+        }
         const Extent extent = extentOf(*glass);
         if (asArrow) {
             const double middleX = (extent.minX + extent.maxX) * kHalf;

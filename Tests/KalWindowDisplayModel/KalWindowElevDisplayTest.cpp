@@ -61,6 +61,10 @@ TEST(KalWindowElevation, ASingleCasementIsDrawnClosedWithItsSwingLines)
     expectSpan(sashes[0]->body, kY, kCentredFarFace, kCentredNearFace);
     // Hinged on the right: the lines meet at the middle of the right side of the glass, x 2.5..37.5, z 2.5..61.5.
     ASSERT_EQ(drawn->lines.size(), 4u);
+    // They are the swing's, whatever piece was drawn before them.
+    const std::wstring swing = KalDbDispPropsWindow::swingDispCompName();
+    for (const auto& line : drawn->lines)
+        EXPECT_EQ(line.component, std::string(swing.begin(), swing.end()));
     for (const double y : {kCentredNearFace, kCentredFarFace}) {
         SCOPED_TRACE(y);
         EXPECT_TRUE(drawn->hasLine(ZyGePoint3d(2.5, y, 2.5), ZyGePoint3d(37.5, y, 32.0)));
