@@ -258,9 +258,23 @@ bool KalDbDispRepWindowModel::drawNormal(KalStreamHosk*, KalDispRepTData& data) 
     }
     if (window->stream != nullptr && window->stream->isDragging()) {
         drawDragging(data);
-    } else {
-        draw(window->style->windowType(), data);
+        return true;
     }
+    // A shape that the window's sizes make invalid may still give a sound outline (a trapezoid without rise is
+    // a rectangle); one whose outline does not hold together (an arch without rise) has nothing to build bodies
+    // from, and the window shows as broken where editor symbols show, once for a corner window.
+    if (const KalOpenShape* shape = getShapePtr(data, true); shape != nullptr && !shape->shapeIsValid()) {
+        KalGeProfile outline;
+        shape->getFlatProfile(outline);
+        if (!outline.isValidProfile()) {
+            const bool firstLeg = window->cornerInfo == nullptr || window->onCurrentWall;
+            if (window->stream != nullptr && window->stream->streamEditorSymbolsAndMarkers() && firstLeg) {
+                drawBrokenSymbol(window->window, *window->stream, &data);
+            }
+            return true;
+        }
+    }
+    draw(window->style->windowType(), data);
     return true;
 }
 

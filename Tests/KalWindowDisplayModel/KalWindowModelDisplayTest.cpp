@@ -476,3 +476,34 @@ TEST(KalWindowModel, EachDisplayComponentShowsTheMaterialOfItsPart)
         EXPECT_EQ(material.str(), c.material);
     }
 }
+
+namespace {
+
+// A recorder that shows the symbols an editor shows, the broken symbol among them.
+class KalEditorSolids : public KalSolidRecorder {
+public:
+    using KalSolidRecorder::KalSolidRecorder;
+    bool streamEditorSymbolsAndMarkers() const override { return true; }
+};
+
+} // namespace
+
+TEST(KalWindowModel, AnArchWithoutRiseShowsOnlyItsBrokenSymbol)
+{
+    ModelScene scene;
+    const ZyDbObjectId style = scene.typed(KalArch::kWindowCasement, L"Arched later");
+    // The rise is given while the style is rectangular; the style then turns to an arch, which needs one.
+    const ZyDbObjectId id = scene.window(style);
+    scene.edit<KalDbWindow>(id, [](KalDbWindow& window) { ASSERT_EQ(window.setRise(0.0), Hosk::eOk); });
+    scene.edit<KalDbWindowStyle>(
+        style, [](KalDbWindowStyle& arched) { ASSERT_EQ(arched.setWindowShape(KalOpenShape::kArched), Hosk::eOk); });
+    for (const ZyRxClass* view : {KalDbDispRepWindowModel::desc(), KalDbDispRepWindowElev::desc()}) {
+        const std::wstring name = view->name();
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
+        EXPECT_TRUE(scene.drawn(id, view)->solids.empty());
+        KalEditorSolids editing(scene.database());
+        scene.draw(id, view, editing);
+        EXPECT_TRUE(editing.solids.empty());
+        EXPECT_TRUE(editing.hasLine({0, 0, 0}, {36, 0, 0}));
+    }
+}
