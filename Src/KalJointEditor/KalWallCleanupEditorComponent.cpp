@@ -686,10 +686,14 @@ Hosk::ErrorStatus KalWallCleanupEditorComponent::setInplaceEditingData()
     }
     assertParentWriteEnabled();
     const bool nearAtStart = m_editingStartJoint;
-    // Only the overrides there now: the parts that qualifying splits off belong to other heights.
-    const int count = wall->wallCompOverrideCount();
-    for (int index = 0; index < count; ++index) {
-        KalWallCompOverride* wco = wall->getWallCompOverrideAt(index);
+    // Only the overrides there now: the parts that qualifying splits off belong to other heights. The wall
+    // keeps its overrides sorted along it and puts a split-off part before the override it came from, so
+    // they are listed before any is qualified rather than walked by index.
+    std::vector<KalWallCompOverride*> present;
+    for (int index = 0; index < wall->wallCompOverrideCount(); ++index) {
+        present.push_back(wall->getWallCompOverrideAt(index));
+    }
+    for (KalWallCompOverride* wco : present) {
         if (wco == nullptr || !isQualifiedOverride(*wall.object(), *style.object(), *wco)) {
             continue;
         }

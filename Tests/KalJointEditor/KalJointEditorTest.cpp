@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -312,4 +313,50 @@ TEST(KalJointEditor, WhileGripsAreStretchedEachChangeOfAnOutlineIsCleanedUpAtOnc
     EXPECT_GT(scene.overrideCount(scene.first), 0);
     EXPECT_NEAR(scene.planArea(scene.first), 618.0, kTolerance);
     EXPECT_FALSE(scene.scene().read<KalDbWallCleanupEditor>(scene.editorId)->isEditingRecorded(0));
+}
+
+namespace {
+
+// The faces of the wall's overrides that exist at the height above the wall's base, in ascending order.
+std::vector<int> overrideFacesAt(LScene& scene, ZyDbObjectId wallId, double height)
+{
+    std::vector<int> faces;
+    const auto wall = scene.scene().read<KalDbWall>(wallId);
+    for (int index = 0; index < wall->wallCompOverrideCount(); ++index) {
+        const KalWallCompOverride* wco = wall->getWallCompOverrideAt(index);
+        if (wco->existsAtElevation(wall.object(), height)) {
+            faces.push_back(static_cast<int>(wco->appliesToFaces()));
+        }
+    }
+    std::sort(faces.begin(), faces.end());
+    return faces;
+}
+
+} // namespace
+
+TEST(KalJointEditor, OverridesReachingBeyondTheEditedHeightsAreSplitThereAndADiscardKeepsEveryPart)
+{
+    // A saved edit gives the first wall an override on each face over its whole height, 120. The second wall
+    // is then lowered to 80, so the joint's heights are 0, 80 and 120 and an edit at the cut (42) works on the
+    // band 0 to 80: each override is split at 80 when the edit starts.
+    LScene scene;
+    ASSERT_EQ(scene.start(), Hosk::eOk);
+    scene.dragVertex(0, ZyGePoint2d(97, 3), ZyGePoint2d(103, 3));
+    scene.database()->beginUndoStep();
+    ASSERT_EQ(KalInplaceEditor::save(scene.database()), Hosk::eOk);
+    scene.database()->endUndoStep();
+    const std::vector<int> bothFaces{KalWallCompOverride::kLeftFace, KalWallCompOverride::kRightFace};
+    ASSERT_EQ(scene.overrideCount(scene.first), 2);
+    scene.scene().edit<KalDbWall>(scene.second,
+                                  [](KalDbWall& wall) { EXPECT_EQ(wall.setBaseHeight(80.0), Hosk::eOk); });
+
+    ASSERT_EQ(scene.start(), Hosk::eOk);
+    EXPECT_EQ(scene.overrideCount(scene.first), 4);
+    EXPECT_EQ(overrideFacesAt(scene, scene.first, kCut), bothFaces);
+    EXPECT_EQ(overrideFacesAt(scene, scene.first, 100.0), bothFaces);
+
+    scene.database()->beginUndoStep();
+    EXPECT_EQ(KalInplaceEditor::discard(scene.database()), Hosk::eOk);
+    scene.database()->endUndoStep();
+    EXPECT_EQ(overrideFacesAt(scene, scene.first, kCut), bothFaces);
 }
