@@ -612,12 +612,16 @@ void KalWallCleanupEditorComponent::removeOverrides(KalDbWall& wall) const
     }
     // The faces name only the overrides that shape them now; an override of the component that the cleanup
     // left out of its faces still belongs to it, and would otherwise stay behind each time it is made again.
+    // The faces also name overrides above or below the joint's height band, such as the parts that starting
+    // the edit split off: those are no part of this edit and stay.
     KalDbSmartObjectPointer<KalDbWallStyle> style(wall.styleId(), ZyDb::kForRead);
+    const double editHeight = relativeHeight(wall, m_editPlaneHeight);
     // By their ids, in the wall's order: removing one moves the indices of those after it.
     std::vector<std::int32_t> ids;
     for (int index = 0; index < wall.wallCompOverrideCount(); ++index) {
         const KalWallCompOverride* wco = wall.getWallCompOverrideAt(index);
-        if (std::find(indices.begin(), indices.end(), index) != indices.end() ||
+        const bool named = std::find(indices.begin(), indices.end(), index) != indices.end();
+        if ((named && wco->existsAtElevation(&wall, editHeight)) ||
             (style.openStatus() == Hosk::eOk && belongsToComponent(wall, *style.object(), *wco))) {
             ids.push_back(wco->wcoId());
         }

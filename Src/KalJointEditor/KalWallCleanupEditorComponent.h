@@ -179,8 +179,8 @@ public:
     // Whether the override is of the component, lies in its section and exists at the edit plane height.
     bool belongsToComponent(const KalDbWall& wall, const KalDbWallStyle& style,
                             const KalWallCompOverride& wcoOverride) const;
-    // Removes the overrides that the component's faces hold at either end, and those that belong to it. The
-    // wall must be open for write.
+    // Removes the overrides that the component's faces hold at either end at the edit plane height, and those
+    // that belong to it. The wall must be open for write.
     void removeOverrides(KalDbWall& wall) const;
     // Whether the wall's override belongs to the component; one reaching beyond the joint's height band is cut
     // there, the parts outside staying overrides of their own. The wall must be open for write.

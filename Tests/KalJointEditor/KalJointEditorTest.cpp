@@ -359,4 +359,14 @@ TEST(KalJointEditor, OverridesReachingBeyondTheEditedHeightsAreSplitThereAndADis
     EXPECT_EQ(KalInplaceEditor::discard(scene.database()), Hosk::eOk);
     scene.database()->endUndoStep();
     EXPECT_EQ(overrideFacesAt(scene, scene.first, kCut), bothFaces);
+    EXPECT_EQ(overrideFacesAt(scene, scene.first, 100.0), bothFaces);
+
+    // An edit in the band and its save leave the parts above the band in place.
+    ASSERT_EQ(scene.start(), Hosk::eOk);
+    scene.dragVertex(0, ZyGePoint2d(103, 3), ZyGePoint2d(101, 3));
+    scene.database()->beginUndoStep();
+    ASSERT_EQ(KalInplaceEditor::save(scene.database()), Hosk::eOk);
+    scene.database()->endUndoStep();
+    EXPECT_EQ(overrideFacesAt(scene, scene.first, kCut), bothFaces);
+    EXPECT_EQ(overrideFacesAt(scene, scene.first, 100.0), bothFaces);
 }
