@@ -4,6 +4,8 @@
 
 #include "KalJointEditor/KalDbWallCleanupEditor.h"
 #include "KalJointEditor/KalWallCleanupEditorComponent.h"
+#include "KalServices/KalAppEditorServicesArch.h"
+#include "KalServices/QuintorServices.h"
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
 #include "KalWallPlan/KalWallModifierUtils.h"
@@ -369,4 +371,48 @@ TEST(KalJointEditor, OverridesReachingBeyondTheEditedHeightsAreSplitThereAndADis
     scene.database()->endUndoStep();
     EXPECT_EQ(overrideFacesAt(scene, scene.first, kCut), bothFaces);
     EXPECT_EQ(overrideFacesAt(scene, scene.first, 100.0), bothFaces);
+}
+
+namespace {
+
+// Editor services of a user-interface module whose user takes back an edit that would need priority overrides.
+class TakingBack : public KalAppEditorServicesArch {
+public:
+    TakingBack() { EXPECT_EQ(QuintorServices::service()->setEditorServicesArch(this), Hosk::eOk); }
+    ~TakingBack() override { static_cast<void>(QuintorServices::service()->setEditorServicesArch(nullptr)); }
+    TakingBack(const TakingBack&) = delete;
+    TakingBack& operator=(const TakingBack&) = delete;
+
+    bool isWCOPriorityOverrideUsed(bool& revert) const override
+    {
+        revert = true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(KalJointEditor, AnEditTakenBackByTheUserRestoresItsOutlineAndMakesNoOverrides)
+{
+    LScene scene;
+    const ZyDbObjectId weak = styleOfPriority(scene.scene(), 500);
+    const ZyDbObjectId strong = styleOfPriority(scene.scene(), 100);
+    scene.scene().edit<KalDbWall>(scene.first,
+                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(weak), Hosk::eOk); });
+    scene.scene().edit<KalDbWall>(scene.second,
+                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(strong), Hosk::eOk); });
+    const double firstArea = scene.planArea(scene.first);
+    const double secondArea = scene.planArea(scene.second);
+    ASSERT_EQ(scene.start(), Hosk::eOk);
+    const double shownArea = scene.scene().read<KalDbEditInPlaceProfile>(scene.editEntity(0))->baseProfilePtr()->area();
+
+    // Reaching through the corner into the stronger wall would need a priority override; the user says no.
+    const TakingBack services;
+    scene.dragVertices(0, {{ZyGePoint2d(100, -3), ZyGePoint2d(103, -3)}, {ZyGePoint2d(100, 3), ZyGePoint2d(103, 3)}});
+    EXPECT_NEAR(scene.scene().read<KalDbEditInPlaceProfile>(scene.editEntity(0))->baseProfilePtr()->area(), shownArea,
+                kTolerance);
+    EXPECT_EQ(scene.overrideCount(scene.first), 0);
+    EXPECT_EQ(scene.overrideCount(scene.second), 0);
+    EXPECT_NEAR(scene.planArea(scene.first), firstArea, kTolerance);
+    EXPECT_NEAR(scene.planArea(scene.second), secondArea, kTolerance);
 }
