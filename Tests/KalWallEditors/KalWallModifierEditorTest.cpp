@@ -279,6 +279,37 @@ TEST(KalWallModifierEditor, SaveAsNewPutsTheShapeIntoTheChosenStyleAndTheEditGoe
     }
 }
 
+TEST(KalWallModifierEditor, ADiscardAfterASaveAsTakesOutOnlyTheEditedModifier)
+{
+    ModifierEdit edited;
+    edited.addModifier({});
+    const ZyDbObjectId standard = edited.standardStyle();
+    ASSERT_EQ(edited.start(), Hosk::eOk);
+    edited.drag(0, -250.0, -300.0);
+    ZyDbObjectId chosen;
+    ASSERT_EQ(edited.command([&] {
+        KalDictWallModStyle dictionary(edited.scene.database());
+        return KalInplaceEditorUtils::createNewDictEntryFromOldDictEntry(standard, dictionary, chosen);
+    }),
+              Hosk::eOk);
+    KalWallModifierEditorParams request;
+    request.setTargetStyleId(chosen);
+    request.setEditedStyleId(edited.modifierStyle());
+    request.setWallModifierIndex(0);
+    ASSERT_EQ(edited.command([&] { return KalInplaceEditor::saveAsNew(edited.scene.database(), 0, &request); }),
+              Hosk::eOk);
+    // Meanwhile the user adds a modifier of the chosen style nearer the wall's start, which the wall puts first.
+    edited.addModifier({.distance = 200.0}, chosen);
+    ASSERT_EQ(edited.modifierStyle(0), chosen);
+
+    ASSERT_EQ(edited.discard(), Hosk::eOk);
+    ASSERT_EQ(edited.scene.read<KalDbWall>(edited.wall)->wallModifierCount(), 2);
+    EXPECT_EQ(edited.modifierStyle(0), chosen);
+    EXPECT_NEAR(edited.wallModifier(0)->xPosition()->distance(), 200.0, kTolerance);
+    EXPECT_EQ(edited.modifierStyle(1), standard);
+    EXPECT_NEAR(edited.wallModifier(1)->xPosition()->distance(), 1000.0, kTolerance);
+}
+
 TEST(KalWallModifierEditor, ModifiersOfTwoComponentsKeepTheirOutlinesAndOnlyTheReshapedOneChanges)
 {
     ModifierEdit edited;
