@@ -29,8 +29,8 @@ void KalAppEditorServicesArch::showWallDisplayErrorMsg() const
     printResource(kQuintorWallNotDisplayed);
 }
 
-bool KalAppEditorServicesArch::isWCOPriorityOverrideUsed(bool& used) const
+bool KalAppEditorServicesArch::isWCOPriorityOverrideUsed(bool& revert) const
 {
-    used = false;
+    revert = false;
     return true;
 }

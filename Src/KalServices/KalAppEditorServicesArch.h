@@ -19,6 +19,8 @@ public:
     // Tell the user, in the text window, why an endcap did not move or a wall cannot be displayed.
     virtual void showEndcapPositionMoveErrorMsg() const;
     virtual void showWallDisplayErrorMsg() const;
-    // Sets `used` to whether the user overrides the priorities of wall cleanup; answers whether it could tell.
-    virtual bool isWCOPriorityOverrideUsed(bool& used) const;
+    // Asked when an edited joint outline reaches into a component that takes precedence over it: answers
+    // whether the edited components get priority overrides, and sets `revert` when the edit is to be taken
+    // back instead. The default gives the overrides and never takes an edit back.
+    virtual bool isWCOPriorityOverrideUsed(bool& revert) const;
 };

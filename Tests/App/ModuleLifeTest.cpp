@@ -136,9 +136,9 @@ TEST(ModuleServices, CountDependenciesAndKeepTheDefaultEditorServices)
 
     KalAppEditorServicesArch* defaults = services->editorServicesArch();
     ASSERT_NE(defaults, nullptr);
-    bool used = true;
-    EXPECT_TRUE(defaults->isWCOPriorityOverrideUsed(used));
-    EXPECT_FALSE(used);
+    bool revert = true;
+    EXPECT_TRUE(defaults->isWCOPriorityOverrideUsed(revert));
+    EXPECT_FALSE(revert);
     EXPECT_EQ(defaults->getCurrentWallOSnapSettings(), nullptr);
 
     class Installed : public KalAppEditorServicesArch {
