@@ -8,6 +8,7 @@
 
 #include "KalOpeningEndcaps/KalDbOpeningEndcapStyle.h"
 #include "KalOpeningEndcaps/KalDictOpeningEndcapStyle.h"
+#include "KalOpeningShapes/KalOpenShape.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalDictWallStyle.h"
 
@@ -15,16 +16,26 @@
 #include "InPlaceEdit/KalInplaceEditor.h"
 #include "KalEndcapEditor/KalWallEndcapEditorComponent.h"
 
+#include "Vars/KalDbVarsPmfSetup.h"
+
+#include "ZyGeCircArc3d.h"
+#include "ZyGeLineSeg3d.h"
+
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 using namespace KalOpeningTest;
 
 namespace {
 
 struct OpeningEdit {
-    OpeningEdit()
+    // The wall runs from the origin to `wallEnd`; the opening, 36 wide and 48 high, starts 42 along it at the sill
+    // height 24.
+    explicit OpeningEdit(const ZyGePoint3d& wallEnd = ZyGePoint3d(kWallLength, 0, 0),
+                         KalOpenShape::ShapeType shape = KalOpenShape::kRect)
     {
-        wallId = standardWall(scene);
+        wallId = wall(scene, ZyGePoint3d(0, 0, 0), wallEnd);
         const ZyDbObjectId wallStyle = KalDictWallStyle::getStandardWallStyle(scene.database());
         const ZyDbObjectId standardOes = KalDictOpeningEndcapStyle::getStandardOes(scene.database());
         scene.edit<KalDbWallStyle>(wallStyle, [&](KalDbWallStyle& style) {
@@ -32,6 +43,10 @@ struct OpeningEdit {
         });
         scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) { EXPECT_EQ(wall.setStyleId(wallStyle), Hosk::eOk); });
         openingId = anchoredOpening(scene, wallId, 42.0, 24.0, 36.0, 48.0);
+        scene.edit<KalDbOpening>(openingId, [&](KalDbOpening& opening) {
+            EXPECT_EQ(opening.setShapeType(shape), Hosk::eOk);
+            EXPECT_EQ(opening.updateFromAnchor(), Hosk::eOk);
+        });
         anchorId = anchorOf(scene, openingId);
         oesBefore = scene.read<KalDbAnchorOpeningBaseToWall>(anchorId)->openingEndcapStyleId();
     }
@@ -132,4 +147,59 @@ TEST(OpeningEndcapEditor, TheSillIsEditedOnASectionAcrossIt)
         editable += marked != nullptr && marked->gsMarker() == 2 ? 1 : 0;
     }
     EXPECT_GE(editable, 1);
+}
+
+// The reach by which a section of the faceted head may miss the true arch is the sagitta of one facet, whichever
+// way the wall runs: the arch is measured in its own plane.
+TEST(OpeningEndcapEditor, AnArchedHeadsToleranceIsOneFacetsSagittaInAWallAlongAnyDirection)
+{
+    constexpr double radius = 18.0;
+    const KalDbWallEndcapEditor editor;
+    const auto toleranceOf = [&](const ZyGeVector3d& along) {
+        // A half-round head over an opening 36 wide, in the vertical plane of a wall running along `along`.
+        const ZyGeCircArc3d head(ZyGePoint3d(0, 0, 54), along.crossProduct(ZyGeVector3d::kZAxis), along, radius, 0.0,
+                                 std::numbers::pi);
+        double tolerance = -1.0;
+        EXPECT_EQ(editor.wallEndcapEditorImp()->caculateOpeningSegmentTolerance(head, tolerance), Hosk::eOk);
+        return tolerance;
+    };
+    const double alongX = toleranceOf(ZyGeVector3d::kXAxis);
+    // A facet's sagitta lies above the exact equal-point tolerance and within the drawing's facet deviation.
+    EXPECT_GT(alongX, 10.0 * ZyGeContext::gTol.equalPoint());
+    EXPECT_LE(alongX, KalDbVarsPmfSetup::kStandardFacetDeviation);
+    EXPECT_NEAR(toleranceOf(ZyGeVector3d::kYAxis), alongX, 1e-9);
+    EXPECT_NEAR(toleranceOf(ZyGeVector3d(1, 1, 0).normal()), alongX, 1e-9);
+    // A straight head needs no more than the equal-point tolerance.
+    double straight = -1.0;
+    EXPECT_EQ(editor.wallEndcapEditorImp()->caculateOpeningSegmentTolerance(
+                  ZyGeLineSeg3d(ZyGePoint3d(0, 0, 72), ZyGePoint3d(0, 36, 72)), straight),
+              Hosk::eOk);
+    EXPECT_EQ(straight, ZyGeContext::gTol.equalPoint());
+}
+
+// In a wall along Y, the head of a half-round opening, picked between two of its facets, is edited on a section
+// across the wall: the wall above the head, 6 wide, with the head's edge editable.
+TEST(OpeningEndcapEditor, TheArchedHeadOfAnOpeningInAWallAlongYIsEditedOnASection)
+{
+    OpeningEdit edit(ZyGePoint3d(0, kWallLength, 0), KalOpenShape::kHalfRound);
+    // 40 degrees round the arch from its springing at the far jamb: the arch's centre is 60 along, 54 high.
+    const double angle = 40.0 * std::numbers::pi / 180.0;
+    const ZyGePoint3d pick(60.0 + 18.0 * std::cos(angle), 0.0, 54.0 + 18.0 * std::sin(angle));
+    ASSERT_EQ(edit.start(KalEndcapLocations::kOpeningHead, pick, false), Hosk::eOk);
+    const auto editor = edit.scene.read<KalDbWallEndcapEditor>(edit.editorId);
+    const KalImpWallEndcapEditor* imp = editor->wallEndcapEditorImp();
+    ASSERT_EQ(imp->inplaceEditorComponentCount(), 1);
+    const auto entity = edit.scene.read<KalDbEditInPlaceProfile>(imp->endcapComponentAt(0)->inplaceEditEntityId());
+    const KalGeProfile* profile = entity->baseProfilePtr();
+    ASSERT_EQ(profile->count(), 1);
+    EXPECT_NEAR(profile->right() - profile->left(), kWallWidth, 1e-6);
+    int editable = 0;
+    for (const KalGeSegment2d* segment : profile->ringAt(0)->segments()) {
+        const auto* marked = KalGeCompSegment::cast(segment);
+        if (marked != nullptr && marked->gsMarker() == 2) {
+            ++editable;
+            EXPECT_NEAR(segment->length(), kWallWidth, 1e-6);
+        }
+    }
+    EXPECT_EQ(editable, 1);
 }
