@@ -241,8 +241,10 @@ private:
                                            bool firstOption) const;
     // The wall's coordinate system moved up its own Z axis by the elevation.
     static ZyGeMatrix3d placementAt(const KalDbWall& wall, double elevation);
-    // Removes the first endcap override of the edited end from the wall.
-    void removeEndcapOverrideAtEditedEnd(KalDbWall& wall) const;
+    // Removes from the wall the override at the edited end that names the temporary style, the one the start
+    // put there. An override of the wall's own is left alone: a start that failed before it took the wall's own
+    // override aside has put nothing in its place.
+    void removeTemporaryEndcapOverride(KalDbWall& wall) const;
     [[nodiscard]] Hosk::ErrorStatus addEndcapOverride(KalDbWall& wall, ZyDbObjectId styleId) const;
     // The largest cap length of the style, at least 0.
     static double largestCapLength(const KalDbEndcapStyle& style);

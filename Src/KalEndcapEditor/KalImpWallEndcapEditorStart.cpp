@@ -84,12 +84,15 @@ ZyGeMatrix3d KalImpWallEndcapEditor::placementAt(const KalDbWall& wall, double e
     return placement.setCoordSystem(origin + zAxis.normal() * elevation, xAxis, yAxis, zAxis);
 }
 
-void KalImpWallEndcapEditor::removeEndcapOverrideAtEditedEnd(KalDbWall& wall) const
+void KalImpWallEndcapEditor::removeTemporaryEndcapOverride(KalDbWall& wall) const
 {
+    if (m_newEndcapStyleId.isNull()) {
+        return;
+    }
     const KalWallStyleOverride::Location end = overrideLocationOf(m_location);
     for (int index = 0; index < wall.wallStyleOverrideCount(); ++index) {
         const auto* endcap = KalWallStyleEndcapOverride::cast(wall.getWallStyleOverrideAt(index));
-        if (endcap != nullptr && endcap->endcapLocation() == end) {
+        if (endcap != nullptr && endcap->endcapLocation() == end && endcap->endcapStyleId() == m_newEndcapStyleId) {
             static_cast<void>(wall.removeWallStyleOverrideAt(index));
             return;
         }
@@ -498,7 +501,7 @@ Hosk::ErrorStatus KalImpWallEndcapEditor::saveFinalInplaceEditingData(KalInplace
     if (editingOpeningEndcap()) {
         return saveFinalInplaceEditingDataForOpening(params);
     }
-    removeEndcapOverrideAtEditedEnd(*edited);
+    removeTemporaryEndcapOverride(*edited);
     if (m_oldEndcapOverride != nullptr) {
         auto restored = std::make_unique<KalWallStyleEndcapOverride>();
         static_cast<void>(restored->copyFrom(m_oldEndcapOverride.get()));
@@ -530,7 +533,7 @@ Hosk::ErrorStatus KalImpWallEndcapEditor::discardInplaceEditingData()
     if (editingOpeningEndcap()) {
         return restoreOesState();
     }
-    removeEndcapOverrideAtEditedEnd(*edited);
+    removeTemporaryEndcapOverride(*edited);
     if (m_oldEndcapOverride != nullptr) {
         auto restored = std::make_unique<KalWallStyleEndcapOverride>();
         static_cast<void>(restored->copyFrom(m_oldEndcapOverride.get()));

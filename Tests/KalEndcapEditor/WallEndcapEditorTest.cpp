@@ -2,6 +2,7 @@
 // component's outline, see the temporary style follow, then save or discard; undo and reopening after a save.
 #include "KalEndcapEditor/KalDbWallEndcapEditor.h"
 #include "KalEndcapEditor/KalWallEndcapEditorComponent.h"
+#include "KalEndcapEditor/KalWallEndcapEditorParams.h"
 
 #include "KalScene.h"
 
@@ -13,6 +14,7 @@
 #include "KalWallStyles/KalWallElev.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
+#include "KalWallStyles/KalWallStyleOverride.h"
 
 #include "InPlaceEdit/KalDbEditInPlaceProfile.h"
 #include "InPlaceEdit/KalInplaceEditor.h"
@@ -394,4 +396,59 @@ TEST(WallEndcapEditor, AReplacedEndThatMovedAlongAFaceCutsTheBodyThere)
     });
     EXPECT_NE(loop, nullptr);
     EXPECT_NEAR(outline->area(), 4950.0 * 200.0 + 12500.0, 1e-6);
+}
+
+namespace {
+
+// A second endcap style, a copy of the standard one, named by an override at the wall's end.
+ZyDbObjectId endOverride(KalScene& scene, ZyDbObjectId wallId)
+{
+    const ZyDbObjectId standard = KalDictEndcapStyle::getStandardEndcapStyle(scene.database());
+    const ZyDbObjectId own = scene.addWith<KalDbEndcapStyle>([&](KalDbEndcapStyle& style) {
+        EXPECT_EQ(style.copyFrom(scene.read<KalDbEndcapStyle>(standard).object()), Hosk::eOk);
+    });
+    scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+        auto endcap = std::make_unique<KalWallStyleEndcapOverride>();
+        ASSERT_EQ(endcap->setEndcapLocation(KalWallStyleOverride::kEnd), Hosk::eOk);
+        ASSERT_EQ(endcap->setEndcapStyleId(own), Hosk::eOk);
+        std::unique_ptr<KalWallStyleOverride> added = std::move(endcap);
+        ASSERT_EQ(wall.addWallStyleOverride(added), Hosk::eOk);
+    });
+    return own;
+}
+
+// The endcap style that the wall's override at its end names, or null.
+ZyDbObjectId endOverrideStyle(KalScene& scene, ZyDbObjectId wallId)
+{
+    const auto wall = scene.read<KalDbWall>(wallId);
+    for (int index = 0; index < wall->wallStyleOverrideCount(); ++index) {
+        const auto* endcap = KalWallStyleEndcapOverride::cast(wall->getWallStyleOverrideAt(index));
+        if (endcap != nullptr && endcap->endcapLocation() == KalWallStyleOverride::kEnd) {
+            return endcap->endcapStyleId();
+        }
+    }
+    return ZyDbObjectId::kNull;
+}
+
+} // namespace
+
+// A start that finds no outline to edit, above the wall's top, fails and leaves the wall's own override at the
+// edited end in place.
+TEST(WallEndcapEditor, AStartThatFailsKeepsTheWallsOverrideAtTheEditedEnd)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = simpleWall(scene);
+    const ZyDbObjectId own = endOverride(scene, wallId);
+    const int overridesBefore = wallOverrides(scene, wallId);
+    auto editor = std::make_unique<KalDbWallEndcapEditor>();
+    editor->setEndcapLocation(KalEndcapLocations::kWallEnd);
+    editor->setCutElevation(kWallHeight + 1000.0);
+    std::unique_ptr<KalDbInplaceEditor> owned = std::move(editor);
+    ZyDbObjectId editorId;
+    scene.database()->beginUndoStep();
+    EXPECT_NE(KalInplaceEditor::start(owned, wallId, editorId), Hosk::eOk);
+    scene.database()->endUndoStep();
+    EXPECT_TRUE(editorId.isNull());
+    EXPECT_EQ(wallOverrides(scene, wallId), overridesBefore);
+    EXPECT_EQ(endOverrideStyle(scene, wallId), own);
 }
