@@ -452,3 +452,46 @@ TEST(WallEndcapEditor, AStartThatFailsKeepsTheWallsOverrideAtTheEditedEnd)
     EXPECT_EQ(wallOverrides(scene, wallId), overridesBefore);
     EXPECT_EQ(endOverrideStyle(scene, wallId), own);
 }
+
+// Saving into another endcap style as an override at the edited end: that style takes the cap and the return
+// offset, the wall names it at that end only, and the edited style, shared by both ends, stays as it was.
+TEST(WallEndcapEditor, SavingIntoAnotherStyleAsAnOverrideChangesOnlyTheEditedEnd)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = simpleWall(scene);
+    const ZyDbObjectId standard = KalDictEndcapStyle::getStandardEndcapStyle(scene.database());
+    const std::vector<ZyGePoint2d> standardCap = capOf(scene, standard);
+    const double standardOffset = scene.read<KalDbEndcapStyle>(standard)->returnOffset();
+    const int overridesBefore = wallOverrides(scene, wallId);
+    const ZyDbObjectId target = scene.addWith<KalDbEndcapStyle>([](KalDbEndcapStyle&) {});
+    const ZyDbObjectId editorId = startEdit(scene, wallId, KalEndcapLocations::kWallEnd);
+    ASSERT_FALSE(editorId.isNull());
+    const auto rectangle = polylineThrough({{4990, -50}, {5050, -50}, {5050, 50}, {4990, 50}, {4990, -50}});
+    scene.edit<KalDbWallEndcapEditor>(editorId, [&](KalDbWallEndcapEditor& editor) {
+        EXPECT_EQ(editor.wallEndcapEditorImp()->mergeEndcapComponentAt(0, *rectangle), Hosk::eOk);
+    });
+    KalWallEndcapEditorParams params;
+    params.targetId = target;
+    params.asOverride = true;
+    scene.database()->beginUndoStep();
+    ASSERT_EQ(KalInplaceEditor::save(scene.database(), &params), Hosk::eOk);
+    scene.database()->endUndoStep();
+
+    expectPoints(capOf(scene, target), {{0, 0}, {0, 50}, {50, 50}, {50, 150}, {0, 150}, {0, 200}});
+    EXPECT_NEAR(scene.read<KalDbEndcapStyle>(target)->returnOffset(), -50.0, 1e-9);
+    expectPoints(capOf(scene, standard), standardCap);
+    EXPECT_EQ(scene.read<KalDbEndcapStyle>(standard)->returnOffset(), standardOffset);
+    EXPECT_EQ(wallOverrides(scene, wallId), overridesBefore + 1);
+    EXPECT_EQ(endOverrideStyle(scene, wallId), target);
+    // Only the end carries the tab.
+    EXPECT_NEAR(planArea(scene, wallId), kWallLength * 200.0 + 5000.0, 1e-6);
+    // Undoing the save returns to the edit, where the end shows the temporary style.
+    const ZyDbObjectId temporary = scene.read<KalDbWallEndcapEditor>(editorId)->newEndcapStyleId();
+    scene.undo();
+    EXPECT_EQ(endOverrideStyle(scene, wallId), temporary);
+    EXPECT_NEAR(planArea(scene, wallId), kWallLength * 200.0 + 5000.0, 1e-6);
+    scene.redo();
+    scene.saveAndReopen();
+    EXPECT_EQ(endOverrideStyle(scene, wallId).handle(), target.handle());
+    EXPECT_NEAR(planArea(scene, wallId), kWallLength * 200.0 + 5000.0, 1e-6);
+}
