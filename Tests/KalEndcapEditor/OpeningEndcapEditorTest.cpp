@@ -18,6 +18,10 @@
 
 #include "Vars/KalDbVarsPmfSetup.h"
 
+#include "KalPolylineThrough.h"
+
+#include "Moldex/Body.h"
+
 #include "ZyGeCircArc3d.h"
 #include "ZyGeLineSeg3d.h"
 
@@ -202,4 +206,69 @@ TEST(OpeningEndcapEditor, TheArchedHeadOfAnOpeningInAWallAlongYIsEditedOnASectio
         }
     }
     EXPECT_EQ(editable, 1);
+}
+
+namespace {
+
+// The sum of the volumes of the wall's component bodies, its openings cut with their endcaps.
+double wallVolume(KalScene& scene, ZyDbObjectId wallId)
+{
+    double total = 0.0;
+    scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+        KalWallBodySwitches switches;
+        switches.cutOpenings = true;
+        switches.applyOpeningEndcaps = true;
+        std::vector<std::unique_ptr<Moldex::Body>> bodies;
+        EXPECT_EQ(wall.getComponentBodies(bodies, switches), Hosk::eOk);
+        for (const auto& body : bodies) {
+            total += body != nullptr ? body->volume() : 0.0;
+        }
+    });
+    return total;
+}
+
+} // namespace
+
+// A drip merged into the arched head of an opening in a wall along Y: the wall follows while the edit runs; a
+// discard leaves the wall, the anchor and the drawing's objects as they were, and a save keeps the drip, also
+// after reopening.
+TEST(OpeningEndcapEditor, AnEditedArchedHeadIsKeptBySaveAndDroppedByDiscard)
+{
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "discard");
+        OpeningEdit edit(ZyGePoint3d(0, kWallLength, 0), KalOpenShape::kHalfRound);
+        const double volumeBefore = wallVolume(edit.scene, edit.wallId);
+        const int objectsBefore = edit.scene.liveObjectCount();
+        ASSERT_EQ(edit.start(KalEndcapLocations::kOpeningHead, ZyGePoint3d(60.0, 0.0, 72.0), false), Hosk::eOk);
+        // In the section, x runs across the wall from -6 to 0 and y up from the head at 0: a drip 2 wide and 2 deep.
+        const auto drip = polylineThrough({{-4, -2}, {-2, -2}, {-2, 1}, {-4, 1}, {-4, -2}});
+        edit.scene.edit<KalDbWallEndcapEditor>(edit.editorId, [&](KalDbWallEndcapEditor& editor) {
+            EXPECT_EQ(editor.wallEndcapEditorImp()->mergeEndcapComponentAt(0, *drip), Hosk::eOk);
+        });
+        const double volumeEdited = wallVolume(edit.scene, edit.wallId);
+        // The drip's section of 4, its centre 17 from the arch's centre, swept through the half turn of the head
+        // (Pappus), within the faceting of the arch.
+        EXPECT_NEAR(volumeEdited - volumeBefore, 4.0 * std::numbers::pi * 17.0, 1.0);
+        edit.scene.database()->beginUndoStep();
+        if (save) {
+            KalWallEndcapEditorParams params;
+            params.styleName = KalRmCString(L"Heads with a drip");
+            params.locations = {KalEndcapLocations::kOpeningHead};
+            ASSERT_EQ(KalInplaceEditor::save(edit.scene.database(), &params), Hosk::eOk);
+        } else {
+            ASSERT_EQ(KalInplaceEditor::discard(edit.scene.database()), Hosk::eOk);
+        }
+        edit.scene.database()->endUndoStep();
+        if (save) {
+            // The saved endcap style is the one edited, which the opening's other edges also take.
+            EXPECT_GE(wallVolume(edit.scene, edit.wallId), volumeEdited - 1e-6);
+            const double saved = wallVolume(edit.scene, edit.wallId);
+            edit.scene.saveAndReopen();
+            EXPECT_NEAR(wallVolume(edit.scene, edit.wallId), saved, 1e-6);
+        } else {
+            EXPECT_NEAR(wallVolume(edit.scene, edit.wallId), volumeBefore, 1e-6);
+            EXPECT_EQ(edit.scene.liveObjectCount(), objectsBefore);
+            EXPECT_EQ(edit.anchoredOes(), edit.oesBefore);
+        }
+    }
 }
