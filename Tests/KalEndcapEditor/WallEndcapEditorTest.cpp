@@ -495,3 +495,36 @@ TEST(WallEndcapEditor, SavingIntoAnotherStyleAsAnOverrideChangesOnlyTheEditedEnd
     EXPECT_EQ(endOverrideStyle(scene, wallId).handle(), target.handle());
     EXPECT_NEAR(planArea(scene, wallId), kWallLength * 200.0 + 5000.0, 1e-6);
 }
+
+// A wall whose edited end has an override of its own keeps it through the edit: the edit shows the temporary style
+// there, and the save writes the cap into the style the override names, which the override still names; the wall
+// style's default endcap style and the other end stay as they were.
+TEST(WallEndcapEditor, AnEditAtAnEndWithItsOwnOverrideSavesIntoThatOverridesStyle)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = simpleWall(scene);
+    const ZyDbObjectId own = endOverride(scene, wallId);
+    const ZyDbObjectId standard = KalDictEndcapStyle::getStandardEndcapStyle(scene.database());
+    const std::vector<ZyGePoint2d> standardCap = capOf(scene, standard);
+    const int overridesBefore = wallOverrides(scene, wallId);
+    const ZyDbObjectId editorId = startEdit(scene, wallId, KalEndcapLocations::kWallEnd);
+    ASSERT_FALSE(editorId.isNull());
+    const ZyDbObjectId temporary = scene.read<KalDbWallEndcapEditor>(editorId)->newEndcapStyleId();
+    EXPECT_EQ(scene.read<KalDbWallEndcapEditor>(editorId)->oldEndcapStyleId(), own);
+    EXPECT_EQ(endOverrideStyle(scene, wallId), temporary);
+    EXPECT_EQ(wallOverrides(scene, wallId), overridesBefore);
+    const auto rectangle = polylineThrough({{4990, -50}, {5050, -50}, {5050, 50}, {4990, 50}, {4990, -50}});
+    scene.edit<KalDbWallEndcapEditor>(editorId, [&](KalDbWallEndcapEditor& editor) {
+        EXPECT_EQ(editor.wallEndcapEditorImp()->mergeEndcapComponentAt(0, *rectangle), Hosk::eOk);
+    });
+    scene.database()->beginUndoStep();
+    ASSERT_EQ(KalInplaceEditor::save(scene.database()), Hosk::eOk);
+    scene.database()->endUndoStep();
+    EXPECT_EQ(wallOverrides(scene, wallId), overridesBefore);
+    EXPECT_EQ(endOverrideStyle(scene, wallId), own);
+    expectPoints(capOf(scene, own), {{0, 0}, {0, 50}, {50, 50}, {50, 150}, {0, 150}, {0, 200}});
+    expectPoints(capOf(scene, standard), standardCap);
+    const ZyDbObjectId styleId = scene.read<KalDbWall>(wallId)->wallImp()->styleId();
+    EXPECT_EQ(scene.read<KalDbWallStyle>(styleId)->defaultWallEndcapStyle(), standard);
+    EXPECT_NEAR(planArea(scene, wallId), kWallLength * 200.0 + 5000.0, 1e-6);
+}
