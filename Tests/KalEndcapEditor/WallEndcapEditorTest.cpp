@@ -528,3 +528,50 @@ TEST(WallEndcapEditor, AnEditAtAnEndWithItsOwnOverrideSavesIntoThatOverridesStyl
     EXPECT_EQ(scene.read<KalDbWallStyle>(styleId)->defaultWallEndcapStyle(), standard);
     EXPECT_NEAR(planArea(scene, wallId), kWallLength * 200.0 + 5000.0, 1e-6);
 }
+
+// The user reshapes the edit entity itself, as a grip edit does: its end becomes a point 100 beyond the wall's end.
+// The temporary style takes the pointed cap and the wall shows it at once; a discard brings the square end back.
+TEST(WallEndcapEditor, ReshapingTheEditEntityReshapesTheWallsEnd)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = simpleWall(scene);
+    const ZyDbObjectId editorId = startEdit(scene, wallId, KalEndcapLocations::kWallEnd);
+    ASSERT_FALSE(editorId.isNull());
+    const ZyDbObjectId temporary = scene.read<KalDbWallEndcapEditor>(editorId)->newEndcapStyleId();
+    const double returnOffsetBefore = scene.read<KalDbEndcapStyle>(temporary)->returnOffset();
+    const ZyDbObjectId entityId =
+        scene.read<KalDbWallEndcapEditor>(editorId)->wallEndcapEditorImp()->endcapComponentAt(0)->inplaceEditEntityId();
+    scene.edit<KalDbEditInPlaceProfile>(entityId, [](KalDbEditInPlaceProfile& entity) {
+        KalGeProfile profile(*entity.baseProfilePtr());
+        KalGeRing* ring = profile.ringAt(0);
+        ASSERT_NE(ring, nullptr);
+        for (int index = 0; index < ring->count(); ++index) {
+            const auto* end = KalGeCompSegment::cast(ring->segmentAt(index));
+            if (end == nullptr || end->gsMarker() == 0 || end->startPoint().x < kWallLength - 1e-6) {
+                continue;
+            }
+            // The end runs across the wall at x = 5000; its middle moves out to x = 5100.
+            const ZyGePoint2d from = end->startPoint();
+            const ZyGePoint2d to = end->endPoint();
+            const ZyGePoint2d tip(kWallLength + 100.0, 0.5 * (from.y + to.y));
+            const std::int32_t marker = end->gsMarker();
+            auto first = std::make_unique<KalGeCompSegment>(from, tip);
+            first->setGsMarker(marker);
+            auto second = std::make_unique<KalGeCompSegment>(tip, to);
+            second->setGsMarker(marker);
+            static_cast<void>(ring->replaceSegmentAt(index, std::move(first)));
+            ring->insertSegmentAt(index + 1, std::move(second));
+            break;
+        }
+        ASSERT_EQ(ring->count(), 5);
+        entity.setBaseProfile(profile);
+    });
+    expectPoints(capOf(scene, temporary), {{0, 0}, {100, 100}, {0, 200}});
+    EXPECT_NEAR(scene.read<KalDbEndcapStyle>(temporary)->returnOffset(), returnOffsetBefore - 100.0, 1e-9);
+    EXPECT_NEAR(planArea(scene, wallId), kWallLength * 200.0 + 0.5 * 200.0 * 100.0, 1e-6);
+
+    scene.database()->beginUndoStep();
+    ASSERT_EQ(KalInplaceEditor::discard(scene.database()), Hosk::eOk);
+    scene.database()->endUndoStep();
+    EXPECT_NEAR(planArea(scene, wallId), kWallLength * 200.0, 1e-6);
+}
