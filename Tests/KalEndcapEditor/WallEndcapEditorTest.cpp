@@ -575,3 +575,42 @@ TEST(WallEndcapEditor, ReshapingTheEditEntityReshapesTheWallsEnd)
     scene.database()->endUndoStep();
     EXPECT_NEAR(planArea(scene, wallId), kWallLength * 200.0, 1e-6);
 }
+
+// A new endcap whose two ends stayed on the old control line keeps that line; one whose start moved off it puts
+// the line through the new start, along the old direction.
+TEST(WallEndcapEditor, TheControlLineStaysWhereBothEndsOfTheEndcapStayed)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = simpleWall(scene);
+    const ZyDbObjectId editorId = startEdit(scene, wallId, KalEndcapLocations::kWallEnd);
+    ASSERT_FALSE(editorId.isNull());
+    // The component's outline with its square end at x = 5000 as the endcap, and two reshaped ones.
+    const auto outline = [](std::initializer_list<ZyGePoint2d> points, std::initializer_list<std::int32_t> markers) {
+        auto ring = std::make_unique<KalGeRing>();
+        auto marker = markers.begin();
+        for (auto point = points.begin(); point != points.end(); ++point, ++marker) {
+            const auto next = std::next(point) == points.end() ? points.begin() : std::next(point);
+            auto segment = std::make_unique<KalGeCompSegment>(*point, *next);
+            segment->setGsMarker(*marker);
+            ring->insertSegmentAt(ring->count(), std::move(segment));
+        }
+        KalGeProfile profile;
+        EXPECT_EQ(profile.addRing(std::move(ring)), Hosk::eOk);
+        return profile;
+    };
+    constexpr std::int32_t kEnd = 1100;
+    const KalGeProfile square = outline({{0, -100}, {5000, -100}, {5000, 100}, {0, 100}}, {0, kEnd, 0, 0});
+    const KalGeProfile pointed =
+        outline({{0, -100}, {5000, -100}, {5100, 0}, {5000, 100}, {0, 100}}, {0, kEnd, kEnd, 0, 0});
+    const KalGeProfile shortened =
+        outline({{0, -100}, {4900, -100}, {5100, 0}, {5000, 100}, {0, 100}}, {0, kEnd, kEnd, 0, 0});
+    scene.edit<KalDbWallEndcapEditor>(editorId, [&](KalDbWallEndcapEditor& editor) {
+        KalImpWallEndcapEditor* imp = editor.wallEndcapEditorImp();
+        ASSERT_EQ(imp->computeNewCtrlLine(0, square, pointed, ZyDbObjectId::kNull), Hosk::eOk);
+        EXPECT_TRUE(imp->newControlLine().isOn(ZyGePoint2d(5000, 0)));
+        EXPECT_TRUE(imp->newControlLine().isOn(ZyGePoint2d(5000, 50)));
+        ASSERT_EQ(imp->computeNewCtrlLine(0, square, shortened, ZyDbObjectId::kNull), Hosk::eOk);
+        EXPECT_TRUE(imp->newControlLine().isOn(ZyGePoint2d(4900, 0)));
+        EXPECT_TRUE(imp->newControlLine().isOn(ZyGePoint2d(4900, 50)));
+    });
+}
