@@ -416,3 +416,40 @@ TEST(KalJointEditor, AnEditTakenBackByTheUserRestoresItsOutlineAndMakesNoOverrid
     EXPECT_NEAR(scene.planArea(scene.first), firstArea, kTolerance);
     EXPECT_NEAR(scene.planArea(scene.second), secondArea, kTolerance);
 }
+
+TEST(KalJointEditor, ASecondEditIntoAnOverriddenComponentGetsAPriorityBelowTheRenumberedOnes)
+{
+    // As above, the first wall's edit through the corner gives its overrides the priority -10 at the joint.
+    LScene scene;
+    const ZyDbObjectId weak = styleOfPriority(scene.scene(), 500);
+    const ZyDbObjectId strong = styleOfPriority(scene.scene(), 100);
+    scene.scene().edit<KalDbWall>(scene.first,
+                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(weak), Hosk::eOk); });
+    scene.scene().edit<KalDbWall>(scene.second,
+                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(strong), Hosk::eOk); });
+    ASSERT_EQ(scene.start(), Hosk::eOk);
+    scene.dragVertices(0, {{ZyGePoint2d(100, -3), ZyGePoint2d(103, -3)}, {ZyGePoint2d(100, 3), ZyGePoint2d(103, 3)}});
+    ASSERT_FALSE(endPriorities(scene, scene.first).empty());
+
+    // The second wall, whose start is at the joint, now reaches back into the first wall, which holds -10 there.
+    // The first wall's -10 is renumbered to itself (the only key, 10, gets 10), and the edit gets the priority
+    // below it, -10 times the number of keys plus one.
+    scene.dragVertices(1, {{ZyGePoint2d(0, -3), ZyGePoint2d(-3, -3)}, {ZyGePoint2d(0, 3), ZyGePoint2d(-3, 3)}});
+    for (const std::int32_t priority : endPriorities(scene, scene.first)) {
+        EXPECT_EQ(priority, -10);
+    }
+    std::vector<std::int32_t> startPriorities;
+    {
+        const auto wall = scene.scene().read<KalDbWall>(scene.second);
+        for (int index = 0; index < wall->wallCompOverrideCount(); ++index) {
+            std::int32_t priority = 0;
+            if (wall->getWallCompOverrideAt(index)->getOverridePriority(priority, true) == Hosk::eOk) {
+                startPriorities.push_back(priority);
+            }
+        }
+    }
+    ASSERT_FALSE(startPriorities.empty());
+    for (const std::int32_t priority : startPriorities) {
+        EXPECT_EQ(priority, -20);
+    }
+}
