@@ -16,6 +16,7 @@
 #include "ZyDbRegenQueue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -58,6 +59,24 @@ void collectReferencesOf(const KalDbWall& wall, std::vector<ZyDbObjectId>& refer
     if (!path.empty() && !path.front().isNull()) {
         static_cast<void>(collectBlockReferenceToRegenFromWallSections(wall.wallImp()->sectionList(), references));
     }
+}
+
+// The joints by where they lie, from low x to high and then low y to high. A revision at one joint moves the
+// cuts of faces that the revision at a neighbouring joint starts from, so the revisions follow the plan, not
+// the order in which the joints were made, which a drawing read afresh does not share.
+std::vector<KalWallJoint*> inPlanOrder(std::vector<KalWallJoint*> joints)
+{
+    // Locations closer than this on an axis count as the same there (mm in a drawing of millimetres).
+    constexpr double kSameCoordinate = 1e-6;
+    std::stable_sort(joints.begin(), joints.end(), [](const KalWallJoint* first, const KalWallJoint* second) {
+        const ZyGePoint2d& one = first->location();
+        const ZyGePoint2d& other = second->location();
+        if (std::abs(one.x - other.x) > kSameCoordinate) {
+            return one.x < other.x;
+        }
+        return std::abs(one.y - other.y) > kSameCoordinate && one.y < other.y;
+    });
+    return joints;
 }
 
 } // namespace
@@ -154,7 +173,7 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
         addOnce(cleaned, joint);
     }
     // Faces consumed by the cleanups at both of their ends give way last, over every joint cleaned.
-    for (KalWallJoint* joint : cleaned) {
+    for (KalWallJoint* joint : inPlanOrder(cleaned)) {
         joint->reviseIncorrectlyCleanedupComps(cleanedWallIds, revisedWallIds);
     }
     // Walls whose priorities gave way to openings are rebuilt when they close.

@@ -472,7 +472,6 @@ public:
         database().endUndoStep();
     }
 
-private:
     void erase(ZyDbObjectId entity)
     {
         database().beginUndoStep();
@@ -649,6 +648,28 @@ TEST(EditingTrial, ARestyledWallAtTwoCloseCrossingsCleansUpAsInTheReopenedDrawin
     const ZyDbObjectId restyled = trial.addWall({1000, 2000, 0}, {3000, 3000, 0}, trial.styles().partition);
     trial.addWall({0, 0, 0}, {3000, 3000, 0}, trial.styles().exterior);
     trial.restyle(restyled);
+    ASSERT_FALSE(trial.failed());
+    const Soundness now = soundnessOf(trial.database());
+    ASSERT_EQ(now.faults, std::vector<std::string>());
+    EXPECT_EQ(planDifferences(reopened(trial.database()).plan, now.plan), std::vector<std::string>());
+}
+
+TEST(EditingTrial, WallsThatComeBackAtTwoCloseCrossingsCleanUpAsInTheReopenedDrawing)
+{
+    // The walls of the restyle case above, all cavity walls. An opening added near the start of the last and
+    // erased again makes that wall's joints anew, after the others'; the pieces between the close crossings
+    // are consumed at both ends and give way in a later pass over every joint cleaned, which must not follow
+    // the order in which the joints were made.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    EditingTrial trial(EditingTrial::Empty{});
+    trial.addWall({1000, 0, 0}, {4000, 0, 0}, trial.styles().exterior);
+    trial.addWall({2000, 0, 0}, {3000, 4000, 0}, trial.styles().exterior);
+    trial.addWall({1000, 2000, 0}, {3000, 3000, 0}, trial.styles().exterior);
+    const ZyDbObjectId last = trial.addWall({0, 0, 0}, {3000, 3000, 0}, trial.styles().exterior);
+    trial.addOpening(last, 300.0);
+    const std::vector<ZyDbObjectId> openings = liveOf(trial.database(), KalDbOpening::desc());
+    ASSERT_EQ(openings.size(), 1U);
+    trial.erase(openings.front());
     ASSERT_FALSE(trial.failed());
     const Soundness now = soundnessOf(trial.database());
     ASSERT_EQ(now.faults, std::vector<std::string>());
