@@ -1,5 +1,6 @@
 #include "KalEndcapEditor/KalDbEndcapUtils.h"
 
+#include "../KalOpening/KalOpeningFixture.h"
 #include "KalScene.h"
 
 #include "KalWall/KalDbWall.h"
@@ -82,4 +83,43 @@ TEST(EndcapElevations, ComponentRangesAndTheWallsHeight)
     EXPECT_FALSE(KalDbEndcapUtils::isCutPlaneTouchWall(-1.0, *wall.object()));
     EXPECT_FALSE(KalDbEndcapUtils::turnOnEndcapDisplay(ZyDbObjectId(), true));
     EXPECT_FALSE(KalDbEndcapUtils::turnOnEndcapDisplay(id, true));
+}
+
+// An opening 120 high at sill 90 in the stacked wall: its height overlaps the lower component from 90 to 100 and the
+// upper one from 100 to 210. Elevations outside the opening or at its top go; each component the remaining ones do
+// not cut gains the middle of its overlap.
+TEST(EndcapElevations, AtAnOpeningEveryComponentItReachesIsCutWithinItsHeight)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = stackedWall(scene);
+    const ZyDbObjectId openingId = KalOpeningTest::anchoredOpening(scene, wallId, 1000.0, 90.0, 36.0, 120.0);
+    const struct {
+        std::vector<double> given;
+        std::vector<double> expected;
+    } cases[] = {
+        {{}, {95.0, 155.0}},
+        {{42.0, 120.0}, {120.0, 95.0}},
+        {{210.0}, {95.0, 155.0}},
+        // On the components' common bound it cuts the upper one only.
+        {{100.0}, {100.0, 95.0}},
+        {{250.0, 92.0, 150.0}, {92.0, 150.0}},
+    };
+    const auto wall = scene.read<KalDbWall>(wallId);
+    for (const auto& [given, expected] : cases) {
+        ZyGeDoubleArray elevations;
+        for (const double elevation : given) {
+            elevations.append(elevation);
+        }
+        KalDbEndcapUtils::getWallCutPlaneElevations(wall.object(), openingId, false, elevations);
+        ASSERT_EQ(elevations.length(), static_cast<int>(expected.size())) << given.size();
+        for (int index = 0; index < elevations.length(); ++index) {
+            EXPECT_NEAR(elevations[index], expected[static_cast<std::size_t>(index)], 1e-9) << index;
+        }
+    }
+    // Something that is no opening leaves the list as it was.
+    ZyGeDoubleArray untouched;
+    untouched.append(500.0);
+    KalDbEndcapUtils::getWallCutPlaneElevations(wall.object(), wallId, false, untouched);
+    ASSERT_EQ(untouched.length(), 1);
+    EXPECT_DOUBLE_EQ(untouched[0], 500.0);
 }
