@@ -2,6 +2,7 @@
 
 #include "App/QuintorAppDescription.h"
 #include "InPlaceEdit/KalEditStatesInPlaceEdit.h"
+#include "KalWallStyles/KalWallStyleOverride.h"
 
 #include "Objects/KalFiling.h"
 
@@ -28,6 +29,11 @@ KalDbWallEndcapEditor::KalDbWallEndcapEditor() : KalDbInplaceEditor(true)
 }
 
 KalDbWallEndcapEditor::~KalDbWallEndcapEditor() = default;
+
+void KalDbWallEndcapEditor::setOldEndCapOverride(std::unique_ptr<KalWallStyleEndcapOverride> endcapOverride)
+{
+    wallEndcapEditorImp()->setOldEndCapOverride(std::move(endcapOverride));
+}
 
 const ZyRxClass* KalDbWallEndcapEditor::gripEditStateClass() const
 {

@@ -40,6 +40,23 @@ public:
     {
         wallEndcapEditorImp()->setVisibleComponent(components);
     }
+    void setNewEndcapStyleId(ZyDbObjectId id) { wallEndcapEditorImp()->setNewEndcapStyleId(id); }
+    bool isPlanView() const { return wallEndcapEditorImp()->isPlanView(); }
+    void setPlanView(bool planView) { wallEndcapEditorImp()->setPlanView(planView); }
+    bool openingEndcapFromOverride() const { return wallEndcapEditorImp()->openingEndcapFromOverride(); }
+    void setOpeningEndcapFromOverride(bool fromOverride)
+    {
+        wallEndcapEditorImp()->setOpeningEndcapFromOverride(fromOverride);
+    }
+    const KalWallStyleEndcapOverride* oldEndCapOverride() const { return wallEndcapEditorImp()->oldEndCapOverride(); }
+    // The editor owns the override from then on.
+    void setOldEndCapOverride(std::unique_ptr<KalWallStyleEndcapOverride> endcapOverride);
+    ZyDbObjectId oldOesId() const { return wallEndcapEditorImp()->oldOesId(); }
+    void setRelatedWallDisplayProps(ZyDbObjectId id) { wallEndcapEditorImp()->setRelatedWallDisplayProps(id); }
+    void setTurnOffEndcapDisplay() { wallEndcapEditorImp()->setTurnOffEndcapDisplay(); }
+    bool eraseEntityCancelled() const { return wallEndcapEditorImp()->eraseEntityCancelled(); }
+    void setEraseEntityCancelled(bool cancelled) { wallEndcapEditorImp()->setEraseEntityCancelled(cancelled); }
+    [[nodiscard]] Hosk::ErrorStatus postEraseEntities() { return wallEndcapEditorImp()->postEraseEntities(); }
 
     // The edit runs in the endcap grip state; saving it does not move the wall's anchored objects.
     const ZyRxClass* gripEditStateClass() const override;
