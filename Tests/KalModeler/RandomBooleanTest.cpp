@@ -1,6 +1,7 @@
 // Seeded random chains of Booleans checked against invariants: lattice boxes, all turned by one random rotation,
-// must keep the volume of the counted cells; freely placed boxes must have union plus intersection equal to the
-// sum of their volumes. MOLDEX_RANDOM_CHAINS sets how many chains run (a long run for a release note).
+// must keep the volume and the boundary area of the counted cells; freely placed boxes must have union plus
+// intersection equal to the sum of their volumes. MOLDEX_RANDOM_CHAINS sets how many chains run (a long run for a
+// release note).
 #include "Moldex/Body.h"
 #include "Moldex/ErrorCode.h"
 #include "Moldex/PolygonVertexData.h"
@@ -40,6 +41,19 @@ Transf3d randomPlacement(std::mt19937& random, double farAway)
 }
 
 using Cell = std::tuple<int, int, int>;
+
+// The area of the cells' boundary: every cell side whose neighbour is not a cell. A skin left between two
+// cells, or a missing face, shows here even where the volume is right.
+double exposedArea(const std::set<Cell>& cells)
+{
+    const int steps[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    int sides = 0;
+    for (const auto& [x, y, z] : cells)
+        for (const auto& step : steps)
+            if (!cells.count({x + step[0], y + step[1], z + step[2]}))
+                ++sides;
+    return sides * kCellSize * kCellSize;
+}
 
 struct Tally {
     int operations = 0, threw = 0, wrong = 0;
@@ -95,12 +109,14 @@ void runLatticeChain(int seed, Tally& tally)
             }
             cells = expected;
             const double volume = static_cast<double>(cells.size()) * kCellSize * kCellSize * kCellSize;
+            const double area = exposedArea(cells);
             const bool right = std::fabs(body.volume() - volume) <= kVolumeRelative * std::max(volume, 1e6) &&
+                               std::fabs(body.surfaceArea() - area) <= kVolumeRelative * std::max(area, 1e4) &&
                                (cells.empty() ? body.isEmpty() : body.isValid(-1));
             if (!right) {
                 ++tally.wrong;
                 ADD_FAILURE() << "seed " << seed << " step " << step << " volume " << body.volume() << " expected "
-                              << volume;
+                              << volume << ", area " << body.surfaceArea() << " expected " << area;
                 return;
             }
         }
