@@ -2,6 +2,10 @@
 
 #include "Moldex/Polygon2d.h"
 
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -9,6 +13,14 @@
 namespace Moldex {
 
 namespace {
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+using ViewPoint = bg::model::point<double, 2, bg::cs::cartesian>;
+using ViewBox = bg::model::box<ViewPoint>;
+using ViewEntry = std::pair<ViewBox, std::size_t>; // an occluder's box in the view, and its place in the list
+// Node capacity of the occluder tree: scenes run from a few faces to some ten thousand.
+constexpr std::size_t kViewNodeCapacity = 16;
 
 // A face of the scene as the view sees it: its plane, its outline in view coordinates and the box of that.
 struct Occluder {
@@ -36,15 +48,29 @@ public:
         occluders_.push_back(std::move(occluder));
     }
 
+    // Packs the occluders' view boxes, grown by the tolerance, into a tree once every face is added, so that
+    // each piece of an edge meets only the faces in front of or behind it rather than the whole scene.
+    void buildTree()
+    {
+        std::vector<ViewEntry> entries;
+        entries.reserve(occluders_.size());
+        for (std::size_t i = 0; i < occluders_.size(); ++i) {
+            const Occluder& occluder = occluders_[i];
+            entries.emplace_back(ViewBox({occluder.low.x - gEpsAbs, occluder.low.y - gEpsAbs},
+                                         {occluder.high.x + gEpsAbs, occluder.high.y + gEpsAbs}),
+                                 i);
+        }
+        tree_ = Tree(entries.begin(), entries.end());
+    }
+
     // The parameters along the segment where its visibility may change: where its view crosses an outline
     // or it passes through a face's plane inside the outline.
     std::vector<double> breaks(const Point3d& a, const Point3d& b) const
     {
         std::vector<double> parameters{0, 1};
         const Point2d pa = project_(a), pb = project_(b);
-        for (const Occluder& occluder : occluders_) {
-            if (!overlaps(occluder, pa, pb))
-                continue;
+        for (const std::size_t index : occludersMeeting(pa, pb)) {
+            const Occluder& occluder = occluders_[index];
             for (const auto& [c, d] : occluder.outline) {
                 const double denominator = cross(pb.x - pa.x, pb.y - pa.y, d.x - c.x, d.y - c.y);
                 if (denominator == 0)
@@ -69,10 +95,10 @@ public:
     bool hidden(const Point3d& p, const Edge* edge) const
     {
         const Point2d q = project_(p);
-        for (const Occluder& occluder : occluders_) {
+        for (const std::size_t index : occludersMeeting(q, q)) {
+            const Occluder& occluder = occluders_[index];
             const Face* face = occluder.face;
-            if (face == edge->face() || face == edge->partner()->face() || q.x < occluder.low.x - gEpsAbs ||
-                q.y < occluder.low.y - gEpsAbs || q.x > occluder.high.x + gEpsAbs || q.y > occluder.high.y + gEpsAbs)
+            if (face == edge->face() || face == edge->partner()->face())
                 continue;
             const Plane& plane = face->plane();
             const double along = plane.normal % direction_;
@@ -97,16 +123,25 @@ public:
     const Projection2d& projection() const { return project_; }
 
 private:
+    using Tree = bgi::rtree<ViewEntry, bgi::linear<kViewNodeCapacity>>;
+
     static double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
-    static bool overlaps(const Occluder& occluder, const Point2d& a, const Point2d& b)
+    // The occluders whose grown view boxes meet the box of the segment from a to b, in list order, so that
+    // nothing depends on how the tree happens to be laid out.
+    std::vector<std::size_t> occludersMeeting(const Point2d& a, const Point2d& b) const
     {
-        return std::max(a.x, b.x) >= occluder.low.x - gEpsAbs && std::min(a.x, b.x) <= occluder.high.x + gEpsAbs &&
-               std::max(a.y, b.y) >= occluder.low.y - gEpsAbs && std::min(a.y, b.y) <= occluder.high.y + gEpsAbs;
+        const ViewBox query({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+        std::vector<std::size_t> found;
+        tree_.query(bgi::intersects(query), boost::make_function_output_iterator(
+                                                [&found](const ViewEntry& entry) { found.push_back(entry.second); }));
+        std::sort(found.begin(), found.end());
+        return found;
     }
 
     Vector3d direction_;
     Projection2d project_;
     std::vector<Occluder> occluders_;
+    Tree tree_;
 };
 
 } // namespace
@@ -128,6 +163,7 @@ void Body::hideDisplay(const Projection& projection, OutputPolylineCallback& cal
     for (const Body* body = this; body; body = body->nextBody_)
         for (const Face* face = body->firstFace_; face; face = face->next_)
             view.addFace(face);
+    view.buildTree();
 
     for (const Body* body = this; body; body = body->nextBody_) {
         if (!body->hiddenParamsSet_)
