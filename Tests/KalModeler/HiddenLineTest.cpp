@@ -48,3 +48,22 @@ TEST(HiddenLines, BoxUnderABarFromAbove)
         EXPECT_NEAR(recorder.hiddenLength, reportHidden ? 44 : 0, 1e-9);
     }
 }
+
+// A sloped edge that passes through a plate changes visibility where it pierces the plate's top face, though its
+// view never crosses the plate's outline. The edge lies in an upright sheet, which the view sees edge-on.
+TEST(HiddenLines, EdgePiercingAPlateIsHiddenBelowItsTop)
+{
+    const Projection fromAbove{0, {5, 5, 100}, {5, 5, 0}, {0, 0, 0}};
+    Body plate = Body::box({0, 0, 0}, {10, 10, 1});
+    const Point3d triangle[] = {{2, 5, -3}, {8, 5, 3}, {8, 5, -3}};
+    Body sheet = Body::face(triangle, 3);
+    sheet.setNext(&plate);
+    sheet.setHiddenLineParams(0, true, false);
+    Recorder recorder;
+    sheet.hideDisplay(fromAbove, recorder);
+    // Above the plate's top, z 1 to 3, the sloped edge shows; the rest of it and the bottom edge are hidden.
+    // The upright edge is seen end-on.
+    EXPECT_NEAR(recorder.visibleLength, 2 * std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(recorder.hiddenLength, 4 * std::sqrt(2.0) + 6, 1e-9);
+    EXPECT_TRUE(recorder.sourcesMatch);
+}
