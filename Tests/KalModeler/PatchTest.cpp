@@ -121,6 +121,27 @@ TEST(Patch, FacesAwayFromTheCutterStayWhereTheyAre)
     EXPECT_EQ(after.back()->data(), 0u);
 }
 
+TEST(Patch, AnExpiringBodyIsCutInPlace)
+{
+    const Body notch = Body::box({2.25, 0.25, 0.5}, {0.5, 0.5, 1});
+    Body row = boxRow(8);
+    const Face* first = row.faceList();
+    const Body kept = row;
+    // The result takes over the expiring body: its first face, far from the notch, is the same entity.
+    const Body cut = std::move(row) - notch;
+    EXPECT_EQ(cut.faceList(), first);
+    EXPECT_NEAR(cut.volume(), 8 - 0.125, 1e-9);
+    // Cutting a body with itself reads it whole first.
+    Body whole = kept;
+    EXPECT_TRUE(std::move(whole).boolOper(whole, kBoolOperSubtract).isEmpty());
+    // A failure leaves the expiring body as it was.
+    Body open = Body::face(std::vector<Point3d>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}.data(), 3);
+    Body target = kept;
+    EXPECT_THROW((void)(std::move(target) + open), ErrorCode);
+    EXPECT_EQ(target.faceCount(), kept.faceCount());
+    EXPECT_NEAR(target.volume(), 8, 1e-9);
+}
+
 TEST(Patch, FailureLeavesTheLargeBodyAsItWas)
 {
     Body row = boxRow(2 * Body::kFaceTreeSize);

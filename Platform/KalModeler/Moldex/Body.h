@@ -102,10 +102,15 @@ public:
     Body& operator+=(const Body& other);
     Body& operator-=(const Body& other);
     Body& operator*=(const Body& other);
-    Body operator+(const Body& other) const { return boolOper(other, kBoolOperUnite); }
-    Body operator-(const Body& other) const { return boolOper(other, kBoolOperSubtract); }
-    Body operator*(const Body& other) const { return boolOper(other, kBoolOperIntersect); }
-    Body boolOper(const Body& other, BoolOperType operation) const;
+    Body operator+(const Body& other) const& { return boolOper(other, kBoolOperUnite); }
+    Body operator-(const Body& other) const& { return boolOper(other, kBoolOperSubtract); }
+    Body operator*(const Body& other) const& { return boolOper(other, kBoolOperIntersect); }
+    Body boolOper(const Body& other, BoolOperType operation) const&;
+    // On an expiring body these work in place, without copying it first.
+    Body operator+(const Body& other) && { return std::move(*this).boolOper(other, kBoolOperUnite); }
+    Body operator-(const Body& other) && { return std::move(*this).boolOper(other, kBoolOperSubtract); }
+    Body operator*(const Body& other) && { return std::move(*this).boolOper(other, kBoolOperIntersect); }
+    Body boolOper(const Body& other, BoolOperType operation) &&;
 
     // The section of the closed solid by the plane: the union of the sections just above and just below it, so
     // that a plane lying in a top, bottom or end face gives that face's outline. The sheet's faces run

@@ -113,11 +113,20 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
     throw ErrorCode(ErrorCode::kBooleanFailed);
 }
 
-Body Body::boolOper(const Body& other, BoolOperType operation) const
+Body Body::boolOper(const Body& other, BoolOperType operation) const&
 {
     Body result(*this);
     result.applyBoolean(other, operation);
     return result;
+}
+
+Body Body::boolOper(const Body& other, BoolOperType operation) &&
+{
+    // The other body may be this one, which then must stay whole until the Boolean has read it.
+    if (&other == this)
+        return static_cast<const Body&>(*this).boolOper(other, operation);
+    applyBoolean(other, operation);
+    return std::move(*this);
 }
 
 Body& Body::operator+=(const Body& other)
