@@ -330,6 +330,15 @@ TEST(Construction, ConvexHullHasMaximalFaces)
     const std::vector<Point3d> flat = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
     EXPECT_THROW(Body::convexHull(flat), ErrorCode);
 
+    // A gable from its two pentagonal ends, faces without a body: half length 2, half width 1, eaves 1, ridge 2.
+    const Point3d front[] = {{-2, -1, 0}, {2, -1, 0}, {2, -1, 1}, {0, -1, 2}, {-2, -1, 1}};
+    const Point3d back[] = {{-2, 1, 0}, {-2, 1, 1}, {0, 1, 2}, {2, 1, 1}, {2, 1, 0}};
+    const Face frontFace(front, 5), backFace(back, 5);
+    const Body gable = Body::convexHull(std::vector<const Face*>{&frontFace, &backFace});
+    EXPECT_EQ(gable.faceCount(), 7);
+    EXPECT_EQ(gable.vertexCount(), 10);
+    EXPECT_NEAR(gable.volume(), (4 * 1 + 4 * 1 / 2.0) * 2, 1e-9);
+
     const Body cylinder = Body::cylinder({0, 0, 0}, {0, 0, 5}, 10, 16);
     EXPECT_EQ(cylinder.faceCount(), 18);
     EXPECT_NEAR(cylinder.volume(), 8 * 100 * std::sin(M_PI / 8) * 5, 1e-9);

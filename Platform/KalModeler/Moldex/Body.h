@@ -151,6 +151,8 @@ public:
     static Body convexHull(const std::vector<Point3d>& points);
     // The convex hull of a body's vertices.
     static Body convexHull(const Body& body);
+    // The convex hull of the faces' vertices; the faces may belong to any bodies or to none.
+    static Body convexHull(const std::vector<const Face*>& faces);
     // A cylinder of the radius about the axis from the base centre along the vector, with the facets per turn.
     static Body cylinder(const Point3d& baseCentre, const Vector3d& axis, double radius, int facetCount);
     // A cone from a base circle to the apex at the end of the axis vector; its facets share one smooth surface.

@@ -114,8 +114,16 @@ Body Body::convexHull(const std::vector<Point3d>& input)
 
 Body Body::convexHull(const Body& body)
 {
+    std::vector<const Face*> faces;
+    for (const Face* face = body.firstFace_; face; face = face->next_)
+        faces.push_back(face);
+    return convexHull(faces);
+}
+
+Body Body::convexHull(const std::vector<const Face*>& faces)
+{
     std::vector<Point3d> points;
-    for (const Face* face = body.firstFace_; face; face = face->next_) {
+    for (const Face* face : faces) {
         const Edge* edge = face->firstEdge_;
         for (int i = 0; i < face->edgeCount_; ++i, edge = edge->next_)
             points.push_back(edge->startPoint());
