@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 using namespace Moldex;
@@ -262,4 +263,24 @@ TEST(Boolean, StackedCurvedBandsUniteWithoutLedgesOnceTheirFacetsCoincide)
     double smallest = 0;
     EXPECT_EQ(horizontalFacesAt(united, 1000, smallest), 2);
     EXPECT_GT(smallest, 1e4);
+}
+
+// A cylinder is one surface whichever operand brings its facets; a smooth set of no known shape belongs only to
+// the operand that made it, so the edges where a cone meets a sphere do not join facets of one surface.
+TEST(Boolean, SmoothSetsKeepTheirOwnSurfacesButCylindersAreShared)
+{
+    const Body sphere = Body::sphere({0, 0, 0}, 10, 16);
+    const Body cone = Body::cone({5, 0, 0}, {0, 0, 20}, 6, 16);
+    const Body united = sphere + cone;
+    EXPECT_TRUE(united.isValid(-1));
+    std::set<const Surface*> used;
+    for (const Face* face = united.faceList(); face; face = face->next())
+        if (face->surface())
+            used.insert(face->surface());
+    EXPECT_EQ(used.size(), 2u);
+    EXPECT_EQ(united.surfaceCount(), 2);
+
+    const Body lower = Body::cylinder({0, 0, 0}, {0, 0, 10}, 5, 16);
+    const Body upper = Body::cylinder({0, 0, 10}, {0, 0, 10}, 5, 16);
+    EXPECT_EQ((lower + upper).surfaceCount(), 1);
 }

@@ -35,9 +35,13 @@ void Body::commitPatch(const boolean::Patch& patch)
             return surface;
         if (const auto found = surfaceCopies.find(surface); found != surfaceCopies.end())
             return found->second;
-        for (const auto& owned : surfaces_)
-            if (owned->isEqual(*surface))
-                return surfaceCopies[surface] = owned.get();
+        // A cylinder is known by its axis and radius, so the other body's facets of one of this body's
+        // cylinders join it. A smooth set of no known shape is known only by its faces: it stays a set of its
+        // own, or a cone united with a sphere would become one smooth surface with it.
+        if (surface->type() != SurfaceType::kUnspecified)
+            for (const auto& owned : surfaces_)
+                if (owned->isEqual(*surface))
+                    return surfaceCopies[surface] = owned.get();
         return surfaceCopies[surface] = addSurface(surface->clone());
     };
 
