@@ -184,6 +184,24 @@ TEST(Boolean, OpenOperandThrowsAndLeavesTarget)
     EXPECT_DOUBLE_EQ(target.volume(), 8.0);
 }
 
+// A polygon of no area extrudes to a closed body of no thickness. Cut by a box or cutting it, it must throw and
+// leave both operands alone; it once gave a skin of two faces as the result.
+TEST(Boolean, OperandOfNoThicknessThrowsEitherSide)
+{
+    const std::vector<Point3d> collinear = {{0.5, 0.5, 0}, {1, 0.5, 0}, {2, 0.5, 0}};
+    const Body skin = Body::extrusion(collinear.data(), 3, {0, 0, 1}, {0, 0, 1});
+    ASSERT_TRUE(skin.isValid());
+    const Body box = Body::box({0, 0, 0}, {1, 1, 1});
+    for (const BoolOperType operation : {kBoolOperUnite, kBoolOperSubtract, kBoolOperIntersect}) {
+        Body target = box;
+        EXPECT_THROW(target.boolOper(skin, operation), ErrorCode) << operation;
+        Body cut = skin;
+        EXPECT_THROW(cut.boolOper(box, operation), ErrorCode) << operation;
+        EXPECT_EQ(cut.faceCount(), skin.faceCount()) << operation;
+        EXPECT_EQ(target.faceCount(), 6) << operation;
+    }
+}
+
 // An operand reaching absurdly far, as a damaged file can give, makes the tolerance swallow whole faces near
 // the target: the Boolean then fails or gives a valid body, and never reads outside its own data.
 TEST(Boolean, OperandReachingFarFailsCleanly)

@@ -18,6 +18,9 @@ constexpr double kRetryFactor = 4;
 constexpr int kTries = 3;
 // Rounding allowed in the volume check, relative to the operands' volumes.
 constexpr double kVolumeRounding = 1e-9;
+// A body whose volume is at most its area times this many point tolerances has no thickness: the width below
+// which face splitting drops a region as having no area.
+constexpr double kSkinThickness = 1e-3;
 
 // Whether the change of volume lies where the operation puts it. The bounds hold for A inside out too, as its
 // complement obeys them; they hold only for an outward B.
@@ -66,6 +69,10 @@ void Body::requireUsable() const
     }
     if (!boolean::isClosed(*this))
         throw ErrorCode(ErrorCode::kOpenBody);
+    // A closed body of no thickness, such as a polygon of no area extruded, is a skin: cut, it would leave a
+    // skin as the result.
+    if (!isEmpty() && std::fabs(volume()) <= kSkinThickness * gEpsAbs * surfaceArea())
+        throw ErrorCode(ErrorCode::kInvalidInput);
     knownUsable_ = true;
 }
 
