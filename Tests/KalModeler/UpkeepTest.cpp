@@ -48,6 +48,33 @@ TEST(Upkeep, SmoothSurfacesAndFlags)
     EXPECT_EQ(approx, 32);
 }
 
+// Two arcs of different circles meeting at a corner, as a pointed arch, extruded obliquely: each arc's facets are
+// a smooth set of their own, and stay two sets. Two halves of one circle extruded along its axis lie on one
+// cylinder and become one.
+TEST(Upkeep, MergeEqualSurfacesKeepsSmoothSetsOfNoKnownShapeApart)
+{
+    PolygonVertexData right, left;
+    right.circle = Circle3d({-5, 0, 0}, {0, 0, 1}, 10);
+    left.circle = Circle3d({5, 0, 0}, {0, 0, 1}, 10);
+    right.facetCount = left.facetCount = 32;
+    const Point3d apex(0, std::sqrt(75.0), 0);
+    const Point3d arch[] = {{5, 0, 0}, apex, {-5, 0, 0}};
+    const PolygonVertexData* archData[] = {&right, &left, nullptr};
+    Body pointed = Body::extrusion(arch, archData, 3, {0, 0, 1}, {0, 3, 10});
+    ASSERT_EQ(pointed.surfaceCount(), 2);
+    pointed.mergeEqualSurfaces();
+    EXPECT_EQ(pointed.surfaceCount(), 2);
+
+    PolygonVertexData half;
+    half.circle = Circle3d({0, 0, 0}, {0, 0, 1}, 10);
+    half.facetCount = 32;
+    const Point3d halves[] = {{10, 0, 0}, {-10, 0, 0}};
+    const PolygonVertexData* halvesData[] = {&half, &half};
+    Body round = Body::extrusion(halves, halvesData, 2, {0, 0, 1}, {0, 0, 10});
+    round.mergeEqualSurfaces();
+    EXPECT_EQ(round.surfaceCount(), 1);
+}
+
 TEST(Upkeep, MergeCoplanarEntitiesAcrossMarksButNotSlots)
 {
     // Two boxes side by side, united while their marks differ: their coplanar sides stay apart.

@@ -46,9 +46,12 @@ void Body::mergeEqualSurfaces()
     std::vector<Surface*> kept;
     for (const auto& surface : surfaces_) {
         Surface* same = nullptr;
-        for (Surface* candidate : kept)
-            if (candidate->isEqual(*surface))
-                same = candidate;
+        // A smooth set of no known shape has no value to compare: it is one surface only with itself, or two
+        // arcs meeting at a corner of an oblique extrusion would become one smooth surface across the corner.
+        if (surface->type() != SurfaceType::kUnspecified)
+            for (Surface* candidate : kept)
+                if (candidate->isEqual(*surface))
+                    same = candidate;
         replacement[surface.get()] = same ? same : surface.get();
         if (!same)
             kept.push_back(surface.get());
