@@ -48,7 +48,12 @@ void KalDbDispRepDoorRcp::setOverriddenDispPropsDefaults(KalDbDispProps* rawProp
     if (properties == nullptr) {
         return;
     }
-    for (KalDispCompEnt* component : {properties->doorProps(), properties->stopProps(), properties->swingProps()}) {
+    // A ceiling plan shows a door's frame and arrows alone, wherever the door lies against the cut plane: the
+    // panel, stop and swing above and below it are switched off as well as the cut ones.
+    for (KalDispCompEnt* component : {properties->doorProps(), properties->stopProps(), properties->swingProps(),
+                                      properties->doorPropsAboveCutPlane(), properties->stopPropsAboveCutPlane(),
+                                      properties->swingPropsAboveCutPlane(), properties->doorPropsBelowCutPlane(),
+                                      properties->stopPropsBelowCutPlane(), properties->swingPropsBelowCutPlane()}) {
         if (component != nullptr) {
             static_cast<void>(component->setIsVisible(false));
         }

@@ -172,6 +172,36 @@ TEST(KalDoorRcp, TheCeilingPlanShowsTheFrameUntilPanelAndSwingAreTurnedOn)
     EXPECT_EQ(turnedOn.arcs.size(), plan.arcs.size());
 }
 
+TEST(KalDoorRcp, TheCeilingPlanShowsOnlyTheFrameAboveAndBelowTheCutPlaneToo)
+{
+    DoorScene scene;
+    const ZyDbObjectId wallId = scene.wall({0, 0, 0}, {200, 0, 0}, 150.0);
+    scene.editDefaults<KalDbDispPropsWallPlan>(KalDbDispRepWallPlan::desc(), [](KalDbDispPropsWallPlan& properties) {
+        ASSERT_EQ(properties.setUseConfigCutPlane(false), Hosk::eOk);
+        ASSERT_EQ(properties.setCutPlaneElevation(42.0), Hosk::eOk);
+    });
+    // A door 84 high from the floor is cut at 42; one from 60 up lies above, one 30 high lies below.
+    struct Case {
+        double sill;
+        double height;
+        std::wstring frame;
+    };
+    const Case cases[] = {{0.0, 84.0, KalDbDispPropsDoor::frameDispCompName()},
+                          {60.0, 40.0, KalDbDispPropsDoor::frameAboveCutPlaneDispCompName()},
+                          {0.0, 30.0, KalDbDispPropsDoor::frameBelowCutPlaneDispCompName()}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.sill + each.height);
+        const ZyDbObjectId door = scene.anchoredDoor(wallId, scene.standardStyle(), 20.0 + each.sill, each.sill);
+        scene.edit<KalDbDoor>(door, [&](KalDbDoor& edited) { ASSERT_EQ(edited.setHeight(each.height), Hosk::eOk); });
+        KalRecording ceiling(scene.database());
+        scene.draw(door, KalDbDispRepDoorRcp::desc(), ceiling, {KalDbDispRepWallPlan::desc()});
+        // The two jambs, four sides each, and no panel, stop or swing.
+        EXPECT_EQ(ceiling.linesOf(each.frame).size(), 8U);
+        EXPECT_EQ(ceiling.lines.size(), 8U);
+        EXPECT_TRUE(ceiling.arcs.empty());
+    }
+}
+
 TEST(KalDispPropsDoorNominal, OlderVersionsGetTheArrowAndCutPlaneComponents)
 {
     const auto readVersion = [](std::int16_t version, KalDbDispPropsDoorNominal& properties) {
