@@ -389,6 +389,26 @@ ZyGiArc KalDbDispRepDoor::transformedArc(const ZyGiArc& arc, const ZyGeMatrix3d&
     return moved;
 }
 
+bool KalDbDispRepDoor::pushSwingDisplayProps(KalDispRepTDataDoor& data, const KalDispCompEnt* component,
+                                             const std::wstring& name, std::string& previousName) const
+{
+    if (data.stream == nullptr || !pushSharableDisplayProps(*data.stream, &data, component, narrow(name))) {
+        return false;
+    }
+    previousName = data.stream->componentName();
+    data.stream->setComponentName(narrow(name));
+    return true;
+}
+
+void KalDbDispRepDoor::popSwingDisplayProps(KalDispRepTDataDoor& data, const std::string& previousName) const
+{
+    if (data.stream == nullptr) {
+        return;
+    }
+    data.stream->setComponentName(previousName);
+    popSharableDisplayProps(*data.stream);
+}
+
 const KalDispCompEnt* KalDbDispRepDoor::swingComponentFor(const KalDispRepTDataDoor& data, std::wstring& name)
 {
     switch (data.cutPlanePosition) {
@@ -421,7 +441,8 @@ void KalDbDispRepDoor::drawSwings(const ZyGeMatrix3d* leafXform, const ZyGeMatri
     if (leafXform != nullptr) {
         data.swingHinge.transformBy(*leafXform);
     }
-    if (component == nullptr || !pushSharableDisplayProps(*data.stream, &data, component, narrow(name))) {
+    std::string previousName;
+    if (component == nullptr || !pushSwingDisplayProps(data, component, name, previousName)) {
         return;
     }
     KalStreamHosk& stream = *data.stream;
@@ -488,7 +509,7 @@ void KalDbDispRepDoor::drawSwings(const ZyGeMatrix3d* leafXform, const ZyGeMatri
         move(*mirrorY * *mirrorX);
         emit();
     }
-    popSharableDisplayProps(stream);
+    popSwingDisplayProps(data, previousName);
 }
 
 void KalDbDispRepDoor::getDoorTransMatrix(ZyGeMatrix3d& matrix, bool toFrameDepth,

@@ -184,6 +184,13 @@ protected:
     void drawSizelessDoor(KalStreamHosk& stream, KalDispRepTDataDoor& data) const;
     // The swing component of the position with its name; null for a hidden or unknown position.
     static const KalDispCompEnt* swingComponentFor(const KalDispRepTDataDoor& data, std::wstring& name);
+    // Pushes a swing component for the swing arcs, chevrons, arrows and joints, under its own name: the stream
+    // keeps the last component name it was given, which is otherwise that of the piece drawn before. The name in
+    // force before goes to `previousName`, for the pop to give back. False, with nothing pushed, when the
+    // component is not to be drawn.
+    bool pushSwingDisplayProps(KalDispRepTDataDoor& data, const KalDispCompEnt* component, const std::wstring& name,
+                               std::string& previousName) const;
+    void popSwingDisplayProps(KalDispRepTDataDoor& data, const std::string& previousName) const;
 
 private:
     void sortCustomBlocks(KalDispRepTDataDoor& data) const;

@@ -125,14 +125,15 @@ void KalDbDispRepDoorModel::drawDoorGlassAndBlocks(const LeafDrawing& leaf, int&
         popSharableDisplayProps(stream);
     }
 
+    std::string previousName;
     if (isElevation(data) && leaf.drawSymbol &&
-        pushSharableDisplayProps(stream, &data, data.swingComp, narrow(KalDbDispPropsDoor::swingDispCompName()))) {
+        pushSwingDisplayProps(data, data.swingComp, KalDbDispPropsDoor::swingDispCompName(), previousName)) {
         if (leaf.arrow) {
             drawArrow(leaf.faceProfile, leaf.hinge, leaf.arrowFraction, leaf.leafTransform, data);
         } else {
             drawElevationSwing(&leaf.faceProfile, leaf.hinge, getTopOffset(data), leaf.leafTransform, data);
         }
-        popSharableDisplayProps(stream);
+        popSwingDisplayProps(data, previousName);
     }
 
     if (const KalGsMarkerMaterialCompDispInfo marker(stream, this, &data.glassMaterialInfo);

@@ -19,11 +19,6 @@ namespace {
 constexpr signed char kIsDoor = 1;
 constexpr double kNoTrim = 0.0;
 
-std::string narrow(const std::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
-
 bool isElevation(const KalDispRepTDataDoor& data)
 {
     const auto* model = KalDispRepTDataDoorModel::cast(&data);
@@ -239,7 +234,8 @@ void KalDbDispRepDoorModel::drawOverhead(const KalDoorModelLayout::Door& layout,
     const double left = std::max(0.0, data.frameWidth);
     const double right = left + data.width;
     // The joints of the lifted panel's sections, on its front and its back face, in model and elevation alike.
-    if (pushSharableDisplayProps(stream, &data, data.swingComp, narrow(KalDbDispPropsDoor::swingDispCompName()))) {
+    std::string previousName;
+    if (pushSwingDisplayProps(data, data.swingComp, KalDbDispPropsDoor::swingDispCompName(), previousName)) {
         for (const double z : KalDoorModelLayout::overheadJointHeights(quantities)) {
             ZyGePoint3d start(left, 0.0, z);
             ZyGePoint3d end(right, 0.0, z);
@@ -249,7 +245,7 @@ void KalDbDispRepDoorModel::drawOverhead(const KalDoorModelLayout::Door& layout,
             const ZyGeVector3d back(0.0, -data.doorThickness, 0.0);
             stream.stream(start + back, end + back);
         }
-        popSharableDisplayProps(stream);
+        popSwingDisplayProps(data, previousName);
     }
     KalOpenShape* shape = getShapePtr(data);
     if (shape == nullptr || layout.leaves.empty()) {

@@ -528,6 +528,35 @@ TEST(KalDoorModelDisplay, ElevationLeavesCarryChevronsArrowsOrNothingByType)
     }
 }
 
+TEST(KalDoorModelDisplay, SwingsChevronsAndJointsAreNamedForTheSwingWhateverWasDrawnBefore)
+{
+    // Each kind of line is drawn after a body named for its piece (the stop, the panel), and the stream keeps
+    // the last name it was given.
+    struct Case {
+        KalArch::DoorType type;
+        const ZyRxClass* representation;
+        double openPercent;
+    };
+    const Case cases[] = {
+        {KalArch::kDoorSingle, KalDbDispRepDoorElev::desc(), 50.0},  // chevrons after the panel
+        {KalArch::kDoorSingle, KalDbDispRepDoorModel::desc(), 50.0}, // plan swing after the stop
+        {KalArch::kDoorOverhead, KalDbDispRepDoorElev::desc(), 0.0}, // section joints after the stop
+    };
+    const std::wstring swing = KalDbDispPropsDoor::swingDispCompName();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.type) * 1000 +
+                     static_cast<int>(each.representation == KalDbDispRepDoorModel::desc()));
+        DoorScene scene;
+        scene.editDefaults(KalDbDispRepDoorModel::desc(), [](KalDbDispPropsDoor& properties) {
+            ASSERT_EQ(properties.swingProps()->setIsVisible(true), Hosk::eOk);
+        });
+        const Drawing drawn = scene.drawn(scene.door(scene.styleOf(each.type), each.openPercent), each.representation);
+        ASSERT_FALSE(drawn.lines.empty());
+        for (const Drawing::Line& line : drawn.lines)
+            EXPECT_EQ(line.component, std::string(swing.begin(), swing.end()));
+    }
+}
+
 TEST(KalDoorModelDisplay, AnArrowPointsAlongItsLeafOnBothFaces)
 {
     DoorScene scene;
