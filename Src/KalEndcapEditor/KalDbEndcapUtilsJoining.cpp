@@ -242,7 +242,10 @@ void KalDbEndcapUtils::adjustThePolyline(const ZyGePoint2d& point, KalGePolyline
         if (polyline.isClosed()) {
             polyline.orientAboutPoint(point);
         }
-        if (!polyline.getParamAtPoint(point, index, param)) {
+        // A point inside an open chain lies on neither end segment: there is no end to cut back to it, and
+        // the parameter found belongs to another segment than the first.
+        if (!polyline.getParamAtPoint(point, index, param) || index != 0) {
+            polyline.reverse();
             return;
         }
     }

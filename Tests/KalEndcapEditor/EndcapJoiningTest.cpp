@@ -76,6 +76,11 @@ TEST(EndcapJoining, PolylineMadeToStartAtAPoint)
     polyline = polylineThrough({{0, 0}, {3, 0}});
     KalDbEndcapUtils::adjustThePolyline({3, 0}, *polyline);
     expectVertices(*polyline, {{3, 0}, {0, 0}});
+
+    // A point on a middle segment of an open chain is at neither end: the chain stays as it was.
+    polyline = polylineThrough({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    KalDbEndcapUtils::adjustThePolyline({2.5, 0}, *polyline);
+    expectVertices(*polyline, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
 }
 
 TEST(EndcapJoining, TurningInside)
