@@ -400,9 +400,17 @@ Hosk::ErrorStatus KalImpWallEndcapEditor::updateNonActiveEndcapComponentsForOver
                                                                                     const KalGeProfile& activeProfile)
 {
     const KalWallEndcapEditorComponent* active = endcapComponentAt(activePosition);
-    const KalDbWall* edited = wall();
-    if (active == nullptr || edited == nullptr) {
+    if (active == nullptr) {
         return Hosk::eInvalidInput;
+    }
+    // A drag update reaches here without the wall open: then it is read through the edited entity's id.
+    const KalDbWall* edited = wall();
+    KalDbObjectPointer<KalDbWall> openedWall;
+    if (edited == nullptr) {
+        if (const Hosk::ErrorStatus status = openedWall.open(entityId(), ZyDb::kForRead); status != Hosk::eOk) {
+            return status;
+        }
+        edited = openedWall.object();
     }
     std::vector<ZyGeInterval> ranges;
     {

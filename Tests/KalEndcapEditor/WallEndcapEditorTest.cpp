@@ -20,6 +20,7 @@
 #include "InPlaceEdit/KalInplaceEditor.h"
 #include "Profiles/KalGePolyline2d.h"
 
+#include "KalEndcapRings.h"
 #include "KalPolylineThrough.h"
 
 #include "ZyDbDatabase.h"
@@ -48,6 +49,35 @@ ZyDbObjectId wallOf(KalScene& scene, const std::vector<std::pair<double, double>
             component->position()->setWidth(200.0);
             for (auto [elevation, offset] : {std::pair{&component->position()->bottomElevation(), bottom},
                                              std::pair{&component->position()->topElevation(), top}}) {
+                ASSERT_EQ(elevation->setElevationType(KalWallElev::kAbsolute), Hosk::eOk);
+                elevation->setElevationOffset(offset);
+            }
+            ASSERT_EQ(wallStyle.addComponent(component), Hosk::eOk);
+        }
+    });
+    return scene.addWith<KalDbWall>([&](KalDbWall& wall) {
+        EXPECT_EQ(wall.set(ZyGePoint3d(0, 0, 0), ZyGePoint3d(kWallLength, 0, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+        EXPECT_EQ(wall.wallImp()->setStyleId(style), Hosk::eOk);
+        EXPECT_EQ(wall.setBaseHeight(kWallHeight), Hosk::eOk);
+    });
+}
+
+// A wall whose two full-height components, 100 wide each, lie side by side: the first on the wall's right, the
+// second on its left.
+ZyDbObjectId sideBySideWall(KalScene& scene)
+{
+    const ZyDbObjectId standardEndcaps = KalDictEndcapStyle::getStandardEndcapStyle(scene.database());
+    const ZyDbObjectId style = scene.addWith<KalDbWallStyle>([&](KalDbWallStyle& wallStyle) {
+        ASSERT_EQ(wallStyle.setDefaultWallEndcapStyle(standardEndcaps), Hosk::eOk);
+        while (wallStyle.numComponents() > 0) {
+            ASSERT_EQ(wallStyle.removeComponentAt(0), Hosk::eOk);
+        }
+        for (const double edge : {-100.0, 0.0}) {
+            auto component = std::make_unique<KalWallStyleComp>();
+            component->position()->setEdgeOffset(edge);
+            component->position()->setWidth(100.0);
+            for (auto [elevation, offset] : {std::pair{&component->position()->bottomElevation(), 0.0},
+                                             std::pair{&component->position()->topElevation(), kWallHeight}}) {
                 ASSERT_EQ(elevation->setElevationType(KalWallElev::kAbsolute), Hosk::eOk);
                 elevation->setElevationOffset(offset);
             }
@@ -613,4 +643,34 @@ TEST(WallEndcapEditor, TheControlLineStaysWhereBothEndsOfTheEndcapStayed)
         EXPECT_TRUE(imp->newControlLine().isOn(ZyGePoint2d(4900, 0)));
         EXPECT_TRUE(imp->newControlLine().isOn(ZyGePoint2d(4900, 50)));
     });
+}
+
+// A drag update of the first component's endcap that reaches over the end of its neighbour, of the same height,
+// cuts the neighbour's edit profile back. The editor gets drag updates without the wall held open.
+TEST(WallEndcapEditor, ADraggedEndcapCutsBackTheNeighbourItOverlaps)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = sideBySideWall(scene);
+    const ZyDbObjectId editorId = startEdit(scene, wallId, KalEndcapLocations::kWallEnd);
+    ASSERT_FALSE(editorId.isNull());
+    std::unique_ptr<KalGeProfile> before;
+    {
+        ASSERT_EQ(scene.read<KalDbWallEndcapEditor>(editorId)->wallEndcapEditorImp()->inplaceEditorComponentCount(), 2);
+        std::unique_ptr<KalScene::Opened<KalDbEditInPlaceProfile>> entity;
+        const KalGeProfile* active = editProfile(scene, editorId, 0, entity);
+        ASSERT_NE(active, nullptr);
+        before = active->cloneProfile();
+    }
+    // The first component (y -100..0) now also covers the last 50 of the second (y 0..100) at the end.
+    const std::unique_ptr<KalGeProfile> dragged =
+        profileOf(markedRing({{0, -100}, {kWallLength, -100}, {kWallLength, 100}, {4950, 100}, {4950, 0}, {0, 0}},
+                             {kFace, kEndCap, kEndCap, kEndCap, kEndCap, kFace}));
+    scene.edit<KalDbWallEndcapEditor>(editorId, [&](KalDbWallEndcapEditor& editor) {
+        EXPECT_EQ(editor.wallEndcapEditorImp()->updateActiveCompDragGrip(0, *dragged, *before), Hosk::eOk);
+    });
+    std::unique_ptr<KalScene::Opened<KalDbEditInPlaceProfile>> entity;
+    const KalGeProfile* neighbour = editProfile(scene, editorId, 1, entity);
+    ASSERT_NE(neighbour, nullptr);
+    EXPECT_NEAR(std::fabs(neighbour->area()), kWallLength * 100.0 - 50.0 * 100.0, 1e-6);
+    EXPECT_NEAR(neighbour->right(), 4950.0, 1e-9);
 }
