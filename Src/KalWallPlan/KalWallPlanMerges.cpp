@@ -154,9 +154,16 @@ bool profileBoundingBoxingTouches(const KalGeProfile* first, const KalGeProfile&
     if (first == nullptr || first->isEmpty() || second.isEmpty()) {
         return false;
     }
+    // Each side is read from one extent pass per profile: every side asked on its own walks all segments again.
+    ZyGePoint2d firstUpperLeft;
+    ZyGePoint2d firstLowerRight;
+    first->extent(firstUpperLeft, firstLowerRight);
+    ZyGePoint2d secondUpperLeft;
+    ZyGePoint2d secondLowerRight;
+    second.extent(secondUpperLeft, secondLowerRight);
     const double grow = ZyGeContext::gTol.equalPoint();
-    return second.left() - grow <= first->right() && second.right() + grow >= first->left() &&
-           second.bottom() - grow <= first->top() && second.top() + grow >= first->bottom();
+    return secondUpperLeft.x - grow <= firstLowerRight.x && secondLowerRight.x + grow >= firstUpperLeft.x &&
+           secondLowerRight.y - grow <= firstUpperLeft.y && secondUpperLeft.y + grow >= firstLowerRight.y;
 }
 
 void removeOverlappingSegments(KalGeSegment2dGraph& graph)
