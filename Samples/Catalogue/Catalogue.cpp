@@ -197,8 +197,6 @@ void joints(Catalogue& catalogue)
 void makeCatalogue(House& house)
 {
     Catalogue catalogue{house};
-    house.database.setMeasurement(ZyDb::kMetric);
-    house.database.setInsunits(ZyDb::kUnitsMillimeters);
     catalogue.wallStyle = makeWallStyles(house).exterior;
     catalogue.walls = house.layer(L"Walls", kWallColour);
     catalogue.openings = house.layer(L"Openings", kOpeningColour);

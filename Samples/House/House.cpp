@@ -30,7 +30,5 @@ ZyDbObjectId House::layer(const wchar_t* name, std::int16_t colorIndex)
 
 void makeHouse(House& house)
 {
-    house.database.setMeasurement(ZyDb::kMetric);
-    house.database.setInsunits(ZyDb::kUnitsMillimeters);
     makeOpenings(house, makeWalls(house, makeWallStyles(house)));
 }

@@ -20,7 +20,8 @@ class KalDbWall;
 inline constexpr double kStoreyHeight = 2700.0;
 
 struct House {
-    ZyDbDatabase database;
+    // Metric from the start, so that the standard records made with the drawing carry metric values.
+    ZyDbDatabase database{ZyDb::kMetric};
     bool failed = false;
 
     // Remembers the first failure; the sample goes on so that everything that fails is told.

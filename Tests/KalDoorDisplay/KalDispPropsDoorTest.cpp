@@ -65,6 +65,23 @@ TEST(KalDispPropsDoor, NewPropertiesHaveTheirComponentsAndPlanOnesListThemAll)
     EXPECT_EQ(planNames[13], KalDbDispPropsDoor::swingBelowCutPlaneDispCompName());
 }
 
+TEST(KalDispPropsDoor, ADrawingMadeMetricGetsTheMetricArrowSizes)
+{
+    // The standard records are made while the drawing is built, so a drawing that is metric from the start
+    // must give them the metric standard in millimetres, not the imperial one set metric afterwards.
+    const DoorScene module;
+    ZyDbDatabase metric(ZyDb::kMetric);
+    EXPECT_EQ(metric.measurement(), ZyDb::kMetric);
+    EXPECT_EQ(metric.insunits(), ZyDb::kUnitsMillimeters);
+    const ZyDbObjectId representation = KalDispRepMgr::instance().getViewId(&metric, KalDbDispRepDoorPlan::desc());
+    ZyDbObjectPointer<KalDbDispRep> plan(representation, ZyDb::kForRead);
+    ASSERT_EQ(plan.openStatus(), Hosk::eOk);
+    ZyDbObjectPointer<KalDbDispPropsDoor> properties(plan->defaultDisplayProps(), ZyDb::kForRead);
+    ASSERT_EQ(properties.openStatus(), Hosk::eOk);
+    EXPECT_EQ(properties->arrowHead(), 80.0);
+    EXPECT_EQ(properties->arrowOffset(), 160.0);
+}
+
 TEST(KalDispPropsDoor, SwitchesSurviveSaveAndReopenAndModelPropertiesStoreNoCutPlaneLists)
 {
     DoorScene scene;

@@ -70,9 +70,16 @@ void ZyDbDatabase::setReferenceLoader(ReferenceLoader loader)
     referenceLoader() = loader;
 }
 
-ZyDbDatabase::ZyDbDatabase(bool buildDefault)
+ZyDbDatabase::ZyDbDatabase(bool buildDefault) : ZyDbDatabase(buildDefault, ZyDb::kEnglish, ZyDb::kUnitsInches) {}
+
+ZyDbDatabase::ZyDbDatabase(ZyDb::MeasurementValue measurement)
+    : ZyDbDatabase(true, measurement, measurement == ZyDb::kMetric ? ZyDb::kUnitsMillimeters : ZyDb::kUnitsInches)
+{
+}
+
+ZyDbDatabase::ZyDbDatabase(bool buildDefault, ZyDb::MeasurementValue measurement, ZyDb::UnitsValue units)
     : m_table(std::make_unique<ZyDbIdTable>()), m_undo(std::make_unique<ZyDbUndoController>(*this)),
-      m_transactions(std::make_unique<ZyDbTransactionManager>(*this))
+      m_transactions(std::make_unique<ZyDbTransactionManager>(*this)), m_measurement(measurement), m_insunits(units)
 {
     std::vector<ZyDbDatabase*>& registry = serialRegistry();
     m_serial = static_cast<std::uint32_t>(registry.size());

@@ -40,6 +40,10 @@ public:
 
     // With buildDefaultDrawing false the drawing is empty, ready to read a file into.
     explicit ZyDbDatabase(bool buildDefaultDrawing = true);
+    // A default drawing in this measurement from the start, as a template would give it: the measurement is set
+    // before the standard records are made and before the event reactors hear of the drawing, so that whatever
+    // they create for it takes that system's standard values. A metric drawing's units are millimetres.
+    explicit ZyDbDatabase(ZyDb::MeasurementValue measurement);
     ~ZyDbDatabase() override;
     ZyDbDatabase(const ZyDbDatabase&) = delete;
     ZyDbDatabase& operator=(const ZyDbDatabase&) = delete;
@@ -172,6 +176,8 @@ public:
     static void setReferenceLoader(ReferenceLoader loader);
 
 private:
+    ZyDbDatabase(bool buildDefaultDrawing, ZyDb::MeasurementValue measurement, ZyDb::UnitsValue units);
+
     friend struct ZyDbObjectAccess;
     friend struct ZyDbDatabaseAccess;
 
