@@ -674,3 +674,59 @@ TEST(WallEndcapEditor, ADraggedEndcapCutsBackTheNeighbourItOverlaps)
     EXPECT_NEAR(std::fabs(neighbour->area()), kWallLength * 100.0 - 50.0 * 100.0, 1e-6);
     EXPECT_NEAR(neighbour->right(), 4950.0, 1e-9);
 }
+
+// A merge whose outline starts deeper in the wall than half the component's length behind the endcap is refused
+// without a fault: nothing changes.
+TEST(WallEndcapEditor, AMergeReachingPastHalfTheComponentChangesNothing)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = simpleWall(scene);
+    const ZyDbObjectId editorId = startEdit(scene, wallId, KalEndcapLocations::kWallEnd);
+    ASSERT_FALSE(editorId.isNull());
+    const double areaBefore = planArea(scene, wallId);
+    // Its ends at x 2000 lie 3000 behind the end of a component 5000 long.
+    const auto deep = polylineThrough({{2000, -50}, {5050, -50}, {5050, 50}, {2000, 50}, {2000, -50}});
+    scene.edit<KalDbWallEndcapEditor>(editorId, [&](KalDbWallEndcapEditor& editor) {
+        EXPECT_EQ(editor.wallEndcapEditorImp()->mergeEndcapComponentAt(0, *deep), Hosk::eOk);
+    });
+    EXPECT_NEAR(planArea(scene, wallId), areaBefore, 1e-6);
+    std::unique_ptr<KalScene::Opened<KalDbEditInPlaceProfile>> entity;
+    const KalGeProfile* profile = editProfile(scene, editorId, 0, entity);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_NEAR(std::fabs(profile->area()), kWallLength * 200.0, 1e-6);
+}
+
+// A drag of several grips that is discarded gives every edit entity the profile it had when the drag began;
+// without a snapshot there is nothing to go back to.
+TEST(WallEndcapEditor, ADiscardedMultiGripDragRestoresTheEditProfiles)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = simpleWall(scene);
+    const ZyDbObjectId editorId = startEdit(scene, wallId, KalEndcapLocations::kWallEnd);
+    ASSERT_FALSE(editorId.isNull());
+    ZyDbObjectId entityId;
+    {
+        const auto editor = scene.read<KalDbWallEndcapEditor>(editorId);
+        entityId = editor->wallEndcapEditorImp()->endcapComponentAt(0)->inplaceEditEntityId();
+    }
+    scene.edit<KalDbWallEndcapEditor>(editorId, [&](KalDbWallEndcapEditor& editor) {
+        EXPECT_EQ(editor.wallEndcapEditorImp()->discardChangesForMultiDrag(entityId), Hosk::eNotApplicable);
+        EXPECT_TRUE(editor.wallEndcapEditorImp()->checkForMultiDrag(entityId));
+    });
+    // The drag moves the end out by 100.
+    const auto moved =
+        profileOf(markedRing({{0, -100}, {5100, -100}, {5100, 100}, {0, 100}}, {kFace, kEndCap, kFace, kStartCap}));
+    scene.edit<KalDbEditInPlaceProfile>(entityId, [&](KalDbEditInPlaceProfile& edit) { edit.setBaseProfile(*moved); });
+    {
+        const auto edit = scene.read<KalDbEditInPlaceProfile>(entityId);
+        ASSERT_NEAR(std::fabs(edit->baseProfilePtr()->area()), 5100.0 * 200.0, 1e-6);
+    }
+    scene.edit<KalDbWallEndcapEditor>(editorId, [&](KalDbWallEndcapEditor& editor) {
+        editor.wallEndcapEditorImp()->recordGripEditComponent(0);
+        EXPECT_EQ(editor.wallEndcapEditorImp()->discardChangesForMultiDrag(entityId), Hosk::eOk);
+        EXPECT_EQ(editor.wallEndcapEditorImp()->editingCompGripCount(0), 0);
+    });
+    const auto edit = scene.read<KalDbEditInPlaceProfile>(entityId);
+    EXPECT_NEAR(std::fabs(edit->baseProfilePtr()->area()), kWallLength * 200.0, 1e-6);
+    EXPECT_NEAR(edit->baseProfilePtr()->right(), kWallLength, 1e-9);
+}
