@@ -154,6 +154,55 @@ TEST(Boolean, BandOnABodyTouchingItselfAlongAnEdge)
     }
 }
 
+// Lumps put together by combining touch through vertices of their own at the same points. Two such bands
+// stacked must unite into one square prism and one triangular prism, the faces between the bands gone and the
+// lumps still apart: the triangle's top and bottom were once kept inside, as the upper band met only one of
+// the lower band's vertices at the shared corner. With the upper band's faces marked apart, its sides stay
+// faces of their own and meet the lower band's along the seam.
+TEST(Boolean, StackedBandsOfLumpsTouchingAtACorner)
+{
+    constexpr double kLow = 2000, kHigh = 2700;
+    const Point3d square[] = {{0, 0, 0}, {50, 0, 0}, {50, 50, 0}, {0, 50, 0}};
+    const Point3d triangle[] = {{50, 50, 0}, {90, 60, 0}, {60, 90, 0}};
+    const auto slab = [](const Point3d* points, int count, double bottom, double top, std::uint32_t mark) {
+        Body body = Body::extrusion(points, count, {0, 0, top - bottom});
+        body.translate({0, 0, bottom});
+        for (Face* face = body.faceList(); face; face = face->next())
+            face->setMaterialMark(mark);
+        return body;
+    };
+    const auto band = [&](double bottom, double top, std::uint32_t mark) {
+        Body both = slab(square, 4, bottom, top, mark);
+        both.combine(slab(triangle, 3, bottom, top, mark));
+        return both;
+    };
+    // The square is 50 by 50; the triangle's sides from its corner are (40, 10) and (10, 40).
+    const double squareArea = 50.0 * 50, triangleArea = (40.0 * 40 - 10.0 * 10) / 2;
+    const double perimeters = 4 * 50.0 + 2 * std::sqrt(40.0 * 40 + 10.0 * 10) + std::sqrt(30.0 * 30 + 30.0 * 30);
+    const double volume = (squareArea + triangleArea) * kHigh;
+    const double area = 2 * (squareArea + triangleArea) + perimeters * kHigh;
+    const struct {
+        std::uint32_t upperMark;
+        int faces, vertices;
+    } cases[] = {
+        {kMarkNone, 6 + 5, 8 + 6},                       // two prisms
+        {kMarkPlusX, (2 + 4 * 2) + (2 + 3 * 2), 12 + 9}, // each side in two, its corners at the seam kept
+    };
+    for (const auto& each : cases)
+        for (const Placement& placement : placements()) {
+            Body body = band(0, kLow, kMarkNone);
+            Body upper = band(kLow, kHigh, each.upperMark);
+            body.transform(placement.matrix);
+            upper.transform(placement.matrix);
+            ASSERT_NO_THROW(body += upper) << placement.name;
+            EXPECT_TRUE(body.isValid(-1)) << placement.name;
+            EXPECT_NEAR(body.volume(), volume, 1e-9 * volume) << placement.name;
+            EXPECT_NEAR(body.surfaceArea(), area, 1e-9 * area) << placement.name;
+            EXPECT_EQ(body.faceCount(), each.faces) << placement.name << " " << each.upperMark;
+            EXPECT_EQ(body.vertexCount(), each.vertices) << placement.name << " " << each.upperMark;
+        }
+}
+
 TEST(Boolean, CubesSharingOnlyAnEdge)
 {
     const Body a = Body::box({0, 0, 0}, {1, 1, 1});

@@ -89,7 +89,8 @@ int Body::interfere(const Body& other) const
     if (!(*this * other).isEmpty())
         return 2;
     // No common volume: touching means that some entity of one lies on an entity of the other.
-    boolean::Model model(*this, other, std::max(gEpsAbs, 0x1p-48 * interval().largestCoordinate()));
+    boolean::Model model(*this, other, std::max(gEpsAbs, 0x1p-48 * interval().largestCoordinate()),
+                         /*weldOwnVertices=*/false);
     boolean::runPhases(model);
     for (const boolean::WorkEdge& edge : model.edges)
         if (!edge.splits.empty())

@@ -58,7 +58,7 @@ bool Body::slice(const Plane& plane, Body& sheet) const
     const Body cutter = Body::face(square.data(), static_cast<int>(square.size()));
     double tolerance = firstTolerance;
     for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
-        boolean::Model model(*this, cutter, tolerance);
+        boolean::Model model(*this, cutter, tolerance, /*weldOwnVertices=*/false);
         boolean::runPhases(model);
         boolean::Patch patch;
         if (boolean::assemble(model, boolean::Keep::kSlice, patch)) {

@@ -493,7 +493,114 @@ private:
         if (!inPlace)
             return true;
         collectRemovedFaces(patch);
+        separateAliases(patch);
         return changedEdgesClosed(patch);
+    }
+
+    // A number that stands for several vertices of a body goes back, at each corner, to the vertex that the
+    // corner's edges came from, so that the faces of A that stay keep their own vertices and lumps stay apart
+    // as they were. A corner between edges of the other body or new ones takes the vertex of a corner across
+    // one of its edges, and failing that the first. Each further vertex gets a number of its own at the same
+    // point: A's stands for that vertex, B's for a new one.
+    void separateAliases(Patch& patch) const
+    {
+        if (model_.aliases.empty())
+            return;
+        constexpr int kPlain = -1; // a corner at a number that stands for one vertex
+        struct Corner {
+            int welded;
+            int before = kPlain, after = kPlain; // the neighbouring corners in the cycle, when they are welded too
+            int beforeNumber = 0, afterNumber = 0;
+            const Vertex* chosen = nullptr;
+        };
+        WorkVector<Corner> corners;
+        WorkVector<WorkVector<int>> cornerAt(patch.faces.size()); // per face and place in its cycle
+        auto contains = [](const WorkVector<const Vertex*>& all, const Vertex* vertex) {
+            return std::find(all.begin(), all.end(), vertex) != all.end();
+        };
+        for (std::size_t f = 0; f < patch.faces.size(); ++f) {
+            const auto& cycle = patch.faces[f].cycle;
+            const std::size_t n = cycle.size();
+            cornerAt[f].assign(n, kPlain);
+            for (std::size_t i = 0; i < n; ++i) {
+                const PatchEntry& entry = cycle[i];
+                const auto found = model_.aliases.find(entry.vertex);
+                if (found == model_.aliases.end())
+                    continue;
+                const auto& all = found->second;
+                const PatchEntry& previous = cycle[(i + n - 1) % n];
+                Corner corner{entry.vertex};
+                corner.beforeNumber = previous.vertex;
+                corner.afterNumber = cycle[(i + 1) % n].vertex;
+                if (entry.source && contains(all, entry.source->vertex()))
+                    corner.chosen = entry.source->vertex();
+                else if (previous.source && contains(all, previous.source->endVertex()))
+                    corner.chosen = previous.source->endVertex();
+                cornerAt[f][i] = static_cast<int>(corners.size());
+                corners.push_back(corner);
+            }
+            for (std::size_t i = 0; i < n; ++i)
+                if (const int c = cornerAt[f][i]; c != kPlain) {
+                    corners[static_cast<std::size_t>(c)].before = cornerAt[f][(i + n - 1) % n];
+                    corners[static_cast<std::size_t>(c)].after = cornerAt[f][(i + 1) % n];
+                }
+        }
+        // The far end of an edge, as far as it is known: its number, and its vertex where that number is welded.
+        const auto sameEnd = [&](int number, int corner, int otherNumber, int otherCorner) {
+            if (number != otherNumber)
+                return false;
+            if (corner == kPlain || otherCorner == kPlain)
+                return corner == otherCorner;
+            const Vertex* mine = corners[static_cast<std::size_t>(corner)].chosen;
+            return mine && mine == corners[static_cast<std::size_t>(otherCorner)].chosen;
+        };
+        // Across an edge, a corner of another face runs it the other way; where those agree on one vertex, the
+        // corner takes it.
+        WorkMap<int, WorkVector<int>> byNumber;
+        for (std::size_t c = 0; c < corners.size(); ++c)
+            byNumber[corners[c].welded].push_back(static_cast<int>(c));
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (const auto& [welded, group] : byNumber)
+                for (int c : group) {
+                    Corner& corner = corners[static_cast<std::size_t>(c)];
+                    if (corner.chosen)
+                        continue;
+                    const Vertex* across = nullptr;
+                    bool agree = true;
+                    for (int o : group) {
+                        const Corner& other = corners[static_cast<std::size_t>(o)];
+                        if (other.chosen &&
+                            (sameEnd(other.beforeNumber, other.before, corner.afterNumber, corner.after) ||
+                             sameEnd(other.afterNumber, other.after, corner.beforeNumber, corner.before))) {
+                            agree = agree && (!across || across == other.chosen);
+                            across = other.chosen;
+                        }
+                    }
+                    if (across && agree) {
+                        corner.chosen = across;
+                        changed = true;
+                    }
+                }
+        }
+        WorkHashMap<const Vertex*, int> numberOf;
+        for (std::size_t f = 0; f < patch.faces.size(); ++f)
+            for (std::size_t i = 0; i < cornerAt[f].size(); ++i) {
+                if (cornerAt[f][i] == kPlain)
+                    continue;
+                const Corner& corner = corners[static_cast<std::size_t>(cornerAt[f][i])];
+                const auto& all = model_.aliases.at(corner.welded);
+                const Vertex* vertex = corner.chosen ? corner.chosen : all.front();
+                if (vertex == all.front())
+                    continue;
+                const auto [found, added] = numberOf.emplace(vertex, static_cast<int>(patch.points.size()));
+                if (added) {
+                    const auto welded = static_cast<std::size_t>(corner.welded);
+                    patch.points.push_back(patch.points[welded]);
+                    patch.existing.push_back(patch.existing[welded] ? vertex : nullptr);
+                }
+                patch.faces[f].cycle[i].vertex = found->second;
+            }
     }
 
     // A's near faces all go, their pieces taking their places; a far face goes where the operation drops what

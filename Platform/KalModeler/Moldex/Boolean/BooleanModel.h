@@ -89,7 +89,9 @@ struct WorkFace {
 // costs what it touches, not the size of A.
 class Model {
 public:
-    Model(const Body& a, const Body& b, double tolerance);
+    // With `weldOwnVertices`, the vertices of one body at exactly the same point share one number, as where
+    // lumps put together touch: the faces of the other body meeting them then find every face there.
+    Model(const Body& a, const Body& b, double tolerance, bool weldOwnVertices);
 
     const Body& bodyA() const { return *bodyA_; }
     bool isNearFaceOfA(const Face* face) const;
@@ -104,6 +106,9 @@ public:
     WorkVector<int> ownerBody;              // kBodyA, kBodyB, or -1 for a vertex the Boolean made
     WorkVector<bool> snapped;               // a B vertex already moved onto an entity of A
     WorkVector<const Vertex*> sourceVertex; // A's vertex behind a number, else null
+    // A number that stands for several vertices of one body at one point, with all of them, the first one
+    // first (for A, the one in sourceVertex). B's vertices near A's take A's numbers and are not listed.
+    WorkMap<int, WorkVector<const Vertex*>> aliases;
     // Rises whenever a vertex moves, so that cached plane coordinates are remade.
     unsigned generation = 1;
 
@@ -140,6 +145,7 @@ private:
     const Body* bodyA_;
     WorkHashSet<const Face*> nearA_; // lookups only, never walked
     double tolerance_;
+    bool weldOwnVertices_;
     Point3d origin_;
     // Lookups only, never walked: (body, low, high) packed into one key.
     WorkHashMap<std::uint64_t, int> edgeIndex_;

@@ -46,13 +46,22 @@ bool plausibleVolume(BoolOperType operation, const boolean::Patch& patch, const 
     return false;
 }
 
+// Each body's own coincident vertices are welded first; where that fails, the Boolean runs again with them
+// apart.
 bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tolerance, boolean::Patch& patch)
 {
-    boolean::Model model(a, b, tolerance);
-    boolean::runPhases(model);
-    if (!boolean::assemble(model, boolean::keepFor(operation), patch))
-        return false;
-    return plausibleVolume(operation, patch, b, tolerance);
+    for (const bool weld : {true, false}) {
+        if (!weld)
+            patch = boolean::Patch();
+        boolean::Model model(a, b, tolerance, weld);
+        boolean::runPhases(model);
+        if (boolean::assemble(model, boolean::keepFor(operation), patch) &&
+            plausibleVolume(operation, patch, b, tolerance))
+            return true;
+        if (model.aliases.empty())
+            return false;
+    }
+    return false;
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <tuple>
 
 namespace Moldex::boolean {
 
-Model::Model(const Body& a, const Body& b, double tolerance) : bodyA_(&a), tolerance_(tolerance)
+Model::Model(const Body& a, const Body& b, double tolerance, bool weldOwnVertices)
+    : bodyA_(&a), tolerance_(tolerance), weldOwnVertices_(weldOwnVertices)
 {
     // Computing about a point between the operands keeps rounding small far from the world origin.
     const Interval3d boxA = a.interval(), boxB = b.interval();
@@ -57,8 +60,15 @@ bool Model::isNearFaceOfA(const Face* face) const
 void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const Interval3d& otherBox)
 {
     const std::uint64_t firstOrder = which == kBodyA ? 0 : kOrderOfB;
-    // Vertex numbers by the body's serials.
-    WorkHashMap<unsigned, int> vertexIds;
+    // The body's vertices in the order the faces meet them, with their places in that order by serial.
+    WorkVector<const Vertex*> met;
+    WorkHashMap<unsigned, int> placeOf;
+    for (const Face* face : bodyFaces) {
+        const Edge* edge = face->edgeLoop();
+        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+            if (placeOf.emplace(edge->vertex()->serial(), static_cast<int>(met.size())).second)
+                met.push_back(edge->vertex());
+    }
     const int firstOfBody = static_cast<int>(points.size());
     // A's vertices sorted by x, so that each of B's finds its neighbours within the tolerance by a window.
     WorkVector<std::pair<double, int>> byX;
@@ -66,37 +76,76 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
         for (int v = 0; v < firstOfBody; ++v)
             byX.emplace_back(points[static_cast<std::size_t>(v)].x, v);
     std::sort(byX.begin(), byX.end());
-
-    for (const Face* face : bodyFaces) {
-        const Edge* edge = face->edgeLoop();
-        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next()) {
-            const Vertex* vertex = edge->vertex();
-            if (vertexIds.count(vertex->serial()))
-                continue;
-            const Point3d local = vertex->point() - origin_.asVector();
-            int id = -1;
-            double nearest = 0;
-            auto it = std::lower_bound(byX.begin(), byX.end(), std::make_pair(local.x - tolerance_, -1));
-            for (; it != byX.end() && it->first <= local.x + tolerance_; ++it) {
-                const double distance = points[static_cast<std::size_t>(it->second)].distanceTo(local);
-                const bool closer = id < 0 || distance < nearest || (distance == nearest && it->second < id);
-                if (distance < tolerance_ && closer) {
-                    nearest = distance;
-                    id = it->second;
+    // When coincident vertices are welded, each takes the number of the first one met at exactly its point.
+    WorkVector<std::size_t> firstAt;
+    if (weldOwnVertices_) {
+        firstAt.resize(met.size());
+        std::iota(firstAt.begin(), firstAt.end(), std::size_t{0});
+        // By x first, which is cheap to sort by; only vertices of one x are compared further.
+        WorkVector<std::pair<double, std::size_t>> byPlace;
+        byPlace.reserve(met.size());
+        for (std::size_t k = 0; k < met.size(); ++k)
+            byPlace.emplace_back(met[k]->point().x, k);
+        std::sort(byPlace.begin(), byPlace.end());
+        const auto rest = [&](const std::pair<double, std::size_t>& entry) {
+            const Point3d& p = met[entry.second]->point();
+            return std::make_tuple(p.y, p.z, entry.second);
+        };
+        for (auto run = byPlace.begin(); run != byPlace.end();) {
+            auto end = run + 1;
+            while (end != byPlace.end() && end->first == run->first)
+                ++end;
+            if (end - run > 1) {
+                std::sort(run, end, [&](const auto& x, const auto& y) { return rest(x) < rest(y); });
+                for (auto it = run + 1; it != end; ++it) {
+                    const auto [y, z, k] = rest(*it);
+                    const auto [previousY, previousZ, previous] = rest(*(it - 1));
+                    if (y == previousY && z == previousZ)
+                        firstAt[k] = firstAt[previous];
                 }
             }
-            if (id < 0) {
-                id = static_cast<int>(points.size());
-                points.push_back(local);
-                worldPoints.push_back(vertex->point());
-                ownerBody.push_back(which);
-                snapped.push_back(false);
-                sourceVertex.push_back(which == kBodyA ? vertex : nullptr);
-            }
-            vertexIds[vertex->serial()] = id;
+            run = end;
         }
     }
-    auto idOf = [&](const Vertex* vertex) { return vertexIds.at(vertex->serial()); };
+
+    // Vertex numbers in the order met.
+    WorkVector<int> ids(met.size(), -1);
+    for (std::size_t k = 0; k < met.size(); ++k) {
+        const Vertex* vertex = met[k];
+        int& id = ids[k];
+        if (!firstAt.empty() && firstAt[k] != k) {
+            const Vertex* first = met[firstAt[k]];
+            id = ids[firstAt[k]];
+            // B's vertices welded to A's take A's numbers as they are.
+            if (ownerBody[static_cast<std::size_t>(id)] == which) {
+                auto& all = aliases[id];
+                if (all.empty())
+                    all.push_back(first);
+                all.push_back(vertex);
+            }
+            continue;
+        }
+        const Point3d local = vertex->point() - origin_.asVector();
+        double nearest = 0;
+        auto it = std::lower_bound(byX.begin(), byX.end(), std::make_pair(local.x - tolerance_, -1));
+        for (; it != byX.end() && it->first <= local.x + tolerance_; ++it) {
+            const double distance = points[static_cast<std::size_t>(it->second)].distanceTo(local);
+            const bool closer = id < 0 || distance < nearest || (distance == nearest && it->second < id);
+            if (distance < tolerance_ && closer) {
+                nearest = distance;
+                id = it->second;
+            }
+        }
+        if (id < 0) {
+            id = static_cast<int>(points.size());
+            points.push_back(local);
+            worldPoints.push_back(vertex->point());
+            ownerBody.push_back(which);
+            snapped.push_back(false);
+            sourceVertex.push_back(which == kBodyA ? vertex : nullptr);
+        }
+    }
+    auto idOf = [&](const Vertex* vertex) { return ids[static_cast<std::size_t>(placeOf.at(vertex->serial()))]; };
 
     std::uint64_t index = 0;
     for (const Face* face : bodyFaces) {
