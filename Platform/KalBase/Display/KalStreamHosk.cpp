@@ -83,13 +83,13 @@ void shrinkTo(std::vector<T>& stack, std::size_t depth)
 
 } // namespace
 
-// Records every stack and the insertion transform when an entity draw begins, and brings them back however
-// the draw ends.
+// Records every stack, the insertion transform and the component name when an entity draw begins, and brings
+// them back however the draw ends: a name that one entity gives its pieces never reaches the next entity's.
 class KalStreamHosk::DrawScope {
 public:
     explicit DrawScope(KalStreamHosk& stream)
         : m_stream(stream), m_depths(stream.depths()), m_floor(stream.m_floor), m_insertion(stream.m_insertionXform),
-          m_discardedEdgeFaceMask(stream.m_discardedEdgeFaceMask)
+          m_discardedEdgeFaceMask(stream.m_discardedEdgeFaceMask), m_componentName(stream.m_componentName)
     {
         stream.m_floor = m_depths;
     }
@@ -99,12 +99,18 @@ public:
         m_stream.m_floor = m_floor;
         m_stream.m_insertionXform = m_insertion;
         m_stream.m_discardedEdgeFaceMask = m_discardedEdgeFaceMask;
+        m_stream.m_componentName = m_componentName;
     }
     DrawScope(const DrawScope&) = delete;
     DrawScope& operator=(const DrawScope&) = delete;
 
-    // A representation's draw starts over from the depths the entity's draw reached.
-    void restart() { m_stream.restoreDepths(m_stream.m_floor); }
+    // A representation's draw starts over from the depths the entity's draw reached, under the name in force
+    // when the entity's draw began.
+    void restart()
+    {
+        m_stream.restoreDepths(m_stream.m_floor);
+        m_stream.m_componentName = m_componentName;
+    }
 
 private:
     KalStreamHosk& m_stream;
@@ -112,6 +118,7 @@ private:
     Depths m_floor;
     ZyGeMatrix3d m_insertion;
     std::uint32_t m_discardedEdgeFaceMask;
+    std::string m_componentName;
 };
 
 namespace {

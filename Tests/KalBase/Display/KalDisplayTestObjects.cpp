@@ -76,6 +76,8 @@ bool KalDbTestPlanRep::draw(const ZyDbEntity* entity, KalStreamHosk& stream, Kal
                                    at + ZyGeVector3d(box.size.x, box.size.y, 0), at + ZyGeVector3d(0, box.size.y, 0)};
     record(stream);
     KalDisplayJournal::get().representations.push_back(objectId());
+    if (KalDbTestDoor::cast(entity) != nullptr && !KalDisplayJournal::get().doorComponentName.empty())
+        stream.setComponentName(KalDisplayJournal::get().doorComponentName);
     stream.stream(corners, true, KalPointListType::kOutline);
     ++KalDisplayJournal::get().draws;
     return true;

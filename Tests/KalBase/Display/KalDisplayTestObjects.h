@@ -59,6 +59,8 @@ struct KalDisplayJournal {
     std::vector<ZyGeMatrix3d> currentXforms;
     // The representation of each draw of the test plan representation.
     std::vector<ZyDbObjectId> representations;
+    // The component name that the test plan representation gives what it draws of a door; none when empty.
+    std::string doorComponentName;
 
     static KalDisplayJournal& get();
     static void reset() { get() = {}; }

@@ -122,6 +122,31 @@ TEST(KalEntityDraw, AFailedDoorDrawsItsBrokenSymbolAtItsPlaceAndTheNextEntityIsU
     EXPECT_EQ(rep.openStatus(), Hosk::eOk);
 }
 
+TEST(KalEntityDraw, AComponentNameEndsWithTheEntityThatGaveIt)
+{
+    // A door names what it draws; the box drawn after it through the same stream names nothing.
+    DisplayScene scene;
+    KalDisplayJournal::get().doorComponentName = "Door Leaf";
+    scene.append(std::make_unique<KalDbTestDoor>(ZyGePoint3d(100, 0, 0), ZyGeVector3d(10, 2, 20)));
+    scene.append(std::make_unique<KalDbTestBox>(ZyGePoint3d(0, 50, 0), ZyGeVector3d(10, 5, 10)));
+    ZyGiRecordingSink sink;
+    ZyGiDrawContext context(sink, scene.database()->currentViewport());
+    KalStreamZyGi stream(context, scene.database());
+    stream.pushViewSet(std::vector<ZyDbObjectId>{scene.planRep});
+    scene.drawModelSpace(stream);
+
+    ASSERT_FALSE(sink.records().empty());
+    std::size_t doorRecords = 0;
+    for (const auto& record : sink.records()) {
+        const bool isDoor = record.properties.entity.className == "KalDbTestDoor";
+        doorRecords += isDoor ? 1 : 0;
+        EXPECT_EQ(record.properties.componentName, isDoor ? "Door Leaf" : "") << record.properties.entity.className;
+    }
+    EXPECT_GT(doorRecords, 0u);
+    EXPECT_LT(doorRecords, sink.size());
+    EXPECT_TRUE(stream.componentName().empty());
+}
+
 TEST(KalEntityDraw, ASkippedDrawShowsNothingAndAnExceptionLeavesTheStacksBalanced)
 {
     DisplayScene scene;
