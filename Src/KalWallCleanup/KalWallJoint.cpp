@@ -248,6 +248,14 @@ void KalWallJoint::removeWallConnection(KalWallSection* section, bool recordWall
         return;
     }
     m_dirty = true;
+    // What a section's faces do at its far joint depends on this end too (a free end, a face consumed between
+    // the two joints and revised across), so the far joints are cleaned again as well.
+    for (const auto& connection : m_connections) {
+        KalWallJoint* far = connection->section != nullptr ? connection->section->joint(!connection->isStart) : nullptr;
+        if (far != nullptr && far != this) {
+            far->setDirty();
+        }
+    }
     changed();
 }
 

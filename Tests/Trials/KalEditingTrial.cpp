@@ -676,6 +676,24 @@ TEST(EditingTrial, WallsThatComeBackAtTwoCloseCrossingsCleanUpAsInTheReopenedDra
     EXPECT_EQ(planDifferences(reopened(trial.database()).plan, now.plan), std::vector<std::string>());
 }
 
+TEST(EditingTrial, ErasingAWallAtAShortEndCleansUpTheFarJointAsInTheReopenedDrawing)
+{
+    // A partition meets another in an L just past the place where it crosses a cavity wall, so its piece
+    // between the crossing and the L is shorter than the cavity wall is wide. Erasing the other partition
+    // leaves that piece with a free end; the crossing at its far end must be cleaned again, as in a drawing
+    // read afresh, and not keep the cuts it had while the L stood.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    EditingTrial trial(EditingTrial::Empty{});
+    trial.addWall({2000, 2000, 0}, {3000, 2000, 0}, trial.styles().partition);
+    const ZyDbObjectId erased = trial.addWall({3000, 2000, 0}, {5000, 0, 0}, trial.styles().partition);
+    trial.addWall({0, 0, 0}, {4000, 3000, 0}, trial.styles().exterior);
+    trial.erase(erased);
+    ASSERT_FALSE(trial.failed());
+    const Soundness now = soundnessOf(trial.database());
+    ASSERT_EQ(now.faults, std::vector<std::string>());
+    EXPECT_EQ(planDifferences(reopened(trial.database()).plan, now.plan), std::vector<std::string>());
+}
+
 TEST(EditingTrial, WallsLyingAlongOneAnotherCleanUpAsInTheReopenedDrawing)
 {
     // Two partitions lie on one another from (2000, 0) to (2000, 3000), the second turned there from across,
