@@ -1,6 +1,7 @@
 // A stream that slices the bodies drawn by a plane: it collects them as KalStreamCollectBodies does and gives
 // their section as a profile in the plane's own origin and axes, outer rings counter-clockwise. A plane that
-// lies in a top or bottom face gives that face; a plane that misses gives no profile.
+// lies in a top or bottom face gives that face; a plane that misses gives no profile. Runs of cylinder facets
+// come back as arcs, and the cut of a hidden face as invisible segments.
 #pragma once
 
 #include "Display/KalStreamCollectBodies.h"

@@ -13,12 +13,15 @@
 #include "Moldex/ErrorCode.h"
 #include "Moldex/Face.h"
 #include "Moldex/HostConversions.h"
+#include "Moldex/Surface.h"
 
 #include "KalRmCString.h"
 #include "ZyDbPrintSink.h"
+#include "ZyGeCircArc2d.h"
 #include "ZyGeMatrix3d.h"
 #include "ZyGePlane.h"
 #include "ZyGePoint3d.h"
+#include "ZyGeVector3d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,8 +122,10 @@ std::vector<Moldex::Point3d> edgeCrossings(const Moldex::Body& body, const Molde
 
 // The loop with a point added wherever a face boundary of the body crosses one of its segments, so that each
 // segment lies in one face.
+// When given, added tells per point of the result whether it was split in rather than one of the loop's own.
 std::vector<Moldex::Point3d> splitAtFaceBoundaries(const Moldex::Body& body, const Moldex::Plane& plane,
-                                                   const std::vector<Moldex::Point3d>& loop)
+                                                   const std::vector<Moldex::Point3d>& loop,
+                                                   std::vector<bool>* added = nullptr)
 {
     Moldex::Interval3d box;
     for (const Moldex::Point3d& point : loop)
@@ -133,6 +138,8 @@ std::vector<Moldex::Point3d> splitAtFaceBoundaries(const Moldex::Body& body, con
         const Moldex::Vector3d along = to - from;
         const double length = along.length();
         split.push_back(from);
+        if (added)
+            added->push_back(false);
         if (length <= Moldex::gEpsAbs)
             continue;
         std::vector<double> at;
@@ -144,15 +151,18 @@ std::vector<Moldex::Point3d> splitAtFaceBoundaries(const Moldex::Body& body, con
         }
         std::sort(at.begin(), at.end());
         for (std::size_t k = 0; k < at.size(); ++k)
-            if (k == 0 || (at[k] - at[k - 1]) * length > Moldex::gEpsAbs)
+            if (k == 0 || (at[k] - at[k - 1]) * length > Moldex::gEpsAbs) {
                 split.push_back(from + along * at[k]);
+                if (added)
+                    added->push_back(true);
+            }
     }
     return split;
 }
 
-// The id of the first face, in face order, that holds the segment and does not lie in the plane; 0 when none.
-std::uint32_t faceIdAlong(const Moldex::Body& body, const Moldex::Plane& plane, const Moldex::Point3d& from,
-                          const Moldex::Point3d& to)
+// The first face, in face order, that holds the segment and does not lie in the plane; null when none.
+const Moldex::Face* faceAlong(const Moldex::Body& body, const Moldex::Plane& plane, const Moldex::Point3d& from,
+                              const Moldex::Point3d& to)
 {
     const Moldex::Point3d middle = Moldex::midpoint(from, to);
     Moldex::Interval3d box;
@@ -166,9 +176,96 @@ std::uint32_t faceIdAlong(const Moldex::Body& body, const Moldex::Plane& plane, 
         if (std::fabs(own.distance(from)) > Moldex::gEpsAbs || std::fabs(own.distance(to)) > Moldex::gEpsAbs ||
             !face->isPointInside(middle, Moldex::gEpsAbs))
             continue;
-        return static_cast<std::uint32_t>(face->data());
+        return face;
     }
-    return 0;
+    return nullptr;
+}
+
+// The id of the face that holds the segment, 0 when none.
+std::uint32_t faceIdAlong(const Moldex::Body& body, const Moldex::Plane& plane, const Moldex::Point3d& from,
+                          const Moldex::Point3d& to)
+{
+    const Moldex::Face* face = faceAlong(body, plane, from, to);
+    return face ? static_cast<std::uint32_t>(face->data()) : 0;
+}
+
+// A piece of a slice loop from its start point to the next piece's, lying in one face of the body. The
+// cylinder is set when that face is a facet of a cylinder standing across the plane and the piece spans the
+// whole facet, so that both its ends lie on the circle (the first and last facets of an arc end on it too).
+struct SlicePiece {
+    Moldex::Point3d start;
+    bool splitIn = false; // a point added at a face boundary, not one of the slice's own
+    bool hidden = false;
+    const Moldex::CylinderSurface* cylinder = nullptr;
+};
+
+const Moldex::CylinderSurface* wholeFacetCylinder(const Moldex::Face* face, const Moldex::Plane& plane,
+                                                  const Moldex::Point3d& from, const Moldex::Point3d& to)
+{
+    if (!face || !face->surface() || face->surface()->type() != Moldex::SurfaceType::kCylinder)
+        return nullptr;
+    const auto* cylinder = static_cast<const Moldex::CylinderSurface*>(face->surface());
+    if (std::fabs(cylinder->axis().direction % plane.normal) < 1 - Moldex::gEpsNor)
+        return nullptr;
+    for (const Moldex::Point3d& end : {from, to})
+        if (std::fabs(cylinder->axis().distanceTo(end) - cylinder->radius()) > Moldex::gEpsAbs)
+            return nullptr;
+    return cylinder;
+}
+
+// Whether the piece continues the one before it as one segment: facets of one cylinder, or straight pieces
+// parted only at a face boundary; never a hidden piece and a visible one.
+bool continuesSegment(const SlicePiece& before, const SlicePiece& piece)
+{
+    if (before.hidden != piece.hidden)
+        return false;
+    if (before.cylinder || piece.cylinder)
+        return before.cylinder && piece.cylinder &&
+               (before.cylinder == piece.cylinder || before.cylinder->isEqual(*piece.cylinder));
+    return piece.splitIn;
+}
+
+// The point of the cylinder's circle halfway round from one end of a facet to the other.
+Moldex::Point3d arcMiddle(const Moldex::CylinderSurface& cylinder, const Moldex::Point3d& from,
+                          const Moldex::Point3d& to)
+{
+    const Moldex::Point3d chordMiddle = Moldex::midpoint(from, to);
+    const Moldex::Point3d centre = cylinder.axis().closestPoint(chordMiddle);
+    return centre + (chordMiddle - centre).normalized() * cylinder.radius();
+}
+
+// The ring of the pieces, each run of continuing pieces one segment, mapped into the plane.
+template <typename ToPlane>
+std::unique_ptr<KalGeRing> ringOfPieces(const std::vector<SlicePiece>& pieces, const ToPlane& toPlane)
+{
+    const std::size_t count = pieces.size();
+    // Runs start where a piece does not continue the one before; a loop with no such piece is a full circle,
+    // given as two halves.
+    std::vector<std::size_t> runStarts;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!continuesSegment(pieces[(i + count - 1) % count], pieces[i]))
+            runStarts.push_back(i);
+    if (runStarts.empty())
+        runStarts = {0, count / 2};
+    auto ring = std::make_unique<KalGeRing>();
+    for (std::size_t r = 0; r < runStarts.size(); ++r) {
+        const std::size_t first = runStarts[r];
+        const std::size_t length = (runStarts[(r + 1) % runStarts.size()] + count - first - 1) % count + 1;
+        const SlicePiece& piece = pieces[first];
+        const Moldex::Point3d& end = pieces[(first + length) % count].start;
+        std::unique_ptr<KalGeSegment2d> segment;
+        if (piece.cylinder) {
+            const Moldex::Point3d middle =
+                length > 1 ? pieces[(first + length / 2) % count].start : arcMiddle(*piece.cylinder, piece.start, end);
+            segment = std::make_unique<KalGeSegment2d>(
+                std::make_unique<ZyGeCircArc2d>(toPlane(piece.start), toPlane(middle), toPlane(end)));
+        } else {
+            segment = std::make_unique<KalGeSegment2d>(toPlane(piece.start), toPlane(end));
+        }
+        segment->setVisible(!piece.hidden);
+        ring->insertSegmentAt(ring->count(), std::move(segment));
+    }
+    return ring;
 }
 
 } // namespace
@@ -193,6 +290,38 @@ std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& 
             ids.push_back(std::move(loopIds));
         }
     return sliceProfile(loops, ZyGeMatrix3d::kIdentity, ids);
+}
+
+std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySliceInPlane(const Moldex::Body& body, const ZyGePlane& plane)
+{
+    ZyGePoint3d origin;
+    ZyGeVector3d xAxis;
+    ZyGeVector3d yAxis;
+    plane.getCoordSystem(origin, xAxis, yAxis);
+    const ZyGeVector3d normal = xAxis.crossProduct(yAxis).normal();
+    const Moldex::Plane cut(Moldex::toMoldex(normal), -normal.dotProduct(origin - ZyGePoint3d::kOrigin));
+    const auto toPlane = [&](const Moldex::Point3d& point) {
+        const ZyGeVector3d offset = Moldex::toHost(point) - origin;
+        return ZyGePoint2d(offset.dotProduct(xAxis) / xAxis.lengthSqrd(),
+                           offset.dotProduct(yAxis) / yAxis.lengthSqrd());
+    };
+    auto profile = std::make_unique<KalGeProfile>();
+    for (const std::vector<Moldex::Point3d>& loop : body.sliceLoops(cut)) {
+        std::vector<bool> splitIn;
+        const std::vector<Moldex::Point3d> points = splitAtFaceBoundaries(body, cut, loop, &splitIn);
+        if (points.size() < 3)
+            continue;
+        std::vector<SlicePiece> pieces(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Moldex::Point3d& to = points[(i + 1) % points.size()];
+            const Moldex::Face* face = faceAlong(body, cut, points[i], to);
+            pieces[i] = {points[i], splitIn[i], face && face->isHidden(), wholeFacetCylinder(face, cut, points[i], to)};
+        }
+        static_cast<void>(profile->addRing(ringOfPieces(pieces, toPlane)));
+    }
+    if (profile->isEmpty())
+        return nullptr;
+    return profile;
 }
 
 void KalModelerUtils::displayFailedBodyMsg(const Moldex::ErrorCode& error)

@@ -31,6 +31,11 @@ public:
     // segment lies in one face of the body and carries that face's id (its data slot) as a
     // KalAttributeUInt32; a segment along a face lying in the plane takes the face across its edge.
     static std::unique_ptr<KalGeProfile> getBodySlice(const Moldex::Body& body, double z, bool tagFaces);
+    // The section by the plane in the plane's own origin and axes, or null when nothing is cut; outer rings run
+    // counter-clockwise. A run of whole facets of a cylinder standing across the plane becomes an arc of its
+    // circle, a full circle two halves. A segment cut from a hidden face is invisible, and a hidden piece and a
+    // visible one are never one segment.
+    static std::unique_ptr<KalGeProfile> getBodySliceInPlane(const Moldex::Body& body, const ZyGePlane& plane);
     // Replaces the body by the loft from the start profile at the path's start to the end profile at its end;
     // rings pair by index, outer rings give solid and holes take it away, and rings of unequal vertex counts
     // are matched by length fraction. On a horizontal path the profile's x runs to the left of travel and its
