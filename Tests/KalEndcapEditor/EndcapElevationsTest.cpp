@@ -1,13 +1,18 @@
 #include "KalEndcapEditor/KalDbEndcapUtils.h"
 
 #include "../KalOpening/KalOpeningFixture.h"
+#include "../KalWallDisplay/KalWallDisplayScene.h"
 #include "KalScene.h"
 
 #include "KalWall/KalDbWall.h"
+#include "KalWallDisplay/KalDbDispPropsWallPlan.h"
+#include "KalWallDisplay/KalDbDispRepWallPlan.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallElev.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
+
+#include "Overrides/KalOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -122,4 +127,50 @@ TEST(EndcapElevations, AtAnOpeningEveryComponentItReachesIsCutWithinItsHeight)
     KalDbEndcapUtils::getWallCutPlaneElevations(wall.object(), wallId, false, untouched);
     ASSERT_EQ(untouched.length(), 1);
     EXPECT_DOUBLE_EQ(untouched[0], 500.0);
+}
+
+namespace {
+
+// Plan properties of the owner's own for the wall plan representation, with the frame cutting switches.
+void overrideFrameCutting(KalWallDisplayScene& scene, ZyDbObjectId ownerId, bool doNotCutDoors, bool doNotCutWindows)
+{
+    const ZyDbObjectId plan = scene.representation(KalDbDispRepWallPlan::desc());
+    std::unique_ptr<KalDbDispProps> properties;
+    ASSERT_EQ(scene.read<KalDbDispRep>(plan)->createNewDispProps(properties), Hosk::eOk);
+    auto* wallPlan = KalDbDispPropsWallPlan::cast(properties.get());
+    ASSERT_NE(wallPlan, nullptr);
+    ASSERT_EQ(wallPlan->setDoNotCutDoorFrames(doNotCutDoors), Hosk::eOk);
+    ASSERT_EQ(wallPlan->setDoNotCutWindowFrames(doNotCutWindows), Hosk::eOk);
+    scene.edit<ZyDbObject>(ownerId, [&](ZyDbObject& owner) {
+        std::unique_ptr<ZyDbObject> object = std::move(properties);
+        ZyDbObjectId propertiesId;
+        ASSERT_EQ(KalOverride::addToOverrideExtDictAndClose(&owner, object, propertiesId), Hosk::eOk);
+        auto override = std::make_unique<KalOverrideDispProps>();
+        override->setViewId(plan);
+        override->setDisplayPropsId(propertiesId);
+        std::unique_ptr<KalOverride> general = std::move(override);
+        ASSERT_EQ(dynamic_cast<KalDbServices&>(owner).appendOverride(general), Hosk::eOk);
+    });
+}
+
+std::pair<bool, bool> frameCutting(KalWallDisplayScene& scene, ZyDbObjectId wallId)
+{
+    bool cutDoors = false;
+    bool cutWindows = false;
+    KalDbEndcapUtils::getWallCutPlaneParameters(scene.read<KalDbWall>(wallId).object(), cutDoors, cutWindows, true);
+    return {cutDoors, cutWindows};
+}
+
+} // namespace
+
+// The wall's own plan properties come before its style's, and those before the representation's defaults.
+TEST(EndcapElevations, FrameCuttingFollowsTheWallThenItsStyle)
+{
+    KalWallDisplayScene scene;
+    const ZyDbObjectId wallId = scene.wall({0, 0, 0}, {5000, 0, 0});
+    EXPECT_EQ(frameCutting(scene, wallId), std::pair(true, true));
+    overrideFrameCutting(scene, scene.read<KalDbWall>(wallId)->wallImp()->styleId(), false, true);
+    EXPECT_EQ(frameCutting(scene, wallId), std::pair(true, false));
+    overrideFrameCutting(scene, wallId, true, false);
+    EXPECT_EQ(frameCutting(scene, wallId), std::pair(false, true));
 }
