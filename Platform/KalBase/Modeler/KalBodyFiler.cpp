@@ -13,6 +13,8 @@ namespace {
 constexpr std::size_t kVertexBytes = 3 * sizeof(double);
 constexpr std::size_t kFaceBytes = 3 * sizeof(std::uint32_t) + sizeof(std::int16_t) + 1;
 constexpr std::size_t kCornerBytes = 3 * sizeof(std::uint32_t);
+// A face spans a polygon: a record of fewer corners, like one of a point that is not a number, is damaged.
+constexpr std::uint32_t kFewestCorners = 3;
 
 } // namespace
 
@@ -73,6 +75,8 @@ Hosk::ErrorStatus KalBodyFiler::pmfInFields(ZyDbPmfFiler* filer, Moldex::Body& b
         filer->readDouble(&point.x);
         filer->readDouble(&point.y);
         filer->readDouble(&point.z);
+        if (!point.isFinite())
+            filer->setFilerStatus(Hosk::eEndOfData);
         vertices.push_back(read.addVertex(point));
     }
     std::uint32_t faceCount = 0;
@@ -85,6 +89,8 @@ Hosk::ErrorStatus KalBodyFiler::pmfInFields(ZyDbPmfFiler* filer, Moldex::Body& b
         filer->readUInt32(&attributes.flags);
         filer->readInt16(&attributes.color);
         filer->readBool(&attributes.hidden);
+        if (corners < kFewestCorners)
+            filer->setFilerStatus(Hosk::eEndOfData);
         std::vector<Moldex::Vertex*> cycle;
         std::vector<std::pair<std::uint32_t, std::int32_t>> edgeData;
         for (std::uint32_t c = 0; c < corners && filer->filerStatus() == Hosk::eOk; ++c) {

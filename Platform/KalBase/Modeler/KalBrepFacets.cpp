@@ -6,6 +6,7 @@
 
 #include "ZyDbPmfFiler.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -16,6 +17,8 @@ constexpr auto kFacetsSpec =
 // The least bytes of a filed facet and of one of its points.
 constexpr std::size_t kFacetBytes = 2 * sizeof(std::uint32_t) + sizeof(std::int16_t);
 constexpr std::size_t kPointBytes = 3 * sizeof(double);
+// A facet spans a polygon: a record of fewer corners, like one of a point that is not a number, is damaged.
+constexpr std::uint32_t kFewestCorners = 3;
 
 } // namespace
 
@@ -84,6 +87,11 @@ Hosk::ErrorStatus KalBrepFacets::pmfInFields(ZyDbPmfFiler* filer)
                 filer->readDouble(&point.y);
                 filer->readDouble(&point.z);
             }
+            const bool damaged =
+                corners < kFewestCorners || std::any_of(points.begin(), points.end(),
+                                                        [](const Moldex::Point3d& point) { return !point.isFinite(); });
+            if (damaged && filer->filerStatus() == Hosk::eOk)
+                filer->setFilerStatus(Hosk::eEndOfData);
             if (filer->filerStatus() != Hosk::eOk)
                 return;
             std::vector<Moldex::Vertex*> cycle;

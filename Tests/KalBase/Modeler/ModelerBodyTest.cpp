@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -153,4 +154,68 @@ TEST(KalStorageBody, OwnsItsBodyAndHandsItOver)
     EXPECT_TRUE(storage.isEmpty());
     EXPECT_FALSE(copy.isEmpty());
     EXPECT_EQ(released->toBytes(), copy.body().toBytes());
+}
+
+TEST(KalBodyFiler, OlderFormsRefuseFacesOfTooFewCornersAndPointsThatAreNotNumbers)
+{
+    // The older body form spelt out: a triangle, or a face of two corners, or one with a point of no value.
+    struct Case {
+        int corners;
+        double firstX;
+        bool accepted;
+    };
+    const Case cases[] = {{3, 0.0, true}, {2, 0.0, false}, {3, NAN, false}, {3, INFINITY, false}};
+    for (const Case& c : cases) {
+        ZyDbPmfFiler writer(ZyDb::kFileFiler);
+        writer.writeUInt32(3);
+        for (const ZyGePoint3d& point : {ZyGePoint3d(c.firstX, 0, 0), ZyGePoint3d(1, 0, 0), ZyGePoint3d(0, 1, 0)}) {
+            writer.writeDouble(point.x);
+            writer.writeDouble(point.y);
+            writer.writeDouble(point.z);
+        }
+        writer.writeUInt32(1);
+        writer.writeUInt32(static_cast<std::uint32_t>(c.corners));
+        writer.writeUInt32(0);
+        writer.writeUInt32(0);
+        writer.writeInt16(0);
+        writer.writeBool(false);
+        for (std::uint32_t corner = 0; corner < static_cast<std::uint32_t>(c.corners); ++corner) {
+            writer.writeUInt32(corner);
+            writer.writeUInt32(0);
+            writer.writeInt32(0);
+        }
+        Moldex::Body kept = Moldex::Body::box({0, 0, 0}, {1, 1, 1});
+        ZyDbPmfFiler reader(ZyDb::kFileFiler, nullptr, writer.bytes(), writer.ids());
+        const Hosk::ErrorStatus status = KalBodyFiler::pmfInFields(&reader, kept);
+        EXPECT_EQ(status == Hosk::eOk, c.accepted) << c.corners << " " << c.firstX;
+        EXPECT_EQ(kept.faceCount(), c.accepted ? 1 : 6) << c.corners << " " << c.firstX;
+    }
+
+    // The oldest form, from a triangle's record: one corner fewer, or a point of no value, is refused and the
+    // facets read before stay.
+    const Moldex::Point3d triangle[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    ZyDbPmfFiler emptyWriter(ZyDb::kFileFiler);
+    ASSERT_EQ(KalBrepFacets().pmfOutFields(&emptyWriter), Hosk::eOk);
+    ZyDbPmfFiler writer(ZyDb::kFileFiler);
+    ASSERT_EQ(KalBrepFacets(Moldex::Body::face(triangle, 3)).pmfOutFields(&writer), Hosk::eOk);
+    // The record's fields before the facet count, then per facet its corner count, mark and colour.
+    const std::size_t cornersAt = emptyWriter.bytes().size();
+    const std::size_t firstPointAt = cornersAt + 2 * sizeof(std::uint32_t) + sizeof(std::int16_t);
+    ASSERT_EQ(writer.bytes().size(), firstPointAt + 3 * 3 * sizeof(double));
+    std::vector<std::uint8_t> twoCorners = writer.bytes();
+    twoCorners[cornersAt] = 2;
+    twoCorners.resize(twoCorners.size() - 3 * sizeof(double));
+    std::vector<std::uint8_t> notANumber = writer.bytes();
+    const double nan = NAN;
+    std::memcpy(notANumber.data() + firstPointAt, &nan, sizeof(nan));
+    for (const std::vector<std::uint8_t>& bytes : {twoCorners, notANumber}) {
+        KalBrepFacets read(Moldex::Body::box({0, 0, 0}, {1, 1, 1}));
+        ZyDbPmfFiler reader(ZyDb::kFileFiler, nullptr, bytes, {});
+        EXPECT_NE(read.pmfInFields(&reader), Hosk::eOk);
+        EXPECT_EQ(read.getBody().faceCount(), 6);
+    }
+    KalBrepFacets read;
+    ZyDbPmfFiler reader(ZyDb::kFileFiler, nullptr, writer.bytes(), {});
+    ASSERT_EQ(read.pmfInFields(&reader), Hosk::eOk);
+    EXPECT_EQ(read.getBody().faceCount(), 1);
 }
