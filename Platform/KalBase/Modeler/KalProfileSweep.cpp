@@ -251,9 +251,10 @@ Hosk::ErrorStatus KalModelerUtils::getBodyBySweepFromProfilesCurve(ZyDbDatabase*
             (first.area >= 0 ? solid : holes) += loft;
         }
         solid -= holes;
-        solid.transform(Moldex::toMoldex(matrix));
+        // The travel is the path's, so the faces are marked before the matrix moves them.
         const Moldex::Vector3d travel = points.back() - points.front();
         KalMaterialUtils::markTopBottomAndOtherFacesForMaterials(solid, Moldex::toHost(travel), direction);
+        solid.transform(Moldex::toMoldex(matrix));
         body = std::move(solid);
     } catch (const Moldex::ErrorCode& error) {
         displayFailedBodyMsg(error);

@@ -6,6 +6,8 @@
 #include "Profiles/KalGeSegment2d.h"
 
 #include "Moldex/Body.h"
+#include "Moldex/Face.h"
+#include "Moldex/FaceAttributes.h"
 
 #include "ZyGeCircArc3d.h"
 #include "ZyGeLineSeg3d.h"
@@ -16,6 +18,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -132,4 +135,24 @@ TEST(KalProfileSweep, ChainsAreMitredAndArcsTurnTheSection)
     // The end section stands square to the arc's end tangent, across x = 0 from radius 9 to 11.
     EXPECT_NEAR(bend.interval().upper.y, 11, 1e-9);
     EXPECT_NEAR(bend.interval().lower.x, 0, 1e-9);
+}
+
+TEST(KalProfileSweep, CapsAreMarkedAlongTheTravelBeforeTheMatrixMovesThem)
+{
+    // Down the Z axis, then turned a quarter about X: the travel's end cap, facing -Z on the path, faces +Y.
+    const ZyGeLineSeg3d down(ZyGePoint3d(0, 0, 0), ZyGePoint3d(0, 0, -6));
+    const KalGeProfile section = profileOf({square(2)});
+    const ZyGeMatrix3d turn = ZyGeMatrix3d::rotation(std::numbers::pi / 2, ZyGeVector3d::kXAxis, ZyGePoint3d::kOrigin);
+    Moldex::Body body;
+    ASSERT_EQ(KalModelerUtils::getBodyFromProfilesCurveSweep(nullptr, body, down, turn, 2, section, 0.0, section, 0.0,
+                                                             0.0, kFacets),
+              Hosk::eOk);
+    ASSERT_EQ(body.faceCount(), 6);
+    for (const Moldex::Face* face = body.faceList(); face; face = face->next()) {
+        const double y = face->plane().normal.y;
+        const std::uint32_t expected = y > 0.5    ? Moldex::kMarkTop
+                                       : y < -0.5 ? Moldex::kMarkBottom
+                                                  : Moldex::kMarkMinusX;
+        EXPECT_EQ(face->materialMark(), expected) << y;
+    }
 }
