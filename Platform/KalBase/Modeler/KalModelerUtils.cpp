@@ -273,7 +273,12 @@ std::unique_ptr<KalGeRing> ringOfPieces(const std::vector<SlicePiece>& pieces, c
 std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& body, const ZyGePlane& plane,
                                                             const ZyGeMatrix3d& matrix)
 {
-    return sliceProfile(body.sliceLoops(Moldex::toMoldex(plane)), matrix, {});
+    // Each segment lies in one face, so that a caller can look it up there.
+    const Moldex::Plane cut = Moldex::toMoldex(plane);
+    std::vector<std::vector<Moldex::Point3d>> loops = body.sliceLoops(cut);
+    for (std::vector<Moldex::Point3d>& loop : loops)
+        loop = splitAtFaceBoundaries(body, cut, loop);
+    return sliceProfile(loops, matrix, {});
 }
 
 std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& body, double z, bool tagFaces)

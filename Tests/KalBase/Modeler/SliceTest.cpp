@@ -60,6 +60,25 @@ TEST(KalModelerUtilsSlice, HorizontalSlicesGiveTheOutlinesAtCapsAndNullAbove)
     }
 }
 
+TEST(KalModelerUtilsSlice, EachSegmentLiesInOneFace)
+{
+    // Two boxes side by side along x with different ids, so that their front and back faces stay apart: the
+    // slice has a segment per face cut, six, though front and back run straight across both boxes.
+    Moldex::Body body = Moldex::Body::box(Moldex::Point3d(0, 0, 0), Moldex::Vector3d(10, 10, 10));
+    for (Moldex::Face* face = body.faceList(); face; face = face->next())
+        face->setData(1, Moldex::kDataPlainId);
+    Moldex::Body second = Moldex::Body::box(Moldex::Point3d(10, 0, 0), Moldex::Vector3d(10, 10, 10));
+    for (Moldex::Face* face = second.faceList(); face; face = face->next())
+        face->setData(2, Moldex::kDataPlainId);
+    body += second;
+    const ZyGePlane plane(ZyGePoint3d(0, 0, 5), ZyGeVector3d(0, 0, 1));
+    const auto slice = KalModelerUtils::getBodySlice(body, plane, ZyGeMatrix3d::kIdentity);
+    ASSERT_NE(slice, nullptr);
+    ASSERT_EQ(slice->count(), 1);
+    EXPECT_EQ(slice->ringAt(0)->count(), 6);
+    EXPECT_NEAR(slice->area(), 200.0, kAreaTolerance);
+}
+
 TEST(KalModelerUtilsSlice, MatrixIsAppliedAsGivenAndOuterRingsStayCounterClockwise)
 {
     // A box 10 × 10 × 10 with a through hole 2 × 2, sliced by x = 4 seen from -X: the plane's system has its
