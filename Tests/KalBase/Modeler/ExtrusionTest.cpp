@@ -209,6 +209,14 @@ TEST(KalGeProfileExtrusion, EmptySelfCrossingOrNullVectorGiveAnEmptyBodyAndAStat
     EXPECT_TRUE(body.isEmpty());
     EXPECT_FALSE(bowTie.ringAt(0)->getExtrusion(body, ZyGeVector3d(0, 0, 1)));
 
+    // A ring that runs out and back along one line encloses nothing.
+    std::vector<std::unique_ptr<KalGeRing>> flatRings;
+    flatRings.push_back(polygonRing({{0, 0}, {5, 0}, {10, 0}}));
+    const KalGeProfile flat = profileOf(std::move(flatRings));
+    body = Moldex::Body::box(Moldex::Point3d(0, 0, 0), Moldex::Vector3d(1, 1, 1));
+    EXPECT_NE(flat.getExtrusion(body, ZyGeVector3d(0, 0, 1)), Hosk::eOk);
+    EXPECT_TRUE(body.isEmpty());
+
     KalGeProfile square;
     static_cast<void>(square.addRing(polygonRing({{0, 0}, {1, 0}, {1, 1}, {0, 1}})));
     body = Moldex::Body::box(Moldex::Point3d(0, 0, 0), Moldex::Vector3d(1, 1, 1));
