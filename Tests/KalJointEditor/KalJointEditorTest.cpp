@@ -241,6 +241,18 @@ ZyDbObjectId styleOfPriority(KalScene& scene, int priority)
     });
 }
 
+// The first wall takes a style whose component is of priority 500, the second one of priority 100, which
+// outranks it.
+void giveTheSecondWallTheStrongerComponent(LScene& scene)
+{
+    const ZyDbObjectId weak = styleOfPriority(scene.scene(), 500);
+    const ZyDbObjectId strong = styleOfPriority(scene.scene(), 100);
+    scene.scene().edit<KalDbWall>(scene.first,
+                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(weak), Hosk::eOk); });
+    scene.scene().edit<KalDbWall>(scene.second,
+                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(strong), Hosk::eOk); });
+}
+
 // The override priorities at the end of the wall's overrides that have one there.
 std::vector<std::int32_t> endPriorities(LScene& scene, ZyDbObjectId wallId)
 {
@@ -262,12 +274,7 @@ TEST(KalJointEditor, AnEditReachingIntoAComponentOfHigherPrecedenceGetsAPriority
     // The second wall's component outranks the first's (priority 100 against 500). The first wall's outline at
     // the joint, whole, runs to its baseline's end at x = 100.
     LScene scene;
-    const ZyDbObjectId weak = styleOfPriority(scene.scene(), 500);
-    const ZyDbObjectId strong = styleOfPriority(scene.scene(), 100);
-    scene.scene().edit<KalDbWall>(scene.first,
-                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(weak), Hosk::eOk); });
-    scene.scene().edit<KalDbWall>(scene.second,
-                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(strong), Hosk::eOk); });
+    giveTheSecondWallTheStrongerComponent(scene);
     ASSERT_EQ(scene.start(), Hosk::eOk);
 
     // Shrinking the first wall by 10 overlaps nothing: its overrides carry no priority.
@@ -395,12 +402,7 @@ public:
 TEST(KalJointEditor, AnEditTakenBackByTheUserRestoresItsOutlineAndMakesNoOverrides)
 {
     LScene scene;
-    const ZyDbObjectId weak = styleOfPriority(scene.scene(), 500);
-    const ZyDbObjectId strong = styleOfPriority(scene.scene(), 100);
-    scene.scene().edit<KalDbWall>(scene.first,
-                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(weak), Hosk::eOk); });
-    scene.scene().edit<KalDbWall>(scene.second,
-                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(strong), Hosk::eOk); });
+    giveTheSecondWallTheStrongerComponent(scene);
     const double firstArea = scene.planArea(scene.first);
     const double secondArea = scene.planArea(scene.second);
     ASSERT_EQ(scene.start(), Hosk::eOk);
@@ -421,12 +423,7 @@ TEST(KalJointEditor, ASecondEditIntoAnOverriddenComponentGetsAPriorityBelowTheRe
 {
     // As above, the first wall's edit through the corner gives its overrides the priority -10 at the joint.
     LScene scene;
-    const ZyDbObjectId weak = styleOfPriority(scene.scene(), 500);
-    const ZyDbObjectId strong = styleOfPriority(scene.scene(), 100);
-    scene.scene().edit<KalDbWall>(scene.first,
-                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(weak), Hosk::eOk); });
-    scene.scene().edit<KalDbWall>(scene.second,
-                                  [&](KalDbWall& wall) { EXPECT_EQ(wall.wallImp()->setStyleId(strong), Hosk::eOk); });
+    giveTheSecondWallTheStrongerComponent(scene);
     ASSERT_EQ(scene.start(), Hosk::eOk);
     scene.dragVertices(0, {{ZyGePoint2d(100, -3), ZyGePoint2d(103, -3)}, {ZyGePoint2d(100, 3), ZyGePoint2d(103, 3)}});
     ASSERT_FALSE(endPriorities(scene, scene.first).empty());

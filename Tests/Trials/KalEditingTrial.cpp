@@ -602,6 +602,16 @@ TEST(EditingTrial, AWallKeepsItsBodiesWhereOnlyANeighbourEndsLower)
     EXPECT_EQ(soundnessOf(trial.database()).faults, std::vector<std::string>());
 }
 
+// The trial's commands all went through, every wall is sound, and a copy read back from the saved drawing has
+// the same plan.
+void expectSoundAndAsReopened(EditingTrial& trial)
+{
+    ASSERT_FALSE(trial.failed());
+    const Soundness now = soundnessOf(trial.database());
+    ASSERT_EQ(now.faults, std::vector<std::string>());
+    EXPECT_EQ(planDifferences(reopened(trial.database()).plan, now.plan), std::vector<std::string>());
+}
+
 TEST(EditingTrial, AStudRunsOnToTheSameFaceWhicheverJointWasCleanedFirst)
 {
     // A partition ends in a T on a cavity wall just beside the place where another cavity wall crosses it, so
@@ -615,10 +625,7 @@ TEST(EditingTrial, AStudRunsOnToTheSameFaceWhicheverJointWasCleanedFirst)
     const ZyDbObjectId partition = trial.addWall({0, 3000, 0}, {3000, 0, 0}, trial.styles().partition);
     trial.addWall({1000, 0, 0}, {4000, 0, 0}, trial.styles().exterior);
     trial.addOpening(partition, 1569.0);
-    ASSERT_FALSE(trial.failed());
-    const Soundness now = soundnessOf(trial.database());
-    ASSERT_EQ(now.faults, std::vector<std::string>());
-    EXPECT_EQ(planDifferences(reopened(trial.database()).plan, now.plan), std::vector<std::string>());
+    expectSoundAndAsReopened(trial);
 }
 
 TEST(EditingTrial, AWallKeepsItsBodiesWhereTwoCrossingWallsTakeAPieceOfItWhole)
@@ -648,10 +655,7 @@ TEST(EditingTrial, ARestyledWallAtTwoCloseCrossingsCleansUpAsInTheReopenedDrawin
     const ZyDbObjectId restyled = trial.addWall({1000, 2000, 0}, {3000, 3000, 0}, trial.styles().partition);
     trial.addWall({0, 0, 0}, {3000, 3000, 0}, trial.styles().exterior);
     trial.restyle(restyled);
-    ASSERT_FALSE(trial.failed());
-    const Soundness now = soundnessOf(trial.database());
-    ASSERT_EQ(now.faults, std::vector<std::string>());
-    EXPECT_EQ(planDifferences(reopened(trial.database()).plan, now.plan), std::vector<std::string>());
+    expectSoundAndAsReopened(trial);
 }
 
 TEST(EditingTrial, WallsThatComeBackAtTwoCloseCrossingsCleanUpAsInTheReopenedDrawing)
@@ -670,10 +674,7 @@ TEST(EditingTrial, WallsThatComeBackAtTwoCloseCrossingsCleanUpAsInTheReopenedDra
     const std::vector<ZyDbObjectId> openings = liveOf(trial.database(), KalDbOpening::desc());
     ASSERT_EQ(openings.size(), 1U);
     trial.erase(openings.front());
-    ASSERT_FALSE(trial.failed());
-    const Soundness now = soundnessOf(trial.database());
-    ASSERT_EQ(now.faults, std::vector<std::string>());
-    EXPECT_EQ(planDifferences(reopened(trial.database()).plan, now.plan), std::vector<std::string>());
+    expectSoundAndAsReopened(trial);
 }
 
 TEST(EditingTrial, ErasingAWallAtAShortEndCleansUpTheFarJointAsInTheReopenedDrawing)
@@ -688,10 +689,7 @@ TEST(EditingTrial, ErasingAWallAtAShortEndCleansUpTheFarJointAsInTheReopenedDraw
     const ZyDbObjectId erased = trial.addWall({3000, 2000, 0}, {5000, 0, 0}, trial.styles().partition);
     trial.addWall({0, 0, 0}, {4000, 3000, 0}, trial.styles().exterior);
     trial.erase(erased);
-    ASSERT_FALSE(trial.failed());
-    const Soundness now = soundnessOf(trial.database());
-    ASSERT_EQ(now.faults, std::vector<std::string>());
-    EXPECT_EQ(planDifferences(reopened(trial.database()).plan, now.plan), std::vector<std::string>());
+    expectSoundAndAsReopened(trial);
 }
 
 TEST(EditingTrial, WallsLyingAlongOneAnotherCleanUpAsInTheReopenedDrawing)
@@ -707,10 +705,7 @@ TEST(EditingTrial, WallsLyingAlongOneAnotherCleanUpAsInTheReopenedDrawing)
     trial.addWall({2000, 2000, 0}, {2000, 5000, 0}, trial.styles().exterior);
     constexpr double kThreeQuarters = 1.5 * std::numbers::pi;
     trial.transform(turned, ZyGeMatrix3d::rotation(kThreeQuarters, ZyGeVector3d::kZAxis, {2000, 2000, 0}));
-    ASSERT_FALSE(trial.failed());
-    const Soundness now = soundnessOf(trial.database());
-    ASSERT_EQ(now.faults, std::vector<std::string>());
-    EXPECT_EQ(planDifferences(reopened(trial.database()).plan, now.plan), std::vector<std::string>());
+    expectSoundAndAsReopened(trial);
 }
 
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
