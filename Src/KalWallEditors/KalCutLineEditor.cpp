@@ -38,22 +38,10 @@ Hosk::ErrorStatus KalImpCutLineEditor::setInplaceEditingData()
 
 Hosk::ErrorStatus KalImpCutLineEditor::copyFrom(const ZyRxObject* source)
 {
-    const Hosk::ErrorStatus status = KalImpInplaceEditor::copyFrom(source);
-    if (status != Hosk::eOk) {
-        return status;
-    }
-    return cast(source) != nullptr ? Hosk::eOk : Hosk::eInvalidInput;
+    return Kal::copyFromOwnKind<KalImpInplaceEditor>(this, source);
 }
 
-Hosk::ErrorStatus KalImpCutLineEditor::pmfOutFields(ZyDbPmfFiler* filer) const
-{
-    return Kal::writeFields<KalImpInplaceEditor>(this, filer);
-}
-
-Hosk::ErrorStatus KalImpCutLineEditor::pmfInFields(ZyDbPmfFiler* filer)
-{
-    return Kal::readFields<KalImpInplaceEditor>(this, filer);
-}
+KAL_DEFINE_FIELDLESS_FILING(KalImpCutLineEditor, KalImpInplaceEditor);
 
 KalDbCutLineEditor::KalDbCutLineEditor() : KalDbInplaceEditor(true)
 {
@@ -65,12 +53,4 @@ const ZyRxClass* KalDbCutLineEditor::gripEditStateClass() const
     return KalEditStateInPlaceEditWallCutLine::desc();
 }
 
-Hosk::ErrorStatus KalDbCutLineEditor::pmfOutFields(ZyDbPmfFiler* filer) const
-{
-    return Kal::writeFields<KalDbInplaceEditor>(this, filer);
-}
-
-Hosk::ErrorStatus KalDbCutLineEditor::pmfInFields(ZyDbPmfFiler* filer)
-{
-    return Kal::readFields<KalDbInplaceEditor>(this, filer);
-}
+KAL_DEFINE_FIELDLESS_FILING(KalDbCutLineEditor, KalDbInplaceEditor);

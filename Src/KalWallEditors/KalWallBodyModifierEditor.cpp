@@ -68,34 +68,14 @@ bool KalImpWallBodyModifierEditor::invalidSpecialCommandNotAllowedDuringInPlaceE
 
 Hosk::ErrorStatus KalImpWallBodyModifierEditor::copyFrom(const ZyRxObject* source)
 {
-    const Hosk::ErrorStatus status = KalImpInplaceEditor::copyFrom(source);
-    if (status != Hosk::eOk) {
-        return status;
-    }
-    return cast(source) != nullptr ? Hosk::eOk : Hosk::eInvalidInput;
+    return Kal::copyFromOwnKind<KalImpInplaceEditor>(this, source);
 }
 
-Hosk::ErrorStatus KalImpWallBodyModifierEditor::pmfOutFields(ZyDbPmfFiler* filer) const
-{
-    return Kal::writeFields<KalImpInplaceEditor>(this, filer);
-}
-
-Hosk::ErrorStatus KalImpWallBodyModifierEditor::pmfInFields(ZyDbPmfFiler* filer)
-{
-    return Kal::readFields<KalImpInplaceEditor>(this, filer);
-}
+KAL_DEFINE_FIELDLESS_FILING(KalImpWallBodyModifierEditor, KalImpInplaceEditor);
 
 KalDbWallBodyModifierEditor::KalDbWallBodyModifierEditor() : KalDbInplaceEditor(true)
 {
     setImp(std::make_unique<KalImpWallBodyModifierEditor>());
 }
 
-Hosk::ErrorStatus KalDbWallBodyModifierEditor::pmfOutFields(ZyDbPmfFiler* filer) const
-{
-    return Kal::writeFields<KalDbInplaceEditor>(this, filer);
-}
-
-Hosk::ErrorStatus KalDbWallBodyModifierEditor::pmfInFields(ZyDbPmfFiler* filer)
-{
-    return Kal::readFields<KalDbInplaceEditor>(this, filer);
-}
+KAL_DEFINE_FIELDLESS_FILING(KalDbWallBodyModifierEditor, KalDbInplaceEditor);

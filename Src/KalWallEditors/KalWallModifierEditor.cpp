@@ -226,22 +226,10 @@ Hosk::ErrorStatus KalImpWallModifierEditor::saveAsNewDuringEditing(int component
 
 Hosk::ErrorStatus KalImpWallModifierEditor::copyFrom(const ZyRxObject* source)
 {
-    const Hosk::ErrorStatus status = KalImpInplaceEditor::copyFrom(source);
-    if (status != Hosk::eOk) {
-        return status;
-    }
-    return cast(source) != nullptr ? Hosk::eOk : Hosk::eInvalidInput;
+    return Kal::copyFromOwnKind<KalImpInplaceEditor>(this, source);
 }
 
-Hosk::ErrorStatus KalImpWallModifierEditor::pmfOutFields(ZyDbPmfFiler* filer) const
-{
-    return Kal::writeFields<KalImpInplaceEditor>(this, filer);
-}
-
-Hosk::ErrorStatus KalImpWallModifierEditor::pmfInFields(ZyDbPmfFiler* filer)
-{
-    return Kal::readFields<KalImpInplaceEditor>(this, filer);
-}
+KAL_DEFINE_FIELDLESS_FILING(KalImpWallModifierEditor, KalImpInplaceEditor);
 
 KalDbWallModifierEditor::KalDbWallModifierEditor() : KalDbInplaceEditor(true)
 {
@@ -253,12 +241,4 @@ const ZyRxClass* KalDbWallModifierEditor::gripEditStateClass() const
     return KalEditStateInPlaceEditWallModifier::desc();
 }
 
-Hosk::ErrorStatus KalDbWallModifierEditor::pmfOutFields(ZyDbPmfFiler* filer) const
-{
-    return Kal::writeFields<KalDbInplaceEditor>(this, filer);
-}
-
-Hosk::ErrorStatus KalDbWallModifierEditor::pmfInFields(ZyDbPmfFiler* filer)
-{
-    return Kal::readFields<KalDbInplaceEditor>(this, filer);
-}
+KAL_DEFINE_FIELDLESS_FILING(KalDbWallModifierEditor, KalDbInplaceEditor);

@@ -75,34 +75,14 @@ Hosk::ErrorStatus KalImpWallSweepModifierProfileEditor::setInplaceEditingData()
 
 Hosk::ErrorStatus KalImpWallSweepModifierProfileEditor::copyFrom(const ZyRxObject* source)
 {
-    const Hosk::ErrorStatus status = KalImpProfileDefEditor::copyFrom(source);
-    if (status != Hosk::eOk) {
-        return status;
-    }
-    return cast(source) != nullptr ? Hosk::eOk : Hosk::eInvalidInput;
+    return Kal::copyFromOwnKind<KalImpProfileDefEditor>(this, source);
 }
 
-Hosk::ErrorStatus KalImpWallSweepModifierProfileEditor::pmfOutFields(ZyDbPmfFiler* filer) const
-{
-    return Kal::writeFields<KalImpProfileDefEditor>(this, filer);
-}
-
-Hosk::ErrorStatus KalImpWallSweepModifierProfileEditor::pmfInFields(ZyDbPmfFiler* filer)
-{
-    return Kal::readFields<KalImpProfileDefEditor>(this, filer);
-}
+KAL_DEFINE_FIELDLESS_FILING(KalImpWallSweepModifierProfileEditor, KalImpProfileDefEditor);
 
 KalDbWallSweepModifierProfileEditor::KalDbWallSweepModifierProfileEditor() : KalDbProfileDefEditor(true)
 {
     setImp(std::make_unique<KalImpWallSweepModifierProfileEditor>());
 }
 
-Hosk::ErrorStatus KalDbWallSweepModifierProfileEditor::pmfOutFields(ZyDbPmfFiler* filer) const
-{
-    return Kal::writeFields<KalDbProfileDefEditor>(this, filer);
-}
-
-Hosk::ErrorStatus KalDbWallSweepModifierProfileEditor::pmfInFields(ZyDbPmfFiler* filer)
-{
-    return Kal::readFields<KalDbProfileDefEditor>(this, filer);
-}
+KAL_DEFINE_FIELDLESS_FILING(KalDbWallSweepModifierProfileEditor, KalDbProfileDefEditor);

@@ -113,4 +113,28 @@ template <class Parent, class Self>
     return readFields<Parent>(object, filer, [](std::int16_t) {});
 }
 
+// The copy of a class level without fields of its own: its parent's copy, refused afterwards (as a copy
+// filed across would be) when the source is not of this class.
+template <class Parent, class Self>
+[[nodiscard]] Hosk::ErrorStatus copyFromOwnKind(Self* object, const ZyRxObject* source)
+{
+    const Hosk::ErrorStatus status = object->Parent::copyFrom(source);
+    if (status != Hosk::eOk) {
+        return status;
+    }
+    return Self::cast(source) != nullptr ? Hosk::eOk : Hosk::eInvalidInput;
+}
+
 } // namespace Kal
+
+// Defines the filing of a class level without fields of its own, which writes and checks only its version.
+#define KAL_DEFINE_FIELDLESS_FILING(CLASS, PARENT)                                                                     \
+    Hosk::ErrorStatus CLASS::pmfOutFields(ZyDbPmfFiler* filer) const                                                   \
+    {                                                                                                                  \
+        return Kal::writeFields<PARENT>(this, filer);                                                                  \
+    }                                                                                                                  \
+    Hosk::ErrorStatus CLASS::pmfInFields(ZyDbPmfFiler* filer)                                                          \
+    {                                                                                                                  \
+        return Kal::readFields<PARENT>(this, filer);                                                                   \
+    }                                                                                                                  \
+    static_assert(true, "")
