@@ -73,11 +73,11 @@ double magnitudeOf(const Profile& profile)
 // A ring that touches nothing bounds the result where the result differs on its two sides; it is then run
 // with the result on its left.
 void addIsolatedRings(BooleanOperation operation, const Vector<InputEdge>& edges, const Vector<RingSpan>& spans,
-                      const Vector<bool>& isolated, Region& result)
+                      const RingExtents& extents, const Vector<bool>& isolated, Region& result)
 {
     if (std::none_of(isolated.begin(), isolated.end(), [](bool flag) { return flag; }))
         return;
-    const Vector<std::array<int, 2>> windings = windingsAtRings(edges, spans, isolated);
+    const Vector<std::array<int, 2>> windings = windingsAtRings(edges, spans, extents, isolated);
     for (std::size_t r = 0; r < spans.size(); ++r) {
         if (!isolated[r])
             continue;
@@ -140,7 +140,8 @@ Hosk::ErrorStatus overlay(BooleanOperation operation, const Profile& receiver, c
         return status;
     if (edges.empty())
         return Hosk::eOk;
-    const Vector<bool> isolated = isolatedRings(edges, spans, used);
+    const RingExtents extents = extentsOf(edges, spans);
+    const Vector<bool> isolated = isolatedRings(edges, spans, extents, used);
     Vector<InputEdge> arranged;
     Vector<InputEdge> outside;
     for (std::size_t r = 0; r < spans.size(); ++r)
@@ -159,7 +160,7 @@ Hosk::ErrorStatus overlay(BooleanOperation operation, const Profile& receiver, c
                                  arrangement.winding(static_cast<int>(f), 1) != 0);
         result = buildRegion(arrangement, inside);
     }
-    addIsolatedRings(operation, edges, spans, isolated, result);
+    addIsolatedRings(operation, edges, spans, extents, isolated, result);
     const bool keepClockwise = mayKeepClockwise && operation == BooleanOperation::unite &&
                                (hasRings(receiver) || hasRings(other)) && hasOnlyClockwiseRings(receiver) &&
                                hasOnlyClockwiseRings(other);

@@ -1,7 +1,5 @@
 #include "KalGeIsolation.h"
 
-#include "KalGeBoolean.h"
-#include "KalGeCurveMath.h"
 #include "KalGeSpatialIndex.h"
 
 #include <algorithm>
@@ -12,6 +10,11 @@ namespace {
 
 // Edges no longer than this many tolerances may vanish in the noding, so their rings are arranged.
 constexpr double kShortEdgeInTolerances = 4.0;
+// Rings are compared pair by pair while that looks at no more than this many edges per edge of the input;
+// beyond it (many rings whose boxes overlap, such as nested ones) one sweep over all edges is cheaper.
+constexpr std::size_t kRingPairWorkPerEdge = 32;
+// A ring of up to this many edges compares its own edges pair by pair; a larger one sweeps them.
+constexpr std::size_t kSmallRing = 16;
 
 // Whether two edges of one ring meet anywhere but at the vertex where the first ends and the second starts.
 bool touchBeyondJoint(const Curve& before, const Curve& after, double tolerance)
@@ -37,80 +40,195 @@ bool touch(const Curve& first, const Curve& second, double tolerance)
     return !points.empty();
 }
 
+// The contact tests of one overlay. Edges are always passed lower index first, so that a pair is judged
+// the same way whichever search found it.
+class Isolation {
+public:
+    Isolation(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings, const RingExtents& extents,
+              double tolerance)
+        : mEdges(edges), mRings(rings), mTolerance(tolerance), mIsolated(rings.size(), true)
+    {
+        mEdgeBoxes.reserve(edges.size());
+        for (const Box& box : extents.edges)
+            mEdgeBoxes.push_back(box.grown(tolerance));
+        mRingBoxes.reserve(rings.size());
+        for (const Box& box : extents.rings)
+            mRingBoxes.push_back(box.grown(tolerance));
+    }
+
+    Vector<bool> run()
+    {
+        markDegenerateRings();
+        Vector<std::pair<int, int>> ringPairs;
+        overlappingPairs(mRingBoxes, ringPairs);
+        std::size_t work = 0;
+        for (const auto& [first, second] : ringPairs)
+            work += ringSize(first) + ringSize(second);
+        if (work > kRingPairWorkPerEdge * mEdges.size()) {
+            markByEdgeSweep();
+            return mIsolated;
+        }
+        // Pairs of the two operands first: they mark the rings that meet the other operand, whose pairs
+        // with their own operand then need no test.
+        for (const bool crossing : {true, false})
+            for (const auto& [first, second] : ringPairs)
+                if ((operandOf(first) != operandOf(second)) == crossing)
+                    markPairOfRings(static_cast<std::size_t>(first), static_cast<std::size_t>(second));
+        for (std::size_t r = 0; r < mRings.size(); ++r)
+            if (mIsolated[r])
+                markSelfContact(r);
+        return mIsolated;
+    }
+
+private:
+    std::size_t ringSize(int ring) const { return mRings[static_cast<std::size_t>(ring)].count; }
+    int operandOf(int ring) const { return mEdges[mRings[static_cast<std::size_t>(ring)].first].operand; }
+
+    // Two edges can only enclose by arcs; rings without area or with degenerate edges go through the
+    // arrangement, which knows how to drop them.
+    void markDegenerateRings()
+    {
+        for (std::size_t r = 0; r < mRings.size(); ++r) {
+            const RingSpan span = mRings[r];
+            bool degenerate = span.count < 3;
+            double twiceArea = 0.0;
+            for (std::size_t k = span.first; k < span.first + span.count; ++k) {
+                const Curve& curve = mEdges[k].curve;
+                degenerate = degenerate || lengthOf(curve) <= kShortEdgeInTolerances * mTolerance;
+                twiceArea += doubleAreaTerm(curve, mEdges[span.first].curve.start);
+            }
+            if (degenerate || std::abs(twiceArea) == 0.0)
+                mIsolated[r] = false;
+        }
+    }
+
+    // Whether two edges of one ring meet where they should not: neighbours only at their joint.
+    bool meetWithinRing(std::size_t ring, std::size_t i, std::size_t j) const
+    {
+        const RingSpan span = mRings[ring];
+        const std::size_t p = i - span.first;
+        const std::size_t q = j - span.first;
+        if ((p + 1) % span.count == q)
+            return touchBeyondJoint(mEdges[i].curve, mEdges[j].curve, mTolerance);
+        if ((q + 1) % span.count == p)
+            return touchBeyondJoint(mEdges[j].curve, mEdges[i].curve, mTolerance);
+        return touch(mEdges[i].curve, mEdges[j].curve, mTolerance);
+    }
+
+    // Rings first < second whose boxes overlap: only the edges near the other ring's box can meet it.
+    void markPairOfRings(std::size_t first, std::size_t second)
+    {
+        if (!mIsolated[first] && !mIsolated[second])
+            return;
+        const RingSpan firstSpan = mRings[first];
+        const RingSpan secondSpan = mRings[second];
+        mNear.clear();
+        for (std::size_t j = secondSpan.first; j < secondSpan.first + secondSpan.count; ++j)
+            if (mEdgeBoxes[j].overlaps(mRingBoxes[first]))
+                mNear.push_back(j);
+        if (mNear.empty())
+            return;
+        for (std::size_t i = firstSpan.first; i < firstSpan.first + firstSpan.count; ++i) {
+            if (!mEdgeBoxes[i].overlaps(mRingBoxes[second]))
+                continue;
+            for (const std::size_t j : mNear)
+                if (mEdgeBoxes[i].overlaps(mEdgeBoxes[j]) && touch(mEdges[i].curve, mEdges[j].curve, mTolerance)) {
+                    mIsolated[first] = false;
+                    mIsolated[second] = false;
+                    return;
+                }
+        }
+    }
+
+    void markSelfContact(std::size_t ring)
+    {
+        const RingSpan span = mRings[ring];
+        if (span.count <= kSmallRing) {
+            for (std::size_t i = span.first; i < span.first + span.count; ++i)
+                for (std::size_t j = i + 1; j < span.first + span.count; ++j)
+                    if (mEdgeBoxes[i].overlaps(mEdgeBoxes[j]) && meetWithinRing(ring, i, j)) {
+                        mIsolated[ring] = false;
+                        return;
+                    }
+            return;
+        }
+        const Vector<Box> boxes(mEdgeBoxes.begin() + static_cast<std::ptrdiff_t>(span.first),
+                                mEdgeBoxes.begin() + static_cast<std::ptrdiff_t>(span.first + span.count));
+        Vector<std::pair<int, int>> pairs;
+        overlappingPairs(boxes, pairs);
+        for (const auto& [p, q] : pairs)
+            if (meetWithinRing(ring, span.first + static_cast<std::size_t>(p),
+                               span.first + static_cast<std::size_t>(q))) {
+                mIsolated[ring] = false;
+                return;
+            }
+    }
+
+    // One sweep over every edge, for inputs whose rings overlap too much to be compared pair by pair.
+    void markByEdgeSweep()
+    {
+        Vector<int> ringOf(mEdges.size(), -1);
+        for (std::size_t r = 0; r < mRings.size(); ++r)
+            for (std::size_t k = mRings[r].first; k < mRings[r].first + mRings[r].count; ++k)
+                ringOf[k] = static_cast<int>(r);
+        Vector<std::pair<int, int>> pairs;
+        overlappingPairs(mEdgeBoxes, pairs);
+        for (const bool crossing : {true, false})
+            for (const auto& pair : pairs) {
+                const auto i = static_cast<std::size_t>(pair.first);
+                const auto j = static_cast<std::size_t>(pair.second);
+                if ((mEdges[i].operand != mEdges[j].operand) != crossing)
+                    continue;
+                const int ring = ringOf[i];
+                const int otherRing = ringOf[j];
+                if (ring < 0 || otherRing < 0)
+                    continue;
+                if (!mIsolated[static_cast<std::size_t>(ring)] && !mIsolated[static_cast<std::size_t>(otherRing)])
+                    continue;
+                const bool meets = ring != otherRing ? touch(mEdges[i].curve, mEdges[j].curve, mTolerance)
+                                                     : meetWithinRing(static_cast<std::size_t>(ring), i, j);
+                if (meets) {
+                    mIsolated[static_cast<std::size_t>(ring)] = false;
+                    mIsolated[static_cast<std::size_t>(otherRing)] = false;
+                }
+            }
+    }
+
+    const Vector<InputEdge>& mEdges;
+    const Vector<RingSpan>& mRings;
+    double mTolerance;
+    Vector<bool> mIsolated;
+    Vector<Box> mEdgeBoxes; // grown by the tolerance
+    Vector<Box> mRingBoxes; // grown by the tolerance
+    Vector<std::size_t> mNear;
+};
+
 } // namespace
 
-Vector<bool> isolatedRings(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings, double tolerance)
+RingExtents extentsOf(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings)
 {
-    Vector<bool> isolated(rings.size(), true);
-    Vector<int> ringOf(edges.size(), -1);
-    Vector<std::size_t> placeInRing(edges.size(), 0);
-    for (std::size_t r = 0; r < rings.size(); ++r) {
-        const RingSpan span = rings[r];
-        // Two edges can only enclose by arcs; rings without area or with degenerate edges go through the
-        // arrangement, which knows how to drop them.
-        bool degenerate = span.count < 3;
-        double twiceArea = 0.0;
-        for (std::size_t k = 0; k < span.count; ++k) {
-            const Curve& curve = edges[span.first + k].curve;
-            ringOf[span.first + k] = static_cast<int>(r);
-            placeInRing[span.first + k] = k;
-            degenerate = degenerate || lengthOf(curve) <= kShortEdgeInTolerances * tolerance;
-            twiceArea += doubleAreaTerm(curve, edges[span.first].curve.start);
-        }
-        if (degenerate || std::abs(twiceArea) == 0.0)
-            isolated[r] = false;
-    }
-    Vector<Box> boxes;
-    boxes.reserve(edges.size());
+    RingExtents extents;
+    extents.edges.reserve(edges.size());
     for (const InputEdge& edge : edges)
-        boxes.push_back(extentOf(edge.curve).grown(tolerance));
-    Vector<std::pair<int, int>> pairs;
-    overlappingPairs(boxes, pairs);
-    // Pairs of the two operands first: they mark the rings that meet the other operand, whose many
-    // pairs among their own edges then need no test. Two passes keep the sweep's order within each kind.
-    auto crossesOperands = [&](const std::pair<int, int>& pair) {
-        return edges[static_cast<std::size_t>(pair.first)].operand !=
-               edges[static_cast<std::size_t>(pair.second)].operand;
-    };
-    for (const bool crossing : {true, false})
-        for (const auto& pair : pairs) {
-            if (crossesOperands(pair) != crossing)
-                continue;
-            const auto i = static_cast<std::size_t>(pair.first);
-            const auto j = static_cast<std::size_t>(pair.second);
-            const int ring = ringOf[i];
-            const int otherRing = ringOf[j];
-            if (ring < 0 || otherRing < 0)
-                continue;
-            if (!isolated[static_cast<std::size_t>(ring)] && !isolated[static_cast<std::size_t>(otherRing)])
-                continue;
-            bool meets;
-            if (ring != otherRing) {
-                meets = touch(edges[i].curve, edges[j].curve, tolerance);
-            } else {
-                const std::size_t count = rings[static_cast<std::size_t>(ring)].count;
-                const std::size_t p = placeInRing[i];
-                const std::size_t q = placeInRing[j];
-                if ((p + 1) % count == q)
-                    meets = touchBeyondJoint(edges[i].curve, edges[j].curve, tolerance);
-                else if ((q + 1) % count == p)
-                    meets = touchBeyondJoint(edges[j].curve, edges[i].curve, tolerance);
-                else
-                    meets = touch(edges[i].curve, edges[j].curve, tolerance);
-            }
-            if (meets) {
-                isolated[static_cast<std::size_t>(ring)] = false;
-                isolated[static_cast<std::size_t>(otherRing)] = false;
-            }
-        }
-    return isolated;
+        extents.edges.push_back(extentOf(edge.curve));
+    extents.rings.assign(rings.size(), Box{});
+    for (std::size_t r = 0; r < rings.size(); ++r)
+        for (std::size_t k = rings[r].first; k < rings[r].first + rings[r].count; ++k)
+            extents.rings[r].add(extents.edges[k]);
+    return extents;
+}
+
+Vector<bool> isolatedRings(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings, const RingExtents& extents,
+                           double tolerance)
+{
+    return Isolation(edges, rings, extents, tolerance).run();
 }
 
 Vector<std::array<int, 2>> windingsAtRings(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings,
-                                           const Vector<bool>& asked)
+                                           const RingExtents& extents, const Vector<bool>& asked)
 {
     Vector<std::array<int, 2>> winding(rings.size(), {0, 0});
-    // The points by height: an edge can only cross the rays of the points within its own height.
+    // The points by height: a ring can only add to the points within its own height.
     struct Query {
         double y;
         int ring;
@@ -123,21 +241,24 @@ Vector<std::array<int, 2>> windingsAtRings(const Vector<InputEdge>& edges, const
         return winding;
     std::sort(queries.begin(), queries.end(),
               [](const Query& a, const Query& b) { return a.y < b.y || (a.y == b.y && a.ring < b.ring); });
-    for (std::size_t r = 0; r < rings.size(); ++r)
-        for (std::size_t k = rings[r].first; k < rings[r].first + rings[r].count; ++k) {
-            const Curve& curve = edges[k].curve;
-            const Box box = extentOf(curve);
-            auto at = std::lower_bound(queries.begin(), queries.end(), box.ymin,
-                                       [](const Query& query, double y) { return query.y < y; });
-            for (; at != queries.end() && at->y <= box.ymax; ++at) {
-                if (at->ring == static_cast<int>(r))
-                    continue;
-                const Vec2 point = edges[rings[static_cast<std::size_t>(at->ring)].first].curve.start;
-                if (box.xmax > point.x)
-                    winding[static_cast<std::size_t>(at->ring)][static_cast<std::size_t>(edges[k].operand)] +=
-                        rayCrossings(curve, point);
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        const Box& ringBox = extents.rings[r];
+        auto at = std::lower_bound(queries.begin(), queries.end(), ringBox.ymin,
+                                   [](const Query& query, double y) { return query.y < y; });
+        for (; at != queries.end() && at->y <= ringBox.ymax; ++at) {
+            if (at->ring == static_cast<int>(r))
+                continue;
+            const Vec2 point = edges[rings[static_cast<std::size_t>(at->ring)].first].curve.start;
+            if (!ringBox.contains(point))
+                continue;
+            std::array<int, 2>& sums = winding[static_cast<std::size_t>(at->ring)];
+            for (std::size_t k = rings[r].first; k < rings[r].first + rings[r].count; ++k) {
+                const Box& box = extents.edges[k];
+                if (box.ymin <= point.y && point.y <= box.ymax && box.xmax > point.x)
+                    sums[static_cast<std::size_t>(edges[k].operand)] += rayCrossings(edges[k].curve, point);
             }
         }
+    }
     return winding;
 }
 

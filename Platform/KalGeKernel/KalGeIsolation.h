@@ -2,8 +2,13 @@
 // cross nor touch themselves except where neighbouring edges meet. Such a ring keeps its segments whole in
 // any overlay, and whether it bounds the result follows from the winding numbers at one of its points, so
 // the arrangement can leave it out. A wall's profile with many openings or rooms is mostly such rings.
+//
+// Both questions are asked ring by ring first: edges are compared only where the boxes of their rings
+// overlap, and a point's winding number only counts the rings whose box holds it. A ring far from the tool
+// of a Boolean therefore costs about its own size, however large the profile around it.
 #pragma once
 
+#include "KalGeCurveMath.h"
 #include "KalGeNoder.h"
 
 #include <array>
@@ -16,11 +21,20 @@ struct RingSpan {
     std::size_t count;
 };
 
-Vector<bool> isolatedRings(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings, double tolerance);
+// The extents of every edge and of every ring (the union of its edges'), not grown.
+struct RingExtents {
+    Vector<Box> edges;
+    Vector<Box> rings;
+};
+
+RingExtents extentsOf(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings);
+
+Vector<bool> isolatedRings(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings, const RingExtents& extents,
+                           double tolerance);
 
 // For each ring that is asked for, the winding number of each of two operands at the start of its first edge,
-// from all edges of the other rings; zero for the others. All points are answered in one pass over the edges.
+// from the other rings; zero for the others. A closed ring adds nothing at a point outside its box.
 Vector<std::array<int, 2>> windingsAtRings(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings,
-                                           const Vector<bool>& asked);
+                                           const RingExtents& extents, const Vector<bool>& asked);
 
 } // namespace KalGeKernel

@@ -247,6 +247,52 @@ TEST(BooleanChecks, InputsThatOnceFailed)
     }
 }
 
+// A ring through the corners in order, each side cut into equal pieces.
+Ring polygon(const KalGeKernel::Vector<Vec2>& corners, int piecesPerSide)
+{
+    Ring ring;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const Vec2 from = corners[k];
+        const Vec2 to = corners[(k + 1) % corners.size()];
+        for (int piece = 0; piece < piecesPerSide; ++piece)
+            ring.push_back(Curve::line(
+                from + (to - from) * (double(piece) / piecesPerSide),
+                piece + 1 == piecesPerSide ? to : from + (to - from) * (double(piece + 1) / piecesPerSide)));
+    }
+    return ring;
+}
+
+// Rings far from the tool are copied whole only when they meet nothing: rings that overlap or touch one
+// another, or themselves, still go through the arrangement however far the tool is.
+TEST(BooleanChecks, RingsFarFromTheToolThatMeetEachOther)
+{
+    // Two unit squares meeting at the corner (1, 1), as one ring that passes that corner twice.
+    const KalGeKernel::Vector<Vec2> pinched{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}, {0, 1}};
+    Profile nested;
+    for (int k = 1; k <= 40; ++k)
+        nested.push_back(box(-k, -k, k, k)); // winding 40 in the middle, 1 in the outermost band
+    // A clockwise box across the outermost ring: a bump of winding -1 outside it, a slot of 0 inside.
+    nested.push_back(reversedRing(box(39.5, -1, 42, 1)));
+    const struct {
+        const char* what;
+        Profile receiver;
+        std::size_t rings;
+        double area;
+    } cases[] = {
+        {"overlapping squares", {box(0, 0, 2, 2), box(1, 1, 3, 3)}, 2, 7.0 + 1.0},
+        {"ring touching itself, few edges", {polygon(pinched, 1)}, 3, 2.0 + 1.0},
+        {"ring touching itself, many edges", {polygon(pinched, 3)}, 3, 2.0 + 1.0},
+        {"many nested rings", nested, 3, 80.0 * 80.0 + 4.0 - 1.0 + 1.0},
+    };
+    for (const Placement& placement : kPlacements)
+        for (const auto& c : cases) {
+            const Region result = boolean(BooleanOperation::unite, placement.apply(c.receiver),
+                                          placement.apply(Profile{box(100, 0, 101, 1)}));
+            EXPECT_EQ(result.rings.size(), c.rings) << c.what;
+            EXPECT_NEAR(area(result), c.area, 1e-6) << c.what;
+        }
+}
+
 } // namespace
 
 namespace {
