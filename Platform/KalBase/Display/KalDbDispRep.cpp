@@ -87,6 +87,27 @@ Hosk::ErrorStatus KalDbDispRep::getLogicalOsnapPoints(const ZyDbEntity*, ZyDb::O
     return Hosk::eOk;
 }
 
+Hosk::ErrorStatus KalDbDispRep::getGripPoints(const ZyDbEntity*, std::vector<ZyGePoint3d>&, std::vector<int>&,
+                                              std::vector<int>&) const
+{
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDbDispRep::moveGripPointsAt(ZyDbEntity*, const std::vector<int>&, const ZyGeVector3d&) const
+{
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDbDispRep::getStretchPoints(const ZyDbEntity*, std::vector<ZyGePoint3d>&) const
+{
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDbDispRep::moveStretchPointsAt(ZyDbEntity*, const std::vector<int>&, const ZyGeVector3d&) const
+{
+    return Hosk::eOk;
+}
+
 void KalDbDispRep::setOverriddenDispPropsDefaults(KalDbDispProps*) const {}
 
 void KalDbDispRep::setEnforcedOverridenDispPropsValues(KalDbDispProps*) const {}
