@@ -20,6 +20,7 @@
 #include "ZyDbDatabase.h"
 #include "ZyDbDrawEntity.h"
 #include "ZyDbEntity.h"
+#include "ZyDbHostApplicationServices.h"
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbOpen.h"
 #include "ZyDbSymbolTable.h"
@@ -601,7 +602,7 @@ void KalStreamHosk::pushLinetype(const std::string& name)
     ZyGiProperties properties = m_properties.back();
     // The dashes come from the record of that name in the drawing drawn; a name it lacks draws continuous.
     properties.lineType = ZyGiLineType{name, {}};
-    ZyDbDatabase* drawing = m_database != nullptr ? m_database : (ent() != nullptr ? ent()->database() : nullptr);
+    ZyDbDatabase* drawing = drawingFor(ent());
     if (drawing != nullptr) {
         ZyDbObjectPointer<ZyDbSymbolTable> linetypes(drawing->linetypeTableId(), ZyDb::kForRead);
         ZyDbObjectId linetypeId;
@@ -797,13 +798,21 @@ std::vector<ZyDbObjectId> KalStreamHosk::representationsFor(const ZyDbEntity& en
     return representations;
 }
 
+ZyDbDatabase* KalStreamHosk::drawingFor(const ZyDbEntity* entity) const
+{
+    if (m_database != nullptr)
+        return m_database;
+    if (entity != nullptr && entity->database() != nullptr)
+        return entity->database();
+    return zydbHostApplicationServices()->workingDatabase();
+}
+
 ZyDbObjectId KalStreamHosk::resolvedViewSet(const ZyDbEntity& entity) const
 {
     ZyDbObjectId configId = viewConfig();
     if (configId.isNull()) {
         // A viewport that names no configuration shows the drawing's standard one, as it does on screen.
-        ZyDbDatabase* drawing = m_database != nullptr ? m_database : entity.database();
-        configId = KalDispRepMgr::instance().viewConfigIdForCurrentVport(drawing);
+        configId = KalDispRepMgr::instance().viewConfigIdForCurrentVport(drawingFor(&entity));
     }
     ZyDbObjectPointer<KalDbDispRepConfig> configuration(configId, ZyDb::kForRead);
     if (configuration.openStatus() != Hosk::eOk)

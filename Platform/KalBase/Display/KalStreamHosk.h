@@ -284,6 +284,8 @@ public:
     virtual std::vector<ZyDbObjectId> representationsFor(const ZyDbEntity& entity) const;
 
 protected:
+    // The drawing an entity is drawn in: the stream's, else the entity's own, else the working drawing.
+    ZyDbDatabase* drawingFor(const ZyDbEntity* entity) const;
     // The display set that the pushed configuration, else the current viewport's, resolves now.
     ZyDbObjectId resolvedViewSet(const ZyDbEntity& entity) const;
     // Told after each push of a view set; outermost when no other was on the stack.

@@ -1,6 +1,7 @@
 // Display sets and configurations: which representations a viewport's configuration gives by view direction,
 // members that are erased or added later, and their round trip through a file.
 #include "KalDisplaySetScene.h"
+#include "KalWorkingDrawing.h"
 
 #include "Display/KalStreamCollectBodies.h"
 #include "Display/KalStreamCurves.h"
@@ -78,6 +79,18 @@ TEST(KalDisplaySet, SetsAndConfigurationsSurviveAFile)
     // The viewport is not filed: a reopened drawing shows nothing until it is given a configuration.
     scene.database()->currentViewport().setDisplayConfiguration(configurationId.asRaw());
     EXPECT_EQ(scene.drawWall({0, 0, 1}).first, 4u);
+}
+
+TEST(KalDisplaySet, AnEntityInNoDrawingDrawsThroughTheWorkingDrawing)
+{
+    SetScene scene;
+    const KalDbTestBox loose(ZyGePoint3d(0, 0, 0), ZyGeVector3d(10, 10, 10));
+    KalStreamCurves curves(nullptr);
+    curves.stream(&loose, true);
+    EXPECT_TRUE(curves.curves().empty());
+    const KalWorkingDrawing working(scene.database());
+    curves.stream(&loose, true);
+    EXPECT_EQ(curves.curves().size(), 4u);
 }
 
 } // namespace
