@@ -19,7 +19,9 @@
 #include "Objects/KalScaleInfo.h"
 #include "Overrides/KalOverride.h"
 
+#include "ZyDbLayerTableRecord.h"
 #include "ZyDbOpen.h"
+#include "ZyDbSymbolTable.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,27 @@ TEST(KalWallPlanDisplay, AShownShrinkWrapHatchFillsTheWallAndLeavesItsOutlines)
     scene.drawPlan(id, hatched);
     EXPECT_EQ(hatched.hatches, 1);
     EXPECT_NEAR(hatched.length(), 252.0, kTight);
+}
+
+TEST(KalWallPlanDisplay, AShrinkWrapOnAFrozenLayerLeavesTheComponentOutlinesWhole)
+{
+    PlanScene scene;
+    const ZyDbObjectId id = scene.wall({0, 0, 0}, {120, 0, 0});
+    ZyDbObjectId frozen;
+    {
+        ZyDbObjectPointer<ZyDbSymbolTable> layers(scene.database()->layerTableId(), ZyDb::kForWrite);
+        auto layer = std::make_unique<ZyDbLayerTableRecord>();
+        ASSERT_EQ(layer->setName(L"Frozen"), Hosk::eOk);
+        layer->setIsFrozen(true);
+        ASSERT_EQ(layers->add(frozen, layer), Hosk::eOk);
+    }
+    scene.editPlanProps([&](KalDbDispPropsWallPlan& properties) {
+        ASSERT_EQ(properties.shrinkWrapProps()->setIsVisible(true), Hosk::eOk);
+        ASSERT_EQ(properties.shrinkWrapProps()->setLayer(frozen), Hosk::eOk);
+    });
+    KalMarkedLines stream(scene.database());
+    scene.drawPlan(id, stream);
+    EXPECT_NEAR(stream.length(), 2 * 120.0 + 2 * 6.0, kTight);
 }
 
 TEST(KalWallPlanDisplay, PlanPropertiesTakeTheirStandardsAndRoundTrip)

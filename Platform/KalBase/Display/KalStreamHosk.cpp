@@ -640,6 +640,23 @@ bool KalStreamHosk::pushDisplayProps(const KalDispCompEnt* component, const std:
     return pushAppearance(*component, componentName);
 }
 
+bool KalStreamHosk::isVisible(const KalDispCompEnt* component) const
+{
+    if (component == nullptr || !component->isVisible() || !component->isApplicable())
+        return false;
+    const ZyDbObjectId layerId = component->layer();
+    ZyDbObjectPointer<ZyDbLayerTableRecord> layer(layerId, ZyDb::kForRead);
+    return layer.openStatus() != Hosk::eOk || !filtersLayer(*layer.object());
+}
+
+bool KalStreamHosk::filtersLayer(const ZyDbLayerTableRecord& layer) const
+{
+    // Layer zero stands for the entity's own layer, which the entity's draw has already let through.
+    if (layer.database() != nullptr && layer.database()->layerZero() == layer.objectId())
+        return false;
+    return (m_filterOffLayers && layer.isOff()) || (m_filterFrozenLayers && layer.isFrozen());
+}
+
 bool KalStreamHosk::pushAppearance(const KalDispCompEnt& appearance, const std::string& componentName)
 {
     const KalDispCompEnt* component = &appearance;
@@ -649,7 +666,7 @@ bool KalStreamHosk::pushAppearance(const KalDispCompEnt& appearance, const std::
     const bool isLayerZero =
         layer.openStatus() == Hosk::eOk && layer->database() != nullptr && layer->database()->layerZero() == layerId;
     if (layer.openStatus() == Hosk::eOk && !isLayerZero) {
-        if ((m_filterOffLayers && layer->isOff()) || (m_filterFrozenLayers && layer->isFrozen()))
+        if (filtersLayer(*layer.object()))
             return false;
         properties.layer = layerId.asRaw();
         properties.layerName = Hosk::toUtf8(layer->getName());
@@ -705,6 +722,26 @@ bool KalStreamHosk::isDragging() const
 }
 
 bool KalStreamHosk::regenAbort() const
+{
+    return false;
+}
+
+bool KalStreamHosk::liveSectionRequired() const
+{
+    return false;
+}
+
+bool KalStreamHosk::applySurfaceHatching() const
+{
+    return false;
+}
+
+bool KalStreamHosk::backfaceCullSurfaceHatching() const
+{
+    return false;
+}
+
+bool KalStreamHosk::convert3dSolidsToBodies() const
 {
     return false;
 }

@@ -48,7 +48,7 @@ TEST(KalDispComp, AComponentsAppearanceAndNameReachThePicture)
     EXPECT_EQ(sink.records()[1].properties.color, ZyGiColorTable::color(kBlue));
 }
 
-TEST(KalDispComp, AHiddenInapplicableOrFrozenComponentPushesNothing)
+TEST(KalDispComp, AHiddenInapplicableOrFrozenComponentIsNotVisibleAndPushesNothing)
 {
     ZyDbDatabase drawing;
     ZyDbObjectId frozen;
@@ -70,10 +70,13 @@ TEST(KalDispComp, AHiddenInapplicableOrFrozenComponentPushesNothing)
     KalStreamZyGi stream(context, &drawing);
     const KalStreamHosk::Depths before = stream.depths();
     const std::vector<const KalDispCompEnt*> unseen{nullptr, &hidden, &inapplicable, &onFrozenLayer};
-    for (const KalDispCompEnt* component : unseen)
+    for (const KalDispCompEnt* component : unseen) {
+        EXPECT_FALSE(stream.isVisible(component));
         EXPECT_FALSE(stream.pushDisplayProps(component));
+    }
     EXPECT_EQ(stream.depths().properties, before.properties);
     stream.setFilterFrozenLayers(false);
+    EXPECT_TRUE(stream.isVisible(&onFrozenLayer));
     EXPECT_TRUE(stream.pushDisplayProps(&onFrozenLayer));
 }
 
