@@ -18,6 +18,7 @@
 #include "Materials/KalDbMaterialDef.h"
 #include "Objects/KalScaleInfo.h"
 #include "Overrides/KalOverride.h"
+#include "Utils/KalClassDisplayName.h"
 
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbOpen.h"
@@ -227,6 +228,32 @@ TEST(KalWallPlanDisplay, AShrinkWrapOnAFrozenLayerLeavesTheComponentOutlinesWhol
     KalMarkedLines stream(scene.database());
     scene.drawPlan(id, stream);
     EXPECT_NEAR(stream.length(), 2 * 120.0 + 2 * 6.0, kTight);
+}
+
+TEST(KalWallPlanDisplay, DisplayPropertiesMayLiveOnTheWallThenOnItsStyle)
+{
+    PlanScene scene;
+    const ZyDbObjectId id = scene.wall({0, 0, 0}, {120, 0, 0});
+    const auto representation = scene.read<KalDbDispRepWallPlan>(scene.planRep());
+    const KalDbDispRep& plan = *representation.object();
+    const std::wstring wallName = Kal::classTypeToDisplayName(KalDbWall::desc());
+    const std::wstring styleName = Kal::classTypeToDisplayName(KalDbWallStyle::desc());
+    std::vector<ZyDbObjectId> ids;
+    std::vector<std::wstring> names;
+    ZyDbObjectId style;
+    {
+        const auto wall = scene.read<KalDbWall>(id);
+        style = wall->styleId();
+        plan.displayPropsLocations(wall.object(), ids, names);
+    }
+    EXPECT_EQ(ids, (std::vector<ZyDbObjectId>{id, style}));
+    EXPECT_EQ(names, (std::vector<std::wstring>{wallName, styleName}));
+    ids.clear();
+    names.clear();
+    plan.displayPropsLocations(scene.read<KalDbWallStyle>(style).object(), ids, names);
+    plan.displayPropsLocations(&plan, ids, names);
+    EXPECT_EQ(ids, std::vector<ZyDbObjectId>{style});
+    EXPECT_EQ(names, std::vector<std::wstring>{styleName});
 }
 
 TEST(KalWallPlanDisplay, PlanPropertiesTakeTheirStandardsAndRoundTrip)

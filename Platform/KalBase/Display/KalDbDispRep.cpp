@@ -157,6 +157,16 @@ ZyDbObjectId KalDbDispRep::getDisplayPropsId(const std::vector<ZyDbObjectId>& ob
     return defaultDisplayProps();
 }
 
+Hosk::ErrorStatus KalDbDispRep::getDefaultDisplayProps(KalDbDispProps*& properties) const
+{
+    return zydbOpenObject(properties, defaultDisplayProps(), ZyDb::kForRead);
+}
+
+void KalDbDispRep::displayPropsLocations(const ZyDbObject*, std::vector<ZyDbObjectId>&,
+                                         std::vector<std::wstring>&) const
+{
+}
+
 Hosk::ErrorStatus KalDbDispRep::getDisplayProps(const std::vector<ZyDbObjectId>& objects,
                                                 KalDbDispProps*& properties) const
 {

@@ -29,6 +29,7 @@ class KalGiDispRepSharable;
 class KalRmCString;
 class KalStreamHosk;
 class ZyDbEntity;
+class ZyDbObject;
 class ZyGeVector3d;
 class ZyRxClass;
 
@@ -114,7 +115,14 @@ public:
     // New properties of displayPropsClass that name this representation, not yet in a drawing.
     [[nodiscard]] Hosk::ErrorStatus createNewDispProps(std::unique_ptr<KalDbDispProps>& properties) const;
     ZyDbObjectId defaultDisplayProps() const;
+    // The default properties opened for read; the caller closes them.
+    [[nodiscard]] Hosk::ErrorStatus getDefaultDisplayProps(KalDbDispProps*& properties) const;
     void setDefaultDisplayProps(ZyDbObjectId properties);
+    // The places where an object's display properties for this representation may be overridden, in the order
+    // they are searched (the object, then its style, ...), with the name a user knows each by, appended.
+    // None by default.
+    virtual void displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                                       std::vector<std::wstring>& names) const;
     // The properties that apply to the first of the objects (an entity, then its style, ...) that overrides
     // them for this representation, else the defaults.
     ZyDbObjectId getDisplayPropsId(const std::vector<ZyDbObjectId>& objects) const;
