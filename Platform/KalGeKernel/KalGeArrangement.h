@@ -8,6 +8,7 @@
 
 #include "KalGeNoder.h"
 #include "KalGeSpatialIndex.h"
+#include "KalGeStraightRuns.h"
 
 #include <optional>
 
@@ -42,6 +43,17 @@ public:
     // Closed rings that are left out of the arrangement because nothing touches them still count towards
     // the winding numbers of its faces. Set before build.
     void setOutsideRings(Vector<InputEdge> edges) { mOutside = std::move(edges); }
+    // Lines of the input that stand for straight runs of edges, which the region builder puts back. Set
+    // before build.
+    void setStraightRuns(StraightRuns runs) { mRuns = std::move(runs); }
+    // The edges that an input edge stands for, or null for an edge that stands for itself.
+    const Vector<InputEdge>* runOf(int edge) const
+    {
+        if (static_cast<std::size_t>(edge) >= mRuns.runOfEdge.size())
+            return nullptr;
+        const int run = mRuns.runOfEdge[static_cast<std::size_t>(edge)];
+        return run >= 0 ? &mRuns.runs[static_cast<std::size_t>(run)] : nullptr;
+    }
 
     double tolerance() const { return mTolerance; }
     const Vector<InputEdge>& edges() const { return mEdges; }
@@ -115,6 +127,7 @@ private:
     Vector<Box> mBundleBoxes;
     std::optional<BoxIndex> mRayIndex; // over mBundleBoxes, for many connected parts
     Vector<InputEdge> mOutside;
+    StraightRuns mRuns;
     Vector<Box> mOutsideBoxes;
     std::optional<BoxIndex> mOutsideIndex;
 };

@@ -5,6 +5,7 @@
 #include "KalGeIsolation.h"
 #include "KalGeRegionBuilder.h"
 #include "KalGeSpatialIndex.h"
+#include "KalGeStraightRuns.h"
 
 #include <algorithm>
 
@@ -143,16 +144,22 @@ Hosk::ErrorStatus overlay(BooleanOperation operation, const Profile& receiver, c
     const RingExtents extents = extentsOf(edges, spans);
     const Vector<bool> isolated = isolatedRings(edges, spans, extents, used);
     Vector<InputEdge> arranged;
+    Vector<RingSpan> arrangedSpans;
     Vector<InputEdge> outside;
-    for (std::size_t r = 0; r < spans.size(); ++r)
-        (isolated[r] ? outside : arranged)
-            .insert((isolated[r] ? outside : arranged).end(),
-                    edges.begin() + static_cast<std::ptrdiff_t>(spans[r].first),
-                    edges.begin() + static_cast<std::ptrdiff_t>(spans[r].first + spans[r].count));
+    for (std::size_t r = 0; r < spans.size(); ++r) {
+        Vector<InputEdge>& target = isolated[r] ? outside : arranged;
+        if (!isolated[r])
+            arrangedSpans.push_back({arranged.size(), spans[r].count});
+        target.insert(target.end(), edges.begin() + static_cast<std::ptrdiff_t>(spans[r].first),
+                      edges.begin() + static_cast<std::ptrdiff_t>(spans[r].first + spans[r].count));
+    }
     if (!arranged.empty()) {
         Arrangement arrangement;
         arrangement.setOutsideRings(std::move(outside));
-        if (const auto status = arrangement.build(std::move(arranged), 2, used); status != Hosk::eOk)
+        StraightRuns runs;
+        Vector<InputEdge> standIns = replaceStraightRuns(arranged, arrangedSpans, used, runs);
+        arrangement.setStraightRuns(std::move(runs));
+        if (const auto status = arrangement.build(std::move(standIns), 2, used); status != Hosk::eOk)
             return status;
         Vector<bool> inside(arrangement.faces().size());
         for (std::size_t f = 0; f < inside.size(); ++f)

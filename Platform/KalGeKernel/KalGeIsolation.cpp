@@ -3,6 +3,7 @@
 #include "KalGeSpatialIndex.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace KalGeKernel {
 
@@ -15,20 +16,62 @@ constexpr double kShortEdgeInTolerances = 4.0;
 constexpr std::size_t kRingPairWorkPerEdge = 32;
 // A ring of up to this many edges compares its own edges pair by pair; a larger one sweeps them.
 constexpr std::size_t kSmallRing = 16;
+// A large ring is indexed for the winding numbers once it is asked about this many points.
+constexpr std::size_t kIndexedRingQueries = 4;
 
-// Whether two edges of one ring meet anywhere but at the vertex where the first ends and the second starts.
-bool touchBeyondJoint(const Curve& before, const Curve& after, double tolerance)
+// How far the point lies to the left of the line's carrier, as the contact test of lines measures it.
+double sideOf(const Curve& line, Vec2 along, double length, Vec2 point)
 {
-    if (distanceTo(after, before.start) <= tolerance || distanceTo(before, after.end) <= tolerance)
-        return true;
-    Vector<Vec2> points;
-    contactPoints(before, after, tolerance, points);
-    const Vec2 joint = before.end;
-    return std::any_of(points.begin(), points.end(), [&](Vec2 p) { return distance(p, joint) > 2.0 * tolerance; });
+    return cross(along, point - line.start) / length;
+}
+
+// Whether two lines are plainly apart: one lies wholly on one side of the other's carrier, further than
+// twice the tolerance, so that no point of it comes within the tolerance of the other. Most pairs whose
+// boxes overlap are such, and this spares them the full test.
+bool linesPlainlyApart(const Curve& first, const Curve& second, double tolerance)
+{
+    if (first.isArc() || second.isArc())
+        return false;
+    const double margin = 2.0 * tolerance;
+    const Curve* lines[2] = {&first, &second};
+    for (int k = 0; k < 2; ++k) {
+        const Curve& carrier = *lines[k];
+        const Curve& other = *lines[1 - k];
+        const Vec2 along = carrier.end - carrier.start;
+        const double length = norm(along);
+        if (length == 0.0)
+            continue;
+        const double startSide = sideOf(carrier, along, length, other.start);
+        const double endSide = sideOf(carrier, along, length, other.end);
+        if ((startSide > margin && endSide > margin) || (startSide < -margin && endSide < -margin))
+            return true;
+    }
+    return false;
+}
+
+// Whether two lines that meet at a joint plainly meet nowhere else: each far end lies clear of the other
+// line's carrier, and the joint lies within the tolerance of the first carrier, so that the lines cannot
+// straddle each other and have no crossing point to report.
+bool linesMeetOnlyAtJoint(const Curve& before, const Curve& after, double tolerance)
+{
+    if (before.isArc() || after.isArc())
+        return false;
+    const Vec2 beforeAlong = before.end - before.start;
+    const Vec2 afterAlong = after.end - after.start;
+    const double beforeLength = norm(beforeAlong);
+    const double afterLength = norm(afterAlong);
+    if (beforeLength == 0.0 || afterLength == 0.0)
+        return false;
+    const double margin = 2.0 * tolerance;
+    return std::abs(sideOf(after, afterAlong, afterLength, before.start)) > margin &&
+           std::abs(sideOf(before, beforeAlong, beforeLength, after.end)) > margin &&
+           std::abs(sideOf(before, beforeAlong, beforeLength, after.start)) <= tolerance;
 }
 
 bool touch(const Curve& first, const Curve& second, double tolerance)
 {
+    if (linesPlainlyApart(first, second, tolerance))
+        return false;
     for (const Vec2 end : {second.start, second.end})
         if (distanceTo(first, end) <= tolerance)
             return true;
@@ -46,7 +89,7 @@ class Isolation {
 public:
     Isolation(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings, const RingExtents& extents,
               double tolerance)
-        : mEdges(edges), mRings(rings), mTolerance(tolerance), mIsolated(rings.size(), true)
+        : mEdges(edges), mRings(rings), mTolerance(tolerance), mIsolated(rings.size(), true), mRingIndex(rings.size())
     {
         mEdgeBoxes.reserve(edges.size());
         for (const Box& box : extents.edges)
@@ -109,10 +152,31 @@ private:
         const std::size_t p = i - span.first;
         const std::size_t q = j - span.first;
         if ((p + 1) % span.count == q)
-            return touchBeyondJoint(mEdges[i].curve, mEdges[j].curve, mTolerance);
+            return meetBeyondJoint(mEdges[i].curve, mEdges[j].curve, mTolerance);
         if ((q + 1) % span.count == p)
-            return touchBeyondJoint(mEdges[j].curve, mEdges[i].curve, mTolerance);
+            return meetBeyondJoint(mEdges[j].curve, mEdges[i].curve, mTolerance);
         return touch(mEdges[i].curve, mEdges[j].curve, mTolerance);
+    }
+
+    // The ring's edges whose boxes overlap the given box. A large ring, such as the outline around many
+    // holes, is indexed once and then asked for each ring near it.
+    void edgesNear(std::size_t ring, const Box& box, Vector<std::size_t>& found)
+    {
+        const RingSpan span = mRings[ring];
+        found.clear();
+        if (span.count <= kSmallRing) {
+            for (std::size_t k = span.first; k < span.first + span.count; ++k)
+                if (mEdgeBoxes[k].overlaps(box))
+                    found.push_back(k);
+            return;
+        }
+        std::optional<BoxIndex>& index = mRingIndex[ring];
+        if (!index)
+            index.emplace(Vector<Box>(mEdgeBoxes.begin() + static_cast<std::ptrdiff_t>(span.first),
+                                      mEdgeBoxes.begin() + static_cast<std::ptrdiff_t>(span.first + span.count)));
+        index->overlapping(box, mFound);
+        for (const int k : mFound)
+            found.push_back(span.first + static_cast<std::size_t>(k));
     }
 
     // Rings first < second whose boxes overlap: only the edges near the other ring's box can meet it.
@@ -120,24 +184,17 @@ private:
     {
         if (!mIsolated[first] && !mIsolated[second])
             return;
-        const RingSpan firstSpan = mRings[first];
-        const RingSpan secondSpan = mRings[second];
-        mNear.clear();
-        for (std::size_t j = secondSpan.first; j < secondSpan.first + secondSpan.count; ++j)
-            if (mEdgeBoxes[j].overlaps(mRingBoxes[first]))
-                mNear.push_back(j);
-        if (mNear.empty())
+        edgesNear(second, mRingBoxes[first], mNearSecond);
+        if (mNearSecond.empty())
             return;
-        for (std::size_t i = firstSpan.first; i < firstSpan.first + firstSpan.count; ++i) {
-            if (!mEdgeBoxes[i].overlaps(mRingBoxes[second]))
-                continue;
-            for (const std::size_t j : mNear)
+        edgesNear(first, mRingBoxes[second], mNearFirst);
+        for (const std::size_t i : mNearFirst)
+            for (const std::size_t j : mNearSecond)
                 if (mEdgeBoxes[i].overlaps(mEdgeBoxes[j]) && touch(mEdges[i].curve, mEdges[j].curve, mTolerance)) {
                     mIsolated[first] = false;
                     mIsolated[second] = false;
                     return;
                 }
-        }
     }
 
     void markSelfContact(std::size_t ring)
@@ -200,10 +257,25 @@ private:
     Vector<bool> mIsolated;
     Vector<Box> mEdgeBoxes; // grown by the tolerance
     Vector<Box> mRingBoxes; // grown by the tolerance
-    Vector<std::size_t> mNear;
+    Vector<std::optional<BoxIndex>> mRingIndex;
+    Vector<std::size_t> mNearFirst;
+    Vector<std::size_t> mNearSecond;
+    Vector<int> mFound;
 };
 
 } // namespace
+
+bool meetBeyondJoint(const Curve& before, const Curve& after, double tolerance)
+{
+    if (linesMeetOnlyAtJoint(before, after, tolerance))
+        return false;
+    if (distanceTo(after, before.start) <= tolerance || distanceTo(before, after.end) <= tolerance)
+        return true;
+    Vector<Vec2> points;
+    contactPoints(before, after, tolerance, points);
+    const Vec2 joint = before.end;
+    return std::any_of(points.begin(), points.end(), [&](Vec2 p) { return distance(p, joint) > 2.0 * tolerance; });
+}
 
 RingExtents extentsOf(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings)
 {
@@ -241,21 +313,39 @@ Vector<std::array<int, 2>> windingsAtRings(const Vector<InputEdge>& edges, const
         return winding;
     std::sort(queries.begin(), queries.end(),
               [](const Query& a, const Query& b) { return a.y < b.y || (a.y == b.y && a.ring < b.ring); });
+    Vector<int> crossed;
     for (std::size_t r = 0; r < rings.size(); ++r) {
+        const RingSpan span = rings[r];
         const Box& ringBox = extents.rings[r];
-        auto at = std::lower_bound(queries.begin(), queries.end(), ringBox.ymin,
-                                   [](const Query& query, double y) { return query.y < y; });
-        for (; at != queries.end() && at->y <= ringBox.ymax; ++at) {
+        const auto first = std::lower_bound(queries.begin(), queries.end(), ringBox.ymin,
+                                            [](const Query& query, double y) { return query.y < y; });
+        const auto last = std::upper_bound(first, queries.end(), ringBox.ymax,
+                                           [](double y, const Query& query) { return y < query.y; });
+        // A large ring asked about many points, such as the outline around many holes, is indexed by height.
+        std::optional<BoxIndex> index;
+        if (span.count > kSmallRing && static_cast<std::size_t>(last - first) >= kIndexedRingQueries)
+            index.emplace(Vector<Box>(extents.edges.begin() + static_cast<std::ptrdiff_t>(span.first),
+                                      extents.edges.begin() + static_cast<std::ptrdiff_t>(span.first + span.count)),
+                          BoxIndex::Axis::y);
+        for (auto at = first; at != last; ++at) {
             if (at->ring == static_cast<int>(r))
                 continue;
             const Vec2 point = edges[rings[static_cast<std::size_t>(at->ring)].first].curve.start;
             if (!ringBox.contains(point))
                 continue;
             std::array<int, 2>& sums = winding[static_cast<std::size_t>(at->ring)];
-            for (std::size_t k = rings[r].first; k < rings[r].first + rings[r].count; ++k) {
+            auto count = [&](std::size_t k) {
                 const Box& box = extents.edges[k];
                 if (box.ymin <= point.y && point.y <= box.ymax && box.xmax > point.x)
                     sums[static_cast<std::size_t>(edges[k].operand)] += rayCrossings(edges[k].curve, point);
+            };
+            if (index) {
+                index->overlapping(Box::rayFrom(point), crossed);
+                for (const int k : crossed)
+                    count(span.first + static_cast<std::size_t>(k));
+            } else {
+                for (std::size_t k = span.first; k < span.first + span.count; ++k)
+                    count(k);
             }
         }
     }

@@ -27,6 +27,10 @@ struct RingExtents {
     Vector<Box> rings;
 };
 
+// Whether two edges that follow each other meet anywhere but at the vertex where the first ends and the
+// second starts.
+bool meetBeyondJoint(const Curve& before, const Curve& after, double tolerance);
+
 RingExtents extentsOf(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings);
 
 Vector<bool> isolatedRings(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings, const RingExtents& extents,

@@ -126,11 +126,49 @@ Vector<Vector<int>> loopsOfWalk(const Arrangement& arrangement, const Vector<int
     return loops;
 }
 
+namespace {
+
+// The pieces of a line that stands for a straight run: the run's own edges, uncut, between the vertices
+// that the arrangement gave the run's ends and, inside, the points where each edge ends.
+void appendPiecesOfRun(const Arrangement& arrangement, int halfEdge, const Vector<InputEdge>& run, PieceRing& ring)
+{
+    const auto& bundle = arrangement.bundles()[static_cast<std::size_t>(Arrangement::bundleOf(halfEdge))];
+    const Vec2 runStart = arrangement.vertices()[static_cast<std::size_t>(bundle.from)];
+    const Vec2 runEnd = arrangement.vertices()[static_cast<std::size_t>(bundle.to)];
+    auto pieceAt = [&](std::size_t k, bool forward) {
+        const InputEdge& edge = run[k];
+        const Vec2 from = k == 0 ? runStart : run[k - 1].curve.end;
+        const Vec2 to = k + 1 == run.size() ? runEnd : edge.curve.end;
+        Piece piece;
+        piece.curve = forward ? Curve::line(from, to) : reversed(Curve::line(from, to));
+        piece.source = edge.source;
+        const double start = edge.sourceOffset;
+        const double end = edge.sourceOffset + edge.sourceScale;
+        piece.sourceStart = forward ? start : end;
+        piece.sourceEnd = forward ? end : start;
+        return piece;
+    };
+    if (Arrangement::isForward(halfEdge))
+        for (std::size_t k = 0; k < run.size(); ++k)
+            ring.push_back(pieceAt(k, true));
+    else
+        for (std::size_t k = run.size(); k-- > 0;)
+            ring.push_back(pieceAt(k, false));
+}
+
+} // namespace
+
 PieceRing ringOfLoop(const Arrangement& arrangement, const Vector<int>& loop)
 {
     PieceRing ring;
-    for (const int halfEdge : loop)
-        ring.push_back(pieceOf(arrangement, halfEdge));
+    for (const int halfEdge : loop) {
+        const auto& bundle = arrangement.bundles()[static_cast<std::size_t>(Arrangement::bundleOf(halfEdge))];
+        const int edge = arrangement.pieces()[static_cast<std::size_t>(bundle.representative)].edge;
+        if (const Vector<InputEdge>* run = arrangement.runOf(edge))
+            appendPiecesOfRun(arrangement, halfEdge, *run, ring);
+        else
+            ring.push_back(pieceOf(arrangement, halfEdge));
+    }
     joinPiecesOfOneSource(ring);
     rotateToLowestKey(ring);
     return ring;

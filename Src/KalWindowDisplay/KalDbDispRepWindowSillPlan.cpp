@@ -60,9 +60,9 @@ void KalDbDispRepWindowSillPlan::viewTypeDisplayName(KalRmCString& name) const
 }
 
 void KalDbDispRepWindowSillPlan::displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
-                                                       std::vector<std::wstring>& names) const
+                                                       std::vector<std::wstring>& names)
 {
-    KalDbDispRepWindow::displayPropsLocationsOf(object, ids, names);
+    KalDbDispRepWindow::displayPropsLocations(object, ids, names);
 }
 
 Hosk::ErrorStatus KalDbDispRepWindowSillPlan::preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,

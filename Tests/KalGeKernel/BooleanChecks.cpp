@@ -293,6 +293,65 @@ TEST(BooleanChecks, RingsFarFromTheToolThatMeetEachOther)
         }
 }
 
+// The long sides of a wall's outline come in many collinear pieces, as they do after it has been joined with
+// others. Far from the tool they go through the overlay untouched: every such piece comes back whole, at
+// its own place in the ring and with its own ends, whichever way the result runs.
+TEST(BooleanChecks, LongStraightSidesComeBackPieceByPiece)
+{
+    constexpr int kPiecesPerSide = 8;
+    constexpr double kPieceLength = 10.0;
+    // The bottom pieces end a little off the next one's start, well within the tolerance, as rounding leaves
+    // them: the arrangement joins them at the first of the two points.
+    constexpr double kRoundingGap = 1e-9;
+    Ring outline;
+    for (int k = 0; k < kPiecesPerSide; ++k)
+        outline.push_back(
+            Curve::line({k * kPieceLength, 0}, {(k + 1) * kPieceLength, k % 2 ? kRoundingGap : -kRoundingGap}));
+    outline.push_back(Curve::line({80, 0}, {80, 10}));
+    for (int k = kPiecesPerSide; k > 0; --k)
+        outline.push_back(Curve::line({k * kPieceLength, 10}, {(k - 1) * kPieceLength, 10}));
+    outline.push_back(Curve::line({0, 10}, {0, 0}));
+    const struct {
+        const char* what;
+        BooleanOperation operation;
+        bool clockwise;
+        double area;
+        std::size_t pieces;
+    } cases[] = {
+        {"united at one end", BooleanOperation::unite, false, 1050.0, 22},
+        {"cut at one end", BooleanOperation::subtract, false, 750.0, 18},
+        {"clockwise, cut at one end", BooleanOperation::subtract, true, 750.0, 18},
+    };
+    for (const Placement& placement : kPlacements)
+        for (const auto& c : cases) {
+            const Ring receiver = placement.apply(c.clockwise ? reversedRing(outline) : outline);
+            const Region result = boolean(c.operation, {receiver}, {placement.apply(box(75, -5, 90, 15))});
+            ASSERT_EQ(result.rings.size(), 1u) << c.what;
+            EXPECT_NEAR(area(result), c.area, 1e-6) << c.what;
+            ASSERT_EQ(result.rings[0].size(), c.pieces) << c.what;
+            // The receiver's pieces follow its own order around the ring, backwards when it was clockwise.
+            KalGeKernel::Vector<int> order;
+            for (const Piece& piece : result.rings[0])
+                if (piece.source.operand == 0)
+                    order.push_back(piece.source.segment);
+            int descents = 0;
+            for (std::size_t k = 0; k < order.size(); ++k)
+                descents += (order[(k + 1) % order.size()] < order[k]) != c.clockwise;
+            EXPECT_EQ(descents, 1) << c.what;
+            // A piece that the tool does not reach is its source, run the result's way, from where the
+            // source before it in the receiver ends (the first starts where it starts).
+            for (const Piece& piece : result.rings[0]) {
+                if (piece.source.operand != 0 || piece.sourceStart + piece.sourceEnd != 1.0)
+                    continue;
+                const auto segment = static_cast<std::size_t>(piece.source.segment);
+                const Curve source =
+                    Curve::line(segment == 0 ? receiver[0].start : receiver[segment - 1].end, receiver[segment].end);
+                const Curve expected = piece.isReversed() ? reversed(source) : source;
+                EXPECT_TRUE(piece.curve.start == expected.start && piece.curve.end == expected.end) << c.what;
+            }
+        }
+}
+
 } // namespace
 
 namespace {

@@ -253,9 +253,7 @@ Hosk::ErrorStatus KalDispRepMgr::ensureConfiguration(ZyDbDatabase* database)
     for (const ZyGeVector3d& axis : horizontalAxes())
         static_cast<void>(configuration->setViewDepViewSet(axis, elevation));
     configuration->setDefViewDepViewSet(model);
-    const Hosk::ErrorStatus defaults = configuration->subSetDatabaseDefaults(database);
-    const Hosk::ErrorStatus closed = configuration->close();
-    return defaults != Hosk::eOk ? defaults : closed;
+    return configuration->close();
 }
 
 ZyDbObjectId KalDispRepMgr::getViewId(ZyDbDatabase* database, const ZyRxClass* representationClass) const
