@@ -71,7 +71,13 @@ const ZyRxClass* KalDbDispRepDoor::transientDataType() const
 }
 
 void KalDbDispRepDoor::displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
-                                             std::vector<std::wstring>& names)
+                                             std::vector<std::wstring>& names) const
+{
+    displayPropsLocationsOf(object, ids, names);
+}
+
+void KalDbDispRepDoor::displayPropsLocationsOf(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                                               std::vector<std::wstring>& names)
 {
     if (const KalDbDoor* door = KalDbDoor::cast(object)) {
         ids.push_back(door->objectId());

@@ -112,8 +112,11 @@ public:
     const ZyRxClass* transientDataType() const override;
 
     // Where door display properties may be overridden for the object: a door and its style, or a style.
-    static void displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
-                                      std::vector<std::wstring>& names);
+    void displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                               std::vector<std::wstring>& names) const override;
+    // The same for any representation of the kind.
+    static void displayPropsLocationsOf(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                                        std::vector<std::wstring>& names);
 
     // eInvalidInput when the entity is no door or its style does not open. Display properties that cannot be
     // found are no failure: the door is then drawn without components.

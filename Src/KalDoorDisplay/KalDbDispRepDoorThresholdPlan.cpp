@@ -53,6 +53,12 @@ const ZyRxClass* KalDbDispRepDoorThresholdPlan::transientDataType() const
     return KalDispRepTDataDoorThresholdPlan::desc();
 }
 
+void KalDbDispRepDoorThresholdPlan::displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                                                          std::vector<std::wstring>& names) const
+{
+    KalDbDispRepDoor::displayPropsLocationsOf(object, ids, names);
+}
+
 void KalDbDispRepDoorThresholdPlan::viewTypeDisplayName(KalRmCString& name) const
 {
     name = KalDoorDisplay::text(kThresholdPlanViewName);

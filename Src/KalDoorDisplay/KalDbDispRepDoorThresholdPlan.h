@@ -32,6 +32,9 @@ public:
     const ZyRxClass* displayPropsClass() const override;
     const ZyRxClass* transientDataType() const override;
     void viewTypeDisplayName(KalRmCString& name) const override;
+    // A door and then its style, or a style alone.
+    void displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                               std::vector<std::wstring>& names) const override;
 
     // eInvalidInput when the opening base refuses, the entity is no door or its style does not open.
     [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,

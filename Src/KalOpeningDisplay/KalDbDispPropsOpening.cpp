@@ -157,6 +157,7 @@ void KalDbDispPropsOpening::makeDetailComponents(ZyDbDatabase* database)
     static_cast<void>(hatchComponent->setToStandard(database));
     static_cast<void>(hatchComponent->subSetDatabaseDefaults(database));
     static_cast<void>(hatchComponent->setIsVisible(false));
+    static_cast<void>(hatchComponent->setHatchType(kZyGiHatchSolid));
     std::unique_ptr<KalImpObj> element = std::move(hatchComponent);
     static_cast<void>(m_details.append(element));
 }

@@ -11,6 +11,7 @@
 #include "Display/KalGsMarkerScopes.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
+#include "Utils/KalClassDisplayName.h"
 #include "Utils/KalStatusReport.h"
 
 #include "ZyDbOpen.h"
@@ -43,6 +44,15 @@ KAL_DEFINE_MEMBERS(KalDbDispRepOpening, KalDbDispRepOpeningBase,
                        .withResources(kDispRepOpeningName, -1));
 
 KalDbDispRepOpening::~KalDbDispRepOpening() = default;
+
+void KalDbDispRepOpening::displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                                                std::vector<std::wstring>& names) const
+{
+    if (KalDbOpening::cast(object) == nullptr)
+        return;
+    ids.push_back(object->objectId());
+    names.push_back(Kal::classTypeToDisplayName(KalDbOpening::desc()));
+}
 
 const ZyRxClass* KalDbDispRepOpening::worksWith() const
 {

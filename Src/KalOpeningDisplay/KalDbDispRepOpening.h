@@ -35,6 +35,9 @@ public:
     const ZyRxClass* worksWith() const override;
     const ZyRxClass* displayPropsClass() const override;
     const ZyRxClass* transientDataType() const override;
+    // A bare opening alone.
+    void displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                               std::vector<std::wstring>& names) const override;
 
     [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
                                             KalDispRepTData* data) const override;

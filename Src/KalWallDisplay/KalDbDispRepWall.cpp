@@ -17,6 +17,7 @@
 #include "Display/KalStreamOSnap.h"
 #include "Modeler/KalMaterialUtils.h"
 #include "Objects/KalFiling.h"
+#include "Utils/KalClassDisplayName.h"
 
 #include "ZyDbOpen.h"
 #include "ZyGeCircArc3d.h"
@@ -54,6 +55,20 @@ KalDbDispRepWall::~KalDbDispRepWall() = default;
 const ZyRxClass* KalDbDispRepWall::worksWith() const
 {
     return KalDbWall::desc();
+}
+
+void KalDbDispRepWall::displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                                             std::vector<std::wstring>& names) const
+{
+    if (const KalDbWall* wall = KalDbWall::cast(object)) {
+        ids.push_back(wall->objectId());
+        names.push_back(Kal::classTypeToDisplayName(KalDbWall::desc()));
+        ids.push_back(wall->styleId());
+        names.push_back(Kal::classTypeToDisplayName(KalDbWallStyle::desc()));
+    } else if (KalDbWallStyle::cast(object) != nullptr) {
+        ids.push_back(object->objectId());
+        names.push_back(Kal::classTypeToDisplayName(KalDbWallStyle::desc()));
+    }
 }
 
 const ZyRxClass* KalDbDispRepWall::displayPropsClass() const

@@ -22,6 +22,9 @@ public:
     const ZyRxClass* worksWith() const override;
     const ZyRxClass* displayPropsClass() const override;
     const ZyRxClass* transientDataType() const override;
+    // A wall and then its style, or a style alone.
+    void displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                               std::vector<std::wstring>& names) const override;
 
     [[nodiscard]] Hosk::ErrorStatus preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,
                                             KalDispRepTData* data) const override;

@@ -443,7 +443,8 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::getShrinkWrapProfile(KalDispRepTDataWall
     const auto* properties = KalDbDispPropsWallPlan::cast(data.displayProps);
     const KalDispCompEnt* outline = properties != nullptr ? properties->shrinkWrapProps() : nullptr;
     const KalDispCompHatch* hatch = properties != nullptr ? properties->shrinkWrapHatchProps() : nullptr;
-    hidden = outline == nullptr || !outline->isVisible();
+    // Hidden also where the stream filters the component's layer: the component boundaries must then show.
+    hidden = !data.stream->isVisible(outline);
     const bool hatchShown = hatch != nullptr && hatch->isVisible();
     if (hidden && !hatchShown)
         return Hosk::eOk;

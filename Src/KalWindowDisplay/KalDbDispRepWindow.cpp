@@ -138,7 +138,13 @@ const ZyRxClass* KalDbDispRepWindow::transientDataType() const
 }
 
 void KalDbDispRepWindow::displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
-                                               std::vector<std::wstring>& names)
+                                               std::vector<std::wstring>& names) const
+{
+    displayPropsLocationsOf(object, ids, names);
+}
+
+void KalDbDispRepWindow::displayPropsLocationsOf(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                                                 std::vector<std::wstring>& names)
 {
     const std::wstring styleName = KalRmCString(GetQuintorAppName(), kWindowStyleName).str();
     if (const KalDbWindow* window = KalDbWindow::cast(object)) {

@@ -44,8 +44,11 @@ public:
     KalGiDispCompSharable* getDispCompSharable(const KalRmCString& componentName, KalDispRepTData* data) const override;
 
     // Where display properties of the object may live: a window and then its style, or a style alone.
-    static void displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
-                                      std::vector<std::wstring>& names);
+    void displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                               std::vector<std::wstring>& names) const override;
+    // The same for any representation of the kind.
+    static void displayPropsLocationsOf(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                                        std::vector<std::wstring>& names);
 
     // Calls the operation of the type; a type above the last draws nothing.
     virtual void draw(KalArch::WindowType type, KalDispRepTData& data) const;

@@ -60,9 +60,9 @@ void KalDbDispRepWindowSillPlan::viewTypeDisplayName(KalRmCString& name) const
 }
 
 void KalDbDispRepWindowSillPlan::displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
-                                                       std::vector<std::wstring>& names)
+                                                       std::vector<std::wstring>& names) const
 {
-    KalDbDispRepWindow::displayPropsLocations(object, ids, names);
+    KalDbDispRepWindow::displayPropsLocationsOf(object, ids, names);
 }
 
 Hosk::ErrorStatus KalDbDispRepWindowSillPlan::preDraw(const ZyDbEntity* entity, KalStreamHosk& stream,

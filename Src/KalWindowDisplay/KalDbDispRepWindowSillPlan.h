@@ -52,8 +52,8 @@ public:
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
 
     // Where display properties of the object may live: a window and then its style, or a style alone.
-    static void displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
-                                      std::vector<std::wstring>& names);
+    void displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                               std::vector<std::wstring>& names) const override;
 
     // Both sills in the window's coordinates; false without window or style, or for a position that shows
     // nothing.

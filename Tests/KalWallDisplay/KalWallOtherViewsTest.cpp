@@ -1,6 +1,7 @@
 // The reflected-ceiling, schematic and graph views of walls, and the warning of a wall none of whose sections
 // cleaned up.
 #include "KalWallDisplayScene.h"
+#include "KalWorkingDrawing.h"
 
 #include "../KalWallCleanup/KalCleanupScene.h"
 
@@ -21,7 +22,6 @@
 #include "Display/KalDbEntityWarningData.h"
 #include "Display/KalStreamOSnap.h"
 
-#include "ZyDbHostApplicationServices.h"
 #include "ZyDbPmfFiler.h"
 
 #include <gtest/gtest.h>
@@ -37,21 +37,6 @@ public:
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override { length += start.distanceTo(end); }
     using KalStreamHosk::streamWcs;
     double length = 0.0;
-};
-
-// Makes the drawing the working one for a scope.
-class WorkingDrawing {
-public:
-    explicit WorkingDrawing(ZyDbDatabase* drawing) : m_former(zydbHostApplicationServices()->workingDatabase())
-    {
-        zydbHostApplicationServices()->setWorkingDatabase(drawing);
-    }
-    WorkingDrawing(const WorkingDrawing&) = delete;
-    WorkingDrawing& operator=(const WorkingDrawing&) = delete;
-    ~WorkingDrawing() { zydbHostApplicationServices()->setWorkingDatabase(m_former); }
-
-private:
-    ZyDbDatabase* m_former;
 };
 
 } // namespace
@@ -77,7 +62,7 @@ TEST(KalWallReflectedDisplay, NewPropertiesShowTheLinesAboveACeilingHighCut)
     KalWallDisplayScene scene;
     scene.database()->setMeasurement(ZyDb::kMetric);
     // The registry defaults are read for the working drawing.
-    const WorkingDrawing working(scene.database());
+    const KalWorkingDrawing working(scene.database());
     const auto representation = scene.read<KalDbDispRepWallRcp>(scene.representation(KalDbDispRepWallRcp::desc()));
     std::unique_ptr<KalDbDispProps> made;
     ASSERT_EQ(representation->createNewDispProps(made), Hosk::eOk);
@@ -238,7 +223,7 @@ TEST(KalWallGraphDisplay, EachSectionEndAtAJointShowsItsCleanupRadius)
 TEST(KalWallGraphDisplay, AnOlderRecordGetsAnOverrideMarkerLikeTheEdges)
 {
     KalWallDisplayScene scene;
-    const WorkingDrawing working(scene.database());
+    const KalWorkingDrawing working(scene.database());
     const KalDbDispPropsWallGraph written;
     ZyDbPmfFiler older(ZyDb::kCopyFiler);
     ASSERT_EQ(written.KalDbDispProps::pmfOutFields(&older), Hosk::eOk);

@@ -18,8 +18,11 @@
 #include "Materials/KalDbMaterialDef.h"
 #include "Objects/KalScaleInfo.h"
 #include "Overrides/KalOverride.h"
+#include "Utils/KalClassDisplayName.h"
 
+#include "ZyDbLayerTableRecord.h"
 #include "ZyDbOpen.h"
+#include "ZyDbSymbolTable.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +207,53 @@ TEST(KalWallPlanDisplay, AShownShrinkWrapHatchFillsTheWallAndLeavesItsOutlines)
     scene.drawPlan(id, hatched);
     EXPECT_EQ(hatched.hatches, 1);
     EXPECT_NEAR(hatched.length(), 252.0, kTight);
+}
+
+TEST(KalWallPlanDisplay, AShrinkWrapOnAFrozenLayerLeavesTheComponentOutlinesWhole)
+{
+    PlanScene scene;
+    const ZyDbObjectId id = scene.wall({0, 0, 0}, {120, 0, 0});
+    ZyDbObjectId frozen;
+    {
+        ZyDbObjectPointer<ZyDbSymbolTable> layers(scene.database()->layerTableId(), ZyDb::kForWrite);
+        auto layer = std::make_unique<ZyDbLayerTableRecord>();
+        ASSERT_EQ(layer->setName(L"Frozen"), Hosk::eOk);
+        layer->setIsFrozen(true);
+        ASSERT_EQ(layers->add(frozen, layer), Hosk::eOk);
+    }
+    scene.editPlanProps([&](KalDbDispPropsWallPlan& properties) {
+        ASSERT_EQ(properties.shrinkWrapProps()->setIsVisible(true), Hosk::eOk);
+        ASSERT_EQ(properties.shrinkWrapProps()->setLayer(frozen), Hosk::eOk);
+    });
+    KalMarkedLines stream(scene.database());
+    scene.drawPlan(id, stream);
+    EXPECT_NEAR(stream.length(), 2 * 120.0 + 2 * 6.0, kTight);
+}
+
+TEST(KalWallPlanDisplay, DisplayPropertiesMayLiveOnTheWallThenOnItsStyle)
+{
+    PlanScene scene;
+    const ZyDbObjectId id = scene.wall({0, 0, 0}, {120, 0, 0});
+    const auto representation = scene.read<KalDbDispRepWallPlan>(scene.planRep());
+    const KalDbDispRep& plan = *representation.object();
+    const std::wstring wallName = Kal::classTypeToDisplayName(KalDbWall::desc());
+    const std::wstring styleName = Kal::classTypeToDisplayName(KalDbWallStyle::desc());
+    std::vector<ZyDbObjectId> ids;
+    std::vector<std::wstring> names;
+    ZyDbObjectId style;
+    {
+        const auto wall = scene.read<KalDbWall>(id);
+        style = wall->styleId();
+        plan.displayPropsLocations(wall.object(), ids, names);
+    }
+    EXPECT_EQ(ids, (std::vector<ZyDbObjectId>{id, style}));
+    EXPECT_EQ(names, (std::vector<std::wstring>{wallName, styleName}));
+    ids.clear();
+    names.clear();
+    plan.displayPropsLocations(scene.read<KalDbWallStyle>(style).object(), ids, names);
+    plan.displayPropsLocations(&plan, ids, names);
+    EXPECT_EQ(ids, std::vector<ZyDbObjectId>{style});
+    EXPECT_EQ(names, std::vector<std::wstring>{styleName});
 }
 
 TEST(KalWallPlanDisplay, PlanPropertiesTakeTheirStandardsAndRoundTrip)

@@ -8,6 +8,7 @@
 #include "ZyDbPmfFiler.h"
 #include "ZyDbSymbolTable.h"
 #include "ZyGeMatrix3d.h"
+#include "ZyGeVector3d.h"
 #include "ZyRxRegistration.h"
 
 namespace {
@@ -198,6 +199,35 @@ Hosk::ErrorStatus ZyDbEntity::explode(EntityList&) const
 Hosk::ErrorStatus ZyDbEntity::intersectWith(const ZyDbEntity* other, ZyDb::Intersect, std::vector<ZyGePoint3d>&) const
 {
     return other == nullptr ? Hosk::eNullPointer : Hosk::eNotApplicable;
+}
+
+Hosk::ErrorStatus ZyDbEntity::getOsnapPoints(ZyDb::OsnapMode, std::int64_t, const ZyGePoint3d&, const ZyGePoint3d&,
+                                             const ZyGeMatrix3d&, std::vector<ZyGePoint3d>&) const
+{
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus ZyDbEntity::getGripPoints(std::vector<ZyGePoint3d>&, std::vector<int>&, std::vector<int>&) const
+{
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus ZyDbEntity::moveGripPointsAt(const std::vector<int>& indices, const ZyGeVector3d&)
+{
+    // Without grips every index lies outside the list.
+    return indices.empty() ? Hosk::eOk : Hosk::eInvalidInput;
+}
+
+Hosk::ErrorStatus ZyDbEntity::getStretchPoints(std::vector<ZyGePoint3d>& stretchPoints) const
+{
+    std::vector<int> osnapModes;
+    std::vector<int> geometryIds;
+    return getGripPoints(stretchPoints, osnapModes, geometryIds);
+}
+
+Hosk::ErrorStatus ZyDbEntity::moveStretchPointsAt(const std::vector<int>& indices, const ZyGeVector3d& offset)
+{
+    return moveGripPointsAt(indices, offset);
 }
 
 void ZyDbEntity::recordGraphicsModified(bool setModified)

@@ -15,6 +15,7 @@
 
 class ZyGeMatrix3d;
 class ZyGePlane;
+class ZyGeVector3d;
 class ZyGiDrawContext;
 
 class ZyDbEntity : public ZyDbObject {
@@ -70,6 +71,29 @@ public:
     // Appends the points where the two entities meet; `extend` says whose curves are taken as unbounded.
     [[nodiscard]] virtual Hosk::ErrorStatus intersectWith(const ZyDbEntity* other, ZyDb::Intersect extend,
                                                           std::vector<ZyGePoint3d>& points) const;
+
+    // Object snaps: the points the entity offers for the snap mode near the pick point, appended. The selection
+    // marker names the picked piece, 0 all of them; the view transform maps world coordinates to the view's.
+    // None by default.
+    [[nodiscard]] virtual Hosk::ErrorStatus getOsnapPoints(ZyDb::OsnapMode mode, std::int64_t gsSelectionMark,
+                                                           const ZyGePoint3d& pickPoint, const ZyGePoint3d& lastPoint,
+                                                           const ZyGeMatrix3d& viewTransform,
+                                                           std::vector<ZyGePoint3d>& snapPoints) const;
+
+    // Grip editing, in world coordinates. getGripPoints appends the grips with, for each, the snap mode it
+    // offers and the number of the piece of geometry it belongs to; moveGripPointsAt moves the grips named by
+    // their indices in that list by the offset. An entity without grips gives none, and an index outside the
+    // list is refused with 3 before anything moves.
+    [[nodiscard]] virtual Hosk::ErrorStatus getGripPoints(std::vector<ZyGePoint3d>& gripPoints,
+                                                          std::vector<int>& osnapModes,
+                                                          std::vector<int>& geometryIds) const;
+    [[nodiscard]] virtual Hosk::ErrorStatus moveGripPointsAt(const std::vector<int>& indices,
+                                                             const ZyGeVector3d& offset);
+    // Stretching: the points that a stretch moves when they lie in its window, and their move by the offset.
+    // By default they are the grips.
+    [[nodiscard]] virtual Hosk::ErrorStatus getStretchPoints(std::vector<ZyGePoint3d>& stretchPoints) const;
+    [[nodiscard]] virtual Hosk::ErrorStatus moveStretchPointsAt(const std::vector<int>& indices,
+                                                                const ZyGeVector3d& offset);
 
     // Drawing into the graphics interface, in the entity's own model coordinates; the caller has pushed the
     // placement and the properties. subWorldDraw answers true when the picture is complete and false when

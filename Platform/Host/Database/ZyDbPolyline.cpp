@@ -547,6 +547,37 @@ Hosk::ErrorStatus ZyDbPolyline::transformBy(const ZyGeMatrix3d& transform)
     return status;
 }
 
+Hosk::ErrorStatus ZyDbPolyline::getGripPoints(std::vector<ZyGePoint3d>& gripPoints, std::vector<int>& osnapModes,
+                                              std::vector<int>& geometryIds) const
+{
+    assertReadEnabled();
+    for (int index = 0; index < mPath.numVerts(); ++index) {
+        gripPoints.push_back(toWorld(mPath.vertices()[static_cast<std::size_t>(index)].point));
+        osnapModes.push_back(ZyDb::kOsModeEnd);
+        geometryIds.push_back(index);
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus ZyDbPolyline::moveGripPointsAt(const std::vector<int>& indices, const ZyGeVector3d& offset)
+{
+    assertReadEnabled();
+    if (std::any_of(indices.begin(), indices.end(), [&](int index) { return !isIndexValid(index); }))
+        return Hosk::eInvalidInput;
+    const ZyDbEntityFrame axes = frame();
+    const ZyGeVector2d planeOffset(offset.dotProduct(axes.xAxis), offset.dotProduct(axes.yAxis));
+    ZyDbPolylinePath moved = mPath;
+    std::vector<bool> done(static_cast<std::size_t>(mPath.numVerts()), false);
+    for (const int index : indices) {
+        const auto vertex = static_cast<std::size_t>(index);
+        if (done[vertex])
+            continue;
+        done[vertex] = true;
+        moved.vertices()[vertex].point += planeOffset;
+    }
+    return setProperty(mPath, moved);
+}
+
 Hosk::ErrorStatus ZyDbPolyline::getGeomExtents(ZyDbExtents& extents) const
 {
     assertReadEnabled();

@@ -95,6 +95,14 @@ public:
     [[nodiscard]] Hosk::ErrorStatus extend(bool extendStart, const ZyGePoint3d& toPoint) override;
     [[nodiscard]] Hosk::ErrorStatus reverseCurve() override;
 
+    // The grips are the vertices, in order, each offering its end point to snaps and numbered by its index.
+    // A move shifts each named vertex once by the offset's part in the polyline's plane; stretching does
+    // the same.
+    [[nodiscard]] Hosk::ErrorStatus getGripPoints(std::vector<ZyGePoint3d>& gripPoints, std::vector<int>& osnapModes,
+                                                  std::vector<int>& geometryIds) const override;
+    [[nodiscard]] Hosk::ErrorStatus moveGripPointsAt(const std::vector<int>& indices,
+                                                     const ZyGeVector3d& offset) override;
+
     bool subWorldDraw(ZyGiDrawContext& context) const override;
     void getEcs(ZyGeMatrix3d& ecs) const override;
     [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform) override;

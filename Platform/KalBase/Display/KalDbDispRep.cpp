@@ -87,6 +87,27 @@ Hosk::ErrorStatus KalDbDispRep::getLogicalOsnapPoints(const ZyDbEntity*, ZyDb::O
     return Hosk::eOk;
 }
 
+Hosk::ErrorStatus KalDbDispRep::getGripPoints(const ZyDbEntity*, std::vector<ZyGePoint3d>&, std::vector<int>&,
+                                              std::vector<int>&) const
+{
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDbDispRep::moveGripPointsAt(ZyDbEntity*, const std::vector<int>&, const ZyGeVector3d&) const
+{
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDbDispRep::getStretchPoints(const ZyDbEntity*, std::vector<ZyGePoint3d>&) const
+{
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDbDispRep::moveStretchPointsAt(ZyDbEntity*, const std::vector<int>&, const ZyGeVector3d&) const
+{
+    return Hosk::eOk;
+}
+
 void KalDbDispRep::setOverriddenDispPropsDefaults(KalDbDispProps*) const {}
 
 void KalDbDispRep::setEnforcedOverridenDispPropsValues(KalDbDispProps*) const {}
@@ -134,6 +155,16 @@ ZyDbObjectId KalDbDispRep::getDisplayPropsId(const std::vector<ZyDbObjectId>& ob
         }
     }
     return defaultDisplayProps();
+}
+
+Hosk::ErrorStatus KalDbDispRep::getDefaultDisplayProps(KalDbDispProps*& properties) const
+{
+    return zydbOpenObject(properties, defaultDisplayProps(), ZyDb::kForRead);
+}
+
+void KalDbDispRep::displayPropsLocations(const ZyDbObject*, std::vector<ZyDbObjectId>&,
+                                         std::vector<std::wstring>&) const
+{
 }
 
 Hosk::ErrorStatus KalDbDispRep::getDisplayProps(const std::vector<ZyDbObjectId>& objects,

@@ -29,6 +29,8 @@ class KalGiDispRepSharable;
 class KalRmCString;
 class KalStreamHosk;
 class ZyDbEntity;
+class ZyDbObject;
+class ZyGeVector3d;
 class ZyRxClass;
 
 class KalDbDispRep : public KalDbObject {
@@ -58,6 +60,21 @@ public:
     getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode, std::int64_t gsSelectionMark,
                           const ZyGePoint3d& pickPoint, const ZyGePoint3d& lastPoint, const ZyGeMatrix3d& viewTransform,
                           std::vector<ZyGePoint3d>& snapPoints) const;
+
+    // Grip editing and stretching of the entity as this representation shows it, in world coordinates, with
+    // indices into the representation's own lists: the entity gathers the lists of its representations in the
+    // current viewport and hands each only the indices of its own. The base representation gives no grips or
+    // stretch points and moves nothing.
+    [[nodiscard]] virtual Hosk::ErrorStatus getGripPoints(const ZyDbEntity* entity,
+                                                          std::vector<ZyGePoint3d>& gripPoints,
+                                                          std::vector<int>& osnapModes,
+                                                          std::vector<int>& geometryIds) const;
+    [[nodiscard]] virtual Hosk::ErrorStatus moveGripPointsAt(ZyDbEntity* entity, const std::vector<int>& indices,
+                                                             const ZyGeVector3d& offset) const;
+    [[nodiscard]] virtual Hosk::ErrorStatus getStretchPoints(const ZyDbEntity* entity,
+                                                             std::vector<ZyGePoint3d>& stretchPoints) const;
+    [[nodiscard]] virtual Hosk::ErrorStatus moveStretchPointsAt(ZyDbEntity* entity, const std::vector<int>& indices,
+                                                                const ZyGeVector3d& offset) const;
 
     // Geometry sharing: the sharable of the whole representation, or of the display component of the name, for
     // the draw of the data; null, the default, for a piece that is not shared.
@@ -98,7 +115,14 @@ public:
     // New properties of displayPropsClass that name this representation, not yet in a drawing.
     [[nodiscard]] Hosk::ErrorStatus createNewDispProps(std::unique_ptr<KalDbDispProps>& properties) const;
     ZyDbObjectId defaultDisplayProps() const;
+    // The default properties opened for read; the caller closes them.
+    [[nodiscard]] Hosk::ErrorStatus getDefaultDisplayProps(KalDbDispProps*& properties) const;
     void setDefaultDisplayProps(ZyDbObjectId properties);
+    // The places where an object's display properties for this representation may be overridden, in the order
+    // they are searched (the object, then its style, ...), with the name a user knows each by, appended.
+    // None by default.
+    virtual void displayPropsLocations(const ZyDbObject* object, std::vector<ZyDbObjectId>& ids,
+                                       std::vector<std::wstring>& names) const;
     // The properties that apply to the first of the objects (an entity, then its style, ...) that overrides
     // them for this representation, else the defaults.
     ZyDbObjectId getDisplayPropsId(const std::vector<ZyDbObjectId>& objects) const;

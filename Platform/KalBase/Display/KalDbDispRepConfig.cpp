@@ -2,7 +2,10 @@
 
 #include "Display/KalDisplaySettings.h"
 
+#include "Notifications/KalNotificationMgr.h"
 #include "Objects/KalFiling.h"
+
+#include "ZyDbDatabase.h"
 
 #include <cmath>
 
@@ -43,9 +46,22 @@ double KalDbDispRepConfig::cutPlaneOffsetFromWcsZero() const
     return m_cutPlane;
 }
 
+Hosk::ErrorStatus KalDbDispRepConfig::subSetDatabaseDefaults(ZyDbDatabase* database)
+{
+    const bool metric = database != nullptr && database->measurement() == ZyDb::kMetric;
+    setCutPlaneOffsetFromWcsZero(metric ? kMetricDefaultCutPlane : kDefaultCutPlane);
+    setCutPlaneAboveRange(metric ? kMetricDefaultAboveRange : kDefaultAboveRange);
+    setCutPlaneBelowRange(metric ? kMetricDefaultBelowRange : kDefaultBelowRange);
+    return Hosk::eOk;
+}
+
 void KalDbDispRepConfig::setCutPlaneOffsetFromWcsZero(double height)
 {
+    assertReadEnabled();
+    if (m_cutPlane == height)
+        return;
     store(m_cutPlane, height);
+    KalNotificationMgr::instance().sendNotification(database(), kCutPlaneHeightChanged);
 }
 
 double KalDbDispRepConfig::cutPlaneAboveRange() const

@@ -14,10 +14,16 @@ class KalDbDispRepConfig : public KalDbDictRecord {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbDispRepConfig);
 
-    // Heights in drawing units of a drawing in inches.
+    // Heights in drawing units of a drawing in inches, and of a metric one in millimetres.
     static constexpr double kDefaultCutPlane = 42.0;
     static constexpr double kDefaultAboveRange = 120.0;
     static constexpr double kDefaultBelowRange = 0.0;
+    static constexpr double kMetricDefaultCutPlane = 1400.0;
+    static constexpr double kMetricDefaultAboveRange = 3000.0;
+    static constexpr double kMetricDefaultBelowRange = 0.0;
+
+    // Told to the named notifications whenever the cut plane's height changes.
+    static constexpr const wchar_t* kCutPlaneHeightChanged = L"KALDISPLAYCONFIG|GLOBALCUTPLANEHEIGHTCHANGED";
 
     // A direction matches a view-dependent entry when the two unit vectors differ by no more than this.
     static constexpr double kDirectionTolerance = 1e-6;
@@ -30,7 +36,11 @@ public:
     KalDbDispRepConfig() : KalDbDictRecord(true) {}
     ~KalDbDispRepConfig() override;
 
+    // The default heights of the drawing's measurement.
+    [[nodiscard]] Hosk::ErrorStatus subSetDatabaseDefaults(ZyDbDatabase* database) override;
+
     double cutPlaneOffsetFromWcsZero() const;
+    // A new height is told as kCutPlaneHeightChanged with the configuration's drawing.
     void setCutPlaneOffsetFromWcsZero(double height);
     double cutPlaneAboveRange() const;
     void setCutPlaneAboveRange(double height);

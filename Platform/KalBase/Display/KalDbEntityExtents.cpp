@@ -52,6 +52,9 @@ ZyDbExtents KalDbEntity::measureExtents() const
             if (stream.representationsFor(*this).empty())
                 static_cast<void>(stream.popViewSet());
         }
+        // Without the Model set the viewport's configuration decides, for the direction it is seen from.
+        if (!stream.hasViewSet())
+            stream.setViewDir(database()->currentViewport().viewDirection());
     }
     stream.stream(this, false);
     ZyDbExtents extents;

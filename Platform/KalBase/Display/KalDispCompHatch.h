@@ -1,5 +1,8 @@
-// A display component that fills a region: a display component of an entity plus the hatch pattern, by name,
-// angle (radians) and scale. A new hatch is a solid fill at angle 0 and scale 1; scaleBy scales the pattern.
+// A display component that fills a region: a display component of an entity plus how it fills. By its type
+// a hatch draws lines at its angle (radians) and spacing, single or crossed by the same lines a quarter turn
+// on; a named pattern at its angle and scale; or a special pattern, which is taken as a solid fill. A new
+// hatch is the named pattern SOLID at angle 0 and scale 1, with spacing 1; scaleBy scales the pattern and the
+// spacing. Whether the angle follows the object is stored for those who orient the pattern.
 #pragma once
 
 #include "Display/KalDispComp.h"
@@ -13,6 +16,20 @@ public:
     KAL_DECLARE_MEMBERS(KalDispCompHatch);
 
     static constexpr const char* kSolidPatternName = "SOLID";
+    // The first stored version that holds the type, the spacing and the two switches; an older record keeps
+    // their defaults.
+    static constexpr std::int16_t kHatchTypeVersion = KalVersion::kCurrent + 1;
+
+    ZyGiHatchType hatchType() const { return m_hatchType; }
+    // Refuses a value that is no hatch type (eInvalidInput).
+    [[nodiscard]] Hosk::ErrorStatus setHatchType(ZyGiHatchType type);
+    // The distance between the lines of a hatch of lines, in drawing units; refuses one that is not positive.
+    double spacing() const { return m_spacing; }
+    [[nodiscard]] Hosk::ErrorStatus setSpacing(double spacing);
+    bool isDoubleHatch() const { return m_isDoubleHatch; }
+    [[nodiscard]] Hosk::ErrorStatus setIsDoubleHatch(bool isDouble);
+    bool useAngleOfObject() const { return m_useAngleOfObject; }
+    [[nodiscard]] Hosk::ErrorStatus setUseAngleOfObject(bool use);
 
     const std::string& patternName() const { return m_patternName; }
     [[nodiscard]] Hosk::ErrorStatus setPatternName(const std::string& name);
@@ -33,4 +50,8 @@ private:
     std::string m_patternName = kSolidPatternName;
     double m_patternAngle = 0.0;
     double m_patternScale = 1.0;
+    ZyGiHatchType m_hatchType = kZyGiHatchNamed;
+    double m_spacing = 1.0;
+    bool m_isDoubleHatch = false;
+    bool m_useAngleOfObject = false;
 };

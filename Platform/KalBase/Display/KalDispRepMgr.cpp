@@ -253,7 +253,9 @@ Hosk::ErrorStatus KalDispRepMgr::ensureConfiguration(ZyDbDatabase* database)
     for (const ZyGeVector3d& axis : horizontalAxes())
         static_cast<void>(configuration->setViewDepViewSet(axis, elevation));
     configuration->setDefViewDepViewSet(model);
-    return configuration->close();
+    const Hosk::ErrorStatus defaults = configuration->subSetDatabaseDefaults(database);
+    const Hosk::ErrorStatus closed = configuration->close();
+    return defaults != Hosk::eOk ? defaults : closed;
 }
 
 ZyDbObjectId KalDispRepMgr::getViewId(ZyDbDatabase* database, const ZyRxClass* representationClass) const

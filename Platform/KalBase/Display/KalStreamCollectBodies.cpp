@@ -21,6 +21,11 @@ void KalStreamCollectBodies::viewSetPushed(bool outermost)
         initBody();
 }
 
+bool KalStreamCollectBodies::convert3dSolidsToBodies() const
+{
+    return true;
+}
+
 void KalStreamCollectBodies::initBody()
 {
     m_bodies.clear();

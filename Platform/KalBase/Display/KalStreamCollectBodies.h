@@ -22,6 +22,8 @@ public:
 
     void streamWcs(const Moldex::Body& body) override;
     using KalStreamHosk::streamWcs;
+    // Host solids count as bodies here.
+    bool convert3dSolidsToBodies() const override;
 
     // Empties the collection.
     void initBody();

@@ -20,6 +20,7 @@
 #include "ZyDbDatabase.h"
 #include "ZyDbDrawEntity.h"
 #include "ZyDbEntity.h"
+#include "ZyDbHostApplicationServices.h"
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbOpen.h"
 #include "ZyDbSymbolTable.h"
@@ -601,7 +602,7 @@ void KalStreamHosk::pushLinetype(const std::string& name)
     ZyGiProperties properties = m_properties.back();
     // The dashes come from the record of that name in the drawing drawn; a name it lacks draws continuous.
     properties.lineType = ZyGiLineType{name, {}};
-    ZyDbDatabase* drawing = m_database != nullptr ? m_database : (ent() != nullptr ? ent()->database() : nullptr);
+    ZyDbDatabase* drawing = drawingFor(ent());
     if (drawing != nullptr) {
         ZyDbObjectPointer<ZyDbSymbolTable> linetypes(drawing->linetypeTableId(), ZyDb::kForRead);
         ZyDbObjectId linetypeId;
@@ -639,6 +640,23 @@ bool KalStreamHosk::pushDisplayProps(const KalDispCompEnt* component, const std:
     return pushAppearance(*component, componentName);
 }
 
+bool KalStreamHosk::isVisible(const KalDispCompEnt* component) const
+{
+    if (component == nullptr || !component->isVisible() || !component->isApplicable())
+        return false;
+    const ZyDbObjectId layerId = component->layer();
+    ZyDbObjectPointer<ZyDbLayerTableRecord> layer(layerId, ZyDb::kForRead);
+    return layer.openStatus() != Hosk::eOk || !filtersLayer(*layer.object());
+}
+
+bool KalStreamHosk::filtersLayer(const ZyDbLayerTableRecord& layer) const
+{
+    // Layer zero stands for the entity's own layer, which the entity's draw has already let through.
+    if (layer.database() != nullptr && layer.database()->layerZero() == layer.objectId())
+        return false;
+    return (m_filterOffLayers && layer.isOff()) || (m_filterFrozenLayers && layer.isFrozen());
+}
+
 bool KalStreamHosk::pushAppearance(const KalDispCompEnt& appearance, const std::string& componentName)
 {
     const KalDispCompEnt* component = &appearance;
@@ -648,7 +666,7 @@ bool KalStreamHosk::pushAppearance(const KalDispCompEnt& appearance, const std::
     const bool isLayerZero =
         layer.openStatus() == Hosk::eOk && layer->database() != nullptr && layer->database()->layerZero() == layerId;
     if (layer.openStatus() == Hosk::eOk && !isLayerZero) {
-        if ((m_filterOffLayers && layer->isOff()) || (m_filterFrozenLayers && layer->isFrozen()))
+        if (filtersLayer(*layer.object()))
             return false;
         properties.layer = layerId.asRaw();
         properties.layerName = Hosk::toUtf8(layer->getName());
@@ -704,6 +722,26 @@ bool KalStreamHosk::isDragging() const
 }
 
 bool KalStreamHosk::regenAbort() const
+{
+    return false;
+}
+
+bool KalStreamHosk::liveSectionRequired() const
+{
+    return false;
+}
+
+bool KalStreamHosk::applySurfaceHatching() const
+{
+    return false;
+}
+
+bool KalStreamHosk::backfaceCullSurfaceHatching() const
+{
+    return false;
+}
+
+bool KalStreamHosk::convert3dSolidsToBodies() const
 {
     return false;
 }
@@ -797,13 +835,21 @@ std::vector<ZyDbObjectId> KalStreamHosk::representationsFor(const ZyDbEntity& en
     return representations;
 }
 
+ZyDbDatabase* KalStreamHosk::drawingFor(const ZyDbEntity* entity) const
+{
+    if (m_database != nullptr)
+        return m_database;
+    if (entity != nullptr && entity->database() != nullptr)
+        return entity->database();
+    return zydbHostApplicationServices()->workingDatabase();
+}
+
 ZyDbObjectId KalStreamHosk::resolvedViewSet(const ZyDbEntity& entity) const
 {
     ZyDbObjectId configId = viewConfig();
     if (configId.isNull()) {
         // A viewport that names no configuration shows the drawing's standard one, as it does on screen.
-        ZyDbDatabase* drawing = m_database != nullptr ? m_database : entity.database();
-        configId = KalDispRepMgr::instance().viewConfigIdForCurrentVport(drawing);
+        configId = KalDispRepMgr::instance().viewConfigIdForCurrentVport(drawingFor(&entity));
     }
     ZyDbObjectPointer<KalDbDispRepConfig> configuration(configId, ZyDb::kForRead);
     if (configuration.openStatus() != Hosk::eOk)

@@ -40,6 +40,7 @@ class KalStreamMask;
 class ZyDbBlockReference;
 class ZyDbDatabase;
 class ZyDbEntity;
+class ZyDbLayerTableRecord;
 
 namespace Moldex {
 class Body;
@@ -202,6 +203,8 @@ public:
     // material does not open, and is drawn only when the material's component is shown as well as its own.
     bool pushDisplayProps(const KalDispCompPushPopData& data);
     bool popDisplayProps() { return popProperties(); }
+    // Whether what is drawn under the component shows: the test of pushDisplayProps, without the push.
+    bool isVisible(const KalDispCompEnt* component) const;
     // The properties on top, with the current entity, block path and marker.
     ZyGiProperties properties() const;
 
@@ -217,6 +220,12 @@ public:
     // Queries, false by default.
     virtual bool isDragging() const;
     virtual bool regenAbort() const;
+    // Whether the stream wants a section made live where the view cuts bodies, surfaces hatched (and their
+    // faces that look away culled from the hatching), and host solids turned into the modeler's bodies.
+    virtual bool liveSectionRequired() const;
+    virtual bool applySurfaceHatching() const;
+    virtual bool backfaceCullSurfaceHatching() const;
+    virtual bool convert3dSolidsToBodies() const;
     virtual bool streamEditorSymbolsAndMarkers() const;
     virtual bool streamAcceptsComponentAndStyleInfo() const;
     // The chord deviation for curves that must become lines, in drawing units.
@@ -284,6 +293,8 @@ public:
     virtual std::vector<ZyDbObjectId> representationsFor(const ZyDbEntity& entity) const;
 
 protected:
+    // The drawing an entity is drawn in: the stream's, else the entity's own, else the working drawing.
+    ZyDbDatabase* drawingFor(const ZyDbEntity* entity) const;
     // The display set that the pushed configuration, else the current viewport's, resolves now.
     ZyDbObjectId resolvedViewSet(const ZyDbEntity& entity) const;
     // Told after each push of a view set; outermost when no other was on the stack.
@@ -296,6 +307,8 @@ private:
     // Pushes the appearance of the component, whose visibility the caller has checked; false, with nothing
     // pushed, for a component on a filtered layer.
     bool pushAppearance(const KalDispCompEnt& appearance, const std::string& componentName);
+    // Whether the layer filters hide what lies on the layer.
+    bool filtersLayer(const ZyDbLayerTableRecord& layer) const;
     void drawWithRepresentation(const ZyDbEntity& entity, ZyDbObjectId representation);
     void pushResolved(const ZyGiProperties& properties);
     bool transformIsSimilarity() const;

@@ -71,6 +71,27 @@ public:
     // of the current viewport.
     [[nodiscard]] Hosk::ErrorStatus getGeomExtents(ZyDbExtents& extents) const override;
 
+    // Snaps, grips and stretch points come from the representations that show the entity in its drawing's
+    // current viewport (the working drawing's for an entity in none), in the order of their set. Snaps are the
+    // ends, middles or centres of the curves they draw under the selection marker, then each one's logical
+    // snaps. The grip and stretch lists are the representations' lists one after the other: a move hands each
+    // representation the indices that fall in its own part, less the part's start, so that its indices start
+    // at 0. An index in no part is refused with 3 before anything moves. A representation that fails to list
+    // its grips contributes none, and the first such failure is returned after the others have listed theirs.
+    [[nodiscard]] Hosk::ErrorStatus getOsnapPoints(ZyDb::OsnapMode mode, std::int64_t gsSelectionMark,
+                                                   const ZyGePoint3d& pickPoint, const ZyGePoint3d& lastPoint,
+                                                   const ZyGeMatrix3d& viewTransform,
+                                                   std::vector<ZyGePoint3d>& snapPoints) const override;
+    [[nodiscard]] Hosk::ErrorStatus getGripPoints(std::vector<ZyGePoint3d>& gripPoints, std::vector<int>& osnapModes,
+                                                  std::vector<int>& geometryIds) const override;
+    [[nodiscard]] Hosk::ErrorStatus moveGripPointsAt(const std::vector<int>& indices,
+                                                     const ZyGeVector3d& offset) override;
+    [[nodiscard]] Hosk::ErrorStatus getStretchPoints(std::vector<ZyGePoint3d>& stretchPoints) const override;
+    [[nodiscard]] Hosk::ErrorStatus moveStretchPointsAt(const std::vector<int>& indices,
+                                                        const ZyGeVector3d& offset) override;
+    // The representations that show the entity in its drawing's current viewport.
+    std::vector<ZyDbObjectId> representationsInCurrentViewport() const;
+
     // The entity's body in world coordinates, for interference with others; eNotApplicable for an entity
     // without one.
     [[nodiscard]] virtual Hosk::ErrorStatus getWorldBody(Moldex::Body& body) const;

@@ -1,11 +1,13 @@
 // Components pushed on a stream: their appearance and name reach the picture, and a component that is not to
 // be seen pushes nothing.
 #include "Display/KalDispComp.h"
+#include "Display/KalDispCompHatch.h"
 #include "Display/KalStreamZyGi.h"
 
 #include "ZyDbDatabase.h"
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbOpen.h"
+#include "ZyDbPmfFiler.h"
 #include "ZyDbSymbolTable.h"
 #include "ZyDbSymbolTableRecord.h"
 
@@ -14,6 +16,8 @@
 #include "ZyGiRecordingSink.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -48,7 +52,7 @@ TEST(KalDispComp, AComponentsAppearanceAndNameReachThePicture)
     EXPECT_EQ(sink.records()[1].properties.color, ZyGiColorTable::color(kBlue));
 }
 
-TEST(KalDispComp, AHiddenInapplicableOrFrozenComponentPushesNothing)
+TEST(KalDispComp, AHiddenInapplicableOrFrozenComponentIsNotVisibleAndPushesNothing)
 {
     ZyDbDatabase drawing;
     ZyDbObjectId frozen;
@@ -70,10 +74,13 @@ TEST(KalDispComp, AHiddenInapplicableOrFrozenComponentPushesNothing)
     KalStreamZyGi stream(context, &drawing);
     const KalStreamHosk::Depths before = stream.depths();
     const std::vector<const KalDispCompEnt*> unseen{nullptr, &hidden, &inapplicable, &onFrozenLayer};
-    for (const KalDispCompEnt* component : unseen)
+    for (const KalDispCompEnt* component : unseen) {
+        EXPECT_FALSE(stream.isVisible(component));
         EXPECT_FALSE(stream.pushDisplayProps(component));
+    }
     EXPECT_EQ(stream.depths().properties, before.properties);
     stream.setFilterFrozenLayers(false);
+    EXPECT_TRUE(stream.isVisible(&onFrozenLayer));
     EXPECT_TRUE(stream.pushDisplayProps(&onFrozenLayer));
 }
 
@@ -131,6 +138,66 @@ TEST(KalDispComp, ALineTypeReachesThePictureWithItsDashes)
     stream.pushLinetype("Dashed");
     ASSERT_TRUE(stream.pushDisplayProps(&byBlock));
     EXPECT_EQ(drawnDashes(), dashes);
+}
+
+TEST(KalDispComp, AHatchFillsByItsTypeAndItsPatternsName)
+{
+    constexpr double kQuarter = 0.5;
+    KalDispCompHatch hatch;
+    ASSERT_EQ(hatch.setPatternName("ANSI31"), Hosk::eOk);
+    ASSERT_EQ(hatch.setPatternAngle(kQuarter), Hosk::eOk);
+    ASSERT_EQ(hatch.setSpacing(4.0), Hosk::eOk);
+    EXPECT_EQ(hatch.pattern().type, kZyGiHatchNamed);
+    EXPECT_EQ(hatch.pattern().name, "ANSI31");
+    EXPECT_EQ(hatch.setHatchType(static_cast<ZyGiHatchType>(2)), Hosk::eInvalidInput);
+    EXPECT_EQ(hatch.setSpacing(0.0), Hosk::eInvalidInput);
+
+    ASSERT_EQ(hatch.setHatchType(kZyGiHatchLines), Hosk::eOk);
+    for (const bool isDouble : {false, true}) {
+        ASSERT_EQ(hatch.setIsDoubleHatch(isDouble), Hosk::eOk);
+        const ZyGiHatchPattern lines = hatch.pattern();
+        EXPECT_EQ(lines.type, kZyGiHatchLines);
+        ASSERT_EQ(lines.lineFamilies.size(), isDouble ? 2u : 1u);
+        EXPECT_EQ(lines.lineFamilies[0].angle, kQuarter);
+        EXPECT_EQ(std::abs(lines.lineFamilies[0].offset.y), 4.0);
+    }
+    ASSERT_EQ(hatch.setHatchType(kZyGiHatchSolid), Hosk::eOk);
+    EXPECT_TRUE(hatch.pattern().isSolid());
+    EXPECT_TRUE(KalDispCompHatch().pattern().isSolid());
+}
+
+TEST(KalDispComp, AHatchKeepsItsTypeThroughAFileAndAnOlderRecordFillsByName)
+{
+    KalDispCompHatch written;
+    ASSERT_EQ(written.setHatchType(kZyGiHatchLines), Hosk::eOk);
+    ASSERT_EQ(written.setSpacing(2.5), Hosk::eOk);
+    ASSERT_EQ(written.setIsDoubleHatch(true), Hosk::eOk);
+    ASSERT_EQ(written.setUseAngleOfObject(true), Hosk::eOk);
+    ZyDbPmfFiler filer(ZyDb::kCopyFiler);
+    ASSERT_EQ(written.pmfOutFields(&filer), Hosk::eOk);
+    filer.rewind();
+    KalDispCompHatch read;
+    ASSERT_EQ(read.pmfInFields(&filer), Hosk::eOk);
+    EXPECT_EQ(read.hatchType(), kZyGiHatchLines);
+    EXPECT_EQ(read.spacing(), 2.5);
+    EXPECT_TRUE(read.isDoubleHatch());
+    EXPECT_TRUE(read.useAngleOfObject());
+
+    // Before the type was stored: the name, the angle and the scale alone.
+    ZyDbPmfFiler older(ZyDb::kCopyFiler);
+    ASSERT_EQ(written.KalDispCompEnt::pmfOutFields(&older), Hosk::eOk);
+    older.writeInt16(KalVersion::kCurrent);
+    older.writeString(L"ANSI31");
+    older.writeDouble(0.25);
+    older.writeDouble(3.0);
+    older.rewind();
+    KalDispCompHatch old;
+    ASSERT_EQ(old.pmfInFields(&older), Hosk::eOk);
+    EXPECT_EQ(old.hatchType(), kZyGiHatchNamed);
+    EXPECT_EQ(old.patternName(), "ANSI31");
+    EXPECT_EQ(old.patternScale(), 3.0);
+    EXPECT_EQ(old.spacing(), 1.0);
+    EXPECT_FALSE(old.isDoubleHatch());
 }
 
 } // namespace

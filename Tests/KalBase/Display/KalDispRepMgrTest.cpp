@@ -8,6 +8,7 @@
 #include "Display/KalDictDispRepSet.h"
 #include "Display/KalDispRepMgr.h"
 #include "Display/KalStreamCurves.h"
+#include "Notifications/KalNotificationMgr.h"
 
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDictionary.h"
@@ -188,4 +189,30 @@ TEST(KalDispRepMgr, TheStandardConfigurationIsClosedOnceMade)
     ASSERT_FALSE(configuration.isNull());
     ZyDbObjectPointer<KalDbDispRepConfig> opened(configuration, ZyDb::kForRead);
     EXPECT_EQ(opened.openStatus(), Hosk::eOk);
+}
+
+TEST(KalDispRepMgr, TheStandardCutHeightsFollowTheMeasurementAndAChangeIsTold)
+{
+    struct Listener : KalNotificationReactor {
+        std::vector<std::wstring> heard;
+        void changeOccurred(ZyDbDatabase*, const std::wstring& name) override { heard.push_back(name); }
+    };
+    KalDispRepMgr::registerView(KalDbTestPlanRep::desc(), {KalDictDispRepSet::kPlanName});
+    for (const auto& [measurement, cut, above] :
+         {std::tuple{ZyDb::kEnglish, 42.0, 120.0}, std::tuple{ZyDb::kMetric, 1400.0, 3000.0}}) {
+        ZyDbDatabase drawing(measurement);
+        const ZyDbObjectId id = KalDispRepMgr::instance().defaultViewConfigId(&drawing);
+        ZyDbObjectPointer<KalDbDispRepConfig> configuration(id, ZyDb::kForWrite);
+        ASSERT_EQ(configuration.openStatus(), Hosk::eOk);
+        EXPECT_EQ(configuration->cutPlaneOffsetFromWcsZero(), cut);
+        EXPECT_EQ(configuration->cutPlaneAboveRange(), above);
+        EXPECT_EQ(configuration->cutPlaneBelowRange(), 0.0);
+        Listener listener;
+        KalNotificationMgr::instance().addReactor(&listener);
+        configuration->setCutPlaneOffsetFromWcsZero(cut + 6.0);
+        configuration->setCutPlaneOffsetFromWcsZero(cut + 6.0);
+        configuration->setCutPlaneAboveRange(above + 6.0);
+        EXPECT_EQ(listener.heard, std::vector<std::wstring>{KalDbDispRepConfig::kCutPlaneHeightChanged});
+    }
+    KalDispRepMgr::unregisterView(KalDbTestPlanRep::desc());
 }

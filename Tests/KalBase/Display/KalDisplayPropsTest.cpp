@@ -106,9 +106,17 @@ TEST(KalDisplayProps, TheDefaultsAreMadeOnceAndSurviveAFile)
     EXPECT_EQ(KalDispRepMgr::instance().ensureDrawingRecords(scene.database()), Hosk::eOk);
     ZyDbObjectPointer<KalDbDispRep> representation(scene.current(scene.plan), ZyDb::kForRead);
     EXPECT_EQ(representation->defaultDisplayProps(), scene.current(defaults));
-    ZyDbObjectPointer<KalDbTestPlanProps> properties(representation->defaultDisplayProps(), ZyDb::kForRead);
-    ASSERT_EQ(properties.openStatus(), Hosk::eOk);
+    KalDbDispProps* properties = nullptr;
+    ASSERT_EQ(representation->getDefaultDisplayProps(properties), Hosk::eOk);
+    EXPECT_EQ(properties->objectId(), representation->defaultDisplayProps());
+    EXPECT_TRUE(KalDbTestPlanProps::cast(properties) != nullptr);
     EXPECT_EQ(properties->getOwningDispRep(), representation->objectId());
+    EXPECT_EQ(properties->close(), Hosk::eOk);
+    // A representation names no places of its own for overrides.
+    std::vector<ZyDbObjectId> ids;
+    std::vector<std::wstring> names;
+    representation->displayPropsLocations(representation.object(), ids, names);
+    EXPECT_TRUE(ids.empty() && names.empty());
 }
 
 } // namespace

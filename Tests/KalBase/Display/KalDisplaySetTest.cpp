@@ -1,65 +1,16 @@
 // Display sets and configurations: which representations a viewport's configuration gives by view direction,
 // members that are erased or added later, and their round trip through a file.
-#include "KalDisplayTestObjects.h"
-#include "KalScene.h"
+#include "KalDisplaySetScene.h"
+#include "KalWorkingDrawing.h"
 
-#include "Display/KalDbDispRepConfig.h"
-#include "Display/KalDbDispRepSet.h"
-#include "Display/KalDictDispRepConfig.h"
-#include "Display/KalDictDispRepSet.h"
 #include "Display/KalStreamCollectBodies.h"
 #include "Display/KalStreamCurves.h"
-
-#include "ZyDbBlockTableRecord.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct SetScene : KalScene {
-    ZyDbObjectId planRep = add<KalDbTestPlanRep>();
-    ZyDbObjectId modelRep = add<KalDbTestModelRep>();
-    ZyDbObjectId planSet = addSet(KalDictDispRepSet::kPlanName, planRep);
-    ZyDbObjectId modelSet = addSet(KalDictDispRepSet::standardModelName(), modelRep);
-    ZyDbObjectId configuration = addConfiguration();
-    ZyDbObjectId wall;
-
-    SetScene()
-    {
-        KalDisplayJournal::reset();
-        ZyDbObjectPointer<ZyDbBlockTableRecord> space(database()->modelSpaceId(), ZyDb::kForWrite);
-        std::unique_ptr<ZyDbEntity> box =
-            std::make_unique<KalDbTestBox>(ZyGePoint3d(0, 0, 0), ZyGeVector3d(120, 6, 120));
-        EXPECT_EQ(space->appendObject(wall, box), Hosk::eOk);
-    }
-
-    ZyDbObjectId addSet(const wchar_t* name, ZyDbObjectId representation)
-    {
-        KalDictDispRepSet sets(database());
-        std::unique_ptr<KalDbDictRecord> record = std::make_unique<KalDbDispRepSet>();
-        ZyDbObjectId id;
-        EXPECT_EQ(sets.addNewRecord(name, record, id), Hosk::eOk);
-        ZyDbObjectPointer<KalDbDispRepSet> set(id, ZyDb::kForWrite);
-        EXPECT_EQ(set->appendView(representation), Hosk::eOk);
-        set->setStandardFlag(true);
-        return id;
-    }
-
-    // View dependent: a plan from above, the model from any other direction.
-    ZyDbObjectId addConfiguration()
-    {
-        KalDictDispRepConfig configurations(database());
-        std::unique_ptr<KalDbDictRecord> record = std::make_unique<KalDbDispRepConfig>();
-        ZyDbObjectId id;
-        EXPECT_EQ(configurations.addNewRecord(L"Standard", record, id), Hosk::eOk);
-        ZyDbObjectPointer<KalDbDispRepConfig> configuration(id, ZyDb::kForWrite);
-        configuration->setIsViewDependent(true);
-        EXPECT_EQ(configuration->setViewDepViewSet({0, 0, 1}, planSet), Hosk::eOk);
-        configuration->setDefViewDepViewSet(modelSet);
-        database()->currentViewport().setDisplayConfiguration(id.asRaw());
-        return id;
-    }
-
+struct SetScene : KalDisplaySetScene {
     // The lines and bodies that the wall gives seen from the direction.
     std::pair<std::size_t, std::size_t> drawWall(const ZyGeVector3d& direction)
     {
@@ -128,6 +79,18 @@ TEST(KalDisplaySet, SetsAndConfigurationsSurviveAFile)
     // The viewport is not filed: a reopened drawing shows nothing until it is given a configuration.
     scene.database()->currentViewport().setDisplayConfiguration(configurationId.asRaw());
     EXPECT_EQ(scene.drawWall({0, 0, 1}).first, 4u);
+}
+
+TEST(KalDisplaySet, AnEntityInNoDrawingDrawsThroughTheWorkingDrawing)
+{
+    SetScene scene;
+    const KalDbTestBox loose(ZyGePoint3d(0, 0, 0), ZyGeVector3d(10, 10, 10));
+    KalStreamCurves curves(nullptr);
+    curves.stream(&loose, true);
+    EXPECT_TRUE(curves.curves().empty());
+    const KalWorkingDrawing working(scene.database());
+    curves.stream(&loose, true);
+    EXPECT_EQ(curves.curves().size(), 4u);
 }
 
 } // namespace

@@ -39,6 +39,7 @@ KAL_DEFINE_MEMBERS(KalDbTestPlanProps, KalDbDispProps, kRepSpec);
 KAL_DEFINE_MEMBERS(KalDbTestStyle, KalDbObject, kRepSpec);
 KAL_DEFINE_MEMBERS(KalDbTestModelRep, KalDbDispRep, kRepSpec);
 KAL_DEFINE_MEMBERS(KalDbTestDoorRep, KalDbDispRep, kRepSpec);
+KAL_DEFINE_MEMBERS(KalDbTestGripRep, KalDbDispRep, kRepSpec);
 
 KalDisplayJournal& KalDisplayJournal::get()
 {
@@ -149,4 +150,71 @@ bool KalDbTestFaultyRep::draw(const ZyDbEntity* entity, KalStreamHosk& stream, K
     warning->blockPath = stream.blockRefPath();
     drawWarnings(entity, stream);
     return true;
+}
+
+const ZyRxClass* KalDbTestGripRep::worksWith() const
+{
+    return KalDbTestBox::desc();
+}
+
+Hosk::ErrorStatus KalDbTestGripRep::getGripPoints(const ZyDbEntity* entity, std::vector<ZyGePoint3d>& gripPoints,
+                                                  std::vector<int>& osnapModes, std::vector<int>& geometryIds) const
+{
+    if (objectId() == failingRep)
+        return Hosk::eNotApplicable;
+    std::vector<ZyGePoint3d> corners;
+    static_cast<void>(getStretchPoints(entity, corners));
+    for (const ZyGePoint3d& corner : corners) {
+        gripPoints.push_back(corner);
+        osnapModes.push_back(ZyDb::kOsModeEnd);
+        geometryIds.push_back(static_cast<int>(geometryIds.size()));
+    }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDbTestGripRep::getStretchPoints(const ZyDbEntity* entity,
+                                                     std::vector<ZyGePoint3d>& stretchPoints) const
+{
+    const KalDbTestBox& box = boxOf(entity);
+    stretchPoints.push_back(box.location);
+    stretchPoints.push_back(box.location + box.size);
+    return Hosk::eOk;
+}
+
+void KalDbTestGripRep::move(ZyDbEntity* entity, const std::vector<int>& indices, const ZyGeVector3d& offset)
+{
+    auto* box = KalDbTestBox::cast(entity);
+    box->assertWriteEnabled();
+    for (const int index : indices) {
+        if (index == 0)
+            box->location += offset;
+        else
+            box->size += offset;
+    }
+    box->recordGraphicsModified();
+}
+
+Hosk::ErrorStatus KalDbTestGripRep::moveGripPointsAt(ZyDbEntity* entity, const std::vector<int>& indices,
+                                                     const ZyGeVector3d& offset) const
+{
+    KalDisplayJournal::get().gripMoves.emplace_back(objectId(), indices);
+    move(entity, indices, offset);
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDbTestGripRep::moveStretchPointsAt(ZyDbEntity* entity, const std::vector<int>& indices,
+                                                        const ZyGeVector3d& offset) const
+{
+    KalDisplayJournal::get().stretchMoves.emplace_back(objectId(), indices);
+    move(entity, indices, offset);
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDbTestGripRep::getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode, std::int64_t,
+                                                          const ZyGePoint3d&, const ZyGePoint3d&, const ZyGeMatrix3d&,
+                                                          std::vector<ZyGePoint3d>& snapPoints) const
+{
+    if (mode == ZyDb::kOsModeNode)
+        snapPoints.push_back(boxOf(entity).location);
+    return Hosk::eOk;
 }

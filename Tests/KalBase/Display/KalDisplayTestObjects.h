@@ -12,6 +12,7 @@
 #include "ZyGePoint3d.h"
 #include "ZyGeVector3d.h"
 
+#include <utility>
 #include <vector>
 
 class KalDbTestBox : public KalDbEntity {
@@ -61,6 +62,9 @@ struct KalDisplayJournal {
     std::vector<ZyDbObjectId> representations;
     // The component name that the test plan representation gives what it draws of a door; none when empty.
     std::string doorComponentName;
+    // The local indices that each grip representation was asked to move, by representation.
+    std::vector<std::pair<ZyDbObjectId, std::vector<int>>> gripMoves;
+    std::vector<std::pair<ZyDbObjectId, std::vector<int>>> stretchMoves;
 
     static KalDisplayJournal& get();
     static void reset() { get() = {}; }
@@ -110,4 +114,32 @@ public:
                                             KalDispRepTData* data) const override;
     bool draw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
     void postDraw(const ZyDbEntity* entity, KalStreamHosk& stream, KalDispRepTData* data) const override;
+};
+
+// A representation that edits a box through grips, as a plan representation of a wall does: grip 0 is the
+// box's location and moves the box, grip 1 its far top corner and resizes it. The stretch points are the
+// same two. Its node snap is the location. One representation, picked by id, fails to list its grips.
+class KalDbTestGripRep : public KalDbDispRep {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbTestGripRep);
+    inline static ZyDbObjectId failingRep;
+
+    const ZyRxClass* worksWith() const override;
+    [[nodiscard]] Hosk::ErrorStatus getGripPoints(const ZyDbEntity* entity, std::vector<ZyGePoint3d>& gripPoints,
+                                                  std::vector<int>& osnapModes,
+                                                  std::vector<int>& geometryIds) const override;
+    [[nodiscard]] Hosk::ErrorStatus moveGripPointsAt(ZyDbEntity* entity, const std::vector<int>& indices,
+                                                     const ZyGeVector3d& offset) const override;
+    [[nodiscard]] Hosk::ErrorStatus getStretchPoints(const ZyDbEntity* entity,
+                                                     std::vector<ZyGePoint3d>& stretchPoints) const override;
+    [[nodiscard]] Hosk::ErrorStatus moveStretchPointsAt(ZyDbEntity* entity, const std::vector<int>& indices,
+                                                        const ZyGeVector3d& offset) const override;
+    [[nodiscard]] Hosk::ErrorStatus getLogicalOsnapPoints(const ZyDbEntity* entity, ZyDb::OsnapMode mode,
+                                                          std::int64_t gsSelectionMark, const ZyGePoint3d& pickPoint,
+                                                          const ZyGePoint3d& lastPoint,
+                                                          const ZyGeMatrix3d& viewTransform,
+                                                          std::vector<ZyGePoint3d>& snapPoints) const override;
+
+private:
+    static void move(ZyDbEntity* entity, const std::vector<int>& indices, const ZyGeVector3d& offset);
 };

@@ -1,7 +1,6 @@
 // An entity's extents: what it draws under the Model set, else under the current viewport's set, kept until
 // the entity closes modified, its regeneration cache is dropped, or the display settings change.
-#include "KalDisplayTestObjects.h"
-#include "KalScene.h"
+#include "KalDisplaySetScene.h"
 
 #include "Display/KalDbDispRepSet.h"
 #include "Display/KalDictDispRepSet.h"
@@ -81,6 +80,29 @@ TEST(KalEntityExtents, KeptExtentsLastUntilAModifiedCloseAClearedCacheOrNewDispl
         EXPECT_EQ(set.removeViewAt(index), Hosk::eOk);
     });
     expectBox(scene.extentsOf<KalDbTestBox>(box), {0, 0, 0}, {30, 10, 0});
+}
+
+TEST(KalEntityExtents, WithoutTheModelSetTheViewportsSetDrawsThemAsSeenFromItsDirection)
+{
+    KalDisplaySetScene scene;
+    {
+        ZyDbObjectPointer<KalDbDispRepSet> model(scene.modelSet, ZyDb::kForWrite);
+        ASSERT_EQ(model->removeViewAt(0), Hosk::eOk);
+    }
+    const ZyDbObjectId other = scene.addSet(L"Other", scene.modelRep);
+    {
+        ZyDbObjectPointer<KalDbDispRepConfig> configuration(scene.configuration, ZyDb::kForWrite);
+        configuration->setDefViewDepViewSet(other);
+    }
+    const auto extents = [&scene] {
+        ZyDbExtents measured;
+        EXPECT_EQ(scene.read<KalDbTestBox>(scene.wall)->getGeomExtents(measured), Hosk::eOk);
+        return measured;
+    };
+    // From above the plan's flat footprint; from elsewhere the other set's box.
+    expectBox(extents(), {0, 0, 0}, {120, 6, 0});
+    static_cast<void>(scene.database()->currentViewport().setViewDirection({1, 1, 1}));
+    expectBox(extents(), {0, 0, 0}, {120, 6, 120});
 }
 
 } // namespace

@@ -232,6 +232,32 @@ TEST(CurveEntities, PolylineInAPlaneFacingDown)
     EXPECT_EQ(polyline->getParamAtPoint({2.5, -2, 0}, param), Hosk::eInvalidInput);
 }
 
+TEST(CurveEntities, PolylineGripsAreItsVerticesAndMoveInItsPlane)
+{
+    // Facing down, world (0, 5, 7) is (0, -5) in the plane: the vertex moves across, not out of the plane.
+    auto polyline = polylineThrough({{{0, 0}, 0}, {{4, 0}, 0}, {{4, 4}, 0}});
+    ASSERT_EQ(polyline->setNormal({0, 0, -1}), Hosk::eOk);
+    std::vector<ZyGePoint3d> grips;
+    std::vector<int> modes;
+    std::vector<int> ids;
+    ASSERT_EQ(polyline->getGripPoints(grips, modes, ids), Hosk::eOk);
+    ASSERT_EQ(grips.size(), 3u);
+    expectPoint(grips[2], 4, -4);
+    EXPECT_EQ(modes, (std::vector<int>(3, ZyDb::kOsModeEnd)));
+    EXPECT_EQ(ids, (std::vector<int>{0, 1, 2}));
+    // A vertex named twice moves once; an index past the vertices refuses the whole move.
+    ASSERT_EQ(polyline->moveGripPointsAt({1, 1}, {0, 5, 7}), Hosk::eOk);
+    ZyGePoint3d moved;
+    ASSERT_EQ(polyline->getPointAt(1, moved), Hosk::eOk);
+    expectPoint(moved, 4, 5);
+    EXPECT_EQ(polyline->moveStretchPointsAt({0, 3}, {1, 0, 0}), Hosk::eInvalidInput);
+    ASSERT_EQ(polyline->getPointAt(0, moved), Hosk::eOk);
+    expectPoint(moved, 0, 0);
+    std::vector<ZyGePoint3d> stretchPoints;
+    ASSERT_EQ(polyline->getStretchPoints(stretchPoints), Hosk::eOk);
+    EXPECT_EQ(stretchPoints.size(), 3u);
+}
+
 TEST(CurveEntities, SplitAndExplodeKeepTheGeometry)
 {
     auto polyline = polylineThrough({{{0, 0}, 0}, {{10, 0}, 1.0}, {{10, 10}, 0}});
