@@ -115,6 +115,8 @@ std::optional<ZyGeVector3d> blockExtents(const ZyDbBlockTableRecord& record, con
         return marked.maxPoint() - marked.minPoint();
     }
     KalStreamExtent extents(stream.database());
+    // A block that holds the opening would otherwise measure itself without end.
+    extents.appendBlockRefStack(stream);
     if (!stream.viewConfig().isNull()) {
         extents.pushViewConfig(stream.viewConfig());
     }

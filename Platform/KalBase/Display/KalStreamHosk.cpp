@@ -800,6 +800,7 @@ void KalStreamHosk::restoreDepths(const Depths& depths)
     shrinkTo(m_markers, depths.markers);
     shrinkTo(m_properties, std::max<std::size_t>(depths.properties, 1));
     shrinkTo(m_blockPath, depths.blockPath);
+    shrinkTo(m_blockRecords, depths.blockPath);
     shrinkTo(m_representations, depths.representations);
     shrinkTo(m_viewConfigs, depths.viewConfigs);
     shrinkTo(m_markerTags, depths.markerTags);
@@ -972,13 +973,31 @@ void KalStreamHosk::streamHostEntity(const ZyDbEntity& entity)
     entity.draw(context);
 }
 
+std::vector<ZyDbObjectId> KalStreamHosk::blockRefStack() const
+{
+    std::vector<ZyDbObjectId> stack = m_enclosingBlockRecords;
+    stack.insert(stack.end(), m_blockRecords.begin(), m_blockRecords.end());
+    return stack;
+}
+
+void KalStreamHosk::appendBlockRefStack(const KalStreamHosk& other)
+{
+    const std::vector<ZyDbObjectId> entered = other.blockRefStack();
+    m_enclosingBlockRecords.insert(m_enclosingBlockRecords.end(), entered.begin(), entered.end());
+}
+
 void KalStreamHosk::streamBlock(const ZyDbBlockReference* reference, bool pushEntityProperties)
 {
     if (reference == nullptr)
         return;
     const ZyDbObjectId self = reference->objectId();
-    // A block that holds a reference to itself stops at the second visit of that reference.
-    if (!self.isNull() && std::find(m_blockPath.begin(), m_blockPath.end(), self) != m_blockPath.end())
+    const ZyDbObjectId record = reference->blockTableRecord();
+    // A block that holds a reference to itself, even through other blocks or through the draw of another
+    // stream that took over this one's block stack, is not entered again.
+    const auto isEntered = [&record](const std::vector<ZyDbObjectId>& records) {
+        return std::find(records.begin(), records.end(), record) != records.end();
+    };
+    if (isEntered(m_blockRecords) || isEntered(m_enclosingBlockRecords))
         return;
     DrawScope scope(*this);
     m_insertionXform = currentXform();
@@ -996,6 +1015,7 @@ void KalStreamHosk::streamBlock(const ZyDbBlockReference* reference, bool pushEn
     }
     pushXform(reference->blockTransform() * ZyGeMatrix3d::translation(ZyGePoint3d::kOrigin - blockOrigin));
     m_blockPath.push_back(self);
+    m_blockRecords.push_back(record);
     for (const ZyDbObjectId entityId : entityIds) {
         if (regenAbort())
             break;

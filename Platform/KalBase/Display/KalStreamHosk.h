@@ -103,8 +103,8 @@ public:
     // itself). True for pushEntityProperties pushes the entity's own properties; false keeps the current ones.
     // The entity becomes current either way. Every stack comes back to its depth, also after an exception.
     virtual void stream(const ZyDbEntity* entity, bool pushEntityProperties);
-    // Draws a block reference's block with its placement and itself on the block path pushed; a reference that
-    // is already being drawn is not entered again.
+    // Draws a block reference's block with its placement and itself on the block path pushed; a reference to
+    // a block that is already being drawn is not entered.
     virtual void streamBlock(const ZyDbBlockReference* reference, bool pushEntityProperties);
 
     // World geometry, after transform and masks. The defaults reduce everything to two-point streamWcs, which
@@ -210,6 +210,12 @@ public:
 
     // The block references through which the current entity is drawn, outermost first.
     const std::vector<ZyDbObjectId>& blockRefPath() const { return m_blockPath; }
+    // The blocks being drawn, outermost first: those another stream handed over, then this one's own. A
+    // reference to a block on the stack is not entered, so that no block draws itself.
+    std::vector<ZyDbObjectId> blockRefStack() const;
+    // Takes over the other stream's block stack, for a draw of its blocks on this stream in the middle of the
+    // other's.
+    void appendBlockRefStack(const KalStreamHosk& other);
 
     // Layers that are frozen or off hide their entities unless the filter is switched off.
     bool filterFrozenLayers() const { return m_filterFrozenLayers; }
@@ -336,6 +342,9 @@ private:
     std::vector<ZyGiMarkerTag> m_markerTags;
     std::vector<ZyGiProperties> m_properties;
     std::vector<ZyDbObjectId> m_blockPath;
+    // The block of each reference on the path, and the blocks of the streams this one's draw is nested in.
+    std::vector<ZyDbObjectId> m_blockRecords;
+    std::vector<ZyDbObjectId> m_enclosingBlockRecords;
     std::vector<std::unique_ptr<KalStreamMask>> m_masks;
     // Pops below these depths are ignored: they belong to the draw that encloses the current one.
     Depths m_floor;

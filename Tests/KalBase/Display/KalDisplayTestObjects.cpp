@@ -1,7 +1,11 @@
 #include "KalDisplayTestObjects.h"
 
+#include "Display/KalStreamCollectBodies.h"
+#include "Display/KalStreamExtent.h"
 #include "Display/KalStreamHosk.h"
 #include "Objects/KalFiling.h"
+
+#include "ZyDbBlockReference.h"
 
 #include "Moldex/Body.h"
 #include "Moldex/HostConversions.h"
@@ -81,6 +85,21 @@ bool KalDbTestPlanRep::draw(const ZyDbEntity* entity, KalStreamHosk& stream, Kal
         stream.setComponentName(KalDisplayJournal::get().doorComponentName);
     stream.stream(corners, true, KalPointListType::kOutline);
     ++KalDisplayJournal::get().draws;
+    if (const ZyDbObjectId block = KalDisplayJournal::get().measureBlockInDraw; !block.isNull()) {
+        KalStreamExtent extents(stream.database());
+        extents.appendBlockRefStack(stream);
+        extents.pushViewSet(std::vector<ZyDbObjectId>{objectId()});
+        const ZyDbBlockReference reference(ZyGePoint3d::kOrigin, block);
+        extents.streamBlock(&reference, false);
+    }
+    if (const ZyDbObjectId collector = KalDisplayJournal::get().collectWithInDraw; !collector.isNull()) {
+        KalStreamCollectBodies bodies(stream.database());
+        bodies.pushViewSet(std::vector<ZyDbObjectId>{collector});
+        bodies.stream(entity, false);
+        Moldex::Body body;
+        if (bodies.getBody(body))
+            KalDisplayJournal::get().volumesCollectedInDraw.push_back(body.volume());
+    }
     return true;
 }
 

@@ -62,6 +62,14 @@ struct KalDisplayJournal {
     std::vector<ZyDbObjectId> representations;
     // The component name that the test plan representation gives what it draws of a door; none when empty.
     std::string doorComponentName;
+    // When set, the test plan representation collects the entity's body with this representation in the
+    // middle of its draw, on a stream of its own, and keeps the volumes.
+    ZyDbObjectId collectWithInDraw;
+    std::vector<double> volumesCollectedInDraw;
+    // When set, the test plan representation measures this block on an extents stream of its own in the
+    // middle of its draw, with the block stack of the stream it draws on, as an opening measures its custom
+    // block.
+    ZyDbObjectId measureBlockInDraw;
     // The local indices that each grip representation was asked to move, by representation.
     std::vector<std::pair<ZyDbObjectId, std::vector<int>>> gripMoves;
     std::vector<std::pair<ZyDbObjectId, std::vector<int>>> stretchMoves;

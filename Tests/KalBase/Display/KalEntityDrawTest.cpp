@@ -276,6 +276,61 @@ TEST(KalEntityDraw, AnEntityOnAFrozenLayerGivesNothingUntilTheFilterIsOff)
     EXPECT_NEAR(stream.bodies()[0].volume(), 86400.0, 1e-6);
 }
 
+TEST(KalEntityDraw, AWallsBodyIsAtItsWorldPlaceInNestedBlocksAndCollectedInTheMiddleOfItsPlan)
+{
+    DisplayScene scene;
+    const ZyDbObjectId inner = scene.addBlock(L"Inner");
+    scene.append(inner, std::make_unique<KalDbTestBox>(ZyGePoint3d(0, 0, 0), ZyGeVector3d(120, 6, 120)));
+    const ZyDbObjectId outer = scene.addBlock(L"Outer");
+    scene.append(outer, std::make_unique<ZyDbBlockReference>(ZyGePoint3d(100, 0, 0), inner));
+    scene.append(std::make_unique<ZyDbBlockReference>(ZyGePoint3d(0, 50, 10), outer));
+
+    KalStreamCollectBodies model(scene.database());
+    model.pushViewSet(std::vector<ZyDbObjectId>{scene.modelRep});
+    scene.drawModelSpace(model);
+    Moldex::Body body;
+    ASSERT_TRUE(model.getBody(body));
+    EXPECT_NEAR(body.volume(), 86400.0, 1e-6);
+    const Moldex::Interval3d placed = body.interval();
+    EXPECT_NEAR(placed.lower.x, 100.0, kTight);
+    EXPECT_NEAR(placed.lower.y, 50.0, kTight);
+    EXPECT_NEAR(placed.lower.z, 10.0, kTight);
+
+    KalDisplayJournal::get().collectWithInDraw = scene.modelRep;
+    KalStreamCurves plan(scene.database());
+    plan.pushViewSet(std::vector<ZyDbObjectId>{scene.planRep});
+    scene.drawModelSpace(plan);
+    EXPECT_EQ(plan.curves().size(), 4u);
+    ASSERT_EQ(KalDisplayJournal::get().volumesCollectedInDraw.size(), 1u);
+    EXPECT_NEAR(KalDisplayJournal::get().volumesCollectedInDraw[0], 86400.0, 1e-6);
+}
+
+TEST(KalEntityDraw, NoBlockIsEnteredAgainWhileItIsDrawnNorByAStreamThatTookOverTheStack)
+{
+    DisplayScene scene;
+    const ZyDbObjectId loop = scene.addBlock(L"Loop");
+    scene.append(loop, std::make_unique<KalDbTestBox>(ZyGePoint3d(0, 0, 0), ZyGeVector3d(10, 10, 10)));
+    scene.append(loop, std::make_unique<ZyDbBlockReference>(ZyGePoint3d(20, 0, 0), loop));
+    scene.append(std::make_unique<ZyDbBlockReference>(ZyGePoint3d(0, 0, 0), loop));
+    KalStreamCurves plan(scene.database());
+    plan.pushViewSet(std::vector<ZyDbObjectId>{scene.planRep});
+    scene.drawModelSpace(plan);
+    EXPECT_EQ(KalDisplayJournal::get().draws, 1);
+    EXPECT_TRUE(plan.blockRefStack().empty());
+
+    // Every box measures a block that holds a box, as an opening measures its custom block: the free box's
+    // measure draws the block's box, whose own measure finds the block on the stack it took over.
+    DisplayScene custom;
+    const ZyDbObjectId block = custom.addBlock(L"Custom");
+    custom.append(block, std::make_unique<KalDbTestBox>(ZyGePoint3d(0, 0, 0), ZyGeVector3d(10, 10, 10)));
+    custom.append(std::make_unique<KalDbTestBox>(ZyGePoint3d(0, 0, 0), ZyGeVector3d(10, 10, 10)));
+    KalDisplayJournal::get().measureBlockInDraw = block;
+    KalStreamCurves customPlan(custom.database());
+    customPlan.pushViewSet(std::vector<ZyDbObjectId>{custom.planRep});
+    custom.drawModelSpace(customPlan);
+    EXPECT_EQ(KalDisplayJournal::get().draws, 2);
+}
+
 TEST(KalEntityDraw, HostEntitiesReachEveryStream)
 {
     DisplayScene scene;
