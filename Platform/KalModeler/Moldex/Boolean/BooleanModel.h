@@ -52,7 +52,6 @@ using WorkLoop = WorkVector<WorkHalfEdge>;
 struct WorkEdge {
     int body = kBodyA;
     int low = 0, high = 0;
-    WorkVector<int> faces;  // work faces using it, in face order
     WorkVector<int> splits; // vertices found on its inside
     WorkVector<int> chain;  // low, the splits in order along the edge, high
 };
@@ -140,7 +139,7 @@ public:
 
 private:
     void addFaces(const std::vector<const Face*>& bodyFaces, int which, const Interval3d& otherBox = {});
-    int edgeFor(int body, int a, int b, int face);
+    int edgeFor(int body, int a, int b);
 
     const Body* bodyA_;
     WorkHashSet<const Face*> nearA_; // lookups only, never walked

@@ -63,11 +63,23 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
     // The body's vertices in the order the faces meet them, with their places in that order by serial.
     WorkVector<const Vertex*> met;
     WorkHashMap<unsigned, int> placeOf;
+    // Sized once for every corner, so that the tables are never grown on the way.
+    std::size_t corners = 0;
+    for (const Face* face : bodyFaces)
+        corners += static_cast<std::size_t>(face->edgeCount());
+    placeOf.reserve(corners);
+    edgeIndex_.reserve(edgeIndex_.size() + corners);
+    // Each corner's place, in the order of the faces and their cycles.
+    WorkVector<int> cornerPlace;
+    cornerPlace.reserve(corners);
     for (const Face* face : bodyFaces) {
         const Edge* edge = face->edgeLoop();
-        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
-            if (placeOf.emplace(edge->vertex()->serial(), static_cast<int>(met.size())).second)
+        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next()) {
+            const auto [found, added] = placeOf.emplace(edge->vertex()->serial(), static_cast<int>(met.size()));
+            if (added)
                 met.push_back(edge->vertex());
+            cornerPlace.push_back(found->second);
+        }
     }
     const int firstOfBody = static_cast<int>(points.size());
     // A's vertices sorted by x, so that each of B's finds its neighbours within the tolerance by a window.
@@ -148,8 +160,12 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
     auto idOf = [&](const Vertex* vertex) { return ids[static_cast<std::size_t>(placeOf.at(vertex->serial()))]; };
 
     std::uint64_t index = 0;
+    std::size_t firstCorner = 0;
     for (const Face* face : bodyFaces) {
         const std::uint64_t order = which == kBodyA ? face->rank() : firstOrder + index++;
+        const auto faceCorners = static_cast<std::size_t>(face->edgeCount());
+        const std::size_t corner = firstCorner;
+        firstCorner += faceCorners;
         WorkVector<WorkLoop> loops;
         bool bridged = false;
         const Edge* first = face->edgeLoop();
@@ -160,8 +176,9 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
             // One loop: the cycle itself.
             WorkLoop workLoop;
             edge = first;
-            for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next()) {
-                const int from = idOf(edge->vertex()), to = idOf(edge->endVertex());
+            for (std::size_t i = 0; i < faceCorners; ++i, edge = edge->next()) {
+                const int from = ids[static_cast<std::size_t>(cornerPlace[corner + i])];
+                const int to = ids[static_cast<std::size_t>(cornerPlace[corner + (i + 1) % faceCorners])];
                 if (from != to)
                     workLoop.push_back({from, to, edge});
             }
@@ -202,7 +219,6 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
         work.order = order;
         work.source = face;
         work.loops = std::move(loops);
-        const int faceIndex = static_cast<int>(faces.size());
         Vector3d areaVector;
         for (const WorkLoop& loop : work.loops)
             for (const WorkHalfEdge& half : loop) {
@@ -226,11 +242,11 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
         faces.push_back(std::move(work));
         for (const WorkLoop& loop : faces.back().loops)
             for (const WorkHalfEdge& half : loop)
-                faces.back().edges.push_back(edgeFor(which, half.from, half.to, faceIndex));
+                faces.back().edges.push_back(edgeFor(which, half.from, half.to));
     }
 }
 
-int Model::edgeFor(int body, int a, int b, int face)
+int Model::edgeFor(int body, int a, int b)
 {
     constexpr int kVertexBits = 31;
     const auto key = (static_cast<std::uint64_t>(body) << (2 * kVertexBits)) |
@@ -245,9 +261,6 @@ int Model::edgeFor(int body, int a, int b, int face)
         edge.high = std::max(a, b);
         edges.push_back(edge);
     }
-    WorkEdge& edge = edges[static_cast<std::size_t>(found->second)];
-    if (edge.faces.empty() || edge.faces.back() != face)
-        edge.faces.push_back(face);
     return found->second;
 }
 
