@@ -1,6 +1,7 @@
 // Seeded random chains of Booleans checked against invariants: lattice boxes, all turned by one random rotation,
-// must keep the volume and the boundary area of the counted cells; freely placed boxes must have union plus
-// intersection equal to the sum of their volumes. MOLDEX_RANDOM_CHAINS sets how many chains run (a long run for a
+// must keep the volume and the boundary area of the counted cells, also where a tool is two boxes put together
+// that touch along an edge or at a corner; freely placed boxes must have union plus intersection equal to the
+// sum of their volumes. MOLDEX_RANDOM_CHAINS sets how many chains run (a long run for a
 // release note).
 #include "Moldex/Body.h"
 #include "Moldex/ErrorCode.h"
@@ -12,7 +13,9 @@
 #include <cstdlib>
 #include <random>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 using namespace Moldex;
 
@@ -64,67 +67,187 @@ void report(const char* name, const Tally& tally)
     std::printf("%s: %d Booleans, %d threw, %d wrong\n", name, tally.operations, tally.threw, tally.wrong);
 }
 
-// One chain of lattice Booleans; stops at the first fault.
-void runLatticeChain(int seed, Tally& tally)
+// A box of whole cells, from its low corner up to but not including its high corner, in cell numbers.
+struct CellBox {
+    int low[3], high[3];
+};
+
+CellBox randomCellBox(std::mt19937& random)
 {
-    {
-        std::mt19937 random(static_cast<unsigned>(seed));
-        const Transf3d placement = randomPlacement(random, seed % 3 == 0 ? 1e7 : 1e3);
-        std::uniform_int_distribution<int> corner(0, kLatticeCells - 1), operation(0, 2);
-        std::set<Cell> cells;
-        Body body;
-        for (int step = 0; step < kOperationsPerChain; ++step) {
-            int low[3], high[3];
-            for (int axis = 0; axis < 3; ++axis) {
-                const int a = corner(random), b = corner(random);
-                low[axis] = std::min(a, b);
-                high[axis] = std::max(a, b) + 1;
-            }
-            std::set<Cell> boxCells;
-            for (int x = low[0]; x < high[0]; ++x)
-                for (int y = low[1]; y < high[1]; ++y)
-                    for (int z = low[2]; z < high[2]; ++z)
-                        boxCells.insert({x, y, z});
-            Body box = Body::box(
-                {low[0] * kCellSize, low[1] * kCellSize, low[2] * kCellSize},
-                {(high[0] - low[0]) * kCellSize, (high[1] - low[1]) * kCellSize, (high[2] - low[2]) * kCellSize});
-            box.transform(placement);
-            const int kind = step == 0 ? kBoolOperUnite : operation(random);
-            std::set<Cell> expected;
-            if (kind == kBoolOperUnite) {
-                expected = cells;
-                expected.insert(boxCells.begin(), boxCells.end());
-            } else {
-                for (const Cell& cell : cells)
-                    if (boxCells.count(cell) == (kind == kBoolOperIntersect ? 1u : 0u))
-                        expected.insert(cell);
-            }
-            ++tally.operations;
-            try {
-                body = body.boolOper(box, static_cast<BoolOperType>(kind));
-            } catch (const ErrorCode&) {
-                ++tally.threw;
-                ADD_FAILURE() << "seed " << seed << " step " << step << " threw";
-                return;
-            }
-            cells = expected;
-            const double volume = static_cast<double>(cells.size()) * kCellSize * kCellSize * kCellSize;
-            const double area = exposedArea(cells);
-            const bool right = std::fabs(body.volume() - volume) <= kVolumeRelative * std::max(volume, 1e6) &&
-                               std::fabs(body.surfaceArea() - area) <= kVolumeRelative * std::max(area, 1e4) &&
-                               (cells.empty() ? body.isEmpty() : body.isValid(-1));
-            if (!right) {
-                ++tally.wrong;
-                ADD_FAILURE() << "seed " << seed << " step " << step << " volume " << body.volume() << " expected "
-                              << volume << ", area " << body.surfaceArea() << " expected " << area;
-                return;
-            }
+    std::uniform_int_distribution<int> corner(0, kLatticeCells - 1);
+    CellBox box;
+    for (int axis = 0; axis < 3; ++axis) {
+        const int a = corner(random), b = corner(random);
+        box.low[axis] = std::min(a, b);
+        box.high[axis] = std::max(a, b) + 1;
+    }
+    return box;
+}
+
+// A second box that touches the first along an edge (two axes side by side, one overlapping) or at a corner
+// (all three side by side), so that the two share neither volume nor a face.
+CellBox touchingCellBox(std::mt19937& random, const CellBox& first)
+{
+    std::uniform_int_distribution<int> extent(1, 2), coin(0, 1), axisPick(0, 2);
+    const int overlapping = coin(random) ? axisPick(random) : -1; // -1: a corner contact
+    CellBox second;
+    for (int axis = 0; axis < 3; ++axis) {
+        int& low = second.low[axis];
+        int& high = second.high[axis];
+        if (axis == overlapping) {
+            // Any run of cells that shares at least one cell with the first box's run.
+            std::uniform_int_distribution<int> within(first.low[axis], first.high[axis] - 1);
+            const int shared = within(random);
+            low = shared - extent(random) + 1;
+            high = shared + extent(random);
+        } else if (coin(random)) {
+            low = first.high[axis];
+            high = low + extent(random);
+        } else {
+            high = first.low[axis];
+            low = high - extent(random);
         }
+    }
+    return second;
+}
+
+void addCells(const CellBox& box, std::set<Cell>& cells)
+{
+    for (int x = box.low[0]; x < box.high[0]; ++x)
+        for (int y = box.low[1]; y < box.high[1]; ++y)
+            for (int z = box.low[2]; z < box.high[2]; ++z)
+                cells.insert({x, y, z});
+}
+
+Body cellBody(const CellBox& box, const Transf3d& placement)
+{
+    Body body = Body::box({box.low[0] * kCellSize, box.low[1] * kCellSize, box.low[2] * kCellSize},
+                          {(box.high[0] - box.low[0]) * kCellSize, (box.high[1] - box.low[1]) * kCellSize,
+                           (box.high[2] - box.low[2]) * kCellSize});
+    body.transform(placement);
+    return body;
+}
+
+// Where a lattice chain puts its cells: turned by one random rotation about a random point, some far away.
+Transf3d latticePlacement(std::mt19937& random, int seed)
+{
+    return randomPlacement(random, seed % 3 == 0 ? 1e7 : 1e3);
+}
+
+// A body of lattice cells and the cells it must hold. Each Boolean with a tool of one or more boxes put together
+// is checked for validity, the volume and the boundary area of the counted cells.
+class LatticeBody {
+public:
+    explicit LatticeBody(const Transf3d& placement) : placement_(placement) {}
+
+    // Whether the Boolean succeeded and its result is right; a fault is tallied and reported with `where`.
+    bool apply(int kind, const std::vector<CellBox>& lumps, Tally& tally, const std::string& where)
+    {
+        std::set<Cell> toolCells;
+        Body tool;
+        for (const CellBox& lump : lumps) {
+            addCells(lump, toolCells);
+            tool.combine(cellBody(lump, placement_));
+        }
+        std::set<Cell> expected;
+        if (kind == kBoolOperUnite) {
+            expected = cells_;
+            expected.insert(toolCells.begin(), toolCells.end());
+        } else {
+            for (const Cell& cell : cells_)
+                if (toolCells.count(cell) == (kind == kBoolOperIntersect ? 1u : 0u))
+                    expected.insert(cell);
+        }
+        ++tally.operations;
+        try {
+            body_ = body_.boolOper(tool, static_cast<BoolOperType>(kind));
+        } catch (const ErrorCode&) {
+            ++tally.threw;
+            ADD_FAILURE() << where << " threw";
+            return false;
+        }
+        cells_ = expected;
+        const double volume = static_cast<double>(cells_.size()) * kCellSize * kCellSize * kCellSize;
+        const double area = exposedArea(cells_);
+        const bool right = std::fabs(body_.volume() - volume) <= kVolumeRelative * std::max(volume, 1e6) &&
+                           std::fabs(body_.surfaceArea() - area) <= kVolumeRelative * std::max(area, 1e4) &&
+                           (cells_.empty() ? body_.isEmpty() : body_.isValid(-1));
+        if (!right) {
+            ++tally.wrong;
+            ADD_FAILURE() << where << " volume " << body_.volume() << " expected " << volume << ", area "
+                          << body_.surfaceArea() << " expected " << area;
+        }
+        return right;
+    }
+
+private:
+    Transf3d placement_;
+    Body body_;
+    std::set<Cell> cells_;
+};
+
+// What the lattice chains use as tools: boxes only, or every other tool, by a coin, two boxes put together that
+// touch along an edge or at a corner, one body of two lumps.
+enum class Tools { kBoxes, kTouchingLumps };
+
+// One chain of lattice Booleans; stops at the first fault.
+void runLatticeChain(int seed, Tally& tally, Tools tools = Tools::kBoxes)
+{
+    std::mt19937 random(static_cast<unsigned>(seed));
+    LatticeBody body(latticePlacement(random, seed));
+    std::uniform_int_distribution<int> operation(0, 2), coin(0, 1);
+    for (int step = 0; step < kOperationsPerChain; ++step) {
+        std::vector<CellBox> lumps = {randomCellBox(random)};
+        if (tools == Tools::kTouchingLumps && coin(random))
+            lumps.push_back(touchingCellBox(random, lumps.front()));
+        const int kind = step == 0 ? kBoolOperUnite : operation(random);
+        if (!body.apply(kind, lumps, tally, "seed " + std::to_string(seed) + " step " + std::to_string(step)))
+            return;
     }
 }
 
 // Chains that once failed, kept so that they keep passing: a face whose cycle began with a bridge.
 const int kOnceFailedLatticeSeeds[] = {516, 2176, 2350, 3107};
+
+// The chains with touching lumps draw from seeds of their own, apart from the plain lattice chains.
+constexpr int kTouchingLumpsSeeds = 1000000;
+
+// Chains with touching lumps that once failed, reduced to the steps that matter, in cell numbers; each fails
+// without one part of what the Boolean does for lumps that touch. Each runs as built and as placed by its seed.
+struct ReducedStep {
+    int kind;
+    std::vector<CellBox> lumps;
+};
+const struct {
+    const char* fault;
+    int seed;
+    std::vector<ReducedStep> steps;
+} kOnceFailedTouchingChains[] = {
+    {"a lump's corner on the other lump's edge, met only through the other body's edge",
+     1000071,
+     {{kBoolOperUnite, {{{0, 0, 3}, {3, 3, 4}}}},
+      {kBoolOperIntersect, {{{0, 0, 2}, {2, 3, 4}}, {{0, 3, 4}, {1, 4, 5}}}}}},
+    {"edges crossing where a lump's corner lies on both",
+     1000103,
+     {{kBoolOperUnite, {{{1, 1, 2}, {3, 4, 3}}, {{1, -1, 0}, {4, 1, 2}}}},
+      {kBoolOperIntersect, {{{0, 1, 0}, {3, 4, 5}}, {{-2, 4, 1}, {0, 5, 3}}}}}},
+    {"lumps touching at a corner joined there by the other body",
+     1000197,
+     {{kBoolOperUnite, {{{0, 1, 3}, {2, 2, 5}}, {{2, 2, 5}, {4, 3, 7}}}}, {kBoolOperUnite, {{{1, 2, 2}, {4, 3, 5}}}}}},
+    {"a lump's corner inside a face of the other body and on the other lump's edge",
+     1000289,
+     {{kBoolOperUnite, {{{2, 1, 0}, {5, 3, 4}}, {{1, 3, 3}, {2, 5, 5}}}},
+      {kBoolOperIntersect, {{{0, 2, 2}, {3, 3, 4}}}}}},
+    {"an edge piercing a face of the other body at a lump's corner",
+     1000030,
+     {{kBoolOperUnite, {{{2, 2, 4}, {5, 4, 5}}, {{0, 3, 2}, {2, 5, 4}}}},
+      {kBoolOperSubtract, {{{1, 3, 2}, {4, 4, 5}}}}}},
+    {"faces staying beside the change hold the vertices of lumps joined there",
+     1014030,
+     {{kBoolOperUnite, {{{1, 2, 1}, {3, 4, 3}}, {{0, 2, 3}, {1, 4, 5}}}},
+      {kBoolOperUnite, {{{2, 0, 0}, {4, 4, 2}}, {{4, -2, 0}, {6, 0, 2}}}},
+      {kBoolOperUnite, {{{4, 0, 1}, {5, 5, 5}}, {{5, -2, 1}, {7, 0, 4}}}}}},
+};
 
 } // namespace
 
@@ -137,6 +260,25 @@ TEST(RandomBooleans, LatticeBoxesKeepTheCountedCells)
     for (int seed = 0; seed < chains; ++seed)
         runLatticeChain(seed, tally);
     report("lattice", tally);
+}
+
+TEST(RandomBooleans, LatticeBoxesAndTouchingLumpsKeepTheCountedCells)
+{
+    Tally tally;
+    for (const auto& chain : kOnceFailedTouchingChains)
+        for (const bool placed : {false, true}) {
+            std::mt19937 random(static_cast<unsigned>(chain.seed));
+            LatticeBody body(placed ? latticePlacement(random, chain.seed) : Transf3d());
+            for (std::size_t step = 0; step < chain.steps.size(); ++step)
+                if (!body.apply(chain.steps[step].kind, chain.steps[step].lumps, tally,
+                                std::string(chain.fault) + (placed ? ", placed," : ", as built,") + " step " +
+                                    std::to_string(step)))
+                    break;
+        }
+    const int chains = chainCount();
+    for (int chain = 0; chain < chains; ++chain)
+        runLatticeChain(kTouchingLumpsSeeds + chain, tally, Tools::kTouchingLumps);
+    report("touching lumps", tally);
 }
 
 TEST(RandomBooleans, UnionPlusIntersectionIsTheSum)

@@ -187,6 +187,9 @@ struct Patch {
 // Builds the result as a patch of A, or returns false when it fails its checks: a solid must be closed where
 // it changed.
 bool assemble(Model& model, Keep keep, Patch& patch);
+// Gives the result's corners at a number that stands for several vertices of one body the vertices back, one per
+// fan of faces about the point.
+void separateWeldedVertices(const Model& model, Patch& patch);
 // Runs the phases from unification to classification.
 void runPhases(Model& model);
 

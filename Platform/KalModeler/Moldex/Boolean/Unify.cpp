@@ -106,6 +106,12 @@ public:
         forEachPair([&](int f, int g) { edgesCrossingEdges(f, g); });
         collectEdgeVertices();
         forEachPair([&](int f, int g) { verticesInFaces(f, g); });
+        // A vertex found inside a face may lie on an edge of its own body, and a vertex newly found on an edge
+        // may lie inside another face.
+        while (spreadVerticesOntoEdges()) {
+            collectEdgeVertices();
+            forEachPair([&](int f, int g) { verticesInFaces(f, g); });
+        }
         forEachPair([&](int f, int g) { edgesPiercingFaces(f, g); });
         weldNewVertices();
         orderChains();
@@ -146,6 +152,50 @@ private:
                 }
             }
         }
+    }
+
+    // Where a body touches itself, a vertex of one of its lumps can lie on an edge of another lump. The other
+    // body finds that vertex on its own entities, but no face pair tests it against the lump's edge, which must
+    // have it too, or the faces along that edge would not be cut alike. So each body's vertices that the other
+    // body found on its edges or in its faces are tested against the body's own edges. Whether any edge gained
+    // a vertex.
+    bool spreadVerticesOntoEdges()
+    {
+        // Those vertices, per body, by x.
+        WorkVector<std::pair<double, int>> found[2];
+        const auto note = [&](int v) {
+            const int body = model_.ownerBody[static_cast<std::size_t>(v)];
+            if (body >= 0)
+                found[body].emplace_back(model_.points[static_cast<std::size_t>(v)].x, v);
+        };
+        for (const WorkEdge& edge : model_.edges)
+            for (int v : edge.splits)
+                note(v);
+        for (const WorkFace& face : model_.faces)
+            for (int v : face.interior)
+                note(v);
+        for (auto& list : found) {
+            std::sort(list.begin(), list.end());
+            list.erase(std::unique(list.begin(), list.end()), list.end());
+        }
+        bool gained = false;
+        for (std::size_t e = 0; e < model_.edges.size(); ++e) {
+            WorkEdge& edge = model_.edges[e];
+            const auto& candidates = found[edge.body];
+            const Interval3d& box = edgeBoxes_[e];
+            auto it = std::lower_bound(candidates.begin(), candidates.end(), std::make_pair(box.lower.x, -1));
+            for (; it != candidates.end() && it->first <= box.upper.x; ++it) {
+                const int v = it->second;
+                const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+                if (!box.contains(p) || v == edge.low || v == edge.high ||
+                    std::find(edge.splits.begin(), edge.splits.end(), v) != edge.splits.end() ||
+                    !liesInsideSegment(segmentOf(model_, edge), p, t_))
+                    continue;
+                addSplit(edge, v);
+                gained = true;
+            }
+        }
+        return gained;
     }
 
     void edgesCrossingEdges(int fa, int fb)
@@ -190,6 +240,15 @@ private:
         if (onA.distanceTo(onB) >= t_ || s * lengthA <= t_ || (1 - s) * lengthA <= t_ || r * lengthB <= t_ ||
             (1 - r) * lengthB <= t_)
             return;
+        // A vertex already found on either edge there is where they meet: a vertex of a lump lying on an edge
+        // of another lump and on an edge of the other body.
+        for (const WorkEdge* edge : {&edgeA, &edgeB})
+            for (int v : edge->splits)
+                if (model_.points[static_cast<std::size_t>(v)].distanceTo(onA) < t_) {
+                    addSplit(edgeA, v);
+                    addSplit(edgeB, v);
+                    return;
+                }
         const int vertex = model_.addPoint(onA);
         crossings_[{ea, eb}] = vertex;
         addSplit(edgeA, vertex);
@@ -225,6 +284,7 @@ private:
         edgeVertices_.resize(model_.faces.size());
         for (std::size_t f = 0; f < model_.faces.size(); ++f) {
             WorkVector<int>& found = edgeVertices_[f];
+            found.clear();
             for (int e : edges_[f]) {
                 const auto& splits = model_.edges[static_cast<std::size_t>(e)].splits;
                 found.insert(found.end(), splits.begin(), splits.end());
@@ -261,6 +321,15 @@ private:
             const Point3d where = lerp(segment.a, segment.b, s0 / (s0 - s1));
             if (model_.placeInFace(throughFace, where) != Model::Place::kInside)
                 continue;
+            // A vertex already on the edge there, one of a lump that touches the edge's own lump, is where it
+            // pierces the face.
+            const auto onEdge = std::find_if(edge.splits.begin(), edge.splits.end(), [&](int v) {
+                return model_.points[static_cast<std::size_t>(v)].distanceTo(where) < t_;
+            });
+            if (onEdge != edge.splits.end()) {
+                face.interior.insert(*onEdge);
+                continue;
+            }
             const int vertex = model_.addPoint(where);
             piercings_[{e, throughFace}] = vertex;
             addSplit(edge, vertex);
