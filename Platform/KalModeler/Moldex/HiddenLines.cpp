@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 namespace Moldex {
 
@@ -29,9 +30,125 @@ struct Occluder {
     Point2d low, high;
 };
 
+double cross(double ax, double ay, double bx, double by)
+{
+    return ax * by - ay * bx;
+}
+
+// The stretches, as parameters along the unit direction, where the line of the face's plane and the other
+// plane lies inside the face: between its outline's crossings of the other plane, taken in pairs. A corner
+// within the tolerance of the other plane counts as in front of it, so an edge lying in that plane crosses
+// nowhere by itself.
+std::vector<std::pair<double, double>> spansAcross(const Face& face, const Plane& other, const Vector3d& direction)
+{
+    std::vector<double> crossings;
+    const Edge* edge = face.edgeLoop();
+    for (int i = 0; i < face.edgeCount(); ++i, edge = edge->next()) {
+        if (edge->isBridgeByPartner())
+            continue;
+        const auto side = [&other](const Point3d& p) {
+            const double distance = other.distance(p);
+            return std::fabs(distance) <= gEpsAbs ? 0.0 : distance;
+        };
+        const double atStart = side(edge->startPoint()), atEnd = side(edge->endPoint());
+        if ((atStart >= 0) == (atEnd >= 0))
+            continue;
+        const Point3d where = lerp(edge->startPoint(), edge->endPoint(), atStart / (atStart - atEnd));
+        crossings.push_back(where.asVector() % direction);
+    }
+    std::sort(crossings.begin(), crossings.end());
+    std::vector<std::pair<double, double>> spans;
+    for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
+        spans.emplace_back(crossings[k], crossings[k + 1]);
+    return spans;
+}
+
+// Whether the point lies within the tolerance of the face's outline.
+bool nearOutline(const Face& face, const Point3d& p)
+{
+    const Edge* edge = face.edgeLoop();
+    for (int i = 0; i < face.edgeCount(); ++i, edge = edge->next()) {
+        if (edge->isBridgeByPartner())
+            continue;
+        const Vector3d along = edge->vector();
+        const double lengthSqrd = along % along;
+        const double t = lengthSqrd > 0 ? std::clamp((p - edge->startPoint()) % along / lengthSqrd, 0.0, 1.0) : 0.0;
+        if (p.distanceTo(edge->startPoint() + along * t) <= gEpsAbs)
+            return true;
+    }
+    return false;
+}
+
+// The segments where two faces pass through each other, away from both outlines.
+void addCrossings(const Face& face, const Face& other, std::vector<HiddenLineScene::Crossing>& result)
+{
+    const Plane& first = face.plane();
+    const Plane& second = other.plane();
+    const Vector3d line = first.normal * second.normal;
+    const double lineLengthSqrd = line % line;
+    if (lineLengthSqrd <= gEpsNorSqrd)
+        return; // parallel planes meet in no line
+    const Vector3d direction = line.normalized();
+    // The line's point nearest the origin, so that a point's parameter is its component along the direction.
+    const Point3d origin =
+        Point3d::kNull + ((second.normal * line) * -first.d + (line * first.normal) * -second.d) / lineLengthSqrd;
+    const auto firstSpans = spansAcross(face, second, direction);
+    if (firstSpans.empty())
+        return;
+    for (const auto& [firstFrom, firstTo] : firstSpans) {
+        for (const auto& [secondFrom, secondTo] : spansAcross(other, first, direction)) {
+            const double from = std::max(firstFrom, secondFrom), to = std::min(firstTo, secondTo);
+            if (to - from <= gEpsAbs)
+                continue;
+            const Point3d start = origin + direction * from, end = origin + direction * to;
+            const Point3d middle = midpoint(start, end);
+            if (nearOutline(face, middle) || nearOutline(other, middle))
+                continue; // the faces touch along an edge
+            result.push_back({start, end, &face, &other});
+        }
+    }
+}
+
+} // namespace
+
 class HiddenLineView {
 public:
-    HiddenLineView(const Vector3d& direction) : direction_(direction), project_(direction) {}
+    explicit HiddenLineView(const Vector3d& direction) : direction_(direction), project_(direction) {}
+
+    void addBody(const Body& body)
+    {
+        bodyOrder_.emplace(&body, bodyOrder_.size());
+        for (const Face* face = body.faceList(); face; face = face->next())
+            addFace(face);
+    }
+
+    std::vector<HiddenLineScene::Crossing> crossings(const Body& body) const
+    {
+        std::vector<HiddenLineScene::Crossing> result;
+        const auto found = bodyOrder_.find(&body);
+        const bool inChain = found != bodyOrder_.end();
+        for (const Face* face = body.faceList(); face; face = face->next()) {
+            Interval3d box = face->interval();
+            box.inflate(gEpsAbs);
+            Point2d low{kMaxReal, kMaxReal}, high{kMinReal, kMinReal};
+            const Edge* edge = face->edgeLoop();
+            for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next()) {
+                const Point2d p = project_(edge->startPoint());
+                low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+                high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+            }
+            for (const std::size_t index : occludersMeeting(low, high)) {
+                const Face* other = occluders_[index].face;
+                const auto otherOrder = bodyOrder_.find(other->body());
+                if (other->body() == &body ||
+                    (inChain && otherOrder != bodyOrder_.end() && otherOrder->second <= found->second))
+                    continue;
+                if (box.intersects(other->interval()))
+                    addCrossings(*face, *other, result);
+            }
+        }
+        return result;
+    }
 
     void addFace(const Face* face)
     {
@@ -63,13 +180,39 @@ public:
         tree_ = Tree(entries.begin(), entries.end());
     }
 
+    // The segment in runs of alternating visibility. The faces named are the segment's own, which never hide
+    // it; a segment of no face names none.
+    std::vector<HiddenLineScene::Run> runs(const Point3d& start, const Point3d& end, const Face* ownFace,
+                                           const Face* otherOwnFace) const
+    {
+        std::vector<HiddenLineScene::Run> result;
+        const Point2d pa = project_(start), pb = project_(end);
+        if (std::hypot(pb.x - pa.x, pb.y - pa.y) <= gEpsAbs)
+            return result; // seen end-on
+        const std::vector<std::size_t> near = occludersMeeting(pa, pb);
+        const std::vector<double> parameters = breaks(start, end, near);
+        // Pieces between neighbouring breaks are judged by their middles; neighbours of equal visibility join.
+        for (std::size_t k = 0; k + 1 < parameters.size(); ++k) {
+            const Point3d middle = lerp(start, end, (parameters[k] + parameters[k + 1]) / 2);
+            const bool visible = !hidden(middle, near, ownFace, otherOwnFace);
+            if (!result.empty() && result.back().visible == visible)
+                result.back().to = parameters[k + 1];
+            else
+                result.push_back({parameters[k], parameters[k + 1], visible});
+        }
+        return result;
+    }
+
+private:
+    using Tree = bgi::rtree<ViewEntry, bgi::linear<kViewNodeCapacity>>;
+
     // The parameters along the segment where its visibility may change: where its view crosses an outline
     // or it passes through a face's plane inside the outline.
-    std::vector<double> breaks(const Point3d& a, const Point3d& b) const
+    std::vector<double> breaks(const Point3d& a, const Point3d& b, const std::vector<std::size_t>& near) const
     {
         std::vector<double> parameters{0, 1};
         const Point2d pa = project_(a), pb = project_(b);
-        for (const std::size_t index : occludersMeeting(pa, pb)) {
+        for (const std::size_t index : near) {
             const Occluder& occluder = occluders_[index];
             for (const auto& [c, d] : occluder.outline) {
                 const double denominator = cross(pb.x - pa.x, pb.y - pa.y, d.x - c.x, d.y - c.y);
@@ -90,15 +233,19 @@ public:
         return parameters;
     }
 
-    // Whether a face other than the edge's own lies more than the tolerance in front of the point, with the
-    // point's view inside or on its outline.
-    bool hidden(const Point3d& p, const Edge* edge) const
+    // Whether a face of those near the segment, other than its own, lies more than the tolerance in front of
+    // the point, with the point's view inside or on its outline.
+    bool hidden(const Point3d& p, const std::vector<std::size_t>& near, const Face* ownFace,
+                const Face* otherOwnFace) const
     {
         const Point2d q = project_(p);
-        for (const std::size_t index : occludersMeeting(q, q)) {
+        for (const std::size_t index : near) {
             const Occluder& occluder = occluders_[index];
             const Face* face = occluder.face;
-            if (face == edge->face() || face == edge->partner()->face())
+            if (face == ownFace || face == otherOwnFace)
+                continue;
+            if (q.x < occluder.low.x - gEpsAbs || q.x > occluder.high.x + gEpsAbs || q.y < occluder.low.y - gEpsAbs ||
+                q.y > occluder.high.y + gEpsAbs)
                 continue;
             const Plane& plane = face->plane();
             const double along = plane.normal % direction_;
@@ -120,12 +267,6 @@ public:
         return false;
     }
 
-    const Projection2d& projection() const { return project_; }
-
-private:
-    using Tree = bgi::rtree<ViewEntry, bgi::linear<kViewNodeCapacity>>;
-
-    static double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
     // The occluders whose grown view boxes meet the box of the segment from a to b, in list order, so that
     // nothing depends on how the tree happens to be laid out.
     std::vector<std::size_t> occludersMeeting(const Point2d& a, const Point2d& b) const
@@ -141,10 +282,44 @@ private:
     Vector3d direction_;
     Projection2d project_;
     std::vector<Occluder> occluders_;
+    // Each body's place in the chain; looked up, never walked.
+    std::unordered_map<const Body*, std::size_t> bodyOrder_;
     Tree tree_;
 };
 
-} // namespace
+HiddenLineScene::HiddenLineScene(const Body& first, const Projection& projection)
+{
+    const Vector3d direction = (projection.target - projection.eye).normalized();
+    if (direction.isNull(0))
+        return;
+    view_ = std::make_unique<HiddenLineView>(direction);
+    for (const Body* body = &first; body; body = body->next())
+        view_->addBody(*body);
+    view_->buildTree();
+}
+
+HiddenLineScene::~HiddenLineScene() = default;
+
+std::vector<HiddenLineScene::Run> HiddenLineScene::hideEdge(const Edge& edge) const
+{
+    if (!view_)
+        return {};
+    return view_->runs(edge.startPoint(), edge.endPoint(), edge.face(), edge.partner()->face());
+}
+
+std::vector<HiddenLineScene::Run> HiddenLineScene::hideSegment(const Point3d& start, const Point3d& end) const
+{
+    if (!view_)
+        return {};
+    return view_->runs(start, end, nullptr, nullptr);
+}
+
+std::vector<HiddenLineScene::Crossing> HiddenLineScene::crossings(const Body& body) const
+{
+    if (!view_)
+        return {};
+    return view_->crossings(body);
+}
 
 void Body::setHiddenLineParams(int mode, bool reportHidden, bool flag)
 {
@@ -156,15 +331,7 @@ void Body::setHiddenLineParams(int mode, bool reportHidden, bool flag)
 
 void Body::hideDisplay(const Projection& projection, OutputPolylineCallback& callback) const
 {
-    const Vector3d direction = (projection.target - projection.eye).normalized();
-    if (direction.isNull(0))
-        return;
-    HiddenLineView view(direction);
-    for (const Body* body = this; body; body = body->nextBody_)
-        for (const Face* face = body->firstFace_; face; face = face->next_)
-            view.addFace(face);
-    view.buildTree();
-
+    const HiddenLineScene scene(*this, projection);
     for (const Body* body = this; body; body = body->nextBody_) {
         if (!body->hiddenParamsSet_)
             continue;
@@ -178,27 +345,13 @@ void Body::hideDisplay(const Projection& projection, OutputPolylineCallback& cal
                     !reported.insert({std::min(a, b), std::max(a, b)}).second)
                     continue;
                 const Point3d start = edge->startPoint(), end = edge->endPoint();
-                const Point2d pa = view.projection()(start), pb = view.projection()(end);
-                if (std::hypot(pb.x - pa.x, pb.y - pa.y) <= gEpsAbs)
-                    continue; // seen end-on
-                const std::vector<double> breaks = view.breaks(start, end);
-                // Runs of equal visibility become one piece each.
-                std::size_t runStart = 0;
-                bool runHidden = view.hidden(lerp(start, end, (breaks[0] + breaks[1]) / 2), edge);
-                for (std::size_t k = 1; k < breaks.size(); ++k) {
-                    const bool last = k + 1 == breaks.size();
-                    const bool nextHidden =
-                        last ? runHidden : view.hidden(lerp(start, end, (breaks[k] + breaks[k + 1]) / 2), edge);
-                    if (!last && nextHidden == runHidden)
+                for (const HiddenLineScene::Run& run : scene.hideEdge(*edge)) {
+                    if (!run.visible && !body->reportHidden_)
                         continue;
-                    if (!runHidden || body->reportHidden_) {
-                        const double parameters[2] = {breaks[runStart], breaks[k]};
-                        const Point3d points[2] = {lerp(start, end, parameters[0]), lerp(start, end, parameters[1])};
-                        Edge* const edges[2] = {edge, edge};
-                        callback.outputPolyline(edges, points, parameters, 2, false, !runHidden);
-                    }
-                    runStart = k;
-                    runHidden = nextHidden;
+                    const double parameters[2] = {run.from, run.to};
+                    const Point3d points[2] = {lerp(start, end, run.from), lerp(start, end, run.to)};
+                    Edge* const edges[2] = {edge, edge};
+                    callback.outputPolyline(edges, points, parameters, 2, false, run.visible);
                 }
             }
         }
