@@ -13,7 +13,7 @@ void hoskWritePicture(const ZyGiRecordingSink& recording, const HoskViewSetup& v
     options.viewDirection = view.direction;
     std::string picture;
     {
-        // The writer counts faces of bodies as well outside a plan; the line shows the share done.
+        // The line shows the share of the primitives written.
         const std::size_t primitives = recording.size();
         HoskProgress progress("Writing the picture", primitives);
         options.progress = [&progress, primitives](std::size_t done, std::size_t total) {

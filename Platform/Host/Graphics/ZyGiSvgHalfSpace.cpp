@@ -26,24 +26,3 @@ std::vector<ZyGePoint3d> ZyGiSvgClip::polygon(const std::vector<ZyGePoint3d>& ve
     }
     return result;
 }
-
-std::optional<std::pair<ZyGePoint3d, ZyGePoint3d>>
-ZyGiSvgClip::segment(const ZyGePoint3d& start, const ZyGePoint3d& end, std::span<const ZyGiSvgHalfSpace> keep)
-{
-    double from = 0.0;
-    double to = 1.0;
-    for (const ZyGiSvgHalfSpace& half : keep) {
-        const double atStart = half.distance(start);
-        const double atEnd = half.distance(end);
-        if (atStart < 0.0 && atEnd < 0.0)
-            return std::nullopt;
-        if (atStart < 0.0)
-            from = std::max(from, atStart / (atStart - atEnd));
-        else if (atEnd < 0.0)
-            to = std::min(to, atStart / (atStart - atEnd));
-    }
-    if (!(from < to))
-        return std::nullopt;
-    const ZyGeVector3d along = end - start;
-    return std::pair{start + along * from, start + along * to};
-}

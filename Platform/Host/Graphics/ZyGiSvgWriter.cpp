@@ -2,7 +2,7 @@
 
 #include "ZyGiMeasure.h"
 #include "ZyGiSvgHatchLines.h"
-#include "ZyGiSvgPaintOrder.h"
+#include "ZyGiSvgHiddenLines.h"
 #include "ZyGiSvgPath.h"
 #include "ZyGiSvgProjection.h"
 #include "ZyGiSvgShell.h"
@@ -16,9 +16,6 @@
 #include <limits>
 #include <map>
 #include <numbers>
-#include <numeric>
-#include <optional>
-#include <set>
 #include <utility>
 
 namespace {
@@ -46,8 +43,21 @@ constexpr double kFacingTolerance = 1e-9;
 constexpr double kPlanTolerance = 1e-9;
 // A text whose page axes span less than this area per unit height is seen edge-on and is left out.
 constexpr double kEdgeOnText = 1e-9;
-// An arc is told apart from a face's plane by the ends of this many equal steps along it.
-constexpr int kArcMarks = 16;
+// Outside a plan an arc is hidden chord by chord, this many to a full turn and at least the fewest.
+constexpr int kArcChordsPerTurn = 128;
+constexpr int kFewestArcChords = 4;
+// Marks a record that is no shell of the view.
+constexpr std::size_t kNoShell = std::numeric_limits<std::size_t>::max();
+
+// The point at the parameter along the segment, its ends exactly.
+ZyGePoint3d pointAlong(const ZyGePoint3d& start, const ZyGePoint3d& end, double parameter)
+{
+    if (parameter <= 0.0)
+        return start;
+    if (parameter >= 1.0)
+        return end;
+    return start + (end - start) * parameter;
+}
 
 struct GroupKey {
     ZyGiObjectId entity;
@@ -169,10 +179,6 @@ public:
 
 private:
     void measure(const ZyGiRecord& record, ZyGiSvgBounds& bounds) const;
-    // The middle of the depths that the record spans, larger towards the viewer.
-    double depth(const ZyGiRecord& record) const;
-    // Points of a primitive that covers nothing, which tell on which side of a face it lies.
-    std::vector<ZyGePoint3d> marks(const ZyGiRecord& record) const;
     // The corners of the box around a line of text, in the world; none for text seen edge-on.
     std::vector<ZyGePoint3d> textCorners(const ZyGiText& text) const;
     void measureHatch(const ZyGiHatch& hatch, ZyGiSvgBounds& bounds) const;
@@ -183,8 +189,8 @@ private:
     void writeLine(const ZyGiLine& line, const ZyGiProperties& properties);
     void writeArc(const ZyGiArc& arc, const ZyGiProperties& properties);
     void writePolygon(const ZyGiPolygon& polygon, const ZyGiProperties& properties);
-    void writeShell(const ZyGiShell& shell, const ZyGiProperties& properties);
-    void writeShellPiece(const ZyGiSvgShellPiece& piece, const ZyGiProperties& properties);
+    void writeHiddenPolygon(const ZyGiPolygon& polygon, const ZyGiProperties& properties);
+    void writeShell(const ZyGiRecord& record, const ZyGiShell& shell);
     void openGroup(const ZyGiProperties& properties);
     void writeGroupedByEntity();
     void reportProgress(std::size_t done, std::size_t total) const
@@ -192,8 +198,16 @@ private:
         if (m_options.progress)
             m_options.progress(done, total);
     }
-    void writePaintedFarToNear();
+    void writeHiddenLinesRemoved();
+    // The stretches of a segment that are seen, as parameters along it; the whole of it in a plan.
+    std::vector<ZyGiSvgHiddenLines::Stretch> visibleStretches(const ZyGePoint3d& start, const ZyGePoint3d& end) const;
+    // The angles from an arc's start between which it is seen; its whole sweep in a plan.
+    std::vector<std::pair<double, double>> visibleSweeps(const ZyGiArc& arc) const;
+    // Outside a plan, opens a group masked where the faces in front of the plane through the point hide what
+    // lies in it within the bounds on the page, and answers whether it did, so that the caller closes it.
+    bool openCover(const ZyGePoint3d& point, const ZyGeVector3d& normal, const ZyGiSvgBounds& bounds);
     void writeHatch(const ZyGiHatch& hatch, const ZyGiProperties& properties);
+    void writeHatchRegion(const ZyGiHatch& hatch, const ZyGiSvgPath& region, const ZyGiProperties& properties);
     void writeText(const ZyGiText& text, const ZyGiProperties& properties);
 
     void hatchRegion(const ZyGiHatch& hatch, ZyGiSvgPath& path) const;
@@ -209,6 +223,15 @@ private:
     ZyGiSvgNumber m_number{0};
     double m_unitsPerMm = 1.0;
     int m_nextClipId = 1;
+    int m_nextMaskId = 1;
+    // The view box, which a mask spans.
+    double m_viewX = 0.0;
+    double m_viewY = 0.0;
+    double m_viewWidth = 0.0;
+    double m_viewHeight = 0.0;
+    // Outside a plan: the view's hidden lines, and for each record the number of its shell among them.
+    const ZyGiSvgHiddenLines* m_hiddenLines = nullptr;
+    std::vector<std::size_t> m_shellNumbers;
     std::string m_out;
 };
 
@@ -256,37 +279,6 @@ std::vector<ZyGePoint3d> Writer::textCorners(const ZyGiText& text) const
     return corners;
 }
 
-std::vector<ZyGePoint3d> Writer::marks(const ZyGiRecord& record) const
-{
-    std::vector<ZyGePoint3d> points;
-    const auto addArc = [&points](const ZyGiArc& arc) {
-        const double sweep = std::min(std::abs(arc.sweep), 2.0 * std::numbers::pi);
-        for (int step = 0; step <= kArcMarks; ++step)
-            points.push_back(arc.pointAt(sweep * step / kArcMarks));
-    };
-    if (const auto* line = std::get_if<ZyGiLine>(&record.shape)) {
-        points = {line->start, line->end};
-    } else if (const auto* arc = std::get_if<ZyGiArc>(&record.shape)) {
-        addArc(*arc);
-    } else if (const auto* polygon = std::get_if<ZyGiPolygon>(&record.shape)) {
-        points = polygon->vertices;
-    } else if (const auto* hatch = std::get_if<ZyGiHatch>(&record.shape)) {
-        for (const ZyGiHatchLoop& loop : hatch->loops) {
-            const std::size_t count = loop.vertices.size();
-            for (std::size_t edge = 0; edge < count; ++edge) {
-                points.push_back(loop.vertices[edge]);
-                ZyGiArc arc;
-                if (ZyGiMeasure::bulgeArc(loop.vertices[edge], loop.vertices[(edge + 1) % count], loop.bulgeAt(edge),
-                                          hatch->normal, arc))
-                    addArc(arc);
-            }
-        }
-    } else if (const auto* text = std::get_if<ZyGiText>(&record.shape)) {
-        points = textCorners(*text);
-    }
-    return points;
-}
-
 void Writer::measureHatch(const ZyGiHatch& hatch, ZyGiSvgBounds& bounds) const
 {
     for (const ZyGiHatchLoop& loop : hatch.loops) {
@@ -299,33 +291,6 @@ void Writer::measureHatch(const ZyGiHatch& hatch, ZyGiSvgBounds& bounds) const
                 m_projection.arc(arc).addTo(bounds);
         }
     }
-}
-
-double Writer::depth(const ZyGiRecord& record) const
-{
-    double nearest = -std::numeric_limits<double>::infinity();
-    double farthest = std::numeric_limits<double>::infinity();
-    const auto add = [&](const ZyGePoint3d& p) {
-        const double value = p.asVector().dotProduct(m_projection.viewDirection());
-        nearest = std::max(nearest, value);
-        farthest = std::min(farthest, value);
-    };
-    if (const auto* line = std::get_if<ZyGiLine>(&record.shape)) {
-        add(line->start);
-        add(line->end);
-    } else if (const auto* arc = std::get_if<ZyGiArc>(&record.shape)) {
-        add(arc->center);
-    } else if (const auto* polygon = std::get_if<ZyGiPolygon>(&record.shape)) {
-        std::for_each(polygon->vertices.begin(), polygon->vertices.end(), add);
-    } else if (const auto* shell = std::get_if<ZyGiShell>(&record.shape)) {
-        std::for_each(shell->vertices.begin(), shell->vertices.end(), add);
-    } else if (const auto* hatch = std::get_if<ZyGiHatch>(&record.shape)) {
-        for (const ZyGiHatchLoop& loop : hatch->loops)
-            std::for_each(loop.vertices.begin(), loop.vertices.end(), add);
-    } else if (const auto* text = std::get_if<ZyGiText>(&record.shape)) {
-        add(text->position);
-    }
-    return nearest >= farthest ? (nearest + farthest) / 2.0 : 0.0;
 }
 
 bool Writer::textFrame(const ZyGiText& text, ZyGePoint2d& origin, ZyGeVector2d& along, ZyGeVector2d& down,
@@ -382,8 +347,10 @@ void Writer::pathElement(const ZyGiSvgPath& path, const std::string& attributes)
 void Writer::writeLine(const ZyGiLine& line, const ZyGiProperties& properties)
 {
     ZyGiSvgPath path = newPath();
-    path.moveTo(m_projection.point(line.start));
-    path.lineTo(m_projection.point(line.end));
+    for (const auto& [from, to] : visibleStretches(line.start, line.end)) {
+        path.moveTo(m_projection.point(pointAlong(line.start, line.end, from)));
+        path.lineTo(m_projection.point(pointAlong(line.start, line.end, to)));
+    }
     // Dashes are lengths along the line in space, so they shrink with the line when it is seen at a slant.
     const ZyGeVector3d direction = line.end - line.start;
     const double length = std::sqrt(direction.lengthSqrd());
@@ -394,17 +361,91 @@ void Writer::writeLine(const ZyGiLine& line, const ZyGiProperties& properties)
 
 void Writer::writeArc(const ZyGiArc& arc, const ZyGiProperties& properties)
 {
-    const ZyGiSvgEllipticArc page = m_projection.arc(arc);
     ZyGiSvgPath path = newPath();
-    path.moveTo(page.pointAt(0.0));
-    path.arcTo(page);
+    for (const auto& [from, to] : visibleSweeps(arc)) {
+        ZyGiArc piece = arc;
+        if (from != 0.0 || to != arc.sweep) {
+            piece.startVector = (arc.pointAt(from) - arc.center).normal();
+            piece.sweep = to - from;
+        }
+        const ZyGiSvgEllipticArc page = m_projection.arc(piece);
+        path.moveTo(page.pointAt(0.0));
+        path.arcTo(page);
+    }
     pathElement(path, strokeAttributes(properties));
+}
+
+std::vector<ZyGiSvgHiddenLines::Stretch> Writer::visibleStretches(const ZyGePoint3d& start,
+                                                                  const ZyGePoint3d& end) const
+{
+    if (m_hiddenLines == nullptr)
+        return {{0.0, 1.0}};
+    return m_hiddenLines->visibleStretches(start, end);
+}
+
+std::vector<std::pair<double, double>> Writer::visibleSweeps(const ZyGiArc& arc) const
+{
+    if (m_hiddenLines == nullptr)
+        return {{0.0, arc.sweep}};
+    // Each chord's seen stretches stand for the same share of its step of the sweep; stretches that meet
+    // across a step join.
+    const double turn = 2.0 * std::numbers::pi;
+    const double sweep = std::clamp(arc.sweep, -turn, turn);
+    const int chords =
+        std::max(kFewestArcChords, static_cast<int>(std::ceil(std::abs(sweep) / turn * kArcChordsPerTurn)));
+    std::vector<std::pair<double, double>> sweeps;
+    for (int chord = 0; chord < chords; ++chord) {
+        const double first = sweep * chord / chords;
+        const double last = sweep * (chord + 1) / chords;
+        for (const auto& [from, to] : m_hiddenLines->visibleStretches(arc.pointAt(first), arc.pointAt(last))) {
+            const double start = first + (last - first) * from;
+            const double end = from == 0.0 && to == 1.0 ? last : first + (last - first) * to;
+            if (!sweeps.empty() && from == 0.0 && sweeps.back().second == first)
+                sweeps.back().second = end;
+            else
+                sweeps.emplace_back(start, end);
+        }
+    }
+    // An arc seen whole stays the arc drawn, a full circle included.
+    if (sweeps.size() == 1 && sweeps.front().first == 0.0 && sweeps.front().second == sweep)
+        return {{0.0, arc.sweep}};
+    return sweeps;
+}
+
+bool Writer::openCover(const ZyGePoint3d& point, const ZyGeVector3d& normal, const ZyGiSvgBounds& bounds)
+{
+    if (m_hiddenLines == nullptr)
+        return false;
+    const std::vector<std::vector<ZyGePoint3d>> cover = m_hiddenLines->coverInFront(point, normal, bounds);
+    if (cover.empty())
+        return false;
+    const int maskId = m_nextMaskId++;
+    m_out += fmt::format(R"(<mask id="cover{}" maskUnits="userSpaceOnUse" x="{}" y="{}" width="{}" height="{}">)",
+                         maskId, m_number(m_viewX), m_number(m_viewY), m_number(m_viewWidth), m_number(m_viewHeight));
+    m_out += fmt::format("\n<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"#ffffff\"/>\n", m_number(m_viewX),
+                         m_number(m_viewY), m_number(m_viewWidth), m_number(m_viewHeight));
+    // Each part on its own, since parts that overlap would cancel under either fill rule; the even-odd rule
+    // keeps a face's hole, joined to its outline, open.
+    for (const std::vector<ZyGePoint3d>& part : cover) {
+        ZyGiSvgPath path = newPath();
+        path.moveTo(m_projection.point(part.front()));
+        for (std::size_t k = 1; k < part.size(); ++k)
+            path.lineTo(m_projection.point(part[k]));
+        path.close();
+        pathElement(path, R"(fill="#000000" fill-rule="evenodd" stroke="none")");
+    }
+    m_out += fmt::format("</mask>\n<g mask=\"url(#cover{})\">\n", maskId);
+    return true;
 }
 
 void Writer::writePolygon(const ZyGiPolygon& polygon, const ZyGiProperties& properties)
 {
     if (polygon.vertices.empty())
         return;
+    if (m_hiddenLines != nullptr) {
+        writeHiddenPolygon(polygon, properties);
+        return;
+    }
     ZyGiSvgPath path = newPath();
     path.moveTo(m_projection.point(polygon.vertices.front()));
     for (std::size_t i = 1; i < polygon.vertices.size(); ++i)
@@ -417,16 +458,55 @@ void Writer::writePolygon(const ZyGiPolygon& polygon, const ZyGiProperties& prop
     pathElement(path, attributes);
 }
 
-void Writer::writeShell(const ZyGiShell& shell, const ZyGiProperties& properties)
+void Writer::writeHiddenPolygon(const ZyGiPolygon& polygon, const ZyGiProperties& properties)
 {
-    for (const ZyGiSvgShellPiece& piece : ZyGiSvgShell::layOut(shell, m_projection, m_number, m_hidesLines))
-        writeShellPiece(piece, properties);
+    // The fill is covered where faces in front of its plane hide it, and the outline hidden side by side.
+    const std::vector<ZyGePoint3d>& vertices = polygon.vertices;
+    const std::size_t count = vertices.size();
+    if (properties.fillType == kZyGiFillAlways) {
+        ZyGeVector3d normal;
+        ZyGiSvgBounds bounds;
+        ZyGiSvgPath region = newPath();
+        region.moveTo(m_projection.point(vertices.front()));
+        for (std::size_t k = 0; k < count; ++k) {
+            const ZyGePoint3d& a = vertices[k];
+            const ZyGePoint3d& b = vertices[(k + 1) % count];
+            normal += ZyGeVector3d((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
+            bounds.add(m_projection.point(a));
+            if (k > 0)
+                region.lineTo(m_projection.point(a));
+        }
+        region.close();
+        const bool covered = openCover(vertices.front(), normal, bounds);
+        pathElement(region, fmt::format(R"(fill="{}" stroke="none")", colorText(properties.color)));
+        if (covered)
+            m_out += "</g>\n";
+    }
+    ZyGiSvgPath outline = newPath();
+    for (std::size_t k = 0; k < count; ++k) {
+        const ZyGePoint3d& start = vertices[k];
+        const ZyGePoint3d& end = vertices[(k + 1) % count];
+        for (const auto& [from, to] : visibleStretches(start, end)) {
+            outline.moveTo(m_projection.point(pointAlong(start, end, from)));
+            outline.lineTo(m_projection.point(pointAlong(start, end, to)));
+        }
+    }
+    pathElement(outline, strokeAttributes(properties));
 }
 
-void Writer::writeShellPiece(const ZyGiSvgShellPiece& piece, const ZyGiProperties& properties)
+void Writer::writeShell(const ZyGiRecord& record, const ZyGiShell& shell)
 {
-    pathElement(piece.cover, R"(fill="#ffffff" stroke="none")");
-    pathElement(piece.edges, strokeAttributes(properties));
+    if (m_hiddenLines == nullptr) {
+        pathElement(ZyGiSvgShell::planEdges(shell, m_projection, m_number), strokeAttributes(record.properties));
+        return;
+    }
+    ZyGiSvgPath path = newPath();
+    const auto index = static_cast<std::size_t>(&record - m_records.data());
+    for (const auto& [start, end] : m_hiddenLines->visibleEdges(m_shellNumbers.at(index))) {
+        path.moveTo(m_projection.point(start));
+        path.lineTo(m_projection.point(end));
+    }
+    pathElement(path, strokeAttributes(record.properties));
 }
 
 void Writer::openGroup(const ZyGiProperties& properties)
@@ -470,61 +550,22 @@ void Writer::writeGroupedByEntity()
     }
 }
 
-void Writer::writePaintedFarToNear()
+void Writer::writeHiddenLinesRemoved()
 {
-    // Each face of a shell and each other primitive is painted in the order of its depth, farthest first,
-    // so that near faces cover what lies behind them; equal depths keep the order drawn, and faces that
-    // overlap, and the primitives that meet them, go in the order their planes give (ZyGiSvgPaintOrder.h).
-    // Consecutive pieces of one entity and block path share a group, so an entity that lies among others has
-    // several groups, each with its class and handle.
-    struct PaintItem {
-        double depth;
-        const ZyGiRecord* record;
-        std::optional<ZyGiSvgShellPiece> piece;
-        std::vector<ZyGePoint3d> marks;
-    };
-    std::vector<PaintItem> items;
-    for (const ZyGiRecord& record : m_records) {
-        if (!isDrawable(record))
-            continue;
-        if (const auto* shell = std::get_if<ZyGiShell>(&record.shape)) {
-            for (ZyGiSvgShellPiece& piece : ZyGiSvgShell::layOut(*shell, m_projection, m_number, true))
-                items.push_back({piece.depth, &record, std::move(piece), {}});
-        } else {
-            items.push_back({depth(record), &record, std::nullopt, marks(record)});
+    // Every shell of the view hides, together; each record then draws what of it is seen, in its entity's group.
+    std::vector<const ZyGiShell*> shells;
+    m_shellNumbers.assign(m_records.size(), kNoShell);
+    for (std::size_t index = 0; index < m_records.size(); ++index) {
+        const auto* shell = std::get_if<ZyGiShell>(&m_records[index].shape);
+        if (shell != nullptr && isDrawable(m_records[index])) {
+            m_shellNumbers[index] = shells.size();
+            shells.push_back(shell);
         }
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const PaintItem& a, const PaintItem& b) { return a.depth < b.depth; });
-    std::vector<ZyGiSvgPaintOrder::Item> ordered;
-    ordered.reserve(items.size());
-    for (const PaintItem& item : items)
-        ordered.push_back({item.depth, item.piece && !item.piece->face.empty() ? &item.piece->face : nullptr,
-                           item.piece ? nullptr : &item.marks});
-    const std::vector<ZyGiSvgPaintOrder::Painting> painting = ZyGiSvgPaintOrder::order(ordered, m_projection);
-    const ZyGiProperties* open = nullptr;
-    std::size_t done = 0;
-    for (const ZyGiSvgPaintOrder::Painting& paint : painting) {
-        const PaintItem& item = items[paint.item];
-        const ZyGiProperties& properties = item.record->properties;
-        const bool sameGroup =
-            open != nullptr && open->entity.id == properties.entity.id && open->blockPath == properties.blockPath;
-        if (!sameGroup) {
-            if (open != nullptr)
-                m_out += "</g>\n";
-            openGroup(properties);
-            open = &properties;
-        }
-        if (item.piece && !paint.keep.empty())
-            writeShellPiece(ZyGiSvgShell::clip(*item.piece, paint.keep, m_projection, m_number), properties);
-        else if (item.piece)
-            writeShellPiece(*item.piece, properties);
-        else
-            writeRecord(*item.record);
-        reportProgress(++done, painting.size());
-    }
-    if (open != nullptr)
-        m_out += "</g>\n";
+    const ZyGiSvgHiddenLines hiddenLines(shells, m_projection.viewDirection());
+    m_hiddenLines = &hiddenLines;
+    writeGroupedByEntity();
+    m_hiddenLines = nullptr;
 }
 
 void Writer::hatchRegion(const ZyGiHatch& hatch, ZyGiSvgPath& path) const
@@ -557,6 +598,17 @@ void Writer::writeHatch(const ZyGiHatch& hatch, const ZyGiProperties& properties
     hatchRegion(hatch, region);
     if (region.isEmpty())
         return;
+    ZyGiSvgBounds bounds;
+    measureHatch(hatch, bounds);
+    const bool covered =
+        !hatch.loops.front().vertices.empty() && openCover(hatch.loops.front().vertices.front(), hatch.normal, bounds);
+    writeHatchRegion(hatch, region, properties);
+    if (covered)
+        m_out += "</g>\n";
+}
+
+void Writer::writeHatchRegion(const ZyGiHatch& hatch, const ZyGiSvgPath& region, const ZyGiProperties& properties)
+{
     const std::string color = colorText(properties.color);
     std::vector<ZyGiSvgPatternFamily> families;
     const bool isReadable = hatch.pattern.isSolid() || ZyGiSvgHatchLines::layOut(hatch, kMaxHatchLines, families);
@@ -593,6 +645,10 @@ void Writer::writeText(const ZyGiText& text, const ZyGiProperties& properties)
     double fontSize = 0.0;
     if (!textFrame(text, origin, along, down, fontSize) || text.text.empty())
         return;
+    ZyGiSvgBounds bounds;
+    for (const ZyGePoint3d& corner : textCorners(text))
+        bounds.add(m_projection.point(corner));
+    const bool covered = openCover(text.position, text.normal, bounds);
     const char* anchor = text.alignment == kZyGiTextCenter  ? " text-anchor=\"middle\""
                          : text.alignment == kZyGiTextRight ? " text-anchor=\"end\""
                                                             : "";
@@ -601,6 +657,8 @@ void Writer::writeText(const ZyGiText& text, const ZyGiProperties& properties)
         "xml:space=\"preserve\">{}</text>\n",
         m_number(along.x), m_number(along.y), m_number(down.x), m_number(down.y), m_number(origin.x),
         m_number(origin.y), m_number(fontSize), colorText(properties.color), anchor, ZyGiSvgText::escape(text.text));
+    if (covered)
+        m_out += "</g>\n";
 }
 
 void Writer::writeRecord(const ZyGiRecord& record)
@@ -615,7 +673,7 @@ void Writer::writeRecord(const ZyGiRecord& record)
             else if constexpr (std::is_same_v<Shape, ZyGiPolygon>)
                 writePolygon(shape, record.properties);
             else if constexpr (std::is_same_v<Shape, ZyGiShell>)
-                writeShell(shape, record.properties);
+                writeShell(record, shape);
             else if constexpr (std::is_same_v<Shape, ZyGiHatch>)
                 writeHatch(shape, record.properties);
             else
@@ -638,11 +696,11 @@ std::string Writer::run()
     if (!(longSide > 0.0))
         longSide = kEmptyPictureSize;
     const double margin = kMarginFraction * longSide;
-    const double viewX = bounds.minX - margin;
-    const double viewY = bounds.minY - margin;
-    const double viewWidth = bounds.maxX - bounds.minX + 2.0 * margin;
-    const double viewHeight = bounds.maxY - bounds.minY + 2.0 * margin;
-    m_unitsPerMm = std::max(viewWidth, viewHeight) / m_options.paperSizeMm;
+    m_viewX = bounds.minX - margin;
+    m_viewY = bounds.minY - margin;
+    m_viewWidth = bounds.maxX - bounds.minX + 2.0 * margin;
+    m_viewHeight = bounds.maxY - bounds.minY + 2.0 * margin;
+    m_unitsPerMm = std::max(m_viewWidth, m_viewHeight) / m_options.paperSizeMm;
     m_number = ZyGiSvgNumber::forExtent(longSide);
     const ZyGiSvgNumber millimetres(3);
 
@@ -651,13 +709,13 @@ std::string Writer::run()
     m_out +=
         fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}mm\" height=\"{}mm\" viewBox=\"{} {} {} {}\" "
                     "stroke-linecap=\"round\" stroke-linejoin=\"round\">\n",
-                    millimetres(viewWidth / m_unitsPerMm), millimetres(viewHeight / m_unitsPerMm), m_number(viewX),
-                    m_number(viewY), m_number(viewWidth), m_number(viewHeight));
-    m_out += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"#ffffff\"/>\n", m_number(viewX),
-                         m_number(viewY), m_number(viewWidth), m_number(viewHeight));
+                    millimetres(m_viewWidth / m_unitsPerMm), millimetres(m_viewHeight / m_unitsPerMm),
+                    m_number(m_viewX), m_number(m_viewY), m_number(m_viewWidth), m_number(m_viewHeight));
+    m_out += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"#ffffff\"/>\n", m_number(m_viewX),
+                         m_number(m_viewY), m_number(m_viewWidth), m_number(m_viewHeight));
 
     if (m_hidesLines)
-        writePaintedFarToNear();
+        writeHiddenLinesRemoved();
     else
         writeGroupedByEntity();
     m_out += "</svg>\n";

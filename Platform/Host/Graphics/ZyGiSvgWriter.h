@@ -2,9 +2,9 @@
 // patterns and solid fills clipped to their regions, escaped text, a view box fitted to what was drawn, and
 // groups that carry the entity's class and handle. The same recording always gives the same bytes.
 //
-// In a plan each entity (and block path) is one group, in the order drawn. A view that is not a plan hides
-// lines by painting faces and primitives from the farthest to the nearest; there an entity that lies among
-// others is split into several groups, each still carrying its class and handle.
+// Each entity (and block path) is one group, in the order of its first primitive. In a view that is not a plan
+// the solid modeler removes hidden lines over all the view's bodies together (ZyGiSvgHiddenLines.h): only the
+// seen pieces of edges, lines and arcs are drawn, and fills and text are masked where faces in front hide them.
 #pragma once
 
 #include "ZyGiRecordingSink.h"

@@ -275,101 +275,106 @@ TEST(SvgWriter, ShellEdgesFollowTheirVisibility)
     ASSERT_EQ(plan.size(), 1u);
     EXPECT_EQ(countOf(plan[0], 'M'), 5u);
 
-    // From the side one slope turns away and the ridge shows. Each face is covered in white, farthest
-    // first, then outlined: the left slope's three edges, then the right one's four with the ridge again.
+    // From the side one slope turns away, behind the other, and the ridge shows: the near slope's four edges,
+    // while the far slope's edges lie on its outline, behind it. Nothing is painted over.
     const std::string side = svgOf(recording, {1.0, 0.0, 0.0});
     const std::vector<std::string> paths = attributes(side, "path", "d");
-    ASSERT_EQ(paths.size(), 4u);
-    EXPECT_EQ(attributes(side, "path", "fill"), (std::vector<std::string>{"#ffffff", "none", "#ffffff", "none"}));
-    EXPECT_EQ(countOf(paths[1], 'M'), 3u);
-    EXPECT_EQ(countOf(paths[3], 'M'), 4u);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(countOf(paths[0], 'M'), 4u);
+    EXPECT_EQ(attributes(side, "path", "fill"), std::vector<std::string>{"none"});
 }
 
-TEST(SvgWriter, BodiesHideWhatLiesBehindThemOutsideAPlan)
+TEST(SvgWriter, OutsideAPlanEachEntityDrawsWhatOfItIsSeenInItsOwnGroup)
 {
-    // The near box is drawn first, the far one (further along -X and -Y from a south-west viewer) second.
+    // From the front the near box hides the lower left of the far one, drawn first; each keeps one group, in
+    // the order drawn, with its seen edges, face by face. A line of a third entity behind both, above the near
+    // box, shows only beside the far one.
     ZyGiRecordingSink recording;
-    recording.shell(box({0, 0, 0}, {1, 1, 1}), entity(1, "Near"));
-    recording.shell(box({5, 5, 0}, {6, 6, 1}), entity(2, "Far"));
-    const std::string model = svgOf(recording, {-1.0, -1.0, 1.0});
-    // The far entity is painted first, so that the near one covers it; each closed box shows the three
-    // faces that look at the viewer, each face a white cover under its edges.
-    EXPECT_EQ(attributes(model, "g", "class"), (std::vector<std::string>{"Far", "Near"}));
-    const std::vector<std::string> fills = attributes(model, "path", "fill");
-    EXPECT_EQ(std::count(fills.begin(), fills.end(), "#ffffff"), 6);
-    // In a plan nothing is covered: every box edge once, twelve per box.
-    const std::vector<std::string> plan = attributes(svgOf(recording), "path", "d");
-    ASSERT_EQ(plan.size(), 2u);
-    EXPECT_EQ(countOf(plan[0], 'M'), 12u);
-    EXPECT_EQ(attributes(svgOf(recording), "g", "class"), (std::vector<std::string>{"Near", "Far"}));
+    recording.shell(box({1, 5, 1}, {3, 6, 3}), entity(2, "Far"));
+    recording.shell(box({0, 0, 0}, {2, 1, 2}), entity(1, "Near"));
+    recording.line({0, 8, 2.5}, {6, 8, 2.5}, entity(3, "Behind"));
+    const std::string front = svgOf(recording, {0.0, -1.0, 0.0});
+    EXPECT_EQ(attributes(front, "g", "class"), (std::vector<std::string>{"Far", "Near", "Behind"}));
+    // Page x is world x and page y is -z.
+    EXPECT_EQ(
+        attributes(front, "path", "d"),
+        (std::vector<std::string>{"M3 -1 L2 -1 M1 -3 L3 -3 M3 -1 L3 -3 M1 -3 L1 -2",
+                                  "M2 0 L0 0 M0 -2 L2 -2 M2 0 L2 -2 M0 -2 L0 0", "M0 -2.5 L1 -2.5 M3 -2.5 L6 -2.5"}));
+    EXPECT_EQ(attributes(front, "path", "fill"), (std::vector<std::string>(3, "none")));
 }
 
-TEST(SvgWriter, WhatLiesOnAFaceIsPaintedOverItAndWhatLiesBehindUnderIt)
+TEST(SvgWriter, AnArcHalfBehindAFaceKeepsItsSeenHalfAsArcs)
 {
-    // One face, 10 by 10 in the plane y = 0, facing -Y, and a primitive near it. Seen from the south-west
-    // above, a line across the face's lower part has its middle farther from the viewer than the face's; a line
-    // a rounding error off the face's plane, either way, has its depth on either side of the face's. Both lie
-    // on the face and must show. A line behind the face hides, even where its middle is nearer the viewer.
+    // From the front, a circle of radius 2 about (10, 5, 5) in the plane y = 5 behind a face that ends at
+    // x = 10: its right half shows, as true arcs from the top and bottom of the circle.
     ZyGiShell face;
     face.vertices = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
     face.faceSizes = {4};
     face.faceVertices = {0, 1, 2, 3};
-    const ZyGeVector3d southWest(-1.0, -1.0, 1.0);
-    const ZyGeVector3d front(0.0, -1.0, 0.0);
-    const std::vector<std::string> shown{"Face", "Mark"};
-    const std::vector<std::string> hidden{"Mark", "Face"};
-    const double rounding = 1e-12;
-    struct Case {
-        const char* what;
-        ZyGeVector3d view;
-        ZyGePoint3d start;
-        ZyGePoint3d end;
-        std::vector<std::string> order;
-    };
-    const Case cases[] = {
-        {"across the lower part", southWest, {1, 0, 1}, {9, 0, 1}, shown},
-        {"a rounding error behind", front, {1, rounding, 5}, {9, rounding, 5}, shown},
-        {"a rounding error in front", front, {1, -rounding, 5}, {9, -rounding, 5}, shown},
-        {"behind", front, {1, 0.5, 5}, {9, 0.5, 5}, hidden},
-        {"behind, its middle nearer", southWest, {0, 2, 7.5}, {10, 2, 7.5}, hidden},
-    };
-    for (const Case& c : cases) {
-        ZyGiRecordingSink recording;
-        recording.line(c.start, c.end, entity(1, "Mark"));
-        recording.shell(face, entity(2, "Face"));
-        EXPECT_EQ(attributes(svgOf(recording, c.view), "g", "class"), c.order) << c.what;
-    }
-    // An arc on the face, as a door's swing on its leaf, and text on it show too.
-    ZyGiArc swing;
-    swing.center = ZyGePoint3d(5, 0, 5);
-    swing.normal = ZyGeVector3d(0, -1, 0);
-    swing.startVector = ZyGeVector3d(1, 0, 0);
-    swing.radius = 4.0;
-    swing.sweep = kPi / 2.0;
-    ZyGiText label;
-    label.position = ZyGePoint3d(1, 0, 1);
-    label.normal = ZyGeVector3d(0, -1, 0);
-    label.text = "Door";
+    ZyGiArc circle;
+    circle.center = ZyGePoint3d(10, 5, 5);
+    circle.normal = ZyGeVector3d(0, -1, 0);
+    circle.startVector = ZyGeVector3d(1, 0, 0);
+    circle.radius = 2.0;
+    circle.sweep = 2.0 * kPi;
     ZyGiRecordingSink recording;
-    recording.arc(swing, entity(1, "Mark"));
-    recording.text(label, entity(3, "Label"));
-    recording.shell(face, entity(2, "Face"));
-    const std::vector<std::string> classes = attributes(svgOf(recording, southWest), "g", "class");
-    ASSERT_EQ(classes.size(), 3u);
-    EXPECT_EQ(classes.front(), "Face");
+    recording.shell(face, entity(1, "Face"));
+    recording.arc(circle, entity(2, "Circle"));
+    const std::vector<std::string> paths = attributes(svgOf(recording, {0.0, -1.0, 0.0}), "path", "d");
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_EQ(paths[1], "M12 -5 A2 2 0 0 0 10 -7 M10 -3 A2 2 0 0 0 12 -5");
 }
 
-TEST(SvgWriter, AnEntityAmongOthersIsPaintedInPiecesOfItsOwnDepth)
+TEST(SvgWriter, FillsAndTextAreMaskedWhereFacesInFrontHideThem)
 {
-    // Seen from the front (-Y), one entity's lines lie behind the box and in front of it; the box must cover
-    // the first and not the second, so the lines' entity is split around the box.
-    ZyGiRecordingSink recording;
-    recording.line({0, 5, 0.5}, {1, 5, 0.5}, entity(1, "Lines"));
-    recording.line({0, -5, 0.5}, {1, -5, 0.5}, entity(1, "Lines"));
-    recording.shell(box({0, 0, 0}, {1, 1, 1}), entity(2, "Box"));
-    const std::string front = svgOf(recording, {0.0, -1.0, 0.0});
-    EXPECT_EQ(attributes(front, "g", "class"), (std::vector<std::string>{"Lines", "Box", "Lines"}));
-    EXPECT_EQ(attributes(front, "g", "data-handle"), (std::vector<std::string>{"1", "2", "1"}));
+    // From the front, a face 10 by 10 in the plane y = 0. A hatch or text behind it is masked by it; one
+    // on it or in front of it is not, nor one beside it on the page.
+    ZyGiShell face;
+    face.vertices = {{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
+    face.faceSizes = {4};
+    face.faceVertices = {0, 1, 2, 3};
+    const auto hatchAt = [](double x, double y) {
+        ZyGiHatch hatch;
+        hatch.normal = ZyGeVector3d(0, 1, 0);
+        hatch.loops = {{{{x, y, 1}, {x + 4, y, 1}, {x + 4, y, 5}, {x, y, 5}}, {}}};
+        hatch.pattern = ZyGiHatchPattern::solid();
+        return hatch;
+    };
+    const auto textAt = [](double x, double y) {
+        ZyGiText text;
+        text.position = ZyGePoint3d(x, y, 2);
+        text.direction = ZyGeVector3d(1, 0, 0);
+        text.normal = ZyGeVector3d(0, -1, 0);
+        text.text = "Room";
+        return text;
+    };
+    struct Case {
+        const char* what;
+        double x;
+        double y;
+        bool masked;
+    };
+    const Case cases[] = {
+        {"behind", 8, 3, true},
+        {"on the face", 2, 0, false},
+        {"in front", 2, -3, false},
+        {"beside on the page", 20, 3, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool isText : {false, true}) {
+            ZyGiRecordingSink recording;
+            recording.shell(face, entity(1, "Face"));
+            if (isText)
+                recording.text(textAt(c.x, c.y), entity(2, "Mark"));
+            else
+                recording.hatch(hatchAt(c.x, c.y), entity(2, "Mark"));
+            const std::string svg = svgOf(recording, {0.0, -1.0, 0.0});
+            EXPECT_EQ(attributes(svg, "g", "mask").size(), c.masked ? 1u : 0u) << c.what << (isText ? ", text" : "");
+            if (c.masked) {
+                EXPECT_EQ(attributes(svg, "mask", "id"), std::vector<std::string>{"cover1"}) << c.what;
+            }
+        }
+    }
 }
 
 TEST(SvgWriter, OneGroupPerEntityAndBlockPath)
@@ -439,8 +444,8 @@ TEST(SvgWriter, ReportsProgressUpToTheWhole)
         ZyGeVector3d viewDirection;
         std::size_t total;
     };
-    // In a plan each primitive counts once; outside it each of the box's three faces towards the viewer too.
-    for (const Case& c : {Case{{0, 0, 1}, 2}, Case{{-1, -1, 1}, 4}}) {
+    // Each primitive counts once, in a plan and outside it.
+    for (const Case& c : {Case{{0, 0, 1}, 2}, Case{{-1, -1, 1}, 2}}) {
         std::vector<std::size_t> reported;
         ZyGiSvgOptions options;
         options.viewDirection = c.viewDirection;

@@ -147,17 +147,23 @@ TEST(HoskDraw, OtherViewsLookFromTheirOwnDirection)
     const std::filesystem::path drawing = sampleDrawing(folder);
     struct Case {
         const char* view;
-        std::size_t covers;
+        std::size_t edges;
     };
-    // Looking from the front or from the south-west above, the box's faces towards the viewer are covered in
-    // white, so that it hides what lies behind it: one face from the front, three from above at a slant.
-    const Case cases[] = {{"reflected", 0}, {"elevation", 1}, {"model", 3}};
+    // The box's edges that are seen: all twelve from below, where nothing hides anything; from the front the
+    // outline of its front face, the back one's lying behind it; from the south-west above the nine edges of
+    // the three faces towards the viewer.
+    const Case cases[] = {{"reflected", 12}, {"elevation", 4}, {"model", 9}};
     for (const Case& c : cases) {
         const std::filesystem::path picture = folder / (std::string(c.view) + ".svg");
         const HoskRun run = HoskRunner::run("draw " + quoted(drawing) + " --view " + c.view + " --cut 42 -o " +
                                             quoted(picture) + withModule());
         ASSERT_EQ(run.status, 0) << c.view << ": " << run.err;
-        EXPECT_EQ(occurrences(contents(picture), "fill=\"#ffffff\" stroke=\"none\""), c.covers) << c.view;
+        const std::string svg = contents(picture);
+        const std::size_t solid = svg.find("<g class=\"ZyDb3dSolid\"");
+        ASSERT_NE(solid, std::string::npos) << c.view;
+        const std::size_t data = svg.find("d=\"", solid) + 3;
+        EXPECT_EQ(occurrences(svg.substr(data, svg.find('"', data) - data), "M"), c.edges) << c.view;
+        EXPECT_EQ(occurrences(svg, "fill=\"#ffffff\" stroke=\"none\""), 0u) << c.view;
     }
 }
 
