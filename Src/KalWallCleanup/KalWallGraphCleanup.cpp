@@ -107,6 +107,7 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
     std::vector<KalWallJoint*> cleanAgain;
     std::vector<ZyDbObjectId> cleanedWallIds;
     std::vector<ZyDbObjectId> revisedWallIds;
+    std::set<std::uint64_t> revisionReach;
     const auto forget = [&](const KalWallJoint* joint) {
         cleaned.erase(std::remove(cleaned.begin(), cleaned.end(), joint), cleaned.end());
         cleanAgain.erase(std::remove(cleanAgain.begin(), cleanAgain.end(), joint), cleanAgain.end());
@@ -137,6 +138,7 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
             }
             section->badHeightRanges.clear();
         }
+        joint->collectJointsReachedByRevisions(revisionReach);
         // Priorities pushed down at this joint come back before it is cleaned again.
         joint->revertPrioritiesForOpenings();
         if (!joint->cleanUp(cleanedWallIds)) {
@@ -168,10 +170,12 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
     for (std::size_t index = 0; index < cleanAgain.size(); ++index) {
         KalWallJoint* joint = cleanAgain[index];
         if (joint->connectionCount() > 0) {
+            joint->collectJointsReachedByRevisions(revisionReach);
             static_cast<void>(joint->cleanUp(cleanedWallIds));
         }
         addOnce(cleaned, joint);
     }
+    cleanJointsReachedByRevisions(std::move(revisionReach), cleaned, cleanedWallIds);
     // Faces consumed by the cleanups at both of their ends give way last, over every joint cleaned.
     for (KalWallJoint* joint : inPlanOrder(cleaned)) {
         joint->reviseIncorrectlyCleanedupComps(cleanedWallIds, revisedWallIds);
@@ -226,6 +230,39 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
     }
     queueForRegen(references);
     KalWsm::notifyWallCleanupEventReactors(m_database, cleanedWallIds);
+}
+
+void KalWallSystemGraph::cleanJointsReachedByRevisions(std::set<std::uint64_t> reach,
+                                                       std::vector<KalWallJoint*>& cleaned,
+                                                       std::vector<ZyDbObjectId>& cleanedWallIds)
+{
+    if (reach.empty()) {
+        return;
+    }
+    std::set<std::uint64_t> done;
+    for (const KalWallJoint* joint : cleaned) {
+        done.insert(joint->sequence);
+    }
+    std::set<std::uint64_t> met = reach;
+    // In the order the joints were made; a joint cleaned here may reach further joints through its own faces.
+    while (!reach.empty()) {
+        const std::uint64_t sequence = *reach.begin();
+        reach.erase(reach.begin());
+        KalWallJoint* joint = jointBySequence(sequence);
+        if (joint == nullptr || joint->connectionCount() == 0 || !done.insert(sequence).second) {
+            continue;
+        }
+        std::set<std::uint64_t> further;
+        joint->collectJointsReachedByRevisions(further);
+        for (const std::uint64_t next : further) {
+            if (met.insert(next).second) {
+                reach.insert(next);
+            }
+        }
+        if (!joint->cleanUp(cleanedWallIds)) {
+            cleaned.push_back(joint);
+        }
+    }
 }
 
 void KalWallSystemGraph::regenWallsAndBlockReferencesAfterUndo(std::vector<ZyDbObjectId>& ids)

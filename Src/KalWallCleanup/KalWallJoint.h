@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 class KalSectionCompSet;
@@ -110,6 +111,10 @@ public:
     // against each other instead, and its solutions are marked revised. ids receives the walls so changed,
     // revisedWalls the walls whose revised faces lie at a free end or still hold.
     void reviseIncorrectlyCleanedupComps(std::vector<ZyDbObjectId>& ids, std::vector<ZyDbObjectId>& revisedWalls);
+    // The sequence numbers of the joints whose cuts an earlier revision moved through the faces met here: the
+    // joints of each revised face and of the faces it cut against each other. Cleaning this joint afresh drops
+    // what such a revision did here, so those joints must be cleaned and revised again with it.
+    void collectJointsReachedByRevisions(std::set<std::uint64_t>& sequences) const;
 
     bool isDirty() const { return m_dirty; }
     void setDirty(bool dirty = true);

@@ -80,7 +80,75 @@ KalCompSolution* backSolution(const KalWallSectionComp& face, const KalWallSecti
     return nullptr;
 }
 
+bool hasRevisedSolution(const KalWallSectionComp& face)
+{
+    for (const bool atStart : {true, false}) {
+        for (int index = 0; index < face.solutionCount(atStart); ++index) {
+            if (face.getCompSolution(atStart, index)->isRevised()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void addJointsOf(const KalWallSectionComp* face, std::set<std::uint64_t>& sequences)
+{
+    const KalWallSection* section = face != nullptr ? face->section() : nullptr;
+    if (section == nullptr) {
+        return;
+    }
+    for (const bool atStart : {true, false}) {
+        if (const KalWallJoint* end = section->joint(atStart)) {
+            sequences.insert(end->sequence);
+        }
+    }
+}
+
+// A revision marks the consumed face's cuts, moves its partners' cuts where the face met them and puts each
+// partner's two cuts back in order, which may move the partner's cut at its far joint too.
+void addReachOfRevision(const KalWallSectionComp& revised, std::set<std::uint64_t>& sequences)
+{
+    addJointsOf(&revised, sequences);
+    for (const bool atStart : {true, false}) {
+        for (int index = 0; index < revised.solutionCount(atStart); ++index) {
+            const KalCompSolution* solution = revised.getCompSolution(atStart, index);
+            if (solution->isRevised()) {
+                addJointsOf(solution->partner, sequences);
+            }
+        }
+    }
+}
+
 } // namespace
+
+void KalWallJoint::collectJointsReachedByRevisions(std::set<std::uint64_t>& sequences) const
+{
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        if (section == nullptr) {
+            continue;
+        }
+        for (int setIndex = 0; setIndex < section->componentSetCount(); ++setIndex) {
+            const KalSectionCompSet& set = *section->componentSet(setIndex);
+            for (int face = 0; face < set.componentCount(); ++face) {
+                const KalWallSectionComp& component = *set.component(face);
+                if (hasRevisedSolution(component)) {
+                    addReachOfRevision(component, sequences);
+                }
+                // A face that a revision cut against another keeps that revised face as the partner of its cut.
+                for (const bool atStart : {true, false}) {
+                    for (int index = 0; index < component.solutionCount(atStart); ++index) {
+                        const KalWallSectionComp* partner = component.getCompSolution(atStart, index)->partner;
+                        if (partner != nullptr && partner != &component && hasRevisedSolution(*partner)) {
+                            addReachOfRevision(*partner, sequences);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
 
 void KalWallJoint::markBadSectionCompSets(std::vector<KalWallSection*>& sections) const
 {

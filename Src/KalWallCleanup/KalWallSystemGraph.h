@@ -198,6 +198,10 @@ private:
     // cleanup pass visits.
     KalWallJoint* nextJointToVisit(std::uint64_t after) const;
     KalWallJoint* nextDirtyJoint(std::uint64_t after) const;
+    // Cleans again every joint, named by sequence number, that a revision reached from a joint cleaned in this
+    // pass, and the joints that those reach in turn, so that all of them are revised anew from fresh cuts.
+    void cleanJointsReachedByRevisions(std::set<std::uint64_t> reach, std::vector<KalWallJoint*>& cleaned,
+                                       std::vector<ZyDbObjectId>& cleanedWallIds);
 
     // Owned sections and joints in the order they were made.
     std::vector<std::unique_ptr<KalWallSection>> m_sections;

@@ -692,6 +692,28 @@ TEST(EditingTrial, ErasingAWallAtAShortEndCleansUpTheFarJointAsInTheReopenedDraw
     expectSoundAndAsReopened(trial);
 }
 
+TEST(EditingTrial, ErasingAWallBesideATriangleOfCrossingsCleansUpAsInTheReopenedDrawing)
+{
+    // Three cavity walls cross one another in a small triangle, so that the layers of each are consumed between
+    // two of the crossings and those of one wall give way to the other two. A partition ends where the second
+    // wall starts; erasing it cleans only one corner of the triangle again, and the layers that gave way at the
+    // other corners must be cut afresh with it, as in a drawing read afresh or one that never had the partition.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    const auto addTriangle = [](EditingTrial& trial) {
+        trial.addWall({2000, 0, 0}, {4000, 3000, 0}, trial.styles().exterior);
+        trial.addWall({4000, 1000, 0}, {0, 1000, 0}, trial.styles().exterior);
+        trial.addWall({1000, 4000, 0}, {4000, 0, 0}, trial.styles().exterior);
+    };
+    EditingTrial trial(EditingTrial::Empty{});
+    addTriangle(trial);
+    trial.erase(trial.addWall({6000, 3000, 0}, {4000, 1000, 0}, trial.styles().partition));
+    expectSoundAndAsReopened(trial);
+    EditingTrial without(EditingTrial::Empty{});
+    addTriangle(without);
+    EXPECT_EQ(planDifferences(soundnessOf(trial.database()).plan, soundnessOf(without.database()).plan),
+              std::vector<std::string>());
+}
+
 TEST(EditingTrial, WallsLyingAlongOneAnotherCleanUpAsInTheReopenedDrawing)
 {
     // Two partitions lie on one another from (2000, 0) to (2000, 3000), the second turned there from across,
