@@ -178,7 +178,7 @@ bool KalDbDispRepWall::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDispRep
                                                       ? data->wall->baseCurve(false)
                                                       : data->wall->centerCurve(data->style);
         if (line != nullptr)
-            streamCurve(stream, *line);
+            stream.stream(*line);
     }
     // Seen through a reference, the cache stays with the placement drawn, so that the next placement drawn
     // finds its own.
@@ -226,31 +226,12 @@ void KalDbDispRepWall::drawBrokenSymbol(const ZyDbEntity* entity, KalStreamHosk&
     if (const auto* wall = KalDbWall::cast(entity)) {
         stream.pushXform(wall->ecs());
         if (const std::unique_ptr<ZyGeCurve3d> curve = wall->baseCurve(true))
-            streamCurve(stream, *curve);
+            stream.stream(*curve);
         drawStandardBrokenSymbol(stream);
         stream.popXform();
         return;
     }
     drawStandardBrokenSymbol(stream);
-}
-
-void KalDbDispRepWall::streamCurve(KalStreamHosk& stream, const ZyGeCurve3d& curve)
-{
-    if (curve.isKindOf(ZyGe::kCircArc3d)) {
-        const auto& arc = static_cast<const ZyGeCircArc3d&>(curve);
-        ZyGiArc giArc;
-        giArc.center = arc.center();
-        giArc.normal = arc.normal();
-        giArc.startVector = (arc.startPoint() - arc.center()).normal();
-        giArc.radius = arc.radius();
-        giArc.sweep = arc.endAng() - arc.startAng();
-        stream.stream(giArc);
-        return;
-    }
-    ZyGePoint3d start;
-    ZyGePoint3d end;
-    if (curve.hasStartPoint(start) && curve.hasEndPoint(end))
-        stream.stream(start, end);
 }
 
 void KalDbDispRepWall::drawQuick(KalDispRepTDataWall&) const {}
@@ -262,7 +243,7 @@ void KalDbDispRepWall::drawBaseline(KalDispRepTDataWall& data) const
     if (data.wall == nullptr || data.stream == nullptr)
         return;
     if (const std::unique_ptr<ZyGeCurve3d> curve = data.wall->baseCurve(true))
-        streamCurve(*data.stream, *curve);
+        data.stream->stream(*curve);
 }
 
 void KalDbDispRepWall::drawLayoutMark(KalDispRepTDataWall& data) const

@@ -54,9 +54,6 @@ public:
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 
-    // Streams a line or an arc of the wall, such as its base or centre curve.
-    static void streamCurve(KalStreamHosk& stream, const ZyGeCurve3d& curve);
-
     // The size of the layout mark, as a share of the wall's width.
     static constexpr double kLayoutMarkShare = 0.75;
 

@@ -94,7 +94,7 @@ bool KalDbDispRepWallGraph::draw(const ZyDbEntity* entity, KalStreamHosk& stream
             const std::unique_ptr<ZyGeCurve3d> line =
                 imp.useJustificationLineForCleanups() ? wall->baseCurve(false) : wall->centerCurve(nullptr);
             if (line != nullptr)
-                streamCurve(stream, *line);
+                stream.stream(*line);
         }
     }
     {

@@ -69,7 +69,7 @@ bool KalDbDispRepWallSchem::draw(const ZyDbEntity*, KalStreamHosk& stream, KalDi
     static_cast<void>(stream.popXform());
     drawUnder(stream, properties->centerLineProps(), KalDbDispPropsWallSchem::centerLineDispCompName(), [&] {
         if (const std::unique_ptr<ZyGeCurve3d> curve = data->wall->centerCurve(data->style))
-            streamCurve(stream, *curve);
+            stream.stream(*curve);
     });
     return true;
 }

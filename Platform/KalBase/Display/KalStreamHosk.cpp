@@ -9,6 +9,7 @@
 #include "Display/KalGiStreamSink.h"
 #include "Display/KalStreamMask.h"
 #include "Objects/KalDbEntity.h"
+#include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
@@ -25,6 +26,10 @@
 #include "ZyDbOpen.h"
 #include "ZyDbSymbolTable.h"
 #include "ZyDbSymbolTableRecord.h"
+#include "ZyGeArrays.h"
+#include "ZyGeCircArc3d.h"
+#include "ZyGeCompositeCurve3d.h"
+#include "ZyGeInterval.h"
 #include "ZyGiColorTable.h"
 
 #include "ZyGiDrawContext.h"
@@ -186,6 +191,58 @@ void KalStreamHosk::stream(const ZyGePoint3d& start, const ZyGePoint3d& end)
         streamWcs(mapPoint(transform, start), mapPoint(transform, end));
     else
         streamClipped(mapPoint(transform, start), mapPoint(transform, end));
+}
+
+void KalStreamHosk::stream(const ZyGeCurve3d& curve)
+{
+    if (curve.isKindOf(ZyGe::kCircArc3d)) {
+        const auto& arc = static_cast<const ZyGeCircArc3d&>(curve);
+        ZyGiArc drawn;
+        drawn.center = arc.center();
+        drawn.normal = arc.normal();
+        drawn.startVector = (arc.startPoint() - arc.center()).normal();
+        drawn.radius = arc.radius();
+        drawn.sweep = arc.endAng() - arc.startAng();
+        stream(drawn);
+        return;
+    }
+    if (curve.isKindOf(ZyGe::kCompositeCrv3d)) {
+        const auto& chain = static_cast<const ZyGeCompositeCurve3d&>(curve);
+        for (int index = 0; index < chain.numCurves(); ++index)
+            stream(chain.curveAt(index));
+        return;
+    }
+    if (curve.isKindOf(ZyGe::kLineSeg3d)) {
+        ZyGePoint3d start;
+        ZyGePoint3d end;
+        if (curve.hasStartPoint(start) && curve.hasEndPoint(end))
+            stream(start, end);
+        return;
+    }
+    ZyGeInterval interval;
+    curve.getInterval(interval);
+    if (!interval.isBounded())
+        return;
+    ZyGePoint3dArray points;
+    ZyGeDoubleArray params;
+    curve.getSamplePoints(interval.lowerBound(), interval.upperBound(), deviationForFacets(), points, params);
+    std::vector<ZyGePoint3d> chords;
+    for (int index = 0; index < points.length(); ++index)
+        chords.push_back(points[index]);
+    if (chords.size() > 1)
+        stream(chords, false, KalPointListType::kLines);
+}
+
+void KalStreamHosk::stream(const ZyGeCurve2d& curve)
+{
+    if (const std::unique_ptr<ZyGeCurve3d> lifted = Kal::get3dCurveFrom2d(curve))
+        stream(*lifted);
+}
+
+void KalStreamHosk::stream(const KalGeSegment2d& segment)
+{
+    if (const ZyGeCurve2d* curve = segment.curvePtr())
+        stream(*curve);
 }
 
 void KalStreamHosk::streamClipped(const ZyGePoint3d& start, const ZyGePoint3d& end)

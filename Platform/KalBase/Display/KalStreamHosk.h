@@ -35,11 +35,14 @@ class KalDispCompEnt;
 class KalDispCompPushPopData;
 class KalGiSharable;
 class KalGeProfile;
+class KalGeSegment2d;
 class KalImpMaskProfile;
 class KalStreamMask;
 class ZyDbBlockReference;
 class ZyDbDatabase;
 class ZyDbEntity;
+class ZyGeCurve2d;
+class ZyGeCurve3d;
 class ZyDbLayerTableRecord;
 
 namespace Moldex {
@@ -73,6 +76,11 @@ public:
                 const ZyGeVector3d& normal = ZyGeVector3d(0.0, 0.0, 1.0));
     void stream(const ZyGiArc& arc);
     void stream(const ZyGePoint3d& center, const ZyGeVector3d& normal, double radius);
+    // A curve of the host's geometry: lines and circular arcs as they are, a chain curve by curve, any other
+    // curve by chords within deviationForFacets. A 2D curve, and a profile segment, lie in the XY plane.
+    void stream(const ZyGeCurve3d& curve);
+    void stream(const ZyGeCurve2d& curve);
+    void stream(const KalGeSegment2d& segment);
     void stream(const Moldex::Body& body);
     // A polyhedral surface; under masks only its shown edges are drawn, clipped like lines.
     void stream(const ZyGiShell& shell);

@@ -4,6 +4,11 @@
 #include "Display/KalStreamCurves.h"
 #include "Display/KalStreamExtent.h"
 
+#include "ZyGeCircArc2d.h"
+#include "ZyGeCircArc3d.h"
+#include "ZyGeCompositeCurve3d.h"
+#include "ZyGeEllipArc3d.h"
+#include "ZyGeLineSeg3d.h"
 #include "ZyGeMatrix3d.h"
 #include "ZyGePlane.h"
 
@@ -125,6 +130,34 @@ TEST(KalStream, CollectedBodiesUniteAndTheOutermostViewSetEmptiesThem)
     stream.pushViewSet(std::vector<ZyDbObjectId>{});
     ASSERT_TRUE(stream.getBody(united));
     EXPECT_NEAR(united.volume(), 1.0, kTight);
+}
+
+TEST(KalStream, CurvesGoAsLinesAndTrueArcsAndOthersAsChordsWithinTheDeviation)
+{
+    constexpr double kPi = std::numbers::pi;
+    KalStreamCurves stream;
+    stream.pushXform(ZyGeMatrix3d::translation({10, 0, 0}));
+    // A chain of a line and a quarter circle, then a half circle in the plane.
+    ZyGeCompositeCurve3d::CurveList pieces;
+    pieces.push_back(std::make_unique<ZyGeLineSeg3d>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(3, 4, 0)));
+    pieces.push_back(std::make_unique<ZyGeCircArc3d>(ZyGePoint3d(3, 3, 0), ZyGeVector3d::kZAxis, ZyGeVector3d::kYAxis,
+                                                     1.0, 0.0, kPi / 2.0));
+    stream.stream(ZyGeCompositeCurve3d(std::move(pieces)));
+    stream.stream(ZyGeCircArc2d(ZyGePoint2d(0, 0), 2.0, 0.0, kPi));
+    ASSERT_EQ(stream.curves().size(), 3u);
+    const auto& line = std::get<KalStreamCurves::Line>(stream.curves()[0]);
+    EXPECT_TRUE(line.end.isEqualTo(ZyGePoint3d(13, 4, 0)));
+    EXPECT_NEAR(std::get<ZyGiArc>(stream.curves()[1]).sweep, kPi / 2.0, 1e-12);
+    EXPECT_TRUE(std::get<ZyGiArc>(stream.curves()[2]).center.isEqualTo(ZyGePoint3d(10, 0, 0)));
+    EXPECT_NEAR(stream.length(), 5.0 + kPi / 2.0 + 2.0 * kPi, 1e-9);
+
+    // A circle drawn as an ellipse of equal radii: chords no further than the deviation from it.
+    KalStreamCurves chords;
+    chords.stream(ZyGeEllipArc3d(ZyGePoint3d::kOrigin, ZyGeVector3d::kXAxis, ZyGeVector3d::kYAxis, 10.0, 10.0));
+    EXPECT_GT(chords.curves().size(), 8u);
+    const double perimeter = 2.0 * kPi * 10.0;
+    EXPECT_LT(chords.length(), perimeter);
+    EXPECT_GT(chords.length(), perimeter * (1.0 - 2.0 * chords.deviationForFacets() / 10.0));
 }
 
 } // namespace
