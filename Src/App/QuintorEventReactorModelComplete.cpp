@@ -13,7 +13,8 @@ namespace {
 int firstInterferenceFromBlockReference(const KalDbWall& wall)
 {
     for (int index = 0; index < wall.interferingEntityCount(); ++index) {
-        if (wall.getInterferingEntityAt(index)->isFromBlockReference()) {
+        const KalWallInterference* record = wall.getInterferingEntityAt(index);
+        if (record != nullptr && record->isFromBlockReference()) {
             return index;
         }
     }

@@ -350,6 +350,8 @@ protected:
     // holds sections the other's commit may delete.
     [[nodiscard]] Hosk::ErrorStatus subHandOverTo(ZyDbObject* newObject) override;
     [[nodiscard]] Hosk::ErrorStatus postOverridesPmfInFields(ZyDbPmfFiler* filer) override;
+    // Straight and curved walls exchange their implementation's class, so a reader accepts either.
+    const ZyRxClass* implementationKind() const override { return KalImpWall::desc(); }
 
 private:
     // Replaces the implementation by one of the other shape, which takes over the old one's data and wall

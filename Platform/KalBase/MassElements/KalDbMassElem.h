@@ -23,6 +23,10 @@ public:
     [[nodiscard]] Hosk::ErrorStatus getBody(Moldex::Body& body) const;
     // The solid's box in the entity's own coordinates; eNoExtents when it has no solid.
     [[nodiscard]] Hosk::ErrorStatus getLocalExtents(ZyDbExtents& extents) const override;
+
+protected:
+    // An entity may be given a mass element of any shape, so a reader accepts any.
+    const ZyRxClass* implementationKind() const override { return KalImpMassElem::desc(); }
 };
 
 class KalMassElem {

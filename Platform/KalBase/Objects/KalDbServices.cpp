@@ -32,6 +32,10 @@ bool KalDbServices::isResident() const
 void KalDbServices::setImp(std::unique_ptr<KalImpObj> imp)
 {
     assertWrite();
+    // The first implementation an object is given, by its constructor, fixes the kind a reader accepts.
+    if (m_impKind == nullptr && imp != nullptr) {
+        m_impKind = imp->isA();
+    }
     adoptImp(std::move(imp));
 }
 
@@ -224,6 +228,13 @@ Hosk::ErrorStatus KalDbServices::readServices(ZyDbPmfFiler* filer)
     Hosk::ErrorStatus status = Kal::readObjectClass(filer, storedClass);
     if (status != Hosk::eOk) {
         return status;
+    }
+    // A damaged record can name no class or one of another object; the accessors would then reach into an
+    // implementation that is not there or not what they take it for.
+    const ZyRxClass* kind = implementationKind();
+    if (kind != nullptr && (storedClass == nullptr || !storedClass->isDerivedFrom(kind))) {
+        filer->setFilerStatus(Hosk::eWrongObjectType);
+        return Hosk::eWrongObjectType;
     }
     if (storedClass == nullptr) {
         adoptImp(nullptr);

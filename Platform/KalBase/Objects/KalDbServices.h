@@ -148,6 +148,13 @@ protected:
     // Called after the implementation and the overrides were read.
     [[nodiscard]] virtual Hosk::ErrorStatus postOverridesPmfInFields(ZyDbPmfFiler* filer);
 
+    // The class that every implementation of this object derives from, which a reader must find in the file
+    // before it reads one: the forwarding accessors take the implementation as that class. By default the
+    // class of the first implementation the object was given, which is its constructor's, and null (anything)
+    // for an object made without one. An object whose implementation can change class names the base the
+    // classes share.
+    virtual const ZyRxClass* implementationKind() const { return m_impKind; }
+
 private:
     void assertRead() const;
     void assertWrite();
@@ -159,6 +166,7 @@ private:
     friend class KalConvertLegacyExtendData;
 
     std::unique_ptr<KalImpObj> m_imp;
+    const ZyRxClass* m_impKind = nullptr;
     std::vector<std::unique_ptr<KalImpObj>> m_retiredImps;
     std::vector<KalParamContainer> m_parameterChanges;
     std::unique_ptr<KalImpArray> m_overrides;

@@ -141,3 +141,38 @@ TEST(KalFiling, ReadersBranchOnTheVersionAndRefuseNewerOnes)
         }
     }
 }
+
+// A damaged record can name no implementation, or one of another object; reading it would leave the
+// forwarding accessors reaching into something that is not there. The read is refused and the object keeps
+// the implementation it had.
+TEST(KalDbObject, AReaderRefusesAnImplementationOfAnotherKind)
+{
+    const auto stored = [](std::unique_ptr<KalImpObj> imp) {
+        KalDbTestStyle style;
+        style.setImp(std::move(imp));
+        auto filer = std::make_unique<ZyDbPmfFiler>(ZyDb::kCopyFiler);
+        EXPECT_EQ(style.pmfOutFields(filer.get()), Hosk::eOk);
+        filer->rewind();
+        return filer;
+    };
+    struct Case {
+        const char* what;
+        std::unique_ptr<ZyDbPmfFiler> filer;
+        Hosk::ErrorStatus expected;
+    };
+    Case cases[] = {
+        {"another object's implementation", stored(std::make_unique<KalTestStraightWallImp>()), Hosk::eWrongObjectType},
+        {"no implementation", stored(nullptr), Hosk::eWrongObjectType},
+        {"its own kind", stored(std::make_unique<KalTestStyleImp>()), Hosk::eOk},
+    };
+    for (Case& testCase : cases) {
+        KalDbTestStyle reader;
+        const KalImpObj* before = reader.imp();
+        EXPECT_EQ(reader.pmfInFields(testCase.filer.get()), testCase.expected) << testCase.what;
+        ASSERT_NE(reader.imp(), nullptr) << testCase.what;
+        EXPECT_EQ(reader.imp()->isA(), KalTestStyleImp::desc()) << testCase.what;
+        if (testCase.expected != Hosk::eOk) {
+            EXPECT_EQ(reader.imp(), before) << testCase.what;
+        }
+    }
+}
