@@ -20,6 +20,8 @@ constexpr double kWidestTangentTie = 1e-3;
 // An arc piece not longer than this many tolerances may have ends that sit off its circle by as much as its
 // length; it leaves its vertex along its chord, like a line.
 constexpr double kShortArcInTolerances = 64.0;
+// Up to this many connected parts, the winding numbers at their points are found without a spatial index.
+constexpr int kProbesWithoutIndex = 8;
 
 Vec2 unit(Vec2 v)
 {
@@ -347,14 +349,21 @@ void Arrangement::windingAt(Vec2 point, int excludedComponent, int* winding) con
 
 void Arrangement::addOutsideWinding(Vec2 point, int* winding) const
 {
-    if (!mOutsideIndex)
-        return;
-    Vector<int> found;
-    mOutsideIndex->overlapping(Box::rayFrom(point), found);
-    for (const int e : found) {
-        const InputEdge& edge = mOutside[static_cast<std::size_t>(e)];
+    auto add = [&](std::size_t e) {
+        const InputEdge& edge = mOutside[e];
         winding[edge.operand] += rayCrossings(edge.curve, point);
+    };
+    const Box ray = Box::rayFrom(point);
+    if (!mOutsideIndex) {
+        for (std::size_t e = 0; e < mOutside.size(); ++e)
+            if (mOutsideBoxes[e].overlaps(ray))
+                add(e);
+        return;
     }
+    Vector<int> found;
+    mOutsideIndex->overlapping(ray, found);
+    for (const int e : found)
+        add(static_cast<std::size_t>(e));
 }
 
 Hosk::ErrorStatus Arrangement::carryWindings()
@@ -366,12 +375,16 @@ Hosk::ErrorStatus Arrangement::carryWindings()
     mBundleBoxes.clear();
     for (const Bundle& bundle : mBundles)
         mBundleBoxes.push_back(extentOf(bundle.curve));
-    if (mComponentCount > 1)
+    // Each connected part asks for the winding numbers at one point; a few points are cheaper to answer by
+    // looking at every edge than by sorting the edges first.
+    if (mComponentCount > kProbesWithoutIndex)
         mRayIndex.emplace(mBundleBoxes, BoxIndex::Axis::y);
-    mOutsideBoxes.clear();
-    for (const InputEdge& edge : mOutside)
-        mOutsideBoxes.push_back(extentOf(edge.curve));
-    if (!mOutside.empty())
+    if (mOutsideBoxes.size() != mOutside.size()) {
+        mOutsideBoxes.clear();
+        for (const InputEdge& edge : mOutside)
+            mOutsideBoxes.push_back(extentOf(edge.curve));
+    }
+    if (!mOutside.empty() && mComponentCount > kProbesWithoutIndex)
         mOutsideIndex.emplace(mOutsideBoxes, BoxIndex::Axis::y);
     for (std::size_t f = 0; f < mFaces.size(); ++f) {
         if (!mFaces[f].isOuter)

@@ -41,8 +41,12 @@ public:
 
     [[nodiscard]] Hosk::ErrorStatus build(Vector<InputEdge> edges, int operandCount, double tolerance);
     // Closed rings that are left out of the arrangement because nothing touches them still count towards
-    // the winding numbers of its faces. Set before build.
-    void setOutsideRings(Vector<InputEdge> edges) { mOutside = std::move(edges); }
+    // the winding numbers of its faces. Set before build, with the extent of each edge when it is known.
+    void setOutsideRings(Vector<InputEdge> edges, Vector<Box> extents = {})
+    {
+        mOutside = std::move(edges);
+        mOutsideBoxes = std::move(extents);
+    }
     // Lines of the input that stand for straight runs of edges, which the region builder puts back. Set
     // before build.
     void setStraightRuns(StraightRuns runs) { mRuns = std::move(runs); }

@@ -146,16 +146,21 @@ Hosk::ErrorStatus overlay(BooleanOperation operation, const Profile& receiver, c
     Vector<InputEdge> arranged;
     Vector<RingSpan> arrangedSpans;
     Vector<InputEdge> outside;
+    Vector<Box> outsideExtents;
     for (std::size_t r = 0; r < spans.size(); ++r) {
-        Vector<InputEdge>& target = isolated[r] ? outside : arranged;
-        if (!isolated[r])
+        const auto first = static_cast<std::ptrdiff_t>(spans[r].first);
+        const auto last = static_cast<std::ptrdiff_t>(spans[r].first + spans[r].count);
+        if (isolated[r]) {
+            outside.insert(outside.end(), edges.begin() + first, edges.begin() + last);
+            outsideExtents.insert(outsideExtents.end(), extents.edges.begin() + first, extents.edges.begin() + last);
+        } else {
             arrangedSpans.push_back({arranged.size(), spans[r].count});
-        target.insert(target.end(), edges.begin() + static_cast<std::ptrdiff_t>(spans[r].first),
-                      edges.begin() + static_cast<std::ptrdiff_t>(spans[r].first + spans[r].count));
+            arranged.insert(arranged.end(), edges.begin() + first, edges.begin() + last);
+        }
     }
     if (!arranged.empty()) {
         Arrangement arrangement;
-        arrangement.setOutsideRings(std::move(outside));
+        arrangement.setOutsideRings(std::move(outside), std::move(outsideExtents));
         StraightRuns runs;
         Vector<InputEdge> standIns = replaceStraightRuns(arranged, arrangedSpans, used, runs);
         arrangement.setStraightRuns(std::move(runs));

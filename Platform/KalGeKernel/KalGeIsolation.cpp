@@ -89,7 +89,7 @@ class Isolation {
 public:
     Isolation(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings, const RingExtents& extents,
               double tolerance)
-        : mEdges(edges), mRings(rings), mTolerance(tolerance), mIsolated(rings.size(), true), mRingIndex(rings.size())
+        : mEdges(edges), mRings(rings), mExtents(extents), mTolerance(tolerance), mIsolated(rings.size(), true)
     {
         mEdgeBoxes.reserve(edges.size());
         for (const Box& box : extents.edges)
@@ -170,13 +170,12 @@ private:
                     found.push_back(k);
             return;
         }
-        std::optional<BoxIndex>& index = mRingIndex[ring];
-        if (!index)
-            index.emplace(Vector<Box>(mEdgeBoxes.begin() + static_cast<std::ptrdiff_t>(span.first),
-                                      mEdgeBoxes.begin() + static_cast<std::ptrdiff_t>(span.first + span.count)));
-        index->overlapping(box, mFound);
+        // The index holds the edges' own extents: a query grown by twice the tolerance finds every edge whose
+        // grown box overlaps the box, and the grown boxes then decide.
+        mExtents.indexOf(ring, span).overlapping(box.grown(2.0 * mTolerance), mFound);
         for (const int k : mFound)
-            found.push_back(span.first + static_cast<std::size_t>(k));
+            if (mEdgeBoxes[span.first + static_cast<std::size_t>(k)].overlaps(box))
+                found.push_back(span.first + static_cast<std::size_t>(k));
     }
 
     // Rings first < second whose boxes overlap: only the edges near the other ring's box can meet it.
@@ -253,11 +252,11 @@ private:
 
     const Vector<InputEdge>& mEdges;
     const Vector<RingSpan>& mRings;
+    const RingExtents& mExtents;
     double mTolerance;
     Vector<bool> mIsolated;
     Vector<Box> mEdgeBoxes; // grown by the tolerance
     Vector<Box> mRingBoxes; // grown by the tolerance
-    Vector<std::optional<BoxIndex>> mRingIndex;
     Vector<std::size_t> mNearFirst;
     Vector<std::size_t> mNearSecond;
     Vector<int> mFound;
@@ -275,6 +274,18 @@ bool meetBeyondJoint(const Curve& before, const Curve& after, double tolerance)
     contactPoints(before, after, tolerance, points);
     const Vec2 joint = before.end;
     return std::any_of(points.begin(), points.end(), [&](Vec2 p) { return distance(p, joint) > 2.0 * tolerance; });
+}
+
+const BoxIndex& RingExtents::indexOf(std::size_t ring, const RingSpan& span) const
+{
+    if (mIndexes.size() != rings.size())
+        mIndexes.resize(rings.size());
+    std::optional<BoxIndex>& index = mIndexes[ring];
+    if (!index)
+        index.emplace(Vector<Box>(edges.begin() + static_cast<std::ptrdiff_t>(span.first),
+                                  edges.begin() + static_cast<std::ptrdiff_t>(span.first + span.count)),
+                      BoxIndex::Axis::y);
+    return *index;
 }
 
 RingExtents extentsOf(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings)
@@ -322,11 +333,9 @@ Vector<std::array<int, 2>> windingsAtRings(const Vector<InputEdge>& edges, const
         const auto last = std::upper_bound(first, queries.end(), ringBox.ymax,
                                            [](double y, const Query& query) { return y < query.y; });
         // A large ring asked about many points, such as the outline around many holes, is indexed by height.
-        std::optional<BoxIndex> index;
-        if (span.count > kSmallRing && static_cast<std::size_t>(last - first) >= kIndexedRingQueries)
-            index.emplace(Vector<Box>(extents.edges.begin() + static_cast<std::ptrdiff_t>(span.first),
-                                      extents.edges.begin() + static_cast<std::ptrdiff_t>(span.first + span.count)),
-                          BoxIndex::Axis::y);
+        const BoxIndex* index = span.count > kSmallRing && static_cast<std::size_t>(last - first) >= kIndexedRingQueries
+                                    ? &extents.indexOf(r, span)
+                                    : nullptr;
         for (auto at = first; at != last; ++at) {
             if (at->ring == static_cast<int>(r))
                 continue;

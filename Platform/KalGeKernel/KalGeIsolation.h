@@ -10,8 +10,10 @@
 
 #include "KalGeCurveMath.h"
 #include "KalGeNoder.h"
+#include "KalGeSpatialIndex.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace KalGeKernel {
@@ -21,10 +23,16 @@ struct RingSpan {
     std::size_t count;
 };
 
-// The extents of every edge and of every ring (the union of its edges'), not grown.
+// The extents of every edge and of every ring (the union of its edges'), not grown. A large ring's edges are
+// indexed by height when first asked for, once for both questions below.
 struct RingExtents {
     Vector<Box> edges;
     Vector<Box> rings;
+
+    const BoxIndex& indexOf(std::size_t ring, const RingSpan& span) const;
+
+private:
+    mutable Vector<std::optional<BoxIndex>> mIndexes;
 };
 
 // Whether two edges that follow each other meet anywhere but at the vertex where the first ends and the
