@@ -730,6 +730,8 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
     ZyDbDatabase* drawing = database() != nullptr ? database() : zydbHostApplicationServices()->workingDatabase();
     const KalGeTolOverride drawingTolerance(drawing);
     const KalGeTol tolerance(drawing, kPlanTolerance, kPlanTolerance);
+    // The plan reads its own and its neighbours' faces again at every end and closing edge; each is clipped once.
+    const KalWallSectionComp::ClippedPolylineScope clippedFaces;
     const OpenStyleScope styleScope(*this);
     const KalDbWallStyle* style = styleScope.style();
     if (style == nullptr) {

@@ -105,6 +105,13 @@ std::unique_ptr<KalGePolyline2d> KalSectionPlanFaces::partnerClippedPolyline(int
     return polyline;
 }
 
+bool KalSectionPlanFaces::partnerHasCleanupOverrideEdge(int index, bool atStart, double elevation) const
+{
+    const KalCompSolution* found = face(index).getCompSolutionAt(atStart, world(elevation));
+    return found != nullptr && found->partner != nullptr &&
+           found->partner->clippedPolylineHasCleanupOverrideEdge(world(elevation));
+}
+
 ZyGePoint2d KalSectionPlanFaces::jointLocation(int index, bool atStart, double elevation) const
 {
     const KalWallSection* section = face(index).section();

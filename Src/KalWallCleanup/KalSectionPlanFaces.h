@@ -31,6 +31,7 @@ public:
     bool hasCompOverride(int face) const override;
     bool solutionAt(int face, bool atStart, double elevation, Solution& solution) const override;
     std::unique_ptr<KalGePolyline2d> partnerClippedPolyline(int face, bool atStart, double elevation) const override;
+    bool partnerHasCleanupOverrideEdge(int face, bool atStart, double elevation) const override;
     ZyGePoint2d jointLocation(int face, bool atStart, double elevation) const override;
     std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const override;
     bool displayOrderPriorities(int face, int& startPriority, int& endPriority) const override;

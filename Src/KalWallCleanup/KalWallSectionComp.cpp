@@ -5,6 +5,7 @@
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
+#include "KalWallPlan/KalWallModifierUtils.h"
 #include "KalWallStyles/KalWallCompOverride.h"
 
 #include "Profiles/KalGeFunctions.h"
@@ -18,7 +19,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
+#include <tuple>
 
 namespace {
 
@@ -604,9 +607,76 @@ void KalWallSectionComp::reviseSolutionPoints(double elevation)
     }
 }
 
+namespace {
+
+// What a clipped polyline depends on besides the cleanup graph, which stays as it is while a scope lives.
+struct ClippedPolylineKey {
+    const KalWallSectionComp* face;
+    double elevation;
+    double pointTolerance;
+    double vectorTolerance;
+
+    bool operator<(const ClippedPolylineKey& other) const
+    {
+        return std::tie(face, elevation, pointTolerance, vectorTolerance) <
+               std::tie(other.face, other.elevation, other.pointTolerance, other.vectorTolerance);
+    }
+};
+
+} // namespace
+
+struct KalWallSectionComp::ClippedPolylineScope::Memo {
+    // A null polyline is kept too: the face has none at that elevation.
+    std::map<ClippedPolylineKey, std::unique_ptr<KalGePolyline2d>> polylines;
+};
+
+namespace {
+
+// The memo of the outermost living scope; none outside every scope.
+thread_local KalWallSectionComp::ClippedPolylineScope::Memo* activeClippedPolylines = nullptr;
+
+} // namespace
+
+KalWallSectionComp::ClippedPolylineScope::ClippedPolylineScope()
+{
+    if (activeClippedPolylines == nullptr) {
+        m_memo = std::make_unique<Memo>();
+        activeClippedPolylines = m_memo.get();
+    }
+}
+
+KalWallSectionComp::ClippedPolylineScope::~ClippedPolylineScope()
+{
+    if (m_memo != nullptr) {
+        activeClippedPolylines = nullptr;
+    }
+}
+
+const KalGePolyline2d* KalWallSectionComp::keptClippedPolyline(double elevation) const
+{
+    const ClippedPolylineKey key{this, elevation, ZyGeContext::gTol.equalPoint(), ZyGeContext::gTol.equalVector()};
+    auto found = activeClippedPolylines->polylines.find(key);
+    if (found == activeClippedPolylines->polylines.end()) {
+        found = activeClippedPolylines->polylines.emplace(key, clipped(elevation, true, true)).first;
+    }
+    return found->second.get();
+}
+
 std::unique_ptr<KalGePolyline2d> KalWallSectionComp::clippedPolyline(double elevation) const
 {
-    return clipped(elevation, true, true);
+    if (activeClippedPolylines == nullptr) {
+        return clipped(elevation, true, true);
+    }
+    const KalGePolyline2d* kept = keptClippedPolyline(elevation);
+    return kept != nullptr ? std::make_unique<KalGePolyline2d>(*kept) : nullptr;
+}
+
+bool KalWallSectionComp::clippedPolylineHasCleanupOverrideEdge(double elevation) const
+{
+    if (activeClippedPolylines == nullptr) {
+        return KalWallModifierUtils::isCompCurveHasWcoSegment(clipped(elevation, true, true).get());
+    }
+    return KalWallModifierUtils::isCompCurveHasWcoSegment(keptClippedPolyline(elevation));
 }
 
 std::unique_ptr<KalGePolyline2d> KalWallSectionComp::clippedPolylineAt(bool atStart, double elevation) const

@@ -115,6 +115,25 @@ public:
     ZyGePoint2d getPointAtSolution(const KalCompSolution& solution, bool atStart) const;
     // The polyline between the start and the end solution at the elevation; new, or null.
     std::unique_ptr<KalGePolyline2d> clippedPolyline(double elevation) const;
+    // Whether the clipped polyline at the elevation holds a cleanup-override edge; within a scope below, read
+    // from the kept polyline without a copy.
+    bool clippedPolylineHasCleanupOverrideEdge(double elevation) const;
+    // While one lives, clipped polylines are kept by face, elevation and global tolerance and handed out as
+    // copies: a plan view asks for the same faces of its own and its neighbours' sections many times over, and
+    // reads the cleanup graph without changing it. Only code that changes no cleanup while the scope lives may
+    // open one. Scopes nest; the outermost keeps the polylines until it ends.
+    class ClippedPolylineScope {
+    public:
+        ClippedPolylineScope();
+        ~ClippedPolylineScope();
+        ClippedPolylineScope(const ClippedPolylineScope&) = delete;
+        ClippedPolylineScope& operator=(const ClippedPolylineScope&) = delete;
+
+        struct Memo;
+
+    private:
+        std::unique_ptr<Memo> m_memo;
+    };
     // The face cut only at one end, from its solution there to its body's other end: what it is at one
     // joint, whether or not the joint at its other end has been cleaned yet.
     std::unique_ptr<KalGePolyline2d> clippedPolylineAt(bool atStart, double elevation) const;
@@ -191,6 +210,8 @@ public:
     KalWallSectionComp* twin = nullptr;
 
 private:
+    // The clipped polyline kept by the living scope, made on the first request; null when there is none.
+    const KalGePolyline2d* keptClippedPolyline(double elevation) const;
     bool hasFlag(Flag flag) const { return (m_flags & flag) != 0; }
     void setFlag(Flag flag, bool set)
     {

@@ -339,11 +339,15 @@ bool KalClippedWallSection::isCleanupToCompIntersectWithOtherHalfCompForWCO(int 
         return false;
     }
     const int twin = m_faces->twin(face);
-    const std::unique_ptr<KalGePolyline2d> partner = m_faces->partnerClippedPolyline(face, atStart, elevation);
-    if (twin < 0 || partner == nullptr || componentPline(twin) == nullptr) {
+    if (twin < 0 || componentPline(twin) == nullptr) {
         return false;
     }
-    if (!m_faces->hasCompOverride(face) && !KalWallModifierUtils::isCompCurveHasWcoSegment(partner.get())) {
+    // The partner's outline is taken into this section only where an override may make it cross the twin.
+    if (!m_faces->hasCompOverride(face) && !m_faces->partnerHasCleanupOverrideEdge(face, atStart, elevation)) {
+        return false;
+    }
+    const std::unique_ptr<KalGePolyline2d> partner = m_faces->partnerClippedPolyline(face, atStart, elevation);
+    if (partner == nullptr) {
         return false;
     }
     ZyGePoint2dArray points;

@@ -1,5 +1,9 @@
 #include "KalWallPlan/KalWallPlanFaces.h"
 
+#include "KalWallPlan/KalWallModifierUtils.h"
+
+#include "Profiles/KalGePolyline2d.h"
+
 int KalWallPlanFaces::faceOfComponent(int component) const
 {
     for (int face = 0; face < faceCount(); ++face) {
@@ -19,4 +23,9 @@ bool KalWallPlanFaces::anyFaceNeedsEndcap(bool atStart, double elevation) const
         }
     }
     return false;
+}
+
+bool KalWallPlanFaces::partnerHasCleanupOverrideEdge(int face, bool atStart, double elevation) const
+{
+    return KalWallModifierUtils::isCompCurveHasWcoSegment(partnerClippedPolyline(face, atStart, elevation).get());
 }

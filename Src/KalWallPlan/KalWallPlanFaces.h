@@ -50,6 +50,9 @@ public:
     virtual bool solutionAt(int face, bool atStart, double elevation, Solution& solution) const = 0;
     // The clipped outline of the face against which this face was cleaned up at that end; null when none.
     virtual std::unique_ptr<KalGePolyline2d> partnerClippedPolyline(int face, bool atStart, double elevation) const = 0;
+    // Whether that clipped outline holds a cleanup-override edge: what the outline itself would tell, without
+    // the copy into this section's coordinates where the faces can answer from the cleanup.
+    virtual bool partnerHasCleanupOverrideEdge(int face, bool atStart, double elevation) const;
     // Where the component's cleanup meets at the joint of that end, in the section's outline coordinates.
     virtual ZyGePoint2d jointLocation(int face, bool atStart, double elevation) const = 0;
     // The face's outline clipped between its solutions at the elevation; new, or null when nothing is left.
