@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -344,9 +345,11 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
             }
             std::swap(faceA, faceB);
         }
-        std::unique_ptr<KalGeRing> ring =
-            Plan::combineIntoRing(startCap.get(), endCap.get(), faceA, faceB, false, clipped.transform(), &crossing);
-        bool crossesItself = ring != nullptr && ring->isSelfIntersecting();
+        std::optional<bool> knownCrossing;
+        std::unique_ptr<KalGeRing> ring = Plan::combineIntoRing(startCap.get(), endCap.get(), faceA, faceB, false,
+                                                                clipped.transform(), &crossing, &knownCrossing);
+        bool crossesItself =
+            ring != nullptr && (knownCrossing.has_value() ? *knownCrossing : ring->isSelfIntersecting());
         if (addWarnings) {
             addComponentWarnings(wall, style, faces, clipped, face, twin,
                                  {faceA, faceB, startCap.get(), endCap.get(), ring.get(), &crossing, crossesItself});

@@ -253,7 +253,8 @@ double calcModifierLength(const KalGeCompCurve2d& polyline)
 
 std::unique_ptr<KalGeRing> combineIntoRing(const KalGeCompCurve2d* startEndcap, const KalGeCompCurve2d* endEndcap,
                                            const KalGeCompCurve2d* faceA, const KalGeCompCurve2d* faceB, bool transform,
-                                           const ZyGeMatrix3d& matrix, KalGeProfile* selfIntersectionProfile)
+                                           const ZyGeMatrix3d& matrix, KalGeProfile* selfIntersectionProfile,
+                                           std::optional<bool>* knownCrossing)
 {
     if (startEndcap == nullptr || endEndcap == nullptr || faceA == nullptr || faceB == nullptr) {
         return nullptr;
@@ -273,7 +274,9 @@ std::unique_ptr<KalGeRing> combineIntoRing(const KalGeCompCurve2d* startEndcap, 
     // The crossing test is costly, so it is made only where its answer is used: to mend a ring that an
     // override loops, or to report the crossing to a caller that asks for it.
     const bool overridden = KalWallModifierUtils::isCompCurveHasWcoSegment(ring.get());
-    if ((overridden || selfIntersectionProfile != nullptr) && ring->isSelfIntersecting()) {
+    const bool tested = overridden || selfIntersectionProfile != nullptr;
+    const bool crosses = tested && ring->isSelfIntersecting();
+    if (crosses) {
         if (overridden) {
             // An override may loop; what cannot be resolved keeps the ring as it was built.
             static_cast<void>(ring->removeSelfIntersectSegments());
@@ -281,8 +284,13 @@ std::unique_ptr<KalGeRing> combineIntoRing(const KalGeCompCurve2d* startEndcap, 
             static_cast<void>(selfIntersectionProfile->addRing(ring->cloneRing()));
         }
     }
+    bool unchanged = !(crosses && overridden);
     if (ring->area() < 0.0) {
         ring->reverse();
+        unchanged = false;
+    }
+    if (knownCrossing != nullptr && tested && unchanged) {
+        *knownCrossing = crosses;
     }
     return ring;
 }

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class KalGeCompCurve2d;
@@ -148,10 +149,13 @@ double calcModifierLength(const KalGeCompCurve2d& polyline);
 // The closed outline of a component from its two endcap polylines and its two faces: the start cap backward,
 // face A, the end cap, face B backward, collapsed faces left out, tiny segments dropped. Null unless all four
 // exist. The ring runs counter-clockwise; a crossing ring holding override segments loses its loops, another
-// one is copied into the self-intersection profile when given.
+// one is copied into the self-intersection profile when given. When the crossing test was made on the ring
+// as it is returned (neither mended nor turned round afterwards), its answer goes to knownCrossing, if given,
+// so that the caller need not make it again.
 std::unique_ptr<KalGeRing> combineIntoRing(const KalGeCompCurve2d* startEndcap, const KalGeCompCurve2d* endEndcap,
                                            const KalGeCompCurve2d* faceA, const KalGeCompCurve2d* faceB, bool transform,
-                                           const ZyGeMatrix3d& matrix, KalGeProfile* selfIntersectionProfile);
+                                           const ZyGeMatrix3d& matrix, KalGeProfile* selfIntersectionProfile,
+                                           std::optional<bool>* knownCrossing = nullptr);
 
 // The ring of a curved wall's component whose two faces are single arcs and whose endcaps overshoot them, so
 // that the plain ring crosses itself: faces and caps are cut back to their inner crossings, the caps made

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -284,6 +285,54 @@ TEST(KalWallPlanProfiles, ClosesAComponentFromItsEndsAndFaces)
     const auto triangle = Plan::combineIntoRing(&tipCap, &point, &slant, &collapsed, false, ZyGeMatrix3d(), nullptr);
     ASSERT_NE(triangle, nullptr);
     EXPECT_NEAR(triangle->area(), 150.0, 1e-9);
+}
+
+// The crossing answer handed back is the returned ring's own, and is withheld once the ring was turned round.
+TEST(KalWallPlanProfiles, HandsBackTheCrossingTestOfTheRingAsReturned)
+{
+    const KalGePolyline2d startCap = line({0, -3}, {0, 3}, 1000);
+    const KalGePolyline2d endCap = line({100, -3}, {100, 3}, 1100);
+    const KalGePolyline2d right = line({0, -3}, {100, -3}, 1200);
+    const KalGePolyline2d left = line({0, 3}, {100, 3}, 1300);
+    // Faces that swap sides on the way make a bow tie.
+    const KalGePolyline2d crossingEndCap = line({100, 3}, {100, -3}, 1100);
+    const KalGePolyline2d rising = line({0, -3}, {100, 3}, 1200);
+    const KalGePolyline2d falling = line({0, 3}, {100, -3}, 1300);
+    const KalGePolyline2d startBack = line({0, 3}, {0, -3}, 1000);
+    const KalGePolyline2d endBack = line({100, 3}, {100, -3}, 1100);
+    struct Case {
+        const char* name;
+        const KalGePolyline2d* start;
+        const KalGePolyline2d* end;
+        const KalGePolyline2d* faceA;
+        const KalGePolyline2d* faceB;
+        bool known;
+        bool crosses;
+    };
+    const Case cases[] = {
+        {"plain", &startCap, &endCap, &right, &left, true, false},
+        {"bow tie", &startCap, &crossingEndCap, &rising, &falling, true, true},
+        {"turned round", &startBack, &endBack, &left, &right, false, false},
+    };
+    for (const Case& c : cases) {
+        KalGeProfile crossings;
+        std::optional<bool> known;
+        const auto ring =
+            Plan::combineIntoRing(c.start, c.end, c.faceA, c.faceB, false, ZyGeMatrix3d(), &crossings, &known);
+        ASSERT_NE(ring, nullptr) << c.name;
+        ASSERT_EQ(known.has_value(), c.known) << c.name;
+        EXPECT_EQ(ring->isSelfIntersecting(), c.crosses) << c.name;
+        if (c.known) {
+            EXPECT_EQ(*known, c.crosses) << c.name;
+        }
+        EXPECT_EQ(crossings.count(), c.crosses ? 1 : 0) << c.name;
+    }
+    // Without a profile to report to, and without overrides, no test is made.
+    std::optional<bool> untested;
+    ASSERT_NE(
+        Plan::combineIntoRing(&startCap, &crossingEndCap, &rising, &falling, false, ZyGeMatrix3d(), nullptr, &untested),
+        nullptr);
+    EXPECT_FALSE(untested.has_value());
 }
 
 TEST(KalWallPlanProfiles, RemovesTinySegmentsAndBridgesTheGap)
