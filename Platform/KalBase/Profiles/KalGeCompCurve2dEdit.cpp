@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -122,6 +123,11 @@ struct CurveBox {
         return minimum.x <= other.maximum.x && other.minimum.x <= maximum.x && minimum.y <= other.maximum.y &&
                other.minimum.y <= maximum.y;
     }
+    [[nodiscard]] bool isFinite() const
+    {
+        return std::isfinite(minimum.x) && std::isfinite(minimum.y) && std::isfinite(maximum.x) &&
+               std::isfinite(maximum.y);
+    }
 };
 
 // The curve's box swollen by the larger of the chain's tolerance and the point tolerance that curve
@@ -136,6 +142,17 @@ CurveBox swollenBox(const ZyGeCurve2d& curve, double tolerance)
     box.minimum -= ZyGeVector2d(margin, margin);
     box.maximum += ZyGeVector2d(margin, margin);
     return box;
+}
+
+// The swollen box of a line segment or an arc, outside which it meets nothing; none for other curves and for
+// a box that is no box of numbers (a damaged curve), of which nothing is assumed.
+std::optional<CurveBox> boundingBoxOf(const ZyGeCurve2d* curve, double tolerance)
+{
+    if (curve == nullptr || (curve->type() != ZyGe::kLineSeg2d && curve->type() != ZyGe::kCircArc2d)) {
+        return std::nullopt;
+    }
+    const CurveBox box = swollenBox(*curve, tolerance);
+    return box.isFinite() ? std::optional(box) : std::nullopt;
 }
 
 // Sorted along the chain, each point once: a contact at a shared vertex is found on both neighbours.
@@ -219,13 +236,27 @@ bool KalGeCompCurve2d::intersectWith(const ZyGeCurve2d& curve, ZyGePoint2dArray&
 bool KalGeCompCurve2d::intersectWith(const KalGeCompCurve2d& other, ZyGePoint2dArray& points,
                                      std::vector<Position>* positions, std::vector<Position>* otherPositions) const
 {
+    // Each segment's box, made once: pairs whose boxes stay apart cannot meet, and most pairs are such.
+    std::vector<std::optional<CurveBox>> otherBoxes;
+    otherBoxes.reserve(static_cast<std::size_t>(other.count()));
+    for (int otherIndex = 0; otherIndex < other.count(); ++otherIndex) {
+        const KalGeSegment2d* otherSegment = other.segmentAt(otherIndex);
+        otherBoxes.push_back(
+            boundingBoxOf(otherSegment != nullptr ? otherSegment->curvePtr() : nullptr, connectTolerance()));
+    }
     std::vector<Contact> contacts;
     for (int index = 0; index < count(); ++index) {
         const KalGeSegment2d* segment = segmentAt(index);
         const ZyGeCurve2d* own = segment != nullptr ? segment->curvePtr() : nullptr;
-        for (int otherIndex = 0; own != nullptr && otherIndex < other.count(); ++otherIndex) {
+        if (own == nullptr) {
+            continue;
+        }
+        const std::optional<CurveBox> ownBox = boundingBoxOf(own, connectTolerance());
+        for (int otherIndex = 0; otherIndex < other.count(); ++otherIndex) {
             const KalGeSegment2d* otherSegment = other.segmentAt(otherIndex);
-            if (const ZyGeCurve2d* theirs = otherSegment != nullptr ? otherSegment->curvePtr() : nullptr) {
+            const ZyGeCurve2d* theirs = otherSegment != nullptr ? otherSegment->curvePtr() : nullptr;
+            const std::optional<CurveBox>& otherBox = otherBoxes[static_cast<std::size_t>(otherIndex)];
+            if (theirs != nullptr && (!ownBox.has_value() || !otherBox.has_value() || ownBox->meets(*otherBox))) {
                 contactsOf(*own, index, *theirs, otherIndex, contacts);
             }
         }

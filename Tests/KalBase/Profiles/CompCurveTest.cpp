@@ -2,6 +2,7 @@
 #include "Profiles/KalGeRing.h"
 
 #include "ZyGeCircArc2d.h"
+#include "ZyGeContext.h"
 #include "ZyGeLine2d.h"
 #include "ZyGeLineSeg2d.h"
 
@@ -104,6 +105,31 @@ TEST(KalGeCompCurve2d, IntersectionsComeOnceInOrderAlongTheReceiver)
 
     points.setLogicalLength(0);
     EXPECT_FALSE(polyline.intersectWith(ZyGeLineSeg2d(ZyGePoint2d(20.0, 0.0), ZyGePoint2d(30.0, 0.0)), points));
+}
+
+// Two chains meet where a tip comes within the tolerance of a segment without reaching it, also when that
+// segment's box has no width; chains whose segments lie apart meet nowhere.
+TEST(KalGeCompCurve2d, ChainsMeetWithinTheToleranceAndNowhereElse)
+{
+    const KalGePolyline2d polyline = corner();
+    const double nearly = 0.5 * ZyGeContext::gTol.equalPoint();
+    struct Case {
+        const char* name;
+        ZyGePoint2dArray vertices;
+        int meetings;
+    };
+    const Case cases[] = {
+        {"tip short of the upright", {{20, 5}, {10 + nearly, 5}, {10 + nearly, 5}, {10 + nearly, 20}}, 1},
+        {"crossing both", {{5, -5}, {5, 5}, {5, 5}, {15, 5}}, 2},
+        {"apart", {{20, 0}, {30, 0}, {30, 0}, {30, 10}}, 0},
+    };
+    for (const Case& c : cases) {
+        KalGePolyline2d other;
+        ASSERT_EQ(other.addSegmentsFrom(c.vertices), Hosk::eOk) << c.name;
+        ZyGePoint2dArray points;
+        EXPECT_EQ(polyline.intersectWith(other, points), c.meetings > 0) << c.name;
+        EXPECT_EQ(points.length(), c.meetings) << c.name;
+    }
 }
 
 TEST(KalGeCompCurve2d, OverlapsOfArcsOnOneCircleGiveOnePointWithPositions)
