@@ -9,7 +9,9 @@
 #include "Profiles/KalGeCylindricalSurf.h"
 #include "Profiles/KalGeFunctions.h"
 
+#include "Moldex/ErrorCode.h"
 #include "Moldex/HostConversions.h"
+#include "Moldex/Vertex.h"
 
 #include "ZyDbHostApplicationServices.h"
 #include "ZyGeCircArc3d.h"
@@ -63,6 +65,7 @@ KalOesWallData::KalOesWallData(ComponentBodies& componentBodies, bool build, con
     }
     calcInsideWallSurf();
     buildClippingPlanes();
+    buildBodyPastEnds();
 }
 
 KalOesWallData::~KalOesWallData() = default;
@@ -190,6 +193,60 @@ void KalOesWallData::buildClippingPlanes()
     }
 }
 
+void KalOesWallData::buildBodyPastEnds()
+{
+    if (!m_startClipPlane || !m_endClipPlane) {
+        return;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const bool curved = m_wallType == KalImpWall::kCurvedWall;
+    const auto pastAnEnd = [&](const Moldex::Point3d& point) {
+        const bool pastStart = m_startClipPlane->distance(point) > tolerance;
+        const bool pastEnd = m_endClipPlane->distance(point) > tolerance;
+        // An arc's clipping removes only what lies beyond both of its end planes at once.
+        return curved ? pastStart && pastEnd : pastStart || pastEnd;
+    };
+    bool reachesPast = false;
+    for (const auto& body : m_componentBodies) {
+        for (const Moldex::Vertex* vertex = body != nullptr ? body->vertexList() : nullptr;
+             vertex != nullptr && !reachesPast; vertex = vertex->next()) {
+            reachesPast = pastAnEnd(vertex->point());
+        }
+    }
+    if (!reachesPast) {
+        return;
+    }
+    auto united = std::make_unique<Moldex::Body>();
+    try {
+        for (const auto& body : m_componentBodies) {
+            if (body != nullptr) {
+                *united += *body;
+            }
+        }
+    } catch (const Moldex::ErrorCode&) {
+        // Without the wall's body the end planes trim as they would at a free end.
+        return;
+    }
+    m_bodyPastEnds = std::move(united);
+}
+
+void KalOesWallData::clipAtEnd(Moldex::Body& body, const Moldex::Plane& endPlane) const
+{
+    if (m_bodyPastEnds == nullptr) {
+        body.section(endPlane);
+        return;
+    }
+    Moldex::Body beyond = body;
+    beyond.section(endPlane.negated());
+    if (beyond.isEmpty()) {
+        return;
+    }
+    beyond -= *m_bodyPastEnds;
+    if (!beyond.isEmpty()) {
+        body -= beyond;
+    }
+}
+
 void KalOesWallData::clipBody(Moldex::Body& body) const
 {
     if (m_curvedClipping && m_upperClipBody != nullptr && m_lowerClipBody != nullptr) {
@@ -206,9 +263,12 @@ void KalOesWallData::clipBody(Moldex::Body& body) const
         Moldex::Body beyond = body;
         beyond.section(m_startClipPlane->negated());
         beyond.section(m_endClipPlane->negated());
+        if (m_bodyPastEnds != nullptr && !beyond.isEmpty()) {
+            beyond -= *m_bodyPastEnds;
+        }
         body -= beyond;
         return;
     }
-    body.section(*m_startClipPlane);
-    body.section(*m_endClipPlane);
+    clipAtEnd(body, *m_startClipPlane);
+    clipAtEnd(body, *m_endClipPlane);
 }

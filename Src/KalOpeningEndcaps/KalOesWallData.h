@@ -2,6 +2,10 @@
 // extent, its centre line, its inside face, the planes that close it at its ends (moved outward by the return
 // offsets of its end endcap styles) and the bodies that trim endcap bodies to the wall.
 //
+// At a joint the wall's body runs on past the plane at its end, as far as the line where it meets the other
+// wall (the mitre of a corner). An endcap body follows it there, so that the wrap of an opening that reaches
+// into the joint, as a corner window's does, meets the other wall's wrap on that line.
+//
 // The inside face is the face on the right of the wall's direction: a straight wall along +X has it towards
 // -Y; an arc with normal +Z turns left, so its right face is the outer one.
 #pragma once
@@ -61,6 +65,9 @@ private:
     void buildInterval();
     void calcInsideWallSurf();
     void buildClippingPlanes();
+    void buildBodyPastEnds();
+    // Trims the body at one end plane, leaving what lies beyond it inside the wall's own body.
+    void clipAtEnd(Moldex::Body& body, const Moldex::Plane& endPlane) const;
 
     ComponentBodies& m_componentBodies;
     const KalDbWall* m_wall;
@@ -76,5 +83,8 @@ private:
     std::unique_ptr<Moldex::Body> m_upperClipBody;
     std::unique_ptr<Moldex::Body> m_lowerClipBody;
     bool m_curvedClipping;
+    // The union of the component bodies as they were given, before any opening was cut; kept only when it
+    // reaches past an end plane.
+    std::unique_ptr<Moldex::Body> m_bodyPastEnds;
     std::unique_ptr<ZyGeCurve3d> m_centerCurve;
 };

@@ -16,6 +16,7 @@
 #include "HoskDrawing.h"
 
 #include "Moldex/Body.h"
+#include "Moldex/HostConversions.h"
 #include "Moldex/Vertex.h"
 
 #include "ZyDbBlockTableRecord.h"
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr double kNear = 1e-6;
+// Volumes of a few hundred thousand cubic millimetres, summed over pieces.
+constexpr double kVolumeNear = 1e-3;
 // Both legs with the corner's extension on each wall.
 constexpr double kCornerWindowWidth = 2 * (1200.0 + 157.5);
 
@@ -101,6 +104,101 @@ TEST(HouseCornerWindow, TurnsTheNorthEastCornerAndStaysThereWhenOpenedAgain)
     }
     HoskDrawing drawing(file);
     expectTheCornerWindow(drawing.database());
+}
+
+// The house's cavity wall style round a corner of its own: an east wall running north into a north wall running
+// west, the inside faces 3000 long, and a corner window like the house's round their inner corner.
+struct CavityCorner {
+    House house;
+    ZyDbObjectId east;
+    ZyDbObjectId north;
+
+    CavityCorner()
+    {
+        const HouseStyles styles = makeWallStyles(house);
+        const ZyDbObjectId layer = house.layer(L"Walls", kWallColour);
+        east = addStraightWall(house, styles.exterior, layer, {kCorner, 0.0, 0.0}, {kCorner, kCorner, 0.0});
+        north = addStraightWall(house, styles.exterior, layer, {kCorner, kCorner, 0.0}, {0.0, kCorner, 0.0});
+        const ZyDbObjectId picture = makeWindowStyle(house, L"Corner picture", KalArch::kWindowPicture);
+        addCornerWindow(house, east, layer, picture, {kCorner - kLeg, kSill, kLeg, kLeg, kLeg});
+    }
+
+    // The volume of one layer of the wall, with its openings cut and wrapped, inside the world box.
+    double volumeIn(ZyDbObjectId wallId, std::size_t layer, const ZyGePoint3d& low, const ZyGePoint3d& high)
+    {
+        ZyDbObjectPointer<KalDbWall> wall(wallId, ZyDb::kForWrite);
+        EXPECT_EQ(wall.openStatus(), Hosk::eOk);
+        KalWallBodySwitches switches;
+        switches.cutOpenings = true;
+        switches.applyOpeningEndcaps = true;
+        std::vector<std::unique_ptr<Moldex::Body>> bodies;
+        EXPECT_EQ(wall->wallImp()->getComponentBodies(bodies, switches), Hosk::eOk);
+        if (layer >= bodies.size() || bodies[layer] == nullptr) {
+            ADD_FAILURE() << "no body for layer " << layer;
+            return 0.0;
+        }
+        ZyGeMatrix3d ecs;
+        wall->getEcs(ecs);
+        Moldex::Body inWorld = *bodies[layer];
+        inWorld.transform(Moldex::toMoldex(ecs));
+        inWorld *= Moldex::Body::box(Moldex::toMoldex(low), Moldex::toMoldex(high) - Moldex::toMoldex(low));
+        return inWorld.volume();
+    }
+
+    static constexpr double kCorner = 3000.0;
+    static constexpr std::int16_t kWallColour = 7;
+    static constexpr double kLeg = 1200.0;
+    static constexpr double kSill = 900.0;
+};
+
+// The plaster of the cavity wall lies 12.5 deep on the block, which is 100 deep; round a reveal the block stops
+// 12.5 short and the plaster covers its end. The window's frame, 50 wide, stands outside its opening, so the
+// wall is cut from 850 to 2150.
+constexpr std::size_t kPlaster = 0;
+constexpr std::size_t kBlock = 1;
+constexpr double kPlasterDepth = 12.5;
+constexpr double kInnerLayersDepth = 112.5;
+constexpr double kCutSill = 850.0;
+constexpr double kCutHead = 2150.0;
+
+// Beyond the inner corner the inner layers of the two walls meet on the mitre, in the square of 112.5 where
+// each wall runs on past its end. Each wall wraps its own half of the square, so that there, as along each
+// leg, the plaster covers the block at the sill and the head: the two walls' plaster fills the square 12.5
+// deep, and below it the block and the plaster stand as they do in the rest of the wall.
+TEST(HouseCornerWindow, TheWrapOfSillAndHeadRunsIntoTheInnerCornerOfTheMitre)
+{
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    CavityCorner corner;
+    ASSERT_FALSE(corner.house.failed);
+    constexpr double kCorner = CavityCorner::kCorner;
+    // In plan the plaster of the two walls meets in the square of its own depth at the corner; the block takes
+    // the rest.
+    constexpr double kSquare = kInnerLayersDepth * kInnerLayersDepth;
+    constexpr double kPlasterCorner = kPlasterDepth * kPlasterDepth;
+    struct Band {
+        const char* edge;
+        double bottom;
+        double top;
+        double plaster; // of both walls together, in the square
+        double block;
+    };
+    const Band bands[] = {
+        {"under the sill's plaster", kCutSill - 2 * kPlasterDepth, kCutSill - kPlasterDepth,
+         kPlasterCorner * kPlasterDepth, (kSquare - kPlasterCorner) * kPlasterDepth},
+        {"the sill's plaster", kCutSill - kPlasterDepth, kCutSill, kSquare * kPlasterDepth, 0.0},
+        {"the head's plaster", kCutHead, kCutHead + kPlasterDepth, kSquare * kPlasterDepth, 0.0},
+    };
+    for (const Band& band : bands) {
+        SCOPED_TRACE(band.edge);
+        const ZyGePoint3d low(kCorner, kCorner, band.bottom);
+        const ZyGePoint3d high(kCorner + kInnerLayersDepth, kCorner + kInnerLayersDepth, band.top);
+        const double plaster =
+            corner.volumeIn(corner.east, kPlaster, low, high) + corner.volumeIn(corner.north, kPlaster, low, high);
+        const double block =
+            corner.volumeIn(corner.east, kBlock, low, high) + corner.volumeIn(corner.north, kBlock, low, high);
+        EXPECT_NEAR(plaster, band.plaster, kVolumeNear);
+        EXPECT_NEAR(block, band.block, kVolumeNear);
+    }
 }
 
 } // namespace
