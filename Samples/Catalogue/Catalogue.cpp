@@ -22,11 +22,15 @@ namespace {
 // front every row shows whole above the one before it; the plan cuts each wall at its own height above its base.
 constexpr double kWallLength = 3000.0;
 constexpr double kColumnPitch = 4000.0;
-constexpr double kRowPitch = 3500.0;
+// A row lies far enough behind the one in front that a door raised into the room behind its wall, as an
+// overhead door is drawn, stays clear of the labels of that row.
+constexpr double kRowPitch = 4000.0;
 constexpr double kRowRise = kStoreyHeight + 800.0;
 constexpr int kColumns = 7;
 constexpr double kLabelHeight = 150.0;
-constexpr double kLabelBelow = 600.0;
+// A label stands below its wall, clear of the swing of a door that opens to that side: the swing reaches a
+// door's width beyond the wall's baseline.
+constexpr double kLabelBelow = 1400.0;
 constexpr double kOpeningAlong = 1000.0;
 constexpr double kOpeningWidth = 1000.0;
 constexpr std::int16_t kLabelColour = 2;
