@@ -84,7 +84,7 @@ void KalDbDispRepSet::changed()
     m_viewsByClass.clear();
 }
 
-std::vector<ZyDbObjectId> KalDbDispRepSet::viewsFor(const ZyRxClass* entityClass) const
+std::vector<ZyDbObjectId> KalDbDispRepSet::worksWith(const ZyRxClass* entityClass) const
 {
     assertReadEnabled();
     if (entityClass == nullptr)

@@ -36,7 +36,7 @@ public:
 
     // The members that draw an entity of the class: those whose worksWith is the nearest ancestor of the
     // class that any member serves, in set order.
-    std::vector<ZyDbObjectId> viewsFor(const ZyRxClass* entityClass) const;
+    std::vector<ZyDbObjectId> worksWith(const ZyRxClass* entityClass) const;
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;

@@ -310,5 +310,5 @@ std::vector<ZyDbObjectId> KalDispRepMgr::getViewIdsUsedInCurrentVport(ZyDbDataba
                                            ZyDb::kForRead);
     if (set.openStatus() != Hosk::eOk)
         return {};
-    return set->viewsFor(entityClass);
+    return set->worksWith(entityClass);
 }

@@ -879,7 +879,7 @@ std::vector<ZyDbObjectId> KalStreamHosk::representationsFor(const ZyDbEntity& en
     ZyDbObjectPointer<KalDbDispRepSet> set(setId, ZyDb::kForRead);
     if (set.openStatus() != Hosk::eOk)
         return {};
-    std::vector<ZyDbObjectId> representations = set->viewsFor(entity.isA());
+    std::vector<ZyDbObjectId> representations = set->worksWith(entity.isA());
     // An entity of another drawing, seen through a reference, draws with that drawing's own representations,
     // so that its overrides and properties, which name them, apply; one that drawing lacks stays as it is.
     ZyDbDatabase* entityDrawing = entity.database();
