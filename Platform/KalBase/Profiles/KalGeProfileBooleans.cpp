@@ -41,13 +41,21 @@ const KalGeRing* firstRingOf(const KalGeProfile& first, const KalGeProfile* seco
     return second != nullptr ? second->ringAt(0) : nullptr;
 }
 
-// The segment that a key names among the operands.
+// The segment that a key names among the operands. The pieces of a result ring come mostly from one ring
+// after another, so the ring of the last key is kept at hand.
 KalGeKernelBridge::SourceLookup lookupIn(const KalGeProfile& receiver, const KalGeProfile* other)
 {
-    return [&receiver, other](const KalGeKernel::SourceKey& key) -> const KalGeSegment2d* {
-        const KalGeProfile* operand = key.operand == 0 ? &receiver : key.operand == 1 ? other : nullptr;
-        const KalGeRing* ring = operand != nullptr ? operand->ringAt(key.ring) : nullptr;
-        return ring != nullptr ? ring->segmentAt(key.segment) : nullptr;
+    struct LastRing {
+        KalGeKernel::SourceKey key;
+        const KalGeRing* ring = nullptr;
+    };
+    return [&receiver, other, last = LastRing{}](const KalGeKernel::SourceKey& key) mutable -> const KalGeSegment2d* {
+        if (key.operand != last.key.operand || key.ring != last.key.ring) {
+            const KalGeProfile* operand = key.operand == 0 ? &receiver : key.operand == 1 ? other : nullptr;
+            last.key = key;
+            last.ring = operand != nullptr ? operand->ringAt(key.ring) : nullptr;
+        }
+        return last.ring != nullptr ? last.ring->segmentAt(key.segment) : nullptr;
     };
 }
 
