@@ -70,11 +70,16 @@ ZyGiSvgHiddenLines::ZyGiSvgHiddenLines(std::span<const ZyGiShell* const> shells,
                     for (std::uint32_t corner = 0; corner < size; ++corner)
                         cycle.push_back(vertices[shell->faceVertices[first + corner]]);
                     const Moldex::Face* face = body.addFace(cycle);
-                    const Moldex::Edge* edge = face->edgeLoop();
+                    Moldex::Edge* edge = face->edgeLoop();
                     bool anyEdgeShows = shell->edgeVisibility.empty();
                     for (std::uint32_t corner = 0; corner < size; ++corner, edge = edge->next()) {
                         shellBody->slots.emplace(edge, first + corner);
-                        anyEdgeShows = anyEdgeShows || shell->edgeVisibility[first + corner] != kZyGiInvisible;
+                        if (shell->edgeVisibility.empty())
+                            continue;
+                        const ZyGiVisibility visibility = shell->edgeVisibility[first + corner];
+                        anyEdgeShows = anyEdgeShows || visibility != kZyGiInvisible;
+                        // A silhouette edge joins facets of one smooth surface, as the modeler's AEF edge does.
+                        edge->setApproxFlag(visibility == kZyGiSilhouette);
                     }
                     if (!anyEdgeShows)
                         m_unshownFaces.insert(face);

@@ -199,6 +199,11 @@ private:
             m_options.progress(done, total);
     }
     void writeHiddenLinesRemoved();
+    // The smallest length the picture's numbers tell from nothing.
+    double pageUnit() const { return std::pow(10.0, -m_number.decimals()); }
+    // Adds a segment to the path; a piece that hiding left shorter than the page shows is a rounding error at
+    // the border of what hides it and is left out, while a whole segment stays as it was drawn.
+    void addPiece(ZyGiSvgPath& path, const ZyGePoint3d& start, const ZyGePoint3d& end, bool whole) const;
     // The stretches of a segment that are seen, as parameters along it; the whole of it in a plan.
     std::vector<ZyGiSvgHiddenLines::Stretch> visibleStretches(const ZyGePoint3d& start, const ZyGePoint3d& end) const;
     // The angles from an arc's start between which it is seen; its whole sweep in a plan.
@@ -347,10 +352,9 @@ void Writer::pathElement(const ZyGiSvgPath& path, const std::string& attributes)
 void Writer::writeLine(const ZyGiLine& line, const ZyGiProperties& properties)
 {
     ZyGiSvgPath path = newPath();
-    for (const auto& [from, to] : visibleStretches(line.start, line.end)) {
-        path.moveTo(m_projection.point(pointAlong(line.start, line.end, from)));
-        path.lineTo(m_projection.point(pointAlong(line.start, line.end, to)));
-    }
+    for (const auto& [from, to] : visibleStretches(line.start, line.end))
+        addPiece(path, pointAlong(line.start, line.end, from), pointAlong(line.start, line.end, to),
+                 from == 0.0 && to == 1.0);
     // Dashes are lengths along the line in space, so they shrink with the line when it is seen at a slant.
     const ZyGeVector3d direction = line.end - line.start;
     const double length = std::sqrt(direction.lengthSqrd());
@@ -365,6 +369,8 @@ void Writer::writeArc(const ZyGiArc& arc, const ZyGiProperties& properties)
     for (const auto& [from, to] : visibleSweeps(arc)) {
         ZyGiArc piece = arc;
         if (from != 0.0 || to != arc.sweep) {
+            if (std::abs(to - from) * arc.radius < pageUnit())
+                continue;
             piece.startVector = (arc.pointAt(from) - arc.center).normal();
             piece.sweep = to - from;
         }
@@ -373,6 +379,16 @@ void Writer::writeArc(const ZyGiArc& arc, const ZyGiProperties& properties)
         path.arcTo(page);
     }
     pathElement(path, strokeAttributes(properties));
+}
+
+void Writer::addPiece(ZyGiSvgPath& path, const ZyGePoint3d& start, const ZyGePoint3d& end, bool whole) const
+{
+    const ZyGePoint2d from = m_projection.point(start);
+    const ZyGePoint2d to = m_projection.point(end);
+    if (!whole && std::hypot(to.x - from.x, to.y - from.y) < pageUnit())
+        return;
+    path.moveTo(from);
+    path.lineTo(to);
 }
 
 std::vector<ZyGiSvgHiddenLines::Stretch> Writer::visibleStretches(const ZyGePoint3d& start,
@@ -486,10 +502,8 @@ void Writer::writeHiddenPolygon(const ZyGiPolygon& polygon, const ZyGiProperties
     for (std::size_t k = 0; k < count; ++k) {
         const ZyGePoint3d& start = vertices[k];
         const ZyGePoint3d& end = vertices[(k + 1) % count];
-        for (const auto& [from, to] : visibleStretches(start, end)) {
-            outline.moveTo(m_projection.point(pointAlong(start, end, from)));
-            outline.lineTo(m_projection.point(pointAlong(start, end, to)));
-        }
+        for (const auto& [from, to] : visibleStretches(start, end))
+            addPiece(outline, pointAlong(start, end, from), pointAlong(start, end, to), from == 0.0 && to == 1.0);
     }
     pathElement(outline, strokeAttributes(properties));
 }
@@ -502,10 +516,8 @@ void Writer::writeShell(const ZyGiRecord& record, const ZyGiShell& shell)
     }
     ZyGiSvgPath path = newPath();
     const auto index = static_cast<std::size_t>(&record - m_records.data());
-    for (const auto& [start, end] : m_hiddenLines->visibleEdges(m_shellNumbers.at(index))) {
-        path.moveTo(m_projection.point(start));
-        path.lineTo(m_projection.point(end));
-    }
+    for (const auto& [start, end] : m_hiddenLines->visibleEdges(m_shellNumbers.at(index)))
+        addPiece(path, start, end, false);
     pathElement(path, strokeAttributes(record.properties));
 }
 

@@ -28,7 +28,32 @@ struct Occluder {
     const Face* face;
     std::vector<std::pair<Point2d, Point2d>> outline; // non-bridge edges
     Point2d low, high;
+    // How far the smooth surface that a facet stands for may stray from the facet's plane; 0 for a plane face.
+    double deviation = 0;
 };
+
+// A facet of a smooth surface bends from its neighbours across its AEF edges. Where the surface is a circle's
+// run of chords, each of width w and turning by the angle a from the next, the arc strays from its chord by up
+// to w/2 · tan(a/4); the width is taken across the facet, from its other edges where it has any. A curve drawn
+// on the surface itself then lies within that of the facet, in front or behind.
+double facetDeviation(const Face& face)
+{
+    double bend = 0, across = 0, along = 0;
+    const Edge* edge = face.edgeLoop();
+    for (int i = 0; i < face.edgeCount(); ++i, edge = edge->next()) {
+        if (edge->isBridgeByPartner())
+            continue;
+        const double length = edge->vector().length();
+        if (edge->isApprox() && !edge->isFree()) {
+            bend = std::max(bend, std::fabs(edge->angleBetweenFaces()));
+            along = std::max(along, length);
+        } else {
+            across = std::max(across, length);
+        }
+    }
+    const double width = across > 0 ? across : along;
+    return bend > 0 ? width / 2 * std::tan(bend / 4) : 0;
+}
 
 double cross(double ax, double ay, double bx, double by)
 {
@@ -152,7 +177,7 @@ public:
 
     void addFace(const Face* face)
     {
-        Occluder occluder{face, {}, {kMaxReal, kMaxReal}, {kMinReal, kMinReal}};
+        Occluder occluder{face, {}, {kMaxReal, kMaxReal}, {kMinReal, kMinReal}, facetDeviation(*face)};
         const Edge* edge = face->edgeLoop();
         for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next()) {
             if (edge->isBridgeByPartner())
@@ -234,7 +259,8 @@ private:
     }
 
     // Whether a face of those near the segment, other than its own, lies more than the tolerance in front of
-    // the point, with the point's view inside or on its outline.
+    // the point (a facet of a smooth surface, more than its deviation too), with the point's view inside or on
+    // its outline.
     bool hidden(const Point3d& p, const std::vector<std::size_t>& near, const Face* ownFace,
                 const Face* otherOwnFace) const
     {
@@ -251,9 +277,10 @@ private:
             const double along = plane.normal % direction_;
             if (std::fabs(along) < gEpsNor)
                 continue; // seen edge-on, a face hides nothing
-            // Back from the point towards the eye to the face's plane.
+            // Back from the point towards the eye to the face's plane. A point on the smooth surface that a
+            // facet stands for is not behind the facet, however the chords fall.
             const double back = plane.distance(p) / along;
-            if (back <= gEpsAbs)
+            if (back <= gEpsAbs || std::fabs(plane.distance(p)) <= occluder.deviation)
                 continue;
             bool onOutline = false;
             int winding = 0;

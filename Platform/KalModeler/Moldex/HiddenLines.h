@@ -33,7 +33,9 @@ public:
 };
 
 // The faces of every body of a chain as one parallel view sees them. A face hides what lies more than the
-// tolerance behind it, inside or on its outline. The scene keeps pointers to the faces, so the bodies must
+// tolerance behind it, inside or on its outline; a facet of a smooth surface (one with AEF edges) hides only
+// what also lies farther from its plane than the surface it stands for strays from it, so that a curve on the
+// surface is not lost behind the chords. The scene keeps pointers to the faces, so the bodies must
 // outlive it unchanged.
 class HiddenLineScene {
 public:

@@ -325,6 +325,41 @@ TEST(SvgWriter, AnArcHalfBehindAFaceKeepsItsSeenHalfAsArcs)
     EXPECT_EQ(paths[1], "M12 -5 A2 2 0 0 0 10 -7 M10 -3 A2 2 0 0 0 12 -5");
 }
 
+TEST(SvgWriter, AnArcOnAFacetedSurfaceIsNotLostBehindTheFacets)
+{
+    // The back half of a tube of radius 10 about the Z axis, in eight facets joined by silhouette edges, seen
+    // from the front into its hollow; the true circle on it at half height lies behind the facets' chords by up
+    // to 10 (1 - cos 11.25°), about 0.19, and must show whole all the same.
+    constexpr int kFacets = 8;
+    constexpr double kRadius = 10.0;
+    ZyGiShell tube;
+    for (int k = 0; k <= kFacets; ++k) {
+        const double angle = kPi * k / kFacets;
+        tube.vertices.emplace_back(kRadius * std::cos(angle), kRadius * std::sin(angle), 0.0);
+        tube.vertices.emplace_back(kRadius * std::cos(angle), kRadius * std::sin(angle), 10.0);
+    }
+    for (std::uint32_t k = 0; k < kFacets; ++k) {
+        tube.faceSizes.push_back(4);
+        tube.faceVertices.insert(tube.faceVertices.end(), {2 * k, 2 * k + 2, 2 * k + 3, 2 * k + 1});
+        const ZyGiVisibility start = k == 0 ? kZyGiVisible : kZyGiSilhouette;
+        const ZyGiVisibility end = k + 1 == kFacets ? kZyGiVisible : kZyGiSilhouette;
+        tube.edgeVisibility.insert(tube.edgeVisibility.end(), {kZyGiVisible, end, kZyGiVisible, start});
+    }
+    ZyGiArc circle;
+    circle.center = ZyGePoint3d(0, 0, 5);
+    circle.radius = kRadius;
+    circle.sweep = kPi;
+    ZyGiRecordingSink alone;
+    alone.arc(circle, entity(2, "Circle"));
+    ZyGiRecordingSink onTube;
+    onTube.shell(tube, entity(1, "Tube"));
+    onTube.arc(circle, entity(2, "Circle"));
+    const ZyGeVector3d front(0.0, -1.0, 0.0);
+    const std::vector<std::string> drawn = attributes(svgOf(onTube, front), "path", "d");
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1], attributes(svgOf(alone, front), "path", "d").at(0));
+}
+
 TEST(SvgWriter, FillsAndTextAreMaskedWhereFacesInFrontHideThem)
 {
     // From the front, a face 10 by 10 in the plane y = 0. A hatch or text behind it is masked by it; one
