@@ -13,6 +13,7 @@
 
 #include "App/KalBaseServices.h"
 #include "App/KalModuleDependenceMgr.h"
+#include "Constraints/KalConstraintUtils.h"
 #include "Display/KalDispRepMgr.h"
 #include "HoskModule.h"
 #include "ZyDbEditor.h"
@@ -22,6 +23,9 @@
 #include <stdexcept>
 
 namespace {
+
+// The wall reconnection waits for every other delayed function of the constraint evaluation.
+constexpr int kReconnectWallPriority = 2147483647;
 
 // The modules that this one needs loaded before it, and the one it loads late, on first use.
 constexpr const wchar_t* kRequiredModules[] = {L"KalBaseEx70", L"KalProjectBase70"};
@@ -119,6 +123,8 @@ Hosk::ErrorStatus QuintorApp::initApp()
         std::unique_ptr<KalModuleDependenceService> dependence = std::make_unique<KalQuintorDependence>();
         static_cast<void>(dependences->addModuleDependence(kAppName, dependence));
     }
+    // Walls whose baselines the evaluation changed are reconnected to their neighbours at its end.
+    KalConstraintUtils::addDelayCallbackFunc(&KalWallUtils::delayReconnectWall, kReconnectWallPriority);
     KalWindowFactoryBySubTypePE::registerOnWindow();
     KalWallUtils::addCommandEndCallbackForXrefBlocksWallCleanupUpdate();
     KalWallUtils::addWallCleanupReactorUpdateCornerWindow();
@@ -133,6 +139,7 @@ void QuintorApp::exitApp()
     if (KalModuleDependenceMgr* dependences = KalBaseServices::moduleDependenceMgr()) {
         static_cast<void>(dependences->removeModuleDependence(kAppName));
     }
+    static_cast<void>(KalConstraintUtils::removeDelayCallbackFunc(&KalWallUtils::delayReconnectWall));
     KalWallUtils::removeCommandEndCallbackForXrefBlocksWallCleanupUpdate();
     KalWallModifierUtils::unRegisterWallCleanupReactorRecordCleanedUpWallIds();
     ZyDbEditor::instance().setReferenceEventHandler(nullptr);

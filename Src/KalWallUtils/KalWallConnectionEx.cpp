@@ -6,6 +6,7 @@
 
 #include "App/KalAppEditorServices.h"
 #include "App/KalBaseServices.h"
+#include "Constraints/KalConstraintUtils.h"
 #include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGeIntersect.h"
 
@@ -176,6 +177,10 @@ void KalWallConnectionEx::updateConnectedWall()
                 change([&](KalDbWall& wall) { wall.set(meeting, middle, end, normal); });
             }
         }
+    }
+    if (KalConstraintUtils::isActionEvaluationInProgress() &&
+        KalConstraintUtils::objectHasGeomDependency(connectedWallId)) {
+        KalConstraintUtils::recordForDelayRegen(connectedWallId);
     }
     const ZyDbObjectPointer<KalDbWall> wall(connectedWallId, ZyDb::kForRead);
     if (wall.openStatus() == Hosk::eOk) {

@@ -12,6 +12,7 @@
 #include "App/KalAppEditorServices.h"
 #include "App/KalBaseServices.h"
 #include "App/QuintorApp.h"
+#include "Constraints/KalConstraintUtils.h"
 #include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGeIntersect.h"
 
@@ -89,12 +90,19 @@ void KalWallUtils::delayReconnectWall()
     const std::vector<std::unique_ptr<KalWallEndConnectionInfo>> waiting = std::move(records);
     records.clear();
     for (auto record = waiting.rbegin(); record != waiting.rend(); ++record) {
-        if (!(*record)->mainWallId().isNull()) {
-            (*record)->reconnectAfterWallModification();
+        if ((*record)->mainWallId().isNull()) {
+            continue;
+        }
+        (*record)->reconnectAfterWallModification();
+        // Inside the constraint evaluation the moved walls regenerate once more, after its first round.
+        if (KalConstraintUtils::isActionEvaluationInProgress()) {
+            for (const ZyDbObjectId id : (*record)->wallsToRegenerate()) {
+                KalConstraintUtils::recordForDelayRegen2ndRound(id);
+            }
         }
     }
-    // Corner windows follow the walls that the reconnection cleaned up, once no command is left running.
-    if (KalAppEditorServices::instance().commandName().empty()) {
+    // Corner windows follow the walls that the reconnection cleaned up, unless the editor holds them back.
+    if (KalBaseServices::editorServices()->settings().countQuery <= 0) {
         KalWindowUtils::regenCornerWindowForCleanupedWalls();
     }
     records.clear();

@@ -7,6 +7,9 @@
 #include "KalWallUtils/KalWallUtils.h"
 #include "KalWallUtils/WallConnectionQuery.h"
 
+#include "App/KalAppEditorServices.h"
+#include "Constraints/KalConstraintUtils.h"
+
 #include "ZyDbPrintSink.h"
 
 #include <gtest/gtest.h>
@@ -255,4 +258,35 @@ TEST(KalWallReconnect, RecordedWallsAreReconnectedOnceUnlessReconnectionIsSuspen
     KalWallUtils::delayReconnectWall();
     EXPECT_FALSE(KalWallUtils::hasWallNeedToBeReconnected());
     expectWall(scene.scene(), second, {100, -20, 0}, {100, 80, 0});
+}
+
+TEST(KalWallReconnect, AWallRecordedInACommandIsReconnectedWhenTheCommandEnds)
+{
+    KalWallUtilsScene scene;
+    const ZyDbObjectId first = scene.wall({0, 0, 0}, {100, 0, 0});
+    const ZyDbObjectId second = scene.wall({100, 0, 0}, {100, 80, 0});
+    // Start-up hands the reconnection to the constraint evaluation that ends every command.
+    ASSERT_TRUE(KalConstraintUtils::hasDelayCallbackFunc(&KalWallUtils::delayReconnectWall));
+    const Hosk::ErrorStatus status =
+        KalAppEditorServices::instance().runCommand(L"MOVEBASELINE", {first}, scene.database(), [&] {
+            {
+                const auto wall = scene.scene().read<KalDbWall>(first);
+                KalWallUtils::recordWallForDelayReconnect(wall.object(), false);
+            }
+            {
+                ZyDbObjectPointer<KalDbWall> wall(first, ZyDb::kForWrite);
+                EXPECT_EQ(wall->set(ZyGePoint3d(0, -20, 0), ZyGePoint3d(100, -20, 0), ZyGeVector3d::kZAxis), Hosk::eOk);
+            }
+            // Nothing follows before the command is over.
+            expectWall(scene.scene(), second, {100, 0, 0}, {100, 80, 0});
+            EXPECT_TRUE(KalWallUtils::hasWallNeedToBeReconnected());
+            return Hosk::eOk;
+        });
+    EXPECT_EQ(status, Hosk::eOk);
+    EXPECT_FALSE(KalWallUtils::hasWallNeedToBeReconnected());
+    expectWall(scene.scene(), second, {100, -20, 0}, {100, 80, 0});
+    // The reconnection is part of the command's undo step.
+    scene.scene().undo();
+    expectWall(scene.scene(), first, {0, 0, 0}, {100, 0, 0});
+    expectWall(scene.scene(), second, {100, 0, 0}, {100, 80, 0});
 }
