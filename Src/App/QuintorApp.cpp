@@ -4,18 +4,25 @@
 #include "App/QuintorClassIds.h"
 #include "App/QuintorClasses.h"
 #include "KalDisplayTab/KalDbDisplayTabReactorQuintor.h"
+#include "KalDoor/KalDbDoor.h"
+#include "KalOpening/KalDbOpenFiller.h"
+#include "KalOpening/KalDbOpening.h"
 #include "KalServices/KalQuintorDependence.h"
 #include "KalServices/KalStructureBaseServices.h"
 #include "KalServices/QuintorServices.h"
+#include "KalWall/KalDbWall.h"
 #include "KalWallPlan/KalWallModifierUtils.h"
 #include "KalWallUtils/KalWallUtils.h"
+#include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalWindowProtocolExtensions.h"
 
 #include "App/KalBaseServices.h"
 #include "App/KalModuleDependenceMgr.h"
+#include "Classifications/KalClassificationAppliesToManager.h"
 #include "Constraints/KalConstraintUtils.h"
 #include "Display/KalDispRepMgr.h"
 #include "HoskModule.h"
+#include "Notifications/KalListener.h"
 #include "ZyDbEditor.h"
 #include "ZyRxDynamicLinker.h"
 
@@ -26,6 +33,15 @@ namespace {
 
 // The wall reconnection waits for every other delayed function of the constraint evaluation.
 constexpr int kReconnectWallPriority = 2147483647;
+
+using ClassOfModule = ZyRxClass* (*)();
+
+// The classes whose objects classifications apply to, in the order they are registered and taken back.
+constexpr ClassOfModule kClassificationTargets[] = {&KalDbDoor::desc, &KalDbOpening::desc, &KalDbWall::desc,
+                                                    &KalDbWindow::desc};
+// The classes whose geometry properties the base library's listener watches.
+constexpr ClassOfModule kGeometryPropertiesClasses[] = {&KalDbDoor::desc, &KalDbWall::desc, &KalDbWindow::desc,
+                                                        &KalDbOpening::desc, &KalDbOpenFiller::desc};
 
 // The modules that this one needs loaded before it, and the one it loads late, on first use.
 constexpr const wchar_t* kRequiredModules[] = {L"KalBaseEx70", L"KalProjectBase70"};
@@ -116,6 +132,14 @@ Hosk::ErrorStatus QuintorApp::initApp()
         return status;
     }
     registerClassIds();
+    if (KalClassificationAppliesToManager* classifications = KalClassificationAppliesToManager::instance()) {
+        for (const ClassOfModule target : kClassificationTargets)
+            static_cast<void>(classifications->registerClass(target()));
+    }
+    if (KalListener* listener = KalBaseServices::geometryPropertiesListener()) {
+        for (const ClassOfModule watched : kGeometryPropertiesClasses)
+            static_cast<void>(listener->addClassToNotify(watched()));
+    }
     // The host reports the end of an undo and of in-place reference editing here.
     ZyDbEditor::instance().setReferenceEventHandler(&QuintorApp::updateOnXrefEvents);
     // Other modules reach this one by method name through the manager, which keeps the service.
@@ -136,6 +160,15 @@ Hosk::ErrorStatus QuintorApp::initApp()
 
 void QuintorApp::exitApp()
 {
+    // The classes go with the module, so the listener must not keep them.
+    if (KalListener* listener = KalBaseServices::geometryPropertiesListener()) {
+        for (const ClassOfModule watched : kGeometryPropertiesClasses)
+            static_cast<void>(listener->removeClassToNotify(watched()));
+    }
+    if (KalClassificationAppliesToManager* classifications = KalClassificationAppliesToManager::instance()) {
+        for (const ClassOfModule target : kClassificationTargets)
+            static_cast<void>(classifications->unregisterClass(target()));
+    }
     if (KalModuleDependenceMgr* dependences = KalBaseServices::moduleDependenceMgr()) {
         static_cast<void>(dependences->removeModuleDependence(kAppName));
     }

@@ -2,9 +2,12 @@
 
 #include "App/KalAppEditorServices.h"
 #include "App/KalDatabaseData.h"
+#include "App/KalDeprecationManager.h"
 #include "App/KalModuleDependenceMgr.h"
 #include "App/KalMvkServicesArch.h"
 #include "Display/KalDispRepMgr.h"
+#include "Notifications/KalListener.h"
+#include "Notifications/KalParamChangeListenerMgr.h"
 
 #include "ZyRxDynamicLinker.h"
 
@@ -54,6 +57,26 @@ KalDispRepMgr* KalBaseServices::dispRepMgr(const ZyDbDatabase* database)
 KalModuleDependenceMgr* KalBaseServices::moduleDependenceMgr()
 {
     return &KalModuleDependenceMgr::instance();
+}
+
+KalDeprecationManager* KalBaseServices::deprecationManager()
+{
+    return &KalDeprecationManager::instance();
+}
+
+KalParamChangeListenerMgr* KalBaseServices::paramChangeListenerMgr()
+{
+    return &KalParamChangeListenerMgr::instance();
+}
+
+KalListener* KalBaseServices::geometryPropertiesListener()
+{
+    static KalListener* const listener = [] {
+        static KalListener geometryProperties;
+        static_cast<void>(KalParamChangeListenerMgr::instance().registerListener(&geometryProperties));
+        return &geometryProperties;
+    }();
+    return listener;
 }
 
 void KalBaseServices::setMvkServicesArch(KalMvkServicesArch* services)

@@ -9,6 +9,9 @@
 
 class KalAppEditorServices;
 class KalDatabaseData;
+class KalDeprecationManager;
+class KalListener;
+class KalParamChangeListenerMgr;
 class KalDispRepMgr;
 class KalModuleDependenceMgr;
 class KalMvkServicesArch;
@@ -36,6 +39,13 @@ public:
     static KalDispRepMgr* dispRepMgr(const ZyDbDatabase* database);
     // The services through which modules call one another by name; they always exist.
     static KalModuleDependenceMgr* moduleDependenceMgr();
+    // The registry of the modules' deprecators; it always exists.
+    static KalDeprecationManager* deprecationManager();
+    // The registry of listeners to parameter changes; it always exists.
+    static KalParamChangeListenerMgr* paramChangeListenerMgr();
+    // The listener to changes of objects' geometry properties, to which modules add the classes it watches;
+    // it always exists and is registered with the listener manager.
+    static KalListener* geometryPropertiesListener();
 
     // The building-object module's answers, which it installs while loaded and takes back with null; not
     // owned. Without them the base answers of KalMvkServicesArch hold, so this never answers null.

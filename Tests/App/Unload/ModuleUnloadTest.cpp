@@ -4,6 +4,8 @@
 #include "App/KalBaseServices.h"
 #include "App/KalModuleDependenceMgr.h"
 #include "App/KalMvkServicesArch.h"
+#include "Classifications/KalClassificationAppliesToManager.h"
+#include "Notifications/KalListener.h"
 #include "Objects/KalClassIdManager.h"
 #include "ZyDbDatabase.h"
 #include "ZyRxClass.h"
@@ -47,6 +49,9 @@ TEST(ModuleUnload, LeavesNoClassServiceOrPacketBehind)
     EXPECT_EQ(KalClassIdManager::instance().classOf(kEndcapStyleId), zyrxFindClass(L"KalImpEndcapStyle"));
     EXPECT_EQ(KalBaseServices::mvkServicesArch()->isA(), zyrxFindClass(L"KalMvkServicesQuintor"));
     EXPECT_NE(KalBaseServices::moduleDependenceMgr()->moduleDependence(kPacketName), nullptr);
+    const ZyRxClass* wall = zyrxFindClass(L"KalDbWall");
+    EXPECT_TRUE(KalClassificationAppliesToManager::instance()->appliesTo(wall));
+    EXPECT_TRUE(KalBaseServices::geometryPropertiesListener()->isClassToNotify(wall));
 
     ASSERT_EQ(linker->unloadModule(kModuleFile), Hosk::eOk);
     EXPECT_FALSE(linker->isModuleLoaded(kModuleFile));
@@ -59,6 +64,9 @@ TEST(ModuleUnload, LeavesNoClassServiceOrPacketBehind)
     }
     EXPECT_EQ(KalClassIdManager::instance().classOf(kEndcapStyleId), nullptr);
     EXPECT_EQ(KalBaseServices::moduleDependenceMgr()->moduleDependence(kPacketName), nullptr);
+    // Nothing keeps a class of the unloaded module.
+    EXPECT_TRUE(KalClassificationAppliesToManager::instance()->classes().empty());
+    EXPECT_TRUE(KalBaseServices::geometryPropertiesListener()->classesToNotify().empty());
     // The base library answers for itself again, not through the unloaded module's object.
     EXPECT_EQ(KalBaseServices::mvkServicesArch()->isA(), KalMvkServicesArch::desc());
 }
