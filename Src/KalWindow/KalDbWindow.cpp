@@ -74,21 +74,11 @@ void KalDbWindow::clearRegenCache()
     impAsIs<KalImpWindow>()->clearCache();
 }
 
-Hosk::ErrorStatus KalDbWindow::subDeepClone(ZyDbObject* owner, ZyDbObject*& clone, ZyDbIdMapping& mapping,
-                                            bool isPrimary) const
-{
-    const Hosk::ErrorStatus status = KalDbOpenFiller::subDeepClone(owner, clone, mapping, isPrimary);
-    if (auto* copy = KalDbWindow::cast(clone); status == Hosk::eOk && copy != nullptr) {
-        copy->m_copySourceId = objectId();
-    }
-    return status;
-}
-
 void KalDbWindow::subClose()
 {
-    if (!m_copySourceId.isNull() && !objectId().isNull()) {
+    if (!copySourceId().isNull() && !objectId().isNull()) {
         if (KalDatabaseDataQuintor* data = KalDatabaseDataQuintor::instance(database())) {
-            data->insertWindowCopyPair(m_copySourceId, objectId());
+            data->insertWindowCopyPair(copySourceId(), objectId());
         }
     }
     const bool modified = isReallyClosing() && isModified();

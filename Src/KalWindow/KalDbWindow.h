@@ -92,10 +92,6 @@ public:
     }
     void setAllBodiesDirty() const { windowImp()->setAllBodiesDirty(); }
 
-    // The window that this one was copied from while a copy runs; null otherwise. Transient.
-    ZyDbObjectId copySourceId() const { return m_copySourceId; }
-    void setCopySourceId(ZyDbObjectId source) { m_copySourceId = source; }
-
     bool supportsShadows() const { return true; }
     bool supportsGeometrySharing() const { return true; }
     // "WIND": new windows go on the layer of this key.
@@ -108,8 +104,6 @@ public:
     void message(int kind, const ZyDbObject* sender, int relationKind) override;
     void recordForRegen() override;
     void clearRegenCache() override;
-    [[nodiscard]] Hosk::ErrorStatus subDeepClone(ZyDbObject* owner, ZyDbObject*& clone, ZyDbIdMapping& mapping,
-                                                 bool isPrimary) const override;
 
     [[nodiscard]] Hosk::ErrorStatus subGetClassID(KalClassGuid& id) const override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
@@ -120,5 +114,4 @@ protected:
     void subClose() override;
 
 private:
-    ZyDbObjectId m_copySourceId;
 };

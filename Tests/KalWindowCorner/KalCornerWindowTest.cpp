@@ -166,3 +166,27 @@ TEST(KalCornerWindow, OnlyTheConnectedWallGetsTheCutFoldedAboutTheCorner)
     EXPECT_NEAR(folded.minimum.y, -20.0, KalCornerWindowScene::kTolerance);
     EXPECT_NEAR(folded.maximum.y, 16.0, KalCornerWindowScene::kTolerance);
 }
+
+// A preview is a copy in no drawing: it turns the corner of the window it was copied from, and so does a copy
+// of the preview.
+TEST(KalCornerWindow, APreviewOfACornerWindowTurnsTheCornerOfItsSource)
+{
+    LScene scene;
+    const ZyDbObjectId window = scene.cornerWindow(scene.first, 80.0, 36.0, true);
+    const auto source = scene.scene().read<KalDbWindow>(window);
+    const std::unique_ptr<ZyRxObject> preview = source->clone();
+    const KalDbWindow* copy = KalDbWindow::cast(preview.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->copySourceId(), window);
+    const std::unique_ptr<ZyRxObject> previewOfPreview = copy->clone();
+    const KalDbWindow* second = KalDbWindow::cast(previewOfPreview.get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->copySourceId(), window);
+    for (const KalDbWindow* shown : {copy, second}) {
+        const KalWindowWallCornerInfo* info = nullptr;
+        ASSERT_TRUE(shown->getSampleCornerInfo(info));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->connectedWallId, scene.second);
+        EXPECT_NEAR(info->connectedLegLength, 16.0, KalCornerWindowScene::kTolerance);
+    }
+}

@@ -15,6 +15,7 @@
 #include <type_traits>
 
 class ZyDbAuditInfo;
+class ZyDbIdMapping;
 class ZyDbPmfFiler;
 class ZyDbTqfFiler;
 
@@ -74,7 +75,23 @@ public:
             return Hosk::eOk;
         }
         this->assertWriteEnabled();
-        return copyServicesFrom(*services);
+        const Hosk::ErrorStatus status = copyServicesFrom(*services);
+        if (status == Hosk::eOk) {
+            const ZyDbObjectId sourceId = services->hostObject()->objectId();
+            setCopySourceId(!sourceId.isNull() ? sourceId : services->copySourceId());
+        }
+        return status;
+    }
+
+    // The host's deep clone, after which the clone knows its source.
+    [[nodiscard]] Hosk::ErrorStatus subDeepClone(ZyDbObject* owner, ZyDbObject*& clone, ZyDbIdMapping& mapping,
+                                                 bool isPrimary) const override
+    {
+        const Hosk::ErrorStatus status = Host::subDeepClone(owner, clone, mapping, isPrimary);
+        if (auto* copy = dynamic_cast<KalDbServices*>(clone); status == Hosk::eOk && copy != nullptr) {
+            copy->setCopySourceId(this->objectId());
+        }
+        return status;
     }
 
 protected:

@@ -102,6 +102,11 @@ public:
     // Transient: neither filed nor copied.
     ZyDbObjectId nonResidentId() const { return m_nonResidentId; }
     void setNonResidentId(ZyDbObjectId id) { m_nonResidentId = id; }
+    // The drawing's object that this one was copied from: set by copying and by deep cloning, so that it is
+    // known from the copy's first close on, also on a copy in no drawing. A copy of a copy in no drawing names
+    // the first source. Transient: neither filed nor copied otherwise; null for an object that is no copy.
+    ZyDbObjectId copySourceId() const { return m_copySourceId; }
+    void setCopySourceId(ZyDbObjectId source) { m_copySourceId = source; }
 
     // A message of the relation graph: the sender, which this object refers to (or which refers to it under a
     // two-way kind), was modified, erased or un-erased. relationKind is the kind under which the graph lists
@@ -178,6 +183,7 @@ private:
     bool m_needsPromoting = false;
     bool m_suppressRecompute = false;
     ZyDbObjectId m_nonResidentId;
+    ZyDbObjectId m_copySourceId;
 };
 
 // Mutes the change records of one object for a scope.

@@ -5,6 +5,8 @@
 
 #include "Objects/KalFiling.h"
 
+#include "ZyDbDeepClone.h"
+#include "ZyDbIdMapping.h"
 #include "ZyDbPmfFiler.h"
 
 namespace {
@@ -175,4 +177,57 @@ TEST(KalDbObject, AReaderRefusesAnImplementationOfAnotherKind)
             EXPECT_EQ(reader.imp(), before) << testCase.what;
         }
     }
+}
+
+// A copy knows the drawing's object it was copied from, also a copy of a copy in no drawing and a deep clone;
+// the source is not filed.
+TEST(KalDbObject, ACopyNamesItsSourceAndADeepCloneToo)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = scene.add<KalDbTestWall>();
+    EXPECT_TRUE(scene.read<KalDbTestWall>(wallId)->copySourceId().isNull());
+    std::unique_ptr<ZyRxObject> copy = scene.read<KalDbTestWall>(wallId)->clone();
+    auto* firstCopy = KalDbTestWall::cast(copy.get());
+    ASSERT_NE(firstCopy, nullptr);
+    EXPECT_EQ(firstCopy->copySourceId(), wallId);
+    const std::unique_ptr<ZyRxObject> copyOfCopy = firstCopy->clone();
+    ASSERT_NE(KalDbTestWall::cast(copyOfCopy.get()), nullptr);
+    EXPECT_EQ(KalDbTestWall::cast(copyOfCopy.get())->copySourceId(), wallId);
+
+    ZyDbIdMapping mapping(ZyDb::kDcCopy, nullptr, nullptr);
+    ASSERT_EQ(ZyDbDeepClone::deepCloneObjects({wallId}, scene.database()->namedObjectsDictionaryId(), mapping),
+              Hosk::eOk);
+    ZyDbIdPair pair;
+    pair.key = wallId;
+    ASSERT_TRUE(mapping.compute(pair));
+    ASSERT_FALSE(pair.value.isNull());
+    EXPECT_EQ(scene.read<KalDbTestWall>(pair.value)->copySourceId(), wallId);
+    const ZyDbObjectId cloneId = pair.value;
+    scene.saveAndReopen();
+    EXPECT_TRUE(scene.read<KalDbTestWall>(cloneId)->copySourceId().isNull());
+}
+
+// Copying between implementations of different classes copies as far as their common base and keeps the rest.
+TEST(KalDbObject, ImpCopyFromCopiesAsFarAsTheCommonBase)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = scene.add<KalDbTestWall>();
+    scene.edit<KalDbTestWall>(wallId, [](KalDbTestWall& wall) {
+        makeCurved(wall, 2500.0);
+        KalTestStraightWallImp straight;
+        straight.length = 4200.0;
+        EXPECT_EQ(wall.impCopyFrom(&straight), Hosk::eOk);
+        const auto* curved = wall.impAs<KalTestCurvedWallImp>();
+        EXPECT_EQ(curved->isA(), KalTestCurvedWallImp::desc());
+        EXPECT_DOUBLE_EQ(curved->length, 4200.0);
+        EXPECT_DOUBLE_EQ(curved->radius, 2500.0);
+        EXPECT_EQ(wall.impCopyFrom(nullptr), Hosk::eInvalidInput);
+    });
+    scene.edit<KalDbTestWall>(wallId, [](KalDbTestWall& wall) {
+        KalTestCurvedWallImp source;
+        source.length = 10.0;
+        source.radius = 20.0;
+        EXPECT_EQ(wall.impCopyFrom(&source), Hosk::eOk);
+        EXPECT_DOUBLE_EQ(wall.impAs<KalTestCurvedWallImp>()->radius, 20.0);
+    });
 }
