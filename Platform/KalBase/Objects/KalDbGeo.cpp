@@ -87,6 +87,15 @@ Hosk::ErrorStatus KalDbGeo::releaseAnchor()
         return Hosk::eOk;
     }
     assertWriteEnabled();
+    // A place the anchor gives but the entity has not stored yet is kept, or the entity would fall back to
+    // where it stood before its host last changed.
+    if (m_ecsPending) {
+        const Hosk::ErrorStatus placed = updateFromAnchor();
+        if (placed != Hosk::eOk && placed != Hosk::eNotApplicable) {
+            return placed;
+        }
+        m_ecsPending = false;
+    }
     geoImp()->recordParameterChanged(kAnchorDetachedParam, desc());
     geoImp()->setAnchorId(ZyDbObjectId::kNull);
     m_memoryAnchor.reset();

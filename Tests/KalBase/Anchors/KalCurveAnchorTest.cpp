@@ -324,3 +324,28 @@ TEST(KalCurveAnchor, AnAnchorPointerReadsTheAnchorForItsScopeAndTellsWhyItIsNull
     ZyDbObjectPointer<KalDbAnchor> again(anchored->anchorId(), ZyDb::kForWrite);
     EXPECT_EQ(again.openStatus(), Hosk::eOk);
 }
+
+// Releasing keeps the place the anchor gives now, also one not yet stored, and leaves the anchor in the drawing.
+TEST(KalCurveAnchor, AReleasedDoorKeepsItsPresentPlaceAndItsAnchorStays)
+{
+    KalScene scene;
+    const ZyDbObjectId wall = addWall(scene);
+    const ZyDbObjectId door = addDoor(scene, wall);
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(scene.database());
+    graph->pushSuppressNotification();
+    moveWall(scene, wall, ZyGeMatrix3d::translation({0.0, 500.0, 0.0}));
+    graph->popSuppressNotification();
+    const ZyDbObjectId anchor = scene.read<KalDbTestDoor>(door)->anchorId();
+    ASSERT_FALSE(anchor.isNull());
+    scene.edit<KalDbTestDoor>(door, [](KalDbTestDoor& d) { EXPECT_EQ(d.releaseAnchor(), Hosk::eOk); });
+    {
+        auto released = scene.read<KalDbTestDoor>(door);
+        EXPECT_TRUE(released->anchorId().isNull());
+        EXPECT_FALSE(released->isEcsDirty());
+        expectPoint(released->location(), {1500.0, 450.0, 900.0});
+    }
+    EXPECT_FALSE(scene.current(anchor).isErased());
+    // The wall no longer carries it.
+    moveWall(scene, wall, ZyGeMatrix3d::translation({0.0, 500.0, 0.0}));
+    expectPoint(scene.read<KalDbTestDoor>(door)->location(), {1500.0, 450.0, 900.0});
+}
