@@ -64,6 +64,34 @@ TEST(KalImpObj, AChangeLeavesRecordsFromThePositionUpToTheStyle)
     EXPECT_EQ(scene.read<KalDbTestStyle>(styleId)->parameterChanges().size(), 0u);
 }
 
+TEST(KalImpObj, ASuppressorMutesTheRecordsOfItsObjectAloneForItsScope)
+{
+    KalScene scene;
+    const ZyDbObjectId mutedId = addStyleWithComponent(scene);
+    const ZyDbObjectId otherId = addStyleWithComponent(scene);
+    scene.database()->beginUndoStep();
+    ZyDbObjectPointer<KalDbTestStyle> muted(mutedId, ZyDb::kForWrite);
+    ZyDbObjectPointer<KalDbTestStyle> other(otherId, ZyDb::kForWrite);
+    {
+        const KalParameterSuppressor outer(muted.object());
+        {
+            const KalParameterSuppressor inner(muted.object());
+            muted->styleImp()->componentAt(0)->position().setOffset(10.0);
+        }
+        // Nested: still muted until the outer scope ends.
+        muted->styleImp()->componentAt(0)->position().setOffset(20.0);
+        other->styleImp()->componentAt(0)->position().setOffset(30.0);
+        EXPECT_TRUE(muted->parameterChanges().empty());
+        EXPECT_EQ(other->parameterChanges().size(), 1u);
+    }
+    EXPECT_DOUBLE_EQ(muted->styleImp()->componentAt(0)->position().offset(), 20.0);
+    muted->styleImp()->componentAt(0)->position().setOffset(40.0);
+    EXPECT_EQ(muted->parameterChanges().size(), 1u);
+    EXPECT_EQ(muted.close(), Hosk::eOk);
+    EXPECT_EQ(other.close(), Hosk::eOk);
+    scene.database()->endUndoStep();
+}
+
 TEST(KalImpObj, AParentlessCloneRecordsNothingAndLeavesNoUndoStep)
 {
     KalScene scene;
