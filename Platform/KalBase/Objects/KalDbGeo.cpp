@@ -185,9 +185,15 @@ Hosk::ErrorStatus KalDbGeo::changeAnchor(const std::function<Hosk::ErrorStatus(K
     return status != Hosk::eOk ? status : updateFromAnchor();
 }
 
+bool KalDbGeo::movesWithAnchor() const
+{
+    // A copy in no drawing reads the anchor it names, its source's, but never writes to it.
+    return m_memoryAnchor != nullptr || (!impAsIs<KalImpGeo>()->anchorId().isNull() && !objectId().isNull());
+}
+
 Hosk::ErrorStatus KalDbGeo::setLocation(const ZyGePoint3d& location)
 {
-    if (!hasAnchor()) {
+    if (!movesWithAnchor()) {
         geoImp()->setLocation(location);
         return Hosk::eOk;
     }
@@ -201,7 +207,7 @@ Hosk::ErrorStatus KalDbGeo::setLocation(const ZyGePoint3d& location)
 Hosk::ErrorStatus KalDbGeo::transformBy(const ZyGeMatrix3d& transform)
 {
     const bool mirrors = transform.det() < 0.0;
-    if (!hasAnchor()) {
+    if (!movesWithAnchor()) {
         const Hosk::ErrorStatus status = geoImp()->transformBy(transform);
         if (status == Hosk::eOk) {
             recordGraphicsModified(true);

@@ -131,6 +131,8 @@ private:
 
     // The anchor as it is, in whatever state of opening; the memory anchor before the entity is appended.
     KalDbAnchor* residentAnchor() const;
+    // Whether moves go to the anchor: not for a copy in no drawing that names its source's anchor.
+    bool movesWithAnchor() const;
     // Runs a change of the anchor's parameters with the anchor open for write, then places the entity again.
     [[nodiscard]] Hosk::ErrorStatus changeAnchor(const std::function<Hosk::ErrorStatus(KalImpAnchor&)>& change);
 

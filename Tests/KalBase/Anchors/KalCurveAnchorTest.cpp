@@ -349,3 +349,27 @@ TEST(KalCurveAnchor, AReleasedDoorKeepsItsPresentPlaceAndItsAnchorStays)
     moveWall(scene, wall, ZyGeMatrix3d::translation({0.0, 500.0, 0.0}));
     expectPoint(scene.read<KalDbTestDoor>(door)->location(), {1500.0, 450.0, 900.0});
 }
+
+// A copy in no drawing, such as a preview being dragged, stands where its source's anchor puts it but moves
+// freely: its moves never reach the source's anchor.
+TEST(KalCurveAnchor, ACopyInNoDrawingMovesFreelyAndLeavesItsSourcesAnchorAlone)
+{
+    KalScene scene;
+    const ZyDbObjectId wall = addWall(scene);
+    const ZyDbObjectId door = addDoor(scene, wall);
+    std::unique_ptr<ZyRxObject> preview = scene.read<KalDbTestDoor>(door)->clone();
+    auto* copy = KalDbTestDoor::cast(preview.get());
+    ASSERT_NE(copy, nullptr);
+    expectPoint(copy->location(), {1500.0, -50.0, 900.0});
+    EXPECT_EQ(copy->setLocation({2200.0, 400.0, 0.0}), Hosk::eOk);
+    expectPoint(copy->location(), {2200.0, 400.0, 0.0});
+    EXPECT_EQ(copy->transformBy(ZyGeMatrix3d::translation({0.0, 100.0, 0.0})), Hosk::eOk);
+    expectPoint(copy->location(), {2200.0, 500.0, 0.0});
+
+    expectPoint(scene.read<KalDbTestDoor>(door)->location(), {1500.0, -50.0, 900.0});
+    KalDbAnchor* anchor = scene.read<KalDbTestDoor>(door)->openAnchor();
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_DOUBLE_EQ(KalDbAnchorEntToCurve::cast(anchor)->anchorX().distance(), 1500.0);
+    EXPECT_FALSE(anchor->isModified());
+    static_cast<void>(anchor->close());
+}
