@@ -1,6 +1,7 @@
 // Unloading the module takes back everything that its load made: classes, class numbers, its services, its
 // methods for other modules and the packets of living drawings. This program does not link the module, as the host does
 // not.
+#include "App/KalAppEditorServices.h"
 #include "App/KalBaseServices.h"
 #include "App/KalModuleDependenceMgr.h"
 #include "App/KalMvkServicesArch.h"
@@ -67,6 +68,9 @@ TEST(ModuleUnload, LeavesNoClassServiceOrPacketBehind)
     // Nothing keeps a class of the unloaded module.
     EXPECT_TRUE(KalClassificationAppliesToManager::instance()->classes().empty());
     EXPECT_TRUE(KalBaseServices::geometryPropertiesListener()->classesToNotify().empty());
+    // A command's end steps call nothing of the unloaded module, such as its delayed wall reconnection.
+    EXPECT_EQ(KalAppEditorServices::instance().runCommand(L"AFTERUNLOAD", {}, drawing.get(), [] { return Hosk::eOk; }),
+              Hosk::eOk);
     // The base library answers for itself again, not through the unloaded module's object.
     EXPECT_EQ(KalBaseServices::mvkServicesArch()->isA(), KalMvkServicesArch::desc());
 }
