@@ -11,9 +11,11 @@
 #include "ZyGePoint2d.h"
 #include "ZyGiMeasure.h"
 
+#include "Moldex/ErrorCode.h"
 #include "Moldex/HostConversions.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -108,7 +110,13 @@ bool KalStreamMaskBody::clipRegion(std::unique_ptr<KalGeProfile>& region, const 
     // The hidden part of the plane is the body's section by it.
     const Moldex::Plane section(Moldex::toMoldex(plane.normal), -plane.normal.dotProduct(plane.origin.asVector()));
     KalGeProfile hidden;
-    for (const std::vector<Moldex::Point3d>& loop : m_body.sliceLoops(section)) {
+    std::vector<std::vector<Moldex::Point3d>> loops;
+    try {
+        loops = m_body.sliceLoops(section);
+    } catch (const Moldex::ErrorCode&) {
+        return false;
+    }
+    for (const std::vector<Moldex::Point3d>& loop : loops) {
         ZyGePoint2dArray points;
         for (const Moldex::Point3d& point : loop) {
             const ZyGeVector3d offset = Moldex::toHost(point) - plane.origin;

@@ -3,6 +3,8 @@
 #include "Modeler/KalModelerUtils.h"
 #include "Profiles/KalGeProfile.h"
 
+#include "Moldex/ErrorCode.h"
+
 ZYRX_DEFINE_MEMBERS(KalStreamSlice, KalStreamCollectBodies, ZyRxClassSpec::shortForm());
 
 KalStreamSlice::KalStreamSlice(ZyDbDatabase* database, const ZyGePlane& plane)
@@ -18,6 +20,10 @@ bool KalStreamSlice::getProfile(std::unique_ptr<KalGeProfile>& profile)
     Moldex::Body united;
     if (!getBody(united, true))
         return false;
-    profile = KalModelerUtils::getBodySliceInPlane(united, m_plane);
+    try {
+        profile = KalModelerUtils::getBodySliceInPlane(united, m_plane);
+    } catch (const Moldex::ErrorCode&) {
+        return false;
+    }
     return true;
 }

@@ -22,7 +22,8 @@ public:
     const ZyGePlane& plane() const { return m_plane; }
     void setPlane(const ZyGePlane& plane) { m_plane = plane; }
 
-    // Fills the profile of the section, or null when nothing was cut; false when the bodies cannot be united.
+    // Fills the profile of the section, or null when nothing was cut; false when the bodies cannot be united or
+    // the modeler fails the slice.
     [[nodiscard]] bool getProfile(std::unique_ptr<KalGeProfile>& profile);
 
 private:

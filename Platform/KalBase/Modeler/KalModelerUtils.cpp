@@ -268,6 +268,19 @@ std::unique_ptr<KalGeRing> ringOfPieces(const std::vector<SlicePiece>& pieces, c
     return ring;
 }
 
+// The slice's loops; a slice that the modeler fails is reported, and the caller goes on without it.
+bool sliceLoopsOrReport(const Moldex::Body& body, const Moldex::Plane& plane,
+                        std::vector<std::vector<Moldex::Point3d>>& loops)
+{
+    try {
+        loops = body.sliceLoops(plane);
+        return true;
+    } catch (const Moldex::ErrorCode& error) {
+        KalModelerUtils::displayFailedBodyMsg(error);
+        return false;
+    }
+}
+
 } // namespace
 
 std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& body, const ZyGePlane& plane,
@@ -275,7 +288,9 @@ std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& 
 {
     // Each segment lies in one face, so that a caller can look it up there.
     const Moldex::Plane cut = Moldex::toMoldex(plane);
-    std::vector<std::vector<Moldex::Point3d>> loops = body.sliceLoops(cut);
+    std::vector<std::vector<Moldex::Point3d>> loops;
+    if (!sliceLoopsOrReport(body, cut, loops))
+        return nullptr;
     for (std::vector<Moldex::Point3d>& loop : loops)
         loop = splitAtFaceBoundaries(body, cut, loop);
     return sliceProfile(loops, matrix, {});
@@ -284,7 +299,9 @@ std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& 
 std::unique_ptr<KalGeProfile> KalModelerUtils::getBodySlice(const Moldex::Body& body, double z, bool tagFaces)
 {
     const Moldex::Plane plane(Moldex::Point3d(0, 0, z), Moldex::Vector3d(0, 0, 1));
-    std::vector<std::vector<Moldex::Point3d>> loops = body.sliceLoops(plane);
+    std::vector<std::vector<Moldex::Point3d>> loops;
+    if (!sliceLoopsOrReport(body, plane, loops))
+        return nullptr;
     std::vector<std::vector<std::uint32_t>> ids;
     if (tagFaces)
         for (std::vector<Moldex::Point3d>& loop : loops) {

@@ -24,7 +24,7 @@ public:
     // The section of the closed solid by the plane as a new profile, or null when nothing is cut. Each point is
     // mapped by the matrix as given and its z dropped, so callers pass the inverse of the plane's system, or the
     // identity for world XY. One straight segment per face cut; outer rings run counter-clockwise, holes
-    // clockwise.
+    // clockwise. A slice that the modeler fails is reported and gives null too. So does the form below.
     static std::unique_ptr<KalGeProfile> getBodySlice(const Moldex::Body& body, const ZyGePlane& plane,
                                                       const ZyGeMatrix3d& matrix);
     // The horizontal section at the height z in world XY, or null when nothing is cut. With tagFaces each
@@ -34,7 +34,7 @@ public:
     // The section by the plane in the plane's own origin and axes, or null when nothing is cut; outer rings run
     // counter-clockwise. A run of whole facets of a cylinder standing across the plane becomes an arc of its
     // circle, a full circle two halves. A segment cut from a hidden face is invisible, and a hidden piece and a
-    // visible one are never one segment.
+    // visible one are never one segment. Throws Moldex::ErrorCode when the modeler fails the slice.
     static std::unique_ptr<KalGeProfile> getBodySliceInPlane(const Moldex::Body& body, const ZyGePlane& plane);
     // Replaces the body by the loft from the start profile at the path's start to the end profile at its end;
     // rings pair by index, outer rings give solid and holes take it away, and rings of unequal vertex counts
