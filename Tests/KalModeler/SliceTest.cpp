@@ -1,5 +1,7 @@
 // Slices and sections of closed solids, with areas worked by hand.
 #include "Moldex/Body.h"
+#include "Moldex/BooleanFaults.h"
+#include "Moldex/ErrorCode.h"
 
 #include <gtest/gtest.h>
 
@@ -98,4 +100,31 @@ TEST(Section, LocalSectionDropsOnlyWhatTheCutDetaches)
     Body arch = u + Body::box({0, 0, 3}, {4, 1, 1});
     arch.section(across, Point3d(0.5, 0.5, 2.2));
     EXPECT_NEAR(arch.volume(), 12, 1e-9);
+}
+
+// A slice that fails throws as a Boolean does, so that it cannot pass for a plane that cuts nothing; the
+// sheet, the body and a local section's body stay as they were. A plane that misses the body cuts nothing
+// and asks the modeler for nothing.
+TEST(Slice, FailureThrowsAndLeavesTheSheet)
+{
+    const Body block = steppedBlock(Transf3d());
+    const Plane across(Point3d(0, 0, 2), Vector3d(0, 0, 1));
+    Body sheet = Body::box({0, 0, 0}, {1, 1, 1});
+    armBooleanFault(1);
+    EXPECT_FALSE(block.slice(Plane(Point3d(0, 0, 20), Vector3d(0, 0, 1)), sheet));
+    EXPECT_EQ(booleansSinceArmed(), 0);
+    sheet = Body::box({0, 0, 0}, {1, 1, 1});
+    EXPECT_THROW(static_cast<void>(block.slice(across, sheet)), ErrorCode);
+    EXPECT_NEAR(sheet.volume(), 1, 1e-12);
+    armBooleanFault(1);
+    EXPECT_THROW(static_cast<void>(block.planeIntersectsBody(across)), ErrorCode);
+    armBooleanFault(1);
+    EXPECT_THROW(static_cast<void>(block.sliceLoops(across)), ErrorCode);
+    armBooleanFault(1);
+    Body local = block;
+    EXPECT_THROW(local.section(across, Point3d(5, 5, 2)), ErrorCode);
+    armBooleanFault(0);
+    EXPECT_NEAR(local.volume(), 500 + 80, 1e-9);
+    EXPECT_TRUE(block.slice(across, sheet));
+    EXPECT_NEAR(sheetArea(sheet), 100, 1e-9);
 }

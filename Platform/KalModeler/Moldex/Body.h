@@ -115,17 +115,19 @@ public:
     // The section of the closed solid by the plane: the union of the sections just above and just below it, so
     // that a plane lying in a top, bottom or end face gives that face's outline. The sheet's faces run
     // counter-clockwise about the plane's normal, holes joined in by bridges. False when the slice has no area.
+    // A slice that fails throws ErrorCode, as a Boolean does, and leaves the sheet as it was.
     bool slice(const Plane& plane, Body& sheet) const;
     // The slice's loops without bridges: per face its outer loop, counter-clockwise about the normal, then its
-    // holes.
+    // holes. Throws as slice does.
     std::vector<std::vector<Point3d>> sliceLoops(const Plane& plane) const;
-    // True exactly when the slice has area, a face lying in the plane included.
+    // True exactly when the slice has area, a face lying in the plane included. Throws as slice does.
     bool planeIntersectsBody(const Plane& plane) const;
     // Removes the part on the side the normal points to and caps the cut. All or nothing when the plane misses
     // or only touches; throws ErrorCode on failure and leaves the body as it was.
     void section(const Plane& plane);
     // A local section: each lump is cut only across its slice region nearest the reference point, and only the
-    // parts on the normal's side that this cut detaches are removed; a part still held elsewhere stays.
+    // parts on the normal's side that this cut detaches are removed; a part still held elsewhere stays. Throws
+    // ErrorCode on failure and leaves the body as it was.
     void section(const Plane& plane, const Point3d& referencePoint);
 
     // Replaces this body by the skin through one-face section bodies, joining vertex i of each section to vertex i

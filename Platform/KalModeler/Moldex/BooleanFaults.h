@@ -1,5 +1,6 @@
 // Failures on demand, for trials of the modeler's callers: the n-th Boolean from the moment a fault is armed
-// throws as a failing Boolean would, so that every way out of a caller can be walked in turn.
+// throws as a failing Boolean would, so that every way out of a caller can be walked in turn. A slice that
+// cuts the body counts as a Boolean.
 #pragma once
 
 namespace Moldex {

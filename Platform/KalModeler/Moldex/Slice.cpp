@@ -3,6 +3,7 @@
 #include "Moldex/Body.h"
 
 #include "Moldex/Boolean/BooleanModel.h"
+#include "Moldex/BooleanFaults.h"
 #include "Moldex/ErrorCode.h"
 #include "Moldex/Polygon2d.h"
 
@@ -39,9 +40,10 @@ bool usablePlane(const Plane& plane)
 
 bool Body::slice(const Plane& plane, Body& sheet) const
 {
-    sheet.init();
-    if (isEmpty() || !usablePlane(plane))
+    if (isEmpty() || !usablePlane(plane)) {
+        sheet.init();
         return false;
+    }
     const Interval3d box = interval();
     const double firstTolerance = std::max(gEpsAbs, kRelativeTolerance * box.largestCoordinate());
     // A plane farther than the tolerance from every corner of the box on one side misses the body.
@@ -52,8 +54,12 @@ bool Body::slice(const Plane& plane, Body& sheet) const
         nearest = std::min(nearest, plane.distance(p));
         farthest = std::max(farthest, plane.distance(p));
     }
-    if (nearest > firstTolerance || farthest < -firstTolerance)
+    if (nearest > firstTolerance || farthest < -firstTolerance) {
+        sheet.init();
         return false;
+    }
+    // A slice is a Boolean with the plane's sheet, and fails as one.
+    detail::countBoolean();
     const std::vector<Point3d> square = squareAround(plane, box);
     const Body cutter = Body::face(square.data(), static_cast<int>(square.size()));
     double tolerance = firstTolerance;
@@ -62,11 +68,12 @@ bool Body::slice(const Plane& plane, Body& sheet) const
         boolean::runPhases(model);
         boolean::Patch patch;
         if (boolean::assemble(model, boolean::Keep::kSlice, patch)) {
+            sheet.init();
             boolean::commit(sheet, patch);
             return !sheet.isEmpty();
         }
     }
-    return false;
+    throw ErrorCode(ErrorCode::kBooleanFailed);
 }
 
 std::vector<std::vector<Point3d>> Body::sliceLoops(const Plane& plane) const

@@ -194,6 +194,13 @@ TEST(KalStreamMask, HatchesAreCutInTheirPlanesAndKeepTheirPattern)
     cut.streamHatch(rectangle(0, 0, 10, 10, 5.0));
     EXPECT_NEAR(cut.area(), 60.0, 1e-6);
     EXPECT_NEAR(cut.xRange().second, 6.0, 1e-9);
+    // Where the modeler fails that section, the mask cannot tell and the hatch stays whole.
+    RegionStream uncut;
+    uncut.pushMaskBody(Moldex::Body::box({6, -100, -100}, {100, 200, 200}));
+    Moldex::armBooleanFault(1);
+    EXPECT_NO_THROW(uncut.streamHatch(rectangle(0, 0, 10, 10, 5.0)));
+    Moldex::armBooleanFault(0);
+    EXPECT_NEAR(uncut.area(), 100.0, 1e-6);
 }
 
 TEST(KalStreamMask, ATextIsLeftOutWhereAMaskHidesItsInsertionPoint)

@@ -8,6 +8,7 @@
 #include "Profiles/KalGeSegment2d.h"
 
 #include "Moldex/Body.h"
+#include "Moldex/BooleanFaults.h"
 #include "Moldex/Face.h"
 
 #include "ZyGeCircArc2d.h"
@@ -31,6 +32,18 @@ std::unique_ptr<KalGeProfile> sliceBox(const ZyGePlane& plane)
     std::unique_ptr<KalGeProfile> profile;
     EXPECT_TRUE(stream.getProfile(profile));
     return profile;
+}
+
+// A slice that the modeler fails is a failure of the stream, not a plane that cuts nothing.
+TEST(KalStreamSlice, AFailedSliceFailsTheStream)
+{
+    KalStreamSlice stream(nullptr, ZyGePlane({0, 0, 15}, {0, 0, 1}));
+    stream.stream(Moldex::Body::box({0, 0, 0}, {10, 20, 30}));
+    std::unique_ptr<KalGeProfile> profile;
+    Moldex::armBooleanFault(1);
+    EXPECT_FALSE(stream.getProfile(profile));
+    Moldex::armBooleanFault(0);
+    EXPECT_EQ(profile, nullptr);
 }
 
 TEST(KalStreamSlice, TheBoxIsCutAtItsFacesAndBetweenAndAMissGivesNoRing)

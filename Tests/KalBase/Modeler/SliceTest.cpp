@@ -5,6 +5,7 @@
 #include "Profiles/KalGeSegment2d.h"
 
 #include "Moldex/Body.h"
+#include "Moldex/BooleanFaults.h"
 #include "Moldex/Edge.h"
 #include "Moldex/ErrorCode.h"
 #include "Moldex/Face.h"
@@ -244,4 +245,26 @@ TEST(KalModelerUtils, FailedBodyMessageGoesToTheTextWindow)
     KalModelerUtils::displayFailedBodyMsg(Moldex::ErrorCode(Moldex::ErrorCode::kOpenBody));
     ZyDbPrintSink::replace(before);
     EXPECT_NE(printed.find(L"not a closed body"), std::wstring::npos);
+}
+
+// A slice that the modeler fails is told in the text window and gives no profile, as the caller goes on
+// without it; the next slice cuts again.
+TEST(KalModelerUtilsSlice, AFailedSliceIsReportedAndGivesNoProfile)
+{
+    const Moldex::Body body = steppedBlock();
+    const ZyGePlane plane({0, 0, 2}, {0, 0, 1});
+    std::wstring printed;
+    ZyDbPrintSink::Sink before =
+        ZyDbPrintSink::replace([&](ZyDbPrintSink::Channel, const std::wstring& text) { printed += text; });
+    Moldex::armBooleanFault(1);
+    EXPECT_EQ(KalModelerUtils::getBodySlice(body, plane, ZyGeMatrix3d::kIdentity), nullptr);
+    const bool reported = !printed.empty();
+    printed.clear();
+    Moldex::armBooleanFault(1);
+    EXPECT_EQ(KalModelerUtils::getBodySlice(body, 2.0, true), nullptr);
+    Moldex::armBooleanFault(0);
+    ZyDbPrintSink::replace(before);
+    EXPECT_TRUE(reported);
+    EXPECT_FALSE(printed.empty());
+    EXPECT_NE(KalModelerUtils::getBodySlice(body, plane, ZyGeMatrix3d::kIdentity), nullptr);
 }
