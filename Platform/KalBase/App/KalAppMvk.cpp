@@ -1,6 +1,9 @@
 #include "App/KalAppMvk.h"
 
+#include "Objects/KalDbEntity.h"
+#include "Objects/KalDbObject.h"
 #include "Objects/KalDbServices.h"
+#include "Relations/KalObjRelGraph.h"
 
 #include "ZyDbObject.h"
 #include "ZyDbOpen.h"
@@ -21,6 +24,36 @@ void updateObjects(const std::vector<ZyDbObjectId>& ids)
         ZyDbObjectPointer<ZyDbObject> object(id, ZyDb::kForRead);
         if (auto* services = dynamic_cast<KalDbServices*>(object.object())) {
             services->recordForRegen();
+        }
+    }
+}
+
+// The objects that their readers marked as stored by an older release are promoted once the drawing is read,
+// and listed with those the hooks changed.
+void promoteMarkedObjects(ZyDbDatabase* database, std::vector<ZyDbObjectId>& promoted)
+{
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(database);
+    if (graph == nullptr) {
+        return;
+    }
+    for (const ZyRxClass* base : {KalDbObject::desc(), KalDbEntity::desc()}) {
+        for (const ZyDbObjectId id : graph->getObjectsOfType(base)) {
+            {
+                const ZyDbObjectPointer<ZyDbObject> object(id, ZyDb::kForRead);
+                const auto* services = dynamic_cast<const KalDbServices*>(object.object());
+                if (services == nullptr || !services->needsPromoting()) {
+                    continue;
+                }
+            }
+            ZyDbObjectPointer<ZyDbObject> object(id, ZyDb::kForWrite);
+            auto* services = dynamic_cast<KalDbServices*>(object.object());
+            if (services == nullptr) {
+                continue;
+            }
+            services->setNeedsPromoting(false);
+            if (services->promoteObject() == Hosk::eOk) {
+                promoted.push_back(id);
+            }
         }
     }
 }
@@ -149,6 +182,7 @@ void KalAppMvk::runStage(Stage stage, ZyDbDatabase* database)
         break;
     case Stage::kPromote:
         promoteDb(database, toUpdate);
+        promoteMarkedObjects(database, toUpdate);
         break;
     case Stage::kPostInit:
         postInitDb(database, toUpdate);

@@ -50,6 +50,11 @@ void KalDbServices::adoptImp(std::unique_ptr<KalImpObj> imp)
     }
 }
 
+Hosk::ErrorStatus KalDbServices::promoteObject()
+{
+    return Hosk::eOk;
+}
+
 Hosk::ErrorStatus KalDbServices::impCopyFrom(const KalImpObj* source)
 {
     if (source == nullptr || m_imp == nullptr) {

@@ -93,9 +93,13 @@ public:
     std::int16_t readVersion() const { return m_readVersion; }
     void setReadVersion(std::int16_t version) { m_readVersion = version; }
 
-    // Objects are promoted at their next open when this is set (promoteObject).
+    // A reader marks an object that an older release stored and that must be brought up to date; once the
+    // drawing is read, the base library opens every marked object for write, clears the mark and calls
+    // promoteObject.
     bool needsPromoting() const { return m_needsPromoting; }
     void setNeedsPromoting(bool needsPromoting) { m_needsPromoting = needsPromoting; }
+    // Brings a marked object up to date; nothing to do by default.
+    [[nodiscard]] virtual Hosk::ErrorStatus promoteObject();
     bool suppressRecompute() const { return m_suppressRecompute; }
     void setSuppressRecompute(bool suppress) { m_suppressRecompute = suppress; }
     // For an object that lies in no drawing, such as a preview: the id of the drawing's object it stands for.

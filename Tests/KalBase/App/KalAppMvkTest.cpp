@@ -6,11 +6,14 @@
 #include "App/KalDatabaseData.h"
 #include "App/KalMvkServicesArch.h"
 #include "Display/KalDispRepMgr.h"
+#include "Objects/KalDbObject.h"
+#include "Objects/KalDbRegistration.h"
 #include "Relations/KalObjRelGraph.h"
 
 #include "ZyDbDatabase.h"
 #include "ZyDbDeepClone.h"
 #include "ZyDbLine.h"
+#include "ZyDbPmfFiler.h"
 #include "ZyRxClass.h"
 
 #include <memory>
@@ -62,8 +65,36 @@ private:
     }
 };
 
+// An object that its reader marks as needing promotion, as a reader of an older release's record would.
+class KalDbTestOldRecord : public KalDbObject {
+public:
+    KAL_DECLARE_DB_MEMBERS(KalDbTestOldRecord);
+    KalDbTestOldRecord() : KalDbObject(true) {}
+
+    [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override
+    {
+        const Hosk::ErrorStatus status = KalDbObject::pmfInFields(filer);
+        if (status == Hosk::eOk && filer->filerType() == ZyDb::kFileFiler) {
+            setNeedsPromoting(true);
+        }
+        return status;
+    }
+    [[nodiscard]] Hosk::ErrorStatus promoteObject() override
+    {
+        assertWriteEnabled();
+        ++promotions;
+        return Hosk::eOk;
+    }
+    int promotions = 0;
+};
+
+constexpr auto kOldRecordSpec = ZyRxClassSpec::longForm(0, 0, 0, L"KAL_TEST", L"")
+                                    .withConstructor()
+                                    .withVersions(KalVersion::kCurrent, KalVersion::kCurrent);
+
 } // namespace
 
+KAL_DEFINE_MEMBERS(KalDbTestOldRecord, KalDbObject, kOldRecordSpec);
 ZYRX_DEFINE_MEMBERS(KalTestPacket, KalDatabaseData, ZyRxClassSpec::shortForm(0).withConstructor());
 
 TEST(KalAppMvk, HooksRunInTheirOrder)
@@ -83,6 +114,22 @@ TEST(KalAppMvk, HooksRunInTheirOrder)
     expected.insert(expected.end(), drawingStages.begin(), drawingStages.end());
     expected.insert(expected.end(), {L"exitPmf", L"exitPmf", L"exitApp", L"unRegisterServices"});
     EXPECT_EQ(app.calls, expected);
+}
+
+TEST(KalAppMvk, PromotesOnceTheObjectsThatTheirReadersMarked)
+{
+    KalTestApp app;
+    ASSERT_EQ(app.entryPoint(ZyRx::kAppInit, nullptr), ZyRx::kAppOk);
+    {
+        KalScene scene;
+        const ZyDbObjectId id = scene.add<KalDbTestOldRecord>();
+        EXPECT_EQ(scene.read<KalDbTestOldRecord>(id)->promotions, 0);
+        scene.saveAndReopen();
+        auto record = scene.read<KalDbTestOldRecord>(id);
+        EXPECT_EQ(record->promotions, 1);
+        EXPECT_FALSE(record->needsPromoting());
+    }
+    EXPECT_EQ(app.entryPoint(ZyRx::kAppUnload, nullptr), ZyRx::kAppOk);
 }
 
 TEST(KalAppMvk, HearsTheEndOfEveryDeepCloneWithItsMapping)
