@@ -277,10 +277,12 @@ private:
             const double along = plane.normal % direction_;
             if (std::fabs(along) < gEpsNor)
                 continue; // seen edge-on, a face hides nothing
-            // Back from the point towards the eye to the face's plane. A point on the smooth surface that a
-            // facet stands for is not behind the facet, however the chords fall.
-            const double back = plane.distance(p) / along;
-            if (back <= gEpsAbs || std::fabs(plane.distance(p)) <= occluder.deviation)
+            // How far the point lies off the face's plane, square to it: within the tolerance it lies on the
+            // face, however slanting the view, since the distance along the view grows as the face turns
+            // edge-on. A point on the smooth surface that a facet stands for is not behind the facet either,
+            // however the chords fall. Past that, the point is hidden only on the far side of the face.
+            const double offset = plane.distance(p);
+            if (std::fabs(offset) <= std::max(gEpsAbs, occluder.deviation) || offset / along <= 0)
                 continue;
             bool onOutline = false;
             int winding = 0;

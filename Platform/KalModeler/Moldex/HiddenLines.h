@@ -33,10 +33,10 @@ public:
 };
 
 // The faces of every body of a chain as one parallel view sees them. A face hides what lies more than the
-// tolerance behind it, inside or on its outline; a facet of a smooth surface (one with AEF edges) hides only
-// what also lies farther from its plane than the surface it stands for strays from it, so that a curve on the
-// surface is not lost behind the chords. The scene keeps pointers to the faces, so the bodies must
-// outlive it unchanged.
+// tolerance behind its plane, measured square to it, inside or on its outline; a facet of a smooth surface (one with
+// AEF edges) hides only what also lies farther from its plane than the surface it stands for strays from it, so that a
+// curve on the surface is not lost behind the chords. The scene keeps pointers to the faces, so the bodies must outlive
+// it unchanged.
 class HiddenLineScene {
 public:
     HiddenLineScene(const Body& first, const Projection& projection);

@@ -219,3 +219,20 @@ TEST(SvgHiddenLines, WhatLiesInFrontOfAPlaneCoversIt)
     aside.add(ZyGePoint2d(60, 5));
     EXPECT_TRUE(hiddenLines.coverInFront({0, 2, 0}, normal, aside).empty());
 }
+
+TEST(SvgHiddenLines, ASegmentOnAFaceSeenAtAGrazingAngleStaysSeen)
+{
+    // A sheet rising 1e-4 over 10 in Y, seen from the front, so that the view meets it at a grazing angle.
+    // A segment a rounding error under the sheet's plane lies on it, as it does when the face is seen square
+    // on; one clearly under it is hidden, since the sheet covers the band 0 <= z <= 1e-4 on the page.
+    const ZyGiShell face = sheet({{0, 0, 0}, {10, 0, 0}, {10, 10, 1e-4}, {0, 10, 1e-4}});
+    const ZyGiShell* shells[] = {&face};
+    const ZyGiSvgHiddenLines hiddenLines(shells, kFront);
+    const double onPlane = 5e-5;
+    const auto seen = [&hiddenLines](double z) { return hiddenLines.visibleStretches({2, 5, z}, {8, 5, z}); };
+    const std::vector<ZyGiSvgHiddenLines::Stretch> whole{{0.0, 1.0}};
+    EXPECT_EQ(seen(onPlane), whole);
+    EXPECT_EQ(seen(onPlane - 1e-9), whole);
+    EXPECT_EQ(seen(onPlane + 1e-9), whole);
+    EXPECT_TRUE(seen(onPlane - 1e-5).empty());
+}
