@@ -144,11 +144,28 @@ void KalOesWallData::enlargeCurve(ZyGeCurve3d& curve, double startExtension, dou
     arc.set(start, middle, end);
 }
 
+void KalOesWallData::endPlanesOf(const ZyGeCurve3d& curve, std::optional<Moldex::Plane>& startPlane,
+                                 std::optional<Moldex::Plane>& endPlane)
+{
+    ZyGeInterval interval;
+    curve.getInterval(interval);
+    ZyGeVector3dArray derivatives;
+    const ZyGePoint3d start = curve.evalPoint(interval.lowerBound(), 1, derivatives);
+    const ZyGeVector3d startDirection = derivatives[0].normal();
+    derivatives.setLogicalLength(0);
+    const ZyGePoint3d end = curve.evalPoint(interval.upperBound(), 1, derivatives);
+    const ZyGeVector3d endDirection = derivatives[0].normal();
+    // Both normals point away from the wall, so that a cut keeps the wall.
+    startPlane = Moldex::toMoldex(ZyGePlane(start, -startDirection));
+    endPlane = Moldex::toMoldex(ZyGePlane(end, endDirection));
+}
+
 void KalOesWallData::buildClippingPlanes()
 {
     if (m_centerCurve == nullptr) {
         return;
     }
+    endPlanesOf(*m_centerCurve, m_startLinePlane, m_endLinePlane);
     double startOffset = 0.0;
     double endOffset = 0.0;
     getWallStartAndEndEcOffset(startOffset, endOffset);
@@ -156,17 +173,7 @@ void KalOesWallData::buildClippingPlanes()
     if (std::fabs(startOffset) > tolerance || std::fabs(endOffset) > tolerance) {
         enlargeCurve(*m_centerCurve, std::fabs(startOffset), std::fabs(endOffset));
     }
-    ZyGeInterval interval;
-    m_centerCurve->getInterval(interval);
-    ZyGeVector3dArray derivatives;
-    const ZyGePoint3d start = m_centerCurve->evalPoint(interval.lowerBound(), 1, derivatives);
-    const ZyGeVector3d startDirection = derivatives[0].normal();
-    derivatives.setLogicalLength(0);
-    const ZyGePoint3d end = m_centerCurve->evalPoint(interval.upperBound(), 1, derivatives);
-    const ZyGeVector3d endDirection = derivatives[0].normal();
-    // Both normals point away from the wall, so that a cut keeps the wall.
-    m_startClipPlane = Moldex::toMoldex(ZyGePlane(start, -startDirection));
-    m_endClipPlane = Moldex::toMoldex(ZyGePlane(end, endDirection));
+    endPlanesOf(*m_centerCurve, m_startClipPlane, m_endClipPlane);
 
     if (m_bodyInterval.isEmpty()) {
         return;
@@ -195,25 +202,29 @@ void KalOesWallData::buildClippingPlanes()
 
 void KalOesWallData::buildBodyPastEnds()
 {
-    if (!m_startClipPlane || !m_endClipPlane) {
+    if (!m_startClipPlane || !m_endClipPlane || !m_startLinePlane || !m_endLinePlane) {
         return;
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const bool curved = m_wallType == KalImpWall::kCurvedWall;
-    const auto pastAnEnd = [&](const Moldex::Point3d& point) {
-        const bool pastStart = m_startClipPlane->distance(point) > tolerance;
-        const bool pastEnd = m_endClipPlane->distance(point) > tolerance;
-        // An arc's clipping removes only what lies beyond both of its end planes at once.
-        return curved ? pastStart && pastEnd : pastStart || pastEnd;
-    };
-    bool reachesPast = false;
     for (const auto& body : m_componentBodies) {
-        for (const Moldex::Vertex* vertex = body != nullptr ? body->vertexList() : nullptr;
-             vertex != nullptr && !reachesPast; vertex = vertex->next()) {
-            reachesPast = pastAnEnd(vertex->point());
+        for (const Moldex::Vertex* vertex = body != nullptr ? body->vertexList() : nullptr; vertex != nullptr;
+             vertex = vertex->next()) {
+            const Moldex::Point3d& point = vertex->point();
+            if (curved) {
+                // An arc's clipping removes only what lies beyond both of its end planes at once.
+                m_bodyPastStart = m_bodyPastStart || (m_startClipPlane->distance(point) > tolerance &&
+                                                      m_endClipPlane->distance(point) > tolerance);
+                m_bodyPastEnd = m_bodyPastStart;
+            } else {
+                // A straight wall's body runs on past the end of its centre line only into a joint; the end
+                // endcap style's return offset, which moves the clip plane out, does not apply there.
+                m_bodyPastStart = m_bodyPastStart || m_startLinePlane->distance(point) > tolerance;
+                m_bodyPastEnd = m_bodyPastEnd || m_endLinePlane->distance(point) > tolerance;
+            }
         }
     }
-    if (!reachesPast) {
+    if (!m_bodyPastStart && !m_bodyPastEnd) {
         return;
     }
     auto united = std::make_unique<Moldex::Body>();
@@ -225,19 +236,22 @@ void KalOesWallData::buildBodyPastEnds()
         }
     } catch (const Moldex::ErrorCode&) {
         // Without the wall's body the end planes trim as they would at a free end.
+        m_bodyPastStart = false;
+        m_bodyPastEnd = false;
         return;
     }
     m_bodyPastEnds = std::move(united);
 }
 
-void KalOesWallData::clipAtEnd(Moldex::Body& body, const Moldex::Plane& endPlane) const
+void KalOesWallData::clipAtEnd(Moldex::Body& body, const Moldex::Plane& clipPlane, const Moldex::Plane& linePlane,
+                               bool bodyPastEnd) const
 {
-    if (m_bodyPastEnds == nullptr) {
-        body.section(endPlane);
+    if (m_bodyPastEnds == nullptr || !bodyPastEnd) {
+        body.section(clipPlane);
         return;
     }
     Moldex::Body beyond = body;
-    beyond.section(endPlane.negated());
+    beyond.section(linePlane.negated());
     if (beyond.isEmpty()) {
         return;
     }
@@ -269,6 +283,6 @@ void KalOesWallData::clipBody(Moldex::Body& body) const
         body -= beyond;
         return;
     }
-    clipAtEnd(body, *m_startClipPlane);
-    clipAtEnd(body, *m_endClipPlane);
+    clipAtEnd(body, *m_startClipPlane, *m_startLinePlane, m_bodyPastStart);
+    clipAtEnd(body, *m_endClipPlane, *m_endLinePlane, m_bodyPastEnd);
 }

@@ -66,8 +66,13 @@ private:
     void calcInsideWallSurf();
     void buildClippingPlanes();
     void buildBodyPastEnds();
-    // Trims the body at one end plane, leaving what lies beyond it inside the wall's own body.
-    void clipAtEnd(Moldex::Body& body, const Moldex::Plane& endPlane) const;
+    // The planes through the curve's ends, square to it, with their normals pointing away from it.
+    static void endPlanesOf(const ZyGeCurve3d& curve, std::optional<Moldex::Plane>& startPlane,
+                            std::optional<Moldex::Plane>& endPlane);
+    // Trims the body at one end: at the clip plane where the wall's body stops at the end of its centre line,
+    // else, beyond that end, to what lies inside the wall's own body.
+    void clipAtEnd(Moldex::Body& body, const Moldex::Plane& clipPlane, const Moldex::Plane& linePlane,
+                   bool bodyPastEnd) const;
 
     ComponentBodies& m_componentBodies;
     const KalDbWall* m_wall;
@@ -83,8 +88,13 @@ private:
     std::unique_ptr<Moldex::Body> m_upperClipBody;
     std::unique_ptr<Moldex::Body> m_lowerClipBody;
     bool m_curvedClipping;
-    // The union of the component bodies as they were given, before any opening was cut; kept only when it
-    // reaches past an end plane.
+    // The planes through the ends of the centre line before the return offsets lengthen it.
+    std::optional<Moldex::Plane> m_startLinePlane;
+    std::optional<Moldex::Plane> m_endLinePlane;
+    // Whether the wall's body runs on past each end (into a joint), and then the union of the component bodies
+    // as they were given, before any opening was cut.
+    bool m_bodyPastStart = false;
+    bool m_bodyPastEnd = false;
     std::unique_ptr<Moldex::Body> m_bodyPastEnds;
     std::unique_ptr<ZyGeCurve3d> m_centerCurve;
 };

@@ -10,6 +10,8 @@
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
 #include "KalWall/KalWallGeometrySwitches.h"
+#include "KalWallStyles/KalDbEndcapStyle.h"
+#include "KalWallStyles/KalDictEndcapStyle.h"
 #include "KalWindow/KalDbWindow.h"
 #include "KalWindow/KalWindowWallCornerInfo.h"
 
@@ -113,9 +115,16 @@ struct CavityCorner {
     ZyDbObjectId east;
     ZyDbObjectId north;
 
-    CavityCorner()
+    // The return offset is given to the standard endcap style, which closes the walls' free ends.
+    explicit CavityCorner(double endcapReturnOffset = 0.0)
     {
         const HouseStyles styles = makeWallStyles(house);
+        if (endcapReturnOffset != 0.0) {
+            ZyDbObjectPointer<KalDbEndcapStyle> endcap(KalDictEndcapStyle::getStandardEndcapStyle(&house.database),
+                                                       ZyDb::kForWrite);
+            EXPECT_EQ(endcap.openStatus(), Hosk::eOk);
+            endcap->setReturnOffset(endcapReturnOffset);
+        }
         const ZyDbObjectId layer = house.layer(L"Walls", kWallColour);
         east = addStraightWall(house, styles.exterior, layer, {kCorner, 0.0, 0.0}, {kCorner, kCorner, 0.0});
         north = addStraightWall(house, styles.exterior, layer, {kCorner, kCorner, 0.0}, {0.0, kCorner, 0.0});
@@ -165,11 +174,8 @@ constexpr double kCutHead = 2150.0;
 // each wall runs on past its end. Each wall wraps its own half of the square, so that there, as along each
 // leg, the plaster covers the block at the sill and the head: the two walls' plaster fills the square 12.5
 // deep, and below it the block and the plaster stand as they do in the rest of the wall.
-TEST(HouseCornerWindow, TheWrapOfSillAndHeadRunsIntoTheInnerCornerOfTheMitre)
+void expectTheWrapInTheInnerCorner(CavityCorner& corner)
 {
-    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
-    CavityCorner corner;
-    ASSERT_FALSE(corner.house.failed);
     constexpr double kCorner = CavityCorner::kCorner;
     // In plan the plaster of the two walls meets in the square of its own depth at the corner; the block takes
     // the rest.
@@ -199,6 +205,26 @@ TEST(HouseCornerWindow, TheWrapOfSillAndHeadRunsIntoTheInnerCornerOfTheMitre)
         EXPECT_NEAR(plaster, band.plaster, kVolumeNear);
         EXPECT_NEAR(block, band.block, kVolumeNear);
     }
+}
+
+TEST(HouseCornerWindow, TheWrapOfSillAndHeadRunsIntoTheInnerCornerOfTheMitre)
+{
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    CavityCorner corner;
+    ASSERT_FALSE(corner.house.failed);
+    expectTheWrapInTheInnerCorner(corner);
+}
+
+// The return offset of the endcap style that closes a wall's free end lengthens the planes that trim the wrap at
+// both ends, but a joined end has no endcap: there the wrap still stops where the wall's own body does, on the
+// mitre, and neither wall's wrap reaches into the other's half of the square.
+TEST(HouseCornerWindow, TheReturnOffsetOfTheFreeEndsLeavesTheWrapInTheInnerCornerAsItIs)
+{
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    constexpr double kReturnOffset = 50.0;
+    CavityCorner corner(kReturnOffset);
+    ASSERT_FALSE(corner.house.failed);
+    expectTheWrapInTheInnerCorner(corner);
 }
 
 } // namespace
