@@ -2,6 +2,8 @@
 // takes its own back at shut-down before deleting it.
 #pragma once
 
+#include "Utils/KalOrderedRegistry.h"
+
 #include <vector>
 
 class KalDeprecator;
@@ -11,14 +13,14 @@ public:
     static KalDeprecationManager& instance();
 
     // False for null or a deprecator already registered.
-    bool registerDeprecator(KalDeprecator* deprecator);
+    bool registerDeprecator(KalDeprecator* deprecator) { return m_deprecators.add(deprecator); }
     // False when it was not registered.
-    bool unregisterDeprecator(KalDeprecator* deprecator);
-    bool isRegistered(const KalDeprecator* deprecator) const;
-    const std::vector<KalDeprecator*>& deprecators() const { return m_deprecators; }
+    bool unregisterDeprecator(KalDeprecator* deprecator) { return m_deprecators.remove(deprecator); }
+    bool isRegistered(const KalDeprecator* deprecator) const { return m_deprecators.contains(deprecator); }
+    const std::vector<KalDeprecator*>& deprecators() const { return m_deprecators.items(); }
 
 private:
     KalDeprecationManager() = default;
 
-    std::vector<KalDeprecator*> m_deprecators;
+    KalOrderedRegistry<KalDeprecator> m_deprecators;
 };

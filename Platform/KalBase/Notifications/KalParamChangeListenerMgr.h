@@ -2,6 +2,8 @@
 // manager does not own them: whoever registers a listener takes it back before deleting it.
 #pragma once
 
+#include "Utils/KalOrderedRegistry.h"
+
 #include <vector>
 
 class KalListener;
@@ -11,14 +13,14 @@ public:
     static KalParamChangeListenerMgr& instance();
 
     // False for null or a listener already registered.
-    bool registerListener(KalListener* listener);
+    bool registerListener(KalListener* listener) { return m_listeners.add(listener); }
     // False when the listener was not registered.
-    bool unregisterListener(KalListener* listener);
-    bool isRegistered(const KalListener* listener) const;
-    const std::vector<KalListener*>& listeners() const { return m_listeners; }
+    bool unregisterListener(KalListener* listener) { return m_listeners.remove(listener); }
+    bool isRegistered(const KalListener* listener) const { return m_listeners.contains(listener); }
+    const std::vector<KalListener*>& listeners() const { return m_listeners.items(); }
 
 private:
     KalParamChangeListenerMgr() = default;
 
-    std::vector<KalListener*> m_listeners;
+    KalOrderedRegistry<KalListener> m_listeners;
 };
