@@ -145,8 +145,8 @@ KalWallSectionComp::KalWallSectionComp() = default;
 
 KalWallSectionComp::~KalWallSectionComp()
 {
-    deleteSolutions(m_start);
-    deleteSolutions(m_end);
+    deleteSolutions(m_start, nullptr);
+    deleteSolutions(m_end, nullptr);
     // The faces that still name this one without being named back drop those solutions, which would
     // otherwise point at nothing.
     while (!m_referrers.empty()) {
@@ -171,8 +171,8 @@ void KalWallSectionComp::copyFrom(const KalWallSectionComp* other)
     twin = other->twin;
     m_polyline = other->m_polyline != nullptr ? std::make_unique<KalGePolyline2d>(*other->m_polyline) : nullptr;
     m_originCompCurve = other->getOriginCompCurve();
-    deleteSolutions(m_start);
-    deleteSolutions(m_end);
+    deleteSolutions(m_start, nullptr);
+    deleteSolutions(m_end, nullptr);
     m_overrides.clear();
 }
 
@@ -244,12 +244,14 @@ void KalWallSectionComp::appendCompSolution(bool atStart, std::unique_ptr<KalCom
     solutions(atStart).push_back(std::move(solution));
 }
 
-void KalWallSectionComp::removeSolutions(bool atStart, const KalWallJoint*)
+void KalWallSectionComp::removeSolutions(bool atStart, const KalWallJoint* joint)
 {
-    deleteSolutions(solutions(atStart));
+    // A partner that runs along this face between the same two joints names it at both of its ends; only what
+    // it made here goes, or the cut at the other joint, which is not cleaned now, would be lost with it.
+    deleteSolutions(solutions(atStart), joint);
 }
 
-void KalWallSectionComp::deleteSolutions(std::vector<std::unique_ptr<KalCompSolution>>& list)
+void KalWallSectionComp::deleteSolutions(std::vector<std::unique_ptr<KalCompSolution>>& list, const KalWallJoint* joint)
 {
     // The list is taken first: a partner dropping its references never reaches back into it.
     std::vector<std::unique_ptr<KalCompSolution>> taken = std::move(list);
@@ -257,7 +259,7 @@ void KalWallSectionComp::deleteSolutions(std::vector<std::unique_ptr<KalCompSolu
     for (const auto& solution : taken) {
         if (solution->partner != nullptr && solution->partner != this) {
             solution->partner->forgetReferrer(this);
-            solution->partner->removeReferencesTo(this, nullptr);
+            solution->partner->removeReferencesTo(this, joint);
         }
     }
 }

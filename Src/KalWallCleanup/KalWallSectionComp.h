@@ -222,7 +222,9 @@ private:
     {
         return atStart ? m_start : m_end;
     }
-    void deleteSolutions(std::vector<std::unique_ptr<KalCompSolution>>& list);
+    // Deletes the solutions of the list, and first the partners' solutions that refer back to this face: only
+    // those at the joint when one is given, at both of their ends otherwise.
+    void deleteSolutions(std::vector<std::unique_ptr<KalCompSolution>>& list, const KalWallJoint* joint);
     // Drops one mention of the face among those that name this one as partner.
     void forgetReferrer(const KalWallSectionComp* face);
     // Drops the points whose parts beyond them towards the faces' far joints would cross themselves.

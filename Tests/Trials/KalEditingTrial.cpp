@@ -714,6 +714,19 @@ TEST(EditingTrial, ErasingAWallBesideATriangleOfCrossingsCleansUpAsInTheReopened
               std::vector<std::string>());
 }
 
+TEST(EditingTrial, AWallAlongAnotherKeepsItsCutsAtOneEndWhenAWallComesToItsOtherEnd)
+{
+    // A cavity wall lies along the end of another, between the same two joints, so each of its layers is cut
+    // against the same layer of the other at both of its ends. A partition that comes to one of those joints
+    // cleans only that one again; the cuts at the other joint must stay, as in a drawing read afresh.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    EditingTrial trial(EditingTrial::Empty{});
+    trial.addWall({4000, 1000, 0}, {0, 1000, 0}, trial.styles().exterior);
+    trial.addWall({0, 1000, 0}, {1000, 1000, 0}, trial.styles().exterior);
+    trial.addWall({1000, 1000, 0}, {1000, 3000, 0}, trial.styles().partition);
+    expectSoundAndAsReopened(trial);
+}
+
 TEST(EditingTrial, WallsLyingAlongOneAnotherCleanUpAsInTheReopenedDrawing)
 {
     // Two partitions lie on one another from (2000, 0) to (2000, 3000), the second turned there from across,
