@@ -219,7 +219,11 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
                 if (wall.openStatus() != Hosk::eOk) {
                     continue;
                 }
-                wall->wallImp()->setOneTimeNoWsmUpdate(!contains(revisedWallIds, id));
+                // A wall that someone else holds open for write is only borrowed here: no close of this open
+                // ends the mark, which would then keep the holder's own changes from the graph at its close.
+                const bool heldElsewhere = wall->isWriteEnabled() && !wall->isUndoing() && !wall->isReadingFromFile() &&
+                                           !wall->isReallyClosing();
+                wall->wallImp()->setOneTimeNoWsmUpdate(!contains(revisedWallIds, id) && !heldElsewhere);
                 wall->recordForRegen();
                 collectReferencesOf(*wall.object(), references);
             }

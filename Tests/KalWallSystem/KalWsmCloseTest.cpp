@@ -47,6 +47,34 @@ TEST(WallSystemClose, AnLAndATAndAnXCleanUpAsTheirWallsClose)
     }
 }
 
+TEST(WallSystemClose, AWallHeldOpenWhileANeighbourClosesStillBringsItsChangeToTheCleanup)
+{
+    // The L's first wall is held open for write and lowered to 60; meanwhile the second is raised to 100 and
+    // closed, which cleans the joint and redraws the first. The first's own close must still hand its new
+    // height to the cleanup: at 80 the second then stands alone with two square ends, and its visible edges are
+    // its two sides of 80 and both caps of 6 (mitred against a first wall still thought to stand there, they
+    // would be 83 + 77 + 6).
+    KalWallSystemScene walls;
+    const ZyDbObjectId first = walls.wall({0, 0, 0}, {100, 0, 0});
+    const ZyDbObjectId second = walls.wall({100, 0, 0}, {100, 80, 0});
+    walls.database()->beginUndoStep();
+    {
+        ZyDbObjectPointer<KalDbWall> held(first, ZyDb::kForWrite);
+        ASSERT_EQ(held.openStatus(), Hosk::eOk);
+        ASSERT_EQ(held->setBaseHeight(60.0), Hosk::eOk);
+        ZyDbObjectPointer<KalDbWall> neighbour(second, ZyDb::kForWrite);
+        ASSERT_EQ(neighbour.openStatus(), Hosk::eOk);
+        ASSERT_EQ(neighbour->setBaseHeight(100.0), Hosk::eOk);
+        ASSERT_EQ(neighbour.close(), Hosk::eOk);
+    }
+    walls.database()->endUndoStep();
+    constexpr double kAboveTheFirst = 80.0;
+    constexpr double kAlone = 80.0 + 80.0 + 6.0 + 6.0;
+    EXPECT_NEAR(KalWallPlanMeasures::visibleLength(walls.scene(), second, kAboveTheFirst), kAlone, kAreaTolerance);
+    walls.scene().saveAndReopen();
+    EXPECT_NEAR(KalWallPlanMeasures::visibleLength(walls.scene(), second, kAboveTheFirst), kAlone, kAreaTolerance);
+}
+
 TEST(WallSystemClose, ErasingTheStemOfATFreesTheBarAndUndoAndRedoFollow)
 {
     KalWallSystemScene walls;
