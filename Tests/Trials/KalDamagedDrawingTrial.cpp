@@ -36,6 +36,8 @@ constexpr std::size_t kChecksumAt = kHeaderBytes - sizeof(std::uint32_t);
 // A file that takes longer than this to open, audit and draw counts as a hang.
 constexpr unsigned kSecondsPerFile = 60;
 constexpr int kMostBytesAltered = 8;
+// A long run tells its count this often, so that one stopped early still counts what it did.
+constexpr int kFilesPerCount = 100;
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path& file)
 {
@@ -145,9 +147,14 @@ TEST_P(DamagedDrawingTrial, EveryDamagedDrawingOpensOrIsRefused)
         ::alarm(kSecondsPerFile);
         opened += openAuditAndDraw(damaged, picture) ? 1 : 0;
         ::alarm(0);
+        const int tried = n + 1;
+        if (tried % kFilesPerCount == 0 || tried == files) {
+            // What share of the damage the readers notice is told, not asserted: both answers are sound.
+            std::printf("%s, seed %llu: %d damaged drawings tried, %d opened, audited and drawn, %d refused\n",
+                        GetParam().name, static_cast<unsigned long long>(seed), tried, opened, tried - opened);
+            std::fflush(stdout);
+        }
     }
-    // What share of the damage the readers notice is told, not asserted: both answers are sound.
-    std::printf("%d of %d damaged drawings of the %s opened, were audited and drawn\n", opened, files, GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, DamagedDrawingTrial,
