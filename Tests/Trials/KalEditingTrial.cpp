@@ -21,6 +21,7 @@
 #include "ZyDbOpen.h"
 #include "ZyGeLine3d.h"
 #include "ZyGeMatrix3d.h"
+#include "ZyGePoint2d.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,19 @@ constexpr double kAreaTolerance = 1e-6;
 // How often a long run saves and reopens its drawing on the way.
 constexpr int kReopenEvery = 500;
 
-// Per wall handle, the area of its plan at the cut.
-using Plan = std::map<std::uint64_t, double>;
+// Plans are compared to this distance (mm) between the centres of their areas.
+constexpr double kCentreTolerance = 1e-3;
+
+// A wall's plan at the cut: its area, and the centre of that area, which tells a plan that is in the wrong
+// place from one of the same size where it should be.
+struct WallPlan {
+    double area = 0.0;
+    double centreX = 0.0;
+    double centreY = 0.0;
+};
+
+// Per wall handle, its plan at the cut.
+using Plan = std::map<std::uint64_t, WallPlan>;
 
 // What is wrong with the walls of a drawing: one line per fault, empty when every plan and body is sound.
 // A wall that lies along another (a copy onto itself, a move onto a neighbour) may come out empty or without
@@ -135,14 +147,26 @@ std::vector<std::string> wallFaults(ZyDbObjectId id, KalDbWall& wall, Plan& plan
         faults.push_back(named(id) + ": no plan");
         return faults;
     }
-    double area = 0.0;
+    WallPlan& drawn = plan[id.handle().value()];
     for (int index = 0; index < section.componentProfileCount(); ++index) {
         int component = -1;
-        area += section.getProfileAt(index, component)->area();
+        const KalGeProfile* profile = section.getProfileAt(index, component);
+        if (profile == nullptr) {
+            faults.push_back(named(id) + ": plan " + std::to_string(index) + " is missing");
+            continue;
+        }
+        const double area = profile->area();
+        const ZyGePoint2d centre = profile->centroid();
+        drawn.area += area;
+        drawn.centreX += centre.x * area;
+        drawn.centreY += centre.y * area;
     }
-    if (!(area > 0.0))
-        faults.push_back(named(id) + ": plan area " + std::to_string(area));
-    plan[id.handle().value()] = area;
+    if (!(drawn.area > 0.0)) {
+        faults.push_back(named(id) + ": plan area " + std::to_string(drawn.area));
+    } else {
+        drawn.centreX /= drawn.area;
+        drawn.centreY /= drawn.area;
+    }
 
     KalWallBodySwitches bodySwitches;
     bodySwitches.subtractMerges = true;
@@ -154,15 +178,19 @@ std::vector<std::string> wallFaults(ZyDbObjectId id, KalDbWall& wall, Plan& plan
         faults.push_back(named(id) + ": no bodies");
         return faults;
     }
+    std::size_t built = 0;
     for (std::size_t index = 0; index < bodies.size(); ++index) {
         if (bodies[index] == nullptr)
             continue; // a component that the wall does not build, as a zero-width one
-        if (!bodies[index]->isValid())
+        ++built;
+        if (!bodies[index]->isValid(-1))
             faults.push_back(named(id) + ": body " + std::to_string(index) + " is not valid");
         if (!(bodies[index]->volume() > 0.0))
             faults.push_back(named(id) + ": body " + std::to_string(index) + " has volume " +
                              std::to_string(bodies[index]->volume()));
     }
+    if (built == 0)
+        faults.push_back(named(id) + ": no component has a body");
     return faults;
 }
 
@@ -196,15 +224,22 @@ Soundness soundnessOf(ZyDbDatabase& database)
 std::vector<std::string> planDifferences(const Plan& plan, const Plan& expected)
 {
     std::vector<std::string> lines;
-    for (const auto& [handle, area] : expected) {
+    for (const auto& [handle, wanted] : expected) {
         const auto found = plan.find(handle);
-        if (found == plan.end())
+        if (found == plan.end()) {
             lines.push_back("wall " + std::to_string(handle) + " is missing");
-        else if (std::abs(found->second - area) > kAreaTolerance * area)
-            lines.push_back("wall " + std::to_string(handle) + ": area " + std::to_string(found->second) +
-                            " instead of " + std::to_string(area));
+            continue;
+        }
+        const WallPlan& drawn = found->second;
+        if (std::abs(drawn.area - wanted.area) > kAreaTolerance * wanted.area)
+            lines.push_back("wall " + std::to_string(handle) + ": area " + std::to_string(drawn.area) + " instead of " +
+                            std::to_string(wanted.area));
+        else if (std::hypot(drawn.centreX - wanted.centreX, drawn.centreY - wanted.centreY) > kCentreTolerance)
+            lines.push_back("wall " + std::to_string(handle) + ": centred at (" + std::to_string(drawn.centreX) + ", " +
+                            std::to_string(drawn.centreY) + ") instead of (" + std::to_string(wanted.centreX) + ", " +
+                            std::to_string(wanted.centreY) + ")");
     }
-    for (const auto& [handle, area] : plan)
+    for (const auto& [handle, drawn] : plan)
         if (!expected.contains(handle))
             lines.push_back("wall " + std::to_string(handle) + " is extra");
     return lines;
@@ -332,6 +367,9 @@ public:
         }
         return "nothing";
     }
+
+    // Commands that undo can take back now.
+    int undoable() const { return m_undoable; }
 
     // Takes back every command that is still done.
     void undoAll()
@@ -522,7 +560,8 @@ TEST(EditingTrial, AnOpeningAcrossATeeCleansUpAsInTheReopenedDrawing)
     const Soundness now = soundnessOf(trial.database());
     ASSERT_EQ(now.faults, std::vector<std::string>());
     const std::uint64_t stemHandle = stem.handle().value();
-    EXPECT_NEAR(now.plan.at(stemHandle), before.plan.at(stemHandle), kAreaTolerance * before.plan.at(stemHandle));
+    EXPECT_NEAR(now.plan.at(stemHandle).area, before.plan.at(stemHandle).area,
+                kAreaTolerance * before.plan.at(stemHandle).area);
     const Soundness copy = reopened(trial.database());
     EXPECT_EQ(copy.faults, std::vector<std::string>());
     EXPECT_EQ(planDifferences(copy.plan, now.plan), std::vector<std::string>());
@@ -544,8 +583,8 @@ TEST(EditingTrial, AWallTurnedOntoAnotherIsNotSplitWhereItCrossedIt)
     ASSERT_FALSE(trial.failed());
     const Soundness now = soundnessOf(trial.database());
     // Now from (2000, 3000) to (2000, 0): the same stretch as the first partition, so the same plan.
-    EXPECT_NEAR(now.plan.at(turned.handle().value()), now.plan.at(first.handle().value()),
-                kAreaTolerance * now.plan.at(first.handle().value()));
+    EXPECT_NEAR(now.plan.at(turned.handle().value()).area, now.plan.at(first.handle().value()).area,
+                kAreaTolerance * now.plan.at(first.handle().value()).area);
     const Soundness copy = reopened(trial.database());
     EXPECT_EQ(planDifferences(copy.plan, now.plan), std::vector<std::string>());
 }
@@ -754,6 +793,9 @@ TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing
     ASSERT_FALSE(trial.failed());
     const Soundness first = soundnessOf(trial.database());
     ASSERT_EQ(first.faults, std::vector<std::string>());
+    // Each command is one step of undo, and undo and redo move by one: otherwise undoing every command would
+    // take back too much or too little.
+    const std::size_t firstSteps = trial.database().numUndoSteps();
 
     // The run stops at the first command that leaves a fault, so that the trace names it.
     int faults = 0;
@@ -762,6 +804,7 @@ TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing
         const std::string done = trial.command();
         SCOPED_TRACE("command " + std::to_string(n) + " of seed " + std::to_string(seed) + ": " + done);
         ASSERT_FALSE(trial.failed());
+        ASSERT_EQ(trial.database().numUndoSteps(), firstSteps + static_cast<std::size_t>(trial.undoable()));
         const Soundness now = soundnessOf(trial.database());
         EXPECT_EQ(now.faults, std::vector<std::string>());
         faults += static_cast<int>(now.faults.size());
@@ -776,6 +819,7 @@ TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing
 
     trial.undoAll();
     ASSERT_FALSE(trial.failed());
+    EXPECT_EQ(trial.database().numUndoSteps(), firstSteps) << "after undoing every command";
     const Soundness undone = soundnessOf(trial.database());
     EXPECT_EQ(undone.faults, std::vector<std::string>()) << "after undoing every command";
     EXPECT_EQ(planDifferences(undone.plan, first.plan), std::vector<std::string>()) << "after undoing every command";
