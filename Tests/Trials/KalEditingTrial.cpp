@@ -54,6 +54,8 @@ constexpr double kOpeningClearance = 100.0;
 constexpr double kAreaTolerance = 1e-6;
 // How often a long run saves and reopens its drawing on the way.
 constexpr int kReopenEvery = 500;
+// A long run tells how far it got this often, so that one stopped early still tells it.
+constexpr int kCommandsPerCount = 1000;
 
 // Plans are compared to this distance (mm) between the centres of their areas.
 constexpr double kCentreTolerance = 1e-3;
@@ -814,6 +816,12 @@ TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing
             const std::vector<std::string> differences = planDifferences(copy.plan, now.plan);
             EXPECT_EQ(differences, std::vector<std::string>()) << "in the reopened copy";
             faults += static_cast<int>(copy.faults.size() + differences.size());
+        }
+        if ((n + 1) % kCommandsPerCount == 0) {
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            std::printf("%d of %d editing commands of seed %llu in %.1f s\n", n + 1, commands,
+                        static_cast<unsigned long long>(seed), seconds);
+            std::fflush(stdout);
         }
     }
 
