@@ -8,6 +8,10 @@
 #include "Moldex/HostConversions.h"
 #include "Moldex/Tolerance.h"
 
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -19,12 +23,21 @@ namespace {
 // A face whose normal has less than this share towards the viewer is seen edge-on and covers nothing.
 constexpr double kFacingTolerance = 1e-9;
 
-bool meets(const ZyGiSvgBounds& a, const ZyGiSvgBounds& b)
-{
-    return !a.isEmpty() && !b.isEmpty() && a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
-}
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+using PagePoint = bg::model::point<double, 2, bg::cs::cartesian>;
+using PageBox = bg::model::box<PagePoint>;
+using PageEntry = std::pair<PageBox, std::size_t>; // a face's box on the page, and its place in the list
 
 } // namespace
+
+// Every face that is not seen edge-on, in the order of the shells and of their faces, with its corners in the
+// world. Their boxes on the page are indexed once, so that covering a fill or text looks only at the faces
+// near it: a picture of many bodies would otherwise clip every face for every fill.
+struct ZyGiSvgHiddenLines::CoverFaces {
+    std::vector<std::vector<ZyGePoint3d>> corners;
+    bgi::rtree<PageEntry, bgi::quadratic<16>> index;
+};
 
 // One shell as a modeler body, with the place in the shell of each of the body's half-edges and whether the
 // shell shows that edge.
@@ -98,6 +111,30 @@ ZyGiSvgHiddenLines::ZyGiSvgHiddenLines(std::span<const ZyGiShell* const> shells,
     const Moldex::Body nothing;
     m_scene =
         std::make_unique<Moldex::HiddenLineScene>(m_bodies.empty() ? nothing : m_bodies.front()->body, projection);
+
+    m_coverFaces = std::make_unique<CoverFaces>();
+    std::vector<PageEntry> entries;
+    for (const std::unique_ptr<ShellBody>& shellBody : m_bodies) {
+        for (const Moldex::Face* face = shellBody->body.faceList(); face != nullptr; face = face->next()) {
+            const ZyGeVector3d faceNormal = Moldex::toHost(face->plane().normal);
+            if (std::abs(faceNormal.dotProduct(m_projection.viewDirection())) <= kFacingTolerance)
+                continue;
+            std::vector<ZyGePoint3d> corners;
+            ZyGiSvgBounds onPage;
+            const Moldex::Edge* edge = face->edgeLoop();
+            for (int corner = 0; corner < face->edgeCount(); ++corner, edge = edge->next()) {
+                corners.push_back(Moldex::toHost(edge->startPoint()));
+                onPage.add(m_projection.point(corners.back()));
+            }
+            if (onPage.isEmpty())
+                continue;
+            entries.emplace_back(PageBox({onPage.minX, onPage.minY}, {onPage.maxX, onPage.maxY}),
+                                 m_coverFaces->corners.size());
+            m_coverFaces->corners.push_back(std::move(corners));
+        }
+    }
+    // Packing builds a balanced tree in one go.
+    m_coverFaces->index = bgi::rtree<PageEntry, bgi::quadratic<16>>(entries.begin(), entries.end());
 }
 
 ZyGiSvgHiddenLines::~ZyGiSvgHiddenLines() = default;
@@ -163,25 +200,19 @@ std::vector<std::vector<ZyGePoint3d>> ZyGiSvgHiddenLines::coverInFront(const ZyG
     if (towardsViewer.dotProduct(m_projection.viewDirection()) < 0.0)
         towardsViewer = -towardsViewer;
     const ZyGiSvgHalfSpace inFront[] = {{towardsViewer, point.asVector().dotProduct(towardsViewer) + Moldex::gEpsAbs}};
-    std::vector<ZyGePoint3d> corners;
-    for (const std::unique_ptr<ShellBody>& shellBody : m_bodies) {
-        for (const Moldex::Face* face = shellBody->body.faceList(); face != nullptr; face = face->next()) {
-            const ZyGeVector3d faceNormal = Moldex::toHost(face->plane().normal);
-            if (std::abs(faceNormal.dotProduct(m_projection.viewDirection())) <= kFacingTolerance)
-                continue;
-            corners.clear();
-            ZyGiSvgBounds onPage;
-            const Moldex::Edge* edge = face->edgeLoop();
-            for (int corner = 0; corner < face->edgeCount(); ++corner, edge = edge->next()) {
-                corners.push_back(Moldex::toHost(edge->startPoint()));
-                onPage.add(m_projection.point(corners.back()));
-            }
-            if (!meets(onPage, bounds))
-                continue;
-            std::vector<ZyGePoint3d> part = ZyGiSvgClip::polygon(corners, inFront);
-            if (part.size() >= 3)
-                cover.push_back(std::move(part));
-        }
+    if (bounds.isEmpty())
+        return cover;
+    std::vector<std::size_t> near;
+    m_coverFaces->index.query(bgi::intersects(PageBox({bounds.minX, bounds.minY}, {bounds.maxX, bounds.maxY})),
+                              boost::make_function_output_iterator([&](const PageEntry& entry) {
+                                  near.push_back(entry.second);
+                              }));
+    // In the order of the faces, as the picture lists them.
+    std::sort(near.begin(), near.end());
+    for (const std::size_t index : near) {
+        std::vector<ZyGePoint3d> part = ZyGiSvgClip::polygon(m_coverFaces->corners[index], inFront);
+        if (part.size() >= 3)
+            cover.push_back(std::move(part));
     }
     return cover;
 }

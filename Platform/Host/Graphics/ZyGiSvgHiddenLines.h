@@ -53,10 +53,13 @@ public:
 
 private:
     struct ShellBody;
+    struct CoverFaces;
 
     ZyGiSvgProjection m_projection;
     std::vector<std::unique_ptr<ShellBody>> m_bodies;
     std::unique_ptr<Moldex::HiddenLineScene> m_scene;
     // Faces that show none of their edges, such as those a display discards; looked up, never walked.
     std::unordered_set<const Moldex::Face*> m_unshownFaces;
+    // The faces that can cover a fill or text, with their corners and their boxes on the page in an index.
+    std::unique_ptr<CoverFaces> m_coverFaces;
 };
