@@ -203,10 +203,9 @@ std::vector<std::vector<ZyGePoint3d>> ZyGiSvgHiddenLines::coverInFront(const ZyG
     if (bounds.isEmpty())
         return cover;
     std::vector<std::size_t> near;
-    m_coverFaces->index.query(bgi::intersects(PageBox({bounds.minX, bounds.minY}, {bounds.maxX, bounds.maxY})),
-                              boost::make_function_output_iterator([&](const PageEntry& entry) {
-                                  near.push_back(entry.second);
-                              }));
+    m_coverFaces->index.query(
+        bgi::intersects(PageBox({bounds.minX, bounds.minY}, {bounds.maxX, bounds.maxY})),
+        boost::make_function_output_iterator([&](const PageEntry& entry) { near.push_back(entry.second); }));
     // In the order of the faces, as the picture lists them.
     std::sort(near.begin(), near.end());
     for (const std::size_t index : near) {
