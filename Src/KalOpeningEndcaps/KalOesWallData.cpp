@@ -1,8 +1,12 @@
 #include "KalOpeningEndcaps/KalOesWallData.h"
 
+#include "KalOpeningEndcaps/KalOes3dEcBldrImp.h"
+#include "KalOpeningEndcaps/KalOesDbg.h"
 #include "KalOpeningEndcaps/KalOesEndcapCache.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+#include "KalWallStyles/KalWallStyleCompPos.h"
 
 #include "Modeler/KalBodyBoost.h"
 #include "Objects/KalDbObjectPointer.h"
@@ -17,7 +21,9 @@
 #include "ZyGeCircArc3d.h"
 #include "ZyGeLineSeg3d.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -25,6 +31,35 @@ namespace {
 constexpr double kDownwardNormalTolerance = 1e-8;
 // The fallback clip box of a straight wall reaches this many wall thicknesses beyond either face.
 constexpr double kClipThicknessesBeyondFaces = 5.0;
+
+void endPointsOf(const ZyGeCurve3d& curve, ZyGePoint3d& start, ZyGePoint3d& end)
+{
+    ZyGeInterval interval;
+    curve.getInterval(interval);
+    ZyGeVector3dArray derivatives;
+    start = curve.evalPoint(interval.lowerBound(), 1, derivatives);
+    end = curve.evalPoint(interval.upperBound(), 1, derivatives);
+}
+
+// Whether the body is the box, to the tolerance: eight vertices, each on a corner of it, and its volume.
+bool isBox(const Moldex::Body& body, const Moldex::Point3d& corner, const Moldex::Vector3d& size, double tolerance)
+{
+    int vertices = 0;
+    for (const Moldex::Vertex* vertex = body.vertexList(); vertex != nullptr; vertex = vertex->next()) {
+        const Moldex::Point3d& point = vertex->point();
+        for (int axis = 0; axis < 3; ++axis) {
+            const double low = corner[axis];
+            const double high = corner[axis] + size[axis];
+            if (std::fabs(point[axis] - low) > tolerance && std::fabs(point[axis] - high) > tolerance) {
+                return false;
+            }
+        }
+        ++vertices;
+    }
+    const double volume = size.x * size.y * size.z;
+    return vertices == 8 &&
+           std::fabs(body.volume() - volume) <= tolerance * (size.x * size.y + size.y * size.z + size.z * size.x);
+}
 
 } // namespace
 
@@ -49,6 +84,7 @@ KalOesWallData::KalOesWallData(ComponentBodies& componentBodies, bool build, con
         m_lowerClipBody = copy(lowerClipBody);
     } else {
         m_clipBody = copy(clipBody);
+        m_clipBodyGiven = m_clipBody != nullptr && !m_clipBody->isEmpty();
     }
     wall->getEcs(m_wallEcs);
     m_centerCurve = wall->centerCurve(nullptr);
@@ -66,6 +102,14 @@ KalOesWallData::KalOesWallData(ComponentBodies& componentBodies, bool build, con
     calcInsideWallSurf();
     buildClippingPlanes();
     buildBodyPastEnds();
+    findCutLayers();
+    // The openings are cut from the caller's bodies as the cutter goes; the trims at the joints look at the
+    // bodies as they were before.
+    if (m_bodyPastStart || m_bodyPastEnd || !m_cutLayers.empty()) {
+        for (const auto& body : m_componentBodies) {
+            m_givenBodies.push_back(body != nullptr ? std::make_unique<Moldex::Body>(*body) : nullptr);
+        }
+    }
 }
 
 KalOesWallData::~KalOesWallData() = default;
@@ -166,6 +210,7 @@ void KalOesWallData::buildClippingPlanes()
         return;
     }
     endPlanesOf(*m_centerCurve, m_startLinePlane, m_endLinePlane);
+    endPointsOf(*m_centerCurve, m_lineStart, m_lineEnd);
     double startOffset = 0.0;
     double endOffset = 0.0;
     getWallStartAndEndEcOffset(startOffset, endOffset);
@@ -224,29 +269,139 @@ void KalOesWallData::buildBodyPastEnds()
             }
         }
     }
-    if (!m_bodyPastStart && !m_bodyPastEnd) {
-        return;
+}
+
+const Moldex::Body* KalOesWallData::wallBody() const
+{
+    if (m_wallBodyBuilt) {
+        return m_wallBody.get();
     }
+    m_wallBodyBuilt = true;
     auto united = std::make_unique<Moldex::Body>();
     try {
-        for (const auto& body : m_componentBodies) {
+        for (const auto& body : m_givenBodies) {
             if (body != nullptr) {
                 *united += *body;
             }
         }
-    } catch (const Moldex::ErrorCode&) {
+    } catch (const Moldex::ErrorCode& error) {
         // Without the wall's body the end planes trim as they would at a free end.
+        KalOesDbg::handleFailedBodyOperation(error, L"wallBody", united.get(), nullptr);
         m_bodyPastStart = false;
         m_bodyPastEnd = false;
+        return nullptr;
+    }
+    if (united->isEmpty()) {
+        m_bodyPastStart = false;
+        m_bodyPastEnd = false;
+        return nullptr;
+    }
+    m_wallBody = std::move(united);
+    return m_wallBody.get();
+}
+
+const std::vector<Moldex::Body>& KalOesWallData::cutBack() const
+{
+    if (!m_cutBackBuilt) {
+        m_cutBackBuilt = true;
+        try {
+            buildCutBack();
+        } catch (const Moldex::ErrorCode& error) {
+            // Nothing is known of the cleanup's cuts; the endcap bodies keep what lies there.
+            KalOesDbg::handleFailedBodyOperation(error, L"cutBack", nullptr, nullptr);
+            m_cutBack.clear();
+        }
+    }
+    return m_cutBack;
+}
+
+void KalOesWallData::findCutLayers()
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (m_wallType != KalImpWall::kStraightWall || m_wall == nullptr || m_centerCurve == nullptr ||
+        std::fabs(m_lineEnd.y - m_lineStart.y) > tolerance || std::fabs(m_lineEnd.z - m_lineStart.z) > tolerance) {
         return;
     }
-    m_bodyPastEnds = std::move(united);
+    const double low = std::min(m_lineStart.x, m_lineEnd.x);
+    const double high = std::max(m_lineStart.x, m_lineEnd.x);
+    if (high - low <= tolerance) {
+        return;
+    }
+    const KalDbObjectPointer<KalDbWallStyle> style(m_wall->styleId(), ZyDb::kForRead);
+    if (style.openStatus() != Hosk::eOk) {
+        return;
+    }
+    // A component that custom geometry replaces or sweeps has another shape than its layer.
+    std::vector<int> replaced;
+    m_wall->wallImp()->getReplacedComponents(*style.object(), replaced);
+    const std::set<std::uint16_t> swept = KalOes3dEcBldrImp::collectSweepedComponents(*m_wall);
+    const KalWallHeights heights = m_wall->wallImp()->heights();
+    const double instanceWidth = m_wall->instanceWidth();
+    for (int index = 0; index < style->numComponents(); ++index) {
+        const KalWallStyleComp* component = style->getComponentAt(index);
+        const KalWallStyleCompPos* position = component != nullptr ? component->position() : nullptr;
+        if (position == nullptr || swept.contains(component->id()) ||
+            std::find(replaced.begin(), replaced.end(), index) != replaced.end()) {
+            continue;
+        }
+        double right = 0.0;
+        double left = 0.0;
+        position->span(instanceWidth, right, left);
+        const double bottom = position->bottomElevation().actualHeight(heights);
+        const double top = position->topElevation().actualHeight(heights);
+        if (left - right <= tolerance || top - bottom <= tolerance) {
+            continue;
+        }
+        const Layer layer{{low, right, bottom}, {high - low, left - right, top - bottom}};
+        const Moldex::Body* own = static_cast<std::size_t>(index) < m_componentBodies.size()
+                                      ? m_componentBodies[static_cast<std::size_t>(index)].get()
+                                      : nullptr;
+        if (own == nullptr || !isBox(*own, layer.corner, layer.size, tolerance)) {
+            m_cutLayers.push_back(layer);
+        }
+    }
+}
+
+void KalOesWallData::buildCutBack() const
+{
+    if (m_cutLayers.empty()) {
+        return;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const Layer& first = m_cutLayers.front();
+    const Moldex::Plane middle(Moldex::Vector3d(1.0, 0.0, 0.0), -(first.corner.x + first.size.x / 2.0));
+    for (const Layer& cut : m_cutLayers) {
+        Moldex::Body layer = Moldex::Body::box(cut.corner, cut.size);
+        if (m_clipBodyGiven && m_clipBody != nullptr) {
+            layer *= *m_clipBody;
+        }
+        // Another component reaches into the layer's extent only at a joint.
+        const Moldex::Interval3d extent = Moldex::Interval3d(cut.corner, cut.corner + cut.size).inflate(-tolerance);
+        for (const auto& body : m_givenBodies) {
+            if (body != nullptr && !layer.isEmpty() && body->interval().intersects(extent)) {
+                layer -= *body;
+            }
+        }
+        if (layer.isEmpty()) {
+            continue;
+        }
+        // Split at the middle, so that an endcap body near one end meets only the cuts there.
+        Moldex::Body lower = layer;
+        lower.section(middle);
+        layer.section(middle.negated());
+        for (Moldex::Body* half : {&lower, &layer}) {
+            if (!half->isEmpty()) {
+                m_cutBack.push_back(std::move(*half));
+            }
+        }
+    }
 }
 
 void KalOesWallData::clipAtEnd(Moldex::Body& body, const Moldex::Plane& clipPlane, const Moldex::Plane& linePlane,
                                bool bodyPastEnd) const
 {
-    if (m_bodyPastEnds == nullptr || !bodyPastEnd) {
+    const Moldex::Body* own = bodyPastEnd ? wallBody() : nullptr;
+    if (own == nullptr) {
         body.section(clipPlane);
         return;
     }
@@ -255,9 +410,25 @@ void KalOesWallData::clipAtEnd(Moldex::Body& body, const Moldex::Plane& clipPlan
     if (beyond.isEmpty()) {
         return;
     }
-    beyond -= *m_bodyPastEnds;
+    beyond -= *own;
     if (!beyond.isEmpty()) {
         body -= beyond;
+    }
+}
+
+void KalOesWallData::clipAtJoints(Moldex::Body& body) const
+{
+    clipAtEnd(body, *m_startClipPlane, *m_startLinePlane, m_bodyPastStart);
+    clipAtEnd(body, *m_endClipPlane, *m_endLinePlane, m_bodyPastEnd);
+    const std::vector<Moldex::Body>& cuts = cutBack();
+    if (cuts.empty() || body.isEmpty()) {
+        return;
+    }
+    const Moldex::Interval3d extent = body.interval(ZyGeContext::gTol.equalPoint());
+    for (const Moldex::Body& cut : cuts) {
+        if (extent.intersects(cut.interval())) {
+            body -= cut;
+        }
     }
 }
 
@@ -277,12 +448,27 @@ void KalOesWallData::clipBody(Moldex::Body& body) const
         Moldex::Body beyond = body;
         beyond.section(m_startClipPlane->negated());
         beyond.section(m_endClipPlane->negated());
-        if (m_bodyPastEnds != nullptr && !beyond.isEmpty()) {
-            beyond -= *m_bodyPastEnds;
+        if (const Moldex::Body* own = m_bodyPastStart && !beyond.isEmpty() ? wallBody() : nullptr) {
+            Moldex::Body outside = beyond;
+            try {
+                outside -= *own;
+                beyond = std::move(outside);
+            } catch (const Moldex::ErrorCode& error) {
+                // What lies beyond both end planes goes whole, as it would at free ends.
+                KalOesDbg::handleFailedBodyOperation(error, L"clipBody", &beyond, own);
+            }
         }
         body -= beyond;
         return;
     }
-    clipAtEnd(body, *m_startClipPlane, *m_startLinePlane, m_bodyPastStart);
-    clipAtEnd(body, *m_endClipPlane, *m_endLinePlane, m_bodyPastEnd);
+    const Moldex::Body before = body;
+    try {
+        clipAtJoints(body);
+    } catch (const Moldex::ErrorCode& error) {
+        // The body is cut at the end planes alone, as though both ends were free.
+        KalOesDbg::handleFailedBodyOperation(error, L"clipBody", &before, nullptr);
+        body = before;
+        body.section(*m_startClipPlane);
+        body.section(*m_endClipPlane);
+    }
 }

@@ -6,6 +6,11 @@
 // wall (the mitre of a corner). An endcap body follows it there, so that the wrap of an opening that reaches
 // into the joint, as a corner window's does, meets the other wall's wrap on that line.
 //
+// A joint's cleanup may also cut a layer back short of the end, where a thinner wall of another style meets
+// this one. Within the layers of a straight wall an endcap body is kept out of what the cleanup took away, so
+// that a wrap never stands where the wall's own body does not; beyond the faces a cap may stand out as it is
+// drawn. Should the modeler fail on either trim, the endcap body is cut at the end planes alone.
+//
 // The inside face is the face on the right of the wall's direction: a straight wall along +X has it towards
 // -Y; an arc with normal +Z turns left, so its right face is the outer one.
 #pragma once
@@ -17,6 +22,7 @@
 #include "Moldex/Plane.h"
 
 #include "ZyGeMatrix3d.h"
+#include "ZyGePoint3d.h"
 
 #include <memory>
 #include <optional>
@@ -38,7 +44,8 @@ public:
     KalOesWallData(const KalOesWallData&) = delete;
     KalOesWallData& operator=(const KalOesWallData&) = delete;
 
-    // Trims an endcap body to the wall: to its height and thickness, and to its ends.
+    // Trims an endcap body to the wall: to its height and thickness, to its ends, and out of what the joints'
+    // cleanup cut back.
     void clipBody(Moldex::Body& body) const;
 
     // The return offsets of the wall's start and end endcap styles.
@@ -73,6 +80,18 @@ private:
     // else, beyond that end, to what lies inside the wall's own body.
     void clipAtEnd(Moldex::Body& body, const Moldex::Plane& clipPlane, const Moldex::Plane& linePlane,
                    bool bodyPastEnd) const;
+    // The trims at the joints of a straight wall: at both ends, and out of what the cleanup cut back.
+    void clipAtJoints(Moldex::Body& body) const;
+    // The union of the component bodies as they were given, before any opening was cut; made on first use,
+    // null when there are none or the modeler fails on them.
+    const Moldex::Body* wallBody() const;
+    // The layers of a straight wall whose bodies as given are not the layers' full extent between the ends of
+    // the centre line: where a joint's cleanup may have cut them back.
+    void findCutLayers();
+    // What the cleanup cut back, made on first use: the parts of those layers' full extent that the wall's own
+    // bodies leave out.
+    const std::vector<Moldex::Body>& cutBack() const;
+    void buildCutBack() const;
 
     ComponentBodies& m_componentBodies;
     const KalDbWall* m_wall;
@@ -91,10 +110,28 @@ private:
     // The planes through the ends of the centre line before the return offsets lengthen it.
     std::optional<Moldex::Plane> m_startLinePlane;
     std::optional<Moldex::Plane> m_endLinePlane;
-    // Whether the wall's body runs on past each end (into a joint), and then the union of the component bodies
-    // as they were given, before any opening was cut.
-    bool m_bodyPastStart = false;
-    bool m_bodyPastEnd = false;
-    std::unique_ptr<Moldex::Body> m_bodyPastEnds;
+    // The ends of the centre line before the return offsets lengthen it.
+    ZyGePoint3d m_lineStart;
+    ZyGePoint3d m_lineEnd;
+    // Whether the wall's body runs on past each end (into a joint).
+    mutable bool m_bodyPastStart = false;
+    mutable bool m_bodyPastEnd = false;
+    // Whether the clip body came from the caller (the roof and floor lines) rather than from the body's extent.
+    bool m_clipBodyGiven = false;
+    // A layer as it would run from end to end of the centre line with no joint to cut it: a box across the
+    // component's span and between its elevations.
+    struct Layer {
+        Moldex::Point3d corner;
+        Moldex::Vector3d size;
+    };
+    std::vector<Layer> m_cutLayers;
+    // Copies of the component bodies as they were given, before any opening was cut; kept only when a trim at a
+    // joint needs them.
+    ComponentBodies m_givenBodies;
+    mutable bool m_wallBodyBuilt = false;
+    mutable std::unique_ptr<Moldex::Body> m_wallBody;
+    // Split at the middle of the wall, so that an endcap body near one end meets only what lies there.
+    mutable bool m_cutBackBuilt = false;
+    mutable std::vector<Moldex::Body> m_cutBack;
     std::unique_ptr<ZyGeCurve3d> m_centerCurve;
 };

@@ -7,6 +7,7 @@
 #include "KalEveryClass.h"
 #include "KalTempFolder.h"
 
+#include "KalOpeningEndcaps/KalOesWallData.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
 #include "KalWall/KalWallGeometrySwitches.h"
@@ -18,6 +19,8 @@
 #include "HoskDrawing.h"
 
 #include "Moldex/Body.h"
+#include "Moldex/BooleanFaults.h"
+#include "Moldex/ErrorCode.h"
 #include "Moldex/HostConversions.h"
 #include "Moldex/Vertex.h"
 
@@ -115,8 +118,12 @@ struct CavityCorner {
     ZyDbObjectId east;
     ZyDbObjectId north;
 
+    // The north wall: of the east wall's style, or the house's stud partition, centred on the line where the
+    // east wall ends.
+    enum class North { kCavity, kPartition };
+
     // The return offset is given to the standard endcap style, which closes the walls' free ends.
-    explicit CavityCorner(double endcapReturnOffset = 0.0)
+    explicit CavityCorner(double endcapReturnOffset = 0.0, North northWall = North::kCavity)
     {
         const HouseStyles styles = makeWallStyles(house);
         if (endcapReturnOffset != 0.0) {
@@ -127,13 +134,14 @@ struct CavityCorner {
         }
         const ZyDbObjectId layer = house.layer(L"Walls", kWallColour);
         east = addStraightWall(house, styles.exterior, layer, {kCorner, 0.0, 0.0}, {kCorner, kCorner, 0.0});
-        north = addStraightWall(house, styles.exterior, layer, {kCorner, kCorner, 0.0}, {0.0, kCorner, 0.0});
+        north = addStraightWall(house, northWall == North::kCavity ? styles.exterior : styles.partition, layer,
+                                {kCorner, kCorner, 0.0}, {0.0, kCorner, 0.0});
         const ZyDbObjectId picture = makeWindowStyle(house, L"Corner picture", KalArch::kWindowPicture);
         addCornerWindow(house, east, layer, picture, {kCorner - kLeg, kSill, kLeg, kLeg, kLeg});
     }
 
-    // The volume of one layer of the wall, with its openings cut and wrapped, inside the world box.
-    double volumeIn(ZyDbObjectId wallId, std::size_t layer, const ZyGePoint3d& low, const ZyGePoint3d& high)
+    // One layer of the wall in world coordinates, with its openings cut and wrapped, inside the world box.
+    Moldex::Body layerIn(ZyDbObjectId wallId, std::size_t layer, const ZyGePoint3d& low, const ZyGePoint3d& high)
     {
         ZyDbObjectPointer<KalDbWall> wall(wallId, ZyDb::kForWrite);
         EXPECT_EQ(wall.openStatus(), Hosk::eOk);
@@ -144,14 +152,19 @@ struct CavityCorner {
         EXPECT_EQ(wall->wallImp()->getComponentBodies(bodies, switches), Hosk::eOk);
         if (layer >= bodies.size() || bodies[layer] == nullptr) {
             ADD_FAILURE() << "no body for layer " << layer;
-            return 0.0;
+            return Moldex::Body();
         }
         ZyGeMatrix3d ecs;
         wall->getEcs(ecs);
         Moldex::Body inWorld = *bodies[layer];
         inWorld.transform(Moldex::toMoldex(ecs));
         inWorld *= Moldex::Body::box(Moldex::toMoldex(low), Moldex::toMoldex(high) - Moldex::toMoldex(low));
-        return inWorld.volume();
+        return inWorld;
+    }
+
+    double volumeIn(ZyDbObjectId wallId, std::size_t layer, const ZyGePoint3d& low, const ZyGePoint3d& high)
+    {
+        return layerIn(wallId, layer, low, high).volume();
     }
 
     static constexpr double kCorner = 3000.0;
@@ -225,6 +238,117 @@ TEST(HouseCornerWindow, TheReturnOffsetOfTheFreeEndsLeavesTheWrapInTheInnerCorne
     CavityCorner corner(kReturnOffset);
     ASSERT_FALSE(corner.house.failed);
     expectTheWrapInTheInnerCorner(corner);
+}
+
+// A stud partition, 100 thick and centred on the line where the east wall ends, turns the corner instead. Its
+// board, of the plaster's priority, meets the east wall's plaster on a mitre from (3000, 2950) to
+// (3012.5, 2962.5): the cleanup cuts the plaster back 50 short of the wall's end, while the block runs on to it.
+// Along the last 50 of the leg the sill's and the head's plaster wrap stays within the east wall's own body:
+// within the plaster's depth it keeps to the half of the mitre square that is left of the plaster, and it
+// stands nowhere in the partition's board. Nearer the window's middle it covers the plaster's depth whole.
+TEST(HouseCornerWindow, TheWrapStaysWithinTheWallWhereTheCleanupCutsALayerBack)
+{
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    CavityCorner corner(0.0, CavityCorner::North::kPartition);
+    ASSERT_FALSE(corner.house.failed);
+    constexpr double kCorner = CavityCorner::kCorner;
+    constexpr double kCutBack = 50.0;
+    constexpr double kPartitionBoard = 0;
+    // The plaster left of the mitre, and of the board, in each band 12.5 high.
+    constexpr double kMitreHalf = kPlasterDepth * kPlasterDepth / 2.0 * kPlasterDepth;
+    struct Band {
+        const char* edge;
+        double bottom;
+    };
+    const Band bands[] = {
+        {"under the sill's plaster", kCutSill - 2 * kPlasterDepth},
+        {"the sill's plaster", kCutSill - kPlasterDepth},
+        {"the head's plaster", kCutHead},
+    };
+    for (const Band& band : bands) {
+        SCOPED_TRACE(band.edge);
+        const double top = band.bottom + kPlasterDepth;
+        const ZyGePoint3d low(kCorner, kCorner - kCutBack, band.bottom);
+        const ZyGePoint3d high(kCorner + kPlasterDepth, kCorner, top);
+        const Moldex::Body plaster = corner.layerIn(corner.east, kPlaster, low, high);
+        EXPECT_NEAR(plaster.volume(), kMitreHalf, kVolumeNear);
+        Moldex::Body shared = plaster;
+        shared *= corner.layerIn(corner.north, kPartitionBoard, low, high);
+        EXPECT_NEAR(shared.volume(), 0.0, kVolumeNear);
+        // The 100 of the leg before the cut-back part.
+        const ZyGePoint3d lowBefore(kCorner, kCorner - kCutBack - 100.0, band.bottom);
+        const ZyGePoint3d highBefore(kCorner + kPlasterDepth, kCorner - kCutBack, top);
+        EXPECT_NEAR(corner.volumeIn(corner.east, kPlaster, lowBefore, highBefore),
+                    kPlasterDepth * 100.0 * kPlasterDepth, kVolumeNear);
+    }
+}
+
+// Should the modeler fail on any Boolean of the trims at the joined end, the wrap is cut at the end planes
+// alone, as at a free end, and kept. A box stands where the wrap of the sill does over the plaster and the
+// block, from 100 before the east wall's end to 112.5 beyond it, 12.5 high; in the wall's own coordinates the
+// wall runs along x to its end at 3000 with the plaster and the block at y -112.5 to 0. Cut at the end plane
+// it keeps 100 x 112.5. Trimmed at the cavity corner it keeps as well the half of the square beyond the end
+// that the wall's own body fills up to the mitre; at the partition it loses the plaster's depth between the
+// mitre and the end, 50 x 12.5 less the half of the mitre square left to the plaster.
+TEST(HouseCornerWindow, AFailedBooleanOfTheTrimsAtAJointCutsTheWrapAtTheEndPlanes)
+{
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    constexpr double kEnd = CavityCorner::kCorner;
+    constexpr double kHigh = kPlasterDepth;
+    constexpr double kPlaneCut = 100.0 * kInnerLayersDepth * kHigh;
+    struct Joint {
+        const char* north;
+        CavityCorner::North wall;
+        double trimmed;
+    };
+    const Joint joints[] = {
+        {"cavity", CavityCorner::North::kCavity, kPlaneCut + kInnerLayersDepth * kInnerLayersDepth / 2.0 * kHigh},
+        {"partition", CavityCorner::North::kPartition,
+         kPlaneCut - (50.0 * kPlasterDepth - kPlasterDepth * kPlasterDepth / 2.0) * kHigh},
+    };
+    for (const Joint& joint : joints) {
+        SCOPED_TRACE(joint.north);
+        CavityCorner corner(0.0, joint.wall);
+        ASSERT_FALSE(corner.house.failed);
+        ZyDbObjectPointer<KalDbWall> wall(corner.east, ZyDb::kForWrite);
+        ASSERT_EQ(wall.openStatus(), Hosk::eOk);
+        KalWallBodySwitches switches;
+        KalOesWallData::ComponentBodies bodies;
+        ASSERT_EQ(wall->wallImp()->getComponentBodies(bodies, switches), Hosk::eOk);
+        const Moldex::Body wrap = Moldex::Body::box({kEnd - 100.0, -kInnerLayersDepth, kCutSill - kPlasterDepth},
+                                                    {100.0 + kInnerLayersDepth, kInnerLayersDepth, kHigh});
+        // The trims' bodies are made on first use, so every run starts from new wall data.
+        const auto clipped = [&](long failing) {
+            const KalOesWallData data(bodies, true, wall.object(), nullptr, nullptr, nullptr, false);
+            Moldex::Body body = wrap;
+            Moldex::armBooleanFault(failing);
+            try {
+                data.clipBody(body);
+            } catch (const Moldex::ErrorCode&) {
+                ADD_FAILURE() << "the wrap was lost when Boolean " << failing << " failed";
+                body.init();
+            }
+            Moldex::armBooleanFault(0);
+            return body.volume();
+        };
+        EXPECT_NEAR(clipped(0), joint.trimmed, kVolumeNear);
+        Moldex::armBooleanFault(0);
+        const KalOesWallData counting(bodies, true, wall.object(), nullptr, nullptr, nullptr, false);
+        Moldex::Body counted = wrap;
+        counting.clipBody(counted);
+        const long booleans = Moldex::booleansSinceArmed();
+        ASSERT_GT(booleans, 2);
+        // The first Boolean trims the wrap to the wall's height and thickness, before any trim at the joint.
+        for (long failing = 2; failing <= booleans; ++failing) {
+            SCOPED_TRACE(failing);
+            const double volume = clipped(failing);
+            // Where nothing was cut back, a failure in finding what was leaves the trim at the end as it is.
+            if (std::fabs(volume - joint.trimmed) > kVolumeNear) {
+                EXPECT_NEAR(volume, kPlaneCut, kVolumeNear);
+            }
+        }
+        EXPECT_NEAR(clipped(2), kPlaneCut, kVolumeNear);
+    }
 }
 
 } // namespace
