@@ -10,22 +10,8 @@ KalClassificationAppliesToManager* KalClassificationAppliesToManager::instance()
     return &manager;
 }
 
-bool KalClassificationAppliesToManager::registerClass(const ZyRxClass* cls)
-{
-    if (cls == nullptr || std::find(m_classes.begin(), m_classes.end(), cls) != m_classes.end()) {
-        return false;
-    }
-    m_classes.push_back(cls);
-    return true;
-}
-
-bool KalClassificationAppliesToManager::unregisterClass(const ZyRxClass* cls)
-{
-    return std::erase(m_classes, cls) > 0;
-}
-
 bool KalClassificationAppliesToManager::appliesTo(const ZyRxClass* cls) const
 {
-    return cls != nullptr && std::any_of(m_classes.begin(), m_classes.end(),
+    return cls != nullptr && std::any_of(registered().begin(), registered().end(),
                                          [cls](const ZyRxClass* registered) { return cls->isDerivedFrom(registered); });
 }

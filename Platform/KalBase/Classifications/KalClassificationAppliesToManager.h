@@ -2,24 +2,19 @@
 // classification offers itself for an object of a registered class or of a class derived from one.
 #pragma once
 
-#include <vector>
+#include "Utils/KalOrderedRegistry.h"
 
 class ZyRxClass;
 
-class KalClassificationAppliesToManager {
+class KalClassificationAppliesToManager : public KalOrderedRegistry<const ZyRxClass> {
 public:
     static KalClassificationAppliesToManager* instance();
 
-    // Each class once, in the order first given; false for null or a class already registered.
-    bool registerClass(const ZyRxClass* cls);
-    // False when the class was not registered.
-    bool unregisterClass(const ZyRxClass* cls);
+    bool registerClass(const ZyRxClass* cls) { return add(cls); }
+    bool unregisterClass(const ZyRxClass* cls) { return remove(cls); }
     // True when the class or a class it derives from is registered.
     bool appliesTo(const ZyRxClass* cls) const;
-    const std::vector<const ZyRxClass*>& classes() const { return m_classes; }
 
 private:
     KalClassificationAppliesToManager() = default;
-
-    std::vector<const ZyRxClass*> m_classes;
 };

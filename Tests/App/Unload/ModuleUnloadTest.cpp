@@ -66,7 +66,7 @@ TEST(ModuleUnload, LeavesNoClassServiceOrPacketBehind)
     EXPECT_EQ(KalClassIdManager::instance().classOf(kEndcapStyleId), nullptr);
     EXPECT_EQ(KalBaseServices::moduleDependenceMgr()->moduleDependence(kPacketName), nullptr);
     // Nothing keeps a class of the unloaded module.
-    EXPECT_TRUE(KalClassificationAppliesToManager::instance()->classes().empty());
+    EXPECT_TRUE(KalClassificationAppliesToManager::instance()->registered().empty());
     EXPECT_TRUE(KalBaseServices::geometryPropertiesListener()->classesToNotify().empty());
     // A command's end steps call nothing of the unloaded module, such as its delayed wall reconnection.
     EXPECT_EQ(KalAppEditorServices::instance().runCommand(L"AFTERUNLOAD", {}, drawing.get(), [] { return Hosk::eOk; }),

@@ -29,10 +29,10 @@ TEST(KalDeprecationManager, KeepsDeprecatorsInTheOrderRegisteredUntilTakenBack)
     EXPECT_TRUE(manager->registerDeprecator(&second));
     EXPECT_FALSE(manager->registerDeprecator(&first));
     EXPECT_FALSE(manager->registerDeprecator(nullptr));
-    EXPECT_EQ(manager->deprecators(), (std::vector<KalDeprecator*>{&first, &second}));
+    EXPECT_EQ(manager->registered(), (std::vector<KalDeprecator*>{&first, &second}));
     EXPECT_TRUE(manager->unregisterDeprecator(&first));
     EXPECT_FALSE(manager->isRegistered(&first));
     EXPECT_FALSE(manager->unregisterDeprecator(&first));
     EXPECT_TRUE(manager->unregisterDeprecator(&second));
-    EXPECT_TRUE(manager->deprecators().empty());
+    EXPECT_TRUE(manager->registered().empty());
 }

@@ -69,7 +69,7 @@ TEST(KalParamChangeListenerMgr, FindsARegisteredListenerUntilItIsUnregistered)
     EXPECT_FALSE(manager->registerListener(&listener));
     EXPECT_FALSE(manager->registerListener(nullptr));
     EXPECT_TRUE(manager->isRegistered(&listener));
-    EXPECT_EQ(manager->listeners().back(), &listener);
+    EXPECT_EQ(manager->registered().back(), &listener);
     EXPECT_TRUE(manager->unregisterListener(&listener));
     EXPECT_FALSE(manager->isRegistered(&listener));
     EXPECT_FALSE(manager->unregisterListener(&listener));
