@@ -103,6 +103,17 @@ Hosk::ErrorStatus KalDbGeo::releaseAnchor()
     return Hosk::eOk;
 }
 
+Hosk::ErrorStatus KalDbGeo::copyFrom(const ZyRxObject* source)
+{
+    const Hosk::ErrorStatus status = KalDbEntity::copyFrom(source);
+    const KalDbGeo* original = KalDbGeo::cast(source);
+    if (status != Hosk::eOk || original == nullptr || original == this || !original->isEcsDirty()) {
+        return status;
+    }
+    // A copy in no drawing never updates itself from the anchor it names, so it takes the place now.
+    return setEcs(original->ecs());
+}
+
 KalEcsData KalDbGeo::placement() const
 {
     const KalImpGeo* stored = geoImp();

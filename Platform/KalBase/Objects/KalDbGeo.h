@@ -111,6 +111,9 @@ public:
     void ownerModified(const ZyDbObject* owner) override;
     void ownerErased(const ZyDbObject* owner, bool erasing) override;
     void getReferencedObjects(KalObjReferenceMap& references) const override;
+    // The base's copy; the copy stands where its source stands now, also at a place that only the source's
+    // anchor knows yet.
+    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
 
 protected:
     // Tells the anchors of the entities anchored here that this host was mirrored; a host that moves its own

@@ -373,3 +373,29 @@ TEST(KalCurveAnchor, ACopyInNoDrawingMovesFreelyAndLeavesItsSourcesAnchorAlone)
     EXPECT_FALSE(anchor->isModified());
     static_cast<void>(anchor->close());
 }
+
+// A copy taken while its source's new place is still pending stands at that place, read from the source's
+// anchor, and a free move starts from there.
+TEST(KalCurveAnchor, ACopyInNoDrawingStandsWhereItsSourcesAnchorPutsItNow)
+{
+    KalScene scene;
+    const ZyDbObjectId wall = addWall(scene);
+    const ZyDbObjectId door = addDoor(scene, wall);
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(scene.database());
+    graph->pushSuppressNotification();
+    moveWall(scene, wall, ZyGeMatrix3d::translation({0.0, 500.0, 0.0}));
+    graph->popSuppressNotification();
+    std::unique_ptr<ZyRxObject> preview = scene.read<KalDbTestDoor>(door)->clone();
+    auto* copy = KalDbTestDoor::cast(preview.get());
+    ASSERT_NE(copy, nullptr);
+    expectPoint(copy->location(), {1500.0, 450.0, 900.0});
+    EXPECT_EQ(copy->transformBy(ZyGeMatrix3d::translation({100.0, 0.0, 0.0})), Hosk::eOk);
+    expectPoint(copy->location(), {1600.0, 450.0, 900.0});
+    EXPECT_FALSE(copy->isEcsDirty());
+    EXPECT_EQ(copy->setLocation({0.0, 0.0, 0.0}), Hosk::eOk);
+    expectPoint(copy->location(), {0.0, 0.0, 0.0});
+    // The source is still only pending, and its anchor untouched.
+    auto source = scene.read<KalDbTestDoor>(door);
+    EXPECT_TRUE(source->isEcsDirty());
+    expectPoint(source->location(), {1500.0, 450.0, 900.0});
+}
