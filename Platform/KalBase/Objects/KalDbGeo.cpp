@@ -215,6 +215,20 @@ Hosk::ErrorStatus KalDbGeo::setLocation(const ZyGePoint3d& location)
     });
 }
 
+Hosk::ErrorStatus KalDbGeo::setRotation(double rotation)
+{
+    if (!movesWithAnchor()) {
+        const ZyGeMatrix3d turn = ZyGeMatrix3d::rotation(rotation - this->rotation(), ZyGeVector3d::kZAxis, location());
+        return setEcs(turn * ecs());
+    }
+    return changeAnchor([&](KalImpAnchor& rules) {
+        KalEcsData data;
+        data.entity = this;
+        data.origin = location();
+        return rules.setRotation(rotation, data);
+    });
+}
+
 Hosk::ErrorStatus KalDbGeo::transformBy(const ZyGeMatrix3d& transform)
 {
     const bool mirrors = transform.det() < 0.0;

@@ -72,6 +72,9 @@ public:
 
     // Placement, delegated to the anchor when there is one.
     [[nodiscard]] virtual Hosk::ErrorStatus setLocation(const ZyGePoint3d& location);
+    // The anchor takes the angle as its rules say (a curve anchor as the turn from its host's curve). Without
+    // one the entity turns about the world's Z axis through its origin until rotation() answers the angle.
+    [[nodiscard]] virtual Hosk::ErrorStatus setRotation(double rotation);
     [[nodiscard]] Hosk::ErrorStatus transformBy(const ZyGeMatrix3d& transform) override;
 
     // The entity's box in its own coordinates; eNoExtents by default.

@@ -10,6 +10,8 @@
 #include "ZyDbEditor.h"
 #include "ZyGePlane.h"
 
+#include <numbers>
+
 namespace {
 
 struct Axis {
@@ -398,4 +400,49 @@ TEST(KalCurveAnchor, ACopyInNoDrawingStandsWhereItsSourcesAnchorPutsItNow)
     auto source = scene.read<KalDbTestDoor>(door);
     EXPECT_TRUE(source->isEcsDirty());
     expectPoint(source->location(), {1500.0, 450.0, 900.0});
+}
+
+// An anchored door hands its turn to the anchor, which takes it as the turn from the wall; a free door, and a
+// copy in no drawing, turn about the Z axis through their origin to the angle given.
+TEST(KalCurveAnchor, TurningADoorGoesToItsAnchorUnlessTheDoorMovesFreely)
+{
+    KalScene scene;
+    const ZyDbObjectId wall = addWall(scene, {0.0, 0.0, 0.0}, {0.0, 5000.0, 0.0});
+    const ZyDbObjectId door = addDoor(scene, wall);
+    const double quarter = std::numbers::pi / 2.0;
+    scene.edit<KalDbTestDoor>(door, [&](KalDbTestDoor& d) { EXPECT_EQ(d.setRotation(quarter), Hosk::eOk); });
+    {
+        auto turned = scene.read<KalDbTestDoor>(door);
+        expectVector(turned->xDir(), {-1.0, 0.0, 0.0});
+        expectVector(turned->zDir(), {0.0, 0.0, 1.0});
+        const KalDbAnchorPointer anchor(*turned.object());
+        ASSERT_NE(KalDbAnchorEntToCurve::cast(anchor.object()), nullptr);
+        EXPECT_DOUBLE_EQ(KalDbAnchorEntToCurve::cast(anchor.object())->rotation(), quarter);
+    }
+
+    std::unique_ptr<ZyRxObject> preview = scene.read<KalDbTestDoor>(door)->clone();
+    auto* copy = KalDbTestDoor::cast(preview.get());
+    ASSERT_NE(copy, nullptr);
+    const ZyGePoint3d before = copy->location();
+    EXPECT_EQ(copy->setRotation(0.0), Hosk::eOk);
+    expectVector(copy->xDir(), {1.0, 0.0, 0.0});
+    expectVector(copy->yDir(), {0.0, 1.0, 0.0});
+    expectPoint(copy->location(), before);
+    EXPECT_NEAR(copy->rotation(), 0.0, 1e-12);
+    {
+        auto source = scene.read<KalDbTestDoor>(door);
+        const KalDbAnchorPointer anchor(*source.object());
+        EXPECT_DOUBLE_EQ(KalDbAnchorEntToCurve::cast(anchor.object())->rotation(), quarter);
+        EXPECT_FALSE(anchor.object()->isModified());
+    }
+
+    const ZyDbObjectId free = scene.addWith<KalDbTestDoor>([](KalDbTestDoor& d) {
+        d.geoImp()->setLocation({10.0, 20.0, 0.0});
+    });
+    scene.edit<KalDbTestDoor>(free, [&](KalDbTestDoor& d) { EXPECT_EQ(d.setRotation(3.0 * quarter), Hosk::eOk); });
+    auto turnedFree = scene.read<KalDbTestDoor>(free);
+    expectVector(turnedFree->xDir(), {0.0, -1.0, 0.0});
+    expectVector(turnedFree->yDir(), {1.0, 0.0, 0.0});
+    expectPoint(turnedFree->location(), {10.0, 20.0, 0.0});
+    EXPECT_NEAR(turnedFree->rotation(), 3.0 * quarter, 1e-12);
 }
