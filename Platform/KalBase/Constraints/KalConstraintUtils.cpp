@@ -14,6 +14,9 @@ namespace {
 
 // The key under which the evaluation waits among the command-end steps.
 constexpr const wchar_t* kEvaluationCallbackKey = L"KalConstraintUtils|DelayedEvaluation";
+// Regenerations that keep recording regenerations would never let the command end; what is left after this
+// many rounds waits for the next evaluation.
+constexpr int kMaxRegenerationRounds = 64;
 
 struct DelayedFunction {
     KalConstraintUtils::DelayCallbackFunc function = nullptr;
@@ -126,10 +129,17 @@ void KalConstraintUtils::runDelayedEvaluation(ZyDbDatabase*)
             entry.function();
         }
     }
-    const std::vector<ZyDbObjectId> firstRound = std::exchange(evaluation.firstRound, {});
-    regenerate(firstRound);
-    const std::vector<ZyDbObjectId> secondRound = std::exchange(evaluation.secondRound, {});
-    regenerate(secondRound);
+    // A regeneration may record more objects; they still regenerate in this evaluation, those of the second
+    // round only once the first round is empty.
+    for (int round = 0; round < kMaxRegenerationRounds; ++round) {
+        if (!evaluation.firstRound.empty()) {
+            regenerate(std::exchange(evaluation.firstRound, {}));
+        } else if (!evaluation.secondRound.empty()) {
+            regenerate(std::exchange(evaluation.secondRound, {}));
+        } else {
+            break;
+        }
+    }
 }
 
 bool KalConstraintUtils::objectHasGeomDependency(ZyDbObjectId)

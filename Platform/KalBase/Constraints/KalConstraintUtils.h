@@ -5,7 +5,8 @@
 // The evaluation runs once per command, among the command-end steps, while at least one delayed function is
 // registered: first the functions, lowest priority number first and in the order given among equal ones, then
 // the objects recorded for a regeneration, then those recorded for the second round. Each regenerates once per
-// round. While it runs, isActionEvaluationInProgress is true.
+// round; objects that the regenerations record regenerate in the same evaluation, the second round's after
+// the first round's. While it runs, isActionEvaluationInProgress is true.
 #pragma once
 
 #include "ZyDbObjectId.h"

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,7 +24,8 @@ std::vector<std::string>& events()
 
 } // namespace
 
-// An object that logs its regenerations and whether they ran inside the evaluation.
+// An object that logs its regenerations and whether they ran inside the evaluation, and records the objects
+// that follow it, if any, for the first and the second round.
 class KalDbTestRegenerated : public KalDbObject {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbTestRegenerated);
@@ -33,7 +35,13 @@ public:
     {
         events().push_back("regen " + std::to_string(objectId().handle().value()) +
                            (KalConstraintUtils::isActionEvaluationInProgress() ? " inside" : " outside"));
+        KalConstraintUtils::recordForDelayRegen(followers().first);
+        KalConstraintUtils::recordForDelayRegen2ndRound(followers().second);
     }
+    std::pair<ZyDbObjectId, ZyDbObjectId>& followers() { return m_followers; }
+
+private:
+    std::pair<ZyDbObjectId, ZyDbObjectId> m_followers;
 };
 
 KAL_DEFINE_MEMBERS(KalDbTestRegenerated, KalDbObject,
@@ -121,4 +129,27 @@ TEST(KalConstraintUtils, DelayedFunctionsRunAtTheEndOfEachCommandByPriorityThenB
     ASSERT_EQ(runCommand(scene, [&] { KalConstraintUtils::recordForDelayRegen(second); }), Hosk::eOk);
     EXPECT_TRUE(events().empty());
     EXPECT_FALSE(KalConstraintUtils::objectHasGeomDependency(second));
+}
+
+// What the regenerations record regenerates in the same evaluation, the second round after the first.
+TEST(KalConstraintUtils, ObjectsThatARegenerationRecordsFollowInTheSameEvaluation)
+{
+    KalScene scene;
+    const ZyDbObjectId leader = scene.add<KalDbTestRegenerated>();
+    const ZyDbObjectId first = scene.add<KalDbTestRegenerated>();
+    const ZyDbObjectId second = scene.add<KalDbTestRegenerated>();
+    const ZyDbObjectId last = scene.add<KalDbTestRegenerated>();
+    scene.edit<KalDbTestRegenerated>(leader, [&](KalDbTestRegenerated& object) {
+        object.followers() = {first, second};
+    });
+    scene.edit<KalDbTestRegenerated>(second, [&](KalDbTestRegenerated& object) { object.followers() = {last, {}}; });
+    KalConstraintUtils::addDelayCallbackFunc(&early, 0);
+    events().clear();
+    ASSERT_EQ(runCommand(scene, [&] { KalConstraintUtils::recordForDelayRegen(leader); }), Hosk::eOk);
+    EXPECT_EQ(events(), (std::vector<std::string>{"early", regenOf(leader, " inside"), regenOf(first, " inside"),
+                                                  regenOf(second, " inside"), regenOf(last, " inside")}));
+    events().clear();
+    ASSERT_EQ(runCommand(scene, [] {}), Hosk::eOk);
+    EXPECT_EQ(events(), std::vector<std::string>{"early"});
+    EXPECT_TRUE(KalConstraintUtils::removeDelayCallbackFunc(&early));
 }
