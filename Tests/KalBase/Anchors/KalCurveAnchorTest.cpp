@@ -75,6 +75,16 @@ void moveWall(KalScene& scene, ZyDbObjectId wall, const ZyGeMatrix3d& transform)
     scene.edit<KalDbTestWall>(wall, [&](KalDbTestWall& w) { ASSERT_EQ(w.transformBy(transform), Hosk::eOk); });
 }
 
+// Moves the wall 500 along Y with messages suppressed: its doors are not told, so their new places stay
+// pending, though the wall's commit still marks them.
+void moveWallUnheard(KalScene& scene, ZyDbObjectId wall)
+{
+    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(scene.database());
+    graph->pushSuppressNotification();
+    moveWall(scene, wall, ZyGeMatrix3d::translation({0.0, 500.0, 0.0}));
+    graph->popSuppressNotification();
+}
+
 } // namespace
 
 TEST(KalCurveAnchor, PlacesTheBoxOnAStraightWall)
@@ -256,11 +266,7 @@ TEST(KalCurveAnchor, ADoorAnswersItsNewPlaceBeforeItIsUpdated)
     KalScene scene;
     const ZyDbObjectId wall = addWall(scene);
     const ZyDbObjectId door = addDoor(scene, wall);
-    // With messages suppressed the door is not told; the wall's commit still marks it.
-    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(scene.database());
-    graph->pushSuppressNotification();
-    moveWall(scene, wall, ZyGeMatrix3d::translation({0.0, 500.0, 0.0}));
-    graph->popSuppressNotification();
+    moveWallUnheard(scene, wall);
     {
         auto opened = scene.read<KalDbTestDoor>(door);
         EXPECT_TRUE(opened->isEcsDirty());
@@ -333,10 +339,7 @@ TEST(KalCurveAnchor, AReleasedDoorKeepsItsPresentPlaceAndItsAnchorStays)
     KalScene scene;
     const ZyDbObjectId wall = addWall(scene);
     const ZyDbObjectId door = addDoor(scene, wall);
-    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(scene.database());
-    graph->pushSuppressNotification();
-    moveWall(scene, wall, ZyGeMatrix3d::translation({0.0, 500.0, 0.0}));
-    graph->popSuppressNotification();
+    moveWallUnheard(scene, wall);
     const ZyDbObjectId anchor = scene.read<KalDbTestDoor>(door)->anchorId();
     ASSERT_FALSE(anchor.isNull());
     scene.edit<KalDbTestDoor>(door, [](KalDbTestDoor& d) { EXPECT_EQ(d.releaseAnchor(), Hosk::eOk); });
@@ -383,10 +386,7 @@ TEST(KalCurveAnchor, ACopyInNoDrawingStandsWhereItsSourcesAnchorPutsItNow)
     KalScene scene;
     const ZyDbObjectId wall = addWall(scene);
     const ZyDbObjectId door = addDoor(scene, wall);
-    KalObjRelGraph* graph = KalObjRelGraph::forDatabase(scene.database());
-    graph->pushSuppressNotification();
-    moveWall(scene, wall, ZyGeMatrix3d::translation({0.0, 500.0, 0.0}));
-    graph->popSuppressNotification();
+    moveWallUnheard(scene, wall);
     std::unique_ptr<ZyRxObject> preview = scene.read<KalDbTestDoor>(door)->clone();
     auto* copy = KalDbTestDoor::cast(preview.get());
     ASSERT_NE(copy, nullptr);
