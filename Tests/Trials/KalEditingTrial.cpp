@@ -60,8 +60,8 @@ constexpr int kCommandsPerCount = 1000;
 // Plans are compared to this distance (mm) between the centres of their areas.
 constexpr double kCentreTolerance = 1e-3;
 
-// A wall's plan at the cut: its area, and the centre of that area, which tells a plan that is in the wrong
-// place from one of the same size where it should be.
+// A wall's plan at the cut: its area, and the centre of that area in the world, which tells a plan that is
+// in the wrong place or of another shape from one of the same size where it should be.
 struct WallPlan {
     double area = 0.0;
     double centreX = 0.0;
@@ -166,8 +166,13 @@ std::vector<std::string> wallFaults(ZyDbObjectId id, KalDbWall& wall, Plan& plan
     if (!(drawn.area > 0.0)) {
         faults.push_back(named(id) + ": plan area " + std::to_string(drawn.area));
     } else {
-        drawn.centreX /= drawn.area;
-        drawn.centreY /= drawn.area;
+        // The plan lies in the wall's own coordinates: x along the wall from its start, y to its left.
+        const ZyGeVector3d along = (wall.endPoint() - wall.startPoint()).normal();
+        const ZyGeVector3d left = wall.normal().crossProduct(along);
+        const ZyGePoint3d centre =
+            wall.startPoint() + along * (drawn.centreX / drawn.area) + left * (drawn.centreY / drawn.area);
+        drawn.centreX = centre.x;
+        drawn.centreY = centre.y;
     }
 
     KalWallBodySwitches bodySwitches;
