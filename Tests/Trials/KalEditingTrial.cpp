@@ -19,8 +19,8 @@
 #include "ZyDbDatabase.h"
 #include "ZyDbIdMapping.h"
 #include "ZyDbOpen.h"
-#include "ZyGeLine3d.h"
 #include "ZyGeMatrix3d.h"
+#include "ZyGePlane.h"
 #include "ZyGePoint2d.h"
 
 #include <gtest/gtest.h>
@@ -346,8 +346,10 @@ public:
         case kMirror: {
             const ZyGePoint3d through = randomPoint();
             const bool acrossX = std::uniform_int_distribution<int>(0, 1)(m_random) == 0;
+            // In the upright plane through the line, as a mirror in plan: the wall stays standing on the floor
+            // and in the cleanup of the walls it meets.
             ZyGeMatrix3d mirror;
-            mirror.setToMirroring(ZyGeLine3d(through, acrossX ? ZyGeVector3d::kXAxis : ZyGeVector3d::kYAxis));
+            mirror.setToMirroring(ZyGePlane(through, acrossX ? ZyGeVector3d::kYAxis : ZyGeVector3d::kXAxis));
             transform(wall, mirror);
             return "mirror " + named(wall) + (acrossX ? " across the x line through " : " across the y line through ") +
                    text(through);
