@@ -1,8 +1,8 @@
 // Seeded random chains of Booleans checked against invariants: lattice boxes, all turned by one random rotation,
 // must keep the volume and the boundary area of the counted cells, also where a tool is two boxes put together
-// that touch along an edge or at a corner; freely placed boxes must have union plus intersection equal to the
-// sum of their volumes. MOLDEX_RANDOM_CHAINS sets how many chains run (a long run for a
-// release note).
+// that touch along an edge or at a corner, exactly or a fraction of the tolerance apart; freely placed boxes must
+// have union plus intersection equal to the sum of their volumes. MOLDEX_RANDOM_CHAINS sets how many chains run
+// (a long run for a release note).
 #include "Moldex/Body.h"
 #include "Moldex/ErrorCode.h"
 #include "Moldex/PolygonVertexData.h"
@@ -140,14 +140,16 @@ class LatticeBody {
 public:
     explicit LatticeBody(const Transf3d& placement) : placement_(placement) {}
 
-    // Whether the Boolean succeeded and its result is right; a fault is tallied and reported with `where`.
-    bool apply(int kind, const std::vector<CellBox>& lumps, Tally& tally, const std::string& where)
+    // Whether the Boolean succeeded and its result is right; a fault is tallied and reported with `where`. The
+    // lumps after the first are moved by `offset`, in cell coordinates, so that their contact is off by it.
+    bool apply(int kind, const std::vector<CellBox>& lumps, Tally& tally, const std::string& where,
+               const Vector3d& offset = {})
     {
         std::set<Cell> toolCells;
         Body tool;
-        for (const CellBox& lump : lumps) {
-            addCells(lump, toolCells);
-            tool.combine(cellBody(lump, placement_));
+        for (std::size_t i = 0; i < lumps.size(); ++i) {
+            addCells(lumps[i], toolCells);
+            tool.combine(cellBody(lumps[i], i == 0 ? placement_ : placement_ * Transf3d::translation(offset)));
         }
         std::set<Cell> expected;
         if (kind == kBoolOperUnite) {
@@ -190,18 +192,32 @@ private:
 // touch along an edge or at a corner, one body of two lumps.
 enum class Tools { kBoxes, kTouchingLumps };
 
-// One chain of lattice Booleans; stops at the first fault.
-void runLatticeChain(int seed, Tally& tally, Tools tools = Tools::kBoxes)
+// A random direction.
+Vector3d randomDirection(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (;;) {
+        const Vector3d v(unit(random), unit(random), unit(random));
+        if (v.length() > 0.1 && v.length() <= 1)
+            return v.normalized();
+    }
+}
+
+// One chain of lattice Booleans; stops at the first fault. With a contact offset, in tolerances, the second
+// lump of every tool is moved by that much in one direction drawn for the chain, so that all lumps moved stand
+// the same way and no two faces of the chain lie farther apart than the offset where the cells meet.
+void runLatticeChain(int seed, Tally& tally, Tools tools = Tools::kBoxes, double contactOffset = 0)
 {
     std::mt19937 random(static_cast<unsigned>(seed));
     LatticeBody body(latticePlacement(random, seed));
+    const Vector3d offset = contactOffset > 0 ? randomDirection(random) * (contactOffset * gEpsAbs) : Vector3d();
     std::uniform_int_distribution<int> operation(0, 2), coin(0, 1);
     for (int step = 0; step < kOperationsPerChain; ++step) {
         std::vector<CellBox> lumps = {randomCellBox(random)};
         if (tools == Tools::kTouchingLumps && coin(random))
             lumps.push_back(touchingCellBox(random, lumps.front()));
         const int kind = step == 0 ? kBoolOperUnite : operation(random);
-        if (!body.apply(kind, lumps, tally, "seed " + std::to_string(seed) + " step " + std::to_string(step)))
+        if (!body.apply(kind, lumps, tally, "seed " + std::to_string(seed) + " step " + std::to_string(step), offset))
             return;
     }
 }
@@ -222,6 +238,7 @@ const struct {
     const char* fault;
     int seed;
     std::vector<ReducedStep> steps;
+    Vector3d offset = {}; // of the lumps after the first, in tolerances
 } kOnceFailedTouchingChains[] = {
     {"a lump's corner on the other lump's edge, met only through the other body's edge",
      1000071,
@@ -247,6 +264,20 @@ const struct {
      {{kBoolOperUnite, {{{1, 2, 1}, {3, 4, 3}}, {{0, 2, 3}, {1, 4, 5}}}},
       {kBoolOperUnite, {{{2, 0, 0}, {4, 4, 2}}, {{4, -2, 0}, {6, 0, 2}}}},
       {kBoolOperUnite, {{{4, 0, 1}, {5, 5, 5}}, {{5, -2, 1}, {7, 0, 4}}}}}},
+    {"lumps a tenth of the tolerance from touching at a corner, one joined to a box by a face",
+     1000002,
+     {{kBoolOperUnite, {{{2, 4, 2}, {3, 5, 3}}, {{3, 5, 3}, {4, 6, 4}}}}, {kBoolOperUnite, {{{3, 4, 3}, {4, 5, 4}}}}},
+     {0.0188761, -0.064803, 0.0737852}},
+    {"a tool of lumps a tenth of the tolerance from touching along an edge",
+     1000010,
+     {{kBoolOperUnite, {{{2, 3, 4}, {3, 5, 5}}}},
+      {kBoolOperSubtract, {{{2, 3, 3}, {4, 4, 5}}, {{1, 3, 5}, {2, 4, 6}}}}},
+     {0.00868702, -0.0979918, -0.0179482}},
+    {"a tool of lumps nearly the tolerance from touching at a corner",
+     1000025,
+     {{kBoolOperUnite, {{{4, -1, -1}, {5, 0, 1}}}},
+      {kBoolOperUnite, {{{4, 0, 0}, {5, 1, 1}}, {{5, -1, -1}, {6, 0, 0}}}}},
+     {-0.640677, 0.629055, 0.0618262}},
 };
 
 } // namespace
@@ -272,13 +303,26 @@ TEST(RandomBooleans, LatticeBoxesAndTouchingLumpsKeepTheCountedCells)
             for (std::size_t step = 0; step < chain.steps.size(); ++step)
                 if (!body.apply(chain.steps[step].kind, chain.steps[step].lumps, tally,
                                 std::string(chain.fault) + (placed ? ", placed," : ", as built,") + " step " +
-                                    std::to_string(step)))
+                                    std::to_string(step),
+                                chain.offset * gEpsAbs))
                     break;
         }
     const int chains = chainCount();
     for (int chain = 0; chain < chains; ++chain)
         runLatticeChain(kTouchingLumpsSeeds + chain, tally, Tools::kTouchingLumps);
     report("touching lumps", tally);
+}
+
+// Lumps whose contact is off by a fraction of the tolerance, apart or into each other, still touch.
+TEST(RandomBooleans, LatticeBoxesAndNearlyTouchingLumpsKeepTheCountedCells)
+{
+    const int chains = chainCount();
+    for (const double offset : {0.1, 0.9}) {
+        Tally tally;
+        for (int chain = 0; chain < chains; ++chain)
+            runLatticeChain(kTouchingLumpsSeeds + chain, tally, Tools::kTouchingLumps, offset);
+        report(("touching lumps off by " + std::to_string(offset) + " tolerance").c_str(), tally);
+    }
 }
 
 TEST(RandomBooleans, UnionPlusIntersectionIsTheSum)

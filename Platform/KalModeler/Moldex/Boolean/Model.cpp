@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <tuple>
 
 namespace Moldex::boolean {
 
@@ -88,35 +87,84 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
         for (int v = 0; v < firstOfBody; ++v)
             byX.emplace_back(points[static_cast<std::size_t>(v)].x, v);
     std::sort(byX.begin(), byX.end());
-    // When coincident vertices are welded, each takes the number of the first one met at exactly its point.
+    // When a body's own vertices are welded, each takes the number of the nearest vertex met before it that
+    // stands for itself and lies within the tolerance: lumps put together may touch at the same point, or a
+    // fraction of the tolerance apart, and either way the other body must meet them all at once; so may a face
+    // that the lumps' contact pinches. The two ends of an edge stay apart.
     WorkVector<std::size_t> firstAt;
     if (weldOwnVertices_) {
         firstAt.resize(met.size());
         std::iota(firstAt.begin(), firstAt.end(), std::size_t{0});
-        // By x first, which is cheap to sort by; only vertices of one x are compared further.
-        WorkVector<std::pair<double, std::size_t>> byPlace;
-        byPlace.reserve(met.size());
-        for (std::size_t k = 0; k < met.size(); ++k)
-            byPlace.emplace_back(met[k]->point().x, k);
-        std::sort(byPlace.begin(), byPlace.end());
-        const auto rest = [&](const std::pair<double, std::size_t>& entry) {
-            const Point3d& p = met[entry.second]->point();
-            return std::make_tuple(p.y, p.z, entry.second);
+        // The vertex pairs that an edge joins, looked up only where two vertices come that close.
+        WorkHashSet<std::uint64_t> joinedPairs;
+        const auto pairKey = [](std::size_t x, std::size_t y) {
+            return (static_cast<std::uint64_t>(std::min(x, y)) << 32) | static_cast<std::uint64_t>(std::max(x, y));
         };
-        for (auto run = byPlace.begin(); run != byPlace.end();) {
-            auto end = run + 1;
-            while (end != byPlace.end() && end->first == run->first)
-                ++end;
-            if (end - run > 1) {
-                std::sort(run, end, [&](const auto& x, const auto& y) { return rest(x) < rest(y); });
-                for (auto it = run + 1; it != end; ++it) {
-                    const auto [y, z, k] = rest(*it);
-                    const auto [previousY, previousZ, previous] = rest(*(it - 1));
-                    if (y == previousY && z == previousZ)
-                        firstAt[k] = firstAt[previous];
+        const auto joined = [&](std::size_t x, std::size_t y) {
+            if (joinedPairs.empty()) {
+                std::size_t c = 0;
+                for (const Face* face : bodyFaces) {
+                    const auto n = static_cast<std::size_t>(face->edgeCount());
+                    for (std::size_t i = 0; i < n; ++i)
+                        joinedPairs.insert(pairKey(static_cast<std::size_t>(cornerPlace[c + i]),
+                                                   static_cast<std::size_t>(cornerPlace[c + (i + 1) % n])));
+                    c += n;
                 }
             }
-            run = end;
+            return joinedPairs.count(pairKey(x, y)) > 0;
+        };
+        // The vertices that stand for themselves, by cells twice the tolerance wide: the first in each cell, and
+        // after each the next one in its cell.
+        const double cellSize = 2 * tolerance_;
+        // A point's cell on each axis, and the neighbouring cell on the side of the nearer cell boundary: the
+        // two hold every point within the tolerance along that axis.
+        const auto cellsOf = [&](const Point3d& p, int axis, std::int64_t(&cells)[2]) {
+            const double scaled = p[axis] / cellSize;
+            const double low = std::floor(scaled);
+            cells[0] = static_cast<std::int64_t>(low);
+            cells[1] = cells[0] + (scaled - low < 0.5 ? -1 : 1);
+        };
+        const auto cellKey = [](std::int64_t x, std::int64_t y, std::int64_t z) {
+            return (static_cast<std::uint64_t>(x) * 73856093u) ^ (static_cast<std::uint64_t>(y) * 19349663u) ^
+                   (static_cast<std::uint64_t>(z) * 83492791u);
+        };
+        constexpr std::size_t kNone = ~std::size_t{0};
+        WorkHashMap<std::uint64_t, std::size_t> firstInCell;
+        firstInCell.reserve(met.size());
+        WorkVector<std::size_t> nextInCell(met.size(), kNone);
+        for (std::size_t k = 0; k < met.size(); ++k) {
+            const Point3d& p = met[k]->point();
+            std::int64_t cx[2], cy[2], cz[2];
+            cellsOf(p, 0, cx);
+            cellsOf(p, 1, cy);
+            cellsOf(p, 2, cz);
+            std::size_t best = k;
+            double nearest = 0;
+            for (const std::int64_t x : cx)
+                for (const std::int64_t y : cy)
+                    for (const std::int64_t z : cz) {
+                        const auto found = firstInCell.find(cellKey(x, y, z));
+                        if (found == firstInCell.end())
+                            continue;
+                        for (std::size_t r = found->second; r != kNone; r = nextInCell[r]) {
+                            const double distance = met[r]->point().distanceTo(p);
+                            if (distance >= tolerance_ || (distance > 0 && joined(r, k)))
+                                continue;
+                            if (best == k || distance < nearest || (distance == nearest && r < best)) {
+                                best = r;
+                                nearest = distance;
+                            }
+                        }
+                    }
+            if (best != k) {
+                firstAt[k] = best;
+                continue;
+            }
+            const auto [head, added] = firstInCell.emplace(cellKey(cx[0], cy[0], cz[0]), k);
+            if (!added) {
+                nextInCell[k] = head->second;
+                head->second = k;
+            }
         }
     }
 
