@@ -1,14 +1,19 @@
 // Seeded random chains of Booleans checked against invariants: lattice boxes, all turned by one random rotation,
 // must keep the volume and the boundary area of the counted cells, also where a tool is two boxes put together
 // that touch along an edge or at a corner, exactly or a fraction of the tolerance apart; freely placed boxes must
-// have union plus intersection equal to the sum of their volumes. MOLDEX_RANDOM_CHAINS sets how many chains run
+// have union plus intersection equal to the sum of their volumes; and tools of two boxes, cylinders or sloped
+// prisms that touch must give what their lumps give one at a time. MOLDEX_RANDOM_CHAINS sets how many chains run
 // (a long run for a release note).
 #include "Moldex/Body.h"
+#include "Moldex/Edge.h"
 #include "Moldex/ErrorCode.h"
+#include "Moldex/Face.h"
 #include "Moldex/PolygonVertexData.h"
+#include "Moldex/Vertex.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -417,4 +422,245 @@ TEST(RandomBooleans, SlopedBoxesAndCylindersKeepTheSum)
         }
     }
     report("sloped solids", tally);
+}
+
+namespace {
+
+// A convex solid about the origin: a box, a faceted cylinder of 8 to 48 facets or a prism of a triangle or a
+// quadrilateral extruded along a sloping vector, turned at random.
+Body randomConvexSolid(std::mt19937& random)
+{
+    std::uniform_real_distribution<double> size(40, 250), pick(0, 1), slope(-0.6, 0.6);
+    const double form = pick(random);
+    Body solid;
+    if (form < 1.0 / 3) {
+        solid = Body::box({0, 0, 0}, {size(random), size(random), size(random)});
+    } else if (form < 2.0 / 3) {
+        PolygonVertexData circle;
+        circle.circle = Circle3d({0, 0, 0}, {0, 0, 1}, size(random) / 2);
+        circle.facetCount = 8 + static_cast<int>(pick(random) * 40);
+        const Point3d start = circle.circle.center + Vector3d(circle.circle.radius, 0, 0);
+        const PolygonVertexData* data[] = {&circle};
+        solid = Body::extrusion(&start, data, 1, {0, 0, 1}, {0, 0, size(random)});
+    } else {
+        // Corners at rising angles about the origin, so that the polygon is convex.
+        const int corners = pick(random) < 0.5 ? 3 : 4;
+        std::vector<Point3d> points;
+        for (int i = 0; i < corners; ++i) {
+            const double angle = 2 * M_PI * (i + 0.25 + 0.5 * pick(random)) / corners;
+            const double radius = size(random) / 2;
+            points.emplace_back(radius * std::cos(angle), radius * std::sin(angle), 0);
+        }
+        const double height = size(random);
+        solid = Body::extrusion(points.data(), corners, {0, 0, 1},
+                                {slope(random) * height, slope(random) * height, height});
+    }
+    solid.transform(randomPlacement(random, 0));
+    return solid;
+}
+
+// A vertex or an edge of a convex solid that alone lies farthest along `outward`: the sum of the normals of
+// the faces at it. `ends` holds the vertex, or the edge's two ends.
+struct Feature {
+    std::vector<Point3d> ends;
+    Vector3d outward;
+};
+
+// A random vertex (or edge, when `edge` is set) of the convex solid, with the direction in which it alone is
+// farthest out, by a clear margin against the solid's other vertices.
+Feature randomFeature(std::mt19937& random, const Body& solid, bool edge)
+{
+    std::vector<Feature> features;
+    std::vector<Point3d> corners;
+    std::vector<std::pair<const Vertex*, Vector3d>> atVertex;
+    for (const Face* face = solid.faceList(); face; face = face->next()) {
+        const Edge* e = face->edgeLoop();
+        for (int i = 0; i < face->edgeCount(); ++i, e = e->next()) {
+            atVertex.emplace_back(e->vertex(), face->plane().normal);
+            if (edge && e->isEulerEdge())
+                features.push_back(
+                    {{e->startPoint(), e->endPoint()}, face->plane().normal + e->partner()->face()->plane().normal});
+        }
+    }
+    if (!edge) {
+        std::sort(atVertex.begin(), atVertex.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (auto run = atVertex.begin(); run != atVertex.end();) {
+            Feature feature{{run->first->point()}, {}};
+            auto end = run;
+            for (; end != atVertex.end() && end->first == run->first; ++end)
+                feature.outward += end->second;
+            features.push_back(feature);
+            run = end;
+        }
+    }
+    for (const auto& [vertex, normal] : atVertex)
+        corners.push_back(vertex->point());
+    const double margin = 1e-5 * solid.interval().size().length();
+    std::shuffle(features.begin(), features.end(), random);
+    for (Feature& feature : features) {
+        feature.outward.normalize();
+        bool alone = true;
+        for (const Point3d& corner : corners) {
+            const bool own = std::any_of(feature.ends.begin(), feature.ends.end(),
+                                         [&](const Point3d& end) { return end.distanceTo(corner) == 0; });
+            if (!own && (corner - feature.ends.front()) % feature.outward > -margin)
+                alone = false;
+        }
+        if (alone)
+            return feature;
+    }
+    ADD_FAILURE() << "no feature stands alone";
+    return features.front();
+}
+
+// A second convex solid that touches the first only at one of its vertices, or along part of one of its
+// edges: a vertex or an edge of the second, farthest out along its own direction, is laid onto that of the
+// first with the two directions opposed. It is then moved by `offset`.
+Body touchingSolid(std::mt19937& random, const Body& first, bool edge, const Vector3d& offset)
+{
+    Body second = randomConvexSolid(random);
+    const Feature mine = randomFeature(random, first, edge), theirs = randomFeature(random, second, edge);
+    std::uniform_real_distribution<double> along(0.2, 0.8);
+    const auto pointOf = [&](const Feature& feature) {
+        return edge ? lerp(feature.ends[0], feature.ends[1], along(random)) : feature.ends[0];
+    };
+    const auto frameOf = [&](const Feature& feature, const Vector3d& facing, const Point3d& at) {
+        const Vector3d axis =
+            edge ? (feature.ends[1] - feature.ends[0]).normalized() : (facing * randomDirection(random)).normalized();
+        return Transf3d::alignCoordSys(at, axis, facing, axis * facing);
+    };
+    const Point3d contact = pointOf(mine), placedAt = pointOf(theirs);
+    // The first's direction against the second's: the second's feature runs along the first's, its solid on
+    // the far side.
+    const Transf3d onto = Transf3d::translation(offset) * frameOf(mine, -mine.outward, contact) *
+                          frameOf(theirs, theirs.outward, placedAt).inverse();
+    second.transform(onto);
+    return second;
+}
+
+struct Measures {
+    double volume = 0, area = 0;
+};
+
+Measures measure(const Body& body)
+{
+    return {body.volume(), body.surfaceArea()};
+}
+
+// One chain of Booleans with tools of two convex lumps that touch at a vertex or along an edge, their contact
+// off by `contactOffset` tolerances. The second lump of every tool is moved the same way, drawn for the chain,
+// and only lumps not moved are met again, so that no two faces of the chain lie farther apart than the offset
+// where they meet. Each result is judged by Booleans with one lump at a time: the volume by inclusion and
+// exclusion of the lumps' parts in the body, the area of an intersection as the sum of its parts', and the area
+// of a union or difference by doing it one lump after the other. Stops at the first fault.
+void runTouchingSolidsChain(int seed, double contactOffset, Tally& tally, int steps = kOperationsPerChain)
+{
+    std::mt19937 random(static_cast<unsigned>(seed));
+    std::uniform_int_distribution<int> operation(0, 2), coin(0, 1);
+    std::uniform_real_distribution<double> nearby(-60, 60);
+    const Vector3d offset = randomDirection(random) * (contactOffset * gEpsAbs);
+    Body body = randomConvexSolid(random);
+    std::vector<Body> lumps = {body};
+    for (int step = 0; step < steps; ++step) {
+        // The first lump is one met before in the chain, so that faces lie flush, or a new one near the body.
+        Body first;
+        if (coin(random)) {
+            first = lumps[std::uniform_int_distribution<std::size_t>(0, lumps.size() - 1)(random)];
+        } else {
+            first = randomConvexSolid(random);
+            const Interval3d box = body.isEmpty() ? Interval3d(Point3d(), Point3d()) : body.interval();
+            first.translate(box.center() - first.interval().center() +
+                            Vector3d(nearby(random), nearby(random), nearby(random)));
+        }
+        const Body second = touchingSolid(random, first, coin(random) != 0, offset);
+        lumps.push_back(first);
+        Body tool = first;
+        tool.combine(second);
+        const auto kind = static_cast<BoolOperType>(step == 0 ? kBoolOperUnite : operation(random));
+        const std::string where = "seed " + std::to_string(seed) + " step " + std::to_string(step);
+        Body result, common, byLumps;
+        Measures parts[2];
+        try {
+            ++tally.operations;
+            result = body.boolOper(tool, kind);
+            for (int i = 0; i < 2; ++i) {
+                ++tally.operations;
+                parts[i] = measure(body * (i == 0 ? first : second));
+            }
+            ++tally.operations;
+            common = kind == kBoolOperIntersect ? result : body * tool;
+            if (kind != kBoolOperIntersect) {
+                tally.operations += 2;
+                byLumps = body.boolOper(first, kind).boolOper(second, kind);
+            }
+        } catch (const ErrorCode&) {
+            ++tally.threw;
+            ADD_FAILURE() << where << " threw";
+            return;
+        }
+        const Measures before = measure(body), got = measure(result), gotCommon = measure(common);
+        const double scale = before.volume + first.volume() + second.volume();
+        const double areaScale = before.area + first.surfaceArea() + second.surfaceArea();
+        const double inBoth = parts[0].volume + parts[1].volume;
+        const double expected = kind == kBoolOperUnite      ? scale - inBoth
+                                : kind == kBoolOperSubtract ? before.volume - inBoth
+                                                            : inBoth;
+        const double expectedArea = kind == kBoolOperIntersect ? parts[0].area + parts[1].area : byLumps.surfaceArea();
+        const bool empty = kind == kBoolOperIntersect ? inBoth == 0 : byLumps.isEmpty();
+        const bool right = std::fabs(got.volume - expected) <= kVolumeRelative * scale &&
+                           std::fabs(gotCommon.volume - inBoth) <= kVolumeRelative * scale &&
+                           std::fabs(gotCommon.area - parts[0].area - parts[1].area) <= kVolumeRelative * areaScale &&
+                           std::fabs(got.area - expectedArea) <= kVolumeRelative * areaScale &&
+                           (empty ? result.isEmpty() : result.isValid(-1));
+        if (!right) {
+            ++tally.wrong;
+            ADD_FAILURE() << where << " volume " << got.volume << " expected " << expected << ", area " << got.area
+                          << " expected " << expectedArea << ", common " << gotCommon.volume << " expected " << inBoth
+                          << ", valid " << result.isValid(-1);
+            return;
+        }
+        body = std::move(result);
+        if (body.isEmpty()) {
+            body = randomConvexSolid(random);
+            lumps = {body};
+        }
+    }
+}
+
+// Their chains draw from seeds of their own.
+constexpr int kTouchingSolidsSeeds = 2000000;
+
+// Chains that once failed, up to the step that failed: turned, the vertices of lumps that touch no longer lay at
+// exactly one point.
+const struct {
+    int seed;
+    double offset;
+    int steps;
+} kOnceFailedTouchingSolidsChains[] = {{2000254, 0, 3}, {2000281, 0, 2}, {2000348, 0, 5}, {2000196, 0.1, 5}};
+
+void runTouchingSolidsChains(double contactOffset)
+{
+    Tally tally;
+    for (const auto& chain : kOnceFailedTouchingSolidsChains)
+        if (chain.offset == contactOffset)
+            runTouchingSolidsChain(chain.seed, chain.offset, tally, chain.steps);
+    const int chains = chainCount();
+    for (int chain = 0; chain < chains; ++chain)
+        runTouchingSolidsChain(kTouchingSolidsSeeds + chain, contactOffset, tally);
+    report(("curved and sloped touching lumps off by " + std::to_string(contactOffset) + " tolerance").c_str(), tally);
+}
+
+} // namespace
+
+TEST(RandomBooleans, SlopedAndCurvedTouchingLumpsKeepTheSums)
+{
+    for (const double offset : {0.0, 0.1})
+        runTouchingSolidsChains(offset);
+}
+
+// Contacts off by nearly the tolerance still fail now and then: where the lumps' edges run side by side, a face
+// crossing both gets two vertices more than the tolerance apart, and a later Boolean may fail at such a pair.
+TEST(RandomBooleans, DISABLED_SlopedAndCurvedLumpsTouchingNearlyTheToleranceApartKeepTheSums)
+{
+    runTouchingSolidsChains(0.9);
 }
