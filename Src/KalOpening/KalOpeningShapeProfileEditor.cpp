@@ -244,6 +244,9 @@ void KalImpOpeningShapeProfileEditor::setInplaceEditingCommonDataForAnchors()
     if (const auto* wallAnchor = KalDbAnchorOpeningBaseToWall::cast(anchor); wallAnchor != nullptr) {
         static_cast<void>(setOldAnchorXOffset(wallAnchor->openingAnchorImp()->anchorX().distance()));
         static_cast<void>(setOldAnchorZOffset(wallAnchor->openingAnchorImp()->anchorZ().distance()));
+        m_oldLocation.reset();
+    } else {
+        m_oldLocation = object->location();
     }
     object->closeAnchor(anchor);
 }
@@ -272,12 +275,16 @@ Hosk::ErrorStatus KalImpOpeningShapeProfileEditor::discardInplaceEditingData()
         return Hosk::eOk;
     }
     KalDbAnchor* anchor = object->openAnchor();
-    if (auto* wallAnchor = KalDbAnchorOpeningBaseToWall::cast(anchor);
-        wallAnchor != nullptr && wallAnchor->upgradeOpen() == Hosk::eOk) {
+    auto* wallAnchor = KalDbAnchorOpeningBaseToWall::cast(anchor);
+    if (wallAnchor != nullptr && wallAnchor->upgradeOpen() == Hosk::eOk) {
         wallAnchor->openingAnchorImp()->anchorX().setDistance(m_oldXOffset);
         wallAnchor->openingAnchorImp()->anchorZ().setDistance(m_oldZOffset);
     }
     object->closeAnchor(anchor);
+    // Without a wall anchor the edit moved the object itself.
+    if (wallAnchor == nullptr && m_oldLocation) {
+        static_cast<void>(object->setLocation(*m_oldLocation));
+    }
     static_cast<void>(object->setWidth(m_oldWidth));
     static_cast<void>(object->setHeight(m_oldHeight));
     if (KalDbOpening* opening = KalDbOpening::cast(object); opening != nullptr) {
@@ -310,6 +317,7 @@ Hosk::ErrorStatus KalImpOpeningShapeProfileEditor::copyFrom(const ZyRxObject* so
     m_oldHeight = other->m_oldHeight;
     m_oldXOffset = other->m_oldXOffset;
     m_oldZOffset = other->m_oldZOffset;
+    m_oldLocation = other->m_oldLocation;
     return Hosk::eOk;
 }
 

@@ -11,8 +11,10 @@
 #include "InPlaceEdit/KalImpProfileDefEditor.h"
 
 #include "ZyDbObjectId.h"
+#include "ZyGePoint3d.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class KalDbOpeningBase;
@@ -46,7 +48,8 @@ public:
     [[nodiscard]] Hosk::ErrorStatus setInplaceEditingData() override;
     // The object takes its old style back.
     [[nodiscard]] Hosk::ErrorStatus saveFinalInplaceEditingData(KalInplaceEditingParams* params) override;
-    // Style, size, anchor offsets and, for a bare opening, the custom shape as they were.
+    // Style, size, anchor offsets (or, without a wall anchor, the location) and, for a bare opening, the custom
+    // shape as they were.
     [[nodiscard]] Hosk::ErrorStatus discardInplaceEditingData() override;
     // The temporary style, then the components' temporary definitions.
     void getTemporaryStyleIds(std::vector<ZyDbObjectId>& ids) const override;
@@ -78,6 +81,10 @@ private:
     double m_oldHeight = kDefaultSize;
     double m_oldXOffset = 0.0;
     double m_oldZOffset = 0.0;
+    // Where an object without a wall anchor stood at the start, which the edit moves to keep the outline's
+    // unchanged edges; held for the run of the edit only, not filed, so that a drawing opened again in the
+    // middle of an edit leaves the object where the edit put it.
+    std::optional<ZyGePoint3d> m_oldLocation;
 };
 
 class KalDbOpeningShapeProfileEditor : public KalDbProfileDefEditor {

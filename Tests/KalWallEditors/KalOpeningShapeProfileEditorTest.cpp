@@ -372,3 +372,29 @@ TEST(KalOpeningShapeProfileEditor, AWindowInNoWallMovesToKeepItsLowerLeftCornerA
     EXPECT_NEAR(width, 40.0, kTolerance);
     EXPECT_NEAR(height, 48.0, kTolerance);
 }
+
+// A window in no wall that moved to keep an edge while its outline was edited goes back to where it stood when
+// the edit is discarded.
+TEST(KalOpeningShapeProfileEditor, ADiscardMovesAWindowInNoWallBack)
+{
+    ShapeEdit edited;
+    const ZyDbObjectId fitting = edited.addProfile(polygon({{0, 0}, {36, 0}, {36, 48}, {0, 48}}), L"Fitting");
+    ZyDbObjectId style;
+    const ZyDbObjectId window = edited.addCustomWindow(fitting, 36.0, 48.0, style);
+    const ZyGePoint3d placed(100.0, 200.0, 0.0);
+    edited.scene.edit<KalDbWindow>(window, [&](KalDbWindow& made) { EXPECT_EQ(made.setLocation(placed), Hosk::eOk); });
+    ASSERT_EQ(edited.startOn(window), Hosk::eOk);
+    const auto location = [&] { return edited.scene.read<KalDbWindow>(window)->location(); };
+    ZyGePoint2d upperLeft;
+    ZyGePoint2d lowerRight;
+    edited.scene.read<KalDbEditInPlaceProfile>(edited.editEntity())->baseProfilePtr()->extent(upperLeft, lowerRight);
+    edited.reshape(true, upperLeft.x, upperLeft.x - 2.0);
+    edited.reshape(false, lowerRight.y, lowerRight.y - 3.0);
+    ASSERT_FALSE(location().isEqualTo(placed));
+
+    ASSERT_EQ(edited.discard(), Hosk::eOk);
+    EXPECT_FALSE(edited.editing());
+    EXPECT_TRUE(location().isEqualTo(placed)) << location().x << " " << location().y << " " << location().z;
+    EXPECT_NEAR(edited.scene.read<KalDbWindow>(window)->width(), 36.0, kTolerance);
+    EXPECT_NEAR(edited.scene.read<KalDbWindow>(window)->height(), 48.0, kTolerance);
+}
