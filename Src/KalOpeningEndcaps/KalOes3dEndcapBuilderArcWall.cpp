@@ -21,6 +21,7 @@
 #include "Profiles/KalGeSegment2d.h"
 
 #include "ZyGeCircArc2d.h"
+#include "ZyGeCircArc3d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,8 +53,12 @@ struct JambLayout {
     ZyGePoint3d referencePoint;
 };
 
-// The curved layout of one jamb; false when no component got a body.
+// The curved layout of one jamb; false when no component got a body. In the cap's plane the inside face is a
+// circle through the cap's origin, and the components lie on circles about the same centre, further across
+// the wall as their offsets grow: outside the inside face's circle when that face is the inner one, inside it
+// when the inside face is the outer one (an arc that turns left).
 bool layoutJamb(KalOesCutOpeningData& cut, const KalDbWall& wall, const KalDbWallStyle& style, double insideRadius,
+                bool insideFaceOuter,
                 const std::vector<std::pair<std::uint32_t, std::pair<double, double>>>& components,
                 const KalOesSegment3d& segment, ZyDbDatabase* database, JambLayout& layout)
 {
@@ -110,19 +115,23 @@ bool layoutJamb(KalOesCutOpeningData& cut, const KalDbWall& wall, const KalDbWal
         }
         const double depth = capBox.isEmpty() ? 0.0 : std::fabs(capBox.upper.x - capBox.lower.x);
         const double lateral = cut.faceData()->shapeParameters[0] / 2.0 + returnOffset;
-        const double inner = insideRadius + offset;
-        const double outer = inner + width;
+        // The circles of the component's edge nearer the inside face and of its far edge.
+        const double nearEdge = insideFaceOuter ? insideRadius - offset : insideRadius + offset;
+        const double farEdge = insideFaceOuter ? nearEdge - width : nearEdge + width;
+        const double inner = std::min(nearEdge, farEdge);
+        const double outer = std::max(nearEdge, farEdge);
         const double capHeight = cap->isEmpty() ? 0.0 : std::fabs(cap->endPoint().y - cap->startPoint().y);
         int iterations = 0;
         const double scale = KalOes3dEcBldrImp::calcScale(lateral, depth, outer, inner, capHeight, 1.0, iterations);
         if (!haveReference) {
             const double across = depth * scale + lateral;
-            center =
-                ZyGePoint2d(across, -insideRadius * std::cos(std::asin(std::clamp(across / insideRadius, -1.0, 1.0))));
+            // The centre lies on the far side of the inside face from the wall when that face is the inner one.
+            const double rise = insideRadius * std::cos(std::asin(std::clamp(across / insideRadius, -1.0, 1.0)));
+            center = ZyGePoint2d(across, insideFaceOuter ? rise : -rise);
             firstLateral = lateral;
             haveReference = true;
         }
-        const double shift = KalOes3dEcBldrImp::calcTrueDistance(center, insideRadius, inner, -center.x);
+        const double shift = KalOes3dEcBldrImp::calcTrueDistance(center, insideRadius, nearEdge, -center.x);
         KalGePolyline2d scaled(*cap);
         if (std::fabs(scale - 1.0) > kScaleTolerance) {
             scaled.scaleBy(scale);
@@ -147,7 +156,9 @@ bool layoutJamb(KalOesCutOpeningData& cut, const KalDbWall& wall, const KalDbWal
     if (!haveReference) {
         return false;
     }
-    layout.referencePoint = ZyGePoint3d(center.x - firstLateral, center.y + riseAt(insideRadius, firstLateral), 0.0);
+    const double rise = riseAt(insideRadius, firstLateral);
+    layout.referencePoint =
+        ZyGePoint3d(center.x - firstLateral, insideFaceOuter ? center.y - rise : center.y + rise, 0.0);
     return !layout.bodies.empty();
 }
 
@@ -173,6 +184,12 @@ Hosk::ErrorStatus KalOes3dEndcapBuilderArcWall::calc3dEndcaps(KalOesCutOpeningDa
     if (cut.faceData() == nullptr || cut.faceData()->shapeType != KalOpenShape::kRect) {
         return Hosk::eOk;
     }
+    // The inside face is the outer one when it lies further from the centre than the centre line does.
+    bool insideFaceOuter = false;
+    if (const std::unique_ptr<ZyGeCurve3d> centerLine = m_wall->centerCurve(nullptr);
+        centerLine != nullptr && centerLine->type() == ZyGe::kCircArc3d) {
+        insideFaceOuter = wallRadius() > static_cast<const ZyGeCircArc3d&>(*centerLine).radius();
+    }
     bool anyFailed = false;
     for (const auto& segment : cut.sweepProfile()->segments()) {
         bool extruded = false;
@@ -193,8 +210,8 @@ Hosk::ErrorStatus KalOes3dEndcapBuilderArcWall::calc3dEndcaps(KalOesCutOpeningDa
             KalOes3dEcBldrImp::ComponentData data;
             KalOes3dEcBldrImp::extractWallStyleData(*style.object(), m_instanceWidth, data);
             JambLayout layout;
-            if (layoutJamb(cut, *m_wall, *style.object(), wallRadius(), KalOes3dEcBldrImp::reorderWallStyleData(data),
-                           *segment, m_database, layout)) {
+            if (layoutJamb(cut, *m_wall, *style.object(), wallRadius(), insideFaceOuter,
+                           KalOes3dEcBldrImp::reorderWallStyleData(data), *segment, m_database, layout)) {
                 extruded = true;
                 succeeded = KalOes3dEcBldrImp::extrudeProfiles(cut, *segment->endcapProxy(), *segment, layout.bodies,
                                                                0.0, m_database, *m_wall, layout.referencePoint,
