@@ -119,6 +119,20 @@ TEST(KalWallBodyOpeningCutter, PlainAndEndcapCutsTakeTheHoleOutOfEveryComponent)
     }
 }
 
+// An opening down to the floor opens the wall's bottom face: 69120 less 36 x 84 x 6.
+TEST(KalWallBodyOpeningCutter, AnOpeningAtTheFloorTakesItsHoleOutOfTheWallsFoot)
+{
+    KalScene scene;
+    const ZyDbObjectId wallId = styledWall(scene);
+    anchoredOpening(scene, wallId, 42.0, 0.0, 36.0, 84.0);
+    for (const bool endcaps : {false, true}) {
+        SCOPED_TRACE(endcaps);
+        const std::vector<double> cut = volumes(scene, wallId, endcaps);
+        ASSERT_EQ(cut.size(), 1u);
+        EXPECT_NEAR(cut[0], 50976.0, kVolumeTolerance);
+    }
+}
+
 TEST(KalWallBodyOpeningCutter, OverlappingHolesLeaveTheWallOnceInEitherOrder)
 {
     for (const bool reversed : {false, true}) {
