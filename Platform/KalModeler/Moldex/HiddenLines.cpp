@@ -88,20 +88,25 @@ std::vector<std::pair<double, double>> spansAcross(const Face& face, const Plane
     return spans;
 }
 
-// Whether the point lies within the tolerance of the face's outline.
-bool nearOutline(const Face& face, const Point3d& p)
+// Adds the stretches, as parameters along the unit direction, where the line through the origin lies along the
+// face's outline: those of its edges whose ends both lie within the tolerance of the line.
+void addStretchesAlongOutline(const Face& face, const Point3d& origin, const Vector3d& direction,
+                              std::vector<std::pair<double, double>>& stretches)
 {
+    const auto offLine = [&](const Point3d& p) {
+        const Vector3d fromOrigin = p - origin;
+        return (fromOrigin - direction * (fromOrigin % direction)).length();
+    };
     const Edge* edge = face.edgeLoop();
     for (int i = 0; i < face.edgeCount(); ++i, edge = edge->next()) {
         if (edge->isBridgeByPartner())
             continue;
-        const Vector3d along = edge->vector();
-        const double lengthSqrd = along % along;
-        const double t = lengthSqrd > 0 ? std::clamp((p - edge->startPoint()) % along / lengthSqrd, 0.0, 1.0) : 0.0;
-        if (p.distanceTo(edge->startPoint() + along * t) <= gEpsAbs)
-            return true;
+        const Point3d start = edge->startPoint(), end = edge->endPoint();
+        if (offLine(start) > gEpsAbs || offLine(end) > gEpsAbs)
+            continue;
+        const double a = (start - origin) % direction, b = (end - origin) % direction;
+        stretches.emplace_back(std::min(a, b), std::max(a, b));
     }
-    return false;
 }
 
 // The segments where two faces pass through each other, away from both outlines.
@@ -120,16 +125,27 @@ void addCrossings(const Face& face, const Face& other, std::vector<HiddenLineSce
     const auto firstSpans = spansAcross(face, second, direction);
     if (firstSpans.empty())
         return;
+    std::vector<std::pair<double, double>> alongOutlines;
+    addStretchesAlongOutline(face, origin, direction, alongOutlines);
+    addStretchesAlongOutline(other, origin, direction, alongOutlines);
+    std::sort(alongOutlines.begin(), alongOutlines.end());
     for (const auto& [firstFrom, firstTo] : firstSpans) {
         for (const auto& [secondFrom, secondTo] : spansAcross(other, first, direction)) {
             const double from = std::max(firstFrom, secondFrom), to = std::min(firstTo, secondTo);
             if (to - from <= gEpsAbs)
                 continue;
-            const Point3d start = origin + direction * from, end = origin + direction * to;
-            const Point3d middle = midpoint(start, end);
-            if (nearOutline(face, middle) || nearOutline(other, middle))
-                continue; // the faces touch along an edge
-            result.push_back({start, end, &face, &other});
+            // Where the line runs along an edge of either face, the faces touch there rather than cross: the
+            // edge is drawn as an edge. What is left on either side of such a stretch still crosses.
+            double at = from;
+            for (const auto& [alongFrom, alongTo] : alongOutlines) {
+                if (alongTo <= at || alongFrom >= to)
+                    continue;
+                if (alongFrom - at > gEpsAbs)
+                    result.push_back({origin + direction * at, origin + direction * alongFrom, &face, &other});
+                at = std::max(at, alongTo);
+            }
+            if (to - at > gEpsAbs)
+                result.push_back({origin + direction * at, origin + direction * to, &face, &other});
         }
     }
 }

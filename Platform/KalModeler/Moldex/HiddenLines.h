@@ -61,7 +61,8 @@ public:
 
     // Where a face of the body passes through a face of a body later in the chain: the line a view shows where
     // one body enters another, though it is an edge of neither. Faces that only touch along an edge of either
-    // give none. The segment lies on both faces, which therefore never hide it.
+    // give none, and a crossing that runs along such an edge for a stretch leaves out only that stretch. The
+    // segment lies on both faces, which therefore never hide it.
     struct Crossing {
         Point3d start;
         Point3d end;

@@ -139,6 +139,34 @@ TEST(SvgHiddenLines, WhereABarEntersABoxItsFacesCrossTheBoxsFace)
     }
 }
 
+TEST(SvgHiddenLines, ACrossingThatRunsPartlyAlongAnOutlineShowsWhereItLeavesIt)
+{
+    // A wall face with a door notch 4 to 6 wide and 3 high, and a slab passing through the wall with its
+    // underside, or its top, at the door's head, seen from the side of that face. The face crosses the wall
+    // on either side of the door and runs along the door's head, the wall's own edge, in between; which way
+    // the face looks must not make the crossings beside the door go with the stretch along the head.
+    const ZyGiShell wall =
+        sheet({{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {6, 0, 3}, {6, 0, 0}, {10, 0, 0}, {10, 0, 6}, {0, 0, 6}});
+    struct Case {
+        const char* what;
+        ZyGiShell slab;
+        ZyGeVector3d viewDirection;
+    };
+    const Case cases[] = {
+        {"underside at the head", box({-2, -2, 3}, {12, 2, 4}), {0, -1, -1}},
+        {"top at the head", box({-2, -2, 2}, {12, 2, 3}), {0, -1, 1}},
+    };
+    for (const Case& c : cases) {
+        const ZyGiShell* shells[] = {&wall, &c.slab};
+        const ZyGiSvgHiddenLines hiddenLines(shells, c.viewDirection);
+        std::vector<Segment> atHead;
+        for (const Segment& segment : hiddenLines.visibleEdges(0))
+            if (segment.first.z == 3 && segment.second.z == 3)
+                atHead.push_back(segment);
+        expectPieces(atHead, {{{0, 0, 3}, {4, 0, 3}}, {{4, 0, 3}, {6, 0, 3}}, {{6, 0, 3}, {10, 0, 3}}}, c.what);
+    }
+}
+
 TEST(SvgHiddenLines, ThreeSlabsThatHideEachOtherInACycle)
 {
     // Seen from above, three sloped slabs overlap in pairs, and each lies over the next: A (z = x) over B
