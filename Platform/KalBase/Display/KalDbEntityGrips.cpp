@@ -61,9 +61,11 @@ Hosk::ErrorStatus listPoints(const std::vector<ZyDbObjectId>& representations, c
     return firstFailure;
 }
 
-// Hands each representation the indices that fall in its part, made local to it, in the order given.
-Hosk::ErrorStatus movePoints(const std::vector<ZyDbObjectId>& representations, const PointLister& lister,
-                             const PointMover& mover, const std::vector<int>& indices)
+// Hands each representation the indices that fall in its part, made local to it, in the order given; an index
+// named twice moves its point once. Nothing moves on an entity that is not open for write, which would keep
+// neither an undo step nor the change.
+Hosk::ErrorStatus movePoints(const KalDbEntity& entity, const std::vector<ZyDbObjectId>& representations,
+                             const PointLister& lister, const PointMover& mover, const std::vector<int>& indices)
 {
     std::vector<ZyGePoint3d> points;
     PointParts parts;
@@ -71,11 +73,17 @@ Hosk::ErrorStatus movePoints(const std::vector<ZyDbObjectId>& representations, c
     const auto total = static_cast<long long>(parts.starts.back());
     if (std::any_of(indices.begin(), indices.end(), [&](int index) { return index < 0 || index >= total; }))
         return Hosk::eInvalidInput;
+    if (!indices.empty() && !entity.isWriteEnabled())
+        return Hosk::eNotOpenForWrite;
+    std::vector<int> once;
+    for (const int index : indices)
+        if (std::find(once.begin(), once.end(), index) == once.end())
+            once.push_back(index);
     for (std::size_t part = 0; part < parts.representations.size(); ++part) {
         const auto start = static_cast<int>(parts.starts[part]);
         const auto end = static_cast<int>(parts.starts[part + 1]);
         std::vector<int> local;
-        for (const int index : indices)
+        for (const int index : once)
             if (index >= start && index < end)
                 local.push_back(index - start);
         if (local.empty())
@@ -138,14 +146,17 @@ Hosk::ErrorStatus KalDbEntity::getGripPoints(std::vector<ZyGePoint3d>& gripPoint
                                              std::vector<int>& geometryIds) const
 {
     assertReadEnabled();
+    // The three lists stay parallel: a representation that leaves the snap modes or the geometry numbers of
+    // its grips untouched has them as 0, and one that fails takes back what it added to any of the lists.
+    const std::size_t pointsBase = gripPoints.size();
+    const std::size_t modesBase = osnapModes.size();
+    const std::size_t idsBase = geometryIds.size();
     const PointLister grips = [&](const KalDbDispRep& representation, std::vector<ZyGePoint3d>& points) {
-        const std::size_t modesBefore = osnapModes.size();
-        const std::size_t idsBefore = geometryIds.size();
+        const std::size_t before = points.size();
         const Hosk::ErrorStatus status = representation.getGripPoints(this, points, osnapModes, geometryIds);
-        if (status != Hosk::eOk) {
-            osnapModes.resize(modesBefore);
-            geometryIds.resize(idsBefore);
-        }
+        const std::size_t added = (status == Hosk::eOk ? points.size() : before) - pointsBase;
+        osnapModes.resize(modesBase + added, 0);
+        geometryIds.resize(idsBase + added, 0);
         return status;
     };
     return listPoints(representationsInCurrentViewport(), grips, gripPoints);
@@ -162,7 +173,7 @@ Hosk::ErrorStatus KalDbEntity::moveGripPointsAt(const std::vector<int>& indices,
     const PointMover move = [&](const KalDbDispRep& representation, const std::vector<int>& local) {
         return representation.moveGripPointsAt(this, local, offset);
     };
-    return movePoints(representationsInCurrentViewport(), grips, move, indices);
+    return movePoints(*this, representationsInCurrentViewport(), grips, move, indices);
 }
 
 Hosk::ErrorStatus KalDbEntity::getStretchPoints(std::vector<ZyGePoint3d>& stretchPoints) const
@@ -183,5 +194,5 @@ Hosk::ErrorStatus KalDbEntity::moveStretchPointsAt(const std::vector<int>& indic
     const PointMover move = [&](const KalDbDispRep& representation, const std::vector<int>& local) {
         return representation.moveStretchPointsAt(this, local, offset);
     };
-    return movePoints(representationsInCurrentViewport(), stretch, move, indices);
+    return movePoints(*this, representationsInCurrentViewport(), stretch, move, indices);
 }

@@ -76,8 +76,10 @@ public:
     // ends, middles or centres of the curves they draw under the selection marker, then each one's logical
     // snaps. The grip and stretch lists are the representations' lists one after the other: a move hands each
     // representation the indices that fall in its own part, less the part's start, so that its indices start
-    // at 0. An index in no part is refused with 3 before anything moves. A representation that fails to list
-    // its grips contributes none, and the first such failure is returned after the others have listed theirs.
+    // at 0, each once however often it is named. An index in no part is refused with 3, and any move of an
+    // entity not open for write with 45, before anything moves. A representation that fails to list its grips
+    // contributes none, and the first such failure is returned after the others have listed theirs. The snap
+    // modes and geometry numbers stay in step with the grips: 0 for grips whose representation gives none.
     [[nodiscard]] Hosk::ErrorStatus getOsnapPoints(ZyDb::OsnapMode mode, std::int64_t gsSelectionMark,
                                                    const ZyGePoint3d& pickPoint, const ZyGePoint3d& lastPoint,
                                                    const ZyGeMatrix3d& viewTransform,

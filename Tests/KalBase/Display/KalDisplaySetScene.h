@@ -28,7 +28,9 @@ struct KalDisplaySetScene : KalScene {
         ZyDbObjectPointer<ZyDbBlockTableRecord> space(database()->modelSpaceId(), ZyDb::kForWrite);
         std::unique_ptr<ZyDbEntity> box =
             std::make_unique<KalDbTestBox>(ZyGePoint3d(0, 0, 0), ZyGeVector3d(120, 6, 120));
+        ZyDbEntity* raw = box.get();
         EXPECT_EQ(space->appendObject(wall, box), Hosk::eOk);
+        EXPECT_EQ(raw->close(), Hosk::eOk);
     }
 
     ZyDbObjectId addSet(const wchar_t* name, ZyDbObjectId representation)

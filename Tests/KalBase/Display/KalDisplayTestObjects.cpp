@@ -179,16 +179,16 @@ const ZyRxClass* KalDbTestGripRep::worksWith() const
 Hosk::ErrorStatus KalDbTestGripRep::getGripPoints(const ZyDbEntity* entity, std::vector<ZyGePoint3d>& gripPoints,
                                                   std::vector<int>& osnapModes, std::vector<int>& geometryIds) const
 {
-    if (objectId() == failingRep)
-        return Hosk::eNotApplicable;
     std::vector<ZyGePoint3d> corners;
     static_cast<void>(getStretchPoints(entity, corners));
     for (const ZyGePoint3d& corner : corners) {
         gripPoints.push_back(corner);
+        if (objectId() == unnumberedRep)
+            continue;
         osnapModes.push_back(ZyDb::kOsModeEnd);
         geometryIds.push_back(static_cast<int>(geometryIds.size()));
     }
-    return Hosk::eOk;
+    return objectId() == failingRep ? Hosk::eNotApplicable : Hosk::eOk;
 }
 
 Hosk::ErrorStatus KalDbTestGripRep::getStretchPoints(const ZyDbEntity* entity,

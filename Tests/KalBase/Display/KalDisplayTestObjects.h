@@ -126,11 +126,13 @@ public:
 
 // A representation that edits a box through grips, as a plan representation of a wall does: grip 0 is the
 // box's location and moves the box, grip 1 its far top corner and resizes it. The stretch points are the
-// same two. Its node snap is the location. One representation, picked by id, fails to list its grips.
+// same two. Its node snap is the location. One representation, picked by id, fails to list its grips once it
+// has added them; another adds no snap modes or geometry numbers with them.
 class KalDbTestGripRep : public KalDbDispRep {
 public:
     KAL_DECLARE_DB_MEMBERS(KalDbTestGripRep);
     inline static ZyDbObjectId failingRep;
+    inline static ZyDbObjectId unnumberedRep;
 
     const ZyRxClass* worksWith() const override;
     [[nodiscard]] Hosk::ErrorStatus getGripPoints(const ZyDbEntity* entity, std::vector<ZyGePoint3d>& gripPoints,

@@ -16,10 +16,11 @@ struct GripScene : KalDisplaySetScene {
     GripScene()
     {
         KalDbTestGripRep::failingRep = ZyDbObjectId::kNull;
+        KalDbTestGripRep::unnumberedRep = ZyDbObjectId::kNull;
         appendToSet(planSet, firstGrips);
     }
 
-    std::vector<ZyGePoint3d> grips(Hosk::ErrorStatus expected = Hosk::eOk)
+    std::vector<ZyGePoint3d> grips(Hosk::ErrorStatus expected = Hosk::eOk, std::vector<int>* snapModes = nullptr)
     {
         ZyDbObjectPointer<ZyDbEntity> entity(wall, ZyDb::kForRead);
         std::vector<ZyGePoint3d> points;
@@ -28,6 +29,8 @@ struct GripScene : KalDisplaySetScene {
         EXPECT_EQ(entity->getGripPoints(points, modes, ids), expected);
         EXPECT_EQ(modes.size(), points.size());
         EXPECT_EQ(ids.size(), points.size());
+        if (snapModes != nullptr)
+            *snapModes = modes;
         return points;
     }
     std::vector<ZyGePoint3d> stretchPoints()
@@ -111,13 +114,41 @@ TEST(KalEntityGrips, AnIndexOutsideEveryListMovesNothingAndAFailedListCountsForN
         EXPECT_TRUE(KalDisplayJournal::get().gripMoves.empty());
         EXPECT_EQ(scene.location(), ZyGePoint3d::kOrigin);
     }
-    // The first lists nothing, so the second's grips come first and keep their own numbers.
+    // The first takes back what it listed, so the second's grips come first and keep their own numbers.
     KalDbTestGripRep::failingRep = scene.firstGrips;
     EXPECT_EQ(scene.grips(Hosk::eNotApplicable).size(), 2u);
     KalDisplayJournal::reset();
     EXPECT_EQ(scene.moveGrips({0}, {0, 0, 3}), Hosk::eOk);
     EXPECT_EQ(KalDisplayJournal::get().gripMoves, (Moves{{scene.secondGrips, {0}}}));
     EXPECT_EQ(scene.moveGrips({2}, {0, 0, 3}), Hosk::eInvalidInput);
+}
+
+TEST(KalEntityGrips, AGripNamedTwiceMovesOnceAndAWallOpenForReadMovesNot)
+{
+    GripScene scene;
+    EXPECT_EQ(scene.moveGrips({0, 0}, {10, 0, 0}), Hosk::eOk);
+    EXPECT_EQ(KalDisplayJournal::get().gripMoves, (Moves{{scene.firstGrips, {0}}}));
+    EXPECT_EQ(scene.location(), ZyGePoint3d(10, 0, 0));
+
+    KalDisplayJournal::reset();
+    ZyDbObjectPointer<ZyDbEntity> entity(scene.wall, ZyDb::kForRead);
+    ASSERT_EQ(entity.openStatus(), Hosk::eOk);
+    EXPECT_EQ(entity->moveGripPointsAt({0}, {10, 0, 0}), Hosk::eNotOpenForWrite);
+    EXPECT_EQ(entity->moveStretchPointsAt({1}, {10, 0, 0}), Hosk::eNotOpenForWrite);
+    entity.close();
+    EXPECT_TRUE(KalDisplayJournal::get().gripMoves.empty());
+    EXPECT_TRUE(KalDisplayJournal::get().stretchMoves.empty());
+    EXPECT_EQ(scene.location(), ZyGePoint3d(10, 0, 0));
+}
+
+TEST(KalEntityGrips, GripsWithoutSnapModesKeepTheListsInStep)
+{
+    GripScene scene;
+    scene.appendToSet(scene.planSet, scene.secondGrips);
+    KalDbTestGripRep::unnumberedRep = scene.firstGrips;
+    std::vector<int> modes;
+    EXPECT_EQ(scene.grips(Hosk::eOk, &modes).size(), 4u);
+    EXPECT_EQ(modes, (std::vector<int>{0, 0, ZyDb::kOsModeEnd, ZyDb::kOsModeEnd}));
 }
 
 TEST(KalEntityGrips, SnapsAreTheDrawnCurvesThenEachRepresentationsOwn)
