@@ -28,6 +28,7 @@
 #include "ZyDbSymbolTableRecord.h"
 #include "ZyGeArrays.h"
 #include "ZyGeCircArc3d.h"
+#include "ZyGeCompositeCurve2d.h"
 #include "ZyGeCompositeCurve3d.h"
 #include "ZyGeInterval.h"
 #include "ZyGiColorTable.h"
@@ -235,8 +236,28 @@ void KalStreamHosk::stream(const ZyGeCurve3d& curve)
 
 void KalStreamHosk::stream(const ZyGeCurve2d& curve)
 {
-    if (const std::unique_ptr<ZyGeCurve3d> lifted = Kal::get3dCurveFrom2d(curve))
+    if (curve.isKindOf(ZyGe::kCompositeCrv2d)) {
+        const auto& chain = static_cast<const ZyGeCompositeCurve2d&>(curve);
+        for (int index = 0; index < chain.numCurves(); ++index)
+            stream(chain.curveAt(index));
+        return;
+    }
+    if (const std::unique_ptr<ZyGeCurve3d> lifted = Kal::get3dCurveFrom2d(curve)) {
         stream(*lifted);
+        return;
+    }
+    ZyGeInterval interval;
+    curve.getInterval(interval);
+    if (!interval.isBounded())
+        return;
+    ZyGePoint2dArray points;
+    ZyGeDoubleArray params;
+    curve.getSamplePoints(interval.lowerBound(), interval.upperBound(), deviationForFacets(), points, params);
+    std::vector<ZyGePoint3d> chords;
+    for (int index = 0; index < points.length(); ++index)
+        chords.emplace_back(points[index].x, points[index].y, 0.0);
+    if (chords.size() > 1)
+        stream(chords, false, KalPointListType::kLines);
 }
 
 void KalStreamHosk::stream(const KalGeSegment2d& segment)

@@ -6,8 +6,11 @@
 
 #include "ZyGeCircArc2d.h"
 #include "ZyGeCircArc3d.h"
+#include "ZyGeCompositeCurve2d.h"
 #include "ZyGeCompositeCurve3d.h"
+#include "ZyGeEllipArc2d.h"
 #include "ZyGeEllipArc3d.h"
+#include "ZyGeLineSeg2d.h"
 #include "ZyGeLineSeg3d.h"
 #include "ZyGeMatrix3d.h"
 #include "ZyGePlane.h"
@@ -158,6 +161,29 @@ TEST(KalStream, CurvesGoAsLinesAndTrueArcsAndOthersAsChordsWithinTheDeviation)
     const double perimeter = 2.0 * kPi * 10.0;
     EXPECT_LT(chords.length(), perimeter);
     EXPECT_GT(chords.length(), perimeter * (1.0 - 2.0 * chords.deviationForFacets() / 10.0));
+}
+
+TEST(KalStream, PlaneCurvesGoLikeTheirSpaceCounterparts)
+{
+    // A chain of a line and a half circle, then a circle drawn as an ellipse of equal radii, in the plane.
+    KalStreamCurves stream;
+    ZyGeCompositeCurve2d::CurveList pieces;
+    pieces.push_back(std::make_unique<ZyGeLineSeg2d>(ZyGePoint2d(-2, -3), ZyGePoint2d(-2, 0)));
+    pieces.push_back(std::make_unique<ZyGeCircArc2d>(ZyGePoint2d(0, 0), 2.0, kPi, 2.0 * kPi));
+    stream.stream(ZyGeCompositeCurve2d(std::move(pieces)));
+    ASSERT_EQ(stream.curves().size(), 2u);
+    EXPECT_TRUE(std::get<KalStreamCurves::Line>(stream.curves()[0]).start.isEqualTo(ZyGePoint3d(-2, -3, 0)));
+    EXPECT_NEAR(std::get<ZyGiArc>(stream.curves()[1]).sweep, kPi, kTight);
+    EXPECT_NEAR(stream.length(), 3.0 + 2.0 * kPi, kTight);
+
+    KalStreamCurves chords;
+    chords.stream(ZyGeEllipArc2d(ZyGePoint2d(5, 0), ZyGeVector2d(1, 0), ZyGeVector2d(0, 1), 10.0, 10.0));
+    EXPECT_GT(chords.curves().size(), 8u);
+    const double perimeter = 2.0 * kPi * 10.0;
+    EXPECT_LT(chords.length(), perimeter);
+    EXPECT_GT(chords.length(), perimeter * (1.0 - 2.0 * chords.deviationForFacets() / 10.0));
+    const auto& first = std::get<KalStreamCurves::Line>(chords.curves()[0]);
+    EXPECT_TRUE(first.start.isEqualTo(ZyGePoint3d(15, 0, 0)));
 }
 
 } // namespace
