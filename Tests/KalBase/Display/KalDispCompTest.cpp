@@ -3,6 +3,7 @@
 #include "Display/KalDispComp.h"
 #include "Display/KalDispCompHatch.h"
 #include "Display/KalStreamZyGi.h"
+#include "Objects/KalScaleInfo.h"
 
 #include "ZyDbDatabase.h"
 #include "ZyDbLayerTableRecord.h"
@@ -10,6 +11,7 @@
 #include "ZyDbPmfFiler.h"
 #include "ZyDbSymbolTable.h"
 #include "ZyDbSymbolTableRecord.h"
+#include "ZyGeMatrix3d.h"
 
 #include "ZyGiColorTable.h"
 #include "ZyGiDrawContext.h"
@@ -161,6 +163,11 @@ TEST(KalDispComp, AHatchFillsByItsTypeAndItsPatternsName)
         EXPECT_EQ(lines.lineFamilies[0].angle, kQuarter);
         EXPECT_EQ(std::abs(lines.lineFamilies[0].offset.y), 4.0);
     }
+    // Scaling, a mirror included, widens the spacing with the pattern.
+    ASSERT_EQ(hatch.scaleBy(KalScaleInfo(ZyGeMatrix3d::scaling(2.0) * ZyGeMatrix3d::mirroring(ZyGePoint3d::kOrigin))),
+              Hosk::eOk);
+    EXPECT_EQ(hatch.spacing(), 8.0);
+    EXPECT_EQ(hatch.patternScale(), 2.0);
     ASSERT_EQ(hatch.setHatchType(kZyGiHatchSolid), Hosk::eOk);
     EXPECT_TRUE(hatch.pattern().isSolid());
     EXPECT_TRUE(KalDispCompHatch().pattern().isSolid());
@@ -183,21 +190,46 @@ TEST(KalDispComp, AHatchKeepsItsTypeThroughAFileAndAnOlderRecordFillsByName)
     EXPECT_TRUE(read.isDoubleHatch());
     EXPECT_TRUE(read.useAngleOfObject());
 
-    // Before the type was stored: the name, the angle and the scale alone.
-    ZyDbPmfFiler older(ZyDb::kCopyFiler);
-    ASSERT_EQ(written.KalDispCompEnt::pmfOutFields(&older), Hosk::eOk);
-    older.writeInt16(KalVersion::kCurrent);
-    older.writeString(L"ANSI31");
-    older.writeDouble(0.25);
-    older.writeDouble(3.0);
-    older.rewind();
-    KalDispCompHatch old;
-    ASSERT_EQ(old.pmfInFields(&older), Hosk::eOk);
-    EXPECT_EQ(old.hatchType(), kZyGiHatchNamed);
-    EXPECT_EQ(old.patternName(), "ANSI31");
-    EXPECT_EQ(old.patternScale(), 3.0);
-    EXPECT_EQ(old.spacing(), 1.0);
-    EXPECT_FALSE(old.isDoubleHatch());
+    // Records as stored, after the entity component's fields: the version, the name, the angle and the scale,
+    // and from version 71 the type, the spacing, the double hatching and whether the angle follows the object.
+    struct Stored {
+        const char* what;
+        std::int16_t version;
+        std::int32_t type;
+        ZyGiHatchType readType;
+        double spacing;
+        bool switches;
+    };
+    const Stored records[] = {
+        {"before the type was stored", 70, 0, kZyGiHatchNamed, 1.0, false},
+        {"lines by spacing, crossed", 71, 0, kZyGiHatchLines, 2.5, true},
+        {"the special pattern", 71, 3, kZyGiHatchSolid, 2.5, false},
+        {"a type that is none", 71, 2, kZyGiHatchNamed, 2.5, false},
+    };
+    for (const Stored& stored : records) {
+        ZyDbPmfFiler bytes(ZyDb::kCopyFiler);
+        ASSERT_EQ(KalDispCompHatch().KalDispCompEnt::pmfOutFields(&bytes), Hosk::eOk);
+        bytes.writeInt16(stored.version);
+        bytes.writeString(L"ANSI31");
+        bytes.writeDouble(0.25);
+        bytes.writeDouble(3.0);
+        if (stored.version >= 71) {
+            bytes.writeInt32(stored.type);
+            bytes.writeDouble(2.5);
+            bytes.writeBool(stored.switches);
+            bytes.writeBool(stored.switches);
+        }
+        bytes.rewind();
+        KalDispCompHatch read;
+        ASSERT_EQ(read.pmfInFields(&bytes), Hosk::eOk) << stored.what;
+        EXPECT_EQ(read.hatchType(), stored.readType) << stored.what;
+        EXPECT_EQ(read.patternName(), "ANSI31") << stored.what;
+        EXPECT_EQ(read.patternAngle(), 0.25) << stored.what;
+        EXPECT_EQ(read.patternScale(), 3.0) << stored.what;
+        EXPECT_EQ(read.spacing(), stored.spacing) << stored.what;
+        EXPECT_EQ(read.isDoubleHatch(), stored.switches) << stored.what;
+        EXPECT_EQ(read.useAngleOfObject(), stored.switches) << stored.what;
+    }
 }
 
 } // namespace
