@@ -5,12 +5,14 @@
 
 #include "KalDoorDisplay/KalDbDispPropsDoor.h"
 #include "KalDoorDisplay/KalDbDispRepDoorPlan.h"
+#include "KalDoorDisplay/KalDbDispRepDoorThresholdPlan.h"
 #include "KalMuntins/KalMuntinsBlock.h"
 #include "KalOpeningDisplay/KalDbDispPropsOpeningBase.h"
 
 #include "Display/KalDispComp.h"
 #include "Objects/KalImpArray.h"
 #include "Objects/KalScaleInfo.h"
+#include "Utils/KalClassDisplayName.h"
 
 #include "ZyDbAuditInfo.h"
 #include "ZyDbPmfFiler.h"
@@ -277,6 +279,31 @@ TEST(KalDispPropsDoor, TheCurrentAndTheFirstStoredFormsRoundTrip)
     ASSERT_EQ(reread.pmfOutFields(&last), Hosk::eOk);
     again.rewind();
     EXPECT_EQ(last.bytes(), again.bytes());
+}
+
+TEST(KalDispPropsDoor, ADoorsPropertiesMayBeOverriddenOnTheDoorThenItsStyle)
+{
+    // Asked through the base representation, as the editor of overrides asks any representation.
+    DoorScene scene;
+    const ZyDbObjectId style = scene.standardStyle();
+    const ZyDbObjectId door = scene.door(style);
+    const ZyDbObjectId wall = scene.wall({0, 0, 0}, {120, 0, 0});
+    const std::wstring doorName = Kal::classTypeToDisplayName(KalDbDoor::desc());
+    const std::wstring styleName = Kal::classTypeToDisplayName(KalDbDoorStyle::desc());
+    for (const ZyRxClass* representationClass : {KalDbDispRepDoorPlan::desc(), KalDbDispRepDoorThresholdPlan::desc()}) {
+        const auto representation = scene.read<KalDbDispRep>(scene.representation(representationClass));
+        ASSERT_NE(representation.object(), nullptr);
+        const auto locations = [&](ZyDbObjectId object) {
+            std::vector<ZyDbObjectId> ids;
+            std::vector<std::wstring> names;
+            representation->displayPropsLocations(scene.read<ZyDbObject>(object).object(), ids, names);
+            EXPECT_EQ(ids.size(), names.size());
+            return std::pair(ids, names);
+        };
+        EXPECT_EQ(locations(door), std::pair(std::vector{door, style}, std::vector{doorName, styleName}));
+        EXPECT_EQ(locations(style), std::pair(std::vector{style}, std::vector{styleName}));
+        EXPECT_TRUE(locations(wall).first.empty());
+    }
 }
 
 } // namespace
