@@ -1,9 +1,13 @@
-// How the wall data trims an endcap body to a curved wall: only what lies beyond both end planes at once goes,
-// except where the wall's own body runs on there; and should the modeler fail on that trim, what lies beyond
-// both planes goes whole, as at free ends.
+// The planes that close a wall at its ends, and how the wall data trims an endcap body to a curved wall: only
+// what lies beyond both end planes at once goes, except where the wall's own body runs on there; and should the
+// modeler fail on that trim, what lies beyond both planes goes whole, as at free ends.
 #include "../KalOpening/KalOpeningFixture.h"
 
 #include "KalOpeningEndcaps/KalOesWallData.h"
+#include "KalWall/KalImpWall.h"
+#include "KalWall/KalWallGeometrySwitches.h"
+#include "KalWallStyles/KalDbEndcapStyle.h"
+#include "KalWallStyles/KalDictEndcapStyle.h"
 #include "KalWallStyles/KalDictWallStyle.h"
 
 #include "Moldex/Body.h"
@@ -108,4 +112,38 @@ TEST(KalOesWallData, ACurvedWallsEndcapBodyKeepsWhatLiesInTheWallBeyondItsEndsAn
         }
         EXPECT_EQ(thrown, free.booleans);
     });
+}
+
+// The return offset of the endcap style that closes the wall's ends moves the planes that close it outward by
+// its size, whichever its sign; without one they pass through the ends of the centre line.
+TEST(KalOesWallData, TheEndPlanesLieTheReturnOffsetBeyondTheWallsEnds)
+{
+    for (const double returnOffset : {0.0, 10.0, -10.0}) {
+        SCOPED_TRACE(returnOffset);
+        KalScene scene;
+        const ZyDbObjectId wallId = standardWall(scene);
+        const ZyDbObjectId endcapId = KalDictEndcapStyle::getStandardEndcapStyle(scene.database());
+        scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+            EXPECT_EQ(wall.setStyleId(KalDictWallStyle::getStandardWallStyle(scene.database())), Hosk::eOk);
+        });
+        scene.edit<KalDbEndcapStyle>(endcapId, [&](KalDbEndcapStyle& style) { style.setReturnOffset(returnOffset); });
+        scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+            KalOesWallData::ComponentBodies bodies;
+            ASSERT_EQ(wall.wallImp()->getComponentBodies(bodies, KalWallBodySwitches()), Hosk::eOk);
+            const KalOesWallData data(bodies, true, &wall, nullptr, nullptr, nullptr, false);
+            ASSERT_TRUE(data.startClipPlane().has_value());
+            ASSERT_TRUE(data.endClipPlane().has_value());
+            ZyGeMatrix3d ecs;
+            wall.getEcs(ecs);
+            const auto inWall = [&](double x) {
+                return Moldex::toMoldex(ZyGePoint3d(x, 0.0, 0.0).transformBy(ecs.inverse()));
+            };
+            const double beyond = std::fabs(returnOffset);
+            EXPECT_NEAR(data.startClipPlane()->distance(inWall(-beyond)), 0.0, 1e-9);
+            EXPECT_NEAR(data.endClipPlane()->distance(inWall(kWallLength + beyond)), 0.0, 1e-9);
+            // Both keep the wall.
+            EXPECT_LT(data.startClipPlane()->distance(inWall(kWallLength / 2.0)), 0.0);
+            EXPECT_LT(data.endClipPlane()->distance(inWall(kWallLength / 2.0)), 0.0);
+        });
+    }
 }
