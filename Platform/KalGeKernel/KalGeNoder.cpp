@@ -156,6 +156,13 @@ private:
             const bool shareVertex = a.from == b.from || a.from == b.to || a.to == b.from || a.to == b.to;
             if (shareVertex && !mCurves[i].isArc() && !mCurves[j].isArc())
                 continue; // two lines from one vertex meet nowhere else, or overlap
+            // A line and a circle, or two circles, meet at most twice: pieces between the same two vertices
+            // meet only there. A contact computed between them is one of those two found again, and where
+            // the curves run nearly tangent its rounding would place it far along them.
+            const bool shareBothEnds =
+                a.from != a.to && ((a.from == b.from && a.to == b.to) || (a.from == b.to && a.to == b.from));
+            if (shareBothEnds)
+                continue;
             points.clear();
             contactPoints(mCurves[i], mCurves[j], mTolerance, points);
             for (const Vec2 point : points) {

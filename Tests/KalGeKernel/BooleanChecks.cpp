@@ -232,6 +232,24 @@ TEST(BooleanChecks, InputsThatOnceFailed)
                                               Curve::line({5, 5}, {4, 5}), Curve::line({4, 5}, {4, 4 + 1.2e-8})}},
          1,
          4 * kPi + 4 - (std::sqrt(3.0) / 2 + kPi / 3 - 1)},
+        // A round end tangent to a straight side of another ring of the same profile, far from the origin:
+        // the line and the arc, once cut where they meet, were found to meet again between those two
+        // points, a rounding error placing each new contact far along them, until the cutting gave up.
+        {"round end tangent to a side far from the origin",
+         BooleanOperation::unite,
+         {Ring{arcThrough({987576.63313629525, 836985.75038487907}, 1.5, 5.5319840070605615, kPi,
+                          {987577.72944052774, 836984.72660901025}, {987575.53683206264, 836986.774160748}),
+               Curve::line({987575.53683206264, 836986.774160748}, {987570.22175082297, 836976.68704463798}),
+               Curve::line({987570.22175082297, 836976.68704463798}, {987577.72944052774, 836984.72660901025})},
+          Ring{Curve::line({987575.58518430509, 836985.36077401368}, {987574.67516129592, 836984.38628137612}),
+               Curve::line({987574.67516129592, 836984.38628137612}, {987573.76513831608, 836983.41178871132}),
+               Curve::line({987573.76513831608, 836983.41178871132}, {987571.39337634481, 836983.8023305519}),
+               arcThrough({987572.75841083657, 836985.26406952867}, 2, -2.3219976269139218, kPi,
+                          {987571.39337634481, 836983.8023305519}, {987574.12344532833, 836986.72580850543}),
+               Curve::line({987574.12344532833, 836986.72580850543}, {987575.58518430509, 836985.36077401368})}},
+         {},
+         4,
+         20.1282360703},
         // A hole that touches its outer ring at a point stays a hole.
         {"hole at a point",
          BooleanOperation::subtract,

@@ -35,6 +35,15 @@ inline Ring disc(Vec2 centre, double radius)
     return {Curve::arc(centre, radius, 0.0, kPi), Curve::arc(centre, radius, kPi, kPi)};
 }
 
+// An arc of the circle with its ends as recorded, which lie within rounding of the circle.
+inline Curve arcThrough(Vec2 centre, double radius, double startAngle, double sweep, Vec2 start, Vec2 end)
+{
+    Curve arc = Curve::arc(centre, radius, startAngle, sweep);
+    arc.start = start;
+    arc.end = end;
+    return arc;
+}
+
 struct Placement {
     double angle = 0.0;
     Vec2 offset;
