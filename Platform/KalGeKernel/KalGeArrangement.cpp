@@ -214,17 +214,27 @@ void Arrangement::orderAtVertices()
     }
 }
 
+Arrangement::Leaving Arrangement::leavingOf(int halfEdge) const
+{
+    const Curve curve = curveOf(halfEdge);
+    const double chord = distance(curve.start, curve.end);
+    const bool asArc = curve.isArc() && lengthOf(curve) > kShortArcInTolerances * mTolerance;
+    const Vec2 direction = asArc ? leavingDirection(curve) : unit(curve.end - curve.start);
+    const double size = asArc ? (chord > 0.0 ? std::min(curve.radius, chord) : curve.radius) : chord;
+    return {halfEdge, std::atan2(direction.y, direction.x), asArc ? curvatureOf(curve) : 0.0, size, 0.0};
+}
+
+bool Arrangement::isTie(const Leaving& first, const Leaving& second, double gap) const
+{
+    const double size = std::max(std::min(first.size, second.size), mTolerance);
+    return gap <= std::min(kTangentTieInTolerances * mTolerance / size, kWidestTangentTie);
+}
+
 void Arrangement::sortAround(Vector<int>::iterator first, Vector<int>::iterator last, Vector<Leaving>& leaving) const
 {
     leaving.clear();
-    for (auto it = first; it != last; ++it) {
-        const Curve curve = curveOf(*it);
-        const double chord = distance(curve.start, curve.end);
-        const bool asArc = curve.isArc() && lengthOf(curve) > kShortArcInTolerances * mTolerance;
-        const Vec2 direction = asArc ? leavingDirection(curve) : unit(curve.end - curve.start);
-        const double size = asArc ? (chord > 0.0 ? std::min(curve.radius, chord) : curve.radius) : chord;
-        leaving.push_back({*it, std::atan2(direction.y, direction.x), asArc ? curvatureOf(curve) : 0.0, size});
-    }
+    for (auto it = first; it != last; ++it)
+        leaving.push_back(leavingOf(*it));
     std::sort(leaving.begin(), leaving.end(), [](const Leaving& a, const Leaving& b) {
         return a.angle < b.angle || (a.angle == b.angle && a.halfEdge < b.halfEdge);
     });
@@ -249,18 +259,73 @@ void Arrangement::sortAround(Vector<int>::iterator first, Vector<int>::iterator 
             double gap = leaving[i].angle - leaving[i - 1].angle;
             if (gap < 0.0)
                 gap += kTwoPi;
-            const double size = std::max(std::min(leaving[i].size, leaving[i - 1].size), mTolerance);
-            tied = gap <= std::min(kTangentTieInTolerances * mTolerance / size, kWidestTangentTie);
+            tied = isTie(leaving[i - 1], leaving[i], gap);
         }
         if (!tied) {
-            std::stable_sort(leaving.begin() + static_cast<std::ptrdiff_t>(runStart),
-                             leaving.begin() + static_cast<std::ptrdiff_t>(i),
-                             [](const Leaving& a, const Leaving& b) { return a.curvature < b.curvature; });
+            sortTiedRun(leaving.begin() + static_cast<std::ptrdiff_t>(runStart),
+                        leaving.begin() + static_cast<std::ptrdiff_t>(i));
             runStart = i;
         }
     }
+    orderSlivers(leaving);
     for (std::size_t i = 0; i < leaving.size(); ++i)
         first[static_cast<std::ptrdiff_t>(i)] = leaving[i].halfEdge;
+}
+
+// Edges whose tangents cannot be told apart leave in the order of their sides a short way out, as far as the
+// shortest of them reaches: the angle of the tangent moves an edge by that angle times the distance, the
+// curvature by half the curvature times the distance squared. Where the tangents are equal this is the order
+// of curvature, as for arcs that touch; where an arc crosses a line at a grazing angle, both terms count.
+void Arrangement::sortTiedRun(Vector<Leaving>::iterator first, Vector<Leaving>::iterator last) const
+{
+    if (last - first < 2)
+        return;
+    double reach = first->size;
+    for (auto it = first; it != last; ++it)
+        reach = std::min(reach, it->size);
+    reach = std::max(reach, mTolerance);
+    const double reference = first->angle;
+    auto sideAtReach = [&](const Leaving& leaving) {
+        double turned = leaving.angle - reference;
+        if (turned < -kPi)
+            turned += kTwoPi;
+        else if (turned > kPi)
+            turned -= kTwoPi;
+        return turned + 0.5 * leaving.curvature * reach;
+    };
+    for (auto it = first; it != last; ++it)
+        it->side = sideAtReach(*it);
+    std::stable_sort(first, last, [](const Leaving& a, const Leaving& b) {
+        return a.side < b.side || (a.side == b.side && a.curvature < b.curvature);
+    });
+}
+
+// Two neighbouring edges that leave in nearly one direction and also end at one vertex bound a sliver, and
+// both of its corners must agree on which edge runs on which side. Where the tangents tie at either corner,
+// the curvature decides at both, as it does for edges that touch: it changes sign with the direction, so the
+// corners agree. Elsewhere the tangents tell the sides apart at both corners.
+void Arrangement::orderSlivers(Vector<Leaving>& leaving) const
+{
+    const std::size_t count = leaving.size();
+    auto gapBetween = [](const Leaving& first, const Leaving& second) {
+        const double gap = std::abs(second.angle - first.angle);
+        return gap > kPi ? kTwoPi - gap : gap;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        Leaving& first = leaving[i];
+        Leaving& second = leaving[(i + 1) % count];
+        const int end = destination(first.halfEdge);
+        if (end != destination(second.halfEdge) || end == origin(first.halfEdge))
+            continue;
+        if (gapBetween(first, second) > kWidestTangentTie)
+            continue;
+        const Leaving firstBack = leavingOf(twin(first.halfEdge));
+        const Leaving secondBack = leavingOf(twin(second.halfEdge));
+        const bool tied = isTie(first, second, gapBetween(first, second)) ||
+                          isTie(firstBack, secondBack, gapBetween(firstBack, secondBack));
+        if (tied && second.curvature < first.curvature)
+            std::swap(first, second);
+    }
 }
 
 void Arrangement::traceFaces()

@@ -103,9 +103,14 @@ private:
         double angle;
         double curvature;
         double size;
+        double side; // within a run of tied tangents, the order a short way out
     };
     void orderAtVertices();
+    Leaving leavingOf(int halfEdge) const;
+    bool isTie(const Leaving& first, const Leaving& second, double gap) const;
     void sortAround(Vector<int>::iterator first, Vector<int>::iterator last, Vector<Leaving>& leaving) const;
+    void sortTiedRun(Vector<Leaving>::iterator first, Vector<Leaving>::iterator last) const;
+    void orderSlivers(Vector<Leaving>& leaving) const;
     void traceFaces();
     void findComponents();
     [[nodiscard]] Hosk::ErrorStatus carryWindings();

@@ -232,6 +232,21 @@ TEST(BooleanChecks, InputsThatOnceFailed)
                                               Curve::line({5, 5}, {4, 5}), Curve::line({4, 5}, {4, 4 + 1.2e-8})}},
          1,
          4 * kPi + 4 - (std::sqrt(3.0) / 2 + kPi / 3 - 1)},
+        // A wall's round end starts 1.9 tolerances off another wall's side and crosses it at a grazing angle
+        // a little further on. Line and arc leave the crossing with tangents too close to tell apart, and
+        // ordering them by curvature alone put the arc on the same side of the line before and after the
+        // crossing, so that the faces did not fit together and the union failed.
+        {"round end crossing a side at a grazing angle",
+         BooleanOperation::unite,
+         {Ring{Curve::line({947259.6171685477, 609882.1138227639}, {947263.44697722443, 609880.38970980351}),
+               Curve::line({947263.44697722443, 609880.38970980351}, {947261.25918090832, 609885.76125959097}),
+               Curve::line({947261.25918090832, 609885.76125959097}, {947259.6171685477, 609882.1138227639})}},
+         {Ring{Curve::line({947260.52902775456, 609881.70331967378}, {947263.26460537489, 609880.47181040328}),
+               arcThrough({947263.88036001008, 609881.83959921345}, 1.5, 4.2893832675661487, kPi,
+                          {947263.26460537489, 609880.47181040328}, {947264.49611464527, 609883.20738802361}),
+               Curve::line({947264.49611464527, 609883.20738802361}, {947260.52902775456, 609881.70331967378})}},
+         1,
+         13.9375393155},
         // A round end tangent to a straight side of another ring of the same profile, far from the origin:
         // the line and the arc, once cut where they meet, were found to meet again between those two
         // points, a rounding error placing each new contact far along them, until the cutting gave up.
@@ -250,6 +265,24 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          4,
          20.1282360703},
+        // An arc that passes through a corner of a line nearly tangent to it and crosses the line again a
+        // little further on: between the two points the line and the arc bound a sliver, and ordering them
+        // there by where they lie a short way out disagreed at its two corners.
+        {"sliver between a line and a nearly tangent arc",
+         BooleanOperation::unite,
+         {Ring{Curve::line({-862658.75960823079, -958423.33211276121}, {-862660.77897757012, -958421.03382046672}),
+               Curve::line({-862660.77897757012, -958421.03382046672}, {-862662.85756692593, -958422.23359806696}),
+               Curve::line({-862662.85756692593, -958422.23359806696}, {-862661.35784492549, -958424.83183476166}),
+               arcThrough({-862660.05872657814, -958424.08197376144}, 1.5, 3.6650844303955687, -kPi,
+                          {-862661.35784492549, -958424.83183476166}, {-862658.75960823079, -958423.33211276121})},
+          Ring{Curve::line({-862659.12577979558, -958424.69809899293}, {-862661.12540914479, -958421.23378341203}),
+               Curve::line({-862661.12540914677, -958421.23378341005}, {-862666.58935405617, -958419.76909714099}),
+               arcThrough({-862664.58972472232, -958423.23341273388}, 4, 2.0942881036006722, -kPi,
+                          {-862666.58935405617, -958419.76909714099}, {-862662.59009538847, -958426.69772832678}),
+               Curve::line({-862662.59009538847, -958426.69772832678}, {-862659.12577979558, -958424.69809899293})}},
+         {},
+         3,
+         12.4316859955},
         // A hole that touches its outer ring at a point stays a hole.
         {"hole at a point",
          BooleanOperation::subtract,
