@@ -184,14 +184,30 @@ private:
         }
         while (last > k && !isStraight(k, last))
             --last;
+        // An arc beside the run meets its neighbour in a contact that the noding computes, and where the arc is
+        // tangent to the run that contact moves with the direction of the line it is computed with. The run
+        // therefore leaves the edge beside an arc out, so that the arc meets that edge as it is.
+        if (mEdges[previousOf(span, k)].curve.isArc())
+            return k;
+        if (last > k && mEdges[nextOf(span, last)].curve.isArc())
+            --last;
         if (last == k)
             return k;
-        // The stand-in must meet the neighbours of the run only where the run does.
+        // The stand-in must stay clear of the neighbouring lines beyond the joints, as the run does.
         const Curve standIn = Curve::line(mEdges[k].curve.start, mEdges[last].curve.end);
-        if (meetBeyondJoint(mEdges[previousOf(span, k)].curve, standIn, mTolerance) ||
-            meetBeyondJoint(standIn, mEdges[nextOf(span, last)].curve, mTolerance))
+        if (!clearBeyondJoint(mEdges[previousOf(span, k)].curve, standIn) ||
+            !clearBeyondJoint(standIn, mEdges[nextOf(span, last)].curve))
             return k;
         return last;
+    }
+
+    // Whether two lines that meet at a joint stay further than the clearance apart everywhere else: each far
+    // end is clear of the other line, so that no vertex of one lies near the other.
+    bool clearBeyondJoint(const Curve& before, const Curve& after) const
+    {
+        const double clearance = kClearanceInTolerances * mTolerance;
+        return !before.isArc() && !after.isArc() && distanceTo(after, before.start) > clearance &&
+               distanceTo(before, after.end) > clearance;
     }
 
     const Vector<InputEdge>& mEdges;

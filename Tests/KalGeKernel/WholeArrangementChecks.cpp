@@ -1,0 +1,347 @@
+// The Booleans leave rings that touch nothing out of the arrangement and pass straight runs of many pieces
+// through it as single lines. Both are shortcuts: on seeded random wall outlines, cut into collinear pieces
+// and holed, with cutters flush to them or near them, each Boolean must give what the arrangement of every
+// edge gives, piece for piece, and agree with an independent judge of membership. Half the cases leave the
+// joints of the walls open by a fraction of the tolerance.
+//
+// QUINTOR_RANDOM_CASES sets the number of cases and QUINTOR_RANDOM_FIRST the first seed.
+#include "KernelFixtures.h"
+#include "RegionOracle.h"
+
+#include "KalGeArrangement.h"
+#include "KalGeRegionBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+
+using namespace KernelFixtures;
+
+namespace {
+
+constexpr int kDefaultCaseCount = 300;
+constexpr int kSamplesPerCase = 16;
+constexpr double kTolerance = 1e-8;
+
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : mEngine(seed) {}
+    int below(int count) { return static_cast<int>(mEngine() % static_cast<std::uint64_t>(count)); }
+    double unit() { return static_cast<double>(mEngine() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 mEngine;
+};
+
+// The side from a to b cut into pieces at grid points, now and then at a point moved off the side by one of
+// a few distances around the straightness that a run allows, or cut very short. Distances are in tolerances,
+// each tolerance being the given length in grid units.
+void appendSide(Dice& dice, Vec2 a, Vec2 b, double tolerance, Ring& ring)
+{
+    const int pieces = 1 + dice.below(5);
+    const Vec2 along = b - a;
+    const double length = norm(along);
+    const Vec2 across = leftNormal(along) * (1.0 / length);
+    Vec2 from = a;
+    for (int k = 1; k <= pieces; ++k) {
+        Vec2 to = k == pieces ? b : a + along * (static_cast<double>(k) / pieces);
+        if (k < pieces) {
+            static constexpr double kOffsets[] = {0.0, 0.0, 0.0, 0.1, 0.3, 2.0, 1e3, -0.2, -5.0};
+            to = to + across * (kOffsets[dice.below(9)] * tolerance);
+            if (dice.below(8) == 0) { // a piece of a few tolerances, below and above the run's shortest edge
+                static constexpr double kShort[] = {3.0, 10.0, 20.0};
+                const Vec2 near = to + along * (kShort[dice.below(3)] * tolerance / length);
+                ring.push_back(Curve::line(from, to));
+                from = to;
+                to = near;
+            }
+        }
+        ring.push_back(Curve::line(from, to));
+        from = to;
+    }
+}
+
+// A wall's outline: a box on the grid whose sides come in pieces, one side now and then a half circle.
+Ring outline(Dice& dice, double x0, double y0, double x1, double y1, double tolerance)
+{
+    const Vec2 corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    const int arcSide = dice.below(6);
+    Ring ring;
+    for (int side = 0; side < 4; ++side) {
+        const Vec2 a = corners[side];
+        const Vec2 b = corners[(side + 1) % 4];
+        if (side == arcSide) {
+            const Vec2 centre = (a + b) * 0.5;
+            const double radius = distance(a, b) * 0.5;
+            const double start = std::atan2(a.y - centre.y, a.x - centre.x);
+            Curve arc = Curve::arc(centre, radius, start, dice.below(2) ? kPi : -kPi);
+            arc.start = a;
+            arc.end = b;
+            ring.push_back(arc);
+        } else {
+            appendSide(dice, a, b, tolerance, ring);
+        }
+    }
+    return ring;
+}
+
+constexpr int kGrid = 12;
+
+Profile randomWalls(Dice& dice, double tolerance)
+{
+    Profile profile;
+    const int walls = 1 + dice.below(3);
+    for (int w = 0; w < walls; ++w) {
+        const double x0 = dice.below(kGrid - 4);
+        const double y0 = dice.below(kGrid - 4);
+        const double x1 = x0 + 3 + dice.below(kGrid - 3 - static_cast<int>(x0));
+        const double y1 = y0 + 2 + dice.below(3);
+        Ring ring = dice.below(2) ? outline(dice, x0, y0, x1, y1, tolerance) : outline(dice, y0, x0, y1, x1, tolerance);
+        profile.push_back(dice.below(5) == 0 ? reversedRing(ring) : ring);
+        // Holes at random inside the wall: most touch nothing, some meet a cutter or the wall's round end.
+        const int holes = dice.below(7);
+        for (int h = 0; h < holes; ++h) {
+            const Ring& wall = profile.back();
+            Box extent;
+            for (const Curve& curve : wall)
+                extent.add(extentOf(curve));
+            const double hx = extent.xmin + 0.25 + dice.unit() * (extent.xmax - extent.xmin - 1.0);
+            const double hy = extent.ymin + 0.25 + dice.unit() * (extent.ymax - extent.ymin - 1.0);
+            const double size = 0.1 + 0.3 * dice.unit();
+            Ring hole = dice.below(3) ? box(hx, hy, hx + size, hy + size) : disc({hx + size, hy + size}, size);
+            profile.push_back(dice.below(3) ? reversedRing(hole) : hole);
+        }
+    }
+    return profile;
+}
+
+Profile randomCutters(Dice& dice)
+{
+    Profile profile;
+    const int count = 1 + dice.below(3);
+    for (int k = 0; k < count; ++k) {
+        const double x0 = dice.below(kGrid);
+        const double y0 = dice.below(kGrid);
+        switch (dice.below(4)) {
+        case 0:
+            profile.push_back(disc({x0, y0}, 1 + dice.below(2)));
+            break;
+        case 1: // a door, its ends on the grid lines of the walls' sides
+            profile.push_back(box(x0, y0, x0 + 1, y0 + 2 + dice.below(2)));
+            break;
+        default:
+            profile.push_back(box(x0, y0, x0 + 1 + dice.below(3), y0 + 1 + dice.below(3)));
+            break;
+        }
+    }
+    return profile;
+}
+
+bool clockwiseOnly(const Profile& profile)
+{
+    return std::all_of(profile.begin(), profile.end(), [](const Ring& ring) { return ringDoubleArea(ring) < 0.0; });
+}
+
+// The Boolean with every ring in one arrangement, no piece of it left out or replaced.
+Hosk::ErrorStatus wholeArrangementBoolean(BooleanOperation operation, const Profile& receiver, const Profile& other,
+                                          Region& result)
+{
+    result = {};
+    const double used = effectiveTolerance(receiver, other, kTolerance);
+    KalGeKernel::Vector<InputEdge> edges;
+    const Profile* operands[2] = {&receiver, &other};
+    for (int operand = 0; operand < 2; ++operand)
+        for (std::size_t r = 0; r < operands[operand]->size(); ++r) {
+            const Ring& ring = (*operands[operand])[r];
+            for (std::size_t s = 0; s < ring.size(); ++s)
+                edges.push_back(
+                    {ring[s], {operand, static_cast<std::int32_t>(r), static_cast<std::int32_t>(s)}, operand});
+        }
+    if (edges.empty())
+        return Hosk::eOk;
+    Arrangement arrangement;
+    if (const auto status = arrangement.build(std::move(edges), 2, used); status != Hosk::eOk)
+        return status;
+    KalGeKernel::Vector<bool> inside(arrangement.faces().size());
+    for (std::size_t f = 0; f < inside.size(); ++f) {
+        const bool a = arrangement.winding(static_cast<int>(f), 0) != 0;
+        const bool b = arrangement.winding(static_cast<int>(f), 1) != 0;
+        inside[f] = operation == BooleanOperation::unite       ? a || b
+                    : operation == BooleanOperation::intersect ? a && b
+                                                               : a && !b;
+    }
+    result = buildRegion(arrangement, inside);
+    if (operation == BooleanOperation::unite && !(receiver.empty() && other.empty()) && clockwiseOnly(receiver) &&
+        clockwiseOnly(other))
+        for (PieceRing& ring : result.rings)
+            reverseRing(ring);
+    return Hosk::eOk;
+}
+
+// Ring for ring and piece for piece: the same sources and source parameters, the same kind, arcs on their
+// source's exact circle, ends within the tolerance.
+void compareRegions(const Region& got, const Region& expected, double tolerance, std::ostringstream& problems)
+{
+    if (got.rings.size() != expected.rings.size()) {
+        problems << " " << got.rings.size() << " rings instead of " << expected.rings.size() << ";";
+        return;
+    }
+    for (std::size_t r = 0; r < got.rings.size(); ++r) {
+        const PieceRing& a = got.rings[r];
+        const PieceRing& b = expected.rings[r];
+        if (a.size() != b.size()) {
+            problems << " ring " << r << " has " << a.size() << " pieces instead of " << b.size() << ";";
+            continue;
+        }
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            const Piece& p = a[k];
+            const Piece& q = b[k];
+            const bool same =
+                p.source == q.source && std::abs(p.sourceStart - q.sourceStart) <= 1e-9 &&
+                std::abs(p.sourceEnd - q.sourceEnd) <= 1e-9 && p.curve.kind == q.curve.kind &&
+                distance(p.curve.start, q.curve.start) <= tolerance &&
+                distance(p.curve.end, q.curve.end) <= tolerance &&
+                (!p.curve.isArc() || (p.curve.centre == q.curve.centre && p.curve.radius == q.curve.radius));
+            if (!same) {
+                problems << " ring " << r << " piece " << k << " is (" << p.source.operand << ", " << p.source.ring
+                         << ", " << p.source.segment << ") " << p.sourceStart << ".." << p.sourceEnd << " instead of ("
+                         << q.source.operand << ", " << q.source.ring << ", " << q.source.segment << ") "
+                         << q.sourceStart << ".." << q.sourceEnd << " ends off by "
+                         << distance(p.curve.start, q.curve.start) << ", " << distance(p.curve.end, q.curve.end) << ";";
+                return;
+            }
+        }
+    }
+}
+
+std::string runCase(std::uint64_t seed)
+{
+    Dice dice(seed);
+    const double scale = dice.below(2) == 0 ? 1.0 : 1000.0;
+    const Placement placement{dice.unit() * kTwoPi, {(dice.unit() - 0.5) * 2e6, (dice.unit() - 0.5) * 2e6}};
+    auto place = [&](const Profile& profile) {
+        Profile placed;
+        for (const Ring& ring : profile) {
+            Ring curves;
+            for (Curve curve : ring) {
+                curve.start = curve.start * scale;
+                curve.end = curve.end * scale;
+                curve.centre = curve.centre * scale;
+                curve.radius *= scale;
+                curves.push_back(placement.apply(curve));
+            }
+            placed.push_back(curves);
+        }
+        return placed;
+    };
+    Profile walls = place(randomWalls(dice, kTolerance / scale));
+    const Profile cutters = place(randomCutters(dice));
+    // Each joint opened by a fraction of the tolerance, as rounding leaves it.
+    const bool jittered = dice.below(2) == 0;
+    if (jittered)
+        for (Ring& ring : walls)
+            for (std::size_t k = 0; k < ring.size(); ++k)
+                if (!ring[k].isArc())
+                    ring[k].end = ring[k].end + Vec2{dice.unit() - 0.5, dice.unit() - 0.5} * (0.5 * kTolerance);
+    const double tolerance = effectiveTolerance(walls, cutters, kTolerance);
+    std::ostringstream problems;
+    const BooleanOperation operations[] = {BooleanOperation::unite, BooleanOperation::subtract,
+                                           BooleanOperation::intersect};
+    Region results[3];
+    for (int k = 0; k < 3; ++k) {
+        Region expected;
+        const auto status = booleanOf(operations[k], walls, cutters, kTolerance, results[k]);
+        const auto wholeStatus = wholeArrangementBoolean(operations[k], walls, cutters, expected);
+        if (status != Hosk::eOk)
+            problems << " operation " << k << " failed with " << status << ";";
+        if (status != wholeStatus) {
+            problems << " operation " << k << " gives " << status << " instead of " << wholeStatus << ";";
+            continue;
+        }
+        std::ostringstream differences;
+        compareRegions(results[k], expected, jittered ? 2.0 * tolerance : 0.0, differences);
+        if (!differences.str().empty())
+            problems << " operation " << k << ":" << differences.str();
+    }
+    Dice samples(seed ^ 0x51ed270b2f1f9a3dull);
+    for (int s = 0; s < kSamplesPerCase; ++s) {
+        const Vec2 p = placement.apply(Vec2{samples.unit() * kGrid, samples.unit() * kGrid} * scale);
+        if (RegionOracle::clearance(walls, p) < 1e-3 * scale || RegionOracle::clearance(cutters, p) < 1e-3 * scale)
+            continue;
+        const bool inA = RegionOracle::windingNumber(walls, p) != 0;
+        const bool inB = RegionOracle::windingNumber(cutters, p) != 0;
+        const bool expected[3] = {inA || inB, inA && !inB, inA && inB};
+        for (int k = 0; k < 3; ++k) {
+            const int winding = RegionOracle::windingNumber(RegionOracle::curvesOf(results[k]), p);
+            const int inside = k == 0 && clockwiseOnly(walls) && clockwiseOnly(cutters) ? -1 : 1;
+            if (winding != (expected[k] ? inside : 0))
+                problems << " operation " << k << " winds " << winding << " at a sample;";
+        }
+    }
+    return problems.str();
+}
+
+// Inputs on which the shortcuts once gave another result than the whole arrangement.
+TEST(WholeArrangementChecks, InputsThatOnceDiffered)
+{
+    const struct {
+        const char* what;
+        Profile receiver;
+    } cases[] = {
+        // A wall's round end, tangent to the pieced side beside it, its joints open within the tolerance: the
+        // contact of the arc with the side's stand-in line lay a little farther from the joint than its contact
+        // with the side's last piece, and became a vertex of its own.
+        {"round end beside a straight run",
+         {Ring{Curve::line({910149.29124066059, 846946.60805242159}, {910149.36624850892, 846945.94561882457}),
+               Curve::line({910149.36624850787, 846945.9456188269}, {910149.44125634746, 846945.28318523197}),
+               Curve::line({910149.44125634921, 846945.28318523162}, {910149.51626419148, 846944.6207516354}),
+               arcThrough({910153.98769095959, 846945.12705458573}, 4.5, 3.2543431617056431, -kPi,
+                          {910149.51626419357, 846944.62075163668}, {910158.45911772561, 846945.63335753477}),
+               Curve::line({910158.45911772561, 846945.63335753477}, {910158.40286182135, 846946.13018272817}),
+               Curve::line({910158.40286182251, 846946.13018272875}, {910158.34660596133, 846946.62700792507}),
+               Curve::line({910158.34660595912, 846946.62700792716}, {910158.34660593583, 846946.62700812577}),
+               Curve::line({910158.34660593665, 846946.62700812588}, {910158.29035005369, 846947.12383311999}),
+               Curve::line({910158.29035005602, 846947.12383312115}, {910158.23409419123, 846947.62065832142}),
+               Curve::line({910158.23409419262, 846947.62065831968}, {910156.44552348158, 846947.41813718888}),
+               Curve::line({910156.44552348065, 846947.4181371897}, {910154.65695277951, 846947.21561596007}),
+               Curve::line({910154.65695277986, 846947.21561596042}, {910154.65695268288, 846947.21561594692}),
+               Curve::line({910154.65695268044, 846947.21561594913}, {910152.8683820758, 846947.01309475931}),
+               Curve::line({910152.86838207569, 846947.01309476094}, {910151.07981249399, 846946.81056366256}),
+               Curve::line({910151.07981249213, 846946.81056366465}, {910149.29124066036, 846946.60805242148})}}},
+    };
+    for (const auto& c : cases)
+        for (const BooleanOperation operation :
+             {BooleanOperation::unite, BooleanOperation::subtract, BooleanOperation::intersect}) {
+            const Profile other{box(910150, 846946, 910151, 846947)};
+            Region result;
+            Region expected;
+            ASSERT_EQ(booleanOf(operation, c.receiver, other, kTolerance, result), Hosk::eOk) << c.what;
+            ASSERT_EQ(wholeArrangementBoolean(operation, c.receiver, other, expected), Hosk::eOk) << c.what;
+            std::ostringstream differences;
+            compareRegions(result, expected, 2.0 * kTolerance, differences);
+            EXPECT_EQ(differences.str(), "") << c.what;
+        }
+}
+
+TEST(WholeArrangementChecks, BooleansOfPiecedWallsMatchTheWholeArrangement)
+{
+    const char* configured = std::getenv("QUINTOR_RANDOM_CASES");
+    const char* firstSeed = std::getenv("QUINTOR_RANDOM_FIRST");
+    const int count = configured ? std::atoi(configured) : kDefaultCaseCount;
+    const int first = firstSeed ? std::atoi(firstSeed) : 1;
+    int failures = 0;
+    for (int i = first; i < first + count; ++i) {
+        const std::string problems = runCase(static_cast<std::uint64_t>(i));
+        if (!problems.empty()) {
+            ++failures;
+            if (failures <= 20)
+                ADD_FAILURE() << "seed " << i << ":" << problems;
+        }
+    }
+    EXPECT_EQ(failures, 0) << "of " << count << " cases";
+}
+
+} // namespace
