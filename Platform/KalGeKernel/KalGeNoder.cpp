@@ -123,7 +123,9 @@ private:
         mBoxes.push_back(extentOf(mCurves.back()).grown(mTolerance));
     }
 
-    // Pairs of pieces whose boxes overlap and of which at least one is new since the last round.
+    // Pairs of pieces whose boxes overlap and of which at least one is new since the last round, in the order
+    // of the pieces. Crossings found close together merge into the vertex made first, so the order must not
+    // depend on how the pairs were found, nor on pieces elsewhere.
     void findCandidatePairs()
     {
         mPairs.clear();
@@ -133,16 +135,17 @@ private:
             std::erase_if(mPairs, [this](const std::pair<int, int>& pair) {
                 return !mFresh[static_cast<std::size_t>(pair.first)] && !mFresh[static_cast<std::size_t>(pair.second)];
             });
-            return;
+        } else {
+            // After the first round only a few pieces are new; comparing them directly is cheaper.
+            for (std::size_t i = 0; i < mPieces.size(); ++i) {
+                if (!mFresh[i])
+                    continue;
+                for (std::size_t j = 0; j < mPieces.size(); ++j)
+                    if (j != i && (!mFresh[j] || j > i) && mBoxes[i].overlaps(mBoxes[j]))
+                        mPairs.push_back(std::minmax(static_cast<int>(i), static_cast<int>(j)));
+            }
         }
-        // After the first round only a few pieces are new; comparing them directly is cheaper.
-        for (std::size_t i = 0; i < mPieces.size(); ++i) {
-            if (!mFresh[i])
-                continue;
-            for (std::size_t j = 0; j < mPieces.size(); ++j)
-                if (j != i && (!mFresh[j] || j > i) && mBoxes[i].overlaps(mBoxes[j]))
-                    mPairs.push_back(std::minmax(static_cast<int>(i), static_cast<int>(j)));
-        }
+        std::sort(mPairs.begin(), mPairs.end());
     }
 
     void findCrossings(Vector<CutRequest>& requests)

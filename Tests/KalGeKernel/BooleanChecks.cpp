@@ -430,3 +430,40 @@ TEST(BooleanChecks, FlushDoorsAtEveryAngle)
 }
 
 } // namespace
+
+namespace {
+
+// Three edges that cross nearly at one point, their three crossings less than two tolerances apart, merge
+// into the one vertex that is made first. Which one that is must not depend on how many edges the overlay
+// holds elsewhere: a row of touching boxes far away, which goes through the arrangement too, leaves the
+// vertex where it was.
+TEST(BooleanChecks, ResultsDoNotChangeWithRingsFarAway)
+{
+    const double offset = 1.5e-8;              // the third edge crosses the first this far from where the second does
+    const Profile receiver{box(-1, -1, 1, 0)}; // its top edge runs along y = 0
+    const Profile cutters{
+        Ring{Curve::line({-1, -1}, {1, 1}), Curve::line({1, 1}, {1, -1}), Curve::line({1, -1}, {-1, -1})},
+        Ring{Curve::line({-2, 2 + offset}, {1, -1 + offset}), Curve::line({1, -1 + offset}, {1, 2 + offset}),
+             Curve::line({1, 2 + offset}, {-2, 2 + offset})}};
+    Profile withRow = receiver;
+    for (int k = 0; k < 8; ++k)
+        withRow.push_back(box(100 + k, 0, 101 + k, 1));
+    // The vertex of the result that lies nearest to the crossings; the row lies far beyond the first guess.
+    auto nearest = [](const Region& region) {
+        Vec2 best{10, 10};
+        for (const PieceRing& ring : region.rings)
+            for (const Piece& piece : ring)
+                if (norm(piece.curve.start) < norm(best))
+                    best = piece.curve.start;
+        return best;
+    };
+    for (const BooleanOperation operation :
+         {BooleanOperation::unite, BooleanOperation::subtract, BooleanOperation::intersect}) {
+        const Vec2 alone = nearest(boolean(operation, receiver, cutters));
+        const Vec2 beside = nearest(boolean(operation, withRow, cutters));
+        EXPECT_LT(norm(alone), 2e-8);
+        EXPECT_TRUE(alone == beside) << alone.x << ", " << alone.y << " and " << beside.x << ", " << beside.y;
+    }
+}
+
+} // namespace
