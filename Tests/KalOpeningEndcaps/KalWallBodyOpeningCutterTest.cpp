@@ -20,6 +20,7 @@
 #include "KalOpeningShapes/KalOpenShape.h"
 
 #include "Moldex/Body.h"
+#include "Moldex/BooleanFaults.h"
 #include "ZyGeCircArc3d.h"
 
 #include <array>
@@ -163,6 +164,51 @@ TEST(KalWallBodyOpeningCutter, APointedJambTakesItsCapShapeOutOfTheWallEnd)
     EXPECT_NEAR(wrapped[0], 69120.0 - 10368.0 - 9.0 * 48.0, kVolumeTolerance);
     const std::vector<double> plain = volumes(scene, wallId, false);
     EXPECT_NEAR(plain[0], 69120.0 - 10368.0, kVolumeTolerance);
+}
+
+// Whichever Boolean fails while the pointed jamb is wrapped, the wall keeps a whole answer: the opening wrapped,
+// the opening cut without its endcaps when they could not be built, or the component given up and the failure
+// said; never a hole with a groove where a ring is missing, nor a lost component reported as success.
+TEST(KalWallBodyOpeningCutter, AFailedBooleanCutsTheOpeningPlainOrSaysTheComponentWasLost)
+{
+    constexpr double kWrapped = 69120.0 - 10368.0 - 9.0 * 48.0;
+    constexpr double kPlain = 69120.0 - 10368.0;
+    const auto cut = [&](long failing, long& booleans) {
+        KalScene scene;
+        const ZyDbObjectId wallId = styledWall(scene);
+        const ZyDbObjectId opening = anchoredOpening(scene, wallId, 42.0, 24.0, 36.0, 48.0);
+        setOpeningEndcapStyle(scene, opening, pointedStartJambStyle(scene));
+        std::vector<std::unique_ptr<Moldex::Body>> bodies;
+        Hosk::ErrorStatus status = Hosk::eOk;
+        scene.edit<KalDbWall>(wallId, [&](KalDbWall& wall) {
+            Moldex::armBooleanFault(failing);
+            status = wall.wallImp()->getComponentBodies(bodies, cutSwitches(true));
+            booleans = Moldex::booleansSinceArmed();
+            Moldex::armBooleanFault(0);
+        });
+        const double volume = bodies.size() == 1 && bodies[0] != nullptr ? bodies[0]->volume() : 0.0;
+        return std::pair{status, volume};
+    };
+    long booleans = 0;
+    const auto [status, volume] = cut(0, booleans);
+    ASSERT_EQ(status, Hosk::eOk);
+    EXPECT_NEAR(volume, kWrapped, kVolumeTolerance);
+    ASSERT_GT(booleans, 0);
+    int plainCuts = 0;
+    for (long failing = 1; failing <= booleans; ++failing) {
+        SCOPED_TRACE(failing);
+        long ignored = 0;
+        const auto [failedStatus, failedVolume] = cut(failing, ignored);
+        if (failedStatus != Hosk::eOk) {
+            EXPECT_NEAR(failedVolume, 0.0, kVolumeTolerance);
+        } else if (std::fabs(failedVolume - kPlain) <= kVolumeTolerance) {
+            ++plainCuts;
+        } else {
+            EXPECT_NEAR(failedVolume, kWrapped, kVolumeTolerance);
+        }
+    }
+    // The sweeps of the caps are among the Booleans, and each of their failures leaves the plain cut.
+    EXPECT_GT(plainCuts, 0);
 }
 
 // A window whose anchor names no style takes the wall style's window default, not the bare opening's. The
