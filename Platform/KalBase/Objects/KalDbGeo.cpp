@@ -1,6 +1,8 @@
 #include "Objects/KalDbGeo.h"
 
 #include "Anchors/KalDbAnchor.h"
+#include "Anchors/KalImpAnchorToRef.h"
+#include "Objects/KalParamInfo.h"
 #include "Relations/KalObjRelGraph.h"
 
 #include "ZyDbDatabase.h"
@@ -96,7 +98,12 @@ Hosk::ErrorStatus KalDbGeo::releaseAnchor()
         }
         m_ecsPending = false;
     }
-    geoImp()->recordParameterChanged(kAnchorDetachedParam, desc());
+    // The record names the host the entity leaves, for whoever hears of the change.
+    const KalDbAnchor* anchor = residentAnchor();
+    const auto* toHost = anchor != nullptr ? KalImpAnchorToRef::cast(anchor->imp()) : nullptr;
+    geoImp()->recordParameterChanged(
+        std::make_unique<KalParamInfoObjectId>(kAnchorDetachedParam, desc(), KalImpObj::kAllChangeFlags, geoImp(),
+                                               toHost != nullptr ? toHost->singleReferenceId() : ZyDbObjectId::kNull));
     geoImp()->setAnchorId(ZyDbObjectId::kNull);
     m_memoryAnchor.reset();
     recordReferencesModified();

@@ -158,14 +158,27 @@ void KalImpObj::assertParentWriteEnabled() const
     }
 }
 
-void KalImpObj::recordParameterChanged(std::int32_t number, const ZyRxClass* recordedClass, std::int32_t flags) const
+KalDbServices* KalImpObj::parameterRecorder() const
 {
     KalDbServices* services = dbServices();
-    if (services == nullptr || !services->isResident() || services->isParameterRecordingMuted()) {
+    return services != nullptr && services->isResident() && !services->isParameterRecordingMuted() ? services : nullptr;
+}
+
+void KalImpObj::recordParameterChanged(std::int32_t number, const ZyRxClass* recordedClass, std::int32_t flags) const
+{
+    if (parameterRecorder() != nullptr) {
+        recordParameterChanged(std::make_unique<KalParamInfo>(number, recordedClass, flags, this));
+    }
+}
+
+void KalImpObj::recordParameterChanged(std::unique_ptr<KalParamInfo> record) const
+{
+    KalDbServices* services = parameterRecorder();
+    if (record == nullptr || services == nullptr) {
         return;
     }
     KalParamContainer records;
-    records.append(number, recordedClass, flags, this);
+    records.append(std::move(record));
     for (KalImpObj* ancestor = m_impParent; ancestor != nullptr; ancestor = ancestor->m_impParent) {
         ancestor->parameterChanged(records);
     }

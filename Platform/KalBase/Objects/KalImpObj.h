@@ -19,10 +19,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class KalDbServices;
 class KalObjReferenceMap;
 class KalParamContainer;
+class KalParamInfo;
 class KalScaleInfo;
 class KalSummaryInfo;
 class ZyDbAuditInfo;
@@ -102,6 +104,8 @@ public:
     // Records a change of the given parameter of the given class, before the new value is stored.
     void recordParameterChanged(std::int32_t number, const ZyRxClass* recordedClass,
                                 std::int32_t flags = kAllChangeFlags) const;
+    // The same with a record of the caller's making, which carries the old value.
+    void recordParameterChanged(std::unique_ptr<KalParamInfo> record) const;
     // Tells the relation graph that the owner's references changed.
     void recordParentReferencesModified() const;
 
@@ -123,6 +127,10 @@ protected:
     }
 
 private:
+    // The database object that keeps this object's change records, or null while nothing is recorded: no
+    // such object, one in no drawing, or one whose recording is muted.
+    KalDbServices* parameterRecorder() const;
+
     KalImpObj* m_impParent = nullptr;
     KalDbServices* m_dbParent = nullptr;
     std::int16_t m_readVersion = KalVersion::kCurrent;

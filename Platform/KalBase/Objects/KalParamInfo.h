@@ -6,6 +6,8 @@
 // component), so that listeners can tell what changed from the last record backwards.
 #pragma once
 
+#include "ZyDbObjectId.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,6 +57,21 @@ private:
     const ZyRxObject* m_object;
     // Taken when recording, so that the test never touches an object that is gone.
     const ZyRxClass* m_objectClass;
+};
+
+// A record that carries the id a parameter held before the change, such as the host an entity leaves.
+class KalParamInfoObjectId : public KalParamInfo {
+public:
+    KalParamInfoObjectId(std::int32_t number, const ZyRxClass* recordedClass, std::int32_t flags,
+                         const ZyRxObject* object, ZyDbObjectId oldValue)
+        : KalParamInfo(number, recordedClass, flags, object), m_oldValue(oldValue)
+    {
+    }
+
+    ZyDbObjectId oldValue() const { return m_oldValue; }
+
+private:
+    ZyDbObjectId m_oldValue;
 };
 
 // The records of one change, first the object that changed, then its ancestors.

@@ -5,6 +5,7 @@
 #include "KalTestWallAndDoor.h"
 
 #include "Anchors/KalDbAnchorPointer.h"
+#include "Objects/KalParamInfo.h"
 #include "Relations/KalObjRelGraph.h"
 
 #include "ZyDbEditor.h"
@@ -342,7 +343,15 @@ TEST(KalCurveAnchor, AReleasedDoorKeepsItsPresentPlaceAndItsAnchorStays)
     moveWallUnheard(scene, wall);
     const ZyDbObjectId anchor = scene.read<KalDbTestDoor>(door)->anchorId();
     ASSERT_FALSE(anchor.isNull());
-    scene.edit<KalDbTestDoor>(door, [](KalDbTestDoor& d) { EXPECT_EQ(d.releaseAnchor(), Hosk::eOk); });
+    scene.edit<KalDbTestDoor>(door, [&](KalDbTestDoor& d) {
+        EXPECT_EQ(d.releaseAnchor(), Hosk::eOk);
+        // The change record names the wall the door left.
+        ASSERT_FALSE(d.parameterChanges().empty());
+        const auto* left = dynamic_cast<const KalParamInfoObjectId*>(d.parameterChanges().back().first());
+        ASSERT_NE(left, nullptr);
+        EXPECT_TRUE(left->is(KalDbGeo::desc(), KalDbGeo::kAnchorDetachedParam));
+        EXPECT_EQ(left->oldValue(), wall);
+    });
     {
         auto released = scene.read<KalDbTestDoor>(door);
         EXPECT_TRUE(released->anchorId().isNull());
