@@ -231,6 +231,13 @@ public:
     bool filterOffLayers() const { return m_filterOffLayers; }
     void setFilterOffLayers(bool filter) { m_filterOffLayers = filter; }
 
+    // What the draw is for, and what the viewport's draw is for: settable, 2 (the standard display) by default.
+    // Some values ask for no graphics or no clipping, so no stream starts with them.
+    ZyGiRegenType regenType() const { return m_regenType; }
+    void setRegenType(ZyGiRegenType type) { m_regenType = type; }
+    ZyGiRegenType viewportRegenType() const { return m_viewportRegenType; }
+    void setViewportRegenType(ZyGiRegenType type) { m_viewportRegenType = type; }
+
     // Queries, false by default.
     virtual bool isDragging() const;
     virtual bool regenAbort() const;
@@ -359,6 +366,8 @@ private:
     ZyGeVector3d m_viewDirection{0.0, 0.0, 1.0};
     std::string m_componentName;
     bool m_geometryShareEnabled = false;
+    ZyGiRegenType m_regenType = kZyGiStandardDisplay;
+    ZyGiRegenType m_viewportRegenType = kZyGiStandardDisplay;
     std::vector<SharedPiece> m_sharedPieces;
     bool m_filterFrozenLayers = true;
     bool m_filterOffLayers = true;

@@ -12,6 +12,8 @@ KalStreamZyGi::KalStreamZyGi(ZyGiDrawContext& context, ZyDbDatabase* database)
     : KalStreamHosk(database), m_context(&context)
 {
     setViewDir(context.viewport().viewDirection());
+    setRegenType(context.regenType());
+    setViewportRegenType(context.regenType());
     static_cast<void>(pushProperties(context.properties()));
 }
 

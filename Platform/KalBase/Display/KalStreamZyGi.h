@@ -1,7 +1,7 @@
 // The stream that feeds the host's graphics: what the representations draw reaches the draw context's sink
 // in world coordinates with the stream's properties, the block path and the component name. It alone has a
 // viewport-draw context, shows editor symbols and takes component names. Its view direction is the
-// viewport's.
+// viewport's, and both its regeneration types start as the context's.
 #pragma once
 
 #include "Display/KalStreamHosk.h"

@@ -3,6 +3,7 @@
 #include "Display/KalStreamCollectBodies.h"
 #include "Display/KalStreamCurves.h"
 #include "Display/KalStreamExtent.h"
+#include "Display/KalStreamZyGi.h"
 
 #include "ZyGeCircArc2d.h"
 #include "ZyGeCircArc3d.h"
@@ -14,6 +15,10 @@
 #include "ZyGeLineSeg3d.h"
 #include "ZyGeMatrix3d.h"
 #include "ZyGePlane.h"
+#include "ZyGiDrawContext.h"
+#include "ZyGiRecordingSink.h"
+
+#include "ZyDbDatabase.h"
 
 #include "Moldex/Body.h"
 
@@ -184,6 +189,25 @@ TEST(KalStream, PlaneCurvesGoLikeTheirSpaceCounterparts)
     EXPECT_GT(chords.length(), perimeter * (1.0 - 2.0 * chords.deviationForFacets() / 10.0));
     const auto& first = std::get<KalStreamCurves::Line>(chords.curves()[0]);
     EXPECT_TRUE(first.start.isEqualTo(ZyGePoint3d(15, 0, 0)));
+}
+
+TEST(KalStream, RegenerationTypesAreTheStandardDisplayUnlessSetOrTakenFromTheContext)
+{
+    KalStreamCurves curves;
+    EXPECT_EQ(curves.regenType(), 2);
+    EXPECT_EQ(curves.viewportRegenType(), 2);
+    curves.setViewportRegenType(9);
+    EXPECT_EQ(curves.viewportRegenType(), 9);
+    EXPECT_EQ(curves.regenType(), 2);
+
+    ZyDbDatabase drawing;
+    ZyGiRecordingSink sink;
+    ZyGiDrawContext context(sink, drawing.currentViewport());
+    EXPECT_EQ(KalStreamZyGi(context, &drawing).viewportRegenType(), 2);
+    context.setRegenType(4);
+    const KalStreamZyGi stream(context, &drawing);
+    EXPECT_EQ(stream.regenType(), 4);
+    EXPECT_EQ(stream.viewportRegenType(), 4);
 }
 
 } // namespace
