@@ -240,6 +240,48 @@ int KalDbDispRep::materialGraphicsType() const
     return 0;
 }
 
+bool KalDbDispRep::useOSnapCache() const
+{
+    return true;
+}
+
+bool KalDbDispRep::doQuickSnap(const KalStreamHosk&, ZyDb::OsnapMode&, bool&)
+{
+    return false;
+}
+
+void KalDbDispRep::drawUnloadedEnhancedReferenceSymbol(const ZyDbEntity*, KalStreamHosk&) const {}
+
+Hosk::ErrorStatus KalDbDispRep::findDisplayRepName(KalRmCString& name) const
+{
+    assertReadEnabled();
+    name = KalRmCString();
+    ZyDbObjectPointer<ZyDbDictionary> owner(ownerId(), ZyDb::kForRead);
+    std::wstring key;
+    if (owner.openStatus() != Hosk::eOk || owner->nameAt(objectId(), key) != Hosk::eOk)
+        return Hosk::eKeyNotFound;
+    name = KalRmCString(std::move(key));
+    return Hosk::eOk;
+}
+
+void KalDbDispRep::setIsSimilarTo(const std::wstring& classNames)
+{
+    m_similarTo.clear();
+    std::size_t start = 0;
+    while (start <= classNames.size()) {
+        const std::size_t end = std::min(classNames.find(L';', start), classNames.size());
+        if (end > start)
+            m_similarTo.push_back(classNames.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+bool KalDbDispRep::isSimilarTo(const ZyRxClass* representationClass) const
+{
+    return representationClass != nullptr &&
+           std::find(m_similarTo.begin(), m_similarTo.end(), representationClass->name()) != m_similarTo.end();
+}
+
 bool KalDbDispRep::hasReliableGsMarkers() const
 {
     return true;
@@ -257,6 +299,18 @@ void KalDbDispRep::setDefaultVisibility(bool visible)
         return;
     assertWriteEnabled();
     m_defaultVisibility = visible;
+}
+
+Hosk::ErrorStatus KalDbDispRep::copyFrom(const ZyRxObject* source)
+{
+    const Hosk::ErrorStatus status = KalDbObject::copyFrom(source);
+    if (status != Hosk::eOk)
+        return status;
+    const KalDbDispRep* other = KalDbDispRep::cast(source);
+    if (other == nullptr)
+        return Hosk::eWrongClass;
+    setDefaultVisibility(other->defaultVisibility());
+    return Hosk::eOk;
 }
 
 Hosk::ErrorStatus KalDbDispRep::pmfOutFields(ZyDbPmfFiler* filer) const

@@ -91,6 +91,25 @@ public:
 
     // Whether the selection markers that the representation pushes tell its pieces apart; true by default.
     virtual bool hasReliableGsMarkers() const;
+    // Whether the entity's snaps may be taken from what an earlier draw found for them; true by default.
+    virtual bool useOSnapCache() const;
+    // Whether the draw is a quick pass for object snaps, which a representation answers by drawing nothing; it
+    // would then tell the snap mode asked for and whether the pass is the first. This host makes no such pass:
+    // the answer is always false and the arguments are left alone.
+    static bool doQuickSnap(const KalStreamHosk& stream, ZyDb::OsnapMode& mode, bool& first);
+    // The sign of an entity whose external reference is not loaded, drawn in its place; nothing by default.
+    virtual void drawUnloadedEnhancedReferenceSymbol(const ZyDbEntity* entity, KalStreamHosk& stream) const;
+
+    // The name the representation is filed under among its drawing's representations: its class's name for
+    // the one the manager makes, the name of a user copy for that. eKeyNotFound, with the name emptied, when
+    // it is filed under none.
+    [[nodiscard]] Hosk::ErrorStatus findDisplayRepName(KalRmCString& name) const;
+
+    // The representations of other kinds of object that this one resembles, as class names separated by ";",
+    // which a class declares in its constructor, so that a quick draw may stand one for the other. Not stored.
+    void setIsSimilarTo(const std::wstring& classNames);
+    bool isSimilarTo(const ZyRxClass* representationClass) const;
+    const std::vector<std::wstring>& similarRepresentations() const { return m_similarTo; }
 
     // Whether display configurations show the representation before they are told otherwise; true unless its
     // class says so at construction. Stored with the representation.
@@ -135,6 +154,8 @@ public:
 
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
+    // Copies the default visibility, not the default display properties: a copy has properties of its own.
+    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
 
     // Draws a sign at each of the entity's warnings that arose along the stream's current block path, in the
     // current coordinates, on streams that show editor symbols. Size 0 takes the sign's default.
@@ -163,4 +184,5 @@ private:
 
     ZyDbObjectId m_defaultDisplayProps;
     bool m_defaultVisibility = true;
+    std::vector<std::wstring> m_similarTo;
 };

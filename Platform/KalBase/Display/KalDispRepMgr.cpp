@@ -1,6 +1,7 @@
 #include "Display/KalDispRepMgr.h"
 
 #include "Dictionaries/KalRegularDictionary.h"
+#include "Display/KalDbDispProps.h"
 #include "Display/KalDbDispRep.h"
 #include "Display/KalDbDispRepConfig.h"
 #include "Display/KalDbDispRepSet.h"
@@ -163,6 +164,60 @@ Hosk::ErrorStatus KalDispRepMgr::ensureRepresentations(ZyDbDatabase* database)
         if (status != Hosk::eOk)
             return status;
     }
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus KalDispRepMgr::createUserRepFrom(ZyDbObjectId templateRepresentation, const std::wstring& name,
+                                                   ZyDbObjectId& representation, ZyDbObjectId& properties) const
+{
+    representation = ZyDbObjectId::kNull;
+    properties = ZyDbObjectId::kNull;
+    if (name.empty())
+        return Hosk::eInvalidInput;
+    std::unique_ptr<KalDbDispRep> copy;
+    ZyDbObjectId templateProperties;
+    {
+        ZyDbObjectPointer<KalDbDispRep> source(templateRepresentation, ZyDb::kForRead);
+        if (source.openStatus() != Hosk::eOk)
+            return source.openStatus();
+        std::unique_ptr<ZyRxObject> cloned = source->clone();
+        if (cloned == nullptr || KalDbDispRep::cast(cloned.get()) == nullptr)
+            return Hosk::eWrongClass;
+        copy.reset(static_cast<KalDbDispRep*>(cloned.release()));
+        templateProperties = source->defaultDisplayProps();
+    }
+    ZyDbDatabase* database = templateRepresentation.database();
+    ZyDbObjectPointer<ZyDbDictionary> dictionary(representationsDictionary(database, true), ZyDb::kForWrite);
+    if (dictionary.openStatus() != Hosk::eOk)
+        return dictionary.openStatus();
+    if (dictionary->has(name))
+        return Hosk::eDuplicateKey;
+    // The copy makes properties of its own, then takes the template's settings into them.
+    KalDbDispRep* raw = copy.get();
+    ZyDbObjectId id;
+    Hosk::ErrorStatus status = dictionary->setAt(name, copy, id);
+    dictionary.close();
+    if (status != Hosk::eOk)
+        return status;
+    status = raw->subSetDatabaseDefaults(database);
+    const ZyDbObjectId made = raw->defaultDisplayProps();
+    static_cast<void>(raw->close());
+    if (status == Hosk::eOk && !made.isNull() && !templateProperties.isNull()) {
+        ZyDbObjectPointer<KalDbDispProps> source(templateProperties, ZyDb::kForRead);
+        ZyDbObjectPointer<KalDbDispProps> target(made, ZyDb::kForWrite);
+        if (source.openStatus() == Hosk::eOk && target.openStatus() == Hosk::eOk)
+            status = target->copyFrom(source.object());
+    }
+    if (status != Hosk::eOk) {
+        for (const ZyDbObjectId filed : {made, id}) {
+            ZyDbObjectPointer<ZyDbObject> object(filed, ZyDb::kForWrite);
+            if (object.openStatus() == Hosk::eOk)
+                static_cast<void>(object->erase());
+        }
+        return status;
+    }
+    representation = id;
+    properties = made;
     return Hosk::eOk;
 }
 

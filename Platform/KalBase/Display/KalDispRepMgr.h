@@ -47,6 +47,12 @@ public:
     // the other drawing has none, and a failure to open the representation is returned as it came.
     [[nodiscard]] Hosk::ErrorStatus getViewIdFromXref(ZyDbObjectId representation, ZyDbDatabase* otherDrawing,
                                                       ZyDbObjectId& mapped) const;
+    // A user copy of a representation: one of the same class with the same settings, filed in the template's
+    // drawing under the name, with default display properties of its own that copy the template's. eInvalidInput
+    // for an empty name, eDuplicateKey for one that a representation of the drawing already has; a template that
+    // does not open gives its status. Out: the new representation and its properties, null on failure.
+    [[nodiscard]] Hosk::ErrorStatus createUserRepFrom(ZyDbObjectId templateRepresentation, const std::wstring& name,
+                                                      ZyDbObjectId& representation, ZyDbObjectId& properties) const;
     // The drawing's representation of exactly this class, ignoring user copies; null when it has none.
     ZyDbObjectId getViewId(ZyDbDatabase* database, const ZyRxClass* representationClass) const;
     // Appends the drawing's representations that draw the entity class, in registration order.

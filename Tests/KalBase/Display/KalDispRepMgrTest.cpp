@@ -10,6 +10,8 @@
 #include "Display/KalStreamCurves.h"
 #include "Notifications/KalNotificationMgr.h"
 
+#include "KalRmCString.h"
+
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDictionary.h"
 #include "ZyDbDrawEntity.h"
@@ -124,6 +126,93 @@ ZyDbObjectId addBox(ZyDbDatabase& drawing)
 
 // An entity of another drawing draws with that drawing's representation of the same class and name; where that
 // drawing has none, with the displayed drawing's own.
+TEST(KalDispRepMgr, ARepresentationIsNamedAsItIsFiledAndSaysWhichItResembles)
+{
+    ManagedScene scene;
+    KalRmCString name(L"stale");
+    {
+        ZyDbObjectPointer<KalDbDispRep> plan(scene.view(KalDbTestPlanRep::desc()), ZyDb::kForRead);
+        EXPECT_EQ(plan->findDisplayRepName(name), Hosk::eOk);
+        EXPECT_EQ(name.str(), KalDbTestPlanRep::desc()->name());
+    }
+    // A copy filed under a name of its own is known by that name; one filed nowhere by none.
+    ZyDbObjectPointer<ZyDbDictionary> named(scene.database()->namedObjectsDictionaryId(), ZyDb::kForRead);
+    ZyDbObjectId dictionaryId;
+    ASSERT_EQ(named->getAt(KalDispRepMgr::kRepresentationsDictionary, dictionaryId), Hosk::eOk);
+    named.close();
+    ZyDbObjectPointer<ZyDbDictionary> representations(dictionaryId, ZyDb::kForWrite);
+    std::unique_ptr<KalDbTestPlanRep> copy = std::make_unique<KalDbTestPlanRep>();
+    KalDbTestPlanRep* raw = copy.get();
+    ZyDbObjectId copyId;
+    ASSERT_EQ(representations->setAt(L"Plan for the client", copy, copyId), Hosk::eOk);
+    representations.close();
+    EXPECT_EQ(raw->findDisplayRepName(name), Hosk::eOk);
+    EXPECT_EQ(name.str(), L"Plan for the client");
+    EXPECT_EQ(raw->close(), Hosk::eOk);
+    KalDbTestPlanRep loose;
+    EXPECT_EQ(loose.findDisplayRepName(name), Hosk::eKeyNotFound);
+    EXPECT_TRUE(name.str().empty());
+
+    loose.setIsSimilarTo(L"KalDbTestModelRep;;KalDbTestDoorRep;");
+    EXPECT_EQ(loose.similarRepresentations().size(), 2u);
+    EXPECT_TRUE(loose.isSimilarTo(KalDbTestModelRep::desc()));
+    EXPECT_TRUE(loose.isSimilarTo(KalDbTestDoorRep::desc()));
+    EXPECT_FALSE(loose.isSimilarTo(KalDbTestPlanRep::desc()));
+}
+
+TEST(KalDispRepMgr, AUserCopyIsFiledUnderItsNameWithACopyOfTheTemplatesProperties)
+{
+    ManagedScene scene;
+    KalDispRepMgr& manager = KalDispRepMgr::instance();
+    const ZyDbObjectId plan = scene.view(KalDbTestPlanRep::desc());
+    const int before = scene.representationCount();
+    ZyDbObjectId templateProperties;
+    {
+        ZyDbObjectPointer<KalDbDispRep> representation(plan, ZyDb::kForWrite);
+        representation->setDefaultVisibility(false);
+        templateProperties = representation->defaultDisplayProps();
+        ZyDbObjectPointer<KalDbTestPlanProps> properties(templateProperties, ZyDb::kForWrite);
+        properties->cutElevation = 60.0;
+    }
+    ZyDbObjectId copy;
+    ZyDbObjectId copyProperties;
+    ASSERT_EQ(manager.createUserRepFrom(plan, L"Plan for the client", copy, copyProperties), Hosk::eOk);
+    {
+        ZyDbObjectPointer<KalDbDispRep> representation(copy, ZyDb::kForRead);
+        ASSERT_EQ(representation.openStatus(), Hosk::eOk);
+        EXPECT_EQ(representation->isA(), KalDbTestPlanRep::desc());
+        EXPECT_FALSE(representation->defaultVisibility());
+        EXPECT_EQ(representation->defaultDisplayProps(), copyProperties);
+        KalRmCString name;
+        EXPECT_EQ(representation->findDisplayRepName(name), Hosk::eOk);
+        EXPECT_EQ(name.str(), L"Plan for the client");
+        ZyDbObjectPointer<KalDbTestPlanProps> properties(copyProperties, ZyDb::kForRead);
+        ASSERT_EQ(properties.openStatus(), Hosk::eOk);
+        EXPECT_NE(copyProperties, templateProperties);
+        EXPECT_EQ(properties->cutElevation, 60.0);
+        EXPECT_EQ(properties->getOwningDispRep(), copy);
+    }
+    // The class's own representation is still the one that the class names.
+    EXPECT_EQ(scene.view(KalDbTestPlanRep::desc()), plan);
+
+    struct Refused {
+        ZyDbObjectId source;
+        std::wstring name;
+        Hosk::ErrorStatus status;
+    };
+    const Refused refused[] = {
+        {plan, L"", Hosk::eInvalidInput},
+        {plan, L"plan for the CLIENT", Hosk::eDuplicateKey},
+        {plan, KalDbTestModelRep::desc()->name(), Hosk::eDuplicateKey},
+        {ZyDbObjectId::kNull, L"Another", Hosk::eNullObjectId},
+    };
+    for (const Refused& each : refused) {
+        EXPECT_EQ(manager.createUserRepFrom(each.source, each.name, copy, copyProperties), each.status);
+        EXPECT_TRUE(copy.isNull() && copyProperties.isNull());
+    }
+    EXPECT_EQ(scene.representationCount(), before + 1);
+}
+
 TEST(KalDispRepMgr, EntitiesOfAnotherDrawingDrawWithThatDrawingsRepresentation)
 {
     ManagedScene scene;

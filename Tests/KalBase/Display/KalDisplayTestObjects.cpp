@@ -61,6 +61,14 @@ const ZyRxClass* KalDbTestPlanRep::displayPropsClass() const
     return KalDbTestPlanProps::desc();
 }
 
+Hosk::ErrorStatus KalDbTestPlanProps::copyFrom(const ZyRxObject* source)
+{
+    const Hosk::ErrorStatus status = KalDbDispProps::copyFrom(source);
+    if (const auto* other = KalDbTestPlanProps::cast(source); status == Hosk::eOk && other != nullptr)
+        cutElevation = other->cutElevation;
+    return status;
+}
+
 Hosk::ErrorStatus KalDbTestPlanProps::pmfOutFields(ZyDbPmfFiler* filer) const
 {
     return Kal::writeFields<KalDbDispProps>(this, filer, [&] { filer->writeDouble(cutElevation); });

@@ -84,6 +84,7 @@ public:
     KAL_DECLARE_DB_MEMBERS(KalDbTestPlanProps);
     static constexpr double kDefaultCutElevation = 42.0;
     double cutElevation = kDefaultCutElevation;
+    [[nodiscard]] Hosk::ErrorStatus copyFrom(const ZyRxObject* source) override;
     [[nodiscard]] Hosk::ErrorStatus pmfInFields(ZyDbPmfFiler* filer) override;
     [[nodiscard]] Hosk::ErrorStatus pmfOutFields(ZyDbPmfFiler* filer) const override;
 };
