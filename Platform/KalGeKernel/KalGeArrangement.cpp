@@ -230,6 +230,18 @@ bool Arrangement::isTie(const Leaving& first, const Leaving& second, double gap)
     return gap <= std::min(kTangentTieInTolerances * mTolerance / size, kWidestTangentTie);
 }
 
+// Two edges to different vertices whose tangents differ by less than the angle by which their curvatures
+// part them as far as the shorter reaches. At a tangency found through a third edge the vertex may lie
+// anywhere along the stretch where line and arc stay within the tolerance, and their tangents there differ
+// by more than the tolerance allows for, so only the side a short way out tells their order.
+bool Arrangement::curvesApartBeyondTangents(const Leaving& first, const Leaving& second, double gap) const
+{
+    if (gap > kWidestTangentTie || destination(first.halfEdge) == destination(second.halfEdge))
+        return false;
+    const double size = std::min(first.size, second.size);
+    return gap < 0.5 * std::abs(first.curvature - second.curvature) * size;
+}
+
 void Arrangement::sortAround(Vector<int>::iterator first, Vector<int>::iterator last, Vector<Leaving>& leaving) const
 {
     leaving.clear();
@@ -259,7 +271,7 @@ void Arrangement::sortAround(Vector<int>::iterator first, Vector<int>::iterator 
             double gap = leaving[i].angle - leaving[i - 1].angle;
             if (gap < 0.0)
                 gap += kTwoPi;
-            tied = isTie(leaving[i - 1], leaving[i], gap);
+            tied = isTie(leaving[i - 1], leaving[i], gap) || curvesApartBeyondTangents(leaving[i - 1], leaving[i], gap);
         }
         if (!tied) {
             sortTiedRun(leaving.begin() + static_cast<std::ptrdiff_t>(runStart),

@@ -283,6 +283,27 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          3,
          12.4316859955},
+        // A wall's side tangent to another wall's round end of radius 1000, where a third wall crosses both:
+        // the vertex lies where the three meet, a little along the stretch where side and arc stay within
+        // the tolerance, and there their tangents differ by more than the tolerance over the edges' length
+        // allows. Ordered by those tangents the arc lay on the wrong side of the side, though it curves away
+        // by far more, and the faces did not fit together.
+        {"tangency of a long side met by a third edge",
+         BooleanOperation::unite,
+         {Ring{Curve::line({586651.58160204859, 600623.24573649582}, {589506.81630405947, 599435.75476961094}),
+               Curve::line({589506.81630405947, 599435.75476961094}, {588876.59862115362, 600288.88176610833}),
+               Curve::line({588876.59862115362, 600288.88176610833}, {588134.9262814594, 600400.33642295364}),
+               Curve::line({588134.9262814594, 600400.33642295364}, {586651.58160204859, 600623.24573649582})},
+          Ring{Curve::line({587937.69047310634, 602452.43243330577}, {587491.87184592313, 599485.74307449919}),
+               arcThrough({588480.76829885866, 599337.13686543808}, 1000, 2.9924339713041848, -kPi,
+                          {587491.87184592313, 599485.74307449919}, {589469.66475179419, 599188.53065637697}),
+               Curve::line({589469.66475179419, 599188.53065637697}, {587937.69047310634, 602452.43243330577})},
+          Ring{Curve::line({584822.39490523865, 601909.35460755345}, {588555.0713935002, 599831.58509339194}),
+               Curve::line({588555.0713935002, 599831.58509339194}, {588777.98071698076, 601314.92977130914}),
+               Curve::line({588777.98071698076, 601314.92977130914}, {584822.39490523865, 601909.35460755345})}},
+         {},
+         4,
+         4050685.0704217958},
         // A hole that touches its outer ring at a point stays a hole.
         {"hole at a point",
          BooleanOperation::subtract,
