@@ -515,8 +515,9 @@ Feature randomFeature(std::mt19937& random, const Body& solid, bool edge)
 
 // A second convex solid that touches the first only at one of its vertices, or along part of one of its
 // edges: a vertex or an edge of the second, farthest out along its own direction, is laid onto that of the
-// first with the two directions opposed. It is then moved by `offset`.
-Body touchingSolid(std::mt19937& random, const Body& first, bool edge, const Vector3d& offset)
+// first with the two directions opposed. It is then moved by `offset`, and by `apart` along the first's
+// direction, away from it.
+Body touchingSolid(std::mt19937& random, const Body& first, bool edge, const Vector3d& offset, double apart = 0)
 {
     Body second = randomConvexSolid(random);
     const Feature mine = randomFeature(random, first, edge), theirs = randomFeature(random, second, edge);
@@ -532,7 +533,7 @@ Body touchingSolid(std::mt19937& random, const Body& first, bool edge, const Vec
     const Point3d contact = pointOf(mine), placedAt = pointOf(theirs);
     // The first's direction against the second's: the second's feature runs along the first's, its solid on
     // the far side.
-    const Transf3d onto = Transf3d::translation(offset) * frameOf(mine, -mine.outward, contact) *
+    const Transf3d onto = Transf3d::translation(offset + mine.outward * apart) * frameOf(mine, -mine.outward, contact) *
                           frameOf(theirs, theirs.outward, placedAt).inverse();
     second.transform(onto);
     return second;
@@ -548,17 +549,21 @@ Measures measure(const Body& body)
 }
 
 // One chain of Booleans with tools of two convex lumps that touch at a vertex or along an edge, their contact
-// off by `contactOffset` tolerances. The second lump of every tool is moved the same way, drawn for the chain,
-// and only lumps not moved are met again, so that no two faces of the chain lie farther apart than the offset
-// where they meet. Each result is judged by Booleans with one lump at a time: the volume by inclusion and
-// exclusion of the lumps' parts in the body, the area of an intersection as the sum of its parts', and the area
-// of a union or difference by doing it one lump after the other. Stops at the first fault.
+// off by `contactOffset` tolerances. Up to one tolerance, the second lump of every tool is moved the same way,
+// drawn for the chain, and only lumps not moved are met again, so that no two faces of the chain lie farther
+// apart than the offset where they meet; beyond it, the second lump is set apart from the first. Each result
+// is judged by Booleans with one lump at a time: the volume by inclusion and exclusion of the lumps' parts in
+// the body, the area of an intersection as the sum of its parts', and the area of a union or difference by
+// doing it one lump after the other. Stops at the first fault.
 void runTouchingSolidsChain(int seed, double contactOffset, Tally& tally, int steps = kOperationsPerChain)
 {
     std::mt19937 random(static_cast<unsigned>(seed));
     std::uniform_int_distribution<int> operation(0, 2), coin(0, 1);
     std::uniform_real_distribution<double> nearby(-60, 60);
-    const Vector3d offset = randomDirection(random) * (contactOffset * gEpsAbs);
+    // Lumps farther apart than the tolerance no longer touch; they are only set apart, as two lumps of one body
+    // into each other by that much would be no solid.
+    const bool setApart = contactOffset > 1;
+    const Vector3d offset = setApart ? Vector3d() : randomDirection(random) * (contactOffset * gEpsAbs);
     Body body = randomConvexSolid(random);
     std::vector<Body> lumps = {body};
     for (int step = 0; step < steps; ++step) {
@@ -572,7 +577,8 @@ void runTouchingSolidsChain(int seed, double contactOffset, Tally& tally, int st
             first.translate(box.center() - first.interval().center() +
                             Vector3d(nearby(random), nearby(random), nearby(random)));
         }
-        const Body second = touchingSolid(random, first, coin(random) != 0, offset);
+        const Body second =
+            touchingSolid(random, first, coin(random) != 0, offset, setApart ? contactOffset * gEpsAbs : 0);
         lumps.push_back(first);
         Body tool = first;
         tool.combine(second);
@@ -654,7 +660,7 @@ void runTouchingSolidsChains(double contactOffset)
 
 TEST(RandomBooleans, SlopedAndCurvedTouchingLumpsKeepTheSums)
 {
-    for (const double offset : {0.0, 0.1})
+    for (const double offset : {0.0, 0.1, 100.0})
         runTouchingSolidsChains(offset);
 }
 
