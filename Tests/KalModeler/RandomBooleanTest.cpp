@@ -483,7 +483,9 @@ Feature randomFeature(std::mt19937& random, const Body& solid, bool edge)
         }
     }
     if (!edge) {
-        std::sort(atVertex.begin(), atVertex.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        // Grouped by the vertices' serials, which unlike their addresses are the same in every run.
+        std::stable_sort(atVertex.begin(), atVertex.end(),
+                         [](const auto& x, const auto& y) { return x.first->serial() < y.first->serial(); });
         for (auto run = atVertex.begin(); run != atVertex.end();) {
             Feature feature{{run->first->point()}, {}};
             auto end = run;
