@@ -1,5 +1,6 @@
 #include "Objects/KalImpGeo.h"
 
+#include "Objects/KalDbGeo.h"
 #include "Objects/KalFiling.h"
 #include "Objects/KalScaleInfo.h"
 #include "Relations/KalObjReferenceMap.h"
@@ -126,7 +127,8 @@ void KalImpGeo::changeSystem(const ZyGePoint3d& origin, const ZyGeVector3d& xAxi
         return;
     }
     assertParentWriteEnabled();
-    recordParameterChanged(parameter, desc());
+    // The placement parameters are the entity's, which is what listeners ask for.
+    recordParameterChanged(parameter, KalDbGeo::desc());
     m_origin = origin;
     m_xAxis = xAxis;
     m_yAxis = yAxis;

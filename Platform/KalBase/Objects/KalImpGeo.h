@@ -32,7 +32,7 @@ class KalImpGeo : public KalImpEnt {
 public:
     KAL_DECLARE_MEMBERS(KalImpGeo);
 
-    // The parameters that the placement setters record.
+    // The parameters that the placement setters record, as parameters of KalDbGeo.
     enum Parameter : std::int32_t {
         kLocationParam = 2,
         kEcsParam = 5,

@@ -11,6 +11,7 @@
 #include "ZyDbEditor.h"
 #include "ZyGePlane.h"
 
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -454,4 +455,32 @@ TEST(KalCurveAnchor, TurningADoorGoesToItsAnchorUnlessTheDoorMovesFreely)
     expectVector(turnedFree->yDir(), {1.0, 0.0, 0.0});
     expectPoint(turnedFree->location(), {10.0, 20.0, 0.0});
     EXPECT_NEAR(turnedFree->rotation(), 3.0 * quarter, 1e-12);
+}
+
+// A move and a turn of an entity are recorded as the entity's placement parameters, which listeners ask for
+// by the entity's class.
+TEST(KalDbGeo, PlacementChangesAreRecordedAsTheEntitysParameters)
+{
+    KalScene scene;
+    const ZyDbObjectId door = scene.add<KalDbTestDoor>();
+    struct Case {
+        const char* change;
+        std::function<Hosk::ErrorStatus(KalDbTestDoor&)> apply;
+        std::int32_t parameter;
+    };
+    const Case cases[] = {
+        {"move",
+         [](KalDbTestDoor& d) {
+             return d.setLocation({10.0, 20.0, 0.0});
+         },
+         KalImpGeo::kLocationParam},
+        {"turn", [](KalDbTestDoor& d) { return d.setRotation(1.0); }, KalImpGeo::kEcsParam},
+    };
+    for (const Case& change : cases) {
+        scene.edit<KalDbTestDoor>(door, [&](KalDbTestDoor& d) {
+            ASSERT_EQ(change.apply(d), Hosk::eOk) << change.change;
+            ASSERT_FALSE(d.parameterChanges().empty()) << change.change;
+            EXPECT_TRUE(d.parameterChanges().back().first()->is(KalDbGeo::desc(), change.parameter)) << change.change;
+        });
+    }
 }
