@@ -6,6 +6,7 @@
 #include "ZyDbHostApplicationServices.h"
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbObjectAccess.h"
+#include "ZyDbRegenQueue.h"
 #include "ZyDbSymbolTable.h"
 #include "ZyDbSymbolTableRecord.h"
 #include "ZyDbTransactionManager.h"
@@ -102,6 +103,9 @@ ZyDbDatabase::~ZyDbDatabase()
         removeReactor(reactor);
     }
     m_table->destroyAll();
+    // The queue is kept by serial for the whole process: a drawing's own goes with it, or every drawing ever
+    // opened would leave its queue behind.
+    ZyDbRegenQueue::clear(this);
     serialRegistry()[m_serial] = nullptr;
     if (zydbHostApplicationServices()->workingDatabase() == this) {
         zydbHostApplicationServices()->setWorkingDatabase(nullptr);

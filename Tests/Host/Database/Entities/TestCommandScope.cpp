@@ -147,6 +147,24 @@ TEST_F(CommandScope, QueueForRegenOnlyCollects)
     EXPECT_TRUE(ZyDbRegenQueue::queued(&drawing).empty());
 }
 
+TEST(RegenQueue, GoesWithItsDrawing)
+{
+    ZyDbObjectId line;
+    {
+        ZyDbDatabase drawing;
+        ZyDbObjectPointer<ZyDbBlockTableRecord> space(drawing.modelSpaceId(), ZyDb::kForWrite);
+        auto entity = std::make_unique<ZyDbLine>(ZyGePoint3d(0, 0, 0), ZyGePoint3d(10, 0, 0));
+        entity->setDatabaseDefaults(&drawing);
+        ZyDbLine* raw = entity.get();
+        ASSERT_EQ(space->appendObject(line, entity), Hosk::eOk);
+        ASSERT_EQ(raw->close(), Hosk::eOk);
+        ASSERT_EQ(space.close(), Hosk::eOk);
+        zydbQueueForRegen(&line, 1);
+        ASSERT_TRUE(ZyDbRegenQueue::isQueued(line));
+    }
+    EXPECT_FALSE(ZyDbRegenQueue::isQueued(line));
+}
+
 } // namespace
 
 namespace {
