@@ -16,15 +16,19 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <random>
 #include <sstream>
 #include <vector>
 
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +42,56 @@ constexpr unsigned kSecondsPerFile = 60;
 constexpr int kMostBytesAltered = 8;
 // A long run tells its count this often, so that one stopped early still counts what it did.
 constexpr int kFilesPerCount = 100;
+// The drawings are below two hundred kilobytes and the whole process holds a few tens of megabytes: reaching for
+// more address space than this is an allocation out of all proportion to the file.
+constexpr rlim_t kMostAddressSpaceGrown = rlim_t{1} << 30;
+// Every file's drawings are gone once it is drawn, so the heap grows only where a cache fills, in jumps that
+// come ever more seldom, and by the freed blocks that the allocator keeps for reuse: some hundreds of kilobytes
+// in all. Growth beyond that of more than a few hundred bytes for each file is a leak, which only a long run
+// can tell from them.
+constexpr std::size_t kHeapSlack = std::size_t{1} << 20;
+constexpr std::size_t kMostHeapKeptPerFile = 256;
+constexpr int kFilesBeforeHeapIsJudged = 1000;
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Limits the process's address space while it lives, so that a runaway allocation fails at once as
+// std::bad_alloc instead of taking the machine's memory. The address sanitizer reserves terabytes of address
+// space for itself, so there it sets no limit.
+class AddressSpaceCap {
+public:
+    AddressSpaceCap()
+    {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        if (pages <= 0 || ::getrlimit(RLIMIT_AS, &m_former) != 0)
+            return;
+        rlimit capped = m_former;
+        capped.rlim_cur =
+            std::min(m_former.rlim_max, static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
+                                            kMostAddressSpaceGrown);
+        m_set = ::setrlimit(RLIMIT_AS, &capped) == 0;
+    }
+    AddressSpaceCap(const AddressSpaceCap&) = delete;
+    AddressSpaceCap& operator=(const AddressSpaceCap&) = delete;
+    ~AddressSpaceCap()
+    {
+        if (m_set)
+            static_cast<void>(::setrlimit(RLIMIT_AS, &m_former));
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_former{};
+    bool m_set = false;
+};
+
+// The bytes the heap holds for the process now.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 heap = ::mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+#endif
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path& file)
 {
@@ -129,6 +183,11 @@ TEST_P(DamagedDrawingTrial, EveryDamagedDrawingOpensOrIsRefused)
     }
     const std::vector<std::uint8_t> sound = readFile(original);
     ASSERT_GT(sound.size(), kHeaderBytes);
+    // Unless the trial's checksum is the writer's, every damaged file is refused by its frame and no reader of
+    // a record is ever reached.
+    std::vector<std::uint8_t> checksummed = sound;
+    fixChecksum(checksummed);
+    ASSERT_EQ(checksummed, sound) << "the trial does not make the checksum as the writer does";
 
     const std::uint64_t seed = trialSeed(20261228);
     const int files = trialLength(GetParam().briefRounds);
@@ -136,6 +195,12 @@ TEST_P(DamagedDrawingTrial, EveryDamagedDrawingOpensOrIsRefused)
     const std::filesystem::path damaged = folder / "damaged.pmf";
     const std::filesystem::path picture = folder / "damaged.svg";
     int opened = 0;
+#if !defined(__SANITIZE_ADDRESS__)
+    const AddressSpaceCap cap;
+    ASSERT_TRUE(cap.isSet());
+    // Measured from the first count on, as the first files fill the caches the most.
+    std::size_t heapAtFirstCount = 0;
+#endif
     for (int n = 0; n < files; ++n) {
         std::vector<std::uint8_t> bytes = sound;
         damage(bytes, random);
@@ -145,7 +210,12 @@ TEST_P(DamagedDrawingTrial, EveryDamagedDrawingOpensOrIsRefused)
         // A hang ends the trial with the alarm's signal, which names no file; the trace above does when the
         // run is repeated with the same seed under a debugger.
         ::alarm(kSecondsPerFile);
-        opened += openAuditAndDraw(damaged, picture) ? 1 : 0;
+        try {
+            opened += openAuditAndDraw(damaged, picture) ? 1 : 0;
+        } catch (const std::bad_alloc&) {
+            ::alarm(0);
+            FAIL() << "the file asked for more memory than the trial allows";
+        }
         ::alarm(0);
         const int tried = n + 1;
         if (tried % kFilesPerCount == 0 || tried == files) {
@@ -154,7 +224,21 @@ TEST_P(DamagedDrawingTrial, EveryDamagedDrawingOpensOrIsRefused)
                         GetParam().name, static_cast<unsigned long long>(seed), tried, opened, tried - opened);
             std::fflush(stdout);
         }
+#if !defined(__SANITIZE_ADDRESS__)
+        if (tried == kFilesPerCount)
+            heapAtFirstCount = heapInUse();
+#endif
     }
+    EXPECT_GT(opened, 0) << "no damaged drawing got past the frame, so no reader was reached";
+#if !defined(__SANITIZE_ADDRESS__)
+    // Under the address sanitizer, its leak check looks at what is left when the process ends instead.
+    if (files >= kFilesBeforeHeapIsJudged) {
+        const std::size_t heapNow = heapInUse();
+        const std::size_t grown = heapNow > heapAtFirstCount ? heapNow - heapAtFirstCount : 0;
+        EXPECT_LE(grown, kHeapSlack + kMostHeapKeptPerFile * static_cast<std::size_t>(files - kFilesPerCount))
+            << "the heap grew with the files: a leak";
+    }
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, DamagedDrawingTrial,
