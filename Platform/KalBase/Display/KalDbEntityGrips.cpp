@@ -1,10 +1,11 @@
-// Snaps, grips and stretch points of the base library's entities: each representation that shows the entity in
-// the current viewport offers its own, and the entity joins their lists. Indices stay local to a
+// Snaps, grips, stretch points and explode of the base library's entities: each representation that shows the
+// entity in the current viewport offers its own, and the entity joins their lists. Indices stay local to a
 // representation, so that one that adds grips never renumbers another's.
 #include "Objects/KalDbEntity.h"
 
 #include "Display/KalDbDispRep.h"
 #include "Display/KalDispRepMgr.h"
+#include "Display/KalStreamExplode.h"
 #include "Display/KalStreamOSnap.h"
 
 #include "ZyDbDatabase.h"
@@ -140,6 +141,25 @@ Hosk::ErrorStatus KalDbEntity::getOsnapPoints(ZyDb::OsnapMode mode, std::int64_t
                                                     points);
     };
     return listPoints(representationsInCurrentViewport(), logical, snapPoints);
+}
+
+Hosk::ErrorStatus KalDbEntity::explode(EntityList& parts) const
+{
+    assertReadEnabled();
+    ZyDbDatabase* drawing = drawingOf(*this);
+    if (drawing == nullptr)
+        return Hosk::eNotApplicable;
+    KalStreamObjExplode exploded(drawing);
+    exploded.setFilterFrozenLayers(false);
+    exploded.setFilterOffLayers(false);
+    exploded.setViewDir(drawing->currentViewport().viewDirection());
+    exploded.stream(this, true);
+    std::vector<std::unique_ptr<ZyDbEntity>> made = exploded.takeEntities();
+    if (made.empty())
+        return Hosk::eNotApplicable;
+    for (std::unique_ptr<ZyDbEntity>& part : made)
+        parts.push_back(std::move(part));
+    return Hosk::eOk;
 }
 
 Hosk::ErrorStatus KalDbEntity::getGripPoints(std::vector<ZyGePoint3d>& gripPoints, std::vector<int>& osnapModes,

@@ -19,6 +19,7 @@
 #include <numbers>
 
 ZYRX_DEFINE_MEMBERS(KalStreamExplode, KalStreamHosk, ZyRxClassSpec::shortForm());
+ZYRX_DEFINE_MEMBERS(KalStreamObjExplode, KalStreamExplode, ZyRxClassSpec::shortForm());
 ZYRX_DEFINE_MEMBERS(KalStreamBodyFilter, KalStreamHosk, ZyRxClassSpec::shortForm());
 
 namespace {

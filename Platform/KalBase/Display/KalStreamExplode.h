@@ -34,6 +34,15 @@ private:
     std::vector<std::unique_ptr<ZyDbEntity>> m_entities;
 };
 
+// The stream through which an entity of the base library explodes itself (KalDbEntity::explode); it makes
+// the same host entities as KalStreamExplode, so that a representation can tell its own explode from another's.
+class KalStreamObjExplode : public KalStreamExplode {
+public:
+    ZYRX_DECLARE_MEMBERS(KalStreamObjExplode);
+
+    explicit KalStreamObjExplode(ZyDbDatabase* database = nullptr) : KalStreamExplode(database) {}
+};
+
 // A stream that hands each body drawn, in world coordinates, to a function, one by one, and ignores linework.
 class KalStreamBodyFilter : public KalStreamHosk {
 public:

@@ -91,6 +91,10 @@ public:
     [[nodiscard]] Hosk::ErrorStatus getStretchPoints(std::vector<ZyGePoint3d>& stretchPoints) const override;
     [[nodiscard]] Hosk::ErrorStatus moveStretchPointsAt(const std::vector<int>& indices,
                                                         const ZyGeVector3d& offset) override;
+    // The host entities that the entity's representations in its drawing's current viewport draw, in world
+    // coordinates with the entity's properties (KalStreamObjExplode), whatever layer it lies on; eNotApplicable
+    // when they draw nothing.
+    [[nodiscard]] Hosk::ErrorStatus explode(EntityList& parts) const override;
     // The representations that show the entity in its drawing's current viewport.
     std::vector<ZyDbObjectId> representationsInCurrentViewport() const;
 

@@ -1,7 +1,6 @@
 // Explode: host entities in world coordinates with the stream's properties, arcs kept as arcs, host entities
 // cloned and moved; and the body filter that hands bodies on one by one.
-#include "KalDisplayTestObjects.h"
-#include "KalScene.h"
+#include "KalDisplaySetScene.h"
 
 #include "Display/KalStreamExplode.h"
 
@@ -63,6 +62,41 @@ TEST(KalStreamExplode, TheBodyFilterHandsOnEachBodyAlone)
     ASSERT_EQ(volumes.size(), 2u);
     EXPECT_NEAR(volumes[0], 1.0, kTight);
     EXPECT_NEAR(volumes[1], 2.0, kTight);
+}
+
+TEST(KalStreamExplode, AnEntityExplodesIntoWhatItsRepresentationsInTheViewportDraw)
+{
+    // The plan draws the test wall's footprint, the model its box; the parts take the wall's colour.
+    KalDisplaySetScene scene;
+    scene.edit<KalDbTestBox>(scene.wall, [](KalDbTestBox& box) { EXPECT_EQ(box.setColorIndex(kRed), Hosk::eOk); });
+    const auto explode = [&scene](ZyDbEntity::EntityList& parts) {
+        return scene.read<KalDbTestBox>(scene.wall)->explode(parts);
+    };
+    ZyDbEntity::EntityList parts;
+    ASSERT_EQ(explode(parts), Hosk::eOk);
+    ASSERT_EQ(parts.size(), 4u);
+    for (const auto& part : parts) {
+        ASSERT_NE(ZyDbLine::cast(part.get()), nullptr);
+        EXPECT_EQ(part->colorIndex(), kRed);
+    }
+    EXPECT_NEAR(ZyDbLine::cast(parts[1].get())->startPoint().x, 120.0, kTight);
+
+    static_cast<void>(scene.database()->currentViewport().setViewDirection({1, 1, 1}));
+    ZyDbEntity::EntityList body;
+    ASSERT_EQ(explode(body), Hosk::eOk);
+    ASSERT_EQ(body.size(), 1u);
+    const auto* solid = ZyDb3dSolid::cast(body[0].get());
+    ASSERT_NE(solid, nullptr);
+    EXPECT_NEAR(solid->body().volume(), 120.0 * 6.0 * 120.0, 1e-6);
+
+    // A view that draws nothing of it leaves nothing to explode into.
+    {
+        ZyDbObjectPointer<KalDbDispRepSet> model(scene.modelSet, ZyDb::kForWrite);
+        ASSERT_EQ(model->removeViewAt(0), Hosk::eOk);
+    }
+    ZyDbEntity::EntityList none;
+    EXPECT_EQ(explode(none), Hosk::eNotApplicable);
+    EXPECT_TRUE(none.empty());
 }
 
 } // namespace
