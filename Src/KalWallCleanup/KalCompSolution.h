@@ -2,7 +2,10 @@
 // polyline, the face it was cleaned up against, and how its extension had to be changed to find the cut.
 #pragma once
 
+#include "ZyGePoint2d.h"
+
 #include <cstdint>
+#include <vector>
 
 class KalWallSectionComp;
 
@@ -47,6 +50,9 @@ public:
     double height = 0.0;
     // Not owned; null for a face cleaned up to itself without partner.
     KalWallSectionComp* partner = nullptr;
+    // The corners, in the graph's coordinates, that the closing edge of the component at this end passes on
+    // its way from this face's cut to its twin's; none for a straight closing edge.
+    std::vector<ZyGePoint2d> closingCorners;
 
 private:
     bool hasFlag(Flag flag) const { return (m_flags & flag) != 0; }

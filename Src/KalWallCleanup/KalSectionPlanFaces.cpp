@@ -87,6 +87,12 @@ bool KalSectionPlanFaces::solutionAt(int index, bool atStart, double elevation, 
     solution.partnerSection = found->partner != nullptr ? found->partner->section() : nullptr;
     solution.revised = found->isRevised();
     solution.rotatedExtendor = found->rotatedExtendor();
+    solution.closingCorners.clear();
+    for (const ZyGePoint2d& corner : found->closingCorners) {
+        ZyGePoint3d lifted(corner.x, corner.y, 0.0);
+        lifted.transformBy(m_graphToOutline);
+        solution.closingCorners.emplace_back(lifted.x, lifted.y);
+    }
     return true;
 }
 

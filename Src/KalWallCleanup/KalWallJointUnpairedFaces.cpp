@@ -4,7 +4,10 @@
 // between it and the block. So a face without partner runs on, beyond its body's end, to the nearest face of
 // another wall at the joint whose component outranks it there, and is capped at that face. When its body
 // already meets such a face, the plan's priority cut trims it there and it stays; with no such face ahead it
-// stops at its body's end, and so does its twin.
+// stops at its body's end. When only one face of a component reaches a stronger face, because the other wall
+// ends before the twin gets there, the component runs on up to where that wall ends: its closing edge steps
+// back along the stronger face to that wall's end and along the end to the twin's. Otherwise the face that
+// reached stops at its body's end too.
 #include "KalWallCleanup/KalWallJoint.h"
 
 #include "KalWallCleanup/KalCompSolution.h"
@@ -20,6 +23,7 @@
 #include "ZyGeContext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -30,6 +34,9 @@ struct StoppingFace {
     const KalWallSection* section = nullptr;
     int priority = 0;
     std::unique_ptr<KalGePolyline2d> outline;
+    // Where the face and its twin end at the joint; the wall's end runs between them.
+    ZyGePoint2d end;
+    std::optional<ZyGePoint2d> twinEnd;
 };
 
 // Where an unpaired face stops beyond its body's end, and by which factor its extendor was lengthened.
@@ -37,6 +44,8 @@ struct RunOn {
     KalWallSectionComp::Position position;
     bool firstFactor = false;
     bool secondFactor = false;
+    ZyGePoint2d point;
+    const StoppingFace* stoppedBy = nullptr;
 };
 
 bool outranks(const StoppingFace& stopping, const KalWallSection& section, int priority)
@@ -78,13 +87,18 @@ bool bodyMeets(const KalGePolyline2d& polyline, bool atStart, const std::vector<
     return false;
 }
 
-// The nearest point beyond the body's end at which the extendor meets a stopping face.
-std::optional<KalWallSectionComp::Position> nearestAhead(const KalGePolyline2d& polyline, bool atStart,
-                                                         const std::vector<const StoppingFace*>& stopping)
+// The nearest point beyond the body's end at which the extendor meets a stopping face, and that face.
+struct Ahead {
+    KalWallSectionComp::Position position;
+    ZyGePoint2d point;
+    const StoppingFace* face = nullptr;
+};
+std::optional<Ahead> nearestAhead(const KalGePolyline2d& polyline, bool atStart,
+                                  const std::vector<const StoppingFace*>& stopping)
 {
     const ZyGePoint2d end = bodyEndPoint(polyline, atStart);
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    std::optional<KalWallSectionComp::Position> nearest;
+    std::optional<Ahead> nearest;
     double nearestDistance = 0.0;
     for (const StoppingFace* face : stopping) {
         ZyGePoint2dArray points;
@@ -99,7 +113,7 @@ std::optional<KalWallSectionComp::Position> nearestAhead(const KalGePolyline2d& 
                 continue;
             }
             if (!nearest.has_value() || distance < nearestDistance) {
-                nearest = position;
+                nearest = Ahead{position, points[point], face};
                 nearestDistance = distance;
             }
         }
@@ -139,11 +153,51 @@ Outcome findRunOn(const KalWallSectionComp& face, bool atStart, const std::vecto
         if (attempt.first || attempt.second) {
             KalWallSectionComp::lengthenExtendor(working, atStart, false, attempt.factor);
         }
-        if (const auto position = nearestAhead(working, atStart, stopping)) {
-            return {false, RunOn{*position, attempt.first, attempt.second}};
+        if (const auto ahead = nearestAhead(working, atStart, stopping)) {
+            return {false, RunOn{ahead->position, attempt.first, attempt.second, ahead->point, ahead->face}};
         }
     }
     return {};
+}
+
+// The corners of a closing edge for a component whose face ran on to a stronger face of a wall that ends
+// before the twin reaches it: from the face's cut along the stronger face to that wall's end, then along the
+// end to where it crosses the line between the two faces' body ends. None when the end does not cross that
+// line between the faces, or does not lie ahead of it.
+std::vector<ZyGePoint2d> stepBackCorners(const KalWallSectionComp& face, const KalWallSectionComp& twin, bool atStart,
+                                         const RunOn& runOn)
+{
+    const StoppingFace* stopping = runOn.stoppedBy;
+    if (stopping == nullptr || !stopping->twinEnd.has_value() || face.polyline() == nullptr ||
+        twin.polyline() == nullptr) {
+        return {};
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGePoint2d ownEnd = bodyEndPoint(*face.polyline(), atStart);
+    const ZyGePoint2d twinEnd = bodyEndPoint(*twin.polyline(), atStart);
+    const ZyGePoint2d corner = stopping->end;
+    const ZyGeVector2d across = twinEnd - ownEnd;
+    const ZyGeVector2d along = *stopping->twinEnd - corner;
+    const double denominator = along.x * across.y - along.y * across.x;
+    if (across.length() <= tolerance || along.length() <= tolerance ||
+        std::fabs(denominator) <= tolerance * along.length() * across.length()) {
+        return {};
+    }
+    // The wall's end line crosses the line between the body ends at ownEnd + across * t.
+    const ZyGeVector2d offset = ownEnd - corner;
+    const double t = (along.y * offset.x - along.x * offset.y) / denominator;
+    const ZyGePoint2d step = ownEnd + across * t;
+    const ZyGeVector2d ahead = runOn.point - ownEnd;
+    const double spanTolerance = tolerance / across.length();
+    if (t <= spanTolerance || t > 1.0 + spanTolerance ||
+        (corner - step).dotProduct(ahead) <= tolerance * ahead.length() || corner.isEqualTo(runOn.point)) {
+        return {};
+    }
+    std::vector<ZyGePoint2d> corners{corner};
+    if (!step.isEqualTo(twinEnd)) {
+        corners.push_back(step);
+    }
+    return corners;
 }
 
 } // namespace
@@ -175,9 +229,19 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
                     continue;
                 }
                 std::unique_ptr<KalGePolyline2d> outline = face.clippedPolylineAt(connection->isStart, bottom);
-                if (outline != nullptr) {
-                    candidates.push_back({section, priority, std::move(outline)});
+                if (outline == nullptr || outline->isEmpty()) {
+                    continue;
                 }
+                const bool atStart = connection->isStart;
+                const ZyGePoint2d end = atStart ? outline->startPoint() : outline->endPoint();
+                std::optional<ZyGePoint2d> twinEnd;
+                if (face.twin != nullptr) {
+                    const std::unique_ptr<KalGePolyline2d> twin = face.twin->clippedPolylineAt(atStart, bottom);
+                    if (twin != nullptr && !twin->isEmpty()) {
+                        twinEnd = atStart ? twin->startPoint() : twin->endPoint();
+                    }
+                }
+                candidates.push_back({section, priority, std::move(outline), end, twinEnd});
             }
         }
     }
@@ -196,18 +260,28 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         }
         outcomes.push_back(findRunOn(*entry.face, entry.atStart, stopping));
     }
-    // A component runs on only where both of its faces reach a stronger face; one face alone would end it
-    // askew, beyond the other wall's end.
+    // A component runs on where both of its faces reach a stronger face. Where only one does, a straight
+    // closing edge would end it askew, beyond the other wall's end: it steps back to the twin instead, or
+    // does not run on.
     std::vector<bool> runsOn(unpaired.size(), false);
+    std::vector<std::vector<ZyGePoint2d>> corners(unpaired.size());
     for (std::size_t index = 0; index < unpaired.size(); ++index) {
         const UnpairedFace& entry = unpaired[index];
+        if (!outcomes[index].runOn.has_value()) {
+            continue;
+        }
         bool twinReaches = true;
         for (std::size_t other = 0; other < unpaired.size(); ++other) {
             if (unpaired[other].face == entry.face->twin && unpaired[other].atStart == entry.atStart) {
                 twinReaches = outcomes[other].reaches();
             }
         }
-        runsOn[index] = outcomes[index].runOn.has_value() && twinReaches;
+        if (twinReaches) {
+            runsOn[index] = true;
+        } else if (entry.face->twin != nullptr) {
+            corners[index] = stepBackCorners(*entry.face, *entry.face->twin, entry.atStart, *outcomes[index].runOn);
+            runsOn[index] = !corners[index].empty();
+        }
     }
     for (std::size_t index = 0; index < unpaired.size(); ++index) {
         const UnpairedFace& entry = unpaired[index];
@@ -221,6 +295,7 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             solution->parameter = runOn->position.param;
             solution->setFirstLengthenedExtendor(runOn->firstFactor);
             solution->setLengthenedExtendor(runOn->secondFactor);
+            solution->closingCorners = corners[index];
         }
         if (!entry.face->isSingleLine()) {
             compJoint.addPoint(entry.face, entry.face->getPointAtSolution(*solution, entry.atStart), entry.atStart);

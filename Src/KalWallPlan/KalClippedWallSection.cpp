@@ -189,6 +189,10 @@ bool KalClippedWallSection::endRequired(int face, int twin, bool atStart) const
         !m_faces->solutionAt(twin, atStart, m_elevation, other)) {
         return true;
     }
+    // A component that steps back along another wall meets that wall and takes no cap.
+    if (!own.closingCorners.empty() || !other.closingCorners.empty()) {
+        return false;
+    }
     return own.endcapRequired && other.endcapRequired;
 }
 
@@ -392,6 +396,23 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
     const ZyGePoint2d second = endPointOf(*otherOutline, atStart);
     auto edge = std::make_unique<KalGePolyline2d>();
     const std::int32_t capPosition = atStart ? KalGeSegment2d::kPositionMinusX : KalGeSegment2d::kPositionPlusX;
+
+    // A component that ran on beyond its end with one face only steps back along the other wall to its
+    // twin's end, whatever cap its end would have had: it meets that wall there.
+    std::vector<ZyGePoint2d> corners = own.closingCorners;
+    if (corners.empty()) {
+        corners.assign(other.closingCorners.rbegin(), other.closingCorners.rend());
+    }
+    if (atJoint && !corners.empty()) {
+        const std::int32_t position = atStart ? KalGeSegment2d::kPositionMinusY : KalGeSegment2d::kPositionPlusY;
+        ZyGePoint2d from = first;
+        for (const ZyGePoint2d& corner : corners) {
+            appendSegment(*edge, from, corner, marker, position, visible);
+            from = corner;
+        }
+        appendSegment(*edge, from, second, marker, position, visible);
+        return edge;
+    }
 
     if (!styleApplied) {
         bool unpaired = false;

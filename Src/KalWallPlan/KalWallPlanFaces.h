@@ -12,6 +12,7 @@
 #include "ZyGePoint2d.h"
 
 #include <memory>
+#include <vector>
 
 class KalGePolyline2d;
 class KalWallSection;
@@ -30,6 +31,8 @@ public:
         // The cleanup flag of bit value 8: the face was consumed by the cleanups of both of its ends.
         bool revised = false;
         bool rotatedExtendor = false;
+        // Corners of the closing edge from this face's end towards its twin's, in the outline's coordinates.
+        std::vector<ZyGePoint2d> closingCorners;
     };
 
     KalWallPlanFaces() = default;

@@ -138,6 +138,28 @@ public:
         return KalWallPlanMeasures::visibleLength(m_scene, id, elevation);
     }
 
+    // Whether some ring of the wall's plan, in world coordinates, has a vertex at the point.
+    bool planHasVertexAt(ZyDbObjectId id, const ZyGePoint2d& point)
+    {
+        constexpr double kTolerance = 1e-3;
+        const std::unique_ptr<KalWallPlanSection> section = plan(id);
+        ZyGeMatrix3d ecs;
+        m_scene.read<KalDbWall>(id)->wallImp()->getEcs(ecs);
+        for (int index = 0; index < section->componentProfileCount(); ++index) {
+            int component = -1;
+            KalGeProfile placed(*section->getProfileAt(index, component));
+            placed.transformBy(ecs);
+            for (const auto& ring : placed.rings()) {
+                for (int segment = 0; segment < ring->count(); ++segment) {
+                    if (ring->segmentAt(segment)->startPoint().distanceTo(point) < kTolerance) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
 private:
     KalScene m_scene;
     // Destroyed before the drawing: its sections take themselves out of their walls.

@@ -15,28 +15,6 @@ namespace {
 const std::vector<KalCleanupScene::Layer> kCavityLayers = {
     {-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}};
 
-// Whether some ring of the wall's plan, in world coordinates, has a vertex at the point.
-bool hasVertexAt(KalCleanupScene& cleanup, ZyDbObjectId wall, const ZyGePoint2d& point)
-{
-    constexpr double kTolerance = 1e-3;
-    const std::unique_ptr<KalWallPlanSection> plan = cleanup.plan(wall);
-    ZyGeMatrix3d ecs;
-    cleanup.scene().read<KalDbWall>(wall)->wallImp()->getEcs(ecs);
-    for (int index = 0; index < plan->componentProfileCount(); ++index) {
-        int component = -1;
-        KalGeProfile placed(*plan->getProfileAt(index, component));
-        placed.transformBy(ecs);
-        for (const auto& ring : placed.rings()) {
-            for (int segment = 0; segment < ring->count(); ++segment) {
-                if (ring->segmentAt(segment)->startPoint().distanceTo(point) < kTolerance) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 TEST(KalCurvedJoint, ABayMeetsStraightWallsOnTheTangentsOfItsFaces)
@@ -65,8 +43,8 @@ TEST(KalCurvedJoint, ABayMeetsStraightWallsOnTheTangentsOfItsFaces)
     for (const Corner& corner : corners) {
         for (const auto& [straight, y] : {std::pair{north, 7000.0 + corner.offset}, std::pair{south, -corner.offset}}) {
             const ZyGePoint2d point(corner.x, y);
-            EXPECT_TRUE(hasVertexAt(cleanup, straight, point)) << corner.offset << " at " << y;
-            EXPECT_TRUE(hasVertexAt(cleanup, bay, point)) << corner.offset << " at " << y;
+            EXPECT_TRUE(cleanup.planHasVertexAt(straight, point)) << corner.offset << " at " << y;
+            EXPECT_TRUE(cleanup.planHasVertexAt(bay, point)) << corner.offset << " at " << y;
         }
     }
     // The three walls' layers neither overlap nor leave anything out at the corners.

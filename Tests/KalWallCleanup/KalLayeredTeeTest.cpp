@@ -2,8 +2,15 @@
 // partition against the inside face of a cavity wall.
 #include "KalCleanupScene.h"
 
+#include "KalWall/KalWallGeometrySwitches.h"
+#include "KalWallStyles/KalDictEndcapStyle.h"
+
+#include "Moldex/Body.h"
+#include "Moldex/HostConversions.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -13,6 +20,22 @@ const std::vector<KalCleanupScene::Layer> kCavityLayers = {
     {-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}};
 // A stud 75 wide between two boards 12.5 wide, centred: 100 in all.
 const std::vector<KalCleanupScene::Layer> kStudLayers = {{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}};
+
+// The wall's component bodies in world coordinates, in style order; a component without solid is empty.
+std::vector<Moldex::Body> bodiesInWorld(KalCleanupScene& cleanup, ZyDbObjectId id)
+{
+    auto wall = cleanup.scene().read<KalDbWall>(id);
+    std::vector<std::unique_ptr<Moldex::Body>> bodies;
+    EXPECT_EQ(wall->wallImp()->getComponentBodies(bodies, KalWallBodySwitches()), Hosk::eOk);
+    ZyGeMatrix3d ecs;
+    wall->wallImp()->getEcs(ecs);
+    std::vector<Moldex::Body> placed;
+    for (const auto& body : bodies) {
+        placed.push_back(body != nullptr ? *body : Moldex::Body());
+        placed.back().transform(Moldex::toMoldex(ecs));
+    }
+    return placed;
+}
 
 } // namespace
 
@@ -40,18 +63,55 @@ TEST(KalLayeredTee, AStudRunsOnThroughThePlasterToTheBlock)
     EXPECT_NEAR(cleanup.planArea(stem), 700000.0 + 1250.0 - 156.25, 1e-3);
 }
 
-TEST(KalLayeredTee, AStudRunsOnOnlyWhereBothItsFacesReachTheBlock)
+TEST(KalLayeredTee, AStudAtTheEndOfACavityWallRunsOnToTheBlockAsFarAsTheWallGoes)
 {
-    // The same partition at the end of the cavity wall: the stud's west face would reach the block at
-    // (9962.5, -12.5), its east face at x = 10037.5 passes the block's end. Run on alone, the west face would
-    // end the stud askew and past the wall's end, so both faces stop on the wall's baseline; only the west
-    // board takes its mitred triangle from the plaster.
+    // The same partition at the end of the cavity wall. The stud's west face reaches the block at
+    // (9962.5, -12.5); its east face, at x = 10037.5, passes the block's end. The stud runs on to the block as
+    // far as the wall goes: its end steps from the west face's cut along the block to the wall's end at
+    // (10000, -12.5), up the end to the baseline, and along it to the east face. So it fills the 37.5 x 12.5
+    // that the plaster gave up beside the west board's mitre, and nothing beyond the wall's end.
     KalCleanupScene cleanup;
     const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
     const ZyDbObjectId partition = cleanup.layeredStyle(kStudLayers);
-    const ZyDbObjectId bar = cleanup.wall(cavity, {0, 0, 0}, {10000, 0, 0});
-    const ZyDbObjectId stem = cleanup.wall(partition, {10000, 0, 0}, {10000, 7000, 0});
+    // Both styles close their ends with the standard endcap style, whose cap would be drawn across the stud's
+    // end in place of the step.
+    for (const ZyDbObjectId style : {cavity, partition}) {
+        cleanup.scene().edit<KalDbWallStyle>(style, [&](KalDbWallStyle& wallStyle) {
+            EXPECT_EQ(wallStyle.setDefaultWallEndcapStyle(
+                          KalDictEndcapStyle::getStandardEndcapStyle(cleanup.scene().database())),
+                      Hosk::eOk);
+        });
+    }
+    constexpr double kHeight = 2700.0;
+    const ZyDbObjectId bar = cleanup.wall(cavity, {0, 0, 0}, {10000, 0, 0}, 0.0, kHeight);
+    const ZyDbObjectId stem = cleanup.wall(partition, {10000, 0, 0}, {10000, 7000, 0}, 0.0, kHeight);
     cleanup.cleanup();
-    EXPECT_NEAR(cleanup.planArea(stem), 700000.0 + 78.125, 1e-3);
-    EXPECT_NEAR(cleanup.unitedArea({bar, stem}), cleanup.planArea(bar) + cleanup.planArea(stem), 1e-3);
+
+    constexpr double kMitreTriangle = 12.5 * 12.5 / 2.0;
+    constexpr double kRunOn = 37.5 * 12.5;
+    EXPECT_NEAR(cleanup.planArea(stem), 700000.0 + kMitreTriangle + kRunOn, 1e-3);
+    EXPECT_NEAR(cleanup.planArea(bar), 3150000.0 - 50.0 * 12.5 + kMitreTriangle, 1e-3);
+    // The step's corners, at the wall's end on the block's face and on the baseline.
+    EXPECT_TRUE(cleanup.planHasVertexAt(stem, {10000.0, -12.5}));
+    EXPECT_TRUE(cleanup.planHasVertexAt(stem, {10000.0, 0.0}));
+    // The two walls' own strips, 315 x 10000 and 100 x 7000, covered once.
+    EXPECT_NEAR(cleanup.unitedArea({bar, stem}), 3150000.0 + 700000.0, 1e-3);
+    EXPECT_NEAR(cleanup.planArea(bar) + cleanup.planArea(stem), 3150000.0 + 700000.0, 1e-3);
+
+    // The bodies agree: the stud fills the run-on over the whole height and shares nothing with the bar.
+    const std::vector<Moldex::Body> stemBodies = bodiesInWorld(cleanup, stem);
+    const std::vector<Moldex::Body> barBodies = bodiesInWorld(cleanup, bar);
+    ASSERT_EQ(stemBodies.size(), kStudLayers.size());
+    constexpr std::size_t kStud = 1;
+    EXPECT_NEAR(stemBodies[kStud].volume(), (7000.0 * 75.0 + kRunOn) * kHeight, 1e-2);
+    Moldex::Body runOn = Moldex::Body::box({9962.5, -12.5, 0.0}, {37.5, 12.5, kHeight});
+    runOn *= stemBodies[kStud];
+    EXPECT_NEAR(runOn.volume(), kRunOn * kHeight, 1e-2);
+    for (const Moldex::Body& own : stemBodies) {
+        for (const Moldex::Body& other : barBodies) {
+            Moldex::Body shared = own;
+            shared *= other;
+            EXPECT_NEAR(shared.volume(), 0.0, 1e-2);
+        }
+    }
 }
