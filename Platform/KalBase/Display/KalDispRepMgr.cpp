@@ -328,11 +328,21 @@ ZyDbObjectId KalDispRepMgr::getViewId(ZyDbDatabase* database, const ZyRxClass* r
 void KalDispRepMgr::getAllViewsFor(ZyDbDatabase* database, const ZyRxClass* entityClass,
                                    std::vector<ZyDbObjectId>& ids) const
 {
+    std::vector<ZyDbObjectId> filed;
+    {
+        ZyDbObjectPointer<ZyDbDictionary> dictionary(representationsDictionary(database, false), ZyDb::kForRead);
+        if (dictionary.openStatus() == Hosk::eOk)
+            for (auto iterator = dictionary->newIterator(); !iterator->done(); iterator->next())
+                filed.push_back(iterator->objectId());
+    }
     std::vector<ZyDbObjectId> registered;
     for (const Registration& registration : m_registrations) {
-        const ZyDbObjectId id = getViewId(database, registration.representationClass);
-        if (!id.isNull())
-            registered.push_back(id);
+        const ZyDbObjectId own = getViewId(database, registration.representationClass);
+        if (!own.isNull())
+            registered.push_back(own);
+        for (const ZyDbObjectId id : filed)
+            if (id != own && id.objectClass() == registration.representationClass)
+                registered.push_back(id);
     }
     const std::vector<ZyDbObjectId> serving = KalStreamHosk::representationsServing(registered, entityClass);
     ids.insert(ids.end(), serving.begin(), serving.end());

@@ -55,7 +55,8 @@ public:
                                                       ZyDbObjectId& representation, ZyDbObjectId& properties) const;
     // The drawing's representation of exactly this class, ignoring user copies; null when it has none.
     ZyDbObjectId getViewId(ZyDbDatabase* database, const ZyRxClass* representationClass) const;
-    // Appends the drawing's representations that draw the entity class, in registration order.
+    // Appends the drawing's representations that draw the entity class, in registration order: each class's
+    // own, then the user copies of that class in the order of their names.
     void getAllViewsFor(ZyDbDatabase* database, const ZyRxClass* entityClass, std::vector<ZyDbObjectId>& ids) const;
     // The representations that draw the entity class in the drawing's current viewport.
     std::vector<ZyDbObjectId> getViewIdsUsedInCurrentVport(ZyDbDatabase* database, const ZyRxClass* entityClass) const;

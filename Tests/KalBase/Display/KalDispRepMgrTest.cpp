@@ -192,8 +192,11 @@ TEST(KalDispRepMgr, AUserCopyIsFiledUnderItsNameWithACopyOfTheTemplatesPropertie
         EXPECT_EQ(properties->cutElevation, 60.0);
         EXPECT_EQ(properties->getOwningDispRep(), copy);
     }
-    // The class's own representation is still the one that the class names.
+    // The class's own representation is still the one that the class names; the copy serves the class too.
     EXPECT_EQ(scene.view(KalDbTestPlanRep::desc()), plan);
+    std::vector<ZyDbObjectId> all;
+    manager.getAllViewsFor(scene.database(), KalDbTestBox::desc(), all);
+    EXPECT_EQ(all, (std::vector<ZyDbObjectId>{plan, copy, scene.view(KalDbTestModelRep::desc())}));
 
     struct Refused {
         ZyDbObjectId source;
