@@ -65,7 +65,7 @@ private:
 
 } // namespace
 
-Hosk::ErrorStatus Arrangement::build(Vector<InputEdge> edges, int operandCount, double tolerance)
+Hosk::ErrorStatus Arrangement::takeEdges(Vector<InputEdge> edges, int operandCount, double tolerance)
 {
     mEdges = std::move(edges);
     mOperandCount = std::max(1, operandCount);
@@ -73,8 +73,28 @@ Hosk::ErrorStatus Arrangement::build(Vector<InputEdge> edges, int operandCount, 
     for (const InputEdge& edge : mEdges)
         if (edge.operand < 0 || edge.operand >= mOperandCount)
             return Hosk::eInvalidInput;
+    return Hosk::eOk;
+}
+
+Hosk::ErrorStatus Arrangement::build(Vector<InputEdge> edges, int operandCount, double tolerance)
+{
+    if (const Hosk::ErrorStatus status = takeEdges(std::move(edges), operandCount, tolerance); status != Hosk::eOk)
+        return status;
     if (const Hosk::ErrorStatus status = nodeEdges(mEdges, mTolerance, mNoding); status != Hosk::eOk)
         return status;
+    return buildFromNoding();
+}
+
+Hosk::ErrorStatus Arrangement::buildNoded(Vector<InputEdge> edges, int operandCount, double tolerance)
+{
+    if (const Hosk::ErrorStatus status = takeEdges(std::move(edges), operandCount, tolerance); status != Hosk::eOk)
+        return status;
+    nodeNodedEdges(mEdges, mTolerance, mNoding);
+    return buildFromNoding();
+}
+
+Hosk::ErrorStatus Arrangement::buildFromNoding()
+{
     bundlePieces();
     orderAtVertices();
     traceFaces();

@@ -40,6 +40,8 @@ public:
     };
 
     [[nodiscard]] Hosk::ErrorStatus build(Vector<InputEdge> edges, int operandCount, double tolerance);
+    // As build, for edges that already meet only at their ends (see nodeNodedEdges): nothing is cut.
+    [[nodiscard]] Hosk::ErrorStatus buildNoded(Vector<InputEdge> edges, int operandCount, double tolerance);
     // Closed rings that are left out of the arrangement because nothing touches them still count towards
     // the winding numbers of its faces. Set before build, with the extent of each edge when it is known.
     void setOutsideRings(Vector<InputEdge> edges, Vector<Box> extents = {})
@@ -97,6 +99,8 @@ public:
     int componentCount() const { return mComponentCount; }
 
 private:
+    [[nodiscard]] Hosk::ErrorStatus takeEdges(Vector<InputEdge> edges, int operandCount, double tolerance);
+    [[nodiscard]] Hosk::ErrorStatus buildFromNoding();
     void bundlePieces();
     struct Leaving {
         int halfEdge;

@@ -64,6 +64,29 @@ double cutFraction(const Curve& curve, Vec2 vertex, double limit)
     return fraction;
 }
 
+// Merges the ends of the edges into vertices, the first of each cluster winning, and gives every edge one
+// piece between its two vertices. An edge whose ends merge is dropped, unless it is an arc long enough to be a
+// loop.
+void mergeEdgeEnds(const Vector<InputEdge>& edges, double tolerance, VertexSet& vertices, Vector<NodedPiece>& pieces)
+{
+    Vector<Vec2> ends;
+    ends.reserve(edges.size() * 2);
+    for (const InputEdge& edge : edges) {
+        ends.push_back(edge.curve.start);
+        ends.push_back(edge.curve.end);
+    }
+    Vector<int> vertexOf;
+    vertices.addBatch(ends, vertexOf);
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const Curve& curve = edges[i].curve;
+        const int from = vertexOf[2 * i];
+        const int to = vertexOf[2 * i + 1];
+        if (from == to && (!curve.isArc() || lengthOf(curve) <= kLoopLengthInTolerances * tolerance))
+            continue;
+        pieces.push_back({static_cast<int>(i), from, to, 0.0, fullMeasure(curve)});
+    }
+}
+
 class Cutter {
 public:
     Cutter(const Vector<InputEdge>& edges, double tolerance)
@@ -93,23 +116,8 @@ public:
 private:
     void mergeEnds()
     {
-        Vector<Vec2> ends;
-        ends.reserve(mEdges.size() * 2);
-        for (const InputEdge& edge : mEdges) {
-            ends.push_back(edge.curve.start);
-            ends.push_back(edge.curve.end);
-        }
-        Vector<int> vertexOf;
-        mVertices.addBatch(ends, vertexOf);
-        for (std::size_t i = 0; i < mEdges.size(); ++i) {
-            const Curve& curve = mEdges[i].curve;
-            const int from = vertexOf[2 * i];
-            const int to = vertexOf[2 * i + 1];
-            if (from == to && (!curve.isArc() || lengthOf(curve) <= kLoopLengthInTolerances * mTolerance))
-                continue;
-            mPieces.push_back({static_cast<int>(i), from, to, 0.0, fullMeasure(curve)});
-            mFresh.push_back(true);
-        }
+        mergeEdgeEnds(mEdges, mTolerance, mVertices, mPieces);
+        mFresh.assign(mPieces.size(), true);
         // In the first round every piece is new, so the candidate pairs reach every vertex that ends a piece;
         // only the others need the search by position.
         mEndsPiece.assign(mVertices.size(), false);
@@ -307,6 +315,14 @@ Hosk::ErrorStatus nodeEdges(const Vector<InputEdge>& edges, double tolerance, No
 {
     Cutter cutter(edges, tolerance);
     return cutter.run(noding);
+}
+
+void nodeNodedEdges(const Vector<InputEdge>& edges, double tolerance, Noding& noding)
+{
+    VertexSet vertices(tolerance);
+    noding.pieces.clear();
+    mergeEdgeEnds(edges, tolerance, vertices, noding.pieces);
+    noding.vertices = vertices.points();
 }
 
 } // namespace KalGeKernel

@@ -41,6 +41,11 @@ struct Noding {
 // The noding fails (eGeometryFailed) only when the cutting does not settle, which bounds the work.
 [[nodiscard]] Hosk::ErrorStatus nodeEdges(const Vector<InputEdge>& edges, double tolerance, Noding& noding);
 
+// The noding of edges that already meet only at their ends, such as the pieces of an earlier noding with the
+// same tolerance: the ends merge into vertices as nodeEdges merges them, and no edge is cut. Input that is not
+// noded so is taken as it is, with its crossings left in.
+void nodeNodedEdges(const Vector<InputEdge>& edges, double tolerance, Noding& noding);
+
 // The geometry of a piece: its source's carrier between the piece's vertices.
 Curve pieceCurve(const InputEdge& edge, const NodedPiece& piece, const Vector<Vec2>& vertices);
 

@@ -167,8 +167,10 @@ int xMinSegment(const Vector<Curve>& segments, const Vector<bool>& marked)
     return best;
 }
 
-Hosk::ErrorStatus traverseLeftmostLoop(const Vector<Curve>& segments, int first, const Vector<bool>& included,
-                                       double tolerance, Vector<LoopStep>& loop)
+namespace {
+
+Hosk::ErrorStatus leftmostLoop(const Vector<Curve>& segments, int first, const Vector<bool>& included, double tolerance,
+                               bool noded, Vector<LoopStep>& loop)
 {
     loop.clear();
     if (first < 0 || first >= static_cast<int>(segments.size()) || included.size() != segments.size() ||
@@ -178,7 +180,9 @@ Hosk::ErrorStatus traverseLeftmostLoop(const Vector<Curve>& segments, int first,
     if (const auto status = graphEdges(segments, &included, edges); status != Hosk::eOk)
         return status;
     Arrangement arrangement;
-    if (const auto status = arrangement.build(std::move(edges), 1, toleranceFor(segments, tolerance));
+    const double used = toleranceFor(segments, tolerance);
+    if (const auto status =
+            noded ? arrangement.buildNoded(std::move(edges), 1, used) : arrangement.build(std::move(edges), 1, used);
         status != Hosk::eOk && status != Hosk::eGeometryFailed)
         return status;
     // The half-edge of the segment's leftmost piece that has the −x side on its left.
@@ -213,7 +217,26 @@ Hosk::ErrorStatus traverseLeftmostLoop(const Vector<Curve>& segments, int first,
     return Hosk::eOk;
 }
 
-Hosk::ErrorStatus findRings(const Vector<Curve>& segments, RingSearch search, double tolerance, Region& rings)
+} // namespace
+
+Hosk::ErrorStatus traverseLeftmostLoop(const Vector<Curve>& segments, int first, const Vector<bool>& included,
+                                       double tolerance, Vector<LoopStep>& loop)
+{
+    return leftmostLoop(segments, first, included, tolerance, false, loop);
+}
+
+Hosk::ErrorStatus traverseLeftmostLoopOfNoded(const Vector<Curve>& segments, int first, const Vector<bool>& included,
+                                              double tolerance, Vector<LoopStep>& loop)
+{
+    return leftmostLoop(segments, first, included, tolerance, true, loop);
+}
+
+namespace {
+
+// The rings of the graph. Segments that are noded already are only joined at their ends; the others are split
+// first. Either way the edges that survive the cancelling are pieces of that noding and meet at their ends.
+Hosk::ErrorStatus ringsOfGraph(const Vector<Curve>& segments, RingSearch search, double tolerance, bool noded,
+                               Region& rings)
 {
     rings = {};
     const double used = toleranceFor(segments, tolerance);
@@ -223,7 +246,8 @@ Hosk::ErrorStatus findRings(const Vector<Curve>& segments, RingSearch search, do
     if (edges.empty())
         return Hosk::eOk;
     Arrangement everything;
-    if (const auto status = everything.build(std::move(edges), 1, used);
+    if (const auto status =
+            noded ? everything.buildNoded(std::move(edges), 1, used) : everything.build(std::move(edges), 1, used);
         status != Hosk::eOk && status != Hosk::eGeometryFailed)
         return status;
     auto survivors = cancelOpposites(everything);
@@ -232,7 +256,8 @@ Hosk::ErrorStatus findRings(const Vector<Curve>& segments, RingSearch search, do
     if (kept.empty())
         return Hosk::eOk;
     Arrangement arrangement;
-    const Hosk::ErrorStatus status = arrangement.build(std::move(kept), 1, used);
+    const Hosk::ErrorStatus status =
+        noded ? arrangement.buildNoded(std::move(kept), 1, used) : arrangement.build(std::move(kept), 1, used);
     if (search == RingSearch::regionBoundary) {
         // Without consistent winding numbers the region is not defined.
         if (status != Hosk::eOk)
@@ -274,6 +299,18 @@ Hosk::ErrorStatus findRings(const Vector<Curve>& segments, RingSearch search, do
                std::tuple(second.source, std::min(second.sourceStart, second.sourceEnd));
     });
     return Hosk::eOk;
+}
+
+} // namespace
+
+Hosk::ErrorStatus findRings(const Vector<Curve>& segments, RingSearch search, double tolerance, Region& rings)
+{
+    return ringsOfGraph(segments, search, tolerance, false, rings);
+}
+
+Hosk::ErrorStatus findRingsOfNoded(const Vector<Curve>& segments, RingSearch search, double tolerance, Region& rings)
+{
+    return ringsOfGraph(segments, search, tolerance, true, rings);
 }
 
 } // namespace KalGeKernel

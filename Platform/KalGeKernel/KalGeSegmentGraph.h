@@ -31,6 +31,10 @@ struct LoopStep {
 [[nodiscard]] Hosk::ErrorStatus traverseLeftmostLoop(const Vector<Curve>& segments, int first,
                                                      const Vector<bool>& included, double tolerance,
                                                      Vector<LoopStep>& loop);
+// As traverseLeftmostLoop, for segments that already meet only at their ends (see findRingsOfNoded).
+[[nodiscard]] Hosk::ErrorStatus traverseLeftmostLoopOfNoded(const Vector<Curve>& segments, int first,
+                                                            const Vector<bool>& included, double tolerance,
+                                                            Vector<LoopStep>& loop);
 
 enum class RingSearch : std::uint8_t {
     regionBoundary = 0, // the region where the winding number is not 0: outer rings positive, holes negative
@@ -40,5 +44,9 @@ enum class RingSearch : std::uint8_t {
 // Opposite coincident segments first cancel in pairs and dangling segments are ignored.
 [[nodiscard]] Hosk::ErrorStatus findRings(const Vector<Curve>& segments, RingSearch search, double tolerance,
                                           Region& rings);
+// As findRings, for segments that already meet only at their ends, such as the pieces of splitAtContacts
+// with the same tolerance: they are not split again.
+[[nodiscard]] Hosk::ErrorStatus findRingsOfNoded(const Vector<Curve>& segments, RingSearch search, double tolerance,
+                                                 Region& rings);
 
 } // namespace KalGeKernel

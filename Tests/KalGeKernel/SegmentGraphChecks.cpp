@@ -149,4 +149,72 @@ TEST(SegmentGraphChecks, SplittingKeepsCoincidentPiecesApart)
     EXPECT_NEAR(pieces[1].sourceEnd, 0.5, 1e-12);
 }
 
+bool samePiece(const Piece& a, const Piece& b)
+{
+    return a.curve.kind == b.curve.kind && a.curve.start == b.curve.start && a.curve.end == b.curve.end &&
+           a.curve.centre == b.curve.centre && a.curve.radius == b.curve.radius &&
+           a.curve.startAngle == b.curve.startAngle && a.curve.sweep == b.curve.sweep && a.source == b.source &&
+           a.sourceStart == b.sourceStart && a.sourceEnd == b.sourceEnd;
+}
+
+void expectSameRegion(const Region& a, const Region& b)
+{
+    ASSERT_EQ(a.rings.size(), b.rings.size());
+    for (std::size_t ring = 0; ring < a.rings.size(); ++ring) {
+        ASSERT_EQ(a.rings[ring].size(), b.rings[ring].size());
+        for (std::size_t piece = 0; piece < a.rings[ring].size(); ++piece)
+            EXPECT_TRUE(samePiece(a.rings[ring][piece], b.rings[ring][piece])) << "ring " << ring << " piece " << piece;
+    }
+}
+
+TEST(SegmentGraphChecks, SplitPiecesNeedNoSecondSplitToGiveTheSameRingsAndLoops)
+{
+    const auto joined = [](std::initializer_list<Ring> rings) {
+        KalGeKernel::Vector<Curve> curves;
+        for (const Ring& ring : rings)
+            curves.insert(curves.end(), ring.begin(), ring.end());
+        return curves;
+    };
+    KalGeKernel::Vector<Curve> withDangling = joined({box(0, 0, 4, 4), box(2, 2, 6, 6)});
+    withDangling.push_back(Curve::line({6, 6}, {9, 9}));
+    withDangling.push_back(Curve::line({20, 0}, {21, 0}));
+    withDangling.push_back(Curve::line({21, 0}, {20, 0}));
+    // Crossing squares with a dangling tail and a pair that cancels; a square and a reversed one sharing an
+    // edge; a disc across a box; a closed arc on its own.
+    const KalGeKernel::Vector<Curve> cases[] = {
+        withDangling,
+        joined({box(0, 0, 10, 2), reversedRing(box(8, -1, 12, 3))}),
+        joined({box(0, 0, 10, 10), reversedRing(box(10, 0, 20, 10))}),
+        joined({box(0, 0, 10, 10), disc({10, 5}, 3)}),
+        {Curve::arc({0, 0}, 2, 0.0, 2.0 * kPi), Curve::line({-5, -5}, {5, -5})},
+    };
+    for (const auto& segments : cases) {
+        KalGeKernel::Vector<Piece> pieces;
+        ASSERT_EQ(splitAtContacts(segments, 1e-8, pieces), Hosk::eOk);
+        KalGeKernel::Vector<Curve> split;
+        for (const Piece& piece : pieces)
+            split.push_back(piece.curve);
+        for (const RingSearch search : {RingSearch::regionBoundary, RingSearch::facesOnLeft}) {
+            Region again;
+            Region noded;
+            ASSERT_EQ(findRings(split, search, 1e-8, again), Hosk::eOk);
+            ASSERT_EQ(findRingsOfNoded(split, search, 1e-8, noded), Hosk::eOk);
+            expectSameRegion(noded, again);
+        }
+        const int first = xMinSegment(split, {});
+        ASSERT_GE(first, 0);
+        const KalGeKernel::Vector<bool> all(split.size(), true);
+        KalGeKernel::Vector<LoopStep> again;
+        KalGeKernel::Vector<LoopStep> noded;
+        ASSERT_EQ(traverseLeftmostLoop(split, first, all, 1e-8, again), Hosk::eOk);
+        ASSERT_EQ(traverseLeftmostLoopOfNoded(split, first, all, 1e-8, noded), Hosk::eOk);
+        ASSERT_EQ(noded.size(), again.size());
+        for (std::size_t step = 0; step < again.size(); ++step) {
+            EXPECT_EQ(noded[step].segment, again[step].segment);
+            EXPECT_EQ(noded[step].alongSegment, again[step].alongSegment);
+            EXPECT_EQ(noded[step].joint, again[step].joint);
+        }
+    }
+}
+
 } // namespace

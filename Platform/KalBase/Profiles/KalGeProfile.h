@@ -102,6 +102,8 @@ public:
 
     // Queries. The tolerance defaults to the point tolerance in force.
     int pointInProfile(const ZyGePoint2d& point, double tolerance = -1.0) const;
+    // The code of pointInProfile for each point, the rings converted once for all of them.
+    std::vector<int> pointsInProfile(const std::vector<ZyGePoint2d>& points, double tolerance = -1.0) const;
     int ringInProfile(const KalGeRing& ring, double tolerance = -1.0) const;
     // At least one ring, each closed, of non-zero area and not crossing itself, and no two rings crossing.
     bool isValidProfile(bool unused = false) const;

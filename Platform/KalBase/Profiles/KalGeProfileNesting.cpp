@@ -45,6 +45,21 @@ int KalGeProfile::pointInProfile(const ZyGePoint2d& point, double tolerance) con
     return static_cast<int>(KalGeKernel::pointInProfile(rings, {point.x, point.y}, toleranceOr(tolerance)));
 }
 
+std::vector<int> KalGeProfile::pointsInProfile(const std::vector<ZyGePoint2d>& points, double tolerance) const
+{
+    KalGeKernel::Profile rings;
+    if (isEmpty() || KalGeKernelBridge::toKernelRings(*this, rings) != Hosk::eOk) {
+        return std::vector<int>(points.size(), kOutside);
+    }
+    std::vector<int> codes;
+    codes.reserve(points.size());
+    const double used = toleranceOr(tolerance);
+    for (const ZyGePoint2d& point : points) {
+        codes.push_back(static_cast<int>(KalGeKernel::pointInProfile(rings, {point.x, point.y}, used)));
+    }
+    return codes;
+}
+
 int KalGeProfile::ringInProfile(const KalGeRing& ring, double tolerance) const
 {
     KalGeKernel::Profile rings;

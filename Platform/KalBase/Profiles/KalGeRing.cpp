@@ -63,6 +63,21 @@ int KalGeRing::pointInRing(const ZyGePoint2d& point, double tolerance) const
     return static_cast<int>(KalGeKernel::pointInRing(ring, toVec(point), toleranceOr(tolerance)));
 }
 
+std::vector<int> KalGeRing::pointsInRing(const std::vector<ZyGePoint2d>& points, double tolerance) const
+{
+    KalGeKernel::Ring ring;
+    if (KalGeKernelBridge::toKernelRing(*this, ring) != Hosk::eOk) {
+        return std::vector<int>(points.size(), kOutside);
+    }
+    std::vector<int> codes;
+    codes.reserve(points.size());
+    const double used = toleranceOr(tolerance);
+    for (const ZyGePoint2d& point : points) {
+        codes.push_back(static_cast<int>(KalGeKernel::pointInRing(ring, toVec(point), used)));
+    }
+    return codes;
+}
+
 bool KalGeRing::isContainedBy(const KalGeRing& other) const
 {
     KalGeKernel::Ring ring;

@@ -44,6 +44,8 @@ public:
     // Inside and outside whichever way the ring runs; on it by its direction. The tolerance defaults to the
     // point tolerance in force.
     int pointInRing(const ZyGePoint2d& point, double tolerance = -1.0) const;
+    // The code of pointInRing for each point, the ring converted once for all of them.
+    std::vector<int> pointsInRing(const std::vector<ZyGePoint2d>& points, double tolerance = -1.0) const;
     // No part of this ring lies outside the other ring; directions are ignored.
     bool isContainedBy(const KalGeRing& other) const;
     // At least two segments, not two lines, continuous, closed within the point tolerance, not crossing itself.

@@ -100,9 +100,15 @@ void KalGeSegment2dGraph::splitIfNeeded() const
         }
     }
     KalGeKernel::Vector<KalGeKernel::Piece> pieces;
-    if (curves.empty() || KalGeKernel::splitAtContacts(curves, pointTolerance(), pieces) != Hosk::eOk) {
+    if (curves.empty()) {
+        m_noded = true;
         return;
     }
+    if (KalGeKernel::splitAtContacts(curves, pointTolerance(), pieces) != Hosk::eOk) {
+        m_noded = false;
+        return;
+    }
+    m_noded = true;
     KalGeKernelBridge::PieceRules rules;
     rules.source = [&](const KalGeKernel::SourceKey& key) -> const KalGeSegment2d* {
         return m_segments[static_cast<std::size_t>(sourceOfCurve[static_cast<std::size_t>(key.segment)])].get();
@@ -279,12 +285,21 @@ void KalGeSegment2dGraph::deleteDanglingSegments()
 void KalGeSegment2dGraph::deleteUnmarkedSegsIn(const KalGeProfile& profile)
 {
     splitIfNeeded();
-    for (int index = static_cast<int>(m_segments.size()) - 1; index >= 0; --index) {
-        const KalGeSegment2d& segment = *m_segments[static_cast<std::size_t>(index)];
-        if (!segment.isMarked() && profile.pointInProfile(segment.midPoint()) == KalGeProfile::kInside) {
-            m_segments.erase(m_segments.begin() + index);
+    // The profile is converted once for the middles of all the unmarked segments.
+    std::vector<ZyGePoint2d> middles;
+    std::vector<std::size_t> tested;
+    for (std::size_t index = 0; index < m_segments.size(); ++index) {
+        if (!m_segments[index]->isMarked()) {
+            middles.push_back(m_segments[index]->midPoint());
+            tested.push_back(index);
         }
     }
+    const std::vector<int> codes = profile.pointsInProfile(middles);
+    std::vector<bool> inside(m_segments.size(), false);
+    for (std::size_t at = 0; at < tested.size(); ++at) {
+        inside[tested[at]] = codes[at] == KalGeProfile::kInside;
+    }
+    eraseFlagged(m_segments, inside);
 }
 
 int KalGeSegment2dGraph::getXMinSegment() const
@@ -319,7 +334,10 @@ KalGeSegment2dGraph::traverseLeftmostLoop(int first, std::vector<int>& segments,
         return Hosk::eInvalidInput;
     }
     KalGeKernel::Vector<KalGeKernel::LoopStep> loop;
-    const Hosk::ErrorStatus status = KalGeKernel::traverseLeftmostLoop(curves, first, included, pointTolerance(), loop);
+    // The graph's own split has noded the segments already, unless it failed.
+    const Hosk::ErrorStatus status =
+        m_noded ? KalGeKernel::traverseLeftmostLoopOfNoded(curves, first, included, pointTolerance(), loop)
+                : KalGeKernel::traverseLeftmostLoop(curves, first, included, pointTolerance(), loop);
     if (status != Hosk::eOk) {
         return status;
     }
@@ -345,9 +363,11 @@ Hosk::ErrorStatus KalGeSegment2dGraph::findRings(int search, std::vector<std::un
         }
     }
     KalGeKernel::Region region;
-    const Hosk::ErrorStatus status = KalGeKernel::findRings(
-        curves, search == kFacesOnLeft ? KalGeKernel::RingSearch::facesOnLeft : KalGeKernel::RingSearch::regionBoundary,
-        pointTolerance(), region);
+    const KalGeKernel::RingSearch kind =
+        search == kFacesOnLeft ? KalGeKernel::RingSearch::facesOnLeft : KalGeKernel::RingSearch::regionBoundary;
+    // The graph's own split has noded the segments already, unless it failed.
+    const Hosk::ErrorStatus status = m_noded ? KalGeKernel::findRingsOfNoded(curves, kind, pointTolerance(), region)
+                                             : KalGeKernel::findRings(curves, kind, pointTolerance(), region);
     if (status != Hosk::eOk) {
         return status;
     }

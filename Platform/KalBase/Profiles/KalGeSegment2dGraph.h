@@ -1,7 +1,8 @@
 // An editable arrangement of segments: the graph on which the module merges wall outlines. It owns its
 // segments and splits them where they cross or overlap, all at once before the next query, so that callers
 // may add many and then ask. Coincident pieces stay separate directed segments; removing one does not move
-// the indices below it.
+// the indices below it. A segment changed in place through segmentAt keeps its geometry: the split pieces
+// are not split again when the rings are found.
 #pragma once
 
 #include "Profiles/KalGeSegment2d.h"
@@ -86,4 +87,6 @@ private:
 
     mutable std::vector<std::unique_ptr<KalGeSegment2d>> m_segments;
     mutable bool m_needsSplit = false;
+    // Whether the segments meet only at their ends: so after every split that succeeded, until one is added.
+    mutable bool m_noded = true;
 };
