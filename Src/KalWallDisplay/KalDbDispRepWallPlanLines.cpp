@@ -87,9 +87,20 @@ bool boxesOverlap(const ZyGePoint2d& upperLeft, const ZyGePoint2d& lowerRight, c
            lowerRight.y <= otherUpperLeft.y + tolerance && otherLowerRight.y <= upperLeft.y + tolerance;
 }
 
-bool isOutside(const KalGeRing& ring, const KalGeSegment2d& segment)
+// For each segment of the graph, whether its middle lies outside the ring; the ring is converted once.
+std::vector<bool> outsideOfRing(const KalGeRing& ring, const KalGeSegment2dGraph& graph)
 {
-    return ring.pointInRing(segment.midPoint()) == KalGeRing::kOutside;
+    std::vector<ZyGePoint2d> middles;
+    middles.reserve(static_cast<std::size_t>(graph.count()));
+    for (int index = 0; index < graph.count(); ++index) {
+        const KalGeSegment2d* segment = graph.segmentAt(index);
+        middles.push_back(segment != nullptr ? segment->midPoint() : ZyGePoint2d::kOrigin);
+    }
+    const std::vector<int> codes = ring.pointsInRing(middles);
+    std::vector<bool> outside(codes.size());
+    for (std::size_t index = 0; index < codes.size(); ++index)
+        outside[index] = codes[index] == KalGeRing::kOutside;
+    return outside;
 }
 
 // The first segment at the joint, other than the one given, whose kind differs from the kind; -1 for none.
@@ -366,9 +377,10 @@ void KalDbDispRepWallPlan::drawVisibleEndcapSegments(const SegmentList& segments
             if (KalGeSegment2d* segment = graph.segmentAt(index))
                 segment->setMarked(true);
         }
+        const std::vector<bool> outside = outsideOfRing(*ring, graph);
         for (int index = graph.count() - 1; index >= 0; --index) {
             KalGeSegment2d* segment = graph.segmentAt(index);
-            if (segment == nullptr || isOutside(*ring, *segment))
+            if (segment == nullptr || outside[static_cast<std::size_t>(index)])
                 continue;
             if (isVoid)
                 static_cast<void>(graph.removeSegmentFromGraph(index));
@@ -495,9 +507,10 @@ void KalDbDispRepWallPlan::findAndDrawOuterRings(KalGeSegment2dGraph& graph, Kal
                 drawVisibleSegments(*segment, data, markerOf(*segment), drawn);
         }
         const int before = graph.count();
+        const std::vector<bool> outside = outsideOfRing(*ring, graph);
         for (int index = graph.count() - 1; index >= 0; --index) {
             const KalGeSegment2d* segment = graph.segmentAt(index);
-            if (segment != nullptr && !isOutside(*ring, *segment))
+            if (segment != nullptr && !outside[static_cast<std::size_t>(index)])
                 static_cast<void>(graph.removeSegmentFromGraph(index));
         }
         // A loop that takes nothing off the graph would be found again at once: its points are no numbers,

@@ -213,11 +213,20 @@ void markOppositeDirSegsInvisible(KalGeSegment2dGraph& graph)
 
 void setUnmarkedSegsInvisibleIn(KalGeSegment2dGraph& graph, const KalGeProfile& partner)
 {
+    // The partner is converted once for the middles of all the unmarked segments.
+    std::vector<KalGeSegment2d*> unmarked;
+    std::vector<ZyGePoint2d> middles;
     for (int index = graph.count() - 1; index >= 0; --index) {
         KalGeSegment2d* segment = graph.segmentAt(index);
-        if (segment != nullptr && !segment->isMarked() &&
-            partner.pointInProfile(Kal::midpoint(*segment)) == KalGeProfile::kInside) {
-            hide(*segment);
+        if (segment != nullptr && !segment->isMarked()) {
+            unmarked.push_back(segment);
+            middles.push_back(Kal::midpoint(*segment));
+        }
+    }
+    const std::vector<int> codes = partner.pointsInProfile(middles);
+    for (std::size_t at = 0; at < unmarked.size(); ++at) {
+        if (codes[at] == KalGeProfile::kInside) {
+            hide(*unmarked[at]);
         }
     }
 }
@@ -345,6 +354,10 @@ std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outlin
         }
         mergeDue = true;
         noMergeApplied = false;
+        // A partner whose box misses the outline leaves it as it is: the merge would only copy it.
+        if (!profileBoundingBoxingTouches(outline.get(), *partner)) {
+            continue;
+        }
         std::unique_ptr<KalGeProfile> merged = operation == MergeOperation::kSubtractive
                                                    ? subtractiveMerge(outline.get(), *partner, tolerance)
                                                    : intersectionMerge(outline.get(), *partner, tolerance);
