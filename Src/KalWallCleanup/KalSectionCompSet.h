@@ -69,6 +69,21 @@ public:
     void getCutProfilesAt(KalPlanProfileList& profiles, bool atStart, int priority, double elevation,
                           const ZyGeMatrix3d& graphToWall, int& revisedCount) const;
 
+    // While the outermost scope lives, the outlines that getCutProfilesAt makes are kept and handed out again
+    // for another request of the same end in the same coordinates at any priority, and at any elevation at
+    // which every height range of the graph's cleanups holds just as at theirs, while the graph is unchanged.
+    class CutProfilesScope {
+    public:
+        CutProfilesScope();
+        ~CutProfilesScope();
+        CutProfilesScope(const CutProfilesScope&) = delete;
+        CutProfilesScope& operator=(const CutProfilesScope&) = delete;
+        struct Memo;
+
+    private:
+        std::unique_ptr<Memo> m_memo;
+    };
+
     // Copies everything but the solutions; twins are copied as twins.
     void copyFrom(const KalSectionCompSet* other);
 

@@ -6,8 +6,11 @@
 #include "KalWall/KalImpWall.h"
 #include "KalWallCleanup/KalCompSolution.h"
 #include "KalWallCleanup/KalSectionPlanFaces.h"
+#include "KalWallCleanup/KalWallCompJoint.h"
+#include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
+#include "KalWallCleanup/KalWallSystemGraph.h"
 #include "KalWallPlan/KalClippedWallSection.h"
 #include "KalWallPlan/KalWallPlanProfiles.h"
 #include "KalWallStyles/KalDbWallStyle.h"
@@ -18,8 +21,10 @@
 #include "Profiles/KalGeSegment2d.h"
 
 #include "ZyDbOpen.h"
+#include "ZyGeContext.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -59,6 +64,98 @@ void markAsPartnerEdges(KalGeRing& ring)
 
 } // namespace
 
+namespace {
+
+// The outlines of a set's end for any priority: each component's, in the order of its first face, with what it
+// adds to the count of revised components; the faces' own count comes first.
+struct CutOutlines {
+    struct Component {
+        std::unique_ptr<KalGeRing> ring; // null where the outline could not be closed
+        int priority = 0;
+        bool revised = false;
+    };
+    int facesRevised = 0;
+    std::vector<Component> components;
+};
+
+// The outlines kept while a scope lives, with what decides whether they answer a later request.
+struct KeptCutOutlines {
+    bool atStart = false;
+    ZyGeMatrix3d graphToWall;
+    double pointTolerance = 0.0;
+    double vectorTolerance = 0.0;
+    std::uint64_t graphChanges = 0;
+    double elevation = 0.0;
+    CutOutlines outlines;
+};
+
+// Hands the outlines above the priority to the list, as a fresh request would.
+void handOut(const CutOutlines& outlines, int priority, KalPlanProfileList& profiles, int& revisedCount)
+{
+    revisedCount = outlines.facesRevised;
+    for (const CutOutlines::Component& component : outlines.components) {
+        if (component.priority >= priority) {
+            continue;
+        }
+        if (component.revised) {
+            ++revisedCount;
+        }
+        if (component.ring == nullptr) {
+            ++revisedCount;
+            continue;
+        }
+        auto outline = std::make_unique<KalGeProfile>();
+        static_cast<void>(outline->addRing(component.ring->cloneRing()));
+        profiles.append(std::move(outline), component.priority);
+    }
+}
+
+// Equal to the last bit: nearly the same coordinates would give nearly the same outlines.
+bool sameMatrix(const ZyGeMatrix3d& first, const ZyGeMatrix3d& second)
+{
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            if (first(row, column) != second(row, column)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+const KalWallSystemGraph* graphOf(const KalWallSection* section)
+{
+    return section != nullptr ? section->graph() : nullptr;
+}
+
+} // namespace
+
+struct KalSectionCompSet::CutProfilesScope::Memo {
+    std::unordered_map<const KalSectionCompSet*, std::vector<KeptCutOutlines>> kept;
+};
+
+namespace {
+
+// The memo of the outermost living scope; none outside every scope.
+thread_local KalSectionCompSet::CutProfilesScope::Memo* activeCutOutlines = nullptr;
+
+} // namespace
+
+KalSectionCompSet::CutProfilesScope::CutProfilesScope()
+{
+    if (activeCutOutlines == nullptr) {
+        m_memo = std::make_unique<Memo>();
+        activeCutOutlines = m_memo.get();
+    }
+}
+
+KalSectionCompSet::CutProfilesScope::~CutProfilesScope()
+{
+    if (m_memo != nullptr) {
+        activeCutOutlines = nullptr;
+    }
+}
+
 void KalSectionCompSet::getCutProfilesAt(KalPlanProfileList& profiles, bool atStart, int priority, double elevation,
                                          const ZyGeMatrix3d& graphToWall, int& revisedCount) const
 {
@@ -69,6 +166,24 @@ void KalSectionCompSet::getCutProfilesAt(KalPlanProfileList& profiles, bool atSt
     if (!anyAbove || section == nullptr) {
         return;
     }
+    const KalWallSystemGraph* graph = graphOf(section);
+    // Kept outlines need the graph, which tells whether they still hold.
+    const bool keep = activeCutOutlines != nullptr && graph != nullptr;
+    if (keep) {
+        const auto found = activeCutOutlines->kept.find(this);
+        if (found != activeCutOutlines->kept.end()) {
+            for (const KeptCutOutlines& entry : found->second) {
+                if (entry.atStart == atStart && sameMatrix(entry.graphToWall, graphToWall) &&
+                    entry.pointTolerance == ZyGeContext::gTol.equalPoint() &&
+                    entry.vectorTolerance == ZyGeContext::gTol.equalVector() &&
+                    entry.graphChanges == graph->changeCount() &&
+                    (entry.elevation == elevation || graph->sameHeightRangesAt(entry.elevation, elevation))) {
+                    handOut(entry.outlines, priority, profiles, revisedCount);
+                    return;
+                }
+            }
+        }
+    }
     const KalSectionWallPointer wall(*section);
     if (wall.openStatus() != Hosk::eOk || wall == nullptr) {
         return;
@@ -77,6 +192,7 @@ void KalSectionCompSet::getCutProfilesAt(KalPlanProfileList& profiles, bool atSt
     if (style.openStatus() != Hosk::eOk) {
         return;
     }
+    CutOutlines outlines;
 
     // The faces in the coordinates of the wall that subtracts them; elevations stay world elevations.
     const KalSectionPlanFaces faces(*this, KalSectionPlanFaces::SeenFrom{graphToWall});
@@ -95,7 +211,7 @@ void KalSectionCompSet::getCutProfilesAt(KalPlanProfileList& profiles, bool atSt
     for (int face = 0; face < faces.faceCount(); ++face) {
         clipped.setComponentPline(face, faces.clippedPolyline(face, elevation));
         if (bothSolutionsRevised(faces.face(face), elevation)) {
-            ++revisedCount;
+            ++outlines.facesRevised;
         }
     }
     clipped.evaluateEndcaps();
@@ -108,8 +224,10 @@ void KalSectionCompSet::getCutProfilesAt(KalPlanProfileList& profiles, bool atSt
             continue;
         }
         handled.push_back(component.styleComponentIndex);
-        const int componentPriority = component.displayOrderPriority(atStart);
-        if (componentPriority >= priority) {
+        CutOutlines::Component& made = outlines.components.emplace_back();
+        made.priority = component.displayOrderPriority(atStart);
+        // Kept outlines hold every component, so that they answer a request for more as well.
+        if (!keep && made.priority >= priority) {
             continue;
         }
         const int twin = faces.twin(face);
@@ -119,9 +237,7 @@ void KalSectionCompSet::getCutProfilesAt(KalPlanProfileList& profiles, bool atSt
         const std::unique_ptr<KalGePolyline2d> endCap = clipped.endingEndcapPline(face, twin, true, endCrossed);
         const KalGePolyline2d* faceA = clipped.componentPline(face);
         const KalGePolyline2d* faceB = twin >= 0 ? clipped.componentPline(twin) : nullptr;
-        if (bothSolutionsRevised(component, elevation)) {
-            ++revisedCount;
-        }
+        made.revised = bothSolutionsRevised(component, elevation);
         std::unique_ptr<KalGeRing> ring = KalWallPlanProfiles::combineIntoRing(startCap.get(), endCap.get(), faceA,
                                                                                faceB, false, ZyGeMatrix3d(), nullptr);
         if (ring != nullptr && isSingleArc(faceA) && isSingleArc(faceB) && ring->isSelfIntersecting()) {
@@ -130,13 +246,20 @@ void KalSectionCompSet::getCutProfilesAt(KalPlanProfileList& profiles, bool atSt
                 ring = std::move(repaired);
             }
         }
-        if (ring == nullptr) {
-            ++revisedCount;
-            continue;
+        if (ring != nullptr) {
+            markAsPartnerEdges(*ring);
         }
-        markAsPartnerEdges(*ring);
-        auto outline = std::make_unique<KalGeProfile>();
-        static_cast<void>(outline->addRing(std::move(ring)));
-        profiles.append(std::move(outline), componentPriority);
+        made.ring = std::move(ring);
+    }
+    handOut(outlines, priority, profiles, revisedCount);
+    if (keep) {
+        KeptCutOutlines& entry = activeCutOutlines->kept[this].emplace_back();
+        entry.atStart = atStart;
+        entry.graphToWall = graphToWall;
+        entry.pointTolerance = ZyGeContext::gTol.equalPoint();
+        entry.vectorTolerance = ZyGeContext::gTol.equalVector();
+        entry.graphChanges = graph->changeCount();
+        entry.elevation = elevation;
+        entry.outlines = std::move(outlines);
     }
 }

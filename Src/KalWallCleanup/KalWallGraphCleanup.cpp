@@ -83,6 +83,7 @@ std::vector<KalWallJoint*> inPlanOrder(std::vector<KalWallJoint*> joints)
 
 void KalWallSystemGraph::markBadSectionJointsDirty()
 {
+    noteChange();
     // The joints dirty when reached, in order: one made dirty further on is handled in the same walk.
     for (const KalWallJoint* joint = nextDirtyJoint(0); joint != nullptr; joint = nextDirtyJoint(joint->sequence)) {
         for (int connection = 0; connection < joint->connectionCount(); ++connection) {
@@ -101,6 +102,7 @@ void KalWallSystemGraph::markBadSectionJointsDirty()
 
 void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
 {
+    noteChange();
     const KalGeTolOverride tolerance(m_database);
     markBadSectionJointsDirty();
     std::vector<KalWallJoint*> cleaned;
@@ -271,6 +273,7 @@ void KalWallSystemGraph::cleanJointsReachedByRevisions(std::set<std::uint64_t> r
 
 void KalWallSystemGraph::regenWallsAndBlockReferencesAfterUndo(std::vector<ZyDbObjectId>& ids)
 {
+    noteChange();
     if (ids.empty()) {
         return;
     }
@@ -288,6 +291,7 @@ void KalWallSystemGraph::regenWallsAndBlockReferencesAfterUndo(std::vector<ZyDbO
 
 void KalWallSystemGraph::reviseWallsDirection(const std::vector<ZyDbObjectId>& ids)
 {
+    noteChange();
     constexpr int kFreeEnd = 1;
     std::vector<ZyDbObjectId> fromStarts;
     std::vector<ZyDbObjectId> fromEnds;
@@ -362,6 +366,7 @@ Hosk::ErrorStatus KalWallSystemGraph::reviseWallsDirectionFromWall(ZyDbObjectId 
 
 void KalWallSystemGraph::updateWallForOpeningCleanup(KalDbWall& wall, const KalDbWallStyle& style)
 {
+    noteChange();
     if (!wall.wallImp()->hasOpeningsInJoint()) {
         return;
     }

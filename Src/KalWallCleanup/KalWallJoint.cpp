@@ -267,6 +267,9 @@ void KalWallJoint::removeAllWallConnections()
 
 void KalWallJoint::removeAllCompJoints()
 {
+    if (KalWallSystemGraph* graph = parentGraph()) {
+        graph->noteChange();
+    }
     m_compJoints.clear();
 }
 

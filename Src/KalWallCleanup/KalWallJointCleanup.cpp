@@ -1,6 +1,7 @@
 // The cleanup of one joint: for every height range, every face of every section ending at the joint is
 // matched with a face of another wall by priority, angular order and side, and cut against it.
 #include "KalWallCleanup/KalWallJoint.h"
+#include "KalWallCleanup/KalWallSystemGraph.h"
 
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
@@ -137,6 +138,9 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
                 anyEdge = anyEdge || component->isEdgeComponent();
             }
         }
+    }
+    if (KalWallSystemGraph* graph = parentGraph()) {
+        graph->noteChange();
     }
     m_compJoints.clear();
     for (int level = 0; level + 1 < elevations.length(); ++level) {

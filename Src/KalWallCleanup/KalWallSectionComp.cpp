@@ -236,8 +236,21 @@ int KalWallSectionComp::solutionCount(bool atStart) const
     return static_cast<int>(solutions(atStart).size());
 }
 
+namespace {
+
+// A face's solutions are part of its graph: what was worked out from them no longer holds.
+void noteGraphChange(const KalWallSectionComp& face)
+{
+    if (const KalWallSection* section = face.section(); section != nullptr && section->graph() != nullptr) {
+        section->graph()->noteChange();
+    }
+}
+
+} // namespace
+
 void KalWallSectionComp::appendCompSolution(bool atStart, std::unique_ptr<KalCompSolution> solution)
 {
+    noteGraphChange(*this);
     if (solution->partner != nullptr && solution->partner != this) {
         solution->partner->m_referrers.push_back(this);
     }
@@ -246,6 +259,7 @@ void KalWallSectionComp::appendCompSolution(bool atStart, std::unique_ptr<KalCom
 
 void KalWallSectionComp::removeSolutions(bool atStart, const KalWallJoint* joint)
 {
+    noteGraphChange(*this);
     // A partner that runs along this face between the same two joints names it at both of its ends; only what
     // it made here goes, or the cut at the other joint, which is not cleaned now, would be lost with it.
     deleteSolutions(solutions(atStart), joint);

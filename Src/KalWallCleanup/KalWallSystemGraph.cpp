@@ -4,9 +4,14 @@
 #include "KalServices/QuintorServices.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
+#include "KalWallCleanup/KalCompSolution.h"
+#include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallCompJoint.h"
 #include "KalWallCleanup/KalWallConnection.h"
+#include "KalWallCleanup/KalWallHeightRange.h"
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCleanup/KalWallSectionComp.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometry.h"
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallStyles/KalDbWallStyle.h"
@@ -115,6 +120,52 @@ Hosk::ErrorStatus KalWallSystemGraph::setNotifyForRedraw(bool notify)
     return Hosk::eOk;
 }
 
+bool KalWallSystemGraph::sameHeightRangesAt(double first, double second) const
+{
+    if (m_heightRangesChangeCount != m_changeCount) {
+        m_heightRanges.clear();
+        m_compJointRanges.clear();
+        for (const auto& section : m_sections) {
+            for (int set = 0; set < section->componentSetCount(); ++set) {
+                const KalSectionCompSet* components = section->componentSet(set);
+                m_heightRanges.emplace_back(components->bottom(), components->top());
+                for (int face = 0; face < components->componentCount(); ++face) {
+                    const KalWallSectionComp& component = *components->component(face);
+                    for (const bool atStart : {true, false}) {
+                        for (int index = 0; index < component.solutionCount(atStart); ++index) {
+                            const KalCompSolution& solution = *component.getCompSolution(atStart, index);
+                            m_heightRanges.emplace_back(solution.bottom, solution.top());
+                        }
+                    }
+                }
+            }
+        }
+        for (const auto& joint : m_joints) {
+            for (int index = 0; index < joint->compJointCount(); ++index) {
+                m_compJointRanges.emplace_back(joint->compJoint(index)->bottom(), joint->compJoint(index)->top());
+            }
+        }
+        for (auto* ranges : {&m_heightRanges, &m_compJointRanges}) {
+            std::sort(ranges->begin(), ranges->end());
+            ranges->erase(std::unique(ranges->begin(), ranges->end()), ranges->end());
+        }
+        m_heightRangesChangeCount = m_changeCount;
+    }
+    for (const auto& [bottom, top] : m_heightRanges) {
+        if (KalWallHeightRange::contains(bottom, top, first) != KalWallHeightRange::contains(bottom, top, second)) {
+            return false;
+        }
+    }
+    KalWallCompJoint probe(nullptr);
+    for (const auto& [bottom, top] : m_compJointRanges) {
+        probe.setHeightRange(bottom, top);
+        if (probe.existsAtElevation(first) != probe.existsAtElevation(second)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void KalWallSystemGraph::appendOnce(std::vector<ZyDbObjectId>& ids, ZyDbObjectId id)
 {
     if (!contains(ids, id)) {
@@ -147,6 +198,7 @@ std::vector<std::uint16_t> KalWallSystemGraph::replacedComponentIdsOf(const KalD
 
 void KalWallSystemGraph::appendSection(std::unique_ptr<KalWallSection> section)
 {
+    noteChange();
     section->sequence = m_nextSequence++;
     KalWallSection* appended = section.get();
     m_sections.push_back(std::move(section));
@@ -156,6 +208,7 @@ void KalWallSystemGraph::appendSection(std::unique_ptr<KalWallSection> section)
 
 void KalWallSystemGraph::appendJoint(std::unique_ptr<KalWallJoint> joint)
 {
+    noteChange();
     joint->sequence = m_nextSequence++;
     KalWallJoint* appended = joint.get();
     m_joints.push_back(std::move(joint));
@@ -202,6 +255,7 @@ bool KalWallSystemGraph::hasJoint(const KalWallJoint* joint) const
 
 void KalWallSystemGraph::jointChanged(KalWallJoint& joint)
 {
+    noteChange();
     if (m_destroying || findJoint(&joint) == m_joints.end()) {
         return;
     }
@@ -218,6 +272,7 @@ void KalWallSystemGraph::jointChanged(KalWallJoint& joint)
 
 void KalWallSystemGraph::sectionBoxChanged(const KalWallSection& section)
 {
+    noteChange();
     if (m_destroying || findSection(&section) == m_sections.end()) {
         return;
     }
@@ -270,6 +325,7 @@ KalWallJoint* KalWallSystemGraph::nextDirtyJoint(std::uint64_t after) const
 
 void KalWallSystemGraph::setSectionWallId(KalWallSection& section, ZyDbObjectId wallId)
 {
+    noteChange();
     if (section.wallId == wallId) {
         return;
     }
@@ -296,6 +352,7 @@ void KalWallSystemGraph::setSectionWallId(KalWallSection& section, ZyDbObjectId 
 
 std::unique_ptr<KalWallSection> KalWallSystemGraph::releaseSection(KalWallSection* section)
 {
+    noteChange();
     const auto found = findSection(section);
     if (found == m_sections.end()) {
         return nullptr;
@@ -330,6 +387,7 @@ std::unique_ptr<ZyGeCurve2d> KalWallSystemGraph::cleanupCurve(const KalDbWall& w
 
 void KalWallSystemGraph::addWallToGraph(KalDbWall& wall, const KalDbWallStyle& style)
 {
+    noteChange();
     if (const QuintorServices* services = QuintorServices::service()) {
         if (const KalDatabaseDataQuintor* data = services->getDatabaseData(m_database)) {
             if (data->containsInWallsCreatedFromDeprecation(wall.objectId())) {
@@ -353,6 +411,7 @@ void KalWallSystemGraph::addWallToGraph(KalDbWall& wall, const KalDbWallStyle& s
 
 void KalWallSystemGraph::addWallFromHostDbToGraph(KalDbWall& wall, const KalDbWallStyle& style)
 {
+    noteChange();
     // A wall whose every component custom geometry replaces has nothing to clean up.
     int replaced = 0;
     for (const std::uint16_t componentId : replacedComponentIdsOf(wall)) {
@@ -442,6 +501,7 @@ void KalWallSystemGraph::addWallFromHostDbToGraph(KalDbWall& wall, const KalDbWa
 
 void KalWallSystemGraph::updateWallInGraph(KalDbWall& wall, const KalDbWallStyle& style)
 {
+    noteChange();
     std::vector<KalWallJoint*> joints;
     getWallJoints(wall, joints);
     std::set<std::uint64_t> left;
@@ -668,6 +728,7 @@ KalWallJoint* KalWallSystemGraph::jointAtLocation(const ZyGePoint2d& point, doub
 KalWallJoint* KalWallSystemGraph::insertJoint(const ZyGePoint2d& point, const KalWallSection* section, double radius,
                                               bool merge)
 {
+    noteChange();
     auto made = std::make_unique<KalWallJoint>();
     KalWallJoint* joint = made.get();
     joint->setLocation(point);
@@ -683,6 +744,7 @@ KalWallJoint* KalWallSystemGraph::insertJoint(const ZyGePoint2d& point, const Ka
 
 void KalWallSystemGraph::intersectSectionsWithNewJoint(KalWallJoint* joint, const KalWallSection* section)
 {
+    noteChange();
     if (joint->radius() < KalTol::sLoose) {
         return;
     }
@@ -770,6 +832,7 @@ std::vector<KalWallSection*> KalWallSystemGraph::rebuildSections(KalWallSection*
 
 void KalWallSystemGraph::splitSection(KalWallSection* section, const ZyGePoint2d& point, KalWallJoint* joint)
 {
+    noteChange();
     const double tolerance = ZyGeContext::gTol.equalPoint();
     for (const bool atStart : {true, false}) {
         const KalWallJoint* end = section->joint(atStart);
@@ -782,6 +845,7 @@ void KalWallSystemGraph::splitSection(KalWallSection* section, const ZyGePoint2d
 
 void KalWallSystemGraph::splitSection(KalWallSection* section, const ZyGePoint2d& first, const ZyGePoint2d& second)
 {
+    noteChange();
     for (const bool atStart : {true, false}) {
         const KalWallJoint* end = section->joint(atStart);
         if (end != nullptr && end->containsPoint(first)) {
@@ -794,6 +858,7 @@ void KalWallSystemGraph::splitSection(KalWallSection* section, const ZyGePoint2d
 
 void KalWallSystemGraph::cutSection(KalWallSection* section, std::vector<Cut> cuts)
 {
+    noteChange();
     KalWallJoint* startJoint = section->startJoint();
     KalWallJoint* endJoint = section->endJoint();
     const bool startOfMain = section->startOfMainWall();
@@ -829,6 +894,7 @@ void KalWallSystemGraph::cutSection(KalWallSection* section, std::vector<Cut> cu
 
 KalWallSection* KalWallSystemGraph::combineWallSections(KalWallSection* first, KalWallSection* second)
 {
+    noteChange();
     KalWallJoint* startJoint = first->startJoint();
     KalWallJoint* middleJoint = first->endJoint();
     KalWallJoint* endJoint = second->endJoint();
@@ -850,6 +916,7 @@ KalWallSection* KalWallSystemGraph::combineWallSections(KalWallSection* first, K
 
 bool KalWallSystemGraph::removeExtraJointFromGraph(KalWallJoint* joint)
 {
+    noteChange();
     constexpr int kTwoConnections = 2;
     if (joint->connectionCount() != kTwoConnections) {
         return false;
@@ -867,6 +934,7 @@ bool KalWallSystemGraph::removeExtraJointFromGraph(KalWallJoint* joint)
 void KalWallSystemGraph::removeSectionFromGraph(KalWallSection* section, bool removeEmptyJoints,
                                                 bool recordWallsToReAdd)
 {
+    noteChange();
     std::unique_ptr<KalWallSection> owned = releaseSection(section);
     KalWallJoint* startJoint = section->startConnection != nullptr ? section->startConnection->joint : nullptr;
     KalWallJoint* endJoint = section->endConnection != nullptr ? section->endConnection->joint : nullptr;
@@ -890,6 +958,7 @@ void KalWallSystemGraph::removeSectionFromGraph(KalWallSection* section, bool re
 
 void KalWallSystemGraph::removeJointFromGraph(KalWallJoint* joint)
 {
+    noteChange();
     const auto found = findJoint(joint);
     if (found != m_joints.end()) {
         m_jointIndex.remove(joint->sequence);
@@ -903,6 +972,7 @@ void KalWallSystemGraph::removeJointFromGraph(KalWallJoint* joint)
 
 bool KalWallSystemGraph::removeWallFromGraph(KalDbWall& wall, bool reAdd)
 {
+    noteChange();
     bool removed = false;
     const ZyDbObjectId wallId = wall.objectId();
     const auto byWall = m_sectionsByWall.find(wallId);
@@ -945,6 +1015,7 @@ bool KalWallSystemGraph::removeWallFromGraph(KalDbWall& wall, bool reAdd)
 
 bool KalWallSystemGraph::removeWallFromGraph(ZyDbObjectId wallId, bool reAdd)
 {
+    noteChange();
     const auto byWall = m_sectionsByWall.find(wallId);
     if (byWall == m_sectionsByWall.end() || byWall->second.empty()) {
         return false;
@@ -956,6 +1027,7 @@ bool KalWallSystemGraph::removeWallFromGraph(ZyDbObjectId wallId, bool reAdd)
 
 void KalWallSystemGraph::removeAllReferencesToXrefBlockId(ZyDbObjectId xrefBlockId)
 {
+    noteChange();
     for (int index = sectionCount() - 1; index >= 0; --index) {
         if (index >= sectionCount() || section(index)->xrefBlockId != xrefBlockId) {
             continue;
@@ -976,6 +1048,7 @@ void KalWallSystemGraph::removeAllReferencesToXrefBlockId(ZyDbObjectId xrefBlock
 
 void KalWallSystemGraph::removeAllReferencesForTopLevelReference(ZyDbObjectId, ZyDbObjectId blockReferenceId)
 {
+    noteChange();
     for (int index = sectionCount() - 1; index >= 0; --index) {
         if (index >= sectionCount()) {
             continue;
@@ -1000,6 +1073,7 @@ void KalWallSystemGraph::removeAllReferencesForTopLevelReference(ZyDbObjectId, Z
 
 void KalWallSystemGraph::removeAllWallsFromGraph()
 {
+    noteChange();
     m_notifyForRedraw = false;
     while (!m_sections.empty()) {
         removeSectionFromGraph(m_sections.back().get(), true, false);

@@ -42,6 +42,14 @@ public:
     KalWallSystemGraph& operator=(const KalWallSystemGraph&) = delete;
     virtual ~KalWallSystemGraph();
 
+    // Rises with every change of the graph's sections, joints and cleanups, so that what was worked out from
+    // them can tell whether it still holds.
+    std::uint64_t changeCount() const { return m_changeCount; }
+    void noteChange() { ++m_changeCount; }
+    // Whether every height range of the graph's cleanups (of the solutions, the component sets and the
+    // component joints) holds alike at both elevations: whatever the cleanups give at one they give at the other.
+    bool sameHeightRangesAt(double first, double second) const;
+
     Hosk::ErrorStatus setNotifyForRedraw(bool notify);
     bool notifyForRedraw() const { return m_notifyForRedraw; }
 
@@ -220,6 +228,12 @@ private:
     ZyDbObjectId m_topLevelReferenceId;
     bool m_openingCleanupUpdate = false;
     std::uint64_t m_nextSequence = 1;
+    std::uint64_t m_changeCount = 0;
+    // The distinct height ranges of the cleanups, gathered again after a change: those that hold by the rule of
+    // KalWallHeightRange and those of the component joints, which hold by their own.
+    mutable std::vector<std::pair<double, double>> m_heightRanges;
+    mutable std::vector<std::pair<double, double>> m_compJointRanges;
+    mutable std::uint64_t m_heightRangesChangeCount = ~std::uint64_t{0};
     // Look-ups that spare scanning the lists: the plan boxes of joints (their reach) and sections, each wall's
     // sections in sequence order, and the joints to visit in the cleanup pass by sequence number.
     KalWallGraphIndex m_jointIndex;

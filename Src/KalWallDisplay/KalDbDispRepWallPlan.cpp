@@ -1,8 +1,11 @@
 #include "KalWallDisplay/KalDbDispRepWallPlan.h"
 
+#include "KalWallCleanup/KalSectionCompSet.h"
+
 #include "App/QuintorAppDescription.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
+#include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallDisplay/KalDbDispPropsWallPlan.h"
 #include "KalWallDisplay/KalPushedDisplayComponent.h"
 #include "KalWallDisplay/KalWallPlanDrawSwitches.h"
@@ -237,6 +240,8 @@ void KalDbDispRepWallPlan::drawFull(KalDispRepTDataWall& wallData) const
     const auto* properties = KalDbDispPropsWallPlan::cast(data->displayProps);
     const KalGeTolOverride tolerance(kDrawTolerance);
     const CutPlane cut = cutPlaneElevation(properties, *data);
+    // The plan is asked for at several elevations, each time with the neighbours' outlines at both ends.
+    const KalSectionCompSet::CutProfilesScope neighbourOutlines;
 
     std::unique_ptr<KalGeProfile> shrinkWrap;
     bool shrinkWrapHidden = true;

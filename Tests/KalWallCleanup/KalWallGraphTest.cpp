@@ -3,6 +3,7 @@
 #include "KalCleanupScene.h"
 
 #include "KalWall/KalWallGeometrySwitches.h"
+#include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
@@ -75,6 +76,56 @@ TEST(KalWallGraph, ABarIsWholeAboveALowerStem)
     EXPECT_NEAR(volume(bar), (1200.0 - 4.5) * 60.0 + 1200.0 * 60.0, 1e-6);
     EXPECT_NEAR(volume(stem), (77.0 * 6.0 + 4.5) * 60.0, 1e-6);
     EXPECT_NEAR(cleanup.area(*cleanup.plan(bar, 90.0)), 1200.0, 1e-6);
+}
+
+TEST(KalWallGraph, KeptNeighbourOutlinesServeOnlyHeightsWhereTheCleanupsAgree)
+{
+    // Layered walls, the core outranking the finishes: each half of the bar takes the other half's core away
+    // from its finishes at the joint, where the stem ends at 60. Kept while a draw lasts, outlines made below
+    // 60 must not answer above, nor those made above answer below.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId layered = cleanup.layeredStyle({{-2.0, 4.0, 100}, {2.0, 1.0, 500}, {-2.0, -1.0, 500}});
+    const ZyDbObjectId bar = cleanup.wall(layered, {0, 0, 0}, {200, 0, 0});
+    const ZyDbObjectId stem = cleanup.wall(layered, {100, 0, 0}, {100, 80, 0}, 0.0, 60.0);
+    cleanup.cleanup();
+    const auto areas = [&](double elevation) {
+        std::vector<double> found;
+        for (const ZyDbObjectId id : {bar, stem}) {
+            const std::unique_ptr<KalWallPlanSection> section = cleanup.plan(id, elevation);
+            for (int index = 0; index < section->componentProfileCount(); ++index) {
+                int component = -1;
+                found.push_back(section->getProfileAt(index, component)->area());
+            }
+        }
+        return found;
+    };
+    const std::vector<double> below = areas(30.0);
+    const std::vector<double> above = areas(90.0);
+    ASSERT_NE(below, above);
+    // What decides whether kept outlines answer: the cleanups hold alike at 20 and 30, at the bottom too, but
+    // not across the stem's top.
+    const KalWallSystemGraph& graph = cleanup.graph();
+    EXPECT_TRUE(graph.sameHeightRangesAt(30.0, 20.0));
+    EXPECT_TRUE(graph.sameHeightRangesAt(30.0, 0.0));
+    EXPECT_FALSE(graph.sameHeightRangesAt(30.0, 90.0));
+    EXPECT_FALSE(graph.sameHeightRangesAt(59.0, 60.0));
+    for (const bool lowFirst : {true, false}) {
+        const KalSectionCompSet::CutProfilesScope kept;
+        const std::vector<double> first = areas(lowFirst ? 30.0 : 90.0);
+        const std::vector<double> second = areas(lowFirst ? 90.0 : 30.0);
+        EXPECT_EQ(lowFirst ? first : second, below);
+        EXPECT_EQ(lowFirst ? second : first, above);
+        // Within the same heights the kept outlines answer, and the plans stay as they were.
+        EXPECT_EQ(areas(20.0), below);
+    }
+    // A change of the graph while outlines are kept makes them useless: the stem's removal shows at once.
+    const KalSectionCompSet::CutProfilesScope kept;
+    EXPECT_EQ(areas(30.0), below);
+    const std::uint64_t changes = graph.changeCount();
+    cleanup.remove(stem);
+    EXPECT_GT(graph.changeCount(), changes);
+    const std::unique_ptr<KalWallPlanSection> alone = cleanup.plan(bar, 30.0);
+    EXPECT_NEAR(cleanup.area(*alone), 200.0 * 6.0, 1e-6);
 }
 
 TEST(KalWallGraph, ATeeSplitsTheBar)
