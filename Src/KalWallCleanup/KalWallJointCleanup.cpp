@@ -16,6 +16,8 @@
 
 #include "Profiles/KalTol.h"
 
+#include "ZyGeCurve2d.h"
+
 #include <algorithm>
 
 template <class Visit>
@@ -119,9 +121,38 @@ bool KalWallJoint::onlySplitsOneWall() const
     return first != nullptr && second != nullptr && first->isSameWallAs(*second) && !first->parentCurveIsClosed();
 }
 
+bool KalWallJoint::onlyPassesWallsLyingAlongOneAnother() const
+{
+    constexpr std::size_t kTwoWallsThrough = 4;
+    if (m_connections.size() != kTwoWallsThrough) {
+        return false;
+    }
+    const ZyGeVector2d& along = m_connections[0]->direction;
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        if (section == nullptr || section->parentCurveIsClosed() || section->baseCurve() == nullptr ||
+            !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d) || !connection->direction.isParallelTo(along)) {
+            return false;
+        }
+        // The wall runs on through the joint: its only other end here is that of its next piece.
+        int others = 0;
+        int onwards = 0;
+        for (const auto& other : m_connections) {
+            if (other != connection && other->section != nullptr && other->section->isSameWallAs(*section)) {
+                ++others;
+                onwards += other->isStart != connection->isStart ? 1 : 0;
+            }
+        }
+        if (others != 1 || onwards != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
 {
-    if (onlySplitsOneWall()) {
+    if (onlySplitsOneWall() || onlyPassesWallsLyingAlongOneAnother()) {
         return true;
     }
     ZyGeDoubleArray elevations;

@@ -914,9 +914,38 @@ KalWallSection* KalWallSystemGraph::combineWallSections(KalWallSection* first, K
     return built.empty() ? nullptr : built.front();
 }
 
+bool KalWallSystemGraph::joinWallsRunningAlongThrough(KalWallJoint* joint)
+{
+    // Per wall, its piece that ends at the joint and the one that starts there; the earlier wall first, as a
+    // drawing read afresh makes its sections first.
+    std::vector<std::pair<KalWallSection*, KalWallSection*>> pieces;
+    for (int index = 0; index < joint->connectionCount(); ++index) {
+        const KalWallConnection* ending = joint->wallConnection(index);
+        if (ending->isStart) {
+            continue;
+        }
+        for (int other = 0; other < joint->connectionCount(); ++other) {
+            const KalWallConnection* starting = joint->wallConnection(other);
+            if (starting->isStart && starting->section->isSameWallAs(*ending->section)) {
+                pieces.emplace_back(ending->section, starting->section);
+            }
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(),
+              [](const auto& first, const auto& second) { return first.first->sequence < second.first->sequence; });
+    bool joined = !pieces.empty();
+    for (const auto& [first, second] : pieces) {
+        joined = !first->wallId.isErased() && combineWallSections(first, second) != nullptr && joined;
+    }
+    return joined;
+}
+
 bool KalWallSystemGraph::removeExtraJointFromGraph(KalWallJoint* joint)
 {
     noteChange();
+    if (joint->onlyPassesWallsLyingAlongOneAnother()) {
+        return joinWallsRunningAlongThrough(joint);
+    }
     constexpr int kTwoConnections = 2;
     if (joint->connectionCount() != kTwoConnections) {
         return false;

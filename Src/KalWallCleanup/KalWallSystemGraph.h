@@ -71,7 +71,10 @@ public:
         removeSectionFromGraph(section, removeEmptyJoints, recordWallsToReAdd);
     }
     void removeJointFromGraph(KalWallJoint* joint);
+    // Joins the pieces at a joint that only splits one wall, or two that lie along one another and run on
+    // through it (KalWallJoint::onlyPassesWallsLyingAlongOneAnother); false when it is of another kind.
     bool removeExtraJointFromGraph(KalWallJoint* joint);
+    bool joinWallsRunningAlongThrough(KalWallJoint* joint);
     KalWallSection* combineWallSections(KalWallSection* first, KalWallSection* second);
     void splitSection(KalWallSection* section, const ZyGePoint2d& point, KalWallJoint* joint);
     void splitSection(KalWallSection* section, const ZyGePoint2d& first, const ZyGePoint2d& second);

@@ -791,6 +791,22 @@ TEST(EditingTrial, WallsLyingAlongOneAnotherCleanUpAsInTheReopenedDrawing)
     expectSoundAndAsReopened(trial);
 }
 
+TEST(EditingTrial, AJointThatAWallLeavesOnTwoWallsLyingAlongOneAnotherGoes)
+{
+    // Two partitions lie on one another from (1000, 3000) to (3000, 3000), running opposite ways, and a third
+    // ends on both at (2000, 3000), so that both are split there. Turned away, the third leaves a joint that
+    // both partitions only run on through; it must go, as a drawing read afresh never has it, and the pieces
+    // of each partition become one again.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    EditingTrial trial(EditingTrial::Empty{});
+    const ZyDbObjectId turned = trial.addWall({2000, 3000, 0}, {0, 2000, 0}, trial.styles().partition);
+    trial.addWall({3000, 3000, 0}, {1000, 3000, 0}, trial.styles().partition);
+    trial.addWall({3000, 0, 0}, {3000, 4000, 0}, trial.styles().exterior);
+    trial.addWall({1000, 3000, 0}, {3000, 3000, 0}, trial.styles().partition);
+    trial.transform(turned, ZyGeMatrix3d::rotation(std::numbers::pi / 2.0, ZyGeVector3d::kZAxis, {0, 4000, 0}));
+    expectSoundAndAsReopened(trial);
+}
+
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
 {
     ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
