@@ -8,13 +8,14 @@
 
 #include <map>
 
-ZyGiShell zydbBodyShell(const Moldex::Body& body, const ZyDbShellFaceFilter& hidesEdges)
+ZyGiShell zydbBodyShell(const Moldex::Body& body, const ZyDbShellFaceFilter& hidesEdges,
+                        const ZyDbShellFaceFilter& keepsFace)
 {
     ZyGiShell shell;
     std::map<const Moldex::Vertex*, std::uint32_t> indices;
     for (const Moldex::Face* face = body.faceList(); face != nullptr; face = face->next()) {
         const Moldex::Edge* first = face->edgeLoop();
-        if (first == nullptr)
+        if (first == nullptr || (keepsFace && !keepsFace(*face)))
             continue;
         const bool edgesHidden = hidesEdges && hidesEdges(*face);
         std::uint32_t size = 0;

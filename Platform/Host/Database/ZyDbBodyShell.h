@@ -18,5 +18,7 @@ class Face;
 
 using ZyDbShellFaceFilter = std::function<bool(const Moldex::Face&)>;
 
-// `hidesEdges`, when given, answers true for a face whose edges are not to be shown.
-ZyGiShell zydbBodyShell(const Moldex::Body& body, const ZyDbShellFaceFilter& hidesEdges = {});
+// `hidesEdges`, when given, answers true for a face whose edges are not to be shown; `keepsFace`, when given,
+// answers false for a face that the shell leaves out altogether.
+ZyGiShell zydbBodyShell(const Moldex::Body& body, const ZyDbShellFaceFilter& hidesEdges = {},
+                        const ZyDbShellFaceFilter& keepsFace = {});

@@ -21,6 +21,8 @@ public:
     ~KalStreamCollectBodies() override;
 
     void streamWcs(const Moldex::Body& body) override;
+    // The body goes whole; its colours are not this stream's concern.
+    void streamWcs(const Moldex::Body& body, const KalStreamColorToPropsMap*) override { streamWcs(body); }
     using KalStreamHosk::streamWcs;
     // Host solids count as bodies here.
     bool convert3dSolidsToBodies() const override;

@@ -19,6 +19,8 @@ public:
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override;
     void streamWcs(const ZyGiArc& arc) override;
     void streamWcs(const Moldex::Body& body) override;
+    // The body goes whole; its colours are not this stream's concern.
+    void streamWcs(const Moldex::Body& body, const KalStreamColorToPropsMap*) override { streamWcs(body); }
     void streamWcs(const ZyGiText& text) override;
     using KalStreamHosk::streamWcs;
     void stream(const ZyDbEntity* entity, bool pushEntityProperties) override;
@@ -52,6 +54,8 @@ public:
     explicit KalStreamBodyFilter(BodyFunction function, ZyDbDatabase* database = nullptr);
 
     void streamWcs(const Moldex::Body& body) override;
+    // The body goes whole; its colours are not this stream's concern.
+    void streamWcs(const Moldex::Body& body, const KalStreamColorToPropsMap*) override { streamWcs(body); }
     using KalStreamHosk::streamWcs;
 
 private:

@@ -18,6 +18,8 @@ public:
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override;
     void streamWcs(const ZyGiArc& arc) override;
     void streamWcs(const Moldex::Body& body) override;
+    // The body goes whole; its colours are not this stream's concern.
+    void streamWcs(const Moldex::Body& body, const KalStreamColorToPropsMap*) override { streamWcs(body); }
     void streamWcs(const ZyGiText& text) override;
     void streamWcs(const ZyGiHatch& hatch) override;
 

@@ -7,6 +7,7 @@
 #include "Display/KalDispRepMgr.h"
 #include "Display/KalDispRepTData.h"
 #include "Display/KalGiStreamSink.h"
+#include "Display/KalStreamColorToPropsMap.h"
 #include "Display/KalStreamMask.h"
 #include "Objects/KalDbEntity.h"
 #include "Profiles/KalGeFunctions.h"
@@ -44,6 +45,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <set>
 #include <utility>
@@ -70,6 +72,31 @@ ZyGeVector3d mapVector(const ZyGeMatrix3d& m, const ZyGeVector3d& v)
     return {m.entry[0][0] * v.x + m.entry[0][1] * v.y + m.entry[0][2] * v.z,
             m.entry[1][0] * v.x + m.entry[1][1] * v.y + m.entry[1][2] * v.z,
             m.entry[2][0] * v.x + m.entry[2][1] * v.y + m.entry[2][2] * v.z};
+}
+
+// Lays a world hatch's pattern out in a piece's coordinate system: from the system's point at the pattern
+// origin, with every line family turned by the angle the system's x axis makes with the hatch plane's first
+// axis. The loops stay where they are.
+void placePatternBy(ZyGiHatch& hatch, const ZyGeMatrix3d& coordSystem, const ZyGePoint3d& patternOrigin)
+{
+    hatch.patternOrigin = mapPoint(coordSystem, patternOrigin);
+    const ZyGeVector3d normal = hatch.normal.normal();
+    const ZyGeVector3d uAxis = normal.perpVector();
+    const ZyGeVector3d vAxis = normal.crossProduct(uAxis);
+    const ZyGeVector3d xAxis = mapVector(coordSystem, ZyGeVector3d(1.0, 0.0, 0.0));
+    const double alongU = xAxis.dotProduct(uAxis);
+    const double alongV = xAxis.dotProduct(vAxis);
+    // A system whose x axis stands on the hatch plane gives no direction in it.
+    if (std::hypot(alongU, alongV) <= 1e-12 * std::sqrt(xAxis.lengthSqrd()))
+        return;
+    const double turn = std::atan2(alongV, alongU);
+    const double cosTurn = std::cos(turn);
+    const double sinTurn = std::sin(turn);
+    for (ZyGiHatchLineFamily& family : hatch.pattern.lineFamilies) {
+        family.angle += turn;
+        const ZyGePoint2d base = family.basePoint;
+        family.basePoint = ZyGePoint2d(base.x * cosTurn - base.y * sinTurn, base.x * sinTurn + base.y * cosTurn);
+    }
 }
 
 template <class T>
@@ -164,8 +191,11 @@ void forEachDrawnEdge(const Moldex::Body& body, Discards discards, Action action
                 const Moldex::Edge* partner = edge->partner();
                 const auto key = std::minmax(edge, partner != nullptr ? partner : edge);
                 const bool shown = !discarded(key.first) || !discarded(key.second);
-                if (shown && drawn.insert(key).second)
-                    action(Moldex::toHost(edge->startPoint()), Moldex::toHost(edge->endPoint()));
+                if (shown && drawn.insert(key).second) {
+                    // The face on whose behalf the edge is drawn: this one, unless it gives no edges.
+                    const Moldex::Face* owner = !discarded(edge) || partner == nullptr ? face : partner->face();
+                    action(Moldex::toHost(edge->startPoint()), Moldex::toHost(edge->endPoint()), *owner);
+                }
             }
             edge = edge->next();
             if (edge == first)
@@ -411,10 +441,63 @@ void KalStreamHosk::stream(const Moldex::Body& body)
         // as the masks before it left it, goes out as its edges, each cut where it passes into a mask.
         forEachDrawnEdge(
             world, [this](const Moldex::Face& face) { return discardsEdgesOf(face); },
-            [this](const ZyGePoint3d& start, const ZyGePoint3d& end) { streamClipped(start, end); });
+            [this](const ZyGePoint3d& start, const ZyGePoint3d& end, const Moldex::Face&) {
+                streamClipped(start, end);
+            });
         return;
     }
     streamWcs(world);
+}
+
+void KalStreamHosk::stream(const Moldex::Body& body, const KalStreamColorToPropsMap* colorMap)
+{
+    if (colorMap == nullptr || colorMap->isEmpty()) {
+        stream(body);
+        return;
+    }
+    Moldex::Body world(body);
+    world.transform(Moldex::toMoldex(currentXform()));
+    bool cut = true;
+    try {
+        for (const auto& mask : m_masks)
+            mask->cutBody(world);
+    } catch (const Moldex::ErrorCode&) {
+        cut = false;
+    }
+    if (cut) {
+        streamWcs(world, colorMap);
+        return;
+    }
+    // As for a body without colours, a mask that the modeler cannot take away still hides what lies within it.
+    streamColoredEdges(world, *colorMap,
+                       [this](const ZyGePoint3d& start, const ZyGePoint3d& end) { streamClipped(start, end); });
+}
+
+void KalStreamHosk::streamColoredEdges(const Moldex::Body& body, const KalStreamColorToPropsMap& colorMap,
+                                       const std::function<void(const ZyGePoint3d&, const ZyGePoint3d&)>& line)
+{
+    // Each edge belongs to one colour, that of the face it is drawn for; the colours then go out one by one
+    // under their components, those without an entry first and under the current properties.
+    std::map<std::int16_t, std::vector<std::pair<ZyGePoint3d, ZyGePoint3d>>> byColor;
+    forEachDrawnEdge(
+        body, [this](const Moldex::Face& face) { return discardsEdgesOf(face); },
+        [&](const ZyGePoint3d& start, const ZyGePoint3d& end, const Moldex::Face& face) {
+            byColor[face.color()].emplace_back(start, end);
+        });
+    for (const auto& [color, edges] : byColor) {
+        if (colorMap.find(color) != nullptr)
+            continue;
+        for (const auto& [start, end] : edges)
+            line(start, end);
+    }
+    for (const auto& [color, entry] : colorMap.entries()) {
+        const auto found = byColor.find(color);
+        if (found == byColor.end() || !pushDisplayProps(entry.component, entry.componentName))
+            continue;
+        for (const auto& [start, end] : found->second)
+            line(start, end);
+        static_cast<void>(popDisplayProps());
+    }
 }
 
 void KalStreamHosk::stream(const ZyGiShell& shell)
@@ -464,6 +547,8 @@ void KalStreamHosk::streamHatch(const ZyGiHatch& hatch)
             for (double& bulge : loop.bulges)
                 bulge = -bulge;
     }
+    if (!m_subObjectCoordSystems.empty())
+        placePatternBy(world, m_subObjectCoordSystems.back(), hatch.patternOrigin);
     if (!KalStreamMasks::clipHatch(world, m_masks, deviationForFacets()))
         return;
     streamWcs(world);
@@ -545,7 +630,17 @@ void KalStreamHosk::streamWcs(const Moldex::Body& body)
 {
     forEachDrawnEdge(
         body, [this](const Moldex::Face& face) { return discardsEdgesOf(face); },
-        [this](const ZyGePoint3d& start, const ZyGePoint3d& end) { streamWcs(start, end); });
+        [this](const ZyGePoint3d& start, const ZyGePoint3d& end, const Moldex::Face&) { streamWcs(start, end); });
+}
+
+void KalStreamHosk::streamWcs(const Moldex::Body& body, const KalStreamColorToPropsMap* colorMap)
+{
+    if (colorMap == nullptr || colorMap->isEmpty()) {
+        streamWcs(body);
+        return;
+    }
+    streamColoredEdges(body, *colorMap,
+                       [this](const ZyGePoint3d& start, const ZyGePoint3d& end) { streamWcs(start, end); });
 }
 
 void KalStreamHosk::streamWcs(const ZyGiShell& shell)
@@ -615,6 +710,23 @@ void KalStreamHosk::setViewDir(const ZyGeVector3d& direction)
 {
     if (!direction.isZeroLength())
         m_viewDirection = direction.normal();
+}
+
+void KalStreamHosk::pushSubObjectCoordSystem(const ZyGeMatrix3d& coordSystem)
+{
+    m_subObjectCoordSystems.push_back(currentXform() * coordSystem);
+}
+
+bool KalStreamHosk::popSubObjectCoordSystem()
+{
+    return popAbove(m_subObjectCoordSystems, m_floor.subObjectCoordSystems);
+}
+
+std::optional<ZyGeMatrix3d> KalStreamHosk::subObjectCoordSystem() const
+{
+    if (m_subObjectCoordSystems.empty())
+        return std::nullopt;
+    return m_subObjectCoordSystems.back();
 }
 
 void KalStreamHosk::pushGsMarker(std::int64_t marker)
@@ -865,9 +977,17 @@ bool KalStreamHosk::isStyleNameOverridden() const
 
 KalStreamHosk::Depths KalStreamHosk::depths() const
 {
-    return {m_transforms.size(),  m_entities.size(),  m_viewSets.size(),        m_markers.size(),
-            m_properties.size(),  m_blockPath.size(), m_representations.size(), m_masks.size(),
-            m_viewConfigs.size(), m_markerTags.size()};
+    return {m_transforms.size(),
+            m_entities.size(),
+            m_viewSets.size(),
+            m_markers.size(),
+            m_properties.size(),
+            m_blockPath.size(),
+            m_representations.size(),
+            m_masks.size(),
+            m_viewConfigs.size(),
+            m_markerTags.size(),
+            m_subObjectCoordSystems.size()};
 }
 
 void KalStreamHosk::restoreDepths(const Depths& depths)
@@ -882,6 +1002,7 @@ void KalStreamHosk::restoreDepths(const Depths& depths)
     shrinkTo(m_representations, depths.representations);
     shrinkTo(m_viewConfigs, depths.viewConfigs);
     shrinkTo(m_markerTags, depths.markerTags);
+    shrinkTo(m_subObjectCoordSystems, depths.subObjectCoordSystems);
     while (m_masks.size() > depths.masks)
         m_masks.pop_back();
 }

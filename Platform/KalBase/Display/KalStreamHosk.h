@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -33,6 +34,7 @@
 class KalDbDispRep;
 class KalDispCompEnt;
 class KalDispCompPushPopData;
+class KalStreamColorToPropsMap;
 class KalGiSharable;
 class KalGeProfile;
 class KalGeSegment2d;
@@ -82,6 +84,10 @@ public:
     void stream(const ZyGeCurve2d& curve);
     void stream(const KalGeSegment2d& segment);
     void stream(const Moldex::Body& body);
+    // A body whose faces carry colours: the faces of each colour that the map names are drawn under that
+    // colour's component, and hidden with it; the other faces with the current properties. Without a map, or
+    // with an empty one, the same as the body alone.
+    void stream(const Moldex::Body& body, const KalStreamColorToPropsMap* colorMap);
     // A polyhedral surface; under masks only its shown edges are drawn, clipped like lines.
     void stream(const ZyGiShell& shell);
     void streamText(const ZyGiText& text);
@@ -120,6 +126,9 @@ public:
     virtual void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end);
     virtual void streamWcs(const ZyGiArc& arc);
     virtual void streamWcs(const Moldex::Body& body);
+    // A world body with its colour map. By default each face's edges go out under its colour's component, each
+    // edge once, with the first shown face met; streams that keep bodies whole take the body and leave the map.
+    virtual void streamWcs(const Moldex::Body& body, const KalStreamColorToPropsMap* colorMap);
     // By default the edges that the shell shows, each once per face that has it.
     virtual void streamWcs(const ZyGiShell& shell);
     virtual void streamWcs(const ZyGiText& text);
@@ -151,6 +160,10 @@ public:
     void pushViewConfig(ZyDbObjectId configuration);
     bool popViewConfig();
     ZyDbObjectId viewConfig() const { return m_viewConfigs.empty() ? ZyDbObjectId::kNull : m_viewConfigs.back(); }
+    // A configuration's view parameters are the configuration itself: its heights and the sets it resolves for
+    // each view direction. These are the configuration push under the name its callers use.
+    void pushViewParams(ZyDbObjectId configuration) { pushViewConfig(configuration); }
+    bool popViewParams() { return popViewConfig(); }
     // The representation drawing now, or null.
     const KalDbDispRep* viewRep() const { return m_representations.empty() ? nullptr : m_representations.back(); }
     // The direction from the model at the viewer.
@@ -166,6 +179,15 @@ public:
     void pushMaskBody(const Moldex::Body& body);
     bool popMaskBody();
     bool hasMasks() const { return !m_masks.empty(); }
+
+    // The coordinate system of the piece of the entity being drawn, which places its pattern: a hatch drawn
+    // while one is pushed lays its pattern out from that system's origin (its pattern origin taken in the
+    // system) with the pattern's angles measured from the system's x axis, turned into the hatch's plane. It
+    // moves no geometry. Like a mask, it is fixed in the coordinates current at its push.
+    void pushSubObjectCoordSystem(const ZyGeMatrix3d& coordSystem);
+    bool popSubObjectCoordSystem();
+    // The top system in world coordinates, or none.
+    std::optional<ZyGeMatrix3d> subObjectCoordSystem() const;
 
     // Which faces of the bodies drawn give no edges of their own, as bits: kDiscardHiddenFaces drops the faces
     // with the modeler's hidden flag (those extruded from invisible segments among them), kDiscardMitreFaces
@@ -304,6 +326,7 @@ public:
         std::size_t masks = 0;
         std::size_t viewConfigs = 0;
         std::size_t markerTags = 0;
+        std::size_t subObjectCoordSystems = 0;
     };
     Depths depths() const;
     // Pops every stack down to the depths; a stack already lower stays as it is.
@@ -334,6 +357,9 @@ private:
     void pushResolved(const ZyGiProperties& properties);
     bool transformIsSimilarity() const;
     void streamTessellatedArc(const ZyGiArc& arc);
+    // The body's drawn edges, grouped by their faces' colours, each group under its colour's component.
+    void streamColoredEdges(const Moldex::Body& body, const KalStreamColorToPropsMap& colorMap,
+                            const std::function<void(const ZyGePoint3d&, const ZyGePoint3d&)>& line);
     // Hands the pieces of a world segment that no mask hides to streamWcs.
     void streamClipped(const ZyGePoint3d& start, const ZyGePoint3d& end);
 
@@ -361,6 +387,7 @@ private:
     std::vector<ZyDbObjectId> m_blockRecords;
     std::vector<ZyDbObjectId> m_enclosingBlockRecords;
     std::vector<std::unique_ptr<KalStreamMask>> m_masks;
+    std::vector<ZyGeMatrix3d> m_subObjectCoordSystems;
     // Pops below these depths are ignored: they belong to the draw that encloses the current one.
     Depths m_floor;
     ZyGeVector3d m_viewDirection{0.0, 0.0, 1.0};

@@ -1,5 +1,9 @@
 #include "Display/KalStreamZyGi.h"
 
+#include "Display/KalStreamColorToPropsMap.h"
+
+#include "Moldex/Face.h"
+
 #include "ZyDbBodyShell.h"
 
 #include "ZyGiDrawContext.h"
@@ -44,6 +48,27 @@ void KalStreamZyGi::streamWcs(const Moldex::Body& body)
             : zydbBodyShell(body, [this](const Moldex::Face& face) { return discardsEdgesOf(face); });
     if (!shell.faceSizes.empty())
         m_context->sink().shell(shell, sinkProperties());
+}
+
+void KalStreamZyGi::streamWcs(const Moldex::Body& body, const KalStreamColorToPropsMap* colorMap)
+{
+    if (colorMap == nullptr || colorMap->isEmpty()) {
+        streamWcs(body);
+        return;
+    }
+    const ZyDbShellFaceFilter hidesEdges = [this](const Moldex::Face& face) { return discardsEdgesOf(face); };
+    const ZyGiShell unmapped = zydbBodyShell(
+        body, hidesEdges, [colorMap](const Moldex::Face& face) { return colorMap->find(face.color()) == nullptr; });
+    if (!unmapped.faceSizes.empty())
+        m_context->sink().shell(unmapped, sinkProperties());
+    for (const auto& [color, entry] : colorMap->entries()) {
+        const ZyGiShell shell =
+            zydbBodyShell(body, hidesEdges, [color](const Moldex::Face& face) { return face.color() == color; });
+        if (shell.faceSizes.empty() || !pushDisplayProps(entry.component, entry.componentName))
+            continue;
+        m_context->sink().shell(shell, sinkProperties());
+        static_cast<void>(popDisplayProps());
+    }
 }
 
 void KalStreamZyGi::streamWcs(const ZyGiShell& shell)

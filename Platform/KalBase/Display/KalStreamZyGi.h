@@ -21,6 +21,9 @@ public:
     void streamWcs(const ZyGePoint3d& start, const ZyGePoint3d& end) override;
     void streamWcs(const ZyGiArc& arc) override;
     void streamWcs(const Moldex::Body& body) override;
+    // One shell per colour: the faces without an entry under the current properties, then each colour's
+    // faces under its component.
+    void streamWcs(const Moldex::Body& body, const KalStreamColorToPropsMap* colorMap) override;
     void streamWcs(const ZyGiShell& shell) override;
     void streamWcs(const ZyGiText& text) override;
     void streamWcs(const ZyGiHatch& hatch) override;

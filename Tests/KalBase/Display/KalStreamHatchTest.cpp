@@ -4,6 +4,7 @@
 
 #include "Display/KalDispComp.h"
 #include "Display/KalStreamExtent.h"
+#include "Display/KalStreamHosk.h"
 
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
@@ -11,6 +12,9 @@
 #include "ZyGeArrays.h"
 
 #include <gtest/gtest.h>
+
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -59,3 +63,45 @@ TEST(KalStreamHatch, PointsTakeTheEntitysCoordinatesAndProfilesTheStackAlone)
 }
 
 } // namespace
+
+namespace {
+
+class HatchRecorder : public KalStreamHosk {
+public:
+    void streamWcs(const ZyGiHatch& hatch) override { hatches.push_back(hatch); }
+    std::vector<ZyGiHatch> hatches;
+};
+
+} // namespace
+
+TEST(KalStreamHatch, APiecesCoordinateSystemPlacesThePatternWhereItWasPushedAndMovesNoLoop)
+{
+    HatchRecorder stream;
+    // The piece's system stands at (1, 2) of an entity placed at x = 10, its x axis along the entity's y.
+    stream.pushXform(ZyGeMatrix3d::translation(ZyGeVector3d(10, 0, 0)));
+    ZyGeMatrix3d piece;
+    piece.setCoordSystem(ZyGePoint3d(1, 2, 0), ZyGeVector3d(0, 1, 0), ZyGeVector3d(-1, 0, 0), ZyGeVector3d(0, 0, 1));
+    stream.pushSubObjectCoordSystem(piece);
+    ASSERT_TRUE(stream.popXform());
+    const ZyGiHatchPattern lines = ZyGiHatchPattern::lines(0.0, 1.0, false);
+    stream.streamHatch(triangle(), lines, ZyGePoint3d(1, 0, 0));
+    ASSERT_TRUE(stream.popSubObjectCoordSystem());
+    stream.streamHatch(triangle(), lines, ZyGePoint3d(1, 0, 0));
+
+    ASSERT_EQ(stream.hatches.size(), 2u);
+    const ZyGiHatch& placed = stream.hatches[0];
+    EXPECT_NEAR(placed.patternOrigin.distanceTo(ZyGePoint3d(11, 3, 0)), 0.0, 1e-12);
+    ASSERT_EQ(placed.pattern.lineFamilies.size(), 1u);
+    EXPECT_NEAR(placed.pattern.lineFamilies[0].angle, std::numbers::pi / 2.0, 1e-12);
+    EXPECT_EQ(placed.loops[0].vertices[1].distanceTo(ZyGePoint3d(1, 0, 0)), 0.0);
+    const ZyGiHatch& plain = stream.hatches[1];
+    EXPECT_EQ(plain.patternOrigin.distanceTo(ZyGePoint3d(1, 0, 0)), 0.0);
+    EXPECT_EQ(plain.pattern.lineFamilies[0].angle, 0.0);
+
+    // An entity draw takes back what it leaves pushed, and a pop below it is refused.
+    const KalStreamHosk::Depths depths = stream.depths();
+    stream.pushSubObjectCoordSystem(ZyGeMatrix3d::kIdentity);
+    stream.restoreDepths(depths);
+    EXPECT_FALSE(stream.subObjectCoordSystem().has_value());
+    EXPECT_FALSE(stream.popSubObjectCoordSystem());
+}
