@@ -203,6 +203,53 @@ TEST(Boolean, StackedBandsOfLumpsTouchingAtACorner)
         }
 }
 
+// Three unit cubes of one body, in octants whose signs differ pairwise in two places, touch each other along
+// the three axes: each has two of its edges at the origin shared with the others. A tetrahedron cut out of one
+// cube at that corner, its two sides through the two shared edges and its third face flush with the cube's face
+// between them, leaves that cube's corner with faces of the cutter alone on one side of the shared edges. Those
+// faces must take the cube's own vertex, found across the shared edges, not one of the other cubes'; the cubes
+// stay apart and the result closes.
+TEST(Boolean, CornerCutBetweenTwoEdgesWhereThreeLumpsTouch)
+{
+    const struct {
+        const char* name;
+        Point3d cube; // the cube's corner away from the origin
+        Point3d alongFirst, alongSecond, inside;
+    } cases[] = {
+        {"+x +y +z", {1, 1, 1}, {0, 0, 1}, {0, 1, 0}, {0.5, 0.8, 0.8}},
+        {"-x -y +z", {-1, -1, 1}, {0, 0, 1}, {-1, 0, 0}, {-0.8, -0.5, 0.8}},
+        {"-x +y -z", {-1, 1, -1}, {-1, 0, 0}, {0, 1, 0}, {-0.8, 0.8, -0.5}},
+    };
+    const auto cube = [](const Transf3d& matrix, const Point3d& far) {
+        return placedBox(matrix, {0, 0, 0}, far.asVector());
+    };
+    const double volume = 3 - 1.0 / 12;
+    for (const auto& each : cases)
+        for (const Placement& placement : placements()) {
+            Body body = cube(placement.matrix, {1, 1, 1});
+            body.combine(cube(placement.matrix, {-1, -1, 1}));
+            body.combine(cube(placement.matrix, {-1, 1, -1}));
+            Body cutter =
+                Body::convexHull(std::vector<Point3d>{{0, 0, 0}, each.alongFirst, each.alongSecond, each.inside});
+            cutter.transform(placement.matrix);
+            ASSERT_NO_THROW(body -= cutter) << each.name << ", " << placement.name;
+            EXPECT_TRUE(body.isValid(-1)) << each.name << ", " << placement.name;
+            EXPECT_NEAR(body.volume(), volume, 1e-7) << each.name << ", " << placement.name;
+            // Each cube's 8 vertices and the tetrahedron's inner corner; 18 faces of the cubes, one of them
+            // trimmed to a triangle, and 3 of the cutter.
+            EXPECT_EQ(body.vertexCount(), 25) << each.name << ", " << placement.name;
+            EXPECT_EQ(body.faceCount(), 21) << each.name << ", " << placement.name;
+            const auto lumps = body.decomposeIntoLumps();
+            ASSERT_EQ(lumps.size(), 3u) << each.name << ", " << placement.name;
+            std::multiset<long> volumes;
+            for (const auto& lump : lumps) {
+                EXPECT_TRUE(lump->isValid(-1)) << each.name << ", " << placement.name;
+                volumes.insert(std::lround(lump->volume() * 12));
+            }
+            EXPECT_EQ(volumes, (std::multiset<long>{11, 12, 12})) << each.name << ", " << placement.name;
+        }
+}
+
 TEST(Boolean, CubesSharingOnlyAnEdge)
 {
     const Body a = Body::box({0, 0, 0}, {1, 1, 1});
