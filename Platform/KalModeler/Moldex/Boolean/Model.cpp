@@ -113,63 +113,61 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
             }
             return joinedPairs.count(pairKey(x, y)) > 0;
         };
-        // The vertices that stand for themselves, by cells twice the tolerance wide: the first in each cell, and
-        // after each the next one in its cell.
-        const double cellSize = 2 * tolerance_;
-        // A point's cell on each axis, and the neighbouring cell on the side of the nearer cell boundary: the
-        // two hold every point within the tolerance along that axis.
-        const auto cellsOf = [&](const Point3d& p, int axis, std::int64_t(&cells)[2]) {
-            const double scaled = p[axis] / cellSize;
-            const double low = std::floor(scaled);
-            cells[0] = static_cast<std::int64_t>(low);
-            cells[1] = cells[0] + (scaled - low < 0.5 ? -1 : 1);
-        };
-        const auto cellKey = [](std::int64_t x, std::int64_t y, std::int64_t z) {
-            return (static_cast<std::uint64_t>(x) * 73856093u) ^ (static_cast<std::uint64_t>(y) * 19349663u) ^
-                   (static_cast<std::uint64_t>(z) * 83492791u);
-        };
-        constexpr std::size_t kNone = ~std::size_t{0};
-        WorkHashMap<std::uint64_t, std::size_t> firstInCell;
-        firstInCell.reserve(met.size());
-        WorkVector<std::size_t> nextInCell(met.size(), kNone);
+        // The vertices sorted by a slanted coordinate, which parts the points of an axis-aligned face: two
+        // vertices within the tolerance lie within the window of each other along it, and in most bodies no two
+        // vertices do, which one pass over the sorted keys shows.
+        constexpr double kSlantY = 0.7548776662, kSlantZ = 0.5698402910;
+        const double window = 2 * (1 + kSlantY + kSlantZ) * tolerance_;
+        WorkVector<std::pair<double, std::size_t>> bySlant;
+        bySlant.reserve(met.size());
         for (std::size_t k = 0; k < met.size(); ++k) {
             const Point3d& p = met[k]->point();
-            std::int64_t cx[2], cy[2], cz[2];
-            cellsOf(p, 0, cx);
-            cellsOf(p, 1, cy);
-            cellsOf(p, 2, cz);
-            std::size_t best = k;
-            double nearest = 0;
-            for (const std::int64_t x : cx)
-                for (const std::int64_t y : cy)
-                    for (const std::int64_t z : cz) {
-                        const auto found = firstInCell.find(cellKey(x, y, z));
-                        if (found == firstInCell.end())
-                            continue;
-                        for (std::size_t r = found->second; r != kNone; r = nextInCell[r]) {
-                            const double distance = met[r]->point().distanceTo(p);
-                            if (distance >= tolerance_ || (distance > 0 && joined(r, k)))
-                                continue;
-                            if (best == k || distance < nearest || (distance == nearest && r < best)) {
-                                best = r;
-                                nearest = distance;
-                            }
-                        }
+            bySlant.emplace_back(p.x + kSlantY * p.y + kSlantZ * p.z, k);
+        }
+        std::sort(bySlant.begin(), bySlant.end());
+        bool anyNear = false;
+        for (std::size_t i = 1; i < bySlant.size() && !anyNear; ++i)
+            anyNear = bySlant[i].first - bySlant[i - 1].first <= window;
+        if (anyNear) {
+            WorkVector<std::size_t> placeInSlant(met.size());
+            for (std::size_t i = 0; i < bySlant.size(); ++i)
+                placeInSlant[bySlant[i].second] = i;
+            for (std::size_t k = 0; k < met.size(); ++k) {
+                const Point3d& p = met[k]->point();
+                const std::size_t at = placeInSlant[k];
+                const double key = bySlant[at].first;
+                std::size_t best = k;
+                double nearest = 0;
+                // Each earlier vertex in the window that stands for itself is a candidate; the nearest wins, the
+                // earliest among equals.
+                const auto consider = [&](std::size_t r) {
+                    if (r >= k || firstAt[r] != r)
+                        return;
+                    const double distance = met[r]->point().distanceTo(p);
+                    if (distance >= tolerance_ || (distance > 0 && joined(r, k)))
+                        return;
+                    if (best == k || distance < nearest || (distance == nearest && r < best)) {
+                        best = r;
+                        nearest = distance;
                     }
-            if (best != k) {
+                };
+                for (std::size_t i = at; i-- > 0 && key - bySlant[i].first <= window;)
+                    consider(bySlant[i].second);
+                for (std::size_t i = at + 1; i < bySlant.size() && bySlant[i].first - key <= window; ++i)
+                    consider(bySlant[i].second);
                 firstAt[k] = best;
-                continue;
-            }
-            const auto [head, added] = firstInCell.emplace(cellKey(cx[0], cy[0], cz[0]), k);
-            if (!added) {
-                nextInCell[k] = head->second;
-                head->second = k;
             }
         }
     }
 
     // Vertex numbers in the order met.
     WorkVector<int> ids(met.size(), -1);
+    const std::size_t most = points.size() + met.size();
+    points.reserve(most);
+    worldPoints.reserve(most);
+    ownerBody.reserve(most);
+    snapped.reserve(most);
+    sourceVertex.reserve(most);
     for (std::size_t k = 0; k < met.size(); ++k) {
         const Vertex* vertex = met[k];
         int& id = ids[k];
