@@ -131,7 +131,9 @@ void windowTypes(Catalogue& catalogue)
     ++catalogue.row;
 }
 
-// The largest of a few rises that a shape of the size takes; shapes differ in how high a rise may be.
+// The largest of a few rises that a shape of the size takes; shapes differ in how high a rise may be. A pointed
+// arch needs more than half its width, more than any of these, so a shape that takes none of them is given the
+// rise that it repairs its own to.
 double riseFor(KalOpenShape::ShapeType type, double width, double height)
 {
     for (const double rise : {400.0, 300.0, 200.0, 100.0}) {
@@ -140,7 +142,15 @@ double riseFor(KalOpenShape::ShapeType type, double width, double height)
         if (shape != nullptr && shape->shapeIsValid())
             return rise;
     }
-    return 0.0;
+    const std::unique_ptr<KalOpenShape> shape =
+        KalOpenShape::createShapeObject(type, width, height, 0.0, 0.0, 0.0, 0, 0.0);
+    if (shape == nullptr)
+        return 0.0;
+    double repairedWidth = width;
+    double repairedHeight = height;
+    double rise = 0.0;
+    shape->getValidShapeParams(repairedWidth, repairedHeight, rise);
+    return rise;
 }
 
 void openingShapes(Catalogue& catalogue)
@@ -156,7 +166,10 @@ void openingShapes(Catalogue& catalogue)
         KalOpenShape::shapeToStr(static_cast<KalOpenShape::ShapeType>(shape), name);
         const ZyDbObjectId wall = sampleWall(catalogue, columnOf(index), L"Opening: " + std::wstring(name.str()));
         const auto type = static_cast<KalOpenShape::ShapeType>(shape);
-        const double rise = KalOpenShape::shapeHasRise(type) ? riseFor(type, kOpeningWidth, kShapeHeight) : 0.0;
+        const bool hasRise = KalOpenShape::shapeHasRise(type);
+        const double rise = hasRise ? riseFor(type, kOpeningWidth, kShapeHeight) : 0.0;
+        // Without a rise of its own the opening would keep one that its shape does not take.
+        catalogue.house.check(hasRise && rise <= 0.0 ? Hosk::eInvalidInput : Hosk::eOk, "find a rise for a shape");
         addOpening(catalogue.house, wall, catalogue.openings,
                    {kOpeningAlong, kSill, kOpeningWidth, kShapeHeight, type, rise});
         ++index;
