@@ -74,7 +74,6 @@ public:
     // Joins the pieces at a joint that only splits one wall, or two that lie along one another and run on
     // through it (KalWallJoint::onlyPassesWallsLyingAlongOneAnother); false when it is of another kind.
     bool removeExtraJointFromGraph(KalWallJoint* joint);
-    bool joinWallsRunningAlongThrough(KalWallJoint* joint);
     KalWallSection* combineWallSections(KalWallSection* first, KalWallSection* second);
     void splitSection(KalWallSection* section, const ZyGePoint2d& point, KalWallJoint* joint);
     void splitSection(KalWallSection* section, const ZyGePoint2d& first, const ZyGePoint2d& second);
@@ -161,6 +160,9 @@ private:
     // Joins the two sections at each joint, named by sequence number, that now only splits one wall which the
     // wall about to be added again runs along through the joint.
     void joinJointsThatTheWallRunsAlong(const KalDbWall& wall, const std::set<std::uint64_t>& sequences);
+    // Joins each wall's two pieces at a joint that two walls lying along one another only run on through,
+    // the earlier wall first; false when a join failed.
+    bool joinWallsRunningAlongThrough(KalWallJoint* joint);
     // The wall's justification line in graph coordinates; null without a curve.
     std::unique_ptr<ZyGeCurve2d> cleanupCurve(const KalDbWall& wall) const;
     void intersectNewWallWithCurrentJoints(const ZyGeCurve2d& curve, const KalGeBoundBox3d& box,

@@ -1,7 +1,5 @@
 #include "KalWallDisplay/KalDbDispRepWallPlan.h"
 
-#include "KalWallCleanup/KalSectionCompSet.h"
-
 #include "App/QuintorAppDescription.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
