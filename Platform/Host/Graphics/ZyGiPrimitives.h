@@ -59,6 +59,8 @@ struct ZyGiHatchLineFamily {
     ZyGePoint2d basePoint;
     ZyGeVector2d offset{0.0, 1.0};
     std::vector<double> dashes;
+
+    bool operator==(const ZyGiHatchLineFamily&) const = default;
 };
 
 struct ZyGiHatchPattern {
@@ -74,6 +76,8 @@ struct ZyGiHatchPattern {
     // A named pattern of this platform's table at the angle and scale. An unknown name gives diagonal lines,
     // so that the region still reads as hatched; the name is kept either way.
     static ZyGiHatchPattern named(const std::string& name, double angle, double scale);
+
+    bool operator==(const ZyGiHatchPattern&) const = default;
 };
 
 // A closed boundary loop. Edge i runs from vertex i to vertex i + 1 (the last back to the first) with
@@ -84,6 +88,8 @@ struct ZyGiHatchLoop {
     std::vector<double> bulges;
 
     double bulgeAt(std::size_t edge) const { return edge < bulges.size() ? bulges[edge] : 0.0; }
+
+    bool operator==(const ZyGiHatchLoop&) const = default;
 };
 
 // A planar region filled by a pattern. Loops nest by the even-odd rule, so a loop inside another is a hole.
@@ -94,6 +100,8 @@ struct ZyGiHatch {
     ZyGePoint3d patternOrigin;
     std::vector<ZyGiHatchLoop> loops;
     ZyGiHatchPattern pattern;
+
+    bool operator==(const ZyGiHatch&) const = default;
 };
 
 // Where a line of text stands along its base line relative to its position.

@@ -6,6 +6,8 @@
 #include "ZyDbArc.h"
 #include "ZyDbBlockReference.h"
 #include "ZyDbCircle.h"
+#include "ZyDbEntityFrame.h"
+#include "ZyDbHatch.h"
 #include "ZyDbLine.h"
 #include "ZyDbMText.h"
 
@@ -82,7 +84,21 @@ void KalStreamExplode::streamWcs(const ZyGiText& text)
     static_cast<void>(made->setNormal(text.normal));
     static_cast<void>(made->setTextHeight(text.height));
     static_cast<void>(made->setContents(Hosk::fromUtf8(text.text)));
+    // The drawn line stands on its base line, so the text hangs from the bottom row at the drawn alignment,
+    // and it runs the way it was drawn.
+    static const ZyDb::AttachmentPoint kBottomRow[] = {ZyDb::kBottomLeft, ZyDb::kBottomCenter, ZyDb::kBottomRight};
+    static_cast<void>(made->setAttachment(kBottomRow[text.alignment <= kZyGiTextRight ? text.alignment : 0]));
+    const ZyDbEntityFrame axes(made->normal());
+    static_cast<void>(
+        made->setRotation(std::atan2(text.direction.dotProduct(axes.yAxis), text.direction.dotProduct(axes.xAxis))));
     keep(std::move(made));
+}
+
+void KalStreamExplode::streamWcs(const ZyGiHatch& hatch)
+{
+    auto made = std::make_unique<ZyDbHatch>(hatch);
+    if (!made->loops().empty())
+        keep(std::move(made));
 }
 
 void KalStreamExplode::stream(const ZyDbEntity* entity, bool pushEntityProperties)

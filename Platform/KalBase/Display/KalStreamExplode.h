@@ -1,7 +1,8 @@
 // A stream that turns what is drawn into host entities in world coordinates: lines, arcs and circles, solids
-// for bodies and text, each with the stream's resolved layer, colour, line type scale and line weight. A host
-// entity handed to it is cloned and moved by the current transform rather than drawn; the base library's
-// entities are drawn through their representations. The entities belong to the caller and lie in no drawing.
+// for bodies, text, and hatches that keep their regions and patterns, each with the stream's resolved layer, colour,
+// line type scale and line weight. A host entity handed to it is cloned and moved by the current transform rather than
+// drawn; the base library's entities are drawn through their representations. The entities belong to the caller and lie
+// in no drawing.
 #pragma once
 
 #include "Display/KalStreamHosk.h"
@@ -22,6 +23,7 @@ public:
     // The body goes whole; its colours are not this stream's concern.
     void streamWcs(const Moldex::Body& body, const KalStreamColorToPropsMap*) override { streamWcs(body); }
     void streamWcs(const ZyGiText& text) override;
+    void streamWcs(const ZyGiHatch& hatch) override;
     using KalStreamHosk::streamWcs;
     void stream(const ZyDbEntity* entity, bool pushEntityProperties) override;
     using KalStreamHosk::stream;

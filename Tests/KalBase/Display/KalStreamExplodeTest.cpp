@@ -6,9 +6,14 @@
 
 #include "ZyDb3dSolid.h"
 #include "ZyDbArc.h"
+#include "ZyDbHatch.h"
 #include "ZyDbLine.h"
+#include "ZyDbMText.h"
 
 #include "ZyGiColorTable.h"
+#include "ZyGiDrawContext.h"
+#include "ZyGiRecordingSink.h"
+#include "ZyGiViewport.h"
 
 #include "Moldex/Body.h"
 
@@ -50,6 +55,49 @@ TEST(KalStreamExplode, CurvesBodiesAndHostEntitiesBecomeWorldHostEntities)
     ASSERT_NE(cloned, nullptr);
     EXPECT_NEAR(cloned->startPoint().x, 10.0, kTight);
     EXPECT_NEAR(cloned->endPoint().x, 11.0, kTight);
+}
+
+TEST(KalStreamExplode, TextAndHatchesBecomeHostEntitiesThatDrawAsTheyWereDrawn)
+{
+    KalScene scene;
+    KalStreamExplode stream(scene.database());
+    stream.pushXform(ZyGeMatrix3d::translation({10, 0, 0}) * ZyGeMatrix3d::rotation(std::numbers::pi / 2, {0, 0, 1}));
+    stream.pushColor(ZyGiColorTable::color(kRed));
+    ZyGiText text;
+    text.alignment = kZyGiTextCenter;
+    text.position = ZyGePoint3d(1, 0, 0);
+    text.height = 2.0;
+    text.text = "Bath";
+    stream.streamText(text);
+    ZyGiHatch hatch;
+    hatch.pattern = ZyGiHatchPattern::lines(0.0, 1.0, true);
+    hatch.loops.push_back({{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {}});
+    stream.streamHatch(hatch);
+
+    const auto entities = stream.takeEntities();
+    ASSERT_EQ(entities.size(), 2u);
+    // Each host entity draws again the primitive that the stream was given, in world coordinates.
+    std::vector<ZyGiRecord> redrawn;
+    for (const auto& entity : entities) {
+        EXPECT_EQ(entity->colorIndex(), kRed);
+        ZyGiRecordingSink sink;
+        ZyGiViewport viewport;
+        ZyGiDrawContext context(sink, viewport);
+        entity->draw(context);
+        ASSERT_EQ(sink.size(), 1u);
+        redrawn.push_back(sink.records()[0]);
+    }
+    ASSERT_NE(ZyDbMText::cast(entities[0].get()), nullptr);
+    const auto& line = std::get<ZyGiText>(redrawn[0].shape);
+    EXPECT_EQ(line.alignment, kZyGiTextCenter);
+    EXPECT_NEAR(line.position.distanceTo(ZyGePoint3d(10, 1, 0)), 0.0, kTight);
+    EXPECT_NEAR((line.direction - ZyGeVector3d(0, 1, 0)).length(), 0.0, kTight);
+    EXPECT_NEAR(line.height, 2.0, kTight);
+    ASSERT_NE(ZyDbHatch::cast(entities[1].get()), nullptr);
+    const auto& region = std::get<ZyGiHatch>(redrawn[1].shape);
+    ASSERT_EQ(region.loops.size(), 1u);
+    EXPECT_NEAR(region.loops[0].vertices[1].distanceTo(ZyGePoint3d(10, 1, 0)), 0.0, kTight);
+    EXPECT_EQ(region.pattern.lineFamilies.size(), 2u);
 }
 
 TEST(KalStreamExplode, TheBodyFilterHandsOnEachBodyAlone)

@@ -5,6 +5,7 @@
 #include "ZyDbBlockReference.h"
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbCircle.h"
+#include "ZyDbHatch.h"
 #include "ZyDbHostApplicationServices.h"
 #include "ZyDbLayerTableRecord.h"
 #include "ZyDbLine.h"
@@ -140,6 +141,28 @@ std::vector<EntityCase> entityCases()
              EXPECT_EQ(text.contents(), L"Riser 12");
              EXPECT_EQ(text.attachment(), ZyDb::kMiddleCenter);
              EXPECT_EQ(text.textHeight(), 2.5);
+         }},
+        {"hatch",
+         [] {
+             ZyGiHatch region;
+             region.normal = ZyGeVector3d(0, 0, -1);
+             region.patternOrigin = ZyGePoint3d(1, 2, 3);
+             region.pattern = ZyGiHatchPattern::named("BRICK", 0.5, 2.0);
+             region.pattern.lineFamilies.at(0).dashes = {1.5, -0.5};
+             region.loops.push_back({{{0, 0, 3}, {4, 0, 3}, {0, 4, 3}}, {0.0, 0.25, 0.0}});
+             region.loops.push_back({{{1, 1, 3}, {2, 1, 3}, {1, 2, 3}}, {}});
+             return std::make_unique<ZyDbHatch>(region);
+         },
+         [](const ZyDbEntity& entity) {
+             const ZyGiHatch region = ZyDbHatch::cast(&entity)->hatch();
+             EXPECT_EQ(region.normal, ZyGeVector3d(0, 0, -1));
+             EXPECT_EQ(region.patternOrigin, ZyGePoint3d(1, 2, 3));
+             ZyGiHatchPattern pattern = ZyGiHatchPattern::named("BRICK", 0.5, 2.0);
+             pattern.lineFamilies.at(0).dashes = {1.5, -0.5};
+             EXPECT_EQ(region.pattern, pattern);
+             ASSERT_EQ(region.loops.size(), 2u);
+             EXPECT_EQ(region.loops[0].bulges, (std::vector<double>{0.0, 0.25, 0.0}));
+             EXPECT_EQ(region.loops[1].vertices[2], ZyGePoint3d(1, 2, 3));
          }},
         {"solid",
          [] {
