@@ -1,5 +1,6 @@
 // Booleans on flush and touching operands, with values worked by hand, turned, mirrored and moved far away.
 #include "Moldex/Body.h"
+#include "Moldex/BooleanFaults.h"
 #include "Moldex/ErrorCode.h"
 #include "Moldex/PolygonVertexData.h"
 
@@ -247,6 +248,45 @@ TEST(Boolean, CornerCutBetweenTwoEdgesWhereThreeLumpsTouch)
                 volumes.insert(std::lround(lump->volume() * 12));
             }
             EXPECT_EQ(volumes, (std::multiset<long>{11, 12, 12})) << each.name << ", " << placement.name;
+        }
+}
+
+// Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above,
+// that attempt misses the corner cut out of the second and third cube and once gave the body back unchanged as
+// a success, the volume check letting it through; it must throw and leave the body as it was instead. At the
+// first cube it finds the cut, and the result stands.
+TEST(Boolean, AttemptWithVerticesApartMustWorkTheContact)
+{
+    const struct {
+        const char* name;
+        Point3d alongFirst, alongSecond, inside;
+    } cases[] = {
+        {"+x +y +z", {0, 0, 1}, {0, 1, 0}, {0.5, 0.8, 0.8}},
+        {"-x -y +z", {0, 0, 1}, {-1, 0, 0}, {-0.8, -0.5, 0.8}},
+        {"-x +y -z", {-1, 0, 0}, {0, 1, 0}, {-0.8, 0.8, -0.5}},
+    };
+    for (const auto& each : cases)
+        for (const Placement& placement : placements()) {
+            Body body = placedBox(placement.matrix, {0, 0, 0}, {1, 1, 1});
+            body.combine(placedBox(placement.matrix, {0, 0, 0}, {-1, -1, 1}));
+            body.combine(placedBox(placement.matrix, {0, 0, 0}, {-1, 1, -1}));
+            Body cutter =
+                Body::convexHull(std::vector<Point3d>{{0, 0, 0}, each.alongFirst, each.alongSecond, each.inside});
+            cutter.transform(placement.matrix);
+            const bool missed = each.name != cases[0].name;
+            armWeldedAttemptFault(1);
+            try {
+                body -= cutter;
+                EXPECT_FALSE(missed) << each.name << ", " << placement.name << ": volume " << body.volume();
+            } catch (const ErrorCode& error) {
+                EXPECT_TRUE(missed) << each.name << ", " << placement.name;
+                EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed) << each.name << ", " << placement.name;
+            }
+            armWeldedAttemptFault(0);
+            EXPECT_TRUE(body.isValid(-1)) << each.name << ", " << placement.name;
+            EXPECT_NEAR(body.volume(), missed ? 3 : 3 - 1.0 / 12, 1e-7) << each.name << ", " << placement.name;
+            EXPECT_EQ(body.faceCount(), missed ? 18 : 21) << each.name << ", " << placement.name;
+            EXPECT_EQ(body.vertexCount(), missed ? 24 : 25) << each.name << ", " << placement.name;
         }
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 std::atomic<long> gArmedAt{0};
 std::atomic<long> gCounted{0};
+std::atomic<long> gWeldArmedAt{0};
+std::atomic<long> gWeldCounted{0};
 
 } // namespace
 
@@ -19,6 +21,12 @@ void armBooleanFault(long n)
     gCounted = 0;
 }
 
+void armWeldedAttemptFault(long n)
+{
+    gWeldArmedAt = n > 0 ? n : 0;
+    gWeldCounted = 0;
+}
+
 long booleansSinceArmed()
 {
     return gCounted;
@@ -26,9 +34,15 @@ long booleansSinceArmed()
 
 void detail::countBoolean()
 {
+    ++gWeldCounted;
     const long number = ++gCounted;
     if (gArmedAt != 0 && number == gArmedAt)
         throw ErrorCode(ErrorCode::kBooleanFailed);
+}
+
+bool detail::weldedAttemptFails()
+{
+    return gWeldArmedAt != 0 && gWeldCounted == gWeldArmedAt;
 }
 
 } // namespace Moldex

@@ -7,12 +7,17 @@ namespace Moldex {
 
 // Makes the n-th Boolean from now (counting from 1) throw ErrorCode::kBooleanFailed; 0 disarms.
 void armBooleanFault(long n);
+// Makes the attempts of the n-th Boolean from now (counting from 1) that weld each body's own coincident
+// vertices fail their checks, so that it goes on as it does where welding fails; 0 disarms.
+void armWeldedAttemptFault(long n);
 // How many Booleans have been asked for since the fault was last armed or disarmed.
 long booleansSinceArmed();
 
 namespace detail {
 // Counts one Boolean, and throws when it is the armed one.
 void countBoolean();
+// Whether the welded attempts of the Boolean under way are to fail.
+bool weldedAttemptFails();
 } // namespace detail
 
 } // namespace Moldex

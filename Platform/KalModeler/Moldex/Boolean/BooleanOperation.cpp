@@ -24,13 +24,19 @@ constexpr double kSkinThickness = 1e-3;
 
 // Whether the change of volume lies where the operation puts it. The bounds hold for A inside out too, as its
 // complement obeys them; they hold only for an outward B.
+// The volume that rounding and the tolerance may add or take away.
+double volumeSlack(const boolean::Patch& patch, const Body& b, double tolerance)
+{
+    return 4 * tolerance * (patch.removedArea + b.surfaceArea()) +
+           kVolumeRounding * (patch.volumeRounding + std::fabs(b.volume()));
+}
+
 bool plausibleVolume(BoolOperType operation, const boolean::Patch& patch, const Body& b, double tolerance)
 {
     const double vb = b.volume();
     if (vb < 0)
         return true;
-    const double slack =
-        4 * tolerance * (patch.removedArea + b.surfaceArea()) + kVolumeRounding * (patch.volumeRounding + vb);
+    const double slack = volumeSlack(patch, b, tolerance);
     const double change = patch.volumeAdded - patch.volumeRemoved;
     switch (operation) {
     case kBoolOperUnite:
@@ -46,20 +52,34 @@ bool plausibleVolume(BoolOperType operation, const boolean::Patch& patch, const 
     return false;
 }
 
+// Whether a result changes A: it takes faces of B, or its volume differs from A's by more than the slack.
+bool changesA(const boolean::Patch& patch, const Body& b, double tolerance)
+{
+    for (const boolean::PatchFace& face : patch.faces)
+        if (face.source->body() == &b)
+            return true;
+    return std::fabs(patch.volumeAdded - patch.volumeRemoved) > volumeSlack(patch, b, tolerance);
+}
+
 // Each body's own coincident vertices are welded first; where that fails, the Boolean runs again with them
-// apart.
+// apart. Where the welded attempt found that the operation changes A, a result with the vertices apart that
+// leaves A as it was has missed the contact, and fails too.
 bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tolerance, boolean::Patch& patch)
 {
+    bool weldedChangesA = false;
     for (const bool weld : {true, false}) {
         if (!weld)
             patch = boolean::Patch();
         boolean::Model model(a, b, tolerance, weld);
         boolean::runPhases(model);
-        if (boolean::assemble(model, boolean::keepFor(operation), patch) &&
-            plausibleVolume(operation, patch, b, tolerance))
+        const bool assembled =
+            boolean::assemble(model, boolean::keepFor(operation), patch) && !(weld && detail::weldedAttemptFails());
+        if (assembled && plausibleVolume(operation, patch, b, tolerance) &&
+            (!weldedChangesA || changesA(patch, b, tolerance)))
             return true;
         if (model.aliases.empty())
             return false;
+        weldedChangesA = changesA(patch, b, tolerance);
     }
     return false;
 }
