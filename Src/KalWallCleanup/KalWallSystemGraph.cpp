@@ -28,6 +28,7 @@
 #include "ZyGeCurve3d.h"
 #include "ZyGeLineSeg2d.h"
 
+#include <atomic>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -118,6 +119,12 @@ Hosk::ErrorStatus KalWallSystemGraph::setNotifyForRedraw(bool notify)
 {
     m_notifyForRedraw = notify;
     return Hosk::eOk;
+}
+
+std::uint64_t KalWallSystemGraph::nextChangeStamp()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 bool KalWallSystemGraph::sameHeightRangesAt(double first, double second) const

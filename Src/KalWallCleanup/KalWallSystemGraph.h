@@ -43,9 +43,10 @@ public:
     virtual ~KalWallSystemGraph();
 
     // Rises with every change of the graph's sections, joints and cleanups, so that what was worked out from
-    // them can tell whether it still holds.
+    // them can tell whether it still holds. The values come from one sequence for all graphs, so a graph made
+    // where another was destroyed never repeats a count that was kept for the other.
     std::uint64_t changeCount() const { return m_changeCount; }
-    void noteChange() { ++m_changeCount; }
+    void noteChange() { m_changeCount = nextChangeStamp(); }
     // Whether every height range of the graph's cleanups (of the solutions, the component sets and the
     // component joints) holds alike at both elevations: whatever the cleanups give at one they give at the other.
     bool sameHeightRangesAt(double first, double second) const;
@@ -233,7 +234,8 @@ private:
     ZyDbObjectId m_topLevelReferenceId;
     bool m_openingCleanupUpdate = false;
     std::uint64_t m_nextSequence = 1;
-    std::uint64_t m_changeCount = 0;
+    static std::uint64_t nextChangeStamp();
+    std::uint64_t m_changeCount = nextChangeStamp();
     // The distinct height ranges of the cleanups, gathered again after a change: those that hold by the rule of
     // KalWallHeightRange and those of the component joints, which hold by their own.
     mutable std::vector<std::pair<double, double>> m_heightRanges;
