@@ -28,8 +28,8 @@
 #include "ZyGeCurve3d.h"
 #include "ZyGeLineSeg2d.h"
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <set>
 
