@@ -27,7 +27,8 @@ constexpr std::size_t kScanLimit = 32;
 struct CutRequest {
     int piece;
     int vertex;
-    bool fromCrossing;
+    bool fromCrossing;         // the piece is one of the two curves whose crossing made the vertex
+    bool nearCrossing = false; // the vertex was made by a crossing of other curves
 };
 
 struct Cut {
@@ -186,14 +187,17 @@ private:
 
     // Vertices within tolerance of a piece's interior. Every vertex that is not new this round ends some
     // piece, and a piece near it overlaps that piece's box, so the candidate pairs find it; the new
-    // vertices are compared with every piece.
+    // vertices are compared with every piece. A new vertex is a crossing, and every crossing within the
+    // snap distance of it joined it, so it cuts any piece passing within that distance: where two nearly
+    // collinear lines and a nearly tangent arc meet, a line passing such a vertex just over the tolerance
+    // away was left whole, and the arc then left that vertex on the far side of the line without crossing it.
     void findNearVertices(Vector<CutRequest>& requests)
     {
-        auto request = [&](int piece, int vertex) {
+        auto request = [&](int piece, int vertex, bool madeByCrossing = false) {
             const NodedPiece& target = mPieces[static_cast<std::size_t>(piece)];
             if (vertex != target.from && vertex != target.to &&
                 mBoxes[static_cast<std::size_t>(piece)].contains(mVertices[vertex]))
-                requests.push_back({piece, vertex, false});
+                requests.push_back({piece, vertex, false, madeByCrossing});
         };
         for (const auto& [first, second] : mPairs) {
             const NodedPiece& a = mPieces[static_cast<std::size_t>(first)];
@@ -219,7 +223,7 @@ private:
             for (std::size_t i = 0; i < mPieces.size(); ++i) {
                 index.within(mBoxes[i], found);
                 for (const int vertex : found)
-                    request(static_cast<int>(i), madeVertex[static_cast<std::size_t>(vertex)]);
+                    request(static_cast<int>(i), madeVertex[static_cast<std::size_t>(vertex)], true);
             }
         }
         mCheckedVertices = mVertices.size();
@@ -243,7 +247,9 @@ private:
             cuts.clear();
             for (; next < requests.size() && requests[next].piece == static_cast<int>(i); ++next) {
                 const CutRequest& request = requests[next];
-                const double limit = request.fromCrossing ? kCrossingCutInTolerances * mTolerance : mTolerance;
+                const double limit = request.fromCrossing   ? kCrossingCutInTolerances * mTolerance
+                                     : request.nearCrossing ? kCrossingSnapInTolerances * mTolerance
+                                                            : mTolerance;
                 const double at = cutFraction(curves[i], mVertices[request.vertex], limit);
                 if (at > 0.0 && request.vertex != mPieces[i].from && request.vertex != mPieces[i].to)
                     cuts.push_back({at, request.vertex});

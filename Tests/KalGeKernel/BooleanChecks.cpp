@@ -304,6 +304,26 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          4,
          4050685.0704217958},
+        // A wall's round end of radius 2000 nearly tangent to its own side, where another wall's side in two
+        // pieces runs along it, far from the origin: the arc met the sides at two vertices two tolerances
+        // apart, and the other wall's side passed the second one just over the tolerance away and was not cut
+        // there. The arc then left that vertex into the sliver between the two sides, which it could not
+        // leave, and the faces did not fit together.
+        {"round end tangent to its own side beside a flush wall",
+         BooleanOperation::unite,
+         {Ring{Curve::line({397521.73157442355, 352096.11000498169}, {399028.79292675981, 354296.08209376049}),
+               Curve::line({399028.79292675981, 354296.08209376049}, {398132.34453634883, 356526.36415240134}),
+               arcThrough({397002.04852209479, 354876.38508581853}, 2000, 0.97018367938209693, -kPi,
+                          {398132.34453634883, 356526.36415240134}, {395871.75250784075, 353226.40601923573}),
+               Curve::line({395871.75250784075, 353226.40601923573}, {397521.73157442355, 352096.11000498169})},
+          Ring{Curve::line({398041.41462675238, 349315.83492414484}, {399443.23479867191, 354901.07441816118}),
+               Curve::line({399443.23479867191, 354901.07441816118}, {398425.96838583058, 353416.09325824596}),
+               Curve::line({398425.96838582924, 353416.09325824626}, {396391.43556016957, 350446.13093839888}),
+               arcThrough({397216.42509346094, 349880.98293127189}, 1000, 2.5409800061769934, kPi,
+                          {396391.43556016957, 350446.13093839888}, {398041.41462675238, 349315.83492414484})}},
+         {},
+         3,
+         8365990.8223892814},
         // A hole that touches its outer ring at a point stays a hole.
         {"hole at a point",
          BooleanOperation::subtract,
