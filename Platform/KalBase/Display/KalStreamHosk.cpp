@@ -76,7 +76,8 @@ ZyGeVector3d mapVector(const ZyGeMatrix3d& m, const ZyGeVector3d& v)
 
 // Lays a world hatch's pattern out in a piece's coordinate system: from the system's point at the pattern
 // origin, with every line family turned by the angle the system's x axis makes with the hatch plane's first
-// axis. The loops stay where they are.
+// axis. A system that shows the plane from behind, as a mirror does, also reflects the pattern: its angles run
+// the other way and each family's next line lies on the other side. The loops stay where they are.
 void placePatternBy(ZyGiHatch& hatch, const ZyGeMatrix3d& coordSystem, const ZyGePoint3d& patternOrigin)
 {
     hatch.patternOrigin = mapPoint(coordSystem, patternOrigin);
@@ -84,17 +85,24 @@ void placePatternBy(ZyGiHatch& hatch, const ZyGeMatrix3d& coordSystem, const ZyG
     const ZyGeVector3d uAxis = normal.perpVector();
     const ZyGeVector3d vAxis = normal.crossProduct(uAxis);
     const ZyGeVector3d xAxis = mapVector(coordSystem, ZyGeVector3d(1.0, 0.0, 0.0));
+    const ZyGeVector3d yAxis = mapVector(coordSystem, ZyGeVector3d(0.0, 1.0, 0.0));
     const double alongU = xAxis.dotProduct(uAxis);
     const double alongV = xAxis.dotProduct(vAxis);
     // A system whose x axis stands on the hatch plane gives no direction in it.
     if (std::hypot(alongU, alongV) <= 1e-12 * std::sqrt(xAxis.lengthSqrd()))
         return;
+    const bool reflected = alongU * yAxis.dotProduct(vAxis) - alongV * yAxis.dotProduct(uAxis) < 0.0;
     const double turn = std::atan2(alongV, alongU);
     const double cosTurn = std::cos(turn);
     const double sinTurn = std::sin(turn);
     for (ZyGiHatchLineFamily& family : hatch.pattern.lineFamilies) {
+        ZyGePoint2d base = family.basePoint;
+        if (reflected) {
+            family.angle = -family.angle;
+            base.y = -base.y;
+            family.offset.y = -family.offset.y;
+        }
         family.angle += turn;
-        const ZyGePoint2d base = family.basePoint;
         family.basePoint = ZyGePoint2d(base.x * cosTurn - base.y * sinTurn, base.x * sinTurn + base.y * cosTurn);
     }
 }

@@ -10,6 +10,7 @@
 #include "Profiles/KalGeRing.h"
 
 #include "ZyGeArrays.h"
+#include "ZyGePlane.h"
 
 #include <gtest/gtest.h>
 
@@ -104,4 +105,39 @@ TEST(KalStreamHatch, APiecesCoordinateSystemPlacesThePatternWhereItWasPushedAndM
     stream.restoreDepths(depths);
     EXPECT_FALSE(stream.subObjectCoordSystem().has_value());
     EXPECT_FALSE(stream.popSubObjectCoordSystem());
+}
+
+TEST(KalStreamHatch, AMirroredPiecesCoordinateSystemReflectsThePattern)
+{
+    // Lines at 30 degrees, 1 apart, their base half a unit up, in a piece mirrored in x = 0: they run at 150
+    // degrees, the base stays half a unit up, and the next line lies on the other side.
+    ZyGiHatchPattern lines = ZyGiHatchPattern::lines(std::numbers::pi / 6.0, 1.0, false);
+    lines.lineFamilies[0].basePoint = ZyGePoint2d(0.0, 0.5);
+    const ZyGeMatrix3d mirror = ZyGeMatrix3d::mirroring(ZyGePlane(ZyGePoint3d::kOrigin, ZyGeVector3d(1, 0, 0)));
+    ZyGeMatrix3d mirroredSystem;
+    mirroredSystem.setCoordSystem(ZyGePoint3d::kOrigin, ZyGeVector3d(-1, 0, 0), ZyGeVector3d(0, 1, 0),
+                                  ZyGeVector3d(0, 0, -1));
+    struct Case {
+        const char* name;
+        ZyGeMatrix3d transform;
+        ZyGeMatrix3d system;
+    };
+    const Case cases[] = {
+        {"mirrored entity", mirror, ZyGeMatrix3d::kIdentity},
+        {"mirrored system", ZyGeMatrix3d::kIdentity, mirroredSystem},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        HatchRecorder stream;
+        stream.pushXform(test.transform);
+        stream.pushSubObjectCoordSystem(test.system);
+        stream.streamHatch(triangle(), lines, ZyGePoint3d::kOrigin);
+        ASSERT_EQ(stream.hatches.size(), 1u);
+        const ZyGiHatchLineFamily& family = stream.hatches[0].pattern.lineFamilies.at(0);
+        // The plane's first axis for the normal (0, 0, 1) is x.
+        EXPECT_NEAR(std::remainder(family.angle - 5.0 * std::numbers::pi / 6.0, 2.0 * std::numbers::pi), 0.0, 1e-12);
+        EXPECT_NEAR(family.basePoint.x, 0.0, 1e-12);
+        EXPECT_NEAR(family.basePoint.y, 0.5, 1e-12);
+        EXPECT_NEAR(family.offset.y, -1.0, 1e-12);
+    }
 }
