@@ -2,6 +2,7 @@
 // loops and pattern together.
 #include "ZyDbExtents.h"
 #include "ZyDbHatch.h"
+#include "ZyDbPmfFiler.h"
 
 #include "ZyGePlane.h"
 #include "ZyGiDrawContext.h"
@@ -10,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <numbers>
 #include <variant>
 
@@ -100,6 +104,28 @@ TEST(Hatch, ATurnAndAMirrorCarryThePatternWithTheLoops)
     uneven.entry[0][0] = 2.0;
     EXPECT_EQ(sheared.transformBy(uneven), Hosk::eInvalidInput);
     EXPECT_EQ(sheared.hatch(), dome().hatch());
+}
+
+TEST(Hatch, ADamagedCountEndsAtTheEndOfTheRecordAndLeavesTheHatchAsItWas)
+{
+    // One loop of three vertices and no bulges ends the record: loop count, vertex count, the vertices and the
+    // bulge count.
+    ZyGiHatch region;
+    region.loops.push_back({{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {}});
+    ZyDbPmfFiler writer(ZyDb::kFileFiler);
+    ASSERT_EQ(ZyDbHatch(region).pmfOutFields(&writer), Hosk::eOk);
+    const std::size_t tail = 3 * sizeof(std::int32_t) + 3 * 3 * sizeof(double);
+    ASSERT_GT(writer.bytes().size(), tail);
+    for (const std::size_t countAt :
+         {writer.bytes().size() - tail, writer.bytes().size() - tail + sizeof(std::int32_t)}) {
+        std::vector<std::uint8_t> bytes = writer.bytes();
+        const std::int32_t huge = std::numeric_limits<std::int32_t>::max();
+        std::memcpy(bytes.data() + countAt, &huge, sizeof huge);
+        ZyDbHatch read = dome();
+        ZyDbPmfFiler reader(ZyDb::kFileFiler, nullptr, bytes, writer.ids());
+        EXPECT_EQ(read.pmfInFields(&reader), Hosk::eEndOfData);
+        EXPECT_EQ(read.hatch(), dome().hatch());
+    }
 }
 
 } // namespace
