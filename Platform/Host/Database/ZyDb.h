@@ -74,6 +74,9 @@ enum DwgVersion : std::int16_t {
     kDwgVersionCurrent = 31,
 };
 
+// The release number of a program whose drawings do not say which release saved them.
+inline constexpr std::uint16_t kUnknownRelease = 32767;
+
 // The nine kinds of symbol table a drawing has.
 enum SymbolTableKind : int {
     kBlockTable = 0,

@@ -115,6 +115,9 @@ public:
     const ZyGeVector3d& ucsXDir() const { return m_ucsXDir; }
     const ZyGeVector3d& ucsYDir() const { return m_ucsYDir; }
     void setUcs(const ZyGePoint3d& origin, const ZyGeVector3d& xDir, const ZyGeVector3d& yDir);
+    // The release of the program that last saved this drawing, ZyDb::kUnknownRelease for a drawing that has
+    // never been saved or whose file does not say. Saving records the release of this program.
+    std::uint16_t savingRelease() const { return m_savingRelease; }
 
     // The current viewport: the display configuration and view direction that this drawing is shown with.
     // Every drawing has one, referenced ones included; it is not filed.
@@ -212,6 +215,7 @@ private:
     ZyGePoint3d m_ucsOrigin;
     ZyGeVector3d m_ucsXDir{1.0, 0.0, 0.0};
     ZyGeVector3d m_ucsYDir{0.0, 1.0, 0.0};
+    std::uint16_t m_savingRelease = ZyDb::kUnknownRelease;
     std::filesystem::path m_fileName;
     std::wstring m_lastFileError;
     bool m_destroying = false;

@@ -90,7 +90,8 @@ struct ZyDbDatabaseAccess {
     {
         database.m_lastFileError = std::move(text);
     }
-    // The standard records and settings, as the header of a file carries them.
+    // The standard records and settings, as the header of a file carries them; what a header holds depends
+    // on the file's format version.
     static Hosk::ErrorStatus writeHeader(const ZyDbDatabase& database, ZyDbPmfFiler& filer);
-    static Hosk::ErrorStatus readHeader(ZyDbDatabase& database, ZyDbPmfFiler& filer);
+    static Hosk::ErrorStatus readHeader(ZyDbDatabase& database, ZyDbPmfFiler& filer, std::uint16_t formatVersion);
 };

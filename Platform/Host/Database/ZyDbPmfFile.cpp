@@ -1,5 +1,6 @@
 // Drawing files: writing a drawing into bytes and back, atomic saving and checked opening.
 #include "ZyDbDatabase.h"
+#include "ZyDbHostApplicationServices.h"
 #include "ZyDbObjectAccess.h"
 #include "ZyDbPmfFiler.h"
 #include "ZyDbPmfReader.h"
@@ -142,10 +143,11 @@ Hosk::ErrorStatus ZyDbDatabaseAccess::writeHeader(const ZyDbDatabase& database, 
     out.writePoint3d(database.m_ucsOrigin);
     out.writeVector3d(database.m_ucsXDir);
     out.writeVector3d(database.m_ucsYDir);
+    out.writeUInt16(zydbHostApplicationServices()->savingRelease());
     return out.filerStatus();
 }
 
-Hosk::ErrorStatus ZyDbDatabaseAccess::readHeader(ZyDbDatabase& database, ZyDbPmfFiler& in)
+Hosk::ErrorStatus ZyDbDatabaseAccess::readHeader(ZyDbDatabase& database, ZyDbPmfFiler& in, std::uint16_t formatVersion)
 {
     auto readId = [&in, &database](ZyDbObjectId& id) {
         std::uint64_t handle = 0;
@@ -174,6 +176,10 @@ Hosk::ErrorStatus ZyDbDatabaseAccess::readHeader(ZyDbDatabase& database, ZyDbPmf
     in.readPoint3d(&database.m_ucsOrigin);
     in.readVector3d(&database.m_ucsXDir);
     in.readVector3d(&database.m_ucsYDir);
+    database.m_savingRelease = ZyDb::kUnknownRelease;
+    if (formatVersion >= kFirstFormatWithSavingRelease) {
+        in.readUInt16(&database.m_savingRelease);
+    }
     return in.filerStatus();
 }
 
@@ -261,6 +267,7 @@ Hosk::ErrorStatus ZyDbDatabase::saveAs(const std::filesystem::path& path)
     }
     m_fileName = path;
     m_lastFileError.clear();
+    m_savingRelease = zydbHostApplicationServices()->savingRelease();
     zyrxEvent()->notify([this, &name](ZyRxEventReactor* reactor) { reactor->saveComplete(this, name); });
     return Hosk::eOk;
 }
@@ -378,7 +385,7 @@ Hosk::ErrorStatus ZyDbPmfReader::enterRecords(std::wstring& cause)
         return frame;
     }
     ZyDbPmfFiler in(ZyDb::kFileFiler, &m_database, std::move(payload), {});
-    const Hosk::ErrorStatus header = ZyDbDatabaseAccess::readHeader(m_database, in);
+    const Hosk::ErrorStatus header = ZyDbDatabaseAccess::readHeader(m_database, in, m_formatVersion);
     std::uint32_t count = 0;
     in.readCount(&count, kMinRecordBytes);
     if (header != Hosk::eOk || in.filerStatus() != Hosk::eOk) {

@@ -48,8 +48,10 @@ namespace ZyDbPmfFormat {
 inline constexpr std::uint8_t kMagic[4] = {'Q', 'P', 'M', 'F'};
 // Version 1 records have no birth version: their objects were made by this program, so they read as born in
 // the current drawing-format version.
-inline constexpr std::uint16_t kFormatVersion = 2;
+// Files before version 3 do not say which release saved them.
+inline constexpr std::uint16_t kFormatVersion = 3;
 inline constexpr std::uint16_t kFirstFormatWithBirthVersion = 2;
+inline constexpr std::uint16_t kFirstFormatWithSavingRelease = 3;
 // Magic, format version, reserved flags, payload length, payload checksum.
 inline constexpr std::size_t kHeaderBytes = 4 + 2 + 2 + 8 + 4;
 // The smallest record of any version: handle, class name count, owner, extension dictionary, xdata count,

@@ -3,6 +3,7 @@
 
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDictionary.h"
+#include "ZyDbHostApplicationServices.h"
 #include "ZyDbIdTable.h"
 #include "ZyDbLine.h"
 #include "ZyDbObjectAccess.h"
@@ -486,11 +487,27 @@ std::size_t birthVersionOffset(const std::vector<std::uint8_t>& file, ZyDbHandle
     return record == 0 ? 0 : record + 8 + 4 + std::wstring(DbTestObject::desc()->name()).size() * sizeof(wchar_t);
 }
 
-// The same drawing as a file of the first format, which had no birth versions: each record loses the two
-// bytes after its class name. The walk knows the frame of a record of a drawing without extended data.
-std::vector<std::uint8_t> asFirstFormat(const std::vector<std::uint8_t>& file)
+constexpr std::size_t kSettingsBytes = 8 + 20 * 8 + 4 + 4 + 3 * 3 * 8; // next handle, records, units, ucs
+
+// The same drawing as a file of the second format, which did not say which release saved it: the two bytes
+// of the release after the settings go.
+std::vector<std::uint8_t> asSecondFormat(std::vector<std::uint8_t> file)
 {
-    constexpr std::size_t kSettingsBytes = 8 + 20 * 8 + 4 + 4 + 3 * 3 * 8; // next handle, records, units, ucs
+    const auto release = file.begin() + static_cast<std::ptrdiff_t>(kFileHeaderBytes + kSettingsBytes);
+    file.erase(release, release + 2);
+    const std::uint16_t secondFormat = 2;
+    std::memcpy(file.data() + 4, &secondFormat, sizeof secondFormat);
+    const std::uint64_t length = file.size() - kFileHeaderBytes;
+    std::memcpy(file.data() + 8, &length, sizeof length);
+    seal(file);
+    return file;
+}
+
+// The same drawing as a file of the first format, which also had no birth versions: each record loses the
+// two bytes after its class name. The walk knows the frame of a record of a drawing without extended data.
+std::vector<std::uint8_t> asFirstFormat(const std::vector<std::uint8_t>& current)
+{
+    const std::vector<std::uint8_t> file = asSecondFormat(current);
     auto take = [&file](std::size_t& at, std::size_t count) {
         std::uint64_t value = 0;
         std::memcpy(&value, file.data() + at, std::min(count, sizeof value));
@@ -598,7 +615,42 @@ TEST(Files, FirstFormatFilesHaveNoBirthVersions)
     EXPECT_EQ(objectA->value(), 11);
     EXPECT_EQ(objectA->reference(), idIn(loaded, b));
     EXPECT_EQ(objectA->objectBirthVersion(), ZyDb::kDwgVersionCurrent);
+    EXPECT_EQ(loaded.savingRelease(), ZyDb::kUnknownRelease);
     EXPECT_EQ(bytesOf(loaded), bytes);
+}
+
+// A drawing records the release of the program that saved it; one whose file does not say, or that was never
+// saved, answers the unknown release.
+TEST(Files, ADrawingKnowsTheReleaseThatSavedIt)
+{
+    ZyDbHostApplicationServices* host = zydbHostApplicationServices();
+    const std::uint16_t running = host->savingRelease();
+    host->setSavingRelease(12);
+    ZyDbDatabase original;
+    addTestObject(original, "A", 1);
+    EXPECT_EQ(original.savingRelease(), ZyDb::kUnknownRelease);
+    const std::vector<std::uint8_t> bytes = bytesOf(original);
+    host->setSavingRelease(running);
+
+    ZyDbDatabase current(false);
+    ASSERT_EQ(current.readFromBytes(bytes, L"saved by 12"), eOk) << current.lastFileError();
+    EXPECT_EQ(current.savingRelease(), 12);
+
+    const std::vector<std::uint8_t> older = asSecondFormat(bytes);
+    ZyDbDatabase second(false);
+    ASSERT_EQ(second.readFromBytes(older, L"second format"), eOk) << second.lastFileError();
+    EXPECT_EQ(second.savingRelease(), ZyDb::kUnknownRelease);
+    EXPECT_EQ(second.objectCount(), original.objectCount());
+
+    // Saving records this program's release in the file and in the drawing.
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("release-" + std::to_string(::getpid()) + ".pmf");
+    ASSERT_EQ(second.saveAs(path), eOk) << second.lastFileError();
+    EXPECT_EQ(second.savingRelease(), running);
+    ZyDbDatabase reread(false);
+    ASSERT_EQ(reread.readPmfFile(path), eOk) << reread.lastFileError();
+    EXPECT_EQ(reread.savingRelease(), running);
+    std::filesystem::remove(path);
 }
 
 } // namespace
