@@ -2,6 +2,7 @@
 
 #include "App/KalAppEditorServices.h"
 #include "App/KalDatabaseData.h"
+#include "App/KalDatabaseDataKalBase.h"
 #include "App/KalDeprecationManager.h"
 #include "App/KalModuleDependenceMgr.h"
 #include "App/KalMvkServicesArch.h"
@@ -41,6 +42,11 @@ KalObjRelGraph* KalBaseServices::objRelGraph(const ZyDbDatabase* database)
 KalDatabaseData* KalBaseServices::getDatabaseData(const ZyDbDatabase* database, const std::wstring& appName)
 {
     return KalDatabaseDataMgrDictionary::instance().getMgr(database, appName);
+}
+
+KalDatabaseDataKalBase* KalBaseServices::getDatabaseData(const ZyDbDatabase* database)
+{
+    return KalDatabaseDataKalBase::forDrawing(database);
 }
 
 KalAppEditorServices* KalBaseServices::editorServices()

@@ -9,6 +9,7 @@
 
 class KalAppEditorServices;
 class KalDatabaseData;
+class KalDatabaseDataKalBase;
 class KalDeprecationManager;
 class KalListener;
 class KalParamChangeListenerMgr;
@@ -33,6 +34,8 @@ public:
     static KalObjRelGraph* objRelGraph(const ZyDbDatabase* database);
     // The drawing's packet of the application; null when there is none.
     static KalDatabaseData* getDatabaseData(const ZyDbDatabase* database, const std::wstring& appName);
+    // The base library's own data of the drawing; null for no drawing or one that is no longer alive.
+    static KalDatabaseDataKalBase* getDatabaseData(const ZyDbDatabase* database);
     // The editor services; they always exist.
     static KalAppEditorServices* editorServices();
     // The display-representation manager that serves the drawing; null for no drawing.

@@ -1,8 +1,11 @@
 #include "App/KalDatabaseData.h"
 
+#include "App/KalDatabaseDataKalBase.h"
+
 #include "Relations/KalObjRelGraph.h"
 
 #include "ZyDbDatabase.h"
+#include "ZyDbHostApplicationServices.h"
 #include "ZyRxClass.h"
 #include "ZyRxEventReactor.h"
 
@@ -17,7 +20,11 @@ namespace {
 // Tells the dictionary of each drawing's start and end; it joins the event list when the library loads.
 class DrawingLifetime : public ZyRxEventReactor {
 public:
-    DrawingLifetime() { zyrxEvent()->addReactor(this); }
+    DrawingLifetime()
+    {
+        zyrxEvent()->addReactor(this);
+        zydbHostApplicationServices()->setSavingRelease(KalDatabaseDataKalBase::kCurrentRelease);
+    }
     void databaseConstructed(ZyDbDatabase* database) override
     {
         KalDatabaseDataMgrDictionary::instance().drawingConstructed(database);
@@ -25,6 +32,9 @@ public:
     // After the applications' postInitDb, so that listeners that subscribe there hear of the read objects.
     void buildingModelComplete(ZyDbDatabase* database) override
     {
+        if (KalDatabaseDataKalBase* data = KalDatabaseDataKalBase::forDrawing(database)) {
+            data->drawingOpened();
+        }
         if (KalObjRelGraph* graph = KalDatabaseDataMgrDictionary::instance().graph(database)) {
             graph->drawingOpened();
         }
@@ -50,7 +60,8 @@ KalDatabaseDataMgrDictionary& KalDatabaseDataMgrDictionary::instance()
 bool KalDatabaseDataMgrDictionary::registerPacketType(const std::wstring& appName, const ZyRxClass* packetClass)
 {
     if (packetClass == nullptr || packetClass->constructor() == nullptr ||
-        !packetClass->isDerivedFrom(KalDatabaseData::desc()) || m_packetTypes.contains(appName)) {
+        !packetClass->isDerivedFrom(KalDatabaseData::desc()) || m_packetTypes.contains(appName) ||
+        appName == KalDatabaseDataKalBase::kAppName) {
         return false;
     }
     m_packetTypes.emplace(appName, packetClass);
@@ -147,6 +158,10 @@ void KalDatabaseDataMgrDictionary::drawingConstructed(ZyDbDatabase* database)
     }
     Drawing& drawing = m_drawings[database];
     drawing.graph = std::make_unique<KalObjRelGraph>(database);
+    auto own = std::make_unique<KalDatabaseDataKalBase>();
+    KalDatabaseDataKalBase* ownData = own.get();
+    drawing.packets[KalDatabaseDataKalBase::kAppName] = std::move(own);
+    ownData->init(database);
     for (const auto& [appName, cls] : m_packetTypes) {
         addPacket(database, drawing, appName, cls);
     }

@@ -3,7 +3,8 @@
 // its objects go.
 //
 // Modules keep their per-drawing state in a packet: a subclass of KalDatabaseData registered under the
-// application's name with KalDatabaseDataMgrDictionary::registerPacketType.
+// application's name with KalDatabaseDataMgrDictionary::registerPacketType. The base library's own packet,
+// KalDatabaseDataKalBase, is made with the graph.
 #pragma once
 
 #include "ZyRxRegistration.h"
