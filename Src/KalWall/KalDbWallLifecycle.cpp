@@ -11,6 +11,8 @@
 #include "KalWallUtils/KalWallUtils.h"
 
 #include "App/KalAppEditorServices.h"
+#include "App/KalBaseServices.h"
+#include "App/KalDatabaseDataKalBase.h"
 #include "InPlaceEdit/KalDbEditInPlaceProfile.h"
 #include "InPlaceEdit/KalInplaceEditorUtils.h"
 #include "Relations/KalMsgObject.h"
@@ -92,6 +94,10 @@ bool KalDbWall::handsOffToWallSystem() const
         KalAppEditorServices::instance().settings().holdBackWallUpdates) {
         return false;
     }
+    if (const KalDatabaseDataKalBase* base = KalBaseServices::getDatabaseData(database());
+        base != nullptr && base->suspensionStateHolds()) {
+        return false;
+    }
     const QuintorServices* services = QuintorServices::service();
     const KalDatabaseDataQuintor* data = services != nullptr ? services->getDatabaseData(database()) : nullptr;
     return data == nullptr || !data->containsInWallsCreatedFromDeprecation(objectId());
@@ -99,6 +105,10 @@ bool KalDbWall::handsOffToWallSystem() const
 
 void KalDbWall::message(int kind, const ZyDbObject* sender, int relationKind)
 {
+    if (const KalDatabaseDataKalBase* base = KalBaseServices::getDatabaseData(database());
+        base != nullptr && base->isSuspended(KalDatabaseDataKalBase::kMessages)) {
+        return;
+    }
     KalImpWall* wall = impAs<KalImpWall>();
     if (wall != nullptr && sender != nullptr) {
         if (relationKind == KalRelation::kMerged) {

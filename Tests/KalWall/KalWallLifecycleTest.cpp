@@ -11,6 +11,8 @@
 #include "KalWallStyles/KalWallStyleOverride.h"
 
 #include "App/KalAppEditorServices.h"
+#include "App/KalBaseServices.h"
+#include "App/KalDatabaseDataKalBase.h"
 #include "Objects/KalParamInfo.h"
 
 #include "ZyGePlane.h"
@@ -61,6 +63,46 @@ TEST(KalWallLifecycle, AChangeOfTheStyleIsValidatedAtTheNextClose)
     holdBack = false;
     scene.edit<KalDbWall>(id, [](KalDbWall& wall) { ASSERT_EQ(wall.setBaseHeight(100.0), Hosk::eOk); });
     EXPECT_FALSE(scene.read<KalDbWall>(id)->wallImp()->styleDataToValidate());
+}
+
+// A suspension state of the drawing holds the wall's hand-off back as the editor does; suspended messages do
+// not reach the wall at all.
+TEST(KalWallLifecycle, TheDrawingsSuspensionsHoldTheWallBack)
+{
+    KalScene scene;
+    const ZyDbObjectId style = scene.add<KalDbWallStyle>();
+    const ZyDbObjectId id =
+        scene.addWith<KalDbWall>([&](KalDbWall& wall) { ASSERT_EQ(wall.setStyleId(style), Hosk::eOk); });
+    KalDatabaseDataKalBase* base = KalBaseServices::getDatabaseData(scene.database());
+    ASSERT_NE(base, nullptr);
+    double height = 90.0;
+    const auto changeStyle = [&] {
+        height += 1.0;
+        scene.edit<KalDbWallStyle>(
+            style, [&](KalDbWallStyle& record) { ASSERT_EQ(record.setDefaultBaseHeight(height), Hosk::eOk); });
+    };
+    const auto validated = [&] {
+        scene.edit<KalDbWall>(id, [](KalDbWall& wall) { wall.wallImp()->setStyleDataToValidate(false); });
+    };
+
+    validated();
+    base->setSuspensionState(KalDatabaseDataKalBase::kSuspensionState2);
+    changeStyle();
+    EXPECT_TRUE(scene.read<KalDbWall>(id)->wallImp()->styleDataToValidate()) << "state 2 holds the hand-off back";
+    base->setSuspensionState(KalDatabaseDataKalBase::kSuspensionState1);
+    base->markSuspensionStateEnded();
+    scene.edit<KalDbWall>(id, [](KalDbWall& wall) { ASSERT_EQ(wall.setBaseHeight(100.0), Hosk::eOk); });
+    EXPECT_FALSE(scene.read<KalDbWall>(id)->wallImp()->styleDataToValidate()) << "an ended state 1 lets it go";
+
+    // Held back, a heard change leaves the mark; with messages suspended too, the change goes unheard.
+    base->setSuspensionState(KalDatabaseDataKalBase::kSuspensionState3);
+    base->setSuspended(KalDatabaseDataKalBase::kMessages, true);
+    changeStyle();
+    EXPECT_FALSE(scene.read<KalDbWall>(id)->wallImp()->styleDataToValidate()) << "the style's change went unheard";
+    base->setSuspended(KalDatabaseDataKalBase::kMessages, false);
+    changeStyle();
+    EXPECT_TRUE(scene.read<KalDbWall>(id)->wallImp()->styleDataToValidate()) << "heard and held back";
+    base->setSuspensionState(KalDatabaseDataKalBase::kNoSuspensionState);
 }
 
 TEST(KalWallLifecycle, ADrawOnlyRequestQueuesTheWallWithoutModifyingIt)
