@@ -10,6 +10,7 @@
 #include "InPlaceEdit/KalDbDispPropsEditInPlaceProfile.h"
 #include "InPlaceEdit/KalDbEditInPlaceProfile.h"
 #include "InPlaceEdit/KalInplaceEditor.h"
+#include "InPlaceEdit/KalInplaceEditorUtils.h"
 #include "Objects/KalDbObjectPointer.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
@@ -97,7 +98,8 @@ bool isEditProfileComponentVisible(EditProfileComponent component)
 ZyDbObjectId KalWallModifierUtils::getWallCleanupInPlaceEditorId()
 {
     const ZyDbHostApplicationServices* host = zydbHostApplicationServices();
-    const ZyDbObjectId id = KalInplaceEditor::activeEditorId(host != nullptr ? host->workingDatabase() : nullptr);
+    const ZyDbObjectId id =
+        KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(host != nullptr ? host->workingDatabase() : nullptr);
     if (id.isNull()) {
         return ZyDbObjectId::kNull;
     }

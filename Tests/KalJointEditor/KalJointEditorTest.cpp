@@ -17,6 +17,7 @@
 #include "App/KalAppEditorServices.h"
 #include "InPlaceEdit/KalDbEditInPlaceProfile.h"
 #include "InPlaceEdit/KalInplaceEditor.h"
+#include "InPlaceEdit/KalInplaceEditorUtils.h"
 #include "Objects/KalDbObjectPointer.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
@@ -60,7 +61,7 @@ TEST(KalJointEditor, StartingAwayFromAnyJointIsRefusedAndChangesNothing)
 {
     LScene scene;
     EXPECT_NE(scene.start(ZyGePoint2d(50, 50)), Hosk::eOk);
-    EXPECT_TRUE(KalInplaceEditor::activeEditorId(scene.database()).isNull());
+    EXPECT_TRUE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(scene.database()).isNull());
     EXPECT_EQ(scene.overrideCount(scene.first), 0);
 }
 
@@ -79,7 +80,7 @@ TEST(KalJointEditor, AnOutlineTakingTheWholeCornerMakesTheOtherWallGiveWayAndIsS
     scene.database()->beginUndoStep();
     EXPECT_EQ(KalInplaceEditor::save(scene.database()), Hosk::eOk);
     scene.database()->endUndoStep();
-    EXPECT_TRUE(KalInplaceEditor::activeEditorId(scene.database()).isNull());
+    EXPECT_TRUE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(scene.database()).isNull());
     EXPECT_NEAR(scene.planArea(scene.first), 618.0, kTolerance);
 
     scene.scene().saveAndReopen();
@@ -168,7 +169,7 @@ TEST(KalJointEditor, ASavedEditIsUndoneStepByStepToTheWallsBeforeIt)
     EXPECT_EQ(scene.overrideCount(scene.second), 0);
     EXPECT_NEAR(scene.planArea(scene.first), 600.0, kTolerance);
     EXPECT_NEAR(scene.planArea(scene.second), 600.0, kTolerance);
-    EXPECT_TRUE(KalInplaceEditor::activeEditorId(scene.database()).isNull());
+    EXPECT_TRUE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(scene.database()).isNull());
 }
 
 TEST(KalJointEditor, EditingAgainReplacesTheOverridesItMadeInsteadOfAddingMore)

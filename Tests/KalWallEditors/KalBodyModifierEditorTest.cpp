@@ -10,6 +10,7 @@
 
 #include "KalWallPlan/KalWallPlanSection.h"
 
+#include "InPlaceEdit/KalInplaceEditorUtils.h"
 #include "MassElements/KalDbMassElem.h"
 #include "Profiles/KalGeProfile.h"
 
@@ -138,7 +139,7 @@ struct BodyModifiedWall : KalEditedWall {
                                   [](KalDbMassElem& element) { EXPECT_EQ(element.erase(), Hosk::eOk); });
     }
 
-    bool editing() { return !KalInplaceEditor::activeEditorId(scene.database()).isNull(); }
+    bool editing() { return !KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(scene.database()).isNull(); }
 
     // The area of the wall's plan at the elevation, every component summed.
     double planArea(double elevation)

@@ -17,6 +17,7 @@
 #include "InPlaceEdit/KalDbDispPropsEditInPlaceProfile.h"
 #include "InPlaceEdit/KalDbDispRepEditInPlaceProfile.h"
 #include "InPlaceEdit/KalDbEditInPlaceProfile.h"
+#include "InPlaceEdit/KalInplaceEditorUtils.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
@@ -122,7 +123,7 @@ TEST(KalCutLineEditor, AVertexAddedToTheTopRaisesTheRoofAndTheSaveKeepsIt)
     checkSaved();
     EXPECT_NEAR(edited.volume(), 3.5e9, kVolumeTolerance);
     EXPECT_EQ(edited.liveObjects(), objects);
-    EXPECT_TRUE(KalInplaceEditor::activeEditorId(edited.scene.database()).isNull());
+    EXPECT_TRUE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()).isNull());
 
     edited.scene.saveAndReopen();
     checkSaved();
@@ -136,13 +137,13 @@ TEST(KalCutLineEditor, UndoTakesBackTheSaveTheChangeAndTheStart)
     reshape(edited, withPeak(ZyGePoint2d(2500, 4000), true));
     ASSERT_EQ(edited.save(), Hosk::eOk);
     edited.scene.undo();
-    EXPECT_FALSE(KalInplaceEditor::activeEditorId(edited.scene.database()).isNull());
+    EXPECT_FALSE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()).isNull());
     EXPECT_EQ(anchorsOf(edited.scene.read<KalDbWall>(edited.wall)->floorLine()), 2);
     edited.scene.undo();
     EXPECT_EQ(anchorsOf(edited.scene.read<KalDbWall>(edited.wall)->roofLine()), 2);
     edited.scene.undo();
     EXPECT_EQ(edited.scene.read<KalDbWall>(edited.wall)->roofLine(), nullptr);
-    EXPECT_TRUE(KalInplaceEditor::activeEditorId(edited.scene.database()).isNull());
+    EXPECT_TRUE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()).isNull());
     EXPECT_NEAR(edited.volume(), 3e9, kVolumeTolerance);
 }
 
@@ -275,7 +276,7 @@ TEST(KalCutLineEditor, LinesThatCrossStartNoEditAndStayAsTheyWere)
     });
     const int objects = edited.liveObjects();
     EXPECT_EQ(edited.start<KalDbCutLineEditor>(), Hosk::eGeometryFailed);
-    EXPECT_TRUE(KalInplaceEditor::activeEditorId(edited.scene.database()).isNull());
+    EXPECT_TRUE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()).isNull());
     const auto wall = edited.scene.read<KalDbWall>(edited.wall);
     EXPECT_EQ(anchorsOf(wall->roofLine()), 2);
     EXPECT_EQ(wall->floorLine(), nullptr);

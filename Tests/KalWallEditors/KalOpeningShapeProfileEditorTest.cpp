@@ -169,7 +169,7 @@ struct ShapeEdit : KalEditedWall {
         const ZyDbObjectId anchor = scene.read<KalDbOpening>(object)->anchorId();
         return scene.read<KalDbAnchorOpeningBaseToWall>(anchor)->openingAnchorImp()->anchorX().distance();
     }
-    bool editing() { return !KalInplaceEditor::activeEditorId(scene.database()).isNull(); }
+    bool editing() { return !KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(scene.database()).isNull(); }
 
     ZyDbObjectId profile;
 };

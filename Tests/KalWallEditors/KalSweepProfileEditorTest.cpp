@@ -197,7 +197,7 @@ TEST(KalSweepProfileEditor, TheWallFollowsTheReshapedProfileAndTheSaveKeepsIt)
                     kProfileWidth * kProfileHeight / 2.0, kTolerance);
         EXPECT_NEAR(edited.volume(), kSweptVolume / 2.0, kVolumeTolerance);
         EXPECT_EQ(profileCount(edited.scene), profiles);
-        EXPECT_TRUE(KalInplaceEditor::activeEditorId(edited.scene.database()).isNull());
+        EXPECT_TRUE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()).isNull());
     };
     checkSaved();
     EXPECT_EQ(edited.liveObjects(), objects);
@@ -214,13 +214,13 @@ TEST(KalSweepProfileEditor, UndoTakesBackTheSaveTheChangeAndTheStart)
     edited.reshape(0, rectangle(kProfileWidth, kProfileHeight / 2.0));
     ASSERT_EQ(edited.save(), Hosk::eOk);
     edited.scene.undo();
-    EXPECT_FALSE(KalInplaceEditor::activeEditorId(edited.scene.database()).isNull());
+    EXPECT_FALSE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()).isNull());
     EXPECT_EQ(edited.sweepProfile(), temporary);
     EXPECT_NEAR(profileArea(edited.scene, edited.profile), kProfileWidth * kProfileHeight, kTolerance);
     edited.scene.undo();
     EXPECT_NEAR(profileArea(edited.scene, temporary), kProfileWidth * kProfileHeight, kTolerance);
     edited.scene.undo();
-    EXPECT_TRUE(KalInplaceEditor::activeEditorId(edited.scene.database()).isNull());
+    EXPECT_TRUE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()).isNull());
     EXPECT_EQ(edited.sweepProfile(), edited.profile);
     EXPECT_NEAR(edited.volume(), kSweptVolume, kVolumeTolerance);
 }
@@ -245,7 +245,7 @@ TEST(KalSweepProfileEditor, ADiscardLeavesTheWallTheDefinitionsAndTheDrawingAsTh
     EXPECT_NEAR(edited.volume(), kSweptVolume, kVolumeTolerance);
     EXPECT_EQ(profileCount(edited.scene), profiles);
     EXPECT_EQ(edited.liveObjects(), objects);
-    EXPECT_TRUE(KalInplaceEditor::activeEditorId(edited.scene.database()).isNull());
+    EXPECT_TRUE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()).isNull());
 }
 
 TEST(KalSweepProfileEditor, ASaveAsNewLeavesTheOldDefinitionAlone)
@@ -408,7 +408,7 @@ TEST(KalSweepProfileEditor, SweepsWithoutACopyableDefinitionGetNoComponent)
     });
     EXPECT_EQ(status, Hosk::eInvalidInput);
     EXPECT_EQ(plain.liveObjects(), objects + 1);
-    EXPECT_TRUE(KalInplaceEditor::activeEditorId(plain.scene.database()).isNull());
+    EXPECT_TRUE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(plain.scene.database()).isNull());
 }
 
 } // namespace

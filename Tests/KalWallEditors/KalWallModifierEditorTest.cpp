@@ -79,7 +79,7 @@ struct ModifierEdit : KalModifiedWall {
     std::wstring styleName(ZyDbObjectId id) { return scene.read<KalDbWallModStyle>(id)->getName(); }
     const KalGePolyline2d* definition(ZyDbObjectId id) { return scene.read<KalDbWallModStyle>(id)->componentModDef(); }
     int styleCount() { return static_cast<int>(KalDictWallModStyle(scene.database()).getRecordList().size()); }
-    bool editing() { return !KalInplaceEditor::activeEditorId(scene.database()).isNull(); }
+    bool editing() { return !KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(scene.database()).isNull(); }
 
     // A style of the box outline, which modifiers at the placements use at its actual size, added to the wall in
     // that order.

@@ -1,6 +1,7 @@
 #include "InPlaceEdit/KalInplaceEditor.h"
 
 #include "InPlaceEdit/KalDbInplaceEditor.h"
+#include "InPlaceEdit/KalInplaceEditorUtils.h"
 
 #include "Objects/KalDbEntity.h"
 
@@ -16,7 +17,7 @@ namespace {
 Hosk::ErrorStatus openActiveEditor(ZyDbDatabase* database, ZyDb::OpenMode mode,
                                    ZyDbObjectPointer<KalDbInplaceEditor>& editor)
 {
-    const ZyDbObjectId editorId = KalInplaceEditor::activeEditorId(database);
+    const ZyDbObjectId editorId = KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(database);
     if (editorId.isNull()) {
         return Hosk::eKeyNotFound;
     }
@@ -79,22 +80,9 @@ Hosk::ErrorStatus discardAll(KalImpInplaceEditor& imp)
 
 } // namespace
 
-ZyDbObjectId KalInplaceEditor::activeEditorId(ZyDbDatabase* database)
-{
-    if (database == nullptr) {
-        return ZyDbObjectId::kNull;
-    }
-    ZyDbObjectPointer<ZyDbDictionary> named(database->namedObjectsDictionaryId(), ZyDb::kForRead);
-    ZyDbObjectId id;
-    if (named.openStatus() != Hosk::eOk || named->getAt(kEditorKey, id) != Hosk::eOk) {
-        return ZyDbObjectId::kNull;
-    }
-    return id;
-}
-
 ZyDbObjectId KalInplaceEditor::editorOf(ZyDbObjectId entityId)
 {
-    const ZyDbObjectId editorId = activeEditorId(entityId.database());
+    const ZyDbObjectId editorId = KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(entityId.database());
     if (editorId.isNull()) {
         return ZyDbObjectId::kNull;
     }
@@ -119,7 +107,7 @@ Hosk::ErrorStatus KalInplaceEditor::start(std::unique_ptr<KalDbInplaceEditor>& e
     if (database == nullptr) {
         return Hosk::eNoDatabaseOrParent;
     }
-    if (!activeEditorId(database).isNull()) {
+    if (!KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(database).isNull()) {
         return Hosk::eAlreadyExists;
     }
     {

@@ -25,8 +25,6 @@ class KalInplaceEditor {
 public:
     static constexpr const wchar_t* kEditorKey = L"KAL_INPLACE_EDITOR";
 
-    // The editor of the edit that runs in the drawing, or null.
-    static ZyDbObjectId activeEditorId(ZyDbDatabase* database);
     // The editor of the edit that runs on the entity, or null.
     static ZyDbObjectId editorOf(ZyDbObjectId entityId);
 

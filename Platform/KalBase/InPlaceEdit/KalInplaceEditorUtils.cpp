@@ -200,3 +200,16 @@ void KalInplaceEditorUtils::getReferencedObjectsFromInplaceEditor(const KalDbEnt
         }
     }
 }
+
+ZyDbObjectId KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(ZyDbDatabase* database)
+{
+    if (database == nullptr) {
+        return ZyDbObjectId::kNull;
+    }
+    ZyDbObjectPointer<ZyDbDictionary> named(database->namedObjectsDictionaryId(), ZyDb::kForRead);
+    ZyDbObjectId id;
+    if (named.openStatus() != Hosk::eOk || named->getAt(KalInplaceEditor::kEditorKey, id) != Hosk::eOk) {
+        return ZyDbObjectId::kNull;
+    }
+    return id;
+}

@@ -8,6 +8,7 @@
 class KalDbEntity;
 class KalDict;
 class KalObjReferenceMap;
+class ZyDbDatabase;
 class ZyDbObject;
 class ZyRxClass;
 
@@ -28,6 +29,9 @@ public:
                                                                                            ZyDbObjectId& newId);
     [[nodiscard]] static Hosk::ErrorStatus createNewProfileDefFromOldProfileDef(ZyDbObjectId oldId,
                                                                                 ZyDbObjectId& newId);
+
+    // The editor of the edit that runs in the drawing, or null when none runs or there is no drawing.
+    static ZyDbObjectId inplaceEditorIdInInPlaceEditMode(ZyDbDatabase* database);
 
     // Called by an edited entity that heard of a change of the sender: when the sender is an edit entity (of
     // the class) of the edit that runs on the entity, and no operation of that edit is under way, the

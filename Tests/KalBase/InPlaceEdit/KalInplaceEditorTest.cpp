@@ -6,6 +6,7 @@
 
 #include "InPlaceEdit/KalDbEditInPlaceProfile.h"
 #include "InPlaceEdit/KalInplaceEditor.h"
+#include "InPlaceEdit/KalInplaceEditorUtils.h"
 
 #include "Profiles/KalDbProfileDef.h"
 #include "Profiles/KalGeProfile.h"
@@ -101,7 +102,7 @@ TEST(KalInplaceEditor, ShapeFollowsTheEditAndTheSaveWritesTheDefinition)
     EditedShape edited;
     ASSERT_EQ(edited.start(), Hosk::eOk);
     ASSERT_FALSE(edited.editorId.isNull());
-    EXPECT_EQ(KalInplaceEditor::activeEditorId(edited.scene.database()), edited.editorId);
+    EXPECT_EQ(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()), edited.editorId);
     EXPECT_EQ(KalInplaceEditor::editorOf(edited.shape), edited.editorId);
 
     // The shape shows a temporary copy, and the edit profile lies where the shape does.
@@ -123,7 +124,7 @@ TEST(KalInplaceEditor, ShapeFollowsTheEditAndTheSaveWritesTheDefinition)
     ASSERT_EQ(edited.command([&] { return KalInplaceEditor::save(edited.scene.database()); }), Hosk::eOk);
     EXPECT_EQ(edited.shapeDefinition(), edited.definition);
     EXPECT_NEAR(edited.widthOf(edited.definition), 20.0, kTolerance);
-    EXPECT_TRUE(KalInplaceEditor::activeEditorId(edited.scene.database()).isNull());
+    EXPECT_TRUE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()).isNull());
     EXPECT_EQ(liveObjects(edited.scene), edited.objectsBefore);
 
     // The save survives reopening.
@@ -141,14 +142,14 @@ TEST(KalInplaceEditor, UndoTakesBackTheSaveTheChangeAndTheStart)
     ASSERT_EQ(edited.command([&] { return KalInplaceEditor::save(edited.scene.database()); }), Hosk::eOk);
 
     edited.scene.undo();
-    EXPECT_EQ(KalInplaceEditor::activeEditorId(edited.scene.database()), edited.editorId);
+    EXPECT_EQ(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()), edited.editorId);
     EXPECT_EQ(edited.shapeDefinition(), temporary);
     EXPECT_NEAR(edited.widthOf(edited.definition), 10.0, kTolerance);
     EXPECT_NEAR(edited.widthOf(temporary), 20.0, kTolerance);
     edited.scene.undo();
     EXPECT_NEAR(edited.widthOf(temporary), 10.0, kTolerance);
     edited.scene.undo();
-    EXPECT_TRUE(KalInplaceEditor::activeEditorId(edited.scene.database()).isNull());
+    EXPECT_TRUE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()).isNull());
     EXPECT_EQ(edited.shapeDefinition(), edited.definition);
     EXPECT_EQ(liveObjects(edited.scene), edited.objectsBefore);
 }
@@ -161,7 +162,7 @@ TEST(KalInplaceEditor, DiscardPutsEverythingBack)
     ASSERT_EQ(edited.command([&] { return KalInplaceEditor::discard(edited.scene.database()); }), Hosk::eOk);
     EXPECT_EQ(edited.shapeDefinition(), edited.definition);
     EXPECT_NEAR(edited.widthOf(edited.definition), 10.0, kTolerance);
-    EXPECT_TRUE(KalInplaceEditor::activeEditorId(edited.scene.database()).isNull());
+    EXPECT_TRUE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()).isNull());
     EXPECT_EQ(liveObjects(edited.scene), edited.objectsBefore);
     EXPECT_EQ(KalInplaceEditor::discard(edited.scene.database()), Hosk::eKeyNotFound);
     EXPECT_EQ(KalInplaceEditor::save(edited.scene.database()), Hosk::eKeyNotFound);
@@ -174,7 +175,7 @@ TEST(KalInplaceEditor, AFailedStartLeavesTheDrawingAsItWas)
     EXPECT_EQ(edited.start(), Hosk::eGeometryFailed);
     KalTestEditorComponent::failSetUp() = false;
     EXPECT_TRUE(edited.editorId.isNull());
-    EXPECT_TRUE(KalInplaceEditor::activeEditorId(edited.scene.database()).isNull());
+    EXPECT_TRUE(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()).isNull());
     EXPECT_EQ(edited.shapeDefinition(), edited.definition);
     EXPECT_EQ(liveObjects(edited.scene), edited.objectsBefore);
     // A start on nothing changes nothing either.
@@ -194,7 +195,7 @@ TEST(KalInplaceEditor, ASecondStartIsRefusedAndHarmless)
     EXPECT_EQ(KalInplaceEditor::start(second, edited.shape, secondId), Hosk::eAlreadyExists);
     EXPECT_NE(second, nullptr);
     EXPECT_EQ(liveObjects(edited.scene), objects);
-    EXPECT_EQ(KalInplaceEditor::activeEditorId(edited.scene.database()), edited.editorId);
+    EXPECT_EQ(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()), edited.editorId);
     EXPECT_TRUE(KalInplaceEditor::isCommandRefused(edited.scene.database(), L"ROTATE"));
     EXPECT_FALSE(KalInplaceEditor::isCommandRefused(edited.scene.database(), L"MOVE"));
 }
@@ -219,7 +220,8 @@ TEST(KalInplaceEditor, AnEditGoesOnAfterReopening)
     EditedShape edited;
     ASSERT_EQ(edited.start(), Hosk::eOk);
     edited.scene.saveAndReopen();
-    ASSERT_EQ(KalInplaceEditor::activeEditorId(edited.scene.database()), edited.scene.current(edited.editorId));
+    ASSERT_EQ(KalInplaceEditorUtils::inplaceEditorIdInInPlaceEditMode(edited.scene.database()),
+              edited.scene.current(edited.editorId));
     edited.reshape(30.0, 5.0);
     EXPECT_NEAR(edited.widthOf(edited.component()->newShapeId()), 30.0, kTolerance);
     ASSERT_EQ(edited.command([&] { return KalInplaceEditor::save(edited.scene.database()); }), Hosk::eOk);
