@@ -642,15 +642,24 @@ TEST(Files, ADrawingKnowsTheReleaseThatSavedIt)
     EXPECT_EQ(second.savingRelease(), ZyDb::kUnknownRelease);
     EXPECT_EQ(second.objectCount(), original.objectCount());
 
-    // Saving records this program's release in the file and in the drawing.
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("release-" + std::to_string(::getpid()) + ".pmf");
-    ASSERT_EQ(second.saveAs(path), eOk) << second.lastFileError();
-    EXPECT_EQ(second.savingRelease(), running);
+    // Saving records this program's release in the file and in the drawing; a save that fails leaves the
+    // drawing's release as it was.
+    TempFolder folder;
+    {
+        std::ofstream blocker(folder / "not-a-folder");
+        blocker << "x";
+    }
+    host->setSavingRelease(13);
+    EXPECT_EQ(second.saveAs(folder / "not-a-folder" / "drawing.pmf"), Hosk::eFileWriteError);
+    EXPECT_EQ(second.savingRelease(), ZyDb::kUnknownRelease);
+    const std::filesystem::path path = folder / "drawing.pmf";
+    const Hosk::ErrorStatus saved = second.saveAs(path);
+    host->setSavingRelease(running);
+    ASSERT_EQ(saved, eOk) << second.lastFileError();
+    EXPECT_EQ(second.savingRelease(), 13);
     ZyDbDatabase reread(false);
     ASSERT_EQ(reread.readPmfFile(path), eOk) << reread.lastFileError();
-    EXPECT_EQ(reread.savingRelease(), running);
-    std::filesystem::remove(path);
+    EXPECT_EQ(reread.savingRelease(), 13);
 }
 
 } // namespace
