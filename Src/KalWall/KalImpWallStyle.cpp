@@ -13,6 +13,8 @@
 #include "KalWallStyles/KalWallStyleCompPos.h"
 #include "KalWallStyles/KalWallStyleOverride.h"
 
+#include "App/KalBaseServices.h"
+#include "App/KalDatabaseDataKalBase.h"
 #include "Overrides/KalOverride.h"
 #include "Profiles/KalTol.h"
 #include "Registry/KalRegDefs.h"
@@ -270,7 +272,9 @@ Hosk::ErrorStatus KalImpWall::subSetDatabaseDefaults(ZyDbDatabase* database)
             static_cast<void>(setStyleId(standard));
         }
     }
-    if (m_cleanupGroupDefId.isNull()) {
+    // While the drawing's suspension state holds the wall system back, a wall is given no cleanup group here.
+    const KalDatabaseDataKalBase* base = KalBaseServices::getDatabaseData(database);
+    if (m_cleanupGroupDefId.isNull() && base != nullptr && !base->suspensionStateHolds()) {
         const ZyDbObjectId standard = KalDictCleanupGroupDef::getStandardCleanupGroupDef(database);
         if (!standard.isNull()) {
             static_cast<void>(setCleanupGroupDefId(standard, true));

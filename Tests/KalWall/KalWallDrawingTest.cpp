@@ -9,6 +9,8 @@
 #include "KalWallStyles/KalDictCleanupGroupDef.h"
 #include "KalWallStyles/KalDictWallStyle.h"
 
+#include "App/KalBaseServices.h"
+#include "App/KalDatabaseDataKalBase.h"
 #include "Overrides/KalOverride.h"
 
 #include "ZyDbTransactionManager.h"
@@ -52,6 +54,29 @@ TEST(KalWallDrawing, TakesTheRegistryStandardsAndTheDrawingsDefaults)
         bounds += KalOverrideCanBoundSpaces::cast(wall->getOverrideAt(index)) != nullptr ? 1 : 0;
     }
     EXPECT_EQ(bounds, 1);
+}
+
+// While the drawing's suspension state holds, the drawing's defaults leave a wall without a cleanup group; an
+// ended first state lets the standard one through again.
+TEST(KalWallDrawing, ASuspensionStateKeepsTheStandardCleanupGroupFromAWall)
+{
+    KalScene scene;
+    KalDatabaseDataKalBase* base = KalBaseServices::getDatabaseData(scene.database());
+    ASSERT_NE(base, nullptr);
+    const auto defaults = [&](KalDbWall& wall) {
+        ASSERT_EQ(wall.wallImp()->subSetDatabaseDefaults(scene.database()), Hosk::eOk);
+    };
+    base->setSuspensionState(KalDatabaseDataKalBase::kSuspensionState2);
+    const ZyDbObjectId id = scene.addWith<KalDbWall>(defaults);
+    EXPECT_TRUE(scene.read<KalDbWall>(id)->cleanupGroupDefId().isNull());
+    EXPECT_EQ(scene.read<KalDbWall>(id)->styleId(), KalDictWallStyle::getStandardWallStyle(scene.database()));
+
+    base->setSuspensionState(KalDatabaseDataKalBase::kSuspensionState1);
+    base->markSuspensionStateEnded();
+    scene.edit<KalDbWall>(id, defaults);
+    EXPECT_EQ(scene.read<KalDbWall>(id)->cleanupGroupDefId(),
+              KalDictCleanupGroupDef::getStandardCleanupGroupDef(scene.database()));
+    base->setSuspensionState(KalDatabaseDataKalBase::kNoSuspensionState);
 }
 
 TEST(KalWallDrawing, AWallReadFromAFileIsTakenInByTheCleanupAfterOpen)
