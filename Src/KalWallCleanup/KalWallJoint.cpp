@@ -402,7 +402,7 @@ KalWallConnection* KalWallJoint::nextLeftConnection(const KalWallConnection* con
             continue;
         }
         const double angle = KalWallAngles::anticlockwise(other->direction, connection->direction);
-        if (angle < smallest) {
+        if (KalWallAngles::isSmaller(angle, smallest)) {
             smallest = angle;
             best = other.get();
         }
@@ -419,7 +419,7 @@ KalWallConnection* KalWallJoint::nextRightConnection(const KalWallConnection* co
             continue;
         }
         const double angle = KalWallAngles::anticlockwise(other->direction, connection->direction);
-        if (angle > largest) {
+        if (KalWallAngles::isLarger(angle, largest)) {
             largest = angle;
             best = other.get();
         }

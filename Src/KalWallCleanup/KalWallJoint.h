@@ -78,14 +78,15 @@ public:
     // The union of the elevation variations of every connection.
     void getElevationVariations(ZyGeDoubleArray& elevations) const;
 
-    // The cleanup of the joint; true when it only splits one wall, or two that lie along one another, and was
-    // left alone.
+    // The cleanup of the joint; true when it only splits one wall, or walls that lie along one another, and
+    // was left alone.
     bool cleanUp(std::vector<ZyDbObjectId>& ids);
     // Only the two pieces of one open wall meet here: the joint splits that wall and nothing else.
     bool onlySplitsOneWall() const;
-    // Only two straight open walls that lie along one another meet here, and both run on through: neither ends
-    // here nor crosses the other, so the joint splits them and does nothing else. A wall that met them here
-    // and went leaves such a joint, which a drawing read afresh does not have.
+    // Only two or more open walls that lie along one another meet here, straight and parallel or arcs of one
+    // circle, and each runs on through: none ends here or crosses another, so the joint splits them and does
+    // nothing else. A wall that met them here and went leaves such a joint, which a drawing read afresh does
+    // not have.
     bool onlyPassesWallsLyingAlongOneAnother() const;
 
     // Openings that reach into the joint (KalWallJointOpenings.cpp). The sections whose openings lie where

@@ -16,9 +16,11 @@
 
 #include "Profiles/KalTol.h"
 
+#include "ZyGeCircArc2d.h"
 #include "ZyGeCurve2d.h"
 
 #include <algorithm>
+#include <cmath>
 
 template <class Visit>
 void KalWallJoint::sweepFaces(double elevation, Visit visit) const
@@ -121,24 +123,52 @@ bool KalWallJoint::onlySplitsOneWall() const
     return first != nullptr && second != nullptr && first->isSameWallAs(*second) && !first->parentCurveIsClosed();
 }
 
+namespace {
+
+// Whether two ends at a joint lie on one carrier: both straight and parallel, or both arcs of one circle.
+// Such walls never split one another where they run on through each other.
+bool lieOnOneCarrier(const KalWallConnection& first, const KalWallConnection& second)
+{
+    const ZyGeCurve2d* firstCurve = first.section->baseCurve();
+    const ZyGeCurve2d* secondCurve = second.section->baseCurve();
+    if (firstCurve->isKindOf(ZyGe::kLineSeg2d) && secondCurve->isKindOf(ZyGe::kLineSeg2d)) {
+        return first.direction.isParallelTo(second.direction);
+    }
+    if (firstCurve->isKindOf(ZyGe::kCircArc2d) && secondCurve->isKindOf(ZyGe::kCircArc2d)) {
+        const auto& firstArc = static_cast<const ZyGeCircArc2d&>(*firstCurve);
+        const auto& secondArc = static_cast<const ZyGeCircArc2d&>(*secondCurve);
+        return firstArc.center().isEqualTo(secondArc.center()) &&
+               std::abs(firstArc.radius() - secondArc.radius()) <= ZyGeContext::gTol.equalPoint();
+    }
+    return false;
+}
+
+} // namespace
+
 bool KalWallJoint::onlyPassesWallsLyingAlongOneAnother() const
 {
+    // At least two walls, each with the two pieces that meet here.
     constexpr std::size_t kTwoWallsThrough = 4;
-    if (m_connections.size() != kTwoWallsThrough) {
+    if (m_connections.size() < kTwoWallsThrough || m_connections.size() % 2 != 0) {
         return false;
     }
-    const ZyGeVector2d& along = m_connections[0]->direction;
     for (const auto& connection : m_connections) {
         const KalWallSection* section = connection->section;
-        if (section == nullptr || section->parentCurveIsClosed() || section->baseCurve() == nullptr ||
-            !section->baseCurve()->isKindOf(ZyGe::kLineSeg2d) || !connection->direction.isParallelTo(along)) {
+        if (section == nullptr || section->parentCurveIsClosed() || section->baseCurve() == nullptr) {
+            return false;
+        }
+    }
+    const KalWallConnection& first = *m_connections[0];
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        if (!lieOnOneCarrier(first, *connection)) {
             return false;
         }
         // The wall runs on through the joint: its only other end here is that of its next piece.
         int others = 0;
         int onwards = 0;
         for (const auto& other : m_connections) {
-            if (other != connection && other->section != nullptr && other->section->isSameWallAs(*section)) {
+            if (other != connection && other->section->isSameWallAs(*section)) {
                 ++others;
                 onwards += other->isStart != connection->isStart ? 1 : 0;
             }
@@ -247,7 +277,8 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
                 continue;
             }
             const double angle = KalWallAngles::anticlockwise(candidate->direction, connection.direction);
-            if (best == nullptr || (smallest ? angle < bestAngle : angle > bestAngle)) {
+            if (best == nullptr ||
+                (smallest ? KalWallAngles::isSmaller(angle, bestAngle) : KalWallAngles::isLarger(angle, bestAngle))) {
                 best = candidate;
                 bestAngle = angle;
             }
@@ -277,7 +308,8 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
             continue;
         }
         const double angle = KalWallAngles::anticlockwise(other.direction, connection.direction);
-        const bool better = atStart == byPriority ? angle < chosenAngle : angle > chosenAngle;
+        const bool better = atStart == byPriority ? KalWallAngles::isSmaller(angle, chosenAngle)
+                                                  : KalWallAngles::isLarger(angle, chosenAngle);
         if (chosen == nullptr || better) {
             chosen = candidate;
             chosenAngle = angle;

@@ -72,7 +72,7 @@ public:
         removeSectionFromGraph(section, removeEmptyJoints, recordWallsToReAdd);
     }
     void removeJointFromGraph(KalWallJoint* joint);
-    // Joins the pieces at a joint that only splits one wall, or two that lie along one another and run on
+    // Joins the pieces at a joint that only splits one wall, or walls that lie along one another and run on
     // through it (KalWallJoint::onlyPassesWallsLyingAlongOneAnother); false when it is of another kind.
     bool removeExtraJointFromGraph(KalWallJoint* joint);
     KalWallSection* combineWallSections(KalWallSection* first, KalWallSection* second);

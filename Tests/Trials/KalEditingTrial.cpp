@@ -19,6 +19,7 @@
 #include "ZyDbDatabase.h"
 #include "ZyDbIdMapping.h"
 #include "ZyDbOpen.h"
+#include "ZyGeCircArc3d.h"
 #include "ZyGeMatrix3d.h"
 #include "ZyGePlane.h"
 #include "ZyGePoint2d.h"
@@ -32,6 +33,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -416,14 +418,13 @@ private:
         return std::uniform_int_distribution<int>(0, 1)(m_random) == 0 ? m_styles.exterior : m_styles.partition;
     }
 
-public:
-    // Single commands, each one undo step, for replaying a few of them by hand.
-    ZyDbObjectId addWall(const ZyGePoint3d& start, const ZyGePoint3d& end, ZyDbObjectId style)
+    template <class Place>
+    ZyDbObjectId addPlaced(const Place& place, ZyDbObjectId style)
     {
         database().beginUndoStep();
         auto made = std::make_unique<KalDbWall>();
         KalDbWall* wall = made.get();
-        m_house.check(made->set(start, end, ZyGeVector3d::kZAxis), "place a wall");
+        m_house.check(place(*made), "place a wall");
         m_house.check(made->wallImp()->setStyleId(style), "give a wall its style");
         m_house.check(made->setBaseHeight(kStoreyHeight), "set a wall's height");
         ZyDbObjectId id;
@@ -438,6 +439,18 @@ public:
             m_house.check(wall->close(), "close a new wall");
         database().endUndoStep();
         return id;
+    }
+
+public:
+    // Single commands, each one undo step, for replaying a few of them by hand.
+    ZyDbObjectId addWall(const ZyGePoint3d& start, const ZyGePoint3d& end, ZyDbObjectId style)
+    {
+        return addPlaced([&](KalDbWall& wall) { return wall.set(start, end, ZyGeVector3d::kZAxis); }, style);
+    }
+
+    ZyDbObjectId addWall(const ZyGeCircArc3d& arc, ZyDbObjectId style)
+    {
+        return addPlaced([&](KalDbWall& wall) { return wall.set(arc, ZyGeVector3d::kZAxis); }, style);
     }
 
     void addOpening(ZyDbObjectId wall, double along)
@@ -804,6 +817,115 @@ TEST(EditingTrial, AJointThatAWallLeavesOnTwoWallsLyingAlongOneAnotherGoes)
     trial.addWall({3000, 0, 0}, {3000, 4000, 0}, trial.styles().exterior);
     trial.addWall({1000, 3000, 0}, {3000, 3000, 0}, trial.styles().partition);
     trial.transform(turned, ZyGeMatrix3d::rotation(std::numbers::pi / 2.0, ZyGeVector3d::kZAxis, {0, 4000, 0}));
+    expectSoundAndAsReopened(trial);
+}
+
+// Walls that lie on one another along y = 3000, and a wall that meets all of them at (2000, 3000) and then
+// goes: erased, turned a quarter about its far end away from the line, or turned about (2000, 3000) onto it.
+struct StackedWalls {
+    enum Departure { kErased, kTurnedAway, kTurnedOnto };
+    const char* name;
+    struct Along {
+        double from;
+        double to;
+        bool cavity;
+    };
+    std::vector<Along> along;
+    ZyGePoint3d metStart;
+    ZyGePoint3d metEnd;
+    Departure departure;
+};
+
+void PrintTo(const StackedWalls& stack, std::ostream* out)
+{
+    *out << stack.name;
+}
+
+class EditingTrialStack : public testing::TestWithParam<StackedWalls> {};
+
+TEST_P(EditingTrialStack, AJointThatTheDepartedWallLeavesCleansUpAsInTheReopenedDrawing)
+{
+    // Where every wall left at the joint runs on through it, a drawing read afresh has no joint there; where one
+    // of them ends there, it has. Either way the pieces must clean up as they do in the reopened drawing.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    constexpr double kLine = 3000.0;
+    const StackedWalls& stack = GetParam();
+    EditingTrial trial(EditingTrial::Empty{});
+    const ZyDbObjectId met = trial.addWall(stack.metStart, stack.metEnd, trial.styles().exterior);
+    for (const StackedWalls::Along& wall : stack.along)
+        trial.addWall({wall.from, kLine, 0}, {wall.to, kLine, 0},
+                      wall.cavity ? trial.styles().exterior : trial.styles().partition);
+    const double quarter = std::numbers::pi / 2.0;
+    if (stack.departure == StackedWalls::kErased)
+        trial.erase(met);
+    else if (stack.departure == StackedWalls::kTurnedAway)
+        trial.transform(met, ZyGeMatrix3d::rotation(quarter, ZyGeVector3d::kZAxis, stack.metEnd));
+    else
+        trial.transform(met, ZyGeMatrix3d::rotation(quarter, ZyGeVector3d::kZAxis, {2000, kLine, 0}));
+    expectSoundAndAsReopened(trial);
+}
+
+const StackedWalls kStacks[] = {
+    {"ThreeAcrossOneAnotherACrossingErased",
+     {{1000, 3000, false}, {3000, 1000, false}, {500, 3500, false}},
+     {2000, 2000, 0},
+     {2000, 4000, 0},
+     StackedWalls::kErased},
+    {"ThreeOfTwoStylesAnEndingWallTurnedAway",
+     {{3000, 1000, false}, {1000, 3000, true}, {3500, 1500, false}},
+     {2000, 3000, 0},
+     {2000, 5000, 0},
+     StackedWalls::kTurnedAway},
+    {"FourAcrossOneAnotherAnEndingWallErased",
+     {{1000, 3000, false}, {3000, 1000, false}, {1500, 4000, false}, {3500, 500, false}},
+     {2000, 3000, 0},
+     {2000, 1000, 0},
+     StackedWalls::kErased},
+    {"FourOfTwoStylesACrossingTurnedAway",
+     {{3500, 500, true}, {1000, 3000, false}, {3000, 1000, false}, {1500, 2500, false}},
+     {2000, 1000, 0},
+     {2000, 5000, 0},
+     StackedWalls::kTurnedAway},
+    // Here one of the walls ends where the departed wall met them, and the joint stays.
+    {"ThreeOneEndingThereACrossingErased",
+     {{1000, 3000, false}, {3000, 1000, false}, {2000, 3500, false}},
+     {2000, 2000, 0},
+     {2000, 4000, 0},
+     StackedWalls::kErased},
+    {"TwoACrossingTurnedOntoThem",
+     {{1000, 3000, false}, {3500, 1500, false}},
+     {2000, 2000, 0},
+     {2000, 4000, 0},
+     StackedWalls::kTurnedOnto},
+    {"ThreeOfTwoStylesACrossingTurnedOntoThem",
+     {{1000, 3000, false}, {3000, 1000, true}, {3500, 1500, false}},
+     {2000, 1500, 0},
+     {2000, 4500, 0},
+     StackedWalls::kTurnedOnto},
+};
+
+INSTANTIATE_TEST_SUITE_P(EditingTrial, EditingTrialStack, testing::ValuesIn(kStacks),
+                         [](const testing::TestParamInfo<StackedWalls>& info) { return std::string(info.param.name); });
+
+TEST(EditingTrial, AJointThatAWallLeavesOnArcsLyingOnOneArcGoes)
+{
+    // Three curved walls lie on one circle of radius 3000 about the origin: two partitions running one way and
+    // a cavity wall running the other. A cavity wall crosses all of them at 45 degrees; erased, it
+    // leaves a joint that the arcs only run on through, which a drawing read afresh does not have. The arcs'
+    // ends elsewhere meet in joints where they point the same way, and must be ordered there as the reopened
+    // drawing orders them, though their directions differ in the last bits.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    constexpr double kRadius = 3000.0;
+    const auto at = [](double degrees, double radius) {
+        const double angle = degrees * std::numbers::pi / 180.0;
+        return ZyGePoint3d(radius * std::cos(angle), radius * std::sin(angle), 0.0);
+    };
+    EditingTrial trial(EditingTrial::Empty{});
+    const ZyDbObjectId crossing = trial.addWall(at(45, 2000), at(45, 4000), trial.styles().exterior);
+    trial.addWall(ZyGeCircArc3d(at(20, kRadius), at(40, kRadius), at(70, kRadius)), trial.styles().partition);
+    trial.addWall(ZyGeCircArc3d(at(80, kRadius), at(50, kRadius), at(30, kRadius)), trial.styles().exterior);
+    trial.addWall(ZyGeCircArc3d(at(10, kRadius), at(30, kRadius), at(60, kRadius)), trial.styles().partition);
+    trial.erase(crossing);
     expectSoundAndAsReopened(trial);
 }
 
