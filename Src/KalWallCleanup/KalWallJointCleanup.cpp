@@ -397,11 +397,14 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
     if (continues || merged) {
         face.cleanUpToSelf(faceIsStart, bottom, top, merged, match, point);
         match->cleanUpToSelf(matchIsStart, bottom, top, merged, &face, matchPoint);
-    } else if (face.cleanUpTo(*match, faceIsStart, matchIsStart, bottom, top, point)) {
+    } else if (bool beyondReach = false;
+               face.cleanUpTo(*match, faceIsStart, matchIsStart, bottom, top, point, &beyondReach)) {
         matchPoint = point;
     } else {
-        face.cleanUpToSelf(faceIsStart, bottom, top, false, match, point);
-        match->cleanUpToSelf(matchIsStart, bottom, top, false, &face, matchPoint);
+        // Faces that would meet only far behind the joint end square there instead, each with an end of its own
+        // that is drawn: nothing of the other wall lies against it.
+        face.cleanUpToSelf(faceIsStart, bottom, top, beyondReach, match, point);
+        match->cleanUpToSelf(matchIsStart, bottom, top, beyondReach, &face, matchPoint);
     }
     if (!face.isSingleLine()) {
         compJoint.addPoint(&face, point, faceIsStart);

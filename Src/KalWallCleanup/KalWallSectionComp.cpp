@@ -2,6 +2,7 @@
 
 #include "KalWallCleanup/KalCompSolution.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallConnection.h"
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
@@ -21,6 +22,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -111,6 +113,149 @@ bool dropCutsBeyondFarEnds(const KalGePolyline2d& mine, bool atStart, const KalG
     myPositions = std::move(myKept);
     theirPositions = std::move(theirKept);
     return points.isEmpty();
+}
+
+bool onExtension(const KalGePolyline2d& polyline, bool atStart, const KalGeCompCurve2d::Position& position)
+{
+    return position.index == (atStart ? 0 : polyline.count() - 1);
+}
+
+// How far behind a joint two faces may be mitred, where they meet past the ends of both: as far as their
+// extensions reach as they are built, three times the width of their walls. Two walls that meet at a very acute
+// angle with their layers on the outer sides would otherwise be mitred in a spike many times longer than the
+// walls are wide, far outside both; beyond this reach the faces end square at the joint, as where they cannot
+// meet at all.
+struct MitreReach {
+    ZyGePoint2d joint;
+    double reach = 0.0;
+
+    bool tooFar(const ZyGePoint2d& point) const
+    {
+        return point.distanceTo(joint) > reach + ZyGeContext::gTol.equalPoint();
+    }
+};
+
+// Drops the crossings past both faces' ends at the joint that lie beyond the reach; true when every crossing did.
+bool dropCutsBeyondReach(const MitreReach& limit, const KalGePolyline2d& mine, bool atStart,
+                         const KalGePolyline2d& theirs, bool otherIsStart, ZyGePoint2dArray& points,
+                         std::vector<KalGeCompCurve2d::Position>& myPositions,
+                         std::vector<KalGeCompCurve2d::Position>& theirPositions)
+{
+    if (points.isEmpty() || myPositions.size() != static_cast<std::size_t>(points.length()) ||
+        theirPositions.size() != myPositions.size()) {
+        return false;
+    }
+    ZyGePoint2dArray kept;
+    std::vector<KalGeCompCurve2d::Position> myKept;
+    std::vector<KalGeCompCurve2d::Position> theirKept;
+    for (int index = 0; index < points.length(); ++index) {
+        const auto position = static_cast<std::size_t>(index);
+        if (onExtension(mine, atStart, myPositions[position]) &&
+            onExtension(theirs, otherIsStart, theirPositions[position]) && limit.tooFar(points[index])) {
+            continue;
+        }
+        kept.append(points[index]);
+        myKept.push_back(myPositions[position]);
+        theirKept.push_back(theirPositions[position]);
+    }
+    points = kept;
+    myPositions = std::move(myKept);
+    theirPositions = std::move(theirKept);
+    return points.isEmpty();
+}
+
+// Where the two straight extensions, drawn on without end from the faces' ends at the joint, meet past both ends;
+// none when they do not, or are parallel.
+std::optional<ZyGePoint2d> extensionsMeetBehind(const KalGePolyline2d& mine, bool atStart,
+                                                const KalGePolyline2d& theirs, bool otherIsStart)
+{
+    const KalGeSegment2d* myExtension = atStart ? mine.firstSegment() : mine.lastSegment();
+    const KalGeSegment2d* theirExtension = otherIsStart ? theirs.firstSegment() : theirs.lastSegment();
+    if (myExtension == nullptr || theirExtension == nullptr || !myExtension->isLine() || !theirExtension->isLine()) {
+        return std::nullopt;
+    }
+    // From the end attached to the body outwards.
+    const ZyGePoint2d myBase = atStart ? myExtension->endPoint() : myExtension->startPoint();
+    const ZyGePoint2d theirBase = otherIsStart ? theirExtension->endPoint() : theirExtension->startPoint();
+    const ZyGeVector2d myWay = (atStart ? myExtension->startPoint() : myExtension->endPoint()) - myBase;
+    const ZyGeVector2d theirWay =
+        (otherIsStart ? theirExtension->startPoint() : theirExtension->endPoint()) - theirBase;
+    const double denominator = myWay.x * theirWay.y - myWay.y * theirWay.x;
+    if (std::fabs(denominator) <= ZyGeContext::gTol.equalVector() * myWay.length() * theirWay.length()) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d offset = theirBase - myBase;
+    const double along = (offset.x * theirWay.y - offset.y * theirWay.x) / denominator;
+    const double theirsAlong = (offset.x * myWay.y - offset.y * myWay.x) / denominator;
+    // Where the faces end on one point, they meet there.
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (along * myWay.length() < -tolerance || theirsAlong * theirWay.length() < -tolerance) {
+        return std::nullopt;
+    }
+    return myBase + myWay * along;
+}
+
+// Whether the faces' extensions meet beyond the reach. Such faces are not mitred: lengthening the extensions
+// would only find that spike, and turning one would run the face across its own component's other face.
+bool extensionsMeetBeyondReach(const MitreReach& limit, const KalGePolyline2d& mine, bool atStart,
+                               const KalGePolyline2d& theirs, bool otherIsStart)
+{
+    const std::optional<ZyGePoint2d> met = extensionsMeetBehind(mine, atStart, theirs, otherIsStart);
+    return met.has_value() && limit.tooFar(*met);
+}
+
+// The joint where the face ends, and the longer of the two faces' extensions there as they are built.
+MitreReach mitreReachOf(const KalWallSectionComp& mine, bool atStart, const KalWallSectionComp& theirs,
+                        bool otherIsStart)
+{
+    MitreReach limit;
+    const KalWallSection* section = mine.section();
+    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
+    if (joint == nullptr || mine.polyline() == nullptr || theirs.polyline() == nullptr) {
+        // Nowhere to measure from: no cut is refused.
+        limit.reach = std::numeric_limits<double>::max();
+        return limit;
+    }
+    limit.joint = joint->location();
+    // Where either wall runs on through the joint, its face's extension lies along its own next piece, and a
+    // cut there is no spike.
+    const KalWallSection* theirSection = theirs.section();
+    for (int index = 0; index < joint->connectionCount(); ++index) {
+        const KalWallSection* other = joint->wallConnection(index)->section;
+        if (other != nullptr && other != section && other != theirSection &&
+            (other->isSameWallAs(*section) || (theirSection != nullptr && other->isSameWallAs(*theirSection)))) {
+            limit.reach = std::numeric_limits<double>::max();
+            return limit;
+        }
+    }
+    // Only walls that lie wholly on the outer sides of the corner make a spike: where some of their faces meet
+    // ahead of the joint, inside the walls, the mitre runs through the corner and stays, so that no layer ends
+    // square while another runs on past it. Faces meet behind the joint, or on it, for every pair of offsets
+    // once they do for the outermost faces of both walls.
+    const KalSectionCompSet* mySet = mine.componentSet;
+    const KalSectionCompSet* theirSet = theirs.componentSet;
+    bool outside =
+        mySet != nullptr && theirSet != nullptr && mySet->componentCount() > 0 && theirSet->componentCount() > 0;
+    for (const int myIndex : {0, outside ? mySet->componentCount() - 1 : 0}) {
+        for (const int theirIndex : {0, outside ? theirSet->componentCount() - 1 : 0}) {
+            const KalGePolyline2d* myFace = outside ? mySet->component(myIndex)->polyline() : nullptr;
+            const KalGePolyline2d* theirFace = outside ? theirSet->component(theirIndex)->polyline() : nullptr;
+            outside = myFace != nullptr && theirFace != nullptr &&
+                      extensionsMeetBehind(*myFace, atStart, *theirFace, otherIsStart).has_value();
+        }
+    }
+    if (!outside) {
+        limit.reach = std::numeric_limits<double>::max();
+        return limit;
+    }
+    for (const auto& [polyline, start] :
+         {std::pair{mine.polyline(), atStart}, std::pair{theirs.polyline(), otherIsStart}}) {
+        const KalGeSegment2d* extension = start ? polyline->firstSegment() : polyline->lastSegment();
+        if (extension != nullptr) {
+            limit.reach = std::max(limit.reach, extension->length());
+        }
+    }
+    return limit;
 }
 
 } // namespace
@@ -446,16 +591,22 @@ bool KalWallSectionComp::setCleanupSolution(KalWallSectionComp& other, bool atSt
 }
 
 bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool otherIsStart, double bottom,
-                                   double top, ZyGePoint2d& point)
+                                   double top, ZyGePoint2d& point, bool* beyondReach)
 {
+    if (beyondReach != nullptr) {
+        *beyondReach = false;
+    }
     if (m_polyline == nullptr || other.m_polyline == nullptr) {
         return false;
     }
     KalGePolyline2d& mine = *m_polyline;
     KalGePolyline2d& theirs = *other.m_polyline;
-    // Faces that meet only beyond the far end of one of them cannot be mitred: turning or lengthening their
-    // extensions would only find a cut that makes no sense, so the search stops there.
+    // Faces that meet only beyond the far end of one of them, or only past both their ends beyond the reach of
+    // a mitre, cannot be mitred: turning or lengthening their extensions would only find a cut that makes no
+    // sense, so the search stops there.
     bool metBeyondFarEnd = false;
+    bool metBeyondReach = false;
+    const MitreReach limit = mitreReachOf(*this, atStart, other, otherIsStart);
     const auto attempt = [&](bool useModifierRules, bool first, bool second, bool rotatedMine, bool rotatedTheirs) {
         ZyGePoint2dArray points;
         std::vector<Position> myPositions;
@@ -467,14 +618,31 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
             metBeyondFarEnd = true;
             return false;
         }
+        if (met &&
+            dropCutsBeyondReach(limit, mine, atStart, theirs, otherIsStart, points, myPositions, theirPositions)) {
+            metBeyondFarEnd = true;
+            metBeyondReach = true;
+            return false;
+        }
         return met && setCleanupSolution(other, atStart, otherIsStart, points, myPositions, theirPositions, bottom, top,
                                          point, first, second, rotatedMine, rotatedTheirs);
     };
     if (attempt(true, false, false, false, false)) {
         return true;
     }
-    if (metBeyondFarEnd) {
+    if (!metBeyondFarEnd && extensionsMeetBeyondReach(limit, mine, atStart, theirs, otherIsStart)) {
+        metBeyondFarEnd = true;
+        metBeyondReach = true;
+    }
+    // Where the search gives up, the caller learns whether the faces met only too far behind the joint.
+    const auto givenUp = [&]() {
+        if (beyondReach != nullptr) {
+            *beyondReach = metBeyondReach;
+        }
         return false;
+    };
+    if (metBeyondFarEnd) {
+        return givenUp();
     }
     const auto lengthenBoth = [&](bool undo, double factor) {
         lengthenExtendor(mine, atStart, undo, factor);
@@ -490,7 +658,7 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
             return true;
         }
         if (metBeyondFarEnd) {
-            return false;
+            return givenUp();
         }
     }
     // The rotations: first of the face on the wall with the smaller id, then of the other.
@@ -515,12 +683,12 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
         return true;
     }
     if (metBeyondFarEnd) {
-        return false;
+        return givenUp();
     }
     lengthenBoth(false, m_dSecondLengthenFactor);
     const bool made = attempt(false, false, true, false, false) || (!metBeyondFarEnd && rotations(true));
     lengthenBoth(true, m_dSecondLengthenFactor);
-    return made;
+    return made || givenUp();
 }
 
 void KalWallSectionComp::cleanUpToSelf(bool atStart, double bottom, double top, bool endcap,

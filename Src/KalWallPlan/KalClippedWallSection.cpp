@@ -383,7 +383,11 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
         !atJoint ? kFreeEdgeCode : (styleApplied || capRequired ? kCappedCode : kUncappedJointCode);
     const std::int32_t marker =
         KalWallModifierUtils::kComponentMarkerStep * (component + 1) + code + (atStart ? 0 : kEndCodeOffset);
-    const bool visible = !(atJoint && !capRequired) ||
+    // A face that could not be mitred against its partner, too far behind the joint, ends there with an end of
+    // its own: the edge that closes it is an outer edge of the wall, also where its twin was mitred.
+    const bool endsSquare = (hasOwn && own.endcapRequired && own.cleanedUpToOther) ||
+                            (hasOther && other.endcapRequired && other.cleanedUpToOther);
+    const bool visible = !(atJoint && !capRequired) || endsSquare ||
                          isCleanupToCompIntersectWithOtherHalfCompForWCO(face, atStart, m_elevation) ||
                          isCleanupToCompIntersectWithOtherHalfCompForWCO(twin, atStart, m_elevation);
 

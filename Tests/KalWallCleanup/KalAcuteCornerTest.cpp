@@ -1,0 +1,260 @@
+// Walls that meet at a very acute angle. Two cavity walls whose layers lie on the outer sides of the corner would
+// be mitred in a spike far longer than they are wide: at 4.4 degrees the brick's faces meet 8 m behind the
+// joint. Faces that meet past both their ends farther from the joint than their extensions reach, three times
+// the wall's width, end square at the joint instead, with an edge of their own; the faces nearer the corner
+// still meet, so that the layer is bevelled between them. Each layer's outline stays a simple ring, no two
+// overlap, nothing of either wall goes missing, and every edge of the walls' outline is drawn.
+#include "KalCleanupScene.h"
+
+#include "Profiles/KalGeRing.h"
+#include "Profiles/KalGeSegment2d.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// Plaster, block, insulation and brick on the right of the baseline, 315 in all.
+const std::vector<KalCleanupScene::Layer> kCavityLayers = {
+    {-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}};
+constexpr double kCavityWidth = 315.0;
+// Boards on a stud, centred on the baseline, 100 in all.
+const std::vector<KalCleanupScene::Layer> kStudLayers = {{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}};
+
+constexpr double kAreaTolerance = 1.0;
+constexpr double kPointTolerance = 1e-3;
+// A face's extension past its end is three times its wall's width.
+constexpr double kReachPerWidth = 3.0;
+
+struct Line {
+    ZyGePoint3d start;
+    ZyGePoint3d end;
+};
+
+ZyGePoint3d polar(const ZyGePoint3d& from, double degrees, double length)
+{
+    const double radians = degrees * std::numbers::pi / 180.0;
+    return from + ZyGeVector3d(std::cos(radians), std::sin(radians), 0.0) * length;
+}
+
+// The strip that a wall covers between its ends, from low to high across it (left positive).
+KalGeProfile strip(const Line& line, double low, double high)
+{
+    const ZyGeVector3d along = (line.end - line.start).normal();
+    const ZyGeVector3d left(-along.y, along.x, 0.0);
+    ZyGePoint2dArray points;
+    for (const ZyGePoint3d& p : {line.start + left * low, line.end + left * low, line.end + left * high,
+                                 line.start + left * high, line.start + left * low}) {
+        points.append(ZyGePoint2d(p.x, p.y));
+    }
+    auto ring = std::make_unique<KalGeRing>();
+    EXPECT_EQ(ring->addSegmentsFrom(points), Hosk::eOk);
+    KalGeProfile profile;
+    EXPECT_EQ(profile.addRing(std::move(ring)), Hosk::eOk);
+    return profile;
+}
+
+void unite(std::unique_ptr<KalGeProfile>& into, const KalGeProfile& other)
+{
+    if (into == nullptr) {
+        into = std::make_unique<KalGeProfile>(other);
+        return;
+    }
+    Hosk::ErrorStatus status = Hosk::eOk;
+    std::unique_ptr<KalGeProfile> next = into->unionWith(other, KalWallPlanMeasures::kUnionTolerance, &status);
+    ASSERT_EQ(status, Hosk::eOk);
+    into = std::move(next);
+}
+
+double distanceToSegment(const ZyGePoint2d& point, const KalGeSegment2d& segment)
+{
+    const ZyGeVector2d along = segment.endPoint() - segment.startPoint();
+    const double length = along.length();
+    if (length <= kPointTolerance) {
+        return point.distanceTo(segment.startPoint());
+    }
+    const double at = std::clamp((point - segment.startPoint()).dotProduct(along) / (length * length), 0.0, 1.0);
+    return point.distanceTo(segment.startPoint() + along * at);
+}
+
+// What the walls' plans show, checked: each layer's outline, their overlaps, what of the walls' strips they leave
+// out, and how far beyond the strips they reach from the joint.
+struct Measured {
+    double reach = 0.0;
+};
+
+Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const std::vector<Line>& lines, bool lastFirst,
+                     const ZyGePoint2d& joint)
+{
+    KalCleanupScene cleanup;
+    const ZyDbObjectId style = cleanup.layeredStyle(layers);
+    double low = 0.0;
+    double high = 0.0;
+    for (const auto& layer : layers) {
+        low = std::min(low, layer.edgeOffset);
+        high = std::max(high, layer.edgeOffset + layer.width);
+    }
+    std::vector<ZyDbObjectId> walls(lines.size());
+    for (std::size_t step = 0; step < lines.size(); ++step) {
+        const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
+        walls[index] = cleanup.wall(style, lines[index].start, lines[index].end);
+    }
+    cleanup.cleanup();
+
+    std::unique_ptr<KalGeProfile> united;
+    std::unique_ptr<KalGeProfile> strips;
+    std::vector<const KalGeSegment2d*> drawn;
+    std::vector<KalGeProfile> plans;
+    double sum = 0.0;
+    for (std::size_t index = 0; index < walls.size(); ++index) {
+        SCOPED_TRACE(index);
+        const std::unique_ptr<KalWallPlanSection> section = cleanup.plan(walls[index]);
+        ZyGeMatrix3d ecs;
+        cleanup.scene().read<KalDbWall>(walls[index])->wallImp()->getEcs(ecs);
+        for (int profile = 0; profile < section->componentProfileCount(); ++profile) {
+            int component = -1;
+            KalGeProfile placed(*section->getProfileAt(profile, component));
+            placed.transformBy(ecs);
+            SCOPED_TRACE(component);
+            for (const auto& ring : placed.rings()) {
+                // A ring that encloses nothing draws nothing.
+                if (KalGeRing::isZeroAreaRing(*ring)) {
+                    for (int segment = 0; segment < ring->count(); ++segment) {
+                        EXPECT_FALSE(ring->segmentAt(segment)->isVisible() &&
+                                     ring->segmentAt(segment)->length() > 0.01);
+                    }
+                }
+            }
+            KalGeProfile cleaned(placed);
+            cleaned.cleanupVertices();
+            for (const auto& ring : cleaned.rings()) {
+                EXPECT_TRUE(ring->isValidRing());
+            }
+            sum += placed.area();
+            unite(united, placed);
+            plans.push_back(std::move(placed));
+        }
+        unite(strips, strip(lines[index], low, high));
+    }
+    for (const KalGeProfile& plan : plans) {
+        for (const auto& ring : plan.rings()) {
+            for (int segment = 0; segment < ring->count(); ++segment) {
+                if (ring->segmentAt(segment)->isVisible()) {
+                    drawn.push_back(ring->segmentAt(segment));
+                }
+            }
+        }
+    }
+    Measured measured;
+    if (united == nullptr || strips == nullptr) {
+        ADD_FAILURE() << "no plan";
+        return measured;
+    }
+    // No two layers overlap.
+    EXPECT_NEAR(sum, united->area(), kAreaTolerance);
+    // Nothing of the walls is left out.
+    const std::unique_ptr<KalGeProfile> lost = strips->subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance);
+    EXPECT_LE(lost != nullptr ? lost->area() : 0.0, kAreaTolerance);
+    if (const std::unique_ptr<KalGeProfile> beyond =
+            united->subtractProfile(*strips, KalWallPlanMeasures::kUnionTolerance)) {
+        ZyGePoint2dArray vertices;
+        beyond->getVertices(vertices);
+        for (int vertex = 0; vertex < vertices.length(); ++vertex) {
+            measured.reach = std::max(measured.reach, vertices[vertex].distanceTo(joint));
+        }
+    }
+    // Every edge of the walls' outline is drawn.
+    for (const auto& ring : united->rings()) {
+        for (int segment = 0; segment < ring->count(); ++segment) {
+            const ZyGePoint2d middle =
+                ring->segmentAt(segment)->startPoint() +
+                (ring->segmentAt(segment)->endPoint() - ring->segmentAt(segment)->startPoint()) / 2.0;
+            const bool covered = std::any_of(drawn.begin(), drawn.end(), [&](const KalGeSegment2d* line) {
+                return distanceToSegment(middle, *line) <= kPointTolerance;
+            });
+            EXPECT_TRUE(covered) << "outline edge at (" << middle.x << ", " << middle.y << ") is not drawn";
+        }
+    }
+    return measured;
+}
+
+} // namespace
+
+TEST(KalAcuteCorner, TwoCavityWallsAtFourDegreesAreBevelledWithinTheJointsReach)
+{
+    // The editing trial's L: the first wall starts at (-2000, 3000), the second ends there, 4.4 degrees apart,
+    // with their layers on the outer sides. The plaster and the block's inner face meet 325 behind the joint, the
+    // block's outer face and the insulation 2930 and the brick 8200 behind it: those end square at the joint, and
+    // the block is bevelled from its inner face's mitre to its outer face's end.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    const std::vector<Line> lines = {{joint, {1000, 2000, 0}}, {{2000, 2000, 0}, joint}};
+    for (const bool lastFirst : {false, true}) {
+        SCOPED_TRACE(lastFirst);
+        const Measured measured = checkCorner(kCavityLayers, lines, lastFirst, {joint.x, joint.y});
+        EXPECT_NEAR(measured.reach, 12.5 / std::sin(std::atan(1.0 / 3.0) / 2.0 - std::atan(1.0 / 4.0) / 2.0), 1.0);
+    }
+}
+
+TEST(KalAcuteCorner, LayersOnTheOuterSidesAreMitredOnlyWithinTheJointsReach)
+{
+    // Two cavity walls from one joint, their layers on the outer sides of the corner, either wall turning either
+    // way, made in either order. A face at d from its baseline meets its partner d / sin(a/2) behind the joint:
+    // the whole wall is mitred down to about 39 degrees, where the brick's spike reaches three widths; below,
+    // the outer layers end square and the spike is shorter.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    const double reach = kReachPerWidth * kCavityWidth;
+    for (const double angle : {0.5, 1.0, 2.0, 3.0, 4.4, 6.0, 8.0, 12.0, 15.0, 20.0, 30.0, 45.0, 90.0}) {
+        for (const int sense : {1, -1}) {
+            for (const bool lastFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << angle << " degrees, sense " << sense << ", last first " << lastFirst);
+                Line first{joint, polar(joint, kTurn, 3000)};
+                Line second{joint, polar(joint, kTurn + sense * angle, 4000)};
+                // The wall on the left of the other runs into the joint, so that both have their layers outside.
+                std::swap(sense > 0 ? second.start : first.start, sense > 0 ? second.end : first.end);
+                const Measured measured = checkCorner(kCavityLayers, {first, second}, lastFirst, {joint.x, joint.y});
+                const double spike = kCavityWidth / std::sin(angle * std::numbers::pi / 360.0);
+                EXPECT_LE(measured.reach, reach + kPointTolerance);
+                if (spike <= reach) {
+                    EXPECT_NEAR(measured.reach, spike, kPointTolerance);
+                }
+            }
+        }
+    }
+}
+
+TEST(KalAcuteCorner, WallsWithLayersInsideTheCornerOrRunningOnKeepTheirMitres)
+{
+    // Where a component's other faces meet ahead of the joint, inside the walls, its mitre runs through the
+    // corner and stays however far behind the joint its outer faces meet: a centred stud partition at 8 degrees
+    // is mitred in one spike 717 long, seven widths. Where a wall runs on through the joint, in a T or an X, its
+    // faces' extensions lie along its next piece, and the cuts there stay as well.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    const Line partition{joint, polar(joint, kTurn, 3000)};
+    const Line other{polar(joint, kTurn + 8.0, 4000), joint};
+    EXPECT_NEAR(checkCorner(kStudLayers, {partition, other}, false, {joint.x, joint.y}).reach,
+                50.0 / std::sin(4.0 * std::numbers::pi / 180.0), 0.5);
+
+    struct Crossing {
+        double angle;
+        bool crosses;
+    };
+    for (const Crossing crossing : {Crossing{20.0, false}, Crossing{12.0, true}, Crossing{20.0, true}}) {
+        SCOPED_TRACE(testing::Message() << crossing.angle << " degrees, crosses " << crossing.crosses);
+        Line bar{polar(joint, kTurn, -2500), polar(joint, kTurn, 3000)};
+        Line stem{polar(joint, kTurn + crossing.angle, 4000), joint};
+        if (crossing.crosses) {
+            std::swap(bar.start, bar.end);
+            stem = {polar(joint, kTurn + crossing.angle, -2000), polar(joint, kTurn + crossing.angle, 4000)};
+        }
+        for (const bool lastFirst : {false, true}) {
+            static_cast<void>(checkCorner(kCavityLayers, {bar, stem}, lastFirst, {joint.x, joint.y}));
+        }
+    }
+}
