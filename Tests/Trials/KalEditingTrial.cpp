@@ -274,7 +274,7 @@ public:
 
     ZyDbDatabase& database() { return m_house.database; }
     const HouseStyles& styles() const { return m_styles; }
-    bool failed() const { return m_house.failed; }
+    bool failed() const { return m_module != Hosk::eOk || m_house.failed; }
 
     // One random command, as one undo step; its name, for the trace.
     std::string command()
@@ -544,6 +544,9 @@ public:
         database().endUndoStep();
     }
 
+    // The module is loaded before the drawing is made: a drawing made earlier never gets the module's display
+    // records, so its walls draw no plan and its handles differ from those of the same seed run as it should.
+    Hosk::ErrorStatus m_module = KalEveryClass::moduleStatus();
     House m_house;
     HouseStyles m_styles;
     std::mt19937_64 m_random;
