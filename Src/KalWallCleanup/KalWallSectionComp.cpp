@@ -857,6 +857,11 @@ std::unique_ptr<KalGePolyline2d> KalWallSectionComp::clippedPolyline(double elev
 
 bool KalWallSectionComp::clippedPolylineHasCleanupOverrideEdge(double elevation) const
 {
+    // The clipped polyline is made of pieces of the face's own edges, each keeping its marker: a face without
+    // an override edge has none to clip.
+    if (!KalWallModifierUtils::isCompCurveHasWcoSegment(m_polyline.get())) {
+        return false;
+    }
     if (activeClippedPolylines == nullptr) {
         return KalWallModifierUtils::isCompCurveHasWcoSegment(clipped(elevation, true, true).get());
     }
