@@ -138,8 +138,19 @@ int KalWallModifierUtils::getWallSegType(const KalGeSegment2d* segment)
 
 bool KalWallModifierUtils::isWallCleanupOverrideSegment(const KalGeSegment2d* segment)
 {
-    const int type = getWallSegType(segment);
-    return type == kLeftCompOverride || type == kRightCompOverride;
+    // Read straight from the sub-code: no fixed code and no other numbered range reaches the overrides' ranges,
+    // so this answers as the type would, without walking the tables for every edge of an outline.
+    const KalGeCompSegment* marked = compSegment(segment);
+    if (marked == nullptr) {
+        return false;
+    }
+    const std::int32_t marker = marked->gsMarker();
+    if (marker == kUninitialisedMarker || marker == 0) {
+        return false;
+    }
+    const int subCode = marker - (marker / kComponentMarkerStep) * kComponentMarkerStep;
+    return (subCode > kLeftOverrideBase && subCode <= kLastLeftOverrideCode) ||
+           (subCode > kRightOverrideBase && subCode <= kLastRightOverrideCode);
 }
 
 bool KalWallModifierUtils::hasWallCleanupOverrideSegment(const KalGeCompCurve2d* polyline)

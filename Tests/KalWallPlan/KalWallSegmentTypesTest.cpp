@@ -85,3 +85,19 @@ TEST(KalWallSegmentTypes, WritesTheMarkerOfEachTypeAndTestsSegments)
     ASSERT_EQ(polyline.addSegment(owned), Hosk::eOk);
     EXPECT_TRUE(Utils::hasWallCleanupOverrideSegment(&polyline));
 }
+
+TEST(KalWallSegmentTypes, TellsOverrideEdgesAsTheirDecodedTypeDoes)
+{
+    // Every sub-code of a few components, the uninitialised and the empty marker, and negative ones.
+    KalGeCompSegment segment({0, 0}, {1, 0});
+    for (std::int32_t marker = -2100; marker <= 4100; ++marker) {
+        segment.setGsMarker(marker);
+        const int type = Utils::getWallSegType(&segment);
+        EXPECT_EQ(Utils::isWallCleanupOverrideSegment(&segment),
+                  type == Utils::kLeftCompOverride || type == Utils::kRightCompOverride)
+            << marker;
+    }
+    KalGeSegment2d plain({0, 0}, {1, 0});
+    EXPECT_FALSE(Utils::isWallCleanupOverrideSegment(&plain));
+    EXPECT_FALSE(Utils::isWallCleanupOverrideSegment(nullptr));
+}
