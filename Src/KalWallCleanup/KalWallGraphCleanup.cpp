@@ -235,6 +235,8 @@ void KalWallSystemGraph::cleanupDirtyJoints(bool regen, bool record)
         }
     }
     queueForRegen(references);
+    // The pass changed solutions in place after it began; what was kept from its middle holds no longer.
+    noteChange();
     KalWsm::notifyWallCleanupEventReactors(m_database, cleanedWallIds);
 }
 

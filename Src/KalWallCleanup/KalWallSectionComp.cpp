@@ -319,11 +319,13 @@ void KalWallSectionComp::copyFrom(const KalWallSectionComp* other)
     deleteSolutions(m_start, nullptr);
     deleteSolutions(m_end, nullptr);
     m_overrides.clear();
+    m_keptClips.clear();
 }
 
 void KalWallSectionComp::setPolyline(std::unique_ptr<KalGePolyline2d> polyline)
 {
     m_polyline = std::move(polyline);
+    m_keptClips.clear();
 }
 
 void KalWallSectionComp::setOriginCompCurve(std::unique_ptr<ZyGeCurve2d> curve)
@@ -838,7 +840,33 @@ KalWallSectionComp::ClippedPolylineScope::~ClippedPolylineScope()
 
 const KalGePolyline2d* KalWallSectionComp::keptClippedPolyline(double elevation) const
 {
-    const ClippedPolylineKey key{this, elevation, ZyGeContext::gTol.equalPoint(), ZyGeContext::gTol.equalVector()};
+    const double pointTolerance = ZyGeContext::gTol.equalPoint();
+    const double vectorTolerance = ZyGeContext::gTol.equalVector();
+    const KalWallSection* own = section();
+    const KalWallSystemGraph* graph = own != nullptr ? own->graph() : nullptr;
+    const KalCompSolution* start = getCompSolutionAt(true, elevation);
+    const KalCompSolution* end = getCompSolutionAt(false, elevation);
+    // A consumed face is placed by its partner's solution at the elevation, so it is kept by elevation below.
+    const bool consumed = start != nullptr && end != nullptr && start->isRevised() && end->isRevised();
+    if (graph != nullptr && !consumed) {
+        const std::uint64_t changes = graph->changeCount();
+        for (const KeptClip& kept : m_keptClips) {
+            if (kept.start == start && kept.end == end && kept.pointTolerance == pointTolerance &&
+                kept.vectorTolerance == vectorTolerance && kept.graphChanges == changes) {
+                return kept.polyline.get();
+            }
+        }
+        std::erase_if(m_keptClips, [&](const KeptClip& kept) { return kept.graphChanges != changes; });
+        KeptClip& made = m_keptClips.emplace_back();
+        made.start = start;
+        made.end = end;
+        made.pointTolerance = pointTolerance;
+        made.vectorTolerance = vectorTolerance;
+        made.graphChanges = changes;
+        made.polyline = clipped(elevation, true, true);
+        return made.polyline.get();
+    }
+    const ClippedPolylineKey key{this, elevation, pointTolerance, vectorTolerance};
     auto found = activeClippedPolylines->polylines.find(key);
     if (found == activeClippedPolylines->polylines.end()) {
         found = activeClippedPolylines->polylines.emplace(key, clipped(elevation, true, true)).first;

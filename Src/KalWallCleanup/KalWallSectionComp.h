@@ -119,10 +119,11 @@ public:
     // Whether the clipped polyline at the elevation holds a cleanup-override edge; within a scope below, read
     // from the kept polyline without a copy.
     bool clippedPolylineHasCleanupOverrideEdge(double elevation) const;
-    // While one lives, clipped polylines are kept by face, elevation and global tolerance and handed out as
-    // copies: a plan view asks for the same faces of its own and its neighbours' sections many times over, and
-    // reads the cleanup graph without changing it. Only code that changes no cleanup while the scope lives may
-    // open one. Scopes nest; the outermost keeps the polylines until it ends.
+    // While one lives, clipped polylines are kept and handed out as copies: a plan view asks for the same faces
+    // of its own and its neighbours' sections many times over, and reads the cleanup graph without changing
+    // it. A face in a graph keeps them itself, by the solutions they were clipped between, for as long as the
+    // graph counts no change; others are kept by elevation until the outermost scope ends. Only code that
+    // changes no cleanup while the scope lives may open one. Scopes nest.
     class ClippedPolylineScope {
     public:
         ClippedPolylineScope();
@@ -254,4 +255,16 @@ private:
     std::vector<KalWallSectionComp*> m_referrers;
     // Index in the wall's overrides, and a copy.
     std::vector<std::pair<int, std::unique_ptr<KalWallCompOverride>>> m_overrides;
+    // Clipped polylines made while a scope lived, by the solutions they were clipped between: the same
+    // solutions give the same polyline at every elevation they hold, so the plans of the neighbouring walls,
+    // at their own elevations, take them again. They hold while the graph counts no change.
+    struct KeptClip {
+        const KalCompSolution* start = nullptr;
+        const KalCompSolution* end = nullptr;
+        double pointTolerance = 0.0;
+        double vectorTolerance = 0.0;
+        std::uint64_t graphChanges = 0;
+        std::unique_ptr<KalGePolyline2d> polyline; // null where the face has none between them
+    };
+    mutable std::vector<KeptClip> m_keptClips;
 };

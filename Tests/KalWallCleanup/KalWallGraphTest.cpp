@@ -3,12 +3,18 @@
 #include "KalCleanupScene.h"
 
 #include "KalWall/KalWallGeometrySwitches.h"
+#include "KalWallCleanup/KalCompSolution.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCleanup/KalWallSectionComp.h"
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
 
 #include "Moldex/Body.h"
+#include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalGeSegment2d.h"
+
+#include "ZyGeCurve2d.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +132,39 @@ TEST(KalWallGraph, KeptNeighbourOutlinesServeOnlyHeightsWhereTheCleanupsAgree)
     EXPECT_GT(graph.changeCount(), changes);
     const std::unique_ptr<KalWallPlanSection> alone = cleanup.plan(bar, 30.0);
     EXPECT_NEAR(cleanup.area(*alone), 200.0 * 6.0, 1e-6);
+}
+
+TEST(KalWallGraph, KeptClippedFacesHoldOnlyWhileTheGraphIsUnchanged)
+{
+    // A face of an L's first wall clipped at the corner, kept while a plan is drawn, and its cut at the
+    // corner then moved in place: once the graph counts the change, the face is clipped afresh.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId first = cleanup.wall({0, 0, 0}, {100, 0, 0});
+    cleanup.wall({100, 0, 0}, {100, 80, 0});
+    cleanup.cleanup();
+    std::vector<KalWallSection*> sections;
+    cleanup.graph().getWallSections(*cleanup.scene().read<KalDbWall>(first).object(), sections);
+    ASSERT_EQ(sections.size(), 1U);
+    const KalSectionCompSet* set = sections.front()->componentSetAt(KalCleanupScene::kCutElevation);
+    ASSERT_NE(set, nullptr);
+    KalWallSectionComp& face = *set->component(0);
+    KalCompSolution* cut = face.getCompSolutionAt(false, KalCleanupScene::kCutElevation);
+    ASSERT_NE(cut, nullptr);
+    const auto endOf = [&] {
+        const KalWallSectionComp::ClippedPolylineScope kept;
+        const std::unique_ptr<KalGePolyline2d> polyline = face.clippedPolyline(KalCleanupScene::kCutElevation);
+        return polyline != nullptr ? polyline->endPoint() : ZyGePoint2d(-1.0, -1.0);
+    };
+    const ZyGePoint2d before = endOf();
+    EXPECT_TRUE(before.isEqualTo(face.clippedPolyline(KalCleanupScene::kCutElevation)->endPoint()));
+    // Kept across scopes while nothing changes.
+    EXPECT_TRUE(endOf().isEqualTo(before));
+    const ZyGeInterval range = face.polyline()->segmentAt(cut->segmentIndex)->curvePtr()->interval();
+    cut->parameter = (range.lowerBound() + range.upperBound()) / 2.0;
+    cleanup.graph().noteChange();
+    const ZyGePoint2d after = endOf();
+    EXPECT_FALSE(after.isEqualTo(before));
+    EXPECT_TRUE(after.isEqualTo(face.clippedPolyline(KalCleanupScene::kCutElevation)->endPoint()));
 }
 
 TEST(KalWallGraph, ATeeSplitsTheBar)
