@@ -110,6 +110,17 @@ Vector<InputEdge> survivingEdges(const Arrangement& arrangement, const Vector<Ve
     return edges;
 }
 
+// Whether the survivors are all the pieces of the arrangement, one for each of its edges.
+bool keepsEverything(const Arrangement& arrangement, const Vector<Vector<Arrangement::Member>>& survivors)
+{
+    if (arrangement.pieces().size() != arrangement.edges().size())
+        return false;
+    for (std::size_t b = 0; b < survivors.size(); ++b)
+        if (static_cast<int>(survivors[b].size()) != arrangement.bundles()[b].memberCount)
+            return false;
+    return true;
+}
+
 Vec2 directionAtMiddle(const Curve& curve)
 {
     if (!curve.isArc())
@@ -246,18 +257,26 @@ Hosk::ErrorStatus ringsOfGraph(const Vector<Curve>& segments, RingSearch search,
     if (edges.empty())
         return Hosk::eOk;
     Arrangement everything;
-    if (const auto status =
-            noded ? everything.buildNoded(std::move(edges), 1, used) : everything.build(std::move(edges), 1, used);
-        status != Hosk::eOk && status != Hosk::eGeometryFailed)
-        return status;
+    const Hosk::ErrorStatus everythingStatus =
+        noded ? everything.buildNoded(std::move(edges), 1, used) : everything.build(std::move(edges), 1, used);
+    if (everythingStatus != Hosk::eOk && everythingStatus != Hosk::eGeometryFailed)
+        return everythingStatus;
     auto survivors = cancelOpposites(everything);
     dropDangling(everything, survivors);
-    Vector<InputEdge> kept = survivingEdges(everything, survivors);
-    if (kept.empty())
-        return Hosk::eOk;
-    Arrangement arrangement;
-    const Hosk::ErrorStatus status =
-        noded ? arrangement.buildNoded(std::move(kept), 1, used) : arrangement.build(std::move(kept), 1, used);
+    std::optional<Arrangement> rebuilt;
+    Hosk::ErrorStatus status = Hosk::eOk;
+    if (noded && keepsEverything(everything, survivors)) {
+        // Every segment is a piece of its own and every piece survives: the arrangement of the survivors
+        // would be this one again, its ends merging into the same vertices in the same order.
+        status = everythingStatus;
+    } else {
+        Vector<InputEdge> kept = survivingEdges(everything, survivors);
+        if (kept.empty())
+            return Hosk::eOk;
+        rebuilt.emplace();
+        status = noded ? rebuilt->buildNoded(std::move(kept), 1, used) : rebuilt->build(std::move(kept), 1, used);
+    }
+    const Arrangement& arrangement = rebuilt ? *rebuilt : everything;
     if (search == RingSearch::regionBoundary) {
         // Without consistent winding numbers the region is not defined.
         if (status != Hosk::eOk)

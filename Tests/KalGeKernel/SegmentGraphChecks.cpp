@@ -217,4 +217,25 @@ TEST(SegmentGraphChecks, SplitPiecesNeedNoSecondSplitToGiveTheSameRingsAndLoops)
     }
 }
 
+TEST(SegmentGraphChecks, NodedRingSearchMergesNearEndsAndDropsSegmentsWithinTheToleranceAsTheFullSearchDoes)
+{
+    // Segments that meet only at their ends, some ends apart by less than the tolerance; in the second, a
+    // segment within the tolerance comes first and so makes the vertex that the square's corner joins.
+    const Curve tiny = Curve::line({0, 10}, {0, 10 + 2e-9});
+    const KalGeKernel::Vector<Curve> square{Curve::line({0, 0}, {10, 0}), Curve::line({10, 0}, {10, 10}),
+                                            Curve::line({10, 10 + 4e-9}, {0, 10}), Curve::line({0, 10}, {0, 3e-9})};
+    KalGeKernel::Vector<Curve> withTiny{tiny};
+    withTiny.insert(withTiny.end(), square.begin(), square.end());
+    for (const auto& segments : {square, withTiny}) {
+        for (const RingSearch search : {RingSearch::regionBoundary, RingSearch::facesOnLeft}) {
+            Region full;
+            Region noded;
+            ASSERT_EQ(findRings(segments, search, 1e-8, full), Hosk::eOk);
+            ASSERT_EQ(findRingsOfNoded(segments, search, 1e-8, noded), Hosk::eOk);
+            ASSERT_EQ(full.rings.size(), 1u);
+            expectSameRegion(noded, full);
+        }
+    }
+}
+
 } // namespace
