@@ -120,6 +120,51 @@ Hosk::ErrorStatus ringInProfile(const Ring& ring, const Profile& profile, double
     return Hosk::eOk;
 }
 
+namespace {
+
+// How far beyond the profile's box, in tolerances, a segment must keep to lie outside its region for certain:
+// the noding moves ends by a tolerance at most, and bundles only pieces between the same two vertices.
+constexpr double kClearanceInTolerances = 16.0;
+
+// Whether every ring closes, of finite curves, so that the region's winding is 0 wherever the rings do not reach.
+bool ringsClose(const Profile& profile, double tolerance)
+{
+    for (const Ring& ring : profile) {
+        if (ring.empty())
+            return false;
+        for (std::size_t s = 0; s < ring.size(); ++s)
+            if (!isFinite(ring[s]) || !(distance(ring[s].end, ring[(s + 1) % ring.size()].start) <= tolerance))
+                return false;
+    }
+    return !profile.empty();
+}
+
+} // namespace
+
+Hosk::ErrorStatus ringHasPartOutside(const Ring& ring, const Profile& profile, double tolerance, bool& outside)
+{
+    const double used = effectiveTolerance(profile, {ring}, tolerance);
+    if (ringsClose(profile, used) &&
+        std::all_of(ring.begin(), ring.end(), [](const Curve& c) { return isFinite(c); })) {
+        Box box;
+        for (const Ring& each : profile)
+            box.add(extentOfRing(each));
+        const Box clear = box.grown(kClearanceInTolerances * used);
+        // Such a segment keeps a piece of its own, apart from every piece of the profile and in a face where
+        // the profile's winding is 0.
+        for (const Curve& curve : ring) {
+            if (distance(curve.start, curve.end) > 4.0 * used && !extentOf(curve).overlaps(clear)) {
+                outside = true;
+                return Hosk::eOk;
+            }
+        }
+    }
+    RingPlace place = RingPlace::whollyOutside;
+    const Hosk::ErrorStatus status = ringInProfile(ring, profile, tolerance, place);
+    outside = place != RingPlace::noPartOutside;
+    return status;
+}
+
 Vector<int> ringNestingParents(const Profile& profile, double tolerance)
 {
     const double used = usedTolerance(profile, tolerance);

@@ -35,6 +35,12 @@ PointPlace pointInProfile(const Profile& profile, Vec2 point, double tolerance);
 [[nodiscard]] Hosk::ErrorStatus ringInProfile(const Ring& ring, const Profile& profile, double tolerance,
                                               RingPlace& place);
 
+// Whether some part of the ring lies outside the profile's region: whether ringInProfile would answer
+// anything but noPartOutside. A segment of the ring that keeps clear of the profile's box, with ends too far
+// apart to merge, tells at once where the profile's rings close; otherwise the two are arranged as there.
+[[nodiscard]] Hosk::ErrorStatus ringHasPartOutside(const Ring& ring, const Profile& profile, double tolerance,
+                                                   bool& outside);
+
 // Each ring's parent: the smallest ring that contains it, or −1 for the outermost. Nesting is geometric,
 // of any depth, and does not depend on the order or direction of the rings. Of identical rings the first
 // holds the later ones.

@@ -284,39 +284,51 @@ std::unique_ptr<KalGeProfile> mergeThroughGraph(const KalGeProfile* outline, con
     return collectRings(*outline, rings, pointTolerance);
 }
 
+namespace {
+
+// The rings of the difference's faces that belong to it: a ring of the outline's edges alone goes where the
+// partner holds all of it, one of the partner's edges alone where it reaches out of the outline, and a mixed one
+// where it lies partly outside the outline. The marks are cleared.
+void dropRingsOutsideDifference(std::vector<std::unique_ptr<KalGeRing>>& rings, const KalGeProfile& outline,
+                                const KalGeProfile& partner)
+{
+    for (std::size_t index = rings.size(); index-- > 0;) {
+        KalGeRing& ring = *rings[index];
+        int marked = 0;
+        for (int segment = 0; segment < ring.count(); ++segment) {
+            if (ring.segmentAt(segment)->isMarked()) {
+                ++marked;
+                ring.segmentAt(segment)->setMarked(false);
+            }
+        }
+        bool drop = false;
+        if (marked == 0) {
+            drop = !partner.ringHasPartOutside(ring);
+        } else if (marked == ring.count()) {
+            drop = outline.ringHasPartOutside(ring);
+        } else {
+            drop = outline.ringInProfile(ring) == KalGeProfile::kPartlyOutside;
+        }
+        if (drop) {
+            rings.erase(rings.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+    }
+}
+
+} // namespace
+
 std::unique_ptr<KalGeProfile> subtractiveMerge(const KalGeProfile* outline, const KalGeProfile& partner,
                                                const KalGeTol& tolerance)
 {
-    return mergeThroughGraph(
-        outline, partner, true, tolerance,
-        [&](KalGeSegment2dGraph& graph, std::vector<std::unique_ptr<KalGeRing>>& rings) {
-            removeOverlappingSegments(graph);
-            graph.deleteUnmarkedSegsIn(partner);
-            static_cast<void>(graph.findRings(KalGeSegment2dGraph::kFacesOnLeft, rings, ringClassOf(*outline)));
-            KalGeRing::deleteZeroAreaRings(rings);
-            for (std::size_t index = rings.size(); index-- > 0;) {
-                KalGeRing& ring = *rings[index];
-                int marked = 0;
-                for (int segment = 0; segment < ring.count(); ++segment) {
-                    if (ring.segmentAt(segment)->isMarked()) {
-                        ++marked;
-                        ring.segmentAt(segment)->setMarked(false);
-                    }
-                }
-                bool drop = false;
-                if (marked == 0) {
-                    drop = partner.ringInProfile(ring) == KalGeProfile::kNoPartOutside;
-                } else if (marked == ring.count()) {
-                    const int code = outline->ringInProfile(ring);
-                    drop = code == KalGeProfile::kWhollyOutside || code == KalGeProfile::kPartlyOutside;
-                } else {
-                    drop = outline->ringInProfile(ring) == KalGeProfile::kPartlyOutside;
-                }
-                if (drop) {
-                    rings.erase(rings.begin() + static_cast<std::ptrdiff_t>(index));
-                }
-            }
-        });
+    return mergeThroughGraph(outline, partner, true, tolerance,
+                             [&](KalGeSegment2dGraph& graph, std::vector<std::unique_ptr<KalGeRing>>& rings) {
+                                 removeOverlappingSegments(graph);
+                                 graph.deleteUnmarkedSegsIn(partner);
+                                 static_cast<void>(
+                                     graph.findRings(KalGeSegment2dGraph::kFacesOnLeft, rings, ringClassOf(*outline)));
+                                 KalGeRing::deleteZeroAreaRings(rings);
+                                 dropRingsOutsideDifference(rings, *outline, partner);
+                             });
 }
 
 std::unique_ptr<KalGeProfile> intersectionMerge(const KalGeProfile* outline, const KalGeProfile& partner,

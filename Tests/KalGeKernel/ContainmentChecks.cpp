@@ -56,6 +56,37 @@ TEST(ContainmentChecks, RingsAgainstAProfile)
         RingPlace place{};
         ASSERT_EQ(ringInProfile(c.ring, square, 1e-8, place), Hosk::eOk);
         EXPECT_EQ(place, c.place);
+        bool outside = false;
+        ASSERT_EQ(ringHasPartOutside(c.ring, square, 1e-8, outside), Hosk::eOk);
+        EXPECT_EQ(outside, c.place != RingPlace::noPartOutside);
+    }
+}
+
+TEST(ContainmentChecks, WhetherARingHasAPartOutsideAgreesWithItsPlaceWhereTheBoxesCannotTell)
+{
+    // A ring far off whose segments are too short to stay apart; a profile whose ring does not close, so that
+    // its box says nothing of its region; rings reaching out of the box or only touching it.
+    Ring open = box(0, 0, 10, 10);
+    open.pop_back();
+    const Ring far = box(50, 50, 50 + 2e-9, 50 + 2e-9);
+    const struct {
+        Ring ring;
+        Profile profile;
+    } cases[] = {{far, {box(0, 0, 10, 10)}},
+                 {box(20, 20, 21, 21), {open}},
+                 {box(2, 2, 4, 4), {open}},
+                 {box(5, 5, 30, 6), {box(0, 0, 10, 10)}},
+                 {box(10, 0, 20, 10), {box(0, 0, 10, 10)}},
+                 {box(2, 2, 4, 4), {reversedRing(box(0, 0, 10, 10))}}};
+    for (const auto& c : cases) {
+        RingPlace place{};
+        bool outside = false;
+        // The open ring's windings do not carry, and both fail alike.
+        const Hosk::ErrorStatus placed = ringInProfile(c.ring, c.profile, 1e-8, place);
+        ASSERT_EQ(ringHasPartOutside(c.ring, c.profile, 1e-8, outside), placed);
+        if (placed == Hosk::eOk) {
+            EXPECT_EQ(outside, place != RingPlace::noPartOutside);
+        }
     }
 }
 

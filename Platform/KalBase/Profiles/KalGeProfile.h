@@ -105,6 +105,9 @@ public:
     // The code of pointInProfile for each point, the rings converted once for all of them.
     std::vector<int> pointsInProfile(const std::vector<ZyGePoint2d>& points, double tolerance = -1.0) const;
     int ringInProfile(const KalGeRing& ring, double tolerance = -1.0) const;
+    // Whether ringInProfile answers 7 or 9; mostly found from the boxes alone, where a segment of the ring
+    // keeps clear of the profile's.
+    bool ringHasPartOutside(const KalGeRing& ring, double tolerance = -1.0) const;
     // At least one ring, each closed, of non-zero area and not crossing itself, and no two rings crossing.
     bool isValidProfile(bool unused = false) const;
     bool isSelfIntersecting(bool unused = false) const;

@@ -75,6 +75,21 @@ int KalGeProfile::ringInProfile(const KalGeRing& ring, double tolerance) const
     return static_cast<int>(place);
 }
 
+bool KalGeProfile::ringHasPartOutside(const KalGeRing& ring, double tolerance) const
+{
+    KalGeKernel::Profile rings;
+    KalGeKernel::Ring kernelRing;
+    if (KalGeKernelBridge::toKernelRings(*this, rings) != Hosk::eOk ||
+        KalGeKernelBridge::toKernelRing(ring, kernelRing) != Hosk::eOk) {
+        return true;
+    }
+    bool outside = true;
+    if (KalGeKernel::ringHasPartOutside(kernelRing, rings, toleranceOr(tolerance), outside) != Hosk::eOk) {
+        return true;
+    }
+    return outside;
+}
+
 bool KalGeProfile::isSelfIntersecting(bool) const
 {
     for (int first = 0; first < count(); ++first) {
