@@ -7,7 +7,9 @@
 // stops at its body's end. When only one face of a component reaches a stronger face, because the other wall
 // ends before the twin gets there, the component runs on up to where that wall ends: its closing edge steps
 // back along the stronger face to that wall's end and along the end to the twin's. Otherwise the face that
-// reached stops at its body's end too.
+// reached stops at its body's end too. When both faces already meet stronger faces of two walls that meet
+// each other in a corner ahead of the component's end, its closing edge passes through that corner, so that
+// the component fills what it took from the weaker layers there.
 #include "KalWallCleanup/KalWallJoint.h"
 
 #include "KalWallCleanup/KalCompSolution.h"
@@ -65,8 +67,9 @@ bool onExtendor(const KalGePolyline2d& polyline, bool atStart, const KalWallSect
     return position.index == (atStart ? 0 : polyline.count() - 1);
 }
 
-// Whether the face's body, or its end, already meets one of the stopping faces.
-bool bodyMeets(const KalGePolyline2d& polyline, bool atStart, const std::vector<const StoppingFace*>& stopping)
+// The stopping face that the face's body, or its end, already meets; null when it meets none.
+const StoppingFace* bodyMeets(const KalGePolyline2d& polyline, bool atStart,
+                              const std::vector<const StoppingFace*>& stopping)
 {
     const ZyGePoint2d end = bodyEndPoint(polyline, atStart);
     const double tolerance = ZyGeContext::gTol.equalPoint();
@@ -80,11 +83,11 @@ bool bodyMeets(const KalGePolyline2d& polyline, bool atStart, const std::vector<
             const KalWallSectionComp::Position& position = positions[static_cast<std::size_t>(point)];
             const bool onBody = position.index > 0 && position.index < polyline.count() - 1;
             if (onBody || (onExtendor(polyline, atStart, position) && points[point].distanceTo(end) <= tolerance)) {
-                return true;
+                return face;
             }
         }
     }
-    return false;
+    return nullptr;
 }
 
 // The nearest point beyond the body's end at which the extendor meets a stopping face, and that face.
@@ -126,6 +129,8 @@ struct Outcome {
     // Its body already meets one, and the plan's priority cut trims it there.
     bool meets = false;
     std::optional<RunOn> runOn;
+    // The face that its body meets.
+    const StoppingFace* met = nullptr;
     bool reaches() const { return meets || runOn.has_value(); }
 };
 
@@ -137,8 +142,8 @@ Outcome findRunOn(const KalWallSectionComp& face, bool atStart, const std::vecto
     if (stopping.empty() || polyline == nullptr || polyline->count() < kLeastSegments) {
         return {};
     }
-    if (bodyMeets(*polyline, atStart, stopping)) {
-        return {true, std::nullopt};
+    if (const StoppingFace* met = bodyMeets(*polyline, atStart, stopping)) {
+        return {true, std::nullopt, met};
     }
     struct Attempt {
         double factor;
@@ -198,6 +203,48 @@ std::vector<ZyGePoint2d> stepBackCorners(const KalWallSectionComp& face, const K
         corners.push_back(step);
     }
     return corners;
+}
+
+// The corner of a closing edge for a component whose two faces already meet two stronger faces, of walls
+// that meet each other in a corner ahead of the component's end: a stud partition that runs into the inside
+// corner of two cavity walls ends on its body's end line, and between that line and the blocks' corner
+// nothing filled the plaster that the stud had cut away. The closing edge then runs through that corner and
+// the priority cut trims the component to the two faces. None when the faces met do not end at one point, or
+// when that point does not lie ahead of the body's end, between the component's faces.
+std::optional<ZyGePoint2d> cornerAheadOf(const KalWallSectionComp& face, const KalWallSectionComp& twin, bool atStart,
+                                         const StoppingFace& faceMet, const StoppingFace& twinMet)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const KalGePolyline2d* own = face.polyline();
+    const KalGePolyline2d* other = twin.polyline();
+    if (&faceMet == &twinMet || !faceMet.end.isEqualTo(twinMet.end) || own == nullptr || other == nullptr ||
+        own->isEmpty() || other->isEmpty()) {
+        return std::nullopt;
+    }
+    const ZyGePoint2d corner = faceMet.end;
+    const ZyGePoint2d ownEnd = bodyEndPoint(*own, atStart);
+    const ZyGePoint2d twinEnd = bodyEndPoint(*other, atStart);
+    // Out of the body along the face's extendor.
+    const KalGeSegment2d& extendor = atStart ? *own->firstSegment() : *own->lastSegment();
+    ZyGeVector2d forward =
+        atStart ? extendor.startPoint() - extendor.endPoint() : extendor.endPoint() - extendor.startPoint();
+    const ZyGeVector2d across = twinEnd - ownEnd;
+    if (forward.length() <= tolerance || across.length() <= tolerance) {
+        return std::nullopt;
+    }
+    forward.normalize();
+    const auto side = [&](const ZyGePoint2d& from) {
+        const ZyGeVector2d to = corner - from;
+        return forward.x * to.y - forward.y * to.x;
+    };
+    const bool ahead =
+        (corner - ownEnd).dotProduct(forward) > tolerance && (corner - twinEnd).dotProduct(forward) > tolerance;
+    const bool between = side(ownEnd) * side(twinEnd) < 0.0 && std::fabs(side(ownEnd)) > tolerance &&
+                         std::fabs(side(twinEnd)) > tolerance;
+    if (!ahead || !between) {
+        return std::nullopt;
+    }
+    return corner;
 }
 
 } // namespace
@@ -267,15 +314,25 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
     std::vector<std::vector<ZyGePoint2d>> corners(unpaired.size());
     for (std::size_t index = 0; index < unpaired.size(); ++index) {
         const UnpairedFace& entry = unpaired[index];
+        const Outcome* twinOutcome = nullptr;
+        for (std::size_t other = 0; other < unpaired.size(); ++other) {
+            if (unpaired[other].face == entry.face->twin && unpaired[other].atStart == entry.atStart) {
+                twinOutcome = &outcomes[other];
+            }
+        }
+        if (outcomes[index].meets) {
+            if (twinOutcome != nullptr && twinOutcome->meets) {
+                if (const auto corner = cornerAheadOf(*entry.face, *entry.face->twin, entry.atStart,
+                                                      *outcomes[index].met, *twinOutcome->met)) {
+                    corners[index] = {*corner};
+                }
+            }
+            continue;
+        }
         if (!outcomes[index].runOn.has_value()) {
             continue;
         }
-        bool twinReaches = true;
-        for (std::size_t other = 0; other < unpaired.size(); ++other) {
-            if (unpaired[other].face == entry.face->twin && unpaired[other].atStart == entry.atStart) {
-                twinReaches = outcomes[other].reaches();
-            }
-        }
+        const bool twinReaches = twinOutcome == nullptr || twinOutcome->reaches();
         if (twinReaches) {
             runsOn[index] = true;
         } else if (entry.face->twin != nullptr) {
@@ -295,6 +352,8 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             solution->parameter = runOn->position.param;
             solution->setFirstLengthenedExtendor(runOn->firstFactor);
             solution->setLengthenedExtendor(runOn->secondFactor);
+            solution->closingCorners = corners[index];
+        } else if (outcomes[index].meets) {
             solution->closingCorners = corners[index];
         }
         if (!entry.face->isSingleLine()) {

@@ -189,7 +189,7 @@ bool KalClippedWallSection::endRequired(int face, int twin, bool atStart) const
         !m_faces->solutionAt(twin, atStart, m_elevation, other)) {
         return true;
     }
-    // A component that steps back along another wall meets that wall and takes no cap.
+    // A component whose closing edge turns along other walls meets them and takes no cap.
     if (!own.closingCorners.empty() || !other.closingCorners.empty()) {
         return false;
     }
@@ -402,7 +402,8 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
     const std::int32_t capPosition = atStart ? KalGeSegment2d::kPositionMinusX : KalGeSegment2d::kPositionPlusX;
 
     // A component that ran on beyond its end with one face only steps back along the other wall to its
-    // twin's end, whatever cap its end would have had: it meets that wall there.
+    // twin's end, and one that ends in the corner of two stronger walls passes through that corner, whatever
+    // cap its end would have had: it meets those walls there.
     std::vector<ZyGePoint2d> corners = own.closingCorners;
     if (corners.empty()) {
         corners.assign(other.closingCorners.rbegin(), other.closingCorners.rend());

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,49 @@ TEST(KalLayeredTee, AStudAtTheEndOfACavityWallRunsOnToTheBlockAsFarAsTheWallGoes
             Moldex::Body shared = own;
             shared *= other;
             EXPECT_NEAR(shared.volume(), 0.0, 1e-2);
+        }
+    }
+}
+
+TEST(KalLayeredTee, AStudRunningIntoTheInsideCornerOfTwoCavityWallsFillsThePlasterUpToTheBlocksCorner)
+{
+    // Two cavity walls turn a corner with their baselines, the plaster's inside face, meeting at the origin;
+    // their blocks meet at (12.5, -12.5). A partition runs out of that corner at 45 degrees into the room. Its
+    // stud's faces are cut by the two blocks, but its end, square to it through the origin, stops short of the
+    // blocks' corner: the plaster that the stud outranks gave up the triangle (-12.5, -12.5), (12.5, -12.5),
+    // (12.5, 12.5), and nothing filled it. The stud's end runs through the blocks' corner instead.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+    const ZyDbObjectId partition = cleanup.layeredStyle(kStudLayers);
+    constexpr double kHeight = 2700.0;
+    const ZyDbObjectId south = cleanup.wall(cavity, {-3000, 0, 0}, {0, 0, 0}, 0.0, kHeight);
+    const ZyDbObjectId east = cleanup.wall(cavity, {0, 0, 0}, {0, 3000, 0}, 0.0, kHeight);
+    const ZyDbObjectId stem = cleanup.wall(partition, {0, 0, 0}, {-3000, 3000, 0}, 0.0, kHeight);
+    cleanup.cleanup();
+
+    // The corner: two strips 3000 x 315 with their mitre triangles. The partition, 100 wide, inside the room:
+    // where it leaves the corner it is as wide as twice its distance from it, then whole.
+    const double corner = 2.0 * (3000.0 * 315.0 + 315.0 * 315.0 / 2.0);
+    const double room = 50.0 * 50.0 + 100.0 * (3000.0 * std::sqrt(2.0) - 50.0);
+    EXPECT_NEAR(cleanup.unitedArea({south, east, stem}), corner + room, 1e-3);
+    EXPECT_NEAR(cleanup.planArea(south) + cleanup.planArea(east) + cleanup.planArea(stem), corner + room, 1e-3);
+    EXPECT_TRUE(cleanup.planHasVertexAt(stem, {12.5, -12.5}));
+
+    // The stud's body fills the square between the plaster's faces round the corner, over the whole height,
+    // and shares nothing with the cavity walls.
+    const std::vector<Moldex::Body> stemBodies = bodiesInWorld(cleanup, stem);
+    ASSERT_EQ(stemBodies.size(), kStudLayers.size());
+    constexpr std::size_t kStud = 1;
+    Moldex::Body square = Moldex::Body::box({-12.5, -12.5, 0.0}, {25.0, 25.0, kHeight});
+    square *= stemBodies[kStud];
+    EXPECT_NEAR(square.volume(), 25.0 * 25.0 * kHeight, 1e-2);
+    for (const ZyDbObjectId wall : {south, east}) {
+        for (const Moldex::Body& other : bodiesInWorld(cleanup, wall)) {
+            for (const Moldex::Body& own : stemBodies) {
+                Moldex::Body shared = own;
+                shared *= other;
+                EXPECT_NEAR(shared.volume(), 0.0, 1e-2);
+            }
         }
     }
 }
