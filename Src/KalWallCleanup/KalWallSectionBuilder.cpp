@@ -11,7 +11,6 @@
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
-#include "KalWallPlan/KalWallModifierUtils.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 #include "KalWallStyles/KalWallStyleCompPos.h"
@@ -357,8 +356,8 @@ KalWallSection* KalWallSystemGraph::addWallSection(KalDbWall& wall, const KalDbW
                 face.styleComponentId = styleComponent->id();
                 face.setRightPart(rightPart);
                 face.setHasModifier(input.outline->count() > kPlainFaceSegments);
-                face.setHasCompOverride(KalWallModifierUtils::hasWallCleanupOverrideSegment(input.outline.get()));
                 face.setPolyline(std::move(input.outline));
+                face.setHasCompOverride(face.polylineHasOverrideEdge());
                 face.setOriginCompCurve(std::move(input.origin));
                 face.startPriority = startOfMainWall ? startPriority : middlePriority;
                 face.endPriority = endOfMainWall ? endPriority : middlePriority;

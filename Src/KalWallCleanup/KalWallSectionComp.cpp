@@ -315,6 +315,7 @@ void KalWallSectionComp::copyFrom(const KalWallSectionComp* other)
     componentSet = other->componentSet;
     twin = other->twin;
     m_polyline = other->m_polyline != nullptr ? std::make_unique<KalGePolyline2d>(*other->m_polyline) : nullptr;
+    m_polylineHasOverrideEdge = other->m_polylineHasOverrideEdge;
     m_originCompCurve = other->getOriginCompCurve();
     deleteSolutions(m_start, nullptr);
     deleteSolutions(m_end, nullptr);
@@ -325,6 +326,7 @@ void KalWallSectionComp::copyFrom(const KalWallSectionComp* other)
 void KalWallSectionComp::setPolyline(std::unique_ptr<KalGePolyline2d> polyline)
 {
     m_polyline = std::move(polyline);
+    m_polylineHasOverrideEdge = KalWallModifierUtils::isCompCurveHasWcoSegment(m_polyline.get());
     m_keptClips.clear();
 }
 
@@ -887,7 +889,7 @@ bool KalWallSectionComp::clippedPolylineHasCleanupOverrideEdge(double elevation)
 {
     // The clipped polyline is made of pieces of the face's own edges, each keeping its marker: a face without
     // an override edge has none to clip.
-    if (!KalWallModifierUtils::isCompCurveHasWcoSegment(m_polyline.get())) {
+    if (!m_polylineHasOverrideEdge) {
         return false;
     }
     if (activeClippedPolylines == nullptr) {

@@ -81,8 +81,11 @@ public:
         return atStart ? startOnRightWallHalfByPriority() : endOnRightWallHalfByPriority();
     }
 
+    // Its extensions may be turned and lengthened in place and put back, but its edges keep the markers they
+    // were set with: the face tells its override edges from them when the polyline is set.
     KalGePolyline2d* polyline() const { return m_polyline.get(); }
     void setPolyline(std::unique_ptr<KalGePolyline2d> polyline);
+    bool polylineHasOverrideEdge() const { return m_polylineHasOverrideEdge; }
     void setOriginCompCurve(std::unique_ptr<ZyGeCurve2d> curve);
     std::unique_ptr<ZyGeCurve2d> getOriginCompCurve() const;
     KalWallSection* section() const;
@@ -247,6 +250,8 @@ private:
 
     std::uint32_t m_flags = 0;
     std::unique_ptr<KalGePolyline2d> m_polyline;
+    // Whether the polyline holds a cleanup-override edge, told when it is set.
+    bool m_polylineHasOverrideEdge = false;
     std::unique_ptr<ZyGeCurve2d> m_originCompCurve;
     std::vector<std::unique_ptr<KalCompSolution>> m_start;
     std::vector<std::unique_ptr<KalCompSolution>> m_end;
