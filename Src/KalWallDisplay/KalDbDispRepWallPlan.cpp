@@ -47,11 +47,12 @@ const KalDisplayRepRow planRow(L"KalDbDispRepWallPlan", {L"Plan"});
 // Below this share of the edge's length, a pattern's lines run along the component's edge.
 constexpr double kAlongEdgeRatio = 1e-9;
 
-// Where along its component's edge, which runs along the wall's x axis at the offset, a pattern starts. Only
-// where the first family of lines crosses the edge is there a choice: the start is then put where those lines
-// lie at the offset's distance across them from the world's origin. So
-// the same layer of walls that meet at a joint continues its pattern across the joint, while the layers of one
-// wall, at other offsets, keep patterns of their own. Lines along the edge start on it, at the wall's origin.
+// Where a pattern starts for its component's edge, which runs along the wall's x axis at the offset: where
+// the first family of lines lies at the offset's distance across them from the world's origin. So the same
+// layer of walls that meet at a joint continues its pattern across the joint, while the layers of one wall, at
+// other offsets, keep patterns of their own. Where those lines cross the edge the start slides along it; where
+// they run along it, as in a wall that runs at the pattern's angle, the start moves across it from the wall's
+// origin, and lies on the edge only when the edge is one of those lines.
 ZyGePoint3d patternStartOnEdge(const ZyGiHatchPattern& pattern, const ZyGeMatrix3d& toWorld, double offset)
 {
     const ZyGePoint3d onEdge(0.0, offset, 0.0);
@@ -72,12 +73,17 @@ ZyGePoint3d patternStartOnEdge(const ZyGiHatchPattern& pattern, const ZyGeMatrix
     const ZyGeVector3d vAxis = normal.crossProduct(uAxis);
     const ZyGeVector3d across = uAxis * -std::sin(family.angle) + vAxis * std::cos(family.angle);
     const double crossing = along.dotProduct(across);
-    if (std::abs(crossing) <= kAlongEdgeRatio * along.length())
-        return onEdge;
     ZyGePoint3d start = onEdge;
     start.transformBy(toWorld);
     const double shift = std::remainder(offset - (start - ZyGePoint3d::kOrigin).dotProduct(across), spacing);
-    return ZyGePoint3d(shift / crossing, offset, 0.0);
+    if (std::abs(crossing) > kAlongEdgeRatio * along.length())
+        return ZyGePoint3d(shift / crossing, offset, 0.0);
+    ZyGeVector3d sideways = ZyGeVector3d::kYAxis;
+    sideways.transformBy(toWorld);
+    const double rising = sideways.dotProduct(across);
+    if (std::abs(rising) <= kAlongEdgeRatio * sideways.length())
+        return onEdge;
+    return ZyGePoint3d(0.0, offset + shift / rising, 0.0);
 }
 
 // The push of a display component of the style component at the index, drawn by that component's material

@@ -387,7 +387,7 @@ TEST(KalWallPlanDisplay, AByMaterialHatchStartsAtItsComponentsEdge)
 TEST(KalWallPlanDisplay, AByMaterialPatternRunsOnAcrossWallsOfOtherDirections)
 {
     PlanScene scene;
-    // The two components, 3 wide with edges at -3 and 0, hatched by material with diagonal lines 2 apart: 45°
+    // The two components, 3 wide with edges at -3 and 0, hatched by material with diagonal lines 5 apart: 45°
     // lines, which the hatch keeps in the world's directions.
     const ZyDbObjectId first = twoComponentWall(scene);
     scene.editPlanProps([](KalDbDispPropsWallPlan& properties) {
@@ -395,7 +395,7 @@ TEST(KalWallPlanDisplay, AByMaterialPatternRunsOnAcrossWallsOfOtherDirections)
             KalDispCompHatch* hatch = properties.componentHatchPropsAt(component);
             ASSERT_EQ(hatch->setIsVisible(true), Hosk::eOk);
             ASSERT_EQ(hatch->setPatternName("ANSI31"), Hosk::eOk);
-            ASSERT_EQ(hatch->setPatternScale(16.0), Hosk::eOk);
+            ASSERT_EQ(hatch->setPatternScale(40.0), Hosk::eOk);
         }
     });
     ZyDbObjectId style;
@@ -420,7 +420,7 @@ TEST(KalWallPlanDisplay, AByMaterialPatternRunsOnAcrossWallsOfOtherDirections)
         return stream.origins;
     };
     // Lines at 45° through a start lie at its distance across them, along (-1, 1) / √2, from the world's origin.
-    constexpr double kSpacing = 2.0;
+    constexpr double kSpacing = 5.0;
     const auto across = [](const ZyGePoint3d& start) { return (start.y - start.x) / std::sqrt(2.0); };
     const auto sameLines = [&](const ZyGePoint3d& a, const ZyGePoint3d& b) {
         return std::abs(std::remainder(across(a) - across(b), kSpacing)) < kTight;
@@ -436,11 +436,15 @@ TEST(KalWallPlanDisplay, AByMaterialPatternRunsOnAcrossWallsOfOtherDirections)
     }
     // The two layers of one wall, 3 apart, keep patterns of their own.
     EXPECT_FALSE(sameLines(firstStarts[0], firstStarts[1]));
-    // Lines along the wall start where its edge does, at the wall's origin.
-    const double halfRoot = std::sqrt(0.5);
+    // A wall along the lines continues them too. Its start moves across the edge from the wall's origin, and
+    // stays on the edge where the edge is one of the lines: the edge through the wall's origin is, while the
+    // edge at -3 lies 3 across the lines the other way from the first wall's and would have been out of step.
     const std::vector<ZyGePoint3d> alongStarts = origins(alongLines);
     ASSERT_EQ(alongStarts.size(), 2U);
-    EXPECT_TRUE(alongStarts[0].isEqualTo(ZyGePoint3d(-3.0 * halfRoot, 3.0 * halfRoot, 0.0)));
+    for (std::size_t component = 0; component < 2; ++component) {
+        EXPECT_TRUE(sameLines(firstStarts[component], alongStarts[component])) << "component " << component;
+        EXPECT_NEAR(alongStarts[component].x + alongStarts[component].y, 0.0, kTight);
+    }
     EXPECT_TRUE(alongStarts[1].isEqualTo(ZyGePoint3d::kOrigin));
 }
 
