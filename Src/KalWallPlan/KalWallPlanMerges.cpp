@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 KalPlanProfileList::KalPlanProfileList() = default;
 KalPlanProfileList::KalPlanProfileList(KalPlanProfileList&&) noexcept = default;
@@ -149,21 +150,37 @@ bool firstRingCrossesItself(const KalGeProfile& outline)
 
 } // namespace
 
+namespace {
+
+struct OutlineBox {
+    ZyGePoint2d upperLeft;
+    ZyGePoint2d lowerRight;
+};
+
+OutlineBox boxOf(const KalGeProfile& outline)
+{
+    OutlineBox box;
+    outline.extent(box.upperLeft, box.lowerRight);
+    return box;
+}
+
+// Whether the second box grown by the point tolerance meets the first.
+bool boxesTouch(const OutlineBox& first, const OutlineBox& second)
+{
+    const double grow = ZyGeContext::gTol.equalPoint();
+    return second.upperLeft.x - grow <= first.lowerRight.x && second.lowerRight.x + grow >= first.upperLeft.x &&
+           second.lowerRight.y - grow <= first.upperLeft.y && second.upperLeft.y + grow >= first.lowerRight.y;
+}
+
+} // namespace
+
 bool profileBoundingBoxingTouches(const KalGeProfile* first, const KalGeProfile& second)
 {
     if (first == nullptr || first->isEmpty() || second.isEmpty()) {
         return false;
     }
     // Each side is read from one extent pass per profile: every side asked on its own walks all segments again.
-    ZyGePoint2d firstUpperLeft;
-    ZyGePoint2d firstLowerRight;
-    first->extent(firstUpperLeft, firstLowerRight);
-    ZyGePoint2d secondUpperLeft;
-    ZyGePoint2d secondLowerRight;
-    second.extent(secondUpperLeft, secondLowerRight);
-    const double grow = ZyGeContext::gTol.equalPoint();
-    return secondUpperLeft.x - grow <= firstLowerRight.x && secondLowerRight.x + grow >= firstUpperLeft.x &&
-           secondLowerRight.y - grow <= firstUpperLeft.y && secondUpperLeft.y + grow >= firstLowerRight.y;
+    return boxesTouch(boxOf(*first), boxOf(second));
 }
 
 void removeOverlappingSegments(KalGeSegment2dGraph& graph)
@@ -259,17 +276,23 @@ void removeUntoleratedSegments(KalGeRing& ring, double tolerance)
     }
 }
 
+namespace {
+
+// Whether a merge tests the boxes itself, or its caller has found that they touch.
+enum class Boxes { kTest, kTouch };
+
 // What both merges share: nothing without an outline, a copy of the outline when the partner's box does not
 // touch it; otherwise a graph of the outline's segments and the partner's (reversed or not) under the merge
 // tolerance, which `findRings(graph, rings)` turns into the rings of the result.
 template <class FindRings>
 std::unique_ptr<KalGeProfile> mergeThroughGraph(const KalGeProfile* outline, const KalGeProfile& partner,
-                                                bool partnerReversed, const KalGeTol& tolerance, FindRings&& findRings)
+                                                bool partnerReversed, const KalGeTol& tolerance, Boxes boxes,
+                                                FindRings&& findRings)
 {
     if (outline == nullptr) {
         return nullptr;
     }
-    if (!profileBoundingBoxingTouches(outline, partner)) {
+    if (boxes == Boxes::kTest && !profileBoundingBoxingTouches(outline, partner)) {
         return outline->cloneProfile();
     }
     const double pointTolerance = ZyGeContext::gTol.equalPoint();
@@ -283,8 +306,6 @@ std::unique_ptr<KalGeProfile> mergeThroughGraph(const KalGeProfile* outline, con
     }
     return collectRings(*outline, rings, pointTolerance);
 }
-
-namespace {
 
 // The rings of the difference's faces that belong to it: a ring of the outline's edges alone goes where the
 // partner holds all of it, one of the partner's edges alone where it reaches out of the outline, and a mixed one
@@ -315,12 +336,10 @@ void dropRingsOutsideDifference(std::vector<std::unique_ptr<KalGeRing>>& rings, 
     }
 }
 
-} // namespace
-
-std::unique_ptr<KalGeProfile> subtractiveMerge(const KalGeProfile* outline, const KalGeProfile& partner,
-                                               const KalGeTol& tolerance)
+std::unique_ptr<KalGeProfile> subtracted(const KalGeProfile* outline, const KalGeProfile& partner,
+                                         const KalGeTol& tolerance, Boxes boxes)
 {
-    return mergeThroughGraph(outline, partner, true, tolerance,
+    return mergeThroughGraph(outline, partner, true, tolerance, boxes,
                              [&](KalGeSegment2dGraph& graph, std::vector<std::unique_ptr<KalGeRing>>& rings) {
                                  removeOverlappingSegments(graph);
                                  graph.deleteUnmarkedSegsIn(partner);
@@ -331,11 +350,11 @@ std::unique_ptr<KalGeProfile> subtractiveMerge(const KalGeProfile* outline, cons
                              });
 }
 
-std::unique_ptr<KalGeProfile> intersectionMerge(const KalGeProfile* outline, const KalGeProfile& partner,
-                                                const KalGeTol& tolerance)
+std::unique_ptr<KalGeProfile> intersected(const KalGeProfile* outline, const KalGeProfile& partner,
+                                          const KalGeTol& tolerance, Boxes boxes)
 {
     return mergeThroughGraph(
-        outline, partner, false, tolerance,
+        outline, partner, false, tolerance, boxes,
         [&](KalGeSegment2dGraph& graph, std::vector<std::unique_ptr<KalGeRing>>& rings) {
             markOppositeDirSegsInvisible(graph);
             setUnmarkedSegsInvisibleIn(graph, partner);
@@ -349,6 +368,20 @@ std::unique_ptr<KalGeProfile> intersectionMerge(const KalGeProfile* outline, con
         });
 }
 
+} // namespace
+
+std::unique_ptr<KalGeProfile> subtractiveMerge(const KalGeProfile* outline, const KalGeProfile& partner,
+                                               const KalGeTol& tolerance)
+{
+    return subtracted(outline, partner, tolerance, Boxes::kTest);
+}
+
+std::unique_ptr<KalGeProfile> intersectionMerge(const KalGeProfile* outline, const KalGeProfile& partner,
+                                                const KalGeTol& tolerance)
+{
+    return intersected(outline, partner, tolerance, Boxes::kTest);
+}
+
 std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outline, int priority,
                                             const KalPlanProfileList& partners, MergeType type,
                                             const KalGeTol& tolerance, bool& noMergeApplied)
@@ -358,6 +391,7 @@ std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outlin
     }
     bool mergeDue = false;
     bool keepWhenEmptied = false;
+    std::optional<OutlineBox> outlineBox;
     for (int index = 0; index < partners.count(); ++index) {
         const KalGeProfile* partner = partners.profiles[static_cast<std::size_t>(index)].get();
         const MergeOperation operation = operationFor(type, priority, partners.values[static_cast<std::size_t>(index)]);
@@ -366,15 +400,23 @@ std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outlin
         }
         mergeDue = true;
         noMergeApplied = false;
-        // A partner whose box misses the outline leaves it as it is: the merge would only copy it.
-        if (!profileBoundingBoxingTouches(outline.get(), *partner)) {
+        // A partner whose box misses the outline leaves it as it is: the merge would only copy it. The outline's
+        // box is found again only after a merge has changed it.
+        if (outline->isEmpty() || partner->isEmpty()) {
+            continue;
+        }
+        if (!outlineBox) {
+            outlineBox = boxOf(*outline);
+        }
+        if (!boxesTouch(*outlineBox, boxOf(*partner))) {
             continue;
         }
         std::unique_ptr<KalGeProfile> merged = operation == MergeOperation::kSubtractive
-                                                   ? subtractiveMerge(outline.get(), *partner, tolerance)
-                                                   : intersectionMerge(outline.get(), *partner, tolerance);
+                                                   ? subtracted(outline.get(), *partner, tolerance, Boxes::kTouch)
+                                                   : intersected(outline.get(), *partner, tolerance, Boxes::kTouch);
         if (merged != nullptr) {
             outline = std::move(merged);
+            outlineBox.reset();
             continue;
         }
         // A crossing ring is not trusted to have been emptied, now or by any later merge.
