@@ -10,6 +10,8 @@
 #include "App/QuintorApp.h"
 #include "KalOpening/KalDbOpeningBase.h"
 #include "KalOpeningEndcaps/KalWallBodyOpeningCutter.h"
+#include "KalWallCleanup/KalWallConnection.h"
+#include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSystemGraph.h"
 #include "KalWallCustomGeometry/KalWallCustomGeometry.h"
@@ -42,6 +44,7 @@
 #include "ZyDbDatabase.h"
 #include "ZyDbHostApplicationServices.h"
 #include "ZyDbOpen.h"
+#include "ZyGeCircArc2d.h"
 #include "ZyGeContext.h"
 #include "ZyRxDictionary.h"
 #include "ZyRxSystemRegistry.h"
@@ -335,32 +338,159 @@ bool enclosesNothing(const KalGeRing& ring, double tolerance)
     return std::fabs(ring.area()) <= tolerance * 0.5 * ring.length();
 }
 
+// Arcs at joints of curved walls. Each slab facets its arcs on its own, and chords of one circle drawn between
+// different points cross each other: where the outlines of two components, of one wall or of two walls at a
+// joint, meet along an arc, the one on the arc's inner side then reaches over the other's chords. So there
+// every outline with an arc on a circle takes a vertex at each point where an arc of that circle ends in
+// any outline of the band, and all are faceted from one direction of the cleanup graph's plane; the chords
+// of the two sides are then the same.
+constexpr double kArcEndTolerance = 100.0 * kBodyTolerance;
+
+const ZyGeCircArc2d* arcOf(const KalGeSegment2d& segment)
+{
+    return segment.isArc() ? static_cast<const ZyGeCircArc2d*>(segment.curvePtr()) : nullptr;
+}
+
+// A point where an arc ends, with its circle.
+struct ArcEnd {
+    ZyGePoint2d centre;
+    double radius;
+    ZyGePoint2d point;
+};
+
+bool onCircleOf(const ArcEnd& end, const ZyGeCircArc2d& arc)
+{
+    return end.centre.distanceTo(arc.center()) <= kArcEndTolerance &&
+           std::fabs(end.radius - arc.radius()) <= kArcEndTolerance;
+}
+
+void collectArcEnds(const KalGeProfile& outline, std::vector<ArcEnd>& ends)
+{
+    for (const KalGeRing* ring : outline.rings()) {
+        for (int index = 0; ring != nullptr && index < ring->count(); ++index) {
+            const KalGeSegment2d* segment = ring->segmentAt(index);
+            if (const ZyGeCircArc2d* arc = arcOf(*segment)) {
+                for (const ZyGePoint2d& point : {segment->startPoint(), segment->endPoint()}) {
+                    const ArcEnd end{arc->center(), arc->radius(), point};
+                    const bool known = std::any_of(ends.begin(), ends.end(), [&](const ArcEnd& other) {
+                        return onCircleOf(other, *arc) && other.point.distanceTo(point) <= kArcEndTolerance;
+                    });
+                    if (!known) {
+                        ends.push_back(end);
+                    }
+                }
+            }
+        }
+    }
+}
+
+bool hasArc(const KalGeProfile& outline)
+{
+    for (const KalGeRing* ring : outline.rings()) {
+        for (int index = 0; ring != nullptr && index < ring->count(); ++index) {
+            if (ring->segmentAt(index)->isArc()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Splits each arc where an arc of its circle ends inside it.
+void splitArcsAtEnds(KalGeProfile& outline, const std::vector<ArcEnd>& ends)
+{
+    for (KalGeRing* ring : outline.rings()) {
+        for (int index = 0; ring != nullptr && index < ring->count(); ++index) {
+            for (const ArcEnd& end : ends) {
+                KalGeSegment2d* segment = ring->segmentAt(index);
+                const ZyGeCircArc2d* arc = arcOf(*segment);
+                if (arc == nullptr || !onCircleOf(end, *arc)) {
+                    continue;
+                }
+                // The first piece stays at this index and is tried against the other ends; the rest comes next.
+                if (std::unique_ptr<KalGeSegment2d> rest = segment->split(end.point, kArcEndTolerance)) {
+                    ring->insertSegmentAt(index + 1, std::move(rest));
+                }
+            }
+        }
+    }
+}
+
+// How the arcs of a section's slabs are faceted: turned into the graph's directions for the extrusion and
+// back, and with vertices where the band's arcs end. A slab without arcs is extruded as it stands.
+struct ArcFacets {
+    ZyGeMatrix3d toGraph;
+    ZyGeMatrix3d fromGraph;
+    std::vector<ArcEnd> ends;
+};
+
+// The turn (and mirror) about Z that takes the wall's directions into those of the graph; none when the two
+// differ otherwise too, in scale or in what is up, where arcs would not stay arcs or slabs not stand upright.
+ZyGeMatrix3d directionsIntoGraph(const ZyGeMatrix3d& graphToWall)
+{
+    ZyGeMatrix3d turn = graphToWall.inverse();
+    turn.setTranslation(ZyGeVector3d::kIdentity);
+    const ZyGeVector3d x(turn(0, 0), turn(1, 0), turn(2, 0));
+    const ZyGeVector3d y(turn(0, 1), turn(1, 1), turn(2, 1));
+    constexpr double kOrthonormal = 1e-9;
+    if (std::fabs(x.length() - 1.0) > kOrthonormal || std::fabs(y.length() - 1.0) > kOrthonormal ||
+        std::fabs(x.dotProduct(y)) > kOrthonormal || std::fabs(turn(2, 0)) > kOrthonormal ||
+        std::fabs(turn(2, 1)) > kOrthonormal || std::fabs(turn(0, 2)) > kOrthonormal ||
+        std::fabs(turn(1, 2)) > kOrthonormal || std::fabs(turn(2, 2) - 1.0) > kOrthonormal) {
+        return ZyGeMatrix3d();
+    }
+    return turn;
+}
+
+// The extrusion of a profile, through the graph's directions when its arcs are matched.
+void extrudeProfile(const KalGeProfile& profile, const ZyGeVector3d& height, double deviation, int maxFacets,
+                    const ArcFacets* facets, Moldex::Body& slab)
+{
+    if (facets == nullptr || !hasArc(profile)) {
+        static_cast<void>(profile.getExtrusion(slab, height, deviation, maxFacets));
+        return;
+    }
+    KalGeProfile turned(profile);
+    turned.transformBy(facets->toGraph);
+    turned.consistentlyOrientRings();
+    static_cast<void>(turned.getExtrusion(slab, height, deviation, maxFacets));
+    if (slab.vertexCount() > 0) {
+        slab.transform(Moldex::toMoldex(facets->fromGraph));
+    }
+}
+
 // The slab of one plan outline through a band: extruded upward from the band's bottom, cleaned once when the
 // outline as it stands gives no solid, and tried once more without the rings that enclose nothing. Null when
 // none gives one; `empty` tells that every ring enclosed nothing, so that the component has no material here.
 std::unique_ptr<Moldex::Body> extrudeOutline(const KalGeProfile& outline, double bottom, double top, double deviation,
-                                             int maxFacets, bool& empty)
+                                             int maxFacets, const ArcFacets* facets, bool& empty)
 {
     empty = false;
-    auto profile = std::make_unique<KalGeProfile>(outline);
-    profile->joinColinearSegments();
+    const auto prepared = [&]() {
+        auto profile = std::make_unique<KalGeProfile>(outline);
+        profile->joinColinearSegments();
+        if (facets != nullptr) {
+            splitArcsAtEnds(*profile, facets->ends);
+        }
+        return profile;
+    };
+    std::unique_ptr<KalGeProfile> profile = prepared();
     if (profile->rings().empty()) {
         return nullptr;
     }
     profile->consistentlyOrientRings();
     const ZyGeVector3d height(0.0, 0.0, top - bottom);
     auto slab = std::make_unique<Moldex::Body>();
-    static_cast<void>(profile->getExtrusion(*slab, height, deviation, maxFacets));
+    extrudeProfile(*profile, height, deviation, maxFacets, facets, *slab);
     if (slab->vertexCount() == 0) {
         if (std::unique_ptr<KalGeProfile> cleaned = profile->offsetUniform(0.0)) {
             profile = std::move(cleaned);
             slab->init();
-            static_cast<void>(profile->getExtrusion(*slab, height, deviation, maxFacets));
+            extrudeProfile(*profile, height, deviation, maxFacets, facets, *slab);
         }
     }
     if (slab->vertexCount() == 0) {
-        profile = std::make_unique<KalGeProfile>(outline);
-        profile->joinColinearSegments();
+        profile = prepared();
         const int ringCount = profile->count();
         for (int index = ringCount - 1; index >= 0; --index) {
             if (enclosesNothing(*profile->ringAt(index), kBodyTolerance)) {
@@ -373,7 +503,7 @@ std::unique_ptr<Moldex::Body> extrudeOutline(const KalGeProfile& outline, double
         }
         profile->consistentlyOrientRings();
         slab->init();
-        static_cast<void>(profile->getExtrusion(*slab, height, deviation, maxFacets));
+        extrudeProfile(*profile, height, deviation, maxFacets, facets, *slab);
     }
     if (slab->vertexCount() == 0) {
         return nullptr;
@@ -383,12 +513,110 @@ std::unique_ptr<Moldex::Body> extrudeOutline(const KalGeProfile& outline, double
     return slab;
 }
 
-// The outlines of one component through consecutive bands of a section, extruded as one slab.
+// The outlines of one component through consecutive bands of a section, extruded as one slab, with the ends
+// of the arcs of all those bands.
 struct BandRun {
     std::vector<std::unique_ptr<KalGeProfile>> outlines;
     double bottom = 0.0;
     double top = 0.0;
+    std::vector<ArcEnd> arcEnds;
 };
+
+bool isArcSection(const KalWallSection& section)
+{
+    return section.baseCurve() != nullptr && section.baseCurve()->isKindOf(ZyGe::kCircArc2d);
+}
+
+// Whether arcs may meet at the section's joints: the wall or one of the walls there is curved.
+bool meetsAlongArcs(const KalWallSection& section, bool curvedWall)
+{
+    if (curvedWall) {
+        return true;
+    }
+    for (const bool atStart : {true, false}) {
+        const KalWallJoint* joint = section.joint(atStart);
+        for (int index = 0; joint != nullptr && index < joint->connectionCount(); ++index) {
+            const KalWallSection* other = joint->wallConnection(index)->section;
+            if (other != nullptr && other != &section && isArcSection(*other)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// While the neighbours' plans are made, the wall's sections hand the wall out as it is open here: a
+// neighbour's plan takes this wall's outlines at the joint, and this wall would not open again while it is
+// open for write.
+class HandOutWall {
+public:
+    HandOutWall(const std::vector<KalWallSection*>& sections, const KalDbWall* wall)
+    {
+        for (KalWallSection* section : sections) {
+            if (section->transientWall == nullptr) {
+                section->transientWall = const_cast<KalDbWall*>(wall);
+                m_sections.push_back(section);
+            }
+        }
+    }
+    ~HandOutWall()
+    {
+        for (KalWallSection* section : m_sections) {
+            section->transientWall = nullptr;
+        }
+    }
+    HandOutWall(const HandOutWall&) = delete;
+    HandOutWall& operator=(const HandOutWall&) = delete;
+
+private:
+    std::vector<KalWallSection*> m_sections;
+};
+
+// The ends of the arcs of the plan of a section of another wall, or of another section of this one, at the
+// elevation (from this wall's bottom), in this wall's coordinates.
+void collectSectionArcEnds(const KalImpWall& wall, const KalWallSection& section, const KalImpWall& imp,
+                           const KalDbWallStyle& style, const KalWallSection& other, double elevation,
+                           const KalGeTol& tolerance, const KalWallPlanSwitches& switches, std::vector<ArcEnd>& ends)
+{
+    std::vector<int> replaced;
+    imp.getReplacedComponents(style, replaced);
+    KalWallPlanSection plan;
+    static_cast<void>(imp.getSectionPlanView(plan, other, elevation + wall.bottomElevation() - imp.bottomElevation(),
+                                             KalImpWall::SectionPlanOpenings(), style,
+                                             imp.startingEndcapStyleId(&style), imp.endingEndcapStyleId(&style),
+                                             replaced, tolerance, switches, nullptr, false, true, false));
+    const ZyGeMatrix3d intoThisWall =
+        section.graphToWallMatrix(wall.getEcsInverse()) * other.graphToWallMatrix(imp.getEcsInverse()).inverse();
+    for (int entry = 0; entry < plan.componentProfileCount(); ++entry) {
+        int component = -1;
+        if (const KalGeProfile* outline = plan.getProfileAt(entry, component)) {
+            KalGeProfile placed(*outline);
+            placed.transformBy(intoThisWall);
+            collectArcEnds(placed, ends);
+        }
+    }
+}
+
+// The same for a section at one of the section's joints. A wall that does not open, or whose style does not,
+// gives none.
+void collectNeighbourArcEnds(const KalImpWall& wall, const KalDbWallStyle& wallStyle, const KalWallSection& section,
+                             const KalWallSection& other, double elevation, const KalGeTol& tolerance,
+                             const KalWallPlanSwitches& switches, std::vector<ArcEnd>& ends)
+{
+    if (other.wallId == section.wallId && other.transientWall == section.transientWall) {
+        collectSectionArcEnds(wall, section, wall, wallStyle, other, elevation, tolerance, switches, ends);
+        return;
+    }
+    const KalSectionWallPointer otherWall(other);
+    if (otherWall.openStatus() != Hosk::eOk || otherWall == nullptr) {
+        return;
+    }
+    const KalImpWall* imp = otherWall->wallImp();
+    const ZyDbObjectPointer<KalDbWallStyle> style(imp->styleId(), ZyDb::kForRead);
+    if (style.openStatus() == Hosk::eOk) {
+        collectSectionArcEnds(wall, section, *imp, *style.object(), other, elevation, tolerance, switches, ends);
+    }
+}
 
 bool sameOutlines(const std::vector<std::unique_ptr<KalGeProfile>>& first,
                   const std::vector<std::unique_ptr<KalGeProfile>>& second)
@@ -438,16 +666,26 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
         // In a curved wall every later slab of a component takes over the arc facets of its first one in the
         // section, so that the slabs meet facet to facet where they are united.
         const bool matchArcFacets = wallType() == kCurvedWall && heights.length() > 2;
+        // Where arcs meet, of this wall's components or at its joints, their slabs share their chords.
+        std::optional<ArcFacets> arcFacets;
+        if (meetsAlongArcs(*section, wallType() == kCurvedWall)) {
+            arcFacets.emplace();
+            arcFacets->toGraph = directionsIntoGraph(section->graphToWallMatrix(getEcsInverse()));
+            arcFacets->fromGraph = arcFacets->toGraph.inverse();
+        }
         std::vector<const Moldex::Body*> firstSlabs(static_cast<std::size_t>(componentCount), nullptr);
         // A component whose outlines stay the same from one band to the next runs on through both in one
         // slab: a height where only other components change (or where a neighbour once changed) is no edge of
         // this one, and each extra union is one more chance for the modeler to fail on faces that coincide.
         std::vector<BandRun> runs(static_cast<std::size_t>(componentCount));
         const auto extrudeRun = [&](int component, BandRun& run) {
+            if (arcFacets) {
+                arcFacets->ends = std::move(run.arcEnds);
+            }
             for (const auto& outline : run.outlines) {
                 bool empty = false;
-                std::unique_ptr<Moldex::Body> slab =
-                    extrudeOutline(*outline, run.bottom, run.top, deviation, maxFacets, empty);
+                std::unique_ptr<Moldex::Body> slab = extrudeOutline(*outline, run.bottom, run.top, deviation, maxFacets,
+                                                                    arcFacets ? &*arcFacets : nullptr, empty);
                 if (slab == nullptr) {
                     if (!empty) {
                         status = Hosk::eInvalidInput;
@@ -464,6 +702,7 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
                 slabs[static_cast<std::size_t>(component)].push_back(std::move(slab));
             }
             run.outlines.clear();
+            run.arcEnds.clear();
         };
         for (int band = 0; band + 1 < heights.length(); ++band) {
             const double bottom = heights[band];
@@ -481,17 +720,42 @@ Hosk::ErrorStatus KalImpWall::buildComponentBodies(std::vector<std::unique_ptr<M
                 }
                 outlines[static_cast<std::size_t>(component)].push_back(std::make_unique<KalGeProfile>(*outline));
             }
+            // The ends of the band's arcs: of all this section's components, and of the neighbours there.
+            std::vector<ArcEnd> bandArcEnds;
+            if (arcFacets) {
+                for (const auto& componentOutlines : outlines) {
+                    for (const auto& outline : componentOutlines) {
+                        collectArcEnds(*outline, bandArcEnds);
+                    }
+                }
+            }
+            // A straight wall follows a neighbour's arc only where its own outlines have arcs.
+            if (arcFacets && (wallType() == kCurvedWall || !bandArcEnds.empty())) {
+                const HandOutWall handOut(sections, dbWall());
+                for (const bool atStart : {true, false}) {
+                    const KalWallJoint* joint = section->joint(atStart);
+                    for (int index = 0; joint != nullptr && index < joint->connectionCount(); ++index) {
+                        const KalWallSection* other = joint->wallConnection(index)->section;
+                        if (other != nullptr && other != section &&
+                            (wallType() == kCurvedWall || isArcSection(*other))) {
+                            collectNeighbourArcEnds(*this, style, *section, *other, 0.5 * (bottom + top), tolerance,
+                                                    planSwitches, bandArcEnds);
+                        }
+                    }
+                }
+            }
             for (int component = 0; component < componentCount; ++component) {
                 BandRun& run = runs[static_cast<std::size_t>(component)];
                 auto& current = outlines[static_cast<std::size_t>(component)];
                 if (!run.outlines.empty() && sameOutlines(run.outlines, current)) {
                     run.top = top;
-                    continue;
+                } else {
+                    extrudeRun(component, run);
+                    run.outlines = std::move(current);
+                    run.bottom = bottom;
+                    run.top = top;
                 }
-                extrudeRun(component, run);
-                run.outlines = std::move(current);
-                run.bottom = bottom;
-                run.top = top;
+                run.arcEnds.insert(run.arcEnds.end(), bandArcEnds.begin(), bandArcEnds.end());
             }
         }
         for (int component = 0; component < componentCount; ++component) {
