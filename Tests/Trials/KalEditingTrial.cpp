@@ -15,6 +15,8 @@
 
 #include "Moldex/Body.h"
 #include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
+#include "Profiles/KalGeSegment2d.h"
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDatabase.h"
 #include "ZyDbIdMapping.h"
@@ -138,6 +140,35 @@ std::set<std::uint64_t> alongOthers(const std::vector<Baseline>& baselines)
     return along;
 }
 
+// A ring of a component's plan must be a simple ring once the spikes along its own edges are taken off, and a
+// ring that encloses nothing must draw nothing: a ring that crosses itself fills a piece outside its layer and
+// draws its edges across its neighbours. The random commands do not ask this yet: three walls that cross one
+// another within less than their width still give such rings.
+void ringFaults(ZyDbObjectId id, int component, const KalGeProfile& profile, std::vector<std::string>& faults)
+{
+    constexpr double kLongestUnseenLine = 0.01;
+    for (const auto& ring : profile.rings()) {
+        if (!KalGeRing::isZeroAreaRing(*ring)) {
+            continue;
+        }
+        for (int segment = 0; segment < ring->count(); ++segment) {
+            if (ring->segmentAt(segment)->isVisible() && ring->segmentAt(segment)->length() > kLongestUnseenLine) {
+                faults.push_back(named(id) + ": component " + std::to_string(component) +
+                                 " draws a ring that encloses nothing");
+                break;
+            }
+        }
+    }
+    KalGeProfile cleaned(profile);
+    cleaned.cleanupVertices();
+    for (const auto& ring : cleaned.rings()) {
+        if (!ring->isValidRing()) {
+            faults.push_back(named(id) + ": component " + std::to_string(component) +
+                             " has a ring that crosses itself");
+        }
+    }
+}
+
 // What is wrong with one wall's plan, as the plan display asks for it, and with its bodies, as the model
 // display asks for them; adds the plan's area.
 std::vector<std::string> wallFaults(ZyDbObjectId id, KalDbWall& wall, Plan& plan)
@@ -200,6 +231,30 @@ std::vector<std::string> wallFaults(ZyDbObjectId id, KalDbWall& wall, Plan& plan
     }
     if (built == 0)
         faults.push_back(named(id) + ": no component has a body");
+    return faults;
+}
+
+// The rings of every wall's plan that are not simple, as ringFaults tells them.
+std::vector<std::string> ringFaultsOf(ZyDbDatabase& database)
+{
+    std::vector<std::string> faults;
+    for (const ZyDbObjectId id : liveOf(database, KalDbWall::desc())) {
+        ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
+        KalWallPlanSection section;
+        KalWallPlanSwitches planSwitches;
+        planSwitches.displayEndcaps = true;
+        planSwitches.joinColinearSegments = true;
+        if (!wall || wall->getWallPlanView(section, kCutElevation, kCutElevation, planSwitches, nullptr) != Hosk::eOk) {
+            faults.push_back(named(id) + ": no plan");
+            continue;
+        }
+        for (int index = 0; index < section.componentProfileCount(); ++index) {
+            int component = -1;
+            if (const KalGeProfile* profile = section.getProfileAt(index, component)) {
+                ringFaults(id, component, *profile, faults);
+            }
+        }
+    }
     return faults;
 }
 
@@ -930,6 +985,24 @@ TEST(EditingTrial, AJointThatAWallLeavesOnArcsLyingOnOneArcGoes)
     trial.addWall(ZyGeCircArc3d(at(10, kRadius), at(30, kRadius), at(60, kRadius)), trial.styles().partition);
     trial.erase(crossing);
     expectSoundAndAsReopened(trial);
+}
+
+TEST(EditingTrial, TwoCavityWallsInAVeryAcuteLHaveSimpleLayers)
+{
+    // Two cavity walls meet in an L at 4.4 degrees with their layers on the outer sides. Mitred in full, the
+    // brick's spike would run 8 m behind the joint; where the block's outer face was turned instead, across its
+    // inner face, the block's outline crossed itself and drew a line over the other wall's plaster.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    EditingTrial trial(EditingTrial::Empty{});
+    trial.addWall({-2000, 3000, 0}, {1000, 2000, 0}, trial.styles().exterior);
+    trial.addWall({2000, 2000, 0}, {-2000, 3000, 0}, trial.styles().exterior);
+    expectSoundAndAsReopened(trial);
+    EXPECT_EQ(ringFaultsOf(trial.database()), std::vector<std::string>());
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(trial.database().writeToBytes(bytes), Hosk::eOk);
+    ZyDbDatabase copy(false);
+    ASSERT_EQ(copy.readFromBytes(bytes, L"editing.pmf"), Hosk::eOk);
+    EXPECT_EQ(ringFaultsOf(copy), std::vector<std::string>()) << "in the reopened copy";
 }
 
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
