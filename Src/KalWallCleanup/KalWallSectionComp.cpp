@@ -749,6 +749,14 @@ ZyGePoint2d KalWallSectionComp::getPointAtSolution(const KalCompSolution& soluti
     if (m_polyline == nullptr || solution.segmentIndex < 0 || solution.segmentIndex >= m_polyline->count()) {
         return ZyGePoint2d::kOrigin;
     }
+    // The extendor changes move only the extension at that end: a point elsewhere, or one without changes, is
+    // read from the polyline as it is.
+    const int extension = atStart ? 0 : m_polyline->count() - 1;
+    const bool changed =
+        solution.firstLengthenedExtendor() || solution.lengthenedExtendor() || solution.rotatedExtendor();
+    if (!changed || solution.segmentIndex != extension) {
+        return m_polyline->pointAtParam(solution.segmentIndex, solution.parameter);
+    }
     KalGePolyline2d working(*m_polyline);
     applyExtendorChanges(working, &solution, atStart, false);
     return working.pointAtParam(solution.segmentIndex, solution.parameter);
@@ -921,11 +929,20 @@ std::unique_ptr<KalGePolyline2d> KalWallSectionComp::clipped(double elevation, b
         endSolution = nullptr;
         to = bodyEnd(*m_polyline, false);
     }
-    KalGePolyline2d working(*m_polyline);
-    applyExtendorChanges(working, startSolution, true, false);
-    applyExtendorChanges(working, endSolution, false, false);
     const bool consumed =
         startSolution != nullptr && endSolution != nullptr && startSolution->isRevised() && endSolution->isRevised();
+    const auto changesExtendor = [](const KalCompSolution* solution) {
+        return solution != nullptr &&
+               (solution->firstLengthenedExtendor() || solution->lengthenedExtendor() || solution->rotatedExtendor());
+    };
+    // Pieces are cut from the polyline as it is unless an extension must be changed first.
+    std::optional<KalGePolyline2d> changed;
+    if (consumed || changesExtendor(startSolution) || changesExtendor(endSolution)) {
+        changed.emplace(*m_polyline);
+        applyExtendorChanges(*changed, startSolution, true, false);
+        applyExtendorChanges(*changed, endSolution, false, false);
+    }
+    const KalGePolyline2d& working = changed.has_value() ? *changed : *m_polyline;
     if (consumed) {
         const double half = working.length() / 2.0;
         if (!working.getParamAtLength(half, from.index, from.param) ||
