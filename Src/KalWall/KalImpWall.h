@@ -539,6 +539,8 @@ public:
                            std::vector<ZyDbObjectId>* neighbourIds) const;
     void getMergingWallData(KalPlanProfileList& outlines, double elevation,
                             std::vector<ZyDbObjectId>* neighbourIds) const;
+    // Whether another wall names this one among the walls it merges.
+    bool isMergedByOtherWalls() const;
     // The plan made by slicing the component bodies at the elevation, merged with the walls that merge this one
     // and those it merges; each edge marked as its component's. Always eOk.
     [[nodiscard]] Hosk::ErrorStatus calculateTrueCutPlanDisplay(KalWallPlanSection& result, const KalDbWallStyle& style,
@@ -643,6 +645,13 @@ public:
     void addWarningDataForCompNotIntersect(const CompNotIntersect& broken) const;
     [[nodiscard]] Hosk::ErrorStatus getWallShrinkWrap(KalGeProfile& profile, double cutElevation,
                                                       const KalWallShrinkWrapSwitches& switches);
+    // The plan that the shrink-wrap outline at the elevation is made from, before the neighbours at the wall's
+    // joints are merged into it, in own; true when every edge that the outline shows is a piece of an edge
+    // shown there. The merges with the neighbours only split, hide and drop the wall's own edges, and the
+    // neighbours' edges that they leave are hidden. False where the outline takes edges from elsewhere: the
+    // true body cut, interference of the wall or of a neighbour, roof and floor lines, custom geometry,
+    // modifiers and overrides, merged walls; and where the plan fails.
+    bool getShrinkWrapOwnPlan(KalWallPlanSection& own, double cutElevation, const KalWallShrinkWrapSwitches& switches);
     // The other walls connected at the section's two joints, appended once each in the order of the joints'
     // connections.
     void getNeighboringWalls(const KalWallSection& section, std::vector<ZyDbObjectId>& neighbours) const;

@@ -206,6 +206,30 @@ void KalImpWall::getMergingWallData(KalPlanProfileList& outlines, double elevati
     }
 }
 
+bool KalImpWall::isMergedByOtherWalls() const
+{
+    const ZyDbObject* wall = dbParent();
+    const ZyDbObjectPointer<KalDbWallStyle> style(styleId(), ZyDb::kForRead);
+    ZyDbDatabase* drawing = style.openStatus() == Hosk::eOk ? style->database() : nullptr;
+    KalObjRelGraph* graph = wall != nullptr && drawing != nullptr ? KalBaseServices::objRelGraph(drawing) : nullptr;
+    if (graph == nullptr) {
+        return false;
+    }
+    for (const KalObjReference& reference : graph->getReferencesToMe(wall->objectId(), true)) {
+        KalDbObjectPointer<KalDbWall> merging(reference.id, ZyDb::kForRead);
+        if (merging.openStatus() != Hosk::eOk) {
+            continue;
+        }
+        for (int index = 0; index < merging->mergedWallCount(); ++index) {
+            const KalWallMergeInfo* record = merging->getMergedWallAt(index);
+            if (record != nullptr && record->wallId() == wall->objectId()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 Hosk::ErrorStatus KalImpWall::calculateTrueCutPlanDisplay(KalWallPlanSection& result, const KalDbWallStyle& style,
                                                           double elevation, bool cutOpenings, bool applyInterference,
                                                           bool applyMerges, bool mergeComponents,

@@ -711,7 +711,8 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
     static_cast<void>(section.setCutElevation(elevation));
     const std::int32_t lookupKey = planKey(switches, true);
     const KalDbWall* wall = dbWall();
-    if (KalWallGraphicsCacheData* cache = graphicsCache().get()) {
+    // A plan without the neighbours answers no other request, and none answers it.
+    if (KalWallGraphicsCacheData* cache = switches.withoutNeighbours ? nullptr : graphicsCache().get()) {
         const auto& stored = cache->planSections();
         for (std::size_t index = 0; index < stored.size(); ++index) {
             const KalWallPlanSection* entry = stored[index].get();
@@ -816,8 +817,8 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
     }
     for (const KalWallSection* cleanupSection : cleanupSections) {
         static_cast<void>(getSectionPlanView(section, *cleanupSection, elevation, openings, *style, startEndcapId,
-                                             endEndcapId, replaced, tolerance, switches, failedCleanups, true, true,
-                                             false));
+                                             endEndcapId, replaced, tolerance, switches, failedCleanups, true,
+                                             !switches.withoutNeighbours, false));
         if (neighbourIds != nullptr && switches.mergeComponents) {
             getNeighboringWalls(*cleanupSection, *neighbourIds);
         }
@@ -899,7 +900,7 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
         }
     }
 
-    KalWallGraphicsCacheData* cache = graphicsCache().get();
+    KalWallGraphicsCacheData* cache = switches.withoutNeighbours ? nullptr : graphicsCache().get();
     // A plan made by slicing the true body is never kept.
     const bool storable = !switches.trueBodyCut && (switches.cacheResult || switches.mergeComponents);
     const bool serveOtherPlanes =

@@ -110,6 +110,57 @@ void dropHolesWithHiddenEdges(KalGeProfile& outline)
 
 } // namespace
 
+namespace {
+
+// The plan request that a shrink-wrap outline is made from.
+KalWallPlanSwitches shrinkWrapPlanSwitches(const KalWallShrinkWrapSwitches& switches)
+{
+    KalWallPlanSwitches planSwitches;
+    planSwitches.cutOpenings = switches.cutOpenings;
+    planSwitches.applyInterference = switches.applyInterference;
+    planSwitches.displayEndcaps = switches.displayEndcaps;
+    planSwitches.cutDoorFrames = switches.cutDoorFrames;
+    planSwitches.cutWindowFrames = switches.cutWindowFrames;
+    planSwitches.alwaysCutBelowOpenings = switches.alwaysCutBelowOpenings;
+    planSwitches.alwaysCutBelowOpeningsAbove = switches.alwaysCutBelowOpeningsAbove;
+    planSwitches.applyMerges = true;
+    planSwitches.trueBodyCut = switches.trueBodyCut;
+    planSwitches.mergeComponents = true;
+    planSwitches.joinColinearSegments = switches.joinColinearSegments;
+    return planSwitches;
+}
+
+} // namespace
+
+bool KalImpWall::getShrinkWrapOwnPlan(KalWallPlanSection& own, double cutElevation,
+                                      const KalWallShrinkWrapSwitches& switches)
+{
+    if (switches.trueBodyCut || interferingEntityCount() > 0 || floorLine() != nullptr || roofLine() != nullptr ||
+        customGeometryCount() > 0 || wallModifierCount() > 0 || wallCompOverrideCount() > 0 || mergedWallCount() > 0 ||
+        isMergedByOtherWalls()) {
+        return false;
+    }
+    ZyDbDatabase* drawing = database() != nullptr ? database() : zydbHostApplicationServices()->workingDatabase();
+    const KalGeTolOverride drawingTolerance(drawing);
+    KalWallPlanSwitches planSwitches = shrinkWrapPlanSwitches(switches);
+    // Without merged walls the merges add nothing.
+    planSwitches.applyMerges = false;
+    planSwitches.withoutNeighbours = true;
+    std::vector<ZyDbObjectId> neighbours;
+    if (getWallPlanView(own, cutElevation, cutElevation, planSwitches,
+                        switches.collectNeighbours ? &neighbours : nullptr, nullptr) != Hosk::eOk) {
+        return false;
+    }
+    // The neighbours' additive interference would cut the outline with edges of its own.
+    for (const ZyDbObjectId& id : neighbours) {
+        KalDbObjectPointer<KalDbWall> neighbour(id, ZyDb::kForRead);
+        if (neighbour.openStatus() != Hosk::eOk || neighbour->wallImp()->interferingEntityCount() > 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Hosk::ErrorStatus KalImpWall::getWallShrinkWrap(KalGeProfile& profile, double cutElevation,
                                                 const KalWallShrinkWrapSwitches& switches)
 {
@@ -135,18 +186,7 @@ Hosk::ErrorStatus KalImpWall::getWallShrinkWrap(KalGeProfile& profile, double cu
     ZyDbDatabase* drawing = database() != nullptr ? database() : zydbHostApplicationServices()->workingDatabase();
     const KalGeTolOverride drawingTolerance(drawing);
 
-    KalWallPlanSwitches planSwitches;
-    planSwitches.cutOpenings = switches.cutOpenings;
-    planSwitches.applyInterference = switches.applyInterference;
-    planSwitches.displayEndcaps = switches.displayEndcaps;
-    planSwitches.cutDoorFrames = switches.cutDoorFrames;
-    planSwitches.cutWindowFrames = switches.cutWindowFrames;
-    planSwitches.alwaysCutBelowOpenings = switches.alwaysCutBelowOpenings;
-    planSwitches.alwaysCutBelowOpeningsAbove = switches.alwaysCutBelowOpeningsAbove;
-    planSwitches.applyMerges = true;
-    planSwitches.trueBodyCut = switches.trueBodyCut;
-    planSwitches.mergeComponents = true;
-    planSwitches.joinColinearSegments = switches.joinColinearSegments;
+    const KalWallPlanSwitches planSwitches = shrinkWrapPlanSwitches(switches);
     KalWallPlanSection plan;
     std::vector<ZyDbObjectId> neighbours;
     const Hosk::ErrorStatus status = getWallPlanView(plan, cutElevation, cutElevation, planSwitches,

@@ -24,6 +24,9 @@ struct KalWallPlanSwitches {
     bool joinColinearSegments = false;
     // The plan that the in-place editors show.
     bool inPlaceEditorMode = false;
+    // The wall's own outlines alone: the neighbours at its joints neither cut nor merge them, and the plan
+    // cache is neither asked nor filled.
+    bool withoutNeighbours = false;
 };
 
 // The wall's shrink-wrap outline at a cut elevation.

@@ -115,6 +115,106 @@ int neighbourAt(const KalGeSegment2dGraph& graph, const KalGeSegment2dJoint& joi
     return -1;
 }
 
+// The distance from the point to the straight segment.
+double distanceToLine(const ZyGePoint2d& point, const KalGeSegment2d& line)
+{
+    const ZyGePoint2d start = line.startPoint();
+    const ZyGeVector2d along = line.endPoint() - start;
+    const double squared = along.lengthSqrd();
+    const double fraction = squared > 0.0 ? std::clamp((point - start).dotProduct(along) / squared, 0.0, 1.0) : 0.0;
+    return point.distanceTo(start + along * fraction);
+}
+
+// Whether the straight segment lies wholly on shown straight edges of the hiding profile: cut where ends of the
+// profile's edges lie on it, each piece has both ends and its middle within a quarter of the tolerance of one
+// such edge, so that all of it lies that close. A piece of the segment moved by less than the rest of the
+// tolerance is then hidden wherever drawVisibleSegments cuts it.
+bool liesOnShownEdges(const KalGeSegment2d& segment, const KalGeProfile* hiding)
+{
+    const ZyGeCurve2d* curve = segment.curvePtr();
+    if (curve == nullptr || !segment.isLine() || hiding == nullptr)
+        return false;
+    const double near = ZyGeContext::gTol.equalPoint() / 4.0;
+    const ZyGePoint2d start = segment.startPoint();
+    const ZyGePoint2d end = segment.endPoint();
+    const ZyGeInterval interval = curve->interval();
+    ZyGeDoubleArray splits;
+    Kal::insertParamInOrder(splits, interval.lowerBound(), near);
+    Kal::insertParamInOrder(splits, interval.upperBound(), near);
+    ZyGePoint2d upperLeft;
+    ZyGePoint2d lowerRight;
+    segment.extent(upperLeft, lowerRight);
+    std::vector<const KalGeSegment2d*> edges;
+    for (const auto& ring : hiding->rings()) {
+        ZyGePoint2d minimum;
+        ZyGePoint2d maximum;
+        ring->extent(minimum, maximum);
+        if (!boxesOverlap(upperLeft, lowerRight, ZyGePoint2d(minimum.x, maximum.y), ZyGePoint2d(maximum.x, minimum.y),
+                          near))
+            continue;
+        for (int index = 0; index < ring->count(); ++index) {
+            const KalGeSegment2d* other = ring->segmentAt(index);
+            if (other == nullptr)
+                continue;
+            ZyGePoint2d otherUpperLeft;
+            ZyGePoint2d otherLowerRight;
+            other->extent(otherUpperLeft, otherLowerRight);
+            if (!boxesOverlap(upperLeft, lowerRight, otherUpperLeft, otherLowerRight, near))
+                continue;
+            for (const ZyGePoint2d& otherEnd : {other->startPoint(), other->endPoint()}) {
+                if (distanceToLine(otherEnd, segment) > near)
+                    continue;
+                double parameter = curve->paramOf(otherEnd);
+                if (otherEnd.distanceTo(start) <= near)
+                    parameter = interval.lowerBound();
+                else if (otherEnd.distanceTo(end) <= near)
+                    parameter = interval.upperBound();
+                Kal::insertParamInOrder(splits, parameter, near);
+            }
+            if (other->isVisible() && other->isLine())
+                edges.push_back(other);
+        }
+    }
+    for (int index = 0; index + 1 < splits.length(); ++index) {
+        const ZyGePoint2d from = curve->evalPoint(splits[index]);
+        const ZyGePoint2d to = curve->evalPoint(splits[index + 1]);
+        const ZyGePoint2d middle = curve->evalPoint(0.5 * (splits[index] + splits[index + 1]));
+        if (std::none_of(edges.begin(), edges.end(), [&](const KalGeSegment2d* edge) {
+                return distanceToLine(from, *edge) <= near && distanceToLine(to, *edge) <= near &&
+                       distanceToLine(middle, *edge) <= near;
+            }))
+            return false;
+    }
+    return true;
+}
+
+// Whether nothing of the wall's own plan can show in the outer-line mode: it has no single-line components, and
+// each edge of its outlines that is shown, or of a kind that the outer outline draws shown or not, lies on
+// shown edges of the hiding profile.
+bool ownPlanHidden(const KalWallPlanSection& own, const KalGeProfile* hiding)
+{
+    if (own.componentPlineCount() > 0)
+        return false;
+    for (int profileIndex = 0; profileIndex < own.componentProfileCount(); ++profileIndex) {
+        int component = 0;
+        const KalGeProfile* profile = own.getProfileAt(profileIndex, component);
+        if (profile == nullptr)
+            continue;
+        for (const auto& ring : profile->rings()) {
+            for (int index = 0; index < ring->count(); ++index) {
+                const KalGeSegment2d* segment = ring->segmentAt(index);
+                if (segment == nullptr || KalGeCompSegment::cast(segment) == nullptr)
+                    return false;
+                // The modifier and override kinds are drawn from the graph whether shown or not.
+                if ((segment->isVisible() || isModifierOrOverrideKind(kindOf(markerOf(*segment)))) &&
+                    !liesOnShownEdges(*segment, hiding))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Hosk::ErrorStatus KalDbDispRepWallPlan::drawAboveBelowCutPlane(KalDispRepTDataWallPlan& data, const CutPlane& cut,
@@ -184,23 +284,37 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAboveBelowCutPlane(KalDispRepTDataWa
             return;
         }
 
-        auto drawn = std::make_unique<KalWallVisibleEdgeList>();
-        SegmentList componentSegments;
-        for (int index = 0; index < elevations.length(); ++index) {
-            const double elevation = examined(elevations[index]);
-            bool used = false;
+        const auto usedAt = [&](int index, double elevation) {
             if (below) {
                 const bool nextBelowCut =
                     index + 1 < elevations.length() && (elevations[index + 1] < cut.elevation ||
                                                         std::abs(elevations[index + 1] - cut.elevation) <= tolerance);
-                used = elevation < cut.elevation &&
+                return elevation < cut.elevation &&
                        (!cut.fromConfiguration || elevation > cut.belowLimit - KalTol::sTight) &&
                        (nextBelowCut || wall.customGeometryCount() > 0);
-            } else {
-                used = elevation > cut.elevation &&
-                       (!cut.fromConfiguration || elevation < cut.aboveLimit + KalTol::sTight);
             }
-            if (!used)
+            return elevation > cut.elevation && (!cut.fromConfiguration || elevation < cut.aboveLimit + KalTol::sTight);
+        };
+        KalWallShrinkWrapSwitches shrinkWrapSwitches = switches.shrinkWrap(false);
+        shrinkWrapSwitches.collectNeighbours = true;
+        // The outer lines show only what lies off the hiding profile, and only edges that the shrink-wrap outlines
+        // show. Where those are pieces of the wall's own edges at every elevation, and these lie on shown edges of
+        // the hiding profile, nothing can show: the outlines are not made.
+        bool outlinesHidden = outerLines;
+        for (int index = 0; outlinesHidden && index < elevations.length(); ++index) {
+            const double elevation = examined(elevations[index]);
+            if (!usedAt(index, elevation))
+                continue;
+            KalWallPlanSection own;
+            outlinesHidden = imp.getShrinkWrapOwnPlan(own, elevation, shrinkWrapSwitches) &&
+                             ownPlanHidden(own, data.hidingProfile.get());
+        }
+
+        auto drawn = std::make_unique<KalWallVisibleEdgeList>();
+        SegmentList componentSegments;
+        for (int index = 0; index < elevations.length(); ++index) {
+            const double elevation = examined(elevations[index]);
+            if (!usedAt(index, elevation))
                 continue;
 
             KalWallPlanSection section;
@@ -220,15 +334,17 @@ Hosk::ErrorStatus KalDbDispRepWallPlan::drawAboveBelowCutPlane(KalDispRepTDataWa
                     }
                 }
             } else {
-                KalGeProfile shrinkWrap;
-                const Hosk::ErrorStatus shrinkWrapStatus =
-                    wall.getWallShrinkWrap(shrinkWrap, elevation, switches.shrinkWrap(false));
-                if (shrinkWrapStatus != Hosk::eOk)
-                    status = shrinkWrapStatus;
+                if (!outlinesHidden) {
+                    KalGeProfile shrinkWrap;
+                    const Hosk::ErrorStatus shrinkWrapStatus =
+                        wall.getWallShrinkWrap(shrinkWrap, elevation, switches.shrinkWrap(false));
+                    if (shrinkWrapStatus != Hosk::eOk)
+                        status = shrinkWrapStatus;
+                    for (const auto& ring : shrinkWrap.rings())
+                        drawComponent(*ring, false, true, data, drawn.get(), &componentSegments);
+                }
                 if (data.style != nullptr)
                     data.style->getOutermostComponents(outermostRight, outermostLeft, elevation, &wall, true);
-                for (const auto& ring : shrinkWrap.rings())
-                    drawComponent(*ring, false, true, data, drawn.get(), &componentSegments);
             }
 
             for (int plineIndex = 0; plineIndex < section.componentPlineCount(); ++plineIndex) {

@@ -159,3 +159,24 @@ TEST(KalWallPlanLines, TheConfigurationsRangeBelowTheCutBoundsWhatShows)
     EXPECT_NEAR(lengthWithRangeDownTo(50.0), 252.0, kTight);
     EXPECT_EQ(lengthWithRangeDownTo(130.0), 0.0);
 }
+
+TEST(KalWallPlanLines, AJoinedWallShowsBelowTheCutOnlyWhatTheCutDoesNotCover)
+{
+    // The T of the bar (0,0)-(200,0) and the stem (100,0)-(100,80), in the outer-line mode.
+    struct Case {
+        double stemHeight;
+        double barLength;
+        double stemLength;
+    };
+    // Both cut at 42: what lies below stands on the cut. A stem 30 high is not cut: it shows its faces and its
+    // far end, not its end in the bar, whose outline below the cut is the cut's.
+    for (const Case& tee : {Case{120.0, 0.0, 0.0}, Case{30.0, 0.0, 2 * 77.0 + 6.0}}) {
+        LinesScene scene;
+        const ZyDbObjectId bar = scene.wall({0, 0, 0}, {200, 0, 0});
+        const ZyDbObjectId stem = scene.wall({100, 0, 0}, {100, 80, 0});
+        scene.edit<KalDbWall>(stem, [&](KalDbWall& wall) { ASSERT_EQ(wall.setBaseHeight(tee.stemHeight), Hosk::eOk); });
+        scene.showOnlyLinesAboveAndBelow(42.0, false);
+        EXPECT_NEAR(scene.drawn(bar).length, tee.barLength, kTight) << tee.stemHeight;
+        EXPECT_NEAR(scene.drawn(stem).length, tee.stemLength, kTight) << tee.stemHeight;
+    }
+}
