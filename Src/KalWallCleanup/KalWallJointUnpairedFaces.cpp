@@ -7,9 +7,9 @@
 // stops at its body's end. When only one face of a component reaches a stronger face, because the other wall
 // ends before the twin gets there, the component runs on up to where that wall ends: its closing edge steps
 // back along the stronger face to that wall's end and along the end to the twin's. Otherwise the face that
-// reached stops at its body's end too. When both faces already meet stronger faces of two walls that meet
-// each other in a corner ahead of the component's end, its closing edge passes through that corner, so that
-// the component fills what it took from the weaker layers there.
+// reached stops at its body's end too. When both faces reach stronger faces of two walls that meet each
+// other in a corner ahead of the component's end, its closing edge passes through that corner, so that the
+// component fills what it took from the weaker layers there.
 #include "KalWallCleanup/KalWallJoint.h"
 
 #include "KalWallCleanup/KalCompSolution.h"
@@ -132,6 +132,8 @@ struct Outcome {
     // The face that its body meets.
     const StoppingFace* met = nullptr;
     bool reaches() const { return meets || runOn.has_value(); }
+    // The face that it meets or runs on to; null when it reaches none.
+    const StoppingFace* reachedFace() const { return meets ? met : runOn.has_value() ? runOn->stoppedBy : nullptr; }
 };
 
 // The extendor as it is, then lengthened by each of the two factors in turn, as the search for a partner does.
@@ -205,42 +207,54 @@ std::vector<ZyGePoint2d> stepBackCorners(const KalWallSectionComp& face, const K
     return corners;
 }
 
-// The corner of a closing edge for a component whose two faces already meet two stronger faces, of walls
-// that meet each other in a corner ahead of the component's end: a stud partition that runs into the inside
-// corner of two cavity walls ends on its body's end line, and between that line and the blocks' corner
-// nothing filled the plaster that the stud had cut away. The closing edge then runs through that corner and
-// the priority cut trims the component to the two faces. None when the faces met do not end at one point, or
-// when that point does not lie ahead of the body's end, between the component's faces.
+// The corner of a closing edge for a component whose two faces meet, or run on to, two stronger faces of
+// walls that meet each other in a corner ahead of the component's end: a stud partition that runs into the
+// inside corner of two cavity walls ends on its body's end line, or on a line from one face's cut to the other
+// face's end, and between that line and the blocks' corner nothing filled the plaster that the stud had cut
+// away. The closing edge then runs through that corner and the priority cut trims the component to the two
+// faces. The cuts are where each face ends: its run-on point, or its body's end. None when the faces reached
+// do not end at one point, or when that point does not lie beyond the line between the cuts, between the
+// component's faces; a corner on that line, as where the two halves of a wall split at a T end, changes
+// nothing.
+// Where a face that reaches a stronger face ends: where it runs on to, or its body's end.
+ZyGePoint2d cutOf(const KalWallSectionComp& face, bool atStart, const Outcome& outcome)
+{
+    return outcome.runOn.has_value() ? outcome.runOn->point : bodyEndPoint(*face.polyline(), atStart);
+}
+
 std::optional<ZyGePoint2d> cornerAheadOf(const KalWallSectionComp& face, const KalWallSectionComp& twin, bool atStart,
-                                         const StoppingFace& faceMet, const StoppingFace& twinMet)
+                                         const StoppingFace& faceReached, const StoppingFace& twinReached,
+                                         const ZyGePoint2d& faceCut, const ZyGePoint2d& twinCut)
 {
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const KalGePolyline2d* own = face.polyline();
     const KalGePolyline2d* other = twin.polyline();
-    if (&faceMet == &twinMet || !faceMet.end.isEqualTo(twinMet.end) || own == nullptr || other == nullptr ||
-        own->isEmpty() || other->isEmpty()) {
+    if (&faceReached == &twinReached || !faceReached.end.isEqualTo(twinReached.end) || own == nullptr ||
+        other == nullptr || own->isEmpty() || other->isEmpty()) {
         return std::nullopt;
     }
-    const ZyGePoint2d corner = faceMet.end;
+    const ZyGePoint2d corner = faceReached.end;
     const ZyGePoint2d ownEnd = bodyEndPoint(*own, atStart);
     const ZyGePoint2d twinEnd = bodyEndPoint(*other, atStart);
     // Out of the body along the face's extendor.
     const KalGeSegment2d& extendor = atStart ? *own->firstSegment() : *own->lastSegment();
     ZyGeVector2d forward =
         atStart ? extendor.startPoint() - extendor.endPoint() : extendor.endPoint() - extendor.startPoint();
-    const ZyGeVector2d across = twinEnd - ownEnd;
-    if (forward.length() <= tolerance || across.length() <= tolerance) {
+    const ZyGeVector2d cutLine = twinCut - faceCut;
+    if (forward.length() <= tolerance || cutLine.length() <= tolerance) {
         return std::nullopt;
     }
     forward.normalize();
-    const auto side = [&](const ZyGePoint2d& from) {
+    const auto side = [&](const ZyGePoint2d& from, const ZyGeVector2d& direction) {
         const ZyGeVector2d to = corner - from;
-        return forward.x * to.y - forward.y * to.x;
+        return direction.x * to.y - direction.y * to.x;
     };
-    const bool ahead =
-        (corner - ownEnd).dotProduct(forward) > tolerance && (corner - twinEnd).dotProduct(forward) > tolerance;
-    const bool between = side(ownEnd) * side(twinEnd) < 0.0 && std::fabs(side(ownEnd)) > tolerance &&
-                         std::fabs(side(twinEnd)) > tolerance;
+    // Beyond the cuts' line: on the side of it that the extendor points to.
+    const double beyond = side(faceCut, cutLine) / cutLine.length();
+    const double forwardSide = forward.x * cutLine.y - forward.y * cutLine.x;
+    const bool ahead = std::fabs(beyond) > tolerance && beyond * forwardSide < 0.0;
+    const bool between = side(ownEnd, forward) * side(twinEnd, forward) < 0.0 &&
+                         std::fabs(side(ownEnd, forward)) > tolerance && std::fabs(side(twinEnd, forward)) > tolerance;
     if (!ahead || !between) {
         return std::nullopt;
     }
@@ -320,14 +334,14 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
                 twinOutcome = &outcomes[other];
             }
         }
-        if (outcomes[index].meets) {
-            if (twinOutcome != nullptr && twinOutcome->meets) {
-                if (const auto corner = cornerAheadOf(*entry.face, *entry.face->twin, entry.atStart,
-                                                      *outcomes[index].met, *twinOutcome->met)) {
-                    corners[index] = {*corner};
-                }
+        const StoppingFace* reached = outcomes[index].reachedFace();
+        const StoppingFace* twinReached = twinOutcome != nullptr ? twinOutcome->reachedFace() : nullptr;
+        if (reached != nullptr && twinReached != nullptr && entry.face->twin != nullptr) {
+            if (const auto corner = cornerAheadOf(*entry.face, *entry.face->twin, entry.atStart, *reached, *twinReached,
+                                                  cutOf(*entry.face, entry.atStart, outcomes[index]),
+                                                  cutOf(*entry.face->twin, entry.atStart, *twinOutcome))) {
+                corners[index] = {*corner};
             }
-            continue;
         }
         if (!outcomes[index].runOn.has_value()) {
             continue;

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -157,5 +158,35 @@ TEST(KalLayeredTee, AStudRunningIntoTheInsideCornerOfTwoCavityWallsFillsThePlast
                 EXPECT_NEAR(shared.volume(), 0.0, 1e-2);
             }
         }
+    }
+}
+
+TEST(KalLayeredTee, AStudRunningIntoTheInsideCornerNearlyAlongOneWallFillsThePlasterUpToTheBlocksCorner)
+{
+    // The same corner with the partition leaving it close to one wall: at 100 degrees the stud's east face
+    // ends inside the east block while its west face runs on through the plaster to the south block, and at
+    // 165 degrees the other way round. Closed straight from the run-on to the other face's end, the stud left
+    // a triangle of plaster beside the blocks' corner to neither wall.
+    for (const double degrees : {100.0, 165.0}) {
+        SCOPED_TRACE(degrees);
+        KalCleanupScene cleanup;
+        const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+        const ZyDbObjectId partition = cleanup.layeredStyle(kStudLayers);
+        constexpr double kHeight = 2700.0;
+        const double radians = degrees * std::numbers::pi / 180.0;
+        const ZyDbObjectId south = cleanup.wall(cavity, {-3000, 0, 0}, {0, 0, 0}, 0.0, kHeight);
+        const ZyDbObjectId east = cleanup.wall(cavity, {0, 0, 0}, {0, 3000, 0}, 0.0, kHeight);
+        const ZyDbObjectId stem = cleanup.wall(
+            partition, {0, 0, 0}, {3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0}, 0.0, kHeight);
+        cleanup.cleanup();
+
+        EXPECT_NEAR(cleanup.unitedArea({south, east, stem}),
+                    cleanup.planArea(south) + cleanup.planArea(east) + cleanup.planArea(stem), 1e-3);
+        EXPECT_TRUE(cleanup.planHasVertexAt(stem, {12.5, -12.5}));
+        // The plaster's depth along the south wall, beside the corner, lies within the stud's width and is
+        // stud over the whole height.
+        Moldex::Body strip = Moldex::Body::box({-12.5, -12.5, 0.0}, {25.0, 12.5, kHeight});
+        strip *= bodiesInWorld(cleanup, stem)[1];
+        EXPECT_NEAR(strip.volume(), 25.0 * 12.5 * kHeight, 1e-2);
     }
 }
