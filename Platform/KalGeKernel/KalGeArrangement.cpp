@@ -39,6 +39,14 @@ Vec2 leavingDirection(const Curve& curve)
     return leftNormal(radial) * (curve.sweep < 0.0 ? -1.0 : 1.0);
 }
 
+// A key of a half-edge that changes sign with its direction, as the curvature does: ordering by it puts two
+// edges in opposite orders at their two ends.
+int directedKey(int halfEdge)
+{
+    const int bundle = halfEdge / 2 + 1;
+    return (halfEdge & 1) == 0 ? bundle : -bundle;
+}
+
 class UnionFind {
 public:
     explicit UnionFind(std::size_t size) : mParent(size) { std::iota(mParent.begin(), mParent.end(), 0); }
@@ -335,7 +343,9 @@ void Arrangement::sortTiedRun(Vector<Leaving>::iterator first, Vector<Leaving>::
 // Two neighbouring edges that leave in nearly one direction and also end at one vertex bound a sliver, and
 // both of its corners must agree on which edge runs on which side. Where the tangents tie at either corner,
 // the curvature decides at both, as it does for edges that touch: it changes sign with the direction, so the
-// corners agree. Elsewhere the tangents tell the sides apart at both corners.
+// corners agree. Elsewhere the tangents tell the sides apart at both corners. Where the curvatures are equal
+// too, as for two pieces too short to be told from their chord, which they then share, either side will do,
+// but both corners must take the same: the directed key decides.
 void Arrangement::orderSlivers(Vector<Leaving>& leaving) const
 {
     const std::size_t count = leaving.size();
@@ -355,7 +365,10 @@ void Arrangement::orderSlivers(Vector<Leaving>& leaving) const
         const Leaving secondBack = leavingOf(twin(second.halfEdge));
         const bool tied = isTie(first, second, gapBetween(first, second)) ||
                           isTie(firstBack, secondBack, gapBetween(firstBack, secondBack));
-        if (tied && second.curvature < first.curvature)
+        if (!tied)
+            continue;
+        if (second.curvature < first.curvature ||
+            (second.curvature == first.curvature && directedKey(second.halfEdge) < directedKey(first.halfEdge)))
             std::swap(first, second);
     }
 }
