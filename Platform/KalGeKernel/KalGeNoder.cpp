@@ -181,6 +181,11 @@ private:
                 const int vertex = mVertices.findOrAdd(point, kCrossingSnapInTolerances * mTolerance);
                 requests.push_back({first, vertex, true});
                 requests.push_back({second, vertex, true});
+                // A vertex that both pieces end at is only their common end found again.
+                const bool endOfFirst = vertex == a.from || vertex == a.to;
+                const bool endOfSecond = vertex == b.from || vertex == b.to;
+                if (!(endOfFirst && endOfSecond))
+                    mJoinedByCrossing.push_back(vertex);
             }
         }
     }
@@ -191,6 +196,7 @@ private:
     // snap distance of it joined it, so it cuts any piece passing within that distance: where two nearly
     // collinear lines and a nearly tangent arc meet, a line passing such a vertex just over the tolerance
     // away was left whole, and the arc then left that vertex on the far side of the line without crossing it.
+    // A vertex that a crossing joined this round stands for that crossing too, and cuts alike.
     void findNearVertices(Vector<CutRequest>& requests)
     {
         auto request = [&](int piece, int vertex, bool madeByCrossing = false) {
@@ -211,12 +217,15 @@ private:
         Vector<Vec2> made;
         Vector<int> madeVertex;
         for (int vertex = mCheckedVertices; vertex < mVertices.size(); ++vertex)
-            if (static_cast<std::size_t>(vertex) >= mEndsPiece.size() ||
-                !mEndsPiece[static_cast<std::size_t>(vertex)]) {
-                made.push_back(mVertices[vertex]);
+            if (static_cast<std::size_t>(vertex) >= mEndsPiece.size() || !mEndsPiece[static_cast<std::size_t>(vertex)])
                 madeVertex.push_back(vertex);
-            }
         mEndsPiece.clear();
+        madeVertex.insert(madeVertex.end(), mJoinedByCrossing.begin(), mJoinedByCrossing.end());
+        mJoinedByCrossing.clear();
+        std::sort(madeVertex.begin(), madeVertex.end());
+        madeVertex.erase(std::unique(madeVertex.begin(), madeVertex.end()), madeVertex.end());
+        for (const int vertex : madeVertex)
+            made.push_back(mVertices[vertex]);
         if (!made.empty()) {
             const PointIndex index(made);
             Vector<int> found;
@@ -297,7 +306,8 @@ private:
     Vector<Box> mBoxes;
     Vector<std::pair<int, int>> mPairs;
     int mCheckedVertices = 0;
-    Vector<bool> mEndsPiece; // per vertex of the merged ends, until the first round has looked
+    Vector<int> mJoinedByCrossing; // vertices that a crossing found this round joined or made
+    Vector<bool> mEndsPiece;       // per vertex of the merged ends, until the first round has looked
 };
 
 } // namespace

@@ -324,6 +324,27 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          3,
          8365990.8223892814},
+        // A wall's round end of radius 2 touches two sides of other walls that run within about a tolerance of
+        // each other: one where it is tangent, the other at that side's end, three tolerances further on. The
+        // end took the arc's contact there but, just over the tolerance from the first side, did not cut it;
+        // the arc left the end on the far side of that side and crossed it without a vertex, so that the
+        // faces did not fit together.
+        {"round end touching two nearly collinear sides",
+         BooleanOperation::unite,
+         {Ring{Curve::line({-749887.36573957244, 320471.02270191221}, {-749890.75922719832, 320469.09028329136}),
+               Curve::line({-749890.75922719832, 320469.09028329136}, {-749889.58865538239, 320468.65180652618}),
+               Curve::line({-749889.58865538239, 320468.65180652618}, {-749887.36573957244, 320471.02270191221})},
+          Ring{Curve::line({-749888.41808376741, 320468.21332979458}, {-749890.29099851346, 320468.91489258845}),
+               Curve::line({-749890.29099851346, 320468.91489258845}, {-749889.47042796237, 320465.40395767696}),
+               arcThrough({-749888.94425586483, 320466.80864373577}, 1.5, 4.3539835874691022, -kPi,
+                          {-749889.47042796237, 320465.40395767696}, {-749888.41808376741, 320468.21332979458})},
+          Ring{arcThrough({-749889.58943571581, 320470.78780733637}, 2, 5.9247799142639987, -kPi,
+                          {-749887.71652097069, 320470.08624453971}, {-749891.46235046093, 320471.48937013297}),
+               Curve::line({-749891.46235046093, 320471.48937013297}, {-749888.06730236718, 320469.14978716645}),
+               Curve::line({-749888.06730236718, 320469.14978716645}, {-749887.71652097069, 320470.08624453971})}},
+         {},
+         8,
+         5.72743356},
         // A wall's round end of radius 2500 ends on its own side, where the side of another wall and the corner
         // of a cutter pass within a few tolerances. The arc and a side were cut at two vertices three
         // tolerances apart, and between them the two pieces, too short to show any direction but the chord
