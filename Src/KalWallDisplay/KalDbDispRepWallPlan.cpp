@@ -8,6 +8,7 @@
 #include "KalWallDisplay/KalPushedDisplayComponent.h"
 #include "KalWallDisplay/KalWallPlanDrawSwitches.h"
 #include "KalWallPlan/KalGeCompPline.h"
+#include "KalWallPlan/KalWallPlanProfiles.h"
 #include "KalWallPlan/KalWallPlanSection.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
@@ -246,6 +247,7 @@ void KalDbDispRepWallPlan::drawFull(KalDispRepTDataWall& wallData) const
     const CutPlane cut = cutPlaneElevation(properties, *data);
     // The plan is asked for at several elevations, each time with the neighbours' outlines at both ends.
     const KalSectionCompSet::CutProfilesScope neighbourOutlines;
+    const KalWallPlanProfiles::CrossingTestScope crossingTests;
 
     std::unique_ptr<KalGeProfile> shrinkWrap;
     bool shrinkWrapHidden = true;

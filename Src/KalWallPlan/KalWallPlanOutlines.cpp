@@ -10,6 +10,7 @@
 #include "Profiles/KalTol.h"
 
 #include "ZyGeContext.h"
+#include "ZyGeLineSeg2d.h"
 #include "ZyGeMatrix3d.h"
 
 #include <algorithm>
@@ -251,6 +252,74 @@ double calcModifierLength(const KalGeCompCurve2d& polyline)
     return polyline.firstSegment()->startPoint().distanceTo(polyline.lastSegment()->endPoint());
 }
 
+struct CrossingTestScope::Memo {
+    struct Entry {
+        std::vector<double> key;
+        bool crosses = false;
+    };
+    std::vector<Entry> tested;
+};
+
+namespace {
+
+// The memo of the outermost living scope; none outside every scope.
+thread_local CrossingTestScope::Memo* activeCrossingTests = nullptr;
+
+// The tolerances and the ends of every segment, for a ring of straight segments only; empty otherwise.
+std::vector<double> crossingKey(const KalGeRing& ring)
+{
+    std::vector<double> key;
+    key.reserve(2 + 4 * static_cast<std::size_t>(ring.count()));
+    key.push_back(ZyGeContext::gTol.equalPoint());
+    key.push_back(ZyGeContext::gTol.equalVector());
+    for (int index = 0; index < ring.count(); ++index) {
+        const KalGeSegment2d* segment = ring.segmentAt(index);
+        if (segment == nullptr || segment->curvePtr() == nullptr || segment->curvePtr()->type() != ZyGe::kLineSeg2d) {
+            return {};
+        }
+        const ZyGePoint2d start = segment->startPoint();
+        const ZyGePoint2d end = segment->endPoint();
+        key.insert(key.end(), {start.x, start.y, end.x, end.y});
+    }
+    return key;
+}
+
+bool crossesItself(const KalGeRing& ring)
+{
+    if (activeCrossingTests == nullptr) {
+        return ring.isSelfIntersecting();
+    }
+    std::vector<double> key = crossingKey(ring);
+    if (key.empty()) {
+        return ring.isSelfIntersecting();
+    }
+    for (const CrossingTestScope::Memo::Entry& entry : activeCrossingTests->tested) {
+        if (entry.key == key) {
+            return entry.crosses;
+        }
+    }
+    const bool crosses = ring.isSelfIntersecting();
+    activeCrossingTests->tested.push_back({std::move(key), crosses});
+    return crosses;
+}
+
+} // namespace
+
+CrossingTestScope::CrossingTestScope()
+{
+    if (activeCrossingTests == nullptr) {
+        m_memo = std::make_unique<Memo>();
+        activeCrossingTests = m_memo.get();
+    }
+}
+
+CrossingTestScope::~CrossingTestScope()
+{
+    if (m_memo != nullptr) {
+        activeCrossingTests = nullptr;
+    }
+}
+
 std::unique_ptr<KalGeRing> combineIntoRing(const KalGeCompCurve2d* startEndcap, const KalGeCompCurve2d* endEndcap,
                                            const KalGeCompCurve2d* faceA, const KalGeCompCurve2d* faceB, bool transform,
                                            const ZyGeMatrix3d& matrix, KalGeProfile* selfIntersectionProfile,
@@ -275,7 +344,7 @@ std::unique_ptr<KalGeRing> combineIntoRing(const KalGeCompCurve2d* startEndcap, 
     // override loops, or to report the crossing to a caller that asks for it.
     const bool overridden = KalWallModifierUtils::isCompCurveHasWcoSegment(ring.get());
     const bool tested = overridden || selfIntersectionProfile != nullptr;
-    const bool crosses = tested && ring->isSelfIntersecting();
+    const bool crosses = tested && crossesItself(*ring);
     if (crosses) {
         if (overridden) {
             // An override may loop; what cannot be resolved keeps the ring as it was built.

@@ -146,6 +146,21 @@ std::unique_ptr<KalGeProfile> markedCopy(const KalGeProfile& outline, std::int32
 // The distance from the first point of the polyline to its last; 0 without segments.
 double calcModifierLength(const KalGeCompCurve2d& polyline);
 
+// While the outermost scope lives, the crossing test of combineIntoRing is made once for each ring of straight
+// segments: a ring equal to one tested, point for point and under the same tolerances, gets the same answer.
+// A wall's plan is built at the cut and again below it from the same faces.
+class CrossingTestScope {
+public:
+    CrossingTestScope();
+    ~CrossingTestScope();
+    CrossingTestScope(const CrossingTestScope&) = delete;
+    CrossingTestScope& operator=(const CrossingTestScope&) = delete;
+    struct Memo;
+
+private:
+    std::unique_ptr<Memo> m_memo;
+};
+
 // The closed outline of a component from its two endcap polylines and its two faces: the start cap backward,
 // face A, the end cap, face B backward, collapsed faces left out, tiny segments dropped. Null unless all four
 // exist. The ring runs counter-clockwise; a crossing ring holding override segments loses its loops, another

@@ -335,6 +335,31 @@ TEST(KalWallPlanProfiles, HandsBackTheCrossingTestOfTheRingAsReturned)
     EXPECT_FALSE(untested.has_value());
 }
 
+// Inside a scope that keeps the answers, rings that differ in one end of one face still get their own answer,
+// and a crossing ring tested again is reported again.
+TEST(KalWallPlanProfiles, KeptCrossingAnswersServeOnlyTheSameRing)
+{
+    const KalGePolyline2d startCap = line({0, -3}, {0, 3}, 1000);
+    const KalGePolyline2d endCap = line({100, -3}, {100, 3}, 1100);
+    const KalGePolyline2d right = line({0, -3}, {100, -3}, 1200);
+    // Its end above the left face's makes a bow tie with the end cap.
+    const KalGePolyline2d rightUp = line({0, -3}, {100, 4}, 1200);
+    const KalGePolyline2d left = line({0, 3}, {100, 3}, 1300);
+    const KalGePolyline2d endUp = line({100, 4}, {100, 3}, 1100);
+    const Plan::CrossingTestScope scope;
+    for (int round = 0; round < 2; ++round) {
+        for (const bool crossing : {false, true}) {
+            KalGeProfile crossings;
+            const auto ring =
+                Plan::combineIntoRing(&startCap, crossing ? &endUp : &endCap, crossing ? &rightUp : &right, &left,
+                                      false, ZyGeMatrix3d(), &crossings);
+            ASSERT_NE(ring, nullptr);
+            ASSERT_EQ(ring->isSelfIntersecting(), crossing);
+            EXPECT_EQ(crossings.count(), crossing ? 1 : 0) << round;
+        }
+    }
+}
+
 TEST(KalWallPlanProfiles, RemovesTinySegmentsAndBridgesTheGap)
 {
     KalGeRing ring;
