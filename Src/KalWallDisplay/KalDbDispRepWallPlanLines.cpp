@@ -129,10 +129,17 @@ double distanceToLine(const ZyGePoint2d& point, const KalGeSegment2d& line)
 // profile's edges lie on it, each piece has both ends and its middle within a quarter of the tolerance of one
 // such edge, so that all of it lies that close. A piece of the segment moved by less than the rest of the
 // tolerance is then hidden wherever drawVisibleSegments cuts it.
-bool liesOnShownEdges(const KalGeSegment2d& segment, const KalGeProfile* hiding)
+// The rings of the hiding profile, each with its extent as upper-left and lower-right corner.
+struct HidingRing {
+    const KalGeRing* ring;
+    ZyGePoint2d upperLeft;
+    ZyGePoint2d lowerRight;
+};
+
+bool liesOnShownEdges(const KalGeSegment2d& segment, const std::vector<HidingRing>& hiding)
 {
     const ZyGeCurve2d* curve = segment.curvePtr();
-    if (curve == nullptr || !segment.isLine() || hiding == nullptr)
+    if (curve == nullptr || !segment.isLine())
         return false;
     const double near = ZyGeContext::gTol.equalPoint() / 4.0;
     const ZyGePoint2d start = segment.startPoint();
@@ -145,15 +152,12 @@ bool liesOnShownEdges(const KalGeSegment2d& segment, const KalGeProfile* hiding)
     ZyGePoint2d lowerRight;
     segment.extent(upperLeft, lowerRight);
     std::vector<const KalGeSegment2d*> edges;
-    for (const auto& ring : hiding->rings()) {
-        ZyGePoint2d minimum;
-        ZyGePoint2d maximum;
-        ring->extent(minimum, maximum);
-        if (!boxesOverlap(upperLeft, lowerRight, ZyGePoint2d(minimum.x, maximum.y), ZyGePoint2d(maximum.x, minimum.y),
-                          near))
+    for (const HidingRing& hidingRing : hiding) {
+        if (!boxesOverlap(upperLeft, lowerRight, hidingRing.upperLeft, hidingRing.lowerRight, near))
             continue;
-        for (int index = 0; index < ring->count(); ++index) {
-            const KalGeSegment2d* other = ring->segmentAt(index);
+        const KalGeRing& ring = *hidingRing.ring;
+        for (int index = 0; index < ring.count(); ++index) {
+            const KalGeSegment2d* other = ring.segmentAt(index);
             if (other == nullptr)
                 continue;
             ZyGePoint2d otherUpperLeft;
@@ -193,8 +197,15 @@ bool liesOnShownEdges(const KalGeSegment2d& segment, const KalGeProfile* hiding)
 // shown edges of the hiding profile.
 bool ownPlanHidden(const KalWallPlanSection& own, const KalGeProfile* hiding)
 {
-    if (own.componentPlineCount() > 0)
+    if (own.componentPlineCount() > 0 || hiding == nullptr)
         return false;
+    std::vector<HidingRing> rings;
+    for (const auto& ring : hiding->rings()) {
+        ZyGePoint2d minimum;
+        ZyGePoint2d maximum;
+        ring->extent(minimum, maximum);
+        rings.push_back({ring, ZyGePoint2d(minimum.x, maximum.y), ZyGePoint2d(maximum.x, minimum.y)});
+    }
     for (int profileIndex = 0; profileIndex < own.componentProfileCount(); ++profileIndex) {
         int component = 0;
         const KalGeProfile* profile = own.getProfileAt(profileIndex, component);
@@ -207,7 +218,7 @@ bool ownPlanHidden(const KalWallPlanSection& own, const KalGeProfile* hiding)
                     return false;
                 // The modifier and override kinds are drawn from the graph whether shown or not.
                 if ((segment->isVisible() || isModifierOrOverrideKind(kindOf(markerOf(*segment)))) &&
-                    !liesOnShownEdges(*segment, hiding))
+                    !liesOnShownEdges(*segment, rings))
                     return false;
             }
         }
