@@ -22,7 +22,9 @@
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalTol.h"
 
+#include "ZyGeCircArc2d.h"
 #include "ZyGeContext.h"
+#include "ZyGeLine2d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,22 +218,62 @@ std::vector<ZyGePoint2d> stepBackCorners(const KalWallSectionComp& face, const K
 // do not end at one point, or when that point does not lie beyond the line between the cuts, between the
 // component's faces; a corner on that line, as where the two halves of a wall split at a T end, changes
 // nothing.
+// The tangent of the outline at the point, where the point lies on one of its arcs.
+std::optional<ZyGeLine2d> arcTangentAt(const KalGePolyline2d& outline, const ZyGePoint2d& point)
+{
+    for (int index = 0; index < outline.count(); ++index) {
+        const ZyGeCurve2d* curve = outline.segmentAt(index)->curvePtr();
+        if (curve == nullptr || !curve->isKindOf(ZyGe::kCircArc2d) || !curve->isOn(point)) {
+            continue;
+        }
+        ZyGeLine2d tangent;
+        if (static_cast<const ZyGeCircArc2d*>(curve)->tangent(point, tangent)) {
+            return tangent;
+        }
+    }
+    return std::nullopt;
+}
+
+// Where the tangents of a stronger face's arc at a face's cut and at the face's corner cross, when that
+// point lies beyond the chord between them: a closing edge along the chord would leave the sliver between
+// chord and arc to neither wall, while through that point the priority cut trims the component to the arc.
+std::optional<ZyGePoint2d> beyondArc(const StoppingFace& reached, const ZyGePoint2d& cut, const ZyGePoint2d& corner,
+                                     const ZyGeVector2d& forward)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const std::optional<ZyGeLine2d> atCut = arcTangentAt(*reached.outline, cut);
+    const std::optional<ZyGeLine2d> atCorner = arcTangentAt(*reached.outline, corner);
+    ZyGePoint2d crossing;
+    if (!atCut.has_value() || !atCorner.has_value() || cut.isEqualTo(corner) ||
+        !atCut->intersectWith(*atCorner, crossing)) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d chord = corner - cut;
+    const ZyGeVector2d out = crossing - cut;
+    const double beyond = (chord.x * out.y - chord.y * out.x) / chord.length();
+    const double forwardSide = chord.x * forward.y - chord.y * forward.x;
+    if (std::fabs(beyond) <= tolerance || beyond * forwardSide <= 0.0 || std::fabs(beyond) > chord.length()) {
+        return std::nullopt;
+    }
+    return crossing;
+}
+
 // Where a face that reaches a stronger face ends: where it runs on to, or its body's end.
 ZyGePoint2d cutOf(const KalWallSectionComp& face, bool atStart, const Outcome& outcome)
 {
     return outcome.runOn.has_value() ? outcome.runOn->point : bodyEndPoint(*face.polyline(), atStart);
 }
 
-std::optional<ZyGePoint2d> cornerAheadOf(const KalWallSectionComp& face, const KalWallSectionComp& twin, bool atStart,
-                                         const StoppingFace& faceReached, const StoppingFace& twinReached,
-                                         const ZyGePoint2d& faceCut, const ZyGePoint2d& twinCut)
+std::vector<ZyGePoint2d> cornerAheadOf(const KalWallSectionComp& face, const KalWallSectionComp& twin, bool atStart,
+                                       const StoppingFace& faceReached, const StoppingFace& twinReached,
+                                       const ZyGePoint2d& faceCut, const ZyGePoint2d& twinCut)
 {
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const KalGePolyline2d* own = face.polyline();
     const KalGePolyline2d* other = twin.polyline();
     if (&faceReached == &twinReached || !faceReached.end.isEqualTo(twinReached.end) || own == nullptr ||
         other == nullptr || own->isEmpty() || other->isEmpty()) {
-        return std::nullopt;
+        return {};
     }
     const ZyGePoint2d corner = faceReached.end;
     const ZyGePoint2d ownEnd = bodyEndPoint(*own, atStart);
@@ -242,7 +284,7 @@ std::optional<ZyGePoint2d> cornerAheadOf(const KalWallSectionComp& face, const K
         atStart ? extendor.startPoint() - extendor.endPoint() : extendor.endPoint() - extendor.startPoint();
     const ZyGeVector2d cutLine = twinCut - faceCut;
     if (forward.length() <= tolerance || cutLine.length() <= tolerance) {
-        return std::nullopt;
+        return {};
     }
     forward.normalize();
     const auto side = [&](const ZyGePoint2d& from, const ZyGeVector2d& direction) {
@@ -256,9 +298,18 @@ std::optional<ZyGePoint2d> cornerAheadOf(const KalWallSectionComp& face, const K
     const bool between = side(ownEnd, forward) * side(twinEnd, forward) < 0.0 &&
                          std::fabs(side(ownEnd, forward)) > tolerance && std::fabs(side(twinEnd, forward)) > tolerance;
     if (!ahead || !between) {
-        return std::nullopt;
+        return {};
     }
-    return corner;
+    // Where the faces reached are arcs, the edge runs round them beyond their chords.
+    std::vector<ZyGePoint2d> corners;
+    if (const auto beyond = beyondArc(faceReached, faceCut, corner, forward)) {
+        corners.push_back(*beyond);
+    }
+    corners.push_back(corner);
+    if (const auto beyond = beyondArc(twinReached, twinCut, corner, forward)) {
+        corners.push_back(*beyond);
+    }
+    return corners;
 }
 
 } // namespace
@@ -337,11 +388,9 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         const StoppingFace* reached = outcomes[index].reachedFace();
         const StoppingFace* twinReached = twinOutcome != nullptr ? twinOutcome->reachedFace() : nullptr;
         if (reached != nullptr && twinReached != nullptr && entry.face->twin != nullptr) {
-            if (const auto corner = cornerAheadOf(*entry.face, *entry.face->twin, entry.atStart, *reached, *twinReached,
-                                                  cutOf(*entry.face, entry.atStart, outcomes[index]),
-                                                  cutOf(*entry.face->twin, entry.atStart, *twinOutcome))) {
-                corners[index] = {*corner};
-            }
+            corners[index] = cornerAheadOf(*entry.face, *entry.face->twin, entry.atStart, *reached, *twinReached,
+                                           cutOf(*entry.face, entry.atStart, outcomes[index]),
+                                           cutOf(*entry.face->twin, entry.atStart, *twinOutcome));
         }
         if (!outcomes[index].runOn.has_value()) {
             continue;

@@ -8,6 +8,8 @@
 #include "Moldex/Body.h"
 #include "Moldex/HostConversions.h"
 
+#include "ZyGeCircArc3d.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -189,4 +191,32 @@ TEST(KalLayeredTee, AStudRunningIntoTheInsideCornerNearlyAlongOneWallFillsThePla
         strip *= bodiesInWorld(cleanup, stem)[1];
         EXPECT_NEAR(strip.volume(), 25.0 * 12.5 * kHeight, 1e-2);
     }
+}
+
+TEST(KalLayeredTee, AStudMeetingACurvedCavityWallFollowsTheBlocksArc)
+{
+    // A curved cavity wall bows out to the south, its baseline the plaster's inside face on a circle of radius
+    // 2175 about (1500, 1575); a partition leaves its middle northwards. The T splits the curved wall there,
+    // and the stud's faces run on through the plaster to the block halves' arcs. Closed along the chords from
+    // each face's cut to where the halves meet, the stud left a sliver of 2 between chord and arc on either
+    // side to neither wall, over the whole height; it now reaches the arcs.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+    const ZyDbObjectId partition = cleanup.layeredStyle(kStudLayers);
+    const ZyDbObjectId curved = cleanup.wall(cavity, {0, 0, 0}, {3000, 0, 0}, 0.0, 2700.0, [](KalDbWall& wall) {
+        const ZyGeCircArc3d arc(ZyGePoint3d(0, 0, 0), ZyGePoint3d(1500, -600, 0), ZyGePoint3d(3000, 0, 0));
+        EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
+    });
+    const ZyDbObjectId stem = cleanup.wall(partition, {1500, -600, 0}, {1500, 2000, 0}, 0.0, 2700.0);
+    cleanup.cleanup();
+
+    // The curved wall's ring sector, and the partition's strip from the baseline's arc to its far end.
+    constexpr double kRadius = 2175.0;
+    const double halfSweep = std::asin(1500.0 / kRadius);
+    const double ring = halfSweep * ((kRadius + 315.0) * (kRadius + 315.0) - kRadius * kRadius);
+    const double underArc =
+        50.0 * std::sqrt(kRadius * kRadius - 50.0 * 50.0) + kRadius * kRadius * std::asin(50.0 / kRadius);
+    const double strip = 100.0 * (2000.0 - 1575.0) + underArc;
+    EXPECT_NEAR(cleanup.unitedArea({curved, stem}), ring + strip, 1e-3);
+    EXPECT_NEAR(cleanup.planArea(curved) + cleanup.planArea(stem), ring + strip, 1e-3);
 }
