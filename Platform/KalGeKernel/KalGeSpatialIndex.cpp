@@ -3,6 +3,7 @@
 #include <boost/iterator/function_output_iterator.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace KalGeKernel {
@@ -163,8 +164,24 @@ void VertexSet::consider(int vertex, Vec2 p, Nearest& nearest) const
         nearest = {vertex, apart};
 }
 
+namespace {
+
+// Below this many points a batch looks at every vertex made so far instead of sorting the points by x.
+constexpr std::size_t kSortedBatchThreshold = 64;
+
+bool allFinite(const Vector<Vec2>& points)
+{
+    return std::all_of(points.begin(), points.end(), [](Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+}
+
+} // namespace
+
 void VertexSet::addBatch(const Vector<Vec2>& points, Vector<int>& vertexOf)
 {
+    if (points.size() < kSortedBatchThreshold && allFinite(points)) {
+        addSmallBatch(points, vertexOf);
+        return;
+    }
     vertexOf.assign(points.size(), -1);
     Vector<int> founded(points.size(), -1);
     // The points sorted by x; a point's neighbours within tolerance lie next to it in that order.
@@ -205,6 +222,34 @@ void VertexSet::addBatch(const Vector<Vec2>& points, Vector<int>& vertexOf)
         }
         vertexOf[i] = size();
         founded[i] = size();
+        mPoints.push_back(p);
+    }
+    mBatchVertexCount = size();
+}
+
+void VertexSet::addSmallBatch(const Vector<Vec2>& points, Vector<int>& vertexOf)
+{
+    vertexOf.assign(points.size(), -1);
+    // The vertices are those the sorted search finds: among the vertices founded by earlier points of the batch
+    // within the tolerance in x, the nearest within the tolerance, the lower one of equals.
+    const int first = size();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 p = points[i];
+        if (i > 0 && p == points[i - 1]) {
+            vertexOf[i] = vertexOf[i - 1];
+            continue;
+        }
+        Nearest nearest;
+        for (int vertex = first; vertex < size(); ++vertex) {
+            const double x = mPoints[static_cast<std::size_t>(vertex)].x;
+            if ((x <= p.x ? p.x - x : x - p.x) <= mTolerance)
+                consider(vertex, p, nearest);
+        }
+        if (nearest.vertex >= 0) {
+            vertexOf[i] = nearest.vertex;
+            continue;
+        }
+        vertexOf[i] = size();
         mPoints.push_back(p);
     }
     mBatchVertexCount = size();

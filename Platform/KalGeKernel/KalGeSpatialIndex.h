@@ -89,6 +89,7 @@ private:
         double squaredDistance = 0.0;
     };
     void consider(int vertex, Vec2 p, Nearest& nearest) const;
+    void addSmallBatch(const Vector<Vec2>& points, Vector<int>& vertexOf);
 
     double mTolerance;
     Vector<Vec2> mPoints;
