@@ -204,6 +204,44 @@ bool extensionsMeetBeyondReach(const MitreReach& limit, const KalGePolyline2d& m
     return met.has_value() && limit.tooFar(*met);
 }
 
+// Drops the crossings on a face's turned extension that lie past its twin's end: the turned extension runs
+// across the component's end, and beyond the twin it would take the face across the twin, so that the
+// component's outline crosses itself.
+void dropCutsPastTwin(const KalGePolyline2d& turned, bool atStart, const KalGePolyline2d* twin,
+                      ZyGePoint2dArray& points, std::vector<KalGeCompCurve2d::Position>& turnedPositions,
+                      std::vector<KalGeCompCurve2d::Position>& otherPositions)
+{
+    if (twin == nullptr || twin->isEmpty() || turned.count() < 2 ||
+        turnedPositions.size() != static_cast<std::size_t>(points.length()) ||
+        otherPositions.size() != turnedPositions.size()) {
+        return;
+    }
+    const ZyGePoint2d base = atStart ? turned.firstSegment()->endPoint() : turned.lastSegment()->startPoint();
+    const ZyGePoint2d twinBase = atStart ? twin->firstSegment()->endPoint() : twin->lastSegment()->startPoint();
+    const ZyGeVector2d across = twinBase - base;
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (across.length() <= tolerance) {
+        return;
+    }
+    ZyGePoint2dArray kept;
+    std::vector<KalGeCompCurve2d::Position> turnedKept;
+    std::vector<KalGeCompCurve2d::Position> otherKept;
+    for (int index = 0; index < points.length(); ++index) {
+        const auto position = static_cast<std::size_t>(index);
+        const ZyGeVector2d out = points[index] - base;
+        if (onExtension(turned, atStart, turnedPositions[position]) && out.dotProduct(across) > 0.0 &&
+            out.length() > across.length() + tolerance) {
+            continue;
+        }
+        kept.append(points[index]);
+        turnedKept.push_back(turnedPositions[position]);
+        otherKept.push_back(otherPositions[position]);
+    }
+    points = kept;
+    turnedPositions = std::move(turnedKept);
+    otherPositions = std::move(otherKept);
+}
+
 // The joint where the face ends, and the longer of the two faces' extensions there as they are built.
 MitreReach mitreReachOf(const KalWallSectionComp& mine, bool atStart, const KalWallSectionComp& theirs,
                         bool otherIsStart)
@@ -626,6 +664,16 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
             dropCutsBeyondReach(limit, mine, atStart, theirs, otherIsStart, points, myPositions, theirPositions)) {
             metBeyondFarEnd = true;
             metBeyondReach = true;
+            return false;
+        }
+        if (met && rotatedMine) {
+            dropCutsPastTwin(mine, atStart, twin != nullptr ? twin->polyline() : nullptr, points, myPositions,
+                             theirPositions);
+        } else if (met && rotatedTheirs) {
+            dropCutsPastTwin(theirs, otherIsStart, other.twin != nullptr ? other.twin->polyline() : nullptr, points,
+                             theirPositions, myPositions);
+        }
+        if (points.isEmpty()) {
             return false;
         }
         return met && setCleanupSolution(other, atStart, otherIsStart, points, myPositions, theirPositions, bottom, top,

@@ -1005,6 +1005,21 @@ TEST(EditingTrial, TwoCavityWallsInAVeryAcuteLHaveSimpleLayers)
     EXPECT_EQ(ringFaultsOf(copy), std::vector<std::string>()) << "in the reopened copy";
 }
 
+TEST(EditingTrial, AFaceTurnedAcrossItsLayersEndStopsAtTheOtherFace)
+{
+    // Three cavity walls meet at (3000, 2000): two run on in one line with their layers on opposite sides, the
+    // third comes in between them. Where a face of its block finds the other walls' block only by turning its
+    // extension across the wall's end, that cut must not lie past the block's other face, or the block's outline
+    // runs back across itself.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    EditingTrial trial(EditingTrial::Empty{});
+    trial.addWall({3000, 2000, 0}, {2000, 0, 0}, trial.styles().exterior);
+    trial.addWall({2000, 3000, 0}, {3000, 2000, 0}, trial.styles().exterior);
+    trial.addWall({3000, 2000, 0}, {4000, 4000, 0}, trial.styles().exterior);
+    expectSoundAndAsReopened(trial);
+    EXPECT_EQ(ringFaultsOf(trial.database()), std::vector<std::string>());
+}
+
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
 {
     ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
