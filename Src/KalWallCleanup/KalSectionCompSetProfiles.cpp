@@ -66,12 +66,14 @@ void markAsPartnerEdges(KalGeRing& ring)
 
 namespace {
 
-// The outlines of a set's end for any priority: each component's, in the order of its first face, with what it
-// adds to the count of revised components; the faces' own count comes first.
+// The outlines of a set's end: each component's, in the order of its first face, with what it adds to the count
+// of revised components; the faces' own count comes first. Only the components that a request asked for are
+// made; a later request that asks for more makes them all again.
 struct CutOutlines {
     struct Component {
         std::unique_ptr<KalGeRing> ring; // null where the outline could not be closed
         int priority = 0;
+        bool made = false;
         bool revised = false;
     };
     int facesRevised = 0;
@@ -88,6 +90,14 @@ struct KeptCutOutlines {
     double elevation = 0.0;
     CutOutlines outlines;
 };
+
+// Whether every outline above the priority has been made.
+bool holdsOutlinesAbove(const CutOutlines& outlines, int priority)
+{
+    return std::all_of(
+        outlines.components.begin(), outlines.components.end(),
+        [&](const CutOutlines::Component& component) { return component.made || component.priority >= priority; });
+}
 
 // Hands the outlines above the priority to the list, as a fresh request would.
 void handOut(const CutOutlines& outlines, int priority, KalPlanProfileList& profiles, int& revisedCount)
@@ -176,7 +186,7 @@ void KalSectionCompSet::getCutProfilesAt(KalPlanProfileList& profiles, bool atSt
                 if (entry.atStart == atStart && sameMatrix(entry.graphToWall, graphToWall) &&
                     entry.pointTolerance == ZyGeContext::gTol.equalPoint() &&
                     entry.vectorTolerance == ZyGeContext::gTol.equalVector() &&
-                    entry.graphChanges == graph->changeCount() &&
+                    entry.graphChanges == graph->changeCount() && holdsOutlinesAbove(entry.outlines, priority) &&
                     (entry.elevation == elevation || graph->sameHeightRangesAt(entry.elevation, elevation))) {
                     handOut(entry.outlines, priority, profiles, revisedCount);
                     return;
@@ -226,10 +236,10 @@ void KalSectionCompSet::getCutProfilesAt(KalPlanProfileList& profiles, bool atSt
         handled.push_back(component.styleComponentIndex);
         CutOutlines::Component& made = outlines.components.emplace_back();
         made.priority = component.displayOrderPriority(atStart);
-        // Kept outlines hold every component, so that they answer a request for more as well.
-        if (!keep && made.priority >= priority) {
+        if (made.priority >= priority) {
             continue;
         }
+        made.made = true;
         const int twin = faces.twin(face);
         bool startCrossed = false;
         bool endCrossed = false;

@@ -9,6 +9,7 @@
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
+#include "KalWallPlan/KalWallPlanProfiles.h"
 
 #include "Moldex/Body.h"
 #include "Profiles/KalGePolyline2d.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 TEST(KalWallGraph, AFreeWallIsOneSectionBetweenTwoJoints)
@@ -132,6 +134,48 @@ TEST(KalWallGraph, KeptNeighbourOutlinesServeOnlyHeightsWhereTheCleanupsAgree)
     EXPECT_GT(graph.changeCount(), changes);
     const std::unique_ptr<KalWallPlanSection> alone = cleanup.plan(bar, 30.0);
     EXPECT_NEAR(cleanup.area(*alone), 200.0 * 6.0, 1e-6);
+}
+
+TEST(KalWallGraph, KeptNeighbourOutlinesMadeForAFewComponentsAreMadeAgainForMore)
+{
+    // The layered L's second wall hands its end's outlines to the first: a request above the finishes' priority
+    // makes only the core's, and a later one for every component, while the first is kept, gets all three,
+    // as it would without the first.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId layered = cleanup.layeredStyle({{-2.0, 4.0, 100}, {2.0, 1.0, 500}, {-2.0, -1.0, 500}});
+    cleanup.wall(layered, {0, 0, 0}, {100, 0, 0});
+    const ZyDbObjectId second = cleanup.wall(layered, {100, 0, 0}, {100, 80, 0});
+    cleanup.cleanup();
+    std::vector<KalWallSection*> sections;
+    cleanup.graph().getWallSections(*cleanup.scene().read<KalDbWall>(second).object(), sections);
+    ASSERT_EQ(sections.size(), 1U);
+    const KalSectionCompSet* set = sections.front()->componentSetAt(KalCleanupScene::kCutElevation);
+    ASSERT_NE(set, nullptr);
+    const ZyGeMatrix3d toWall;
+    const auto request = [&](int cutoff, std::vector<double>& areas) {
+        KalPlanProfileList profiles;
+        int revised = -1;
+        set->getCutProfilesAt(profiles, true, cutoff, KalCleanupScene::kCutElevation, toWall, revised);
+        areas.clear();
+        for (const auto& profile : profiles.profiles) {
+            areas.push_back(profile->area());
+        }
+        return revised;
+    };
+    std::vector<double> cores;
+    std::vector<double> all;
+    EXPECT_EQ(request(101, cores), 0);
+    EXPECT_EQ(request(std::numeric_limits<int>::max(), all), 0);
+    ASSERT_EQ(cores.size(), 1U);
+    ASSERT_EQ(all.size(), 3U);
+    const KalSectionCompSet::CutProfilesScope kept;
+    std::vector<double> found;
+    EXPECT_EQ(request(101, found), 0);
+    EXPECT_EQ(found, cores);
+    EXPECT_EQ(request(std::numeric_limits<int>::max(), found), 0);
+    EXPECT_EQ(found, all);
+    EXPECT_EQ(request(101, found), 0);
+    EXPECT_EQ(found, cores);
 }
 
 TEST(KalWallGraph, KeptClippedFacesHoldOnlyWhileTheGraphIsUnchanged)
