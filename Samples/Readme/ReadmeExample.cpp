@@ -34,7 +34,9 @@ void example()
 // The walls and doors in the drawing's model space, and whether each door is listed by a wall as its opening.
 struct Contents {
     std::size_t walls = 0;
+    std::size_t wallsAsTold = 0; // 150 wide and 2700 high
     std::size_t doors = 0;
+    std::size_t doorsAsTold = 0; // 900 wide and 2100 high
     std::size_t doorsInWalls = 0;
 };
 
@@ -45,11 +47,16 @@ Contents contentsOf(const std::filesystem::path& file)
     ZyDbObjectPointer<ZyDbBlockTableRecord> space(drawing.modelSpaceId(), ZyDb::kForRead);
     Contents contents;
     for (const ZyDbObjectId id : space->entityIds()) {
-        contents.doors += id.objectClass() == KalDbDoor::desc() ? 1 : 0;
+        if (id.objectClass() == KalDbDoor::desc()) {
+            ++contents.doors;
+            ZyDbObjectPointer<KalDbDoor> door(id, ZyDb::kForRead);
+            contents.doorsAsTold += door->width() == 900.0 && door->height() == 2100.0 ? 1 : 0;
+        }
         if (id.objectClass() != KalDbWall::desc())
             continue;
         ++contents.walls;
         ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
+        contents.wallsAsTold += wall->width() == 150.0 && wall->baseHeight() == 2700.0 ? 1 : 0;
         std::vector<ZyDbObjectId> openings;
         wall->getOpeningsFor(openings, true);
         for (const ZyDbObjectId opening : openings)
@@ -75,11 +82,13 @@ int main(int argc, char** argv)
         check(zyrxDynamicLinker()->loadModule(programs / L"KalQuintor.mvk"));
         example();
         const Contents contents = contentsOf("walls.pmf");
-        if (contents.walls != 2 || contents.doors != 1 || contents.doorsInWalls != 1) {
-            std::fprintf(stderr,
-                         "readme-example: the saved drawing holds %zu walls and %zu doors, %zu in walls, not two walls "
-                         "and a door in one\n",
-                         contents.walls, contents.doors, contents.doorsInWalls);
+        if (contents.walls != 2 || contents.wallsAsTold != 2 || contents.doors != 1 || contents.doorsAsTold != 1 ||
+            contents.doorsInWalls != 1) {
+            std::fprintf(
+                stderr,
+                "readme-example: the saved drawing holds %zu walls, %zu of them 150 wide and 2700 high, and "
+                "%zu doors, %zu of them 900 by 2100, %zu in walls, not two such walls and such a door in one\n",
+                contents.walls, contents.wallsAsTold, contents.doors, contents.doorsAsTold, contents.doorsInWalls);
             return 1;
         }
     } catch (const std::exception& failure) {
