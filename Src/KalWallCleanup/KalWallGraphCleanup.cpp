@@ -376,3 +376,31 @@ void KalWallSystemGraph::updateWallForOpeningCleanup(KalDbWall& wall, const KalD
     updateWallInGraph(wall, style);
     m_openingCleanupUpdate = false;
 }
+
+void KalWallSystemGraph::rebuildWallsWithOpeningsInJointsAfterRead()
+{
+    // A drawing read afresh cleans its joints once without recording which walls gave way for their openings,
+    // so such a wall gave way over its whole height. Each is built again with its sets broken at the heights of
+    // its openings, as a wall that closes in the session is, so that the wall over an opening stays.
+    std::vector<ZyDbObjectId> ids;
+    for (const auto& section : m_sections) {
+        if (section->referencePath.empty() && section->hasOpeningsInJoint()) {
+            appendOnce(ids, section->wallId);
+        }
+    }
+    for (const ZyDbObjectId id : ids) {
+        const ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
+        if (wall.openStatus() != Hosk::eOk || wall->wallImp()->wallSystemGraph() != this) {
+            continue;
+        }
+        const ZyDbObjectPointer<KalDbWallStyle> style(wall->wallImp()->styleId(), ZyDb::kForRead);
+        if (style.openStatus() != Hosk::eOk) {
+            continue;
+        }
+        m_openingCleanupUpdate = true;
+        static_cast<void>(removeWallFromGraph(*wall.object(), false));
+        addWallToGraph(*wall.object(), *style.object());
+        cleanupDirtyJoints(false, false);
+        m_openingCleanupUpdate = false;
+    }
+}

@@ -113,6 +113,9 @@ public:
     // Rebuilds a wall that gave way at a joint for its openings, with the graph marked as doing so for the
     // while; a wall without such openings is left alone.
     void updateWallForOpeningCleanup(KalDbWall& wall, const KalDbWallStyle& style);
+    // After a drawing is read: builds again every wall of the drawing whose openings reach into a joint, with
+    // its sets broken at the openings' heights.
+    void rebuildWallsWithOpeningsInJointsAfterRead();
     bool openingCleanupUpdate() const { return m_openingCleanupUpdate; }
     // Makes the walls of the list that are joined end to end in chains (joints of two) all run the same way,
     // walking from each free end and reversing every wall that runs against the walk.

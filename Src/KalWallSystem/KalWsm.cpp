@@ -266,6 +266,7 @@ void KalWsm::updateWallInWsm(KalDbWall* wall)
     const KalGeTolOverride tolerance(m_database);
     if (oldGraph == newGraph) {
         newGraph->updateWallInGraph(*wall, *style.style());
+        newGraph->updateWallForOpeningCleanup(*wall, *style.style());
         return;
     }
     {
@@ -276,6 +277,7 @@ void KalWsm::updateWallInWsm(KalDbWall* wall)
     wall->setWallSystemGraph(newGraph);
     newGraph->addWallToGraph(*wall, *style.style());
     newGraph->cleanupDirtyJoints(true, true);
+    newGraph->updateWallForOpeningCleanup(*wall, *style.style());
 }
 
 void KalWsm::removeWallFromWsm(KalDbWall* wall, bool notify)

@@ -208,6 +208,9 @@ void KalWsm::cleanupAfterPmfOpen(ZyDbDatabase* database, const std::vector<ZyDbD
         cleanupIndividualDatabase(manager, reference, true, crossAdded, noDependentMessages);
     }
     manager->cleanupAllGraphJoints(false);
+    for (int index = 0; index < manager->graphCount(); ++index) {
+        manager->graphAt(index)->rebuildWallsWithOpeningsInJointsAfterRead();
+    }
 }
 
 void KalWsm::cleanupIndividualDatabase(KalWsm* host, ZyDbDatabase* database, bool isReference, bool& crossAdded,

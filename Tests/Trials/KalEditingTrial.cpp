@@ -1020,6 +1020,76 @@ TEST(EditingTrial, AFaceTurnedAcrossItsLayersEndStopsAtTheOtherFace)
     EXPECT_EQ(ringFaultsOf(trial.database()), std::vector<std::string>());
 }
 
+// The area of a wall's plan cut at the given height, and whether any of its components builds a body.
+struct WallAbove {
+    double planArea = 0.0;
+    bool anyBody = false;
+};
+
+WallAbove wallAt(ZyDbDatabase& database, std::uint64_t handle, double cut)
+{
+    WallAbove found;
+    for (const ZyDbObjectId id : liveOf(database, KalDbWall::desc())) {
+        if (id.handle().value() != handle)
+            continue;
+        ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
+        KalWallPlanSection section;
+        KalWallPlanSwitches planSwitches;
+        planSwitches.displayEndcaps = true;
+        if (wall->getWallPlanView(section, cut, cut, planSwitches, nullptr) == Hosk::eOk) {
+            for (int index = 0; index < section.componentProfileCount(); ++index) {
+                int component = -1;
+                if (const KalGeProfile* profile = section.getProfileAt(index, component))
+                    found.planArea += profile->area();
+            }
+        }
+        KalWallBodySwitches bodySwitches;
+        bodySwitches.cutOpenings = true;
+        std::vector<std::unique_ptr<Moldex::Body>> bodies;
+        if (wall->getComponentBodies(bodies, bodySwitches) == Hosk::eOk)
+            for (const auto& body : bodies)
+                found.anyBody = found.anyBody || body != nullptr;
+    }
+    return found;
+}
+
+TEST(EditingTrial, AWallThatGivesWayForItsDoorAtBothEndsKeepsTheWallOverTheDoorAsInTheReopenedDrawing)
+{
+    // A cavity wall 1000 long has a door from 100 to 900 along it, and two slanted cavity walls run through its
+    // ends, so that the door reaches into both joints: below the door's head the wall gives way at both and
+    // lies wholly inside its neighbours. Above the head it meets them as any wall does and stays, whether the
+    // door came before the second neighbour or after it, and after the drawing is read again.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    constexpr double kAboveTheHead = 2500.0;
+    std::vector<double> areas;
+    for (const bool doorFirst : {true, false}) {
+        SCOPED_TRACE(doorFirst ? "the door before the second neighbour" : "the door after both neighbours");
+        EditingTrial trial(EditingTrial::Empty{});
+        trial.addWall({2000, 0, 0}, {-2000, -1000, 0}, trial.styles().exterior);
+        if (!doorFirst)
+            trial.addWall({3000, 0, 0}, {-1000, -1000, 0}, trial.styles().exterior);
+        const ZyDbObjectId wall = trial.addWall({1000, -500, 0}, {0, -500, 0}, trial.styles().exterior);
+        trial.addOpening(wall, 100.0);
+        if (doorFirst)
+            trial.addWall({3000, 0, 0}, {-1000, -1000, 0}, trial.styles().exterior);
+        ASSERT_FALSE(trial.failed());
+        const WallAbove now = wallAt(trial.database(), wall.handle().value(), kAboveTheHead);
+        EXPECT_GT(now.planArea, 0.0);
+        EXPECT_TRUE(now.anyBody);
+        std::vector<std::uint8_t> bytes;
+        ASSERT_EQ(trial.database().writeToBytes(bytes), Hosk::eOk);
+        ZyDbDatabase copy(false);
+        ASSERT_EQ(copy.readFromBytes(bytes, L"editing.pmf"), Hosk::eOk);
+        const WallAbove read = wallAt(copy, wall.handle().value(), kAboveTheHead);
+        EXPECT_NEAR(read.planArea, now.planArea, kAreaTolerance * now.planArea);
+        EXPECT_TRUE(read.anyBody);
+        EXPECT_EQ(planDifferences(soundnessOf(copy).plan, soundnessOf(trial.database()).plan),
+                  std::vector<std::string>());
+        areas.push_back(now.planArea);
+    }
+    EXPECT_NEAR(areas.front(), areas.back(), kAreaTolerance * areas.front());
+}
+
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
 {
     ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
