@@ -213,13 +213,38 @@ void KalSectionCompSet::getCutProfilesAt(KalPlanProfileList& profiles, bool atSt
     clipped.setStartAtJoint(true);
     clipped.setEndAtJoint(true);
     clipped.setMirrored(section->isInsert() && section->isBlkInsertMatrixMirrored());
+    ZyDbObjectId capStyle;
     if (atStart && section->startOfMainWall() && endcapWanted(*this, true, elevation)) {
-        clipped.setStartEndcapStyle(wall->startingEndcapStyleId(style.object()));
+        capStyle = wall->startingEndcapStyleId(style.object());
+        clipped.setStartEndcapStyle(capStyle);
     } else if (!atStart && section->endOfMainWall() && endcapWanted(*this, false, elevation)) {
-        clipped.setEndingEndcapStyle(wall->endingEndcapStyleId(style.object()));
+        capStyle = wall->endingEndcapStyleId(style.object());
+        clipped.setEndingEndcapStyle(capStyle);
+    }
+    // Caps are fitted across all the components together; without one, a component's outline reads only its
+    // own two faces, and the faces of the components not asked for are not clipped.
+    std::vector<bool> wanted(static_cast<std::size_t>(faces.faceCount()), !capStyle.isNull());
+    if (capStyle.isNull()) {
+        std::vector<int> seen;
+        for (int face = 0; face < faces.faceCount(); ++face) {
+            const KalWallSectionComp& component = faces.face(face);
+            if (component.isSingleLine() ||
+                std::find(seen.begin(), seen.end(), component.styleComponentIndex) != seen.end()) {
+                continue;
+            }
+            seen.push_back(component.styleComponentIndex);
+            if (component.displayOrderPriority(atStart) < priority) {
+                wanted[static_cast<std::size_t>(face)] = true;
+                if (const int twin = faces.twin(face); twin >= 0) {
+                    wanted[static_cast<std::size_t>(twin)] = true;
+                }
+            }
+        }
     }
     for (int face = 0; face < faces.faceCount(); ++face) {
-        clipped.setComponentPline(face, faces.clippedPolyline(face, elevation));
+        if (wanted[static_cast<std::size_t>(face)]) {
+            clipped.setComponentPline(face, faces.clippedPolyline(face, elevation));
+        }
         if (bothSolutionsRevised(faces.face(face), elevation)) {
             ++outlines.facesRevised;
         }

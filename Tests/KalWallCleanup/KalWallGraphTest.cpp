@@ -10,6 +10,9 @@
 #include "KalWallCleanup/KalWallSectionComp.h"
 #include "KalWallCustomGeometry/KalWallMergeInfo.h"
 #include "KalWallPlan/KalWallPlanProfiles.h"
+#include "KalWallStyles/KalDbEndcapStyle.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalDictEndcapStyle.h"
 
 #include "Moldex/Body.h"
 #include "Profiles/KalGePolyline2d.h"
@@ -176,6 +179,52 @@ TEST(KalWallGraph, KeptNeighbourOutlinesMadeForAFewComponentsAreMadeAgainForMore
     EXPECT_EQ(found, all);
     EXPECT_EQ(request(101, found), 0);
     EXPECT_EQ(found, cores);
+}
+
+TEST(KalWallGraph, ACutOutlineAtACappedEndIsTheSameWhateverElseIsAskedFor)
+{
+    // A layered wall's free start, where the finishes' long caps (5 deep) set how far every face stops short
+    // of the end. The core, which has no cap of its own, still stops there when it is asked for alone.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId endcaps = KalDictEndcapStyle::getStandardEndcapStyle(cleanup.scene().database());
+    cleanup.scene().edit<KalDbEndcapStyle>(endcaps, [](KalDbEndcapStyle& style) {
+        while (style.numCaps() > 0) {
+            ASSERT_EQ(style.removeCapAt(0), Hosk::eOk);
+        }
+        for (const int component : {1, 2}) {
+            auto cap = std::make_unique<KalGePolyline2d>();
+            ZyGePoint2dArray points;
+            points.append(ZyGePoint2d(0, 0));
+            points.append(ZyGePoint2d(5, 0.5));
+            points.append(ZyGePoint2d(0, 1));
+            ASSERT_EQ(cap->addSegmentsFrom(points), Hosk::eOk);
+            ASSERT_EQ(style.addCap(cap, component), Hosk::eOk);
+        }
+    });
+    const ZyDbObjectId layered = cleanup.layeredStyle({{-2.0, 4.0, 100}, {2.0, 1.0, 500}, {-2.0, -1.0, 500}});
+    cleanup.scene().edit<KalDbWallStyle>(
+        layered, [&](KalDbWallStyle& style) { ASSERT_EQ(style.setDefaultWallEndcapStyle(endcaps), Hosk::eOk); });
+    const ZyDbObjectId wall = cleanup.wall(layered, {0, 0, 0}, {100, 0, 0});
+    cleanup.cleanup();
+    std::vector<KalWallSection*> sections;
+    cleanup.graph().getWallSections(*cleanup.scene().read<KalDbWall>(wall).object(), sections);
+    ASSERT_EQ(sections.size(), 1U);
+    const KalSectionCompSet* set = sections.front()->componentSetAt(KalCleanupScene::kCutElevation);
+    ASSERT_NE(set, nullptr);
+    const auto coreArea = [&](int cutoff) {
+        KalPlanProfileList profiles;
+        int revised = -1;
+        set->getCutProfilesAt(profiles, true, cutoff, KalCleanupScene::kCutElevation, ZyGeMatrix3d(), revised);
+        for (int index = 0; index < profiles.count(); ++index) {
+            if (profiles.values[static_cast<std::size_t>(index)] == 100) {
+                return profiles.profiles[static_cast<std::size_t>(index)]->area();
+            }
+        }
+        return 0.0;
+    };
+    const double alone = coreArea(101);
+    EXPECT_NEAR(alone, 4.0 * 95.0, 1e-6);
+    EXPECT_DOUBLE_EQ(coreArea(std::numeric_limits<int>::max()), alone);
 }
 
 TEST(KalWallGraph, KeptClippedFacesHoldOnlyWhileTheGraphIsUnchanged)
