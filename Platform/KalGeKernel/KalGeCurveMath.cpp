@@ -7,6 +7,10 @@ namespace KalGeKernel {
 
 namespace {
 
+// A tangency whose foot lies beyond the end of a curve is taken at that end when the end lies within this
+// many tolerances of the other curve.
+constexpr double kTangentEndInTolerances = 2.0;
+
 // 2⁻⁴⁸: the relative rounding that coordinates and radii may carry into a contact test.
 constexpr double kRelativeRounding = 3.5527136788005009e-15;
 
@@ -255,16 +259,27 @@ void contactPoints(const Curve& first, const Curve& second, double tolerance, Ve
         lineCircleCandidates(second.start, second.end, first.centre, first.radius, tolerance, candidates);
     else
         lineCircleCandidates(first.start, first.end, second.centre, second.radius, tolerance, candidates);
+    auto isWithin = [tolerance](const Curve& curve, Vec2 p) {
+        return curve.isArc() ? isWithinSweep(curve, p, tolerance / std::max(curve.radius, tolerance))
+                             : isWithinLine(curve.start, curve.end, p, tolerance);
+    };
     for (const Vec2 candidate : candidates) {
-        bool onBoth = true;
-        for (const Curve* curve : {&first, &second}) {
-            if (curve->isArc())
-                onBoth = onBoth && isWithinSweep(*curve, candidate, tolerance / std::max(curve->radius, tolerance));
-            else
-                onBoth = onBoth && isWithinLine(curve->start, curve->end, candidate, tolerance);
-        }
-        if (onBoth)
+        if (isWithin(first, candidate) && isWithin(second, candidate)) {
             points.push_back(candidate);
+            continue;
+        }
+        // A lone candidate is a tangency. It stands for the stretch along which the curves stay within the
+        // tolerance, and its foot may lie just beyond the end of one of them while that end still lies on the
+        // stretch: the curves then touch at that end.
+        if (candidates.size() != 1)
+            continue;
+        const bool firstMisses = !isWithin(first, candidate);
+        const Curve& ending = firstMisses ? first : second;
+        const Curve& other = firstMisses ? second : first;
+        const Vec2 end =
+            distance(ending.start, candidate) <= distance(ending.end, candidate) ? ending.start : ending.end;
+        if (distanceTo(other, end) <= kTangentEndInTolerances * tolerance && isWithin(other, end))
+            points.push_back(end);
     }
 }
 
