@@ -22,6 +22,7 @@
 #include "Profiles/KalTol.h"
 
 #include "ZyDbDatabase.h"
+#include "ZyGeCircArc2d.h"
 #include "ZyGeContext.h"
 #include "ZyGeCurve2d.h"
 #include "ZyGeLineSeg2d.h"
@@ -88,6 +89,49 @@ double wallParam(const ZyGeCurve2d& cleanup, const ZyGeCurve2d& own, double para
         return to.lowerBound();
     }
     return to.lowerBound() + (param - from.lowerBound()) / span * (to.upperBound() - to.lowerBound());
+}
+
+// An extension of an arc face bends round its circle at most this far, so that it never runs back on itself.
+constexpr double kLargestExtensionSweep = std::numbers::pi / 2.0;
+
+// Where a curved wall runs on through a joint, its face goes on there along its circle, as the next piece of the
+// wall: the face's extension at that end follows the circle instead of the tangent, so that whatever is cut
+// against it beyond the end meets the face where it really lies. A face whose end segment is not an arc keeps
+// its straight extension.
+void bendExtensionOntoArc(KalGePolyline2d& polyline, bool atStart)
+{
+    constexpr int kBodyAndExtensions = 3;
+    if (polyline.count() < kBodyAndExtensions) {
+        return;
+    }
+    KalGeSegment2d* extension = atStart ? polyline.firstSegment() : polyline.lastSegment();
+    const KalGeSegment2d* body = polyline.segmentAt(atStart ? 1 : polyline.count() - 2);
+    if (!body->isArc() || body->curvePtr() == nullptr) {
+        return;
+    }
+    const auto& arc = static_cast<const ZyGeCircArc2d&>(*body->curvePtr());
+    const double radius = arc.radius();
+    if (radius <= ZyGeContext::gTol.equalPoint()) {
+        return;
+    }
+    const ZyGePoint2d centre = arc.center();
+    const ZyGePoint2d attached = atStart ? body->startPoint() : body->endPoint();
+    // The way the extension leaves the body, from the straight extension that was built along the tangent.
+    const ZyGeVector2d outward =
+        atStart ? extension->startPoint() - extension->endPoint() : extension->endPoint() - extension->startPoint();
+    const ZyGeVector2d radial = attached - centre;
+    const double turn = radial.x * outward.y - radial.y * outward.x >= 0.0 ? 1.0 : -1.0;
+    const double sweep = std::min(outward.length() / radius, kLargestExtensionSweep) * turn;
+    const double from = std::atan2(radial.y, radial.x);
+    const auto onCircle = [&](double angle) {
+        return centre + ZyGeVector2d(std::cos(angle), std::sin(angle)) * radius;
+    };
+    const ZyGePoint2d middle = onCircle(from + sweep / 2.0);
+    const ZyGePoint2d free = onCircle(from + sweep);
+    // The extension runs along the polyline's way: into the body at the start, out of it at the end.
+    auto bent = atStart ? std::make_unique<ZyGeCircArc2d>(free, middle, attached)
+                        : std::make_unique<ZyGeCircArc2d>(attached, middle, free);
+    extension->setCurve(std::move(bent));
 }
 
 struct FaceInput {
@@ -253,6 +297,10 @@ KalWallSection* KalWallSystemGraph::addWallSection(KalDbWall& wall, const KalDbW
     }
     extension *= kExtensionWidths * toGraph.scale();
 
+    // Ends at which the wall goes on into its next piece.
+    const bool runsOnAtStart = !startOfMainWall || curve.isClosed();
+    const bool runsOnAtEnd = !endOfMainWall || curve.isClosed();
+
     const KalWallHeights wallHeights = implementation->heights();
     for (int level = 0; level + 1 < heights.length(); ++level) {
         const double low = heights[level];
@@ -318,6 +366,12 @@ KalWallSection* KalWallSystemGraph::addWallSection(KalDbWall& wall, const KalDbW
                 input.position = segmentPosition;
                 appendPolylineExtensions(*input.outline, -startDirection, endDirection, extension, extension,
                                          input.marker, segmentPosition);
+                if (runsOnAtStart) {
+                    bendExtensionOntoArc(*input.outline, true);
+                }
+                if (runsOnAtEnd) {
+                    bendExtensionOntoArc(*input.outline, false);
+                }
                 input.origin = KalImpWall::transformCurve(
                     wall.getWallCompCurveInECS(styleComponent->id(), leftSide).get(), toGraph);
                 return input;

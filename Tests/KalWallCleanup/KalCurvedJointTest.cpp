@@ -1,12 +1,17 @@
-// A curved wall meeting straight walls: where the layers of a cavity wall meet at the corners, and that the
-// walls' outlines neither overlap nor leave a gap there.
+// A curved wall meeting straight walls: where the layers of a cavity wall meet at the corners and where a wall
+// ends on a curved one or a curved one on a straight one, and that the walls' outlines neither overlap nor
+// leave a gap there.
 #include "KalCleanupScene.h"
+#include "KalProfilePictures.h"
 
 #include "ZyGeCircArc3d.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,4 +55,115 @@ TEST(KalCurvedJoint, ABayMeetsStraightWallsOnTheTangentsOfItsFaces)
     // The three walls' layers neither overlap nor leave anything out at the corners.
     const double sum = cleanup.planArea(south) + cleanup.planArea(north) + cleanup.planArea(bay);
     EXPECT_NEAR(cleanup.unitedArea({south, north, bay}), sum, 1e-3);
+}
+
+namespace {
+
+// Boards on a stud, centred on the baseline, 100 in all.
+const std::vector<KalCleanupScene::Layer> kStudLayers = {{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}};
+
+// The curved wall runs anticlockwise through these points about (1425, 1500), radius 2175, its layers outside
+// the arc: the plaster on the concave side, the brick on the convex side.
+const ZyGePoint3d kArcStart(3000, 0, 0);
+const ZyGePoint3d kArcMiddle(3600, 1500, 0);
+const ZyGePoint3d kArcEnd(3000, 3000, 0);
+
+ZyGePoint3d polar(const ZyGePoint3d& from, double degrees, double length)
+{
+    const double radians = degrees * std::numbers::pi / 180.0;
+    return from + ZyGeVector3d(std::cos(radians), std::sin(radians), 0.0) * length;
+}
+
+struct WallLine {
+    const std::vector<KalCleanupScene::Layer>* layers;
+    ZyGePoint3d start;
+    ZyGePoint3d end;
+    bool curved = false;
+};
+
+struct Tee {
+    const char* name;
+    WallLine bar;
+    WallLine stem;
+};
+
+} // namespace
+
+TEST(KalCurvedJoint, AWallEndingOnACurvedWallMeetsItsLayersWithoutOverlapOrGap)
+{
+    // Each layer of the stem runs to the face of the bar that it meets: where the bar is curved, to that face's
+    // arc, beyond the piece of the bar that it was cut against, and not to the arc's tangent there. Each layer
+    // stays a simple ring, no two overlap, and the two walls close up without a hole.
+    const WallLine arc{&kCavityLayers, kArcStart, kArcEnd, true};
+    const Tee tees[] = {
+        {"cavity wall on the plaster side", arc, {&kCavityLayers, kArcMiddle, {1500, 1500, 0}}},
+        {"cavity wall at 60 degrees on the plaster side",
+         arc,
+         {&kCavityLayers, kArcMiddle, polar(kArcMiddle, 150, 1400)}},
+        {"stud partition on the brick side", arc, {&kStudLayers, kArcMiddle, {5000, 1500, 0}}},
+        {"curved wall on a straight wall's plaster", {&kCavityLayers, {6000, 3000, 0}, {0, 3000, 0}}, arc},
+    };
+    for (const Tee& tee : tees) {
+        SCOPED_TRACE(tee.name);
+        KalCleanupScene cleanup;
+        std::vector<ZyDbObjectId> walls;
+        for (const WallLine* line : {&tee.bar, &tee.stem}) {
+            const ZyDbObjectId style = cleanup.layeredStyle(*line->layers);
+            walls.push_back(
+                cleanup.wall(style, line->start, line->end, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                    if (line->curved) {
+                        const ZyGeCircArc3d bent(kArcStart, kArcMiddle, kArcEnd);
+                        EXPECT_EQ(wall.set(bent, ZyGeVector3d::kZAxis), Hosk::eOk);
+                    }
+                }));
+        }
+        cleanup.cleanup();
+
+        std::vector<KalGeProfile> layers;
+        for (const ZyDbObjectId wall : walls) {
+            const std::unique_ptr<KalWallPlanSection> section = cleanup.plan(wall);
+            ZyGeMatrix3d ecs;
+            cleanup.scene().read<KalDbWall>(wall)->wallImp()->getEcs(ecs);
+            for (int index = 0; index < section->componentProfileCount(); ++index) {
+                int component = -1;
+                KalGeProfile placed(*section->getProfileAt(index, component));
+                placed.transformBy(ecs);
+                KalGeProfile cleaned(placed);
+                cleaned.cleanupVertices();
+                for (const auto& ring : cleaned.rings()) {
+                    EXPECT_TRUE(ring->isValidRing()) << "layer " << layers.size();
+                }
+                layers.push_back(std::move(placed));
+            }
+        }
+        KalShapeTest::writePicture(std::string("curved-tee-") + tee.name, [&](KalStreamHosk& stream) {
+            // Each wall's layers in red, green, blue and black, in the order of their outlines.
+            const ZyGiColor colours[] = {{200, 0, 0}, {0, 150, 0}, {0, 0, 220}, {0, 0, 0}};
+            for (std::size_t index = 0; index < layers.size(); ++index) {
+                stream.pushColor(colours[index % std::size(colours)]);
+                layers[index].streamAsCurves(stream);
+                static_cast<void>(stream.popProperties());
+            }
+        });
+
+        double sum = 0.0;
+        auto united = std::make_unique<KalGeProfile>();
+        for (std::size_t first = 0; first < layers.size(); ++first) {
+            sum += layers[first].area();
+            Hosk::ErrorStatus status = Hosk::eOk;
+            united = united->unionWith(layers[first], KalWallPlanMeasures::kUnionTolerance, &status);
+            ASSERT_EQ(status, Hosk::eOk);
+            for (std::size_t second = first + 1; second < layers.size(); ++second) {
+                const std::unique_ptr<KalGeProfile> shared =
+                    layers[first].intersectWith(layers[second], KalWallPlanMeasures::kUnionTolerance, &status);
+                ASSERT_EQ(status, Hosk::eOk);
+                EXPECT_NEAR(shared == nullptr ? 0.0 : shared->area(), 0.0,
+                            1e-6 * std::min(layers[first].area(), layers[second].area()))
+                    << "layers " << first << " and " << second;
+            }
+        }
+        EXPECT_NEAR(united->area(), sum, 1e-6 * sum);
+        // One outline round both walls, with no hole between them.
+        EXPECT_EQ(united->rings().size(), 1u);
+    }
 }
