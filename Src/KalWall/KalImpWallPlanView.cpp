@@ -330,10 +330,11 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         }
         handled.push_back(component);
         const int twin = faces.twin(face);
-        bool startCapUsed = false;
-        bool endCapUsed = false;
-        std::unique_ptr<KalGePolyline2d> startCap = clipped.startingEndcapPline(face, twin, true, startCapUsed);
-        std::unique_ptr<KalGePolyline2d> endCap = clipped.endingEndcapPline(face, twin, true, endCapUsed);
+        // Whether the closing edge at either end had to leave the component's width.
+        bool startCrossed = false;
+        bool endCrossed = false;
+        std::unique_ptr<KalGePolyline2d> startCap = clipped.startingEndcapPline(face, twin, true, startCrossed);
+        std::unique_ptr<KalGePolyline2d> endCap = clipped.endingEndcapPline(face, twin, true, endCrossed);
         const KalGePolyline2d* faceA = clipped.componentPline(face);
         const KalGePolyline2d* faceB = clipped.componentPline(twin);
         if (clipped.mirrored()) {
@@ -371,8 +372,11 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         // An endcap shape counts as used where the style closed the end; either end of a free section has one.
         const bool capped = !clipped.startEndcapStyleId().isNull() || !clipped.endEndcapStyleId().isNull();
         RecordedOutline entry;
-        entry.modified = (capped && !clipped.endcapsOverlap()) || faces.hasModifier(face) || faces.hasModifier(twin) ||
-                         faces.hasCompOverride(face) || faces.hasCompOverride(twin);
+        // A component whose end leaves its own width, as where layers of three walls meet in one point off
+        // it, lies over its neighbours in the wall there, and the one of lower priority gives way.
+        entry.modified = (capped && !clipped.endcapsOverlap()) || startCrossed || endCrossed ||
+                         faces.hasModifier(face) || faces.hasModifier(twin) || faces.hasCompOverride(face) ||
+                         faces.hasCompOverride(twin);
         entry.selfIntersecting = crossesItself;
         entry.outline = std::make_unique<KalGeProfile>();
         static_cast<void>(entry.outline->addRing(std::move(ring)));

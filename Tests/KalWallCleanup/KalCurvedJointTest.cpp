@@ -92,16 +92,23 @@ struct Tee {
 TEST(KalCurvedJoint, AWallEndingOnACurvedWallMeetsItsLayersWithoutOverlapOrGap)
 {
     // Each layer of the stem runs to the face of the bar that it meets: where the bar is curved, to that face's
-    // arc, beyond the piece of the bar that it was cut against, and not to the arc's tangent there. Each layer
-    // stays a simple ring, no two overlap, and the two walls close up without a hole.
+    // arc, beyond the piece of the bar that it was cut against, and not to the arc's tangent there. Where
+    // layers of the two walls meet in a point off the stem's layer, the stem's layers of lower priority give
+    // way to it. Each layer stays a simple ring, no two overlap, and the two walls close up without a hole.
     const WallLine arc{&kCavityLayers, kArcStart, kArcEnd, true};
     const Tee tees[] = {
+        {"cavity wall on the brick side", arc, {&kCavityLayers, kArcMiddle, {5000, 1500, 0}}},
         {"cavity wall on the plaster side", arc, {&kCavityLayers, kArcMiddle, {1500, 1500, 0}}},
+        {"cavity wall at 60 degrees on the brick side", arc, {&kCavityLayers, kArcMiddle, polar(kArcMiddle, 30, 1400)}},
         {"cavity wall at 60 degrees on the plaster side",
          arc,
          {&kCavityLayers, kArcMiddle, polar(kArcMiddle, 150, 1400)}},
         {"stud partition on the brick side", arc, {&kStudLayers, kArcMiddle, {5000, 1500, 0}}},
         {"curved wall on a straight wall's plaster", {&kCavityLayers, {6000, 3000, 0}, {0, 3000, 0}}, arc},
+        {"curved wall through a straight wall's layers", {&kCavityLayers, {0, 3000, 0}, {6000, 3000, 0}}, arc},
+        {"straight cavity wall through a straight wall's layers",
+         {&kCavityLayers, {3600, 0, 0}, {3600, 3000, 0}},
+         {&kCavityLayers, kArcMiddle, {5000, 1500, 0}}},
     };
     for (const Tee& tee : tees) {
         SCOPED_TRACE(tee.name);
