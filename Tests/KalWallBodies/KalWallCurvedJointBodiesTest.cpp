@@ -196,6 +196,9 @@ TEST(KalWallCurvedJointBodies, WallsMeetingAlongAnArcShareNoVolumeAndLeaveNoGap)
         {"with a straight cavity wall ending on its brick",
          turningLeft,
          {&kCavityWall, {3600, 1500, 0}, {5000, 1500, 0}, {}}},
+        {"with a stud partition ending on its plaster",
+         turningLeft,
+         {&kStudPartition, {3600, 1500, 0}, {1500, 1500, 0}, {}}},
     };
     for (const Joint& joint : joints) {
         SCOPED_TRACE(joint.name);

@@ -104,6 +104,7 @@ TEST(KalCurvedJoint, AWallEndingOnACurvedWallMeetsItsLayersWithoutOverlapOrGap)
          arc,
          {&kCavityLayers, kArcMiddle, polar(kArcMiddle, 150, 1400)}},
         {"stud partition on the brick side", arc, {&kStudLayers, kArcMiddle, {5000, 1500, 0}}},
+        {"stud partition on the plaster side", arc, {&kStudLayers, kArcMiddle, {1500, 1500, 0}}},
         {"curved wall on a straight wall's plaster", {&kCavityLayers, {6000, 3000, 0}, {0, 3000, 0}}, arc},
         {"curved wall through a straight wall's layers", {&kCavityLayers, {0, 3000, 0}, {6000, 3000, 0}}, arc},
         {"straight cavity wall through a straight wall's layers",
