@@ -96,6 +96,8 @@ TEST(KalCurvedJoint, AWallEndingOnACurvedWallMeetsItsLayersWithoutOverlapOrGap)
     // layers of the two walls meet in a point off the stem's layer, the stem's layers of lower priority give
     // way to it. Each layer stays a simple ring, no two overlap, and the two walls close up without a hole.
     const WallLine arc{&kCavityLayers, kArcStart, kArcEnd, true};
+    // Drawn clockwise, with its layers inside the arc: the plaster on the convex side.
+    const WallLine reversed{&kCavityLayers, kArcEnd, kArcStart, true};
     const Tee tees[] = {
         {"cavity wall on the brick side", arc, {&kCavityLayers, kArcMiddle, {5000, 1500, 0}}},
         {"cavity wall on the plaster side", arc, {&kCavityLayers, kArcMiddle, {1500, 1500, 0}}},
@@ -107,6 +109,13 @@ TEST(KalCurvedJoint, AWallEndingOnACurvedWallMeetsItsLayersWithoutOverlapOrGap)
         {"stud partition on the plaster side", arc, {&kStudLayers, kArcMiddle, {1500, 1500, 0}}},
         {"curved wall on a straight wall's plaster", {&kCavityLayers, {6000, 3000, 0}, {0, 3000, 0}}, arc},
         {"curved wall through a straight wall's layers", {&kCavityLayers, {0, 3000, 0}, {6000, 3000, 0}}, arc},
+        {"cavity wall on the brick side, drawn towards it", arc, {&kCavityLayers, {5000, 1500, 0}, kArcMiddle}},
+        {"cavity wall on the plaster side of the curved wall drawn the other way",
+         reversed,
+         {&kCavityLayers, kArcMiddle, {5000, 1500, 0}}},
+        {"cavity wall on the brick side of the curved wall drawn the other way",
+         reversed,
+         {&kCavityLayers, kArcMiddle, {1500, 1500, 0}}},
         {"straight cavity wall through a straight wall's layers",
          {&kCavityLayers, {3600, 0, 0}, {3600, 3000, 0}},
          {&kCavityLayers, kArcMiddle, {5000, 1500, 0}}},
@@ -120,7 +129,7 @@ TEST(KalCurvedJoint, AWallEndingOnACurvedWallMeetsItsLayersWithoutOverlapOrGap)
             walls.push_back(
                 cleanup.wall(style, line->start, line->end, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
                     if (line->curved) {
-                        const ZyGeCircArc3d bent(kArcStart, kArcMiddle, kArcEnd);
+                        const ZyGeCircArc3d bent(line->start, kArcMiddle, line->end);
                         EXPECT_EQ(wall.set(bent, ZyGeVector3d::kZAxis), Hosk::eOk);
                     }
                 }));
