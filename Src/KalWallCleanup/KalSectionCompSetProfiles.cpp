@@ -194,7 +194,9 @@ void KalSectionCompSet::getCutProfilesAt(KalPlanProfileList& profiles, bool atSt
             }
         }
     }
-    const KalSectionWallPointer wall(*section);
+    // Reached also while it is open for write: a wall that asks for its own plan holds itself open so, and the
+    // outlines of its other pieces at the joint must cut it all the same.
+    const KalSectionWallPointer wall(*section, ZyDb::kForNotify);
     if (wall.openStatus() != Hosk::eOk || wall == nullptr) {
         return;
     }
