@@ -120,18 +120,20 @@ bool onExtension(const KalGePolyline2d& polyline, bool atStart, const KalGeCompC
     return position.index == (atStart ? 0 : polyline.count() - 1);
 }
 
-// How far behind a joint two faces may be mitred, where they meet past the ends of both: as far as their
-// extensions reach as they are built, three times the width of their walls. Two walls that meet at a very acute
-// angle with their layers on the outer sides would otherwise be mitred in a spike many times longer than the
-// walls are wide, far outside both; beyond this reach the faces end square at the joint, as where they cannot
-// meet at all.
+// How far behind the walls' inner corner two faces may be mitred, where they meet past the ends of both: as far
+// as their extensions reach as they are built, three times the width of their walls. Two walls that meet at a
+// very acute angle with their layers on the outer sides would otherwise be mitred in a spike many times longer
+// than the walls are wide, far outside both; beyond this reach the faces end square at the joint, as where they
+// cannot meet at all. The inner corner is where the walls' innermost faces meet: on the joint where those
+// faces lie on the baselines, behind it where the walls stand off their baselines, whose mitres are as long
+// as the walls' own corner makes them and no spike.
 struct MitreReach {
-    ZyGePoint2d joint;
+    ZyGePoint2d corner;
     double reach = 0.0;
 
     bool tooFar(const ZyGePoint2d& point) const
     {
-        return point.distanceTo(joint) > reach + ZyGeContext::gTol.equalPoint();
+        return point.distanceTo(corner) > reach + ZyGeContext::gTol.equalPoint();
     }
 };
 
@@ -242,7 +244,8 @@ void dropCutsPastTwin(const KalGePolyline2d& turned, bool atStart, const KalGePo
     otherPositions = std::move(otherKept);
 }
 
-// The joint where the face ends, and the longer of the two faces' extensions there as they are built.
+// The walls' inner corner at the joint where the face ends, and the longer of the two faces' extensions there as
+// they are built.
 MitreReach mitreReachOf(const KalWallSectionComp& mine, bool atStart, const KalWallSectionComp& theirs,
                         bool otherIsStart)
 {
@@ -254,7 +257,6 @@ MitreReach mitreReachOf(const KalWallSectionComp& mine, bool atStart, const KalW
         limit.reach = std::numeric_limits<double>::max();
         return limit;
     }
-    limit.joint = joint->location();
     // Where either wall runs on through the joint, its face's extension lies along its own next piece, and a
     // cut there is no spike.
     const KalWallSection* theirSection = theirs.section();
@@ -269,23 +271,34 @@ MitreReach mitreReachOf(const KalWallSectionComp& mine, bool atStart, const KalW
     // Only walls that lie wholly on the outer sides of the corner make a spike: where some of their faces meet
     // ahead of the joint, inside the walls, the mitre runs through the corner and stays, so that no layer ends
     // square while another runs on past it. Faces meet behind the joint, or on it, for every pair of offsets
-    // once they do for the outermost faces of both walls.
+    // once they do for the outermost faces of both walls; the nearest of those crossings to the joint is where
+    // the innermost faces meet.
     const KalSectionCompSet* mySet = mine.componentSet;
     const KalSectionCompSet* theirSet = theirs.componentSet;
-    bool outside =
-        mySet != nullptr && theirSet != nullptr && mySet->componentCount() > 0 && theirSet->componentCount() > 0;
-    for (const int myIndex : {0, outside ? mySet->componentCount() - 1 : 0}) {
-        for (const int theirIndex : {0, outside ? theirSet->componentCount() - 1 : 0}) {
-            const KalGePolyline2d* myFace = outside ? mySet->component(myIndex)->polyline() : nullptr;
-            const KalGePolyline2d* theirFace = outside ? theirSet->component(theirIndex)->polyline() : nullptr;
-            outside = myFace != nullptr && theirFace != nullptr &&
-                      extensionsMeetBehind(*myFace, atStart, *theirFace, otherIsStart).has_value();
-        }
-    }
-    if (!outside) {
+    if (mySet == nullptr || theirSet == nullptr || mySet->componentCount() == 0 || theirSet->componentCount() == 0) {
         limit.reach = std::numeric_limits<double>::max();
         return limit;
     }
+    std::optional<ZyGePoint2d> innerCorner;
+    for (const int myIndex : {0, mySet->componentCount() - 1}) {
+        for (const int theirIndex : {0, theirSet->componentCount() - 1}) {
+            const KalGePolyline2d* myFace = mySet->component(myIndex)->polyline();
+            const KalGePolyline2d* theirFace = theirSet->component(theirIndex)->polyline();
+            const std::optional<ZyGePoint2d> met =
+                myFace != nullptr && theirFace != nullptr
+                    ? extensionsMeetBehind(*myFace, atStart, *theirFace, otherIsStart)
+                    : std::nullopt;
+            if (!met.has_value()) {
+                limit.reach = std::numeric_limits<double>::max();
+                return limit;
+            }
+            if (!innerCorner.has_value() ||
+                met->distanceTo(joint->location()) < innerCorner->distanceTo(joint->location())) {
+                innerCorner = met;
+            }
+        }
+    }
+    limit.corner = *innerCorner;
     for (const auto& [polyline, start] :
          {std::pair{mine.polyline(), atStart}, std::pair{theirs.polyline(), otherIsStart}}) {
         const KalGeSegment2d* extension = start ? polyline->firstSegment() : polyline->lastSegment();

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -85,6 +86,7 @@ double distanceToSegment(const ZyGePoint2d& point, const KalGeSegment2d& segment
 // out, and how far beyond the strips they reach from the joint.
 struct Measured {
     double reach = 0.0;
+    double area = 0.0;
 };
 
 Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const std::vector<Line>& lines, bool lastFirst,
@@ -92,8 +94,8 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
 {
     KalCleanupScene cleanup;
     const ZyDbObjectId style = cleanup.layeredStyle(layers);
-    double low = 0.0;
-    double high = 0.0;
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
     for (const auto& layer : layers) {
         low = std::min(low, layer.edgeOffset);
         high = std::max(high, layer.edgeOffset + layer.width);
@@ -156,6 +158,7 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
     }
     // No two layers overlap.
     EXPECT_NEAR(sum, united->area(), kAreaTolerance);
+    measured.area = united->area();
     // Nothing of the walls is left out.
     const std::unique_ptr<KalGeProfile> lost = strips->subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance);
     EXPECT_LE(lost != nullptr ? lost->area() : 0.0, kAreaTolerance);
@@ -255,6 +258,28 @@ TEST(KalAcuteCorner, WallsWithLayersInsideTheCornerOrRunningOnKeepTheirMitres)
         }
         for (const bool lastFirst : {false, true}) {
             static_cast<void>(checkCorner(kCavityLayers, {bar, stem}, lastFirst, {joint.x, joint.y}));
+        }
+    }
+}
+
+TEST(KalAcuteCorner, WallsStandingOffTheirBaselinesAreMitredAsTheirOwnCornerMakesThem)
+{
+    // A layer from 500 to 600 off the baseline, on the outer sides of an L: its faces meet d / sin(a/2) behind the
+    // joint, farther than three widths even at a right angle, but only 100 / sin(a/2) behind the walls' inner
+    // corner, where their inner faces meet. Mitred, each wall gains (600^2 - 500^2) / (2 tan(a/2)) beyond the
+    // strip between its ends.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    const std::vector<KalCleanupScene::Layer> standingOff = {{-600.0, 100.0, 300}};
+    for (const double angle : {60.0, 90.0, 120.0}) {
+        for (const int sense : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << angle << " degrees, sense " << sense);
+            Line first{joint, polar(joint, kTurn, 3000)};
+            Line second{joint, polar(joint, kTurn + sense * angle, 4000)};
+            std::swap(sense > 0 ? second.start : first.start, sense > 0 ? second.end : first.end);
+            const Measured measured = checkCorner(standingOff, {first, second}, false, {joint.x, joint.y});
+            const double corner = (600.0 * 600.0 - 500.0 * 500.0) / std::tan(angle * std::numbers::pi / 360.0);
+            EXPECT_NEAR(measured.area, 7000.0 * 100.0 + corner, kAreaTolerance);
         }
     }
 }
