@@ -209,15 +209,6 @@ std::vector<ZyGePoint2d> stepBackCorners(const KalWallSectionComp& face, const K
     return corners;
 }
 
-// The corner of a closing edge for a component whose two faces meet, or run on to, two stronger faces of
-// walls that meet each other in a corner ahead of the component's end: a stud partition that runs into the
-// inside corner of two cavity walls ends on its body's end line, or on a line from one face's cut to the other
-// face's end, and between that line and the blocks' corner nothing filled the plaster that the stud had cut
-// away. The closing edge then runs through that corner and the priority cut trims the component to the two
-// faces. The cuts are where each face ends: its run-on point, or its body's end. None when the faces reached
-// do not end at one point, or when that point does not lie beyond the line between the cuts, between the
-// component's faces; a corner on that line, as where the two halves of a wall split at a T end, changes
-// nothing.
 // The tangent of the outline at the point, where the point lies on one of its arcs.
 std::optional<ZyGeLine2d> arcTangentAt(const KalGePolyline2d& outline, const ZyGePoint2d& point)
 {
@@ -264,6 +255,15 @@ ZyGePoint2d cutOf(const KalWallSectionComp& face, bool atStart, const Outcome& o
     return outcome.runOn.has_value() ? outcome.runOn->point : bodyEndPoint(*face.polyline(), atStart);
 }
 
+// The corners of a closing edge for a component whose two faces meet, or run on to, two stronger faces of
+// walls that meet each other in a corner ahead of the component's end: a stud partition that runs into the
+// inside corner of two cavity walls ends on its body's end line, or on a line from one face's cut to the other
+// face's end, and between that line and the blocks' corner nothing filled the plaster that the stud had cut
+// away. The closing edge then runs through that corner and the priority cut trims the component to the two
+// faces. The cuts are where each face ends: its run-on point, or its body's end. None when the faces reached
+// do not end at one point, or when that point does not lie beyond the line between the cuts, between the
+// component's faces; a corner on that line, as where the two halves of a wall split at a T end, changes
+// nothing. Where the faces reached are arcs, the edge also passes beyond their chords (beyondArc).
 std::vector<ZyGePoint2d> cornerAheadOf(const KalWallSectionComp& face, const KalWallSectionComp& twin, bool atStart,
                                        const StoppingFace& faceReached, const StoppingFace& twinReached,
                                        const ZyGePoint2d& faceCut, const ZyGePoint2d& twinCut)
@@ -302,12 +302,12 @@ std::vector<ZyGePoint2d> cornerAheadOf(const KalWallSectionComp& face, const Kal
     }
     // Where the faces reached are arcs, the edge runs round them beyond their chords.
     std::vector<ZyGePoint2d> corners;
-    if (const auto beyond = beyondArc(faceReached, faceCut, corner, forward)) {
-        corners.push_back(*beyond);
+    if (const auto roundFaceArc = beyondArc(faceReached, faceCut, corner, forward)) {
+        corners.push_back(*roundFaceArc);
     }
     corners.push_back(corner);
-    if (const auto beyond = beyondArc(twinReached, twinCut, corner, forward)) {
-        corners.push_back(*beyond);
+    if (const auto roundTwinArc = beyondArc(twinReached, twinCut, corner, forward)) {
+        corners.push_back(*roundTwinArc);
     }
     return corners;
 }
