@@ -292,19 +292,30 @@ void Arrangement::sortAround(Vector<int>::iterator first, Vector<int>::iterator 
         }
     }
     std::rotate(leaving.begin(), leaving.begin() + static_cast<std::ptrdiff_t>(widest), leaving.end());
+    // A run of tied tangents reaches as far as any of its edges ties with a later one: an edge that ties with
+    // neither neighbour may still lie between two edges that tie, and then belongs to their run.
+    auto tiedAt = [&](std::size_t first, std::size_t second) {
+        double gap = leaving[second].angle - leaving[first].angle;
+        if (gap < 0.0)
+            gap += kTwoPi;
+        return isTie(leaving[first], leaving[second], gap) ||
+               curvesApartBeyondTangents(leaving[first], leaving[second], gap);
+    };
+    auto angleApart = [&](std::size_t first, std::size_t second) {
+        double gap = leaving[second].angle - leaving[first].angle;
+        return gap < 0.0 ? gap + kTwoPi : gap;
+    };
     std::size_t runStart = 0;
-    for (std::size_t i = 1; i <= leaving.size(); ++i) {
-        bool tied = false;
-        if (i < leaving.size()) {
-            double gap = leaving[i].angle - leaving[i - 1].angle;
-            if (gap < 0.0)
-                gap += kTwoPi;
-            tied = isTie(leaving[i - 1], leaving[i], gap) || curvesApartBeyondTangents(leaving[i - 1], leaving[i], gap);
-        }
-        if (!tied) {
+    std::size_t runReach = 0; // the last edge that an edge of the run ties with
+    for (std::size_t i = 0; i < leaving.size(); ++i) {
+        for (std::size_t later = i + 1; later < leaving.size() && angleApart(i, later) <= kWidestTangentTie; ++later)
+            if (later > runReach && tiedAt(i, later))
+                runReach = later;
+        if (runReach <= i) {
             sortTiedRun(leaving.begin() + static_cast<std::ptrdiff_t>(runStart),
-                        leaving.begin() + static_cast<std::ptrdiff_t>(i));
-            runStart = i;
+                        leaving.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            runStart = i + 1;
+            runReach = i + 1;
         }
     }
     orderSlivers(leaving);
