@@ -121,10 +121,11 @@ bool onExtension(const KalGePolyline2d& polyline, bool atStart, const KalGeCompC
 }
 
 // How far behind the walls' inner corner two faces may be mitred, where they meet past the ends of both: as far
-// as their extensions reach as they are built, three times the width of their walls. Two walls that meet at a
-// very acute angle with their layers on the outer sides would otherwise be mitred in a spike many times longer
-// than the walls are wide, far outside both; beyond this reach the faces end square at the joint, as where they
-// cannot meet at all. The inner corner is where the walls' innermost faces meet: on the joint where those
+// as their extensions reach when the search for a cut has lengthened them the most, five times as they are
+// built, fifteen times the width of their walls. Two walls that meet at a very acute angle with their layers on
+// the outer sides would otherwise be mitred where a face's extension turned across its own layer met the other
+// wall, or not at all; beyond this reach the faces end square at the joint, as where they cannot meet at all,
+// and those ends are drawn. The inner corner is where the walls' innermost faces meet: on the joint where those
 // faces lie on the baselines, behind it where the walls stand off their baselines, whose mitres are as long
 // as the walls' own corner makes them and no spike.
 struct MitreReach {
@@ -244,8 +245,8 @@ void dropCutsPastTwin(const KalGePolyline2d& turned, bool atStart, const KalGePo
     otherPositions = std::move(otherKept);
 }
 
-// The walls' inner corner at the joint where the face ends, and the longer of the two faces' extensions there as
-// they are built.
+// The walls' inner corner at the joint where the face ends, and the farther that either face's extension there
+// reaches once lengthened the most.
 MitreReach mitreReachOf(const KalWallSectionComp& mine, bool atStart, const KalWallSectionComp& theirs,
                         bool otherIsStart)
 {
@@ -303,7 +304,7 @@ MitreReach mitreReachOf(const KalWallSectionComp& mine, bool atStart, const KalW
          {std::pair{mine.polyline(), atStart}, std::pair{theirs.polyline(), otherIsStart}}) {
         const KalGeSegment2d* extension = start ? polyline->firstSegment() : polyline->lastSegment();
         if (extension != nullptr) {
-            limit.reach = std::max(limit.reach, extension->length());
+            limit.reach = std::max(limit.reach, KalWallSectionComp::m_dSecondLengthenFactor * extension->length());
         }
     }
     return limit;

@@ -1,9 +1,10 @@
 // Walls that meet at a very acute angle. Two cavity walls whose layers lie on the outer sides of the corner would
 // be mitred in a spike far longer than they are wide: at 4.4 degrees the brick's faces meet 8 m behind the
-// joint. Faces that meet past both their ends farther from the joint than their extensions reach, three times
-// the wall's width, end square at the joint instead, with an edge of their own; the faces nearer the corner
-// still meet, so that the layer is bevelled between them. Each layer's outline stays a simple ring, no two
-// overlap, nothing of either wall goes missing, and every edge of the walls' outline is drawn.
+// joint. Faces that meet past both their ends farther from the joint than their extensions reach once
+// lengthened the most, fifteen times the wall's width, end square at the joint instead, with an edge of their
+// own; the faces nearer the corner still meet, so that the layer is bevelled between them. Each layer's
+// outline stays a simple ring, no two overlap, nothing of either wall goes missing, and every edge of the
+// walls' outline is drawn.
 #include "KalCleanupScene.h"
 
 #include "Profiles/KalGeRing.h"
@@ -28,8 +29,9 @@ const std::vector<KalCleanupScene::Layer> kStudLayers = {{37.5, 12.5, 1200}, {-3
 
 constexpr double kAreaTolerance = 1.0;
 constexpr double kPointTolerance = 1e-3;
-// A face's extension past its end is three times its wall's width.
-constexpr double kReachPerWidth = 3.0;
+// A face's extension past its end is three times its wall's width, and the search for a cut lengthens it five
+// times.
+constexpr double kReachPerWidth = 15.0;
 
 struct Line {
     ZyGePoint3d start;
@@ -190,15 +192,16 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
 TEST(KalAcuteCorner, TwoCavityWallsAtFourDegreesAreBevelledWithinTheJointsReach)
 {
     // The editing trial's L: the first wall starts at (-2000, 3000), the second ends there, 4.4 degrees apart,
-    // with their layers on the outer sides. The plaster and the block's inner face meet 325 behind the joint, the
-    // block's outer face and the insulation 2930 and the brick 8200 behind it: those end square at the joint, and
-    // the block is bevelled from its inner face's mitre to its outer face's end.
+    // with their layers on the outer sides. The plaster and the block's inner face meet 325 behind the joint and
+    // the block's outer face 2930, within fifteen widths; the insulation's outer face 5530 and the brick 8200
+    // behind it: those end square at the joint, and the insulation is bevelled from its inner face's mitre to its
+    // outer face's end.
     const ZyGePoint3d joint(-2000, 3000, 0);
     const std::vector<Line> lines = {{joint, {1000, 2000, 0}}, {{2000, 2000, 0}, joint}};
     for (const bool lastFirst : {false, true}) {
         SCOPED_TRACE(lastFirst);
         const Measured measured = checkCorner(kCavityLayers, lines, lastFirst, {joint.x, joint.y});
-        EXPECT_NEAR(measured.reach, 12.5 / std::sin(std::atan(1.0 / 3.0) / 2.0 - std::atan(1.0 / 4.0) / 2.0), 1.0);
+        EXPECT_NEAR(measured.reach, 112.5 / std::sin(std::atan(1.0 / 3.0) / 2.0 - std::atan(1.0 / 4.0) / 2.0), 1.0);
     }
 }
 
@@ -206,7 +209,7 @@ TEST(KalAcuteCorner, LayersOnTheOuterSidesAreMitredOnlyWithinTheJointsReach)
 {
     // Two cavity walls from one joint, their layers on the outer sides of the corner, either wall turning either
     // way, made in either order. A face at d from its baseline meets its partner d / sin(a/2) behind the joint:
-    // the whole wall is mitred down to about 39 degrees, where the brick's spike reaches three widths; below,
+    // the whole wall is mitred down to about 7.6 degrees, where the brick's spike reaches fifteen widths; below,
     // the outer layers end square and the spike is shorter.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
@@ -264,22 +267,50 @@ TEST(KalAcuteCorner, WallsWithLayersInsideTheCornerOrRunningOnKeepTheirMitres)
 
 TEST(KalAcuteCorner, WallsStandingOffTheirBaselinesAreMitredAsTheirOwnCornerMakesThem)
 {
-    // A layer from 500 to 600 off the baseline, on the outer sides of an L: its faces meet d / sin(a/2) behind the
-    // joint, farther than three widths even at a right angle, but only 100 / sin(a/2) behind the walls' inner
-    // corner, where their inner faces meet. Mitred, each wall gains (600^2 - 500^2) / (2 tan(a/2)) beyond the
-    // strip between its ends.
+    // A layer 100 wide far off the baseline, on the outer sides of an L: its outer faces meet d / sin(a/2) behind
+    // the joint, farther than fifteen widths, but only 100 / sin(a/2) behind the walls' inner corner, where their
+    // inner faces meet, and within reach of the lengthened extensions. Mitred, each wall gains
+    // (outer^2 - inner^2) / (2 tan(a/2)) beyond the strip between its ends.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
-    const std::vector<KalCleanupScene::Layer> standingOff = {{-600.0, 100.0, 300}};
-    for (const double angle : {60.0, 90.0, 120.0}) {
+    struct Corner {
+        double angle;
+        double inner;
+    };
+    for (const Corner corner : {Corner{60.0, 750.0}, Corner{90.0, 1200.0}, Corner{120.0, 1600.0}}) {
+        const double outer = corner.inner + 100.0;
+        for (const int sense : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << corner.angle << " degrees, sense " << sense);
+            Line first{joint, polar(joint, kTurn, 3000)};
+            Line second{joint, polar(joint, kTurn + sense * corner.angle, 4000)};
+            std::swap(sense > 0 ? second.start : first.start, sense > 0 ? second.end : first.end);
+            const Measured measured = checkCorner({{-outer, 100.0, 300}}, {first, second}, false, {joint.x, joint.y});
+            const double gained =
+                (outer * outer - corner.inner * corner.inner) / std::tan(corner.angle * std::numbers::pi / 360.0);
+            EXPECT_NEAR(measured.area, 7000.0 * 100.0 + gained, kAreaTolerance);
+        }
+    }
+}
+
+TEST(KalAcuteCorner, AWallOfOneLayerOnOneSideOfItsBaselineIsMitredAtThirtyDegrees)
+{
+    // A wall 150 wide on one side of its baseline, the layers outside an L at 30 and 35 degrees: its outer faces
+    // meet 150 / sin(a/2) behind the joint, about four widths, and are mitred, each wall gaining
+    // 150^2 / (2 tan(a/2)) beyond the strip between its ends. Ended square instead, the two walls touched at the
+    // joint alone.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    const std::vector<KalCleanupScene::Layer> oneSided = {{-150.0, 150.0, 300}};
+    for (const double angle : {30.0, 35.0}) {
         for (const int sense : {1, -1}) {
             SCOPED_TRACE(testing::Message() << angle << " degrees, sense " << sense);
             Line first{joint, polar(joint, kTurn, 3000)};
             Line second{joint, polar(joint, kTurn + sense * angle, 4000)};
             std::swap(sense > 0 ? second.start : first.start, sense > 0 ? second.end : first.end);
-            const Measured measured = checkCorner(standingOff, {first, second}, false, {joint.x, joint.y});
-            const double corner = (600.0 * 600.0 - 500.0 * 500.0) / std::tan(angle * std::numbers::pi / 360.0);
-            EXPECT_NEAR(measured.area, 7000.0 * 100.0 + corner, kAreaTolerance);
+            const Measured measured = checkCorner(oneSided, {first, second}, false, {joint.x, joint.y});
+            const double halfAngle = angle * std::numbers::pi / 360.0;
+            EXPECT_NEAR(measured.area, 7000.0 * 150.0 + 150.0 * 150.0 / std::tan(halfAngle), kAreaTolerance);
+            EXPECT_NEAR(measured.reach, 150.0 / std::sin(halfAngle), kPointTolerance);
         }
     }
 }
