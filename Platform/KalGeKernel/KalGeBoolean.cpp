@@ -120,10 +120,59 @@ double ringDoubleArea(const Ring& ring)
     return area;
 }
 
+bool subtractionKeepsRingWhole(const Profile& receiver, double tolerance)
+{
+    if (receiver.size() != 1 || receiver.front().empty())
+        return false;
+    Vector<InputEdge> edges;
+    Vector<RingSpan> spans;
+    if (appendOperand(receiver, 0, tolerance, edges, spans) != Hosk::eOk)
+        return false;
+    // Far from the other operand the ring is judged as the overlay judges it: isolated from its own edges, and
+    // kept unturned only when its area, summed as addIsolatedRings sums it, is positive.
+    const RingExtents extents = extentsOf(edges, spans);
+    if (!isolatedRings(edges, spans, extents, tolerance).front())
+        return false;
+    double twiceArea = 0.0;
+    for (const InputEdge& edge : edges)
+        twiceArea += doubleAreaTerm(edge.curve, edges.front().curve.start);
+    return twiceArea > 0.0;
+}
+
+OperandExtent operandExtentOf(const Profile& profile)
+{
+    OperandExtent extent;
+    for (const Ring& ring : profile)
+        for (const Curve& curve : ring) {
+            extent.finite = extent.finite && isFinite(curve);
+            extent.box.add(extentOf(curve));
+        }
+    extent.magnitude = magnitudeOf(profile);
+    return extent;
+}
+
+bool keepClear(const OperandExtent& first, const OperandExtent& second, double tolerance)
+{
+    if (!first.finite || !second.finite)
+        return false;
+    if (first.box.isEmpty() || second.box.isEmpty())
+        return true;
+    return !first.box.grown(2.0 * tolerance).overlaps(second.box);
+}
+
+double effectiveTolerance(const OperandExtent& first, const OperandExtent& second, double tolerance)
+{
+    const double magnitude = std::max(first.magnitude, second.magnitude);
+    return floorTolerance(tolerance, std::isfinite(magnitude) ? magnitude : 0.0);
+}
+
 double effectiveTolerance(const Profile& first, const Profile& second, double tolerance)
 {
-    const double magnitude = std::max(magnitudeOf(first), magnitudeOf(second));
-    return floorTolerance(tolerance, std::isfinite(magnitude) ? magnitude : 0.0);
+    OperandExtent firstExtent;
+    OperandExtent secondExtent;
+    firstExtent.magnitude = magnitudeOf(first);
+    secondExtent.magnitude = magnitudeOf(second);
+    return effectiveTolerance(firstExtent, secondExtent, tolerance);
 }
 
 namespace {

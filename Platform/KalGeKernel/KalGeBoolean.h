@@ -10,6 +10,7 @@
 // cannot be made consistent. A failure leaves the result empty.
 #pragma once
 
+#include "KalGeCurveMath.h"
 #include "KalGeKernelTypes.h"
 #include "KalGeNoder.h"
 
@@ -37,6 +38,29 @@ enum class WindingRule : std::uint8_t { nonZero, positive };
 // of operand 1, ring 0, segment 0, which stand for no source.
 [[nodiscard]] Hosk::ErrorStatus splitByLine(const Profile& profile, Vec2 point, Vec2 direction, double tolerance,
                                             Region& result);
+
+// Whether the subtraction of any profile whose box keeps clear of the receiver's (see keepClear) gives back the
+// receiver's rings whole: a single ring, closed and finite, counter-clockwise, that touches nothing of itself.
+// Its pieces are then its curves, each with its own key and its whole stretch, in its own order, and nothing
+// of the other profile is added; the subtraction can still fail on the other profile's own rings. The
+// tolerance is the one that the subtraction uses (effectiveTolerance of both operands).
+bool subtractionKeepsRingWhole(const Profile& receiver, double tolerance);
+
+// What a Boolean's tolerance and a test of clearance need of an operand: the box of its curves, its largest
+// coordinate as effectiveTolerance measures it, and whether every curve is finite.
+struct OperandExtent {
+    Box box;
+    double magnitude = 0.0;
+    bool finite = true;
+};
+OperandExtent operandExtentOf(const Profile& profile);
+
+// Whether the boxes of two finite operands lie more than twice the tolerance apart, so that no ring of one comes
+// within the tolerance of a ring of the other or holds a point of it. False for an operand that is not finite.
+bool keepClear(const OperandExtent& first, const OperandExtent& second, double tolerance);
+
+// The tolerance that a Boolean of the two operands uses; the same as effectiveTolerance.
+double effectiveTolerance(const OperandExtent& first, const OperandExtent& second, double tolerance);
 
 // The tolerance used for the given input: at least the rounding of its largest coordinate.
 double effectiveTolerance(const Profile& first, const Profile& second, double tolerance);

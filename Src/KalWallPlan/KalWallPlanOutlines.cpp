@@ -1,13 +1,17 @@
 // Cutting a component outline by other outlines, and closing a component's outline from its faces and ends.
 #include "KalWallPlan/KalWallPlanProfiles.h"
 
+#include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallPlan/KalWallModifierUtils.h"
 
+#include "Profiles/KalGeKernelBridge.h"
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
 #include "Profiles/KalTol.h"
+
+#include "KalGeBoolean.h"
 
 #include "ZyGeContext.h"
 #include "ZyGeLineSeg2d.h"
@@ -29,6 +33,63 @@ std::unique_ptr<KalGeProfile> subtract(const KalGeProfile& outline, const KalGeP
     emptied = result == nullptr && status == Hosk::eOk;
     return result;
 }
+
+// What the subtractions need to know of the outline as it stands, found once while no subtraction changes it.
+class OutlineAsItStands {
+public:
+    explicit OutlineAsItStands(double tolerance)
+        : m_tolerance(tolerance >= 0.0 ? tolerance : ZyGeContext::gTol.equalPoint())
+    {
+    }
+
+    void changed() { m_converted = false; }
+
+    // Whether subtracting the partner would give back the outline as it is: the partner keeps clear of it, and
+    // the outline is one lone counter-clockwise ring that the subtraction would rebuild bit for bit.
+    bool survivesWhole(const KalGeProfile& outline, const KalGeProfile& partner)
+    {
+        if (!m_converted) {
+            m_converted = true;
+            m_convertible = KalGeKernelBridge::toKernelRings(outline, m_rings) == Hosk::eOk;
+            m_extent = KalGeKernel::operandExtentOf(m_rings);
+            m_judgedAt = -1.0;
+        }
+        if (!m_convertible || KalGeKernelBridge::toKernelRings(partner, m_partnerRings) != Hosk::eOk) {
+            return false;
+        }
+        const KalGeKernel::OperandExtent partnerExtent = KalGeKernel::operandExtentOf(m_partnerRings);
+        const double used = KalGeKernel::effectiveTolerance(m_extent, partnerExtent, m_tolerance);
+        if (!KalGeKernel::keepClear(m_extent, partnerExtent, used)) {
+            return false;
+        }
+        if (used != m_judgedAt) {
+            m_judgedAt = used;
+            m_whole = KalGeKernel::subtractionKeepsRingWhole(m_rings, used) &&
+                      KalGeKernelBridge::isAsRebuilt(outline, m_rings, isLikeNewRing);
+        }
+        return m_whole;
+    }
+
+private:
+    // A component ring as the Boolean makes it: of the outline ring's class, with no section or component yet.
+    static bool isLikeNewRing(const KalGeRing& ring)
+    {
+        if (const auto* componentRing = KalGeCompRing::cast(&ring)) {
+            return componentRing->isA() == KalGeCompRing::desc() && componentRing->section() == nullptr &&
+                   componentRing->componentIndex() == KalGeCompRing::kNoComponent;
+        }
+        return ring.isA() == KalGeRing::desc();
+    }
+
+    double m_tolerance;
+    bool m_converted = false;
+    bool m_convertible = false;
+    bool m_whole = false;
+    double m_judgedAt = -1.0;
+    KalGeKernel::Profile m_rings;
+    KalGeKernel::OperandExtent m_extent;
+    KalGeKernel::Profile m_partnerRings;
+};
 
 bool isPartnerMarker(std::int32_t marker)
 {
@@ -79,16 +140,22 @@ std::unique_ptr<KalGeProfile> subtractHigherPriorityProfiles(std::unique_ptr<Kal
         return outline;
     }
     const double negligibleArea = std::max(tolerance.equalPoint(), tolerance.equalVector());
+    OutlineAsItStands asItStands(tolerance.equalPoint());
     for (int index = 0; index < partners.count(); ++index) {
         const KalGeProfile* partner = partners.profiles[static_cast<std::size_t>(index)].get();
         if (partners.values[static_cast<std::size_t>(index)] >= priority || partner == nullptr ||
             std::fabs(partner->area(0.0)) <= negligibleArea) {
             continue;
         }
+        // Most neighbours lie clear of the outline; the subtraction would only make it anew.
+        if (asItStands.survivesWhole(*outline, *partner)) {
+            continue;
+        }
         bool emptied = false;
         std::unique_ptr<KalGeProfile> rest = subtract(*outline, *partner, tolerance, emptied);
         if (rest != nullptr) {
             outline = std::move(rest);
+            asItStands.changed();
         } else if (emptied && !(partner->count() > 0 && partner->ringAt(0)->isSelfIntersecting())) {
             return nullptr;
         }

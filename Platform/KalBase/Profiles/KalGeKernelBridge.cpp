@@ -10,7 +10,9 @@
 #include "ZyGeLineSeg2d.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace KalGeKernelBridge {
@@ -178,6 +180,57 @@ Hosk::ErrorStatus toKernelRings(const KalGeProfile& profile, KalGeKernel::Profil
         }
     }
     return Hosk::eOk;
+}
+
+namespace {
+
+bool sameBits(double first, double second)
+{
+    return std::bit_cast<std::uint64_t>(first) == std::bit_cast<std::uint64_t>(second);
+}
+
+// Whether setting the line from the kernel curve's ends, as segmentOfPiece does, would leave it as it is.
+bool lineIsAsRebuilt(const ZyGeCurve2d* curve, const KalGeKernel::Curve& kernelCurve)
+{
+    if (!KalGeCurveOps::isLine(curve) || kernelCurve.isArc()) {
+        return false;
+    }
+    const auto& line = static_cast<const ZyGeLineSeg2d&>(*curve);
+    const ZyGePoint2d start = toPoint(kernelCurve.start);
+    const ZyGeVector2d vector = toPoint(kernelCurve.end) - start;
+    ZyGeInterval interval;
+    line.getInterval(interval);
+    return sameBits(line.pointOnLine().x, start.x) && sameBits(line.pointOnLine().y, start.y) &&
+           sameBits(line.vector().x, vector.x) && sameBits(line.vector().y, vector.y) &&
+           sameBits(interval.lowerBound(), 0.0) && sameBits(interval.upperBound(), 1.0) &&
+           sameBits(interval.tolerance(), ZyGeInterval::kDefaultTolerance) && interval.isBoundedBelow() &&
+           interval.isBoundedAbove();
+}
+
+} // namespace
+
+bool isAsRebuilt(const KalGeProfile& profile, const KalGeKernel::Profile& rings, const IsLikeNewRing& isLikeNewRing)
+{
+    if (profile.isA() != KalGeProfile::desc() || profile.readVersion() != KalVersion::kCurrent ||
+        rings.size() != static_cast<std::size_t>(profile.count())) {
+        return false;
+    }
+    for (int r = 0; r < profile.count(); ++r) {
+        const KalGeRing* ring = profile.ringAt(r);
+        const KalGeKernel::Ring& kernelRing = rings[static_cast<std::size_t>(r)];
+        if (ring == nullptr || ring->flags() != 0 || ring->readVersion() != KalVersion::kCurrent ||
+            !(isLikeNewRing ? isLikeNewRing(*ring) : ring->isA() == KalGeRing::desc()) ||
+            kernelRing.size() != static_cast<std::size_t>(ring->count())) {
+            return false;
+        }
+        for (int s = 0; s < ring->count(); ++s) {
+            const KalGeSegment2d* segment = ring->segmentAt(s);
+            if (segment == nullptr || !lineIsAsRebuilt(segment->curvePtr(), kernelRing[static_cast<std::size_t>(s)])) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::unique_ptr<KalGeSegment2d> segmentOfPiece(const KalGeKernel::Piece& piece, const PieceRules& rules)

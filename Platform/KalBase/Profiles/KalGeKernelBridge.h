@@ -47,6 +47,15 @@ struct PieceRules {
     bool useSourceCarrier = true;
 };
 
+// Whether a Boolean that keeps every curve of the profile whole, in its order and direction, would rebuild the
+// profile as it is, bit for bit. The kernel rings are the profile's own, from toKernelRings. Each segment must be
+// a line on 0..1 that starts at its kernel curve's start and whose vector is that curve's end minus its start;
+// arcs are not judged. The profile, and each ring but for its segments, must be as a new object of its class is:
+// a plain profile, and rings that the given test finds so (by default: plain rings) without flags.
+using IsLikeNewRing = std::function<bool(const KalGeRing&)>;
+bool isAsRebuilt(const KalGeProfile& profile, const KalGeKernel::Profile& rings,
+                 const IsLikeNewRing& isLikeNewRing = {});
+
 std::unique_ptr<KalGeSegment2d> segmentOfPiece(const KalGeKernel::Piece& piece, const PieceRules& rules);
 std::unique_ptr<KalGeRing> ringOfPieces(const KalGeKernel::PieceRing& pieces, const PieceRules& rules);
 

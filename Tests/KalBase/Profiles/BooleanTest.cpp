@@ -1,10 +1,19 @@
 #include "ProfileFixtures.h"
 
+#include "Profiles/KalGeKernelBridge.h"
+#include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeTol.h"
+
+#include "KalGeBoolean.h"
+
+#include "ZyGeContext.h"
+#include "ZyGeLineSeg2d.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 using namespace ProfileFixtures;
@@ -197,4 +206,152 @@ TEST(KalGeProfileBoolean, EmptyOperandsAndDisjointParts)
     Hosk::ErrorStatus status = Hosk::eOk;
     EXPECT_EQ(open.unionWith(square, -1.0, &status), nullptr);
     EXPECT_EQ(status, Hosk::eInvalidInput);
+}
+
+namespace {
+
+// The shortcut's verdict: a subtraction of the partner would give the profile back as it is.
+bool judgedUnchangedBySubtraction(const KalGeProfile& profile, const KalGeProfile& partner)
+{
+    KalGeKernel::Profile rings;
+    KalGeKernel::Profile partnerRings;
+    if (KalGeKernelBridge::toKernelRings(profile, rings) != Hosk::eOk ||
+        KalGeKernelBridge::toKernelRings(partner, partnerRings) != Hosk::eOk) {
+        return false;
+    }
+    const KalGeKernel::OperandExtent extent = KalGeKernel::operandExtentOf(rings);
+    const KalGeKernel::OperandExtent partnerExtent = KalGeKernel::operandExtentOf(partnerRings);
+    const double used = KalGeKernel::effectiveTolerance(extent, partnerExtent, ZyGeContext::gTol.equalPoint());
+    return KalGeKernel::keepClear(extent, partnerExtent, used) && KalGeKernel::subtractionKeepsRingWhole(rings, used) &&
+           KalGeKernelBridge::isAsRebuilt(profile, rings);
+}
+
+bool sameBits(double first, double second)
+{
+    return std::bit_cast<std::uint64_t>(first) == std::bit_cast<std::uint64_t>(second);
+}
+
+// Whether two profiles hold the same lines, bit for bit, with the same carriers, intervals and rings' flags.
+bool sameLinesBitForBit(const KalGeProfile& first, const KalGeProfile& second)
+{
+    if (first.count() != second.count()) {
+        return false;
+    }
+    for (int r = 0; r < first.count(); ++r) {
+        const KalGeRing& a = *first.ringAt(r);
+        const KalGeRing& b = *second.ringAt(r);
+        if (a.count() != b.count() || a.flags() != b.flags()) {
+            return false;
+        }
+        for (int s = 0; s < a.count(); ++s) {
+            const auto* lineA = dynamic_cast<const ZyGeLineSeg2d*>(a.segmentAt(s)->curvePtr());
+            const auto* lineB = dynamic_cast<const ZyGeLineSeg2d*>(b.segmentAt(s)->curvePtr());
+            if (lineA == nullptr || lineB == nullptr) {
+                return false;
+            }
+            ZyGeInterval intervalA;
+            ZyGeInterval intervalB;
+            lineA->getInterval(intervalA);
+            lineB->getInterval(intervalB);
+            if (!sameBits(lineA->pointOnLine().x, lineB->pointOnLine().x) ||
+                !sameBits(lineA->pointOnLine().y, lineB->pointOnLine().y) ||
+                !sameBits(lineA->vector().x, lineB->vector().x) || !sameBits(lineA->vector().y, lineB->vector().y) ||
+                !sameBits(intervalA.lowerBound(), intervalB.lowerBound()) ||
+                !sameBits(intervalA.upperBound(), intervalB.upperBound())) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+ZyGeLineSeg2d& lineOf(KalGeProfile& profile, int segment)
+{
+    return static_cast<ZyGeLineSeg2d&>(*profile.ringAt(0)->segmentAt(segment)->curvePtr());
+}
+
+struct KeptWholeCase {
+    const char* name;
+    void (*change)(KalGeProfile& profile);
+    bool partnerTouches;
+    bool judgedUnchanged;
+    // Whether the subtraction does change the profile where it is judged not to; -1 where it may or may not.
+    int subtractionChanges;
+};
+
+const KeptWholeCase kKeptWholeCases[] = {
+    {"lines as a Boolean makes them", [](KalGeProfile&) {}, false, true, 0},
+    {"partner within twice the tolerance", [](KalGeProfile&) {}, true, false, -1},
+    {"clockwise ring",
+     [](KalGeProfile& profile) {
+         // The corners in the other order, each line made from its two ends.
+         const ZyGePoint2d corners[] = {{0.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}, {1.0, 0.0}};
+         for (int index = 0; index < 4; ++index) {
+             lineOf(profile, index).set(corners[index], corners[(index + 1) % 4]);
+         }
+     },
+     false, false, 1},
+    {"vector that is not end minus start",
+     [](KalGeProfile& profile) {
+         ZyGeLineSeg2d& line = lineOf(profile, 0);
+         line.set(ZyGePoint2d(0.1, 0.0), ZyGeVector2d(0.2, 0.0));
+         lineOf(profile, 3).set(ZyGePoint2d(0.0, 1.0), ZyGePoint2d(0.1, 0.0));
+         lineOf(profile, 1).set(line.endPoint(), ZyGePoint2d(1.0, 1.0));
+     },
+     false, false, 1},
+    {"line on 0..2",
+     [](KalGeProfile& profile) {
+         ZyGeLineSeg2d& line = lineOf(profile, 0);
+         line.set(ZyGePoint2d(0.0, 0.0), ZyGeVector2d(0.5, 0.0));
+         static_cast<void>(line.setInterval(ZyGeInterval(0.0, 2.0)));
+     },
+     false, false, 1},
+    {"ends apart by rounding only",
+     [](KalGeProfile& profile) { lineOf(profile, 1).set(ZyGePoint2d(1.0 + 1e-14, 0.0), ZyGePoint2d(1.0, 1.0)); }, false,
+     false, 1},
+    {"flagged ring", [](KalGeProfile& profile) { profile.ringAt(0)->setFlags(KalGeCompCurve2d::kFlagCollapsed); },
+     false, false, 1},
+    {"ring that touches itself",
+     [](KalGeProfile& profile) {
+         // The top edge dips to the bottom edge's middle and rises again.
+         KalGeRing& ring = *profile.ringAt(0);
+         lineOf(profile, 2).set(ZyGePoint2d(1.0, 1.0), ZyGePoint2d(0.5, 0.0));
+         ring.insertSegmentAt(3, std::make_unique<KalGeCompSegment>(ZyGePoint2d(0.5, 0.0), ZyGePoint2d(0.0, 1.0)));
+     },
+     false, false, -1},
+};
+
+} // namespace
+
+// The subtraction of an outline's far neighbours is skipped where it would give the outline back unchanged;
+// the verdict must agree with what the Boolean really returns.
+TEST(KalGeProfileBoolean, AFarPartnerLeavesAnOutlineUnchangedExactlyWhereItIsJudgedSo)
+{
+    for (const KeptWholeCase& testCase : kKeptWholeCases) {
+        SCOPED_TRACE(testCase.name);
+        KalGeProfile profile;
+        auto ring = std::make_unique<KalGeRing>();
+        const ZyGePoint2d corners[] = {{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}};
+        for (int index = 0; index < 4; ++index) {
+            ring->insertSegmentAt(index, std::make_unique<KalGeCompSegment>(corners[index], corners[(index + 1) % 4]));
+        }
+        static_cast<void>(profile.addRing(std::move(ring)));
+        testCase.change(profile);
+        const double gap = testCase.partnerTouches ? 1.5 * ZyGeContext::gTol.equalPoint() : 1.0;
+        const KalGeProfile partner = rectangle(1.0 + gap, 0.0, 2.0 + gap, 1.0);
+
+        const bool judged = judgedUnchangedBySubtraction(profile, partner);
+        EXPECT_EQ(judged, testCase.judgedUnchanged);
+        Hosk::ErrorStatus status = Hosk::eNotImplemented;
+        const std::unique_ptr<KalGeProfile> rest = profile.subtractProfile(partner, -1.0, &status);
+        ASSERT_EQ(status, Hosk::eOk);
+        ASSERT_NE(rest, nullptr);
+        const bool unchanged = sameLinesBitForBit(*rest, profile);
+        if (judged) {
+            EXPECT_TRUE(unchanged);
+        }
+        if (testCase.subtractionChanges >= 0) {
+            EXPECT_EQ(unchanged, testCase.subtractionChanges == 0);
+        }
+    }
 }
