@@ -54,7 +54,9 @@ public:
             m_extent = KalGeKernel::operandExtentOf(m_rings);
             m_judgedAt = -1.0;
         }
-        if (!m_convertible || KalGeKernelBridge::toKernelRings(partner, m_partnerRings) != Hosk::eOk) {
+        m_partner = &partner;
+        m_partnerConverted = m_convertible && KalGeKernelBridge::toKernelRings(partner, m_partnerRings) == Hosk::eOk;
+        if (!m_partnerConverted) {
             return false;
         }
         const KalGeKernel::OperandExtent partnerExtent = KalGeKernel::operandExtentOf(m_partnerRings);
@@ -68,6 +70,20 @@ public:
                       KalGeKernelBridge::isAsRebuilt(outline, m_rings, isLikeNewRing);
         }
         return m_whole;
+    }
+
+    // The subtraction of the partner, from the rings made to judge it where it was the last one judged.
+    std::unique_ptr<KalGeProfile> subtract(const KalGeProfile& outline, const KalGeProfile& partner,
+                                           const KalGeTol& tolerance, bool& emptied) const
+    {
+        if (!m_convertible || !m_partnerConverted || m_partner != &partner) {
+            return KalWallPlanProfiles::subtract(outline, partner, tolerance, emptied);
+        }
+        Hosk::ErrorStatus status = Hosk::eOk;
+        std::unique_ptr<KalGeProfile> result = KalGeKernelBridge::subtractProfile(
+            outline, m_rings, partner, m_partnerRings, tolerance.equalPoint(), &status);
+        emptied = result == nullptr && status == Hosk::eOk;
+        return result;
     }
 
 private:
@@ -84,6 +100,8 @@ private:
     double m_tolerance;
     bool m_converted = false;
     bool m_convertible = false;
+    bool m_partnerConverted = false;
+    const KalGeProfile* m_partner = nullptr;
     bool m_whole = false;
     double m_judgedAt = -1.0;
     KalGeKernel::Profile m_rings;
@@ -143,16 +161,16 @@ std::unique_ptr<KalGeProfile> subtractHigherPriorityProfiles(std::unique_ptr<Kal
     OutlineAsItStands asItStands(tolerance.equalPoint());
     for (int index = 0; index < partners.count(); ++index) {
         const KalGeProfile* partner = partners.profiles[static_cast<std::size_t>(index)].get();
-        if (partners.values[static_cast<std::size_t>(index)] >= priority || partner == nullptr ||
-            std::fabs(partner->area(0.0)) <= negligibleArea) {
+        if (partners.values[static_cast<std::size_t>(index)] >= priority || partner == nullptr) {
             continue;
         }
-        // Most neighbours lie clear of the outline; the subtraction would only make it anew.
-        if (asItStands.survivesWhole(*outline, *partner)) {
+        // Most neighbours lie clear of the outline; the subtraction would only make it anew. Either way the
+        // neighbour is passed over, so its area need not be known first.
+        if (asItStands.survivesWhole(*outline, *partner) || std::fabs(partner->area(0.0)) <= negligibleArea) {
             continue;
         }
         bool emptied = false;
-        std::unique_ptr<KalGeProfile> rest = subtract(*outline, *partner, tolerance, emptied);
+        std::unique_ptr<KalGeProfile> rest = asItStands.subtract(*outline, *partner, tolerance, emptied);
         if (rest != nullptr) {
             outline = std::move(rest);
             asItStands.changed();

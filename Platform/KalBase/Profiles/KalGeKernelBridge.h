@@ -56,6 +56,12 @@ using IsLikeNewRing = std::function<bool(const KalGeRing&)>;
 bool isAsRebuilt(const KalGeProfile& profile, const KalGeKernel::Profile& rings,
                  const IsLikeNewRing& isLikeNewRing = {});
 
+// The receiver less the other profile, as KalGeProfile::subtractProfile makes it, from the kernel rings that
+// toKernelRings made of each (with eOk).
+std::unique_ptr<KalGeProfile> subtractProfile(const KalGeProfile& receiver, const KalGeKernel::Profile& receiverRings,
+                                              const KalGeProfile& other, const KalGeKernel::Profile& otherRings,
+                                              double tolerance, Hosk::ErrorStatus* status);
+
 std::unique_ptr<KalGeSegment2d> segmentOfPiece(const KalGeKernel::Piece& piece, const PieceRules& rules);
 std::unique_ptr<KalGeRing> ringOfPieces(const KalGeKernel::PieceRing& pieces, const PieceRules& rules);
 

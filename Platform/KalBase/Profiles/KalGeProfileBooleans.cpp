@@ -73,7 +73,38 @@ std::unique_ptr<KalGeProfile> profileOf(const KalGeKernel::Region& region, const
     return result;
 }
 
+// The Boolean of two profiles whose kernel rings have been made; result the status of making them.
+std::unique_ptr<KalGeProfile> booleanOfRings(KalGeKernel::BooleanOperation operation, const KalGeProfile& receiver,
+                                             const KalGeKernel::Profile& receiverRings, const KalGeProfile& other,
+                                             const KalGeKernel::Profile& otherRings, double tolerance,
+                                             Hosk::ErrorStatus result, Hosk::ErrorStatus* status)
+{
+    KalGeKernel::Region region;
+    if (result == Hosk::eOk) {
+        result = KalGeKernel::booleanOf(operation, receiverRings, otherRings, toleranceOr(tolerance), region);
+    }
+    report(status, result);
+    if (result != Hosk::eOk) {
+        return nullptr;
+    }
+    KalGeKernelBridge::PieceRules rules;
+    rules.source = lookupIn(receiver, &other);
+    rules.classOfNewSegments = firstSegmentOf(receiver);
+    rules.classOfRings = firstRingOf(receiver, &other);
+    return profileOf(region, receiver, rules);
+}
+
 } // namespace
+
+std::unique_ptr<KalGeProfile> KalGeKernelBridge::subtractProfile(const KalGeProfile& receiver,
+                                                                 const KalGeKernel::Profile& receiverRings,
+                                                                 const KalGeProfile& other,
+                                                                 const KalGeKernel::Profile& otherRings,
+                                                                 double tolerance, Hosk::ErrorStatus* status)
+{
+    return booleanOfRings(KalGeKernel::BooleanOperation::subtract, receiver, receiverRings, other, otherRings,
+                          tolerance, Hosk::eOk, status);
+}
 
 std::unique_ptr<KalGeProfile> KalGeProfile::boolean(int operation, const KalGeProfile& other, double tolerance,
                                                     Hosk::ErrorStatus* status) const
@@ -84,20 +115,8 @@ std::unique_ptr<KalGeProfile> KalGeProfile::boolean(int operation, const KalGePr
     if (result == Hosk::eOk) {
         result = KalGeKernelBridge::toKernelRings(other, otherRings);
     }
-    KalGeKernel::Region region;
-    if (result == Hosk::eOk) {
-        result = KalGeKernel::booleanOf(static_cast<KalGeKernel::BooleanOperation>(operation), receiverRings,
-                                        otherRings, toleranceOr(tolerance), region);
-    }
-    report(status, result);
-    if (result != Hosk::eOk) {
-        return nullptr;
-    }
-    KalGeKernelBridge::PieceRules rules;
-    rules.source = lookupIn(*this, &other);
-    rules.classOfNewSegments = firstSegmentOf(*this);
-    rules.classOfRings = firstRingOf(*this, &other);
-    return profileOf(region, *this, rules);
+    return booleanOfRings(static_cast<KalGeKernel::BooleanOperation>(operation), *this, receiverRings, other,
+                          otherRings, tolerance, result, status);
 }
 
 std::unique_ptr<KalGeProfile> KalGeProfile::unionWith(const KalGeProfile& other, double tolerance,
