@@ -169,7 +169,7 @@ struct PieceEnds {
 
 // The neighbours' outlines cut from a component's outline at one joint; in the merging mode they are merged
 // instead. A face cleaned up to itself there yields to neighbours of its own priority too, unless the wall
-// merges others.
+// merges others, and so do the faces at an end that lies on an earlier wall unmitred.
 std::unique_ptr<KalGeProfile> cutByNeighbours(std::unique_ptr<KalGeProfile> outline, const KalImpWall& wall,
                                               const KalWallPlanFaces& faces, int face, int twin, bool atStart,
                                               int priority, const KalPlanProfileList& neighbours,
@@ -177,7 +177,8 @@ std::unique_ptr<KalGeProfile> cutByNeighbours(std::unique_ptr<KalGeProfile> outl
                                               double elevation)
 {
     if (wall.mergedWallCount() == 0 &&
-        (faces.isCleanupToSelf(face, atStart, elevation) || faces.isCleanupToSelf(twin, atStart, elevation))) {
+        (faces.isCleanupToSelf(face, atStart, elevation) || faces.isCleanupToSelf(twin, atStart, elevation) ||
+         faces.yieldToEqualPriorities(atStart, elevation))) {
         ++priority;
     }
     if (switches.mergeComponents) {
@@ -941,11 +942,12 @@ Hosk::ErrorStatus KalImpWall::getSectionPlanView(KalWallPlanSection& result, con
         }
         int cutoff = set->lowestDisplayOrderPriority(atStart);
         if (mergedWallCount() == 0) {
-            for (int index = 0; index < set->componentCount(); ++index) {
-                if (set->component(index)->isCleanupToSelf(atStart, elevation + bottom)) {
-                    ++cutoff;
-                    break;
-                }
+            bool yields = set->yieldsWhereUnmitred(atStart, elevation + bottom);
+            for (int index = 0; index < set->componentCount() && !yields; ++index) {
+                yields = set->component(index)->isCleanupToSelf(atStart, elevation + bottom);
+            }
+            if (yields) {
+                ++cutoff;
             }
         }
         return cutoff;

@@ -53,6 +53,8 @@ public:
     // The corners, in the graph's coordinates, that the closing edge of the component at this end passes on
     // its way from this face's cut to its twin's; none for a straight closing edge.
     std::vector<ZyGePoint2d> closingCorners;
+    // The face ends square at its own body's end because it and its partner could not be mitred.
+    bool unmitred = false;
 
 private:
     bool hasFlag(Flag flag) const { return (m_flags & flag) != 0; }

@@ -81,6 +81,21 @@ int KalSectionCompSet::lowestDisplayOrderPriority(bool atStart) const
     return lowest;
 }
 
+bool KalSectionCompSet::yieldsWhereUnmitred(bool atStart, double elevation) const
+{
+    if (section == nullptr) {
+        return false;
+    }
+    return std::any_of(m_components.begin(), m_components.end(), [&](const auto& component) {
+        const KalCompSolution* solution = component->getCompSolutionAt(atStart, elevation);
+        const KalWallSection* other = solution != nullptr && solution->unmitred && solution->partner != nullptr
+                                          ? solution->partner->section()
+                                          : nullptr;
+        // By handle, which a drawing read afresh keeps.
+        return other != nullptr && other->wallId.handle().value() < section->wallId.handle().value();
+    });
+}
+
 bool KalSectionCompSet::hasRevisedComp(double elevation) const
 {
     for (const auto& component : m_components) {

@@ -37,6 +37,11 @@ public:
     int lowestDisplayOrderPriority(bool atStart) const;
     // Some face's cleanup is invalid at the elevation, or both its solutions there were revised.
     bool hasRevisedComp(double elevation) const;
+    // Whether the set gives way at that end to the components of its own priority of the other walls there:
+    // some face of it ends square there against a face of an earlier wall (of the smaller handle), with which
+    // it could not be mitred, as they would meet only beyond the far end of one of them or too far behind.
+    // The two walls then lie on one another, and the earlier one keeps what both would cover.
+    bool yieldsWhereUnmitred(bool atStart, double elevation) const;
     // Pushes every face whose priority at that end equals the priority that a face of another wall has there,
     // at the middle of the set's heights, to the lowest priority, so that nothing cleans up against it.
     void setAllCompToLowestPriority(bool atStart);

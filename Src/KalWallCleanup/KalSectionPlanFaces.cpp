@@ -87,6 +87,7 @@ bool KalSectionPlanFaces::solutionAt(int index, bool atStart, double elevation, 
     solution.partnerSection = found->partner != nullptr ? found->partner->section() : nullptr;
     solution.revised = found->isRevised();
     solution.rotatedExtendor = found->rotatedExtendor();
+    solution.unmitred = found->unmitred;
     solution.closingCorners.clear();
     for (const ZyGePoint2d& corner : found->closingCorners) {
         ZyGePoint3d lifted(corner.x, corner.y, 0.0);
@@ -150,6 +151,11 @@ bool KalSectionPlanFaces::displayOrderPriorities(int index, int& startPriority, 
 bool KalSectionPlanFaces::isCleanupToSelf(int index, bool atStart, double elevation) const
 {
     return face(index).isCleanupToSelf(atStart, world(elevation));
+}
+
+bool KalSectionPlanFaces::yieldToEqualPriorities(bool atStart, double elevation) const
+{
+    return m_set.yieldsWhereUnmitred(atStart, world(elevation));
 }
 
 bool KalSectionPlanFaces::startsWall() const

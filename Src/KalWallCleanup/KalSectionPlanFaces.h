@@ -36,6 +36,7 @@ public:
     std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const override;
     bool displayOrderPriorities(int face, int& startPriority, int& endPriority) const override;
     bool isCleanupToSelf(int face, bool atStart, double elevation) const override;
+    bool yieldToEqualPriorities(bool atStart, double elevation) const override;
     bool startsWall() const override;
     bool endsWall() const override;
     ZyDbObjectId cleanupEditEndcapStyleId(bool atStart) const override;

@@ -198,6 +198,21 @@ std::optional<ZyGePoint2d> extensionsMeetBehind(const KalGePolyline2d& mine, boo
     return myBase + myWay * along;
 }
 
+// Whether the lines through the two straight extensions cross somewhere: faces that no search could cut then
+// meet only beyond the far end of one of them, or too far behind the joint; parallel faces never meet.
+bool extensionLinesCross(const KalGePolyline2d& mine, bool atStart, const KalGePolyline2d& theirs, bool otherIsStart)
+{
+    const KalGeSegment2d* myExtension = atStart ? mine.firstSegment() : mine.lastSegment();
+    const KalGeSegment2d* theirExtension = otherIsStart ? theirs.firstSegment() : theirs.lastSegment();
+    if (myExtension == nullptr || theirExtension == nullptr || !myExtension->isLine() || !theirExtension->isLine()) {
+        return false;
+    }
+    const ZyGeVector2d myWay = myExtension->endPoint() - myExtension->startPoint();
+    const ZyGeVector2d theirWay = theirExtension->endPoint() - theirExtension->startPoint();
+    return std::fabs(myWay.x * theirWay.y - myWay.y * theirWay.x) >
+           ZyGeContext::gTol.equalVector() * myWay.length() * theirWay.length();
+}
+
 // Whether the faces' extensions meet beyond the reach. Such faces are not mitred: lengthening the extensions
 // would only find that spike, and turning one would run the face across its own component's other face.
 bool extensionsMeetBeyondReach(const MitreReach& limit, const KalGePolyline2d& mine, bool atStart,
@@ -647,10 +662,13 @@ bool KalWallSectionComp::setCleanupSolution(KalWallSectionComp& other, bool atSt
 }
 
 bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool otherIsStart, double bottom,
-                                   double top, ZyGePoint2d& point, bool* beyondReach)
+                                   double top, ZyGePoint2d& point, bool* beyondReach, bool* beyondEnds)
 {
     if (beyondReach != nullptr) {
         *beyondReach = false;
+    }
+    if (beyondEnds != nullptr) {
+        *beyondEnds = false;
     }
     if (m_polyline == nullptr || other.m_polyline == nullptr) {
         return false;
@@ -704,6 +722,9 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
     const auto givenUp = [&]() {
         if (beyondReach != nullptr) {
             *beyondReach = metBeyondReach;
+        }
+        if (beyondEnds != nullptr) {
+            *beyondEnds = metBeyondFarEnd || extensionLinesCross(mine, atStart, theirs, otherIsStart);
         }
         return false;
     };

@@ -383,10 +383,10 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
         !atJoint ? kFreeEdgeCode : (styleApplied || capRequired ? kCappedCode : kUncappedJointCode);
     const std::int32_t marker =
         KalWallModifierUtils::kComponentMarkerStep * (component + 1) + code + (atStart ? 0 : kEndCodeOffset);
-    // A face that could not be mitred against its partner, too far behind the joint, ends there with an end of
-    // its own: the edge that closes it is an outer edge of the wall, also where its twin was mitred.
-    const bool endsSquare = (hasOwn && own.endcapRequired && own.cleanedUpToOther) ||
-                            (hasOther && other.endcapRequired && other.cleanedUpToOther);
+    // A face that could not be mitred against its partner ends there with an end of its own: the edge that
+    // closes it is an edge of the wall, also where its twin was mitred; where it lies on the other wall, the
+    // one of the two that gives way is cut back to it.
+    const bool endsSquare = (hasOwn && own.unmitred) || (hasOther && other.unmitred);
     const bool visible = !(atJoint && !capRequired) || endsSquare ||
                          isCleanupToCompIntersectWithOtherHalfCompForWCO(face, atStart, m_elevation) ||
                          isCleanupToCompIntersectWithOtherHalfCompForWCO(twin, atStart, m_elevation);

@@ -31,6 +31,8 @@ public:
         // The cleanup flag of bit value 8: the face was consumed by the cleanups of both of its ends.
         bool revised = false;
         bool rotatedExtendor = false;
+        // Ended square at its own body's end because it and its partner could not be mitred.
+        bool unmitred = false;
         // Corners of the closing edge from this face's end towards its twin's, in the outline's coordinates.
         std::vector<ZyGePoint2d> closingCorners;
     };
@@ -66,6 +68,9 @@ public:
     virtual bool displayOrderPriorities(int, int&, int&) const { return false; }
     // Whether the face was cut at that end at its own body's end rather than against another face.
     virtual bool isCleanupToSelf(int, bool, double) const { return false; }
+    // Whether all the faces give way at that end to the other walls' faces of their own priority, as where
+    // they lie on an earlier wall with which they could not be mitred.
+    virtual bool yieldToEqualPriorities(bool, double) const { return false; }
 
     // Whether the section starts (ends) the wall, rather than another section of it.
     virtual bool startsWall() const = 0;

@@ -91,8 +91,16 @@ struct Measured {
     double area = 0.0;
 };
 
+// What a check asks beyond the common ones.
+struct Expect {
+    // Each wall draws nothing outside its own strip.
+    bool withinOwnStrip = false;
+    // Nothing of the walls' strips is left out; a mitre cuts off what of a strip lies past the other wall.
+    bool wholeStrips = true;
+};
+
 Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const std::vector<Line>& lines, bool lastFirst,
-                     const ZyGePoint2d& joint)
+                     const ZyGePoint2d& joint, Expect expect = {})
 {
     KalCleanupScene cleanup;
     const ZyDbObjectId style = cleanup.layeredStyle(layers);
@@ -117,6 +125,7 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
     for (std::size_t index = 0; index < walls.size(); ++index) {
         SCOPED_TRACE(index);
         const std::unique_ptr<KalWallPlanSection> section = cleanup.plan(walls[index]);
+        std::unique_ptr<KalGeProfile> own;
         ZyGeMatrix3d ecs;
         cleanup.scene().read<KalDbWall>(walls[index])->wallImp()->getEcs(ecs);
         for (int profile = 0; profile < section->componentProfileCount(); ++profile) {
@@ -140,9 +149,16 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
             }
             sum += placed.area();
             unite(united, placed);
+            unite(own, placed);
             plans.push_back(std::move(placed));
         }
-        unite(strips, strip(lines[index], low, high));
+        const KalGeProfile wallStrip = strip(lines[index], low, high);
+        if (expect.withinOwnStrip && own != nullptr) {
+            const std::unique_ptr<KalGeProfile> outside =
+                own->subtractProfile(wallStrip, KalWallPlanMeasures::kUnionTolerance);
+            EXPECT_LE(outside != nullptr ? outside->area() : 0.0, kAreaTolerance) << "drawn outside its own wall";
+        }
+        unite(strips, wallStrip);
     }
     for (const KalGeProfile& plan : plans) {
         for (const auto& ring : plan.rings()) {
@@ -163,7 +179,9 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
     measured.area = united->area();
     // Nothing of the walls is left out.
     const std::unique_ptr<KalGeProfile> lost = strips->subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance);
-    EXPECT_LE(lost != nullptr ? lost->area() : 0.0, kAreaTolerance);
+    if (expect.wholeStrips) {
+        EXPECT_LE(lost != nullptr ? lost->area() : 0.0, kAreaTolerance);
+    }
     if (const std::unique_ptr<KalGeProfile> beyond =
             united->subtractProfile(*strips, KalWallPlanMeasures::kUnionTolerance)) {
         ZyGePoint2dArray vertices;
@@ -311,6 +329,30 @@ TEST(KalAcuteCorner, AWallOfOneLayerOnOneSideOfItsBaselineIsMitredAtThirtyDegree
             const double halfAngle = angle * std::numbers::pi / 360.0;
             EXPECT_NEAR(measured.area, 7000.0 * 150.0 + 150.0 * 150.0 / std::tan(halfAngle), kAreaTolerance);
             EXPECT_NEAR(measured.reach, 150.0 / std::sin(halfAngle), kPointTolerance);
+        }
+    }
+}
+
+TEST(KalAcuteCorner, LayersInsideTheCornerAreEachDrawnOnce)
+{
+    // Two cavity walls from one joint, their layers inside the corner, either wall turning either way, made in
+    // either order. At small angles the walls lie largely on one another, and the faces whose mitres would lie
+    // beyond the shorter wall's far end end square at the joint: the earlier wall keeps what both cover, so that
+    // each layer is drawn once, each wall within its own strip, and every edge of their outline is drawn.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    for (const double angle : {0.5, 1.0, 2.0, 3.0, 4.4, 6.0, 8.0, 12.0, 20.0, 45.0}) {
+        for (const int sense : {1, -1}) {
+            for (const bool lastFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << angle << " degrees, sense " << sense << ", last first " << lastFirst);
+                Line first{joint, polar(joint, kTurn, 3000)};
+                Line second{joint, polar(joint, kTurn + sense * angle, 4000)};
+                // The wall on the right of the other runs into the joint, so that both have their layers inside.
+                std::swap(sense > 0 ? first.start : second.start, sense > 0 ? first.end : second.end);
+                static_cast<void>(checkCorner(kCavityLayers, {first, second}, lastFirst, {joint.x, joint.y},
+                                              {.withinOwnStrip = true, .wholeStrips = false}));
+            }
         }
     }
 }
