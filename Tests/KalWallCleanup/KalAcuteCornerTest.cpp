@@ -356,3 +356,25 @@ TEST(KalAcuteCorner, LayersInsideTheCornerAreEachDrawnOnce)
         }
     }
 }
+
+TEST(KalAcuteCorner, StudPartitionsAtAVeryAcuteAngleAreEachDrawnOnce)
+{
+    // Two centred stud partitions from one joint, a few degrees apart, either turning either way, made in either
+    // order. Their boards' mitres on the sides that face each other lie beyond the shorter wall's far end; they
+    // end square at the joint, and where the two walls then lie on one another the earlier one keeps the boards
+    // and the stud: each layer is drawn once, and every edge of their outline is drawn.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    for (const double angle : {0.5, 1.0, 2.0, 3.0, 8.0}) {
+        for (const int sense : {1, -1}) {
+            for (const bool lastFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << angle << " degrees, sense " << sense << ", last first " << lastFirst);
+                const Line first{joint, polar(joint, kTurn, 3000)};
+                const Line second{joint, polar(joint, kTurn + sense * angle, 4000)};
+                static_cast<void>(
+                    checkCorner(kStudLayers, {first, second}, lastFirst, {joint.x, joint.y}, {.wholeStrips = false}));
+            }
+        }
+    }
+}
