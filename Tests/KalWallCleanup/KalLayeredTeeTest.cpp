@@ -220,3 +220,49 @@ TEST(KalLayeredTee, AStudMeetingACurvedCavityWallFollowsTheBlocksArc)
     EXPECT_NEAR(cleanup.unitedArea({curved, stem}), ring + strip, 1e-3);
     EXPECT_NEAR(cleanup.planArea(curved) + cleanup.planArea(stem), ring + strip, 1e-3);
 }
+
+TEST(KalLayeredTee, ALayerWhoseEndLeavesItsWidthGivesWayToTheStrongerLayersOfItsWall)
+{
+    // Where the layers of a T meet in a point that lies outside one of them, that layer's end runs over the
+    // next layer of its own wall: the plaster of a centred cavity wall whose two pieces meet below the stud's
+    // run-on, or a layer of a stem that lies to one side of its baseline. The layer of lower priority gives
+    // way there, so that the two walls cover their strips once and leave no gap.
+    const std::vector<KalCleanupScene::Layer> centredCavity = {
+        {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
+    const std::vector<KalCleanupScene::Layer> twoLayers = {{-150.0, 50.0, 300}, {-100.0, 250.0, 800}};
+    struct Tee {
+        const char* name;
+        const std::vector<KalCleanupScene::Layer>* barLayers;
+        ZyGePoint3d barStart;
+        ZyGePoint3d barEnd;
+        const std::vector<KalCleanupScene::Layer>* stemLayers;
+        ZyGePoint3d stemEnd;
+        // The bar's strip and the stem's, less where the stem's lies within the bar.
+        double whole;
+    };
+    const Tee tees[] = {
+        {"a stud partition on a centred cavity wall",
+         &centredCavity,
+         {6000, 0, 0},
+         {0, 0, 0},
+         &kStudLayers,
+         {3000, 3000, 0},
+         315.0 * 6000.0 + 100.0 * 3000.0 - 100.0 * 157.5},
+        {"a stem of two layers on a cavity wall",
+         &kCavityLayers,
+         {0, 0, 0},
+         {6000, 0, 0},
+         &twoLayers,
+         {3000, 3000, 0},
+         315.0 * 6000.0 + 300.0 * 3000.0},
+    };
+    for (const Tee& tee : tees) {
+        SCOPED_TRACE(tee.name);
+        KalCleanupScene cleanup;
+        const ZyDbObjectId bar = cleanup.wall(cleanup.layeredStyle(*tee.barLayers), tee.barStart, tee.barEnd);
+        const ZyDbObjectId stem = cleanup.wall(cleanup.layeredStyle(*tee.stemLayers), {3000, 0, 0}, tee.stemEnd);
+        cleanup.cleanup();
+        EXPECT_NEAR(cleanup.unitedArea({bar, stem}), tee.whole, 1e-3);
+        EXPECT_NEAR(cleanup.planArea(bar) + cleanup.planArea(stem), tee.whole, 1e-3);
+    }
+}
