@@ -11,7 +11,11 @@
 #include "KalOpening/KalDbOpening.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
+#include "KalWallCleanup/KalWallSection.h"
 #include "KalWallPlan/KalWallPlanSection.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalWallStyleComp.h"
+#include "KalWallStyles/KalWallStyleCompPos.h"
 
 #include "Moldex/Body.h"
 #include "Profiles/KalGeProfile.h"
@@ -22,6 +26,7 @@
 #include "ZyDbIdMapping.h"
 #include "ZyDbOpen.h"
 #include "ZyGeCircArc3d.h"
+#include "ZyGeLineSeg2d.h"
 #include "ZyGeMatrix3d.h"
 #include "ZyGePlane.h"
 #include "ZyGePoint2d.h"
@@ -63,6 +68,9 @@ constexpr int kCommandsPerCount = 1000;
 
 // Plans are compared to this distance (mm) between the centres of their areas.
 constexpr double kCentreTolerance = 1e-3;
+// What a wall's own strip may keep outside its neighbours' plans (mm2) and still count as lying wholly inside
+// them: the slivers that the rounding of the Booleans leaves along shared edges.
+constexpr double kUncoveredArea = 1.0;
 
 // A wall's plan at the cut: its area, and the centre of that area in the world, which tells a plan that is
 // in the wrong place or of another shape from one of the same size where it should be.
@@ -169,8 +177,96 @@ void ringFaults(ZyDbObjectId id, int component, const KalGeProfile& profile, std
     }
 }
 
+// A wall's strip at the cut as it would lie with no neighbours: each of its components from end to end between
+// its two edges, united; null where a component's edges cannot be had or the Booleans fail.
+std::unique_ptr<KalGeProfile> ownStrip(const KalDbWall& wall)
+{
+    const ZyDbObjectPointer<KalDbWallStyle> style(wall.wallImp()->styleId(), ZyDb::kForRead);
+    if (!style)
+        return nullptr;
+    std::unique_ptr<KalGeProfile> strip;
+    for (int index = 0; index < style->numComponents(); ++index) {
+        const KalWallStyleComp* component = style->getComponentAt(index);
+        if (component == nullptr || !component->position()->existsAtHeight(kCutElevation, &wall))
+            continue;
+        std::unique_ptr<ZyGeCurve2d> left = wall.getWallCompCurveInECS(component->id(), true);
+        std::unique_ptr<ZyGeCurve2d> right = wall.getWallCompCurveInECS(component->id(), false);
+        ZyGePoint2d leftStart;
+        ZyGePoint2d leftEnd;
+        ZyGePoint2d rightStart;
+        ZyGePoint2d rightEnd;
+        if (left == nullptr || right == nullptr || !left->hasStartPoint(leftStart) || !left->hasEndPoint(leftEnd) ||
+            !right->hasStartPoint(rightStart) || !right->hasEndPoint(rightEnd))
+            return nullptr;
+        if (leftStart.isEqualTo(rightStart) && leftEnd.isEqualTo(rightEnd))
+            continue; // a component of no width covers nothing
+        std::vector<std::unique_ptr<ZyGeCurve2d>> curves;
+        curves.push_back(std::move(left));
+        curves.push_back(std::move(right));
+        curves.push_back(std::make_unique<ZyGeLineSeg2d>(leftStart, rightStart));
+        curves.push_back(std::make_unique<ZyGeLineSeg2d>(leftEnd, rightEnd));
+        std::unique_ptr<KalGeProfile> band = KalGeProfile::createFromCurves(curves);
+        if (band == nullptr)
+            return nullptr;
+        if (strip == nullptr) {
+            strip = std::move(band);
+            continue;
+        }
+        Hosk::ErrorStatus status = Hosk::eOk;
+        std::unique_ptr<KalGeProfile> united = strip->unionWith(*band, -1.0, &status);
+        if (status != Hosk::eOk || united == nullptr)
+            return nullptr;
+        strip = std::move(united);
+    }
+    return strip;
+}
+
+// Whether a wall lies wholly inside its neighbours at the cut, so that it may give way to them there until it
+// draws nothing: its own strip has an area, and that strip less every neighbour's plan keeps none above
+// kUncoveredArea. A wall of no strip, or one whose strip or neighbours cannot be had, does not.
+bool liesWithinItsNeighbours(const KalDbWall& wall)
+{
+    std::unique_ptr<KalGeProfile> uncovered = ownStrip(wall);
+    if (uncovered == nullptr || !(uncovered->area() > kUncoveredArea))
+        return false;
+    std::vector<ZyDbObjectId> neighbours;
+    std::vector<KalWallSection*> sections;
+    if (wall.getWallSections(sections) != Hosk::eOk)
+        return false;
+    for (const KalWallSection* section : sections)
+        wall.wallImp()->getNeighboringWalls(*section, neighbours);
+    const ZyGeMatrix3d toOwn = wall.wallImp()->getEcsInverse();
+    for (const ZyDbObjectId id : neighbours) {
+        ZyDbObjectPointer<KalDbWall> neighbour(id, ZyDb::kForRead);
+        KalWallPlanSection section;
+        KalWallPlanSwitches planSwitches;
+        planSwitches.displayEndcaps = true;
+        planSwitches.joinColinearSegments = true;
+        if (!neighbour ||
+            neighbour->getWallPlanView(section, kCutElevation, kCutElevation, planSwitches, nullptr) != Hosk::eOk)
+            return false;
+        for (int index = 0; index < section.componentProfileCount(); ++index) {
+            int component = -1;
+            const KalGeProfile* profile = section.getProfileAt(index, component);
+            if (profile == nullptr)
+                continue;
+            KalGeProfile placed(*profile);
+            placed.transformBy(toOwn * neighbour->wallImp()->ecs());
+            Hosk::ErrorStatus status = Hosk::eOk;
+            std::unique_ptr<KalGeProfile> left = uncovered->subtractProfile(placed, -1.0, &status);
+            if (status != Hosk::eOk)
+                return false;
+            if (left == nullptr)
+                return true; // nothing is left outside the neighbours
+            uncovered = std::move(left);
+        }
+    }
+    return !(uncovered->area() > kUncoveredArea);
+}
+
 // What is wrong with one wall's plan, as the plan display asks for it, and with its bodies, as the model
-// display asks for them; adds the plan's area.
+// display asks for them; adds the plan's area. Only a wall that lies wholly inside its neighbours at the cut
+// may draw nothing there, having given way to them at both ends.
 std::vector<std::string> wallFaults(ZyDbObjectId id, KalDbWall& wall, Plan& plan)
 {
     std::vector<std::string> faults;
@@ -197,7 +293,8 @@ std::vector<std::string> wallFaults(ZyDbObjectId id, KalDbWall& wall, Plan& plan
         drawn.centreY += centre.y * area;
     }
     if (!(drawn.area > 0.0)) {
-        faults.push_back(named(id) + ": plan area " + std::to_string(drawn.area));
+        if (!liesWithinItsNeighbours(wall))
+            faults.push_back(named(id) + ": plan area " + std::to_string(drawn.area));
     } else {
         // The plan lies in the wall's own coordinates: x along the wall from its start, y to its left.
         const ZyGeVector3d along = (wall.endPoint() - wall.startPoint()).normal();
@@ -1088,6 +1185,34 @@ TEST(EditingTrial, AWallThatGivesWayForItsDoorAtBothEndsKeepsTheWallOverTheDoorA
         areas.push_back(now.planArea);
     }
     EXPECT_NEAR(areas.front(), areas.back(), kAreaTolerance * areas.front());
+}
+
+TEST(EditingTrial, AWallThatDrawsNothingAtTheCutIsSoundOnlyWhereItsNeighboursCoverIt)
+{
+    // The same three cavity walls and door, the second neighbour a copy of the first: below the door's head the
+    // wall gives way at both ends and draws nothing at the cut, which its neighbours' plans cover wholly. With
+    // the first neighbour alone, the wall keeps its far end and is not covered; a wall that emptied so would
+    // still be a fault.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    const auto liesWithin = [](ZyDbObjectId id) {
+        ZyDbObjectPointer<KalDbWall> wall(id, ZyDb::kForRead);
+        return wall && liesWithinItsNeighbours(*wall.object());
+    };
+    EditingTrial trial(EditingTrial::Empty{});
+    const ZyDbObjectId first = trial.addWall({2000, 0, 0}, {-2000, -1000, 0}, trial.styles().exterior);
+    const ZyDbObjectId wall = trial.addWall({1000, -500, 0}, {0, -500, 0}, trial.styles().exterior);
+    trial.addOpening(wall, 100.0);
+    ASSERT_FALSE(trial.failed());
+    EXPECT_GT(wallAt(trial.database(), wall.handle().value(), kCutElevation).planArea, 0.0);
+    EXPECT_FALSE(liesWithin(wall)) << "with one neighbour";
+
+    trial.addWall({3000, 0, 0}, {-1000, -1000, 0}, trial.styles().exterior);
+    ASSERT_FALSE(trial.failed());
+    EXPECT_EQ(wallAt(trial.database(), wall.handle().value(), kCutElevation).planArea, 0.0);
+    EXPECT_TRUE(liesWithin(wall));
+    EXPECT_FALSE(liesWithin(first)) << "a neighbour that reaches past the others";
+    expectSoundAndAsReopened(trial);
+    EXPECT_EQ(reopened(trial.database()).faults, std::vector<std::string>()) << "in the reopened copy";
 }
 
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
