@@ -386,7 +386,8 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
     // A face that could not be mitred against its partner ends there with an end of its own: the edge that
     // closes it is an edge of the wall, also where its twin was mitred; where it lies on the other wall, the
     // one of the two that gives way is cut back to it.
-    const bool endsSquare = (hasOwn && own.unmitred) || (hasOther && other.unmitred);
+    const bool endsSquare = (hasOwn && (own.unmitred || (own.endcapRequired && own.cleanedUpToOther))) ||
+                            (hasOther && (other.unmitred || (other.endcapRequired && other.cleanedUpToOther)));
     const bool visible = !(atJoint && !capRequired) || endsSquare ||
                          isCleanupToCompIntersectWithOtherHalfCompForWCO(face, atStart, m_elevation) ||
                          isCleanupToCompIntersectWithOtherHalfCompForWCO(twin, atStart, m_elevation);
