@@ -44,35 +44,6 @@ ZyGePoint3d polar(const ZyGePoint3d& from, double degrees, double length)
     return from + ZyGeVector3d(std::cos(radians), std::sin(radians), 0.0) * length;
 }
 
-// The strip that a wall covers between its ends, from low to high across it (left positive).
-KalGeProfile strip(const Line& line, double low, double high)
-{
-    const ZyGeVector3d along = (line.end - line.start).normal();
-    const ZyGeVector3d left(-along.y, along.x, 0.0);
-    ZyGePoint2dArray points;
-    for (const ZyGePoint3d& p : {line.start + left * low, line.end + left * low, line.end + left * high,
-                                 line.start + left * high, line.start + left * low}) {
-        points.append(ZyGePoint2d(p.x, p.y));
-    }
-    auto ring = std::make_unique<KalGeRing>();
-    EXPECT_EQ(ring->addSegmentsFrom(points), Hosk::eOk);
-    KalGeProfile profile;
-    EXPECT_EQ(profile.addRing(std::move(ring)), Hosk::eOk);
-    return profile;
-}
-
-void unite(std::unique_ptr<KalGeProfile>& into, const KalGeProfile& other)
-{
-    if (into == nullptr) {
-        into = std::make_unique<KalGeProfile>(other);
-        return;
-    }
-    Hosk::ErrorStatus status = Hosk::eOk;
-    std::unique_ptr<KalGeProfile> next = into->unionWith(other, KalWallPlanMeasures::kUnionTolerance, &status);
-    ASSERT_EQ(status, Hosk::eOk);
-    into = std::move(next);
-}
-
 double distanceToSegment(const ZyGePoint2d& point, const KalGeSegment2d& segment)
 {
     const ZyGeVector2d along = segment.endPoint() - segment.startPoint();
@@ -148,17 +119,17 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
                 EXPECT_TRUE(ring->isValidRing());
             }
             sum += placed.area();
-            unite(united, placed);
-            unite(own, placed);
+            KalWallPlanMeasures::unite(united, placed);
+            KalWallPlanMeasures::unite(own, placed);
             plans.push_back(std::move(placed));
         }
-        const KalGeProfile wallStrip = strip(lines[index], low, high);
+        const KalGeProfile wallStrip = KalWallPlanMeasures::strip(lines[index].start, lines[index].end, low, high);
         if (expect.withinOwnStrip && own != nullptr) {
             const std::unique_ptr<KalGeProfile> outside =
                 own->subtractProfile(wallStrip, KalWallPlanMeasures::kUnionTolerance);
             EXPECT_LE(outside != nullptr ? outside->area() : 0.0, kAreaTolerance) << "drawn outside its own wall";
         }
-        unite(strips, wallStrip);
+        KalWallPlanMeasures::unite(strips, wallStrip);
     }
     for (const KalGeProfile& plan : plans) {
         for (const auto& ring : plan.rings()) {

@@ -48,30 +48,7 @@ KalGeProfile strip(const Wall& wall)
         low = std::min(low, layer.edgeOffset);
         high = std::max(high, layer.edgeOffset + layer.width);
     }
-    const ZyGeVector3d along = (wall.end - wall.start).normal();
-    const ZyGeVector3d left(-along.y, along.x, 0.0);
-    ZyGePoint2dArray points;
-    for (const ZyGePoint3d& p : {wall.start + left * low, wall.end + left * low, wall.end + left * high,
-                                 wall.start + left * high, wall.start + left * low}) {
-        points.append(ZyGePoint2d(p.x, p.y));
-    }
-    auto ring = std::make_unique<KalGeRing>();
-    EXPECT_EQ(ring->addSegmentsFrom(points), Hosk::eOk);
-    KalGeProfile profile;
-    EXPECT_EQ(profile.addRing(std::move(ring)), Hosk::eOk);
-    return profile;
-}
-
-void unite(std::unique_ptr<KalGeProfile>& into, const KalGeProfile& other)
-{
-    if (into == nullptr) {
-        into = std::make_unique<KalGeProfile>(other);
-        return;
-    }
-    Hosk::ErrorStatus status = Hosk::eOk;
-    std::unique_ptr<KalGeProfile> next = into->unionWith(other, KalWallPlanMeasures::kUnionTolerance, &status);
-    ASSERT_EQ(status, Hosk::eOk);
-    into = std::move(next);
+    return KalWallPlanMeasures::strip(wall.start, wall.end, low, high);
 }
 
 double areaOf(const std::unique_ptr<KalGeProfile>& profile)
@@ -137,9 +114,9 @@ void checkCrossing(const std::vector<Wall>& walls, bool lastFirst, bool through)
             EXPECT_NEAR(areaOf(placed.subtractProfile(own, KalWallPlanMeasures::kUnionTolerance)), 0.0, kAreaTolerance)
                 << "outside its wall";
             sum += placed.area();
-            unite(united, placed);
+            KalWallPlanMeasures::unite(united, placed);
         }
-        unite(strips, own);
+        KalWallPlanMeasures::unite(strips, own);
     }
     ASSERT_NE(united, nullptr);
     EXPECT_NEAR(sum, united->area(), kAreaTolerance) << "layers drawn over one another";

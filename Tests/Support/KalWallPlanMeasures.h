@@ -1,6 +1,6 @@
 // What a wall's plan at a cut shows, measured: its area, the area of the union of several walls' plans in the
-// world, and the length of its visible edges. The plan is asked uncached, with endcaps and colinear segments
-// joined, as the plan display asks for it.
+// world, the length of its visible edges, and the strip a wall covers. The plan is asked uncached, with endcaps and
+// colinear segments joined, as the plan display asks for it.
 #pragma once
 
 #include "KalScene.h"
@@ -11,6 +11,7 @@
 #include "KalWallPlan/KalWallPlanSection.h"
 
 #include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,36 @@ inline double unitedArea(KalScene& scene, const std::vector<ZyDbObjectId>& ids, 
         }
     }
     return united->area();
+}
+
+// The strip that a wall covers between its ends, from low to high across it (left positive).
+inline KalGeProfile strip(const ZyGePoint3d& start, const ZyGePoint3d& end, double low, double high)
+{
+    const ZyGeVector3d along = (end - start).normal();
+    const ZyGeVector3d left(-along.y, along.x, 0.0);
+    ZyGePoint2dArray points;
+    for (const ZyGePoint3d& p :
+         {start + left * low, end + left * low, end + left * high, start + left * high, start + left * low}) {
+        points.append(ZyGePoint2d(p.x, p.y));
+    }
+    auto ring = std::make_unique<KalGeRing>();
+    EXPECT_EQ(ring->addSegmentsFrom(points), Hosk::eOk);
+    KalGeProfile profile;
+    EXPECT_EQ(profile.addRing(std::move(ring)), Hosk::eOk);
+    return profile;
+}
+
+// Adds other to the union in into, which starts empty.
+inline void unite(std::unique_ptr<KalGeProfile>& into, const KalGeProfile& other)
+{
+    if (into == nullptr) {
+        into = std::make_unique<KalGeProfile>(other);
+        return;
+    }
+    Hosk::ErrorStatus status = Hosk::eOk;
+    std::unique_ptr<KalGeProfile> next = into->unionWith(other, kUnionTolerance, &status);
+    ASSERT_EQ(status, Hosk::eOk);
+    into = std::move(next);
 }
 
 inline double visibleLength(KalScene& scene, ZyDbObjectId id, double elevation = kCutElevation)
