@@ -670,6 +670,12 @@ bool KalStreamHosk::popXform()
     return popAbove(m_transforms, std::max<std::size_t>(m_floor.transforms, 1));
 }
 
+void KalStreamHosk::setBaseXform(const ZyGeMatrix3d& transform)
+{
+    m_transforms.assign(1, transform);
+    m_insertionXform = transform;
+}
+
 ZyGeMatrix3d KalStreamHosk::inverseXform() const
 {
     return currentXform().inverse();

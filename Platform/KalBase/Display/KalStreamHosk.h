@@ -345,6 +345,9 @@ protected:
     virtual void viewSetPushed(bool outermost);
     // What a host entity, which has no representations, is drawn with.
     void streamHostEntity(const ZyDbEntity& entity);
+    // The transform beneath every push, for a stream that starts inside another draw: that draw's placement
+    // of what it draws. Only before anything is pushed.
+    void setBaseXform(const ZyGeMatrix3d& transform);
 
 private:
     class DrawScope;

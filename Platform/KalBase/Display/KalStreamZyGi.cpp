@@ -15,6 +15,9 @@ ZYRX_DEFINE_MEMBERS(KalStreamZyGi, KalStreamHosk, ZyRxClassSpec::shortForm());
 KalStreamZyGi::KalStreamZyGi(ZyGiDrawContext& context, ZyDbDatabase* database)
     : KalStreamHosk(database), m_context(&context)
 {
+    // An entity inside a block reference is drawn in the block's coordinates; the context's model transform
+    // places them, so the stream's world is the context's world.
+    setBaseXform(context.modelTransform());
     setViewDir(context.viewport().viewDirection());
     setRegenType(context.regenType());
     setViewportRegenType(context.regenType());

@@ -12,8 +12,8 @@ class KalStreamZyGi : public KalStreamHosk {
 public:
     ZYRX_DECLARE_MEMBERS(KalStreamZyGi);
 
-    // The context is not owned and outlives the stream. Its block path and properties are where the
-    // stream's own begin.
+    // The context is not owned and outlives the stream. Its model transform, block path and properties are
+    // where the stream's own begin.
     KalStreamZyGi(ZyGiDrawContext& context, ZyDbDatabase* database = nullptr);
 
     ZyGiDrawContext& viewportDrawContext() const { return *m_context; }

@@ -12,14 +12,20 @@
 
 #include "KalRmCString.h"
 
+#include "ZyDbBlockReference.h"
 #include "ZyDbBlockTableRecord.h"
 #include "ZyDbDictionary.h"
 #include "ZyDbDrawEntity.h"
+#include "ZyDbSymbolTable.h"
 
 #include "ZyGiDrawContext.h"
 #include "ZyGiRecordingSink.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -111,6 +117,79 @@ TEST(KalDispRepMgr, TheHostsDrawShowsModuleEntitiesThroughTheViewportsSet)
         ASSERT_EQ(sink.size(), primitives);
         EXPECT_EQ(sink.records()[0].properties.entity.className, "KalDbTestBox");
     }
+}
+
+// A module entity in a block is drawn in the block's coordinates, and each insert places it: moved, mirrored
+// and turned. The box's footprint runs from (1,0) to (11,6) in a block whose origin is (1,0), so that each
+// insert shows (0,0)-(10,6) placed by its own transform.
+TEST(KalDispRepMgr, TheHostsDrawPlacesModuleEntitiesOfABlockWhereEachInsertPutsThem)
+{
+    ManagedScene scene;
+    ZyDbObjectId block;
+    {
+        ZyDbObjectPointer<ZyDbSymbolTable> blocks(scene.database()->blockTableId(), ZyDb::kForWrite);
+        auto record = std::make_unique<ZyDbBlockTableRecord>();
+        EXPECT_EQ(record->setName(L"Footprint"), Hosk::eOk);
+        record->setOrigin({1, 0, 0});
+        EXPECT_EQ(blocks->add(block, record), Hosk::eOk);
+    }
+    {
+        ZyDbObjectPointer<ZyDbBlockTableRecord> contents(block, ZyDb::kForWrite);
+        std::unique_ptr<ZyDbEntity> box = std::make_unique<KalDbTestBox>(ZyGePoint3d(1, 0, 0), ZyGeVector3d(10, 6, 10));
+        ZyDbObjectId id;
+        EXPECT_EQ(contents->appendObject(id, box), Hosk::eOk);
+    }
+    const double turn = 0.3;
+    struct Insert {
+        ZyGePoint3d position;
+        ZyGeScale3d scale;
+        double rotation;
+        // Where the insert puts the corners (0,0), (10,0), (10,6) and (0,6).
+        std::vector<ZyGePoint2d> corners;
+    };
+    const double c = std::cos(turn);
+    const double s = std::sin(turn);
+    const std::vector<Insert> inserts = {
+        {{100, 0, 0}, ZyGeScale3d(1, 1, 1), 0.0, {{100, 0}, {110, 0}, {110, 6}, {100, 6}}},
+        {{300, 0, 0}, ZyGeScale3d(-1, 1, 1), 0.0, {{300, 0}, {290, 0}, {290, 6}, {300, 6}}},
+        {{500, 0, 0},
+         ZyGeScale3d(1, 1, 1),
+         turn,
+         {{500, 0}, {500 + 10 * c, 10 * s}, {500 + 10 * c - 6 * s, 10 * s + 6 * c}, {500 - 6 * s, 6 * c}}},
+    };
+    std::map<ZyGiObjectId, const Insert*> byInsert;
+    for (const Insert& insert : inserts) {
+        auto reference = std::make_unique<ZyDbBlockReference>(insert.position, block);
+        EXPECT_EQ(reference->setScaleFactors(insert.scale), Hosk::eOk);
+        EXPECT_EQ(reference->setRotation(insert.rotation), Hosk::eOk);
+        std::unique_ptr<ZyDbEntity> entity = std::move(reference);
+        ZyDbObjectPointer<ZyDbBlockTableRecord> space(scene.database()->modelSpaceId(), ZyDb::kForWrite);
+        ZyDbObjectId id;
+        EXPECT_EQ(space->appendObject(id, entity), Hosk::eOk);
+        byInsert[id.asRaw()] = &insert;
+    }
+    static_cast<void>(scene.database()->currentViewport().setViewDirection({0, 0, 1}));
+    ZyGiRecordingSink sink;
+    ZyGiDrawContext context(sink, scene.database()->currentViewport());
+    zydbDrawBlockContents(scene.database()->modelSpaceId(), context);
+
+    std::map<ZyGiObjectId, int> cornersSeen;
+    for (const ZyGiRecord& record : sink.records()) {
+        const auto* line = std::get_if<ZyGiLine>(&record.shape);
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(record.properties.blockPath.size(), 1u);
+        const Insert& insert = *byInsert.at(record.properties.blockPath.front());
+        for (const ZyGePoint3d& end : {line->start, line->end}) {
+            const bool isCorner = std::any_of(insert.corners.begin(), insert.corners.end(), [&](const ZyGePoint2d& p) {
+                return std::abs(p.x - end.x) < 1e-9 && std::abs(p.y - end.y) < 1e-9;
+            });
+            EXPECT_TRUE(isCorner) << end.x << ", " << end.y;
+            ++cornersSeen[record.properties.blockPath.front()];
+        }
+    }
+    EXPECT_EQ(cornersSeen.size(), inserts.size());
+    for (const auto& [insert, count] : cornersSeen)
+        EXPECT_EQ(count, 8);
 }
 
 ZyDbObjectId addBox(ZyDbDatabase& drawing)
