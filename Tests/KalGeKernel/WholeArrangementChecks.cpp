@@ -290,6 +290,7 @@ TEST(WholeArrangementChecks, InputsThatOnceDiffered)
     const struct {
         const char* what;
         Profile receiver;
+        Profile other;
     } cases[] = {
         // A wall's round end, tangent to the pieced side beside it, its joints open within the tolerance: the
         // contact of the arc with the side's stand-in line lay a little farther from the joint than its contact
@@ -310,16 +311,53 @@ TEST(WholeArrangementChecks, InputsThatOnceDiffered)
                Curve::line({910154.65695277986, 846947.21561596042}, {910154.65695268288, 846947.21561594692}),
                Curve::line({910154.65695268044, 846947.21561594913}, {910152.8683820758, 846947.01309475931}),
                Curve::line({910152.86838207569, 846947.01309476094}, {910151.07981249399, 846946.81056366256}),
-               Curve::line({910151.07981249213, 846946.81056366465}, {910149.29124066036, 846946.60805242148})}}},
+               Curve::line({910151.07981249213, 846946.81056366465}, {910149.29124066036, 846946.60805242148})}},
+         {box(910150, 846946, 910151, 846947)}},
+        // A round end of radius 2000 tangent to the side beside it, whose last piece starts a few tolerances
+        // off the side: the foot of their tangency lay just under two tolerances from the joint as given, so
+        // the ring touched nothing, and just over two from the joint once the ends were merged, where it became
+        // a vertex of its own.
+        {"round end tangent to a side that starts off the side",
+         {Ring{arcThrough({809832.68542283727, -767937.25265090191}, 2000, 8.898363564015515, -kPi,
+                          {808103.45709830825, -766932.37982230796}, {811561.91374736628, -768942.12547949597}),
+               Curve::line({811561.91374736628, -768942.12547949597}, {812734.26538077078, -766924.69243423746}),
+               Curve::line({812734.26538076915, -766924.69243423722}, {813906.61701408483, -764907.259388929}),
+               Curve::line({813906.61701408564, -764907.2593889283}, {815078.96864744555, -762889.82634364243}),
+               Curve::line({815078.96864744532, -762889.82634364441}, {811620.51199838601, -760880.0806864585}),
+               Curve::line({811620.51199838729, -760880.08068645629}, {810741.24827336578, -762393.15547041793}),
+               Curve::line({810741.24827336753, -762393.15547041921}, {809861.98454835231, -763906.23025438259}),
+               Curve::line({809861.98454835033, -763906.23025438364}, {808982.72082334629, -765419.30503835541}),
+               Curve::line({808982.72082334524, -765419.30503835506}, {808103.45709831058, -766932.3798223082})}},
+         {}},
+        // A disc of radius 2000 tangent to a wall's side from outside, its two arcs meeting at the tangency
+        // just over a tolerance off the side as given, and just under it once the side's ends were merged: the
+        // disc touched nothing, or else the side was cut there and again at the foot of the tangency, nine
+        // tolerances away, and the sliver between made one ring of the two.
+        {"disc tangent to a wall's side where its arcs meet",
+         {Ring{Curve::line({565741.57589929155, -957742.80972896004}, {565278.09233911184, -957555.23843733664}),
+               Curve::line({565278.09233911021, -957555.23843733582}, {564814.60877889046, -957367.66714580613}),
+               Curve::line({564814.60877889127, -957367.66714580427}, {564351.12521869096, -957180.09585423046}),
+               Curve::line({564351.12521869002, -957180.09585422918}, {563887.64165848924, -956992.52456264757}),
+               Curve::line({563887.64165849099, -956992.5245626485}, {563287.41352544155, -958475.67195529083}),
+               Curve::line({563287.41352544178, -958475.67195528897}, {562687.18539239001, -959958.81934793026}),
+               Curve::line({562687.1853923907, -959958.81934792874}, {562086.95725935954, -961441.96674057655}),
+               Curve::line({562086.95725936186, -961441.96674057748}, {561486.72912624863, -962925.11413319048}),
+               Curve::line({561486.72912624769, -962925.11413319164}, {560886.50099324295, -964408.26152585016}),
+               arcThrough({561813.4681136451, -964783.40410900663}, 1000, 2.7570420670380336, kPi,
+                          {560886.50099324482, -964408.26152585086}, {562740.43523404538, -965158.5466921624}),
+               Curve::line({562740.43523404538, -965158.5466921624}, {565741.5758992919, -957742.80972896214})}},
+         {Ring{arcThrough({560157.99450191157, -960877.07499833847}, 2000, 2.7570420670380336, kPi,
+                          {558304.06026111101, -960126.78983202693}, {562011.92874271213, -961627.36016465002}),
+               arcThrough({560157.99450191157, -960877.07499833847}, 2000, 5.8986347206278271, kPi,
+                          {562011.92874271213, -961627.36016465002}, {558304.06026111101, -960126.78983202693})}}},
     };
     for (const auto& c : cases)
         for (const BooleanOperation operation :
              {BooleanOperation::unite, BooleanOperation::subtract, BooleanOperation::intersect}) {
-            const Profile other{box(910150, 846946, 910151, 846947)};
             Region result;
             Region expected;
-            ASSERT_EQ(booleanOf(operation, c.receiver, other, kTolerance, result), Hosk::eOk) << c.what;
-            ASSERT_EQ(wholeArrangementBoolean(operation, c.receiver, other, expected), Hosk::eOk) << c.what;
+            ASSERT_EQ(booleanOf(operation, c.receiver, c.other, kTolerance, result), Hosk::eOk) << c.what;
+            ASSERT_EQ(wholeArrangementBoolean(operation, c.receiver, c.other, expected), Hosk::eOk) << c.what;
             std::ostringstream differences;
             compareRegions(result, expected, 2.0 * kTolerance, differences);
             EXPECT_EQ(differences.str(), "") << c.what;
