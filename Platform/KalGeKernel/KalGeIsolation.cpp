@@ -11,6 +11,10 @@ namespace {
 
 // Edges no longer than this many tolerances may vanish in the noding, so their rings are arranged.
 constexpr double kShortEdgeInTolerances = 4.0;
+// How near, in tolerances, an edge of another ring may come before a ring is arranged. The rings are judged
+// on their ends as given, but the noding merges ends within the tolerance, which moves either edge by up to
+// that much, and snaps crossings within twice it: an edge just over the tolerance away may touch once merged.
+constexpr double kOtherRingReachInTolerances = 4.0;
 // Rings are compared pair by pair while that looks at no more than this many edges per edge of the input;
 // beyond it (many rings whose boxes overlap, such as nested ones) one sweep over all edges is cheaper.
 constexpr std::size_t kRingPairWorkPerEdge = 32;
@@ -89,14 +93,16 @@ class Isolation {
 public:
     Isolation(const Vector<InputEdge>& edges, const Vector<RingSpan>& rings, const RingExtents& extents,
               double tolerance)
-        : mEdges(edges), mRings(rings), mExtents(extents), mTolerance(tolerance), mIsolated(rings.size(), true)
+        : mEdges(edges), mRings(rings), mExtents(extents), mTolerance(tolerance),
+          mReach(kOtherRingReachInTolerances * tolerance), mIsolated(rings.size(), true)
     {
+        // Boxes grown by half the reach overlap wherever two edges may come within the reach.
         mEdgeBoxes.reserve(edges.size());
         for (const Box& box : extents.edges)
-            mEdgeBoxes.push_back(box.grown(tolerance));
+            mEdgeBoxes.push_back(box.grown(0.5 * mReach));
         mRingBoxes.reserve(rings.size());
         for (const Box& box : extents.rings)
-            mRingBoxes.push_back(box.grown(tolerance));
+            mRingBoxes.push_back(box.grown(0.5 * mReach));
     }
 
     Vector<bool> run()
@@ -170,9 +176,9 @@ private:
                     found.push_back(k);
             return;
         }
-        // The index holds the edges' own extents: a query grown by twice the tolerance finds every edge whose
-        // grown box overlaps the box, and the grown boxes then decide.
-        mExtents.indexOf(ring, span).overlapping(box.grown(2.0 * mTolerance), mFound);
+        // The index holds the edges' own extents: a query grown by the reach finds every edge whose grown box
+        // overlaps the box, and the grown boxes then decide.
+        mExtents.indexOf(ring, span).overlapping(box.grown(mReach), mFound);
         for (const int k : mFound)
             if (mEdgeBoxes[span.first + static_cast<std::size_t>(k)].overlaps(box))
                 found.push_back(span.first + static_cast<std::size_t>(k));
@@ -189,7 +195,7 @@ private:
         edgesNear(first, mRingBoxes[second], mNearFirst);
         for (const std::size_t i : mNearFirst)
             for (const std::size_t j : mNearSecond)
-                if (mEdgeBoxes[i].overlaps(mEdgeBoxes[j]) && touch(mEdges[i].curve, mEdges[j].curve, mTolerance)) {
+                if (mEdgeBoxes[i].overlaps(mEdgeBoxes[j]) && touch(mEdges[i].curve, mEdges[j].curve, mReach)) {
                     mIsolated[first] = false;
                     mIsolated[second] = false;
                     return;
@@ -241,7 +247,7 @@ private:
                     continue;
                 if (!mIsolated[static_cast<std::size_t>(ring)] && !mIsolated[static_cast<std::size_t>(otherRing)])
                     continue;
-                const bool meets = ring != otherRing ? touch(mEdges[i].curve, mEdges[j].curve, mTolerance)
+                const bool meets = ring != otherRing ? touch(mEdges[i].curve, mEdges[j].curve, mReach)
                                                      : meetWithinRing(static_cast<std::size_t>(ring), i, j);
                 if (meets) {
                     mIsolated[static_cast<std::size_t>(ring)] = false;
@@ -254,9 +260,10 @@ private:
     const Vector<RingSpan>& mRings;
     const RingExtents& mExtents;
     double mTolerance;
+    double mReach; // of another ring's edges
     Vector<bool> mIsolated;
-    Vector<Box> mEdgeBoxes; // grown by the tolerance
-    Vector<Box> mRingBoxes; // grown by the tolerance
+    Vector<Box> mEdgeBoxes; // grown by half the reach
+    Vector<Box> mRingBoxes; // grown by half the reach
     Vector<std::size_t> mNearFirst;
     Vector<std::size_t> mNearSecond;
     Vector<int> mFound;
