@@ -11,10 +11,11 @@ KAL_DEFINE_MEMBERS(KalDbVars, KalDbObject,
 
 namespace {
 
-// The dictionary of the drawing's settings records, made when missing.
-ZyDbObjectId varsDictionary(ZyDbDatabase* database)
+// The dictionary of the drawing's settings records; with create it is made when missing, otherwise a missing
+// one is null.
+ZyDbObjectId varsDictionary(ZyDbDatabase* database, bool create)
 {
-    KalDict dictionary(KalDbVars::kDictionaryName, KalDbVars::desc(), nullptr, true, database);
+    KalDict dictionary(KalDbVars::kDictionaryName, KalDbVars::desc(), nullptr, create, database);
     return dictionary.dictionaryId();
 }
 
@@ -23,7 +24,8 @@ ZyDbObjectId varsDictionary(ZyDbDatabase* database)
 ZyDbObjectId KalDbVars::find(ZyDbDatabase* database, const std::wstring& key)
 {
     ZyDbObjectId id;
-    ZyDbObjectPointer<ZyDbDictionary> dictionary(varsDictionary(database), ZyDb::kForRead);
+    // Looking a record up writes nothing: a drawing without the dictionary has no record.
+    ZyDbObjectPointer<ZyDbDictionary> dictionary(varsDictionary(database, false), ZyDb::kForRead);
     if (!dictionary || dictionary->getAt(key, id) != Hosk::eOk) {
         return ZyDbObjectId::kNull;
     }
@@ -44,7 +46,7 @@ KalDbVars* KalDbVars::get(ZyDbDatabase* database, const std::wstring& key, const
         std::unique_ptr<KalDbVars> record(static_cast<KalDbVars*>(created.release()));
         KalDbVars* raw = record.get();
         {
-            ZyDbObjectPointer<ZyDbDictionary> dictionary(varsDictionary(database), ZyDb::kForWrite);
+            ZyDbObjectPointer<ZyDbDictionary> dictionary(varsDictionary(database, true), ZyDb::kForWrite);
             if (!dictionary || dictionary->setAt(key, record, id) != Hosk::eOk) {
                 return nullptr;
             }

@@ -35,6 +35,26 @@ KAL_DEFINE_MEMBERS(KalTestVars, KalDbVars,
                        .withConstructor()
                        .withVersions(KalVersion::kCurrent, KalVersion::kCurrent));
 
+TEST(KalDbVars, LookingUpARecordOfADrawingWithoutSettingsChangesNothing)
+{
+    // Drawing a wall looks its settings up; a drawing that has none must not gain a dictionary, a handle or an
+    // undo step from that.
+    ZyDbDatabase database;
+    const ZyDbHandle next = database.nextHandle();
+    const std::size_t objects = database.objectCount();
+    const std::size_t steps = database.numUndoSteps();
+    EXPECT_TRUE(KalDbVars::find(&database, L"KAL_VARS_TEST").isNull());
+    EXPECT_EQ(database.nextHandle(), next);
+    EXPECT_EQ(database.objectCount(), objects);
+    EXPECT_EQ(database.numUndoSteps(), steps);
+
+    KalDbVars* record = KalDbVars::get(&database, L"KAL_VARS_TEST", KalTestVars::desc(), ZyDb::kForRead);
+    ASSERT_NE(record, nullptr);
+    const ZyDbObjectId id = record->objectId();
+    ASSERT_EQ(record->close(), Hosk::eOk);
+    EXPECT_EQ(KalDbVars::find(&database, L"KAL_VARS_TEST"), id);
+}
+
 TEST(KalDbVars, AMissingRecordIsMadeOnceWithItsStandardValues)
 {
     KalScene scene;
