@@ -136,23 +136,7 @@ TEST(KalCurvedJoint, AWallEndingOnACurvedWallMeetsItsLayersWithoutOverlapOrGap)
         }
         cleanup.cleanup();
 
-        std::vector<KalGeProfile> layers;
-        for (const ZyDbObjectId wall : walls) {
-            const std::unique_ptr<KalWallPlanSection> section = cleanup.plan(wall);
-            ZyGeMatrix3d ecs;
-            cleanup.scene().read<KalDbWall>(wall)->wallImp()->getEcs(ecs);
-            for (int index = 0; index < section->componentProfileCount(); ++index) {
-                int component = -1;
-                KalGeProfile placed(*section->getProfileAt(index, component));
-                placed.transformBy(ecs);
-                KalGeProfile cleaned(placed);
-                cleaned.cleanupVertices();
-                for (const auto& ring : cleaned.rings()) {
-                    EXPECT_TRUE(ring->isValidRing()) << "layer " << layers.size();
-                }
-                layers.push_back(std::move(placed));
-            }
-        }
+        std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
         KalShapeTest::writePicture(std::string("curved-tee-") + tee.name, [&](KalStreamHosk& stream) {
             // Each wall's layers in red, green, blue and black, in the order of their outlines.
             const ZyGiColor colours[] = {{200, 0, 0}, {0, 150, 0}, {0, 0, 220}, {0, 0, 0}};

@@ -87,6 +87,31 @@ inline KalGeProfile strip(const ZyGePoint3d& start, const ZyGePoint3d& end, doub
     return profile;
 }
 
+// The layers of the walls' plans in the world, wall after wall; every ring of each must be valid once its
+// needless vertices are gone.
+inline std::vector<KalGeProfile> layersInWorld(KalScene& scene, const std::vector<ZyDbObjectId>& ids,
+                                               double elevation = kCutElevation)
+{
+    std::vector<KalGeProfile> layers;
+    for (const ZyDbObjectId id : ids) {
+        const std::unique_ptr<KalWallPlanSection> section = plan(scene, id, elevation);
+        ZyGeMatrix3d ecs;
+        scene.read<KalDbWall>(id)->wallImp()->getEcs(ecs);
+        for (int index = 0; index < section->componentProfileCount(); ++index) {
+            int component = -1;
+            KalGeProfile placed(*section->getProfileAt(index, component));
+            placed.transformBy(ecs);
+            KalGeProfile cleaned(placed);
+            cleaned.cleanupVertices();
+            for (const auto& ring : cleaned.rings()) {
+                EXPECT_TRUE(ring->isValidRing()) << "layer " << layers.size();
+            }
+            layers.push_back(std::move(placed));
+        }
+    }
+    return layers;
+}
+
 // Adds other to the union in into, which starts empty.
 inline void unite(std::unique_ptr<KalGeProfile>& into, const KalGeProfile& other)
 {
