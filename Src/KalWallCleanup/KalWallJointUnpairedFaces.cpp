@@ -6,10 +6,11 @@
 // already meets such a face, the plan's priority cut trims it there and it stays; with no such face ahead it
 // stops at its body's end. When only one face of a component reaches a stronger face, because the other wall
 // ends before the twin gets there, the component runs on up to where that wall ends: its closing edge steps
-// back along the stronger face to that wall's end and along the end to the twin's. Otherwise the face that
-// reached stops at its body's end too. When both faces reach stronger faces of two walls that meet each
-// other in a corner ahead of the component's end, its closing edge passes through that corner, so that the
-// component fills what it took from the weaker layers there.
+// back along the stronger face to that wall's end and along the end to the twin's; where that wall's other
+// layers are mitred round the corner beyond the end, it goes on round the end to where they meet the twin's
+// line, since nothing else fills that corner. Otherwise the face that reached stops at its body's end too. When both
+// faces reach stronger faces of two walls that meet each other in a corner ahead of the component's end, its closing
+// edge passes through that corner, so that the component fills what it took from the weaker layers there.
 #include "KalWallCleanup/KalWallJoint.h"
 
 #include "KalWallCleanup/KalCompSolution.h"
@@ -171,10 +172,11 @@ Outcome findRunOn(const KalWallSectionComp& face, bool atStart, const std::vecto
 
 // The corners of a closing edge for a component whose face ran on to a stronger face of a wall that ends
 // before the twin reaches it: from the face's cut along the stronger face to that wall's end, then along the
-// end to where it crosses the line between the two faces' body ends. None when the end does not cross that
-// line between the faces, or does not lie ahead of it.
+// end to where it crosses the line between the two faces' body ends, or round the end as far as the twin's line
+// where other layers end there (faceEnds holds where every face at the joint ends). None when the end does not
+// cross that line between the faces, or does not lie ahead of it.
 std::vector<ZyGePoint2d> stepBackCorners(const KalWallSectionComp& face, const KalWallSectionComp& twin, bool atStart,
-                                         const RunOn& runOn)
+                                         const RunOn& runOn, const std::vector<ZyGePoint2d>& faceEnds)
 {
     const StoppingFace* stopping = runOn.stoppedBy;
     if (stopping == nullptr || !stopping->twinEnd.has_value() || face.polyline() == nullptr ||
@@ -203,6 +205,27 @@ std::vector<ZyGePoint2d> stepBackCorners(const KalWallSectionComp& face, const K
         return {};
     }
     std::vector<ZyGePoint2d> corners{corner};
+    // Where the stronger face's twin runs on, along the stronger component's side, to a point of the twin's
+    // line at which other layers of the two walls end, as where the layers beyond the stronger one are mitred
+    // round the corner, the corner beyond the stronger component's end is closed: the component goes round that
+    // end to the point and back along the twin's line, and fills what nothing else does.
+    const ZyGeVector2d twinLine = twinEnd - (atStart ? twin.polyline()->firstSegment()->startPoint()
+                                                     : twin.polyline()->lastSegment()->endPoint());
+    const ZyGeVector2d side = runOn.point - corner;
+    const double sideDenominator = side.x * twinLine.y - side.y * twinLine.x;
+    if (side.length() > tolerance && twinLine.length() > tolerance &&
+        std::fabs(sideDenominator) > tolerance * side.length() * twinLine.length()) {
+        const ZyGeVector2d toTwin = twinEnd - *stopping->twinEnd;
+        const double s = (toTwin.x * twinLine.y - toTwin.y * twinLine.x) / sideDenominator;
+        const ZyGePoint2d closed = *stopping->twinEnd + side * s;
+        const bool ends = std::any_of(faceEnds.begin(), faceEnds.end(),
+                                      [&](const ZyGePoint2d& end) { return end.isEqualTo(closed); });
+        if (ends && side.dotProduct(closed - *stopping->twinEnd) < 0.0 && !closed.isEqualTo(*stopping->twinEnd)) {
+            corners.push_back(*stopping->twinEnd);
+            corners.push_back(closed);
+            return corners;
+        }
+    }
     if (!step.isEqualTo(twinEnd)) {
         corners.push_back(step);
     }
@@ -357,6 +380,24 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             }
         }
     }
+    // Where every face of the walls here ends, as cleaned up so far.
+    std::vector<ZyGePoint2d> faceEnds;
+    if (m_connections.size() > kAlone) {
+        for (const auto& connection : m_connections) {
+            const KalWallSection* section = connection->section;
+            const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
+            if (set == nullptr) {
+                continue;
+            }
+            for (int index = 0; index < set->componentCount(); ++index) {
+                const std::unique_ptr<KalGePolyline2d> outline =
+                    set->component(index)->clippedPolylineAt(connection->isStart, bottom);
+                if (outline != nullptr && !outline->isEmpty()) {
+                    faceEnds.push_back(connection->isStart ? outline->startPoint() : outline->endPoint());
+                }
+            }
+        }
+    }
     std::vector<Outcome> outcomes;
     outcomes.reserve(unpaired.size());
     for (const UnpairedFace& entry : unpaired) {
@@ -399,7 +440,8 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         if (twinReaches) {
             runsOn[index] = true;
         } else if (entry.face->twin != nullptr) {
-            corners[index] = stepBackCorners(*entry.face, *entry.face->twin, entry.atStart, *outcomes[index].runOn);
+            corners[index] =
+                stepBackCorners(*entry.face, *entry.face->twin, entry.atStart, *outcomes[index].runOn, faceEnds);
             runsOn[index] = !corners[index].empty();
         }
     }
