@@ -7,8 +7,10 @@
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallPlan/KalWallPlanProfiles.h"
+#include "Profiles/KalGeProfile.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -55,6 +57,7 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                                                            const ZyGeMatrix3d& graphToWall,
                                                            std::vector<const KalWallJoint*>& farJoints) const
 {
+    const KalSectionCompSet* ownSet = section.componentSetAt(elevation);
     for (int index = 0; index < joint.connectionCount(); ++index) {
         const KalWallConnection* connection = joint.wallConnection(index);
         const KalWallSection* other = connection->section;
@@ -65,9 +68,26 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         if (set == nullptr || continuesPlainly(*this, joint, section, *connection, *set, elevation)) {
             continue;
         }
+        // Where a wall runs on through a joint that other walls meet, a piece whose face is cut against another
+        // wall far past its end there lies over the wall's piece on the other side of the joint: it gives way
+        // also to that piece's layers of its own priority, so that each layer is drawn once. Where both pieces
+        // are so cut, the piece that starts at the joint gives way. Merging walls take every outline anyway.
+        const bool ownAtStart = section.startConnection != nullptr && section.startConnection->joint == &joint;
+        const bool otherAtStart = connection == other->startConnection;
+        const bool yieldsToOwnPiece = cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 &&
+                                      other->wallId == section.wallId && ownSet != nullptr &&
+                                      ownSet->isCutFarPastEnd(ownAtStart, elevation) &&
+                                      (!set->isCutFarPastEnd(otherAtStart, elevation) || (ownAtStart && !otherAtStart));
         int revisedCount = 0;
-        set->getCutProfilesAt(profiles, connection == other->startConnection, cutoff, elevation, graphToWall,
-                              revisedCount);
+        if (yieldsToOwnPiece) {
+            KalPlanProfileList ownPiece;
+            set->getCutProfilesAt(ownPiece, otherAtStart, cutoff + 1, elevation, graphToWall, revisedCount);
+            for (int piece = 0; piece < ownPiece.count(); ++piece) {
+                profiles.append(std::move(ownPiece.profiles[piece]), ownPiece.values[piece] - 1);
+            }
+        } else {
+            set->getCutProfilesAt(profiles, otherAtStart, cutoff, elevation, graphToWall, revisedCount);
+        }
         if (revisedCount > 0) {
             const KalWallConnection* far = connection->isStart ? other->endConnection : other->startConnection;
             if (far != nullptr && far->joint != nullptr) {

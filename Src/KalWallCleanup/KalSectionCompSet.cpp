@@ -8,6 +8,8 @@
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
+#include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalGeSegment2d.h"
 
 #include "KalWallStyles/KalDbWallStyle.h"
 
@@ -93,6 +95,29 @@ bool KalSectionCompSet::yieldsWhereUnmitred(bool atStart, double elevation) cons
                                           : nullptr;
         // By handle, which a drawing read afresh keeps.
         return other != nullptr && other->wallId.handle().value() < section->wallId.handle().value();
+    });
+}
+
+bool KalSectionCompSet::isCutFarPastEnd(bool atStart, double elevation) const
+{
+    if (section == nullptr) {
+        return false;
+    }
+    const double width = section->rightWidth + section->leftWidth;
+    return std::any_of(m_components.begin(), m_components.end(), [&](const auto& component) {
+        const KalCompSolution* solution = component->getCompSolutionAt(atStart, elevation);
+        const KalGePolyline2d* polyline = component->polyline();
+        if (solution == nullptr || polyline == nullptr || polyline->count() < 3 || solution->partner == nullptr ||
+            solution->partner->section() == nullptr || solution->partner->section()->wallId == section->wallId) {
+            return false;
+        }
+        const int extension = atStart ? 0 : polyline->count() - 1;
+        if (solution->segmentIndex != extension) {
+            return false;
+        }
+        const ZyGePoint2d bodyEnd =
+            atStart ? polyline->segmentAt(1)->startPoint() : polyline->segmentAt(polyline->count() - 2)->endPoint();
+        return component->getPointAtSolution(*solution, atStart).distanceTo(bodyEnd) > width;
     });
 }
 

@@ -42,6 +42,9 @@ public:
     // it could not be mitred, as they would meet only beyond the far end of one of them or too far behind.
     // The two walls then lie on one another, and the earlier one keeps what both would cover.
     bool yieldsWhereUnmitred(bool atStart, double elevation) const;
+    // Whether a face of the set is cut at that end against another wall's face on its extension, farther past
+    // its body's end than the wall is wide.
+    bool isCutFarPastEnd(bool atStart, double elevation) const;
     // Pushes every face whose priority at that end equals the priority that a face of another wall has there,
     // at the middle of the set's heights, to the lowest priority, so that nothing cleans up against it.
     void setAllCompToLowestPriority(bool atStart);

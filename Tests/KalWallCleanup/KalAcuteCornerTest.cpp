@@ -176,6 +176,38 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
     return measured;
 }
 
+// How much of its own area each wall draws twice: where a wall runs on through the joint, the outlines of its
+// pieces on either side of it.
+std::vector<double> ownOverlaps(const std::vector<KalCleanupScene::Layer>& layers, const std::vector<Line>& lines,
+                                bool lastFirst)
+{
+    KalCleanupScene cleanup;
+    const ZyDbObjectId style = cleanup.layeredStyle(layers);
+    std::vector<ZyDbObjectId> walls(lines.size());
+    for (std::size_t step = 0; step < lines.size(); ++step) {
+        const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
+        walls[index] = cleanup.wall(style, lines[index].start, lines[index].end);
+    }
+    cleanup.cleanup();
+    std::vector<double> overlaps;
+    for (const ZyDbObjectId wall : walls) {
+        const std::unique_ptr<KalWallPlanSection> section = cleanup.plan(wall);
+        std::unique_ptr<KalGeProfile> united;
+        double sum = 0.0;
+        for (int profile = 0; profile < section->componentProfileCount(); ++profile) {
+            int component = -1;
+            for (const auto& ring : section->getProfileAt(profile, component)->rings()) {
+                KalGeProfile one;
+                EXPECT_EQ(one.addRing(ring->cloneRing()), Hosk::eOk);
+                sum += one.area();
+                KalWallPlanMeasures::unite(united, one);
+            }
+        }
+        overlaps.push_back(united != nullptr ? sum - united->area() : 0.0);
+    }
+    return overlaps;
+}
+
 } // namespace
 
 TEST(KalAcuteCorner, TwoCavityWallsAtFourDegreesAreBevelledWithinTheJointsReach)
@@ -345,6 +377,42 @@ TEST(KalAcuteCorner, StudPartitionsAtAVeryAcuteAngleAreEachDrawnOnce)
                 const Line second{joint, polar(joint, kTurn + sense * angle, 4000)};
                 static_cast<void>(
                     checkCorner(kStudLayers, {first, second}, lastFirst, {joint.x, joint.y}, {.wholeStrips = false}));
+            }
+        }
+    }
+}
+
+TEST(KalAcuteCorner, AWallRunningOnThroughAnAcuteJointDrawsEachOfItsLayersOnce)
+{
+    // A cavity wall running through the joint and another meeting it a few degrees off: ending there from either
+    // side, or running on through it as well, either way round, turning either way, made in either order. A face
+    // of one of the running wall's pieces is cut against the other wall far past the joint, over the wall's
+    // piece on the other side; that piece keeps the layer, so that the wall draws each of its layers once.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    enum class Meeting { StemIn, StemOut, Crossing, CrossingReversed };
+    for (const double angle : {3.0, 4.4, 6.0, 8.0, 10.0, 12.0, 20.0, 90.0}) {
+        for (const Meeting meeting :
+             {Meeting::StemIn, Meeting::StemOut, Meeting::Crossing, Meeting::CrossingReversed}) {
+            for (const int sense : {1, -1}) {
+                for (const bool lastFirst : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << angle << " degrees, meeting " << static_cast<int>(meeting)
+                                                    << ", sense " << sense << ", last first " << lastFirst);
+                    Line bar{polar(joint, kTurn, -2500), polar(joint, kTurn, 3000)};
+                    const double direction = kTurn + sense * angle;
+                    Line other{polar(joint, direction, 4000), joint};
+                    if (meeting == Meeting::StemOut) {
+                        std::swap(other.start, other.end);
+                    } else if (meeting != Meeting::StemIn) {
+                        other = {polar(joint, direction, -2000), polar(joint, direction, 4000)};
+                        if (meeting == Meeting::CrossingReversed) {
+                            std::swap(bar.start, bar.end);
+                        }
+                    }
+                    for (const double overlap : ownOverlaps(kCavityLayers, {bar, other}, lastFirst)) {
+                        EXPECT_LE(overlap, kAreaTolerance);
+                    }
+                }
             }
         }
     }
