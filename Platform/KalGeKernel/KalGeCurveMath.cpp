@@ -263,29 +263,14 @@ void contactPoints(const Curve& first, const Curve& second, double tolerance, Ve
         return curve.isArc() ? isWithinSweep(curve, p, tolerance / std::max(curve.radius, tolerance))
                              : isWithinLine(curve.start, curve.end, p, tolerance);
     };
-    // A lone candidate is a tangency, and stands for the stretch along which the curves stay within the
-    // tolerance. Where an end of either curve lies on that stretch, the curves touch at that end, a vertex
-    // already: the foot, a little way along, would only add another vertex within the tolerance of both.
-    if (candidates.size() == 1) {
-        const Vec2 foot = candidates.front();
-        const Vec2* touching = nullptr;
-        for (const auto& [curve, other] : {std::pair{&first, &second}, std::pair{&second, &first}})
-            for (const Vec2* end : {&curve->start, &curve->end})
-                if (distanceTo(*other, *end) <= tolerance &&
-                    (!touching || distance(*end, foot) < distance(*touching, foot)))
-                    touching = end;
-        if (touching) {
-            points.push_back(*touching);
-            return;
-        }
-    }
     for (const Vec2 candidate : candidates) {
         if (isWithin(first, candidate) && isWithin(second, candidate)) {
             points.push_back(candidate);
             continue;
         }
-        // The foot of a tangency may also lie just beyond the end of one curve while that end lies a little
-        // farther off the other curve, within the snap distance: the curves then touch at that end too.
+        // A lone candidate is a tangency. It stands for the stretch along which the curves stay within the
+        // tolerance, and its foot may lie just beyond the end of one of them while that end still lies on the
+        // stretch: the curves then touch at that end.
         if (candidates.size() != 1)
             continue;
         const bool firstMisses = !isWithin(first, candidate);

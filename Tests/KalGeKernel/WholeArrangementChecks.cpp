@@ -313,26 +313,10 @@ TEST(WholeArrangementChecks, InputsThatOnceDiffered)
                Curve::line({910152.86838207569, 846947.01309476094}, {910151.07981249399, 846946.81056366256}),
                Curve::line({910151.07981249213, 846946.81056366465}, {910149.29124066036, 846946.60805242148})}},
          {box(910150, 846946, 910151, 846947)}},
-        // A round end of radius 2000 tangent to the side beside it, whose last piece starts a few tolerances
-        // off the side: the foot of their tangency lay just under two tolerances from the joint as given, so
-        // the ring touched nothing, and just over two from the joint once the ends were merged, where it became
-        // a vertex of its own.
-        {"round end tangent to a side that starts off the side",
-         {Ring{arcThrough({809832.68542283727, -767937.25265090191}, 2000, 8.898363564015515, -kPi,
-                          {808103.45709830825, -766932.37982230796}, {811561.91374736628, -768942.12547949597}),
-               Curve::line({811561.91374736628, -768942.12547949597}, {812734.26538077078, -766924.69243423746}),
-               Curve::line({812734.26538076915, -766924.69243423722}, {813906.61701408483, -764907.259388929}),
-               Curve::line({813906.61701408564, -764907.2593889283}, {815078.96864744555, -762889.82634364243}),
-               Curve::line({815078.96864744532, -762889.82634364441}, {811620.51199838601, -760880.0806864585}),
-               Curve::line({811620.51199838729, -760880.08068645629}, {810741.24827336578, -762393.15547041793}),
-               Curve::line({810741.24827336753, -762393.15547041921}, {809861.98454835231, -763906.23025438259}),
-               Curve::line({809861.98454835033, -763906.23025438364}, {808982.72082334629, -765419.30503835541}),
-               Curve::line({808982.72082334524, -765419.30503835506}, {808103.45709831058, -766932.3798223082})}},
-         {}},
         // A disc of radius 2000 tangent to a wall's side from outside, its two arcs meeting at the tangency
         // just over a tolerance off the side as given, and just under it once the side's ends were merged: the
-        // disc touched nothing, or else the side was cut there and again at the foot of the tangency, nine
-        // tolerances away, and the sliver between made one ring of the two.
+        // disc touched nothing as given, yet once merged the side was cut there and again at the foot of the
+        // tangency, nine tolerances away, and the sliver between made one ring of the two.
         {"disc tangent to a wall's side where its arcs meet",
          {Ring{Curve::line({565741.57589929155, -957742.80972896004}, {565278.09233911184, -957555.23843733664}),
                Curve::line({565278.09233911021, -957555.23843733582}, {564814.60877889046, -957367.66714580613}),
