@@ -665,10 +665,3 @@ TEST(RandomBooleans, SlopedAndCurvedTouchingLumpsKeepTheSums)
     for (const double offset : {0.0, 0.1, 100.0})
         runTouchingSolidsChains(offset);
 }
-
-// Contacts off by nearly the tolerance still fail now and then: where the lumps' edges run side by side, a face
-// crossing both gets two vertices more than the tolerance apart, and a later Boolean may fail at such a pair.
-TEST(RandomBooleans, DISABLED_SlopedAndCurvedLumpsTouchingNearlyTheToleranceApartKeepTheSums)
-{
-    runTouchingSolidsChains(0.9);
-}
