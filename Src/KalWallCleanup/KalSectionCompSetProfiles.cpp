@@ -2,6 +2,7 @@
 // priority, each closed between its cleanups as the plan of its own wall would close it.
 #include "KalWallCleanup/KalSectionCompSet.h"
 
+#include "KalUtilities/KalOutermostScope.h"
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
 #include "KalWallCleanup/KalCompSolution.h"
@@ -153,17 +154,12 @@ thread_local KalSectionCompSet::CutProfilesScope::Memo* activeCutOutlines = null
 
 KalSectionCompSet::CutProfilesScope::CutProfilesScope()
 {
-    if (activeCutOutlines == nullptr) {
-        m_memo = std::make_unique<Memo>();
-        activeCutOutlines = m_memo.get();
-    }
+    openOutermostScope(m_memo, activeCutOutlines);
 }
 
 KalSectionCompSet::CutProfilesScope::~CutProfilesScope()
 {
-    if (m_memo != nullptr) {
-        activeCutOutlines = nullptr;
-    }
+    closeOutermostScope(m_memo, activeCutOutlines);
 }
 
 void KalSectionCompSet::getCutProfilesAt(KalPlanProfileList& profiles, bool atStart, int priority, double elevation,

@@ -1,5 +1,6 @@
 #include "KalWallCleanup/KalWallSectionComp.h"
 
+#include "KalUtilities/KalOutermostScope.h"
 #include "KalWallCleanup/KalCompSolution.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallConnection.h"
@@ -918,17 +919,12 @@ thread_local KalWallSectionComp::ClippedPolylineScope::Memo* activeClippedPolyli
 
 KalWallSectionComp::ClippedPolylineScope::ClippedPolylineScope()
 {
-    if (activeClippedPolylines == nullptr) {
-        m_memo = std::make_unique<Memo>();
-        activeClippedPolylines = m_memo.get();
-    }
+    openOutermostScope(m_memo, activeClippedPolylines);
 }
 
 KalWallSectionComp::ClippedPolylineScope::~ClippedPolylineScope()
 {
-    if (m_memo != nullptr) {
-        activeClippedPolylines = nullptr;
-    }
+    closeOutermostScope(m_memo, activeClippedPolylines);
 }
 
 const KalGePolyline2d* KalWallSectionComp::keptClippedPolyline(double elevation) const

@@ -1,6 +1,7 @@
 // Cutting a component outline by other outlines, and closing a component's outline from its faces and ends.
 #include "KalWallPlan/KalWallPlanProfiles.h"
 
+#include "KalUtilities/KalOutermostScope.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallPlan/KalWallModifierUtils.h"
 
@@ -392,17 +393,12 @@ bool crossesItself(const KalGeRing& ring)
 
 CrossingTestScope::CrossingTestScope()
 {
-    if (activeCrossingTests == nullptr) {
-        m_memo = std::make_unique<Memo>();
-        activeCrossingTests = m_memo.get();
-    }
+    openOutermostScope(m_memo, activeCrossingTests);
 }
 
 CrossingTestScope::~CrossingTestScope()
 {
-    if (m_memo != nullptr) {
-        activeCrossingTests = nullptr;
-    }
+    closeOutermostScope(m_memo, activeCrossingTests);
 }
 
 std::unique_ptr<KalGeRing> combineIntoRing(const KalGeCompCurve2d* startEndcap, const KalGeCompCurve2d* endEndcap,

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
 
 namespace KernelFixtures {
 
@@ -125,6 +129,27 @@ inline Region boolean(BooleanOperation operation, const Profile& a, const Profil
     const Hosk::ErrorStatus status = booleanOf(operation, a, b, tolerance, result);
     EXPECT_EQ(status, Hosk::eOk);
     return result;
+}
+
+// Runs the seeded random cases QUINTOR_RANDOM_FIRST (1 unless set) onwards, QUINTOR_RANDOM_CASES of them
+// (defaultCount unless set); a case tells its problems, empty when it has none. The first twenty failing seeds are
+// reported, and the test fails if any case failed.
+inline void runSeededCases(int defaultCount, const std::function<std::string(std::uint64_t)>& runCase)
+{
+    const char* configured = std::getenv("QUINTOR_RANDOM_CASES");
+    const char* firstSeed = std::getenv("QUINTOR_RANDOM_FIRST");
+    const int count = configured ? std::atoi(configured) : defaultCount;
+    const int first = firstSeed ? std::atoi(firstSeed) : 1;
+    int failures = 0;
+    for (int i = first; i < first + count; ++i) {
+        const std::string problems = runCase(static_cast<std::uint64_t>(i));
+        if (!problems.empty()) {
+            ++failures;
+            if (failures <= 20)
+                ADD_FAILURE() << "seed " << i << ":" << problems;
+        }
+    }
+    EXPECT_EQ(failures, 0) << "of " << count << " cases";
 }
 
 } // namespace KernelFixtures

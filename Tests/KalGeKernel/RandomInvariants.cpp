@@ -228,20 +228,7 @@ std::string runCase(std::uint64_t seed)
 
 TEST(RandomInvariants, SeededCasesOnACoarseGrid)
 {
-    const char* configured = std::getenv("QUINTOR_RANDOM_CASES");
-    const char* firstSeed = std::getenv("QUINTOR_RANDOM_FIRST");
-    const int count = configured ? std::atoi(configured) : kDefaultCaseCount;
-    const int first = firstSeed ? std::atoi(firstSeed) : 1;
-    int failures = 0;
-    for (int i = first; i < first + count; ++i) {
-        const std::string problems = runCase(static_cast<std::uint64_t>(i));
-        if (!problems.empty()) {
-            ++failures;
-            if (failures <= 20)
-                ADD_FAILURE() << "seed " << i << ":" << problems;
-        }
-    }
-    EXPECT_EQ(failures, 0) << "of " << count << " cases";
+    KernelFixtures::runSeededCases(kDefaultCaseCount, runCase);
 }
 
 } // namespace
