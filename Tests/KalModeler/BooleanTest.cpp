@@ -3,12 +3,14 @@
 #include "Moldex/BooleanFaults.h"
 #include "Moldex/ErrorCode.h"
 #include "Moldex/PolygonVertexData.h"
+#include "Moldex/Vertex.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 using namespace Moldex;
@@ -38,6 +40,31 @@ Body placedBox(const Transf3d& matrix, Point3d corner, Vector3d size, std::uint3
     for (Face* face = body.faceList(); face; face = face->next())
         face->setMaterialMark(mark);
     body.transform(matrix);
+    return body;
+}
+
+// A body built face by face, its vertices shared where their coordinates are equal, as a body that touches
+// itself is stored.
+struct MarkedCycle {
+    std::uint32_t mark;
+    std::vector<Point3d> cycle;
+};
+
+Body bodyOfCycles(const std::vector<MarkedCycle>& faces)
+{
+    Body body;
+    std::map<std::tuple<double, double, double>, Vertex*> vertices;
+    for (const MarkedCycle& face : faces) {
+        std::vector<Vertex*> cycle;
+        for (const Point3d& point : face.cycle) {
+            Vertex*& vertex = vertices[{point.x, point.y, point.z}];
+            if (vertex == nullptr)
+                vertex = body.addVertex(point);
+            cycle.push_back(vertex);
+        }
+        body.addFace(cycle)->setMaterialMark(face.mark);
+    }
+    body.linkPartners();
     return body;
 }
 
@@ -437,4 +464,177 @@ TEST(Boolean, SmoothSetsKeepTheirOwnSurfacesButCylindersAreShared)
     const Body lower = Body::cylinder({0, 0, 0}, {0, 0, 10}, 5, 16);
     const Body upper = Body::cylinder({0, 0, 10}, {0, 0, 10}, 5, 16);
     EXPECT_EQ((lower + upper).surfaceCount(), 1);
+}
+
+// Two pieces of a slab touch along two edges that run up the slab's front and back faces from its bottom, with
+// a notch between them whose top lies flush with a cutter's top. The tops of those edges lie inside the front
+// and back faces, and a cutter's top crossing those faces must be cut there too, or the notch's top is taken
+// as lying outside the slab; so must they be when they lie a fraction of the tolerance outside the faces.
+TEST(Boolean, CutterFlushWithANotchWhoseEdgesRunUpFacesOfTheBody)
+{
+    for (const double off : {0.0, 1e-13, 1e-10, 3e-7}) {
+        SCOPED_TRACE(off);
+        const Point3d a0{2, -1, 0}, a1{10, -1, 0}, a2{20, -1, 0}, a3{20, -1, 8}, a4{2, -1, 8};
+        const Point3d b0{2, 0, 0}, b1{10, 0, 0}, b2{20, 0, 0}, b3{20, 0, 8}, b4{2, 0, 8};
+        // The edges' tops, and the notch's apex at the bottom and at the top.
+        const Point3d frontTop{10, -1 - off, 5}, backTop{10, off, 5}, apex0{10.5, -0.5, 0}, apex5{10.5, -0.5, 5};
+        const Body slab = bodyOfCycles({{kMarkNone, {a0, a1, a2, a3, a4}},
+                                        {kMarkNone, {b1, b0, b4, b3, b2}},
+                                        {kMarkNone, {a0, a4, b4, b0}},
+                                        {kMarkNone, {a3, b3, b4, a4}},
+                                        {kMarkNone, {a2, b2, b3, a3}},
+                                        {kMarkNone, {a0, b0, b1, a1}},
+                                        {kMarkNone, {frontTop, a1, b1, backTop}},
+                                        {kMarkNone, {frontTop, backTop, apex5}},
+                                        {kMarkNone, {backTop, b1, apex0, apex5}},
+                                        {kMarkNone, {a1, frontTop, apex5, apex0}},
+                                        {kMarkNone, {b1, b2, a2, a1, apex0}}});
+        ASSERT_TRUE(slab.isValid(-1));
+        // The notch takes 1.25 of the slab's 144, and as much of what the cutter covers, 50 without it.
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(placement.name);
+            Body placed(slab);
+            placed.transform(placement.matrix);
+            const Body cutter = placedBox(placement.matrix, {5, -100, 0}, {10, 200, 5});
+            const double slop = 20 * std::fabs(off) + 1e-6;
+            try {
+                const Body cut = placed - cutter, common = placed * cutter, united = placed + cutter;
+                EXPECT_TRUE(cut.isValid(-1));
+                EXPECT_NEAR(cut.volume(), 94, slop);
+                EXPECT_TRUE(common.isValid(-1));
+                EXPECT_NEAR(common.volume(), 48.75, slop);
+                EXPECT_TRUE(united.isValid(-1));
+                EXPECT_NEAR(united.volume(), 10094, slop + 1e-5);
+            } catch (const ErrorCode& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
+}
+
+// A layer of a wall as its joints leave it, 12.5 thick and 2700 high: a piece at its start, apart from the
+// rest; a piece below a door's head that touches the piece beyond it only along two vertical edges, with a
+// notch about 1 deep between them; and the coordinates a few 1e-13 off the lines they lie on, as the joints
+// left them. A door 800 wide and 2000 high, flush with the bottom and with the notch's top, cuts through the
+// notch. The tops of the two edges lie inside the layer's front and back faces, a few 1e-13 outside them as
+// given; the cut once missed them there and failed at every tolerance, though it passed without the piece at
+// the start or with the coordinates rounded to 1e-12, which moved the local origin or put them back on.
+TEST(Boolean, DoorThroughANotchBetweenPiecesTouchingAlongEdges)
+{
+    const Body layer = bodyOfCycles({
+        {16,
+         {{-2.2737367544323206e-13, 0, 0},
+          {-2.2737367544323206e-13, -12.500000000000455, 0},
+          {-2.2737367544323206e-13, -12.500000000000455, 2700},
+          {-2.2737367544323206e-13, 0, 2700}}},
+        {4,
+         {{-2.2737367544323206e-13, -12.500000000000455, 0},
+          {648.25423203030653, -12.500000000000568, 0},
+          {648.25423203030653, -12.500000000000568, 2700},
+          {-2.2737367544323206e-13, -12.500000000000455, 2700}}},
+        {128,
+         {{648.25423203030653, -12.500000000000568, 0},
+          {595.30338231155804, -2.2737367544323206e-13, 0},
+          {595.30338231155804, -2.2737367544323206e-13, 2700},
+          {648.25423203030653, -12.500000000000568, 2700}}},
+        {8,
+         {{595.30338231155804, -2.2737367544323206e-13, 0},
+          {-2.2737367544323206e-13, 0, 0},
+          {-2.2737367544323206e-13, 0, 2700},
+          {595.30338231155804, -2.2737367544323206e-13, 2700}}},
+        {2,
+         {{-2.2737367544323206e-13, 0, 0},
+          {595.30338231155804, -2.2737367544323206e-13, 0},
+          {648.25423203030653, -12.500000000000568, 0},
+          {-2.2737367544323206e-13, -12.500000000000455, 0}}},
+        {1,
+         {{-2.2737367544323206e-13, 0, 2700},
+          {-2.2737367544323206e-13, -12.500000000000455, 2700},
+          {648.25423203030653, -12.500000000000568, 2700},
+          {595.30338231155804, -2.2737367544323206e-13, 2700}}},
+        {4,
+         {{843.91018006153809, -12.500000000000455, 0},
+          {1414.2135623730946, -12.500000000000455, 0},
+          {2828.4271247461897, -12.500000000000455, 0},
+          {2828.4271247461897, -12.500000000000455, 2700},
+          {815.95933034279028, -12.500000000000455, 2700},
+          {815.95933034279028, -12.500000000000455, 2000},
+          {843.91018006153809, -12.500000000000455, 2000}}},
+        {4,
+         {{1414.2135623730946, -12.500000000000455, 2000},
+          {1414.2135623730946, -12.500000000000455, 0},
+          {1414.2135623730946, -4.5474735088646412e-13, 0},
+          {1414.2135623730946, -4.5474735088646412e-13, 2000}}},
+        {8,
+         {{1414.2135623730946, -4.5474735088646412e-13, 0},
+          {818.91018006153809, -4.5474735088646412e-13, 0},
+          {818.91018006153809, -4.5474735088646412e-13, 2000},
+          {818.9101800615374, -4.5474735088646412e-13, 2700},
+          {2828.4271247461893, -4.5474735088646412e-13, 2700},
+          {2828.4271247461893, -4.5474735088646412e-13, 0}}},
+        {4,
+         {{843.91018006153809, -12.500000000000455, 0},
+          {843.91018006153809, -12.500000000000455, 2000},
+          {818.91018006153809, -4.5474735088646412e-13, 2000},
+          {818.91018006153809, -4.5474735088646412e-13, 0}}},
+        {2,
+         {{843.91018006153809, -12.500000000000455, 0},
+          {818.91018006153809, -4.5474735088646412e-13, 0},
+          {1414.2135623730946, -4.5474735088646412e-13, 0},
+          {1414.2135623730946, -12.500000000000455, 0}}},
+        {128,
+         {{818.91018006153809, -4.5474735088646412e-13, 2000},
+          {815.95933034279028, -12.500000000000455, 2000},
+          {815.95933034279028, -12.500000000000455, 2700},
+          {818.9101800615374, -4.5474735088646412e-13, 2700}}},
+        {2,
+         {{1414.2135623730946, -12.500000000000455, 2000},
+          {1414.2135623730946, -4.5474735088646412e-13, 2000},
+          {1415.2552290397612, -4.1666666666665151, 2000}}},
+        {2,
+         {{818.91018006153809, -4.5474735088646412e-13, 2000},
+          {843.91018006153809, -12.500000000000455, 2000},
+          {815.95933034279028, -12.500000000000455, 2000}}},
+        {1,
+         {{2828.4271247461897, -12.500000000000455, 2700},
+          {2828.4271247461893, -4.5474735088646412e-13, 2700},
+          {818.9101800615374, -4.5474735088646412e-13, 2700},
+          {815.95933034279028, -12.500000000000455, 2700}}},
+        {128,
+         {{1414.2135623730946, -4.5474735088646412e-13, 2000},
+          {1414.2135623730946, -4.5474735088646412e-13, 0},
+          {1415.2552290397612, -4.1666666666665151, 0},
+          {1415.2552290397612, -4.1666666666665151, 2000}}},
+        {128,
+         {{1414.2135623730946, -12.500000000000455, 0},
+          {1414.2135623730946, -12.500000000000455, 2000},
+          {1415.2552290397612, -4.1666666666665151, 2000},
+          {1415.2552290397612, -4.1666666666665151, 0}}},
+        {128,
+         {{2828.4271247461897, -12.500000000000455, 0},
+          {2828.4271247461893, -4.5474735088646412e-13, 0},
+          {2828.4271247461893, -4.5474735088646412e-13, 2700},
+          {2828.4271247461897, -12.500000000000455, 2700}}},
+        {2,
+         {{1414.2135623730946, -4.5474735088646412e-13, 0},
+          {2828.4271247461893, -4.5474735088646412e-13, 0},
+          {2828.4271247461897, -12.500000000000455, 0},
+          {1414.2135623730946, -12.500000000000455, 0},
+          {1415.2552290397612, -4.1666666666665151, 0}}},
+    });
+    ASSERT_TRUE(layer.isValid(-1));
+    const Body door = Body::box({764, -12857.5, 0}, {800, 25400, 2000});
+
+    // What the door takes: the piece below the head, from its slanted end to the notch, and the piece beyond
+    // from the notch to the door's far side, less the notch.
+    const double notch = 0.5 * 12.5 * (1415.2552290397612 - 1414.2135623730946);
+    const double taken = 2000 * (12.5 * (1414.2135623730946 - 0.5 * (818.91018006153809 + 843.91018006153809)) +
+                                 12.5 * (1564 - 1414.2135623730946) - notch);
+    try {
+        const Body cut = layer - door;
+        EXPECT_TRUE(cut.isValid(-1));
+        EXPECT_NEAR(cut.volume(), layer.volume() - taken, 1e-3);
+    } catch (const ErrorCode& error) {
+        ADD_FAILURE() << error.what();
+    }
 }

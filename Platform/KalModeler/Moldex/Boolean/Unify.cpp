@@ -106,9 +106,9 @@ public:
         forEachPair([&](int f, int g) { edgesCrossingEdges(f, g); });
         collectEdgeVertices();
         forEachPair([&](int f, int g) { verticesInFaces(f, g); });
-        // A vertex found inside a face may lie on an edge of its own body, and a vertex newly found on an edge
-        // may lie inside another face.
-        while (spreadVerticesOntoEdges()) {
+        // A vertex found inside a face may lie on an edge or inside a face of its own body, and a vertex newly
+        // found on an edge may lie inside another face.
+        while (spreadVertices()) {
             collectEdgeVertices();
             forEachPair([&](int f, int g) { verticesInFaces(f, g); });
         }
@@ -154,12 +154,13 @@ private:
         }
     }
 
-    // Where a body touches itself, a vertex of one of its lumps can lie on an edge of another lump. The other
-    // body finds that vertex on its own entities, but no face pair tests it against the lump's edge, which must
-    // have it too, or the faces along that edge would not be cut alike. So each body's vertices that the other
-    // body found on its edges or in its faces are tested against the body's own edges. Whether any edge gained
-    // a vertex.
-    bool spreadVerticesOntoEdges()
+    // Where a body touches itself, a vertex of one of its lumps can lie on an edge of another lump, or inside
+    // one of its faces, as where two pieces touch along an edge that runs across a face they share. The other
+    // body finds that vertex on its own entities, but no face pair tests it against the lump's edge or face,
+    // which must have it too, or the faces along that edge, or crossing that face, would not be cut alike. So
+    // each body's vertices that the other body found on its edges or in its faces are tested against the body's
+    // own edges and faces. Whether any edge or face gained a vertex.
+    bool spreadVertices()
     {
         // Those vertices, per body, by x.
         WorkVector<std::pair<double, int>> found[2];
@@ -192,6 +193,24 @@ private:
                     !liesInsideSegment(segmentOf(model_, edge), p, t_))
                     continue;
                 addSplit(edge, v);
+                gained = true;
+            }
+        }
+        for (std::size_t f = 0; f < model_.faces.size(); ++f) {
+            WorkFace& face = model_.faces[f];
+            const auto& candidates = found[face.body];
+            const Interval3d& box = faceBoxes_[f];
+            const auto& own = vertices_[f];
+            auto it = std::lower_bound(candidates.begin(), candidates.end(), std::make_pair(box.lower.x, -1));
+            for (; it != candidates.end() && it->first <= box.upper.x; ++it) {
+                const int v = it->second;
+                const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+                if (!box.contains(p) || std::fabs(face.plane.distance(p)) >= t_ ||
+                    std::binary_search(own.begin(), own.end(), v) || face.interior.count(v) ||
+                    model_.placeInFace(static_cast<int>(f), p) != Model::Place::kInside ||
+                    onAnEdgeOf(static_cast<int>(f), v))
+                    continue;
+                face.interior.insert(v);
                 gained = true;
             }
         }
