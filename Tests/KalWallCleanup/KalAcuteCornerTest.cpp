@@ -70,6 +70,43 @@ struct Expect {
     bool wholeStrips = true;
 };
 
+// What a wall may cover: its own strip and, where it ends at the joint, the way on past it up to the far face of
+// a wall that runs through the joint, as a T's stem reaches into the bar.
+KalGeProfile allowedArea(const std::vector<Line>& lines, std::size_t index, const ZyGePoint2d& joint, double low,
+                         double high)
+{
+    const Line& line = lines[index];
+    const auto atJoint = [&](const ZyGePoint3d& point) {
+        return ZyGePoint2d(point.x, point.y).distanceTo(joint) < kPointTolerance;
+    };
+    std::unique_ptr<KalGeProfile> allowed;
+    KalWallPlanMeasures::unite(allowed, KalWallPlanMeasures::strip(line.start, line.end, low, high));
+    const bool startsThere = atJoint(line.start);
+    if (!startsThere && !atJoint(line.end)) {
+        return *allowed;
+    }
+    constexpr double kFar = 1.0e5;
+    for (std::size_t other = 0; other < lines.size(); ++other) {
+        const Line& bar = lines[other];
+        if (other == index || atJoint(bar.start) || atJoint(bar.end)) {
+            continue;
+        }
+        const ZyGeVector3d along = (line.end - line.start).normal() * kFar;
+        const KalGeProfile onward = startsThere ? KalWallPlanMeasures::strip(line.start - along, line.start, low, high)
+                                                : KalWallPlanMeasures::strip(line.end, line.end + along, low, high);
+        const ZyGeVector3d barAlong = (bar.end - bar.start).normal();
+        const ZyGePoint3d away = startsThere ? line.end : line.start;
+        const bool fromLeft = (away - bar.start).dotProduct(ZyGeVector3d(-barAlong.y, barAlong.x, 0.0)) > 0.0;
+        const KalGeProfile side = fromLeft ? KalWallPlanMeasures::strip(bar.start, bar.end, low, kFar)
+                                           : KalWallPlanMeasures::strip(bar.start, bar.end, -kFar, high);
+        if (const std::unique_ptr<KalGeProfile> into =
+                onward.intersectWith(side, KalWallPlanMeasures::kUnionTolerance)) {
+            KalWallPlanMeasures::unite(allowed, *into);
+        }
+    }
+    return *allowed;
+}
+
 Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const std::vector<Line>& lines, bool lastFirst,
                      const ZyGePoint2d& joint, Expect expect = {})
 {
@@ -126,7 +163,7 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
         const KalGeProfile wallStrip = KalWallPlanMeasures::strip(lines[index].start, lines[index].end, low, high);
         if (expect.withinOwnStrip && own != nullptr) {
             const std::unique_ptr<KalGeProfile> outside =
-                own->subtractProfile(wallStrip, KalWallPlanMeasures::kUnionTolerance);
+                own->subtractProfile(allowedArea(lines, index, joint, low, high), KalWallPlanMeasures::kUnionTolerance);
             EXPECT_LE(outside != nullptr ? outside->area() : 0.0, kAreaTolerance) << "drawn outside its own wall";
         }
         KalWallPlanMeasures::unite(strips, wallStrip);
@@ -412,6 +449,54 @@ TEST(KalAcuteCorner, AWallRunningOnThroughAnAcuteJointDrawsEachOfItsLayersOnce)
                     for (const double overlap : ownOverlaps(kCavityLayers, {bar, other}, lastFirst)) {
                         EXPECT_LE(overlap, kAreaTolerance);
                     }
+                }
+            }
+        }
+    }
+}
+
+TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
+{
+    // A cavity wall running through the joint and another meeting it a few degrees off: ending there from either
+    // side, or running on through it as well, either way round, made in either order. Each layer's outline is a
+    // simple ring, no two overlap, every edge of their outline is drawn, and each wall keeps within its own strip,
+    // a stem reaching on into the bar as far as the bar's far face.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    enum class Meeting { StemIn, StemOut, Crossing, CrossingReversed };
+    // The angles at which each meeting is checked, for both senses unless one is named.
+    struct Case {
+        Meeting meeting;
+        std::vector<double> angles;
+        std::vector<int> senses = {1, -1};
+    };
+    const std::vector<Case> cases = {
+        {Meeting::StemIn, {12.0}, {-1}},
+        {Meeting::StemIn, {20.0, 90.0}},
+        {Meeting::StemOut, {2.0, 3.0, 4.4, 6.0, 8.0, 10.0, 12.0, 20.0, 90.0}},
+        {Meeting::Crossing, {3.0, 4.4, 6.0, 8.0, 10.0, 12.0, 20.0, 90.0}},
+        {Meeting::CrossingReversed, {12.0}, {1}},
+        {Meeting::CrossingReversed, {20.0, 90.0}},
+    };
+    for (const Case& scene : cases) {
+        for (const double angle : scene.angles) {
+            for (const int sense : scene.senses) {
+                for (const bool lastFirst : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << angle << " degrees, meeting " << static_cast<int>(scene.meeting)
+                                                    << ", sense " << sense << ", last first " << lastFirst);
+                    Line bar{polar(joint, kTurn, -2500), polar(joint, kTurn, 3000)};
+                    const double direction = kTurn + sense * angle;
+                    Line other{polar(joint, direction, 4000), joint};
+                    if (scene.meeting == Meeting::StemOut) {
+                        std::swap(other.start, other.end);
+                    } else if (scene.meeting != Meeting::StemIn) {
+                        other = {polar(joint, direction, -2000), polar(joint, direction, 4000)};
+                        if (scene.meeting == Meeting::CrossingReversed) {
+                            std::swap(bar.start, bar.end);
+                        }
+                    }
+                    static_cast<void>(checkCorner(kCavityLayers, {bar, other}, lastFirst, {joint.x, joint.y},
+                                                  {.withinOwnStrip = true, .wholeStrips = false}));
                 }
             }
         }
