@@ -214,6 +214,38 @@ bool extensionLinesCross(const KalGePolyline2d& mine, bool atStart, const KalGeP
            ZyGeContext::gTol.equalVector() * myWay.length() * theirWay.length();
 }
 
+// Whether the lines through two straight faces cross ahead of both their ends at the joint, but beyond the far
+// end of one of them. No cut there can be kept, as for a crossing found on an extension past a far end; and the
+// two walls then run on side by side far beyond the joint, so a cut found by lengthening or turning an extension
+// would leave both walls whole where they lie on one another.
+bool bodyLinesMeetBeyondFarEnd(const KalGePolyline2d& mine, bool atStart, const KalGePolyline2d& theirs,
+                               bool otherIsStart)
+{
+    constexpr int kBodyAndExtensions = 3;
+    if (mine.count() != kBodyAndExtensions || theirs.count() != kBodyAndExtensions) {
+        return false;
+    }
+    const KalGeSegment2d* myBody = mine.segmentAt(1);
+    const KalGeSegment2d* theirBody = theirs.segmentAt(1);
+    if (myBody == nullptr || theirBody == nullptr || !myBody->isLine() || !theirBody->isLine()) {
+        return false;
+    }
+    // From the end at the joint towards the far end.
+    const ZyGePoint2d myBase = atStart ? myBody->startPoint() : myBody->endPoint();
+    const ZyGePoint2d theirBase = otherIsStart ? theirBody->startPoint() : theirBody->endPoint();
+    const ZyGeVector2d myWay = (atStart ? myBody->endPoint() : myBody->startPoint()) - myBase;
+    const ZyGeVector2d theirWay = (otherIsStart ? theirBody->endPoint() : theirBody->startPoint()) - theirBase;
+    const double denominator = myWay.x * theirWay.y - myWay.y * theirWay.x;
+    if (std::fabs(denominator) <= ZyGeContext::gTol.equalVector() * myWay.length() * theirWay.length()) {
+        return false;
+    }
+    const ZyGeVector2d offset = theirBase - myBase;
+    // Fractions of each body's length.
+    const double along = (offset.x * theirWay.y - offset.y * theirWay.x) / denominator;
+    const double theirsAlong = (offset.x * myWay.y - offset.y * myWay.x) / denominator;
+    return along > 0.0 && theirsAlong > 0.0 && (along > 1.0 || theirsAlong > 1.0);
+}
+
 // Whether the faces' extensions meet beyond the reach. Such faces are not mitred: lengthening the extensions
 // would only find that spike, and turning one would run the face across its own component's other face.
 bool extensionsMeetBeyondReach(const MitreReach& limit, const KalGePolyline2d& mine, bool atStart,
@@ -718,6 +750,9 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
     if (!metBeyondFarEnd && extensionsMeetBeyondReach(limit, mine, atStart, theirs, otherIsStart)) {
         metBeyondFarEnd = true;
         metBeyondReach = true;
+    }
+    if (!metBeyondFarEnd && bodyLinesMeetBeyondFarEnd(mine, atStart, theirs, otherIsStart)) {
+        metBeyondFarEnd = true;
     }
     // Where the search gives up, the caller learns whether the faces met only too far behind the joint.
     const auto givenUp = [&]() {

@@ -68,6 +68,8 @@ struct Expect {
     bool withinOwnStrip = false;
     // Nothing of the walls' strips is left out; a mitre cuts off what of a strip lies past the other wall.
     bool wholeStrips = true;
+    // No two layers overlap and every edge of the outline is drawn; without it only the rings are checked.
+    bool drawnOnce = true;
 };
 
 // What a wall may cover: its own strip and, where it ends at the joint, the way on past it up to the far face of
@@ -180,6 +182,9 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
     Measured measured;
     if (united == nullptr || strips == nullptr) {
         ADD_FAILURE() << "no plan";
+        return measured;
+    }
+    if (!expect.drawnOnce) {
         return measured;
     }
     // No two layers overlap.
@@ -455,12 +460,36 @@ TEST(KalAcuteCorner, AWallRunningOnThroughAnAcuteJointDrawsEachOfItsLayersOnce)
     }
 }
 
+TEST(KalAcuteCorner, MixedLayersInAVeryAcuteCornerAreEachDrawnOnce)
+{
+    // Two cavity walls from one joint, the layers of one inside the corner and of the other outside, either
+    // turning either way, made in either order. Below about 2 degrees the faces that lie on the same side of
+    // either wall would meet only ahead of the joint, past the shorter wall's far end; a cut found by turning an
+    // extension left both walls whole where they lie on one another. They end square instead, and the earlier
+    // wall keeps what both cover.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    for (const double angle : {0.5, 1.0, 2.0, 3.0, 4.4, 8.0, 20.0, 45.0, 90.0}) {
+        for (const int sense : {1, -1}) {
+            for (const bool lastFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << angle << " degrees, sense " << sense << ", last first " << lastFirst);
+                const Line first{joint, polar(joint, kTurn, 3000)};
+                const Line second{joint, polar(joint, kTurn + sense * angle, 4000)};
+                static_cast<void>(
+                    checkCorner(kCavityLayers, {first, second}, lastFirst, {joint.x, joint.y}, {.wholeStrips = false}));
+            }
+        }
+    }
+}
+
 TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
 {
     // A cavity wall running through the joint and another meeting it a few degrees off: ending there from either
     // side, or running on through it as well, either way round, made in either order. Each layer's outline is a
     // simple ring, no two overlap, every edge of their outline is drawn, and each wall keeps within its own strip,
-    // a stem reaching on into the bar as far as the bar's far face.
+    // a stem reaching on into the bar as far as the bar's far face. A stem leaving the joint at half a degree or
+    // one has simple rings, though the two walls still lie on one another there.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     enum class Meeting { StemIn, StemOut, Crossing, CrossingReversed };
@@ -469,10 +498,12 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
         Meeting meeting;
         std::vector<double> angles;
         std::vector<int> senses = {1, -1};
+        bool drawnOnce = true;
     };
     const std::vector<Case> cases = {
         {Meeting::StemIn, {12.0}, {-1}},
         {Meeting::StemIn, {20.0, 90.0}},
+        {Meeting::StemOut, {0.5, 1.0}, {1, -1}, false},
         {Meeting::StemOut, {2.0, 3.0, 4.4, 6.0, 8.0, 10.0, 12.0, 20.0, 90.0}},
         {Meeting::Crossing, {3.0, 4.4, 6.0, 8.0, 10.0, 12.0, 20.0, 90.0}},
         {Meeting::CrossingReversed, {12.0}, {1}},
@@ -495,8 +526,9 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
                             std::swap(bar.start, bar.end);
                         }
                     }
-                    static_cast<void>(checkCorner(kCavityLayers, {bar, other}, lastFirst, {joint.x, joint.y},
-                                                  {.withinOwnStrip = true, .wholeStrips = false}));
+                    static_cast<void>(
+                        checkCorner(kCavityLayers, {bar, other}, lastFirst, {joint.x, joint.y},
+                                    {.withinOwnStrip = true, .wholeStrips = false, .drawnOnce = scene.drawnOnce}));
                 }
             }
         }
