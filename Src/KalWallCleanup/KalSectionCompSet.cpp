@@ -83,18 +83,48 @@ int KalSectionCompSet::lowestDisplayOrderPriority(bool atStart) const
     return lowest;
 }
 
+namespace {
+
+// Whether the wall of the section runs on through its joint at that end in another of its sections.
+bool runsOnThrough(const KalWallSection& section, const KalWallJoint* joint)
+{
+    if (joint == nullptr) {
+        return false;
+    }
+    for (int index = 0; index < joint->connectionCount(); ++index) {
+        const KalWallSection* other = joint->wallConnection(index)->section;
+        if (other != nullptr && other != &section && other->isSameWallAs(section)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool KalSectionCompSet::yieldsWhereUnmitred(bool atStart, double elevation) const
 {
     if (section == nullptr) {
         return false;
     }
+    const KalWallJoint* joint = section->joint(atStart);
+    const bool throughHere = runsOnThrough(*section, joint);
     return std::any_of(m_components.begin(), m_components.end(), [&](const auto& component) {
         const KalCompSolution* solution = component->getCompSolutionAt(atStart, elevation);
         const KalWallSection* other = solution != nullptr && solution->unmitred && solution->partner != nullptr
                                           ? solution->partner->section()
                                           : nullptr;
+        if (other == nullptr) {
+            return false;
+        }
+        // A wall that ends where the other runs on through gives way to it.
+        const bool otherThrough = runsOnThrough(*other, joint);
+        if (throughHere != otherThrough) {
+            return otherThrough;
+        }
         // By handle, which a drawing read afresh keeps.
-        return other != nullptr && other->wallId.handle().value() < section->wallId.handle().value();
+        return joint != nullptr && joint->connectionCount() == 2 &&
+               other->wallId.handle().value() < section->wallId.handle().value();
     });
 }
 

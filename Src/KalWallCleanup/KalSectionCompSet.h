@@ -38,9 +38,10 @@ public:
     // Some face's cleanup is invalid at the elevation, or both its solutions there were revised.
     bool hasRevisedComp(double elevation) const;
     // Whether the set gives way at that end to the components of its own priority of the other walls there:
-    // some face of it ends square there against a face of an earlier wall (of the smaller handle), with which
-    // it could not be mitred, as they would meet only beyond the far end of one of them or too far behind.
-    // The two walls then lie on one another, and the earlier one keeps what both would cover.
+    // some face of it ends square there against a face of another wall with which it could not be mitred, as
+    // they would meet only beyond the far end of one of them or too far behind. The two walls then lie on one
+    // another. Where one of them runs on through the joint and the other ends there, as in a T, the one running
+    // through keeps what both would cover; of the two walls of an L, the earlier one (of the smaller handle).
     bool yieldsWhereUnmitred(bool atStart, double elevation) const;
     // Whether a face of the set is cut at that end against another wall's face on its extension, farther past
     // its body's end than the wall is wide.

@@ -403,13 +403,13 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
     } else {
         // Faces that would meet only far behind the joint end square there instead, each with an end of its own
         // that is drawn: nothing of the other wall lies against it. So do faces that would meet only beyond the
-        // far end of one of them, where the walls of an L lie on one another; both ends are drawn, and the plan
-        // lets the later wall give way.
+        // far end of one of them, where the walls of an L or a T lie on one another; both ends are drawn, and the
+        // plan lets the later wall of an L, or the stem of a T, give way.
         face.cleanUpToSelf(faceIsStart, bottom, top, beyondReach, match, point);
         match->cleanUpToSelf(matchIsStart, bottom, top, beyondReach, &face, matchPoint);
         for (const auto& [ended, atStart] : {std::pair{&face, faceIsStart}, std::pair{match, matchIsStart}}) {
             KalCompSolution* solution = ended->getCompSolution(atStart, ended->solutionCount(atStart) - 1);
-            if (solution != nullptr && beyondEnds && connectionCount() == 2) {
+            if (solution != nullptr && beyondEnds) {
                 solution->unmitred = true;
             }
         }

@@ -68,8 +68,10 @@ struct Expect {
     bool withinOwnStrip = false;
     // Nothing of the walls' strips is left out; a mitre cuts off what of a strip lies past the other wall.
     bool wholeStrips = true;
-    // No two layers overlap and every edge of the outline is drawn; without it only the rings are checked.
-    bool drawnOnce = true;
+    // No two layers overlap.
+    bool noOverlap = true;
+    // Every edge of the walls' outline is drawn.
+    bool outlineDrawn = true;
 };
 
 // What a wall may cover: its own strip and, where it ends at the joint, the way on past it up to the far face of
@@ -184,11 +186,10 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
         ADD_FAILURE() << "no plan";
         return measured;
     }
-    if (!expect.drawnOnce) {
-        return measured;
-    }
     // No two layers overlap.
-    EXPECT_NEAR(sum, united->area(), kAreaTolerance);
+    if (expect.noOverlap) {
+        EXPECT_NEAR(sum, united->area(), kAreaTolerance);
+    }
     measured.area = united->area();
     // Nothing of the walls is left out.
     const std::unique_ptr<KalGeProfile> lost = strips->subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance);
@@ -202,6 +203,9 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
         for (int vertex = 0; vertex < vertices.length(); ++vertex) {
             measured.reach = std::max(measured.reach, vertices[vertex].distanceTo(joint));
         }
+    }
+    if (!expect.outlineDrawn) {
+        return measured;
     }
     // Every edge of the walls' outline is drawn.
     for (const auto& ring : united->rings()) {
@@ -488,22 +492,31 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
     // A cavity wall running through the joint and another meeting it a few degrees off: ending there from either
     // side, or running on through it as well, either way round, made in either order. Each layer's outline is a
     // simple ring, no two overlap, every edge of their outline is drawn, and each wall keeps within its own strip,
-    // a stem reaching on into the bar as far as the bar's far face. A stem leaving the joint at half a degree or
-    // one has simple rings, though the two walls still lie on one another there.
+    // a stem reaching on into the bar as far as the bar's far face. Where a stem's faces cannot be mitred against
+    // the bar's, the stem gives way to the bar in the layers of their priority; below 12 degrees the stem's
+    // layers are still drawn each once, though some edges of their outline are not drawn. A stem leaving the
+    // joint at half a degree or one on the side of its layers has simple rings, though the bar's two pieces
+    // still overlap there by a sliver.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     enum class Meeting { StemIn, StemOut, Crossing, CrossingReversed };
+    constexpr Expect kStrict{.withinOwnStrip = true, .wholeStrips = false};
+    constexpr Expect kOnce{.wholeStrips = false, .outlineDrawn = false};
+    constexpr Expect kRings{.wholeStrips = false, .noOverlap = false, .outlineDrawn = false};
     // The angles at which each meeting is checked, for both senses unless one is named.
     struct Case {
         Meeting meeting;
         std::vector<double> angles;
         std::vector<int> senses = {1, -1};
-        bool drawnOnce = true;
+        Expect expect = kStrict;
     };
     const std::vector<Case> cases = {
         {Meeting::StemIn, {12.0}, {-1}},
         {Meeting::StemIn, {20.0, 90.0}},
-        {Meeting::StemOut, {0.5, 1.0}, {1, -1}, false},
+        {Meeting::StemIn, {0.5}, {-1}, kOnce},
+        {Meeting::StemIn, {1.0, 2.0, 3.0, 4.4, 6.0, 8.0, 10.0}, {1, -1}, kOnce},
+        {Meeting::StemOut, {0.5, 1.0}, {-1}},
+        {Meeting::StemOut, {0.5, 1.0}, {1}, kRings},
         {Meeting::StemOut, {2.0, 3.0, 4.4, 6.0, 8.0, 10.0, 12.0, 20.0, 90.0}},
         {Meeting::Crossing, {3.0, 4.4, 6.0, 8.0, 10.0, 12.0, 20.0, 90.0}},
         {Meeting::CrossingReversed, {12.0}, {1}},
@@ -527,8 +540,7 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
                         }
                     }
                     static_cast<void>(
-                        checkCorner(kCavityLayers, {bar, other}, lastFirst, {joint.x, joint.y},
-                                    {.withinOwnStrip = true, .wholeStrips = false, .drawnOnce = scene.drawnOnce}));
+                        checkCorner(kCavityLayers, {bar, other}, lastFirst, {joint.x, joint.y}, scene.expect));
                 }
             }
         }
