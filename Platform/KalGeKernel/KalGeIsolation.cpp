@@ -15,6 +15,9 @@ constexpr double kShortEdgeInTolerances = 4.0;
 // on their ends as given, but the noding merges ends within the tolerance, which moves either edge by up to
 // that much, and snaps crossings within twice it: an edge just over the tolerance away may touch once merged.
 constexpr double kOtherRingReachInTolerances = 4.0;
+// How far beyond their joint, in tolerances, neighbours that leave it on the same side are compared: beyond
+// the distance within which the noding takes a contact for the joint itself.
+constexpr double kRetraceInTolerances = 4.0;
 // Rings are compared pair by pair while that looks at no more than this many edges per edge of the input;
 // beyond it (many rings whose boxes overlap, such as nested ones) one sweep over all edges is cheaper.
 constexpr std::size_t kRingPairWorkPerEdge = 32;
@@ -70,6 +73,29 @@ bool linesMeetOnlyAtJoint(const Curve& before, const Curve& after, double tolera
     return std::abs(sideOf(after, afterAlong, afterLength, before.start)) > margin &&
            std::abs(sideOf(before, beforeAlong, beforeLength, after.end)) > margin &&
            std::abs(sideOf(before, beforeAlong, beforeLength, after.start)) <= tolerance;
+}
+
+// The point at the given length along the curve from its start, or its end when the curve is shorter.
+Vec2 pointAlong(const Curve& curve, double length)
+{
+    const double full = lengthOf(curve);
+    if (length >= full)
+        return curve.end;
+    return pointAtOffset(curve, curve.isArc() ? length / curve.radius : length / full);
+}
+
+// Whether neighbours of which one is an arc turn back along each other at their joint: a little beyond it,
+// one still lies within the tolerance of the other. At such a cusp the two are tangent and stay within the
+// tolerance of each other over a stretch, along which the foot of their tangency moves far with the least
+// rounding of their ends: whether the noding cuts them there, off the joint, cannot be told from the ends as
+// given, so such a ring is arranged.
+bool retraceFromJoint(const Curve& before, const Curve& after, double tolerance)
+{
+    if (!before.isArc() && !after.isArc())
+        return false;
+    const double reach = kRetraceInTolerances * tolerance;
+    return distanceTo(before, pointAlong(after, reach)) <= tolerance ||
+           distanceTo(after, pointAlong(reversed(before), reach)) <= tolerance;
 }
 
 bool touch(const Curve& first, const Curve& second, double tolerance)
@@ -276,6 +302,8 @@ bool meetBeyondJoint(const Curve& before, const Curve& after, double tolerance)
     if (linesMeetOnlyAtJoint(before, after, tolerance))
         return false;
     if (distanceTo(after, before.start) <= tolerance || distanceTo(before, after.end) <= tolerance)
+        return true;
+    if (retraceFromJoint(before, after, tolerance))
         return true;
     Vector<Vec2> points;
     contactPoints(before, after, tolerance, points);
