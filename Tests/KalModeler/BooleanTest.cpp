@@ -467,11 +467,17 @@ TEST(Boolean, SmoothSetsKeepTheirOwnSurfacesButCylindersAreShared)
 }
 
 // Two pieces of a slab touch along two edges that run up the slab's front and back faces from its bottom, with
-// a notch between them whose top lies flush with a cutter's top. The tops of those edges lie inside the front
-// and back faces, and a cutter's top crossing those faces must be cut there too, or the notch's top is taken
-// as lying outside the slab; so must they be when they lie a fraction of the tolerance outside the faces.
-TEST(Boolean, CutterFlushWithANotchWhoseEdgesRunUpFacesOfTheBody)
+// a notch between them. A cutter's top crossing those faces must be cut at the edges' tops, where it lies flush
+// with the notch's top, or where the edges pierce it, where it lies lower; else the notch's top, or the notch
+// itself, is taken as lying outside the slab. So must it be when the edges' tops lie a fraction of the
+// tolerance outside the faces.
+TEST(Boolean, CutterAcrossANotchWhoseEdgesRunUpFacesOfTheBody)
 {
+    // The cutter's height, and what it and the slab have in common: all the slab it covers, 10 by 1, less the
+    // notch, a triangle of area 0.25.
+    const struct {
+        double height, common;
+    } cutters[] = {{5, 48.75}, {4, 39}};
     for (const double off : {0.0, 1e-13, 1e-10, 3e-7}) {
         SCOPED_TRACE(off);
         const Point3d a0{2, -1, 0}, a1{10, -1, 0}, a2{20, -1, 0}, a3{20, -1, 8}, a4{2, -1, 8};
@@ -490,25 +496,26 @@ TEST(Boolean, CutterFlushWithANotchWhoseEdgesRunUpFacesOfTheBody)
                                         {kMarkNone, {a1, frontTop, apex5, apex0}},
                                         {kMarkNone, {b1, b2, a2, a1, apex0}}});
         ASSERT_TRUE(slab.isValid(-1));
-        // The notch takes 1.25 of the slab's 144, and as much of what the cutter covers, 50 without it.
-        for (const Placement& placement : placements()) {
-            SCOPED_TRACE(placement.name);
-            Body placed(slab);
-            placed.transform(placement.matrix);
-            const Body cutter = placedBox(placement.matrix, {5, -100, 0}, {10, 200, 5});
-            const double slop = 20 * std::fabs(off) + 1e-6;
-            try {
-                const Body cut = placed - cutter, common = placed * cutter, united = placed + cutter;
-                EXPECT_TRUE(cut.isValid(-1));
-                EXPECT_NEAR(cut.volume(), 94, slop);
-                EXPECT_TRUE(common.isValid(-1));
-                EXPECT_NEAR(common.volume(), 48.75, slop);
-                EXPECT_TRUE(united.isValid(-1));
-                EXPECT_NEAR(united.volume(), 10094, slop + 1e-5);
-            } catch (const ErrorCode& error) {
-                ADD_FAILURE() << error.what();
+        const double volume = 144 - 1.25;
+        for (const auto& [height, inCommon] : cutters)
+            for (const Placement& placement : placements()) {
+                SCOPED_TRACE(::testing::Message() << "height " << height << ", " << placement.name);
+                Body placed(slab);
+                placed.transform(placement.matrix);
+                const Body cutter = placedBox(placement.matrix, {5, -100, 0}, {10, 200, height});
+                const double slop = 20 * off + 1e-6;
+                try {
+                    const Body cut = placed - cutter, common = placed * cutter, united = placed + cutter;
+                    EXPECT_TRUE(cut.isValid(-1));
+                    EXPECT_NEAR(cut.volume(), volume - inCommon, slop);
+                    EXPECT_TRUE(common.isValid(-1));
+                    EXPECT_NEAR(common.volume(), inCommon, slop);
+                    EXPECT_TRUE(united.isValid(-1));
+                    EXPECT_NEAR(united.volume(), volume + cutter.volume() - inCommon, slop + 1e-5);
+                } catch (const ErrorCode& error) {
+                    ADD_FAILURE() << error.what();
+                }
             }
-        }
     }
 }
 

@@ -113,6 +113,11 @@ public:
             forEachPair([&](int f, int g) { verticesInFaces(f, g); });
         }
         forEachPair([&](int f, int g) { edgesPiercingFaces(f, g); });
+        // So may a vertex made where an edge pierces a face; the vertices found before are settled.
+        while (spreadVertices(true)) {
+            collectEdgeVertices();
+            forEachPair([&](int f, int g) { verticesInFaces(f, g); });
+        }
         weldNewVertices();
         orderChains();
     }
@@ -159,15 +164,21 @@ private:
     // body finds that vertex on its own entities, but no face pair tests it against the lump's edge or face,
     // which must have it too, or the faces along that edge, or crossing that face, would not be cut alike. So
     // each body's vertices that the other body found on its edges or in its faces are tested against the body's
-    // own edges and faces. Whether any edge or face gained a vertex.
-    bool spreadVertices()
+    // own edges and faces, and so are the vertices made where edges cross or pierce faces, against both
+    // bodies'. With `onlyNew`, only the vertices not tested before are. Whether any edge or face gained a vertex.
+    bool spreadVertices(bool onlyNew = false)
     {
         // Those vertices, per body, by x.
         WorkVector<std::pair<double, int>> found[2];
+        for (auto& list : tested_)
+            list.resize(model_.points.size(), false);
         const auto note = [&](int v) {
-            const int body = model_.ownerBody[static_cast<std::size_t>(v)];
-            if (body >= 0)
-                found[body].emplace_back(model_.points[static_cast<std::size_t>(v)].x, v);
+            const auto index = static_cast<std::size_t>(v);
+            const int body = model_.ownerBody[index];
+            // A vertex made where entities of both bodies meet belongs to both.
+            for (int which : {kBodyA, kBodyB})
+                if ((body == which || body < 0) && !(onlyNew && tested_[which][index]))
+                    found[which].emplace_back(model_.points[index].x, v);
         };
         for (const WorkEdge& edge : model_.edges)
             for (int v : edge.splits)
@@ -175,15 +186,26 @@ private:
         for (const WorkFace& face : model_.faces)
             for (int v : face.interior)
                 note(v);
-        for (auto& list : found) {
+        // And their box: the edges and faces that miss it need no look.
+        Interval3d around[2];
+        for (int which : {kBodyA, kBodyB}) {
+            auto& list = found[which];
             std::sort(list.begin(), list.end());
             list.erase(std::unique(list.begin(), list.end()), list.end());
+            for (const auto& [x, v] : list) {
+                tested_[which][static_cast<std::size_t>(v)] = true;
+                around[which] += model_.points[static_cast<std::size_t>(v)];
+            }
         }
+        if (found[kBodyA].empty() && found[kBodyB].empty())
+            return false;
         bool gained = false;
         for (std::size_t e = 0; e < model_.edges.size(); ++e) {
             WorkEdge& edge = model_.edges[e];
             const auto& candidates = found[edge.body];
             const Interval3d& box = edgeBoxes_[e];
+            if (!box.intersects(around[edge.body]))
+                continue;
             auto it = std::lower_bound(candidates.begin(), candidates.end(), std::make_pair(box.lower.x, -1));
             for (; it != candidates.end() && it->first <= box.upper.x; ++it) {
                 const int v = it->second;
@@ -200,6 +222,8 @@ private:
             WorkFace& face = model_.faces[f];
             const auto& candidates = found[face.body];
             const Interval3d& box = faceBoxes_[f];
+            if (!box.intersects(around[face.body]))
+                continue;
             const auto& own = vertices_[f];
             auto it = std::lower_bound(candidates.begin(), candidates.end(), std::make_pair(box.lower.x, -1));
             for (; it != candidates.end() && it->first <= box.upper.x; ++it) {
@@ -207,8 +231,8 @@ private:
                 const Point3d& p = model_.points[static_cast<std::size_t>(v)];
                 if (!box.contains(p) || std::fabs(face.plane.distance(p)) >= t_ ||
                     std::binary_search(own.begin(), own.end(), v) || face.interior.count(v) ||
-                    model_.placeInFace(static_cast<int>(f), p) != Model::Place::kInside ||
-                    onAnEdgeOf(static_cast<int>(f), v))
+                    onAnEdgeOf(static_cast<int>(f), v) ||
+                    model_.placeInFace(static_cast<int>(f), p) != Model::Place::kInside)
                     continue;
                 face.interior.insert(v);
                 gained = true;
@@ -424,6 +448,7 @@ private:
     WorkVector<Interval3d> edgeBoxes_;            // grown by the tolerance
     WorkMap<std::pair<int, int>, int> crossings_; // (A edge, B edge) -> vertex
     WorkMap<std::pair<int, int>, int> piercings_; // (edge, face) -> vertex
+    WorkVector<bool> tested_[2];                  // per body, by vertex: tested against its edges and faces
 };
 
 } // namespace
