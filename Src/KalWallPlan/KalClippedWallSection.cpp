@@ -425,7 +425,11 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
         bool straight = true;
         if (atJoint && hasOwn && hasOther) {
             unpaired = !own.cleanedUpToOther || !other.cleanedUpToOther;
-            straight = unpaired || own.partnerSection == other.partnerSection;
+            // Where the wall itself ends at the joint, a component that ends square, unmitred, has its own
+            // straight end, whichever pieces its faces were matched with; a wall running on through the joint
+            // closes through it.
+            const bool endsWallHere = atStart ? m_faces->startsWall() : m_faces->endsWall();
+            straight = unpaired || own.partnerSection == other.partnerSection || (endsSquare && endsWallHere);
         }
         if (straight) {
             const std::int32_t position =

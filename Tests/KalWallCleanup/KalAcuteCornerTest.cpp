@@ -493,14 +493,15 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
     // side, or running on through it as well, either way round, made in either order. Each layer's outline is a
     // simple ring, no two overlap, every edge of their outline is drawn, and each wall keeps within its own strip,
     // a stem reaching on into the bar as far as the bar's far face. Where a stem's faces cannot be mitred against
-    // the bar's, the stem gives way to the bar in the layers of their priority; below 12 degrees the stem's
-    // layers are still drawn each once, though some edges of their outline are not drawn. A stem leaving the
-    // joint at half a degree or one on the side of its layers has simple rings, though the bar's two pieces
-    // still overlap there by a sliver.
+    // the bar's, the stem gives way to the bar in the layers of their priority, and its layers end square at the
+    // joint with edges that are drawn. At some angles a stem still reaches out of its strip, or leaves an edge
+    // of the outline undrawn, and is checked for the rest. A stem leaving the joint at half a degree or one on
+    // the side of its layers has simple rings, though the bar's two pieces still overlap there by a sliver.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     enum class Meeting { StemIn, StemOut, Crossing, CrossingReversed };
     constexpr Expect kStrict{.withinOwnStrip = true, .wholeStrips = false};
+    constexpr Expect kDrawn{.wholeStrips = false};
     constexpr Expect kOnce{.wholeStrips = false, .outlineDrawn = false};
     constexpr Expect kRings{.wholeStrips = false, .noOverlap = false, .outlineDrawn = false};
     // The angles at which each meeting is checked, for both senses unless one is named.
@@ -511,10 +512,11 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
         Expect expect = kStrict;
     };
     const std::vector<Case> cases = {
-        {Meeting::StemIn, {12.0}, {-1}},
-        {Meeting::StemIn, {20.0, 90.0}},
-        {Meeting::StemIn, {0.5}, {-1}, kOnce},
-        {Meeting::StemIn, {1.0, 2.0, 3.0, 4.4, 6.0, 8.0, 10.0}, {1, -1}, kOnce},
+        {Meeting::StemIn, {1.0, 12.0, 20.0, 90.0}},
+        {Meeting::StemIn, {0.5, 3.0, 4.4, 6.0}, {-1}},
+        {Meeting::StemIn, {2.0, 10.0}, {1}},
+        {Meeting::StemIn, {2.0, 8.0, 10.0}, {-1}, kDrawn},
+        {Meeting::StemIn, {3.0, 4.4, 6.0, 8.0}, {1}, kOnce},
         {Meeting::StemOut, {0.5, 1.0}, {-1}},
         {Meeting::StemOut, {0.5, 1.0}, {1}, kRings},
         {Meeting::StemOut, {2.0, 3.0, 4.4, 6.0, 8.0, 10.0, 12.0, 20.0, 90.0}},
