@@ -1,5 +1,6 @@
 // The exception that every failed modeler operation throws. An operation that throws has left its operands
-// as they were.
+// as they were. The modeler counts what it throws, so that a caller can tell whether any operation failed
+// while it built something, also where a caller in between caught the failure and went on.
 #pragma once
 
 #include <exception>
@@ -14,9 +15,13 @@ public:
         kBooleanFailed = 3 // no tolerance gave a consistent result
     };
 
-    explicit ErrorCode(Code code) : code_(code) {}
+    // Counts the failure as raised.
+    explicit ErrorCode(Code code);
     Code code() const { return code_; }
     const char* what() const noexcept override;
+
+    // How many failures of the kind the modeler has raised in this process so far.
+    static long raisedCount(Code code);
 
 private:
     Code code_;
