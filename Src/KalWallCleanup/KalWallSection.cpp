@@ -350,6 +350,13 @@ KalSectionWallPointer::KalSectionWallPointer(const KalWallSection& section, ZyDb
     }
     ZyDbObject* object = nullptr;
     m_status = zydbOpenZyDbObject(object, section.wallId, mode);
+    if (m_status == Hosk::eWasOpenForUndo) {
+        // Undo has restored the wall and is closing it, which cleans it up again: it is read as it stands, and
+        // not closed here. Without it the joints would be cleaned as if the wall had none of its data.
+        m_wall = KalDbWall::cast(ZyDbOpenDetail::residentObject(section.wallId));
+        m_status = m_wall != nullptr ? Hosk::eOk : Hosk::eWrongObjectType;
+        return;
+    }
     if (m_status != Hosk::eOk) {
         return;
     }

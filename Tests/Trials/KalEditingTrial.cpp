@@ -1215,6 +1215,30 @@ TEST(EditingTrial, AWallThatDrawsNothingAtTheCutIsSoundOnlyWhereItsNeighboursCov
     EXPECT_EQ(reopened(trial.database()).faults, std::vector<std::string>()) << "in the reopened copy";
 }
 
+TEST(EditingTrial, UndoingTheEraseOfADoorLeavesItsWallAsBefore)
+{
+    // A cavity wall lies along the far half of another, and the other's door reaches across its start, where
+    // the two meet. Undoing the door's erase restores the wall and closes it under undo, which cleans its
+    // joints up again: they must come out as they were with the door, and as in the drawing read afresh, not
+    // with the wall's layers notched there by the other's as if the wall had none of its own data.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    EditingTrial trial(EditingTrial::Empty{});
+    trial.addWall({2000, 2000, 0}, {1000, 3000, 0}, trial.styles().exterior);
+    const ZyDbObjectId wall = trial.addWall({3000, 1000, 0}, {1000, 3000, 0}, trial.styles().exterior);
+    trial.addOpening(wall, 764.0);
+    ASSERT_FALSE(trial.failed());
+    const Soundness before = soundnessOf(trial.database());
+    ASSERT_EQ(before.faults, std::vector<std::string>());
+
+    trial.erase(liveOf(trial.database(), KalDbOpening::desc()).front());
+    ASSERT_EQ(trial.database().undo(), Hosk::eOk);
+    ASSERT_FALSE(trial.failed());
+    const Soundness undone = soundnessOf(trial.database());
+    EXPECT_EQ(undone.faults, std::vector<std::string>());
+    EXPECT_EQ(planDifferences(undone.plan, before.plan), std::vector<std::string>());
+    EXPECT_EQ(planDifferences(reopened(trial.database()).plan, undone.plan), std::vector<std::string>());
+}
+
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
 {
     ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
