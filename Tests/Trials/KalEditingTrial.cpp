@@ -18,6 +18,8 @@
 #include "KalWallStyles/KalWallStyleCompPos.h"
 
 #include "Moldex/Body.h"
+#include "Moldex/BooleanFaults.h"
+#include "Moldex/ErrorCode.h"
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
 #include "Profiles/KalGeSegment2d.h"
@@ -355,8 +357,18 @@ std::vector<std::string> ringFaultsOf(ZyDbDatabase& database)
     return faults;
 }
 
-// Every wall of the drawing; a wall along another is asked all the same, so that it cannot crash, but its
-// faults are not counted.
+// How many operations the modeler has failed so far in this process: Booleans and slices that found no
+// consistent result, and Booleans given an operand that is not closed. A wall that only builds from nothing
+// asks the modeler for neither.
+long modelerFailures()
+{
+    return Moldex::ErrorCode::raisedCount(Moldex::ErrorCode::kBooleanFailed) +
+           Moldex::ErrorCode::raisedCount(Moldex::ErrorCode::kOpenBody);
+}
+
+// Every wall of the drawing. A wall along another is asked all the same, so that it cannot crash, but its
+// faults are counted only where the modeler failed while it was asked: one that another covers may build
+// from nothing, but not from a failed Boolean.
 Soundness soundnessOf(ZyDbDatabase& database)
 {
     Soundness sound;
@@ -374,8 +386,12 @@ Soundness soundnessOf(ZyDbDatabase& database)
             sound.faults.push_back(named(id) + " does not open");
             continue;
         }
+        const long failedBefore = modelerFailures();
         std::vector<std::string> faults = wallFaults(id, *wall.object(), sound.plan);
-        if (!along.contains(id.handle().value()))
+        const long failed = modelerFailures() - failedBefore;
+        if (failed > 0)
+            sound.faults.push_back(named(id) + ": the modeler failed " + std::to_string(failed) + " times");
+        if (failed > 0 || !along.contains(id.handle().value()))
             sound.faults.insert(sound.faults.end(), faults.begin(), faults.end());
     }
     return sound;
@@ -1237,6 +1253,33 @@ TEST(EditingTrial, UndoingTheEraseOfADoorLeavesItsWallAsBefore)
     EXPECT_EQ(undone.faults, std::vector<std::string>());
     EXPECT_EQ(planDifferences(undone.plan, before.plan), std::vector<std::string>());
     EXPECT_EQ(planDifferences(reopened(trial.database()).plan, undone.plan), std::vector<std::string>());
+}
+
+TEST(EditingTrial, AWallAlongAnotherIsAFaultWhereTheModelerFailsToBuildIt)
+{
+    // Two cavity walls lie on one another, the second a copy of the first with a door. Either may give way to
+    // the other, so a wall without bodies is no fault of either, but a Boolean that fails while one is built
+    // is: the wall then lacks what the modeler left out, and the trial must say so.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    EditingTrial trial(EditingTrial::Empty{});
+    trial.addWall({0, 0, 0}, {3000, 0, 0}, trial.styles().exterior);
+    const ZyDbObjectId copy = trial.addWall({0, 0, 0}, {3000, 0, 0}, trial.styles().exterior);
+    trial.addOpening(copy, 1000.0);
+    ASSERT_FALSE(trial.failed());
+    EXPECT_EQ(reopened(trial.database()).faults, std::vector<std::string>()) << "without a failure";
+
+    // Read afresh, so that no body is cached yet and every wall is built as it is asked.
+    std::vector<std::uint8_t> bytes;
+    ASSERT_EQ(trial.database().writeToBytes(bytes), Hosk::eOk);
+    ZyDbDatabase read(false);
+    ASSERT_EQ(read.readFromBytes(bytes, L"editing.pmf"), Hosk::eOk);
+    Moldex::armBooleanFault(1);
+    const Soundness failing = soundnessOf(read);
+    const long booleans = Moldex::booleansSinceArmed();
+    Moldex::armBooleanFault(0);
+    ASSERT_GT(booleans, 0) << "the walls were built without a Boolean";
+    ASSERT_FALSE(failing.faults.empty());
+    EXPECT_NE(failing.faults.front().find("the modeler failed 1 times"), std::string::npos) << failing.faults.front();
 }
 
 TEST(EditingTrial, RandomCommandsKeepPlansAndBodiesSoundAndUndoToTheFirstDrawing)
