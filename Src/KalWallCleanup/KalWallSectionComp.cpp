@@ -246,6 +246,72 @@ bool bodyLinesMeetBeyondFarEnd(const KalGePolyline2d& mine, bool atStart, const 
     return along > 0.0 && theirsAlong > 0.0 && (along > 1.0 || theirsAlong > 1.0);
 }
 
+// How far a face's extension at its end at the joint may reach where its wall runs on through the joint: the
+// extension lies along the wall's next piece, and a cut beyond that piece's far end lies past the whole wall. None
+// where the wall ends at the joint or runs on along a curve.
+std::optional<double> continuationLength(const KalWallSectionComp& face, bool atStart)
+{
+    const KalWallSection* section = face.section();
+    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
+    if (joint == nullptr) {
+        return std::nullopt;
+    }
+    for (int index = 0; index < joint->connectionCount(); ++index) {
+        const KalWallSection* other = joint->wallConnection(index)->section;
+        if (other == nullptr || other == section || !other->isSameWallAs(*section)) {
+            continue;
+        }
+        const ZyGeCurve2d* curve = other->baseCurve();
+        if (curve == nullptr || curve->type() != ZyGe::kLineSeg2d) {
+            return std::nullopt;
+        }
+        return other->startPoint().distanceTo(other->endPoint());
+    }
+    return std::nullopt;
+}
+
+// Drops the crossings on either face's extension at the joint that lie farther from its body's end than the
+// wall's next piece through the joint is long; true when every crossing did.
+bool dropCutsPastContinuation(const KalWallSectionComp& mine, bool atStart, const KalWallSectionComp& theirs,
+                              bool otherIsStart, ZyGePoint2dArray& points,
+                              std::vector<KalGeCompCurve2d::Position>& myPositions,
+                              std::vector<KalGeCompCurve2d::Position>& theirPositions)
+{
+    const std::optional<double> myReach = continuationLength(mine, atStart);
+    const std::optional<double> theirReach = continuationLength(theirs, otherIsStart);
+    if (points.isEmpty() || (!myReach && !theirReach) || mine.polyline() == nullptr || theirs.polyline() == nullptr ||
+        myPositions.size() != static_cast<std::size_t>(points.length()) ||
+        theirPositions.size() != myPositions.size()) {
+        return false;
+    }
+    const auto pastEnd = [](const KalGePolyline2d& polyline, bool start, const KalGeCompCurve2d::Position& position,
+                            const ZyGePoint2d& point, const std::optional<double>& reach) {
+        if (!reach || !onExtension(polyline, start, position) || polyline.count() < 3) {
+            return false;
+        }
+        const ZyGePoint2d bodyEnd =
+            start ? polyline.segmentAt(1)->startPoint() : polyline.segmentAt(polyline.count() - 2)->endPoint();
+        return point.distanceTo(bodyEnd) > *reach + ZyGeContext::gTol.equalPoint();
+    };
+    ZyGePoint2dArray kept;
+    std::vector<KalGeCompCurve2d::Position> myKept;
+    std::vector<KalGeCompCurve2d::Position> theirKept;
+    for (int index = 0; index < points.length(); ++index) {
+        const auto position = static_cast<std::size_t>(index);
+        if (pastEnd(*mine.polyline(), atStart, myPositions[position], points[index], myReach) ||
+            pastEnd(*theirs.polyline(), otherIsStart, theirPositions[position], points[index], theirReach)) {
+            continue;
+        }
+        kept.append(points[index]);
+        myKept.push_back(myPositions[position]);
+        theirKept.push_back(theirPositions[position]);
+    }
+    points = kept;
+    myPositions = std::move(myKept);
+    theirPositions = std::move(theirKept);
+    return points.isEmpty();
+}
+
 // Whether the faces' extensions meet beyond the reach. Such faces are not mitred: lengthening the extensions
 // would only find that spike, and turning one would run the face across its own component's other face.
 bool extensionsMeetBeyondReach(const MitreReach& limit, const KalGePolyline2d& mine, bool atStart,
@@ -729,6 +795,10 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
             dropCutsBeyondReach(limit, mine, atStart, theirs, otherIsStart, points, myPositions, theirPositions)) {
             metBeyondFarEnd = true;
             metBeyondReach = true;
+            return false;
+        }
+        if (met && dropCutsPastContinuation(*this, atStart, other, otherIsStart, points, myPositions, theirPositions)) {
+            metBeyondFarEnd = true;
             return false;
         }
         if (met && rotatedMine) {

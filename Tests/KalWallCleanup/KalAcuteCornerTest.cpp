@@ -70,8 +70,6 @@ struct Expect {
     bool wholeStrips = true;
     // No two layers overlap.
     bool noOverlap = true;
-    // Every edge of the walls' outline is drawn.
-    bool outlineDrawn = true;
 };
 
 // What a wall may cover: its own strip and, where it ends at the joint, the way on past it up to the far face of
@@ -203,9 +201,6 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
         for (int vertex = 0; vertex < vertices.length(); ++vertex) {
             measured.reach = std::max(measured.reach, vertices[vertex].distanceTo(joint));
         }
-    }
-    if (!expect.outlineDrawn) {
-        return measured;
     }
     // Every edge of the walls' outline is drawn.
     for (const auto& ring : united->rings()) {
@@ -490,59 +485,57 @@ TEST(KalAcuteCorner, MixedLayersInAVeryAcuteCornerAreEachDrawnOnce)
 TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
 {
     // A cavity wall running through the joint and another meeting it a few degrees off: ending there from either
-    // side, or running on through it as well, either way round, made in either order. Each layer's outline is a
-    // simple ring, no two overlap, every edge of their outline is drawn, and each wall keeps within its own strip,
-    // a stem reaching on into the bar as far as the bar's far face. Where a stem's faces cannot be mitred against
-    // the bar's, the stem gives way to the bar in the layers of their priority, and its layers end square at the
-    // joint with edges that are drawn. At some angles a stem still reaches out of its strip, or leaves an edge
-    // of the outline undrawn, and is checked for the rest. A stem leaving the joint at half a degree or one on
-    // the side of its layers has simple rings, though the bar's two pieces still overlap there by a sliver.
+    // side, or running on through it as well, either way round, turning either way, made in either order. Each
+    // layer's outline is a simple ring, every edge of their outline is drawn, each wall keeps within its own
+    // strip, a stem reaching on into the bar as far as the bar's far face, and no two layers overlap. Where a
+    // stem's faces cannot be mitred against the bar's, or would be cut beyond the bar's far end, the stem's
+    // layers end square at the joint, with edges that are drawn, and give way to the bar's in their priority.
+    // Two walls crossing within a few degrees still draw some layers twice in the wedges between them, where
+    // each piece's faces are matched with the other wall's piece beyond the joint; those are checked for the
+    // rest.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     enum class Meeting { StemIn, StemOut, Crossing, CrossingReversed };
-    constexpr Expect kStrict{.withinOwnStrip = true, .wholeStrips = false};
-    constexpr Expect kDrawn{.wholeStrips = false};
-    constexpr Expect kOnce{.wholeStrips = false, .outlineDrawn = false};
-    constexpr Expect kRings{.wholeStrips = false, .noOverlap = false, .outlineDrawn = false};
-    // The angles at which each meeting is checked, for both senses unless one is named.
-    struct Case {
+    struct Overlapping {
         Meeting meeting;
         std::vector<double> angles;
-        std::vector<int> senses = {1, -1};
-        Expect expect = kStrict;
+        int sense;
     };
-    const std::vector<Case> cases = {
-        {Meeting::StemIn, {1.0, 12.0, 20.0, 90.0}},
-        {Meeting::StemIn, {0.5, 3.0, 4.4, 6.0}, {-1}},
-        {Meeting::StemIn, {2.0, 10.0}, {1}},
-        {Meeting::StemIn, {2.0, 8.0, 10.0}, {-1}, kDrawn},
-        {Meeting::StemIn, {3.0, 4.4, 6.0, 8.0}, {1}, kOnce},
-        {Meeting::StemOut, {0.5, 1.0}, {-1}},
-        {Meeting::StemOut, {0.5, 1.0}, {1}, kRings},
-        {Meeting::StemOut, {2.0, 3.0, 4.4, 6.0, 8.0, 10.0, 12.0, 20.0, 90.0}},
-        {Meeting::Crossing, {3.0, 4.4, 6.0, 8.0, 10.0, 12.0, 20.0, 90.0}},
-        {Meeting::CrossingReversed, {12.0}, {1}},
-        {Meeting::CrossingReversed, {20.0, 90.0}},
+    const std::vector<Overlapping> overlapping = {
+        {Meeting::StemIn, {0.5}, 1},
+        {Meeting::StemOut, {0.5, 1.0}, 1},
+        {Meeting::Crossing, {0.5, 1.0, 2.0}, 1},
+        {Meeting::Crossing, {0.5, 1.0, 2.0}, -1},
+        {Meeting::CrossingReversed, {0.5, 1.0, 2.0, 3.0, 4.4, 6.0, 8.0, 10.0}, 1},
+        {Meeting::CrossingReversed, {0.5, 1.0, 2.0, 3.0, 4.4, 6.0, 8.0, 10.0, 12.0}, -1},
     };
-    for (const Case& scene : cases) {
-        for (const double angle : scene.angles) {
-            for (const int sense : scene.senses) {
+    const auto stillOverlaps = [&](Meeting meeting, double angle, int sense) {
+        return std::any_of(overlapping.begin(), overlapping.end(), [&](const Overlapping& known) {
+            return known.meeting == meeting && known.sense == sense &&
+                   std::find(known.angles.begin(), known.angles.end(), angle) != known.angles.end();
+        });
+    };
+    for (const Meeting meeting : {Meeting::StemIn, Meeting::StemOut, Meeting::Crossing, Meeting::CrossingReversed}) {
+        for (const double angle : {0.5, 1.0, 2.0, 3.0, 4.4, 6.0, 8.0, 10.0, 12.0, 20.0, 90.0}) {
+            for (const int sense : {1, -1}) {
                 for (const bool lastFirst : {false, true}) {
-                    SCOPED_TRACE(testing::Message() << angle << " degrees, meeting " << static_cast<int>(scene.meeting)
+                    SCOPED_TRACE(testing::Message() << angle << " degrees, meeting " << static_cast<int>(meeting)
                                                     << ", sense " << sense << ", last first " << lastFirst);
                     Line bar{polar(joint, kTurn, -2500), polar(joint, kTurn, 3000)};
                     const double direction = kTurn + sense * angle;
                     Line other{polar(joint, direction, 4000), joint};
-                    if (scene.meeting == Meeting::StemOut) {
+                    if (meeting == Meeting::StemOut) {
                         std::swap(other.start, other.end);
-                    } else if (scene.meeting != Meeting::StemIn) {
+                    } else if (meeting != Meeting::StemIn) {
                         other = {polar(joint, direction, -2000), polar(joint, direction, 4000)};
-                        if (scene.meeting == Meeting::CrossingReversed) {
+                        if (meeting == Meeting::CrossingReversed) {
                             std::swap(bar.start, bar.end);
                         }
                     }
-                    static_cast<void>(
-                        checkCorner(kCavityLayers, {bar, other}, lastFirst, {joint.x, joint.y}, scene.expect));
+                    static_cast<void>(checkCorner(kCavityLayers, {bar, other}, lastFirst, {joint.x, joint.y},
+                                                  {.withinOwnStrip = true,
+                                                   .wholeStrips = false,
+                                                   .noOverlap = !stillOverlaps(meeting, angle, sense)}));
                 }
             }
         }
