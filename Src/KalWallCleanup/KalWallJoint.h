@@ -160,6 +160,10 @@ private:
     // cut points (KalWallJointUnpairedFaces.cpp).
     void runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired, double bottom,
                             KalWallCompJoint& compJoint) const;
+    // Runs the unpaired layers of one wall of an L round the outer corner that neither wall closes, up to the
+    // other wall's outer face; returns the faces it moved (KalWallJointUnpairedFaces.cpp).
+    std::vector<const KalWallSectionComp*> closeOuterCorner(const std::vector<UnpairedFace>& unpaired,
+                                                            double bottom) const;
     // The two faces of a component that the user's outline closes at this joint are cut against each other
     // there, before any face is matched with another wall's (KalWallJointOverrides.cpp).
     void cleanupCompsWithWCO(double bottom, double top, KalWallCompJoint& compJoint);

@@ -10,7 +10,9 @@
 // layers are mitred round the corner beyond the end, it goes on round the end to where they meet the twin's
 // line, since nothing else fills that corner. Otherwise the face that reached stops at its body's end too. When both
 // faces reach stronger faces of two walls that meet each other in a corner ahead of the component's end, its closing
-// edge passes through that corner, so that the component fills what it took from the weaker layers there.
+// edge passes through that corner, so that the component fills what it took from the weaker layers there. Where
+// the outermost layers of the two walls of an L are not partners, the corner beyond both walls' ends is closed
+// first, by one wall's unpaired layers running on to the other's outer face.
 #include "KalWallCleanup/KalWallJoint.h"
 
 #include "KalWallCleanup/KalCompSolution.h"
@@ -335,12 +337,200 @@ std::vector<ZyGePoint2d> cornerAheadOf(const KalWallSectionComp& face, const Kal
     return corners;
 }
 
+// Where a face's extendor, lengthened as the search for a partner lengthens it, meets the line through the
+// point along the direction, beyond the face's body end; none when it does not within five times its length.
+std::optional<RunOn> runOnToLine(const KalWallSectionComp& face, bool atStart, const ZyGePoint2d& through,
+                                 const ZyGeVector2d& along)
+{
+    const KalGePolyline2d* polyline = face.polyline();
+    constexpr int kLeastSegments = 3;
+    if (polyline == nullptr || polyline->count() < kLeastSegments) {
+        return std::nullopt;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const KalGeSegment2d& extendor = atStart ? *polyline->firstSegment() : *polyline->lastSegment();
+    if (!extendor.isLine()) {
+        return std::nullopt;
+    }
+    const ZyGePoint2d end = bodyEndPoint(*polyline, atStart);
+    const ZyGeVector2d out = (atStart ? extendor.startPoint() : extendor.endPoint()) - end;
+    const double denominator = out.x * along.y - out.y * along.x;
+    if (out.length() <= tolerance || std::fabs(denominator) <= tolerance * out.length() * along.length()) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d offset = through - end;
+    const double t = (offset.x * along.y - offset.y * along.x) / denominator;
+    if (t * out.length() <= tolerance) {
+        return std::nullopt;
+    }
+    struct Attempt {
+        double factor;
+        bool first;
+        bool second;
+    };
+    constexpr double kAsItIs = 1.0;
+    for (const Attempt attempt :
+         {Attempt{kAsItIs, false, false}, Attempt{KalWallSectionComp::m_dFirstLengthenFactor, true, false},
+          Attempt{KalWallSectionComp::m_dSecondLengthenFactor, false, true}}) {
+        if (t > attempt.factor + tolerance / out.length()) {
+            continue;
+        }
+        KalGePolyline2d working(*polyline);
+        if (attempt.first || attempt.second) {
+            KalWallSectionComp::lengthenExtendor(working, atStart, false, attempt.factor);
+        }
+        const ZyGePoint2d point = end + out * t;
+        const KalWallSectionComp::Position position = KalWallSectionComp::locateOnPolyline(working, point, atStart);
+        if (!onExtendor(working, atStart, position)) {
+            return std::nullopt;
+        }
+        return RunOn{position, attempt.first, attempt.second, point, nullptr};
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+// The outer corner of an L of two walls is closed by the mitre of their outermost faces. Where those faces
+// are not partners, because the layers there are not of one priority, neither wall reaches round the corner:
+// each wall's unpaired layers stop at its own end, and the corner beyond both ends is left to neither. The
+// wall whose outermost layer is unpaired and, where both are, the stronger, then runs on each unpaired layer
+// that lies beyond the other wall's end to the other wall's outer face, as a wall running past the end of
+// another is drawn; the other wall's layers end against it. Returns the faces so moved, which take no further
+// part in the search for stronger faces.
+std::vector<const KalWallSectionComp*> KalWallJoint::closeOuterCorner(const std::vector<UnpairedFace>& unpaired,
+                                                                      double bottom) const
+{
+    constexpr std::size_t kTwoWalls = 2;
+    if (m_connections.size() != kTwoWalls) {
+        return {};
+    }
+    const KalWallConnection& first = *m_connections[0];
+    const KalWallConnection& second = *m_connections[1];
+    if (first.section == nullptr || second.section == nullptr || first.section->isSameWallAs(*second.section) ||
+        first.section->isMergedWith(*second.section)) {
+        return {};
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    constexpr int kLeastSegments = 3;
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    // Walls in line have no corner.
+    const double turn = cross(first.direction, second.direction);
+    if (std::fabs(turn) <= ZyGeContext::gTol.equalVector()) {
+        return {};
+    }
+    // Each wall's outermost face at this end: the one farthest from the side towards the other wall.
+    struct Side {
+        const KalWallConnection* connection = nullptr;
+        const KalWallSectionComp* outer = nullptr;
+        const KalCompSolution* solution = nullptr;
+    };
+    const auto outermost = [&](const KalWallConnection& connection, const KalWallConnection& other) {
+        Side side{&connection};
+        const KalSectionCompSet* set = connection.section->componentSetAt(bottom);
+        const ZyGeDoubleArray& extent = connection.elevationVariations();
+        const double probe = bottom + KalTol::sLoose;
+        if (set == nullptr || extent.isEmpty() || extent.first() > probe || probe > extent.last()) {
+            return side;
+        }
+        const double inwards = cross(connection.direction, other.direction) > 0.0 ? 1.0 : -1.0;
+        double farthest = std::numeric_limits<double>::max();
+        for (int index = 0; index < set->componentCount(); ++index) {
+            const KalWallSectionComp* face = set->component(index);
+            if (face->polyline() == nullptr || face->polyline()->count() < kLeastSegments) {
+                continue;
+            }
+            const ZyGeVector2d offset = bodyEndPoint(*face->polyline(), connection.isStart) - m_location;
+            const double across = inwards * cross(connection.direction, offset);
+            if (across < farthest - tolerance) {
+                farthest = across;
+                side.outer = face;
+            }
+        }
+        if (side.outer != nullptr) {
+            side.solution = side.outer->getCompSolutionAt(connection.isStart, bottom);
+        }
+        return side;
+    };
+    const Side sides[] = {outermost(first, second), outermost(second, first)};
+    // A wall pushed to the lowest priority here, as where its roof cuts it away, takes no part in the corner.
+    for (const Side& side : sides) {
+        if (side.outer == nullptr || side.solution == nullptr ||
+            side.outer->priorityAt(side.connection->isStart) >= KalWallSectionComp::kLowestPriority) {
+            return {};
+        }
+    }
+    const KalWallSectionComp* partnerOf[] = {sides[0].solution->partner, sides[1].solution->partner};
+    if (partnerOf[0] == sides[1].outer || partnerOf[1] == sides[0].outer) {
+        return {};
+    }
+    int runner = -1;
+    if (partnerOf[0] == nullptr && partnerOf[1] != nullptr) {
+        runner = 0;
+    } else if (partnerOf[1] == nullptr && partnerOf[0] != nullptr) {
+        runner = 1;
+    } else if (partnerOf[0] == nullptr && partnerOf[1] == nullptr) {
+        const int priorities[] = {sides[0].outer->priorityAt(first.isStart),
+                                  sides[1].outer->priorityAt(second.isStart)};
+        if (priorities[0] != priorities[1]) {
+            runner = priorities[0] < priorities[1] ? 0 : 1;
+        }
+    }
+    if (runner < 0) {
+        return {};
+    }
+    const Side& running = sides[runner];
+    const Side& ending = sides[1 - runner];
+    const bool endingAtStart = ending.connection->isStart;
+    const KalGePolyline2d& endingOuter = *ending.outer->polyline();
+    const ZyGePoint2d through = bodyEndPoint(endingOuter, endingAtStart);
+    const KalGeSegment2d& endingExtendor = endingAtStart ? *endingOuter.firstSegment() : *endingOuter.lastSegment();
+    const ZyGeVector2d along = endingExtendor.endPoint() - endingExtendor.startPoint();
+    if (along.length() <= tolerance) {
+        return {};
+    }
+    const bool atStart = running.connection->isStart;
+    const auto isUnpaired = [&](const KalWallSectionComp* face) {
+        return std::any_of(unpaired.begin(), unpaired.end(), [&](const UnpairedFace& entry) {
+            return entry.face == face && entry.atStart == atStart && entry.section == running.connection->section;
+        });
+    };
+    // Beyond the other wall's end: behind its faces' body ends, as seen along it.
+    const auto beyond = [&](const KalWallSectionComp& face) {
+        const ZyGeVector2d offset = bodyEndPoint(*face.polyline(), atStart) - through;
+        return offset.dotProduct(ending.connection->direction) < -tolerance;
+    };
+    std::vector<const KalWallSectionComp*> moved;
+    const KalSectionCompSet* set = running.connection->section->componentSetAt(bottom);
+    for (int index = 0; index < set->componentCount(); ++index) {
+        const KalWallSectionComp* face = set->component(index);
+        const KalWallSectionComp* twin = face->twin;
+        if (twin == nullptr || !isUnpaired(face) || !isUnpaired(twin) || face->polyline() == nullptr ||
+            twin->polyline() == nullptr || twin->polyline()->count() < kLeastSegments ||
+            face->polyline()->count() < kLeastSegments || (!beyond(*face) && !beyond(*twin))) {
+            continue;
+        }
+        const std::optional<RunOn> own = runOnToLine(*face, atStart, through, along);
+        const std::optional<RunOn> other = runOnToLine(*twin, atStart, through, along);
+        KalCompSolution* solution = face->getCompSolutionAt(atStart, bottom);
+        if (!own.has_value() || !other.has_value() || solution == nullptr) {
+            continue;
+        }
+        solution->segmentIndex = own->position.index;
+        solution->parameter = own->position.param;
+        solution->setFirstLengthenedExtendor(own->firstFactor);
+        solution->setLengthenedExtendor(own->secondFactor);
+        moved.push_back(face);
+    }
+    return moved;
+}
 
 void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired, double bottom,
                                       KalWallCompJoint& compJoint) const
 {
-    // Every outline is taken before any face moves, so that the result does not depend on the faces' order.
+    // Every outline is taken before any face moves, so that the result does not depend on the faces' order;
+    // only the faces that close an open outer corner move first, as the other wall's layers end against them.
+    const std::vector<const KalWallSectionComp*> closing = closeOuterCorner(unpaired, bottom);
     std::vector<StoppingFace> candidates;
     // Only faces of other walls that outrank some unpaired face can stop one; a free end has none.
     int weakest = std::numeric_limits<int>::min();
@@ -402,6 +592,10 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
     outcomes.reserve(unpaired.size());
     for (const UnpairedFace& entry : unpaired) {
         const int priority = entry.face->priorityAt(entry.atStart);
+        if (std::find(closing.begin(), closing.end(), entry.face) != closing.end()) {
+            outcomes.emplace_back();
+            continue;
+        }
         std::vector<const StoppingFace*> stopping;
         // A face pushed to the lowest priority gives way at this joint and stays where it is.
         if (priority < KalWallSectionComp::kLowestPriority) {

@@ -429,10 +429,11 @@ TEST(KalJointEditor, ASecondEditIntoAnOverriddenComponentGetsAPriorityBelowTheRe
     scene.dragVertices(0, {{ZyGePoint2d(100, -3), ZyGePoint2d(103, -3)}, {ZyGePoint2d(100, 3), ZyGePoint2d(103, 3)}});
     ASSERT_FALSE(endPriorities(scene, scene.first).empty());
 
-    // The second wall, whose start is at the joint, now reaches back into the first wall, which holds -10 there.
-    // The first wall's -10 is renumbered to itself (the only key, 10, gets 10), and the edit gets the priority
-    // below it, -10 times the number of keys plus one.
-    scene.dragVertices(1, {{ZyGePoint2d(0, -3), ZyGePoint2d(-3, -3)}, {ZyGePoint2d(0, 3), ZyGePoint2d(-3, 3)}});
+    // The second wall, whose start is at the joint, closes the corner's outside up to the first wall's outer
+    // face, 3 before its start; it now widens by 6 into the first wall, which holds -10 there. The first wall's
+    // -10 is renumbered to itself (the only key, 10, gets 10), and the edit gets the priority below it, -10
+    // times the number of keys plus one.
+    scene.dragVertices(1, {{ZyGePoint2d(-3, 3), ZyGePoint2d(-3, 9)}, {ZyGePoint2d(100, 3), ZyGePoint2d(100, 9)}});
     for (const std::int32_t priority : endPriorities(scene, scene.first)) {
         EXPECT_EQ(priority, -10);
     }

@@ -1,7 +1,7 @@
-// Two walls of different layers meeting in an L: a cavity wall and a stud partition. The layers that find no
-// partner of their priority in the other wall end at the joint or run on to a stronger layer, and the corner
-// between the two walls' strips, up to the mitre of their outer faces, must still be covered once: no layer
-// overlaps another, no hole is left between them, and the two walls cover their strips and the corner.
+// Two walls of different layers meeting in an L: a cavity wall and a stud partition, and other pairs. The layers
+// that find no partner of their priority in the other wall end at the joint or run on, and the corner between
+// the two walls' strips, up to the mitre of their outer faces, must still be covered once: no layer overlaps
+// another, no hole is left between them, and the two walls cover their strips and the corner.
 #include "KalCleanupScene.h"
 #include "KalProfilePictures.h"
 
@@ -25,6 +25,12 @@ const std::vector<KalCleanupScene::Layer> kCentredCavityLayers = {
     {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
 // Boards on a stud, centred on the baseline, 100 in all.
 const std::vector<KalCleanupScene::Layer> kStudLayers = {{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}};
+// A strong layer on the right of the baseline and a weaker, narrower one on its left.
+const std::vector<KalCleanupScene::Layer> kTwoLayers = {{-150.0, 150.0, 300}, {0.0, 50.0, 800}};
+// One layer 200 wide, of the block's priority.
+const std::vector<KalCleanupScene::Layer> kOneLayer = {{-100.0, 200.0, 300}};
+// Two layers of one priority either side of the baseline, 200 in all.
+const std::vector<KalCleanupScene::Layer> kEqualLayers = {{-100.0, 100.0, 500}, {0.0, 100.0, 500}};
 
 constexpr double kAreaTolerance = 1e-2;
 
@@ -100,75 +106,153 @@ ZyGePoint2d polar(const ZyGePoint2d& from, double degrees, double length)
 
 } // namespace
 
-TEST(KalLayeredCorner, ACavityWallAndAStudPartitionCoverTheirCornerOnce)
+TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
 {
-    // The cavity wall leaves the joint westwards, its plaster on the south side when centred; the partition
-    // turns off it at the angle between the two, either wall made first. The block, the strongest layer, has no
-    // partner in the partition and ends at the cavity wall's end; the plaster and the outer board are mitred
-    // round the corner. The stud, stronger than insulation and brick, runs on to the block, round its end and
-    // up to the plaster: stepped back to the partition's baseline it left the corner between the block's end,
-    // the plaster and the board to neither wall, 37.5 x 145 at a right angle.
-    struct Corner {
-        const char* name;
-        const std::vector<KalCleanupScene::Layer>* cavityLayers;
+    // The first wall leaves the joint westwards, or runs into it from the west; the second turns off it to the
+    // north at the angle between the two, leaving the joint or running into it, and either wall is made first.
+    // Layers that find no partner of their priority in the other wall end at the joint or run on: to a stronger
+    // layer, round a stronger layer's end up to layers mitred round the corner beyond it, or, where the two
+    // walls' outermost layers are not partners, the wall whose outermost layer is unpaired or stronger runs its
+    // unpaired layers on to the other wall's outer face. So the corner is covered up to the mitre of the outer
+    // faces: a stud on a cavity wall's brick side once left 37.5 x 145 beside the block's end at a right angle;
+    // on its plaster side the corner beyond both walls' ends, 50 x 157.5, was left open, as were the outer
+    // corners of every pair whose outermost layers differ.
+    enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
+    constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
+    constexpr unsigned kFirstLeaves = kBothLeave | kSecondArrives;
+    constexpr unsigned kFirstArriving = kFirstArrives | kBothArrive;
+    constexpr unsigned kSecondArriving = kSecondArrives | kBothArrive;
+    constexpr unsigned kSecondLeaves = kBothLeave | kFirstArrives;
+    // Per angle, the directions in which the corner is covered up to the mitre, and those in which the layers
+    // are only sound (no hole, nothing twice) but leave some of the outer corner beyond the mitre uncovered.
+    struct Angle {
         double degrees;
+        unsigned covered;
+        unsigned soundOnly = 0;
     };
-    const Corner corners[] = {
-        {"centred cavity wall at 90 degrees", &kCentredCavityLayers, 90.0},
-        {"centred cavity wall at 45 degrees", &kCentredCavityLayers, 45.0},
-        {"centred cavity wall at 135 degrees", &kCentredCavityLayers, 135.0},
-        {"one-sided cavity wall at 90 degrees", &kCavityLayers, 90.0},
+    struct Pair {
+        const char* name;
+        const std::vector<KalCleanupScene::Layer>* first;
+        const std::vector<KalCleanupScene::Layer>* second;
+        std::vector<Angle> angles;
+    };
+    const Pair pairs[] = {
+        {"centred cavity wall and stud partition",
+         &kCentredCavityLayers,
+         &kStudLayers,
+         {{30.0, kFirstArriving},
+          {45.0, kAny},
+          {60.0, kAny},
+          {90.0, kAny},
+          {120.0, kFirstLeaves},
+          {135.0, kFirstLeaves},
+          {150.0, kFirstLeaves}}},
+        {"one-sided cavity wall and stud partition",
+         &kCavityLayers,
+         &kStudLayers,
+         {{30.0, kFirstArriving},
+          {45.0, kFirstArriving},
+          {60.0, kFirstArriving},
+          {90.0, kAny},
+          {120.0, kFirstArriving},
+          {135.0, kFirstArriving},
+          {150.0, kFirstArriving}}},
+        {"two layers off the baseline and stud partition",
+         &kTwoLayers,
+         &kStudLayers,
+         {{30.0, 0, kFirstLeaves},
+          {45.0, kFirstArriving, kFirstLeaves},
+          {60.0, kFirstArriving, kFirstLeaves},
+          {90.0, kAny},
+          {120.0, kFirstArriving, kFirstLeaves},
+          {135.0, kFirstArriving, kFirstLeaves},
+          {150.0, kFirstArriving, kFirstLeaves}}},
+        {"one layer and centred cavity wall",
+         &kOneLayer,
+         &kCentredCavityLayers,
+         {{30.0, kAny},
+          {45.0, kAny},
+          {60.0, kAny},
+          {90.0, kAny},
+          {120.0, kAny},
+          {135.0, kSecondArriving, kSecondLeaves},
+          {150.0, kSecondArriving, kSecondLeaves}}},
+        {"two layers of one priority and centred cavity wall",
+         &kEqualLayers,
+         &kCentredCavityLayers,
+         {{60.0, kSecondLeaves}, {90.0, kAny}, {120.0, kAny}, {135.0, kSecondArriving}, {150.0, kSecondArriving}}},
     };
     const ZyGePoint2d joint(3000.0, 0.0);
-    for (const Corner& corner : corners) {
-        for (const bool partitionFirst : {false, true}) {
-            SCOPED_TRACE(testing::Message() << corner.name << (partitionFirst ? ", partition first" : ""));
-            const Line cavityLine{joint, {0.0, 0.0}};
-            const Line studLine{joint, polar(joint, 180.0 - corner.degrees, 3000.0)};
-            KalCleanupScene cleanup;
-            const ZyDbObjectId cavity = cleanup.layeredStyle(*corner.cavityLayers);
-            const ZyDbObjectId partition = cleanup.layeredStyle(kStudLayers);
-            const auto at = [](const ZyGePoint2d& p) { return ZyGePoint3d(p.x, p.y, 0.0); };
-            std::vector<ZyDbObjectId> walls;
-            if (partitionFirst) {
-                walls.push_back(cleanup.wall(partition, at(studLine.start), at(studLine.end)));
-            }
-            walls.push_back(cleanup.wall(cavity, at(cavityLine.start), at(cavityLine.end)));
-            if (!partitionFirst) {
-                walls.push_back(cleanup.wall(partition, at(studLine.start), at(studLine.end)));
-            }
-            cleanup.cleanup();
+    for (const Pair& pair : pairs) {
+        for (const Angle& angle : pair.angles) {
+            const double degrees = angle.degrees;
+            for (const Direction direction : {kBothLeave, kFirstArrives, kSecondArrives, kBothArrive}) {
+                if (((angle.covered | angle.soundOnly) & direction) == 0) {
+                    continue;
+                }
+                for (const bool secondFirst : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << pair.name << " at " << degrees << " degrees, directions "
+                                                    << direction << (secondFirst ? ", second made first" : ""));
+                    Line firstLine{joint, {0.0, 0.0}};
+                    Line secondLine{joint, polar(joint, 180.0 - degrees, 3000.0)};
+                    if ((direction & (kFirstArrives | kBothArrive)) != 0) {
+                        std::swap(firstLine.start, firstLine.end);
+                    }
+                    if ((direction & (kSecondArrives | kBothArrive)) != 0) {
+                        std::swap(secondLine.start, secondLine.end);
+                    }
+                    KalCleanupScene cleanup;
+                    const ZyDbObjectId firstStyle = cleanup.layeredStyle(*pair.first);
+                    const ZyDbObjectId secondStyle = cleanup.layeredStyle(*pair.second);
+                    const auto at = [](const ZyGePoint2d& p) { return ZyGePoint3d(p.x, p.y, 0.0); };
+                    std::vector<ZyDbObjectId> walls;
+                    if (secondFirst) {
+                        walls.push_back(cleanup.wall(secondStyle, at(secondLine.start), at(secondLine.end)));
+                    }
+                    walls.push_back(cleanup.wall(firstStyle, at(firstLine.start), at(firstLine.end)));
+                    if (!secondFirst) {
+                        walls.push_back(cleanup.wall(secondStyle, at(secondLine.start), at(secondLine.end)));
+                    }
+                    cleanup.cleanup();
 
-            const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
-            KalShapeTest::writePicture(std::string("layered-corner-") + corner.name + (partitionFirst ? "-b" : ""),
-                                       [&](KalStreamHosk& stream) {
-                                           const ZyGiColor colours[] = {{200, 0, 0}, {0, 150, 0}, {0, 0, 220}};
-                                           for (std::size_t index = 0; index < layers.size(); ++index) {
-                                               stream.pushColor(colours[index % std::size(colours)]);
-                                               layers[index].streamAsCurves(stream);
-                                               static_cast<void>(stream.popProperties());
-                                           }
-                                       });
+                    const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
+                    KalShapeTest::writePicture(std::string("layered-corner-") + pair.name + "-" +
+                                                   std::to_string(int(degrees)) + "-" + std::to_string(direction) +
+                                                   (secondFirst ? "-b" : ""),
+                                               [&](KalStreamHosk& stream) {
+                                                   const ZyGiColor colours[] = {{200, 0, 0}, {0, 150, 0}, {0, 0, 220}};
+                                                   for (std::size_t index = 0; index < layers.size(); ++index) {
+                                                       stream.pushColor(colours[index % std::size(colours)]);
+                                                       layers[index].streamAsCurves(stream);
+                                                       static_cast<void>(stream.popProperties());
+                                                   }
+                                               });
 
-            double sum = 0.0;
-            std::unique_ptr<KalGeProfile> united;
-            for (const KalGeProfile& layer : layers) {
-                sum += layer.area();
-                KalWallPlanMeasures::unite(united, layer);
-            }
-            ASSERT_NE(united, nullptr);
-            const KalGeProfile expected =
-                mitredStrips(joint, cavityLine, spanOf(*corner.cavityLayers), studLine, spanOf(kStudLayers));
-            // One ring, so no hole between the layers, and nothing drawn twice.
-            EXPECT_EQ(united->rings().size(), 1u);
-            EXPECT_NEAR(sum, united->area(), kAreaTolerance);
-            // The strips and the corner up to the mitre are covered. At a right angle the layers' own mitres
-            // lie on that one; at other angles they part from it, and the plan reaches a little beyond it.
-            const std::unique_ptr<KalGeProfile> lost =
-                expected.subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance);
-            EXPECT_NEAR(lost != nullptr ? lost->area() : 0.0, 0.0, kAreaTolerance);
-            if (corner.degrees == 90.0) {
-                EXPECT_NEAR(united->area(), std::fabs(expected.area()), kAreaTolerance);
+                    double sum = 0.0;
+                    std::unique_ptr<KalGeProfile> united;
+                    for (const KalGeProfile& layer : layers) {
+                        sum += layer.area();
+                        KalWallPlanMeasures::unite(united, layer);
+                    }
+                    ASSERT_NE(united, nullptr);
+                    const KalGeProfile expected =
+                        mitredStrips(joint, firstLine, spanOf(*pair.first), secondLine, spanOf(*pair.second));
+                    // One ring, so no hole between the layers, and nothing drawn twice.
+                    EXPECT_EQ(united->rings().size(), 1u);
+                    EXPECT_NEAR(sum, united->area(), kAreaTolerance);
+                    // The strips and the corner up to the mitre are covered. At a right angle the layers' own
+                    // mitres lie on that one; at other angles they part from it, and the plan reaches a little
+                    // beyond it.
+                    if ((angle.covered & direction) == 0) {
+                        continue;
+                    }
+                    const std::unique_ptr<KalGeProfile> lost =
+                        expected.subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance);
+                    EXPECT_NEAR(lost != nullptr ? lost->area() : 0.0, 0.0, kAreaTolerance);
+                    if (degrees == 90.0) {
+                        EXPECT_NEAR(united->area(), std::fabs(expected.area()), kAreaTolerance);
+                    }
+                }
             }
         }
     }

@@ -67,18 +67,19 @@ TEST(KalLayeredTee, AStudRunsOnThroughThePlasterToTheBlock)
     EXPECT_NEAR(cleanup.planArea(stem), 700000.0 + 1250.0 - 156.25, 1e-3);
 }
 
-TEST(KalLayeredTee, AStudAtTheEndOfACavityWallRunsOnToTheBlockAsFarAsTheWallGoes)
+TEST(KalLayeredTee, AtTheEndOfACavityWallItsLayersRunOnToThePartitionsOuterFaceAndTheStudToTheBlock)
 {
-    // The same partition at the end of the cavity wall. The stud's west face reaches the block at
-    // (9962.5, -12.5); its east face, at x = 10037.5, passes the block's end. The stud runs on to the block as
-    // far as the wall goes: its end steps from the west face's cut along the block to the wall's end at
-    // (10000, -12.5), up the end to the baseline, and along it to the east face. So it fills the 37.5 x 12.5
-    // that the plaster gave up beside the west board's mitre, and nothing beyond the wall's end.
+    // The same partition at the end of the cavity wall, which it overhangs by 50. The west board and the plaster
+    // mitre inside the corner; outside it the brick and the east board are of different priorities, so neither
+    // wall reaches round the corner, and the corner beyond both ends, 50 x 315, was left to neither. The cavity
+    // wall runs its unpaired layers (block, insulation, brick) on to the partition's outer face at x = 10050,
+    // as a wall running past another's end is drawn; the stud and the east board then run on to the block's
+    // face at y = -12.5 across the plaster's depth.
     KalCleanupScene cleanup;
     const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
     const ZyDbObjectId partition = cleanup.layeredStyle(kStudLayers);
     // Both styles close their ends with the standard endcap style, whose cap would be drawn across the stud's
-    // end in place of the step.
+    // end in place of the run-on.
     for (const ZyDbObjectId style : {cavity, partition}) {
         cleanup.scene().edit<KalDbWallStyle>(style, [&](KalDbWallStyle& wallStyle) {
             EXPECT_EQ(wallStyle.setDefaultWallEndcapStyle(
@@ -92,15 +93,18 @@ TEST(KalLayeredTee, AStudAtTheEndOfACavityWallRunsOnToTheBlockAsFarAsTheWallGoes
     cleanup.cleanup();
 
     constexpr double kMitreTriangle = 12.5 * 12.5 / 2.0;
-    constexpr double kRunOn = 37.5 * 12.5;
-    EXPECT_NEAR(cleanup.planArea(stem), 700000.0 + kMitreTriangle + kRunOn, 1e-3);
-    EXPECT_NEAR(cleanup.planArea(bar), 3150000.0 - 50.0 * 12.5 + kMitreTriangle, 1e-3);
-    // The step's corners, at the wall's end on the block's face and on the baseline.
-    EXPECT_TRUE(cleanup.planHasVertexAt(stem, {10000.0, -12.5}));
-    EXPECT_TRUE(cleanup.planHasVertexAt(stem, {10000.0, 0.0}));
-    // The two walls' own strips, 315 x 10000 and 100 x 7000, covered once.
-    EXPECT_NEAR(cleanup.unitedArea({bar, stem}), 3150000.0 + 700000.0, 1e-3);
-    EXPECT_NEAR(cleanup.planArea(bar) + cleanup.planArea(stem), 3150000.0 + 700000.0, 1e-3);
+    constexpr double kRunOn = 75.0 * 12.5;
+    constexpr double kBoardRunOn = 12.5 * 12.5;
+    constexpr double kCorner = 50.0 * (315.0 - 12.5);
+    EXPECT_NEAR(cleanup.planArea(stem), 700000.0 + kMitreTriangle + kRunOn + kBoardRunOn, 1e-3);
+    EXPECT_NEAR(cleanup.planArea(bar), 3150000.0 - 50.0 * 12.5 + kMitreTriangle + kCorner, 1e-3);
+    // The cavity wall's outer corner and the board's on the block.
+    EXPECT_TRUE(cleanup.planHasVertexAt(bar, {10050.0, -315.0}));
+    EXPECT_TRUE(cleanup.planHasVertexAt(stem, {10050.0, -12.5}));
+    // The two walls' own strips, 315 x 10000 and 100 x 7000, and the corner beyond their ends, covered once.
+    const double covered = 3150000.0 + 700000.0 + 50.0 * 315.0;
+    EXPECT_NEAR(cleanup.unitedArea({bar, stem}), covered, 1e-3);
+    EXPECT_NEAR(cleanup.planArea(bar) + cleanup.planArea(stem), covered, 1e-3);
 
     // The bodies agree: the stud fills the run-on over the whole height and shares nothing with the bar.
     const std::vector<Moldex::Body> stemBodies = bodiesInWorld(cleanup, stem);
@@ -108,7 +112,7 @@ TEST(KalLayeredTee, AStudAtTheEndOfACavityWallRunsOnToTheBlockAsFarAsTheWallGoes
     ASSERT_EQ(stemBodies.size(), kStudLayers.size());
     constexpr std::size_t kStud = 1;
     EXPECT_NEAR(stemBodies[kStud].volume(), (7000.0 * 75.0 + kRunOn) * kHeight, 1e-2);
-    Moldex::Body runOn = Moldex::Body::box({9962.5, -12.5, 0.0}, {37.5, 12.5, kHeight});
+    Moldex::Body runOn = Moldex::Body::box({9962.5, -12.5, 0.0}, {75.0, 12.5, kHeight});
     runOn *= stemBodies[kStud];
     EXPECT_NEAR(runOn.volume(), kRunOn * kHeight, 1e-2);
     for (const Moldex::Body& own : stemBodies) {

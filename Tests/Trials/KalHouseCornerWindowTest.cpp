@@ -289,22 +289,31 @@ TEST(HouseCornerWindow, TheWrapStaysWithinTheWallWhereTheCleanupCutsALayerBack)
 // wall runs along x to its end at 3000 with the plaster and the block at y -112.5 to 0. Cut at the end plane
 // it keeps 100 x 112.5. Trimmed at the cavity corner it keeps as well the half of the square beyond the end
 // that the wall's own body fills up to the mitre; at the partition it loses the plaster's depth between the
-// mitre and the end, 50 x 12.5 less the half of the mitre square left to the plaster.
+// mitre and the end, 50 x 12.5 less the half of the mitre square left to the plaster, and keeps the block's run
+// on to the partition's outer face, 100 x 50 beyond the end. Where only the wall's own body cannot be made, the
+// wrap is cut at the end plane there and the plaster's cut-back still comes off; where only the cut-back cannot,
+// the wrap keeps the plaster's depth up to the end and the block's run-on.
 TEST(HouseCornerWindow, AFailedBooleanOfTheTrimsAtAJointCutsTheWrapAtTheEndPlanes)
 {
     ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
     constexpr double kEnd = CavityCorner::kCorner;
     constexpr double kHigh = kPlasterDepth;
     constexpr double kPlaneCut = 100.0 * kInnerLayersDepth * kHigh;
+    constexpr double kPlasterCutBack = (50.0 * kPlasterDepth - kPlasterDepth * kPlasterDepth / 2.0) * kHigh;
+    constexpr double kBlockRunOn = 50.0 * (kInnerLayersDepth - kPlasterDepth) * kHigh;
     struct Joint {
         const char* north;
         CavityCorner::North wall;
         double trimmed;
+        // What a failure may leave besides the cut at the end planes alone.
+        std::vector<double> alsoSound;
     };
     const Joint joints[] = {
-        {"cavity", CavityCorner::North::kCavity, kPlaneCut + kInnerLayersDepth * kInnerLayersDepth / 2.0 * kHigh},
-        {"partition", CavityCorner::North::kPartition,
-         kPlaneCut - (50.0 * kPlasterDepth - kPlasterDepth * kPlasterDepth / 2.0) * kHigh},
+        {"cavity", CavityCorner::North::kCavity, kPlaneCut + kInnerLayersDepth * kInnerLayersDepth / 2.0 * kHigh, {}},
+        {"partition",
+         CavityCorner::North::kPartition,
+         kPlaneCut - kPlasterCutBack + kBlockRunOn,
+         {kPlaneCut - kPlasterCutBack, kPlaneCut + kBlockRunOn}},
     };
     for (const Joint& joint : joints) {
         SCOPED_TRACE(joint.north);
@@ -343,7 +352,9 @@ TEST(HouseCornerWindow, AFailedBooleanOfTheTrimsAtAJointCutsTheWrapAtTheEndPlane
             SCOPED_TRACE(failing);
             const double volume = clipped(failing);
             // Where nothing was cut back, a failure in finding what was leaves the trim at the end as it is.
-            if (std::fabs(volume - joint.trimmed) > kVolumeNear) {
+            const bool alsoSound = std::any_of(joint.alsoSound.begin(), joint.alsoSound.end(),
+                                               [&](double sound) { return std::fabs(volume - sound) <= kVolumeNear; });
+            if (std::fabs(volume - joint.trimmed) > kVolumeNear && !alsoSound) {
                 EXPECT_NEAR(volume, kPlaneCut, kVolumeNear);
             }
         }
