@@ -8,7 +8,9 @@
 // ends before the twin gets there, the component runs on up to where that wall ends: its closing edge steps
 // back along the stronger face to that wall's end and along the end to the twin's; where that wall's other
 // layers are mitred round the corner beyond the end, it goes on round the end to where they meet the twin's
-// line, since nothing else fills that corner. Otherwise the face that reached stops at its body's end too. When both
+// line, since nothing else fills that corner. Otherwise the face that reached stops at its body's end too. A
+// face whose body crosses a stronger layer's side and passes its end, on to where layers mitred round the
+// corner meet, is cut there and its closing edge goes round that end, for the same corner. When both
 // faces reach stronger faces of two walls that meet each other in a corner ahead of the component's end, its closing
 // edge passes through that corner, so that the component fills what it took from the weaker layers there. Where
 // the outermost layers of the two walls of an L are not partners, the corner beyond both walls' ends is closed
@@ -232,6 +234,82 @@ std::vector<ZyGePoint2d> stepBackCorners(const KalWallSectionComp& face, const K
         corners.push_back(step);
     }
     return corners;
+}
+
+// Where a face whose body meets a stronger layer's near face passes that layer's end, beyond which other
+// layers of the two walls are mitred round the corner at a point of the face's line on the stronger layer's
+// far face (faceEnds holds where every face at the joint ends): the face is cut at that point, and its
+// closing edge goes round the stronger layer's end, along its far face and down its end to where the face
+// crosses it, then on along the face to its body's end. So the component fills the corner between the
+// stronger layer's end and the mitred layers, which nothing else reaches.
+struct RoundEnd {
+    KalWallSectionComp::Position position;
+    std::vector<ZyGePoint2d> corners;
+};
+std::optional<RoundEnd> roundEndOfMet(const KalWallSectionComp& face, bool atStart, const StoppingFace& met,
+                                      const std::vector<ZyGePoint2d>& faceEnds)
+{
+    const KalGePolyline2d* polyline = face.polyline();
+    constexpr int kLeastSegments = 3;
+    if (polyline == nullptr || polyline->count() < kLeastSegments || !met.twinEnd.has_value() ||
+        met.outline == nullptr || met.outline->isEmpty()) {
+        return std::nullopt;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    // The stronger face's direction out of its layer at its end.
+    const bool metAtStart = met.outline->startPoint().isEqualTo(met.end);
+    const KalGeSegment2d& metEnd = metAtStart ? *met.outline->firstSegment() : *met.outline->lastSegment();
+    if (!metEnd.isLine()) {
+        return std::nullopt;
+    }
+    ZyGeVector2d out = metAtStart ? metEnd.startPoint() - metEnd.endPoint() : metEnd.endPoint() - metEnd.startPoint();
+    // The face's last body segment at this end.
+    const KalGeSegment2d& last = *polyline->segmentAt(atStart ? 1 : polyline->count() - 2);
+    if (!last.isLine() || out.length() <= tolerance) {
+        return std::nullopt;
+    }
+    out.normalize();
+    const ZyGePoint2d bodyEnd = bodyEndPoint(*polyline, atStart);
+    const ZyGePoint2d from = atStart ? last.endPoint() : last.startPoint();
+    const ZyGeVector2d along = bodyEnd - from;
+    const double alongLength = along.length();
+    if (alongLength <= tolerance) {
+        return std::nullopt;
+    }
+    // Where the face's line crosses a line through the point in the direction: the share of along from from.
+    const auto crossingOn = [&](const ZyGePoint2d& through, const ZyGeVector2d& direction) -> std::optional<double> {
+        const double denominator = cross(along, direction);
+        if (std::fabs(denominator) <= tolerance * alongLength * direction.length()) {
+            return std::nullopt;
+        }
+        return cross(through - from, direction) / denominator;
+    };
+    const ZyGePoint2d farCorner = *met.twinEnd;
+    const ZyGeVector2d endLine = farCorner - met.end;
+    const std::optional<double> onFar = crossingOn(farCorner, out);
+    const std::optional<double> onEnd = crossingOn(met.end, endLine);
+    if (!onFar.has_value() || !onEnd.has_value() || endLine.length() <= tolerance) {
+        return std::nullopt;
+    }
+    const double shareTolerance = tolerance / alongLength;
+    const ZyGePoint2d cut = from + along * *onFar;
+    const ZyGePoint2d through = from + along * *onEnd;
+    // The cut lies on the body, beyond the layer's end on its far face, and before the face passes the end.
+    const double endShare = (through - met.end).dotProduct(endLine) / endLine.dotProduct(endLine);
+    if (*onFar < -shareTolerance || *onFar > 1.0 - shareTolerance || *onEnd <= *onFar + shareTolerance ||
+        (cut - farCorner).dotProduct(out) <= tolerance || endShare <= shareTolerance ||
+        endShare >= 1.0 - shareTolerance) {
+        return std::nullopt;
+    }
+    if (!std::any_of(faceEnds.begin(), faceEnds.end(), [&](const ZyGePoint2d& end) { return end.isEqualTo(cut); })) {
+        return std::nullopt;
+    }
+    RoundEnd round{KalWallSectionComp::locateOnPolyline(*polyline, cut, atStart), {farCorner, through}};
+    if (!through.isEqualTo(bodyEnd)) {
+        round.corners.push_back(bodyEnd);
+    }
+    return round;
 }
 
 // The tangent of the outline at the point, where the point lies on one of its arcs.
@@ -612,6 +690,7 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
     // does not run on.
     std::vector<bool> runsOn(unpaired.size(), false);
     std::vector<std::vector<ZyGePoint2d>> corners(unpaired.size());
+    std::vector<std::optional<KalWallSectionComp::Position>> roundCuts(unpaired.size());
     for (std::size_t index = 0; index < unpaired.size(); ++index) {
         const UnpairedFace& entry = unpaired[index];
         const Outcome* twinOutcome = nullptr;
@@ -626,6 +705,14 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             corners[index] = cornerAheadOf(*entry.face, *entry.face->twin, entry.atStart, *reached, *twinReached,
                                            cutOf(*entry.face, entry.atStart, outcomes[index]),
                                            cutOf(*entry.face->twin, entry.atStart, *twinOutcome));
+        }
+        if (outcomes[index].meets && corners[index].empty() && twinOutcome != nullptr && !twinOutcome->reaches() &&
+            entry.face->twin != nullptr) {
+            if (const std::optional<RoundEnd> round =
+                    roundEndOfMet(*entry.face, entry.atStart, *outcomes[index].met, faceEnds)) {
+                roundCuts[index] = round->position;
+                corners[index] = round->corners;
+            }
         }
         if (!outcomes[index].runOn.has_value()) {
             continue;
@@ -653,6 +740,10 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             solution->setLengthenedExtendor(runOn->secondFactor);
             solution->closingCorners = corners[index];
         } else if (outcomes[index].meets) {
+            if (roundCuts[index].has_value()) {
+                solution->segmentIndex = roundCuts[index]->index;
+                solution->parameter = roundCuts[index]->param;
+            }
             solution->closingCorners = corners[index];
         }
         if (!entry.face->isSingleLine()) {

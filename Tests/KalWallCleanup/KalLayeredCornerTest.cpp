@@ -116,7 +116,8 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // unpaired layers on to the other wall's outer face. So the corner is covered up to the mitre of the outer
     // faces: a stud on a cavity wall's brick side once left 37.5 x 145 beside the block's end at a right angle;
     // on its plaster side the corner beyond both walls' ends, 50 x 157.5, was left open, as were the outer
-    // corners of every pair whose outermost layers differ.
+    // corners of every pair whose outermost layers differ; at 120 and 135 degrees a stud passing the block's end
+    // left the triangle between the block's end and the plaster, 4,229 mm2 at 135.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     constexpr unsigned kFirstLeaves = kBothLeave | kSecondArrives;
@@ -144,8 +145,8 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
           {45.0, kAny},
           {60.0, kAny},
           {90.0, kAny},
-          {120.0, kFirstLeaves},
-          {135.0, kFirstLeaves},
+          {120.0, kFirstLeaves, kFirstArriving},
+          {135.0, kFirstLeaves, kFirstArriving},
           {150.0, kFirstLeaves}}},
         {"one-sided cavity wall and stud partition",
          &kCavityLayers,
