@@ -14,7 +14,9 @@
 // faces reach stronger faces of two walls that meet each other in a corner ahead of the component's end, its closing
 // edge passes through that corner, so that the component fills what it took from the weaker layers there. Where
 // the outermost layers of the two walls of an L are not partners, the corner beyond both walls' ends is closed
-// first, by one wall's unpaired layers running on to the other's outer face.
+// first, by one wall's unpaired layers running on to the other's outer face. And where the other wall of an L
+// turns across the end of a layer that reaches no stronger face, leaving a wedge between that end and its
+// face, the layer runs on to that face and steps back along it.
 #include "KalWallCleanup/KalWallJoint.h"
 
 #include "KalWallCleanup/KalCompSolution.h"
@@ -310,6 +312,79 @@ std::optional<RoundEnd> roundEndOfMet(const KalWallSectionComp& face, bool atSta
         round.corners.push_back(bodyEnd);
     }
     return round;
+}
+
+// The closing edge of a component of one wall of an L whose two faces reach no stronger face, where one face's
+// extendor first meets a weaker face of the other wall, or its line, that crosses the component's end between
+// its faces: the wedge between the component's end and that face, which the other wall's strip leaves open as
+// it turns across the end, is closed by running the face on to that face and back along it to the
+// component's end, then to the twin's end. None where the face met does not cross the end between the faces.
+struct Across {
+    RunOn runOn;
+    ZyGePoint2d corner;
+};
+std::optional<Across> acrossOtherWall(const KalWallSectionComp& face, const KalWallSectionComp& twin, bool atStart,
+                                      const std::vector<const StoppingFace*>& others)
+{
+    const KalGePolyline2d* own = face.polyline();
+    const KalGePolyline2d* other = twin.polyline();
+    constexpr int kLeastSegments = 3;
+    if (others.empty() || own == nullptr || other == nullptr || own->count() < kLeastSegments ||
+        other->count() < kLeastSegments) {
+        return std::nullopt;
+    }
+    struct Attempt {
+        double factor;
+        bool first;
+        bool second;
+    };
+    constexpr double kAsItIs = 1.0;
+    const auto ahead = [&](const KalGePolyline2d& polyline,
+                           const std::vector<const StoppingFace*>& faces) -> std::optional<RunOn> {
+        for (const Attempt attempt :
+             {Attempt{kAsItIs, false, false}, Attempt{KalWallSectionComp::m_dFirstLengthenFactor, true, false},
+              Attempt{KalWallSectionComp::m_dSecondLengthenFactor, false, true}}) {
+            KalGePolyline2d working(polyline);
+            if (attempt.first || attempt.second) {
+                KalWallSectionComp::lengthenExtendor(working, atStart, false, attempt.factor);
+            }
+            if (const auto hit = nearestAhead(working, atStart, faces)) {
+                return RunOn{hit->position, attempt.first, attempt.second, hit->point, hit->face};
+            }
+        }
+        return std::nullopt;
+    };
+    // The face may meet the other face's line beyond that face's end.
+    const std::optional<RunOn> reached = ahead(*own, others);
+    if (!reached.has_value()) {
+        return std::nullopt;
+    }
+    // The other face's line at the joint: its extendor there, which continues its last body segment.
+    const StoppingFace& met = *reached->stoppedBy;
+    const KalGePolyline2d& line = *met.outline;
+    const bool metAtStart = line.firstSegment()->endPoint().isEqualTo(met.end);
+    const KalGeSegment2d& extendor = metAtStart ? *line.firstSegment() : *line.lastSegment();
+    const KalGeSegment2d& body = *line.segmentAt(metAtStart ? 1 : line.count() - 2);
+    if (!extendor.isLine() || !body.isLine()) {
+        return std::nullopt;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGePoint2d ownEnd = bodyEndPoint(*own, atStart);
+    const ZyGePoint2d twinEnd = bodyEndPoint(*other, atStart);
+    const ZyGeVector2d across = twinEnd - ownEnd;
+    const ZyGeVector2d along = extendor.endPoint() - extendor.startPoint();
+    const double denominator = along.x * across.y - along.y * across.x;
+    if (across.length() <= tolerance || along.length() <= tolerance ||
+        std::fabs(denominator) <= tolerance * along.length() * across.length()) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d offset = ownEnd - met.end;
+    const double t = (along.y * offset.x - along.x * offset.y) / denominator;
+    const double spanTolerance = tolerance / across.length();
+    if (t <= spanTolerance || t >= 1.0 - spanTolerance) {
+        return std::nullopt;
+    }
+    return Across{*reached, ownEnd + across * t};
 }
 
 // The tangent of the outline at the point, where the point lies on one of its arcs.
@@ -685,6 +760,53 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         }
         outcomes.push_back(findRunOn(*entry.face, entry.atStart, stopping));
     }
+    // In an L, a component whose faces reach no stronger face closes the wedge that the other wall leaves open
+    // as it turns across the component's end, against any weaker face of that wall.
+    std::vector<std::optional<Across>> acrossOther(unpaired.size());
+    constexpr std::size_t kTwoWalls = 2;
+    std::vector<StoppingFace> otherFaces;
+    if (m_connections.size() == kTwoWalls && m_connections[0]->section != nullptr &&
+        m_connections[1]->section != nullptr && !m_connections[0]->section->isSameWallAs(*m_connections[1]->section) &&
+        !m_connections[0]->section->isMergedWith(*m_connections[1]->section)) {
+        for (const auto& connection : m_connections) {
+            const KalSectionCompSet* set = connection->section->componentSetAt(bottom);
+            if (set == nullptr) {
+                continue;
+            }
+            for (int index = 0; index < set->componentCount(); ++index) {
+                const KalWallSectionComp& face = *set->component(index);
+                constexpr int kLeastSegments = 3;
+                if (face.polyline() == nullptr || face.polyline()->count() < kLeastSegments) {
+                    continue;
+                }
+                otherFaces.push_back({connection->section, face.priorityAt(connection->isStart),
+                                      std::make_unique<KalGePolyline2d>(*face.polyline()),
+                                      bodyEndPoint(*face.polyline(), connection->isStart), std::nullopt});
+            }
+        }
+    }
+    for (std::size_t index = 0; index < unpaired.size() && !otherFaces.empty(); ++index) {
+        const UnpairedFace& entry = unpaired[index];
+        const KalWallSectionComp* twin = entry.face->twin;
+        if (twin == nullptr || outcomes[index].reaches() ||
+            std::find(closing.begin(), closing.end(), entry.face) != closing.end()) {
+            continue;
+        }
+        const auto twinEntry = std::find_if(unpaired.begin(), unpaired.end(), [&](const UnpairedFace& other) {
+            return other.face == twin && other.atStart == entry.atStart;
+        });
+        if (twinEntry == unpaired.end() || outcomes[static_cast<std::size_t>(twinEntry - unpaired.begin())].reaches()) {
+            continue;
+        }
+        const int priority = entry.face->priorityAt(entry.atStart);
+        std::vector<const StoppingFace*> weaker;
+        for (const StoppingFace& other : otherFaces) {
+            if (other.section != entry.section && other.priority > priority) {
+                weaker.push_back(&other);
+            }
+        }
+        acrossOther[index] = acrossOtherWall(*entry.face, *twin, entry.atStart, weaker);
+    }
     // A component runs on where both of its faces reach a stronger face. Where only one does, a straight
     // closing edge would end it askew, beyond the other wall's end: it steps back to the twin instead, or
     // does not run on.
@@ -732,7 +854,14 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         if (solution == nullptr) {
             continue;
         }
-        if (runsOn[index]) {
+        if (acrossOther[index].has_value()) {
+            const RunOn& runOn = acrossOther[index]->runOn;
+            solution->segmentIndex = runOn.position.index;
+            solution->parameter = runOn.position.param;
+            solution->setFirstLengthenedExtendor(runOn.firstFactor);
+            solution->setLengthenedExtendor(runOn.secondFactor);
+            solution->closingCorners = {acrossOther[index]->corner};
+        } else if (runsOn[index]) {
             const std::optional<RunOn>& runOn = outcomes[index].runOn;
             solution->segmentIndex = runOn->position.index;
             solution->parameter = runOn->position.param;

@@ -114,10 +114,13 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // layer, round a stronger layer's end up to layers mitred round the corner beyond it, or, where the two
     // walls' outermost layers are not partners, the wall whose outermost layer is unpaired or stronger runs its
     // unpaired layers on to the other wall's outer face. So the corner is covered up to the mitre of the outer
-    // faces: a stud on a cavity wall's brick side once left 37.5 x 145 beside the block's end at a right angle;
+    // faces. A stud on a cavity wall's brick side once left 37.5 x 145 beside the block's end at a right angle;
     // on its plaster side the corner beyond both walls' ends, 50 x 157.5, was left open, as were the outer
     // corners of every pair whose outermost layers differ; at 120 and 135 degrees a stud passing the block's end
-    // left the triangle between the block's end and the plaster, 4,229 mm2 at 135.
+    // left the triangle between the block's end and the plaster, 4,229 mm2 at 135; and where the partition
+    // turns across the end of a stronger layer that reaches no stronger face, the wedge between that end and
+    // the partition's face, 873 mm2 at 135 degrees and 461 at 30 beside a one-sided cavity wall's block, and
+    // 6.4 at 135 where a wall of two layers of one priority meets a centred cavity wall.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     constexpr unsigned kFirstLeaves = kBothLeave | kSecondArrives;
@@ -146,18 +149,12 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
           {60.0, kAny},
           {90.0, kAny},
           {120.0, kFirstLeaves, kFirstArriving},
-          {135.0, kFirstLeaves, kFirstArriving},
+          {135.0, kAny},
           {150.0, kFirstLeaves}}},
         {"one-sided cavity wall and stud partition",
          &kCavityLayers,
          &kStudLayers,
-         {{30.0, kFirstArriving},
-          {45.0, kFirstArriving},
-          {60.0, kFirstArriving},
-          {90.0, kAny},
-          {120.0, kFirstArriving},
-          {135.0, kFirstArriving},
-          {150.0, kFirstArriving}}},
+         {{30.0, kAny}, {45.0, kAny}, {60.0, kAny}, {90.0, kAny}, {120.0, kAny}, {135.0, kAny}, {150.0, kAny}}},
         {"two layers off the baseline and stud partition",
          &kTwoLayers,
          &kStudLayers,
@@ -165,9 +162,9 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
           {45.0, kFirstArriving, kFirstLeaves},
           {60.0, kFirstArriving, kFirstLeaves},
           {90.0, kAny},
-          {120.0, kFirstArriving, kFirstLeaves},
-          {135.0, kFirstArriving, kFirstLeaves},
-          {150.0, kFirstArriving, kFirstLeaves}}},
+          {120.0, kAny},
+          {135.0, kAny},
+          {150.0, kAny}}},
         {"one layer and centred cavity wall",
          &kOneLayer,
          &kCentredCavityLayers,
@@ -181,7 +178,7 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
          &kCentredCavityLayers,
-         {{60.0, kSecondLeaves}, {90.0, kAny}, {120.0, kAny}, {135.0, kSecondArriving}, {150.0, kSecondArriving}}},
+         {{60.0, kSecondLeaves}, {90.0, kAny}, {120.0, kAny}, {135.0, kAny}, {150.0, kAny}}},
     };
     const ZyGePoint2d joint(3000.0, 0.0);
     for (const Pair& pair : pairs) {
