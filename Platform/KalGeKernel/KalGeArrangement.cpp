@@ -20,6 +20,9 @@ constexpr double kWidestTangentTie = 1e-3;
 // An arc piece not longer than this many tolerances may have ends that sit off its circle by as much as its
 // length; it leaves its vertex along its chord, like a line.
 constexpr double kShortArcInTolerances = 64.0;
+// The middles of the two edges of a sliver that lie closer than this many tolerances across its chord cannot
+// be told apart from rounding.
+constexpr double kSliverMiddlesApartInTolerances = 0.25;
 // Up to this many connected parts, the winding numbers at their points are found without a spatial index.
 constexpr int kProbesWithoutIndex = 8;
 
@@ -249,7 +252,9 @@ Arrangement::Leaving Arrangement::leavingOf(int halfEdge) const
     const bool asArc = curve.isArc() && lengthOf(curve) > kShortArcInTolerances * mTolerance;
     const Vec2 direction = asArc ? leavingDirection(curve) : unit(curve.end - curve.start);
     const double size = asArc ? (chord > 0.0 ? std::min(curve.radius, chord) : curve.radius) : chord;
-    return {halfEdge, std::atan2(direction.y, direction.x), asArc ? curvatureOf(curve) : 0.0, size, 0.0};
+    const double offset =
+        asArc ? (distance(curve.start, curve.centre) - curve.radius) * (curve.sweep < 0.0 ? -1.0 : 1.0) : 0.0;
+    return {halfEdge, std::atan2(direction.y, direction.x), asArc ? curvatureOf(curve) : 0.0, size, offset, 0};
 }
 
 bool Arrangement::isTie(const Leaving& first, const Leaving& second, double gap) const
@@ -264,10 +269,14 @@ bool Arrangement::isTie(const Leaving& first, const Leaving& second, double gap)
 // by more than the tolerance allows for, so only the side a short way out tells their order.
 bool Arrangement::curvesApartBeyondTangents(const Leaving& first, const Leaving& second, double gap) const
 {
-    if (gap > kWidestTangentTie || destination(first.halfEdge) == destination(second.halfEdge))
+    if (destination(first.halfEdge) == destination(second.halfEdge))
         return false;
     const double size = std::min(first.size, second.size);
-    return gap < 0.5 * std::abs(first.curvature - second.curvature) * size;
+    if (gap <= kWidestTangentTie && gap < 0.5 * std::abs(first.curvature - second.curvature) * size)
+        return true;
+    // An arc whose carrier misses the vertex lies beside it by that much wherever the shorter edge ends; seen
+    // from there the two may lie the other way round than their tangents say.
+    return gap < std::abs(second.offset - first.offset) / std::max(size, mTolerance);
 }
 
 void Arrangement::sortAround(Vector<int>::iterator first, Vector<int>::iterator last, Vector<Leaving>& leaving) const
@@ -305,10 +314,14 @@ void Arrangement::sortAround(Vector<int>::iterator first, Vector<int>::iterator 
         double gap = leaving[second].angle - leaving[first].angle;
         return gap < 0.0 ? gap + kTwoPi : gap;
     };
+    double widestOffset = 0.0;
+    for (const Leaving& edge : leaving)
+        widestOffset = std::max(widestOffset, std::abs(edge.offset));
     std::size_t runStart = 0;
     std::size_t runReach = 0; // the last edge that an edge of the run ties with
     for (std::size_t i = 0; i < leaving.size(); ++i) {
-        for (std::size_t later = i + 1; later < leaving.size() && angleApart(i, later) <= kWidestTangentTie; ++later)
+        const double farthest = std::max(kWidestTangentTie, (std::abs(leaving[i].offset) + widestOffset) / mTolerance);
+        for (std::size_t later = i + 1; later < leaving.size() && angleApart(i, later) <= farthest; ++later)
             if (later > runReach && tiedAt(i, later))
                 runReach = later;
         if (runReach <= i) {
@@ -323,40 +336,59 @@ void Arrangement::sortAround(Vector<int>::iterator first, Vector<int>::iterator 
         first[static_cast<std::ptrdiff_t>(i)] = leaving[i].halfEdge;
 }
 
-// Edges whose tangents cannot be told apart leave in the order of their sides a short way out, as far as the
-// shortest of them reaches: the angle of the tangent moves an edge by that angle times the distance, the
-// curvature by half the curvature times the distance squared. Where the tangents are equal this is the order
-// of curvature, as for arcs that touch; where an arc crosses a line at a grazing angle, both terms count.
+// Edges whose tangents cannot be told apart leave in the order of their sides a short way out: the angle of the
+// tangent moves an edge by that angle times the distance, the curvature by half the curvature times the distance
+// squared, and an arc whose carrier misses the vertex lies beside it by that much from the start. Where the
+// tangents are equal this is the order of curvature, as for arcs that touch; where an arc crosses a line at a
+// grazing angle, both terms count. Two edges are compared as far out as the shorter reaches, where they are
+// farthest apart and whatever crossing between them the noding left within the tolerance lies behind: the
+// edges are placed from the longest on, each among those before it at its own reach.
 void Arrangement::sortTiedRun(Vector<Leaving>::iterator first, Vector<Leaving>::iterator last) const
 {
-    if (last - first < 2)
+    const auto count = static_cast<std::size_t>(last - first);
+    if (count < 2)
         return;
-    double reach = first->size;
-    for (auto it = first; it != last; ++it)
-        reach = std::min(reach, it->size);
-    reach = std::max(reach, mTolerance);
     const double reference = first->angle;
-    auto sideAtReach = [&](const Leaving& leaving) {
+    auto sideAt = [&](const Leaving& leaving, double reach) {
         double turned = leaving.angle - reference;
         if (turned < -kPi)
             turned += kTwoPi;
         else if (turned > kPi)
             turned -= kTwoPi;
-        return turned + 0.5 * leaving.curvature * reach;
+        return turned + 0.5 * leaving.curvature * reach + leaving.offset / reach;
     };
     for (auto it = first; it != last; ++it)
-        it->side = sideAtReach(*it);
-    std::stable_sort(first, last, [](const Leaving& a, const Leaving& b) {
-        return a.side < b.side || (a.side == b.side && a.curvature < b.curvature);
-    });
+        it->place = static_cast<int>(it - first);
+    Vector<Leaving> longestFirst(first, last);
+    std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                     [](const Leaving& a, const Leaving& b) { return a.size > b.size; });
+    Vector<Leaving> placed;
+    placed.reserve(count);
+    for (const Leaving& edge : longestFirst) {
+        const double reach = std::max(edge.size, mTolerance);
+        const double side = sideAt(edge, reach);
+        auto before = placed.begin();
+        for (; before != placed.end(); ++before) {
+            const double otherSide = sideAt(*before, reach);
+            if (side < otherSide ||
+                (side == otherSide && (edge.curvature < before->curvature ||
+                                       (edge.curvature == before->curvature && edge.place < before->place))))
+                break;
+        }
+        placed.insert(before, edge);
+    }
+    std::copy(placed.begin(), placed.end(), first);
 }
 
 // Two neighbouring edges that leave in nearly one direction and also end at one vertex bound a sliver, and
 // both of its corners must agree on which edge runs on which side. Where the tangents tie at either corner,
 // the curvature decides at both, as it does for edges that touch: it changes sign with the direction, so the
-// corners agree. Elsewhere the tangents tell the sides apart at both corners. Where the curvatures are equal
-// too, as for two pieces too short to be told from their chord, which they then share, either side will do,
-// but both corners must take the same: the directed key decides.
+// corners agree. Where the curvatures are equal too, as for two pieces too short to be told from their chord,
+// which they then share, either side will do, but both corners must take the same: the directed key decides.
+// Where the tangents do not tie but an arc's carrier misses a corner by more than the tangents part the edges
+// over their size, the tangents there mislead, and the middles of the edges decide at both corners: seen from
+// the other corner the same middles lie the other way round. Elsewhere the tangents tell the sides apart at
+// both corners.
 void Arrangement::orderSlivers(Vector<Leaving>& leaving) const
 {
     const std::size_t count = leaving.size();
@@ -364,24 +396,49 @@ void Arrangement::orderSlivers(Vector<Leaving>& leaving) const
         const double gap = std::abs(second.angle - first.angle);
         return gap > kPi ? kTwoPi - gap : gap;
     };
+    // An arc whose carrier misses a corner may lie on the other side of the other edge than its tangent there
+    // says, when the carriers lie apart by more than the tangents over the edges' size.
+    auto movedApart = [&](const Leaving& first, const Leaving& second) {
+        return gapBetween(first, second) <
+               std::abs(second.offset - first.offset) / std::max(std::min(first.size, second.size), mTolerance);
+    };
     for (std::size_t i = 0; i < count; ++i) {
         Leaving& first = leaving[i];
         Leaving& second = leaving[(i + 1) % count];
         const int end = destination(first.halfEdge);
         if (end != destination(second.halfEdge) || end == origin(first.halfEdge))
             continue;
-        if (gapBetween(first, second) > kWidestTangentTie)
-            continue;
         const Leaving firstBack = leavingOf(twin(first.halfEdge));
         const Leaving secondBack = leavingOf(twin(second.halfEdge));
+        const bool moved = movedApart(first, second) || movedApart(firstBack, secondBack);
+        if (!moved && gapBetween(first, second) > kWidestTangentTie)
+            continue;
         const bool tied = isTie(first, second, gapBetween(first, second)) ||
                           isTie(firstBack, secondBack, gapBetween(firstBack, secondBack));
-        if (!tied)
+        if (!tied) {
+            if (moved) {
+                const double apart = middlesApart(first.halfEdge, second.halfEdge);
+                if (std::abs(apart) > kSliverMiddlesApartInTolerances * mTolerance && apart < 0.0)
+                    std::swap(first, second);
+            }
             continue;
+        }
         if (second.curvature < first.curvature ||
             (second.curvature == first.curvature && directedKey(second.halfEdge) < directedKey(first.halfEdge)))
             std::swap(first, second);
     }
+}
+
+// How far the middle of the second edge lies to the left of the first's, across the chord from the common
+// origin to the common end. Both middles come from the bundles' own curves, so that seen from the other end the
+// value is exactly the negative.
+double Arrangement::middlesApart(int firstHalfEdge, int secondHalfEdge) const
+{
+    const Vec2 from = mNoding.vertices[static_cast<std::size_t>(origin(firstHalfEdge))];
+    const Vec2 chord = mNoding.vertices[static_cast<std::size_t>(destination(firstHalfEdge))] - from;
+    const Vec2 firstMiddle = midpointOf(mBundles[static_cast<std::size_t>(bundleOf(firstHalfEdge))].curve);
+    const Vec2 secondMiddle = midpointOf(mBundles[static_cast<std::size_t>(bundleOf(secondHalfEdge))].curve);
+    return cross(chord, secondMiddle - firstMiddle) / norm(chord);
 }
 
 void Arrangement::traceFaces()

@@ -107,7 +107,10 @@ private:
         double angle;
         double curvature;
         double size;
-        double side; // within a run of tied tangents, the order a short way out
+        // How far the curve's own carrier lies to the left of the vertex, which it may miss by up to the
+        // distance at which the noder snaps: zero for lines and for arcs that leave along their chords.
+        double offset;
+        int place; // within a run of tied tangents, its place in the order of angles
     };
     void orderAtVertices();
     Leaving leavingOf(int halfEdge) const;
@@ -116,6 +119,7 @@ private:
     void sortAround(Vector<int>::iterator first, Vector<int>::iterator last, Vector<Leaving>& leaving) const;
     void sortTiedRun(Vector<Leaving>::iterator first, Vector<Leaving>::iterator last) const;
     void orderSlivers(Vector<Leaving>& leaving) const;
+    double middlesApart(int firstHalfEdge, int secondHalfEdge) const;
     void traceFaces();
     void findComponents();
     [[nodiscard]] Hosk::ErrorStatus carryWindings();
