@@ -2,10 +2,12 @@
 // of higher priority, which the plan then cuts away from its own components.
 #include "KalWall/KalImpWall.h"
 
+#include "KalWallCleanup/KalCompSolution.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallConnection.h"
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
+#include "KalWallCleanup/KalWallSectionComp.h"
 #include "KalWallPlan/KalWallPlanProfiles.h"
 #include "Profiles/KalGeProfile.h"
 
@@ -26,6 +28,27 @@ bool continuesPlainly(const KalImpWall& wall, const KalWallJoint& joint, const K
            !set.hasRevisedComp(elevation) && own != nullptr && own->isStart != neighbour.isStart &&
            other.wallId == section.wallId && wall.wallModifierCount() == 0 && wall.wallCompOverrideCount() == 0 &&
            other.modifierCount == 0 && !other.hasWallCompOverrides();
+}
+
+// Whether a face of the set is cut against another piece of the given one's wall, on the far side of the joint and
+// far past that piece's end: the set then lies over the given piece, on its own side of the joint.
+bool liesOverOtherWallsPiece(const KalSectionCompSet& ownSet, bool ownAtStart, const KalWallSection& other,
+                             const KalWallJoint& joint, double elevation)
+{
+    for (int index = 0; index < ownSet.componentCount(); ++index) {
+        const KalCompSolution* solution = ownSet.component(index)->getCompSolutionAt(ownAtStart, elevation);
+        const KalWallSection* partner =
+            solution != nullptr && solution->partner != nullptr ? solution->partner->section() : nullptr;
+        if (partner == nullptr || partner == &other || !partner->isSameWallAs(other)) {
+            continue;
+        }
+        const bool partnerAtStart = partner->startConnection != nullptr && partner->startConnection->joint == &joint;
+        const KalSectionCompSet* partnerSet = partner->componentSetAt(elevation);
+        if (partnerSet != nullptr && partnerSet->isCutFarPastEnd(partnerAtStart, elevation)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -78,12 +101,19 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                                       other->wallId == section.wallId && ownSet != nullptr &&
                                       ownSet->isCutFarPastEnd(ownAtStart, elevation) &&
                                       (!set->isCutFarPastEnd(otherAtStart, elevation) || (ownAtStart && !otherAtStart));
+        // Where walls meet at a very acute angle, a piece of the later one (by handle, which a drawing read afresh
+        // keeps) that lies over the earlier wall's piece on its side of the joint gives way to that piece's layers
+        // of its own priority.
+        const bool yieldsToCrossingPiece = cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 &&
+                                           ownSet != nullptr && !other->isSameWallAs(section) &&
+                                           other->wallId.handle().value() < section.wallId.handle().value() &&
+                                           liesOverOtherWallsPiece(*ownSet, ownAtStart, *other, joint, elevation);
         int revisedCount = 0;
-        if (yieldsToOwnPiece) {
-            KalPlanProfileList ownPiece;
-            set->getCutProfilesAt(ownPiece, otherAtStart, cutoff + 1, elevation, graphToWall, revisedCount);
-            for (int piece = 0; piece < ownPiece.count(); ++piece) {
-                profiles.append(std::move(ownPiece.profiles[piece]), ownPiece.values[piece] - 1);
+        if (yieldsToOwnPiece || yieldsToCrossingPiece) {
+            KalPlanProfileList yieldedTo;
+            set->getCutProfilesAt(yieldedTo, otherAtStart, cutoff + 1, elevation, graphToWall, revisedCount);
+            for (int piece = 0; piece < yieldedTo.count(); ++piece) {
+                profiles.append(std::move(yieldedTo.profiles[piece]), yieldedTo.values[piece] - 1);
             }
         } else {
             set->getCutProfilesAt(profiles, otherAtStart, cutoff, elevation, graphToWall, revisedCount);

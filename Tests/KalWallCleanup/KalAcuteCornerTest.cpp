@@ -487,12 +487,13 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
     // A cavity wall running through the joint and another meeting it a few degrees off: ending there from either
     // side, or running on through it as well, either way round, turning either way, made in either order. Each
     // layer's outline is a simple ring, every edge of their outline is drawn, each wall keeps within its own
-    // strip, a stem reaching on into the bar as far as the bar's far face, and no two layers overlap. Where a
+    // strip, a stem reaching on into the bar as far as the bar's far face, and no two layers overlap; nothing of
+    // the strips is left out, but for what of a stem coming in across the bar lies beyond the bar. Where a
     // stem's faces cannot be mitred against the bar's, or would be cut beyond the bar's far end, the stem's
     // layers end square at the joint, with edges that are drawn, and give way to the bar's in their priority.
-    // Two walls crossing within a few degrees still draw some layers twice in the wedges between them, where
-    // each piece's faces are matched with the other wall's piece beyond the joint; those are checked for the
-    // rest.
+    // Where two walls cross, a piece of one whose faces are matched with the other wall's piece beyond the joint
+    // lies over that wall's piece on its own side, and the later wall gives way there. Some pieces lying on one
+    // another at two degrees or less still draw layers twice; those are checked for the rest.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     enum class Meeting { StemIn, StemOut, Crossing, CrossingReversed };
@@ -506,8 +507,6 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
         {Meeting::StemOut, {0.5, 1.0}, 1},
         {Meeting::Crossing, {0.5, 1.0, 2.0}, 1},
         {Meeting::Crossing, {0.5, 1.0, 2.0}, -1},
-        {Meeting::CrossingReversed, {0.5, 1.0, 2.0, 3.0, 4.4, 6.0, 8.0, 10.0}, 1},
-        {Meeting::CrossingReversed, {0.5, 1.0, 2.0, 3.0, 4.4, 6.0, 8.0, 10.0, 12.0}, -1},
     };
     const auto stillOverlaps = [&](Meeting meeting, double angle, int sense) {
         return std::any_of(overlapping.begin(), overlapping.end(), [&](const Overlapping& known) {
@@ -534,7 +533,7 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
                     }
                     static_cast<void>(checkCorner(kCavityLayers, {bar, other}, lastFirst, {joint.x, joint.y},
                                                   {.withinOwnStrip = true,
-                                                   .wholeStrips = false,
+                                                   .wholeStrips = meeting != Meeting::StemIn,
                                                    .noOverlap = !stillOverlaps(meeting, angle, sense)}));
                 }
             }
