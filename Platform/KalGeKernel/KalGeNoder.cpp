@@ -67,7 +67,10 @@ double cutFraction(const Curve& curve, Vec2 vertex, double limit)
 
 // Merges the ends of the edges into vertices, the first of each cluster winning, and gives every edge one
 // piece between its two vertices. An edge whose ends merge is dropped, unless it is an arc long enough to be a
-// loop.
+// loop. The edges of a ring come one after the other with the same operand and ring, and each of its joints
+// becomes one vertex: where the end of one edge joined a vertex up to the tolerance away, the start of the
+// next, within the tolerance of that end but not of the vertex, would otherwise found a vertex of its own and
+// leave the ring open.
 void mergeEdgeEnds(const Vector<InputEdge>& edges, double tolerance, VertexSet& vertices, Vector<NodedPiece>& pieces)
 {
     Vector<Vec2> ends;
@@ -76,8 +79,23 @@ void mergeEdgeEnds(const Vector<InputEdge>& edges, double tolerance, VertexSet& 
         ends.push_back(edge.curve.start);
         ends.push_back(edge.curve.end);
     }
+    auto sameRing = [&](std::size_t a, std::size_t b) {
+        const SourceKey& first = edges[a].source;
+        const SourceKey& second = edges[b].source;
+        return first.isValid() && second.isValid() && first.operand == second.operand && first.ring == second.ring;
+    };
+    Vector<int> joins(ends.size(), -1);
+    std::size_t ringStart = 0;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        if (i > 0 && sameRing(i - 1, i))
+            joins[2 * i] = static_cast<int>(2 * i - 1);
+        else
+            ringStart = i;
+        if (i > ringStart && (i + 1 == edges.size() || !sameRing(i, i + 1)))
+            joins[2 * i + 1] = static_cast<int>(2 * ringStart);
+    }
     Vector<int> vertexOf;
-    vertices.addBatch(ends, vertexOf);
+    vertices.addBatch(ends, vertexOf, &joins);
     for (std::size_t i = 0; i < edges.size(); ++i) {
         const Curve& curve = edges[i].curve;
         const int from = vertexOf[2 * i];

@@ -176,10 +176,21 @@ bool allFinite(const Vector<Vec2>& points)
 
 } // namespace
 
-void VertexSet::addBatch(const Vector<Vec2>& points, Vector<int>& vertexOf)
+int VertexSet::joinedVertex(const Vector<Vec2>& points, const Vector<int>& vertexOf, const Vector<int>* joins,
+                            std::size_t i) const
+{
+    if (!joins)
+        return -1;
+    const int earlier = (*joins)[i];
+    if (earlier < 0 || squaredDistance(points[static_cast<std::size_t>(earlier)], points[i]) > mTolerance * mTolerance)
+        return -1;
+    return vertexOf[static_cast<std::size_t>(earlier)];
+}
+
+void VertexSet::addBatch(const Vector<Vec2>& points, Vector<int>& vertexOf, const Vector<int>* joins)
 {
     if (points.size() < kSortedBatchThreshold && allFinite(points)) {
-        addSmallBatch(points, vertexOf);
+        addSmallBatch(points, vertexOf, joins);
         return;
     }
     vertexOf.assign(points.size(), -1);
@@ -202,6 +213,10 @@ void VertexSet::addBatch(const Vector<Vec2>& points, Vector<int>& vertexOf)
         // Rings repeat each end point exactly as the next start, which needs no search.
         if (i > 0 && p == points[i - 1]) {
             vertexOf[i] = vertexOf[i - 1];
+            continue;
+        }
+        if (const int joined = joinedVertex(points, vertexOf, joins, i); joined >= 0) {
+            vertexOf[i] = joined;
             continue;
         }
         Nearest nearest;
@@ -227,7 +242,7 @@ void VertexSet::addBatch(const Vector<Vec2>& points, Vector<int>& vertexOf)
     mBatchVertexCount = size();
 }
 
-void VertexSet::addSmallBatch(const Vector<Vec2>& points, Vector<int>& vertexOf)
+void VertexSet::addSmallBatch(const Vector<Vec2>& points, Vector<int>& vertexOf, const Vector<int>* joins)
 {
     vertexOf.assign(points.size(), -1);
     // The vertices are those the sorted search finds: among the vertices founded by earlier points of the batch
@@ -237,6 +252,10 @@ void VertexSet::addSmallBatch(const Vector<Vec2>& points, Vector<int>& vertexOf)
         const Vec2 p = points[i];
         if (i > 0 && p == points[i - 1]) {
             vertexOf[i] = vertexOf[i - 1];
+            continue;
+        }
+        if (const int joined = joinedVertex(points, vertexOf, joins, i); joined >= 0) {
+            vertexOf[i] = joined;
             continue;
         }
         Nearest nearest;

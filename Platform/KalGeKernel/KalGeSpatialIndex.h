@@ -71,8 +71,10 @@ class VertexSet {
 public:
     explicit VertexSet(double tolerance) : mTolerance(tolerance) {}
 
-    // Merges the points in order and gives the vertex of each.
-    void addBatch(const Vector<Vec2>& points, Vector<int>& vertexOf);
+    // Merges the points in order and gives the vertex of each. A point that names an earlier point in joins (its
+    // index there, or -1) takes that point's vertex when the two lie within tolerance of each other as given, so
+    // that where the vertex of the earlier point lies does not part them.
+    void addBatch(const Vector<Vec2>& points, Vector<int>& vertexOf, const Vector<int>* joins = nullptr);
     // The nearest vertex within reach (at least the tolerance) of p, or a new one at p.
     int findOrAdd(Vec2 p, double reach);
     // Vertices inside the box, ascending.
@@ -89,7 +91,10 @@ private:
         double squaredDistance = 0.0;
     };
     void consider(int vertex, Vec2 p, Nearest& nearest) const;
-    void addSmallBatch(const Vector<Vec2>& points, Vector<int>& vertexOf);
+    void addSmallBatch(const Vector<Vec2>& points, Vector<int>& vertexOf, const Vector<int>* joins);
+    // The vertex of the earlier point that a point joins, or -1.
+    int joinedVertex(const Vector<Vec2>& points, const Vector<int>& vertexOf, const Vector<int>* joins,
+                     std::size_t i) const;
 
     double mTolerance;
     Vector<Vec2> mPoints;

@@ -1,4 +1,5 @@
-// Merging end points into vertices: a short batch and a long one must merge the same points alike.
+// Merging end points into vertices: a short batch and a long one must merge the same points alike, and a point
+// that names an earlier one it joins stays with it.
 #include "KalGeSpatialIndex.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,33 @@ TEST(VertexSetChecks, ShortBatchesMergeTheirPointsAsLongOnesDo)
             EXPECT_EQ(part[vertex], whole[vertex]);
         }
         EXPECT_LT(part.size(), static_cast<int>(shortCount)); // the clusters did merge
+    }
+}
+
+TEST(VertexSetChecks, APointTakesTheVertexOfTheEarlierPointItJoins)
+{
+    // The end of one edge joins the vertex just under the tolerance before it; the start of the next edge lies
+    // within the tolerance of that end but beyond it from the vertex, and must not found a vertex of its own. A
+    // point that names an earlier one farther than the tolerance is merged as any other. The same in a short
+    // batch and behind enough points far away to make it a long one.
+    constexpr double tolerance = 1e-8;
+    for (const std::size_t padding : {std::size_t{0}, std::size_t{100}}) {
+        Vector<Vec2> points;
+        for (std::size_t i = 0; i < padding; ++i)
+            points.push_back({1000.0 + static_cast<double>(i), 0.0});
+        const std::size_t first = points.size();
+        for (const double x : {0.0, 0.9, 1.8, 3.7})
+            points.push_back({x * tolerance, 0.0});
+        Vector<int> joins(points.size(), -1);
+        joins[first + 2] = static_cast<int>(first + 1);
+        joins[first + 3] = static_cast<int>(first + 2);
+        VertexSet vertices(tolerance);
+        Vector<int> vertexOf;
+        vertices.addBatch(points, vertexOf, &joins);
+        EXPECT_EQ(vertexOf[first + 1], vertexOf[first]) << padding;
+        EXPECT_EQ(vertexOf[first + 2], vertexOf[first]) << padding;
+        EXPECT_NE(vertexOf[first + 3], vertexOf[first]) << padding;
+        EXPECT_EQ(vertices.size(), static_cast<int>(padding) + 2) << padding;
     }
 }
 
