@@ -283,6 +283,19 @@ void contactPoints(const Curve& first, const Curve& second, double tolerance, Ve
     }
 }
 
+bool linesCross(const Curve& first, const Curve& second)
+{
+    if (first.isArc() || second.isArc())
+        return false;
+    const Vec2 firstAlong = first.end - first.start;
+    const Vec2 secondAlong = second.end - second.start;
+    const double firstSides[2] = {cross(secondAlong, first.start - second.start),
+                                  cross(secondAlong, first.end - second.start)};
+    const double secondSides[2] = {cross(firstAlong, second.start - first.start),
+                                   cross(firstAlong, second.end - first.start)};
+    return ((firstSides[0] < 0.0) != (firstSides[1] < 0.0)) && ((secondSides[0] < 0.0) != (secondSides[1] < 0.0));
+}
+
 int rayCrossings(const Curve& curve, Vec2 p)
 {
     const Box box = extentOf(curve);

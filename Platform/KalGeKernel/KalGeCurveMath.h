@@ -72,6 +72,12 @@ double doubleAreaTerm(const Curve& curve, Vec2 reference);
 // and arcs of one circle give no point: their overlaps are found through their end points.
 void contactPoints(const Curve& first, const Curve& second, double tolerance, Vector<Vec2>& points);
 
+// Whether two lines cross, the ends of each lying on opposite sides of the other's carrier, judged by sign
+// alone. A test at a tolerance that looks at the distances of the ends, and computes a crossing only where
+// every end lies clear of the other carrier, can miss a crossing by rounding: an end may lie within the
+// tolerance of the carrier as the one measure has it and beyond it as the other has.
+bool linesCross(const Curve& first, const Curve& second);
+
 // How often the ray from p towards +X crosses the curve, upward counted +1, downward −1, with half-open
 // ends so that a closed chain of curves gives its winding number about p. p must not lie on the curve.
 int rayCrossings(const Curve& curve, Vec2 p);

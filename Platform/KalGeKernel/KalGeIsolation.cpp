@@ -108,6 +108,9 @@ bool touch(const Curve& first, const Curve& second, double tolerance)
     for (const Vec2 end : {first.start, first.end})
         if (distanceTo(second, end) <= tolerance)
             return true;
+    // Lines that cross touch, whatever the distances of their ends make of it.
+    if (linesCross(first, second))
+        return true;
     Vector<Vec2> points;
     contactPoints(first, second, tolerance, points);
     return !points.empty();

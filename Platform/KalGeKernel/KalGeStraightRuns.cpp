@@ -29,17 +29,7 @@ double distanceToCarrier(Vec2 from, Vec2 along, double length, Vec2 point)
 // nearest at an end of one of them.
 bool linesApart(const Curve& first, const Curve& second, double apart)
 {
-    if (first.isArc() || second.isArc())
-        return false;
-    const Vec2 firstAlong = first.end - first.start;
-    const Vec2 secondAlong = second.end - second.start;
-    const double firstSides[2] = {cross(secondAlong, first.start - second.start),
-                                  cross(secondAlong, first.end - second.start)};
-    const double secondSides[2] = {cross(firstAlong, second.start - first.start),
-                                   cross(firstAlong, second.end - first.start)};
-    const bool crossing =
-        ((firstSides[0] < 0.0) != (firstSides[1] < 0.0)) && ((secondSides[0] < 0.0) != (secondSides[1] < 0.0));
-    if (crossing)
+    if (first.isArc() || second.isArc() || linesCross(first, second))
         return false;
     return std::min({distanceTo(first, second.start), distanceTo(first, second.end), distanceTo(second, first.start),
                      distanceTo(second, first.end)}) > apart;
