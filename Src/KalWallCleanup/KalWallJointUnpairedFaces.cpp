@@ -14,9 +14,9 @@
 // faces reach stronger faces of two walls that meet each other in a corner ahead of the component's end, its closing
 // edge passes through that corner, so that the component fills what it took from the weaker layers there. Where
 // the outermost layers of the two walls of an L are not partners, the corner beyond both walls' ends is closed
-// first, by one wall's unpaired layers running on to the other's outer face. And where the other wall of an L
-// turns across the end of a layer that reaches no stronger face, leaving a wedge between that end and its
-// face, the layer runs on to that face and steps back along it.
+// first, by one wall's unpaired layers running on to the other's outer face. And where another wall turns
+// across the end of a layer that reaches no stronger face, leaving a wedge between that end and its face, the
+// layer runs on to that face and steps back along it, or runs on to it whole where both its faces meet it.
 #include "KalWallCleanup/KalWallJoint.h"
 
 #include "KalWallCleanup/KalCompSolution.h"
@@ -48,6 +48,8 @@ struct StoppingFace {
     // Where the face and its twin end at the joint; the wall's end runs between them.
     ZyGePoint2d end;
     std::optional<ZyGePoint2d> twinEnd;
+    // The face itself, where it is needed.
+    const KalWallSectionComp* face = nullptr;
 };
 
 // Where an unpaired face stops beyond its body's end, and by which factor its extendor was lengthened.
@@ -314,14 +316,15 @@ std::optional<RoundEnd> roundEndOfMet(const KalWallSectionComp& face, bool atSta
     return round;
 }
 
-// The closing edge of a component of one wall of an L whose two faces reach no stronger face, where one face's
-// extendor first meets a weaker face of the other wall, or its line, that crosses the component's end between
-// its faces: the wedge between the component's end and that face, which the other wall's strip leaves open as
-// it turns across the end, is closed by running the face on to that face and back along it to the
-// component's end, then to the twin's end. None where the face met does not cross the end between the faces.
+// Where a component whose two faces reach no stronger face ends short of a weaker layer of another wall that
+// turns across its end. Where one face's extendor first meets a weaker face of another wall, as cleaned up so
+// far, whose line crosses the component's end between its faces, the wedge between the component's end and
+// that face is closed by running the face on to that face and back along it to the component's end, then to
+// the twin's end. Where both faces first meet the same face, the near face of a layer whose strip the
+// component's end lies outside, both run on to it. None otherwise.
 struct Across {
     RunOn runOn;
-    ZyGePoint2d corner;
+    std::optional<ZyGePoint2d> corner;
 };
 std::optional<Across> acrossOtherWall(const KalWallSectionComp& face, const KalWallSectionComp& twin, bool atStart,
                                       const std::vector<const StoppingFace*>& others)
@@ -359,26 +362,51 @@ std::optional<Across> acrossOtherWall(const KalWallSectionComp& face, const KalW
     if (!reached.has_value()) {
         return std::nullopt;
     }
-    // The other face's line at the joint: its extendor there, which continues its last body segment.
+    // The other face's line where the face meets it.
     const StoppingFace& met = *reached->stoppedBy;
-    const KalGePolyline2d& line = *met.outline;
-    const bool metAtStart = line.firstSegment()->endPoint().isEqualTo(met.end);
-    const KalGeSegment2d& extendor = metAtStart ? *line.firstSegment() : *line.lastSegment();
-    const KalGeSegment2d& body = *line.segmentAt(metAtStart ? 1 : line.count() - 2);
-    if (!extendor.isLine() || !body.isLine()) {
+    const KalGeSegment2d* crossed = nullptr;
+    for (int index = 0; index < met.outline->count() && crossed == nullptr; ++index) {
+        const KalGeSegment2d* segment = met.outline->segmentAt(index);
+        if (segment->isOn(reached->point)) {
+            crossed = segment;
+        }
+    }
+    if (crossed == nullptr || !crossed->isLine()) {
         return std::nullopt;
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const ZyGePoint2d ownEnd = bodyEndPoint(*own, atStart);
     const ZyGePoint2d twinEnd = bodyEndPoint(*other, atStart);
+    const ZyGeVector2d along = crossed->endPoint() - crossed->startPoint();
+    // Both faces meet one line: the component runs on to it where its end lies outside the layer whose face
+    // that is; from inside the layer it would run on through it.
+    const auto side = [&](const ZyGePoint2d& point) {
+        const ZyGeVector2d offset = point - crossed->startPoint();
+        return (along.x * offset.y - along.y * offset.x) / along.length();
+    };
+    const std::optional<RunOn> twinReached = ahead(*other, others);
+    if (twinReached.has_value() && std::fabs(side(twinReached->point)) <= tolerance) {
+        const auto metTwin = std::find_if(others.begin(), others.end(), [&](const StoppingFace* candidate) {
+            return met.face != nullptr && candidate->face == met.face->twin;
+        });
+        if (met.face == nullptr || met.face->twin == nullptr || metTwin == others.end()) {
+            return std::nullopt;
+        }
+        const double layer = side((*metTwin)->end);
+        const double own = side(ownEnd);
+        const bool inside = layer * own > 0.0 && std::fabs(own) < std::fabs(layer) + tolerance;
+        if (std::fabs(own) <= tolerance || inside) {
+            return std::nullopt;
+        }
+        return Across{*reached, std::nullopt};
+    }
     const ZyGeVector2d across = twinEnd - ownEnd;
-    const ZyGeVector2d along = extendor.endPoint() - extendor.startPoint();
     const double denominator = along.x * across.y - along.y * across.x;
     if (across.length() <= tolerance || along.length() <= tolerance ||
         std::fabs(denominator) <= tolerance * along.length() * across.length()) {
         return std::nullopt;
     }
-    const ZyGeVector2d offset = ownEnd - met.end;
+    const ZyGeVector2d offset = ownEnd - crossed->startPoint();
     const double t = (along.y * offset.x - along.x * offset.y) / denominator;
     const double spanTolerance = tolerance / across.length();
     if (t <= spanTolerance || t >= 1.0 - spanTolerance) {
@@ -760,28 +788,39 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         }
         outcomes.push_back(findRunOn(*entry.face, entry.atStart, stopping));
     }
-    // In an L, a component whose faces reach no stronger face closes the wedge that the other wall leaves open
-    // as it turns across the component's end, against any weaker face of that wall.
+    // A component whose faces reach no stronger face closes the wedge that another wall leaves open as it turns
+    // across the component's end, against any weaker face of that wall.
     std::vector<std::optional<Across>> acrossOther(unpaired.size());
-    constexpr std::size_t kTwoWalls = 2;
     std::vector<StoppingFace> otherFaces;
-    if (m_connections.size() == kTwoWalls && m_connections[0]->section != nullptr &&
-        m_connections[1]->section != nullptr && !m_connections[0]->section->isSameWallAs(*m_connections[1]->section) &&
-        !m_connections[0]->section->isMergedWith(*m_connections[1]->section)) {
+    if (m_connections.size() > kAlone) {
         for (const auto& connection : m_connections) {
-            const KalSectionCompSet* set = connection->section->componentSetAt(bottom);
+            const KalSectionCompSet* set =
+                connection->section != nullptr ? connection->section->componentSetAt(bottom) : nullptr;
             if (set == nullptr) {
                 continue;
             }
+            const bool runsOn = std::any_of(m_connections.begin(), m_connections.end(), [&](const auto& other) {
+                return other != connection && other->section != nullptr &&
+                       other->section->isSameWallAs(*connection->section);
+            });
             for (int index = 0; index < set->componentCount(); ++index) {
                 const KalWallSectionComp& face = *set->component(index);
+                const bool atStart = connection->isStart;
+                std::unique_ptr<KalGePolyline2d> outline = face.clippedPolylineAt(atStart, bottom);
                 constexpr int kLeastSegments = 3;
-                if (face.polyline() == nullptr || face.polyline()->count() < kLeastSegments) {
+                if (outline == nullptr || outline->isEmpty() || face.polyline()->count() < kLeastSegments) {
                     continue;
                 }
-                otherFaces.push_back({connection->section, face.priorityAt(connection->isStart),
-                                      std::make_unique<KalGePolyline2d>(*face.polyline()),
-                                      bodyEndPoint(*face.polyline(), connection->isStart), std::nullopt});
+                const ZyGePoint2d end = atStart ? outline->startPoint() : outline->endPoint();
+                // A face that ends at its body's end goes on along its extendor; where it was cut short, what
+                // lies beyond the cut is another layer's, and where its wall runs on, its next piece's.
+                if (!runsOn && end.isEqualTo(bodyEndPoint(*face.polyline(), atStart))) {
+                    std::unique_ptr<KalGeSegment2d> extendor =
+                        (atStart ? face.polyline()->firstSegment() : face.polyline()->lastSegment())->cloneSegment();
+                    static_cast<void>(outline->addSegment(extendor, !atStart));
+                }
+                otherFaces.push_back({connection->section, face.priorityAt(connection->isStart), std::move(outline),
+                                      end, std::nullopt, &face});
             }
         }
     }
@@ -801,7 +840,8 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         const int priority = entry.face->priorityAt(entry.atStart);
         std::vector<const StoppingFace*> weaker;
         for (const StoppingFace& other : otherFaces) {
-            if (other.section != entry.section && other.priority > priority) {
+            if (other.priority > priority && !other.section->isSameWallAs(*entry.section) &&
+                !other.section->isMergedWith(*entry.section)) {
                 weaker.push_back(&other);
             }
         }
@@ -860,7 +900,10 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             solution->parameter = runOn.position.param;
             solution->setFirstLengthenedExtendor(runOn.firstFactor);
             solution->setLengthenedExtendor(runOn.secondFactor);
-            solution->closingCorners = {acrossOther[index]->corner};
+            solution->closingCorners.clear();
+            if (acrossOther[index]->corner.has_value()) {
+                solution->closingCorners.push_back(*acrossOther[index]->corner);
+            }
         } else if (runsOn[index]) {
             const std::optional<RunOn>& runOn = outcomes[index].runOn;
             solution->segmentIndex = runOn->position.index;

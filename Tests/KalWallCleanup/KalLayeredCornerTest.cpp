@@ -120,7 +120,8 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // left the triangle between the block's end and the plaster, 4,229 mm2 at 135; and where the partition
     // turns across the end of a stronger layer that reaches no stronger face, the wedge between that end and
     // the partition's face, 873 mm2 at 135 degrees and 461 at 30 beside a one-sided cavity wall's block, and
-    // 6.4 at 135 where a wall of two layers of one priority meets a centred cavity wall.
+    // 6.4 at 135 where a wall of two layers of one priority meets a centred cavity wall; and a block whose end
+    // lies short of a stud's face that both its faces meet left the triangle between them, 8,954 mm2 at 150.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     constexpr unsigned kFirstLeaves = kBothLeave | kSecondArrives;
@@ -150,7 +151,7 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
           {90.0, kAny},
           {120.0, kFirstLeaves, kFirstArriving},
           {135.0, kAny},
-          {150.0, kFirstLeaves}}},
+          {150.0, kAny}}},
         {"one-sided cavity wall and stud partition",
          &kCavityLayers,
          &kStudLayers,
@@ -249,6 +250,58 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
                     EXPECT_NEAR(lost != nullptr ? lost->area() : 0.0, 0.0, kAreaTolerance);
                     if (degrees == 90.0) {
                         EXPECT_NEAR(united->area(), std::fabs(expected.area()), kAreaTolerance);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(KalLayeredCorner, AStudBarAndACavityStemCoverTheirJointOnce)
+{
+    // A cavity wall ends on a stud partition running through the joint, at the angle between the stem and the
+    // bar's west half, on either side and in either direction. The block, stronger than every layer of the bar,
+    // ends square at the bar's baseline; where the stem leaves it askew, the block's end corner stood above the
+    // bar's board, and the triangle between the block's end, the stem's plaster and the board was left to
+    // neither wall: 1,414.5 mm2 at 60 degrees with the cavity wall centred, 45.1 with it one-sided, and 4,229
+    // and 873 at 45. The block now runs on to the stud's face and steps back along it to its end.
+    const ZyGePoint2d joint(3000.0, 0.0);
+    for (const auto* cavityLayers : {&kCentredCavityLayers, &kCavityLayers}) {
+        for (const double degrees : {45.0, 60.0, 90.0, 120.0, 135.0}) {
+            for (const double side : {1.0, -1.0}) {
+                for (const bool barEastwards : {false, true}) {
+                    for (const bool stemArrives : {false, true}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << (cavityLayers == &kCavityLayers ? "one-sided" : "centred") << " at " << degrees
+                                     << " degrees, side " << side << (barEastwards ? ", bar east" : "")
+                                     << (stemArrives ? ", stem arrives" : ""));
+                        Line bar{{6000.0, 0.0}, {0.0, 0.0}};
+                        Line stem{joint, polar(joint, side * (180.0 - degrees), 3000.0)};
+                        if (barEastwards) {
+                            std::swap(bar.start, bar.end);
+                        }
+                        if (stemArrives) {
+                            std::swap(stem.start, stem.end);
+                        }
+                        KalCleanupScene cleanup;
+                        const ZyDbObjectId partition = cleanup.layeredStyle(kStudLayers);
+                        const ZyDbObjectId cavity = cleanup.layeredStyle(*cavityLayers);
+                        const auto at = [](const ZyGePoint2d& p) { return ZyGePoint3d(p.x, p.y, 0.0); };
+                        const std::vector<ZyDbObjectId> walls = {cleanup.wall(partition, at(bar.start), at(bar.end)),
+                                                                 cleanup.wall(cavity, at(stem.start), at(stem.end))};
+                        cleanup.cleanup();
+
+                        const std::vector<KalGeProfile> layers =
+                            KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
+                        double sum = 0.0;
+                        std::unique_ptr<KalGeProfile> united;
+                        for (const KalGeProfile& layer : layers) {
+                            sum += layer.area();
+                            KalWallPlanMeasures::unite(united, layer);
+                        }
+                        ASSERT_NE(united, nullptr);
+                        EXPECT_EQ(united->rings().size(), 1u);
+                        EXPECT_NEAR(sum, united->area(), kAreaTolerance);
                     }
                 }
             }
