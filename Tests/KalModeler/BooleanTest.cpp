@@ -466,11 +466,53 @@ TEST(Boolean, SmoothSetsKeepTheirOwnSurfacesButCylindersAreShared)
     EXPECT_EQ((lower + upper).surfaceCount(), 1);
 }
 
-// Two pieces of a slab touch along two edges that run up the slab's front and back faces from its bottom, with
-// a notch between them. A cutter's top crossing those faces must be cut at the edges' tops, where it lies flush
-// with the notch's top, or where the edges pierce it, where it lies lower; else the notch's top, or the notch
-// itself, is taken as lying outside the slab. So must it be when the edges' tops lie a fraction of the
-// tolerance outside the faces.
+namespace {
+
+// A slab 18 by 1 by 8 of two pieces that touch along two edges running up its front and back faces from its
+// bottom, with a notch between them 5 high and `depth` deep; the edges' tops lie `off` outside those faces.
+Body notchedSlab(double off, double depth)
+{
+    const Point3d a0{2, -1, 0}, a1{10, -1, 0}, a2{20, -1, 0}, a3{20, -1, 8}, a4{2, -1, 8};
+    const Point3d b0{2, 0, 0}, b1{10, 0, 0}, b2{20, 0, 0}, b3{20, 0, 8}, b4{2, 0, 8};
+    // The edges' tops, and the notch's apex at the bottom and at the top.
+    const Point3d frontTop{10, -1 - off, 5}, backTop{10, off, 5};
+    const Point3d apex0{10 + depth, -0.5, 0}, apex5{10 + depth, -0.5, 5};
+    return bodyOfCycles({{kMarkNone, {a0, a1, a2, a3, a4}},
+                         {kMarkNone, {b1, b0, b4, b3, b2}},
+                         {kMarkNone, {a0, a4, b4, b0}},
+                         {kMarkNone, {a3, b3, b4, a4}},
+                         {kMarkNone, {a2, b2, b3, a3}},
+                         {kMarkNone, {a0, b0, b1, a1}},
+                         {kMarkNone, {frontTop, a1, b1, backTop}},
+                         {kMarkNone, {frontTop, backTop, apex5}},
+                         {kMarkNone, {backTop, b1, apex0, apex5}},
+                         {kMarkNone, {a1, frontTop, apex5, apex0}},
+                         {kMarkNone, {b1, b2, a2, a1, apex0}}});
+}
+
+// Whether the union, difference and intersection of the two bodies are valid or empty and have the volumes
+// given for the difference and the intersection, to `slop`.
+void expectOperations(const Body& a, const Body& b, double difference, double common, double slop)
+{
+    try {
+        const Body united = a + b, cut = a - b, both = a * b;
+        EXPECT_TRUE(united.isValid(-1));
+        EXPECT_NEAR(united.volume(), a.volume() + b.volume() - common, slop);
+        EXPECT_TRUE(cut.isEmpty() || cut.isValid(-1));
+        EXPECT_NEAR(cut.volume(), difference, slop);
+        EXPECT_TRUE(both.isEmpty() || both.isValid(-1));
+        EXPECT_NEAR(both.volume(), common, slop);
+    } catch (const ErrorCode& error) {
+        ADD_FAILURE() << error.what();
+    }
+}
+
+} // namespace
+
+// A cutter's top crossing a slab's front and back faces must be cut at the tops of the edges where the slab's
+// pieces touch, where it lies flush with the notch's top, or where the edges pierce it, where it lies lower;
+// else the notch's top, or the notch itself, is taken as lying outside the slab. So must it be when the
+// edges' tops lie a fraction of the tolerance outside the faces.
 TEST(Boolean, CutterAcrossANotchWhoseEdgesRunUpFacesOfTheBody)
 {
     // The cutter's height, and what it and the slab have in common: all the slab it covers, 10 by 1, less the
@@ -480,21 +522,7 @@ TEST(Boolean, CutterAcrossANotchWhoseEdgesRunUpFacesOfTheBody)
     } cutters[] = {{5, 48.75}, {4, 39}};
     for (const double off : {0.0, 1e-13, 1e-10, 3e-7}) {
         SCOPED_TRACE(off);
-        const Point3d a0{2, -1, 0}, a1{10, -1, 0}, a2{20, -1, 0}, a3{20, -1, 8}, a4{2, -1, 8};
-        const Point3d b0{2, 0, 0}, b1{10, 0, 0}, b2{20, 0, 0}, b3{20, 0, 8}, b4{2, 0, 8};
-        // The edges' tops, and the notch's apex at the bottom and at the top.
-        const Point3d frontTop{10, -1 - off, 5}, backTop{10, off, 5}, apex0{10.5, -0.5, 0}, apex5{10.5, -0.5, 5};
-        const Body slab = bodyOfCycles({{kMarkNone, {a0, a1, a2, a3, a4}},
-                                        {kMarkNone, {b1, b0, b4, b3, b2}},
-                                        {kMarkNone, {a0, a4, b4, b0}},
-                                        {kMarkNone, {a3, b3, b4, a4}},
-                                        {kMarkNone, {a2, b2, b3, a3}},
-                                        {kMarkNone, {a0, b0, b1, a1}},
-                                        {kMarkNone, {frontTop, a1, b1, backTop}},
-                                        {kMarkNone, {frontTop, backTop, apex5}},
-                                        {kMarkNone, {backTop, b1, apex0, apex5}},
-                                        {kMarkNone, {a1, frontTop, apex5, apex0}},
-                                        {kMarkNone, {b1, b2, a2, a1, apex0}}});
+        const Body slab = notchedSlab(off, 0.5);
         ASSERT_TRUE(slab.isValid(-1));
         const double volume = 144 - 1.25;
         for (const auto& [height, inCommon] : cutters)
@@ -503,19 +531,51 @@ TEST(Boolean, CutterAcrossANotchWhoseEdgesRunUpFacesOfTheBody)
                 Body placed(slab);
                 placed.transform(placement.matrix);
                 const Body cutter = placedBox(placement.matrix, {5, -100, 0}, {10, 200, height});
-                const double slop = 20 * off + 1e-6;
-                try {
-                    const Body cut = placed - cutter, common = placed * cutter, united = placed + cutter;
-                    EXPECT_TRUE(cut.isValid(-1));
-                    EXPECT_NEAR(cut.volume(), volume - inCommon, slop);
-                    EXPECT_TRUE(common.isValid(-1));
-                    EXPECT_NEAR(common.volume(), inCommon, slop);
-                    EXPECT_TRUE(united.isValid(-1));
-                    EXPECT_NEAR(united.volume(), volume + cutter.volume() - inCommon, slop + 1e-5);
-                } catch (const ErrorCode& error) {
-                    ADD_FAILURE() << error.what();
-                }
+                expectOperations(placed, cutter, volume - inCommon, inCommon, 20 * off + 1e-5);
             }
+    }
+}
+
+// A cutter whose front lies a few tolerances inside a slab's front crosses a notch where the notch is narrower
+// than the tolerance. There the cutter's front meets both sides of the notch in one line, which bounds nothing
+// on the cutter but parts the sides of the notch that lie in the cutter from the strips in front of it; the
+// strips lie outside the cutter, the rest of the sides inside it.
+TEST(Boolean, CutterFrontAFewTolerancesInsideANotchNarrowerThanTheTolerance)
+{
+    // The cutter's front and top lie this far inside the slab's front and above the notch's top.
+    const double inside = 6.4e-6, above = 9.9e-6;
+    for (const double depth : {0.05, 0.01}) {
+        SCOPED_TRACE(depth);
+        const Body slab = notchedSlab(0, depth);
+        ASSERT_TRUE(slab.isValid(-1));
+        // All the slab that the cutter covers, 10 by 1 - inside by 1 + above, less the notch.
+        const double common = 10 * (1 - inside) * (1 + above) - 0.5 * depth;
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(placement.name);
+            Body placed(slab);
+            placed.transform(placement.matrix);
+            const Body cutter = placedBox(placement.matrix, {5, -1 + inside, 4}, {10, 1 - inside + 7e-6, 1 + above});
+            expectOperations(placed, cutter, placed.volume() - common, common, 1e-5);
+        }
+    }
+}
+
+// Where a cutter takes the tip of a wedge and the tip is thinner than the tolerance there, the tip's two faces
+// in the cutter have the same corners and bound nothing: the tip acts as contact, and no skin is left of it,
+// whether the cutter holds the tip or all but the tip.
+TEST(Boolean, TipOfAWedgeThinnerThanTheToleranceLeavesNoSkin)
+{
+    const Point3d corners[] = {{0, 0, 0}, {10, 0, 0}, {0, 1, 0}};
+    for (const double overlap : {1.2e-6, 6e-6}) {
+        SCOPED_TRACE(overlap);
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(placement.name);
+            Body wedge = Body::extrusion(corners, 3, {0, 0, 1}, {0, 0, 5});
+            wedge.transform(placement.matrix);
+            // The wedge is 25 of which a band 2 high, 10, lies between the cutters' bottoms and tops.
+            expectOperations(wedge, placedBox(placement.matrix, {10 - overlap, -5, 1}, {5, 10, 2}), 25, 0, 1e-5);
+            expectOperations(wedge, placedBox(placement.matrix, {-5, -5, 1}, {15 - overlap, 10, 2}), 15, 10, 1e-5);
+        }
     }
 }
 

@@ -70,7 +70,7 @@ private:
     {
         for (const Region& region : model_.regions) {
             const WorkFace& face = model_.faces[static_cast<std::size_t>(region.face)];
-            if (!keeps(operation_, face.body, region.status))
+            if (region.collapsed || !keeps(operation_, face.body, region.status))
                 continue;
             OutFace out;
             out.source = face.source;

@@ -62,6 +62,9 @@ struct Region {
     WorkVector<WorkLoop> loops;
     enum Status { kUnknown, kIn, kOut, kSame, kOpposite } status = kUnknown;
     double clearness = -1; // the angle by which the status was decided; larger is clearer
+    // A region of a split face whose loops another region of the same body has, facing the other way: the two
+    // bound a part of the body that the tolerance leaves no thickness, and neither is kept.
+    bool collapsed = false;
 };
 
 // Where B's faces come in the result's order: after all of A's.

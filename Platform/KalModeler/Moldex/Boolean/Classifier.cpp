@@ -115,6 +115,26 @@ private:
                 break;
             }
         }
+        // Regions of split faces of one body with equal edges that face each other: a part of the body that
+        // the other body cut to no thickness within the tolerance.
+        WorkVector<int> split;
+        for (std::size_t r = 0; r < model_.regions.size(); ++r)
+            if (model_.regions[r].status == Region::kUnknown &&
+                model_.faces[static_cast<std::size_t>(model_.regions[r].face)].touched)
+                split.push_back(static_cast<int>(r));
+        std::stable_sort(split.begin(), split.end(), [&](int a, int b) {
+            return bodyOf(a) != bodyOf(b) ? bodyOf(a) < bodyOf(b) : keysOf(a) < keysOf(b);
+        });
+        for (std::size_t i = 0; i < split.size(); ++i) {
+            Region& first = model_.regions[static_cast<std::size_t>(split[i])];
+            for (std::size_t j = i + 1; j < split.size() && !first.collapsed && bodyOf(split[j]) == bodyOf(split[i]) &&
+                                        keysOf(split[j]) == keysOf(split[i]);
+                 ++j) {
+                Region& second = model_.regions[static_cast<std::size_t>(split[j])];
+                if (!second.collapsed && normalOf(split[i]) % normalOf(split[j]) < 0)
+                    first.collapsed = second.collapsed = true;
+            }
+        }
     }
 
     // The region's status by the other body's faces about one of its edges, and how clear the decision is.
@@ -184,6 +204,15 @@ private:
         }
     }
 
+    // Whether an edge's uses include a span that the other body imprinted: a face of the other body passes
+    // there, so the regions on either side of it may lie on either side of that face. Where the other body
+    // uses the edge too, it decides; where it does not, as where its own face lost the span between two of its
+    // regions that lie in this body alike, the answer must not flood across it.
+    static bool isSpan(WorkVector<KeyedUse>::const_iterator first, WorkVector<KeyedUse>::const_iterator last)
+    {
+        return std::any_of(first, last, [](const KeyedUse& use) { return use.use.half.source == nullptr; });
+    }
+
     int findRoot(WorkVector<int>& parent, int x) const
     {
         while (parent[static_cast<std::size_t>(x)] != x)
@@ -199,7 +228,7 @@ private:
         for (auto run = uses_.begin(); run != uses_.end();) {
             const auto runEnd =
                 std::find_if(run, uses_.end(), [&](const KeyedUse& use) { return use.key != run->key; });
-            if (!isCommon(run->key))
+            if (!isCommon(run->key) && !isSpan(run, runEnd))
                 for (auto use = run; use != runEnd; ++use) {
                     const int a = findRoot(parent, run->use.region), b = findRoot(parent, use->use.region);
                     parent[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
