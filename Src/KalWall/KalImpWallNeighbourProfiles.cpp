@@ -51,6 +51,32 @@ bool liesOverOtherWallsPiece(const KalSectionCompSet& ownSet, bool ownAtStart, c
     return false;
 }
 
+// Whether the wall of the section runs on through the joint in another of its sections.
+bool runsOnThrough(const KalWallSection& section, const KalWallJoint& joint)
+{
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallSection* other = joint.wallConnection(index)->section;
+        if (other != nullptr && other != &section && other->isSameWallAs(section)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a face of the set ends square at the joint against a face of the given piece, with which it could not
+// be mitred.
+bool unmitredAgainst(const KalSectionCompSet& ownSet, bool ownAtStart, const KalWallSection& other, double elevation)
+{
+    for (int index = 0; index < ownSet.componentCount(); ++index) {
+        const KalCompSolution* solution = ownSet.component(index)->getCompSolutionAt(ownAtStart, elevation);
+        if (solution != nullptr && solution->unmitred && solution->partner != nullptr &&
+            solution->partner->section() == &other) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void KalImpWall::getHigherPrioritySectionProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles,
@@ -103,11 +129,14 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                                       (!set->isCutFarPastEnd(otherAtStart, elevation) || (ownAtStart && !otherAtStart));
         // Where walls meet at a very acute angle, a piece of the later one (by handle, which a drawing read afresh
         // keeps) that lies over the earlier wall's piece on its side of the joint gives way to that piece's layers
-        // of its own priority.
+        // of its own priority: its faces are matched with that wall's piece beyond the joint far past its end, or,
+        // where both walls run on through the joint, end square against the piece beside it.
         const bool yieldsToCrossingPiece = cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 &&
                                            ownSet != nullptr && !other->isSameWallAs(section) &&
                                            other->wallId.handle().value() < section.wallId.handle().value() &&
-                                           liesOverOtherWallsPiece(*ownSet, ownAtStart, *other, joint, elevation);
+                                           (liesOverOtherWallsPiece(*ownSet, ownAtStart, *other, joint, elevation) ||
+                                            (runsOnThrough(section, joint) && runsOnThrough(*other, joint) &&
+                                             unmitredAgainst(*ownSet, ownAtStart, *other, elevation)));
         int revisedCount = 0;
         if (yieldsToOwnPiece || yieldsToCrossingPiece) {
             KalPlanProfileList yieldedTo;

@@ -68,8 +68,8 @@ struct Expect {
     bool withinOwnStrip = false;
     // Nothing of the walls' strips is left out; a mitre cuts off what of a strip lies past the other wall.
     bool wholeStrips = true;
-    // No two layers overlap.
-    bool noOverlap = true;
+    // How much the layers may overlap: nothing, unless a sliver is known to be left.
+    double overlapTolerance = kAreaTolerance;
 };
 
 // What a wall may cover: its own strip and, where it ends at the joint, the way on past it up to the far face of
@@ -185,9 +185,7 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
         return measured;
     }
     // No two layers overlap.
-    if (expect.noOverlap) {
-        EXPECT_NEAR(sum, united->area(), kAreaTolerance);
-    }
+    EXPECT_NEAR(sum, united->area(), expect.overlapTolerance);
     measured.area = united->area();
     // Nothing of the walls is left out.
     const std::unique_ptr<KalGeProfile> lost = strips->subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance);
@@ -491,28 +489,33 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
     // the strips is left out, but for what of a stem coming in across the bar lies beyond the bar. Where a
     // stem's faces cannot be mitred against the bar's, or would be cut beyond the bar's far end, the stem's
     // layers end square at the joint, with edges that are drawn, and give way to the bar's in their priority.
-    // Where two walls cross, a piece of one whose faces are matched with the other wall's piece beyond the joint
-    // lies over that wall's piece on its own side, and the later wall gives way there. Some pieces lying on one
-    // another at two degrees or less still draw layers twice; those are checked for the rest.
+    // Where two walls cross, a piece of one whose faces are matched with the other wall's piece beyond the joint,
+    // or could not be mitred against the other wall's piece beside it, lies over that piece, and the later wall
+    // gives way there. At two degrees or less slivers of up to a few hundred mm2 are still drawn twice where the
+    // pieces of one wall meet at the joint.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     enum class Meeting { StemIn, StemOut, Crossing, CrossingReversed };
-    struct Overlapping {
+    struct Sliver {
         Meeting meeting;
         std::vector<double> angles;
-        int sense;
+        std::vector<int> senses;
+        double area;
     };
-    const std::vector<Overlapping> overlapping = {
-        {Meeting::StemIn, {0.5}, 1},
-        {Meeting::StemOut, {0.5, 1.0}, 1},
-        {Meeting::Crossing, {0.5, 1.0, 2.0}, 1},
-        {Meeting::Crossing, {0.5, 1.0, 2.0}, -1},
+    const std::vector<Sliver> slivers = {
+        {Meeting::StemIn, {0.5}, {1}, 500.0},
+        {Meeting::StemOut, {0.5, 1.0}, {1}, 100.0},
+        {Meeting::Crossing, {0.5, 1.0, 2.0}, {1, -1}, 200.0},
     };
-    const auto stillOverlaps = [&](Meeting meeting, double angle, int sense) {
-        return std::any_of(overlapping.begin(), overlapping.end(), [&](const Overlapping& known) {
-            return known.meeting == meeting && known.sense == sense &&
-                   std::find(known.angles.begin(), known.angles.end(), angle) != known.angles.end();
-        });
+    const auto overlapTolerance = [&](Meeting meeting, double angle, int sense) {
+        for (const Sliver& known : slivers) {
+            if (known.meeting == meeting &&
+                std::find(known.senses.begin(), known.senses.end(), sense) != known.senses.end() &&
+                std::find(known.angles.begin(), known.angles.end(), angle) != known.angles.end()) {
+                return known.area;
+            }
+        }
+        return kAreaTolerance;
     };
     for (const Meeting meeting : {Meeting::StemIn, Meeting::StemOut, Meeting::Crossing, Meeting::CrossingReversed}) {
         for (const double angle : {0.5, 1.0, 2.0, 3.0, 4.4, 6.0, 8.0, 10.0, 12.0, 20.0, 90.0}) {
@@ -534,7 +537,7 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
                     static_cast<void>(checkCorner(kCavityLayers, {bar, other}, lastFirst, {joint.x, joint.y},
                                                   {.withinOwnStrip = true,
                                                    .wholeStrips = meeting != Meeting::StemIn,
-                                                   .noOverlap = !stillOverlaps(meeting, angle, sense)}));
+                                                   .overlapTolerance = overlapTolerance(meeting, angle, sense)}));
                 }
             }
         }
