@@ -705,3 +705,29 @@ TEST(Boolean, DoorThroughANotchBetweenPiecesTouchingAlongEdges)
         ADD_FAILURE() << error.what();
     }
 }
+
+// A box and a prism beside it whose top falls away from the box's top by `drop` over its length of 10: the two
+// tops meet flush at the common edge, and their normals agree within a normal's tolerance. Where the far end of
+// the prism's top lies within the tolerance of the box's top plane they merge; farther off, one merged face
+// would have corners off its plane, and they must stay two faces.
+TEST(Boolean, NeighboursLeaningApartMergeOnlyWhereTheirCornersLieOnThePlane)
+{
+    const struct {
+        double drop;
+        int faces;
+    } cases[] = {{5e-7, 6}, {2e-6, 7}, {5e-6, 7}};
+    for (const auto& each : cases)
+        for (const Placement& placement : placements()) {
+            Body box = placedBox(placement.matrix, {0, 0, 0}, {10, 10, 10});
+            const Point3d side[] = {{10, 0, 0}, {20, 0, 0}, {20, 0, 10 - each.drop}, {10, 0, 10}};
+            Body prism = Body::extrusion(side, 4, {0, -1, 0}, {0, 10, 0});
+            prism.transform(placement.matrix);
+            const double volume = box.volume() + prism.volume();
+            ASSERT_NO_THROW(box += prism) << each.drop << ", " << placement.name;
+            EXPECT_TRUE(box.isValid(-1)) << each.drop << ", " << placement.name;
+            EXPECT_EQ(box.faceCount(), each.faces) << each.drop << ", " << placement.name;
+            // The merged top's corners lie up to the drop off its plane, which moves the volume by up to the
+            // drop times the top's area.
+            EXPECT_NEAR(box.volume(), volume, each.drop * 20 * 10) << each.drop << ", " << placement.name;
+        }
+}

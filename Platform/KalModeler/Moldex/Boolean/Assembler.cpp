@@ -116,6 +116,24 @@ private:
         return pa.normal.isEqual(pb.normal) && std::fabs(pa.d - pb.d) <= model_.tolerance();
     }
 
+    // Whether every corner of the group of faces led by `group` lies within the tolerance of the plane of the
+    // face `into`, which a merged face takes from its source. Neighbours whose planes agree within the
+    // tolerance where they meet may still lean apart, so that their far corners lie farther off; a group's
+    // faces all lie on its leader's plane, so only the joining group needs the test.
+    bool liesOnPlaneOf(int group, int into, const WorkVector<int>& nextInGroup) const
+    {
+        const Plane& plane = faces_[static_cast<std::size_t>(into)].source->plane();
+        int member = group;
+        do {
+            for (const WorkLoop& loop : faces_[static_cast<std::size_t>(member)].loops)
+                for (const WorkHalfEdge& half : loop)
+                    if (std::fabs(plane.distance(model_.worldPoint(half.from))) > model_.tolerance())
+                        return false;
+            member = nextInGroup[static_cast<std::size_t>(member)];
+        } while (member != group);
+        return true;
+    }
+
     static int root(WorkVector<int>& parent, int x)
     {
         while (parent[static_cast<std::size_t>(x)] != x)
@@ -142,6 +160,9 @@ private:
         std::stable_sort(uses.begin(), uses.end());
         WorkVector<int> parent(faces_.size());
         std::iota(parent.begin(), parent.end(), 0);
+        // Each group's faces as a ring, so that two groups join in one step.
+        WorkVector<int> nextInGroup(faces_.size());
+        std::iota(nextInGroup.begin(), nextInGroup.end(), 0);
         for (std::size_t i = 0; i < uses.size();) {
             std::size_t j = i;
             while (j < uses.size() && uses[j].key == uses[i].key)
@@ -150,7 +171,12 @@ private:
             if (pair && mergeable(faces_[static_cast<std::size_t>(uses[i].face)],
                                   faces_[static_cast<std::size_t>(uses[i + 1].face)])) {
                 const int ra = root(parent, uses[i].face), rb = root(parent, uses[i + 1].face);
-                parent[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
+                const int kept = std::min(ra, rb), joining = std::max(ra, rb);
+                if (ra != rb && liesOnPlaneOf(joining, kept, nextInGroup)) {
+                    parent[static_cast<std::size_t>(joining)] = kept;
+                    std::swap(nextInGroup[static_cast<std::size_t>(kept)],
+                              nextInGroup[static_cast<std::size_t>(joining)]);
+                }
             }
             i = j;
         }
