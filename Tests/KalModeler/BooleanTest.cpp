@@ -731,3 +731,67 @@ TEST(Boolean, NeighboursLeaningApartMergeOnlyWhereTheirCornersLieOnThePlane)
             EXPECT_NEAR(box.volume(), volume, each.drop * 20 * 10) << each.drop << ", " << placement.name;
         }
 }
+
+namespace {
+
+// A solid from its corners and its faces' cycles of corner numbers.
+Body solidOf(const std::vector<Point3d>& corners, const std::vector<std::vector<int>>& faces)
+{
+    Body body;
+    std::vector<Vertex*> vertices;
+    for (const Point3d& corner : corners)
+        vertices.push_back(body.addVertex(corner));
+    for (const auto& face : faces) {
+        std::vector<Vertex*> cycle;
+        for (const int corner : face)
+            cycle.push_back(vertices[static_cast<std::size_t>(corner)]);
+        body.addFace(cycle);
+    }
+    body.linkPartners();
+    return body;
+}
+
+} // namespace
+
+// A tool of two lumps, a box and a triangular prism whose edges run side by side 0.9 of the tolerance apart
+// where the prism lies along the box, is united with a box whose face crosses both edges at a slant, turned as
+// a random chain left them. The face met the two edges at points just over the tolerance apart and took a
+// vertex for each; uniting the tool's box once more, which lies in the result, then failed at that pair.
+TEST(Boolean, FaceCrossingEdgesOfLumpsNearlyTheToleranceApart)
+{
+    const std::vector<std::vector<int>> boxFaces = {{0, 1, 2, 3}, {1, 4, 5, 2}, {4, 6, 7, 5},
+                                                    {6, 0, 3, 7}, {0, 6, 4, 1}, {3, 2, 5, 7}};
+    const Body box = solidOf({{0, 0, 0},
+                              {97.898843223332904, 203.70794059043354, -52.739635200439061},
+                              {236.31123173710102, 136.12277742768632, -56.858391013779048},
+                              {138.41238851376812, -67.585163162747222, -4.1187558133399866},
+                              {109.40862844405207, 221.73438203400744, 38.253104951505584},
+                              {247.82101695782018, 154.14921887126022, 34.134349138165597},
+                              {11.509785220719172, 18.026441443573908, 90.992740151944645},
+                              {149.9221737344873, -49.558721719173313, 86.873984338604657}},
+                             boxFaces);
+    const Body lump = solidOf({{42.415618854509447, 54.769969421312311, 110.20087318659446},
+                               {54.401871216766409, -21.71646851045616, 126.91100081326969},
+                               {107.01813234066825, -22.053049813603145, 99.688592705603639},
+                               {95.031879978411283, 54.433388118165304, 82.978465078928423},
+                               {54.534622509298899, 28.096457396008439, 49.070912401708505},
+                               {107.15088363320072, 27.759876092861433, 21.848504294042456},
+                               {41.062815676776097, 84.715786065742165, 75.488721540173572},
+                               {93.679076800677933, 84.379204762595151, 48.26631343250753}},
+                              boxFaces);
+    const Body prism = solidOf({{96.429969383057681, 23.485124430773322, 118.85261765092729},
+                                {160.27386936765612, 80.529988802183681, 265.5799880549331},
+                                {157.24960719056583, 147.47542634290045, 187.979159613956},
+                                {93.405707205967346, 90.430561971490079, 41.251789209950147},
+                                {209.10789910381266, 23.688322225526722, 171.91090628417703},
+                                {206.08363692672231, 90.633759766243472, 94.310077843199892}},
+                               {{0, 1, 2, 3}, {1, 4, 5, 2}, {4, 0, 3, 5}, {0, 4, 1}, {3, 2, 5}});
+    Body tool = lump;
+    tool.combine(prism);
+    Body body = box;
+    ASSERT_NO_THROW(body += tool);
+    const double volume = body.volume();
+    ASSERT_NO_THROW(body += lump);
+    EXPECT_TRUE(body.isValid(-1));
+    EXPECT_NEAR(body.volume(), volume, 1e-9 * volume);
+}

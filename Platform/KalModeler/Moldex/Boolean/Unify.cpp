@@ -364,13 +364,40 @@ private:
             const Point3d where = lerp(segment.a, segment.b, s0 / (s0 - s1));
             if (model_.placeInFace(throughFace, where) != Model::Place::kInside)
                 continue;
-            // A vertex already on the edge there, one of a lump that touches the edge's own lump, is where it
-            // pierces the face.
-            const auto onEdge = std::find_if(edge.splits.begin(), edge.splits.end(), [&](int v) {
-                return model_.points[static_cast<std::size_t>(v)].distanceTo(where) < t_;
-            });
-            if (onEdge != edge.splits.end()) {
-                face.interior.insert(*onEdge);
+            // Where a vertex already lies on both the edge and the face, the edge meets the face there: a
+            // vertex on the edge within the tolerance of the crossing, a corner of the face that lies on the
+            // edge, or a vertex inside the face that lies on the edge. It was decided first, and the edge
+            // crosses the face's plane up to the tolerance over the slant away from it: where an edge passes a
+            // corner of the face within the tolerance, or where lumps touch along an edge, or nearly, and a face
+            // crossing both is pierced by their edges side by side at points more than the tolerance apart.
+            // Another vertex there would leave a sliver edge between two that are one within the tolerance. The
+            // nearest such vertex is taken.
+            int met = -1;
+            double nearest = 0;
+            const auto& corners = vertices_[static_cast<std::size_t>(throughFace)];
+            for (int v : edge.splits) {
+                const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+                const double distance = p.distanceTo(where);
+                if ((met < 0 || distance < nearest) &&
+                    (distance < t_ || (std::binary_search(corners.begin(), corners.end(), v) &&
+                                       std::fabs(face.plane.distance(p)) < t_))) {
+                    met = v;
+                    nearest = distance;
+                }
+            }
+            for (int v : face.interior) {
+                const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+                const double distance = p.distanceTo(where);
+                if ((met < 0 || distance < nearest) && liesInsideSegment(segment, p, t_)) {
+                    met = v;
+                    nearest = distance;
+                }
+            }
+            if (met >= 0) {
+                if (model_.placeInFace(throughFace, model_.points[static_cast<std::size_t>(met)]) ==
+                    Model::Place::kInside)
+                    face.interior.insert(met);
+                addSplit(edge, met);
                 continue;
             }
             const int vertex = model_.addPoint(where);
