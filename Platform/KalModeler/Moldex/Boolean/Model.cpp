@@ -6,6 +6,13 @@
 
 namespace Moldex::boolean {
 
+namespace {
+
+// Corners off their face's own plane by more than this part of the tolerance are off it by more than rounding.
+constexpr double kOwnPlaneFraction = 1e-2;
+
+} // namespace
+
 Model::Model(const Body& a, const Body& b, double tolerance, bool weldOwnVertices)
     : bodyA_(&a), tolerance_(tolerance), weldOwnVertices_(weldOwnVertices)
 {
@@ -285,6 +292,18 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
                 ++count;
             }
         work.plane = Plane(normal, count ? constant / count : 0);
+        // The face's pieces keep its own plane. Where its corners lie off that plane by more than rounding, as
+        // those of faces merged within the tolerance do, a plane fitted to them may lean away from it by more
+        // than the tolerance inside the face, and the points made there would lie off the pieces' plane; such a
+        // face is taken at its own plane.
+        const Plane& own = face->plane();
+        const Plane ownLocal(own.normal, own.d + own.normal % origin_.asVector());
+        double offOwn = 0;
+        for (const WorkLoop& loop : work.loops)
+            for (const WorkHalfEdge& half : loop)
+                offOwn = std::max(offOwn, std::fabs(ownLocal.distance(points[static_cast<std::size_t>(half.from)])));
+        if (offOwn > kOwnPlaneFraction * tolerance_)
+            work.plane = ownLocal;
         faces.push_back(std::move(work));
         for (const WorkLoop& loop : faces.back().loops)
             for (const WorkHalfEdge& half : loop)
