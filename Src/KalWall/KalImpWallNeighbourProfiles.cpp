@@ -123,10 +123,18 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         // are so cut, the piece that starts at the joint gives way. Merging walls take every outline anyway.
         const bool ownAtStart = section.startConnection != nullptr && section.startConnection->joint == &joint;
         const bool otherAtStart = connection == other->startConnection;
-        const bool yieldsToOwnPiece = cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 &&
-                                      other->wallId == section.wallId && ownSet != nullptr &&
-                                      ownSet->isCutFarPastEnd(ownAtStart, elevation) &&
-                                      (!set->isCutFarPastEnd(otherAtStart, elevation) || (ownAtStart && !otherAtStart));
+        // So does a piece cut past its end at all where the other piece ends square there, unmitred.
+        const auto overreaches = [&](const KalSectionCompSet& piece, bool atStart, const KalSectionCompSet& next,
+                                     bool nextAtStart) {
+            return piece.isCutFarPastEnd(atStart, elevation) ||
+                   (next.hasUnmitredFace(nextAtStart, elevation) &&
+                    piece.isCutPastEnd(atStart, elevation, ZyGeContext::gTol.equalPoint()));
+        };
+        const bool yieldsToOwnPiece =
+            cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 &&
+            other->wallId == section.wallId && ownSet != nullptr &&
+            overreaches(*ownSet, ownAtStart, *set, otherAtStart) &&
+            (!overreaches(*set, otherAtStart, *ownSet, ownAtStart) || (ownAtStart && !otherAtStart));
         // Where walls meet at a very acute angle, a piece of the later one (by handle, which a drawing read afresh
         // keeps) that lies over the earlier wall's piece on its side of the joint gives way to that piece's layers
         // of its own priority: its faces are matched with that wall's piece beyond the joint far past its end, or,

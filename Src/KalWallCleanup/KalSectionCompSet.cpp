@@ -130,10 +130,22 @@ bool KalSectionCompSet::yieldsWhereUnmitred(bool atStart, double elevation) cons
 
 bool KalSectionCompSet::isCutFarPastEnd(bool atStart, double elevation) const
 {
+    return section != nullptr && isCutPastEnd(atStart, elevation, section->rightWidth + section->leftWidth);
+}
+
+bool KalSectionCompSet::hasUnmitredFace(bool atStart, double elevation) const
+{
+    return std::any_of(m_components.begin(), m_components.end(), [&](const auto& component) {
+        const KalCompSolution* solution = component->getCompSolutionAt(atStart, elevation);
+        return solution != nullptr && solution->unmitred;
+    });
+}
+
+bool KalSectionCompSet::isCutPastEnd(bool atStart, double elevation, double distance) const
+{
     if (section == nullptr) {
         return false;
     }
-    const double width = section->rightWidth + section->leftWidth;
     return std::any_of(m_components.begin(), m_components.end(), [&](const auto& component) {
         const KalCompSolution* solution = component->getCompSolutionAt(atStart, elevation);
         const KalGePolyline2d* polyline = component->polyline();
@@ -147,7 +159,7 @@ bool KalSectionCompSet::isCutFarPastEnd(bool atStart, double elevation) const
         }
         const ZyGePoint2d bodyEnd =
             atStart ? polyline->segmentAt(1)->startPoint() : polyline->segmentAt(polyline->count() - 2)->endPoint();
-        return component->getPointAtSolution(*solution, atStart).distanceTo(bodyEnd) > width;
+        return component->getPointAtSolution(*solution, atStart).distanceTo(bodyEnd) > distance;
     });
 }
 

@@ -46,6 +46,11 @@ public:
     // Whether a face of the set is cut at that end against another wall's face on its extension, farther past
     // its body's end than the wall is wide.
     bool isCutFarPastEnd(bool atStart, double elevation) const;
+    // Whether a face of the set is cut at that end against another wall's face on its extension, farther past its
+    // body's end than the distance.
+    bool isCutPastEnd(bool atStart, double elevation, double distance) const;
+    // Whether a face of the set ends square at that end against a face with which it could not be mitred.
+    bool hasUnmitredFace(bool atStart, double elevation) const;
     // Pushes every face whose priority at that end equals the priority that a face of another wall has there,
     // at the middle of the set's heights, to the lowest priority, so that nothing cleans up against it.
     void setAllCompToLowestPriority(bool atStart);

@@ -491,8 +491,8 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
     // layers end square at the joint, with edges that are drawn, and give way to the bar's in their priority.
     // Where two walls cross, a piece of one whose faces are matched with the other wall's piece beyond the joint,
     // or could not be mitred against the other wall's piece beside it, lies over that piece, and the later wall
-    // gives way there. At two degrees or less slivers of up to a few hundred mm2 are still drawn twice where the
-    // pieces of one wall meet at the joint.
+    // gives way there; a piece cut past its end over its wall's other piece gives way to that one where it ends
+    // square. At a degree or less slivers of up to a few hundred mm2 are still drawn twice at the joint.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     enum class Meeting { StemIn, StemOut, Crossing, CrossingReversed };
@@ -504,8 +504,7 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
     };
     const std::vector<Sliver> slivers = {
         {Meeting::StemIn, {0.5}, {1}, 500.0},
-        {Meeting::StemOut, {0.5, 1.0}, {1}, 100.0},
-        {Meeting::Crossing, {0.5, 1.0, 2.0}, {1, -1}, 200.0},
+        {Meeting::Crossing, {0.5, 1.0}, {1, -1}, 100.0},
     };
     const auto overlapTolerance = [&](Meeting meeting, double angle, int sense) {
         for (const Sliver& known : slivers) {
