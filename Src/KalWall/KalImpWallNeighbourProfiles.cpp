@@ -1,5 +1,6 @@
 // The outlines that the neighbouring sections at a section's joints hand to the wall's plan: their components
-// of higher priority, which the plan then cuts away from its own components.
+// of higher priority, which the plan then cuts away from its own components; and, where walls cross closer
+// together than their widths, those of every section near it.
 #include "KalWall/KalImpWall.h"
 
 #include "KalWallCleanup/KalCompSolution.h"
@@ -12,7 +13,11 @@
 #include "Profiles/KalGeProfile.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -77,7 +82,62 @@ bool unmitredAgainst(const KalSectionCompSet& ownSet, bool ownAtStart, const Kal
     return false;
 }
 
+// Which of two sections that share no joint comes first where their layers of one priority overlap: the
+// earlier wall by handle (which a reopened drawing keeps) and then by reference path, and along one wall the
+// piece that starts nearer the wall's start.
+bool comesFirst(const KalWallSection& first, const KalWallSection& second)
+{
+    if (first.isSameWallAs(second)) {
+        return first.startParameter < second.startParameter;
+    }
+    const auto handles = [](const KalWallSection& section) {
+        std::vector<std::uint64_t> path;
+        path.reserve(section.referencePath.size());
+        for (const ZyDbObjectId id : section.referencePath) {
+            path.push_back(id.handle().value());
+        }
+        return std::make_tuple(section.wallId.handle().value(), path);
+    };
+    return handles(first) < handles(second);
+}
+
 } // namespace
+
+void KalImpWall::getNearbyPieceProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles,
+                                        int startCutoff, int endCutoff, const KalWallSection& section, double elevation,
+                                        const ZyGeMatrix3d& graphToWall) const
+{
+    std::vector<const KalWallConnection*> met;
+    if (!section.sectionsAmongCloseCrossings(&met)) {
+        return;
+    }
+    for (const KalWallConnection* connection : met) {
+        const KalWallSection& other = *connection->section;
+        const KalSectionCompSet* set = other.componentSetAt(elevation);
+        // A section at one of this section's joints is cleaned up with it there.
+        const bool sharesAJoint = other.startJoint() == section.startJoint() ||
+                                  other.startJoint() == section.endJoint() ||
+                                  other.endJoint() == section.startJoint() || other.endJoint() == section.endJoint();
+        if (set == nullptr || sharesAJoint || other.isMergedWith(section)) {
+            continue;
+        }
+        const double toStart =
+            other.startPoint().distanceTo(section.startPoint()) + other.endPoint().distanceTo(section.startPoint());
+        const double toEnd =
+            other.startPoint().distanceTo(section.endPoint()) + other.endPoint().distanceTo(section.endPoint());
+        const bool nearerStart = toStart <= toEnd;
+        KalPlanProfileList outlines;
+        int revisedCount = 0;
+        set->getCutProfilesAt(outlines, connection == other.startConnection,
+                              (nearerStart ? startCutoff : endCutoff) + 1, elevation, graphToWall, revisedCount);
+        const int givesWay = comesFirst(other, section) ? 1 : 0;
+        for (int index = 0; index < outlines.count(); ++index) {
+            (nearerStart ? startProfiles : endProfiles)
+                .append(std::move(outlines.profiles[static_cast<std::size_t>(index)]),
+                        outlines.values[static_cast<std::size_t>(index)] - givesWay);
+        }
+    }
+}
 
 void KalImpWall::getHigherPrioritySectionProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles,
                                                   int startCutoff, int endCutoff, const KalWallSection& section,

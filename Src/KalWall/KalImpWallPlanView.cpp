@@ -154,10 +154,15 @@ std::pair<int, int> endPriorities(const KalImpWall& wall, const KalDbWallStyle& 
 // Where the wall's openings cut it at the plan's elevation (see getOpeningCutParams).
 using OpeningCutParams = KalImpWall::SectionPlanOpenings;
 
-// The outlines of higher priority that the neighbours at a section's two joints cut away from it.
+// The outlines of higher priority that the neighbours at a section's two joints cut away from it; and, where
+// walls cross closer together than their widths, those of every section near it, which cut it only where they
+// overlap it.
 struct NeighbourCuts {
     KalPlanProfileList start;
     KalPlanProfileList end;
+    bool amongCloseCrossings = false;
+    KalPlanProfileList nearStart;
+    KalPlanProfileList nearEnd;
 };
 
 // Where a piece of the section ends at one of the section's joints: which neighbour outlines cut it there.
@@ -352,6 +357,12 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
                                                                 clipped.transform(), &crossing, &knownCrossing);
         bool crossesItself =
             ring != nullptr && (knownCrossing.has_value() ? *knownCrossing : ring->isSelfIntersecting());
+        // Among close crossings a piece can be shorter than the cuts at its two ends reach into it, so that they
+        // cross: it keeps the loop between them, as its neighbours take it.
+        if (crossesItself && ends.neighbours != nullptr && ends.neighbours->amongCloseCrossings &&
+            ring->removeSelfIntersectSegments() == Hosk::eOk) {
+            crossesItself = ring->isSelfIntersecting();
+        }
         if (addWarnings) {
             addComponentWarnings(wall, style, faces, clipped, face, twin,
                                  {faceA, faceB, startCap.get(), endCap.get(), ring.get(), &crossing, crossesItself});
@@ -390,6 +401,15 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         if (cutByOthers && ends.neighbours != nullptr && ends.atEndJoint && entry.outline != nullptr) {
             entry.outline = cutByNeighbours(std::move(entry.outline), wall, faces, face, twin, false, endPriority,
                                             ends.neighbours->end, switches, tolerance, clipped.elevation());
+        }
+        // The sections near it cut every piece between its openings, each priority as at the nearer end.
+        if (cutByOthers && ends.neighbours != nullptr && entry.outline != nullptr) {
+            entry.outline = Plan::subtractOverlappingProfiles(std::move(entry.outline), startPriority,
+                                                              ends.neighbours->nearStart, tolerance);
+        }
+        if (cutByOthers && ends.neighbours != nullptr && entry.outline != nullptr) {
+            entry.outline = Plan::subtractOverlappingProfiles(std::move(entry.outline), endPriority,
+                                                              ends.neighbours->nearEnd, tolerance);
         }
         if (entry.outline == nullptr) {
             continue;
@@ -958,6 +978,12 @@ Hosk::ErrorStatus KalImpWall::getSectionPlanView(KalWallPlanSection& result, con
         getHigherPrioritySectionProfiles(neighbours.start, neighbours.end, neighbourCutoff(true),
                                          neighbourCutoff(false), section, elevation + bottom,
                                          section.graphToWallMatrix(getEcsInverse()));
+        neighbours.amongCloseCrossings = section.sectionsAmongCloseCrossings();
+        if (neighbours.amongCloseCrossings && !switches.mergeComponents && mergedWallCount() == 0) {
+            getNearbyPieceProfiles(neighbours.nearStart, neighbours.nearEnd, set->lowestDisplayOrderPriority(true),
+                                   set->lowestDisplayOrderPriority(false), section, elevation + bottom,
+                                   section.graphToWallMatrix(getEcsInverse()));
+        }
     }
     facesPlanView(*this, style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, openings, tolerance,
                   result, selfIntersectionProfile, subtractNeighbourPriorities ? &neighbours : nullptr, addWarnings,

@@ -250,6 +250,7 @@ void KalSectionCompSet::getCutProfilesAt(KalPlanProfileList& profiles, bool atSt
     clipped.evaluateEndcaps();
 
     std::vector<int> handled;
+    const bool closeCrossings = section->sectionsAmongCloseCrossings();
     for (int face = 0; face < faces.faceCount(); ++face) {
         const KalWallSectionComp& component = faces.face(face);
         if (component.isSingleLine() ||
@@ -278,6 +279,10 @@ void KalSectionCompSet::getCutProfilesAt(KalPlanProfileList& profiles, bool atSt
                     ZyGeMatrix3d(), *startCap, *endCap, *faceA, *faceB)) {
                 ring = std::move(repaired);
             }
+        }
+        // As the section's own plan keeps it (KalImpWallPlanView.cpp).
+        if (ring != nullptr && closeCrossings && ring->isSelfIntersecting()) {
+            static_cast<void>(ring->removeSelfIntersectSegments());
         }
         if (ring != nullptr) {
             markAsPartnerEdges(*ring);

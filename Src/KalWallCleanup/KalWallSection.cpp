@@ -203,6 +203,52 @@ bool KalWallSection::isSameWallAs(const KalWallSection& other) const
     return wallId == other.wallId && referencePath == other.referencePath;
 }
 
+bool KalWallSection::sectionsAmongCloseCrossings(std::vector<const KalWallConnection*>* met) const
+{
+    const double width = std::fabs(leftWidth + rightWidth);
+    // A joint where walls meet, not a free end or a split of one wall, within reach.
+    const auto meetsNear = [&](const KalWallJoint& joint, const KalWallSection& along) {
+        bool others = false;
+        for (int index = 0; index < joint.connectionCount() && !others; ++index) {
+            const KalWallSection* there = joint.wallConnection(index)->section;
+            others = there != nullptr && !there->isSameWallAs(along);
+        }
+        const double reach = width + joint.getMaxWallWidth();
+        return others &&
+               (joint.location().distanceTo(m_startPoint) < reach || joint.location().distanceTo(m_endPoint) < reach);
+    };
+    bool beyondOwnJoints = false;
+    std::vector<const KalWallJoint*> visited;
+    for (const KalWallJoint* own : {startJoint(), endJoint()}) {
+        if (own != nullptr && std::find(visited.begin(), visited.end(), own) == visited.end()) {
+            visited.push_back(own);
+        }
+    }
+    std::vector<const KalWallSection*> seen{this};
+    // The joints are taken in the order they were met, so that the sections are too.
+    for (std::size_t next = 0; next < visited.size(); ++next) {
+        const KalWallJoint* joint = visited[next];
+        for (int index = 0; index < joint->connectionCount(); ++index) {
+            const KalWallConnection* connection = joint->wallConnection(index);
+            const KalWallSection* other = connection->section;
+            if (other == nullptr || std::find(seen.begin(), seen.end(), other) != seen.end()) {
+                continue;
+            }
+            seen.push_back(other);
+            if (met != nullptr) {
+                met->push_back(connection);
+            }
+            const KalWallJoint* beyond = other->joint(!connection->isStart);
+            if (beyond != nullptr && std::find(visited.begin(), visited.end(), beyond) == visited.end() &&
+                meetsNear(*beyond, *other)) {
+                visited.push_back(beyond);
+                beyondOwnJoints = true;
+            }
+        }
+    }
+    return beyondOwnJoints;
+}
+
 std::unique_ptr<KalGeProfile> KalWallSection::getSectionOutProfile(double elevation) const
 {
     if (componentSetAt(elevation) == nullptr || m_baseCurve == nullptr ||

@@ -96,6 +96,12 @@ public:
     bool isMergedWith(const KalWallSection& other) const;
     // Same wall, seen through the same reference path.
     bool isSameWallAs(const KalWallSection& other) const;
+    // Where walls cross one another closer together than their widths: walking from this section's joints
+    // along the sections there to their far joints, and on from those for as long as a joint lies within this
+    // section's width plus that of the widest wall at the joint of one of its ends, appends each section met
+    // (this one aside) with its connection at the joint it was met at. True when some joint beyond the
+    // section's own lies that near; a section between two joints that are far apart meets only its neighbours.
+    bool sectionsAmongCloseCrossings(std::vector<const KalWallConnection*>* met = nullptr) const;
     bool hasOpenings() const;
     // Some face has an override edited at that end that still shapes it at the bottom of one of its solutions.
     bool hasWallCompOverrides(bool atStart) const;

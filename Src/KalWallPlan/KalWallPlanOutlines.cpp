@@ -182,6 +182,36 @@ std::unique_ptr<KalGeProfile> subtractHigherPriorityProfiles(std::unique_ptr<Kal
     return outline;
 }
 
+std::unique_ptr<KalGeProfile> subtractOverlappingProfiles(std::unique_ptr<KalGeProfile> outline, int priority,
+                                                          const KalPlanProfileList& partners, const KalGeTol& tolerance)
+{
+    // What a subtraction may take from an outline that a partner only touches: the rounding of the Boolean.
+    constexpr double kLeastOverlap = 1e-3;
+    for (int index = 0; index < partners.count() && outline != nullptr; ++index) {
+        const KalGeProfile* partner = partners.profiles[static_cast<std::size_t>(index)].get();
+        if (partners.values[static_cast<std::size_t>(index)] >= priority || partner == nullptr || partner->isEmpty() ||
+            outline->isEmpty()) {
+            continue;
+        }
+        const double slack = 2.0 * tolerance.equalPoint();
+        if (partner->left() > outline->right() + slack || partner->right() < outline->left() - slack ||
+            partner->bottom() > outline->top() + slack || partner->top() < outline->bottom() - slack) {
+            continue;
+        }
+        bool emptied = false;
+        std::unique_ptr<KalGeProfile> rest = subtract(*outline, *partner, tolerance, emptied);
+        const double before = std::fabs(outline->area(0.0));
+        if (rest != nullptr) {
+            if (before - std::fabs(rest->area(0.0)) > kLeastOverlap) {
+                outline = std::move(rest);
+            }
+        } else if (emptied && before > kLeastOverlap) {
+            return nullptr;
+        }
+    }
+    return outline;
+}
+
 std::unique_ptr<KalGeCompCurve2d> subtractHigherPriorityProfiles(const KalGeCompCurve2d* polyline, int priority,
                                                                  const KalPlanProfileList& partners, bool atStart,
                                                                  const KalGeTol&)

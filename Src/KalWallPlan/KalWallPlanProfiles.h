@@ -114,6 +114,12 @@ std::unique_ptr<KalGeProfile> applyMergeData(std::unique_ptr<KalGeProfile> outli
 std::unique_ptr<KalGeProfile> subtractHigherPriorityProfiles(std::unique_ptr<KalGeProfile> outline, int priority,
                                                              const KalPlanProfileList& partners,
                                                              const KalGeTol& tolerance);
+// Subtracts every partner of a strictly higher priority that overlaps the outline by more than a negligible
+// area, and leaves the outline exactly as it was where a partner only touches it or lies clear; null when
+// nothing is left.
+std::unique_ptr<KalGeProfile> subtractOverlappingProfiles(std::unique_ptr<KalGeProfile> outline, int priority,
+                                                          const KalPlanProfileList& partners,
+                                                          const KalGeTol& tolerance);
 // A single-line component at the start (end) of a section: a copy trimmed at the crossing with each
 // higher-priority partner that lies farthest from its start (end).
 std::unique_ptr<KalGeCompCurve2d> subtractHigherPriorityProfiles(const KalGeCompCurve2d* polyline, int priority,

@@ -169,3 +169,18 @@ TEST(KalCrossingLayers, EachLayerIsDrawnOnceWhereWallsCross)
         }
     }
 }
+
+TEST(KalCrossingLayers, EachLayerIsDrawnOnceWhereThreeWallsCrossCloserThanTheirWidths)
+{
+    // Three cavity walls cross one another in a triangle of sides 70.7, 117.9 and 137.4, far less than their
+    // 315. A piece of a wall that ends at one crossing lies across the third wall, which it has no joint with,
+    // and across its own wall's pieces beyond the next crossing; the middle pieces are shorter than the cuts
+    // at their ends reach into them. Each layer must still be drawn once, by simple rings, with no hole.
+    const std::vector<Wall> walls = {{&kCavityLayers, {5000, 2500, 0}, {2000, -500, 0}},
+                                     {&kCavityLayers, {4000, -1000, 0}, {1000, 2000, 0}},
+                                     {&kCavityLayers, {0, 1000, 0}, {4000, 0, 0}}};
+    for (const bool lastFirst : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "last first " << lastFirst);
+        checkCrossing(walls, lastFirst, true);
+    }
+}
