@@ -152,8 +152,7 @@ std::set<std::uint64_t> alongOthers(const std::vector<Baseline>& baselines)
 
 // A ring of a component's plan must be a simple ring once the spikes along its own edges are taken off, and a
 // ring that encloses nothing must draw nothing: a ring that crosses itself fills a piece outside its layer and
-// draws its edges across its neighbours. The random commands do not ask this yet: three walls that cross one
-// another within less than their width still give such rings.
+// draws its edges across its neighbours.
 void ringFaults(ZyDbObjectId id, int component, const KalGeProfile& profile, std::vector<std::string>& faults)
 {
     constexpr double kLongestUnseenLine = 0.01;
@@ -288,6 +287,7 @@ std::vector<std::string> wallFaults(ZyDbObjectId id, KalDbWall& wall, Plan& plan
             faults.push_back(named(id) + ": plan " + std::to_string(index) + " is missing");
             continue;
         }
+        ringFaults(id, component, *profile, faults);
         const double area = profile->area();
         const ZyGePoint2d centre = profile->centroid();
         drawn.area += area;
