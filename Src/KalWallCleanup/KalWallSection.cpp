@@ -208,15 +208,33 @@ bool KalWallSection::sectionsAmongCloseCrossings(std::vector<const KalWallConnec
     const double width = std::fabs(leftWidth + rightWidth);
     // A joint where walls meet, not a free end or a split of one wall, within reach.
     const auto meetsNear = [&](const KalWallJoint& joint, const KalWallSection& along) {
-        bool others = false;
-        for (int index = 0; index < joint.connectionCount() && !others; ++index) {
-            const KalWallSection* there = joint.wallConnection(index)->section;
-            others = there != nullptr && !there->isSameWallAs(along);
-        }
         const double reach = width + joint.getMaxWallWidth();
-        return others &&
-               (joint.location().distanceTo(m_startPoint) < reach || joint.location().distanceTo(m_endPoint) < reach);
+        if (joint.location().distanceTo(m_startPoint) >= reach && joint.location().distanceTo(m_endPoint) >= reach) {
+            return false;
+        }
+        for (int index = 0; index < joint.connectionCount(); ++index) {
+            const KalWallSection* there = joint.wallConnection(index)->section;
+            if (there != nullptr && !there->isSameWallAs(along)) {
+                return true;
+            }
+        }
+        return false;
     };
+    if (met == nullptr) {
+        // Only whether: the far joints of the sections at this one's own.
+        for (const KalWallJoint* own : {startJoint(), endJoint()}) {
+            for (int index = 0; own != nullptr && index < own->connectionCount(); ++index) {
+                const KalWallConnection* connection = own->wallConnection(index);
+                const KalWallSection* other = connection->section;
+                const KalWallJoint* beyond =
+                    other != nullptr && other != this ? other->joint(!connection->isStart) : nullptr;
+                if (beyond != nullptr && beyond != startJoint() && beyond != endJoint() && meetsNear(*beyond, *other)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     bool beyondOwnJoints = false;
     std::vector<const KalWallJoint*> visited;
     for (const KalWallJoint* own : {startJoint(), endJoint()}) {
@@ -235,9 +253,7 @@ bool KalWallSection::sectionsAmongCloseCrossings(std::vector<const KalWallConnec
                 continue;
             }
             seen.push_back(other);
-            if (met != nullptr) {
-                met->push_back(connection);
-            }
+            met->push_back(connection);
             const KalWallJoint* beyond = other->joint(!connection->isStart);
             if (beyond != nullptr && std::find(visited.begin(), visited.end(), beyond) == visited.end() &&
                 meetsNear(*beyond, *other)) {
