@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -751,12 +753,24 @@ Body solidOf(const std::vector<Point3d>& corners, const std::vector<std::vector<
     return body;
 }
 
+double shortestEdge(const Body& body)
+{
+    double shortest = std::numeric_limits<double>::infinity();
+    for (const Face* face = body.faceList(); face; face = face->next()) {
+        const Edge* edge = face->edgeLoop();
+        for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+            shortest = std::min(shortest, edge->vector().length());
+    }
+    return shortest;
+}
+
 } // namespace
 
 // A tool of two lumps, a box and a triangular prism whose edges run side by side 0.9 of the tolerance apart
 // where the prism lies along the box, is united with a box whose face crosses both edges at a slant, turned as
 // a random chain left them. The face met the two edges at points just over the tolerance apart and took a
-// vertex for each; uniting the tool's box once more, which lies in the result, then failed at that pair.
+// vertex for each, which left an edge about the tolerance long between them; uniting the tool's box once more,
+// which lies in the result, then failed at that pair.
 TEST(Boolean, FaceCrossingEdgesOfLumpsNearlyTheToleranceApart)
 {
     const std::vector<std::vector<int>> boxFaces = {{0, 1, 2, 3}, {1, 4, 5, 2}, {4, 6, 7, 5},
@@ -790,6 +804,7 @@ TEST(Boolean, FaceCrossingEdgesOfLumpsNearlyTheToleranceApart)
     tool.combine(prism);
     Body body = box;
     ASSERT_NO_THROW(body += tool);
+    EXPECT_GT(shortestEdge(body), 10 * gEpsAbs);
     const double volume = body.volume();
     ASSERT_NO_THROW(body += lump);
     EXPECT_TRUE(body.isValid(-1));
