@@ -195,6 +195,8 @@ private:
                 continue;
             points.clear();
             contactPoints(mCurves[i], mCurves[j], mTolerance, points);
+            if (shareVertex)
+                std::erase_if(points, [&](Vec2 point) { return isSharedVertexAgain(a, b, i, j, point); });
             for (const Vec2 point : points) {
                 const int vertex = mVertices.findOrAdd(point, kCrossingSnapInTolerances * mTolerance);
                 requests.push_back({first, vertex, true});
@@ -206,6 +208,25 @@ private:
                     mJoinedByCrossing.push_back(vertex);
             }
         }
+    }
+
+    // Whether a contact of two pieces that share a vertex is that vertex found again: the stretch between
+    // them, judged at its middle, lies within the tolerance of both curves. Where the vertex lies a fraction
+    // of the tolerance off a circle that a line leaving it crosses at a shallow angle, or where two curves
+    // leave it tangent to each other, the computed contact lands a few tolerances along them; as a vertex of
+    // its own it would cut one of two nearly equal pieces through the shared vertex and not the other, so
+    // that a spike of them no longer cancelled.
+    bool isSharedVertexAgain(const NodedPiece& a, const NodedPiece& b, std::size_t i, std::size_t j, Vec2 point) const
+    {
+        for (const int shared : {a.from, a.to}) {
+            if (shared != b.from && shared != b.to)
+                continue;
+            const Vec2 vertex = mVertices[shared];
+            const Vec2 middle = (vertex + point) * 0.5;
+            if (distanceTo(mCurves[i], middle) <= mTolerance && distanceTo(mCurves[j], middle) <= mTolerance)
+                return true;
+        }
+        return false;
     }
 
     // Vertices within tolerance of a piece's interior. Every vertex that is not new this round ends some

@@ -152,6 +152,36 @@ TEST(BooleanChecks, TangentAndOverlappingArcs)
         }
 }
 
+// A side leaving a vertex that lies a fraction of the tolerance inside a circle crosses the circle again a
+// little over two tolerances on, at a shallow angle: that crossing is the vertex found again. Taken as a vertex
+// of its own, it cut the one of two pieces of a spike through the vertex that passed just within the snap
+// distance of it and not the other, so that the spike came out of the union as a sliver when the input was
+// turned.
+TEST(BooleanChecks, AContactBesideAVertexBothPiecesShareIsThatVertex)
+{
+    const Profile a{
+        Ring{Curve::line({4.0000000019628157, 2.9999999994346074}, {-2.6321624506582853e-09, 2.4012179190323372e-09}),
+             Curve::line({-2.6321624506582853e-09, 2.4012179190323372e-09}, {3.0000000002816911, 1.0000000011838523}),
+             Curve::line({3.0000000002816911, 1.0000000011838523}, {4.0000000020582975, 2.0000000025357942}),
+             Curve::line({4.0000000020582975, 2.0000000025357942}, {1.7084435703640345e-09, 0.99999999773232995}),
+             Curve::line({1.7084435703640345e-09, 0.99999999773232995}, {4.0000000019628157, 2.9999999994346074})}};
+    const Profile b{
+        Ring{Curve::line({3.9999999987882555, 5.9999999972581168}, {3.9999999973586684, 1.0000000026184406}),
+             Curve::line({3.9999999973586684, 1.0000000026184406}, {3.9999999979279441, 2.0000000028216598}),
+             Curve::line({3.9999999979279441, 2.0000000028216598}, {-2.9956569707491129e-09, 1.9999999983009518}),
+             Curve::line({-2.9956569707491129e-09, 1.9999999983009518}, {3.9999999987882555, 5.9999999972581168})},
+        Ring{arcThrough({4.0000000017122783, 2.9999999974683931}, 1, 4.7123889803846897, -kPi,
+                        {4.0000000017122783, 1.9999999974683929}, {4.0000000002972698, 4.0000000001750884}),
+             Curve::line({4.0000000002972698, 4.0000000001750884}, {5.9999999982239913, 4.0000000011962138}),
+             Curve::line({5.9999999982239913, 4.0000000011962138}, {5.9999999986565538, 1.9999999994085462}),
+             Curve::line({5.9999999986565538, 1.9999999994085462}, {4.0000000017122783, 1.9999999974683929})}};
+    const Placement turned{4.3427999495400806, {17897.021725861694, -69679.554749479794}};
+    for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned}) {
+        const Region united = boolean(BooleanOperation::unite, placement.apply(a), placement.apply(b));
+        EXPECT_NEAR(perimeter(united), 31.259185719871276, 1e-6) << placement.angle;
+    }
+}
+
 TEST(BooleanChecks, BadInputGivesAStatus)
 {
     Ring open = box(0, 0, 1, 1);
