@@ -581,6 +581,32 @@ TEST(Boolean, TipOfAWedgeThinnerThanTheToleranceLeavesNoSkin)
     }
 }
 
+// A cutter's side lies just over the tolerance inside the tip of a wedge of 27 or 14 degrees, so that where the
+// cutter's bottom and top edges meet the wedge's long face, they lie within the tolerance of its slanted face
+// too, and in that face within the tolerance of the tip's edge, though farther than it from the edge itself.
+// The long face took those points as lying inside it, the slanted face did not, and a union kept the slanted
+// face whole, its edge at the tip running through the inside of the cutter's bottom and top.
+TEST(Boolean, CutterSideJustOverTheToleranceInsideTheTipOfAWedge)
+{
+    const struct {
+        double length;
+        std::vector<double> overlaps;
+    } wedges[] = {{2, {1.02e-6, 1.05e-6, 1.1e-6}}, {4, {1.02e-6}}};
+    for (const auto& [length, overlaps] : wedges)
+        for (const double overlap : overlaps) {
+            SCOPED_TRACE(::testing::Message() << "length " << length << ", overlap " << overlap);
+            const Point3d corners[] = {{0, 0, 0}, {length, 0, 0}, {0, 1, 0}};
+            for (const Placement& placement : placements()) {
+                SCOPED_TRACE(placement.name);
+                Body wedge = Body::extrusion(corners, 3, {0, 0, 1}, {0, 0, 5});
+                wedge.transform(placement.matrix);
+                // The tip in the cutter is a sliver of no volume to speak of.
+                expectOperations(wedge, placedBox(placement.matrix, {length - overlap, -5, 1}, {5, 10, 2}),
+                                 2.5 * length, 0, 1e-5);
+            }
+        }
+}
+
 // A layer of a wall as its joints leave it, 12.5 thick and 2700 high: a piece at its start, apart from the
 // rest; a piece below a door's head that touches the piece beyond it only along two vertical edges, with a
 // notch about 1 deep between them; and the coordinates a few 1e-13 off the lines they lie on, as the joints

@@ -394,8 +394,12 @@ private:
                 }
             }
             if (met >= 0) {
-                if (model_.placeInFace(throughFace, model_.points[static_cast<std::size_t>(met)]) ==
-                    Model::Place::kInside)
+                // Unless it is a corner of the face or on one of its edges, the face has it inside, also where it
+                // lies within the tolerance of the face's boundary as seen in the face's plane: beside a sharp
+                // edge, a vertex inside the neighbouring face can lie that close to the edge in this face's plane
+                // yet farther than the tolerance from the edge itself. Both faces must have it, or the one without
+                // it is left whole across the other body.
+                if (!std::binary_search(corners.begin(), corners.end(), met) && !onAnEdgeOf(throughFace, met))
                     face.interior.insert(met);
                 addSplit(edge, met);
                 continue;
