@@ -607,6 +607,33 @@ TEST(Boolean, CutterSideJustOverTheToleranceInsideTheTipOfAWedge)
         }
 }
 
+// A body of two boxes put together that share a whole face, and a cutter across that face. About the edges where
+// the cutter's faces cross the shared face, the body's two faces there lie at one angle, each with its own box
+// behind it, and every region of the cutter there lies in the body; the cut once failed at every tolerance.
+TEST(Boolean, CutterAcrossTheFaceThatTwoLumpsShare)
+{
+    const struct {
+        const char* name;
+        Vector3d second; // where the second box of 10 by 10 by 10 lies beside the first
+        Point3d corner;  // the cutter's
+        Vector3d size;
+        double common;
+    } cases[] = {
+        {"stacked, a door through both", {0, 0, 10}, {2, -1, 0}, {3, 12, 15}, 3 * 10 * 15},
+        {"side by side, a bar into both", {10, 0, 0}, {5, 2, 2}, {10, 3, 3}, 10 * 3 * 3},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(placement.name);
+            Body lumps = placedBox(placement.matrix, {0, 0, 0}, {10, 10, 10});
+            lumps.combine(placedBox(placement.matrix, Point3d() + each.second, {10, 10, 10}));
+            const Body cutter = placedBox(placement.matrix, each.corner, each.size);
+            expectOperations(lumps, cutter, 2000 - each.common, each.common, 1e-5);
+        }
+    }
+}
+
 // A layer of a wall as its joints leave it, 12.5 thick and 2700 high: a piece at its start, apart from the
 // rest; a piece below a door's head that touches the piece beyond it only along two vertical edges, with a
 // notch about 1 deep between them; and the coordinates a few 1e-13 off the lines they lie on, as the joints

@@ -157,11 +157,16 @@ private:
             // Turning on from this face towards positive angles enters the other body where it faces away.
             const bool materialAhead = (axis * inward) % normal < 0;
             found = true;
-            if (angle < 0 && angle > before) {
+            // Two faces at one angle, to rounding, as where two lumps of the other body share a face, have
+            // nothing between them: the one with its body ahead comes after the other in the angular order.
+            const auto comesAfter = [&](double other) {
+                return angle > other + kSameAngle || (angle > other - kSameAngle && materialAhead);
+            };
+            if (angle < 0 && comesAfter(before)) {
                 before = angle;
                 beforeInside = materialAhead;
             }
-            if (angle > beforeMax) {
+            if (comesAfter(beforeMax)) {
                 beforeMax = angle;
                 maxInside = materialAhead;
             }
@@ -263,6 +268,8 @@ private:
 
     // The clearness of a decision that no angle limits.
     static constexpr double kClearest = 2 * M_PI;
+    // Angles about an edge closer than this differ by rounding only.
+    static constexpr double kSameAngle = 1e-12;
 
     Model& model_;
     WorkVector<KeyedUse> uses_;  // every region's use of every edge, by edge
