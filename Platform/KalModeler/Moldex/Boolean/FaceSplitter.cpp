@@ -20,12 +20,19 @@ struct GraphEdge {
     int fromLocal = 0, toLocal = 0; // the ends' numbers within the face
 };
 
+// One splitter serves every face of a model in turn, keeping its tables' memory from face to face.
 class FaceSplitter {
 public:
-    FaceSplitter(Model& model, int face) : model_(model), face_(face), project_(model.projection(face)) {}
+    explicit FaceSplitter(Model& model) : model_(model) {}
 
-    WorkVector<Region> run()
+    WorkVector<Region> run(int face)
     {
+        face_ = face;
+        project_ = model_.projection(face);
+        graph_.clear();
+        vertices_.clear();
+        plane_.clear();
+        areas_.clear();
         collectEdges();
         dropDanglingSpans();
         return traceRegions();
@@ -45,7 +52,8 @@ private:
     void collectEdges()
     {
         const WorkFace& face = model_.faces[static_cast<std::size_t>(face_)];
-        WorkVector<Candidate> candidates;
+        WorkVector<Candidate>& candidates = candidates_;
+        candidates.clear();
         auto add = [&](int p, int q, const Edge* source, bool boundary) {
             if (p != q)
                 candidates.push_back(
@@ -94,8 +102,10 @@ private:
     void dropDanglingSpans()
     {
         // A span with an end that no other edge reaches bounds nothing; removing it may free another.
-        WorkVector<int> degree(vertices_.size(), 0);
-        WorkVector<bool> alive(graph_.size() / 2, true);
+        WorkVector<int>& degree = degree_;
+        degree.assign(vertices_.size(), 0);
+        WorkVector<bool>& alive = alive_;
+        alive.assign(graph_.size() / 2, true);
         for (std::size_t i = 0; i < graph_.size(); i += 2) {
             graph_[i].fromLocal = graph_[i + 1].toLocal = localOf(graph_[i].from);
             graph_[i].toLocal = graph_[i + 1].fromLocal = localOf(graph_[i].to);
@@ -133,7 +143,8 @@ private:
         for (std::size_t v = 0; v < vertices_.size(); ++v)
             start_[v + 1] += start_[v];
         outgoing_.assign(static_cast<std::size_t>(start_.back()), 0);
-        WorkVector<int> next(start_.begin(), start_.end() - 1);
+        WorkVector<int>& next = next_;
+        next.assign(start_.begin(), start_.end() - 1);
         for (std::size_t i = 0; i < graph_.size(); ++i)
             if (!graph_[i].used)
                 outgoing_[static_cast<std::size_t>(next[static_cast<std::size_t>(graph_[i].fromLocal)]++)] =
@@ -164,33 +175,60 @@ private:
     struct Cycle {
         WorkLoop loop;
         double doubleArea = 0;
-        double perimeter = 0;
+        double roughPerimeter = 0; // the sum of the edges' coordinate differences, at least the perimeter
         bool usesBoundary = false, usesReversed = false;
     };
 
+    // Whether the cycle is narrower than the sliver width: its area at most that width times its perimeter. The
+    // perimeter is summed only where the rough one, which is never less, leaves the answer open.
+    bool isSliver(const Cycle& cycle, double width) const
+    {
+        const double area = std::fabs(cycle.doubleArea);
+        if (area > width * cycle.roughPerimeter)
+            return false;
+        double perimeter = 0;
+        for (const WorkHalfEdge& half : cycle.loop) {
+            const Point2d a = at(half.from), b = at(half.to);
+            perimeter += std::hypot(b.x - a.x, b.y - a.y);
+        }
+        return area <= width * perimeter;
+    }
+
     WorkVector<Region> traceRegions()
     {
-        WorkVector<Cycle> cycles;
+        WorkVector<Cycle>& cycles = cycles_;
+        cycles.clear();
         for (std::size_t start = 0; start < graph_.size(); ++start) {
             if (graph_[start].used)
                 continue;
             Cycle cycle;
-            WorkVector<Point2d> ring;
+            // Traced into one buffer, so that the cycle's own loop is allocated once at its size.
+            WorkLoop& loop = tracing_;
+            loop.clear();
+            // The area as a fan from the cycle's first point, summed as the cycle is traced.
+            const Point2d* first = nullptr;
+            const Point2d* previous = nullptr;
+            std::size_t points = 0;
             int current = static_cast<int>(start);
             for (std::size_t steps = 0; steps <= graph_.size() && !graph_[static_cast<std::size_t>(current)].used;
                  ++steps) {
                 GraphEdge& edge = graph_[static_cast<std::size_t>(current)];
                 edge.used = true;
-                cycle.loop.push_back({edge.from, edge.to, edge.kind == GraphEdge::kBoundary ? edge.source : nullptr});
+                loop.push_back({edge.from, edge.to, edge.kind == GraphEdge::kBoundary ? edge.source : nullptr});
                 cycle.usesBoundary = cycle.usesBoundary || edge.kind == GraphEdge::kBoundary;
                 cycle.usesReversed = cycle.usesReversed || edge.kind == GraphEdge::kReversedBoundary;
                 const Point2d& a = plane_[static_cast<std::size_t>(edge.fromLocal)];
                 const Point2d& b = plane_[static_cast<std::size_t>(edge.toLocal)];
-                cycle.perimeter += std::hypot(b.x - a.x, b.y - a.y);
-                ring.push_back(a);
+                cycle.roughPerimeter += std::fabs(b.x - a.x) + std::fabs(b.y - a.y);
+                if (points == 0)
+                    first = &a;
+                else if (points > 1)
+                    cycle.doubleArea += cross2d(*first, *previous, a);
+                previous = &a;
+                ++points;
                 current = following(current);
             }
-            cycle.doubleArea = doubleSignedArea(ring);
+            cycle.loop.assign(loop.begin(), loop.end());
             cycles.push_back(std::move(cycle));
         }
 
@@ -198,32 +236,35 @@ private:
         constexpr double kSliverFraction = 1e-3;
         const double sliver = kSliverFraction * model_.tolerance();
         WorkVector<Region> regions;
-        WorkVector<const Cycle*> holes;
-        for (const Cycle& cycle : cycles) {
-            if (std::fabs(cycle.doubleArea) <= sliver * cycle.perimeter || cycle.usesReversed)
+        WorkVector<Cycle*> holes;
+        for (Cycle& cycle : cycles) {
+            if (cycle.usesReversed || isSliver(cycle, sliver))
                 continue;
             if (cycle.doubleArea > 0) {
                 Region region;
                 region.face = face_;
-                region.loops.push_back(cycle.loop);
-                regions.push_back(std::move(region));
                 areas_.push_back(cycle.doubleArea);
+                region.loops.push_back(std::move(cycle.loop));
+                regions.push_back(std::move(region));
             } else {
                 holes.push_back(&cycle);
             }
         }
         // A hole belongs to the smallest region around it. Regions that share a vertex with the hole's cycle lie
         // in the same connected part of the graph, inside that cycle, so they cannot hold it.
-        for (const Cycle* hole : holes) {
-            WorkSet<int> holeVertices;
+        WorkVector<int> holeVertices;
+        for (Cycle* hole : holes) {
+            holeVertices.clear();
             for (const WorkHalfEdge& half : hole->loop)
-                holeVertices.insert(half.from);
+                holeVertices.push_back(half.from);
+            std::sort(holeVertices.begin(), holeVertices.end());
             const Point2d probe = at(hole->loop.front().from);
             int best = -1;
             for (std::size_t r = 0; r < regions.size(); ++r) {
                 bool sharesVertex = false;
                 for (const WorkHalfEdge& half : regions[r].loops.front())
-                    sharesVertex = sharesVertex || holeVertices.count(half.from) > 0;
+                    sharesVertex =
+                        sharesVertex || std::binary_search(holeVertices.begin(), holeVertices.end(), half.from);
                 if (sharesVertex)
                     continue;
                 int winding = 0;
@@ -233,14 +274,14 @@ private:
                     best = static_cast<int>(r);
             }
             if (best >= 0)
-                regions[static_cast<std::size_t>(best)].loops.push_back(hole->loop);
+                regions[static_cast<std::size_t>(best)].loops.push_back(std::move(hole->loop));
         }
         return regions;
     }
 
     Model& model_;
-    int face_;
-    Projection2d project_;
+    int face_ = 0;
+    Projection2d project_{Vector3d::kZDir};
     WorkVector<GraphEdge> graph_;
     WorkVector<int> vertices_;    // the graph's vertex numbers, sorted
     WorkVector<Point2d> plane_;   // their coordinates in the face's plane
@@ -249,17 +290,24 @@ private:
     WorkVector<int> start_;       // where each vertex's edges begin in outgoing_
     WorkVector<int> position_;    // each edge's place in outgoing_
     WorkVector<double> areas_;
+    WorkVector<Candidate> candidates_;
+    WorkVector<int> degree_;
+    WorkVector<bool> alive_;
+    WorkVector<int> next_;
+    WorkVector<Cycle> cycles_;
+    WorkLoop tracing_;
 };
 
 } // namespace
 
 void splitFaces(Model& model)
 {
+    FaceSplitter splitter(model);
     for (std::size_t f = 0; f < model.faces.size(); ++f) {
         WorkFace& face = model.faces[f];
         WorkVector<Region> pieces;
         if (face.touched) {
-            pieces = FaceSplitter(model, static_cast<int>(f)).run();
+            pieces = splitter.run(static_cast<int>(f));
         } else {
             Region whole;
             whole.face = static_cast<int>(f);
