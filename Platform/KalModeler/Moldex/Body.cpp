@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 
@@ -344,21 +345,23 @@ void Body::linkPartners()
 
 void Body::linkHalfEdges(std::vector<Edge*>& all)
 {
-    // Half-edges grouped by their unordered pair of vertex serials, in sorted order.
-    std::vector<std::pair<std::pair<unsigned, unsigned>, Edge*>> halves;
+    // Half-edges grouped by their unordered pair of vertex serials, in sorted order, those of one pair in the
+    // order given: the pair packed into one key, and the place in the list after it.
+    std::vector<std::pair<std::uint64_t, std::size_t>> halves;
     halves.reserve(all.size());
-    for (Edge* edge : all) {
-        const unsigned a = edge->vertex()->serial(), b = edge->next()->vertex()->serial();
-        halves.push_back({{std::min(a, b), std::max(a, b)}, edge});
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const unsigned a = all[i]->vertex()->serial(), b = all[i]->next()->vertex()->serial();
+        halves.emplace_back((std::uint64_t{std::min(a, b)} << 32) | std::max(a, b), i);
     }
-    std::stable_sort(halves.begin(), halves.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::sort(halves.begin(), halves.end());
     std::vector<Edge*> edges;
     for (std::size_t start = 0; start < halves.size();) {
         std::size_t end = start;
         edges.clear();
         for (; end < halves.size() && halves[end].first == halves[start].first; ++end)
-            edges.push_back(halves[end].second);
-        const auto key = halves[start].first;
+            edges.push_back(all[halves[end].second]);
+        const std::pair<unsigned, unsigned> key{static_cast<unsigned>(halves[start].first >> 32),
+                                                static_cast<unsigned>(halves[start].first)};
         start = end;
         for (Edge* edge : edges)
             edge->partner_ = edge;

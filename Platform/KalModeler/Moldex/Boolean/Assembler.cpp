@@ -574,11 +574,13 @@ private:
             if (patch.existing[id])
                 idOf.emplace(patch.existing[id], static_cast<int>(id));
         WorkHashSet<const Face*> removed(patch.removed.begin(), patch.removed.end());
-        // Each use as its edge and direction; sorted, an edge's uses stand together and must sum to nothing.
-        WorkVector<std::pair<EdgeKey, int>> uses;
+        // Each use as its edge and direction in one key, the vertex pair above the direction's bit; sorted, an
+        // edge's uses stand together and must be as many each way.
+        WorkVector<std::uint64_t> uses;
         auto count = [&](int from, int to) {
             if (from != to)
-                uses.push_back({{std::min(from, to), std::max(from, to)}, from < to ? 1 : -1});
+                uses.push_back((static_cast<std::uint64_t>(std::min(from, to)) << 33) |
+                               (static_cast<std::uint64_t>(std::max(from, to)) << 1) | (from < to ? 1u : 0u));
         };
         for (const PatchFace& face : patch.faces)
             for (std::size_t i = 0; i < face.cycle.size(); ++i)
@@ -601,8 +603,8 @@ private:
         for (std::size_t i = 0; i < uses.size();) {
             int sum = 0;
             std::size_t j = i;
-            for (; j < uses.size() && uses[j].first == uses[i].first; ++j)
-                sum += uses[j].second;
+            for (; j < uses.size() && uses[j] >> 1 == uses[i] >> 1; ++j)
+                sum += (uses[j] & 1) ? 1 : -1;
             if (sum != 0)
                 return false;
             i = j;
