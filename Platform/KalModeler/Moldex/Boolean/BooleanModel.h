@@ -149,8 +149,10 @@ private:
     double tolerance_;
     bool weldOwnVertices_;
     Point3d origin_;
-    // Lookups only, never walked: (body, low, high) packed into one key.
-    WorkHashMap<std::uint64_t, int> edgeIndex_;
+    // The edges by their lower vertex: the first edge at each vertex number, or -1, and per edge the next one at
+    // the same vertex.
+    WorkVector<int> firstEdgeAt_;
+    WorkVector<int> nextEdgeAt_;
 };
 
 // The phases, each a function of the model.

@@ -88,24 +88,40 @@ private:
 
     void matchCoincidentRegions()
     {
-        WorkVector<WorkVector<EdgeKey>> keys(model_.regions.size());
+        // Each region's edges, sorted, in one array with a start per region.
+        WorkVector<EdgeKey> keys;
+        WorkVector<std::size_t> starts(1, 0);
+        starts.reserve(model_.regions.size() + 1);
         // A's regions by their sorted edges, those with equal edges in region order.
         WorkVector<int> byLoops;
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             for (const WorkLoop& loop : model_.regions[r].loops)
                 for (const WorkHalfEdge& half : loop)
-                    keys[r].push_back(keyOf(half));
-            std::sort(keys[r].begin(), keys[r].end());
+                    keys.push_back(keyOf(half));
+            std::sort(keys.begin() + static_cast<std::ptrdiff_t>(starts.back()), keys.end());
+            starts.push_back(keys.size());
             if (bodyOf(static_cast<int>(r)) == kBodyA)
                 byLoops.push_back(static_cast<int>(r));
         }
-        auto keysOf = [&](int r) -> const WorkVector<EdgeKey>& { return keys[static_cast<std::size_t>(r)]; };
-        std::stable_sort(byLoops.begin(), byLoops.end(), [&](int a, int b) { return keysOf(a) < keysOf(b); });
+        auto before = [&](int a, int b) {
+            const auto x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
+            return std::lexicographical_compare(keys.begin() + static_cast<std::ptrdiff_t>(starts[x]),
+                                                keys.begin() + static_cast<std::ptrdiff_t>(starts[x + 1]),
+                                                keys.begin() + static_cast<std::ptrdiff_t>(starts[y]),
+                                                keys.begin() + static_cast<std::ptrdiff_t>(starts[y + 1]));
+        };
+        auto alike = [&](int a, int b) {
+            const auto x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
+            return std::equal(keys.begin() + static_cast<std::ptrdiff_t>(starts[x]),
+                              keys.begin() + static_cast<std::ptrdiff_t>(starts[x + 1]),
+                              keys.begin() + static_cast<std::ptrdiff_t>(starts[y]),
+                              keys.begin() + static_cast<std::ptrdiff_t>(starts[y + 1]));
+        };
+        std::stable_sort(byLoops.begin(), byLoops.end(), before);
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             if (bodyOf(static_cast<int>(r)) != kBodyB)
                 continue;
-            const auto [first, last] = std::equal_range(byLoops.begin(), byLoops.end(), static_cast<int>(r),
-                                                        [&](int a, int b) { return keysOf(a) < keysOf(b); });
+            const auto [first, last] = std::equal_range(byLoops.begin(), byLoops.end(), static_cast<int>(r), before);
             for (auto a : std::span(first, last)) {
                 Region& regionA = model_.regions[static_cast<std::size_t>(a)];
                 if (regionA.status == Region::kSame || regionA.status == Region::kOpposite)
@@ -122,13 +138,12 @@ private:
             if (model_.regions[r].status == Region::kUnknown &&
                 model_.faces[static_cast<std::size_t>(model_.regions[r].face)].touched)
                 split.push_back(static_cast<int>(r));
-        std::stable_sort(split.begin(), split.end(), [&](int a, int b) {
-            return bodyOf(a) != bodyOf(b) ? bodyOf(a) < bodyOf(b) : keysOf(a) < keysOf(b);
-        });
+        std::stable_sort(split.begin(), split.end(),
+                         [&](int a, int b) { return bodyOf(a) != bodyOf(b) ? bodyOf(a) < bodyOf(b) : before(a, b); });
         for (std::size_t i = 0; i < split.size(); ++i) {
             Region& first = model_.regions[static_cast<std::size_t>(split[i])];
             for (std::size_t j = i + 1; j < split.size() && !first.collapsed && bodyOf(split[j]) == bodyOf(split[i]) &&
-                                        keysOf(split[j]) == keysOf(split[i]);
+                                        alike(split[j], split[i]);
                  ++j) {
                 Region& second = model_.regions[static_cast<std::size_t>(split[j])];
                 if (!second.collapsed && normalOf(split[i]) % normalOf(split[j]) < 0)

@@ -12,7 +12,10 @@ namespace {
 
 class Imprinter {
 public:
-    explicit Imprinter(Model& model) : model_(model), t_(model.tolerance()) {}
+    explicit Imprinter(Model& model)
+        : model_(model), t_(model.tolerance()), members_(model.faces.size()), hasMembers_(model.faces.size(), false)
+    {
+    }
 
     void run()
     {
@@ -50,18 +53,24 @@ private:
     // The vertices on a face: its own, those on its edges and those inside it; sorted.
     const WorkVector<int>& members(int face)
     {
-        auto found = members_.find(face);
-        if (found != members_.end())
-            return found->second;
-        const WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
-        WorkVector<int> vertices(work.interior.begin(), work.interior.end());
+        const auto f = static_cast<std::size_t>(face);
+        WorkVector<int>& vertices = members_[f];
+        if (hasMembers_[f])
+            return vertices;
+        hasMembers_[f] = true;
+        const WorkFace& work = model_.faces[f];
+        std::size_t count = work.interior.size();
+        for (int e : work.edges)
+            count += model_.edges[static_cast<std::size_t>(e)].chain.size();
+        vertices.reserve(count);
+        vertices.assign(work.interior.begin(), work.interior.end());
         for (int e : work.edges) {
             const auto& chain = model_.edges[static_cast<std::size_t>(e)].chain;
             vertices.insert(vertices.end(), chain.begin(), chain.end());
         }
         std::sort(vertices.begin(), vertices.end());
         vertices.erase(std::unique(vertices.begin(), vertices.end()), vertices.end());
-        return members_.emplace(face, std::move(vertices)).first->second;
+        return vertices;
     }
 
     bool isMember(int face, int vertex)
@@ -171,7 +180,8 @@ private:
 
     Model& model_;
     double t_;
-    WorkMap<int, WorkVector<int>> members_;
+    WorkVector<WorkVector<int>> members_; // per face, once asked for
+    WorkVector<bool> hasMembers_;
     struct CrossingSpan {
         int face, low, high;
         auto operator<=>(const CrossingSpan&) const = default;

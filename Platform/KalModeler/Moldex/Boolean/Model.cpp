@@ -74,7 +74,8 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
     for (const Face* face : bodyFaces)
         corners += static_cast<std::size_t>(face->edgeCount());
     placeOf.reserve(corners);
-    edgeIndex_.reserve(edgeIndex_.size() + corners);
+    nextEdgeAt_.reserve(nextEdgeAt_.size() + corners);
+    edges.reserve(edges.size() + corners);
     // Each corner's place, in the order of the faces and their cycles.
     WorkVector<int> cornerPlace;
     cornerPlace.reserve(corners);
@@ -228,6 +229,7 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
         if (!bridged) {
             // One loop: the cycle itself.
             WorkLoop workLoop;
+            workLoop.reserve(faceCorners);
             edge = first;
             for (std::size_t i = 0; i < faceCorners; ++i, edge = edge->next()) {
                 const int from = ids[static_cast<std::size_t>(cornerPlace[corner + i])];
@@ -304,6 +306,7 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
                 offOwn = std::max(offOwn, std::fabs(ownLocal.distance(points[static_cast<std::size_t>(half.from)])));
         if (offOwn > kOwnPlaneFraction * tolerance_)
             work.plane = ownLocal;
+        work.edges.reserve(faceCorners);
         faces.push_back(std::move(work));
         for (const WorkLoop& loop : faces.back().loops)
             for (const WorkHalfEdge& half : loop)
@@ -313,20 +316,23 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
 
 int Model::edgeFor(int body, int a, int b)
 {
-    constexpr int kVertexBits = 31;
-    const auto key = (static_cast<std::uint64_t>(body) << (2 * kVertexBits)) |
-                     (static_cast<std::uint64_t>(std::min(a, b)) << kVertexBits) |
-                     static_cast<std::uint64_t>(std::max(a, b));
-    auto found = edgeIndex_.find(key);
-    if (found == edgeIndex_.end()) {
-        found = edgeIndex_.emplace(key, static_cast<int>(edges.size())).first;
-        WorkEdge edge;
-        edge.body = body;
-        edge.low = std::min(a, b);
-        edge.high = std::max(a, b);
-        edges.push_back(edge);
+    const int low = std::min(a, b), high = std::max(a, b);
+    const auto at = static_cast<std::size_t>(low);
+    if (at >= firstEdgeAt_.size())
+        firstEdgeAt_.resize(points.size(), -1);
+    for (int e = firstEdgeAt_[at]; e >= 0; e = nextEdgeAt_[static_cast<std::size_t>(e)]) {
+        const WorkEdge& edge = edges[static_cast<std::size_t>(e)];
+        if (edge.high == high && edge.body == body)
+            return e;
     }
-    return found->second;
+    WorkEdge edge;
+    edge.body = body;
+    edge.low = low;
+    edge.high = high;
+    edges.push_back(edge);
+    nextEdgeAt_.push_back(firstEdgeAt_[at]);
+    firstEdgeAt_[at] = static_cast<int>(edges.size()) - 1;
+    return firstEdgeAt_[at];
 }
 
 Model::Place Model::placeInFace(int face, const Point3d& p) const

@@ -454,15 +454,17 @@ private:
 
     void orderChains()
     {
+        WorkVector<std::pair<double, int>> along;
         for (WorkEdge& edge : model_.edges) {
             const Segment segment = segmentOf(model_, edge);
-            WorkVector<std::pair<double, int>> along;
+            along.clear();
             for (int v : edge.splits) {
                 double distance = 0;
                 along.emplace_back(footParameter(segment, model_.points[static_cast<std::size_t>(v)], distance), v);
             }
             std::sort(along.begin(), along.end());
-            edge.chain = {edge.low};
+            edge.chain.reserve(along.size() + 2);
+            edge.chain.assign(1, edge.low);
             for (const auto& [t, v] : along)
                 if (v != edge.chain.back())
                     edge.chain.push_back(v);
