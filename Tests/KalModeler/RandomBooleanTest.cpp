@@ -641,15 +641,17 @@ constexpr int kTouchingSolidsSeeds = 2000000;
 // Chains that once failed, up to the step that failed: turned, the vertices of lumps that touch no longer lay at
 // exactly one point; with lumps nearly the tolerance apart, a face crossing the edges of both lumps side by side
 // took a vertex for each, more than the tolerance apart, and a later Boolean failed at the pair; an edge passing
-// a corner of a face within the tolerance pierced the face beside it, and an intersection of lumps that only
-// touched kept a sliver; and a face whose corners lay off its plane by nearly the tolerance, as merged faces'
-// may, was pierced on a plane fitted to them, which leaned off its own by more.
+// a corner of a face within the tolerance pierced the face beside it, so that Booleans failed or came out
+// wrong, an intersection of lumps that only touched keeping a sliver; and a face whose corners lay off its plane
+// by nearly the tolerance, as merged faces' may, was pierced on a plane fitted to them, which leaned off its own
+// by more.
 const struct {
     int seed;
     double offset;
     int steps;
-} kOnceFailedTouchingSolidsChains[] = {{2000254, 0, 3},   {2000281, 0, 2},   {2000348, 0, 5},  {2000196, 0.1, 5},
-                                       {2000911, 0.9, 2}, {2003016, 0.9, 3}, {2000472, 0.9, 3}};
+} kOnceFailedTouchingSolidsChains[] = {{2000254, 0, 3},   {2000281, 0, 2},   {2000348, 0, 5},   {2000196, 0.1, 5},
+                                       {2000911, 0.9, 2}, {2001192, 0.9, 4}, {2002818, 0.9, 2}, {2003016, 0.9, 3},
+                                       {2000549, 0.9, 3}, {2003156, 0.9, 5}, {2000472, 0.9, 3}};
 
 void runTouchingSolidsChains(double contactOffset)
 {
