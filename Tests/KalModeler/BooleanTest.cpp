@@ -634,16 +634,42 @@ TEST(Boolean, CutterAcrossTheFaceThatTwoLumpsShare)
     }
 }
 
+// A cutter flush with a wedge's long face, its side a little over the tolerance inside the wedge's tip. The
+// side lies within the tolerance of the slanted face there, so the tip in the cutter has no thickness: its two
+// faces have the same corners, and the long face's part flush with the cutter's face bounds nothing of the
+// wedge, though it coincides with the cutter's face. Flush with the wedge's bottom too, the cutter's corner lies
+// within the tolerance of the slanted face's bottom edge, just over it from the wedge's corner at the tip, and
+// beside that edge's end.
+TEST(Boolean, CutterFlushWithAWedgesFaceJustInsideItsTip)
+{
+    const struct {
+        double length, bottom;
+        std::vector<double> overlaps;
+    } wedges[] = {{2, 1, {1.2e-6, 2e-6}}, {4, 1, {1.44e-6, 3e-6}}, {2, 0, {1.02e-6, 1.44e-6}}, {4, 0, {1.02e-6}}};
+    for (const auto& [length, bottom, overlaps] : wedges)
+        for (const double overlap : overlaps) {
+            SCOPED_TRACE(::testing::Message()
+                         << "length " << length << ", bottom " << bottom << ", overlap " << overlap);
+            const Point3d corners[] = {{0, 0, 0}, {length, 0, 0}, {0, 1, 0}};
+            for (const Placement& placement : placements()) {
+                SCOPED_TRACE(placement.name);
+                Body wedge = Body::extrusion(corners, 3, {0, 0, 1}, {0, 0, 5});
+                wedge.transform(placement.matrix);
+                expectOperations(wedge, placedBox(placement.matrix, {length - overlap, 0, bottom}, {5, 0.5, 2}),
+                                 2.5 * length, 0, 1e-5);
+            }
+        }
+}
+
+namespace {
+
 // A layer of a wall as its joints leave it, 12.5 thick and 2700 high: a piece at its start, apart from the
 // rest; a piece below a door's head that touches the piece beyond it only along two vertical edges, with a
 // notch about 1 deep between them; and the coordinates a few 1e-13 off the lines they lie on, as the joints
-// left them. A door 800 wide and 2000 high, flush with the bottom and with the notch's top, cuts through the
-// notch. The tops of the two edges lie inside the layer's front and back faces, a few 1e-13 outside them as
-// given; the cut once missed them there and failed at every tolerance, though it passed without the piece at
-// the start or with the coordinates rounded to 1e-12, which moved the local origin or put them back on.
-TEST(Boolean, DoorThroughANotchBetweenPiecesTouchingAlongEdges)
+// left them.
+Body notchedLayer()
 {
-    const Body layer = bodyOfCycles({
+    return bodyOfCycles({
         {16,
          {{-2.2737367544323206e-13, 0, 0},
           {-2.2737367544323206e-13, -12.500000000000455, 0},
@@ -744,6 +770,17 @@ TEST(Boolean, DoorThroughANotchBetweenPiecesTouchingAlongEdges)
           {1414.2135623730946, -12.500000000000455, 0},
           {1415.2552290397612, -4.1666666666665151, 0}}},
     });
+}
+
+} // namespace
+
+// A door 800 wide and 2000 high, flush with the bottom and with the notch's top, cuts through the notch. The tops
+// of the two edges lie inside the layer's front and back faces, a few 1e-13 outside them as given; the cut once
+// missed them there and failed at every tolerance, though it passed without the piece at the start or with the
+// coordinates rounded to 1e-12, which moved the local origin or put them back on.
+TEST(Boolean, DoorThroughANotchBetweenPiecesTouchingAlongEdges)
+{
+    const Body layer = notchedLayer();
     ASSERT_TRUE(layer.isValid(-1));
     const Body door = Body::box({764, -12857.5, 0}, {800, 25400, 2000});
 
@@ -756,6 +793,29 @@ TEST(Boolean, DoorThroughANotchBetweenPiecesTouchingAlongEdges)
         const Body cut = layer - door;
         EXPECT_TRUE(cut.isValid(-1));
         EXPECT_NEAR(cut.volume(), layer.volume() - taken, 1e-3);
+    } catch (const ErrorCode& error) {
+        ADD_FAILURE() << error.what();
+    }
+}
+
+// A cutter whose front lies 3.35e-6 behind the layer's front, its side at the sharp corner where the piece
+// beyond the notch ends above the door's head, 13 degrees, and its top a fraction of the tolerance below the
+// layer's top. Its front edges lie within the tolerance of the slanted end's plane, and off it by enough that
+// their feet in that plane lie within the tolerance of its edges where they themselves do not. A union kept a
+// face with corners 3.35e-6 off its plane.
+TEST(Boolean, CutterBesideTheSharpCornerOfALayersPiece)
+{
+    const Body layer = notchedLayer();
+    const Body cutter =
+        Body::box({815.95933035257053, -12.499996650094495, 1000},
+                  {888.34045054848332 - 815.95933035257053, 12.499996650094495, 2699.9999992929588 - 1000});
+    try {
+        const Body united = layer + cutter, cut = layer - cutter, common = layer * cutter;
+        for (const Body* result : {&united, &cut, &common})
+            EXPECT_TRUE(result->isValid(-1));
+        const double sum = layer.volume() + cutter.volume();
+        EXPECT_NEAR(united.volume() + common.volume(), sum, 1e-9 * sum);
+        EXPECT_NEAR(cut.volume() + common.volume(), layer.volume(), 1e-9 * sum);
     } catch (const ErrorCode& error) {
         ADD_FAILURE() << error.what();
     }

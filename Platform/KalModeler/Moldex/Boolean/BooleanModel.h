@@ -136,11 +136,17 @@ public:
     // Whether a point in local coordinates lies inside the face or within the tolerance of its boundary, and
     // whether it lies clear inside (farther than the tolerance from the boundary).
     enum class Place { kOutside, kBoundary, kInside };
-    Place placeInFace(int face, const Point3d& p) const;
+    Place placeInFace(int face, const Point3d& p) const { return placeInFace(face, p, tolerance_); }
+    // The same for a vertex within the tolerance of the face's plane, whose distance from the boundary is taken
+    // in space, as its distance from an edge is: off the plane, its foot in the plane may lie within the
+    // tolerance of an edge while the vertex itself lies farther from it, as beside a sharp edge a vertex within
+    // the tolerance of both faces' planes can.
+    Place placeVertexInFace(int face, const Point3d& p) const;
     // The same for any loops in a plane of the given normal.
     Place placeInLoops(const Vector3d& normal, const WorkVector<WorkLoop>& loops, const Point3d& p) const;
 
 private:
+    Place placeInFace(int face, const Point3d& p, double band) const;
     void addFaces(const std::vector<const Face*>& bodyFaces, int which, const Interval3d& otherBox = {});
     int edgeFor(int body, int a, int b);
 

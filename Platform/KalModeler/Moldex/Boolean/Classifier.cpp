@@ -118,6 +118,8 @@ private:
                               keys.begin() + static_cast<std::ptrdiff_t>(starts[y + 1]));
         };
         std::stable_sort(byLoops.begin(), byLoops.end(), before);
+        // The other body's region that each region coincides with, or -1.
+        WorkVector<int> coincident(model_.regions.size(), -1);
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             if (bodyOf(static_cast<int>(r)) != kBodyB)
                 continue;
@@ -128,15 +130,18 @@ private:
                     continue;
                 const bool same = normalOf(a) % normalOf(static_cast<int>(r)) > 0;
                 regionA.status = model_.regions[r].status = same ? Region::kSame : Region::kOpposite;
+                coincident[static_cast<std::size_t>(a)] = static_cast<int>(r);
+                coincident[r] = a;
                 break;
             }
         }
         // Regions of split faces of one body with equal edges that face each other: a part of the body that
-        // the other body cut to no thickness within the tolerance.
+        // the other body cut to no thickness within the tolerance, as the tip of a sharp wedge whose cutter's
+        // side lies within the tolerance of both its faces. One of them may coincide with a region of the other
+        // body, as where that side's face lies flush with one of the wedge's faces.
         WorkVector<int> split;
         for (std::size_t r = 0; r < model_.regions.size(); ++r)
-            if (model_.regions[r].status == Region::kUnknown &&
-                model_.faces[static_cast<std::size_t>(model_.regions[r].face)].touched)
+            if (model_.faces[static_cast<std::size_t>(model_.regions[r].face)].touched)
                 split.push_back(static_cast<int>(r));
         std::stable_sort(split.begin(), split.end(),
                          [&](int a, int b) { return bodyOf(a) != bodyOf(b) ? bodyOf(a) < bodyOf(b) : before(a, b); });
@@ -149,6 +154,13 @@ private:
                 if (!second.collapsed && normalOf(split[i]) % normalOf(split[j]) < 0)
                     first.collapsed = second.collapsed = true;
             }
+        }
+        // A region of the other body that coincided with one of them lies where this body has no thickness, and
+        // so outside it.
+        for (std::size_t r = 0; r < model_.regions.size(); ++r) {
+            const int other = coincident[r];
+            if (model_.regions[r].collapsed && other >= 0 && !model_.regions[static_cast<std::size_t>(other)].collapsed)
+                model_.regions[static_cast<std::size_t>(other)].status = Region::kOut;
         }
     }
 

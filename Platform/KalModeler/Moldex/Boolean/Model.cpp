@@ -335,7 +335,13 @@ int Model::edgeFor(int body, int a, int b)
     return firstEdgeAt_[at];
 }
 
-Model::Place Model::placeInFace(int face, const Point3d& p) const
+Model::Place Model::placeVertexInFace(int face, const Point3d& p) const
+{
+    const double off = faces[static_cast<std::size_t>(face)].plane.distance(p);
+    return placeInFace(face, p, std::sqrt(std::max(0.0, tolerance_ * tolerance_ - off * off)));
+}
+
+Model::Place Model::placeInFace(int face, const Point3d& p, double band) const
 {
     const WorkFace& work = faces[static_cast<std::size_t>(face)];
     const Projection2d project(work.plane.normal);
@@ -354,7 +360,7 @@ Model::Place Model::placeInFace(int face, const Point3d& p) const
         for (std::size_t i = 0; i < n; ++i) {
             const Point2d& a = work.flat[first + i];
             const Point2d& b = work.flat[first + (i + 1) % n];
-            if (isNearSegment(q, a, b, tolerance_))
+            if (isNearSegment(q, a, b, band))
                 return Place::kBoundary;
             winding += windingCrossing(q, a, b);
         }

@@ -37,13 +37,14 @@ double distanceToSegment(const Segment& s, const Point3d& p)
     return p.distanceTo(lerp(s.a, s.b, t));
 }
 
-// Whether the point lies within the tolerance of the segment and farther than it from both ends.
+// Whether the point lies within the tolerance of the segment and not within it of either end. Its foot may lie
+// within the tolerance of an end: beside a sharp corner a point can lie that close to one edge's end and within
+// the tolerance of both edges, yet farther than it from the corner, and must then be on both edges.
 bool liesInsideSegment(const Segment& s, const Point3d& p, double tolerance)
 {
     double distance = 0;
     const double t = footParameter(s, p, distance);
-    const double length = s.a.distanceTo(s.b);
-    return distance < tolerance && t * length > tolerance && (1 - t) * length > tolerance;
+    return distance < tolerance && t > 0 && t < 1 && p.distanceTo(s.a) >= tolerance && p.distanceTo(s.b) >= tolerance;
 }
 
 WorkVector<int> loopVertices(const WorkFace& face)
@@ -232,7 +233,7 @@ private:
                 if (!box.contains(p) || std::fabs(face.plane.distance(p)) >= t_ ||
                     std::binary_search(own.begin(), own.end(), v) || face.interior.count(v) ||
                     onAnEdgeOf(static_cast<int>(f), v) ||
-                    model_.placeInFace(static_cast<int>(f), p) != Model::Place::kInside)
+                    model_.placeVertexInFace(static_cast<int>(f), p) != Model::Place::kInside)
                     continue;
                 face.interior.insert(v);
                 gained = true;
@@ -313,7 +314,7 @@ private:
                 if (!box.contains(p) || std::fabs(face.plane.distance(p)) >= t_ ||
                     std::binary_search(own.begin(), own.end(), v) || face.interior.count(v))
                     continue;
-                if (model_.placeInFace(inFace, p) != Model::Place::kInside || onAnEdgeOf(inFace, v))
+                if (model_.placeVertexInFace(inFace, p) != Model::Place::kInside || onAnEdgeOf(inFace, v))
                     continue;
                 face.interior.insert(v);
                 if (face.body == kBodyA)
