@@ -91,6 +91,30 @@ bool crosses(const ZyGePoint2d& from, const ZyGePoint2d& to, const KalGePolyline
     return false;
 }
 
+// The point nearest to from where the chord from it to to crosses the outline, away from the chord's ends.
+bool firstCrossing(const ZyGePoint2d& from, const ZyGePoint2d& to, const KalGePolyline2d& outline,
+                   ZyGePoint2d& crossing)
+{
+    if (from.isEqualTo(to)) {
+        return false;
+    }
+    ZyGePoint2dArray points;
+    if (!outline.intersectWith(ZyGeLineSeg2d(from, to), points)) {
+        return false;
+    }
+    bool found = false;
+    for (int index = 0; index < points.length(); ++index) {
+        if (points[index].isEqualTo(from) || points[index].isEqualTo(to)) {
+            continue;
+        }
+        if (!found || from.distanceTo(points[index]) < from.distanceTo(crossing)) {
+            crossing = points[index];
+            found = true;
+        }
+    }
+    return found;
+}
+
 bool usableCap(const KalGePolyline2d& cap)
 {
     return cap.count() >= 2 || (cap.count() == 1 && cap.firstSegment()->isArc());
@@ -447,7 +471,15 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                 }
                 if (ownAngle > std::numbers::pi || otherAngle > std::numbers::pi) {
                     crossed = true;
-                    if (crosses(second, joint, *ownOutline) || crosses(first, joint, *otherOutline)) {
+                    // Where the way from one face's end to the joint runs across the other face before that
+                    // face ends, as where the joint lies beside the component and the other face's end lies
+                    // beyond that way, the component closes where the way crosses the other face: the
+                    // neighbour that was cut along the same way to the joint covers what lies beyond it.
+                    ZyGePoint2d crossing;
+                    if (firstCrossing(first, joint, *otherOutline, crossing) ||
+                        firstCrossing(second, joint, *ownOutline, crossing)) {
+                        joint = crossing;
+                    } else if (crosses(second, joint, *ownOutline) || crosses(first, joint, *otherOutline)) {
                         joint = first + (second - first) * 0.5;
                     }
                 }

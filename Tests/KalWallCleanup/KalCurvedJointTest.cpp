@@ -168,3 +168,68 @@ TEST(KalCurvedJoint, AWallEndingOnACurvedWallMeetsItsLayersWithoutOverlapOrGap)
         EXPECT_EQ(united->rings().size(), 1u);
     }
 }
+
+TEST(KalCurvedJoint, AWallMeetingATightCurvedWallWithItsLayersInsideTheArcSharesNoLayerWithIt)
+{
+    // A half circle of a cavity wall drawn clockwise from (-R,0) through (0,R) to (R,0), its layers inside the
+    // arc, so that its brick's inner face has radius R - 315. A cavity wall ending at (0,R) and running down
+    // into the circle is as wide as that, so its brick, on its far side, reaches the curved wall's brick where
+    // that face curves away steeply; the group's common point of the bricks then lies beside the stem's brick.
+    // Each layer stays a simple ring, no two layers overlap, and the two walls close up without a hole.
+    struct Scene {
+        const char* name;
+        double radius;
+        bool through;  // the straight wall crosses the curved one instead of ending on it
+        bool outwards; // the straight wall ends on the curved wall's outer face
+    };
+    const Scene scenes[] = {
+        {"T from inside at 850", 850.0, false, false}, {"T from inside at 700", 700.0, false, false},
+        {"T from inside at 650", 650.0, false, false}, {"X at 700", 700.0, true, false},
+        {"T from outside at 400", 400.0, false, true},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        const double r = scene.radius;
+        KalCleanupScene cleanup;
+        const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+        std::vector<ZyDbObjectId> walls;
+        walls.push_back(
+            cleanup.wall(cavity, {-r, 0, 0}, {r, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                const ZyGeCircArc3d arc(ZyGePoint3d(-r, 0, 0), ZyGePoint3d(0, r, 0), ZyGePoint3d(r, 0, 0));
+                EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
+            }));
+        const ZyGePoint3d top(0, r, 0);
+        if (scene.through) {
+            walls.push_back(cleanup.wall(cavity, {0, -2000, 0}, {0, r + 2000, 0}));
+        } else {
+            walls.push_back(cleanup.wall(cavity, top, {0, scene.outwards ? r + 2000 : -2000, 0}));
+        }
+        cleanup.cleanup();
+
+        const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
+        KalShapeTest::writePicture(std::string("tight-curve-") + scene.name, [&](KalStreamHosk& stream) {
+            const ZyGiColor colours[] = {{200, 0, 0}, {0, 150, 0}, {0, 0, 220}, {0, 0, 0}};
+            for (std::size_t index = 0; index < layers.size(); ++index) {
+                stream.pushColor(colours[index % std::size(colours)]);
+                layers[index].streamAsCurves(stream);
+                static_cast<void>(stream.popProperties());
+            }
+        });
+        std::unique_ptr<KalGeProfile> united;
+        for (std::size_t first = 0; first < layers.size(); ++first) {
+            KalWallPlanMeasures::unite(united, layers[first]);
+            for (std::size_t second = first + 1; second < layers.size(); ++second) {
+                Hosk::ErrorStatus status = Hosk::eOk;
+                const std::unique_ptr<KalGeProfile> shared =
+                    layers[first].intersectWith(layers[second], KalWallPlanMeasures::kUnionTolerance, &status);
+                ASSERT_EQ(status, Hosk::eOk);
+                EXPECT_NEAR(shared == nullptr ? 0.0 : shared->area(), 0.0,
+                            1e-6 * std::min(layers[first].area(), layers[second].area()))
+                    << "layers " << first << " and " << second;
+            }
+        }
+        ASSERT_NE(united, nullptr);
+        ASSERT_EQ(united->rings().size(), 1u);
+        EXPECT_TRUE(united->rings().front()->isCounterClockwise());
+    }
+}
