@@ -182,6 +182,34 @@ TEST(BooleanChecks, AContactBesideAVertexBothPiecesShareIsThatVertex)
     }
 }
 
+// A side leaving a point of a large circle as a chord a ten-thousandth of a radian off the tangent stays within
+// the tolerance of the circle until it crosses it 0.02 on, ten thousand tolerances away, and lies outside it
+// beyond. That crossing is no vertex found again: dropped, it left the disc and the triangle as two rings
+// crossing each other.
+TEST(BooleanChecks, AFarShallowCrossingFromAVertexOnACircleIsKept)
+{
+    const double turn = 2e-4;
+    const Vec2 onCircle{100.0, 0.0};
+    const Vec2 crossing{100.0 * std::cos(turn), 100.0 * std::sin(turn)};
+    const Vec2 beyond = onCircle + (crossing - onCircle) * 5.0;
+    const Profile discOnly{disc({0, 0}, 100.0)};
+    const Profile triangle{
+        Ring{Curve::line(onCircle, {101.0, 0.05}), Curve::line({101.0, 0.05}, beyond), Curve::line(beyond, onCircle)}};
+    // The overlap between the chord and the circle is far below the tolerance in area.
+    const double triangleArea = 0.5 * cross(Vec2{101.0, 0.05} - onCircle, beyond - onCircle);
+    // The circle outside the triangle, and the triangle's sides outside the circle.
+    const double exactPerimeter = 200.0 * kPi - 100.0 * turn + distance(onCircle, {101.0, 0.05}) +
+                                  distance({101.0, 0.05}, beyond) + distance(crossing, beyond);
+    for (const Placement& placement : kPlacements) {
+        const Region united =
+            boolean(BooleanOperation::unite, placement.apply(discOnly), placement.apply(triangle), 1e-6);
+        EXPECT_EQ(united.rings.size(), 1u) << placement.angle;
+        EXPECT_NEAR(area(united), 10000.0 * kPi + triangleArea, 1e-7) << placement.angle;
+        // The crossing may be taken anywhere along the stretch that lies within the tolerance of the circle.
+        EXPECT_NEAR(perimeter(united), exactPerimeter, 0.04) << placement.angle;
+    }
+}
+
 TEST(BooleanChecks, BadInputGivesAStatus)
 {
     Ring open = box(0, 0, 1, 1);
