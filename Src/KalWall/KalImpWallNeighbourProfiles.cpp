@@ -56,18 +56,6 @@ bool liesOverOtherWallsPiece(const KalSectionCompSet& ownSet, bool ownAtStart, c
     return false;
 }
 
-// Whether the wall of the section runs on through the joint in another of its sections.
-bool runsOnThrough(const KalWallSection& section, const KalWallJoint& joint)
-{
-    for (int index = 0; index < joint.connectionCount(); ++index) {
-        const KalWallSection* other = joint.wallConnection(index)->section;
-        if (other != nullptr && other != &section && other->isSameWallAs(section)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Whether a face of the set ends square at the joint against a face of the given piece, with which it could not
 // be mitred.
 bool unmitredAgainst(const KalSectionCompSet& ownSet, bool ownAtStart, const KalWallSection& other, double elevation)
@@ -199,12 +187,12 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         // keeps) that lies over the earlier wall's piece on its side of the joint gives way to that piece's layers
         // of its own priority: its faces are matched with that wall's piece beyond the joint far past its end, or,
         // where both walls run on through the joint, end square against the piece beside it.
-        const bool yieldsToCrossingPiece = cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 &&
-                                           ownSet != nullptr && !other->isSameWallAs(section) &&
-                                           other->wallId.handle().value() < section.wallId.handle().value() &&
-                                           (liesOverOtherWallsPiece(*ownSet, ownAtStart, *other, joint, elevation) ||
-                                            (runsOnThrough(section, joint) && runsOnThrough(*other, joint) &&
-                                             unmitredAgainst(*ownSet, ownAtStart, *other, elevation)));
+        const bool yieldsToCrossingPiece =
+            cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 && ownSet != nullptr &&
+            !other->isSameWallAs(section) && other->wallId.handle().value() < section.wallId.handle().value() &&
+            (liesOverOtherWallsPiece(*ownSet, ownAtStart, *other, joint, elevation) ||
+             (section.continuationAt(&joint) != nullptr && other->continuationAt(&joint) != nullptr &&
+              unmitredAgainst(*ownSet, ownAtStart, *other, elevation)));
         int revisedCount = 0;
         if (yieldsToOwnPiece || yieldsToCrossingPiece) {
             KalPlanProfileList yieldedTo;

@@ -83,32 +83,13 @@ int KalSectionCompSet::lowestDisplayOrderPriority(bool atStart) const
     return lowest;
 }
 
-namespace {
-
-// Whether the wall of the section runs on through its joint at that end in another of its sections.
-bool runsOnThrough(const KalWallSection& section, const KalWallJoint* joint)
-{
-    if (joint == nullptr) {
-        return false;
-    }
-    for (int index = 0; index < joint->connectionCount(); ++index) {
-        const KalWallSection* other = joint->wallConnection(index)->section;
-        if (other != nullptr && other != &section && other->isSameWallAs(section)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 bool KalSectionCompSet::yieldsWhereUnmitred(bool atStart, double elevation) const
 {
     if (section == nullptr) {
         return false;
     }
     const KalWallJoint* joint = section->joint(atStart);
-    const bool throughHere = runsOnThrough(*section, joint);
+    const bool throughHere = section->continuationAt(joint) != nullptr;
     return std::any_of(m_components.begin(), m_components.end(), [&](const auto& component) {
         const KalCompSolution* solution = component->getCompSolutionAt(atStart, elevation);
         const KalWallSection* other = solution != nullptr && solution->unmitred && solution->partner != nullptr
@@ -118,7 +99,7 @@ bool KalSectionCompSet::yieldsWhereUnmitred(bool atStart, double elevation) cons
             return false;
         }
         // A wall that ends where the other runs on through gives way to it.
-        const bool otherThrough = runsOnThrough(*other, joint);
+        const bool otherThrough = other->continuationAt(joint) != nullptr;
         if (throughHere != otherThrough) {
             return otherThrough;
         }

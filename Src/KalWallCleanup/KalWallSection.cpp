@@ -203,6 +203,17 @@ bool KalWallSection::isSameWallAs(const KalWallSection& other) const
     return wallId == other.wallId && referencePath == other.referencePath;
 }
 
+const KalWallSection* KalWallSection::continuationAt(const KalWallJoint* joint) const
+{
+    for (int index = 0; joint != nullptr && index < joint->connectionCount(); ++index) {
+        const KalWallSection* other = joint->wallConnection(index)->section;
+        if (other != nullptr && other != this && other->isSameWallAs(*this)) {
+            return other;
+        }
+    }
+    return nullptr;
+}
+
 bool KalWallSection::sectionsAmongCloseCrossings(std::vector<const KalWallConnection*>* met) const
 {
     const double width = std::fabs(leftWidth + rightWidth);

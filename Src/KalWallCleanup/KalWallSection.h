@@ -96,6 +96,8 @@ public:
     bool isMergedWith(const KalWallSection& other) const;
     // Same wall, seen through the same reference path.
     bool isSameWallAs(const KalWallSection& other) const;
+    // The wall's other section at the joint, where the wall runs on through it; none where it ends there.
+    const KalWallSection* continuationAt(const KalWallJoint* joint) const;
     // Where walls cross one another closer together than their widths: walking from this section's joints
     // along the sections there to their far joints, and on from those for as long as a joint lies within this
     // section's width plus that of the widest wall at the joint of one of its ends, appends each section met

@@ -116,6 +116,30 @@ bool dropCutsBeyondFarEnds(const KalGePolyline2d& mine, bool atStart, const KalG
     return points.isEmpty();
 }
 
+// Keeps the crossings, each with its positions on the two faces, that `dropped` does not refuse by index; true
+// when none is left. Both lists of positions hold one entry per crossing.
+template <typename Dropped>
+bool keepCutsUnless(ZyGePoint2dArray& points, std::vector<KalGeCompCurve2d::Position>& firstPositions,
+                    std::vector<KalGeCompCurve2d::Position>& secondPositions, const Dropped& dropped)
+{
+    ZyGePoint2dArray kept;
+    std::vector<KalGeCompCurve2d::Position> firstKept;
+    std::vector<KalGeCompCurve2d::Position> secondKept;
+    for (int index = 0; index < points.length(); ++index) {
+        const auto position = static_cast<std::size_t>(index);
+        if (dropped(index, position)) {
+            continue;
+        }
+        kept.append(points[index]);
+        firstKept.push_back(firstPositions[position]);
+        secondKept.push_back(secondPositions[position]);
+    }
+    points = kept;
+    firstPositions = std::move(firstKept);
+    secondPositions = std::move(secondKept);
+    return points.isEmpty();
+}
+
 bool onExtension(const KalGePolyline2d& polyline, bool atStart, const KalGeCompCurve2d::Position& position)
 {
     return position.index == (atStart ? 0 : polyline.count() - 1);
@@ -149,23 +173,10 @@ bool dropCutsBeyondReach(const MitreReach& limit, const KalGePolyline2d& mine, b
         theirPositions.size() != myPositions.size()) {
         return false;
     }
-    ZyGePoint2dArray kept;
-    std::vector<KalGeCompCurve2d::Position> myKept;
-    std::vector<KalGeCompCurve2d::Position> theirKept;
-    for (int index = 0; index < points.length(); ++index) {
-        const auto position = static_cast<std::size_t>(index);
-        if (onExtension(mine, atStart, myPositions[position]) &&
-            onExtension(theirs, otherIsStart, theirPositions[position]) && limit.tooFar(points[index])) {
-            continue;
-        }
-        kept.append(points[index]);
-        myKept.push_back(myPositions[position]);
-        theirKept.push_back(theirPositions[position]);
-    }
-    points = kept;
-    myPositions = std::move(myKept);
-    theirPositions = std::move(theirKept);
-    return points.isEmpty();
+    return keepCutsUnless(points, myPositions, theirPositions, [&](int index, std::size_t position) {
+        return onExtension(mine, atStart, myPositions[position]) &&
+               onExtension(theirs, otherIsStart, theirPositions[position]) && limit.tooFar(points[index]);
+    });
 }
 
 // Where the two straight extensions, drawn on without end from the faces' ends at the joint, meet past both ends;
@@ -252,22 +263,12 @@ bool bodyLinesMeetBeyondFarEnd(const KalGePolyline2d& mine, bool atStart, const 
 std::optional<double> continuationLength(const KalWallSectionComp& face, bool atStart)
 {
     const KalWallSection* section = face.section();
-    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
-    if (joint == nullptr) {
+    const KalWallSection* next = section != nullptr ? section->continuationAt(section->joint(atStart)) : nullptr;
+    const ZyGeCurve2d* curve = next != nullptr ? next->baseCurve() : nullptr;
+    if (curve == nullptr || curve->type() != ZyGe::kLineSeg2d) {
         return std::nullopt;
     }
-    for (int index = 0; index < joint->connectionCount(); ++index) {
-        const KalWallSection* other = joint->wallConnection(index)->section;
-        if (other == nullptr || other == section || !other->isSameWallAs(*section)) {
-            continue;
-        }
-        const ZyGeCurve2d* curve = other->baseCurve();
-        if (curve == nullptr || curve->type() != ZyGe::kLineSeg2d) {
-            return std::nullopt;
-        }
-        return other->startPoint().distanceTo(other->endPoint());
-    }
-    return std::nullopt;
+    return next->startPoint().distanceTo(next->endPoint());
 }
 
 // Drops the crossings on either face's extension at the joint that lie farther from its body's end than the
@@ -293,23 +294,10 @@ bool dropCutsPastContinuation(const KalWallSectionComp& mine, bool atStart, cons
             start ? polyline.segmentAt(1)->startPoint() : polyline.segmentAt(polyline.count() - 2)->endPoint();
         return point.distanceTo(bodyEnd) > *reach + ZyGeContext::gTol.equalPoint();
     };
-    ZyGePoint2dArray kept;
-    std::vector<KalGeCompCurve2d::Position> myKept;
-    std::vector<KalGeCompCurve2d::Position> theirKept;
-    for (int index = 0; index < points.length(); ++index) {
-        const auto position = static_cast<std::size_t>(index);
-        if (pastEnd(*mine.polyline(), atStart, myPositions[position], points[index], myReach) ||
-            pastEnd(*theirs.polyline(), otherIsStart, theirPositions[position], points[index], theirReach)) {
-            continue;
-        }
-        kept.append(points[index]);
-        myKept.push_back(myPositions[position]);
-        theirKept.push_back(theirPositions[position]);
-    }
-    points = kept;
-    myPositions = std::move(myKept);
-    theirPositions = std::move(theirKept);
-    return points.isEmpty();
+    return keepCutsUnless(points, myPositions, theirPositions, [&](int index, std::size_t position) {
+        return pastEnd(*mine.polyline(), atStart, myPositions[position], points[index], myReach) ||
+               pastEnd(*theirs.polyline(), otherIsStart, theirPositions[position], points[index], theirReach);
+    });
 }
 
 // Whether the faces' extensions meet beyond the reach. Such faces are not mitred: lengthening the extensions
@@ -340,23 +328,11 @@ void dropCutsPastTwin(const KalGePolyline2d& turned, bool atStart, const KalGePo
     if (across.length() <= tolerance) {
         return;
     }
-    ZyGePoint2dArray kept;
-    std::vector<KalGeCompCurve2d::Position> turnedKept;
-    std::vector<KalGeCompCurve2d::Position> otherKept;
-    for (int index = 0; index < points.length(); ++index) {
-        const auto position = static_cast<std::size_t>(index);
+    keepCutsUnless(points, turnedPositions, otherPositions, [&](int index, std::size_t position) {
         const ZyGeVector2d out = points[index] - base;
-        if (onExtension(turned, atStart, turnedPositions[position]) && out.dotProduct(across) > 0.0 &&
-            out.length() > across.length() + tolerance) {
-            continue;
-        }
-        kept.append(points[index]);
-        turnedKept.push_back(turnedPositions[position]);
-        otherKept.push_back(otherPositions[position]);
-    }
-    points = kept;
-    turnedPositions = std::move(turnedKept);
-    otherPositions = std::move(otherKept);
+        return onExtension(turned, atStart, turnedPositions[position]) && out.dotProduct(across) > 0.0 &&
+               out.length() > across.length() + tolerance;
+    });
 }
 
 // The walls' inner corner at the joint where the face ends, and the farther that either face's extension there
