@@ -11,7 +11,9 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <random>
 #include <set>
+#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -989,4 +991,70 @@ TEST(Boolean, FaceCrossingEdgesOfLumpsNearlyTheToleranceApart)
         EXPECT_TRUE(body.isValid(-1)) << each.name;
         EXPECT_NEAR(body.volume(), volume, 1e-9 * volume) << each.name;
     }
+}
+
+// Boxes flush at a corner, the smaller one's corner off by up to the tolerance in each coordinate: such a corner
+// can lie more than the tolerance from the other box's corner yet within it of that box's edges and faces, and
+// must still be taken as meeting them. It was once neither welded nor put on the edges, and a union gave 1125;
+// within the tolerance of a face's boundary as seen in its plane it was put in no face, and cuts kept slivers.
+TEST(Boolean, FlushBoxesWithCornersOffByLessThanTheTolerance)
+{
+    std::vector<Vector3d> offsets = {{-0.54532185007058628, -0.36205554437827367, 0.95644579242840846}};
+    std::mt19937 random(20261230);
+    std::uniform_real_distribution<double> within(-1, 1);
+    while (offsets.size() < 200)
+        offsets.emplace_back(within(random), within(random), within(random));
+    const struct {
+        BoolOperType operation;
+        double volume;
+    } operations[] = {{kBoolOperUnite, 1000}, {kBoolOperSubtract, 875}, {kBoolOperIntersect, 125}};
+    const std::vector<Placement> all = placements();
+    for (const Placement& placement : {all[0], all[2]})
+        for (const Vector3d& offset : offsets)
+            for (const auto& each : operations) {
+                const Body a = placedBox(placement.matrix, {0, 0, 0}, {10, 10, 10});
+                const Body b = placedBox(placement.matrix, Point3d(0, 0, 0) + offset * gEpsAbs, {5, 5, 5});
+                std::ostringstream what;
+                what.precision(17);
+                what << placement.name << ", offset " << offset.x << ", " << offset.y << ", " << offset.z
+                     << ", operation " << each.operation;
+                try {
+                    const Body result = a.boolOper(b, each.operation);
+                    EXPECT_TRUE(result.isValid(-1)) << what.str();
+                    EXPECT_NEAR(result.volume(), each.volume, 1e-4) << what.str();
+                    // A corner lying out of the large box farther than the tolerance stands out of a union.
+                    const double outside =
+                        std::hypot(std::min(offset.x, 0.0), std::min(offset.y, 0.0), std::min(offset.z, 0.0));
+                    if (each.operation != kBoolOperUnite || outside < 1) {
+                        EXPECT_EQ(result.faceCount(), each.operation == kBoolOperSubtract ? 9 : 6) << what.str();
+                    }
+                } catch (const ErrorCode& error) {
+                    ADD_FAILURE() << what.str() << ": " << error.what();
+                }
+            }
+}
+
+// A door flush with the wall's front and bottom, off by less than the tolerance in both: where its front bottom
+// edge lay just over the tolerance from the wall's, the cut kept the wall's front and bottom whole, a skin
+// across the opening.
+TEST(Boolean, DoorOffTheWallsFrontAndBottomByLessThanTheTolerance)
+{
+    const struct {
+        double dy, dz;
+    } cases[] = {{-0.5, 0.95}, {0.95, -0.5}, {0.8, 0.8}, {-0.8, -0.8}, {0.75, -0.9}, {-0.99, 0.3}};
+    for (const Placement& placement : placements())
+        for (const auto& each : cases) {
+            const Body wall = placedBox(placement.matrix, {0, 0, 0}, {5000, 200, 3000});
+            const Body door = placedBox(placement.matrix, {1000, each.dy * gEpsAbs, each.dz * gEpsAbs},
+                                        {900, 200 - each.dy * gEpsAbs, 2100});
+            try {
+                const Body result = wall - door;
+                EXPECT_TRUE(result.isValid(-1)) << placement.name << ", " << each.dy << ", " << each.dz;
+                EXPECT_NEAR(result.volume(), 2.622e9, 1e-6 * 2.622e9) << placement.name << ", " << each.dy;
+                EXPECT_EQ(result.faceCount(), 10) << placement.name << ", " << each.dy << ", " << each.dz;
+                EXPECT_EQ(result.vertexCount(), 16) << placement.name << ", " << each.dy << ", " << each.dz;
+            } catch (const ErrorCode& error) {
+                ADD_FAILURE() << placement.name << ", " << each.dy << ", " << each.dz << ": " << error.what();
+            }
+        }
 }

@@ -149,6 +149,11 @@ private:
     Place placeInFace(int face, const Point3d& p, double band) const;
     void addFaces(const std::vector<const Face*>& bodyFaces, int which, const Interval3d& otherBox = {});
     int edgeFor(int body, int a, int b);
+    // A's vertex that B's vertex, at `local` and k-th in the order met, meets near the end of an edge of either
+    // body, or -1.
+    int weldNearEdgeEnd(const Point3d& local, std::size_t k, const WorkVector<const Vertex*>& met,
+                        const WorkVector<int>& cornerPlace, const std::vector<const Face*>& bodyFaces,
+                        const WorkVector<std::pair<double, int>>& byX);
 
     const Body* bodyA_;
     WorkHashSet<const Face*> nearA_; // lookups only, never walked
@@ -159,6 +164,10 @@ private:
     // the same vertex.
     WorkVector<int> firstEdgeAt_;
     WorkVector<int> nextEdgeAt_;
+    // Built only where a vertex of B comes near one of A's: the vertices joined by an edge to each vertex of A,
+    // and to each of B's in the order met.
+    WorkVector<WorkVector<int>> neighboursA_;
+    WorkVector<WorkVector<std::size_t>> neighboursB_;
 };
 
 // The phases, each a function of the model.

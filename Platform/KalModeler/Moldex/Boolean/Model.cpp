@@ -202,6 +202,8 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
                 id = it->second;
             }
         }
+        if (id < 0 && which == kBodyB)
+            id = weldNearEdgeEnd(local, k, met, cornerPlace, bodyFaces, byX);
         if (id < 0) {
             id = static_cast<int>(points.size());
             points.push_back(local);
@@ -312,6 +314,105 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
             for (const WorkHalfEdge& half : loop)
                 faces.back().edges.push_back(edgeFor(which, half.from, half.to));
     }
+}
+
+namespace {
+
+// Whether the point lies within the tolerance of the segment from `end` to `other` with its foot no farther than
+// the tolerance from `end` along it.
+bool nearSegmentEnd(const Point3d& end, const Point3d& other, const Point3d& p, double tolerance)
+{
+    const Vector3d along = other - end;
+    const double length = along.length();
+    if (length == 0)
+        return false;
+    const double foot = ((p - end) % along) / length;
+    return foot >= 0 && foot <= std::min(tolerance, length) && p.distanceTo(end + along * (foot / length)) < tolerance;
+}
+
+double distanceToLine(const Point3d& a, const Point3d& b, const Point3d& p)
+{
+    const Vector3d along = b - a;
+    const double lengthSqrd = along.lengthSqrd();
+    return lengthSqrd > 0 ? p.distanceTo(a + along * (((p - a) % along) / lengthSqrd)) : p.distanceTo(a);
+}
+
+} // namespace
+
+int Model::weldNearEdgeEnd(const Point3d& local, std::size_t k, const WorkVector<const Vertex*>& met,
+                           const WorkVector<int>& cornerPlace, const std::vector<const Face*>& bodyFaces,
+                           const WorkVector<std::pair<double, int>>& byX)
+{
+    // A vertex of B within the tolerance of an edge of A, its foot no farther than the tolerance from one end,
+    // lies up to the tolerance times the square root of two from that end's vertex: it is neither inside the edge
+    // nor beside it, and meets A at that vertex, as does a vertex of A lying so near an edge of B at this one.
+    // So does a vertex within the tolerance of a face of A at that vertex that, taken onto the face's plane,
+    // lies so near an edge of the face there: seen in the face it lies beside its corner.
+    const double reach = std::sqrt(3.0) * tolerance_;
+    int id = -1;
+    double nearest = 0;
+    auto it = std::lower_bound(byX.begin(), byX.end(), std::make_pair(local.x - reach, -1));
+    for (; it != byX.end() && it->first <= local.x + reach; ++it) {
+        const int a = it->second;
+        const Point3d& p = points[static_cast<std::size_t>(a)];
+        const double distance = p.distanceTo(local);
+        if (distance >= reach || (id >= 0 && (distance > nearest || (distance == nearest && a > id))))
+            continue;
+        if (neighboursA_.empty()) {
+            neighboursA_.resize(points.size());
+            for (const WorkEdge& edge : edges)
+                if (edge.body == kBodyA) {
+                    neighboursA_[static_cast<std::size_t>(edge.low)].push_back(edge.high);
+                    neighboursA_[static_cast<std::size_t>(edge.high)].push_back(edge.low);
+                }
+        }
+        // A vertex inside one of those edges, farther than the tolerance from its ends, lies on that edge.
+        bool meets = false, inside = false;
+        for (int n : neighboursA_[static_cast<std::size_t>(a)]) {
+            const Point3d& q = points[static_cast<std::size_t>(n)];
+            meets = meets || nearSegmentEnd(p, q, local, tolerance_);
+            inside = inside || (!nearSegmentEnd(p, q, local, tolerance_) && !nearSegmentEnd(q, p, local, tolerance_) &&
+                                distanceToLine(p, q, local) < tolerance_ && ((local - p) % (q - p)) > 0 &&
+                                ((local - q) % (p - q)) > 0);
+        }
+        if (inside)
+            continue;
+        if (!meets) {
+            if (neighboursB_.empty()) {
+                neighboursB_.resize(met.size());
+                std::size_t c = 0;
+                for (const Face* face : bodyFaces) {
+                    const auto n = static_cast<std::size_t>(face->edgeCount());
+                    for (std::size_t i = 0; i < n; ++i) {
+                        const auto from = static_cast<std::size_t>(cornerPlace[c + i]);
+                        const auto to = static_cast<std::size_t>(cornerPlace[c + (i + 1) % n]);
+                        neighboursB_[from].push_back(to);
+                        neighboursB_[to].push_back(from);
+                    }
+                    c += n;
+                }
+            }
+            for (std::size_t n : neighboursB_[k])
+                meets = meets || nearSegmentEnd(local, met[n]->point() - origin_.asVector(), p, tolerance_);
+        }
+        for (std::size_t f = 0; f < faces.size() && !meets; ++f) {
+            const WorkFace& face = faces[f];
+            if (face.body != kBodyA || !face.box.contains(p) || std::fabs(face.plane.distance(local)) >= tolerance_)
+                continue;
+            const Point3d inPlane = face.plane.project(local);
+            for (const WorkLoop& loop : face.loops)
+                for (const WorkHalfEdge& half : loop)
+                    if (half.from == a || half.to == a)
+                        meets = meets || nearSegmentEnd(
+                                             p, points[static_cast<std::size_t>(half.from == a ? half.to : half.from)],
+                                             inPlane, tolerance_);
+        }
+        if (meets) {
+            id = a;
+            nearest = distance;
+        }
+    }
+    return id;
 }
 
 int Model::edgeFor(int body, int a, int b)

@@ -314,8 +314,20 @@ private:
                 if (!box.contains(p) || std::fabs(face.plane.distance(p)) >= t_ ||
                     std::binary_search(own.begin(), own.end(), v) || face.interior.count(v))
                     continue;
-                if (model_.placeVertexInFace(inFace, p) != Model::Place::kInside || onAnEdgeOf(inFace, v))
+                if (onAnEdgeOf(inFace, v))
                     continue;
+                const Model::Place place = model_.placeInFace(inFace, p);
+                if (place == Model::Place::kOutside)
+                    continue;
+                // Within the tolerance of the plane and of the boundary as seen in the plane, yet farther than it
+                // from the edges themselves, the vertex lies on the edge that it is within the tolerance of in the
+                // plane, unless the face beside that edge has it inside: taken onto this face's plane it would lie
+                // within the tolerance of the edge, and a face beside that does not have it would not be cut
+                // there. Otherwise it lies in the face only farther than the tolerance from the boundary.
+                if (place == Model::Place::kBoundary) {
+                    if (onEdgeInPlane(inFace, v) || model_.placeVertexInFace(inFace, p) != Model::Place::kInside)
+                        continue;
+                }
                 face.interior.insert(v);
                 if (face.body == kBodyA)
                     snapOnto(model_, v, face.plane.project(p));
@@ -345,6 +357,48 @@ private:
         for (int e : edges_[static_cast<std::size_t>(face)]) {
             const auto& splits = model_.edges[static_cast<std::size_t>(e)].splits;
             if (std::find(splits.begin(), splits.end(), vertex) != splits.end())
+                return true;
+        }
+        return false;
+    }
+
+    // Puts the vertex on the face's edge that it lies inside of, within the tolerance, once taken onto the face's
+    // plane; whether there was one. A vertex of B on an edge of A moves onto it.
+    bool onEdgeInPlane(int face, int v)
+    {
+        const WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
+        const Point3d p = model_.points[static_cast<std::size_t>(v)];
+        const Point3d inPlane = work.plane.project(p);
+        for (int e : edges_[static_cast<std::size_t>(face)]) {
+            WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
+            if (v == edge.low || v == edge.high)
+                continue;
+            const Segment segment = segmentOf(model_, edge);
+            if (!liesInsideSegment(segment, inPlane, t_) || insideAFaceBeside(face, e, p))
+                continue;
+            addSplit(edge, v);
+            if (edge.body == kBodyA) {
+                double distance = 0;
+                snapOnto(model_, v, lerp(segment.a, segment.b, footParameter(segment, p, distance)));
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // Whether the point lies inside another face of the body along the edge, farther than the tolerance from its
+    // edges, as a point within the tolerance of both faces beside a sharp edge can: it is in both, not on the
+    // edge.
+    bool insideAFaceBeside(int face, int e, const Point3d& p) const
+    {
+        const int body = model_.faces[static_cast<std::size_t>(face)].body;
+        for (std::size_t g = 0; g < model_.faces.size(); ++g) {
+            const WorkFace& other = model_.faces[g];
+            if (static_cast<int>(g) == face || other.body != body ||
+                !std::binary_search(edges_[g].begin(), edges_[g].end(), e))
+                continue;
+            if (std::fabs(other.plane.distance(p)) < t_ &&
+                model_.placeVertexInFace(static_cast<int>(g), p) == Model::Place::kInside)
                 return true;
         }
         return false;
