@@ -386,17 +386,54 @@ std::optional<Across> acrossOtherWall(const KalWallSectionComp& face, const KalW
     };
     const std::optional<RunOn> twinReached = ahead(*other, others);
     if (twinReached.has_value() && std::fabs(side(twinReached->point)) <= tolerance) {
-        const auto metTwin = std::find_if(others.begin(), others.end(), [&](const StoppingFace* candidate) {
-            return met.face != nullptr && candidate->face == met.face->twin;
-        });
-        if (met.face == nullptr || met.face->twin == nullptr || metTwin == others.end()) {
+        // Where two layers touch, the faces of both lie on the line, and which of them the faces meet first is
+        // a matter of rounding. The stronger layer's face is the one that stands there, the weaker giving way
+        // to it, so the end is judged against the strongest layer whose face lies on the line where the faces
+        // meet it, and against each of several as strong.
+        const auto liesOnLineAtMeeting = [&](const KalGePolyline2d& outline) {
+            for (int index = 0; index < outline.count(); ++index) {
+                const KalGeSegment2d* segment = outline.segmentAt(index);
+                if (segment->isLine() && std::fabs(side(segment->startPoint())) <= tolerance &&
+                    std::fabs(side(segment->endPoint())) <= tolerance &&
+                    (segment->isOn(reached->point) || segment->isOn(twinReached->point))) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const double own = side(ownEnd);
+        if (std::fabs(own) <= tolerance) {
             return std::nullopt;
         }
-        const double layer = side((*metTwin)->end);
-        const double own = side(ownEnd);
-        const bool inside = layer * own > 0.0 && std::fabs(own) < std::fabs(layer) + tolerance;
-        if (std::fabs(own) <= tolerance || inside) {
+        struct Layer {
+            int priority;
+            double farSide;
+        };
+        std::vector<Layer> onLine;
+        for (const StoppingFace* candidate : others) {
+            if (candidate->face == nullptr || candidate->face->twin == nullptr ||
+                !liesOnLineAtMeeting(*candidate->outline)) {
+                continue;
+            }
+            const auto candidateTwin = std::find_if(others.begin(), others.end(), [&](const StoppingFace* twinFace) {
+                return twinFace->face == candidate->face->twin;
+            });
+            if (candidateTwin != others.end()) {
+                onLine.push_back({candidate->priority, side((*candidateTwin)->end)});
+            }
+        }
+        if (onLine.empty()) {
             return std::nullopt;
+        }
+        const int strongest =
+            std::min_element(onLine.begin(), onLine.end(), [](const Layer& first, const Layer& second) {
+                return first.priority < second.priority;
+            })->priority;
+        for (const Layer& layer : onLine) {
+            if (layer.priority == strongest && layer.farSide * own > 0.0 &&
+                std::fabs(own) < std::fabs(layer.farSide) + tolerance) {
+                return std::nullopt;
+            }
         }
         return Across{*reached, std::nullopt};
     }

@@ -308,3 +308,53 @@ TEST(KalLayeredCorner, AStudBarAndACavityStemCoverTheirJointOnce)
         }
     }
 }
+
+TEST(KalLayeredCorner, ABlockMeetingTheLineWhereAStudAndItsBoardTouchCleansUpAlikeAtEveryRounding)
+{
+    // A one-sided cavity wall arrives askew at the end of a stud partition; both faces of its block meet the
+    // line where the stud and its board touch, from inside the stud. Which of the two faces on that line the
+    // block's faces meet first was decided by rounding, and with the board's the block ran on through the
+    // stud: a wall turned into this place drew 787 mm2 more insulation than the same walls read from its file.
+    // The wall's end is moved by a billionth of a millimetre, as the rounding of a turn leaves it.
+    struct Nudge {
+        double endX;
+        double endY;
+        double startX;
+    };
+    const Nudge nudges[] = {{0.0, 0.0, 0.0},    {1e-9, 0.0, 0.0},    {-1e-9, 0.0, 0.0},   {0.0, 1e-9, 0.0},
+                            {0.0, -1e-9, 1e-9}, {-1e-9, -1e-9, 0.0}, {1e-9, 1e-9, -1e-9}, {0.0, 0.0, -1e-9}};
+    std::vector<double> exact;
+    for (const Nudge& nudge : nudges) {
+        SCOPED_TRACE(testing::Message() << "end moved by (" << nudge.endX << ", " << nudge.endY << "), start by "
+                                        << nudge.startX);
+        KalCleanupScene cleanup;
+        const ZyDbObjectId partition = cleanup.layeredStyle(kStudLayers);
+        const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+        const std::vector<ZyDbObjectId> walls = {
+            cleanup.wall(cavity, ZyGePoint3d(3000.0 + nudge.startX, 4000.0, 0.0),
+                         ZyGePoint3d(1000.0 + nudge.endX, 1000.0 + nudge.endY, 0.0)),
+            cleanup.wall(partition, ZyGePoint3d(0.0, 2000.0, 0.0), ZyGePoint3d(1000.0, 1000.0, 0.0))};
+        cleanup.cleanup();
+
+        const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
+        ASSERT_EQ(layers.size(), kCavityLayers.size() + kStudLayers.size());
+        double sum = 0.0;
+        std::unique_ptr<KalGeProfile> united;
+        std::vector<double> areas;
+        for (const KalGeProfile& layer : layers) {
+            sum += layer.area();
+            areas.push_back(layer.area());
+            KalWallPlanMeasures::unite(united, layer);
+        }
+        ASSERT_NE(united, nullptr);
+        EXPECT_EQ(united->rings().size(), 1u);
+        EXPECT_NEAR(sum, united->area(), kAreaTolerance);
+        if (exact.empty()) {
+            exact = areas;
+            continue;
+        }
+        for (std::size_t index = 0; index < areas.size(); ++index) {
+            EXPECT_NEAR(areas[index], exact[index], kAreaTolerance) << "layer " << index;
+        }
+    }
+}
