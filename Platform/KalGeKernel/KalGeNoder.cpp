@@ -3,7 +3,10 @@
 #include "KalGeSpatialIndex.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
+#include <unordered_set>
 
 namespace KalGeKernel {
 
@@ -40,6 +43,11 @@ struct CutRequest {
 struct Cut {
     double at; // fraction of the piece
     int vertex;
+};
+
+struct PieceCut {
+    int piece;
+    Cut cut;
 };
 
 double fullMeasure(const Curve& curve)
@@ -290,6 +298,23 @@ private:
     {
         std::stable_sort(requests.begin(), requests.end(),
                          [](const CutRequest& a, const CutRequest& b) { return a.piece < b.piece; });
+        Vector<PieceCut> accepted;
+        for (const CutRequest& request : requests) {
+            const auto i = static_cast<std::size_t>(request.piece);
+            if (request.vertex == mPieces[i].from || request.vertex == mPieces[i].to)
+                continue;
+            const double limit = request.fromCrossing   ? kCrossingCutInTolerances * mTolerance
+                                 : request.nearCrossing ? kCrossingSnapInTolerances * mTolerance
+                                                        : mTolerance;
+            const double at = cutFraction(mCurves[i], mVertices[request.vertex], limit);
+            if (at > 0.0)
+                accepted.push_back({request.piece, {at, request.vertex}});
+        }
+        shareCutsOfCoincidentPieces(accepted);
+        std::sort(accepted.begin(), accepted.end(), [](const PieceCut& a, const PieceCut& b) {
+            return a.piece < b.piece || (a.piece == b.piece && (a.cut.at < b.cut.at ||
+                                                                (a.cut.at == b.cut.at && a.cut.vertex < b.cut.vertex)));
+        });
         Vector<NodedPiece> pieces;
         Vector<bool> fresh;
         Vector<Curve> curves;
@@ -301,17 +326,8 @@ private:
         Vector<Cut> cuts;
         for (std::size_t i = 0; i < mPieces.size(); ++i) {
             cuts.clear();
-            for (; next < requests.size() && requests[next].piece == static_cast<int>(i); ++next) {
-                const CutRequest& request = requests[next];
-                const double limit = request.fromCrossing   ? kCrossingCutInTolerances * mTolerance
-                                     : request.nearCrossing ? kCrossingSnapInTolerances * mTolerance
-                                                            : mTolerance;
-                const double at = cutFraction(curves[i], mVertices[request.vertex], limit);
-                if (at > 0.0 && request.vertex != mPieces[i].from && request.vertex != mPieces[i].to)
-                    cuts.push_back({at, request.vertex});
-            }
-            std::sort(cuts.begin(), cuts.end(),
-                      [](const Cut& a, const Cut& b) { return a.at < b.at || (a.at == b.at && a.vertex < b.vertex); });
+            for (; next < accepted.size() && accepted[next].piece == static_cast<int>(i); ++next)
+                cuts.push_back(accepted[next].cut);
             cuts.erase(
                 std::unique(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.vertex == b.vertex; }),
                 cuts.end());
@@ -342,6 +358,81 @@ private:
         mPieces = std::move(pieces);
         mFresh = std::move(fresh);
         return anyCut;
+    }
+
+    // Two pieces that lie within the tolerance of each other where a vertex cuts one of them, such as the two
+    // pieces of a spike or the flush sides of two rings, are cut there alike: each judged on its own, a
+    // vertex about as far from both as the limit cut one and not the other, which then ended at different
+    // vertices, did not bundle, and left a sliver or a ring of no area. The cuts are shared until every
+    // piece coinciding with a cut one at its vertex has it too.
+    void shareCutsOfCoincidentPieces(Vector<PieceCut>& accepted) const
+    {
+        if (accepted.empty())
+            return;
+        std::unordered_set<std::uint64_t> known;
+        auto key = [](int piece, int vertex) {
+            return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(piece)) << 32) |
+                   static_cast<std::uint32_t>(vertex);
+        };
+        for (const PieceCut& cut : accepted)
+            known.insert(key(cut.piece, cut.cut.vertex));
+        std::optional<BoxIndex> index;
+        if (accepted.size() > kScanLimit)
+            index.emplace(mBoxes);
+        Vector<int> found;
+        for (std::size_t k = 0; k < accepted.size(); ++k) {
+            const int piece = accepted[k].piece;
+            const int vertex = accepted[k].cut.vertex;
+            const Vec2 point = mVertices[vertex];
+            found.clear();
+            if (index) {
+                Box at;
+                at.add(point);
+                index->overlapping(at, found);
+            } else {
+                for (std::size_t j = 0; j < mPieces.size(); ++j)
+                    if (mBoxes[j].contains(point))
+                        found.push_back(static_cast<int>(j));
+            }
+            for (const int other : found) {
+                const auto j = static_cast<std::size_t>(other);
+                if (other == piece || vertex == mPieces[j].from || vertex == mPieces[j].to ||
+                    known.contains(key(other, vertex)))
+                    continue;
+                const auto i = static_cast<std::size_t>(piece);
+                if (!coincideAt(mCurves[i], mCurves[j], accepted[k].cut.at))
+                    continue;
+                const double at = cutFraction(mCurves[j], point, HUGE_VAL);
+                if (at <= 0.0)
+                    continue;
+                known.insert(key(other, vertex));
+                accepted.push_back({other, {at, vertex}});
+            }
+        }
+    }
+
+    // Whether the second curve lies within the tolerance of the first along the stretch where they run side
+    // by side, and that stretch takes in the given fraction of the first: lines whose overlap has both ends
+    // within the tolerance of the other, or arcs of one circle.
+    bool coincideAt(const Curve& first, const Curve& second, double at) const
+    {
+        if (first.isArc() != second.isArc())
+            return false;
+        if (first.isArc())
+            return distance(first.centre, second.centre) <= mTolerance &&
+                   std::abs(first.radius - second.radius) <= mTolerance;
+        const Vec2 along = first.end - first.start;
+        const double lengthSquared = dot(along, along);
+        if (lengthSquared == 0.0)
+            return false;
+        const double s = dot(second.start - first.start, along) / lengthSquared;
+        const double e = dot(second.end - first.start, along) / lengthSquared;
+        const double low = std::max(0.0, std::min(s, e));
+        const double high = std::min(1.0, std::max(s, e));
+        if (!(low < at && at < high))
+            return false;
+        return distanceTo(second, first.start + along * low) <= mTolerance &&
+               distanceTo(second, first.start + along * high) <= mTolerance;
     }
 
     const Vector<InputEdge>& mEdges;

@@ -210,6 +210,44 @@ TEST(BooleanChecks, AFarShallowCrossingFromAVertexOnACircleIsKept)
     }
 }
 
+// A spike of lines crossed by two lines whose own crossing lies just over two tolerances from the spike: the
+// spike's two pieces lie within rounding of each other and must be cut at that crossing alike, or they end at
+// different vertices, no longer cancel, and leave a ring of no area in the union at one placement.
+TEST(BooleanChecks, BothPiecesOfASpikeAreCutAlike)
+{
+    const double scale = 1000.0;
+    auto scaled = [&](Ring ring) {
+        for (Curve& curve : ring) {
+            curve.start = curve.start * scale;
+            curve.end = curve.end * scale;
+        }
+        return ring;
+    };
+    const Profile a{
+        scaled({Curve::line({3.9999999999981837, 3.0000000000022786}, {3.9999999999990448, 1.0000000000026057}),
+                Curve::line({3.9999999999990448, 1.0000000000026057}, {3.999999999997939, 6.0000000000022817}),
+                Curve::line({3.999999999997939, 6.0000000000022817}, {3.0000000000010876, 4.0000000000027383}),
+                Curve::line({3.0000000000010876, 4.0000000000027383}, {0.99999999999777966, 5.0000000000002593}),
+                Curve::line({0.99999999999777966, 5.0000000000002593}, {3.9999999999981837, 3.0000000000022786})})};
+    const Profile b{
+        scaled({Curve::line({6.0000000000010347, 6.0000000000017684}, {2.999999999998153, 4.9999999999999361}),
+                Curve::line({2.999999999998153, 4.9999999999999361}, {5.9999999999987157, 3.0000000000026419}),
+                Curve::line({5.9999999999987157, 3.0000000000026419}, {1.9980133930962438e-12, 2.0000000000013647}),
+                Curve::line({1.9980133930962438e-12, 2.0000000000013647}, {6.0000000000010347, 6.0000000000017684})}),
+        scaled({Curve::line({4.9999999999992593, 1.9999999999989604}, {2.0000000000026663, 1.9999999999981786}),
+                Curve::line({2.0000000000026663, 1.9999999999981786}, {4.9999999999973932, 2.9999999999991953}),
+                Curve::line({4.9999999999973932, 2.9999999999991953}, {-2.7620333685284429e-13, 2.99999999999975}),
+                Curve::line({-2.7620333685284429e-13, 2.99999999999975}, {4.9999999999992593, 1.9999999999989604})})};
+    const Placement turned{1.1732452048571764, {79457.062530296782, 55339.591152100656}};
+    for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned}) {
+        const Region united = boolean(BooleanOperation::unite, placement.apply(a), placement.apply(b));
+        EXPECT_NEAR(perimeter(united), 40720.1435, 1e-3) << placement.angle;
+        const Region difference = boolean(BooleanOperation::subtract, placement.apply(a), placement.apply(b));
+        EXPECT_NEAR(perimeter(difference), perimeter(boolean(BooleanOperation::subtract, a, b)), 1e-6)
+            << placement.angle;
+    }
+}
+
 TEST(BooleanChecks, BadInputGivesAStatus)
 {
     Ring open = box(0, 0, 1, 1);
