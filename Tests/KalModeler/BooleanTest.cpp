@@ -611,7 +611,9 @@ TEST(Boolean, CutterSideJustOverTheToleranceInsideTheTipOfAWedge)
 
 // A body of two boxes put together that share a whole face, and a cutter across that face. About the edges where
 // the cutter's faces cross the shared face, the body's two faces there lie at one angle, each with its own box
-// behind it, and every region of the cutter there lies in the body; the cut once failed at every tolerance.
+// behind it, and every region of the cutter there lies in the body; the cut once failed at every tolerance. A
+// cutter's face lying on the shared face is matched with the two boxes' faces there, which are not a part of the
+// body cut to no thickness.
 TEST(Boolean, CutterAcrossTheFaceThatTwoLumpsShare)
 {
     const struct {
@@ -623,6 +625,7 @@ TEST(Boolean, CutterAcrossTheFaceThatTwoLumpsShare)
     } cases[] = {
         {"stacked, a door through both", {0, 0, 10}, {2, -1, 0}, {3, 12, 15}, 3 * 10 * 15},
         {"side by side, a bar into both", {10, 0, 0}, {5, 2, 2}, {10, 3, 3}, 10 * 3 * 3},
+        {"stacked, a cutter in the lower one, its top on the common face", {0, 0, 10}, {2, 2, 5}, {3, 3, 5}, 45},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);

@@ -49,6 +49,22 @@ private:
         return model_.faces[static_cast<std::size_t>(model_.regions[static_cast<std::size_t>(region)].face)].body;
     }
     const Point3d& point(int vertex) const { return model_.points[static_cast<std::size_t>(vertex)]; }
+    // Whether the faces of the two regions lie in one plane, every corner of each within the tolerance of the
+    // other's plane.
+    bool facesCoplanar(int x, int y) const
+    {
+        const auto faceOf = [&](int region) -> const WorkFace& {
+            return model_.faces[static_cast<std::size_t>(model_.regions[static_cast<std::size_t>(region)].face)];
+        };
+        const auto within = [&](const WorkFace& face, const WorkFace& of) {
+            for (const WorkLoop& loop : face.loops)
+                for (const WorkHalfEdge& half : loop)
+                    if (std::fabs(of.plane.distance(point(half.from))) >= model_.tolerance())
+                        return false;
+            return true;
+        };
+        return within(faceOf(x), faceOf(y)) && within(faceOf(y), faceOf(x));
+    }
     const Vector3d& normalOf(int region) const
     {
         return model_.faces[static_cast<std::size_t>(model_.regions[static_cast<std::size_t>(region)].face)]
@@ -151,7 +167,11 @@ private:
                                         alike(split[j], split[i]);
                  ++j) {
                 Region& second = model_.regions[static_cast<std::size_t>(split[j])];
-                if (!second.collapsed && normalOf(split[i]) % normalOf(split[j]) < 0)
+                // Where one of them coincides with the other body, two faces in one plane are two lumps that
+                // touch there, with the body on both sides, and that region stays as matched.
+                const bool matched = first.status != Region::kUnknown || second.status != Region::kUnknown;
+                if (!second.collapsed && normalOf(split[i]) % normalOf(split[j]) < 0 &&
+                    !(matched && facesCoplanar(split[i], split[j])))
                     first.collapsed = second.collapsed = true;
             }
         }
