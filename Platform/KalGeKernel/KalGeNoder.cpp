@@ -294,10 +294,8 @@ private:
     }
 
     // Splits the pieces at the requested vertices; false when nothing was cut.
-    bool applyCuts(Vector<CutRequest>& requests)
+    bool applyCuts(const Vector<CutRequest>& requests)
     {
-        std::stable_sort(requests.begin(), requests.end(),
-                         [](const CutRequest& a, const CutRequest& b) { return a.piece < b.piece; });
         Vector<PieceCut> accepted;
         for (const CutRequest& request : requests) {
             const auto i = static_cast<std::size_t>(request.piece);
