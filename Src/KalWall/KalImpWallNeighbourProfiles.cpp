@@ -14,9 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -78,15 +76,7 @@ bool comesFirst(const KalWallSection& first, const KalWallSection& second)
     if (first.isSameWallAs(second)) {
         return first.startParameter < second.startParameter;
     }
-    const auto handles = [](const KalWallSection& section) {
-        std::vector<std::uint64_t> path;
-        path.reserve(section.referencePath.size());
-        for (const ZyDbObjectId id : section.referencePath) {
-            path.push_back(id.handle().value());
-        }
-        return std::make_tuple(section.wallId.handle().value(), path);
-    };
-    return handles(first) < handles(second);
+    return first.isEarlierWallThan(second);
 }
 
 } // namespace
@@ -183,13 +173,13 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
             other->wallId == section.wallId && ownSet != nullptr &&
             overreaches(*ownSet, ownAtStart, *set, otherAtStart) &&
             (!overreaches(*set, otherAtStart, *ownSet, ownAtStart) || (ownAtStart && !otherAtStart));
-        // Where walls meet at a very acute angle, a piece of the later one (by handle, which a drawing read afresh
-        // keeps) that lies over the earlier wall's piece on its side of the joint gives way to that piece's layers
-        // of its own priority: its faces are matched with that wall's piece beyond the joint far past its end, or,
-        // where both walls run on through the joint, end square against the piece beside it.
+        // Where walls meet at a very acute angle, a piece of the later one (by handle and reference path, which a
+        // drawing read afresh keeps) that lies over the earlier wall's piece on its side of the joint gives way to that
+        // piece's layers of its own priority: its faces are matched with that wall's piece beyond the joint far past
+        // its end, or, where both walls run on through the joint, end square against the piece beside it.
         const bool yieldsToCrossingPiece =
             cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 && ownSet != nullptr &&
-            !other->isSameWallAs(section) && other->wallId.handle().value() < section.wallId.handle().value() &&
+            !other->isSameWallAs(section) && other->isEarlierWallThan(section) &&
             (liesOverOtherWallsPiece(*ownSet, ownAtStart, *other, joint, elevation) ||
              (section.continuationAt(&joint) != nullptr && other->continuationAt(&joint) != nullptr &&
               unmitredAgainst(*ownSet, ownAtStart, *other, elevation)));

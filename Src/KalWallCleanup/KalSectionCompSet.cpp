@@ -103,9 +103,7 @@ bool KalSectionCompSet::yieldsWhereUnmitred(bool atStart, double elevation) cons
         if (throughHere != otherThrough) {
             return otherThrough;
         }
-        // By handle, which a drawing read afresh keeps.
-        return joint != nullptr && joint->connectionCount() == 2 &&
-               other->wallId.handle().value() < section->wallId.handle().value();
+        return joint != nullptr && joint->connectionCount() == 2 && other->isEarlierWallThan(*section);
     });
 }
 

@@ -41,7 +41,7 @@ public:
     // some face of it ends square there against a face of another wall with which it could not be mitred, as
     // they would meet only beyond the far end of one of them or too far behind. The two walls then lie on one
     // another. Where one of them runs on through the joint and the other ends there, as in a T, the one running
-    // through keeps what both would cover; of the two walls of an L, the earlier one (of the smaller handle).
+    // through keeps what both would cover; of the two walls of an L, the earlier one (isEarlierWallThan).
     bool yieldsWhereUnmitred(bool atStart, double elevation) const;
     // Whether a face of the set is cut at that end against another wall's face on its extension, farther past
     // its body's end than the wall is wide.

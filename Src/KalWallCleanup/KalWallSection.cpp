@@ -203,6 +203,17 @@ bool KalWallSection::isSameWallAs(const KalWallSection& other) const
     return wallId == other.wallId && referencePath == other.referencePath;
 }
 
+bool KalWallSection::isEarlierWallThan(const KalWallSection& other) const
+{
+    const auto handleOf = [](ZyDbObjectId id) { return id.handle().value(); };
+    if (handleOf(wallId) != handleOf(other.wallId)) {
+        return handleOf(wallId) < handleOf(other.wallId);
+    }
+    return std::lexicographical_compare(
+        referencePath.begin(), referencePath.end(), other.referencePath.begin(), other.referencePath.end(),
+        [&](ZyDbObjectId left, ZyDbObjectId right) { return handleOf(left) < handleOf(right); });
+}
+
 const KalWallSection* KalWallSection::continuationAt(const KalWallJoint* joint) const
 {
     for (int index = 0; joint != nullptr && index < joint->connectionCount(); ++index) {

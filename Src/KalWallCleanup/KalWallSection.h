@@ -96,6 +96,10 @@ public:
     bool isMergedWith(const KalWallSection& other) const;
     // Same wall, seen through the same reference path.
     bool isSameWallAs(const KalWallSection& other) const;
+    // Whether the section's wall comes before the other's where one of two walls must give way: by handle, which
+    // a drawing read afresh keeps, and then by the handles of the reference paths they are seen through, as a
+    // reference's walls may have the handles of the host's.
+    bool isEarlierWallThan(const KalWallSection& other) const;
     // The wall's other section at the joint, where the wall runs on through it; none where it ends there.
     const KalWallSection* continuationAt(const KalWallJoint* joint) const;
     // Where walls cross one another closer together than their widths: walking from this section's joints

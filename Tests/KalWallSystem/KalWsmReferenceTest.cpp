@@ -4,13 +4,19 @@
 #include "KalWallSystemScene.h"
 
 #include "KalUtilities/KalArch.h"
+#include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallSection.h"
+#include "KalWallStyles/KalDbWallStyle.h"
+#include "KalWallStyles/KalWallStyleComp.h"
 
 #include "ZyDbBlockReference.h"
 #include "ZyDbEditor.h"
 #include "ZyDbXref.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -195,6 +201,83 @@ TEST(WallSystemReference, AWallOfANestedReferenceIsPlacedThroughBothInserts)
     std::vector<KalWallSection*> barSections;
     graph->getWallSections(*wall.object(), barSections);
     EXPECT_EQ(barSections.size(), 2U);
+}
+
+// A wall of four layers on the right of its baseline, 315 in all, in the cleanup group, closed as one edit.
+ZyDbObjectId cavityWallIn(KalScene& scene, ZyDbObjectId group, const ZyGePoint3d& start, const ZyGePoint3d& end)
+{
+    struct Layer {
+        double edgeOffset;
+        double width;
+        int priority;
+    };
+    constexpr Layer kLayers[] = {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}};
+    const ZyDbObjectId style = scene.addWith<KalDbWallStyle>([&](KalDbWallStyle& wallStyle) {
+        while (wallStyle.numComponents() > 0) {
+            ASSERT_EQ(wallStyle.removeComponentAt(0), Hosk::eOk);
+        }
+        for (const Layer& layer : kLayers) {
+            auto component = std::make_unique<KalWallStyleComp>();
+            component->position()->setEdgeOffset(layer.edgeOffset);
+            component->position()->setWidth(layer.width);
+            ASSERT_EQ(component->setPriority(layer.priority), Hosk::eOk);
+            ASSERT_EQ(wallStyle.addComponent(component), Hosk::eOk);
+        }
+    });
+    const ZyDbObjectId wall = KalWallSystemScene::wallIn(scene, start, end, 0.0, group);
+    scene.database()->beginUndoStep();
+    {
+        ZyDbObjectPointer<KalDbWall> open(wall, ZyDb::kForWrite);
+        EXPECT_EQ(open->wallImp()->setStyleId(style), Hosk::eOk);
+    }
+    scene.database()->endUndoStep();
+    return wall;
+}
+
+TEST(WallSystemReference, OfTwoLayeredWallsThatCannotBeMitredOneGivesWayAlsoWhereTheirHandlesAreEqual)
+{
+    // A host wall and a reference's wall made alike in fresh drawings get the same handle. Where they meet in
+    // an L at 1 degree, one with its layers inside the corner and one outside, their layers cannot be mitred
+    // and the later wall gives way to the earlier: the order must still tell one from the other, by the path
+    // the reference's wall is seen through, or neither gives way and both draw the layers they share.
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    KalTempFolder folder;
+    const double radians = std::numbers::pi / 180.0;
+    ZyDbObjectId stem;
+    {
+        KalScene reference;
+        const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(reference, kGroupName, true);
+        stem = cavityWallIn(reference, group, {0, 0, 0}, {4000 * std::cos(radians), 4000 * std::sin(radians), 0});
+        ASSERT_EQ(reference.database()->saveAs(folder / "corner.pmf"), Hosk::eOk);
+    }
+    ZyDbObjectId own;
+    {
+        KalScene host;
+        const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(host, kGroupName, false);
+        own = cavityWallIn(host, group, {0, 0, 0}, {3000, 0, 0});
+        ASSERT_EQ(host.database()->saveAs(folder / "host.pmf"), Hosk::eOk);
+        ZyDbObjectId block;
+        ZyDbObjectId insert;
+        ASSERT_EQ(ZyDbXref::attach(*host.database(), "corner.pmf", L"Corner", {0, 0, 0}, block, insert), Hosk::eOk);
+        ASSERT_EQ(host.database()->saveAs(folder / "host.pmf"), Hosk::eOk);
+    }
+    ASSERT_EQ(stem.handle().value(), own.handle().value()) << "the case needs walls of one handle";
+    ZyDbDatabase host(false);
+    ASSERT_EQ(host.readPmfFile(folder / "host.pmf"), Hosk::eOk);
+    ZyDbObjectId reopened;
+    ASSERT_EQ(host.getZyDbObjectId(reopened, own.handle()), Hosk::eOk);
+    const ZyDbObjectPointer<KalDbWall> wall(reopened, ZyDb::kForRead);
+    const KalWallSystemGraph* graph = wall->wallSystemGraph();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_EQ(graph->sectionCount(), 2);
+    int yielding = 0;
+    for (int index = 0; index < graph->sectionCount(); ++index) {
+        const KalWallSection* section = graph->section(index);
+        const KalSectionCompSet* set = section->componentSetAt(KalWallPlanMeasures::kCutElevation);
+        ASSERT_NE(set, nullptr);
+        yielding += set->yieldsWhereUnmitred(true, KalWallPlanMeasures::kCutElevation) ? 1 : 0;
+    }
+    EXPECT_EQ(yielding, 1);
 }
 
 } // namespace
