@@ -75,14 +75,22 @@ private:
         for (const auto& [p, q] : face.imprints)
             add(p, q, nullptr, false);
         // One graph edge per vertex pair; the boundary comes first, so a span along it is the boundary itself.
+        // Where the boundary runs along one pair both ways, as the two sides of a spike narrower than the
+        // tolerance do once welded onto the same vertices, the face lies on both sides: each way is boundary.
         std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
             return a.low != b.low ? a.low < b.low : (a.high != b.high ? a.high < b.high : a.sequence < b.sequence);
         });
         graph_.reserve(2 * candidates.size());
         for (std::size_t i = 0; i < candidates.size(); ++i) {
             const Candidate& c = candidates[i];
-            if (i > 0 && candidates[i - 1].low == c.low && candidates[i - 1].high == c.high)
+            if (i > 0 && candidates[i - 1].low == c.low && candidates[i - 1].high == c.high) {
+                GraphEdge& twin = graph_.back();
+                if (c.boundary && twin.kind == GraphEdge::kReversedBoundary && twin.from == c.from) {
+                    twin.kind = GraphEdge::kBoundary;
+                    twin.source = c.source;
+                }
                 continue;
+            }
             graph_.push_back({c.from, c.to, c.source, c.boundary ? GraphEdge::kBoundary : GraphEdge::kSpan});
             graph_.push_back({c.to, c.from, c.source, c.boundary ? GraphEdge::kReversedBoundary : GraphEdge::kSpan});
             vertices_.push_back(c.from);
