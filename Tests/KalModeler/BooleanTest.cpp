@@ -1063,27 +1063,34 @@ TEST(Boolean, DoorOffTheWallsFrontAndBottomByLessThanTheTolerance)
 }
 
 // A slab whose top has a slot running in from one side to a point, narrower than the tolerance for its last
-// stretch, and a block standing on the slab, with one side along that stretch from the point: a corner of the
-// block lies within the tolerance of both sides of the slot, so both are cut there, and the slab's top has the
-// stretch between that corner and the point as boundary both ways. The block's footprint on the slab's top, on
-// one side of the stretch, was taken for lying outside the top, so its bottom stayed inside the union and every
-// Boolean of the two failed at every tolerance. The wider slot leaves the stretch about the tolerance wide.
-TEST(Boolean, BlockAlongTheNarrowEndOfASlotInASlabsTop)
+// stretch, and a block standing on the slab with a corner in that stretch: the corner lies within the tolerance
+// of both sides of the slot, so both are cut there, and the slab's top has the stretch between the corner and
+// the point as boundary both ways. Where a side of the block runs along the stretch, the block's footprint on
+// the slab's top, on one side of it, was taken for lying outside the top, so its bottom stayed inside the union;
+// where the corner alone lies there, the stretch was taken for the top's outside and the top lost its region
+// round it. Either way every union and difference of the two failed at every tolerance. The wider slot leaves
+// the stretch about the tolerance wide.
+TEST(Boolean, BlockWithACornerInTheNarrowEndOfASlotInASlabsTop)
 {
-    for (const double halfWidth : {2e-5, 5e-5}) {
-        SCOPED_TRACE(halfWidth);
-        const Point3d slab[] = {{0, 0, 0},   {100, 0, 0},           {100, 50, 0}, {0, 50, 0}, {0, 25 + halfWidth, 0},
-                                {40, 25, 0}, {0, 25 - halfWidth, 0}};
-        const Point3d footprint[] = {{40, 25, 10}, {39.5, 25, 10}, {45, 10, 10}, {70, 10, 10}, {60, 40, 10}};
-        for (const Placement& placement : placements()) {
-            SCOPED_TRACE(placement.name);
-            Body a = Body::extrusion(slab, 7, {0, 0, 1}, {0, 0, 10});
-            Body b = Body::extrusion(footprint, 5, {0, 0, 1}, {0, 0, 10});
-            a.transform(placement.matrix);
-            b.transform(placement.matrix);
-            ASSERT_TRUE(a.isValid(-1));
-            ASSERT_TRUE(b.isValid(-1));
-            expectOperations(a, b, a.volume(), 0, 1e-4);
+    const std::vector<Point3d> footprints[] = {
+        {{40, 25, 10}, {39.5, 25, 10}, {45, 10, 10}, {70, 10, 10}, {60, 40, 10}},
+        {{39.5, 25, 10}, {70, 10, 10}, {70, 40, 10}},
+    };
+    for (const double halfWidth : {2e-5, 5e-5})
+        for (const std::vector<Point3d>& footprint : footprints) {
+            SCOPED_TRACE(::testing::Message() << "half width " << halfWidth << ", corners " << footprint.size());
+            const Point3d slab[] = {
+                {0, 0, 0},   {100, 0, 0},           {100, 50, 0}, {0, 50, 0}, {0, 25 + halfWidth, 0},
+                {40, 25, 0}, {0, 25 - halfWidth, 0}};
+            for (const Placement& placement : placements()) {
+                SCOPED_TRACE(placement.name);
+                Body a = Body::extrusion(slab, 7, {0, 0, 1}, {0, 0, 10});
+                Body b = Body::extrusion(footprint.data(), static_cast<int>(footprint.size()), {0, 0, 1}, {0, 0, 10});
+                a.transform(placement.matrix);
+                b.transform(placement.matrix);
+                ASSERT_TRUE(a.isValid(-1));
+                ASSERT_TRUE(b.isValid(-1));
+                expectOperations(a, b, a.volume(), 0, 1e-4);
+            }
         }
-    }
 }
