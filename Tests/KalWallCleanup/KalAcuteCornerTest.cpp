@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,6 +43,27 @@ ZyGePoint3d polar(const ZyGePoint3d& from, double degrees, double length)
 {
     const double radians = degrees * std::numbers::pi / 180.0;
     return from + ZyGeVector3d(std::cos(radians), std::sin(radians), 0.0) * length;
+}
+
+// How a wall meets a cavity wall running through the joint a few degrees off its line: ending there from either side,
+// or running on through it as well, either way round.
+enum class Meeting { StemIn, StemOut, Crossing, CrossingReversed };
+
+// The bar, turned by `turn` degrees, and the other wall, turned a further `angle` degrees in `sense`.
+std::pair<Line, Line> acuteMeeting(const ZyGePoint3d& joint, double turn, Meeting meeting, double angle, int sense)
+{
+    Line bar{polar(joint, turn, -2500), polar(joint, turn, 3000)};
+    const double direction = turn + sense * angle;
+    Line other{polar(joint, direction, 4000), joint};
+    if (meeting == Meeting::StemOut) {
+        std::swap(other.start, other.end);
+    } else if (meeting != Meeting::StemIn) {
+        other = {polar(joint, direction, -2000), polar(joint, direction, 4000)};
+        if (meeting == Meeting::CrossingReversed) {
+            std::swap(bar.start, bar.end);
+        }
+    }
+    return {bar, other};
 }
 
 double distanceToSegment(const ZyGePoint2d& point, const KalGeSegment2d& segment)
@@ -429,7 +451,6 @@ TEST(KalAcuteCorner, AWallRunningOnThroughAnAcuteJointDrawsEachOfItsLayersOnce)
     // piece on the other side; that piece keeps the layer, so that the wall draws each of its layers once.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
-    enum class Meeting { StemIn, StemOut, Crossing, CrossingReversed };
     for (const double angle : {3.0, 4.4, 6.0, 8.0, 10.0, 12.0, 20.0, 90.0}) {
         for (const Meeting meeting :
              {Meeting::StemIn, Meeting::StemOut, Meeting::Crossing, Meeting::CrossingReversed}) {
@@ -437,17 +458,7 @@ TEST(KalAcuteCorner, AWallRunningOnThroughAnAcuteJointDrawsEachOfItsLayersOnce)
                 for (const bool lastFirst : {false, true}) {
                     SCOPED_TRACE(testing::Message() << angle << " degrees, meeting " << static_cast<int>(meeting)
                                                     << ", sense " << sense << ", last first " << lastFirst);
-                    Line bar{polar(joint, kTurn, -2500), polar(joint, kTurn, 3000)};
-                    const double direction = kTurn + sense * angle;
-                    Line other{polar(joint, direction, 4000), joint};
-                    if (meeting == Meeting::StemOut) {
-                        std::swap(other.start, other.end);
-                    } else if (meeting != Meeting::StemIn) {
-                        other = {polar(joint, direction, -2000), polar(joint, direction, 4000)};
-                        if (meeting == Meeting::CrossingReversed) {
-                            std::swap(bar.start, bar.end);
-                        }
-                    }
+                    const auto [bar, other] = acuteMeeting(joint, kTurn, meeting, angle, sense);
                     for (const double overlap : ownOverlaps(kCavityLayers, {bar, other}, lastFirst)) {
                         EXPECT_LE(overlap, kAreaTolerance);
                     }
@@ -495,7 +506,6 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
     // square. At a degree or less slivers of up to a few hundred mm2 are still drawn twice at the joint.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
-    enum class Meeting { StemIn, StemOut, Crossing, CrossingReversed };
     struct Sliver {
         Meeting meeting;
         std::vector<double> angles;
@@ -522,17 +532,7 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
                 for (const bool lastFirst : {false, true}) {
                     SCOPED_TRACE(testing::Message() << angle << " degrees, meeting " << static_cast<int>(meeting)
                                                     << ", sense " << sense << ", last first " << lastFirst);
-                    Line bar{polar(joint, kTurn, -2500), polar(joint, kTurn, 3000)};
-                    const double direction = kTurn + sense * angle;
-                    Line other{polar(joint, direction, 4000), joint};
-                    if (meeting == Meeting::StemOut) {
-                        std::swap(other.start, other.end);
-                    } else if (meeting != Meeting::StemIn) {
-                        other = {polar(joint, direction, -2000), polar(joint, direction, 4000)};
-                        if (meeting == Meeting::CrossingReversed) {
-                            std::swap(bar.start, bar.end);
-                        }
-                    }
+                    const auto [bar, other] = acuteMeeting(joint, kTurn, meeting, angle, sense);
                     static_cast<void>(checkCorner(kCavityLayers, {bar, other}, lastFirst, {joint.x, joint.y},
                                                   {.withinOwnStrip = true,
                                                    .wholeStrips = meeting != Meeting::StemIn,
