@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 
 namespace KalGeKernel {
 
@@ -33,15 +34,34 @@ constexpr double kSharedVertexAgainInTolerances = 2.0 * kCrossingSnapInTolerance
 // Up to this many new pieces a round compares them with all pieces directly.
 constexpr std::size_t kScanLimit = 32;
 
+// What made a cut request, which sets how far off the piece its vertex may lie.
+enum class CutReason : std::uint8_t {
+    nearVertex,    // a vertex within the tolerance
+    nearCrossing,  // a vertex that a crossing of other curves made or joined, within the snap distance
+    crossing,      // a crossing of the piece itself
+    acrossStretch, // the piece passes within the tolerance of an arc's stretch to that vertex, so no farther
+                   // from it than the stretch's length and the tolerance
+    stretchStart,  // the vertex lies on the straight stretch between the arc's circle and its start vertex off
+                   // it, and cuts the arc there, at the start of its sweep
+    stretchEnd,    // likewise at the end
+};
+
 struct CutRequest {
     int piece;
     int vertex;
-    bool fromCrossing;         // the piece is one of the two curves whose crossing made the vertex
-    bool nearCrossing = false; // the vertex was made by a crossing of other curves
+    CutReason reason;
 };
 
 struct Cut {
     double at; // fraction of the piece
+    int vertex;
+};
+
+// A cut on the stretch at an arc's start or end, ordered by the distance from that end's vertex.
+struct StretchCut {
+    int piece;
+    bool atStart;
+    double along;
     int vertex;
 };
 
@@ -77,6 +97,45 @@ double cutFraction(const Curve& curve, Vec2 vertex, double limit)
     if (std::abs(cross(along, vertex - curve.start)) / std::sqrt(lengthSquared) > limit)
         return -1.0;
     return fraction;
+}
+
+// Where an arc piece ends at a vertex off its circle, the piece runs along the circle to the point at that
+// vertex's angle and then straight to the vertex. The point on the circle, and how far the vertex lies off it.
+std::pair<Vec2, double> circlePointAt(const Curve& arc, Vec2 vertex)
+{
+    const Vec2 radial = vertex - arc.centre;
+    const double length = norm(radial);
+    if (length == 0.0)
+        return {vertex, 0.0};
+    return {arc.centre + radial * (arc.radius / length), std::abs(length - arc.radius)};
+}
+
+// Whether the vertex lies more than the tolerance off the arc's circle, without a square root.
+bool isOffCircle(const Curve& arc, Vec2 vertex, double tolerance)
+{
+    const Vec2 radial = vertex - arc.centre;
+    const double squared = dot(radial, radial);
+    const double outer = arc.radius + tolerance;
+    const double inner = arc.radius - tolerance;
+    return squared > outer * outer || (inner > 0.0 && squared < inner * inner);
+}
+
+// The distance from the curve to the straight stretch from a to b, which is a few tolerances long at most:
+// exact for a line, and for an arc to within an eighth of the tolerance by points along the stretch.
+double distanceToStretch(const Curve& curve, Vec2 a, Vec2 b, double tolerance)
+{
+    if (!curve.isArc()) {
+        const Curve stretch = Curve::line(a, b);
+        if (linesCross(curve, stretch))
+            return 0.0;
+        return std::min({distanceTo(curve, a), distanceTo(curve, b), distanceTo(stretch, curve.start),
+                         distanceTo(stretch, curve.end)});
+    }
+    const int steps = std::max(1, static_cast<int>(std::ceil(distance(a, b) / (0.25 * tolerance))));
+    double nearest = distanceTo(curve, a);
+    for (int k = 1; k <= steps; ++k)
+        nearest = std::min(nearest, distanceTo(curve, a + (b - a) * (static_cast<double>(k) / steps)));
+    return nearest;
 }
 
 // Merges the ends of the edges into vertices, the first of each cluster winning, and gives every edge one
@@ -137,6 +196,7 @@ public:
             findCandidatePairs();
             findCrossings(requests);
             findNearVertices(requests);
+            findPiecesAcrossSnaps(requests);
             if (!applyCuts(requests)) {
                 noding.vertices = mVertices.points();
                 noding.pieces = std::move(mPieces);
@@ -158,10 +218,20 @@ private:
             mEndsPiece[static_cast<std::size_t>(piece.from)] = mEndsPiece[static_cast<std::size_t>(piece.to)] = true;
     }
 
+    // The box of an arc piece also holds the points of its circle at ends off it, so that it covers the
+    // stretch to such an end.
     void appendGeometry(const NodedPiece& piece)
     {
         mCurves.push_back(pieceCurve(mEdges[static_cast<std::size_t>(piece.edge)], piece, mVertices.points()));
-        mBoxes.push_back(extentOf(mCurves.back()).grown(mTolerance));
+        const Curve& curve = mCurves.back();
+        Box box = extentOf(curve);
+        if (curve.isArc()) {
+            if (isOffCircle(curve, curve.start, mTolerance))
+                box.add(circlePointAt(curve, curve.start).first);
+            if (isOffCircle(curve, curve.end, mTolerance))
+                box.add(circlePointAt(curve, curve.end).first);
+        }
+        mBoxes.push_back(box.grown(mTolerance));
     }
 
     // Pairs of pieces whose boxes overlap and of which at least one is new since the last round, in the order
@@ -213,8 +283,8 @@ private:
                 std::erase_if(points, [&](Vec2 point) { return isSharedVertexAgain(a, b, i, j, point); });
             for (const Vec2 point : points) {
                 const int vertex = mVertices.findOrAdd(point, kCrossingSnapInTolerances * mTolerance);
-                requests.push_back({first, vertex, true});
-                requests.push_back({second, vertex, true});
+                requests.push_back({first, vertex, CutReason::crossing});
+                requests.push_back({second, vertex, CutReason::crossing});
                 // A vertex that both pieces end at is only their common end found again.
                 const bool endOfFirst = vertex == a.from || vertex == a.to;
                 const bool endOfSecond = vertex == b.from || vertex == b.to;
@@ -258,7 +328,7 @@ private:
             const NodedPiece& target = mPieces[static_cast<std::size_t>(piece)];
             if (vertex != target.from && vertex != target.to &&
                 mBoxes[static_cast<std::size_t>(piece)].contains(mVertices[vertex]))
-                requests.push_back({piece, vertex, false, madeByCrossing});
+                requests.push_back({piece, vertex, madeByCrossing ? CutReason::nearCrossing : CutReason::nearVertex});
         };
         for (const auto& [first, second] : mPairs) {
             const NodedPiece& a = mPieces[static_cast<std::size_t>(first)];
@@ -293,17 +363,76 @@ private:
         mCheckedVertices = mVertices.size();
     }
 
+    // An arc cut at a vertex more than the tolerance off its circle runs from the circle straight to that
+    // vertex, a stretch that no contact of the circle sees, and it is noded as part of the arc. A piece passing
+    // within the tolerance of the stretch lies between the circle and the vertex, and the arc crosses it there,
+    // so it is cut at the vertex too; its own pieces are then looked at again like any new ones. A vertex
+    // within the tolerance of the stretch cuts the arc on the stretch, as a vertex near its circle would.
+    // Where a disc tangent to a wall's side was cut at the end of another wall's short piece two tolerances
+    // beyond that side, the disc ran across the side to that end without a vertex on it; and where a disc was
+    // cut at a wall's corner on its circle and then at a crossing two tolerances off it, at the same angle, it
+    // ran back from the crossing past the corner, leaving a side that starts there without a vertex.
+    void findPiecesAcrossSnaps(Vector<CutRequest>& requests)
+    {
+        // Most arcs end on their circle; only pieces with a stretch are looked at further.
+        mStretched.assign(mPieces.size(), false);
+        bool any = false;
+        for (std::size_t i = 0; i < mPieces.size(); ++i) {
+            const Curve& curve = mCurves[i];
+            if (curve.isArc() &&
+                (isOffCircle(curve, curve.start, mTolerance) || isOffCircle(curve, curve.end, mTolerance)))
+                any = mStretched[i] = true;
+        }
+        if (!any)
+            return;
+        auto across = [&](int arcPiece, int other) {
+            if (!mStretched[static_cast<std::size_t>(arcPiece)])
+                return;
+            const Curve& arc = mCurves[static_cast<std::size_t>(arcPiece)];
+            const NodedPiece& piece = mPieces[static_cast<std::size_t>(arcPiece)];
+            const NodedPiece& target = mPieces[static_cast<std::size_t>(other)];
+            for (const int vertex : {piece.from, piece.to}) {
+                if (vertex == target.from || vertex == target.to)
+                    continue;
+                const Vec2 at = mVertices[vertex];
+                const auto [onCircle, off] = circlePointAt(arc, at);
+                if (off <= mTolerance)
+                    continue;
+                if (distanceToStretch(mCurves[static_cast<std::size_t>(other)], onCircle, at, mTolerance) <= mTolerance)
+                    requests.push_back({other, vertex, CutReason::acrossStretch});
+                const Curve stretch = Curve::line(onCircle, at);
+                for (const int near : {target.from, target.to})
+                    if (near != piece.from && near != piece.to && distanceTo(stretch, mVertices[near]) <= mTolerance)
+                        requests.push_back(
+                            {arcPiece, near, vertex == piece.from ? CutReason::stretchStart : CutReason::stretchEnd});
+            }
+        };
+        for (const auto& [first, second] : mPairs) {
+            across(first, second);
+            across(second, first);
+        }
+    }
+
     // Splits the pieces at the requested vertices; false when nothing was cut.
     bool applyCuts(const Vector<CutRequest>& requests)
     {
         Vector<PieceCut> accepted;
+        Vector<StretchCut> stretchCuts;
         for (const CutRequest& request : requests) {
             const auto i = static_cast<std::size_t>(request.piece);
             if (request.vertex == mPieces[i].from || request.vertex == mPieces[i].to)
                 continue;
-            const double limit = request.fromCrossing   ? kCrossingCutInTolerances * mTolerance
-                                 : request.nearCrossing ? kCrossingSnapInTolerances * mTolerance
-                                                        : mTolerance;
+            if (request.reason == CutReason::stretchStart || request.reason == CutReason::stretchEnd) {
+                const bool atStart = request.reason == CutReason::stretchStart;
+                const int end = atStart ? mPieces[i].from : mPieces[i].to;
+                stretchCuts.push_back(
+                    {request.piece, atStart, distance(mVertices[end], mVertices[request.vertex]), request.vertex});
+                continue;
+            }
+            const double limit = request.reason == CutReason::nearVertex     ? mTolerance
+                                 : request.reason == CutReason::nearCrossing ? kCrossingSnapInTolerances * mTolerance
+                                 : request.reason == CutReason::crossing     ? kCrossingCutInTolerances * mTolerance
+                                                                             : HUGE_VAL;
             const double at = cutFraction(mCurves[i], mVertices[request.vertex], limit);
             if (at > 0.0)
                 accepted.push_back({request.piece, {at, request.vertex}});
@@ -313,6 +442,17 @@ private:
             return a.piece < b.piece || (a.piece == b.piece && (a.cut.at < b.cut.at ||
                                                                 (a.cut.at == b.cut.at && a.cut.vertex < b.cut.vertex)));
         });
+        // Along the piece: the stretch at its start from the start vertex on, then the stretch at its end up
+        // to the end vertex.
+        std::sort(stretchCuts.begin(), stretchCuts.end(), [](const StretchCut& a, const StretchCut& b) {
+            if (a.piece != b.piece)
+                return a.piece < b.piece;
+            if (a.atStart != b.atStart)
+                return a.atStart;
+            const double first = a.atStart ? a.along : -a.along;
+            const double second = b.atStart ? b.along : -b.along;
+            return first < second || (first == second && a.vertex < b.vertex);
+        });
         Vector<NodedPiece> pieces;
         Vector<bool> fresh;
         Vector<Curve> curves;
@@ -321,14 +461,35 @@ private:
         boxes.swap(mBoxes);
         bool anyCut = false;
         std::size_t next = 0;
+        std::size_t nextStretch = 0;
         Vector<Cut> cuts;
         for (std::size_t i = 0; i < mPieces.size(); ++i) {
             cuts.clear();
+            const std::size_t firstStretch = nextStretch;
+            for (; nextStretch < stretchCuts.size() && stretchCuts[nextStretch].piece == static_cast<int>(i) &&
+                   stretchCuts[nextStretch].atStart;
+                 ++nextStretch)
+                cuts.push_back({0.0, stretchCuts[nextStretch].vertex});
             for (; next < accepted.size() && accepted[next].piece == static_cast<int>(i); ++next)
                 cuts.push_back(accepted[next].cut);
-            cuts.erase(
-                std::unique(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.vertex == b.vertex; }),
-                cuts.end());
+            for (; nextStretch < stretchCuts.size() && stretchCuts[nextStretch].piece == static_cast<int>(i);
+                 ++nextStretch)
+                cuts.push_back({1.0, stretchCuts[nextStretch].vertex});
+            if (nextStretch == firstStretch)
+                cuts.erase(std::unique(cuts.begin(), cuts.end(),
+                                       [](const Cut& a, const Cut& b) { return a.vertex == b.vertex; }),
+                           cuts.end());
+            else
+                // A vertex cuts once, where it comes first: near an arc's end it may cut it both on the circle
+                // and on the stretch beside it.
+                for (std::size_t k = 1; k < cuts.size();) {
+                    const bool seen = std::any_of(cuts.begin(), cuts.begin() + static_cast<std::ptrdiff_t>(k),
+                                                  [&](const Cut& cut) { return cut.vertex == cuts[k].vertex; });
+                    if (seen)
+                        cuts.erase(cuts.begin() + static_cast<std::ptrdiff_t>(k));
+                    else
+                        ++k;
+                }
             if (cuts.empty()) {
                 pieces.push_back(mPieces[i]);
                 fresh.push_back(false);
@@ -444,6 +605,7 @@ private:
     int mCheckedVertices = 0;
     Vector<int> mJoinedByCrossing; // vertices that a crossing found this round joined or made
     Vector<bool> mEndsPiece;       // per vertex of the merged ends, until the first round has looked
+    Vector<bool> mStretched;       // per piece: an arc with an end more than the tolerance off its circle
 };
 
 } // namespace
