@@ -68,6 +68,7 @@ struct StretchCut {
 struct PieceCut {
     int piece;
     Cut cut;
+    double limit; // how far off the piece the vertex could lie for the cut that was first taken
 };
 
 double fullMeasure(const Curve& curve)
@@ -435,7 +436,7 @@ private:
                                                                              : HUGE_VAL;
             const double at = cutFraction(mCurves[i], mVertices[request.vertex], limit);
             if (at > 0.0)
-                accepted.push_back({request.piece, {at, request.vertex}});
+                accepted.push_back({request.piece, {at, request.vertex}, limit});
         }
         shareCutsOfCoincidentPieces(accepted);
         std::sort(accepted.begin(), accepted.end(), [](const PieceCut& a, const PieceCut& b) {
@@ -561,11 +562,15 @@ private:
                 const auto i = static_cast<std::size_t>(piece);
                 if (!coincideAt(mCurves[i], mCurves[j], accepted[k].cut.at))
                     continue;
-                const double at = cutFraction(mCurves[j], point, HUGE_VAL);
+                // A piece that takes a shared cut passes it on, but only to pieces within the first cut's
+                // limit and one tolerance of the vertex: along a stack of pieces each within the tolerance of
+                // the next, passing it on without a bound moved the outermost pieces many tolerances.
+                const double limit = accepted[k].limit + mTolerance;
+                const double at = cutFraction(mCurves[j], point, limit);
                 if (at <= 0.0)
                     continue;
                 known.insert(key(other, vertex));
-                accepted.push_back({other, {at, vertex}});
+                accepted.push_back({other, {at, vertex}, accepted[k].limit});
             }
         }
     }
