@@ -375,12 +375,15 @@ private:
     // ran back from the crossing past the corner, leaving a side that starts there without a vertex.
     void findPiecesAcrossSnaps(Vector<CutRequest>& requests)
     {
-        // Most arcs end on their circle; only pieces with a stretch are looked at further.
+        // Most arcs end on their circle; only pieces with a stretch are looked at further. A piece of no sweep,
+        // cut from a stretch, lies along the stretch it was cut from and is not looked at again: taken as an arc
+        // with stretches of its own, it cut its neighbours at its ends and was cut at theirs, and a few arcs
+        // within the tolerance of each other beside a crossing off their circles gave more pieces every round.
         mStretched.assign(mPieces.size(), false);
         bool any = false;
         for (std::size_t i = 0; i < mPieces.size(); ++i) {
             const Curve& curve = mCurves[i];
-            if (curve.isArc() &&
+            if (curve.isArc() && curve.sweep != 0.0 &&
                 (isOffCircle(curve, curve.start, mTolerance) || isOffCircle(curve, curve.end, mTolerance)))
                 any = mStretched[i] = true;
         }
