@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 #include <utility>
@@ -43,6 +44,24 @@ ZyGePoint3d polar(const ZyGePoint3d& from, double degrees, double length)
 {
     const double radians = degrees * std::numbers::pi / 180.0;
     return from + ZyGeVector3d(std::cos(radians), std::sin(radians), 0.0) * length;
+}
+
+// Two walls from the joint, the second turned `angle` degrees from the first in either sense, made in either order:
+// hands each case to `check`, traced.
+template <typename Check>
+void sweepTwoWallsFromTheJoint(const ZyGePoint3d& joint, double turn, std::initializer_list<double> angles,
+                               const Check& check)
+{
+    for (const double angle : angles) {
+        for (const int sense : {1, -1}) {
+            for (const bool lastFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << angle << " degrees, sense " << sense << ", last first " << lastFirst);
+                check(Line{joint, polar(joint, turn, 3000)}, Line{joint, polar(joint, turn + sense * angle, 4000)},
+                      sense, lastFirst);
+            }
+        }
+    }
 }
 
 // How a wall meets a cavity wall running through the joint a few degrees off its line: ending there from either side,
@@ -405,20 +424,15 @@ TEST(KalAcuteCorner, LayersInsideTheCornerAreEachDrawnOnce)
     // each layer is drawn once, each wall within its own strip, and every edge of their outline is drawn.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
-    for (const double angle : {0.5, 1.0, 2.0, 3.0, 4.4, 6.0, 8.0, 12.0, 20.0, 45.0}) {
-        for (const int sense : {1, -1}) {
-            for (const bool lastFirst : {false, true}) {
-                SCOPED_TRACE(testing::Message()
-                             << angle << " degrees, sense " << sense << ", last first " << lastFirst);
-                Line first{joint, polar(joint, kTurn, 3000)};
-                Line second{joint, polar(joint, kTurn + sense * angle, 4000)};
-                // The wall on the right of the other runs into the joint, so that both have their layers inside.
-                std::swap(sense > 0 ? first.start : second.start, sense > 0 ? first.end : second.end);
-                static_cast<void>(checkCorner(kCavityLayers, {first, second}, lastFirst, {joint.x, joint.y},
-                                              {.withinOwnStrip = true, .wholeStrips = false}));
-            }
-        }
-    }
+    sweepTwoWallsFromTheJoint(joint, kTurn, {0.5, 1.0, 2.0, 3.0, 4.4, 6.0, 8.0, 12.0, 20.0, 45.0},
+                              [&](Line first, Line second, int sense, bool lastFirst) {
+                                  // The wall on the right of the other runs into the joint, so that both have
+                                  // their layers inside.
+                                  std::swap(sense > 0 ? first.start : second.start, sense > 0 ? first.end : second.end);
+                                  static_cast<void>(checkCorner(kCavityLayers, {first, second}, lastFirst,
+                                                                {joint.x, joint.y},
+                                                                {.withinOwnStrip = true, .wholeStrips = false}));
+                              });
 }
 
 TEST(KalAcuteCorner, StudPartitionsAtAVeryAcuteAngleAreEachDrawnOnce)
@@ -429,18 +443,11 @@ TEST(KalAcuteCorner, StudPartitionsAtAVeryAcuteAngleAreEachDrawnOnce)
     // and the stud: each layer is drawn once, and every edge of their outline is drawn.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
-    for (const double angle : {0.5, 1.0, 2.0, 3.0, 8.0}) {
-        for (const int sense : {1, -1}) {
-            for (const bool lastFirst : {false, true}) {
-                SCOPED_TRACE(testing::Message()
-                             << angle << " degrees, sense " << sense << ", last first " << lastFirst);
-                const Line first{joint, polar(joint, kTurn, 3000)};
-                const Line second{joint, polar(joint, kTurn + sense * angle, 4000)};
-                static_cast<void>(
-                    checkCorner(kStudLayers, {first, second}, lastFirst, {joint.x, joint.y}, {.wholeStrips = false}));
-            }
-        }
-    }
+    sweepTwoWallsFromTheJoint(joint, kTurn, {0.5, 1.0, 2.0, 3.0, 8.0},
+                              [&](const Line& first, const Line& second, int, bool lastFirst) {
+                                  static_cast<void>(checkCorner(kStudLayers, {first, second}, lastFirst,
+                                                                {joint.x, joint.y}, {.wholeStrips = false}));
+                              });
 }
 
 TEST(KalAcuteCorner, AWallRunningOnThroughAnAcuteJointDrawsEachOfItsLayersOnce)
@@ -477,18 +484,11 @@ TEST(KalAcuteCorner, MixedLayersInAVeryAcuteCornerAreEachDrawnOnce)
     // wall keeps what both cover.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
-    for (const double angle : {0.5, 1.0, 2.0, 3.0, 4.4, 8.0, 20.0, 45.0, 90.0}) {
-        for (const int sense : {1, -1}) {
-            for (const bool lastFirst : {false, true}) {
-                SCOPED_TRACE(testing::Message()
-                             << angle << " degrees, sense " << sense << ", last first " << lastFirst);
-                const Line first{joint, polar(joint, kTurn, 3000)};
-                const Line second{joint, polar(joint, kTurn + sense * angle, 4000)};
-                static_cast<void>(
-                    checkCorner(kCavityLayers, {first, second}, lastFirst, {joint.x, joint.y}, {.wholeStrips = false}));
-            }
-        }
-    }
+    sweepTwoWallsFromTheJoint(joint, kTurn, {0.5, 1.0, 2.0, 3.0, 4.4, 8.0, 20.0, 45.0, 90.0},
+                              [&](const Line& first, const Line& second, int, bool lastFirst) {
+                                  static_cast<void>(checkCorner(kCavityLayers, {first, second}, lastFirst,
+                                                                {joint.x, joint.y}, {.wholeStrips = false}));
+                              });
 }
 
 TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
