@@ -14,6 +14,8 @@
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
 
+#include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalGeSegment2d.h"
 #include "Profiles/KalTol.h"
 
 #include "ZyGeCircArc2d.h"
@@ -375,6 +377,25 @@ void KalWallJoint::getConnectionsForEdgeComp(const KalWallSection& section, int 
     }
 }
 
+namespace {
+
+// Whether any stretch of the face between its extensions is an arc.
+bool hasCurvedBody(const KalWallSectionComp& face)
+{
+    const KalGePolyline2d* polyline = face.polyline();
+    if (polyline == nullptr) {
+        return false;
+    }
+    for (int index = 1; index + 1 < polyline->count(); ++index) {
+        if (polyline->segmentAt(index)->isArc()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
                                            bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,
                                            const KalWallSection& section)
@@ -404,12 +425,16 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
         // Faces that would meet only far behind the joint end square there instead, each with an end of its own
         // that is drawn: nothing of the other wall lies against it. So do faces that would meet only beyond the
         // far end of one of them, where the walls of an L or a T lie on one another; both ends are drawn, and the
-        // plan lets the later wall of an L, or the stem of a T, give way.
+        // plan lets the later wall of an L, or the stem of a T, give way. So do faces, one of them curved, that
+        // no search could cut at all: a straight wall reaching into a curved one whose inner face curves away
+        // tighter than the straight wall is wide has a face that passes that curved face by and runs on across
+        // the curved wall's layers beside the joint, where the two walls lie on one another.
+        const bool metNowhere = !beyondReach && !beyondEnds && (hasCurvedBody(face) || hasCurvedBody(*match));
         face.cleanUpToSelf(faceIsStart, bottom, top, beyondReach, match, point);
         match->cleanUpToSelf(matchIsStart, bottom, top, beyondReach, &face, matchPoint);
         for (const auto& [ended, atStart] : {std::pair{&face, faceIsStart}, std::pair{match, matchIsStart}}) {
             KalCompSolution* solution = ended->getCompSolution(atStart, ended->solutionCount(atStart) - 1);
-            if (solution != nullptr && beyondEnds) {
+            if (solution != nullptr && (beyondEnds || metNowhere)) {
                 solution->unmitred = true;
             }
         }

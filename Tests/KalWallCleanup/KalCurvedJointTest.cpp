@@ -176,16 +176,29 @@ TEST(KalCurvedJoint, AWallMeetingATightCurvedWallWithItsLayersInsideTheArcShares
     // into the circle is as wide as that, so its brick, on its far side, reaches the curved wall's brick where
     // that face curves away steeply; the group's common point of the bricks then lies beside the stem's brick.
     // Each layer stays a simple ring, no two layers overlap, and the two walls close up without a hole.
+    // Below a radius of 600 the curved brick's inner face is tighter than the straight wall is wide: the
+    // straight wall's outer brick face passes it by and runs on across the curved wall's layers beside the
+    // joint, and the straight wall, ending there or made later, gives way to the curved wall's layers. At 250
+    // the curved brick's inner face lies past the circle's centre.
     struct Scene {
         const char* name;
         double radius;
-        bool through;  // the straight wall crosses the curved one instead of ending on it
-        bool outwards; // the straight wall ends on the curved wall's outer face
+        bool through;       // the straight wall crosses the curved one instead of ending on it
+        bool outwards;      // the straight wall ends on the curved wall's outer face
+        bool straightFirst; // the straight wall is made before the curved one
     };
     const Scene scenes[] = {
-        {"T from inside at 850", 850.0, false, false}, {"T from inside at 700", 700.0, false, false},
-        {"T from inside at 650", 650.0, false, false}, {"X at 700", 700.0, true, false},
-        {"T from outside at 400", 400.0, false, true},
+        {"T from inside at 850", 850.0, false, false, false},
+        {"T from inside at 700", 700.0, false, false, false},
+        {"T from inside at 650", 650.0, false, false, false},
+        {"T from inside at 600", 600.0, false, false, false},
+        {"T from inside at 400", 400.0, false, false, false},
+        {"T from inside at 400, the straight wall made first", 400.0, false, false, true},
+        {"X at 700", 700.0, true, false, false},
+        {"X at 600", 600.0, true, false, false},
+        {"X at 400, the straight wall made first", 400.0, true, false, true},
+        {"T from outside at 400", 400.0, false, true, false},
+        {"T from outside at 250", 250.0, false, true, false},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
@@ -193,16 +206,24 @@ TEST(KalCurvedJoint, AWallMeetingATightCurvedWallWithItsLayersInsideTheArcShares
         KalCleanupScene cleanup;
         const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
         std::vector<ZyDbObjectId> walls;
-        walls.push_back(
-            cleanup.wall(cavity, {-r, 0, 0}, {r, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
-                const ZyGeCircArc3d arc(ZyGePoint3d(-r, 0, 0), ZyGePoint3d(0, r, 0), ZyGePoint3d(r, 0, 0));
-                EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
-            }));
+        const auto addCurved = [&]() {
+            walls.push_back(
+                cleanup.wall(cavity, {-r, 0, 0}, {r, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                    const ZyGeCircArc3d arc(ZyGePoint3d(-r, 0, 0), ZyGePoint3d(0, r, 0), ZyGePoint3d(r, 0, 0));
+                    EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
+                }));
+        };
+        if (!scene.straightFirst) {
+            addCurved();
+        }
         const ZyGePoint3d top(0, r, 0);
         if (scene.through) {
             walls.push_back(cleanup.wall(cavity, {0, -2000, 0}, {0, r + 2000, 0}));
         } else {
             walls.push_back(cleanup.wall(cavity, top, {0, scene.outwards ? r + 2000 : -2000, 0}));
+        }
+        if (scene.straightFirst) {
+            addCurved();
         }
         cleanup.cleanup();
 
