@@ -183,8 +183,16 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
             (liesOverOtherWallsPiece(*ownSet, ownAtStart, *other, joint, elevation) ||
              (section.continuationAt(&joint) != nullptr && other->continuationAt(&joint) != nullptr &&
               unmitredAgainst(*ownSet, ownAtStart, *other, elevation)));
+        // Where more than two walls end at a joint, the later of two whose faces would meet only beyond the far end
+        // of one of them gives way to the other, as in an L of the two; it gives way to that wall alone, since the
+        // others there are matched with it as usual.
+        const bool yieldsToUnmitredWall =
+            cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 && ownSet != nullptr &&
+            !other->isSameWallAs(section) && other->isEarlierWallThan(section) &&
+            section.continuationAt(&joint) == nullptr && other->continuationAt(&joint) == nullptr &&
+            unmitredAgainst(*ownSet, ownAtStart, *other, elevation);
         int revisedCount = 0;
-        if (yieldsToOwnPiece || yieldsToCrossingPiece) {
+        if (yieldsToOwnPiece || yieldsToCrossingPiece || yieldsToUnmitredWall) {
             KalPlanProfileList yieldedTo;
             set->getCutProfilesAt(yieldedTo, otherAtStart, cutoff + 1, elevation, graphToWall, revisedCount);
             for (int piece = 0; piece < yieldedTo.count(); ++piece) {
