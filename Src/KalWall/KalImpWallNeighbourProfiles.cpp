@@ -161,10 +161,13 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         // are so cut, the piece that starts at the joint gives way. Merging walls take every outline anyway.
         const bool ownAtStart = section.startConnection != nullptr && section.startConnection->joint == &joint;
         const bool otherAtStart = connection == other->startConnection;
-        // So does a piece cut past its end at all where the other piece ends square there, unmitred.
+        // So does a piece cut past its end at all where the other piece ends square there, unmitred; and a piece
+        // of a curved wall cut past its end at all along its own circle. The other piece's layer is closed on
+        // the straight way to the joint's common point, which cuts across the circle that this piece's face
+        // runs on along, so that both pieces of the layer lie on the sliver between the two.
         const auto overreaches = [&](const KalSectionCompSet& piece, bool atStart, const KalSectionCompSet& next,
                                      bool nextAtStart) {
-            return piece.isCutFarPastEnd(atStart, elevation) ||
+            return piece.isCutFarPastEnd(atStart, elevation) || piece.isCutPastEndAlongArc(atStart, elevation) ||
                    (next.hasUnmitredFace(nextAtStart, elevation) &&
                     piece.isCutPastEnd(atStart, elevation, ZyGeContext::gTol.equalPoint()));
         };

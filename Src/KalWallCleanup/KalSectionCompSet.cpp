@@ -122,6 +122,16 @@ bool KalSectionCompSet::hasUnmitredFace(bool atStart, double elevation) const
 
 bool KalSectionCompSet::isCutPastEnd(bool atStart, double elevation, double distance) const
 {
+    return isCutPastEnd(atStart, elevation, distance, false);
+}
+
+bool KalSectionCompSet::isCutPastEndAlongArc(bool atStart, double elevation) const
+{
+    return isCutPastEnd(atStart, elevation, ZyGeContext::gTol.equalPoint(), true);
+}
+
+bool KalSectionCompSet::isCutPastEnd(bool atStart, double elevation, double distance, bool alongArc) const
+{
     if (section == nullptr) {
         return false;
     }
@@ -133,7 +143,7 @@ bool KalSectionCompSet::isCutPastEnd(bool atStart, double elevation, double dist
             return false;
         }
         const int extension = atStart ? 0 : polyline->count() - 1;
-        if (solution->segmentIndex != extension) {
+        if (solution->segmentIndex != extension || (alongArc && !polyline->segmentAt(extension)->isArc())) {
             return false;
         }
         const ZyGePoint2d bodyEnd =

@@ -49,6 +49,9 @@ public:
     // Whether a face of the set is cut at that end against another wall's face on its extension, farther past its
     // body's end than the distance.
     bool isCutPastEnd(bool atStart, double elevation, double distance) const;
+    // Whether a face of the set is cut at that end against another wall's face on its extension along its own
+    // circle, where the curved wall runs on through the joint.
+    bool isCutPastEndAlongArc(bool atStart, double elevation) const;
     // Whether a face of the set ends square at that end against a face with which it could not be mitred.
     bool hasUnmitredFace(bool atStart, double elevation) const;
     // Pushes every face whose priority at that end equals the priority that a face of another wall has there,
@@ -108,6 +111,8 @@ public:
     bool trimmedByFloorRoofLineAtEnd = false;
 
 private:
+    bool isCutPastEnd(bool atStart, double elevation, double distance, bool alongArc) const;
+
     std::vector<std::unique_ptr<KalWallSectionComp>> m_components;
     double m_bottom = 0.0;
     double m_top = 0.0;

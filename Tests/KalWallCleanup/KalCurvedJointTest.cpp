@@ -176,10 +176,12 @@ TEST(KalCurvedJoint, AWallMeetingATightCurvedWallWithItsLayersInsideTheArcShares
     // into the circle is as wide as that, so its brick, on its far side, reaches the curved wall's brick where
     // that face curves away steeply; the group's common point of the bricks then lies beside the stem's brick.
     // Each layer stays a simple ring, no two layers overlap, and the two walls close up without a hole.
-    // Below a radius of 600 the curved brick's inner face is tighter than the straight wall is wide: the
-    // straight wall's outer brick face passes it by and runs on across the curved wall's layers beside the
-    // joint, and the straight wall, ending there or made later, gives way to the curved wall's layers. At 250
-    // the curved brick's inner face lies past the circle's centre.
+    // Where the bricks' common point lies off the curved wall's circle, its piece beyond the joint, running on
+    // along that circle past its end, gives way to the piece closed on the straight way to that point. Below a radius
+    // of 600 the curved brick's inner face is tighter than the straight wall is wide: the straight wall's outer brick
+    // face passes it by and runs on across the curved wall's layers beside the joint, and the straight wall, ending
+    // there or made later, gives way to the curved wall's layers. At 250 the curved brick's inner face lies past the
+    // circle's centre.
     struct Scene {
         const char* name;
         double radius;
@@ -236,8 +238,11 @@ TEST(KalCurvedJoint, AWallMeetingATightCurvedWallWithItsLayersInsideTheArcShares
                 static_cast<void>(stream.popProperties());
             }
         });
+        // The pieces of one wall's layer on either side of the joint do not overlap either.
+        double sum = 0.0;
         std::unique_ptr<KalGeProfile> united;
         for (std::size_t first = 0; first < layers.size(); ++first) {
+            sum += layers[first].area();
             KalWallPlanMeasures::unite(united, layers[first]);
             for (std::size_t second = first + 1; second < layers.size(); ++second) {
                 Hosk::ErrorStatus status = Hosk::eOk;
@@ -250,6 +255,7 @@ TEST(KalCurvedJoint, AWallMeetingATightCurvedWallWithItsLayersInsideTheArcShares
             }
         }
         ASSERT_NE(united, nullptr);
+        EXPECT_NEAR(united->area(), sum, 1e-6 * sum);
         ASSERT_EQ(united->rings().size(), 1u);
         EXPECT_TRUE(united->rings().front()->isCounterClockwise());
     }
