@@ -48,19 +48,23 @@ TEST(NoderChecks, AVertexIsPassedAlongAStackOfNearLinesOnlyWithinItsReach)
 
 TEST(NoderChecks, ArcsBesideACrossingOffTheirCircleSettle)
 {
-    // Eight arcs of one centre, each 0.9 of the tolerance inside the last, and two lines crossing 1.9
-    // tolerances outside the first, nearly along its tangent: the arcs are cut there and at each other's
-    // ends, and the noding settles in a few rounds with about one piece for each end near an arc.
+    // Arcs of one centre, each 0.9 of the tolerance inside the last, and two lines crossing 1.9 tolerances
+    // outside the first, nearly along its tangent: the arcs are cut there and at each other's ends, and the
+    // noding settles in a few rounds with about one piece for each end near an arc. Where the pieces grow
+    // every round, four arcs already run out of rounds at once, and eight take minutes to.
     constexpr double tolerance = 1e-8;
-    Vector<InputEdge> edges;
-    for (int k = 0; k < 8; ++k)
-        edges.push_back({Curve::arc({0, 0}, 1.0 - 0.9 * tolerance * k, 0.3 + 0.6 * tolerance * k, 2.5), {}, 0});
-    const Vec2 crossing{0, 1 + 1.9 * tolerance};
-    edges.push_back({Curve::line(crossing + Vec2{-1e-3, 1e-9}, crossing + Vec2{1e-3, -1e-9}), {}, 1});
-    edges.push_back({Curve::line(crossing + Vec2{-1e-3, -1e-9}, crossing + Vec2{1e-3, 1e-9}), {}, 1});
-    Noding noding;
-    ASSERT_EQ(nodeEdges(edges, tolerance, noding), Hosk::eOk);
-    EXPECT_LT(noding.pieces.size(), 200u);
+    for (const int arcs : {4, 8}) {
+        SCOPED_TRACE(arcs);
+        Vector<InputEdge> edges;
+        for (int k = 0; k < arcs; ++k)
+            edges.push_back({Curve::arc({0, 0}, 1.0 - 0.9 * tolerance * k, 0.3 + 0.6 * tolerance * k, 2.5), {}, 0});
+        const Vec2 crossing{0, 1 + 1.9 * tolerance};
+        edges.push_back({Curve::line(crossing + Vec2{-1e-3, 1e-9}, crossing + Vec2{1e-3, -1e-9}), {}, 1});
+        edges.push_back({Curve::line(crossing + Vec2{-1e-3, -1e-9}, crossing + Vec2{1e-3, 1e-9}), {}, 1});
+        Noding noding;
+        ASSERT_EQ(nodeEdges(edges, tolerance, noding), Hosk::eOk);
+        EXPECT_LT(noding.pieces.size(), 25u * static_cast<std::size_t>(arcs));
+    }
 }
 
 } // namespace
