@@ -402,7 +402,16 @@ private:
                 const auto [onCircle, off] = circlePointAt(arc, at);
                 if (off <= mTolerance)
                     continue;
-                if (distanceToStretch(mCurves[static_cast<std::size_t>(other)], onCircle, at, mTolerance) <= mTolerance)
+                // Where the arc piece turns off its circle right beside its other end, it is no more than the stretch,
+                // and a piece from that end meets the stretch only there, at the vertex they share. Cut at this vertex,
+                // such a piece ran out to it and back: an arc of the same circle then started with a stretch of
+                // its own, which the shared vertex cut off again, and a line crossed the circle again beside it,
+                // so that every round added a piece until the cutting gave up.
+                const int otherEnd = vertex == piece.from ? piece.to : piece.from;
+                const bool leavesWhereArcTurns = (otherEnd == target.from || otherEnd == target.to) &&
+                                                 distance(onCircle, mVertices[otherEnd]) <= mTolerance;
+                if (!leavesWhereArcTurns &&
+                    distanceToStretch(mCurves[static_cast<std::size_t>(other)], onCircle, at, mTolerance) <= mTolerance)
                     requests.push_back({other, vertex, CutReason::acrossStretch});
                 const Curve stretch = Curve::line(onCircle, at);
                 for (const int near : {target.from, target.to})
