@@ -342,7 +342,10 @@ void Arrangement::sortAround(Vector<int>::iterator first, Vector<int>::iterator 
 // tangents are equal this is the order of curvature, as for arcs that touch; where an arc crosses a line at a
 // grazing angle, both terms count. Two edges are compared as far out as the shorter reaches, where they are
 // farthest apart and whatever crossing between them the noding left within the tolerance lies behind: the
-// edges are placed from the longest on, each among those before it at its own reach.
+// edges are placed from the longest on, each among those before it at its own reach. Two edges that end at one
+// vertex, the sides of a sliver, meet again there and are compared half way: at their whole length their sides
+// were equal but for rounding, so that where a third edge joined them in one run, rounding put a line and an arc
+// bulging a tolerance beside it the wrong way round at one corner, and the corners disagreed.
 void Arrangement::sortTiedRun(Vector<Leaving>::iterator first, Vector<Leaving>::iterator last) const
 {
     const auto count = static_cast<std::size_t>(last - first);
@@ -366,10 +369,12 @@ void Arrangement::sortTiedRun(Vector<Leaving>::iterator first, Vector<Leaving>::
     placed.reserve(count);
     for (const Leaving& edge : longestFirst) {
         const double reach = std::max(edge.size, mTolerance);
-        const double side = sideAt(edge, reach);
+        const int end = destination(edge.halfEdge);
         auto before = placed.begin();
         for (; before != placed.end(); ++before) {
-            const double otherSide = sideAt(*before, reach);
+            const double at = destination(before->halfEdge) == end ? 0.5 * reach : reach;
+            const double side = sideAt(edge, at);
+            const double otherSide = sideAt(*before, at);
             if (side < otherSide ||
                 (side == otherSide && (edge.curvature < before->curvature ||
                                        (edge.curvature == before->curvature && edge.place < before->place))))
