@@ -668,6 +668,83 @@ TEST(Boolean, CutterFlushWithAWedgesFaceJustInsideItsTip)
 
 namespace {
 
+// A cutter of 5 by 0.5 by 2 beside the tip of a wedge of the given length, 1 wide and 5 high: its side
+// `inside` tolerances short of the tip, its front `front` tolerances on the far side of the wedge's long face,
+// and its bottom `up` tolerances over the height `bottom`.
+struct CutterBesideATip {
+    double length, inside, front, up, bottom;
+};
+
+Body wedgeOfLength(const Placement& placement, double length)
+{
+    const Point3d corners[] = {{0, 0, 0}, {length, 0, 0}, {0, 1, 0}};
+    Body wedge = Body::extrusion(corners, 3, {0, 0, 1}, {0, 0, 5});
+    wedge.transform(placement.matrix);
+    return wedge;
+}
+
+Body cutterBeside(const Placement& placement, const CutterBesideATip& cutter)
+{
+    return placedBox(placement.matrix,
+                     {cutter.length - cutter.inside * 1e-6, cutter.front * 1e-6, cutter.bottom + cutter.up * 1e-6},
+                     {5, 0.5, 2});
+}
+
+} // namespace
+
+namespace {
+
+// The Boolean gives a valid body of the given volume, or fails and leaves the left operand as it was.
+void expectValidOrFails(const Body& a, const Body& b, BoolOperType operation, double volume)
+{
+    Body result(a);
+    try {
+        result = result.boolOper(b, operation);
+        EXPECT_TRUE(result.isEmpty() ? operation == kBoolOperIntersect : result.isValid(-1));
+        EXPECT_NEAR(result.volume(), volume, 1e-5);
+    } catch (const ErrorCode& error) {
+        EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+        EXPECT_EQ(result.faceCount(), a.faceCount());
+        EXPECT_EQ(result.volume(), a.volume());
+    }
+}
+
+} // namespace
+
+// Where no sound result is found, a Boolean fails and leaves its operands as they were, rather than give a body
+// whose faces are not plane, that has a face of no area, or that is a skin of no volume. These cutters beside a
+// wedge's tip once gave such bodies as results: unions with corners off their faces' planes by more than the
+// tolerance, and intersections of three faces and no volume.
+TEST(Boolean, BesideAWedgesTipABooleanGivesAValidBodyOrFails)
+{
+    const CutterBesideATip cutters[] = {
+        {2, 0.39661943929125698, 1.0914002999803112, -0.3682913810939043, 0},
+        {2, 1.0027763899245201, -0.50999619315589673, 0.86572841819115842, 0},
+        {2, 2.346831337263211, 0.71968533869189977, -1.3933351746670373, 0},
+        {2, 0.92586099542657507, -1.2670160868550293, -0.36613670706397983, 1},
+        {4, 0.97989111491614267, -1.2110686799736419, -0.77901238533123973, 0},
+        {2, 2.1700424417403497, -1.5129850113286325, -0.20716907092904049, 0},
+        {2, 2.2119964155908889, -1.1857813305575358, 0.44115879854972223, 0},
+    };
+    for (const CutterBesideATip& cutter : cutters)
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(::testing::Message()
+                         << "length " << cutter.length << ", inside " << cutter.inside << ", " << placement.name);
+            const Body wedge = wedgeOfLength(placement, cutter.length), box = cutterBeside(placement, cutter);
+            expectValidOrFails(wedge, box, kBoolOperUnite, 2.5 * cutter.length + 5);
+            expectValidOrFails(wedge, box, kBoolOperSubtract, 2.5 * cutter.length);
+            expectValidOrFails(wedge, box, kBoolOperIntersect, 0);
+        }
+    // The tip two tolerances into a cutter across the whole wedge.
+    for (const Placement& placement : placements()) {
+        SCOPED_TRACE(placement.name);
+        expectValidOrFails(wedgeOfLength(placement, 2), placedBox(placement.matrix, {2 - 2e-6, -5, 1}, {5, 10, 2}),
+                           kBoolOperIntersect, 0);
+    }
+}
+
+namespace {
+
 // A layer of a wall as its joints leave it, 12.5 thick and 2700 high: a piece at its start, apart from the
 // rest; a piece below a door's head that touches the piece beyond it only along two vertical edges, with a
 // notch about 1 deep between them; and the coordinates a few 1e-13 off the lines they lie on, as the joints

@@ -27,6 +27,10 @@ struct Patch;
 void commit(Body& body, const Patch& patch);
 } // namespace boolean
 
+// How far a vertex of a valid body may lie off its face's plane, in a body whose largest coordinate is given:
+// the point tolerance, or the rounding of coordinates that large.
+double planarityAllowance(double largestCoordinate);
+
 enum BoolOperType : int {
     kBoolOperUnite = 0,
     kBoolOperSubtract = 1,

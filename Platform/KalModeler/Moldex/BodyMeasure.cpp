@@ -73,6 +73,11 @@ bool selfIntersects(const Body& body)
 
 } // namespace
 
+double planarityAllowance(double largestCoordinate)
+{
+    return std::max(gEpsAbs, largestCoordinate * kPlanarityRelative);
+}
+
 double Body::volume() const
 {
     if (!firstFace_)
@@ -156,8 +161,7 @@ bool Body::isValid(int level) const
     if (level >= 0)
         return true;
 
-    const double scale = interval().largestCoordinate();
-    const double planarity = std::max(gEpsAbs, scale * kPlanarityRelative);
+    const double planarity = planarityAllowance(interval().largestCoordinate());
     for (const Face* face = firstFace_; face; face = face->next_) {
         if (face->areaVector().isNull(0))
             return false;

@@ -52,6 +52,50 @@ bool plausibleVolume(BoolOperType operation, const boolean::Patch& patch, const 
     return false;
 }
 
+// Whether the faces that the result takes in are sound, as a valid body needs them beyond being closed: each
+// corner lies within the planarity allowance of the plane the face takes from its source, each face has area,
+// and a solid that had volume keeps some. Judged on the patch's own corners, whose largest coordinate is at
+// most the result's, so that a patch passing here passes the same test on the committed body.
+bool soundFaces(BoolOperType operation, const boolean::Patch& patch, const Body& a)
+{
+    double largest = 0;
+    for (const boolean::PatchFace& face : patch.faces)
+        for (const boolean::PatchEntry& entry : face.cycle) {
+            const Point3d& p = patch.points[static_cast<std::size_t>(entry.vertex)];
+            largest = std::max({largest, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+        }
+    const double allowance = planarityAllowance(largest);
+    double patchArea = 0;
+    for (const boolean::PatchFace& face : patch.faces) {
+        const Plane plane = face.flipped ? face.source->plane().negated() : face.source->plane();
+        const Point3d& origin = patch.points[static_cast<std::size_t>(face.cycle.front().vertex)];
+        Vector3d area;
+        for (std::size_t i = 0; i < face.cycle.size(); ++i) {
+            const Point3d& p = patch.points[static_cast<std::size_t>(face.cycle[i].vertex)];
+            if (std::fabs(plane.distance(p)) > allowance)
+                return false;
+            if (i >= 1 && i + 1 < face.cycle.size())
+                area += (p - origin) * (patch.points[static_cast<std::size_t>(face.cycle[i + 1].vertex)] - origin);
+        }
+        if (area.isNull(0))
+            return false;
+        patchArea += area.length() / 2;
+    }
+    // A result thinner than a skin, over no more than the area that the patch has, is one. An intersection keeps
+    // none of A's faces, so that what it adds is its volume; otherwise only a change that takes volume away can
+    // leave none.
+    if (patch.faces.empty())
+        return true;
+    const double skin = kSkinThickness * gEpsAbs * patchArea;
+    if (operation == kBoolOperIntersect)
+        return patch.volumeRemoved <= 0 || patch.volumeAdded > skin;
+    const double change = patch.volumeAdded - patch.volumeRemoved;
+    if (change >= 0)
+        return true;
+    const double before = a.volume();
+    return before <= 0 || before + change > skin;
+}
+
 // Whether a result changes A: it takes faces of B, or its volume differs from A's by more than the slack.
 bool changesA(const boolean::Patch& patch, const Body& b, double tolerance)
 {
@@ -74,7 +118,7 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
         boolean::runPhases(model);
         const bool assembled =
             boolean::assemble(model, boolean::keepFor(operation), patch) && !(weld && detail::weldedAttemptFails());
-        if (assembled && plausibleVolume(operation, patch, b, tolerance) &&
+        if (assembled && plausibleVolume(operation, patch, b, tolerance) && soundFaces(operation, patch, a) &&
             (!weldedChangesA || changesA(patch, b, tolerance)))
             return true;
         if (model.aliases.empty())
