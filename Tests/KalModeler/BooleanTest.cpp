@@ -692,6 +692,36 @@ Body cutterBeside(const Placement& placement, const CutterBesideATip& cutter)
 
 } // namespace
 
+// A cutter's corner a tolerance or two from a wedge's sharp tip, within the tolerance of the plane of one face
+// along the tip and of its edge as seen in that plane, yet farther than the tolerance from the plane of the
+// face on the edge's other side, lies on neither edge: taken onto the edge, it was off the cutter's own faces by
+// more than the tolerance, and the far face, not near enough the cutter to be worked, kept the edge whole. A
+// corner that does lie on an edge of the wedge there is found before the edges are crossed, so that the
+// cutter's edges leaving it do not cross the wedge's edge again a fraction of the tolerance beside it. The tip
+// in the cutter has no volume to speak of.
+TEST(Boolean, CutterCornerAFewTolerancesFromTheTipOfAWedge)
+{
+    const CutterBesideATip cutters[] = {
+        // Beside the faces along the tip, off the long face's plane.
+        {4, 0.74068269517724161, 1.0233221953626244, -1.5008019208506695, 1},
+        {4, 2.9884282262138129, 1.2197301013679356, -0.45693060603769281, 0},
+        {2, 0.97823993261414444, 1.2003526066942924, 0.026912641552919728, 0},
+        {4, 0.62758716401489778, 1.0878369358987716, -1.3736803825566186, 0},
+        // On the bottom's edges, the cutter's edges leaving the corner crossing them.
+        {4, 2.5676671464580636, -0.98884354672716968, -0.84973520480554787, 0},
+        {2, 2.6263080687982665, 0.52863299534085095, -0.95653528128781884, 0},
+        {4, 2.9062006623448156, -0.95074796964604646, -0.81251886836151166, 0},
+    };
+    for (const CutterBesideATip& cutter : cutters)
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(::testing::Message()
+                         << "length " << cutter.length << ", inside " << cutter.inside << ", front " << cutter.front
+                         << ", up " << cutter.up << ", " << placement.name);
+            expectOperations(wedgeOfLength(placement, cutter.length), cutterBeside(placement, cutter),
+                             2.5 * cutter.length, 0, 1e-5);
+        }
+}
+
 namespace {
 
 // The Boolean gives a valid body of the given volume, or fails and leaves the left operand as it was.

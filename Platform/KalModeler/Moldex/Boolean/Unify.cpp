@@ -104,6 +104,7 @@ public:
     void run()
     {
         forEachPair([&](int f, int g) { verticesOnEdges(f, g); });
+        forEachPair([&](int f, int g) { verticesOnEdgesInPlane(f, g); });
         forEachPair([&](int f, int g) { edgesCrossingEdges(f, g); });
         collectEdgeVertices();
         forEachPair([&](int f, int g) { verticesInFaces(f, g); });
@@ -149,7 +150,7 @@ private:
                 const Point3d& p = model_.points[static_cast<std::size_t>(v)];
                 if (!box.contains(p))
                     continue;
-                if (!liesInsideSegment(segment, p, t_))
+                if (!liesInsideSegment(segment, p, t_) || !withinPlanesBeside(-1, e, p))
                     continue;
                 addSplit(edge, v);
                 if (edge.body == kBodyA) {
@@ -157,6 +158,26 @@ private:
                     snapOnto(model_, v, lerp(segment.a, segment.b, footParameter(segment, p, distance)));
                 }
             }
+        }
+    }
+
+    // The vertices of the second face that lie on an edge of the first once taken onto its plane (see
+    // onEdgeInPlane), though farther than the tolerance from the edge itself. They are decided with the other
+    // vertices on edges, before edges are crossed, so that a vertex of B moved onto an edge of A is where the
+    // crossings of its own edges are sought: found from where it was, an edge of B leaving it would cross the
+    // edge of A again within the tolerance of it, making a second vertex there.
+    void verticesOnEdgesInPlane(int onFace, int ofFace)
+    {
+        const WorkFace& face = model_.faces[static_cast<std::size_t>(onFace)];
+        const Interval3d& box = faceBoxes_[static_cast<std::size_t>(onFace)];
+        const auto& own = vertices_[static_cast<std::size_t>(onFace)];
+        for (int v : vertices_[static_cast<std::size_t>(ofFace)]) {
+            const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+            if (!box.contains(p) || std::fabs(face.plane.distance(p)) >= t_ ||
+                std::binary_search(own.begin(), own.end(), v) || onAnEdgeOf(onFace, v) ||
+                model_.placeInFace(onFace, p) != Model::Place::kBoundary)
+                continue;
+            onEdgeInPlane(onFace, v);
         }
     }
 
@@ -213,7 +234,8 @@ private:
                 const Point3d& p = model_.points[static_cast<std::size_t>(v)];
                 if (!box.contains(p) || v == edge.low || v == edge.high ||
                     std::find(edge.splits.begin(), edge.splits.end(), v) != edge.splits.end() ||
-                    !liesInsideSegment(segmentOf(model_, edge), p, t_))
+                    !liesInsideSegment(segmentOf(model_, edge), p, t_) ||
+                    !withinPlanesBeside(-1, static_cast<int>(e), p))
                     continue;
                 addSplit(edge, v);
                 gained = true;
@@ -374,7 +396,8 @@ private:
             if (v == edge.low || v == edge.high)
                 continue;
             const Segment segment = segmentOf(model_, edge);
-            if (!liesInsideSegment(segment, inPlane, t_) || insideAFaceBeside(face, e, p))
+            if (!liesInsideSegment(segment, inPlane, t_) || insideAFaceBeside(face, e, p) ||
+                !withinPlanesBeside(face, e, p))
                 continue;
             addSplit(edge, v);
             if (edge.body == kBodyA) {
@@ -384,6 +407,26 @@ private:
             return true;
         }
         return false;
+    }
+
+    // Whether the point lies within the tolerance of the planes of the body's other faces along the edge, so
+    // that each of them, as this face does, sees it on its boundary. Beside a sharp edge a point can lie within
+    // the tolerance of this face's plane and of the edge as seen in it, and yet farther than the tolerance from
+    // the plane of the face on the edge's other side: that face, which may not even be near enough the other
+    // body to be worked, would keep the edge whole where this one had it cut.
+    bool withinPlanesBeside(int face, int e, const Point3d& p) const
+    {
+        const WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
+        const auto& far = model_.farEdges[edge.body];
+        if (std::binary_search(far.begin(), far.end(), std::make_pair(edge.low, edge.high)))
+            return false;
+        for (std::size_t g = 0; g < model_.faces.size(); ++g) {
+            const WorkFace& other = model_.faces[g];
+            if (static_cast<int>(g) != face && other.body == edge.body &&
+                std::binary_search(edges_[g].begin(), edges_[g].end(), e) && std::fabs(other.plane.distance(p)) >= t_)
+                return false;
+        }
+        return true;
     }
 
     // Whether the point lies inside another face of the body along the edge, farther than the tolerance from its
