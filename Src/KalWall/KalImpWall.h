@@ -501,9 +501,10 @@ public:
     // sectionsAmongCloseCrossings), a section can lie across a wall that it has no joint with, or across a piece
     // of its own wall beyond the next joint. Every section met near it that shares no joint with it hands its
     // outlines of a priority up to the lowest of this section's set at the end it lies nearer, into that end's
-    // list, for a cut only where they overlap. Where the other section comes first (an earlier wall by handle
-    // and reference path, or the earlier piece of the same wall), this one gives way to its layers of the same
-    // priority: those outlines go in one priority higher than their own.
+    // list, for a cut only where they overlap. Where the other section comes first (the wall that runs on
+    // through a joint where this one ends, an earlier wall by handle and reference path, or the earlier piece of
+    // the same wall), this one gives way to its layers of the same priority: those outlines go in one priority
+    // higher than their own.
     void getNearbyPieceProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles, int startCutoff,
                                 int endCutoff, const KalWallSection& section, double elevation,
                                 const ZyGeMatrix3d& graphToWall) const;

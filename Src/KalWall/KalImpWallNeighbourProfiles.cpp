@@ -68,13 +68,39 @@ bool unmitredAgainst(const KalSectionCompSet& ownSet, bool ownAtStart, const Kal
     return false;
 }
 
-// Which of two sections that share no joint comes first where their layers of one priority overlap: the
-// earlier wall by handle (which a reopened drawing keeps) and then by reference path, and along one wall the
-// piece that starts nearer the wall's start.
+// Whether the section ends at a joint that the other's wall runs on through, as the stem of a T.
+bool endsAgainstWallOf(const KalWallSection& section, const KalWallSection& other)
+{
+    for (const KalWallJoint* joint : {section.startJoint(), section.endJoint()}) {
+        if (joint == nullptr || section.continuationAt(joint) != nullptr) {
+            continue;
+        }
+        int pieces = 0;
+        for (int index = 0; index < joint->connectionCount(); ++index) {
+            const KalWallSection* there = joint->wallConnection(index)->section;
+            if (there != nullptr && there->isSameWallAs(other)) {
+                ++pieces;
+            }
+        }
+        if (pieces > 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Which of two sections that share no joint comes first where their layers of one priority overlap: a wall that
+// ends where the other's wall runs on through gives way to all of that wall's pieces, as the stem of a T does to
+// the two at its joint, whichever was made first; otherwise the earlier wall by handle (which a reopened drawing
+// keeps) and then by reference path, and along one wall the piece that starts nearer the wall's start.
 bool comesFirst(const KalWallSection& first, const KalWallSection& second)
 {
     if (first.isSameWallAs(second)) {
         return first.startParameter < second.startParameter;
+    }
+    const bool secondIsStem = endsAgainstWallOf(second, first);
+    if (secondIsStem != endsAgainstWallOf(first, second)) {
+        return secondIsStem;
     }
     return first.isEarlierWallThan(second);
 }

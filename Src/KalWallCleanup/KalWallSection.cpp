@@ -22,14 +22,87 @@
 #include "ZyGeLineSeg2d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace {
 
 // The plan box of a section reaches this many times the larger joint radius beyond its ends.
 constexpr double kBoxRadiusFactor = 2.1;
+
+// What a straight section may cover: the strip between its faces, run on past either end by a length, as far
+// as its layers may reach into the walls that meet it there; with the box around it.
+struct Strip {
+    std::array<ZyGePoint2d, 4> corners;
+    ZyGePoint2d low;
+    ZyGePoint2d high;
+};
+
+// None for an arc.
+std::optional<Strip> stripOf(const KalWallSection& section, double startRunOn, double endRunOn)
+{
+    const ZyGeCurve2d* curve = section.baseCurve();
+    const ZyGeVector2d along = section.endPoint() - section.startPoint();
+    const double length = along.length();
+    if (curve == nullptr || curve->type() != ZyGe::kLineSeg2d || length <= ZyGeContext::gTol.equalPoint()) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d way = along / length;
+    const ZyGePoint2d start = section.startPoint() - way * startRunOn;
+    const ZyGePoint2d end = section.endPoint() + way * endRunOn;
+    // Offsets are positive to the right of the line.
+    const ZyGeVector2d right(way.y, -way.x);
+    const double leftFace = -section.leftWidth;
+    const double rightFace = section.rightWidth;
+    Strip strip{{start + right * leftFace, end + right * leftFace, end + right * rightFace, start + right * rightFace},
+                ZyGePoint2d(std::numeric_limits<double>::max(), std::numeric_limits<double>::max()),
+                ZyGePoint2d(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest())};
+    for (const ZyGePoint2d& corner : strip.corners) {
+        strip.low.set(std::min(strip.low.x, corner.x), std::min(strip.low.y, corner.y));
+        strip.high.set(std::max(strip.high.x, corner.x), std::max(strip.high.y, corner.y));
+    }
+    return strip;
+}
+
+// Whether two strips overlap by more than the tolerance across every direction that could part them.
+bool stripsOverlap(const Strip& one, const Strip& two)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (std::min(one.high.x, two.high.x) - std::max(one.low.x, two.low.x) <= tolerance ||
+        std::min(one.high.y, two.high.y) - std::max(one.low.y, two.low.y) <= tolerance) {
+        return false;
+    }
+    const auto span = [](const std::array<ZyGePoint2d, 4>& points, const ZyGeVector2d& axis) {
+        double low = std::numeric_limits<double>::max();
+        double high = std::numeric_limits<double>::lowest();
+        for (const ZyGePoint2d& point : points) {
+            const double at = point.x * axis.x + point.y * axis.y;
+            low = std::min(low, at);
+            high = std::max(high, at);
+        }
+        return std::pair{low, high};
+    };
+    for (const Strip* strip : {&one, &two}) {
+        for (std::size_t edge = 0; edge < 2; ++edge) {
+            ZyGeVector2d axis = strip->corners[edge + 1] - strip->corners[edge];
+            const double length = axis.length();
+            if (length <= tolerance) {
+                continue;
+            }
+            axis = axis / length;
+            const auto [firstLow, firstHigh] = span(one.corners, axis);
+            const auto [secondLow, secondHigh] = span(two.corners, axis);
+            if (std::min(firstHigh, secondHigh) - std::max(firstLow, secondLow) <= tolerance) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -242,20 +315,75 @@ bool KalWallSection::sectionsAmongCloseCrossings(std::vector<const KalWallConnec
         }
         return false;
     };
-    if (met == nullptr) {
-        // Only whether: the far joints of the sections at this one's own.
-        for (const KalWallJoint* own : {startJoint(), endJoint()}) {
-            for (int index = 0; own != nullptr && index < own->connectionCount(); ++index) {
-                const KalWallConnection* connection = own->wallConnection(index);
-                const KalWallSection* other = connection->section;
-                const KalWallJoint* beyond =
-                    other != nullptr && other != this ? other->joint(!connection->isStart) : nullptr;
-                if (beyond != nullptr && beyond != startJoint() && beyond != endJoint() && meetsNear(*beyond, *other)) {
-                    return true;
-                }
+    // A section at a far joint that shares no joint with this one but lies across it: a wall meeting another at
+    // a very acute angle runs on over that wall past the next joint along it. This section's strip runs on at
+    // its joints where other walls meet it, the other's at the far joint, each by the widest wall there.
+    std::optional<std::optional<Strip>> ownStrip;
+    const auto liesAcross = [&](const KalWallSection& there, const KalWallJoint& beyond, double beyondRunOn) {
+        if (&there == this || there.startJoint() == startJoint() || there.startJoint() == endJoint() ||
+            there.endJoint() == startJoint() || there.endJoint() == endJoint()) {
+            return false;
+        }
+        if (!ownStrip.has_value()) {
+            const auto runOn = [&](bool atStart) {
+                const KalWallJoint* own = joint(atStart);
+                return own != nullptr && own->connectionCount() > 1 ? own->getMaxWallWidth() : 0.0;
+            };
+            ownStrip = stripOf(*this, runOn(true), runOn(false));
+        }
+        if (!ownStrip->has_value()) {
+            return false;
+        }
+        // The box around the other's ends, widened by all it may cover beyond them, parts most at once.
+        const Strip& mine = **ownStrip;
+        const KalGeBoundBox2d& box = there.boundingBox();
+        const double reach = std::fabs(there.leftWidth) + std::fabs(there.rightWidth) + beyondRunOn;
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        if (box.isValid() && (box.minPoint().x - reach >= mine.high.x - tolerance ||
+                              box.maxPoint().x + reach <= mine.low.x + tolerance ||
+                              box.minPoint().y - reach >= mine.high.y - tolerance ||
+                              box.maxPoint().y + reach <= mine.low.y + tolerance)) {
+            return false;
+        }
+        const bool startsThere = there.startJoint() == &beyond;
+        const std::optional<Strip> theirs =
+            stripOf(there, startsThere ? beyondRunOn : 0.0, startsThere ? 0.0 : beyondRunOn);
+        return theirs.has_value() && stripsOverlap(mine, *theirs);
+    };
+    const auto anyLiesAcross = [&](const KalWallJoint& beyond) {
+        const double runOn = beyond.getMaxWallWidth();
+        for (int index = 0; index < beyond.connectionCount(); ++index) {
+            const KalWallSection* there = beyond.wallConnection(index)->section;
+            if (there != nullptr && liesAcross(*there, beyond, runOn)) {
+                return true;
             }
         }
         return false;
+    };
+    if (met == nullptr) {
+        // Only whether: the far joints of the sections at this one's own. The answer holds until the graph
+        // changes.
+        if (m_graph != nullptr && m_closeCrossingsStamp == m_graph->changeCount()) {
+            return m_amongCloseCrossings;
+        }
+        const auto answer = [&]() {
+            for (const KalWallJoint* own : {startJoint(), endJoint()}) {
+                for (int index = 0; own != nullptr && index < own->connectionCount(); ++index) {
+                    const KalWallConnection* connection = own->wallConnection(index);
+                    const KalWallSection* other = connection->section;
+                    const KalWallJoint* beyond =
+                        other != nullptr && other != this ? other->joint(!connection->isStart) : nullptr;
+                    if (beyond != nullptr && beyond != startJoint() && beyond != endJoint() &&
+                        (meetsNear(*beyond, *other) || anyLiesAcross(*beyond))) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        m_amongCloseCrossings = answer();
+        m_closeCrossingsStamp = m_graph != nullptr ? m_graph->changeCount() : 0;
+        return m_amongCloseCrossings;
     }
     bool beyondOwnJoints = false;
     std::vector<const KalWallJoint*> visited;
@@ -264,6 +392,7 @@ bool KalWallSection::sectionsAmongCloseCrossings(std::vector<const KalWallConnec
             visited.push_back(own);
         }
     }
+    const std::size_t ownJointCount = visited.size();
     std::vector<const KalWallSection*> seen{this};
     // The joints are taken in the order they were met, so that the sections are too.
     for (std::size_t next = 0; next < visited.size(); ++next) {
@@ -277,10 +406,25 @@ bool KalWallSection::sectionsAmongCloseCrossings(std::vector<const KalWallConnec
             seen.push_back(other);
             met->push_back(connection);
             const KalWallJoint* beyond = other->joint(!connection->isStart);
-            if (beyond != nullptr && std::find(visited.begin(), visited.end(), beyond) == visited.end() &&
-                meetsNear(*beyond, *other)) {
+            if (beyond == nullptr || std::find(visited.begin(), visited.end(), beyond) != visited.end()) {
+                continue;
+            }
+            if (meetsNear(*beyond, *other)) {
                 visited.push_back(beyond);
                 beyondOwnJoints = true;
+            } else if (next < ownJointCount) {
+                // Not near, but sections there may still lie across this one; the walk does not go on from them.
+                const double runOn = beyond->getMaxWallWidth();
+                for (int far = 0; far < beyond->connectionCount(); ++far) {
+                    const KalWallConnection* across = beyond->wallConnection(far);
+                    if (across->section != nullptr &&
+                        std::find(seen.begin(), seen.end(), across->section) == seen.end() &&
+                        liesAcross(*across->section, *beyond, runOn)) {
+                        seen.push_back(across->section);
+                        met->push_back(across);
+                        beyondOwnJoints = true;
+                    }
+                }
             }
         }
     }

@@ -105,8 +105,12 @@ public:
     // Where walls cross one another closer together than their widths: walking from this section's joints
     // along the sections there to their far joints, and on from those for as long as a joint lies within this
     // section's width plus that of the widest wall at the joint of one of its ends, appends each section met
-    // (this one aside) with its connection at the joint it was met at. True when some joint beyond the
-    // section's own lies that near; a section between two joints that are far apart meets only its neighbours.
+    // (this one aside) with its connection at the joint it was met at. At the far joints of the sections at its
+    // own, which are not near, it also appends the straight sections there that share no joint with it but lie
+    // across it, each strip run on past its ends at joints by the widest wall there, as a wall meeting another at
+    // a very acute angle lies across that wall's piece beyond the next joint along it. True when some joint
+    // beyond the section's own lies that near, or some section there across it; a section between two joints
+    // that are far apart and clear of the walls at their far joints meets only its neighbours.
     bool sectionsAmongCloseCrossings(std::vector<const KalWallConnection*>* met = nullptr) const;
     bool hasOpenings() const;
     // Some face has an override edited at that end that still shapes it at the bottom of one of its solutions.
@@ -182,6 +186,9 @@ private:
     KalGeBoundBox2d m_box;
     KalGeBoundBox3d m_box3d;
     ZyGeDoubleArray m_heightVariations;
+    // Whether the section is among close crossings, as of the graph's change stamp; no stamp is 0.
+    mutable std::uint64_t m_closeCrossingsStamp = 0;
+    mutable bool m_amongCloseCrossings = false;
 };
 
 // Reads the wall of a section: its transient wall, or the wall opened by id for read and closed at the end.

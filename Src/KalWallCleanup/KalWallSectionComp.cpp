@@ -258,8 +258,10 @@ bool bodyLinesMeetBeyondFarEnd(const KalGePolyline2d& mine, bool atStart, const 
 }
 
 // How far a face's extension at its end at the joint may reach where its wall runs on through the joint: the
-// extension lies along the wall's next piece, and a cut beyond that piece's far end lies past the whole wall. None
-// where the wall ends at the joint or runs on along a curve.
+// extension lies along the wall's next piece. A cut beyond that piece's far end lies past the wall, or past
+// the next joint along it, where the piece ends and the wall's piece beyond is cleaned up with the walls there;
+// a face lying across that piece is cut by it as one among close crossings, not here. None where the wall ends
+// at the joint or runs on along a curve.
 std::optional<double> continuationLength(const KalWallSectionComp& face, bool atStart)
 {
     const KalWallSection* section = face.section();

@@ -106,6 +106,8 @@ struct Measured {
     double overlap = 0.0;
     double enclosed = 0.0;
     double lostFar = 0.0;
+    // What each wall draws, in the order of the lines.
+    std::vector<double> wallAreas;
 };
 
 // What a check asks beyond the common ones.
@@ -185,6 +187,7 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
     std::unique_ptr<KalGeProfile> strips;
     std::vector<const KalGeSegment2d*> drawn;
     std::vector<KalGeProfile> plans;
+    std::vector<double> wallAreas;
     double sum = 0.0;
     for (std::size_t index = 0; index < walls.size(); ++index) {
         SCOPED_TRACE(index);
@@ -224,6 +227,7 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
             KalWallPlanMeasures::unite(own, placed);
             plans.push_back(std::move(placed));
         }
+        wallAreas.push_back(own != nullptr ? own->area() : 0.0);
         const KalGeProfile wallStrip = KalWallPlanMeasures::strip(lines[index].start, lines[index].end, low, high);
         if (expect.withinOwnStrip && own != nullptr) {
             const std::unique_ptr<KalGeProfile> outside =
@@ -242,6 +246,7 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
         }
     }
     Measured measured;
+    measured.wallAreas = std::move(wallAreas);
     if (united == nullptr || strips == nullptr) {
         ADD_FAILURE() << "no plan";
         return measured;
@@ -648,6 +653,37 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
                                                      {polar(joint, kTurn + third, 3000), joint}};
                     static_cast<void>(checkCorner(kCavityLayers, lines, lastFirst, {joint.x, joint.y}, expect));
                 }
+            }
+        }
+    }
+}
+
+TEST(KalAcuteCorner, AnAcuteTeeWithASecondTeeAlongTheBarDrawsEachLayerOnce)
+{
+    // A stem meeting a cavity wall a few degrees off, as above, and a second wall ending square on the bar's far
+    // side some way along it, towards the stem's far end. The bar's piece between the two joints ends at the
+    // second; where the stem comes in on the bar's layers, it lies across the bar's piece beyond that joint and
+    // across the second wall's layers in the bar, with neither of which it shares a joint. It gives way to the
+    // bar there too, as at its own joint, and to the second wall as by the rule for walls that cross near one
+    // another: each layer is drawn once, every edge of the outline is drawn, and the bar draws the same whichever
+    // wall was made first.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    for (const double along : {600.0, 1200.0, 2000.0}) {
+        for (const double angle : {3.0, 6.0, 10.0, 15.0, 20.0}) {
+            for (const int sense : {1, -1}) {
+                SCOPED_TRACE(testing::Message() << along << " along, " << angle << " degrees, sense " << sense);
+                const auto [bar, stem] = acuteMeeting(joint, kTurn, Meeting::StemIn, angle, sense);
+                const ZyGePoint3d second = polar(joint, kTurn, along);
+                const Line other{polar(second, kTurn - sense * 90.0, 2000), second};
+                std::vector<double> barAreas;
+                for (const bool lastFirst : {false, true}) {
+                    SCOPED_TRACE(lastFirst);
+                    barAreas.push_back(checkCorner(kCavityLayers, {bar, stem, other}, lastFirst, {joint.x, joint.y},
+                                                   {.wholeStrips = false})
+                                           .wallAreas.front());
+                }
+                EXPECT_NEAR(barAreas.front(), barAreas.back(), kAreaTolerance);
             }
         }
     }
