@@ -10,6 +10,7 @@
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
 #include "KalWallPlan/KalWallPlanProfiles.h"
+#include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeProfile.h"
 
 #include <algorithm>
@@ -83,6 +84,38 @@ bool endsAgainstWallOf(const KalWallSection& section, const KalWallSection& othe
             }
         }
         if (pieces > 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a face of the set, matched with a face of the given piece, ends square against it or is cut farther from
+// its end than its wall is wide, back along its body or out along its extension: the two walls then lie on one
+// another there, as walls at an acute angle do.
+bool cutFarFromEndAgainst(const KalSectionCompSet& ownSet, bool ownAtStart, const KalWallSection& other,
+                          double elevation)
+{
+    if (ownSet.section == nullptr) {
+        return false;
+    }
+    const double width = ownSet.section->rightWidth + ownSet.section->leftWidth;
+    for (int index = 0; index < ownSet.componentCount(); ++index) {
+        const KalWallSectionComp* component = ownSet.component(index);
+        const KalCompSolution* solution = component->getCompSolutionAt(ownAtStart, elevation);
+        if (solution == nullptr || solution->partner == nullptr || solution->partner->section() != &other) {
+            continue;
+        }
+        if (solution->unmitred) {
+            return true;
+        }
+        const KalGePolyline2d* polyline = component->polyline();
+        if (polyline == nullptr || polyline->count() < 3) {
+            continue;
+        }
+        const ZyGePoint2d bodyEnd =
+            ownAtStart ? polyline->segmentAt(1)->startPoint() : polyline->segmentAt(polyline->count() - 2)->endPoint();
+        if (component->getPointAtSolution(*solution, ownAtStart).distanceTo(bodyEnd) > width) {
             return true;
         }
     }
@@ -212,16 +245,20 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
             (liesOverOtherWallsPiece(*ownSet, ownAtStart, *other, joint, elevation) ||
              (section.continuationAt(&joint) != nullptr && other->continuationAt(&joint) != nullptr &&
               unmitredAgainst(*ownSet, ownAtStart, *other, elevation)));
-        // Where more than two walls end at a joint, the later of two whose faces would meet only beyond the far end
-        // of one of them gives way to the other, as in an L of the two; it gives way to that wall alone, since the
-        // others there are matched with it as usual.
-        const bool yieldsToUnmitredWall =
+        // Where more than two walls end at a joint and none runs on through it, each face is mitred with the next
+        // wall on its side, and the closings of a layer matched with two walls need not meet those of its neighbours.
+        // Where a face of one of two such walls, matched with the other, ends square or is cut farther from its end
+        // than its wall is wide, the two lie on one another, and the later gives way to the earlier's layers of its
+        // own priority, to that wall alone: the earlier keeps what both cover, and as no wall gives way to a later
+        // one, whatever the earliest covers stays drawn.
+        const bool yieldsToEarlierWall =
             cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 && ownSet != nullptr &&
             !other->isSameWallAs(section) && other->isEarlierWallThan(section) &&
             section.continuationAt(&joint) == nullptr && other->continuationAt(&joint) == nullptr &&
-            unmitredAgainst(*ownSet, ownAtStart, *other, elevation);
+            (cutFarFromEndAgainst(*ownSet, ownAtStart, *other, elevation) ||
+             cutFarFromEndAgainst(*set, otherAtStart, section, elevation));
         int revisedCount = 0;
-        if (yieldsToOwnPiece || yieldsToCrossingPiece || yieldsToUnmitredWall) {
+        if (yieldsToOwnPiece || yieldsToCrossingPiece || yieldsToEarlierWall) {
             KalPlanProfileList yieldedTo;
             set->getCutProfilesAt(yieldedTo, otherAtStart, cutoff + 1, elevation, graphToWall, revisedCount);
             for (int piece = 0; piece < yieldedTo.count(); ++piece) {

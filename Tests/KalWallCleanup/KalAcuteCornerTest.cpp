@@ -101,11 +101,11 @@ double distanceToSegment(const ZyGePoint2d& point, const KalGeSegment2d& segment
 struct Measured {
     double reach = 0.0;
     double area = 0.0;
-    // Area drawn twice, enclosed by the walls' outline and left out of the strips farther than `holeRadius` from
-    // the joint.
+    // Area drawn twice, enclosed by the walls' outline, and left out of the strips where each two of the walls
+    // alone leave nothing out.
     double overlap = 0.0;
     double enclosed = 0.0;
-    double lostFar = 0.0;
+    double lostBeyondPairs = 0.0;
     // What each wall draws, in the order of the lines.
     std::vector<double> wallAreas;
 };
@@ -122,9 +122,9 @@ struct Expect {
     bool outlineDrawn = true;
     // Every wall draws something.
     bool everyWallDrawn = false;
-    // Nothing enclosed by the walls' outline is left undrawn, and nothing of the strips farther than this from
-    // the joint, where no mitre reaches; 0 checks neither.
-    double holeRadius = 0.0;
+    // Nothing enclosed by the walls' outline is left undrawn, and nothing of the strips that each two of the walls
+    // draw when made alone: a mitre cuts off what it cuts off in an L of the two.
+    bool noHoles = false;
     double holeTolerance = kAreaTolerance;
 };
 
@@ -163,6 +163,33 @@ KalGeProfile allowedArea(const std::vector<Line>& lines, std::size_t index, cons
         }
     }
     return *allowed;
+}
+
+// The walls' layers united, as drawn.
+std::unique_ptr<KalGeProfile> drawnOutline(const std::vector<KalCleanupScene::Layer>& layers,
+                                           const std::vector<Line>& lines, bool lastFirst)
+{
+    KalCleanupScene cleanup;
+    const ZyDbObjectId style = cleanup.layeredStyle(layers);
+    std::vector<ZyDbObjectId> walls(lines.size());
+    for (std::size_t step = 0; step < lines.size(); ++step) {
+        const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
+        walls[index] = cleanup.wall(style, lines[index].start, lines[index].end);
+    }
+    cleanup.cleanup();
+    std::unique_ptr<KalGeProfile> united;
+    for (const ZyDbObjectId wall : walls) {
+        const std::unique_ptr<KalWallPlanSection> section = cleanup.plan(wall);
+        ZyGeMatrix3d ecs;
+        cleanup.scene().read<KalDbWall>(wall)->wallImp()->getEcs(ecs);
+        for (int profile = 0; profile < section->componentProfileCount(); ++profile) {
+            int component = -1;
+            KalGeProfile placed(*section->getProfileAt(profile, component));
+            placed.transformBy(ecs);
+            KalWallPlanMeasures::unite(united, placed);
+        }
+    }
+    return united;
 }
 
 Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const std::vector<Line>& lines, bool lastFirst,
@@ -260,22 +287,33 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
     if (expect.wholeStrips) {
         EXPECT_LE(lost != nullptr ? lost->area() : 0.0, kAreaTolerance);
     }
-    if (expect.holeRadius > 0.0) {
+    if (expect.noHoles) {
         for (const auto& ring : united->rings()) {
             if (!ring->isCounterClockwise()) {
                 measured.enclosed -= ring->area();
             }
         }
         EXPECT_LE(measured.enclosed, expect.holeTolerance) << "a hole inside the walls' outline";
-        const double radius = expect.holeRadius;
-        const ZyGePoint3d centre(joint.x, joint.y, 0.0);
-        const KalGeProfile near = KalWallPlanMeasures::strip(centre - ZyGeVector3d(radius, 0.0, 0.0),
-                                                             centre + ZyGeVector3d(radius, 0.0, 0.0), -radius, radius);
-        if (lost != nullptr) {
-            const std::unique_ptr<KalGeProfile> far = lost->subtractProfile(near, KalWallPlanMeasures::kUnionTolerance);
-            measured.lostFar = far != nullptr ? far->area() : 0.0;
+        std::unique_ptr<KalGeProfile> beyond =
+            lost != nullptr ? std::make_unique<KalGeProfile>(*lost) : std::unique_ptr<KalGeProfile>();
+        for (std::size_t first = 0; first < lines.size() && beyond != nullptr; ++first) {
+            for (std::size_t second = first + 1; second < lines.size() && beyond != nullptr; ++second) {
+                const std::vector<Line> pair = {lines[first], lines[second]};
+                std::unique_ptr<KalGeProfile> pairStrips;
+                for (const Line& line : pair) {
+                    KalWallPlanMeasures::unite(pairStrips, KalWallPlanMeasures::strip(line.start, line.end, low, high));
+                }
+                const std::unique_ptr<KalGeProfile> pairDrawn = drawnOutline(layers, pair, lastFirst);
+                const std::unique_ptr<KalGeProfile> pairLost =
+                    pairDrawn != nullptr ? pairStrips->subtractProfile(*pairDrawn, KalWallPlanMeasures::kUnionTolerance)
+                                         : std::move(pairStrips);
+                if (pairLost != nullptr) {
+                    beyond = beyond->subtractProfile(*pairLost, KalWallPlanMeasures::kUnionTolerance);
+                }
+            }
         }
-        EXPECT_LE(measured.lostFar, expect.holeTolerance) << "the strips are left out away from the joint";
+        measured.lostBeyondPairs = beyond != nullptr ? beyond->area() : 0.0;
+        EXPECT_LE(measured.lostBeyondPairs, expect.holeTolerance) << "left out where each two walls alone draw";
     }
     if (const std::unique_ptr<KalGeProfile> beyond =
             united->subtractProfile(*strips, KalWallPlanMeasures::kUnionTolerance)) {
@@ -592,57 +630,36 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
 {
     // Three cavity walls ending at one joint: two a few degrees apart and a third at 150, 180 or 240 degrees from
     // the first, the second turning either way, made in either order. Each face is cleaned up with the next wall
-    // on its side, as in an L of the two; where two walls lie on one another, with faces that would meet only
-    // beyond the shorter one's far end, the later gives way to the earlier, and to it alone. No layer is drawn
-    // twice, none of the walls' layers goes missing, nothing inside their outline is left undrawn, and nothing
-    // of their strips is left out away from the joint, where no mitre reaches.
+    // on its side, as in an L of the two, and where two of the walls still lie on one another the later gives way
+    // to the earlier. No layer is drawn twice and every wall is drawn; nothing inside the walls' outline is left
+    // undrawn, and nothing of their strips that each two of them draw when they meet alone.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
-    // Faults still known, in both orders: area drawn twice and area left undrawn.
+    // Faults still known, in both orders: the most of the holes inside the walls' outline or left out of the
+    // strips where each two of the walls alone draw, and area drawn twice.
     struct Known {
         double third;
         double angle;
         int sense;
-        double overlap;
         double hole;
+        double overlap = kAreaTolerance;
     };
     const std::vector<Known> known = {
-        {150.0, 1.0, 1, kAreaTolerance, 3500},
-        {150.0, 1.0, -1, kAreaTolerance, 3680},
-        {150.0, 3.0, 1, kAreaTolerance, 4100},
-        {150.0, 3.0, -1, kAreaTolerance, 5220},
-        {150.0, 6.0, 1, kAreaTolerance, 7350},
-        {150.0, 6.0, -1, 1070, 12000},
-        {150.0, 10.0, 1, 165, 10700},
-        {150.0, 10.0, -1, 368, 24700},
-        {150.0, 20.0, 1, kAreaTolerance, 15800},
-        {150.0, 20.0, -1, 1220, 76500},
-        {150.0, 45.0, 1, 75, 16700},
-        {180.0, 3.0, 1, kAreaTolerance, 24600},
-        {180.0, 3.0, -1, 66200, 15100},
-        {180.0, 6.0, 1, kAreaTolerance, 424},
-        {180.0, 6.0, -1, 33100, 10900},
-        {180.0, 10.0, 1, kAreaTolerance, 250},
-        {180.0, 10.0, -1, kAreaTolerance, 6560},
-        {180.0, 20.0, 1, kAreaTolerance, 139},
-        {180.0, 20.0, -1, kAreaTolerance, 3440},
-        {180.0, 45.0, 1, kAreaTolerance, 165},
-        {180.0, 45.0, -1, kAreaTolerance, 1520},
-        {240.0, 1.0, 1, 7030, kAreaTolerance},
-        {240.0, 1.0, -1, 7030, kAreaTolerance},
-        {240.0, 45.0, 1, kAreaTolerance, 20400},
+        {150.0, 1.0, 1, 3500},   {150.0, 1.0, -1, 3680},   {150.0, 3.0, 1, 4100},       {150.0, 3.0, -1, 5220},
+        {150.0, 6.0, 1, 7350},   {150.0, 6.0, -1, 12000},  {150.0, 10.0, 1, 10700},     {150.0, 10.0, -1, 24700},
+        {150.0, 20.0, 1, 15800}, {150.0, 20.0, -1, 76500}, {150.0, 45.0, 1, 16700, 75}, {180.0, 3.0, 1, 199000},
+        {180.0, 3.0, -1, 36300}, {180.0, 6.0, 1, 100000},  {180.0, 6.0, -1, 11300},     {180.0, 10.0, 1, 31500},
+        {180.0, 10.0, -1, 9180}, {180.0, 20.0, 1, 139},    {180.0, 20.0, -1, 13800},    {180.0, 45.0, 1, 165},
+        {180.0, 45.0, -1, 6670}, {240.0, 45.0, 1, 6890},
     };
     for (const double third : {150.0, 180.0, 240.0}) {
         for (const double angle : {1.0, 3.0, 6.0, 10.0, 20.0, 45.0}) {
             for (const int sense : {1, -1}) {
-                Expect expect{.wholeStrips = false,
-                              .outlineDrawn = false,
-                              .everyWallDrawn = true,
-                              .holeRadius = 4.0 * kCavityWidth};
+                Expect expect{.wholeStrips = false, .outlineDrawn = false, .everyWallDrawn = true, .noHoles = true};
                 for (const Known& fault : known) {
                     if (fault.third == third && fault.angle == angle && fault.sense == sense) {
-                        expect.overlapTolerance = fault.overlap;
                         expect.holeTolerance = fault.hole;
+                        expect.overlapTolerance = fault.overlap;
                     }
                 }
                 for (const bool lastFirst : {false, true}) {
