@@ -933,6 +933,47 @@ TEST(Boolean, CutterBesideTheSharpCornerOfALayersPiece)
     }
 }
 
+// A slab across the layer's piece at its start, a few tolerances into the piece beyond, turned and moved away:
+// their intersection, a sliver the tolerance leaves no thickness, came out inside out, with a volume a little
+// under 0 that the sums about the Boolean's working origin, rounding by more, put a little over. A result that
+// close to a skin is summed again about its own corner before it is taken.
+TEST(Boolean, SliverOfALayerThatComesOutInsideOutIsNotTaken)
+{
+    const double entries[16] = {0.73429358090898211,
+                                0.51517754979156372,
+                                -0.44204641071569034,
+                                -9372.0509296985365,
+                                -0.65988905080082538,
+                                0.38895656515555427,
+                                -0.64285241778776769,
+                                -2467.447884443643,
+                                -0.1592462799221685,
+                                0.76374399023046569,
+                                0.6255683333719797,
+                                -6208.0586228387065,
+                                0,
+                                0,
+                                0,
+                                1};
+    const Transf3d matrix(entries);
+    Body layer = notchedLayer();
+    layer.transform(matrix);
+    const Point3d lower(648.25422300466209, -13000, 9.2836438308510082e-07);
+    const Point3d upper(651.42549239171592, 13000, 2100.0000000504256);
+    Body slab = Body::box(lower, upper - lower);
+    slab.transform(matrix);
+    try {
+        const Body united = layer + slab, cut = layer - slab, common = layer * slab;
+        for (const Body* result : {&united, &cut, &common})
+            EXPECT_TRUE(result->isEmpty() || result->isValid(-1));
+        const double sum = layer.volume() + slab.volume(), slack = 4e-6 * (layer.surfaceArea() + slab.surfaceArea());
+        EXPECT_NEAR(united.volume() + common.volume(), sum, slack);
+        EXPECT_NEAR(cut.volume() + common.volume(), layer.volume(), slack);
+    } catch (const ErrorCode& error) {
+        ADD_FAILURE() << error.what();
+    }
+}
+
 // A box and a prism beside it whose top falls away from the box's top by `drop` over its length of 10: the two
 // tops meet flush at the common edge, and their normals agree within a normal's tolerance. Where the far end of
 // the prism's top lies within the tolerance of the box's top plane they merge; farther off, one merged face

@@ -52,6 +52,31 @@ bool plausibleVolume(BoolOperType operation, const boolean::Patch& patch, const 
     return false;
 }
 
+// The volume of the body that the patch makes of A, summed about the patch's first corner: the patch's faces,
+// and unless all of A's faces go, those of A's faces that stay.
+double resultVolume(const boolean::Patch& patch, const Body& a, bool allOfAGoes)
+{
+    const Point3d apex = patch.points[static_cast<std::size_t>(patch.faces.front().cycle.front().vertex)];
+    double sixfold = 0;
+    for (const boolean::PatchFace& face : patch.faces) {
+        const Vector3d first = patch.points[static_cast<std::size_t>(face.cycle.front().vertex)] - apex;
+        for (std::size_t i = 1; i + 1 < face.cycle.size(); ++i)
+            sixfold += first % ((patch.points[static_cast<std::size_t>(face.cycle[i].vertex)] - apex) *
+                                (patch.points[static_cast<std::size_t>(face.cycle[i + 1].vertex)] - apex));
+    }
+    const auto byRank = [](const Face* x, const Face* y) { return x->rank() < y->rank(); };
+    for (const Face* face = allOfAGoes ? nullptr : a.faceList(); face; face = face->next()) {
+        if (std::binary_search(patch.removed.begin(), patch.removed.end(), face, byRank))
+            continue;
+        const Edge* start = face->edgeLoop();
+        const Vector3d first = start->startPoint() - apex;
+        const Edge* edge = start->next();
+        for (int i = 1; i + 1 < face->edgeCount(); ++i, edge = edge->next())
+            sixfold += first % ((edge->startPoint() - apex) * (edge->endPoint() - apex));
+    }
+    return sixfold / 6;
+}
+
 // Whether the faces that the result takes in are sound, as a valid body needs them beyond being closed: each
 // corner lies within the planarity allowance of the plane the face takes from its source, each face has area,
 // and a solid that had volume keeps some. Judged on the patch's own corners, whose largest coordinate is at
@@ -81,19 +106,24 @@ bool soundFaces(BoolOperType operation, const boolean::Patch& patch, const Body&
             return false;
         patchArea += area.length() / 2;
     }
-    // A result thinner than a skin, over no more than the area that the patch has, is one. An intersection keeps
-    // none of A's faces, so that what it adds is its volume; otherwise only a change that takes volume away can
-    // leave none.
+    // A result thinner than a skin, over no more than the area that the patch has, is one; so is one inside out.
+    // An intersection keeps none of A's faces, so that what it adds is its volume; otherwise only a change that
+    // takes volume away can leave none.
     if (patch.faces.empty())
         return true;
-    const double skin = kSkinThickness * gEpsAbs * patchArea;
-    if (operation == kBoolOperIntersect)
-        return patch.volumeRemoved <= 0 || patch.volumeAdded > skin;
     const double change = patch.volumeAdded - patch.volumeRemoved;
-    if (change >= 0)
+    const bool intersecting = operation == kBoolOperIntersect;
+    if (!intersecting && change >= 0)
         return true;
-    const double before = a.volume();
-    return before <= 0 || before + change > skin;
+    const double before = intersecting ? patch.volumeRemoved : a.volume();
+    if (before <= 0)
+        return true;
+    // The patch's volumes are summed about the model's origin and round by up to their bound; a result that
+    // comes near a skin by them is summed again about one of its own corners, as its volume will be.
+    const double skin = kSkinThickness * gEpsAbs * patchArea;
+    if ((intersecting ? patch.volumeAdded : before + change) > skin + kVolumeRounding * patch.volumeRounding)
+        return true;
+    return resultVolume(patch, a, intersecting) > skin;
 }
 
 // Whether a result changes A: it takes faces of B, or its volume differs from A's by more than the slack.
