@@ -336,9 +336,14 @@ double magnitudeOf(const Curve& curve)
     return magnitude;
 }
 
+double roundingOf(double magnitude)
+{
+    return kRelativeRounding * magnitude;
+}
+
 double floorTolerance(double tolerance, double magnitude)
 {
-    return std::max(tolerance, kRelativeRounding * magnitude);
+    return std::max(tolerance, roundingOf(magnitude));
 }
 
 bool isFinite(const Curve& curve)

@@ -84,6 +84,8 @@ int rayCrossings(const Curve& curve, Vec2 p);
 
 // The largest magnitude of a coordinate of the curve, which sets the rounding floor of the tolerance.
 double magnitudeOf(const Curve& curve);
+// The rounding that coordinates and radii of this magnitude may carry into a contact test.
+double roundingOf(double magnitude);
 // The tolerance in force: the given one, raised to the rounding of the largest coordinate involved.
 double floorTolerance(double tolerance, double magnitude);
 

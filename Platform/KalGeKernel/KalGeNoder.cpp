@@ -25,11 +25,11 @@ constexpr double kCrossingCutInTolerances = 4.0;
 // contact as the vertex, found again through a second curve: taken apart, the two would leave pieces that
 // run side by side a little over the tolerance apart and bound a sliver.
 constexpr double kCrossingSnapInTolerances = 2.0;
-// A contact of two pieces that share a vertex is that vertex found again only this many tolerances from it,
-// a little beyond the snap distance. A contact farther along is a crossing in its own right, however close
-// the curves run up to it: a side leaving a point of a large circle as a chord a fraction of a degree off
-// its tangent stays within the tolerance of the circle for thousands of tolerances, and beyond the crossing
-// it lies on the other side.
+// A contact of two pieces that share a vertex is that vertex found again within this many tolerances of it,
+// a little beyond the snap distance, where the curves run within the tolerance of each other up to it. A
+// contact farther along is a crossing in its own right unless only rounding parts the curves up to it: a side
+// leaving a point of a large circle as a chord a fraction of a degree off its tangent stays within the
+// tolerance of the circle for thousands of tolerances, and beyond the crossing it lies on the other side.
 constexpr double kSharedVertexAgainInTolerances = 2.0 * kCrossingSnapInTolerances;
 // Up to this many new pieces a round compares them with all pieces directly.
 constexpr std::size_t kScanLimit = 32;
@@ -301,16 +301,22 @@ private:
     // leaving it crosses at a shallow angle, or where two curves leave it tangent to each other, the computed
     // contact lands a few tolerances along them; as a vertex of its own it would cut one of two nearly equal
     // pieces through the shared vertex and not the other, so that a spike of them no longer cancelled.
+    // Farther along, the contact is that vertex found again only where the stretch lies within the rounding
+    // of both curves: where the vertex is itself a crossing at a grazing angle, rounding its position moves
+    // the crossing computed again along the curves by the rounding over the angle, a hundred tolerances at a
+    // ten-thousandth of a radian, and each round cut the pieces there once more, creeping along a wall's side
+    // that cuts a tolerance into a disc until the cutting gave up.
     bool isSharedVertexAgain(const NodedPiece& a, const NodedPiece& b, std::size_t i, std::size_t j, Vec2 point) const
     {
         for (const int shared : {a.from, a.to}) {
             if (shared != b.from && shared != b.to)
                 continue;
             const Vec2 vertex = mVertices[shared];
-            if (distance(vertex, point) > kSharedVertexAgainInTolerances * mTolerance)
-                continue;
+            const double reach = distance(vertex, point) <= kSharedVertexAgainInTolerances * mTolerance
+                                     ? mTolerance
+                                     : roundingOf(std::max(magnitudeOf(mCurves[i]), magnitudeOf(mCurves[j])));
             const Vec2 middle = (vertex + point) * 0.5;
-            if (distanceTo(mCurves[i], middle) <= mTolerance && distanceTo(mCurves[j], middle) <= mTolerance)
+            if (distanceTo(mCurves[i], middle) <= reach && distanceTo(mCurves[j], middle) <= reach)
                 return true;
         }
         return false;
