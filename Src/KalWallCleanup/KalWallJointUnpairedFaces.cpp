@@ -3,8 +3,9 @@
 // that meet a cavity wall's plaster stops on the wall's baseline, and nothing fills the plaster's depth
 // between it and the block. So a face without partner runs on, beyond its body's end, to the nearest face of
 // another wall at the joint whose component outranks it there, and is capped at that face. When its body
-// already meets such a face, the plan's priority cut trims it there and it stays; with no such face ahead it
-// stops at its body's end. When only one face of a component reaches a stronger face, because the other wall
+// already meets such a face, the plan's priority cut trims it there and it stays, unless the body passes the
+// end of that layer, where its wall ends at the joint, before its own end; with no such face ahead it stops
+// at its body's end. When only one face of a component reaches a stronger face, because the other wall
 // ends before the twin gets there, the component runs on up to where that wall ends: its closing edge steps
 // back along the stronger face to that wall's end and along the end to the twin's; where that wall's other
 // layers are mitred round the corner beyond the end, it goes on round the end to where they meet the twin's
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -50,6 +52,8 @@ struct StoppingFace {
     std::optional<ZyGePoint2d> twinEnd;
     // The face itself, where it is needed.
     const KalWallSectionComp* face = nullptr;
+    // The face's wall runs on through the joint, where its layer does not end.
+    bool wallRunsOn = false;
 };
 
 // Where an unpaired face stops beyond its body's end, and by which factor its extendor was lengthened.
@@ -99,6 +103,32 @@ const StoppingFace* bodyMeets(const KalGePolyline2d& polyline, bool atStart,
         }
     }
     return nullptr;
+}
+
+// Whether the point lies beyond the end of the stopping face's layer, where its wall ends at the joint: across
+// the line between the face's end and its twin's from the layer itself.
+bool beyondLayerEnd(const StoppingFace& stopping, const ZyGePoint2d& point)
+{
+    if (stopping.wallRunsOn || !stopping.twinEnd.has_value() || stopping.outline == nullptr ||
+        stopping.outline->isEmpty()) {
+        return false;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGeVector2d endLine = *stopping.twinEnd - stopping.end;
+    const double length = endLine.length();
+    if (length <= tolerance) {
+        return false;
+    }
+    const bool endsAtStart = stopping.outline->startPoint().isEqualTo(stopping.end);
+    const ZyGePoint2d inside = endsAtStart ? stopping.outline->endPoint() : stopping.outline->startPoint();
+    const auto side = [&](const ZyGePoint2d& at) {
+        const ZyGeVector2d offset = at - stopping.end;
+        return (endLine.x * offset.y - endLine.y * offset.x) / length;
+    };
+    const double layerSide = side(inside);
+    const double pointSide = side(point);
+    return std::fabs(layerSide) > tolerance && std::fabs(pointSide) > tolerance &&
+           (layerSide > 0.0) != (pointSide > 0.0);
 }
 
 // The nearest point beyond the body's end at which the extendor meets a stopping face, and that face.
@@ -155,7 +185,13 @@ Outcome findRunOn(const KalWallSectionComp& face, bool atStart, const std::vecto
     if (stopping.empty() || polyline == nullptr || polyline->count() < kLeastSegments) {
         return {};
     }
-    if (const StoppingFace* met = bodyMeets(*polyline, atStart, stopping)) {
+    // A body that crosses a stronger face and passes that layer's end before its own is not held there: it
+    // runs on beyond, as if it had not met that face.
+    std::vector<const StoppingFace*> holding;
+    const ZyGePoint2d ownEnd = bodyEndPoint(*polyline, atStart);
+    std::copy_if(stopping.begin(), stopping.end(), std::back_inserter(holding),
+                 [&](const StoppingFace* candidate) { return !beyondLayerEnd(*candidate, ownEnd); });
+    if (const StoppingFace* met = bodyMeets(*polyline, atStart, holding)) {
         return {true, std::nullopt, met};
     }
     struct Attempt {
@@ -784,7 +820,8 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
                         twinEnd = atStart ? twin->startPoint() : twin->endPoint();
                     }
                 }
-                candidates.push_back({section, priority, std::move(outline), end, twinEnd});
+                candidates.push_back({section, priority, std::move(outline), end, twinEnd, nullptr,
+                                      section->continuationAt(this) != nullptr});
             }
         }
     }

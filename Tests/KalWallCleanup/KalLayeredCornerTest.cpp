@@ -121,7 +121,11 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // turns across the end of a stronger layer that reaches no stronger face, the wedge between that end and
     // the partition's face, 873 mm2 at 135 degrees and 461 at 30 beside a one-sided cavity wall's block, and
     // 6.4 at 135 where a wall of two layers of one priority meets a centred cavity wall; and a block whose end
-    // lies short of a stud's face that both its faces meet left the triangle between them, 8,954 mm2 at 150.
+    // lies short of a stud's face that both its faces meet left the triangle between them, 8,954 mm2 at 150. A
+    // face whose body crosses a stronger layer of a wall ending at the joint and passes that layer's end was held
+    // where it crossed, and stopped at its body's end short of the layers beyond: at 30 degrees a stud
+    // partition's board left 406 mm2 beside a strong layer's run-on, and a wall of two layers of one priority
+    // left 4,331 to 7,502 mm2 of a centred cavity wall's corner at 30 and 45; it now runs on beyond.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     constexpr unsigned kFirstLeaves = kBothLeave | kSecondArrives;
@@ -159,13 +163,7 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"two layers off the baseline and stud partition",
          &kTwoLayers,
          &kStudLayers,
-         {{30.0, 0, kFirstLeaves},
-          {45.0, kFirstArriving, kFirstLeaves},
-          {60.0, kFirstArriving, kFirstLeaves},
-          {90.0, kAny},
-          {120.0, kAny},
-          {135.0, kAny},
-          {150.0, kAny}}},
+         {{30.0, kAny}, {45.0, kAny}, {60.0, kAny}, {90.0, kAny}, {120.0, kAny}, {135.0, kAny}, {150.0, kAny}}},
         {"one layer and centred cavity wall",
          &kOneLayer,
          &kCentredCavityLayers,
@@ -179,7 +177,13 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
          &kCentredCavityLayers,
-         {{60.0, kSecondLeaves}, {90.0, kAny}, {120.0, kAny}, {135.0, kAny}, {150.0, kAny}}},
+         {{30.0, kSecondLeaves},
+          {45.0, kSecondLeaves},
+          {60.0, kSecondLeaves},
+          {90.0, kAny},
+          {120.0, kAny},
+          {135.0, kAny},
+          {150.0, kAny}}},
     };
     const ZyGePoint2d joint(3000.0, 0.0);
     for (const Pair& pair : pairs) {
