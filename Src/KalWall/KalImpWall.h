@@ -508,6 +508,15 @@ public:
     void getNearbyPieceProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles, int startCutoff,
                                 int endCutoff, const KalWallSection& section, double elevation,
                                 const ZyGeMatrix3d& graphToWall) const;
+    // A wall that ends at a joint where a curved wall runs on through can run back into that wall's layers away
+    // from the joint, where a straight wall that leaves a circle at a few degrees to it meets the circle again:
+    // no joint cleans those up. At each end of the section where its wall ends, every piece of a curved wall
+    // running on through that joint hands its outlines of a priority up to the lowest of this section's set,
+    // into that end's list, for a cut only where they overlap; this one gives way to their layers of its own
+    // priority, as the stem of a T does.
+    void getThroughWallProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles, int startCutoff,
+                                int endCutoff, const KalWallSection& section, double elevation,
+                                const ZyGeMatrix3d& graphToWall) const;
     void getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& joint, KalPlanProfileList& profiles, int cutoff,
                                                    const KalWallSection& section, double elevation,
                                                    const ZyGeMatrix3d& graphToWall,

@@ -13,6 +13,8 @@
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeProfile.h"
 
+#include "ZyGeCurve2d.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -172,6 +174,41 @@ void KalImpWall::getNearbyPieceProfiles(KalPlanProfileList& startProfiles, KalPl
             (nearerStart ? startProfiles : endProfiles)
                 .append(std::move(outlines.profiles[static_cast<std::size_t>(index)]),
                         outlines.values[static_cast<std::size_t>(index)] - givesWay);
+        }
+    }
+}
+
+void KalImpWall::getThroughWallProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles,
+                                        int startCutoff, int endCutoff, const KalWallSection& section, double elevation,
+                                        const ZyGeMatrix3d& graphToWall) const
+{
+    for (const bool atStart : {true, false}) {
+        const KalWallConnection* own = atStart ? section.startConnection : section.endConnection;
+        const KalWallJoint* joint = own != nullptr ? own->joint : nullptr;
+        if (joint == nullptr || section.continuationAt(joint) != nullptr) {
+            continue;
+        }
+        for (int index = 0; index < joint->connectionCount(); ++index) {
+            const KalWallConnection* connection = joint->wallConnection(index);
+            const KalWallSection* other = connection->section;
+            if (other == nullptr || other == &section || other->isSameWallAs(section) ||
+                other->continuationAt(joint) == nullptr || other->isMergedWith(section) ||
+                other->baseCurve() == nullptr || !other->baseCurve()->isKindOf(ZyGe::kCircArc2d)) {
+                continue;
+            }
+            const KalSectionCompSet* set = other->componentSetAt(elevation);
+            if (set == nullptr) {
+                continue;
+            }
+            KalPlanProfileList outlines;
+            int revisedCount = 0;
+            set->getCutProfilesAt(outlines, connection == other->startConnection,
+                                  (atStart ? startCutoff : endCutoff) + 1, elevation, graphToWall, revisedCount);
+            for (int piece = 0; piece < outlines.count(); ++piece) {
+                (atStart ? startProfiles : endProfiles)
+                    .append(std::move(outlines.profiles[static_cast<std::size_t>(piece)]),
+                            outlines.values[static_cast<std::size_t>(piece)] - 1);
+            }
         }
     }
 }

@@ -984,6 +984,11 @@ Hosk::ErrorStatus KalImpWall::getSectionPlanView(KalWallPlanSection& result, con
                                    set->lowestDisplayOrderPriority(false), section, elevation + bottom,
                                    section.graphToWallMatrix(getEcsInverse()));
         }
+        if (!switches.mergeComponents && mergedWallCount() == 0) {
+            getThroughWallProfiles(neighbours.nearStart, neighbours.nearEnd, set->lowestDisplayOrderPriority(true),
+                                   set->lowestDisplayOrderPriority(false), section, elevation + bottom,
+                                   section.graphToWallMatrix(getEcsInverse()));
+        }
     }
     facesPlanView(*this, style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, openings, tolerance,
                   result, selfIntersectionProfile, subtractNeighbourPriorities ? &neighbours : nullptr, addWarnings,

@@ -260,3 +260,38 @@ TEST(KalCurvedJoint, AWallMeetingATightCurvedWallWithItsLayersInsideTheArcShares
         EXPECT_TRUE(united->rings().front()->isCounterClockwise());
     }
 }
+
+TEST(KalCurvedJoint, APartitionLeavingACurvedWallAtAFewDegreesGivesWayWhereItRunsBackIntoIt)
+{
+    // The curved cavity wall of radius 2175 runs from (0,0) through (1500,-600) to (3000,0), its plaster on the
+    // concave side. A stud partition leaves it from the point nearest (1000,-500) across the circle: at 150
+    // degrees its board on the curved wall's side runs at about 5 degrees to the curved wall's plaster, leaves
+    // the circle and comes back to it 1034 along, short of the curved wall's free end at (0,0), and runs on
+    // across the plaster there; the partition's baseline leaves the circle only beyond that end, so no joint
+    // lies there. The partition gives way to the curved wall's layers of its own priority where they overlap.
+    // The lens of room between the board and the plaster stays open. At 160 degrees the partition crosses
+    // the curved wall.
+    for (const double degrees : {150.0, 160.0}) {
+        SCOPED_TRACE(degrees);
+        KalCleanupScene cleanup;
+        const ZyGeCircArc3d arc(ZyGePoint3d(0, 0, 0), ZyGePoint3d(1500, -600, 0), ZyGePoint3d(3000, 0, 0));
+        const ZyDbObjectId curved = cleanup.wall(
+            cleanup.layeredStyle(kCavityLayers), {0, 0, 0}, {3000, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight,
+            [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
+        const ZyGePoint3d start = arc.evalPoint(arc.paramOf(ZyGePoint3d(1000, -500, 0)));
+        const ZyDbObjectId partition =
+            cleanup.wall(cleanup.layeredStyle(kStudLayers), start, polar(start, degrees, 2000));
+        cleanup.cleanup();
+
+        const std::vector<KalGeProfile> layers =
+            KalWallPlanMeasures::layersInWorld(cleanup.scene(), {curved, partition});
+        double sum = 0.0;
+        std::unique_ptr<KalGeProfile> united;
+        for (const KalGeProfile& layer : layers) {
+            sum += layer.area();
+            KalWallPlanMeasures::unite(united, layer);
+        }
+        ASSERT_NE(united, nullptr);
+        EXPECT_NEAR(united->area(), sum, 1e-6 * sum);
+    }
+}
