@@ -974,6 +974,45 @@ TEST(Boolean, SliverOfALayerThatComesOutInsideOutIsNotTaken)
     }
 }
 
+// A cutter whose front lies a tolerance behind the layer's front beside the end of the piece under the door's
+// head, turned and moved away: the union's faces came out crossing each other, an edge of one passing through
+// the inside of another, and the body was given as the result. It is one or fails.
+TEST(Boolean, UnionBesideALayersPieceEndIsValidOrFails)
+{
+    const double entries[16] = {-0.58548029300693383,
+                                0.26449288281451711,
+                                0.76632652403592361,
+                                -3925.4284123968464,
+                                -0.64182366568348659,
+                                0.42624764070762644,
+                                -0.63747574931113593,
+                                2590.1606661775613,
+                                -0.49525267154163544,
+                                -0.86507598725871959,
+                                -0.079801801979809128,
+                                6521.0612181602801,
+                                0,
+                                0,
+                                0,
+                                1};
+    const Transf3d matrix(entries);
+    Body layer = notchedLayer();
+    layer.transform(matrix);
+    const Point3d lower(815.95933030468996, -12.499998970228518, 1000);
+    const Point3d upper(818.91018431845328, -5.8580909766667189, 2100);
+    Body cutter = Body::box(lower, upper - lower);
+    cutter.transform(matrix);
+    Body united(layer);
+    try {
+        united += cutter;
+        EXPECT_TRUE(united.isValid(-1));
+    } catch (const ErrorCode& error) {
+        EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+        EXPECT_EQ(united.faceCount(), layer.faceCount());
+        EXPECT_EQ(united.volume(), layer.volume());
+    }
+}
+
 // A box and a prism beside it whose top falls away from the box's top by `drop` over its length of 10: the two
 // tops meet flush at the common edge, and their normals agree within a normal's tolerance. Where the far end of
 // the prism's top lies within the tolerance of the box's top plane they merge; farther off, one merged face

@@ -77,6 +77,85 @@ double resultVolume(const boolean::Patch& patch, const Body& a, bool allOfAGoes)
     return sixfold / 6;
 }
 
+// Whether an edge of one of the faces that the result takes in passes through the inside of another of them
+// that shares no vertex with it, farther than the point tolerance from its plane on both sides and from its
+// boundary, as the validity test of a body asks. Only a piece of A against a piece of B needs it: A's faces
+// that stay kept no such crossing before, the pieces of either body's faces lie in them, and B's pieces lie
+// where A's faces left in the model are.
+bool patchSelfIntersects(const boolean::Patch& patch)
+{
+    const auto point = [&](const boolean::PatchEntry& entry) -> const Point3d& {
+        return patch.points[static_cast<std::size_t>(entry.vertex)];
+    };
+    struct Flat {
+        Interval3d box;
+        Plane plane;
+        boolean::WorkVector<Point2d> ring; // made when first asked for
+    };
+    boolean::WorkVector<Flat> flats(patch.faces.size());
+    for (std::size_t f = 0; f < patch.faces.size(); ++f) {
+        const boolean::PatchFace& face = patch.faces[f];
+        flats[f].plane = face.flipped ? face.source->plane().negated() : face.source->plane();
+        for (const boolean::PatchEntry& entry : face.cycle)
+            flats[f].box += point(entry);
+    }
+    // Whether the point of the other face's plane lies inside it farther than the tolerance from its boundary.
+    const auto clearInside = [&](const Point3d& p, std::size_t g) {
+        Flat& flat = flats[g];
+        const Projection2d projection(flat.plane.normal);
+        if (flat.ring.empty())
+            for (const boolean::PatchEntry& entry : patch.faces[g].cycle)
+                flat.ring.push_back(projection(point(entry)));
+        const Point2d at = projection(p);
+        int winding = 0;
+        for (std::size_t k = 0, m = flat.ring.size(); k < m; ++k) {
+            const Point2d &from = flat.ring[k], &to = flat.ring[(k + 1) % m];
+            if (isNearSegment(at, from, to, gEpsAbs))
+                return false;
+            winding += windingCrossing(at, from, to);
+        }
+        return winding != 0;
+    };
+    const auto pierces = [&](std::size_t f, std::size_t g) {
+        const auto& cycle = patch.faces[f].cycle;
+        const Plane& plane = flats[g].plane;
+        for (std::size_t i = 0; i < cycle.size(); ++i) {
+            const Point3d& a = point(cycle[i]);
+            const Point3d& b = point(cycle[(i + 1) % cycle.size()]);
+            const double da = plane.distance(a), db = plane.distance(b);
+            if (!((da > gEpsAbs && db < -gEpsAbs) || (da < -gEpsAbs && db > gEpsAbs)))
+                continue;
+            const Point3d crossing = lerp(a, b, da / (da - db));
+            if (flats[g].box.contains(crossing) && clearInside(crossing, g))
+                return true;
+        }
+        return false;
+    };
+    const auto shareAVertex = [&](std::size_t f, std::size_t g) {
+        for (const boolean::PatchEntry& x : patch.faces[f].cycle)
+            for (const boolean::PatchEntry& y : patch.faces[g].cycle)
+                if (x.vertex == y.vertex)
+                    return true;
+        return false;
+    };
+    // A sweep along x over the faces' boxes.
+    boolean::WorkVector<std::size_t> order(flats.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t x, std::size_t y) { return flats[x].box.lower.x < flats[y].box.lower.x; });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Interval3d box = Interval3d(flats[order[i]].box).inflate(gEpsAbs);
+        for (std::size_t j = i + 1; j < order.size() && flats[order[j]].box.lower.x <= box.upper.x; ++j) {
+            const std::size_t f = order[i], g = order[j];
+            if (patch.faces[f].source->body() != patch.faces[g].source->body() && box.intersects(flats[g].box) &&
+                (pierces(f, g) || pierces(g, f)) && !shareAVertex(f, g))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether the faces that the result takes in are sound, as a valid body needs them beyond being closed: each
 // corner lies within the planarity allowance of the plane the face takes from its source, each face has area,
 // and a solid that had volume keeps some. Judged on the patch's own corners, whose largest coordinate is at
@@ -111,6 +190,8 @@ bool soundFaces(BoolOperType operation, const boolean::Patch& patch, const Body&
     // takes volume away can leave none.
     if (patch.faces.empty())
         return true;
+    if (patchSelfIntersects(patch))
+        return false;
     const double change = patch.volumeAdded - patch.volumeRemoved;
     const bool intersecting = operation == kBoolOperIntersect;
     if (!intersecting && change >= 0)
