@@ -93,6 +93,18 @@ public:
             edges_.push_back(uniqueEdges(face));
             faceBoxes_.push_back(Interval3d(face.box).inflate(t_));
         }
+        // The faces of each edge, edge by edge in one list.
+        facesOfStart_.assign(model.edges.size() + 1, 0);
+        for (const auto& list : edges_)
+            for (int e : list)
+                ++facesOfStart_[static_cast<std::size_t>(e) + 1];
+        for (std::size_t e = 0; e < model.edges.size(); ++e)
+            facesOfStart_[e + 1] += facesOfStart_[e];
+        facesOf_.resize(static_cast<std::size_t>(facesOfStart_.back()));
+        WorkVector<int> next(facesOfStart_.begin(), facesOfStart_.end() - 1);
+        for (std::size_t f = 0; f < edges_.size(); ++f)
+            for (int e : edges_[f])
+                facesOf_[static_cast<std::size_t>(next[static_cast<std::size_t>(e)]++)] = static_cast<int>(f);
         for (const WorkEdge& edge : model.edges) {
             Interval3d box;
             box += model.points[static_cast<std::size_t>(edge.low)];
@@ -174,8 +186,15 @@ private:
         for (int v : vertices_[static_cast<std::size_t>(ofFace)]) {
             const Point3d& p = model_.points[static_cast<std::size_t>(v)];
             if (!box.contains(p) || std::fabs(face.plane.distance(p)) >= t_ ||
-                std::binary_search(own.begin(), own.end(), v) || onAnEdgeOf(onFace, v) ||
-                model_.placeInFace(onFace, p) != Model::Place::kBoundary)
+                std::binary_search(own.begin(), own.end(), v))
+                continue;
+            // Such a vertex lies within the tolerance times √2 of the edge. The edges' boxes, grown by the
+            // tolerance when the model was made, are grown by twice as much again for it and for the ends of an
+            // edge moved since by up to the tolerance times √3; they only spare the full test.
+            const auto& faceEdges = edges_[static_cast<std::size_t>(onFace)];
+            if (std::none_of(faceEdges.begin(), faceEdges.end(),
+                             [&](int e) { return edgeBoxes_[static_cast<std::size_t>(e)].contains(p, 2 * t_); }) ||
+                onAnEdgeOf(onFace, v) || model_.placeInFace(onFace, p) != Model::Place::kBoundary)
                 continue;
             onEdgeInPlane(onFace, v);
         }
@@ -420,10 +439,10 @@ private:
         const auto& far = model_.farEdges[edge.body];
         if (std::binary_search(far.begin(), far.end(), std::make_pair(edge.low, edge.high)))
             return false;
-        for (std::size_t g = 0; g < model_.faces.size(); ++g) {
-            const WorkFace& other = model_.faces[g];
-            if (static_cast<int>(g) != face && other.body == edge.body &&
-                std::binary_search(edges_[g].begin(), edges_[g].end(), e) && std::fabs(other.plane.distance(p)) >= t_)
+        for (int k = facesOfStart_[static_cast<std::size_t>(e)]; k < facesOfStart_[static_cast<std::size_t>(e) + 1];
+             ++k) {
+            const int g = facesOf_[static_cast<std::size_t>(k)];
+            if (g != face && std::fabs(model_.faces[static_cast<std::size_t>(g)].plane.distance(p)) >= t_)
                 return false;
         }
         return true;
@@ -574,6 +593,7 @@ private:
     double t_;
     WorkVector<WorkVector<int>> vertices_;        // per face, sorted
     WorkVector<WorkVector<int>> edges_;           // per face, sorted
+    WorkVector<int> facesOfStart_, facesOf_;      // the faces in the model that use each edge, from its start
     WorkVector<WorkVector<int>> edgeVertices_;    // per face, the vertices on its edges before faces are tested
     WorkVector<Interval3d> faceBoxes_;            // grown by the tolerance
     WorkVector<Interval3d> edgeBoxes_;            // grown by the tolerance
