@@ -651,7 +651,8 @@ std::optional<RunOn> runOnToLine(const KalWallSectionComp& face, bool atStart, c
 // wall whose outermost layer is unpaired and, where both are, the stronger, then runs on each unpaired layer
 // that lies beyond the other wall's end to the other wall's outer face, as a wall running past the end of
 // another is drawn; the other wall's layers end against it. Returns the faces so moved, which take no further
-// part in the search for stronger faces.
+// part in the search for stronger faces; a layer of the other wall that reaches no stronger face ends against
+// them too.
 std::vector<const KalWallSectionComp*> KalWallJoint::closeOuterCorner(const std::vector<UnpairedFace>& unpaired,
                                                                       double bottom) const
 {
@@ -785,8 +786,13 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
     // Every outline is taken before any face moves, so that the result does not depend on the faces' order;
     // only the faces that close an open outer corner move first, as the other wall's layers end against them.
     const std::vector<const KalWallSectionComp*> closing = closeOuterCorner(unpaired, bottom);
+    const auto closesCorner = [&](const KalWallSectionComp* face) {
+        return face != nullptr && (std::find(closing.begin(), closing.end(), face) != closing.end() ||
+                                   std::find(closing.begin(), closing.end(), face->twin) != closing.end());
+    };
     std::vector<StoppingFace> candidates;
-    // Only faces of other walls that outrank some unpaired face can stop one; a free end has none.
+    // Only faces of other walls that outrank some unpaired face can stop one, and those that close the outer
+    // corner; a free end has none.
     int weakest = std::numeric_limits<int>::min();
     for (const UnpairedFace& entry : unpaired) {
         weakest = std::max(weakest, entry.face->priorityAt(entry.atStart));
@@ -804,7 +810,7 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             for (int index = 0; index < set->componentCount(); ++index) {
                 const KalWallSectionComp& face = *set->component(index);
                 const int priority = face.priorityAt(connection->isStart);
-                if (priority >= weakest) {
+                if (priority >= weakest && !closesCorner(&face)) {
                     continue;
                 }
                 std::unique_ptr<KalGePolyline2d> outline = face.clippedPolylineAt(connection->isStart, bottom);
@@ -820,7 +826,7 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
                         twinEnd = atStart ? twin->startPoint() : twin->endPoint();
                     }
                 }
-                candidates.push_back({section, priority, std::move(outline), end, twinEnd, nullptr,
+                candidates.push_back({section, priority, std::move(outline), end, twinEnd, &face,
                                       section->continuationAt(this) != nullptr});
             }
         }
@@ -861,6 +867,19 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             }
         }
         outcomes.push_back(findRunOn(*entry.face, entry.atStart, stopping));
+        // A face that reaches no stronger face ends against the layers of the other wall that close the outer
+        // corner, as that wall's weaker layers do, and leaves none of the corner between.
+        if (!outcomes.back().reaches() && !closing.empty() && priority < KalWallSectionComp::kLowestPriority) {
+            std::vector<const StoppingFace*> closers;
+            for (const StoppingFace& candidate : candidates) {
+                if (closesCorner(candidate.face) && candidate.section != entry.section &&
+                    !candidate.section->isSameWallAs(*entry.section) &&
+                    !candidate.section->isMergedWith(*entry.section)) {
+                    closers.push_back(&candidate);
+                }
+            }
+            outcomes.back() = findRunOn(*entry.face, entry.atStart, closers);
+        }
     }
     // A component whose faces reach no stronger face closes the wedge that another wall leaves open as it turns
     // across the component's end, against any weaker face of that wall.

@@ -125,7 +125,11 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // face whose body crosses a stronger layer of a wall ending at the joint and passes that layer's end was held
     // where it crossed, and stopped at its body's end short of the layers beyond: at 30 degrees a stud
     // partition's board left 406 mm2 beside a strong layer's run-on, and a wall of two layers of one priority
-    // left 4,331 to 7,502 mm2 of a centred cavity wall's corner at 30 and 45; it now runs on beyond.
+    // left 4,331 to 7,502 mm2 of a centred cavity wall's corner at 30 and 45; it now runs on beyond. Where the
+    // cavity wall runs into the joint, its block, stronger than every layer of the other wall, reached no face
+    // to stop at and was run on only to the weaker layer beside it, leaving the block's depth down to the layer
+    // that closes the outer corner, 15,699 mm2 at 30 degrees, 9,494 at 45 and 5,485 at 60: it now ends against
+    // that layer, as the wall's weaker layers do.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     constexpr unsigned kFirstLeaves = kBothLeave | kSecondArrives;
@@ -177,13 +181,7 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
          &kCentredCavityLayers,
-         {{30.0, kSecondLeaves},
-          {45.0, kSecondLeaves},
-          {60.0, kSecondLeaves},
-          {90.0, kAny},
-          {120.0, kAny},
-          {135.0, kAny},
-          {150.0, kAny}}},
+         {{30.0, kAny}, {45.0, kAny}, {60.0, kAny}, {90.0, kAny}, {120.0, kAny}, {135.0, kAny}, {150.0, kAny}}},
     };
     const ZyGePoint2d joint(3000.0, 0.0);
     for (const Pair& pair : pairs) {
