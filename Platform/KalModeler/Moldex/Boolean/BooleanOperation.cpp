@@ -119,6 +119,14 @@ bool patchSelfIntersects(const boolean::Patch& patch)
     const auto pierces = [&](std::size_t f, std::size_t g) {
         const auto& cycle = patch.faces[f].cycle;
         const Plane& plane = flats[g].plane;
+        // Only a face whose box reaches beyond the tolerance on both sides of the plane can cross it.
+        const Interval3d& box = flats[f].box;
+        const Vector3d half = box.size() * 0.5;
+        const double middle = plane.distance(box.center()), reach = std::fabs(plane.normal.x) * half.x +
+                                                                    std::fabs(plane.normal.y) * half.y +
+                                                                    std::fabs(plane.normal.z) * half.z;
+        if (middle - reach >= -gEpsAbs || middle + reach <= gEpsAbs)
+            return false;
         for (std::size_t i = 0; i < cycle.size(); ++i) {
             const Point3d& a = point(cycle[i]);
             const Point3d& b = point(cycle[(i + 1) % cycle.size()]);
