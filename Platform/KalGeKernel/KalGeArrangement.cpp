@@ -26,6 +26,25 @@ constexpr double kSliverMiddlesApartInTolerances = 0.25;
 // Up to this many connected parts, the winding numbers at their points are found without a spatial index.
 constexpr int kProbesWithoutIndex = 8;
 
+// The middle of a piece as it runs. An arc piece of no sweep, cut from the straight stretch between its circle
+// and a vertex off it, runs along that stretch, and the middle of its sweep is only the point where the stretch
+// meets the circle, next to one end: such a piece and a line along the same stretch had middles a tolerance
+// apart, were kept as two edges, and bounded a ring of no area.
+Vec2 middleOfPath(const Curve& curve)
+{
+    if (!curve.isArc() || curve.sweep != 0.0)
+        return midpointOf(curve);
+    const Vec2 onCircle = pointAtOffset(curve, 0.0);
+    const double before = distance(curve.start, onCircle);
+    const double after = distance(onCircle, curve.end);
+    const double half = 0.5 * (before + after);
+    if (half == 0.0)
+        return curve.start;
+    if (half <= before)
+        return curve.start + (onCircle - curve.start) * (half / before);
+    return onCircle + (curve.end - onCircle) * ((half - before) / after);
+}
+
 Vec2 unit(Vec2 v)
 {
     const double length = norm(v);
@@ -177,7 +196,7 @@ void Arrangement::bundlePieces()
             const int index = order[k];
             const NodedPiece& piece = pieces[static_cast<std::size_t>(index)];
             const Curve curve = pieceCurve(mEdges[static_cast<std::size_t>(piece.edge)], piece, mNoding.vertices);
-            const Vec2 middle = midpointOf(curve);
+            const Vec2 middle = middleOfPath(curve);
             std::size_t found = mBundles.size();
             for (std::size_t b = firstBundle; b < mBundles.size(); ++b)
                 if (distance(middles[b - firstBundle], middle) <= mTolerance) {
