@@ -421,10 +421,13 @@ void Arrangement::orderSlivers(Vector<Leaving>& leaving) const
         return gap > kPi ? kTwoPi - gap : gap;
     };
     // An arc whose carrier misses a corner may lie on the other side of the other edge than its tangent there
-    // says, when the carriers lie apart by more than the tangents over the edges' size.
+    // says, when the carriers lie apart by more than the tangents over the edges' size, and whenever they lie
+    // more than the tolerance apart: the two edges meet again at the far corner, so that the tangents part
+    // them by about that offset over their size, and which of the two is the greater is a matter of rounding.
     auto movedApart = [&](const Leaving& first, const Leaving& second) {
-        return gapBetween(first, second) <
-               std::abs(second.offset - first.offset) / std::max(std::min(first.size, second.size), mTolerance);
+        const double apart = std::abs(second.offset - first.offset);
+        return apart > mTolerance ||
+               gapBetween(first, second) < apart / std::max(std::min(first.size, second.size), mTolerance);
     };
     for (std::size_t i = 0; i < count; ++i) {
         Leaving& first = leaving[i];
