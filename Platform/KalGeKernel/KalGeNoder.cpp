@@ -416,7 +416,10 @@ private:
                 const int otherEnd = vertex == piece.from ? piece.to : piece.from;
                 const bool leavesWhereArcTurns = (otherEnd == target.from || otherEnd == target.to) &&
                                                  distance(onCircle, mVertices[otherEnd]) <= mTolerance;
-                if (!leavesWhereArcTurns &&
+                // Nor is a piece whose edge already runs through the vertex elsewhere: the edge would come back
+                // to it, and where a few vertices lie within the snap distance of each other, each such cut left
+                // a piece beside the stretch to another of them, round and round.
+                if (!leavesWhereArcTurns && !edgePassesThrough(other, vertex) &&
                     distanceToStretch(mCurves[static_cast<std::size_t>(other)], onCircle, at, mTolerance) <= mTolerance)
                     requests.push_back({other, vertex, CutReason::acrossStretch});
                 const Curve stretch = Curve::line(onCircle, at);
@@ -591,6 +594,21 @@ private:
                 accepted.push_back({other, {at, vertex}, accepted[k].limit});
             }
         }
+    }
+
+    // Whether another piece of the piece's edge already ends at the vertex. The pieces of an edge lie side by
+    // side, in order along it.
+    bool edgePassesThrough(int piece, int vertex) const
+    {
+        const int edge = mPieces[static_cast<std::size_t>(piece)].edge;
+        auto endsThere = [&](std::size_t k) { return mPieces[k].from == vertex || mPieces[k].to == vertex; };
+        for (auto k = static_cast<std::size_t>(piece); k-- > 0 && mPieces[k].edge == edge;)
+            if (endsThere(k))
+                return true;
+        for (auto k = static_cast<std::size_t>(piece) + 1; k < mPieces.size() && mPieces[k].edge == edge; ++k)
+            if (endsThere(k))
+                return true;
+        return false;
     }
 
     // Whether the second curve lies within the tolerance of the first along the stretch where they run side
