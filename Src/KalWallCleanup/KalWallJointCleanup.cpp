@@ -394,6 +394,73 @@ bool hasCurvedBody(const KalWallSectionComp& face)
     return false;
 }
 
+// Whether the first position on a face lies nearer its end at the joint than the second.
+bool nearerTheJoint(const KalGeCompCurve2d::Position& first, const KalGeCompCurve2d::Position& second, bool atStart)
+{
+    if (first.index != second.index) {
+        return atStart ? first.index < second.index : first.index > second.index;
+    }
+    return atStart ? first.param < second.param : first.param > second.param;
+}
+
+// Where the face's body last crosses the body of a face of the other section on its way to its end at the joint;
+// false where it crosses none.
+bool lastCrossingOf(const KalWallSectionComp& face, bool atStart, const KalWallSection& other, double elevation,
+                    KalGeCompCurve2d::Position& found)
+{
+    const KalGePolyline2d* mine = face.polyline();
+    const KalSectionCompSet* set = other.componentSetAt(elevation);
+    if (mine == nullptr || set == nullptr || mine->count() < 3) {
+        return false;
+    }
+    bool any = false;
+    for (int index = 0; index < set->componentCount(); ++index) {
+        const KalGePolyline2d* theirs = set->component(index)->polyline();
+        if (theirs == nullptr || theirs->count() < 3) {
+            continue;
+        }
+        ZyGePoint2dArray points;
+        std::vector<KalGeCompCurve2d::Position> myPositions;
+        std::vector<KalGeCompCurve2d::Position> theirPositions;
+        if (!mine->intersectWith(*theirs, points, &myPositions, &theirPositions)) {
+            continue;
+        }
+        for (std::size_t crossing = 0; crossing < myPositions.size(); ++crossing) {
+            const KalGeCompCurve2d::Position& at = myPositions[crossing];
+            const KalGeCompCurve2d::Position& on = theirPositions[crossing];
+            // On both bodies, not on an extension.
+            if (at.index < 1 || at.index > mine->count() - 2 || on.index < 1 || on.index > theirs->count() - 2) {
+                continue;
+            }
+            if (!any || nearerTheJoint(at, found, atStart)) {
+                found = at;
+                any = true;
+            }
+        }
+    }
+    return any;
+}
+
+// Where the face's body last crosses a face of another wall at the joint on its way to its end there; false where
+// it crosses none.
+bool lastCrossingAtJoint(const KalWallJoint& joint, const KalWallSectionComp& face, bool atStart,
+                         const KalWallSection& own, double elevation, KalGeCompCurve2d::Position& found)
+{
+    bool any = false;
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallSection* other = joint.wallConnection(index)->section;
+        KalGeCompCurve2d::Position last;
+        if (other == nullptr || other->isSameWallAs(own) || !lastCrossingOf(face, atStart, *other, elevation, last)) {
+            continue;
+        }
+        if (!any || nearerTheJoint(last, found, atStart)) {
+            found = last;
+            any = true;
+        }
+    }
+    return any;
+}
+
 } // namespace
 
 void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
@@ -436,6 +503,16 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
             KalCompSolution* solution = ended->getCompSolution(atStart, ended->solutionCount(atStart) - 1);
             if (solution != nullptr && (beyondEnds || metNowhere)) {
                 solution->unmitred = true;
+            }
+            // A straight face of a wall that ends here and meets nowhere ends where it last crosses the other
+            // walls' faces on its way to its end: its body's end, on the tangent at the joint, lies beyond the
+            // curved wall's far face.
+            const KalWallSection* own = ended == &face ? &section : match->section();
+            KalGeCompCurve2d::Position last;
+            if (solution != nullptr && metNowhere && own != nullptr && own->continuationAt(this) == nullptr &&
+                !hasCurvedBody(*ended) && lastCrossingAtJoint(*this, *ended, atStart, *own, bottom, last)) {
+                solution->segmentIndex = last.index;
+                solution->parameter = last.param;
             }
         }
     }

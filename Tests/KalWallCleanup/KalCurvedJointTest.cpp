@@ -181,7 +181,8 @@ TEST(KalCurvedJoint, AWallMeetingATightCurvedWallWithItsLayersInsideTheArcShares
     // of 600 the curved brick's inner face is tighter than the straight wall is wide: the straight wall's outer brick
     // face passes it by and runs on across the curved wall's layers beside the joint, and the straight wall, ending
     // there or made later, gives way to the curved wall's layers. At 250 the curved brick's inner face lies past the
-    // circle's centre.
+    // circle's centre. Such a straight wall's faces end where they leave the curved wall's outer face, not on
+    // the tangent at the joint beyond it.
     struct Scene {
         const char* name;
         double radius;
@@ -258,6 +259,19 @@ TEST(KalCurvedJoint, AWallMeetingATightCurvedWallWithItsLayersInsideTheArcShares
         EXPECT_NEAR(united->area(), sum, 1e-6 * sum);
         ASSERT_EQ(united->rings().size(), 1u);
         EXPECT_TRUE(united->rings().front()->isCounterClockwise());
+        // A straight wall ending inside the circle stays within the curved wall's outer face.
+        if (!scene.through && !scene.outwards) {
+            const std::size_t first = scene.straightFirst ? 0 : kCavityLayers.size();
+            for (std::size_t index = first; index < first + kCavityLayers.size(); ++index) {
+                for (const auto& ring : layers[index].rings()) {
+                    for (int segment = 0; segment < ring->count(); ++segment) {
+                        const ZyGePoint2d point = ring->segmentAt(segment)->startPoint();
+                        EXPECT_TRUE(point.y <= 1e-9 || point.asVector().length() <= r + 1e-6)
+                            << "layer " << index << " at " << point.x << ", " << point.y;
+                    }
+                }
+            }
+        }
     }
 }
 
