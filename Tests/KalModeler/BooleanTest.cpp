@@ -1224,6 +1224,39 @@ TEST(Boolean, FlushBoxesWithCornersOffByLessThanTheTolerance)
             }
 }
 
+// A box of 5 whose corner lies about the tolerance off a corner of a box of 10 in each coordinate, far from the
+// origin, where rounding decides whether a vertex lies within the tolerance of a face or an edge, each case in
+// both operand orders:
+// - a box's edge passed the other's face just over the tolerance outside its boundary, and the validity check
+//   took it for piercing the face where the face's plane coordinates rounded it within the tolerance.
+TEST(Boolean, FarBoxesWithCornersAboutTheToleranceOff)
+{
+    const Point3d corners[] = {
+        {1.0048711945389457e-06, 1.0728693207833535e-06, -3.7989843549350373e-07},
+        {9.9725007426162107e-07, 1.0696160266135079e-06, -5.39e-08},
+    };
+    for (const Point3d& corner : corners)
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(::testing::Message()
+                         << corner.x << ", " << corner.y << ", " << corner.z << ", " << placement.name);
+            const Body small = placedBox(placement.matrix, corner, {5, 5, 5});
+            const Body large = placedBox(placement.matrix, {0, 0, 0}, {10, 10, 10});
+            for (const auto& [a, b] : {std::pair(&small, &large), std::pair(&large, &small)})
+                try {
+                    const Body united = *a + *b, cut = *a - *b, common = *a * *b;
+                    EXPECT_TRUE(united.isValid(-1));
+                    EXPECT_TRUE(cut.isEmpty() || cut.isValid(-1));
+                    EXPECT_TRUE(common.isValid(-1));
+                    // About the tolerance of the small box stands out of the large one on some sides.
+                    EXPECT_NEAR(common.volume(), 125, 2e-4);
+                    EXPECT_NEAR(cut.volume() + common.volume(), a->volume(), 2e-4);
+                    EXPECT_NEAR(united.volume() + common.volume(), 1125, 2e-4);
+                } catch (const ErrorCode& error) {
+                    ADD_FAILURE() << error.what();
+                }
+        }
+}
+
 // A door flush with the wall's front and bottom, off by less than the tolerance in both: where its front bottom
 // edge lay just over the tolerance from the wall's, the cut kept the wall's front and bottom whole, a skin
 // across the opening.

@@ -1,4 +1,5 @@
 #include "Moldex/Body.h"
+#include "Moldex/Polygon2d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,19 @@ namespace {
 constexpr int kRingLimit = 64;
 // Rounding of a vertex relative to the largest coordinate, allowed off its face's plane.
 constexpr double kPlanarityRelative = 1e-12;
+
+// Whether the face's loops wind about the point, seen along the face's normal; bridges add nothing.
+bool encloses(const Face& face, const Point3d& p)
+{
+    const Projection2d projection(face.plane().normal);
+    const Point2d q = projection(p);
+    int winding = 0;
+    const Edge* edge = face.edgeLoop();
+    for (int i = 0; i < face.edgeCount(); ++i, edge = edge->next())
+        if (!edge->isBridgeByPartner())
+            winding += windingCrossing(q, projection(edge->startPoint()), projection(edge->endPoint()));
+    return winding != 0;
+}
 
 // Whether an edge of one face passes through the inside of another face that shares no vertex with it.
 bool selfIntersects(const Body& body)
@@ -41,21 +55,21 @@ bool selfIntersects(const Body& body)
             if (!((da > gEpsAbs && db < -gEpsAbs) || (da < -gEpsAbs && db > gEpsAbs)))
                 continue;
             const Point3d crossing = lerp(edge->startPoint(), edge->endPoint(), da / (da - db));
-            // Clear inside: inside the face and not on its boundary.
-            if (g->isPointInside(crossing, gEpsAbs)) {
-                bool nearBoundary = false;
-                const Edge* side = g->edgeLoop();
-                for (int k = 0; k < g->edgeCount() && !nearBoundary; ++k, side = side->next()) {
-                    const Vector3d along = side->vector();
-                    const double t =
-                        along.lengthSqrd() > 0
-                            ? std::clamp(((crossing - side->startPoint()) % along) / along.lengthSqrd(), 0.0, 1.0)
-                            : 0;
-                    nearBoundary = crossing.distanceTo(side->startPoint() + along * t) <= gEpsAbs;
-                }
-                if (!nearBoundary)
-                    return true;
+            // Clear inside: farther than the tolerance from the face's boundary, and inside it. Whether it is
+            // inside is told by the winding alone: a point just over the tolerance outside an edge may lie
+            // within it in the plane's coordinates, which round otherwise, and is still outside.
+            bool nearBoundary = false;
+            const Edge* side = g->edgeLoop();
+            for (int k = 0; k < g->edgeCount() && !nearBoundary; ++k, side = side->next()) {
+                const Vector3d along = side->vector();
+                const double t =
+                    along.lengthSqrd() > 0
+                        ? std::clamp(((crossing - side->startPoint()) % along) / along.lengthSqrd(), 0.0, 1.0)
+                        : 0;
+                nearBoundary = crossing.distanceTo(side->startPoint() + along * t) <= gEpsAbs;
             }
+            if (!nearBoundary && encloses(*g, crossing))
+                return true;
         }
         return false;
     };
