@@ -1227,11 +1227,22 @@ TEST(Boolean, FlushBoxesWithCornersOffByLessThanTheTolerance)
 // A box of 5 whose corner lies about the tolerance off a corner of a box of 10 in each coordinate, far from the
 // origin, where rounding decides whether a vertex lies within the tolerance of a face or an edge, each case in
 // both operand orders:
+// - a corner of one box just over the tolerance outside a face of the other was put onto that face and took its
+//   edges along, so that one passed within the tolerance of an edge it had been found clear of, where it left
+//   the face, and met nothing: the small box less the large one came out whole, their intersection empty;
+// - an edge passed within the tolerance of the other box's edge near a corner of it, farther than the tolerance
+//   from that corner: the union was invalid at 1125 and the intersection empty;
+// - a vertex put onto an edge after the crossing of another edge there was made landed on the crossing, and the
+//   intersection was empty;
 // - a box's edge passed the other's face just over the tolerance outside its boundary, and the validity check
 //   took it for piercing the face where the face's plane coordinates rounded it within the tolerance.
 TEST(Boolean, FarBoxesWithCornersAboutTheToleranceOff)
 {
     const Point3d corners[] = {
+        {-1.0114325524096703e-06, -1.4182094573754602e-06, -1.05497534922957e-06},
+        {1.0050605865488175e-06, -1.4667986949666736e-06, -1.200553331931177e-06},
+        {8.8119075152074457e-07, 9.9683259933282605e-07, -1.4535635054820335e-06},
+        {-1.0030713248784142e-06, -2.4896938608305686e-08, -1.280518373217435e-06},
         {1.0048711945389457e-06, 1.0728693207833535e-06, -3.7989843549350373e-07},
         {9.9725007426162107e-07, 1.0696160266135079e-06, -5.39e-08},
     };

@@ -117,6 +117,7 @@ public:
     {
         forEachPair([&](int f, int g) { verticesOnEdges(f, g); });
         forEachPair([&](int f, int g) { verticesOnEdgesInPlane(f, g); });
+        placedAtCrossing_ = model_.snapped;
         forEachPair([&](int f, int g) { edgesCrossingEdges(f, g); });
         collectEdgeVertices();
         forEachPair([&](int f, int g) { verticesInFaces(f, g); });
@@ -283,6 +284,17 @@ private:
         return gained;
     }
 
+    // Whether an edge of B has an end that was moved onto an entity of A after the edges were tested for
+    // crossing.
+    bool movedSinceCrossing(const WorkEdge& edge) const
+    {
+        const auto low = static_cast<std::size_t>(edge.low), high = static_cast<std::size_t>(edge.high);
+        const auto movedLater = [&](std::size_t v) {
+            return model_.snapped[v] && !(v < placedAtCrossing_.size() && placedAtCrossing_[v]);
+        };
+        return edge.body == kBodyB && (movedLater(low) || movedLater(high));
+    }
+
     void edgesCrossingEdges(int fa, int fb)
     {
         if (model_.faces[static_cast<std::size_t>(fa)].body != kBodyA)
@@ -322,9 +334,34 @@ private:
         const double r = (uu * vw - uv * uw) / denominator;
         const Point3d onA = a.a + u * s, onB = b.a + v * r;
         const double lengthA = std::sqrt(uu), lengthB = std::sqrt(vv);
-        if (onA.distanceTo(onB) >= t_ || s * lengthA <= t_ || (1 - s) * lengthA <= t_ || r * lengthB <= t_ ||
-            (1 - r) * lengthB <= t_)
+        if (onA.distanceTo(onB) >= t_ || s <= 0 || s >= 1 || r <= 0 || r >= 1)
             return;
+        const bool nearEndA = s * lengthA <= t_ || (1 - s) * lengthA <= t_;
+        const bool nearEndB = r * lengthB <= t_ || (1 - r) * lengthB <= t_;
+        if (nearEndA && nearEndB)
+            return;
+        // Where they meet within the tolerance of one edge's end along it, that end lies farther than the
+        // tolerance from the other edge, else it would have been found on it, but within the tolerance of it
+        // once taken along its own edge to where they meet. The other edge runs past it there and is met by it,
+        // where the end lies within the tolerance of the planes of the faces along that edge, as any vertex on
+        // an edge must: else the edge would pass through a face beside the end's edge within the tolerance of
+        // that face's boundary, where no face is pierced, and meet nothing.
+        if (nearEndA || nearEndB) {
+            if (nearEndB) {
+                const int end = r * lengthB <= t_ ? edgeB.low : edgeB.high;
+                const Point3d& p = model_.points[static_cast<std::size_t>(end)];
+                if (withinPlanesBeside(-1, ea, p)) {
+                    double distance = 0;
+                    addSplit(edgeA, end);
+                    snapOnto(model_, end, lerp(a.a, a.b, footParameter(a, p, distance)));
+                }
+            } else {
+                const int end = s * lengthA <= t_ ? edgeA.low : edgeA.high;
+                if (withinPlanesBeside(-1, eb, model_.points[static_cast<std::size_t>(end)]))
+                    addSplit(edgeB, end);
+            }
+            return;
+        }
         // A vertex already found on either edge there is where they meet: a vertex of a lump lying on an edge
         // of another lump and on an edge of the other body.
         for (const WorkEdge* edge : {&edgeA, &edgeB})
@@ -479,7 +516,20 @@ private:
             if (!((s0 > t_ && s1 < -t_) || (s0 < -t_ && s1 > t_)) || piercings_.count({e, throughFace}))
                 continue;
             const Point3d where = lerp(segment.a, segment.b, s0 / (s0 - s1));
-            if (model_.placeInFace(throughFace, where) != Model::Place::kInside)
+            const Model::Place place = model_.placeInFace(throughFace, where);
+            // An edge of B moved with a vertex that was put onto a face of A can pass within the tolerance of an
+            // edge of A that it was found clear of: where it crosses a face's plane within the tolerance of the
+            // face's boundary, it meets the boundary's edges there, or nothing would cut the faces beside them.
+            if (place == Model::Place::kBoundary && face.body == kBodyA && movedSinceCrossing(edge)) {
+                Interval3d edgeBox;
+                edgeBox += segment.a;
+                edgeBox += segment.b;
+                edgeBox.inflate(t_);
+                for (int ea : edges_[static_cast<std::size_t>(throughFace)])
+                    if (edgeBox.intersects(edgeBoxes_[static_cast<std::size_t>(ea)]))
+                        crossEdges(ea, e);
+            }
+            if (place != Model::Place::kInside)
                 continue;
             // Where a vertex already lies on both the edge and the face, the edge meets the face there: a
             // vertex on the edge within the tolerance of the crossing, a corner of the face that lies on the
@@ -600,6 +650,7 @@ private:
     WorkMap<std::pair<int, int>, int> crossings_; // (A edge, B edge) -> vertex
     WorkMap<std::pair<int, int>, int> piercings_; // (edge, face) -> vertex
     WorkVector<bool> tested_[2];                  // per body, by vertex: tested against its edges and faces
+    WorkVector<bool> placedAtCrossing_;           // by vertex: moved before edges were tested for crossing
 };
 
 } // namespace
