@@ -613,7 +613,9 @@ TEST(Boolean, CutterSideJustOverTheToleranceInsideTheTipOfAWedge)
 // the cutter's faces cross the shared face, the body's two faces there lie at one angle, each with its own box
 // behind it, and every region of the cutter there lies in the body; the cut once failed at every tolerance. A
 // cutter's face lying on the shared face is matched with the two boxes' faces there, which are not a part of the
-// body cut to no thickness.
+// body cut to no thickness. Only one of them is matched; the other lies at one angle with the cutter's face about
+// each of its edges, and which side of it the cutter lay on was once left to rounding, so that turned and
+// mirrored placements failed where the unturned one passed.
 TEST(Boolean, CutterAcrossTheFaceThatTwoLumpsShare)
 {
     const struct {
@@ -626,6 +628,9 @@ TEST(Boolean, CutterAcrossTheFaceThatTwoLumpsShare)
         {"stacked, a door through both", {0, 0, 10}, {2, -1, 0}, {3, 12, 15}, 3 * 10 * 15},
         {"side by side, a bar into both", {10, 0, 0}, {5, 2, 2}, {10, 3, 3}, 10 * 3 * 3},
         {"stacked, a cutter in the lower one, its top on the common face", {0, 0, 10}, {2, 2, 5}, {3, 3, 5}, 45},
+        {"stacked, a cutter in the upper one, its bottom on the common face", {0, 0, 10}, {2, 2, 10}, {3, 3, 5}, 45},
+        {"stacked, a cutter out at the side, its top on the common face", {0, 0, 10}, {2, -1, 5}, {3, 4, 5}, 45},
+        {"side by side, a cutter in the first one, its end on the common face", {10, 0, 0}, {5, 2, 2}, {5, 3, 3}, 45},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);

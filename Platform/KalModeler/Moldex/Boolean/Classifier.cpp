@@ -148,6 +148,20 @@ private:
                 regionA.status = model_.regions[r].status = same ? Region::kSame : Region::kOpposite;
                 coincident[static_cast<std::size_t>(a)] = static_cast<int>(r);
                 coincident[r] = a;
+                // Where two lumps of A touch in a face that this region coincides with, the other lump's region
+                // there has the same loops and faces the other way. This region lies on the matched one's side
+                // of it: where they face alike, in front of the other lump's, which is then outside it; where
+                // they face each other, behind it, and the other lump's region is inside it. About every edge
+                // the two lie at one angle, which cannot tell the side and would leave it to rounding.
+                for (auto twin : std::span(first, last)) {
+                    Region& other = model_.regions[static_cast<std::size_t>(twin)];
+                    if (twin == a || other.status != Region::kUnknown || normalOf(twin) % normalOf(a) >= 0 ||
+                        !facesCoplanar(twin, a))
+                        continue;
+                    other.status = same ? Region::kOut : Region::kIn;
+                    other.clearness = kClearest;
+                    break;
+                }
                 break;
             }
         }
