@@ -92,11 +92,10 @@ bool endsAgainstWallOf(const KalWallSection& section, const KalWallSection& othe
     return false;
 }
 
-// Whether a face of the set, matched with a face of the given piece, ends square against it or is cut farther from
+// Whether a face of the set, matched with a face of another wall, ends square against it or is cut farther from
 // its end than its wall is wide, back along its body or out along its extension: the two walls then lie on one
 // another there, as walls at an acute angle do.
-bool cutFarFromEndAgainst(const KalSectionCompSet& ownSet, bool ownAtStart, const KalWallSection& other,
-                          double elevation)
+bool cutFarFromEndOfAnotherWall(const KalSectionCompSet& ownSet, bool ownAtStart, double elevation)
 {
     if (ownSet.section == nullptr) {
         return false;
@@ -105,7 +104,9 @@ bool cutFarFromEndAgainst(const KalSectionCompSet& ownSet, bool ownAtStart, cons
     for (int index = 0; index < ownSet.componentCount(); ++index) {
         const KalWallSectionComp* component = ownSet.component(index);
         const KalCompSolution* solution = component->getCompSolutionAt(ownAtStart, elevation);
-        if (solution == nullptr || solution->partner == nullptr || solution->partner->section() != &other) {
+        const KalWallSection* partner =
+            solution != nullptr && solution->partner != nullptr ? solution->partner->section() : nullptr;
+        if (partner == nullptr || partner->isSameWallAs(*ownSet.section)) {
             continue;
         }
         if (solution->unmitred) {
@@ -118,6 +119,20 @@ bool cutFarFromEndAgainst(const KalSectionCompSet& ownSet, bool ownAtStart, cons
         const ZyGePoint2d bodyEnd =
             ownAtStart ? polyline->segmentAt(1)->startPoint() : polyline->segmentAt(polyline->count() - 2)->endPoint();
         if (component->getPointAtSolution(*solution, ownAtStart).distanceTo(bodyEnd) > width) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether two of the walls at the joint lie on one another there.
+bool wallsLieOnOneAnotherAt(const KalWallJoint& joint, double elevation)
+{
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallConnection* connection = joint.wallConnection(index);
+        const KalSectionCompSet* set =
+            connection->section != nullptr ? connection->section->componentSetAt(elevation) : nullptr;
+        if (set != nullptr && cutFarFromEndOfAnotherWall(*set, connection->isStart, elevation)) {
             return true;
         }
     }
@@ -241,6 +256,14 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                                                            std::vector<const KalWallJoint*>& farJoints) const
 {
     const KalSectionCompSet* ownSet = section.componentSetAt(elevation);
+    // Asked once a joint where walls end needs it.
+    int wallsOnOneAnother = -1;
+    const auto lieOnOneAnother = [&] {
+        if (wallsOnOneAnother < 0) {
+            wallsOnOneAnother = wallsLieOnOneAnotherAt(joint, elevation) ? 1 : 0;
+        }
+        return wallsOnOneAnother == 1;
+    };
     for (int index = 0; index < joint.connectionCount(); ++index) {
         const KalWallConnection* connection = joint.wallConnection(index);
         const KalWallSection* other = connection->section;
@@ -283,17 +306,14 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
              (section.continuationAt(&joint) != nullptr && other->continuationAt(&joint) != nullptr &&
               unmitredAgainst(*ownSet, ownAtStart, *other, elevation)));
         // Where more than two walls end at a joint and none runs on through it, each face is mitred with the next
-        // wall on its side, and the closings of a layer matched with two walls need not meet those of its neighbours.
-        // Where a face of one of two such walls, matched with the other, ends square or is cut farther from its end
-        // than its wall is wide, the two lie on one another, and the later gives way to the earlier's layers of its
-        // own priority, to that wall alone: the earlier keeps what both cover, and as no wall gives way to a later
-        // one, whatever the earliest covers stays drawn.
+        // wall on its side, and the closings of a layer matched with two walls need not meet those of its neighbours
+        // where two of the walls lie on one another. There the later of any two walls gives way to the earlier's
+        // layers of its own priority: the earlier keeps what both cover, and as no wall gives way to a later one,
+        // whatever the earliest covers stays drawn.
         const bool yieldsToEarlierWall =
             cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 && ownSet != nullptr &&
             !other->isSameWallAs(section) && other->isEarlierWallThan(section) &&
-            section.continuationAt(&joint) == nullptr && other->continuationAt(&joint) == nullptr &&
-            (cutFarFromEndAgainst(*ownSet, ownAtStart, *other, elevation) ||
-             cutFarFromEndAgainst(*set, otherAtStart, section, elevation));
+            section.continuationAt(&joint) == nullptr && other->continuationAt(&joint) == nullptr && lieOnOneAnother();
         int revisedCount = 0;
         if (yieldsToOwnPiece || yieldsToCrossingPiece || yieldsToEarlierWall) {
             KalPlanProfileList yieldedTo;

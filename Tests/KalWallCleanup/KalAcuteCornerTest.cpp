@@ -628,47 +628,55 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
 
 TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
 {
-    // Three cavity walls ending at one joint: two a few degrees apart and a third at 150, 180 or 240 degrees from
-    // the first, the second turning either way, made in either order. Each face is cleaned up with the next wall
-    // on its side, as in an L of the two, and where two of the walls still lie on one another the later gives way
-    // to the earlier. No layer is drawn twice and every wall is drawn; nothing inside the walls' outline is left
-    // undrawn, and nothing of their strips that each two of them draw when they meet alone.
+    // Three cavity walls, or three stud partitions, ending at one joint: two a few degrees apart and a third at
+    // 150, 180 or 240 degrees from the first, the second turning either way, made in either order. Each face is
+    // cleaned up with the next wall on its side, as in an L of the two, and where two of the walls lie on one
+    // another the later of any two gives way to the earlier. No layer is drawn twice and every wall is drawn;
+    // nothing inside the walls' outline is left undrawn, and nothing of their strips that each two of them draw
+    // when they meet alone.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
-    // Faults still known, in both orders: the most of the holes inside the walls' outline or left out of the
-    // strips where each two of the walls alone draw, and area drawn twice.
+    // Holes still known, in both orders: the most of them inside the walls' outline or left out of the strips
+    // where each two of the walls alone draw.
     struct Known {
         double third;
         double angle;
         int sense;
         double hole;
-        double overlap = kAreaTolerance;
     };
-    const std::vector<Known> known = {
-        {150.0, 1.0, 1, 3500},   {150.0, 1.0, -1, 3680},   {150.0, 3.0, 1, 4100},       {150.0, 3.0, -1, 5220},
-        {150.0, 6.0, 1, 7350},   {150.0, 6.0, -1, 12000},  {150.0, 10.0, 1, 10700},     {150.0, 10.0, -1, 24700},
-        {150.0, 20.0, 1, 15800}, {150.0, 20.0, -1, 76500}, {150.0, 45.0, 1, 16700, 75}, {180.0, 3.0, 1, 199000},
-        {180.0, 3.0, -1, 36300}, {180.0, 6.0, 1, 100000},  {180.0, 6.0, -1, 11300},     {180.0, 10.0, 1, 31500},
-        {180.0, 10.0, -1, 9180}, {180.0, 20.0, 1, 139},    {180.0, 20.0, -1, 13800},    {180.0, 45.0, 1, 165},
-        {180.0, 45.0, -1, 6670}, {240.0, 45.0, 1, 6890},
+    struct Layout {
+        std::vector<KalCleanupScene::Layer> layers;
+        std::vector<Known> known;
     };
-    for (const double third : {150.0, 180.0, 240.0}) {
-        for (const double angle : {1.0, 3.0, 6.0, 10.0, 20.0, 45.0}) {
-            for (const int sense : {1, -1}) {
-                Expect expect{.wholeStrips = false, .outlineDrawn = false, .everyWallDrawn = true, .noHoles = true};
-                for (const Known& fault : known) {
-                    if (fault.third == third && fault.angle == angle && fault.sense == sense) {
-                        expect.holeTolerance = fault.hole;
-                        expect.overlapTolerance = fault.overlap;
+    const std::vector<Layout> layouts = {
+        {kCavityLayers,
+         {{150.0, 1.0, 1, 3500},   {150.0, 1.0, -1, 3680},   {150.0, 3.0, 1, 4100},    {150.0, 3.0, -1, 5220},
+          {150.0, 6.0, 1, 7350},   {150.0, 6.0, -1, 12000},  {150.0, 10.0, 1, 10700},  {150.0, 10.0, -1, 24700},
+          {150.0, 20.0, 1, 15800}, {150.0, 20.0, -1, 76500}, {150.0, 45.0, 1, 16700},  {180.0, 3.0, 1, 199000},
+          {180.0, 3.0, -1, 36300}, {180.0, 6.0, 1, 100000},  {180.0, 6.0, -1, 11300},  {180.0, 10.0, 1, 31500},
+          {180.0, 10.0, -1, 9180}, {180.0, 20.0, 1, 139},    {180.0, 20.0, -1, 13800}, {180.0, 45.0, 1, 165},
+          {180.0, 45.0, -1, 6670}, {240.0, 45.0, 1, 6890}}},
+        {kStudLayers, {}},
+    };
+    for (const Layout& layout : layouts) {
+        for (const double third : {150.0, 180.0, 240.0}) {
+            for (const double angle : {1.0, 3.0, 6.0, 10.0, 20.0, 45.0}) {
+                for (const int sense : {1, -1}) {
+                    Expect expect{.wholeStrips = false, .outlineDrawn = false, .everyWallDrawn = true, .noHoles = true};
+                    for (const Known& fault : layout.known) {
+                        if (fault.third == third && fault.angle == angle && fault.sense == sense) {
+                            expect.holeTolerance = fault.hole;
+                        }
                     }
-                }
-                for (const bool lastFirst : {false, true}) {
-                    SCOPED_TRACE(testing::Message() << "third at " << third << " degrees, " << angle
-                                                    << " degrees, sense " << sense << ", last first " << lastFirst);
-                    const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
-                                                     {polar(joint, kTurn + sense * angle, 4000), joint},
-                                                     {polar(joint, kTurn + third, 3000), joint}};
-                    static_cast<void>(checkCorner(kCavityLayers, lines, lastFirst, {joint.x, joint.y}, expect));
+                    for (const bool lastFirst : {false, true}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << layout.layers.size() << " layers, third at " << third << " degrees, " << angle
+                                     << " degrees, sense " << sense << ", last first " << lastFirst);
+                        const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
+                                                         {polar(joint, kTurn + sense * angle, 4000), joint},
+                                                         {polar(joint, kTurn + third, 3000), joint}};
+                        static_cast<void>(checkCorner(layout.layers, lines, lastFirst, {joint.x, joint.y}, expect));
+                    }
                 }
             }
         }
