@@ -2,6 +2,7 @@
 
 #include "KalWallCleanup/KalCompSolution.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallConnection.h"
 #include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
@@ -130,6 +131,45 @@ ZyGePoint2d KalSectionPlanFaces::jointLocation(int index, bool atStart, double e
     ZyGePoint3d lifted(point.x, point.y, 0.0);
     lifted.transformBy(m_graphToOutline);
     return ZyGePoint2d(lifted.x, lifted.y);
+}
+
+bool KalSectionPlanFaces::partnerClosedStraightTo(int index, bool atStart, double elevation, ZyGePoint2d& point) const
+{
+    const KalWallSection* section = face(index).section();
+    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
+    const KalCompSolution* found = face(index).getCompSolutionAt(atStart, world(elevation));
+    const KalWallSectionComp* partner = found != nullptr ? found->partner : nullptr;
+    const KalWallSectionComp* partnerTwin = partner != nullptr ? partner->twin : nullptr;
+    const KalWallSection* partnerSection = partner != nullptr ? partner->section() : nullptr;
+    if (joint == nullptr || partnerTwin == nullptr || partnerSection == nullptr) {
+        return false;
+    }
+    const bool partnerAtStart =
+        partnerSection->startConnection != nullptr && partnerSection->startConnection->joint == joint;
+    if (!partnerAtStart &&
+        (partnerSection->endConnection == nullptr || partnerSection->endConnection->joint != joint)) {
+        return false;
+    }
+    // As the plan closes a component: one with a face that could not be mitred, where its wall ends, is closed
+    // straight; this holds only where more than two walls end at the joint and none runs on through it.
+    const KalCompSolution* own = partner->getCompSolutionAt(partnerAtStart, world(elevation));
+    const KalCompSolution* other = partnerTwin->getCompSolutionAt(partnerAtStart, world(elevation));
+    if (own == nullptr || other == nullptr || (!own->unmitred && !other->unmitred) || own->partner == nullptr ||
+        other->partner == nullptr || own->partner->section() == other->partner->section() ||
+        !(partnerAtStart ? partnerSection->startOfMainWall() : partnerSection->endOfMainWall()) ||
+        joint->connectionCount() < 3 || partnerSection->isSameWallAs(*section) ||
+        section->continuationAt(joint) != nullptr || partnerSection->continuationAt(joint) != nullptr) {
+        return false;
+    }
+    const std::unique_ptr<KalGePolyline2d> outline = partnerTwin->clippedPolyline(world(elevation));
+    if (outline == nullptr || outline->isEmpty()) {
+        return false;
+    }
+    ZyGePoint3d lifted = partnerAtStart ? ZyGePoint3d(outline->startPoint().x, outline->startPoint().y, 0.0)
+                                        : ZyGePoint3d(outline->endPoint().x, outline->endPoint().y, 0.0);
+    lifted.transformBy(m_graphToOutline);
+    point = ZyGePoint2d(lifted.x, lifted.y);
+    return true;
 }
 
 std::unique_ptr<KalGePolyline2d> KalSectionPlanFaces::clippedPolyline(int index, double elevation) const

@@ -33,6 +33,7 @@ public:
     std::unique_ptr<KalGePolyline2d> partnerClippedPolyline(int face, bool atStart, double elevation) const override;
     bool partnerHasCleanupOverrideEdge(int face, bool atStart, double elevation) const override;
     ZyGePoint2d jointLocation(int face, bool atStart, double elevation) const override;
+    bool partnerClosedStraightTo(int face, bool atStart, double elevation, ZyGePoint2d& point) const override;
     std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const override;
     bool displayOrderPriorities(int face, int& startPriority, int& endPriority) const override;
     bool isCleanupToSelf(int face, bool atStart, double elevation) const override;

@@ -115,6 +115,27 @@ bool firstCrossing(const ZyGePoint2d& from, const ZyGePoint2d& to, const KalGePo
     return found;
 }
 
+// Whether the point lies between the lines of the two faces at their ends there, where a component's closing
+// may turn without running into its neighbours.
+bool liesBetweenFaces(const ZyGePoint2d& point, const KalGePolyline2d& one, const KalGePolyline2d& other, bool atStart)
+{
+    const ZyGePoint2d oneEnd = endPointOf(one, atStart);
+    const ZyGePoint2d otherEnd = endPointOf(other, atStart);
+    const auto side = [](const ZyGePoint2d& on, const ZyGeVector2d& along, const ZyGePoint2d& at) {
+        const ZyGeVector2d offset = at - on;
+        return along.x * offset.y - along.y * offset.x;
+    };
+    const ZyGeVector2d oneAlong = directionAt(one, atStart);
+    const ZyGeVector2d otherAlong = directionAt(other, atStart);
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const double towardsOther = side(oneEnd, oneAlong, otherEnd);
+    const double towardsOne = side(otherEnd, otherAlong, oneEnd);
+    const double fromOne = side(oneEnd, oneAlong, point);
+    const double fromOther = side(otherEnd, otherAlong, point);
+    return (towardsOther > 0.0 ? fromOne >= -tolerance : fromOne <= tolerance) &&
+           (towardsOne > 0.0 ? fromOther >= -tolerance : fromOther <= tolerance);
+}
+
 bool usableCap(const KalGePolyline2d& cap)
 {
     return cap.count() >= 2 || (cap.count() == 1 && cap.firstSegment()->isArc());
@@ -463,7 +484,21 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
         } else {
             crossed = own.revised && other.revised;
             ZyGePoint2d joint = m_faces->jointLocation(face, atStart, m_elevation);
-            if (!first.isEqualTo(joint) && !second.isEqualTo(joint)) {
+            // Where a face's partner is closed straight, having a face that could not be mitred at the end of its
+            // wall, the component closes along that partner's closing instead, to its twin's end, so that the two
+            // meet.
+            ZyGePoint2d along;
+            const auto closesAlong = [&](int which) {
+                return m_faces->partnerClosedStraightTo(which, atStart, m_elevation, along) &&
+                       liesBetweenFaces(along, *ownOutline, *otherOutline, atStart) &&
+                       !crosses(first, along, *ownOutline) && !crosses(first, along, *otherOutline) &&
+                       !crosses(along, second, *ownOutline) && !crosses(along, second, *otherOutline);
+            };
+            bool alongPartner = false;
+            if (closesAlong(face) || closesAlong(twin)) {
+                joint = along;
+                alongPartner = true;
+            } else if (!first.isEqualTo(joint) && !second.isEqualTo(joint)) {
                 double ownAngle = angleFromTo(directionAt(*ownOutline, atStart), joint - first);
                 double otherAngle = angleFromTo(joint - second, directionAt(*otherOutline, atStart));
                 if (m_mirrored) {
@@ -484,8 +519,8 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                     }
                 }
             }
-            appendSegment(*edge, first, joint, marker, KalGeSegment2d::kPositionInner, false);
-            appendSegment(*edge, joint, second, marker, KalGeSegment2d::kPositionInner, false);
+            appendSegment(*edge, first, joint, marker, KalGeSegment2d::kPositionInner, alongPartner);
+            appendSegment(*edge, joint, second, marker, KalGeSegment2d::kPositionInner, alongPartner);
         }
         // Faces that meet in one point, as a component closed by the user's outline does, need no closing edge:
         // the empty one lets the ring close through the faces alone.

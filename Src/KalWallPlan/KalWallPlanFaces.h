@@ -60,6 +60,10 @@ public:
     virtual bool partnerHasCleanupOverrideEdge(int face, bool atStart, double elevation) const;
     // Where the component's cleanup meets at the joint of that end, in the section's outline coordinates.
     virtual ZyGePoint2d jointLocation(int face, bool atStart, double elevation) const = 0;
+    // Where the face's partner at that end belongs to a component with a face that could not be mitred there, at
+    // the end of its wall, and so is closed straight from the partner's end to its twin's: the end of the
+    // partner's twin, in the section's outline coordinates; false otherwise.
+    virtual bool partnerClosedStraightTo(int, bool, double, ZyGePoint2d&) const { return false; }
     // The face's outline clipped between its solutions at the elevation; new, or null when nothing is left.
     virtual std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const = 0;
 
