@@ -17,7 +17,9 @@
 // the outermost layers of the two walls of an L are not partners, the corner beyond both walls' ends is closed
 // first, by one wall's unpaired layers running on to the other's outer face. And where another wall turns
 // across the end of a layer that reaches no stronger face, leaving a wedge between that end and its face, the
-// layer runs on to that face and steps back along it, or runs on to it whole where both its faces meet it.
+// layer runs on to that face and steps back along it, or runs on to it whole where both its faces meet it. A
+// layer that reaches no stronger face but ends short of a stronger layer of a wall ending at the joint ahead of
+// it goes round that layer's end into the corner beyond, as far as where the layers mitred round it meet.
 #include "KalWallCleanup/KalWallJoint.h"
 
 #include "KalWallCleanup/KalCompSolution.h"
@@ -643,6 +645,95 @@ std::optional<RunOn> runOnToLine(const KalWallSectionComp& face, bool atStart, c
     return std::nullopt;
 }
 
+// Where a component whose faces reach no stronger face ends short of a stronger layer of another wall that ends
+// at the joint ahead of it, with that layer's end between the component's end and the layers of the two walls
+// mitred round the corner beyond: a stud partition at 30 degrees to a centred cavity wall passes just beyond
+// the block's end, and nothing filled the corner between the block's end, the partition's end and the plaster
+// and board mitred round it. One face runs on to where its line meets the stronger layer's far face at a point
+// where such layers end (faceEnds holds where every face at the joint ends), and the closing edge goes back
+// along that face to the layer's end, along the end, and on along the wall's end to the line between the
+// component's body ends; the priority cut trims the component to the stronger layer where that layer runs on.
+struct AheadRound {
+    RunOn runOn;
+    std::vector<ZyGePoint2d> corners;
+};
+std::optional<AheadRound> roundEndAhead(const KalWallSectionComp& face, const KalWallSectionComp& twin, bool atStart,
+                                        const std::vector<const StoppingFace*>& stronger,
+                                        const std::vector<ZyGePoint2d>& faceEnds)
+{
+    constexpr int kLeastSegments = 3;
+    const KalGePolyline2d* polyline = face.polyline();
+    const KalGePolyline2d* twinPolyline = twin.polyline();
+    if (polyline == nullptr || twinPolyline == nullptr || polyline->count() < kLeastSegments ||
+        twinPolyline->count() < kLeastSegments) {
+        return std::nullopt;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    const ZyGePoint2d ownEnd = bodyEndPoint(*polyline, atStart);
+    const ZyGePoint2d twinEnd = bodyEndPoint(*twinPolyline, atStart);
+    const ZyGeVector2d across = twinEnd - ownEnd;
+    const KalGeSegment2d& extendor = atStart ? *polyline->firstSegment() : *polyline->lastSegment();
+    const ZyGeVector2d out = (atStart ? extendor.startPoint() : extendor.endPoint()) - ownEnd;
+    if (across.length() <= tolerance || out.length() <= tolerance || !extendor.isLine()) {
+        return std::nullopt;
+    }
+    // How far ahead of the line between the body ends, towards the extendors.
+    ZyGeVector2d ahead(-across.y, across.x);
+    ahead.normalize();
+    if (ahead.dotProduct(out) < 0.0) {
+        ahead = -ahead;
+    }
+    for (const StoppingFace* layer : stronger) {
+        if (layer->wallRunsOn || !layer->twinEnd.has_value() || layer->outline == nullptr ||
+            layer->outline->isEmpty()) {
+            continue;
+        }
+        // The far face is this one; its twin, nearer the component, ends at the near corner.
+        const ZyGePoint2d far = layer->end;
+        const ZyGePoint2d near = *layer->twinEnd;
+        const double farAhead = (far - ownEnd).dotProduct(ahead);
+        const double nearAhead = (near - ownEnd).dotProduct(ahead);
+        if (nearAhead <= tolerance || farAhead <= nearAhead + tolerance) {
+            continue;
+        }
+        // The wall's end, on from the near corner, crosses the line between the body ends there.
+        const ZyGeVector2d endLine = near - far;
+        const double denominator = cross(across, endLine);
+        if (std::fabs(denominator) <= tolerance * across.length() * endLine.length()) {
+            continue;
+        }
+        const double share = cross(near - ownEnd, endLine) / denominator;
+        if (share <= tolerance / across.length() || share >= 1.0 - tolerance / across.length()) {
+            continue;
+        }
+        const ZyGePoint2d step = ownEnd + across * share;
+        // The far face's direction out of its layer at its end.
+        const bool farAtStart = layer->outline->startPoint().isEqualTo(far);
+        const KalGeSegment2d& farEnd = farAtStart ? *layer->outline->firstSegment() : *layer->outline->lastSegment();
+        if (!farEnd.isLine()) {
+            continue;
+        }
+        const ZyGeVector2d outOfLayer =
+            farAtStart ? farEnd.startPoint() - farEnd.endPoint() : farEnd.endPoint() - farEnd.startPoint();
+        if (outOfLayer.length() <= tolerance) {
+            continue;
+        }
+        const std::optional<RunOn> runOn = runOnToLine(face, atStart, far, outOfLayer);
+        if (!runOn.has_value() || (runOn->point - far).dotProduct(outOfLayer) <= tolerance * outOfLayer.length() ||
+            !std::any_of(faceEnds.begin(), faceEnds.end(),
+                         [&](const ZyGePoint2d& end) { return end.isEqualTo(runOn->point); })) {
+            continue;
+        }
+        AheadRound round{*runOn, {far, near}};
+        if (!step.isEqualTo(near)) {
+            round.corners.push_back(step);
+        }
+        return round;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 // The outer corner of an L of two walls is closed by the mitre of their outermost faces. Where those faces
@@ -946,13 +1037,28 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
     std::vector<bool> runsOn(unpaired.size(), false);
     std::vector<std::vector<ZyGePoint2d>> corners(unpaired.size());
     std::vector<std::optional<KalWallSectionComp::Position>> roundCuts(unpaired.size());
+    std::vector<std::optional<AheadRound>> aheadRounds(unpaired.size());
     for (std::size_t index = 0; index < unpaired.size(); ++index) {
         const UnpairedFace& entry = unpaired[index];
         const Outcome* twinOutcome = nullptr;
+        std::optional<std::size_t> twinIndex;
         for (std::size_t other = 0; other < unpaired.size(); ++other) {
             if (unpaired[other].face == entry.face->twin && unpaired[other].atStart == entry.atStart) {
                 twinOutcome = &outcomes[other];
+                twinIndex = other;
             }
+        }
+        const int priority = entry.face->priorityAt(entry.atStart);
+        if (!outcomes[index].reaches() && twinOutcome != nullptr && !twinOutcome->reaches() && twinIndex &&
+            !acrossOther[index].has_value() && !acrossOther[*twinIndex].has_value() &&
+            priority < KalWallSectionComp::kLowestPriority && !closesCorner(entry.face)) {
+            std::vector<const StoppingFace*> stronger;
+            for (const StoppingFace& candidate : candidates) {
+                if (outranks(candidate, *entry.section, priority)) {
+                    stronger.push_back(&candidate);
+                }
+            }
+            aheadRounds[index] = roundEndAhead(*entry.face, *entry.face->twin, entry.atStart, stronger, faceEnds);
         }
         const StoppingFace* reached = outcomes[index].reachedFace();
         const StoppingFace* twinReached = twinOutcome != nullptr ? twinOutcome->reachedFace() : nullptr;
@@ -997,6 +1103,13 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             if (acrossOther[index]->corner.has_value()) {
                 solution->closingCorners.push_back(*acrossOther[index]->corner);
             }
+        } else if (aheadRounds[index].has_value()) {
+            const RunOn& runOn = aheadRounds[index]->runOn;
+            solution->segmentIndex = runOn.position.index;
+            solution->parameter = runOn.position.param;
+            solution->setFirstLengthenedExtendor(runOn.firstFactor);
+            solution->setLengthenedExtendor(runOn.secondFactor);
+            solution->closingCorners = aheadRounds[index]->corners;
         } else if (runsOn[index]) {
             const std::optional<RunOn>& runOn = outcomes[index].runOn;
             solution->segmentIndex = runOn->position.index;

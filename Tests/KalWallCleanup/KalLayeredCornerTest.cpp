@@ -129,7 +129,11 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // cavity wall runs into the joint, its block, stronger than every layer of the other wall, reached no face
     // to stop at and was run on only to the weaker layer beside it, leaving the block's depth down to the layer
     // that closes the outer corner, 15,699 mm2 at 30 degrees, 9,494 at 45 and 5,485 at 60: it now ends against
-    // that layer, as the wall's weaker layers do.
+    // that layer, as the wall's weaker layers do. A stud partition at 30 degrees to a centred cavity wall, on its
+    // brick side and leaving the joint, passes just beyond the block's end, reaching no stronger face, and the
+    // corner between the block's end, the partition's end and the plaster and board mitred round it, 23,706 mm2,
+    // was left to neither wall: the stud now runs on to where the plaster and board meet and goes round the
+    // block's end.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     constexpr unsigned kFirstLeaves = kBothLeave | kSecondArrives;
@@ -153,7 +157,7 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"centred cavity wall and stud partition",
          &kCentredCavityLayers,
          &kStudLayers,
-         {{30.0, kFirstArriving},
+         {{30.0, kAny},
           {45.0, kAny},
           {60.0, kAny},
           {90.0, kAny},
