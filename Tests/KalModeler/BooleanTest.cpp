@@ -1239,6 +1239,9 @@ TEST(Boolean, FlushBoxesWithCornersOffByLessThanTheTolerance)
 //   from that corner: the union was invalid at 1125 and the intersection empty;
 // - a vertex put onto an edge after the crossing of another edge there was made landed on the crossing, and the
 //   intersection was empty;
+// - an edge passed within the tolerance of the other box's edge near its own end, whose corner lay just over the
+//   tolerance from the plane of a face along that edge and so could not go onto it: the edges met nowhere, and
+//   the intersection was empty;
 // - a box's edge passed the other's face just over the tolerance outside its boundary, and the validity check
 //   took it for piercing the face where the face's plane coordinates rounded it within the tolerance.
 TEST(Boolean, FarBoxesWithCornersAboutTheToleranceOff)
@@ -1248,6 +1251,7 @@ TEST(Boolean, FarBoxesWithCornersAboutTheToleranceOff)
         {1.0050605865488175e-06, -1.4667986949666736e-06, -1.200553331931177e-06},
         {8.8119075152074457e-07, 9.9683259933282605e-07, -1.4535635054820335e-06},
         {-1.0030713248784142e-06, -2.4896938608305686e-08, -1.280518373217435e-06},
+        {1.6970643288590358e-07, -9.9761360192686759e-07, -6.9097103986478687e-07},
         {1.0048711945389457e-06, 1.0728693207833535e-06, -3.7989843549350373e-07},
         {9.9725007426162107e-07, 1.0696160266135079e-06, -5.39e-08},
     };

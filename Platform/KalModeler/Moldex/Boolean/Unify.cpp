@@ -354,13 +354,18 @@ private:
                     double distance = 0;
                     addSplit(edgeA, end);
                     snapOnto(model_, end, lerp(a.a, a.b, footParameter(a, p, distance)));
+                    return;
                 }
+                // Where that end may not lie on the other edge, they meet where they cross, on the other edge
+                // and farther than the tolerance from the end.
+                if (p.distanceTo(onA) < t_)
+                    return;
             } else {
                 const int end = s * lengthA <= t_ ? edgeA.low : edgeA.high;
                 if (withinPlanesBeside(-1, eb, model_.points[static_cast<std::size_t>(end)]))
                     addSplit(edgeB, end);
+                return;
             }
-            return;
         }
         // A vertex already found on either edge there is where they meet: a vertex of a lump lying on an edge
         // of another lump and on an edge of the other body.
