@@ -133,7 +133,7 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // brick side and leaving the joint, passes just beyond the block's end, reaching no stronger face, and the
     // corner between the block's end, the partition's end and the plaster and board mitred round it, 23,706 mm2,
     // was left to neither wall: the stud now runs on to where the plaster and board meet and goes round the
-    // block's end.
+    // block's end. At 20 degrees the same three faults left 35,138, 26,838 and 644 mm2.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     constexpr unsigned kFirstLeaves = kBothLeave | kSecondArrives;
@@ -157,7 +157,8 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"centred cavity wall and stud partition",
          &kCentredCavityLayers,
          &kStudLayers,
-         {{30.0, kAny},
+         {{20.0, kAny},
+          {30.0, kAny},
           {45.0, kAny},
           {60.0, kAny},
           {90.0, kAny},
@@ -167,15 +168,30 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"one-sided cavity wall and stud partition",
          &kCavityLayers,
          &kStudLayers,
-         {{30.0, kAny}, {45.0, kAny}, {60.0, kAny}, {90.0, kAny}, {120.0, kAny}, {135.0, kAny}, {150.0, kAny}}},
+         {{20.0, kAny},
+          {30.0, kAny},
+          {45.0, kAny},
+          {60.0, kAny},
+          {90.0, kAny},
+          {120.0, kAny},
+          {135.0, kAny},
+          {150.0, kAny}}},
         {"two layers off the baseline and stud partition",
          &kTwoLayers,
          &kStudLayers,
-         {{30.0, kAny}, {45.0, kAny}, {60.0, kAny}, {90.0, kAny}, {120.0, kAny}, {135.0, kAny}, {150.0, kAny}}},
+         {{20.0, kAny},
+          {30.0, kAny},
+          {45.0, kAny},
+          {60.0, kAny},
+          {90.0, kAny},
+          {120.0, kAny},
+          {135.0, kAny},
+          {150.0, kAny}}},
         {"one layer and centred cavity wall",
          &kOneLayer,
          &kCentredCavityLayers,
-         {{30.0, kAny},
+         {{20.0, kAny},
+          {30.0, kAny},
           {45.0, kAny},
           {60.0, kAny},
           {90.0, kAny},
@@ -185,7 +201,14 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
          &kCentredCavityLayers,
-         {{30.0, kAny}, {45.0, kAny}, {60.0, kAny}, {90.0, kAny}, {120.0, kAny}, {135.0, kAny}, {150.0, kAny}}},
+         {{20.0, kAny},
+          {30.0, kAny},
+          {45.0, kAny},
+          {60.0, kAny},
+          {90.0, kAny},
+          {120.0, kAny},
+          {135.0, kAny},
+          {150.0, kAny}}},
     };
     const ZyGePoint2d joint(3000.0, 0.0);
     for (const Pair& pair : pairs) {
