@@ -1243,7 +1243,12 @@ TEST(Boolean, FlushBoxesWithCornersOffByLessThanTheTolerance)
 //   tolerance from the plane of a face along that edge and so could not go onto it: the edges met nowhere, and
 //   the intersection was empty;
 // - a box's edge passed the other's face just over the tolerance outside its boundary, and the validity check
-//   took it for piercing the face where the face's plane coordinates rounded it within the tolerance.
+//   took it for piercing the face where the face's plane coordinates rounded it within the tolerance;
+// - a face of the large box, bent where its corner was welded to the small box's, was taken at its own plane,
+//   whose constant, taken over from the world, rounds there by about a hundredth of the tolerance: a corner of
+//   the small box just under the tolerance from that plane, 0.994 tolerances in the first of the last four
+//   cases, was measured over it, and the small box less the large one came out whole, their intersection
+//   empty.
 TEST(Boolean, FarBoxesWithCornersAboutTheToleranceOff)
 {
     const Point3d corners[] = {
@@ -1254,6 +1259,10 @@ TEST(Boolean, FarBoxesWithCornersAboutTheToleranceOff)
         {1.6970643288590358e-07, -9.9761360192686759e-07, -6.9097103986478687e-07},
         {1.0048711945389457e-06, 1.0728693207833535e-06, -3.7989843549350373e-07},
         {9.9725007426162107e-07, 1.0696160266135079e-06, -5.39e-08},
+        {-2.022306784211351e-07, -9.9376936401906794e-07, -4.6979954274822334e-07},
+        {-1.0048007434453493e-06, 8.7898498949222614e-07, -6.1926383756249589e-07},
+        {-1.0039597192302775e-06, 1.365892543347533e-06, -1.6362664263371859e-07},
+        {1.4187663431883008e-06, -9.9836026133417927e-07, -8.8424416951417088e-07},
     };
     for (const Point3d& corner : corners)
         for (const Placement& placement : placements()) {

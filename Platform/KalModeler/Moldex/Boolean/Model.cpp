@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace Moldex::boolean {
@@ -10,6 +11,10 @@ namespace {
 
 // Corners off their face's own plane by more than this part of the tolerance are off it by more than rounding.
 constexpr double kOwnPlaneFraction = 1e-2;
+
+// A bound on the rounding of a plane's constant fitted to its corners, and of a corner's distance from it, as a
+// part of the sum of the magnitudes of the terms.
+constexpr double kConstantRounding = 8 * std::numeric_limits<double>::epsilon();
 
 } // namespace
 
@@ -300,8 +305,29 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
         // those of faces merged within the tolerance do, a plane fitted to them may lean away from it by more
         // than the tolerance inside the face, and the points made there would lie off the pieces' plane; such a
         // face is taken at its own plane.
+        // Taken over from the world, its constant rounds by about a hundredth of the tolerance at a hundred
+        // million, so that a point within the tolerance of an edge along the plane could lie farther than it
+        // from the plane. Where the plane passes through the centre of the face's own corners but for that
+        // rounding, it is taken through that centre in local coordinates; a plane the face took over from the
+        // face it was cut from, which may lie off its corners by more, keeps its offset.
         const Plane& own = face->plane();
-        const Plane ownLocal(own.normal, own.d + own.normal % origin_.asVector());
+        double ownConstant = 0, offset = 0, size = 0;
+        {
+            const Edge* corner = face->edgeLoop();
+            for (int i = 0; i < face->edgeCount(); ++i, corner = corner->next()) {
+                const Point3d& p = corner->startPoint();
+                ownConstant -= own.normal % (p - origin_);
+                offset += own.distance(p);
+                size = std::max(size, std::fabs(own.normal.x * p.x) + std::fabs(own.normal.y * p.y) +
+                                          std::fabs(own.normal.z * p.z) + std::fabs(own.d));
+            }
+        }
+        const int corners = std::max(face->edgeCount(), 1);
+        ownConstant /= corners;
+        offset /= corners;
+        if (std::fabs(offset) > kConstantRounding * size)
+            ownConstant += offset;
+        const Plane ownLocal(own.normal, ownConstant);
         double offOwn = 0;
         for (const WorkLoop& loop : work.loops)
             for (const WorkHalfEdge& half : loop)
