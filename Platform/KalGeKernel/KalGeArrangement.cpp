@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 #include <numeric>
+#include <tuple>
 
 namespace KalGeKernel {
 
@@ -154,11 +155,14 @@ void Arrangement::bundlePieces()
 {
     const auto& pieces = mNoding.pieces;
     // Pieces sorted by their pair of vertices, then by source, so that identical pieces sit together and
-    // the receiver's come first.
+    // the receiver's come first. Two pieces of one edge may start at one parameter, an arc piece of no sweep
+    // off its circle beside the piece that runs back from it: their ends decide which stands for the bundle,
+    // not the order in which the noder made them, which changes with the rings that take part.
     struct Sorted {
         std::uint64_t ends;
         int edge;
         double start;
+        double end;
         int index;
     };
     Vector<Sorted> sorted;
@@ -167,10 +171,10 @@ void Arrangement::bundlePieces()
         const NodedPiece& piece = pieces[i];
         const auto low = static_cast<std::uint64_t>(std::min(piece.from, piece.to));
         const auto high = static_cast<std::uint64_t>(std::max(piece.from, piece.to));
-        sorted.push_back({(low << 32) | high, piece.edge, piece.sourceStart, static_cast<int>(i)});
+        sorted.push_back({(low << 32) | high, piece.edge, piece.sourceStart, piece.sourceEnd, static_cast<int>(i)});
     }
     std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
-        return a.ends < b.ends || (a.ends == b.ends && (a.edge < b.edge || (a.edge == b.edge && a.start < b.start)));
+        return std::tie(a.ends, a.edge, a.start, a.end, a.index) < std::tie(b.ends, b.edge, b.start, b.end, b.index);
     });
     Vector<int> order;
     order.reserve(sorted.size());
