@@ -1018,6 +1018,67 @@ TEST(Boolean, UnionBesideALayersPieceEndIsValidOrFails)
     }
 }
 
+// Boxes beside the 13 degree corner where the slanted end of the layer's piece at its start meets its front,
+// their sides a few tolerances inside the corner, so that the tolerance leaves the piece no thickness where
+// they cut it. One lies 5.6e-6 into the corner, turned and moved away: the sliver the two have in common came
+// out inside out at the first tolerance, and the wider one took the whole box as their intersection, the
+// sliver's faces having decided it about an edge of theirs. The other lies 2e-6 into the corner from the top
+// of the piece's front down: its bottom edge there, that long, lies within the tolerance of the slanted end
+// that it crosses at 13 degrees, and the box once came out wholly inside the layer about it.
+TEST(Boolean, BoxesAtTheSharpCornerOfALayersPieceKeepTheirVolumes)
+{
+    const double turned[16] = {-0.63693446458103264,
+                               0.52889428709208985,
+                               -0.56087906085913342,
+                               -6472.4757736562542,
+                               -0.23665411086277924,
+                               -0.82655975744162924,
+                               -0.51067974229430957,
+                               -690.6842411772385,
+                               -0.73369565873093512,
+                               -0.19253519278143705,
+                               0.65162940380249479,
+                               -2884.6207934978352,
+                               0,
+                               0,
+                               0,
+                               1};
+    const struct {
+        Transf3d matrix;
+        Point3d lower, upper;
+        bool mayFail;
+    } cases[] = {
+        {Transf3d(turned),
+         {648.25422643872423, -186.44463696938951, 999.99999031226741},
+         {815.95933034279028, -4.1666666666665151, 2000},
+         true},
+        {Transf3d(), {648.25422999975467, -12.5, 2100}, {764, -6.0000000160604587, 2699.9999999806014}, false},
+    };
+    for (const auto& each : cases) {
+        Body layer = notchedLayer();
+        layer.transform(each.matrix);
+        Body box = Body::box(each.lower, each.upper - each.lower);
+        box.transform(each.matrix);
+        // What they have in common is at most a sliver as thick as the tolerance.
+        const double sum = layer.volume() + box.volume(), common = 1e-6 * box.surfaceArea();
+        const struct {
+            BoolOperType operation;
+            double volume;
+        } operations[] = {{kBoolOperUnite, sum}, {kBoolOperSubtract, layer.volume()}, {kBoolOperIntersect, 0}};
+        for (const auto& [operation, volume] : operations) {
+            SCOPED_TRACE(testing::Message() << each.lower.x << ", operation " << operation);
+            try {
+                const Body result = layer.boolOper(box, operation);
+                EXPECT_TRUE(result.isEmpty() || result.isValid(-1));
+                EXPECT_NEAR(result.volume(), volume, common + 1e-9 * sum);
+            } catch (const ErrorCode& error) {
+                EXPECT_TRUE(each.mayFail) << error.what();
+                EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+            }
+        }
+    }
+}
+
 // A box and a prism beside it whose top falls away from the box's top by `drop` over its length of 10: the two
 // tops meet flush at the common edge, and their normals agree within a normal's tolerance. Where the far end of
 // the prism's top lies within the tolerance of the box's top plane they merge; farther off, one merged face

@@ -199,43 +199,70 @@ private:
     }
 
     // The region's status by the other body's faces about one of its edges, and how clear the decision is.
+    // The status is that of the sector the region falls in, which the face just before it opens or closes. A
+    // face's angle about the edge is taken as if the edge lay in its plane; where the edge runs at an angle to
+    // that plane, as where the tolerance put a short edge on a face it crosses, the angle is uncertain by that
+    // much. The decision is as clear as the region's angle to the nearest face less what the two angles are
+    // uncertain by, and not clear at all where the face before the region and the one before that may change
+    // places by it, since the sector would then change sides.
     std::pair<Region::Status, double> decideAt(int region, const WorkHalfEdge& half) const
     {
         const int body = bodyOf(region);
         const Vector3d axis = (point(half.to) - point(half.from)).normalized();
         const Vector3d reference = (normalOf(region) * axis).normalized();
         const Vector3d across = axis * reference;
-        double clearness = M_PI, before = -4 * M_PI, beforeMax = -4 * M_PI;
-        bool beforeInside = false, maxInside = false, found = false;
+        const double ownSlant = std::asin(std::min(1.0, std::fabs(axis % normalOf(region))));
+        double clearness = M_PI;
+        around_.clear();
         for (const KeyedUse& keyed : usesOf(keyOf(half))) {
             const Use& use = keyed.use;
-            if (bodyOf(use.region) == body)
+            // A collapsed region bounds a part of the other body that the tolerance leaves no thickness, which
+            // the result drops: it is no face of that body about the edge.
+            if (bodyOf(use.region) == body || model_.regions[static_cast<std::size_t>(use.region)].collapsed)
                 continue;
             const Vector3d normal = normalOf(use.region);
             const Vector3d inward = (normal * (point(use.half.to) - point(use.half.from))).normalized();
             const double angle = std::atan2(inward % across, inward % reference);
-            clearness = std::min(clearness, std::fabs(angle));
+            const double slant = std::asin(std::min(1.0, std::fabs(axis % normal)));
+            clearness = std::min(clearness, std::fabs(angle) - slant - ownSlant);
             // Turning on from this face towards positive angles enters the other body where it faces away.
-            const bool materialAhead = (axis * inward) % normal < 0;
-            found = true;
-            // Two faces at one angle, to rounding, as where two lumps of the other body share a face, have
-            // nothing between them: the one with its body ahead comes after the other in the angular order.
-            const auto comesAfter = [&](double other) {
-                return angle > other + kSameAngle || (angle > other - kSameAngle && materialAhead);
-            };
-            if (angle < 0 && comesAfter(before)) {
-                before = angle;
-                beforeInside = materialAhead;
-            }
-            if (comesAfter(beforeMax)) {
-                beforeMax = angle;
-                maxInside = materialAhead;
-            }
+            around_.push_back({angle, slant, (axis * inward) % normal < 0});
         }
-        if (!found)
+        if (around_.empty())
             return {Region::kUnknown, -1};
-        const bool inside = before > -4 * M_PI ? beforeInside : maxInside;
-        return {inside ? Region::kIn : Region::kOut, clearness};
+        // Two faces at one angle, to rounding, as where two lumps of the other body share a face, have nothing
+        // between them: the one with its body ahead comes after the other in the angular order.
+        const auto comesAfter = [](const FaceAround& x, const FaceAround& y) {
+            return x.angle > y.angle + kSameAngle || (x.angle > y.angle - kSameAngle && x.materialAhead);
+        };
+        // The face just before the region, at the largest negative angle, or failing one the largest angle.
+        const FaceAround* opening = nullptr;
+        const FaceAround* last = nullptr;
+        for (const FaceAround& face : around_) {
+            if (face.angle < 0 && (!opening || comesAfter(face, *opening)))
+                opening = &face;
+            if (!last || comesAfter(face, *last))
+                last = &face;
+        }
+        if (!opening)
+            opening = last;
+        // The face before that one, turning back past the region's angle if no face lies between.
+        const FaceAround* previous = nullptr;
+        for (const FaceAround& face : around_)
+            if (&face != opening && comesAfter(*opening, face) && (!previous || comesAfter(face, *previous)))
+                previous = &face;
+        if (!previous && last != opening)
+            previous = last;
+        if (previous) {
+            double gap = opening->angle - previous->angle;
+            if (gap < -kSameAngle)
+                gap += 2 * M_PI;
+            // Where the two may change places by what their angles are uncertain by, their order is unknown.
+            const double uncertain = opening->slant + previous->slant;
+            if (uncertain > kSameAngle && gap <= uncertain)
+                clearness = 0;
+        }
+        return {opening->materialAhead ? Region::kIn : Region::kOut, std::max(clearness, 0.0)};
     }
 
     // A region beside a far face lies outside the other body, as the far face does: no face of the other body
@@ -332,9 +359,16 @@ private:
     // Angles about an edge closer than this differ by rounding only.
     static constexpr double kSameAngle = 1e-12;
 
+    struct FaceAround {
+        double angle; // about the edge, from the region
+        double slant; // the angle between the edge and the face's plane
+        bool materialAhead;
+    };
+
     Model& model_;
-    WorkVector<KeyedUse> uses_;  // every region's use of every edge, by edge
-    WorkVector<EdgeKey> common_; // the edges both bodies use, sorted
+    mutable WorkVector<FaceAround> around_; // the other body's faces about the edge being decided
+    WorkVector<KeyedUse> uses_;             // every region's use of every edge, by edge
+    WorkVector<EdgeKey> common_;            // the edges both bodies use, sorted
     // Per region: the decision at its clearest edge, and whether any edge gave one.
     WorkVector<std::pair<Region::Status, double>> decided_;
     WorkVector<bool> isDecided_;
