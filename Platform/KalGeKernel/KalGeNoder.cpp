@@ -211,6 +211,7 @@ private:
     void mergeEnds()
     {
         mergeEdgeEnds(mEdges, mTolerance, mVertices, mPieces);
+        mEndVertexCount = mVertices.size();
         mFresh.assign(mPieces.size(), true);
         // In the first round every piece is new, so the candidate pairs reach every vertex that ends a piece;
         // only the others need the search by position.
@@ -301,20 +302,26 @@ private:
     // leaving it crosses at a shallow angle, or where two curves leave it tangent to each other, the computed
     // contact lands a few tolerances along them; as a vertex of its own it would cut one of two nearly equal
     // pieces through the shared vertex and not the other, so that a spike of them no longer cancelled.
-    // Farther along, the contact is that vertex found again only where the stretch lies within the rounding
-    // of both curves: where the vertex is itself a crossing at a grazing angle, rounding its position moves
-    // the crossing computed again along the curves by the rounding over the angle, a hundred tolerances at a
+    // Farther along, the contact is that vertex found again only where the vertex is itself a crossing and the
+    // stretch lies within the rounding of both curves: rounding the crossing's position moves the crossing
+    // computed again along the curves by the rounding over the angle, a hundred tolerances at a
     // ten-thousandth of a radian, and each round cut the pieces there once more, creeping along a wall's side
-    // that cuts a tolerance into a disc until the cutting gave up.
+    // that cuts a tolerance into a disc until the cutting gave up. Where the curves merely end at the vertex,
+    // nothing has moved it, and a contact far along is a crossing, however little the curves part before it:
+    // a small disc far from the origin and a side leaving its joint as a chord a thousandth of a radian off
+    // the tangent, taken as meeting only there, left the side on the disc's inside at the joint and outside
+    // beyond, and every Boolean of them failed.
     bool isSharedVertexAgain(const NodedPiece& a, const NodedPiece& b, std::size_t i, std::size_t j, Vec2 point) const
     {
         for (const int shared : {a.from, a.to}) {
             if (shared != b.from && shared != b.to)
                 continue;
             const Vec2 vertex = mVertices[shared];
-            const double reach = distance(vertex, point) <= kSharedVertexAgainInTolerances * mTolerance
-                                     ? mTolerance
-                                     : roundingOf(std::max(magnitudeOf(mCurves[i]), magnitudeOf(mCurves[j])));
+            const bool near = distance(vertex, point) <= kSharedVertexAgainInTolerances * mTolerance;
+            if (!near && shared < mEndVertexCount)
+                continue;
+            const double reach =
+                near ? mTolerance : roundingOf(std::max(magnitudeOf(mCurves[i]), magnitudeOf(mCurves[j])));
             const Vec2 middle = (vertex + point) * 0.5;
             if (distanceTo(mCurves[i], middle) <= reach && distanceTo(mCurves[j], middle) <= reach)
                 return true;
@@ -644,6 +651,7 @@ private:
     Vector<Box> mBoxes;
     Vector<std::pair<int, int>> mPairs;
     int mCheckedVertices = 0;
+    int mEndVertexCount = 0;       // the vertices of the merged ends come first; the others are crossings
     Vector<int> mJoinedByCrossing; // vertices that a crossing found this round joined or made
     Vector<bool> mEndsPiece;       // per vertex of the merged ends, until the first round has looked
     Vector<bool> mStretched;       // per piece: an arc with an end more than the tolerance off its circle

@@ -210,6 +210,37 @@ TEST(BooleanChecks, AFarShallowCrossingFromAVertexOnACircleIsKept)
     }
 }
 
+// A side leaving the joint of a small disc far from the origin as a chord, a thousandth of a radian or two off
+// the tangent, crosses the circle again a thousand tolerances on, where it has parted from the circle by less
+// than the rounding of its coordinates. That crossing is no vertex found again either: dropped, it left every
+// Boolean failing, or the union as the disc and the triangle crossing each other.
+TEST(BooleanChecks, AFarCrossingFromAJointOfASmallDiscIsKept)
+{
+    const double radius = 0.004;
+    const Profile discOnly{disc({0, 0}, radius)};
+    for (const double turn : {2.4e-3, 1.2e-3}) {
+        const Vec2 onCircle{radius, 0.0};
+        const Vec2 crossing{radius * std::cos(turn), radius * std::sin(turn)};
+        const Vec2 beyond = onCircle + (crossing - onCircle) * 50.0;
+        const Vec2 corner = onCircle + Vec2{3e-4, 2e-4};
+        const Profile triangle{
+            Ring{Curve::line(onCircle, corner), Curve::line(corner, beyond), Curve::line(beyond, onCircle)}};
+        // The lens between the chord and the circle is far below the tolerance in area.
+        const double discArea = kPi * radius * radius;
+        const double triangleArea = 0.5 * cross(corner - onCircle, beyond - onCircle);
+        for (const Placement& placement : kPlacements) {
+            const Profile a = placement.apply(discOnly);
+            const Profile b = placement.apply(triangle);
+            const Region united = boolean(BooleanOperation::unite, a, b);
+            EXPECT_EQ(united.rings.size(), 1u) << turn << " " << placement.angle;
+            EXPECT_NEAR(area(united), discArea + triangleArea, 1e-12) << turn << " " << placement.angle;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, b, a)), triangleArea, 1e-12)
+                << turn << " " << placement.angle;
+            EXPECT_TRUE(boolean(BooleanOperation::intersect, a, b).isEmpty()) << turn << " " << placement.angle;
+        }
+    }
+}
+
 // A spike of lines crossed by two lines whose own crossing lies just over two tolerances from the spike: the
 // spike's two pieces lie within rounding of each other and must be cut at that crossing alike, or they end at
 // different vertices, no longer cancel, and leave a ring of no area in the union at one placement.
