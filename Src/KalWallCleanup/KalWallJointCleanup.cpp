@@ -461,6 +461,50 @@ bool lastCrossingAtJoint(const KalWallJoint& joint, const KalWallSectionComp& fa
     return any;
 }
 
+// Whether the lines or circles that carry the bodies of the two faces meet anywhere, within the tolerance; two
+// straight faces count as meeting. Where a curved face's circle and the other's line or circle do not meet, no
+// turning or lengthening of the extensions can cut the one face against the other.
+bool bodyCarriersMeet(const KalWallSectionComp& face, const KalWallSectionComp& other)
+{
+    const KalGePolyline2d* mine = face.polyline();
+    const KalGePolyline2d* theirs = other.polyline();
+    if (mine == nullptr || theirs == nullptr) {
+        return true;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const auto meet = [tolerance](const KalGeSegment2d& one, const KalGeSegment2d& two) {
+        const bool oneArc = one.isArc() && one.curvePtr() != nullptr;
+        const bool twoArc = two.isArc() && two.curvePtr() != nullptr;
+        if (!oneArc && !twoArc) {
+            return true;
+        }
+        if (oneArc && twoArc) {
+            const auto& first = static_cast<const ZyGeCircArc2d&>(*one.curvePtr());
+            const auto& second = static_cast<const ZyGeCircArc2d&>(*two.curvePtr());
+            const double apart = first.center().distanceTo(second.center());
+            return apart <= first.radius() + second.radius() + tolerance &&
+                   apart >= std::abs(first.radius() - second.radius()) - tolerance;
+        }
+        const KalGeSegment2d& line = oneArc ? two : one;
+        const auto& circle = static_cast<const ZyGeCircArc2d&>(*(oneArc ? one : two).curvePtr());
+        const ZyGeVector2d along = line.endPoint() - line.startPoint();
+        if (along.length() <= tolerance) {
+            return true;
+        }
+        const ZyGeVector2d toCentre = circle.center() - line.startPoint();
+        const double offset = std::abs(along.x * toCentre.y - along.y * toCentre.x) / along.length();
+        return offset <= circle.radius() + tolerance;
+    };
+    for (int myIndex = 1; myIndex + 1 < mine->count(); ++myIndex) {
+        for (int theirIndex = 1; theirIndex + 1 < theirs->count(); ++theirIndex) {
+            if (meet(*mine->segmentAt(myIndex), *theirs->segmentAt(theirIndex))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
@@ -492,11 +536,12 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
         // Faces that would meet only far behind the joint end square there instead, each with an end of its own
         // that is drawn: nothing of the other wall lies against it. So do faces that would meet only beyond the
         // far end of one of them, where the walls of an L or a T lie on one another; both ends are drawn, and the
-        // plan lets the later wall of an L, or the stem of a T, give way. So do faces, one of them curved, that
-        // no search could cut at all: a straight wall reaching into a curved one whose inner face curves away
-        // tighter than the straight wall is wide has a face that passes that curved face by and runs on across
-        // the curved wall's layers beside the joint, where the two walls lie on one another.
-        const bool metNowhere = !beyondReach && !beyondEnds && (hasCurvedBody(face) || hasCurvedBody(*match));
+        // plan lets the later wall of an L, or the stem of a T, give way. So do faces, one of them curved, whose
+        // lines or circles meet nowhere at all: a straight wall reaching into a curved one whose inner face curves
+        // away tighter than the straight wall is wide has a face that passes that curved face by and runs on
+        // across the curved wall's layers beside the joint, where the two walls lie on one another. Faces that do
+        // meet, only farther behind the joint than their extensions reach, close through the joint as before.
+        const bool metNowhere = !beyondReach && !beyondEnds && !bodyCarriersMeet(face, *match);
         face.cleanUpToSelf(faceIsStart, bottom, top, beyondReach, match, point);
         match->cleanUpToSelf(matchIsStart, bottom, top, beyondReach, &face, matchPoint);
         for (const auto& [ended, atStart] : {std::pair{&face, faceIsStart}, std::pair{match, matchIsStart}}) {

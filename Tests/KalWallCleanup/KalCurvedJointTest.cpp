@@ -309,3 +309,44 @@ TEST(KalCurvedJoint, APartitionLeavingACurvedWallAtAFewDegreesGivesWayWhereItRun
         EXPECT_NEAR(united->area(), sum, 1e-6 * sum);
     }
 }
+
+TEST(KalCurvedJoint, AWallLeavingAWideCurvedWallAtAShallowAngleAwayFromItsLayersLeavesNoHole)
+{
+    // A half circle of a cavity wall drawn anticlockwise from (R,0) through (0,R) to (-R,0), its layers outside
+    // the arc, and a cavity wall leaving it at (0,R) into the circle, a few degrees off its tangent. The
+    // straight wall's outer brick face meets the curved wall's inner face only behind the joint, farther than
+    // either face's extension reaches, so that no search cuts the two; they still meet, and the straight wall's
+    // layers close through the joint as usual, on the curved wall's inner face, with no hole beside them. The
+    // straight wall is too short to reach the circle again.
+    struct Scene {
+        double radius;
+        double degrees; // below the tangent at the joint, towards the curved wall's start
+    };
+    for (const Scene scene : {Scene{5000.0, 20.0}, Scene{5000.0, 10.0}, Scene{10000.0, 5.0}}) {
+        SCOPED_TRACE(testing::Message() << "radius " << scene.radius << ", " << scene.degrees << " degrees");
+        const double r = scene.radius;
+        KalCleanupScene cleanup;
+        const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+        const ZyDbObjectId curved =
+            cleanup.wall(cavity, {r, 0, 0}, {-r, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                const ZyGeCircArc3d arc(ZyGePoint3d(r, 0, 0), ZyGePoint3d(0, r, 0), ZyGePoint3d(-r, 0, 0));
+                EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
+            });
+        const ZyGePoint3d top(0, r, 0);
+        const ZyDbObjectId straight = cleanup.wall(cavity, top, polar(top, -scene.degrees, 1500));
+        cleanup.cleanup();
+
+        const std::vector<KalGeProfile> layers =
+            KalWallPlanMeasures::layersInWorld(cleanup.scene(), {curved, straight});
+        double sum = 0.0;
+        std::unique_ptr<KalGeProfile> united;
+        for (const KalGeProfile& layer : layers) {
+            sum += layer.area();
+            KalWallPlanMeasures::unite(united, layer);
+        }
+        ASSERT_NE(united, nullptr);
+        EXPECT_NEAR(united->area(), sum, 1e-6 * sum);
+        // One outline round both walls, with no hole between them.
+        EXPECT_EQ(united->rings().size(), 1u);
+    }
+}
