@@ -172,6 +172,58 @@ bool KalSectionPlanFaces::partnerClosedStraightTo(int index, bool atStart, doubl
     return true;
 }
 
+bool KalSectionPlanFaces::partnerClosesThroughJointPoint(int index, bool atStart, double elevation,
+                                                         std::optional<ZyGePoint2d>& twinEnd) const
+{
+    twinEnd.reset();
+    const KalWallSection* section = face(index).section();
+    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
+    const KalCompSolution* found = face(index).getCompSolutionAt(atStart, world(elevation));
+    const KalWallSectionComp* partner = found != nullptr ? found->partner : nullptr;
+    const KalWallSection* partnerSection = partner != nullptr ? partner->section() : nullptr;
+    if (joint == nullptr || partnerSection == nullptr || joint->connectionCount() < 3) {
+        return true;
+    }
+    for (int connection = 0; connection < joint->connectionCount(); ++connection) {
+        const KalWallSection* other = joint->wallConnection(connection)->section;
+        if (other == nullptr || other->continuationAt(joint) != nullptr) {
+            return true;
+        }
+    }
+    const bool partnerAtStart =
+        partnerSection->startConnection != nullptr && partnerSection->startConnection->joint == joint;
+    if (!partnerAtStart &&
+        (partnerSection->endConnection == nullptr || partnerSection->endConnection->joint != joint)) {
+        return false;
+    }
+    // Where more than two walls end at the joint, every group closes through the joint's point; the partner's
+    // component does so unless, as the plan closes a component, it is closed straight or along corners of its
+    // own: a face of it without a partner, both faces against one section, or a face that ends square where its
+    // wall ends.
+    const KalCompSolution* own = partner->getCompSolutionAt(partnerAtStart, world(elevation));
+    const KalCompSolution* other =
+        partner->twin != nullptr ? partner->twin->getCompSolutionAt(partnerAtStart, world(elevation)) : nullptr;
+    if (own == nullptr || other == nullptr || own->partner == nullptr || other->partner == nullptr ||
+        own->partner->section() == other->partner->section() || !own->closingCorners.empty() ||
+        !other->closingCorners.empty()) {
+        return false;
+    }
+    const bool endsSquare = own->unmitred || own->endcapRequired() || other->unmitred || other->endcapRequired();
+    const bool endsWallHere = partnerAtStart ? partnerSection->startOfMainWall() : partnerSection->endOfMainWall();
+    if (endsSquare && endsWallHere) {
+        return false;
+    }
+    const std::unique_ptr<KalGePolyline2d> outline = partner->twin->clippedPolyline(world(elevation));
+    if (outline == nullptr || outline->isEmpty()) {
+        return false;
+    }
+    ZyGePoint3d lifted = partnerAtStart ? ZyGePoint3d(outline->startPoint().x, outline->startPoint().y, 0.0)
+                                        : ZyGePoint3d(outline->endPoint().x, outline->endPoint().y, 0.0);
+    lifted.transformBy(m_graphToOutline);
+    twinEnd = ZyGePoint2d(lifted.x, lifted.y);
+    return true;
+}
+
 std::unique_ptr<KalGePolyline2d> KalSectionPlanFaces::clippedPolyline(int index, double elevation) const
 {
     std::unique_ptr<KalGePolyline2d> polyline = face(index).clippedPolyline(world(elevation));

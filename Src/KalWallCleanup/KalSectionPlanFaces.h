@@ -34,6 +34,8 @@ public:
     bool partnerHasCleanupOverrideEdge(int face, bool atStart, double elevation) const override;
     ZyGePoint2d jointLocation(int face, bool atStart, double elevation) const override;
     bool partnerClosedStraightTo(int face, bool atStart, double elevation, ZyGePoint2d& point) const override;
+    bool partnerClosesThroughJointPoint(int face, bool atStart, double elevation,
+                                        std::optional<ZyGePoint2d>& twinEnd) const override;
     std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const override;
     bool displayOrderPriorities(int face, int& startPriority, int& endPriority) const override;
     bool isCleanupToSelf(int face, bool atStart, double elevation) const override;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -519,8 +520,33 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                     }
                 }
             }
-            appendSegment(*edge, first, joint, marker, KalGeSegment2d::kPositionInner, alongPartner);
-            appendSegment(*edge, joint, second, marker, KalGeSegment2d::kPositionInner, alongPartner);
+            // A way to the joint's point bounds the walls there, and is drawn, unless the component of the face's
+            // partner closes along it too, on its other side.
+            const bool throughPoint =
+                !alongPartner && joint.isEqualTo(m_faces->jointLocation(face, atStart, m_elevation));
+            const auto bounds = [&](int which, const ZyGePoint2d& from, const ZyGePoint2d& ownSide) {
+                std::optional<ZyGePoint2d> partnerSide;
+                if (!throughPoint) {
+                    return false;
+                }
+                if (!m_faces->partnerClosesThroughJointPoint(which, atStart, m_elevation, partnerSide)) {
+                    return true;
+                }
+                if (!partnerSide.has_value()) {
+                    return false;
+                }
+                // The two components lie on either side of the way, by where their twins end.
+                const ZyGeVector2d way = joint - from;
+                const auto side = [&](const ZyGePoint2d& at) {
+                    const ZyGeVector2d offset = at - from;
+                    return way.x * offset.y - way.y * offset.x;
+                };
+                return side(ownSide) * side(*partnerSide) > 0.0;
+            };
+            appendSegment(*edge, first, joint, marker, KalGeSegment2d::kPositionInner,
+                          alongPartner || bounds(face, first, second));
+            appendSegment(*edge, joint, second, marker, KalGeSegment2d::kPositionInner,
+                          alongPartner || bounds(twin, second, first));
         }
         // Faces that meet in one point, as a component closed by the user's outline does, need no closing edge:
         // the empty one lets the ring close through the faces alone.

@@ -12,6 +12,7 @@
 #include "ZyGePoint2d.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class KalGePolyline2d;
@@ -64,6 +65,11 @@ public:
     // the end of its wall, and so is closed straight from the partner's end to its twin's: the end of the
     // partner's twin, in the section's outline coordinates; false otherwise.
     virtual bool partnerClosedStraightTo(int, bool, double, ZyGePoint2d&) const { return false; }
+    // Whether the component of the face's partner at that end also closes through the joint's point there, so
+    // that its closing runs with this component's from the face's cut to that point, and, where the faces can
+    // tell, where the partner's twin ends, in the section's outline coordinates; true, with no end, where they
+    // cannot.
+    virtual bool partnerClosesThroughJointPoint(int, bool, double, std::optional<ZyGePoint2d>&) const { return true; }
     // The face's outline clipped between its solutions at the elevation; new, or null when nothing is left.
     virtual std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const = 0;
 

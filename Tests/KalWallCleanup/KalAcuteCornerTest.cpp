@@ -26,6 +26,9 @@ namespace {
 const std::vector<KalCleanupScene::Layer> kCavityLayers = {
     {-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}};
 constexpr double kCavityWidth = 315.0;
+// The same layers centred on the baseline.
+const std::vector<KalCleanupScene::Layer> kCentredCavityLayers = {
+    {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
 // Boards on a stud, centred on the baseline, 100 in all.
 const std::vector<KalCleanupScene::Layer> kStudLayers = {{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}};
 
@@ -628,10 +631,11 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
 
 TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
 {
-    // Three cavity walls, or three stud partitions, ending at one joint: two a few degrees apart and a third at
-    // 150, 180 or 240 degrees from the first, the second turning either way, made in either order. Each face is
-    // cleaned up with the next wall on its side, as in an L of the two, and where two of the walls lie on one
-    // another the later of any two gives way to the earlier. No layer is drawn twice and every wall is drawn;
+    // Three cavity walls, with their layers on one side or centred, or three stud partitions, ending at one joint:
+    // two a few degrees apart and a third at 150, 180 or 240 degrees from the first, the second turning either
+    // way, made in either order. Each face is cleaned up with the next wall on its side, as in an L of the two, a
+    // layer whose faces meet two walls closes through the joint, and where two of the walls lie on one another
+    // the later of any two gives way to the earlier. No layer is drawn twice and every wall is drawn;
     // nothing inside the walls' outline is left undrawn, and nothing of their strips that each two of them draw
     // when they meet alone.
     const ZyGePoint3d joint(-2000, 3000, 0);
@@ -644,33 +648,79 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
         int sense;
         double hole;
     };
+    // Joints whose outline still has edges that are not drawn, in either order.
+    struct Row {
+        double third;
+        double angle;
+        int sense;
+    };
     struct Layout {
+        const char* name;
         std::vector<KalCleanupScene::Layer> layers;
         std::vector<Known> known;
+        std::vector<Row> undrawn;
     };
     const std::vector<Layout> layouts = {
-        {kCavityLayers,
-         {{150.0, 1.0, 1, 2300},   {150.0, 1.0, -1, 2460},   {150.0, 3.0, 1, 4100},   {150.0, 3.0, -1, 5220},
-          {150.0, 6.0, 1, 7350},   {150.0, 6.0, -1, 12000},  {150.0, 10.0, 1, 10700}, {150.0, 10.0, -1, 24700},
-          {150.0, 20.0, 1, 15300}, {150.0, 20.0, -1, 71300}, {150.0, 45.0, 1, 4120},  {180.0, 3.0, 1, 880},
-          {180.0, 3.0, -1, 18700}, {180.0, 6.0, 1, 1720},    {180.0, 6.0, -1, 6460},  {180.0, 10.0, 1, 1830},
-          {180.0, 10.0, -1, 8000}, {180.0, 20.0, -1, 12500}, {180.0, 45.0, 1, 165},   {180.0, 45.0, -1, 6360},
-          {240.0, 45.0, 1, 90}}},
-        {kStudLayers, {}},
+        {"cavity",
+         kCavityLayers,
+         {{150.0, 1.0, 1, 1480},
+          {150.0, 1.0, -1, 1600},
+          {150.0, 20.0, -1, 51100},
+          {180.0, 3.0, 1, 880},
+          {180.0, 6.0, 1, 1720},
+          {180.0, 10.0, 1, 1830}},
+         {{150.0, 10.0, -1},
+          {150.0, 20.0, 1},
+          {150.0, 20.0, -1},
+          {150.0, 45.0, 1},
+          {180.0, 3.0, 1},
+          {180.0, 6.0, 1},
+          {180.0, 10.0, 1},
+          {180.0, 20.0, 1},
+          {180.0, 45.0, 1},
+          {240.0, 20.0, 1},
+          {240.0, 45.0, 1},
+          {240.0, 45.0, -1}}},
+        {"centred cavity",
+         kCentredCavityLayers,
+         {},
+         {{150.0, 3.0, 1},
+          {150.0, 3.0, -1},
+          {150.0, 6.0, 1},
+          {150.0, 6.0, -1},
+          {150.0, 10.0, 1},
+          {150.0, 10.0, -1},
+          {150.0, 20.0, 1},
+          {150.0, 20.0, -1},
+          {150.0, 45.0, 1},
+          {240.0, 6.0, 1},
+          {240.0, 6.0, -1},
+          {240.0, 10.0, 1},
+          {240.0, 10.0, -1},
+          {240.0, 20.0, 1},
+          {240.0, 20.0, -1},
+          {240.0, 45.0, 1},
+          {240.0, 45.0, -1}}},
+        {"stud", kStudLayers, {}, {}},
     };
     for (const Layout& layout : layouts) {
         for (const double third : {150.0, 180.0, 240.0}) {
             for (const double angle : {1.0, 3.0, 6.0, 10.0, 20.0, 45.0}) {
                 for (const int sense : {1, -1}) {
-                    Expect expect{.wholeStrips = false, .outlineDrawn = false, .everyWallDrawn = true, .noHoles = true};
+                    Expect expect{.wholeStrips = false, .everyWallDrawn = true, .noHoles = true};
                     for (const Known& fault : layout.known) {
                         if (fault.third == third && fault.angle == angle && fault.sense == sense) {
                             expect.holeTolerance = fault.hole;
                         }
                     }
+                    for (const Row& row : layout.undrawn) {
+                        if (row.third == third && row.angle == angle && row.sense == sense) {
+                            expect.outlineDrawn = false;
+                        }
+                    }
                     for (const bool lastFirst : {false, true}) {
                         SCOPED_TRACE(testing::Message()
-                                     << layout.layers.size() << " layers, third at " << third << " degrees, " << angle
+                                     << layout.name << ", third at " << third << " degrees, " << angle
                                      << " degrees, sense " << sense << ", last first " << lastFirst);
                         const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
                                                          {polar(joint, kTurn + sense * angle, 4000), joint},
