@@ -181,14 +181,19 @@ bool KalSectionPlanFaces::partnerClosesThroughJointPoint(int index, bool atStart
     const KalCompSolution* found = face(index).getCompSolutionAt(atStart, world(elevation));
     const KalWallSectionComp* partner = found != nullptr ? found->partner : nullptr;
     const KalWallSection* partnerSection = partner != nullptr ? partner->section() : nullptr;
-    if (joint == nullptr || partnerSection == nullptr || joint->connectionCount() < 3) {
+    if (joint == nullptr || partnerSection == nullptr) {
         return true;
     }
-    for (int connection = 0; connection < joint->connectionCount(); ++connection) {
-        const KalWallSection* other = joint->wallConnection(connection)->section;
-        if (other == nullptr || other->continuationAt(joint) != nullptr) {
-            return true;
+    std::optional<bool>& onlyEnds = m_onlyEndsAt[atStart ? 0 : 1];
+    if (!onlyEnds.has_value()) {
+        onlyEnds = joint->connectionCount() >= 3;
+        for (int connection = 0; *onlyEnds && connection < joint->connectionCount(); ++connection) {
+            const KalWallSection* other = joint->wallConnection(connection)->section;
+            onlyEnds = other != nullptr && other->continuationAt(joint) == nullptr;
         }
+    }
+    if (!*onlyEnds) {
+        return true;
     }
     const bool partnerAtStart =
         partnerSection->startConnection != nullptr && partnerSection->startConnection->joint == joint;
@@ -213,12 +218,9 @@ bool KalSectionPlanFaces::partnerClosesThroughJointPoint(int index, bool atStart
     if (endsSquare && endsWallHere) {
         return false;
     }
-    const std::unique_ptr<KalGePolyline2d> outline = partner->twin->clippedPolyline(world(elevation));
-    if (outline == nullptr || outline->isEmpty()) {
-        return false;
-    }
-    ZyGePoint3d lifted = partnerAtStart ? ZyGePoint3d(outline->startPoint().x, outline->startPoint().y, 0.0)
-                                        : ZyGePoint3d(outline->endPoint().x, outline->endPoint().y, 0.0);
+    // The twin's outline ends where it was cut.
+    const ZyGePoint2d cut = partner->twin->getPointAtSolution(*other, partnerAtStart);
+    ZyGePoint3d lifted(cut.x, cut.y, 0.0);
     lifted.transformBy(m_graphToOutline);
     twinEnd = ZyGePoint2d(lifted.x, lifted.y);
     return true;

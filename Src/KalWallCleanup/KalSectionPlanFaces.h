@@ -61,5 +61,7 @@ private:
     const KalSectionCompSet& m_set;
     ZyGeMatrix3d m_graphToOutline;
     double m_bottomElevation = 0.0;
+    // Whether more than two walls end at the joint of the start (end) and none runs on through it, once asked.
+    mutable std::optional<bool> m_onlyEndsAt[2];
     std::vector<const KalWallSectionComp*> m_faces;
 };

@@ -484,7 +484,8 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
             appendSegment(*edge, first, second, marker, position, visible);
         } else {
             crossed = own.revised && other.revised;
-            ZyGePoint2d joint = m_faces->jointLocation(face, atStart, m_elevation);
+            const ZyGePoint2d jointPoint = m_faces->jointLocation(face, atStart, m_elevation);
+            ZyGePoint2d joint = jointPoint;
             // Where a face's partner is closed straight, having a face that could not be mitred at the end of its
             // wall, the component closes along that partner's closing instead, to its twin's end, so that the two
             // meet.
@@ -522,8 +523,7 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
             }
             // A way to the joint's point bounds the walls there, and is drawn, unless the component of the face's
             // partner closes along it too, on its other side.
-            const bool throughPoint =
-                !alongPartner && joint.isEqualTo(m_faces->jointLocation(face, atStart, m_elevation));
+            const bool throughPoint = !alongPartner && joint.isEqualTo(jointPoint);
             const auto bounds = [&](int which, const ZyGePoint2d& from, const ZyGePoint2d& ownSide) {
                 std::optional<ZyGePoint2d> partnerSide;
                 if (!throughPoint) {
