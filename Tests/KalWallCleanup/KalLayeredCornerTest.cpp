@@ -387,3 +387,55 @@ TEST(KalLayeredCorner, ABlockMeetingTheLineWhereAStudAndItsBoardTouchCleansUpAli
         }
     }
 }
+
+TEST(KalLayeredCorner, AStemAcrossAThinnerBarPastASecondJointDrawsEachLayerOnce)
+{
+    // A stem ends on a bar of other layers at 20 or 30 degrees, lying on the bar's layers, and a second wall of
+    // the stem's layers ends square on the bar's far side a little way along it. The stem's layers reach past
+    // the second joint, across the bar's piece beyond it and the second wall's layers in the bar, with neither
+    // of which it shares a joint: a cavity stem over a stud bar drew 1,322 to 53,682 mm2 twice there, and a
+    // stud stem over a cavity bar 478 to 17,607. Each is cut by the other, in either order of making them.
+    for (const bool studBar : {true, false}) {
+        for (const double degrees : {20.0, 30.0}) {
+            for (const double along : {500.0, 600.0, 700.0, 800.0}) {
+                for (const bool stemLast : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << (studBar ? "stud bar" : "cavity bar") << " at " << degrees << " degrees, " << along
+                                 << " along" << (stemLast ? ", stem made last" : ""));
+                    KalCleanupScene cleanup;
+                    const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
+                    const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+                    const ZyDbObjectId barStyle = studBar ? stud : cavity;
+                    const ZyDbObjectId otherStyle = studBar ? cavity : stud;
+                    const ZyGePoint2d stemStart = polar({0.0, 0.0}, -degrees, 2500.0);
+                    std::vector<ZyDbObjectId> walls;
+                    walls.push_back(cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0}));
+                    const auto addStem = [&] {
+                        walls.push_back(cleanup.wall(otherStyle, {stemStart.x, stemStart.y, 0}, {0, 0, 0}));
+                    };
+                    if (!stemLast) {
+                        addStem();
+                    }
+                    walls.push_back(cleanup.wall(otherStyle, {along, 2500, 0}, {along, 0, 0}));
+                    if (stemLast) {
+                        addStem();
+                    }
+                    cleanup.cleanup();
+
+                    double sum = 0.0;
+                    std::unique_ptr<KalGeProfile> united;
+                    for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+                        sum += layer.area();
+                        KalWallPlanMeasures::unite(united, layer);
+                    }
+                    ASSERT_NE(united, nullptr);
+                    EXPECT_NEAR(sum, united->area(), kAreaTolerance);
+                    // A stud stem on a cavity bar's layers leaves a hole of its own at its joint.
+                    if (studBar) {
+                        EXPECT_EQ(united->rings().size(), 1u);
+                    }
+                }
+            }
+        }
+    }
+}
