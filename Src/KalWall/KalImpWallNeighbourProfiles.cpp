@@ -291,9 +291,8 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                     piece.isCutPastEnd(atStart, elevation, ZyGeContext::gTol.equalPoint()));
         };
         const bool yieldsToOwnPiece =
-            cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 &&
-            other->wallId == section.wallId && ownSet != nullptr &&
-            overreaches(*ownSet, ownAtStart, *set, otherAtStart) &&
+            cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 && other->isSameWallAs(section) &&
+            ownSet != nullptr && overreaches(*ownSet, ownAtStart, *set, otherAtStart) &&
             (!overreaches(*set, otherAtStart, *ownSet, ownAtStart) || (ownAtStart && !otherAtStart));
         // Where walls meet at a very acute angle, a piece of the later one (by handle and reference path, which a
         // drawing read afresh keeps) that lies over the earlier wall's piece on its side of the joint gives way to that

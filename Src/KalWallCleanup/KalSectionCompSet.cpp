@@ -139,7 +139,7 @@ bool KalSectionCompSet::isCutPastEnd(bool atStart, double elevation, double dist
         const KalCompSolution* solution = component->getCompSolutionAt(atStart, elevation);
         const KalGePolyline2d* polyline = component->polyline();
         if (solution == nullptr || polyline == nullptr || polyline->count() < 3 || solution->partner == nullptr ||
-            solution->partner->section() == nullptr || solution->partner->section()->wallId == section->wallId) {
+            solution->partner->section() == nullptr || solution->partner->section()->isSameWallAs(*section)) {
             return false;
         }
         const int extension = atStart ? 0 : polyline->count() - 1;

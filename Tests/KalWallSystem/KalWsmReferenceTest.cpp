@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -278,6 +279,154 @@ TEST(WallSystemReference, OfTwoLayeredWallsThatCannotBeMitredOneGivesWayAlsoWher
         yielding += set->yieldsWhereUnmitred(true, KalWallPlanMeasures::kCutElevation) ? 1 : 0;
     }
     EXPECT_EQ(yielding, 1);
+}
+
+// A reference holding one cavity wall 6000 long, placed twice in a host drawing read from its file: the first
+// placement along x from (firstBack,0), the second turned `degrees` about the origin and starting `back` along
+// itself from there. Or, for comparison, the second placement is of a copy of the reference: two walls alike.
+class TwoPlacements {
+public:
+    TwoPlacements(double degrees, double back, double firstBack, bool ofACopy)
+    {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        {
+            KalScene reference;
+            const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(reference, kGroupName, true);
+            cavityWallIn(reference, group, {0, 0, 0}, {6000, 0, 0});
+            EXPECT_EQ(reference.database()->saveAs(m_folder / "wall.pmf"), Hosk::eOk);
+            EXPECT_EQ(reference.database()->saveAs(m_folder / "copy.pmf"), Hosk::eOk);
+        }
+        {
+            KalScene host;
+            KalWallSystemScene::cleanupGroupIn(host, kGroupName, false);
+            EXPECT_EQ(host.database()->saveAs(m_folder / "host.pmf"), Hosk::eOk);
+            ZyDbObjectId block;
+            ZyDbObjectId first;
+            EXPECT_EQ(ZyDbXref::attach(*host.database(), "wall.pmf", L"Wall", {firstBack, 0, 0}, block, first),
+                      Hosk::eOk);
+            const ZyGePoint3d at(back * std::cos(radians), back * std::sin(radians), 0);
+            ZyDbObjectId second;
+            if (ofACopy) {
+                ZyDbObjectId copy;
+                EXPECT_EQ(ZyDbXref::attach(*host.database(), "copy.pmf", L"Copy", at, copy, second), Hosk::eOk);
+            } else {
+                auto made = std::make_unique<ZyDbBlockReference>(at, block);
+                ZyDbObjectPointer<ZyDbBlockTableRecord> modelSpace(host.database()->modelSpaceId(), ZyDb::kForWrite);
+                EXPECT_EQ(modelSpace->appendObject(second, made), Hosk::eOk);
+            }
+            {
+                ZyDbObjectPointer<ZyDbBlockReference> placed(second, ZyDb::kForWrite);
+                EXPECT_EQ(placed->setRotation(radians), Hosk::eOk);
+            }
+            EXPECT_EQ(host.database()->saveAs(m_folder / "host.pmf"), Hosk::eOk);
+        }
+        m_host = std::make_unique<ZyDbDatabase>(false);
+        EXPECT_EQ(m_host->readPmfFile(m_folder / "host.pmf"), Hosk::eOk);
+    }
+
+    // The layers each placement draws, in the world, placement after placement.
+    std::vector<KalGeProfile> layers() const
+    {
+        std::vector<KalGeProfile> drawn;
+        const KalWsm* manager = QuintorServices::wsm(m_host.get());
+        const KalWallSystemGraph* walls = nullptr;
+        for (int index = 0; manager != nullptr && index < manager->graphCount(); ++index) {
+            if (manager->graphAt(index)->sectionCount() > 0) {
+                walls = manager->graphAt(index);
+            }
+        }
+        if (walls == nullptr) {
+            ADD_FAILURE() << "no graph";
+            return drawn;
+        }
+        std::vector<std::vector<ZyDbObjectId>> paths;
+        for (int index = 0; index < walls->sectionCount(); ++index) {
+            const KalWallSection* section = walls->section(index);
+            if (std::find(paths.begin(), paths.end(), section->referencePath) != paths.end()) {
+                continue;
+            }
+            paths.push_back(section->referencePath);
+            const ZyDbObjectPointer<KalDbWall> wall(section->wallId, ZyDb::kForRead);
+            if (wall.object() == nullptr) {
+                ADD_FAILURE() << "the placed wall does not open";
+                continue;
+            }
+            // The wall draws the placement that it takes the section's data from, as a draw through that
+            // insert does.
+            KalImpWall* imp = const_cast<KalDbWall*>(wall.object())->wallImp();
+            EXPECT_EQ(imp->copyXrefDataFromSectionToWall(*section), Hosk::eOk);
+            KalWallPlanSection plan;
+            KalWallPlanSwitches switches;
+            switches.displayEndcaps = true;
+            switches.joinColinearSegments = true;
+            EXPECT_EQ(imp->getWallPlanView(plan, KalWallPlanMeasures::kCutElevation, KalWallPlanMeasures::kCutElevation,
+                                           switches, nullptr, nullptr),
+                      Hosk::eOk);
+            ZyGeMatrix3d ecs;
+            imp->getEcs(ecs);
+            for (int profile = 0; profile < plan.componentProfileCount(); ++profile) {
+                int component = -1;
+                KalGeProfile placed(*plan.getProfileAt(profile, component));
+                placed.transformBy(section->blockTransform * ecs);
+                drawn.push_back(std::move(placed));
+            }
+        }
+        EXPECT_EQ(paths.size(), 2U);
+        return drawn;
+    }
+
+private:
+    KalTempFolder m_folder;
+    std::unique_ptr<ZyDbDatabase> m_host;
+};
+
+// What the layers draw in all and what of it they draw more than once.
+std::pair<double, double> areaAndOverlap(const std::vector<KalGeProfile>& layers)
+{
+    double sum = 0.0;
+    std::unique_ptr<KalGeProfile> united;
+    for (const KalGeProfile& layer : layers) {
+        sum += layer.area();
+        KalWallPlanMeasures::unite(united, layer);
+    }
+    const double area = united != nullptr ? united->area() : 0.0;
+    return {area, sum - area};
+}
+
+TEST(WallSystemReference, TwoPlacementsOfOneWallMeetingAtAJointCleanUpAsTwoWalls)
+{
+    // Both placements are the one wall of the reference, seen through different inserts: at the joint each is
+    // another wall to the other, not a piece of its own, and they clean up as two walls alike do, each layer
+    // drawing what it draws there. At a degree, a piece of one that took the other's face for its own wall's
+    // was not seen to be cut past its end against it, and both drew the layers they share.
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    struct Layout {
+        double back;
+        double firstBack;
+    };
+    // A T with the stem leaving the joint, an X, a T with the stem coming in, and an L.
+    for (const Layout layout : {Layout{0, -3000}, Layout{-3000, -3000}, Layout{-6000, -3000}, Layout{0, -6000}}) {
+        for (const double degrees : {1.0, 6.0, 90.0, 135.0, -6.0, -90.0}) {
+            SCOPED_TRACE(testing::Message()
+                         << degrees << " degrees, back " << layout.back << ", first from " << layout.firstBack);
+            const std::vector<KalGeProfile> placed =
+                TwoPlacements(degrees, layout.back, layout.firstBack, false).layers();
+            const std::vector<KalGeProfile> alike =
+                TwoPlacements(degrees, layout.back, layout.firstBack, true).layers();
+            ASSERT_EQ(placed.size(), alike.size());
+            for (std::size_t layer = 0; layer < placed.size(); ++layer) {
+                EXPECT_NEAR(placed[layer].area(), alike[layer].area(), 1.0) << "layer " << layer;
+            }
+            const auto [area, overlap] = areaAndOverlap(placed);
+            const auto [alikeArea, alikeOverlap] = areaAndOverlap(alike);
+            EXPECT_NEAR(area, alikeArea, 1.0);
+            EXPECT_NEAR(overlap, alikeOverlap, 1.0);
+            // Where they cross at a degree, the later placement gives way to the earlier, told apart by their
+            // inserts, but for a sliver at the joint that two walls leave as well.
+            const bool sliver = layout.back == -3000.0 && degrees == 1.0;
+            EXPECT_LE(overlap, sliver ? 100.0 : 1.0);
+        }
+    }
 }
 
 } // namespace
