@@ -3,6 +3,8 @@
 #include "KalGeCurveMath.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -263,6 +265,28 @@ void orderRings(Region& region)
             region.rings.push_back(std::move(holes[h]));
 }
 
+namespace {
+
+// Whether a ring's area cannot be told from none by the rounding of its own coordinates: rounding moves each
+// of its points by about the machine epsilon times their size, and its area by as much over its perimeter.
+// Such a ring bounds no region. It is left where pieces that run within the tolerance of each other keep
+// vertices of their own a little over the tolerance apart, and where pieces of one source joined into one
+// lie along another piece: two flush sides, one cut at a vertex two tolerances off it, the other not, gave
+// two equal lines between the same two points.
+bool enclosesNoArea(const PieceRing& ring)
+{
+    double perimeter = 0.0;
+    double reach = 0.0;
+    for (const Piece& piece : ring) {
+        perimeter += lengthOf(piece.curve);
+        for (const Vec2 point : {piece.curve.start, piece.curve.end})
+            reach = std::max({reach, std::abs(point.x), std::abs(point.y)});
+    }
+    return std::abs(ringDoubleArea(ring)) <= 2.0 * std::numeric_limits<double>::epsilon() * reach * perimeter;
+}
+
+} // namespace
+
 Region buildRegion(const Arrangement& arrangement, const Vector<bool>& inside)
 {
     const int count = arrangement.halfEdgeCount();
@@ -282,8 +306,13 @@ Region buildRegion(const Arrangement& arrangement, const Vector<bool>& inside)
             used[static_cast<std::size_t>(step)] = true;
             walk.push_back(step);
         }
-        for (const Vector<int>& loop : loopsOfWalk(arrangement, walk))
-            region.rings.push_back(ringOfLoop(arrangement, loop));
+        for (const Vector<int>& loop : loopsOfWalk(arrangement, walk)) {
+            PieceRing ring = ringOfLoop(arrangement, loop);
+            // A walk left open is kept as found, whatever its area.
+            const bool closed = arrangement.origin(loop.front()) == arrangement.destination(loop.back());
+            if (!closed || !enclosesNoArea(ring))
+                region.rings.push_back(std::move(ring));
+        }
     }
     orderRings(region);
     return region;

@@ -517,7 +517,8 @@ TEST(BooleanChecks, InputsThatOnceFailed)
         // of a cutter pass within a few tolerances. The arc and a side were cut at two vertices three
         // tolerances apart, and between them the two pieces, too short to show any direction but the chord
         // they share, tied in everything; both corners put them in the order of their numbers, which puts the
-        // same piece on the left at both, and the faces did not fit together.
+        // same piece on the left at both, and the faces did not fit together. The ring the two pieces bound
+        // between them has no area and is not part of the union.
         {"two short pieces between the same vertices",
          BooleanOperation::unite,
          {Ring{Curve::line({117776.23533863705, -770506.3869074143}, {118830.77096612769, -769835.22775314993}),
@@ -551,7 +552,7 @@ TEST(BooleanChecks, InputsThatOnceFailed)
                Curve::line({121150.74934660709, -768358.67761376814}, {120076.89469978401, -766671.42060978315}),
                Curve::line({120076.89469978401, -766671.42060978315}, {117546.00919380649, -768282.20258001774}),
                Curve::line({117546.00919380649, -768282.20258001774}, {118619.86384062955, -769969.45958400285})}},
-         3,
+         2,
          14580320.513967462},
         // A wall's round end of radius 2 starts at the end of its side, which runs along a side of another wall;
         // the start lies just over the tolerance off that side. The arc's tangency with that side was found two
