@@ -201,10 +201,9 @@ bool KalSectionPlanFaces::partnerClosesThroughJointPoint(int index, bool atStart
         (partnerSection->endConnection == nullptr || partnerSection->endConnection->joint != joint)) {
         return false;
     }
-    // Where more than two walls end at the joint, every group closes through the joint's point; the partner's
-    // component does so unless, as the plan closes a component, it is closed straight or along corners of its
-    // own: a face of it without a partner, both faces against one section, or a face that ends square where its
-    // wall ends.
+    // The partner's component closes through its group's point, as this one does, unless, as the plan closes a
+    // component, it is closed straight or along corners of its own: a face of it without a partner, both faces
+    // against one section, or a face that ends square where its wall ends.
     const KalCompSolution* own = partner->getCompSolutionAt(partnerAtStart, world(elevation));
     const KalCompSolution* other =
         partner->twin != nullptr ? partner->twin->getCompSolutionAt(partnerAtStart, world(elevation)) : nullptr;

@@ -24,6 +24,21 @@ bool holds(const std::vector<KalWallSectionComp*>& faces, const KalWallSectionCo
     return face != nullptr && std::find(faces.begin(), faces.end(), face) != faces.end();
 }
 
+// Whether the face was cut farther from its body's end than its wall is wide, as where it meets a wall nearly in
+// line with its own far along their extensions.
+bool isCutFar(const KalWallSectionComp* face, const KalCompSolution* solution, const ZyGePoint2d& point, double bottom)
+{
+    const KalGePolyline2d* polyline = face->polyline();
+    const KalWallSection* section = face->section();
+    if (solution == nullptr || polyline == nullptr || polyline->count() < 3 || section == nullptr) {
+        return false;
+    }
+    const bool atStart = face->getCompSolutionAt(true, bottom) == solution;
+    const ZyGePoint2d bodyEnd =
+        atStart ? polyline->segmentAt(1)->startPoint() : polyline->segmentAt(polyline->count() - 2)->endPoint();
+    return point.distanceTo(bodyEnd) > section->rightWidth + section->leftWidth;
+}
+
 } // namespace
 
 void KalWallCompJoint::setHeightRange(double bottom, double top)
@@ -111,10 +126,9 @@ void KalWallCompJoint::evaluatePoints()
         }
     }
     m_evaluatedPoints.removeAll();
-    // Where three or more walls end here and none runs on through, the layers of each group close through the
-    // joint itself, where the walls' baselines meet: faces cut far along the extensions of walls nearly in line
-    // would pull a mean away from it, and the layers of the groups closed through their own points would then
-    // leave the spaces between them to nobody.
+    // Where three or more walls end here and none runs on through, a face cut far from the joint would pull its
+    // group's point away from where the group's other faces end, and the layers closed through it would leave
+    // the space between to nobody: the point is the mean of the cuts near the joint where there are any.
     bool allEndHere = m_joint != nullptr && m_joint->connectionCount() >= 3;
     for (int index = 0; allEndHere && index < m_joint->connectionCount(); ++index) {
         const KalWallSection* section = m_joint->wallConnection(index)->section;
@@ -126,11 +140,19 @@ void KalWallCompJoint::evaluatePoints()
             m_groups.erase(m_groups.begin() + static_cast<std::ptrdiff_t>(reverse));
             continue;
         }
-        if (allEndHere) {
-            m_evaluatedPoints.insertAt(0, m_joint->location());
-            continue;
-        }
         ZyGePoint2dArray points = group.points;
+        if (allEndHere) {
+            ZyGePoint2dArray nearPoints;
+            for (std::size_t index = 0; index < group.faces.size(); ++index) {
+                if (!isCutFar(group.faces[index], group.solutions[index], group.points[static_cast<int>(index)],
+                              m_bottom)) {
+                    nearPoints.append(group.points[static_cast<int>(index)]);
+                }
+            }
+            if (!nearPoints.isEmpty()) {
+                points = nearPoints;
+            }
+        }
         if (group.points.length() > kPointsWithoutTwinMiddles) {
             for (std::size_t index = 0; index < group.faces.size(); ++index) {
                 KalWallSectionComp* face = group.faces[index];

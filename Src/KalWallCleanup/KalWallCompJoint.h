@@ -1,7 +1,7 @@
 // The record of where the faces of the walls at a joint were cut in one height range. Faces that belong
 // together (the two faces of a component, and faces cleaned up against each other) form a group, and each
-// group gets one point: the mean of its faces' cut points, or the joint's own location where more than two walls
-// end there and none runs on through.
+// group gets one point: the mean of its faces' cut points, or of those near the joint where more than two walls
+// end there.
 #pragma once
 
 #include "ZyGeArrays.h"

@@ -521,7 +521,7 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                     }
                 }
             }
-            // A way to the joint's point bounds the walls there, and is drawn, unless the component of the face's
+            // A way to the group's point bounds the walls there, and is drawn, unless the component of the face's
             // partner closes along it too, on its other side.
             const bool throughPoint = !alongPartner && joint.isEqualTo(jointPoint);
             const auto bounds = [&](int which, const ZyGePoint2d& from, const ZyGePoint2d& ownSide) {

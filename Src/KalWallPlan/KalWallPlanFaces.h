@@ -65,7 +65,7 @@ public:
     // the end of its wall, and so is closed straight from the partner's end to its twin's: the end of the
     // partner's twin, in the section's outline coordinates; false otherwise.
     virtual bool partnerClosedStraightTo(int, bool, double, ZyGePoint2d&) const { return false; }
-    // Whether the component of the face's partner at that end also closes through the joint's point there, so
+    // Whether the component of the face's partner at that end also closes through the point of their group, so
     // that its closing runs with this component's from the face's cut to that point, and, where the faces can
     // tell, where the partner's twin ends, in the section's outline coordinates; true, with no end, where they
     // cannot.

@@ -634,10 +634,11 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
     // Three cavity walls, with their layers on one side or centred, or three stud partitions, ending at one joint:
     // two a few degrees apart and a third at 150, 180 or 240 degrees from the first, the second turning either
     // way, made in either order. Each face is cleaned up with the next wall on its side, as in an L of the two, a
-    // layer whose faces meet two walls closes through the joint, and where two of the walls lie on one another
-    // the later of any two gives way to the earlier. No layer is drawn twice and every wall is drawn;
-    // nothing inside the walls' outline is left undrawn, and nothing of their strips that each two of them draw
-    // when they meet alone.
+    // layer whose faces meet two walls closes through its group's point, and where two of the walls lie on one
+    // another the later of any two gives way to the earlier. No layer is drawn twice and every wall is drawn;
+    // nothing inside the walls' outline is left undrawn, nothing of their strips that each two of them draw when
+    // they meet alone, and every edge of their outline is drawn, a closing through the group's point too where
+    // the partner's layer does not close along it on its other side.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     // Holes still known, in both orders: the most of them inside the walls' outline or left out of the strips
@@ -663,44 +664,49 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
     const std::vector<Layout> layouts = {
         {"cavity",
          kCavityLayers,
-         {{150.0, 1.0, 1, 1480},
-          {150.0, 1.0, -1, 1600},
-          {150.0, 20.0, -1, 51100},
-          {180.0, 3.0, 1, 880},
-          {180.0, 6.0, 1, 1720},
-          {180.0, 10.0, 1, 1830}},
+         {{150.0, 1.0, 1, 2300},   {150.0, 1.0, -1, 2460},   {150.0, 3.0, 1, 4100},   {150.0, 3.0, -1, 5220},
+          {150.0, 6.0, 1, 7350},   {150.0, 6.0, -1, 12000},  {150.0, 10.0, 1, 10700}, {150.0, 10.0, -1, 24700},
+          {150.0, 20.0, 1, 15300}, {150.0, 20.0, -1, 71300}, {150.0, 45.0, 1, 4120},  {180.0, 3.0, 1, 880},
+          {180.0, 3.0, -1, 18700}, {180.0, 6.0, 1, 1720},    {180.0, 6.0, -1, 6460},  {180.0, 10.0, 1, 1830},
+          {180.0, 10.0, -1, 8000}, {180.0, 20.0, -1, 12500}, {180.0, 45.0, 1, 165},   {180.0, 45.0, -1, 6360},
+          {240.0, 45.0, 1, 90}},
          {{150.0, 10.0, -1},
           {150.0, 20.0, 1},
           {150.0, 20.0, -1},
           {150.0, 45.0, 1},
           {180.0, 3.0, 1},
+          {180.0, 3.0, -1},
           {180.0, 6.0, 1},
+          {180.0, 6.0, -1},
           {180.0, 10.0, 1},
+          {180.0, 10.0, -1},
           {180.0, 20.0, 1},
+          {180.0, 20.0, -1},
           {180.0, 45.0, 1},
+          {180.0, 45.0, -1},
           {240.0, 20.0, 1},
           {240.0, 45.0, 1},
           {240.0, 45.0, -1}}},
         {"centred cavity",
          kCentredCavityLayers,
-         {},
-         {{150.0, 3.0, 1},
-          {150.0, 3.0, -1},
-          {150.0, 6.0, 1},
-          {150.0, 6.0, -1},
-          {150.0, 10.0, 1},
-          {150.0, 10.0, -1},
-          {150.0, 20.0, 1},
-          {150.0, 20.0, -1},
-          {150.0, 45.0, 1},
-          {240.0, 6.0, 1},
-          {240.0, 6.0, -1},
-          {240.0, 10.0, 1},
-          {240.0, 10.0, -1},
-          {240.0, 20.0, 1},
-          {240.0, 20.0, -1},
-          {240.0, 45.0, 1},
-          {240.0, 45.0, -1}}},
+         {{180.0, 1.0, 1, 90},
+          {180.0, 3.0, 1, 39900},
+          {180.0, 3.0, -1, 14600},
+          {180.0, 6.0, 1, 33300},
+          {180.0, 6.0, -1, 32900},
+          {180.0, 10.0, 1, 19900},
+          {180.0, 10.0, -1, 19700},
+          {180.0, 20.0, 1, 8800},
+          {180.0, 20.0, -1, 8900},
+          {180.0, 45.0, 1, 5730},
+          {180.0, 45.0, -1, 5700},
+          {240.0, 1.0, 1, 290},
+          {240.0, 1.0, -1, 270}},
+         {{150.0, 3.0, 1},   {150.0, 3.0, -1},  {150.0, 6.0, 1},   {150.0, 6.0, -1}, {150.0, 10.0, 1},
+          {150.0, 10.0, -1}, {150.0, 20.0, 1},  {150.0, 20.0, -1}, {150.0, 45.0, 1}, {180.0, 6.0, 1},
+          {180.0, 6.0, -1},  {180.0, 10.0, 1},  {180.0, 10.0, -1}, {180.0, 20.0, 1}, {180.0, 20.0, -1},
+          {180.0, 45.0, 1},  {180.0, 45.0, -1}, {240.0, 6.0, 1},   {240.0, 10.0, 1}, {240.0, 10.0, -1},
+          {240.0, 20.0, 1},  {240.0, 20.0, -1}, {240.0, 45.0, 1},  {240.0, 45.0, -1}}},
         {"stud", kStudLayers, {}, {}},
     };
     for (const Layout& layout : layouts) {
