@@ -644,6 +644,29 @@ TEST(Boolean, CutterAcrossTheFaceThatTwoLumpsShare)
     }
 }
 
+// A body of a box and a smaller box whose end lies on the first one's side, and a thin cutter inside both across
+// that face. About the edges where the cutter's faces cross it, the two boxes' faces there lie at one angle; far
+// from the origin their normals round apart by more than an angle's rounding near it, and the cutter's regions
+// there were put inside or outside the body by the order rounding gave them.
+TEST(Boolean, ThinCutterAcrossTheFaceThatTwoLumpsOfDifferentSizesShare)
+{
+    std::vector<Placement> far = placements();
+    far.push_back({"far away, turned obliquely",
+                   Transf3d::translation({3e7, -8e7, 5e7}) * Transf3d::rotation(0.7, Vector3d(1, -2, 0.5))});
+    far.push_back({"farther away, turned obliquely",
+                   Transf3d::translation({-6e8, 2e8, 9e8}) * Transf3d::rotation(2.1, Vector3d(-0.3, 1, 0.8))});
+    for (const double width : {1e-4, 1e-2, 0.5})
+        for (const Placement& placement : far) {
+            SCOPED_TRACE(testing::Message() << width << ", " << placement.name);
+            Body lumps = placedBox(placement.matrix, {0, 0, 0}, {10, 10, 10});
+            lumps.combine(placedBox(placement.matrix, {10, 2, 2}, {10, 6, 6}));
+            const Body cutter = placedBox(placement.matrix, {8, 4.3, 3.8}, {4, width, 2});
+            const double common = 8 * width, slop = 1e-5;
+            expectOperations(lumps, cutter, lumps.volume() - common, common, slop);
+            expectOperations(cutter, lumps, 0, common, slop);
+        }
+}
+
 // A cutter flush with a wedge's long face, its side a little over the tolerance inside the wedge's tip. The
 // side lies within the tolerance of the slanted face there, so the tip in the cutter has no thickness: its two
 // faces have the same corners, and the long face's part flush with the cutter's face bounds nothing of the

@@ -226,14 +226,22 @@ private:
             const double slant = std::asin(std::min(1.0, std::fabs(axis % normal)));
             clearness = std::min(clearness, std::fabs(angle) - slant - ownSlant);
             // Turning on from this face towards positive angles enters the other body where it faces away.
-            around_.push_back({angle, slant, (axis * inward) % normal < 0});
+            around_.push_back({angle, slant, (axis * inward) % normal < 0, use.region});
         }
         if (around_.empty())
             return {Region::kUnknown, -1};
         // Two faces at one angle, to rounding, as where two lumps of the other body share a face, have nothing
-        // between them: the one with its body ahead comes after the other in the angular order.
-        const auto comesAfter = [](const FaceAround& x, const FaceAround& y) {
-            return x.angle > y.angle + kSameAngle || (x.angle > y.angle - kSameAngle && x.materialAhead);
+        // between them: the one with its body ahead comes after the other in the angular order. Far from the
+        // origin the normals of two faces in one plane round apart by far more than that, so faces that lie in
+        // one plane by distance are at one angle too.
+        const auto inOnePlane = [&](const FaceAround& x, const FaceAround& y) {
+            return std::fabs(x.angle - y.angle) < kRoundedApart && facesCoplanar(x.region, y.region);
+        };
+        const auto oneAngle = [&](const FaceAround& x, const FaceAround& y) {
+            return std::fabs(x.angle - y.angle) < kSameAngle || inOnePlane(x, y);
+        };
+        const auto comesAfter = [&](const FaceAround& x, const FaceAround& y) {
+            return oneAngle(x, y) ? x.materialAhead : x.angle > y.angle;
         };
         // The face just before the region, at the largest negative angle, or failing one the largest angle.
         const FaceAround* opening = nullptr;
@@ -257,9 +265,10 @@ private:
             double gap = opening->angle - previous->angle;
             if (gap < -kSameAngle)
                 gap += 2 * M_PI;
-            // Where the two may change places by what their angles are uncertain by, their order is unknown.
+            // Where the two may change places by what their angles are uncertain by, their order is unknown,
+            // unless they lie in one plane, where it is the order at one angle.
             const double uncertain = opening->slant + previous->slant;
-            if (uncertain > kSameAngle && gap <= uncertain)
+            if (uncertain > kSameAngle && gap <= uncertain && !inOnePlane(*opening, *previous))
                 clearness = 0;
         }
         return {opening->materialAhead ? Region::kIn : Region::kOut, std::max(clearness, 0.0)};
@@ -358,11 +367,14 @@ private:
     static constexpr double kClearest = 2 * M_PI;
     // Angles about an edge closer than this differ by rounding only.
     static constexpr double kSameAngle = 1e-12;
+    // Faces in one plane by distance whose angles about an edge are closer than this lie apart by rounding.
+    static constexpr double kRoundedApart = 1e-6;
 
     struct FaceAround {
         double angle; // about the edge, from the region
         double slant; // the angle between the edge and the face's plane
         bool materialAhead;
+        int region;
     };
 
     Model& model_;
