@@ -39,6 +39,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -46,6 +47,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -957,6 +959,38 @@ TEST(EditingTrial, AWallAlongAnotherKeepsItsCutsAtOneEndWhenAWallComesToItsOther
     trial.addWall({0, 1000, 0}, {1000, 1000, 0}, trial.styles().exterior);
     trial.addWall({1000, 1000, 0}, {1000, 3000, 0}, trial.styles().partition);
     expectSoundAndAsReopened(trial);
+}
+
+TEST(EditingTrial, ASecondTeeBesideAnAcuteStemCleansUpAsInTheReopenedDrawingAfterEachEdit)
+{
+    // A cavity wall ends on another at 10 degrees, on its layers. A second cavity wall is moved from afar to end
+    // on the bar's far side 1,200 along it, where the stem now lies across the bar's piece beyond that joint and
+    // across the second wall's layers; then the move is undone and redone, the second wall restyled and moved on
+    // along the bar. The stem keeps its pieces through every edit, and what was worked out from its neighbours
+    // in the draw before an edit must not be drawn after it: each edit's plan is that of the drawing read afresh.
+    ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
+    constexpr double kRadians = 10.0 * std::numbers::pi / 180.0;
+    EditingTrial trial(EditingTrial::Empty{});
+    trial.addWall({-2500, 0, 0}, {3000, 0, 0}, trial.styles().exterior);
+    trial.addWall({4000 * std::cos(kRadians), -4000 * std::sin(kRadians), 0}, {0, 0, 0}, trial.styles().exterior);
+    const ZyDbObjectId second = trial.addWall({1200, 7000, 0}, {1200, 5000, 0}, trial.styles().exterior);
+    const std::vector<std::pair<std::string, std::function<void()>>> edits = {
+        {"move in",
+         [&] {
+             trial.transform(second, ZyGeMatrix3d::translation({0, -5000, 0}));
+         }},
+        {"undo", [&] { EXPECT_EQ(trial.database().undo(), Hosk::eOk); }},
+        {"redo", [&] { EXPECT_EQ(trial.database().redo(), Hosk::eOk); }},
+        {"restyle", [&] { trial.restyle(second); }},
+        {"move along", [&] {
+             trial.transform(second, ZyGeMatrix3d::translation({800, 0, 0}));
+         }}};
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        static_cast<void>(soundnessOf(trial.database()));
+        edit();
+        expectSoundAndAsReopened(trial);
+    }
 }
 
 TEST(EditingTrial, WallsLyingAlongOneAnotherCleanUpAsInTheReopenedDrawing)
