@@ -304,11 +304,11 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
             (liesOverOtherWallsPiece(*ownSet, ownAtStart, *other, joint, elevation) ||
              (section.continuationAt(&joint) != nullptr && other->continuationAt(&joint) != nullptr &&
               unmitredAgainst(*ownSet, ownAtStart, *other, elevation)));
-        // Where more than two walls end at a joint and none runs on through it, each face is mitred with the next
-        // wall on its side, and the closings of a layer matched with two walls need not meet those of its neighbours
-        // where two of the walls lie on one another. There the later of any two walls gives way to the earlier's
-        // layers of its own priority: the earlier keeps what both cover, and as no wall gives way to a later one,
-        // whatever the earliest covers stays drawn.
+        // Where more than two walls meet at a joint, each face of a wall ending there is mitred with the next wall
+        // on its side, and the closings of a layer matched with two walls need not meet those of its neighbours
+        // where two of the walls lie on one another. There the later of two walls that both end at the joint gives
+        // way to the earlier's layers of its own priority, whether or not a third runs on through: the earlier
+        // keeps what both cover, and as no wall gives way to a later one, whatever the earliest covers stays drawn.
         const bool yieldsToEarlierWall =
             cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 && ownSet != nullptr &&
             !other->isSameWallAs(section) && other->isEarlierWallThan(section) &&

@@ -151,7 +151,8 @@ bool KalSectionPlanFaces::partnerClosedStraightTo(int index, bool atStart, doubl
         return false;
     }
     // As the plan closes a component: one with a face that could not be mitred, where its wall ends, is closed
-    // straight; this holds only where more than two walls end at the joint and none runs on through it.
+    // straight; this holds only where more than two walls meet at the joint and neither this wall nor the
+    // partner's runs on through it.
     const KalCompSolution* own = partner->getCompSolutionAt(partnerAtStart, world(elevation));
     const KalCompSolution* other = partnerTwin->getCompSolutionAt(partnerAtStart, world(elevation));
     if (own == nullptr || other == nullptr || (!own->unmitred && !other->unmitred) || own->partner == nullptr ||
