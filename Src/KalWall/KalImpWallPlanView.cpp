@@ -353,6 +353,7 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
             std::swap(faceA, faceB);
         }
         std::optional<bool> knownCrossing;
+        const int crossingsBefore = crossing.count();
         std::unique_ptr<KalGeRing> ring = Plan::combineIntoRing(startCap.get(), endCap.get(), faceA, faceB, false,
                                                                 clipped.transform(), &crossing, &knownCrossing);
         bool crossesItself =
@@ -362,6 +363,17 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         if (crossesItself && ends.neighbours != nullptr && ends.neighbours->amongCloseCrossings &&
             ring->removeSelfIntersectSegments() == Hosk::eOk) {
             crossesItself = ring->isSelfIntersecting();
+        }
+        // A closing can end on a point of the component's own face short of that face's end, as where the way
+        // to the joint crosses a curved face of the component itself: the ring then only touches itself there,
+        // and the loops on either side are the component's, each a ring of its own.
+        std::vector<std::unique_ptr<KalGeRing>> loops;
+        if (crossesItself && ring != nullptr && ring->splitAtTouches(loops)) {
+            crossesItself = false;
+            // Nor is it reported as crossing itself.
+            while (crossing.count() > crossingsBefore) {
+                crossing.removeRingAt(crossing.count() - 1);
+            }
         }
         if (addWarnings) {
             addComponentWarnings(wall, style, faces, clipped, face, twin,
@@ -391,7 +403,12 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
                          faces.hasCompOverride(twin);
         entry.selfIntersecting = crossesItself;
         entry.outline = std::make_unique<KalGeProfile>();
-        static_cast<void>(entry.outline->addRing(std::move(ring)));
+        if (loops.empty()) {
+            static_cast<void>(entry.outline->addRing(std::move(ring)));
+        }
+        for (std::unique_ptr<KalGeRing>& loop : loops) {
+            static_cast<void>(entry.outline->addRing(std::move(loop)));
+        }
         // A ring that crosses itself may be left as it is, for the user to see and mend.
         const bool cutByOthers = !(skipSelfIntersectingRings && entry.selfIntersecting);
         if (cutByOthers && ends.neighbours != nullptr && ends.atStartJoint) {

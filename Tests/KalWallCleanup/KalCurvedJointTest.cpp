@@ -350,3 +350,50 @@ TEST(KalCurvedJoint, AWallLeavingAWideCurvedWallAtAShallowAngleAwayFromItsLayers
         EXPECT_EQ(united->rings().size(), 1u);
     }
 }
+
+TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallWithItsLayersInsideTheArcLeavesEachLayerSimple)
+{
+    // A half circle of a cavity wall drawn clockwise from (-R,0) through (0,R) to (R,0), its layers inside the
+    // arc, and a cavity wall meeting it at (0,R) a few degrees off its tangent: ending there and running into
+    // the circle, or crossing it there and again farther round. Where the straight wall's layers cross the
+    // curved wall's block so nearly along it, the way from the block's inner face to the joint crosses the
+    // block's own outer face before that face ends, and the block's piece closes there, touching its own face:
+    // the block keeps both loops as rings of their own, each simple, and nothing is drawn twice or left out.
+    struct Scene {
+        double radius;
+        bool through;   // the straight wall crosses the curved one instead of ending on it
+        double degrees; // the straight wall's direction, from the tangent at the joint
+    };
+    const Scene scenes[] = {{2000.0, false, 190.0}, {2000.0, false, 200.0}, {5000.0, false, 185.0},
+                            {2000.0, true, 165.0},  {5000.0, true, 170.0},  {10000.0, true, 175.0}};
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(testing::Message() << "radius " << scene.radius << (scene.through ? ", crossing at " : ", at ")
+                                        << scene.degrees << " degrees");
+        const double r = scene.radius;
+        KalCleanupScene cleanup;
+        const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+        const ZyDbObjectId curved =
+            cleanup.wall(cavity, {-r, 0, 0}, {r, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                const ZyGeCircArc3d arc(ZyGePoint3d(-r, 0, 0), ZyGePoint3d(0, r, 0), ZyGePoint3d(r, 0, 0));
+                EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
+            });
+        const ZyGePoint3d top(0, r, 0);
+        const ZyDbObjectId straight = scene.through ? cleanup.wall(cavity, polar(top, scene.degrees + 180.0, 3000),
+                                                                   polar(top, scene.degrees, 3000))
+                                                    : cleanup.wall(cavity, top, polar(top, scene.degrees, 1500));
+        cleanup.cleanup();
+
+        // Each layer's rings are checked simple as they are placed.
+        const std::vector<KalGeProfile> layers =
+            KalWallPlanMeasures::layersInWorld(cleanup.scene(), {curved, straight});
+        double sum = 0.0;
+        std::unique_ptr<KalGeProfile> united;
+        for (const KalGeProfile& layer : layers) {
+            sum += layer.area();
+            KalWallPlanMeasures::unite(united, layer);
+        }
+        ASSERT_NE(united, nullptr);
+        EXPECT_NEAR(united->area(), sum, 1e-6 * sum);
+        EXPECT_EQ(united->rings().size(), 1u);
+    }
+}

@@ -171,6 +171,78 @@ Hosk::ErrorStatus KalGeRing::removeSelfIntersectSegments()
     return transferSegmentsFrom(*loop);
 }
 
+bool KalGeRing::splitAtTouches(std::vector<std::unique_ptr<KalGeRing>>& loops) const
+{
+    KalGeKernel::Profile profile(1);
+    if (KalGeKernelBridge::toKernelRing(*this, profile[0]) != Hosk::eOk) {
+        return false;
+    }
+    KalGeKernel::Vector<KalGeKernel::Piece> pieces;
+    if (KalGeKernel::splitAtContacts(profile[0], ZyGeContext::gTol.equalPoint(), pieces) != Hosk::eOk) {
+        return false;
+    }
+    KalGeKernel::Vector<KalGeKernel::Curve> curves;
+    for (const KalGeKernel::Piece& piece : pieces) {
+        curves.push_back(piece.curve);
+    }
+    KalGeKernel::Region region;
+    if (KalGeKernel::findRings(curves, KalGeKernel::RingSearch::regionBoundary, ZyGeContext::gTol.equalPoint(),
+                               region) != Hosk::eOk ||
+        region.rings.size() < 2) {
+        return false;
+    }
+    // Loops that only touch bound the ring's own area between them, each once; a loop running the other way,
+    // or one inside another, would be counted with the wrong sign.
+    const double ringArea = std::abs(area());
+    double loopsArea = 0.0;
+    for (const KalGeKernel::PieceRing& ring : region.rings) {
+        KalGeKernel::Ring ringCurves;
+        for (const KalGeKernel::Piece& piece : ring) {
+            ringCurves.push_back(piece.curve);
+        }
+        const double doubleArea = KalGeKernel::ringDoubleArea(ringCurves);
+        if (doubleArea <= 0.0) {
+            return false;
+        }
+        loopsArea += doubleArea / 2.0;
+    }
+    if (std::abs(loopsArea - ringArea) > ZyGeContext::gTol.equalPoint() * std::max(1.0, length())) {
+        return false;
+    }
+    KalGeKernelBridge::PieceRules rules;
+    rules.source = [this](const KalGeKernel::SourceKey& key) -> const KalGeSegment2d* {
+        return segmentAt(key.segment);
+    };
+    rules.classOfNewSegments = firstSegment();
+    rules.useSourceCarrier = false;
+    const bool counterClockwise = area() >= 0.0;
+    std::vector<std::unique_ptr<KalGeRing>> found;
+    for (const KalGeKernel::PieceRing& ring : region.rings) {
+        // The found pieces name the split pieces; those carry the keys of this ring's segments.
+        KalGeKernel::PieceRing mapped;
+        for (const KalGeKernel::Piece& face : ring) {
+            KalGeKernel::Piece piece = face;
+            piece.source = pieces[static_cast<std::size_t>(face.source.segment)].source;
+            mapped.push_back(piece);
+        }
+        std::unique_ptr<KalGeRing> loop = KalGeKernelBridge::ringOfPieces(mapped, rules);
+        if (loop == nullptr) {
+            return false;
+        }
+        if ((loop->area() >= 0.0) != counterClockwise) {
+            loop->reverse();
+        }
+        if (!loop->isValidRing()) {
+            return false;
+        }
+        found.push_back(std::move(loop));
+    }
+    for (std::unique_ptr<KalGeRing>& loop : found) {
+        loops.push_back(std::move(loop));
+    }
+    return true;
+}
+
 Hosk::ErrorStatus KalGeRing::offsetNonuniform(const std::vector<double>& distances,
                                               std::vector<std::unique_ptr<KalGeRing>>& rings) const
 {

@@ -74,6 +74,11 @@ public:
     // Cuts at the crossings and keeps the loop of the greatest absolute area. eGeometryFailed when the kernel
     // cannot resolve the ring.
     [[nodiscard]] Hosk::ErrorStatus removeSelfIntersectSegments();
+    // Where the ring only touches itself, as where a vertex lies on one of its own segments, so that its loops
+    // run the same way and none lies inside another: appends the loops as rings of their own, each segment
+    // keeping its attributes, and answers true. Answers false, appending nothing, where the ring is simple,
+    // crosses itself or cannot be resolved.
+    bool splitAtTouches(std::vector<std::unique_ptr<KalGeRing>>& loops) const;
 
     // One distance per segment, positive to the right of travel, zeros allowed: 0 to n rings of this ring's
     // direction, whose pieces are clones of the segments they were offset from.
