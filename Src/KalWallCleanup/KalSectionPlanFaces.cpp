@@ -11,10 +11,12 @@
 #include "KalWallStyles/KalDictEndcapStyle.h"
 
 #include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalGeSegment2d.h"
 
 #include "ZyGePoint3d.h"
 
 #include <algorithm>
+#include <cmath>
 
 KalSectionPlanFaces::KalSectionPlanFaces(const KalSectionCompSet& set, const ZyGeMatrix3d& toWall,
                                          double bottomElevation)
@@ -90,12 +92,82 @@ bool KalSectionPlanFaces::solutionAt(int index, bool atStart, double elevation, 
     solution.rotatedExtendor = found->rotatedExtendor();
     solution.unmitred = found->unmitred;
     solution.closingCorners.clear();
-    for (const ZyGePoint2d& corner : found->closingCorners) {
+    std::vector<ZyGePoint2d> corners = found->closingCorners;
+    if (corners.empty()) {
+        corners = cornersAlongStemsStraightEnd(index, atStart, elevation);
+    }
+    for (const ZyGePoint2d& corner : corners) {
         ZyGePoint3d lifted(corner.x, corner.y, 0.0);
         lifted.transformBy(m_graphToOutline);
         solution.closingCorners.emplace_back(lifted.x, lifted.y);
     }
     return true;
+}
+
+std::vector<ZyGePoint2d> KalSectionPlanFaces::cornersAlongStemsStraightEnd(int index, bool atStart,
+                                                                           double elevation) const
+{
+    const KalWallSectionComp& own = face(index);
+    const KalWallSection* section = own.section();
+    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
+    const KalCompSolution* found = own.getCompSolutionAt(atStart, world(elevation));
+    const KalWallSectionComp* partner = found != nullptr ? found->partner : nullptr;
+    const KalWallSectionComp* partnerTwin = partner != nullptr ? partner->twin : nullptr;
+    const KalWallSection* stem = partner != nullptr ? partner->section() : nullptr;
+    const KalCompSolution* twinFound =
+        own.twin != nullptr ? own.twin->getCompSolutionAt(atStart, world(elevation)) : nullptr;
+    if (joint == nullptr || partnerTwin == nullptr || stem == nullptr || twinFound == nullptr ||
+        twinFound->partner == nullptr || twinFound->partner->section() == stem || !twinFound->closingCorners.empty() ||
+        joint->connectionCount() < 3 || section->continuationAt(joint) == nullptr || stem->isSameWallAs(*section) ||
+        stem->continuationAt(joint) != nullptr) {
+        return {};
+    }
+    const bool stemAtStart = stem->startConnection != nullptr && stem->startConnection->joint == joint;
+    if (!stemAtStart && (stem->endConnection == nullptr || stem->endConnection->joint != joint)) {
+        return {};
+    }
+    // The partner's component is closed straight from its cut to its twin's end where that twin has no partner.
+    const KalCompSolution* partnerFound = partner->getCompSolutionAt(stemAtStart, world(elevation));
+    const KalCompSolution* partnerTwinFound = partnerTwin->getCompSolutionAt(stemAtStart, world(elevation));
+    if (partnerFound == nullptr || partnerTwinFound == nullptr || partnerTwinFound->partner != nullptr ||
+        !partnerFound->closingCorners.empty()) {
+        return {};
+    }
+    const KalGePolyline2d* ownLine = own.polyline();
+    if (ownLine == nullptr || ownLine->count() < 3) {
+        return {};
+    }
+    // Where that straight end leaves this face on the side away from its twin, the way from this face's cut
+    // to the joint's point runs across the component short of the partner's end, and the sliver between the
+    // two, beyond the stem's end, is left to neither. The component runs on along its face instead, to where
+    // the way from the partner's twin's end to the joint's point crosses it, and on to that point: the part
+    // of it inside the stem is cut away by the stem's stronger layers, and it keeps within its own face.
+    const ZyGePoint2d cut = own.getPointAtSolution(*found, atStart);
+    const ZyGePoint2d twinCut = own.twin->getPointAtSolution(*twinFound, atStart);
+    const ZyGePoint2d partnerEnd = partnerTwin->getPointAtSolution(*partnerTwinFound, stemAtStart);
+    const KalGeSegment2d* body = ownLine->segmentAt(atStart ? 1 : ownLine->count() - 2);
+    if (body == nullptr || body->isArc()) {
+        return {};
+    }
+    const ZyGeVector2d along = body->endPoint() - body->startPoint();
+    const auto side = [&](const ZyGePoint2d& at) {
+        const ZyGeVector2d offset = at - cut;
+        return along.x * offset.y - along.y * offset.x;
+    };
+    const double tolerance = ZyGeContext::gTol.equalPoint() * along.length();
+    const double towardsTwin = side(twinCut);
+    const double towardsEnd = side(partnerEnd);
+    if (std::fabs(towardsTwin) <= tolerance || std::fabs(towardsEnd) <= tolerance ||
+        (towardsTwin > 0.0) == (towardsEnd > 0.0)) {
+        return {};
+    }
+    const ZyGePoint2d point = joint->compJointLocation(&own, world(elevation));
+    const double pointSide = side(point);
+    if ((pointSide > 0.0) != (towardsTwin > 0.0) || std::fabs(pointSide) <= tolerance) {
+        return {};
+    }
+    const ZyGePoint2d turn = partnerEnd + (point - partnerEnd) * (towardsEnd / (towardsEnd - pointSide));
+    return {turn, point};
 }
 
 std::unique_ptr<KalGePolyline2d> KalSectionPlanFaces::partnerClippedPolyline(int index, bool atStart,

@@ -54,6 +54,9 @@ public:
     const KalWallSectionComp& face(int index) const { return *m_faces[static_cast<std::size_t>(index)]; }
 
 private:
+    // Corners for a component of a wall running on through the joint whose face is matched with a stem's face
+    // there, where the stem's component is closed straight beyond this one; none otherwise.
+    std::vector<ZyGePoint2d> cornersAlongStemsStraightEnd(int face, bool atStart, double elevation) const;
     void collectFaces();
     // Plan elevations count from the wall's location; the cleanup works in world elevations.
     double world(double elevation) const { return elevation + m_bottomElevation; }

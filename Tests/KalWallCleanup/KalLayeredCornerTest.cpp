@@ -286,55 +286,88 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     }
 }
 
-TEST(KalLayeredCorner, AStudBarAndACavityStemCoverTheirJointOnce)
-{
-    // A cavity wall ends on a stud partition running through the joint, at the angle between the stem and the
-    // bar's west half, on either side and in either direction. The block, stronger than every layer of the bar,
-    // ends square at the bar's baseline; where the stem leaves it askew, the block's end corner stood above the
-    // bar's board, and the triangle between the block's end, the stem's plaster and the board was left to
-    // neither wall: 1,414.5 mm2 at 60 degrees with the cavity wall centred, 45.1 with it one-sided, and 4,229
-    // and 873 at 45. The block now runs on to the stud's face and steps back along it to its end.
-    const ZyGePoint2d joint(3000.0, 0.0);
-    for (const auto* cavityLayers : {&kCentredCavityLayers, &kCavityLayers}) {
-        for (const double degrees : {45.0, 60.0, 90.0, 120.0, 135.0}) {
-            for (const double side : {1.0, -1.0}) {
-                for (const bool barEastwards : {false, true}) {
-                    for (const bool stemArrives : {false, true}) {
-                        SCOPED_TRACE(testing::Message()
-                                     << (cavityLayers == &kCavityLayers ? "one-sided" : "centred") << " at " << degrees
-                                     << " degrees, side " << side << (barEastwards ? ", bar east" : "")
-                                     << (stemArrives ? ", stem arrives" : ""));
-                        Line bar{{6000.0, 0.0}, {0.0, 0.0}};
-                        Line stem{joint, polar(joint, side * (180.0 - degrees), 3000.0)};
-                        if (barEastwards) {
-                            std::swap(bar.start, bar.end);
-                        }
-                        if (stemArrives) {
-                            std::swap(stem.start, stem.end);
-                        }
-                        KalCleanupScene cleanup;
-                        const ZyDbObjectId partition = cleanup.layeredStyle(kStudLayers);
-                        const ZyDbObjectId cavity = cleanup.layeredStyle(*cavityLayers);
-                        const auto at = [](const ZyGePoint2d& p) { return ZyGePoint3d(p.x, p.y, 0.0); };
-                        const std::vector<ZyDbObjectId> walls = {cleanup.wall(partition, at(bar.start), at(bar.end)),
-                                                                 cleanup.wall(cavity, at(stem.start), at(stem.end))};
-                        cleanup.cleanup();
+namespace {
 
-                        const std::vector<KalGeProfile> layers =
-                            KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
-                        double sum = 0.0;
-                        std::unique_ptr<KalGeProfile> united;
-                        for (const KalGeProfile& layer : layers) {
-                            sum += layer.area();
-                            KalWallPlanMeasures::unite(united, layer);
-                        }
-                        ASSERT_NE(united, nullptr);
-                        EXPECT_EQ(united->rings().size(), 1u);
-                        EXPECT_NEAR(sum, united->area(), kAreaTolerance);
+// A wall ending on another of different layers that runs through the joint, at the angle between the stem and
+// the bar's west half, on either side and in either direction: the layers make one ring and none is drawn twice.
+void checkTeeCoveredOnce(const std::vector<KalCleanupScene::Layer>& barLayers,
+                         const std::vector<KalCleanupScene::Layer>& stemLayers)
+{
+    const ZyGePoint2d joint(3000.0, 0.0);
+    for (const double degrees : {45.0, 60.0, 90.0, 120.0, 135.0}) {
+        for (const double side : {1.0, -1.0}) {
+            for (const bool barEastwards : {false, true}) {
+                for (const bool stemArrives : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << degrees << " degrees, side " << side << (barEastwards ? ", bar east" : "")
+                                 << (stemArrives ? ", stem arrives" : ""));
+                    Line bar{{6000.0, 0.0}, {0.0, 0.0}};
+                    Line stem{joint, polar(joint, side * (180.0 - degrees), 3000.0)};
+                    if (barEastwards) {
+                        std::swap(bar.start, bar.end);
                     }
+                    if (stemArrives) {
+                        std::swap(stem.start, stem.end);
+                    }
+                    KalCleanupScene cleanup;
+                    const ZyDbObjectId barStyle = cleanup.layeredStyle(barLayers);
+                    const ZyDbObjectId stemStyle = cleanup.layeredStyle(stemLayers);
+                    const auto at = [](const ZyGePoint2d& p) { return ZyGePoint3d(p.x, p.y, 0.0); };
+                    const std::vector<ZyDbObjectId> walls = {cleanup.wall(barStyle, at(bar.start), at(bar.end)),
+                                                             cleanup.wall(stemStyle, at(stem.start), at(stem.end))};
+                    cleanup.cleanup();
+
+                    const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
+                    double sum = 0.0;
+                    std::unique_ptr<KalGeProfile> united;
+                    for (const KalGeProfile& layer : layers) {
+                        sum += layer.area();
+                        KalWallPlanMeasures::unite(united, layer);
+                    }
+                    ASSERT_NE(united, nullptr);
+                    EXPECT_EQ(united->rings().size(), 1u);
+                    EXPECT_NEAR(sum, united->area(), kAreaTolerance);
                 }
             }
         }
+    }
+}
+
+} // namespace
+
+TEST(KalLayeredCorner, AStudBarAndACavityStemCoverTheirJointOnce)
+{
+    // A cavity wall ends on a stud partition running through the joint. The block, stronger than every layer of
+    // the bar, ends square at the bar's baseline; where the stem leaves it askew, the block's end corner stood
+    // above the bar's board, and the triangle between the block's end, the stem's plaster and the board was left
+    // to neither wall: 1,414.5 mm2 at 60 degrees with the cavity wall centred, 45.1 with it one-sided, and 4,229
+    // and 873 at 45. The block now runs on to the stud's face and steps back along it to its end.
+    {
+        SCOPED_TRACE("centred");
+        checkTeeCoveredOnce(kStudLayers, kCentredCavityLayers);
+    }
+    {
+        SCOPED_TRACE("one-sided");
+        checkTeeCoveredOnce(kStudLayers, kCavityLayers);
+    }
+}
+
+TEST(KalLayeredCorner, ACavityBarAndAStudStemCoverTheirJointOnce)
+{
+    // A stud partition ends on a cavity wall running through the joint, coming in across its block and brick to
+    // its plaster. The plaster's face against the block is matched with the stem's outer board there, and the
+    // plaster closed through the joint's point, which lies within the stud; but the board, its inner face
+    // unmatched, is closed straight across the block, and the sliver of plaster between the two ways, beyond
+    // the stud's end, was left to neither wall: 43.9 mm2 at 60 and 120 degrees with the cavity wall one-sided,
+    // 89.0 at 45 and 135. The plaster now runs along its own face to where the way from the board's end to the
+    // joint's point crosses it, and on through the stud to that point.
+    {
+        SCOPED_TRACE("centred");
+        checkTeeCoveredOnce(kCentredCavityLayers, kStudLayers);
+    }
+    {
+        SCOPED_TRACE("one-sided");
+        checkTeeCoveredOnce(kCavityLayers, kStudLayers);
     }
 }
 
