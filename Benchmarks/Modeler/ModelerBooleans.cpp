@@ -161,3 +161,28 @@ BENCHMARK(modelerBoxRow)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// A slab cut through by a row of boxes, one at a time: its top and bottom faces gain a hole with every cut, and
+// each Boolean rebuilds their bridges, so the cost of a cut should grow with the holes only as far as that work
+// does.
+void modelerSlabHoles(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Body slab = Body::box({0, 0, 0}, {20.0 * count, 40, 10});
+        for (int i = 0; i < count; ++i)
+            slab -= Body::box({20.0 * i + 5, 5, -1}, {10, 10, 12});
+        const double volume = 20.0 * count * 40 * 10 - 100.0 * 10 * count;
+        if (slab.faceCount() != 6 + 4 * count || std::fabs(slab.volume() / volume - 1) > kMeasureTolerance) {
+            state.SkipWithError("the slab's faces or volume are wrong");
+            break;
+        }
+        benchmark::DoNotOptimize(slab.faceCount());
+    }
+}
+
+BENCHMARK(modelerSlabHoles)->Name("Modeler/SlabHoles")->Arg(25)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+} // namespace

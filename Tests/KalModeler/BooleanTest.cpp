@@ -136,6 +136,39 @@ TEST(Boolean, WindowHoleHasBridgedFrontFaceAndUnitesBack)
     }
 }
 
+TEST(Boolean, SlabCutThroughByARowOfBoxesOneAtATime)
+{
+    // Each cut adds a hole to the slab's top and bottom faces, joined into the face's one cycle by a bridge.
+    constexpr int kHoles = 30;
+    for (const Placement& placement : placements()) {
+        Body slab = placedBox(placement.matrix, {0, 0, 0}, {20.0 * kHoles, 40, 10});
+        for (int i = 0; i < kHoles; ++i)
+            slab -= placedBox(placement.matrix, {20.0 * i + 5, 5, -1}, {10, 10, 12});
+        const double volume = 20.0 * kHoles * 40 * 10 - 100.0 * 10 * kHoles;
+        EXPECT_NEAR(slab.volume(), volume, 1e-9 * volume) << placement.name;
+        EXPECT_EQ(slab.faceCount(), 6 + 4 * kHoles) << placement.name;
+        EXPECT_TRUE(slab.isValid(-1)) << placement.name;
+        int holed = 0;
+        for (Face* face = slab.faceList(); face; face = face->next()) {
+            if (face->extractAllLoops().size() == 1)
+                continue;
+            ++holed;
+            EXPECT_EQ(face->extractAllLoops().size(), static_cast<std::size_t>(kHoles + 1)) << placement.name;
+            EXPECT_NEAR(face->area(), 20.0 * kHoles * 40 - 100.0 * kHoles, 1e-9 * 20.0 * kHoles * 40) << placement.name;
+            int bridges = 0;
+            Edge* edge = face->edgeLoop();
+            for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+                if (edge->isBridge()) {
+                    ++bridges;
+                    EXPECT_EQ(edge->partner()->face(), face);
+                }
+            EXPECT_EQ(bridges, 2 * kHoles) << placement.name;
+            EXPECT_EQ(face->edgeCount(), 4 * (kHoles + 1) + 2 * kHoles) << placement.name;
+        }
+        EXPECT_EQ(holed, 2) << placement.name; // top and bottom
+    }
+}
+
 TEST(Boolean, StackedBoxesMergeUnlessTheirIdsDiffer)
 {
     for (const Placement& placement : placements()) {

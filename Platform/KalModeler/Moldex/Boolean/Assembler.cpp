@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -414,6 +415,12 @@ private:
         bool outer = false; // the half-edge lies on the outer loop
     };
 
+    struct BridgeCandidate {
+        double length;
+        std::size_t at;   // the cycle vertex
+        std::size_t from; // the hole vertex
+    };
+
     // Whether the open segment p-q crosses or touches any loop edge of the face other than at p and q.
     bool bridgeIsClear(const OutFace& face, const Projection2d& project, int p, int q) const
     {
@@ -450,20 +457,31 @@ private:
         const Projection2d project(planeOf(face).normal);
         for (std::size_t h = 1; h < face.loops.size(); ++h) {
             const WorkLoop& hole = face.loops[h];
-            // The shortest clear bridge from the hole to the cycle built so far.
-            std::size_t bestAt = cycle.size(), bestFrom = 0;
-            double bestLength = 0;
+            // The shortest clear bridge from the hole to the cycle built so far; among bridges of equal length the
+            // one from the earliest cycle vertex, then from the earliest hole vertex. The candidates are tried
+            // shortest first, so that the clearance test, which walks every edge of the face, runs only until the
+            // first clear one.
+            WorkVector<BridgeCandidate> candidates;
+            candidates.reserve(cycle.size() * hole.size());
             for (std::size_t i = 0; i < cycle.size(); ++i)
-                for (std::size_t j = 0; j < hole.size(); ++j) {
-                    const double length = point(cycle[i].vertex).distanceTo(point(hole[j].from));
-                    if (bestAt != cycle.size() && length >= bestLength)
-                        continue;
-                    if (cycle[i].vertex == hole[j].from || !bridgeIsClear(face, project, cycle[i].vertex, hole[j].from))
-                        continue;
-                    bestAt = i;
-                    bestFrom = j;
-                    bestLength = length;
+                for (std::size_t j = 0; j < hole.size(); ++j)
+                    if (cycle[i].vertex != hole[j].from)
+                        candidates.push_back({point(cycle[i].vertex).distanceTo(point(hole[j].from)), i, j});
+            const auto later = [](const BridgeCandidate& x, const BridgeCandidate& y) {
+                return std::tie(y.length, y.at, y.from) < std::tie(x.length, x.at, x.from);
+            };
+            std::make_heap(candidates.begin(), candidates.end(), later);
+            std::size_t bestAt = cycle.size(), bestFrom = 0;
+            while (!candidates.empty()) {
+                std::pop_heap(candidates.begin(), candidates.end(), later);
+                const BridgeCandidate next = candidates.back();
+                candidates.pop_back();
+                if (bridgeIsClear(face, project, cycle[next.at].vertex, hole[next.from].from)) {
+                    bestAt = next.at;
+                    bestFrom = next.from;
+                    break;
                 }
+            }
             if (bestAt == cycle.size())
                 return {};
             WorkVector<CycleEntry> joined(cycle.begin(), cycle.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1);
