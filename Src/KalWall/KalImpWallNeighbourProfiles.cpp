@@ -22,7 +22,8 @@
 
 namespace {
 
-// Two pieces of one plain wall that continue each other through a joint of two do not cut each other.
+// Two pieces of one plain wall that continue each other through a joint of two do not cut each other. Two
+// placements of one reference wall are two walls: a mirrored one meets the other with its layers the other way round.
 bool continuesPlainly(const KalImpWall& wall, const KalWallJoint& joint, const KalWallSection& section,
                       const KalWallConnection& neighbour, const KalSectionCompSet& set, double elevation)
 {
@@ -32,7 +33,7 @@ bool continuesPlainly(const KalImpWall& wall, const KalWallJoint& joint, const K
                                        : section.endConnection;
     return joint.connectionCount() == 2 && !other.hasPriorityOverrides() && !section.hasPriorityOverrides() &&
            !set.hasRevisedComp(elevation) && own != nullptr && own->isStart != neighbour.isStart &&
-           other.wallId == section.wallId && wall.wallModifierCount() == 0 && wall.wallCompOverrideCount() == 0 &&
+           other.isSameWallAs(section) && wall.wallModifierCount() == 0 && wall.wallCompOverrideCount() == 0 &&
            other.modifierCount == 0 && !other.hasWallCompOverrides();
 }
 

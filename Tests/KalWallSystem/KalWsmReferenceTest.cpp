@@ -283,10 +283,11 @@ TEST(WallSystemReference, OfTwoLayeredWallsThatCannotBeMitredOneGivesWayAlsoWher
 
 // A reference holding one cavity wall 6000 long, placed twice in a host drawing read from its file: the first
 // placement along x from (firstBack,0), the second turned `degrees` about the origin and starting `back` along
-// itself from there. Or, for comparison, the second placement is of a copy of the reference: two walls alike.
+// itself from there, mirrored across its own line if asked. Or, for comparison, the second placement is of a copy
+// of the reference: two walls alike.
 class TwoPlacements {
 public:
-    TwoPlacements(double degrees, double back, double firstBack, bool ofACopy)
+    TwoPlacements(double degrees, double back, double firstBack, bool ofACopy, bool mirrored)
     {
         const double radians = degrees * std::numbers::pi / 180.0;
         {
@@ -317,6 +318,9 @@ public:
             {
                 ZyDbObjectPointer<ZyDbBlockReference> placed(second, ZyDb::kForWrite);
                 EXPECT_EQ(placed->setRotation(radians), Hosk::eOk);
+                if (mirrored) {
+                    EXPECT_EQ(placed->setScaleFactors(ZyGeScale3d(1.0, -1.0, 1.0)), Hosk::eOk);
+                }
             }
             EXPECT_EQ(host.database()->saveAs(m_folder / "host.pmf"), Hosk::eOk);
         }
@@ -380,14 +384,17 @@ private:
     std::unique_ptr<ZyDbDatabase> m_host;
 };
 
-// What the layers draw in all and what of it they draw more than once.
+// What the layers draw in all and what of it they draw more than once. A mirrored placement's rings run the other
+// way round.
 std::pair<double, double> areaAndOverlap(const std::vector<KalGeProfile>& layers)
 {
     double sum = 0.0;
     std::unique_ptr<KalGeProfile> united;
     for (const KalGeProfile& layer : layers) {
-        sum += layer.area();
-        KalWallPlanMeasures::unite(united, layer);
+        KalGeProfile oriented(layer);
+        oriented.orientProfile();
+        sum += oriented.area();
+        KalWallPlanMeasures::unite(united, oriented);
     }
     const double area = united != nullptr ? united->area() : 0.0;
     return {area, sum - area};
@@ -399,23 +406,27 @@ TEST(WallSystemReference, TwoPlacementsOfOneWallMeetingAtAJointCleanUpAsTwoWalls
     // another wall to the other, not a piece of its own, and they clean up as two walls alike do, each layer
     // drawing what it draws there. At a degree, a piece of one that took the other's face for its own wall's
     // was not seen to be cut past its end against it, and both drew the layers they share.
+    // In an L, a mirrored placement taken for the other's own piece running on was not cut by its stronger layers.
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
     struct Layout {
         double back;
         double firstBack;
+        bool mirrored;
     };
-    // A T with the stem leaving the joint, an X, a T with the stem coming in, and an L.
-    for (const Layout layout : {Layout{0, -3000}, Layout{-3000, -3000}, Layout{-6000, -3000}, Layout{0, -6000}}) {
+    // A T with the stem leaving the joint, an X, a T with the stem coming in, and an L; and an L whose second
+    // placement is mirrored, so that its layers lie the other way round and meet the first's unlike ones.
+    for (const Layout layout : {Layout{0, -3000, false}, Layout{-3000, -3000, false}, Layout{-6000, -3000, false},
+                                Layout{0, -6000, false}, Layout{0, -6000, true}}) {
         for (const double degrees : {1.0, 6.0, 90.0, 135.0, -6.0, -90.0}) {
-            SCOPED_TRACE(testing::Message()
-                         << degrees << " degrees, back " << layout.back << ", first from " << layout.firstBack);
+            SCOPED_TRACE(testing::Message() << degrees << " degrees, back " << layout.back << ", first from "
+                                            << layout.firstBack << (layout.mirrored ? ", mirrored" : ""));
             const std::vector<KalGeProfile> placed =
-                TwoPlacements(degrees, layout.back, layout.firstBack, false).layers();
+                TwoPlacements(degrees, layout.back, layout.firstBack, false, layout.mirrored).layers();
             const std::vector<KalGeProfile> alike =
-                TwoPlacements(degrees, layout.back, layout.firstBack, true).layers();
+                TwoPlacements(degrees, layout.back, layout.firstBack, true, layout.mirrored).layers();
             ASSERT_EQ(placed.size(), alike.size());
             for (std::size_t layer = 0; layer < placed.size(); ++layer) {
-                EXPECT_NEAR(placed[layer].area(), alike[layer].area(), 1.0) << "layer " << layer;
+                EXPECT_NEAR(std::abs(placed[layer].area()), std::abs(alike[layer].area()), 1.0) << "layer " << layer;
             }
             const auto [area, overlap] = areaAndOverlap(placed);
             const auto [alikeArea, alikeOverlap] = areaAndOverlap(alike);
