@@ -241,6 +241,42 @@ TEST(BooleanChecks, AFarCrossingFromAJointOfASmallDiscIsKept)
     }
 }
 
+// Slivers a little wider than the tolerance are features of their own, near the origin and far from it, however
+// long: a wedge between two sides that part by 1.2 tolerances, a strip between two boxes, and the cap a box's
+// side cuts off a disc. Their area is tiny beside their perimeter, yet far above what rounding their coordinates
+// could make of nothing, and each comes out of the intersection as its one ring.
+TEST(BooleanChecks, SliversJustWiderThanTheToleranceSurviveFarAway)
+{
+    for (const double offset : {0.0, 1e6, 1e8})
+        for (const double length : {1.0, 1e4}) {
+            const Placement placement{0.6, {offset, -0.7 * offset}};
+            const double width = 1.2 * floorTolerance(1e-8, 1.3 * offset + 2.0 * length);
+            const Ring wedge{Curve::line({0, -width}, {length, 0}), Curve::line({length, 0}, {length, length}),
+                             Curve::line({length, length}, {0, length}), Curve::line({0, length}, {0, -width})};
+            const double radius = length;
+            const double halfChord = std::sqrt(width * (2.0 * radius - width));
+            const struct {
+                const char* what;
+                Ring a;
+                Ring b;
+                double area;
+            } slivers[] = {
+                {"wedge", box(0, -length, length, 0), wedge, 0.5 * width * length},
+                {"strip", box(0, 0, length, width), box(-1, -1, length + 1, width + 1), width * length},
+                // A cap this flat is a parabola's to well within the margin.
+                {"cap", disc({0, 0}, radius), box(-2 * radius, radius - width, 2 * radius, 2 * radius),
+                 4.0 / 3.0 * width * halfChord},
+            };
+            for (const auto& sliver : slivers) {
+                const Region result = boolean(BooleanOperation::intersect, Profile{placement.apply(sliver.a)},
+                                              Profile{placement.apply(sliver.b)});
+                EXPECT_EQ(result.rings.size(), 1u) << sliver.what << " " << offset << " " << length;
+                EXPECT_NEAR(area(result), sliver.area, 0.02 * sliver.area)
+                    << sliver.what << " " << offset << " " << length;
+            }
+        }
+}
+
 // A spike of lines crossed by two lines whose own crossing lies just over two tolerances from the spike: the
 // spike's two pieces lie within rounding of each other and must be cut at that crossing alike, or they end at
 // different vertices, no longer cancel, and leave a ring of no area in the union at one placement.
