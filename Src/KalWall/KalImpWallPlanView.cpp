@@ -52,6 +52,9 @@ namespace Plan = KalWallPlanProfiles;
 constexpr double kPlanTolerance = 1e-6;
 // Plan and cut elevations closer than this are one: the roof and floor line edges stay visible.
 constexpr double kSameElevation = 1e-8;
+// A component's ring that crosses itself is resolved into the loops of its region where those running the other
+// way hold at most this share of its area: slivers between a closing and the face it runs back along.
+constexpr double kStrayLoopFraction = 1e-3;
 
 // The bits of the cache key. The low 16 bits are the switches that select the plan; the bits above say what
 // else a stored plan was made with, so that it answers only a request made the same way.
@@ -302,6 +305,24 @@ void addComponentWarnings(const KalImpWall& wall, const KalDbWallStyle& style, c
     }
 }
 
+// Replaces each ring of the outline that crosses itself only by slivers running the other way by the loops of
+// the region it winds about.
+void resolveStrayLoops(KalGeProfile& outline)
+{
+    std::vector<std::unique_ptr<KalGeRing>> loops;
+    for (int index = outline.count() - 1; index >= 0; --index) {
+        const KalGeRing* ring = outline.ringAt(index);
+        if (ring == nullptr || ring->isValidRing() ||
+            !ring->splitAtTouches(loops, kStrayLoopFraction * std::fabs(ring->area()))) {
+            continue;
+        }
+        outline.removeRingAt(index);
+    }
+    for (std::unique_ptr<KalGeRing>& loop : loops) {
+        static_cast<void>(outline.addRing(std::move(loop)));
+    }
+}
+
 // The outlines of one clipped section: each component closed into a ring, single lines handed to the result.
 std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, const KalDbWallStyle& style,
                                                     KalClippedWallSection& clipped, KalWallPlanSection& result,
@@ -430,6 +451,12 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         }
         if (entry.outline == nullptr) {
             continue;
+        }
+        // Where the closing runs on past such a point to the face's end and back, the sliver between the two
+        // runs the other way round; what is left of the ring after its cuts takes it the ring's way, as the
+        // Booleans do.
+        if (entry.selfIntersecting) {
+            resolveStrayLoops(*entry.outline);
         }
         entry.priority = std::min(startPriority, endPriority);
         entry.component = component;

@@ -351,30 +351,41 @@ TEST(KalCurvedJoint, AWallLeavingAWideCurvedWallAtAShallowAngleAwayFromItsLayers
     }
 }
 
-TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallWithItsLayersInsideTheArcLeavesEachLayerSimple)
+TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallLeavesEachLayerSimple)
 {
-    // A half circle of a cavity wall drawn clockwise from (-R,0) through (0,R) to (R,0), its layers inside the
-    // arc, and a cavity wall meeting it at (0,R) a few degrees off its tangent: ending there and running into
-    // the circle, or crossing it there and again farther round. Where the straight wall's layers cross the
-    // curved wall's block so nearly along it, the way from the block's inner face to the joint crosses the
+    // A half circle of a cavity wall from (-R,0) through (0,R) to (R,0), and a cavity wall meeting it at (0,R) a
+    // few degrees off its tangent: ending there and running into the circle, or crossing it there and again
+    // farther round. Drawn clockwise, the curved wall has its layers inside the arc; where the straight wall's
+    // layers cross its block so nearly along it, the way from the block's inner face to the joint crosses the
     // block's own outer face before that face ends, and the block's piece closes there, touching its own face:
-    // the block keeps both loops as rings of their own, each simple, and nothing is drawn twice or left out.
+    // the block keeps both loops as rings of their own. Drawn anticlockwise, its layers outside the arc, the
+    // block's closing runs on past its inner face's end and back, and the sliver between runs the other way
+    // round; the block takes it as the region its ring winds about. Each layer's rings stay simple, nothing is
+    // drawn twice and nothing goes missing; with the layers outside, the straight wall, running on across the
+    // circle, encloses a lens of room between itself and the curved wall.
     struct Scene {
         double radius;
+        bool layersInside;
         bool through;   // the straight wall crosses the curved one instead of ending on it
         double degrees; // the straight wall's direction, from the tangent at the joint
+        std::size_t rings;
     };
-    const Scene scenes[] = {{2000.0, false, 190.0}, {2000.0, false, 200.0}, {5000.0, false, 185.0},
-                            {2000.0, true, 165.0},  {5000.0, true, 170.0},  {10000.0, true, 175.0}};
+    const Scene scenes[] = {
+        {2000.0, true, false, 190.0, 1},  {2000.0, true, false, 200.0, 1},  {5000.0, true, false, 185.0, 1},
+        {2000.0, true, true, 165.0, 1},   {5000.0, true, true, 170.0, 1},   {10000.0, true, true, 175.0, 1},
+        {2000.0, false, false, 340.0, 2}, {3000.0, false, false, 350.0, 2}, {5000.0, false, false, 355.0, 2}};
     for (const Scene& scene : scenes) {
-        SCOPED_TRACE(testing::Message() << "radius " << scene.radius << (scene.through ? ", crossing at " : ", at ")
-                                        << scene.degrees << " degrees");
+        SCOPED_TRACE(testing::Message() << "radius " << scene.radius
+                                        << (scene.layersInside ? ", layers inside" : ", layers outside")
+                                        << (scene.through ? ", crossing at " : ", at ") << scene.degrees << " degrees");
         const double r = scene.radius;
+        const double side = scene.layersInside ? -1.0 : 1.0;
         KalCleanupScene cleanup;
         const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-        const ZyDbObjectId curved =
-            cleanup.wall(cavity, {-r, 0, 0}, {r, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
-                const ZyGeCircArc3d arc(ZyGePoint3d(-r, 0, 0), ZyGePoint3d(0, r, 0), ZyGePoint3d(r, 0, 0));
+        const ZyDbObjectId curved = cleanup.wall(
+            cavity, {side * r, 0, 0}, {-side * r, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                const ZyGeCircArc3d arc(ZyGePoint3d(side * r, 0, 0), ZyGePoint3d(0, r, 0),
+                                        ZyGePoint3d(-side * r, 0, 0));
                 EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
             });
         const ZyGePoint3d top(0, r, 0);
@@ -393,7 +404,7 @@ TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallWithItsLayersInsideTheArcLea
             KalWallPlanMeasures::unite(united, layer);
         }
         ASSERT_NE(united, nullptr);
-        EXPECT_NEAR(united->area(), sum, 1e-6 * sum);
-        EXPECT_EQ(united->rings().size(), 1u);
+        EXPECT_NEAR(united->area(), sum, 1e-3);
+        EXPECT_EQ(united->rings().size(), scene.rings);
     }
 }

@@ -171,7 +171,7 @@ Hosk::ErrorStatus KalGeRing::removeSelfIntersectSegments()
     return transferSegmentsFrom(*loop);
 }
 
-bool KalGeRing::splitAtTouches(std::vector<std::unique_ptr<KalGeRing>>& loops) const
+bool KalGeRing::splitAtTouches(std::vector<std::unique_ptr<KalGeRing>>& loops, double strayArea) const
 {
     KalGeKernel::Profile profile(1);
     if (KalGeKernelBridge::toKernelRing(*this, profile[0]) != Hosk::eOk) {
@@ -191,8 +191,8 @@ bool KalGeRing::splitAtTouches(std::vector<std::unique_ptr<KalGeRing>>& loops) c
         region.rings.size() < 2) {
         return false;
     }
-    // Loops that only touch bound the ring's own area between them, each once; a loop running the other way,
-    // or one inside another, would be counted with the wrong sign.
+    // Loops that only touch bound the ring's own area between them, each once. The region counts a loop running
+    // the other way, or one inside another, with the wrong sign: twice its area more than the ring's.
     const double ringArea = std::abs(area());
     double loopsArea = 0.0;
     for (const KalGeKernel::PieceRing& ring : region.rings) {
@@ -206,7 +206,7 @@ bool KalGeRing::splitAtTouches(std::vector<std::unique_ptr<KalGeRing>>& loops) c
         }
         loopsArea += doubleArea / 2.0;
     }
-    if (std::abs(loopsArea - ringArea) > ZyGeContext::gTol.equalPoint() * std::max(1.0, length())) {
+    if (std::abs(loopsArea - ringArea) > ZyGeContext::gTol.equalPoint() * std::max(1.0, length()) + 2.0 * strayArea) {
         return false;
     }
     KalGeKernelBridge::PieceRules rules;
