@@ -458,28 +458,47 @@ private:
         for (std::size_t h = 1; h < face.loops.size(); ++h) {
             const WorkLoop& hole = face.loops[h];
             // The shortest clear bridge from the hole to the cycle built so far; among bridges of equal length the
-            // one from the earliest cycle vertex, then from the earliest hole vertex. The candidates are tried
-            // shortest first, so that the clearance test, which walks every edge of the face, runs only until the
-            // first clear one.
-            WorkVector<BridgeCandidate> candidates;
-            candidates.reserve(cycle.size() * hole.size());
-            for (std::size_t i = 0; i < cycle.size(); ++i)
-                for (std::size_t j = 0; j < hole.size(); ++j)
-                    if (cycle[i].vertex != hole[j].from)
-                        candidates.push_back({point(cycle[i].vertex).distanceTo(point(hole[j].from)), i, j});
-            const auto later = [](const BridgeCandidate& x, const BridgeCandidate& y) {
-                return std::tie(y.length, y.at, y.from) < std::tie(x.length, x.at, x.from);
+            // one from the earliest cycle vertex, then from the earliest hole vertex. The candidates are tried in
+            // that order until the first clear one, since the clearance test walks every edge of the face. The
+            // first is found by a scan that keeps nothing; should it be refused, the rest are ordered once.
+            const auto before = [](const BridgeCandidate& x, const BridgeCandidate& y) {
+                return std::tie(x.length, x.at, x.from) < std::tie(y.length, y.at, y.from);
             };
-            std::make_heap(candidates.begin(), candidates.end(), later);
             std::size_t bestAt = cycle.size(), bestFrom = 0;
-            while (!candidates.empty()) {
-                std::pop_heap(candidates.begin(), candidates.end(), later);
-                const BridgeCandidate next = candidates.back();
-                candidates.pop_back();
-                if (bridgeIsClear(face, project, cycle[next.at].vertex, hole[next.from].from)) {
-                    bestAt = next.at;
-                    bestFrom = next.from;
-                    break;
+            BridgeCandidate first{0, cycle.size(), 0};
+            for (std::size_t i = 0; i < cycle.size(); ++i)
+                for (std::size_t j = 0; j < hole.size(); ++j) {
+                    if (cycle[i].vertex == hole[j].from)
+                        continue;
+                    const double length = point(cycle[i].vertex).distanceTo(point(hole[j].from));
+                    if (first.at == cycle.size() || length < first.length)
+                        first = {length, i, j};
+                }
+            if (first.at != cycle.size() &&
+                bridgeIsClear(face, project, cycle[first.at].vertex, hole[first.from].from)) {
+                bestAt = first.at;
+                bestFrom = first.from;
+            } else if (first.at != cycle.size()) {
+                WorkVector<BridgeCandidate> candidates;
+                for (std::size_t i = 0; i < cycle.size(); ++i)
+                    for (std::size_t j = 0; j < hole.size(); ++j)
+                        if (cycle[i].vertex != hole[j].from) {
+                            const BridgeCandidate candidate{point(cycle[i].vertex).distanceTo(point(hole[j].from)), i,
+                                                            j};
+                            if (before(first, candidate))
+                                candidates.push_back(candidate);
+                        }
+                const auto later = [&](const BridgeCandidate& x, const BridgeCandidate& y) { return before(y, x); };
+                std::make_heap(candidates.begin(), candidates.end(), later);
+                while (!candidates.empty()) {
+                    std::pop_heap(candidates.begin(), candidates.end(), later);
+                    const BridgeCandidate next = candidates.back();
+                    candidates.pop_back();
+                    if (bridgeIsClear(face, project, cycle[next.at].vertex, hole[next.from].from)) {
+                        bestAt = next.at;
+                        bestFrom = next.from;
+                        break;
+                    }
                 }
             }
             if (bestAt == cycle.size())
