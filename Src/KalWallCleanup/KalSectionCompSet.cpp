@@ -174,13 +174,14 @@ void KalSectionCompSet::setAllCompToLowestPriority(bool atStart)
         return;
     }
     const double elevation = (m_bottom + m_top) / 2.0;
-    // The priorities that faces of other walls have at this joint.
+    // The priorities that faces of other walls have at this joint; another placement of a reference wall is
+    // another wall.
     std::vector<int> othersPriorities;
     for (int index = 0; index < joint->connectionCount(); ++index) {
         const KalWallConnection* connection = joint->wallConnection(index);
         const KalWallSection* other = connection->section;
         const KalSectionCompSet* set =
-            other != nullptr && other->wallId != section->wallId ? other->componentSetAt(elevation) : nullptr;
+            other != nullptr && !other->isSameWallAs(*section) ? other->componentSetAt(elevation) : nullptr;
         for (int face = 0; set != nullptr && face < set->componentCount(); ++face) {
             othersPriorities.push_back(set->component(face)->priorityAt(connection->isStart));
         }

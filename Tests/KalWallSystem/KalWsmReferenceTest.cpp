@@ -4,6 +4,8 @@
 #include "KalWallSystemScene.h"
 
 #include "KalUtilities/KalArch.h"
+#include "KalWall/KalWallCutLine.h"
+#include "KalWall/KalWallCutLineAnchor.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallStyles/KalDbWallStyle.h"
@@ -283,17 +285,31 @@ TEST(WallSystemReference, OfTwoLayeredWallsThatCannotBeMitredOneGivesWayAlsoWher
 
 // A reference holding one cavity wall 6000 long, placed twice in a host drawing read from its file: the first
 // placement along x from (firstBack,0), the second turned `degrees` about the origin and starting `back` along
-// itself from there, mirrored across its own line if asked. Or, for comparison, the second placement is of a copy
-// of the reference: two walls alike.
+// itself from there, mirrored across its own line if asked. The wall's roof may fall from 3000 at its start to 20
+// at its end, below the plan's cut. Or, for comparison, the second placement is of a copy of the reference: two
+// walls alike.
 class TwoPlacements {
 public:
-    TwoPlacements(double degrees, double back, double firstBack, bool ofACopy, bool mirrored)
+    TwoPlacements(double degrees, double back, double firstBack, bool ofACopy, bool mirrored, bool roofed)
     {
         const double radians = degrees * std::numbers::pi / 180.0;
         {
             KalScene reference;
             const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(reference, kGroupName, true);
-            cavityWallIn(reference, group, {0, 0, 0}, {6000, 0, 0});
+            const ZyDbObjectId made = cavityWallIn(reference, group, {0, 0, 0}, {6000, 0, 0});
+            if (roofed) {
+                ZyDbObjectPointer<KalDbWall> wall(made, ZyDb::kForWrite);
+                auto roof = std::make_unique<KalWallCutLine>(KalWallCutLine::kRoofLine);
+                while (roof->numAnchors() > 0) {
+                    EXPECT_EQ(roof->removeAnchorAt(0), Hosk::eOk);
+                }
+                for (const ZyGePoint2d vertex : {ZyGePoint2d(0, 3000), ZyGePoint2d(6000, 20)}) {
+                    auto anchor = std::make_unique<KalWallCutLineAnchor>(vertex.x, KalWallCutLineAnchor::kFromStart,
+                                                                         vertex.y, KalWallCutLineAnchor::kFromBottom);
+                    EXPECT_EQ(roof->addAnchor(anchor), Hosk::eOk);
+                }
+                EXPECT_EQ(wall->wallImp()->setRoofLine(roof), Hosk::eOk);
+            }
             EXPECT_EQ(reference.database()->saveAs(m_folder / "wall.pmf"), Hosk::eOk);
             EXPECT_EQ(reference.database()->saveAs(m_folder / "copy.pmf"), Hosk::eOk);
         }
@@ -407,23 +423,30 @@ TEST(WallSystemReference, TwoPlacementsOfOneWallMeetingAtAJointCleanUpAsTwoWalls
     // drawing what it draws there. At a degree, a piece of one that took the other's face for its own wall's
     // was not seen to be cut past its end against it, and both drew the layers they share.
     // In an L, a mirrored placement taken for the other's own piece running on was not cut by its stronger layers.
+    // Where its roof cut one away at the joint, it kept its priorities against the other placement's, as if
+    // that were a piece of its own, and did not give way.
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
     struct Layout {
         double back;
         double firstBack;
         bool mirrored;
+        bool roofed;
     };
-    // A T with the stem leaving the joint, an X, a T with the stem coming in, and an L; and an L whose second
-    // placement is mirrored, so that its layers lie the other way round and meet the first's unlike ones.
-    for (const Layout layout : {Layout{0, -3000, false}, Layout{-3000, -3000, false}, Layout{-6000, -3000, false},
-                                Layout{0, -6000, false}, Layout{0, -6000, true}}) {
+    // A T with the stem leaving the joint, an X, a T with the stem coming in, and an L; an L whose second
+    // placement is mirrored, so that its layers lie the other way round and meet the first's unlike ones; and an
+    // L and a T with the stem coming in whose roof cuts the end at the joint away, so that it gives way there.
+    for (const Layout layout :
+         {Layout{0, -3000, false, false}, Layout{-3000, -3000, false, false}, Layout{-6000, -3000, false, false},
+          Layout{0, -6000, false, false}, Layout{0, -6000, true, false}, Layout{0, -6000, false, true},
+          Layout{-6000, -3000, false, true}}) {
         for (const double degrees : {1.0, 6.0, 90.0, 135.0, -6.0, -90.0}) {
-            SCOPED_TRACE(testing::Message() << degrees << " degrees, back " << layout.back << ", first from "
-                                            << layout.firstBack << (layout.mirrored ? ", mirrored" : ""));
+            SCOPED_TRACE(testing::Message()
+                         << degrees << " degrees, back " << layout.back << ", first from " << layout.firstBack
+                         << (layout.mirrored ? ", mirrored" : "") << (layout.roofed ? ", roofed" : ""));
             const std::vector<KalGeProfile> placed =
-                TwoPlacements(degrees, layout.back, layout.firstBack, false, layout.mirrored).layers();
+                TwoPlacements(degrees, layout.back, layout.firstBack, false, layout.mirrored, layout.roofed).layers();
             const std::vector<KalGeProfile> alike =
-                TwoPlacements(degrees, layout.back, layout.firstBack, true, layout.mirrored).layers();
+                TwoPlacements(degrees, layout.back, layout.firstBack, true, layout.mirrored, layout.roofed).layers();
             ASSERT_EQ(placed.size(), alike.size());
             for (std::size_t layer = 0; layer < placed.size(); ++layer) {
                 EXPECT_NEAR(std::abs(placed[layer].area()), std::abs(alike[layer].area()), 1.0) << "layer " << layer;
