@@ -759,13 +759,14 @@ void KalWallSystemGraph::intersectSectionsWithNewJoint(KalWallJoint* joint, cons
     ZyGePoint2d low;
     ZyGePoint2d high;
     planQueryBox(joint->boundingBox3d(), low, high);
-    // Every section whose box meets the joint's, in the order they were made, also those made on the way.
+    // Every section whose box meets the joint's, in the order they were made, also those made on the way. Another
+    // placement of a reference wall is another wall.
     std::uint64_t visited = 0;
     std::vector<KalWallSection*> near;
     for (sectionsNear(low, high, near, visited); !near.empty(); sectionsNear(low, high, near, visited)) {
         KalWallSection* other = near.front();
         visited = other->sequence;
-        if (other->wallId == section->wallId || !overlap(other->boundingBox3d(), joint->boundingBox3d()) ||
+        if (other->isSameWallAs(*section) || !overlap(other->boundingBox3d(), joint->boundingBox3d()) ||
             other->isMergedWith(*section) || other->baseCurve() == nullptr) {
             continue;
         }

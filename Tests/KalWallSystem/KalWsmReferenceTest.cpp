@@ -207,7 +207,8 @@ TEST(WallSystemReference, AWallOfANestedReferenceIsPlacedThroughBothInserts)
 }
 
 // A wall of four layers on the right of its baseline, 315 in all, in the cleanup group, closed as one edit.
-ZyDbObjectId cavityWallIn(KalScene& scene, ZyDbObjectId group, const ZyGePoint3d& start, const ZyGePoint3d& end)
+ZyDbObjectId cavityWallIn(KalScene& scene, ZyDbObjectId group, const ZyGePoint3d& start, const ZyGePoint3d& end,
+                          double cleanupRadius = 0.0)
 {
     struct Layer {
         double edgeOffset;
@@ -227,7 +228,7 @@ ZyDbObjectId cavityWallIn(KalScene& scene, ZyDbObjectId group, const ZyGePoint3d
             ASSERT_EQ(wallStyle.addComponent(component), Hosk::eOk);
         }
     });
-    const ZyDbObjectId wall = KalWallSystemScene::wallIn(scene, start, end, 0.0, group);
+    const ZyDbObjectId wall = KalWallSystemScene::wallIn(scene, start, end, cleanupRadius, group);
     scene.database()->beginUndoStep();
     {
         ZyDbObjectPointer<KalDbWall> open(wall, ZyDb::kForWrite);
@@ -286,17 +287,18 @@ TEST(WallSystemReference, OfTwoLayeredWallsThatCannotBeMitredOneGivesWayAlsoWher
 // A reference holding one cavity wall 6000 long, placed twice in a host drawing read from its file: the first
 // placement along x from (firstBack,0), the second turned `degrees` about the origin and starting `back` along
 // itself from there, mirrored across its own line if asked. The wall's roof may fall from 3000 at its start to 20
-// at its end, below the plan's cut. Or, for comparison, the second placement is of a copy of the reference: two
-// walls alike.
+// at its end, below the plan's cut, and it may join what lies within a cleanup radius of its ends. Or, for
+// comparison, the second placement is of a copy of the reference: two walls alike.
 class TwoPlacements {
 public:
-    TwoPlacements(double degrees, double back, double firstBack, bool ofACopy, bool mirrored, bool roofed)
+    TwoPlacements(double degrees, double back, double firstBack, bool ofACopy, bool mirrored, bool roofed,
+                  double cleanupRadius)
     {
         const double radians = degrees * std::numbers::pi / 180.0;
         {
             KalScene reference;
             const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(reference, kGroupName, true);
-            const ZyDbObjectId made = cavityWallIn(reference, group, {0, 0, 0}, {6000, 0, 0});
+            const ZyDbObjectId made = cavityWallIn(reference, group, {0, 0, 0}, {6000, 0, 0}, cleanupRadius);
             if (roofed) {
                 ZyDbObjectPointer<KalDbWall> wall(made, ZyDb::kForWrite);
                 auto roof = std::make_unique<KalWallCutLine>(KalWallCutLine::kRoofLine);
@@ -425,28 +427,34 @@ TEST(WallSystemReference, TwoPlacementsOfOneWallMeetingAtAJointCleanUpAsTwoWalls
     // In an L, a mirrored placement taken for the other's own piece running on was not cut by its stronger layers.
     // Where its roof cut one away at the joint, it kept its priorities against the other placement's, as if
     // that were a piece of its own, and did not give way.
+    // Nor did a cleanup radius join one placement to the other, which it passed over as its own wall.
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
     struct Layout {
         double back;
         double firstBack;
         bool mirrored;
         bool roofed;
+        double cleanupRadius;
     };
     // A T with the stem leaving the joint, an X, a T with the stem coming in, and an L; an L whose second
     // placement is mirrored, so that its layers lie the other way round and meet the first's unlike ones; and an
-    // L and a T with the stem coming in whose roof cuts the end at the joint away, so that it gives way there.
-    for (const Layout layout :
-         {Layout{0, -3000, false, false}, Layout{-3000, -3000, false, false}, Layout{-6000, -3000, false, false},
-          Layout{0, -6000, false, false}, Layout{0, -6000, true, false}, Layout{0, -6000, false, true},
-          Layout{-6000, -3000, false, true}}) {
+    // L and a T with the stem coming in whose roof cuts the end at the joint away, so that it gives way there;
+    // and a stem starting 100 off the bar, which a cleanup radius of 200 joins to it.
+    for (const Layout layout : {Layout{0, -3000, false, false, 0}, Layout{-3000, -3000, false, false, 0},
+                                Layout{-6000, -3000, false, false, 0}, Layout{0, -6000, false, false, 0},
+                                Layout{0, -6000, true, false, 0}, Layout{0, -6000, false, true, 0},
+                                Layout{-6000, -3000, false, true, 0}, Layout{100, -3000, false, false, 200}}) {
         for (const double degrees : {1.0, 6.0, 90.0, 135.0, -6.0, -90.0}) {
             SCOPED_TRACE(testing::Message()
                          << degrees << " degrees, back " << layout.back << ", first from " << layout.firstBack
-                         << (layout.mirrored ? ", mirrored" : "") << (layout.roofed ? ", roofed" : ""));
-            const std::vector<KalGeProfile> placed =
-                TwoPlacements(degrees, layout.back, layout.firstBack, false, layout.mirrored, layout.roofed).layers();
-            const std::vector<KalGeProfile> alike =
-                TwoPlacements(degrees, layout.back, layout.firstBack, true, layout.mirrored, layout.roofed).layers();
+                         << (layout.mirrored ? ", mirrored" : "") << (layout.roofed ? ", roofed" : "")
+                         << ", cleanup radius " << layout.cleanupRadius);
+            const std::vector<KalGeProfile> placed = TwoPlacements(degrees, layout.back, layout.firstBack, false,
+                                                                   layout.mirrored, layout.roofed, layout.cleanupRadius)
+                                                         .layers();
+            const std::vector<KalGeProfile> alike = TwoPlacements(degrees, layout.back, layout.firstBack, true,
+                                                                  layout.mirrored, layout.roofed, layout.cleanupRadius)
+                                                        .layers();
             ASSERT_EQ(placed.size(), alike.size());
             for (std::size_t layer = 0; layer < placed.size(); ++layer) {
                 EXPECT_NEAR(std::abs(placed[layer].area()), std::abs(alike[layer].area()), 1.0) << "layer " << layer;
