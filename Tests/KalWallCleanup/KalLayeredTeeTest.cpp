@@ -270,3 +270,30 @@ TEST(KalLayeredTee, ALayerWhoseEndLeavesItsWidthGivesWayToTheStrongerLayersOfIts
         EXPECT_NEAR(cleanup.planArea(bar) + cleanup.planArea(stem), tee.whole, 1e-3);
     }
 }
+
+TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarLeaveEachOfItsLayersSimple)
+{
+    // A cavity bar from (-3000,0) to (3000,0), its layers below the baseline, and two cavity walls leaving the
+    // point (0,0) of it 3 degrees apart, upwards or downwards across the bar's layers. The bar's block closes
+    // at the joint on a way that runs a little along its own upper face and back: the block's rings stay simple
+    // as drawn, not only once such spikes are taken out.
+    for (const double degrees : {90.0, -90.0}) {
+        SCOPED_TRACE(degrees);
+        KalCleanupScene cleanup;
+        const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+        const auto towards = [](double angle) {
+            const double radians = angle * std::numbers::pi / 180.0;
+            return ZyGePoint3d(3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0.0);
+        };
+        const std::vector<ZyDbObjectId> walls = {
+            cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0}), cleanup.wall(cavity, {0, 0, 0}, towards(degrees)),
+            cleanup.wall(cavity, {0, 0, 0}, towards(degrees + (degrees > 0.0 ? -3.0 : 3.0)))};
+        cleanup.cleanup();
+        const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
+        for (std::size_t index = 0; index < layers.size(); ++index) {
+            for (const auto& ring : layers[index].rings()) {
+                EXPECT_TRUE(ring->isValidRing()) << "layer " << index;
+            }
+        }
+    }
+}

@@ -188,7 +188,7 @@ bool KalGeRing::splitAtTouches(std::vector<std::unique_ptr<KalGeRing>>& loops, d
     KalGeKernel::Region region;
     if (KalGeKernel::findRings(curves, KalGeKernel::RingSearch::regionBoundary, ZyGeContext::gTol.equalPoint(),
                                region) != Hosk::eOk ||
-        region.rings.size() < 2) {
+        region.rings.empty() || (region.rings.size() == 1 && !isSelfIntersecting())) {
         return false;
     }
     // Loops that only touch bound the ring's own area between them, each once. The region counts a loop running

@@ -78,8 +78,9 @@ public:
     // run the same way and none lies inside another: appends the loops as rings of their own, each segment
     // keeping its attributes, and answers true. Loops running the other way, or inside another, that hold no
     // more than the stray area between them are taken as the region the ring winds about, turned to run the
-    // ring's way, as the Booleans take them. Answers false, appending nothing, where the ring is simple, where
-    // more area would change sides, or where the ring cannot be resolved.
+    // ring's way, as the Booleans take them; a stretch run along a segment and back is left out. Answers false,
+    // appending nothing, where the ring is simple, where more area would change sides, or where the ring cannot be
+    // resolved.
     bool splitAtTouches(std::vector<std::unique_ptr<KalGeRing>>& loops, double strayArea = 0.0) const;
 
     // One distance per segment, positive to the right of travel, zeros allowed: 0 to n rings of this ring's
