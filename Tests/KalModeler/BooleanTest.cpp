@@ -700,6 +700,59 @@ TEST(Boolean, ThinCutterAcrossTheFaceThatTwoLumpsOfDifferentSizesShare)
         }
 }
 
+// A body of a box and a smaller lump whose end lies on the box's side, and a cutter inside both that crosses the
+// edge of that end. The box's face and the lump's end face each other in one plane; where the cutter crosses
+// them, the box's face was cut only by the cutter, not along the lump's edge, so that its piece there had other
+// loops than the lump's and the two stayed in the cut as a face of no thickness. Where what the cutter keeps
+// outside both is a sliver, that face and the sliver fell below a skin's thickness and the cut threw.
+TEST(Boolean, CutterAcrossTheEdgeOfALumpsEndOnAnotherLumpsSide)
+{
+    const Point3d slope[] = {{10, 0, 1.0189696472364318},
+                             {14.044357374437862, 0, 1.0189696472364318},
+                             {14.044357374437862, 0, 10.926389249345009},
+                             {10, 0, 6.7857895144539819}};
+    const struct {
+        const char* name;
+        Body lump, cutter;
+        double cut;   // the cutter less the body
+        int cutFaces; // how many faces that has
+    } cases[] = {
+        {"a box's end, the cutter out over its top", Body::box({10, 2, 2}, {6, 6, 6}), Body::box({8, 4, 7}, {4, 1, 2}),
+         2, 6},
+        {"a sloped lump's end, a turned cutter out over its top edge by a sliver",
+         Body::extrusion(slope, 4, {0, 6.7405956240631024, 0}),
+         [] {
+             Body cutter = Body::box({7.7658048994224753, 3.8617185715613424, 4.7962060705527136}, {4, 0.5, 2});
+             cutter.transform(
+                 Transf3d::rotation(-0.14051706034651507, {1, 0, 0}, {10, 3.8617185715613424, 5.7962060705527136}));
+             return cutter;
+         }(),
+         2.06e-10, 4},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(placement.name);
+            Body lumps = placedBox(placement.matrix, {0, 0, 0}, {10, 10, 10});
+            Body lump = each.lump;
+            lump.transform(placement.matrix);
+            lumps.combine(lump);
+            Body cutter = each.cutter;
+            cutter.transform(placement.matrix);
+            const double common = cutter.volume() - each.cut;
+            expectOperations(lumps, cutter, lumps.volume() - common, common, 1e-5);
+            try {
+                const Body cut = cutter - lumps;
+                EXPECT_TRUE(cut.isValid(-1));
+                EXPECT_NEAR(cut.volume(), each.cut, 1e-5);
+                EXPECT_EQ(cut.faceCount(), each.cutFaces);
+            } catch (const ErrorCode& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
+}
+
 // A cutter flush with a wedge's long face, its side a little over the tolerance inside the wedge's tip. The
 // side lies within the tolerance of the slanted face there, so the tip in the cutter has no thickness: its two
 // faces have the same corners, and the long face's part flush with the cutter's face bounds nothing of the

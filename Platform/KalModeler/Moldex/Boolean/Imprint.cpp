@@ -29,6 +29,23 @@ public:
                 addCommonSpans(fa, fb);
             }
         }
+        // Two faces of one body that face each other in one plane, as where two lumps put together touch, are
+        // cut alike where the other body crosses them: each takes the other's own edges lying in it between
+        // vertices it has, so that their pieces there have the same loops and go together.
+        WorkVector<int> cut;
+        for (std::size_t f = 0; f < model_.faces.size(); ++f)
+            if (!model_.faces[f].imprints.empty())
+                cut.push_back(static_cast<int>(f));
+        for (std::size_t i = 0; i < cut.size(); ++i)
+            for (std::size_t j = i + 1; j < cut.size(); ++j) {
+                const WorkFace &x = model_.faces[static_cast<std::size_t>(cut[i])],
+                               &y = model_.faces[static_cast<std::size_t>(cut[j])];
+                if (x.body != y.body || x.plane.normal % y.plane.normal > -0.5 ||
+                    !Interval3d(x.box).inflate(t_).intersects(y.box) || !coplanar(cut[i], cut[j]))
+                    continue;
+                addEdgesLyingIn(cut[i], cut[j]);
+                addEdgesLyingIn(cut[j], cut[i]);
+            }
         // Coplanar faces must be cut alike where they overlap, or their pieces cannot be matched as the same. A
         // span that a crossing face imprinted on one of them is an edge of the other too only where that body is
         // manifold; where it touches itself, an edge of its own can lie inside one of its faces. So each takes
