@@ -168,17 +168,25 @@ KalGeProfile allowedArea(const std::vector<Line>& lines, std::size_t index, cons
     return *allowed;
 }
 
+// The walls along the lines, made first to last or last to first; their ids in the lines' order.
+std::vector<ZyDbObjectId> makeWalls(KalCleanupScene& cleanup, ZyDbObjectId style, const std::vector<Line>& lines,
+                                    bool lastFirst)
+{
+    std::vector<ZyDbObjectId> walls(lines.size());
+    for (std::size_t step = 0; step < lines.size(); ++step) {
+        const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
+        walls[index] = cleanup.wall(style, lines[index].start, lines[index].end);
+    }
+    return walls;
+}
+
 // The walls' layers united, as drawn.
 std::unique_ptr<KalGeProfile> drawnOutline(const std::vector<KalCleanupScene::Layer>& layers,
                                            const std::vector<Line>& lines, bool lastFirst)
 {
     KalCleanupScene cleanup;
     const ZyDbObjectId style = cleanup.layeredStyle(layers);
-    std::vector<ZyDbObjectId> walls(lines.size());
-    for (std::size_t step = 0; step < lines.size(); ++step) {
-        const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
-        walls[index] = cleanup.wall(style, lines[index].start, lines[index].end);
-    }
+    const std::vector<ZyDbObjectId> walls = makeWalls(cleanup, style, lines, lastFirst);
     cleanup.cleanup();
     std::unique_ptr<KalGeProfile> united;
     for (const ZyDbObjectId wall : walls) {
@@ -206,11 +214,7 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
         low = std::min(low, layer.edgeOffset);
         high = std::max(high, layer.edgeOffset + layer.width);
     }
-    std::vector<ZyDbObjectId> walls(lines.size());
-    for (std::size_t step = 0; step < lines.size(); ++step) {
-        const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
-        walls[index] = cleanup.wall(style, lines[index].start, lines[index].end);
-    }
+    const std::vector<ZyDbObjectId> walls = makeWalls(cleanup, style, lines, lastFirst);
     cleanup.cleanup();
 
     std::unique_ptr<KalGeProfile> united;
@@ -349,11 +353,7 @@ std::vector<double> ownOverlaps(const std::vector<KalCleanupScene::Layer>& layer
 {
     KalCleanupScene cleanup;
     const ZyDbObjectId style = cleanup.layeredStyle(layers);
-    std::vector<ZyDbObjectId> walls(lines.size());
-    for (std::size_t step = 0; step < lines.size(); ++step) {
-        const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
-        walls[index] = cleanup.wall(style, lines[index].start, lines[index].end);
-    }
+    const std::vector<ZyDbObjectId> walls = makeWalls(cleanup, style, lines, lastFirst);
     cleanup.cleanup();
     std::vector<double> overlaps;
     for (const ZyDbObjectId wall : walls) {

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,6 +88,18 @@ struct Tee {
     WallLine bar;
     WallLine stem;
 };
+
+// The layers united, with the sum of their areas: the two agree where no layer overlaps another.
+std::pair<double, std::unique_ptr<KalGeProfile>> unitedLayers(const std::vector<KalGeProfile>& layers)
+{
+    double sum = 0.0;
+    std::unique_ptr<KalGeProfile> united;
+    for (const KalGeProfile& layer : layers) {
+        sum += layer.area();
+        KalWallPlanMeasures::unite(united, layer);
+    }
+    return {sum, std::move(united)};
+}
 
 } // namespace
 
@@ -299,12 +313,7 @@ TEST(KalCurvedJoint, APartitionLeavingACurvedWallAtAFewDegreesGivesWayWhereItRun
 
         const std::vector<KalGeProfile> layers =
             KalWallPlanMeasures::layersInWorld(cleanup.scene(), {curved, partition});
-        double sum = 0.0;
-        std::unique_ptr<KalGeProfile> united;
-        for (const KalGeProfile& layer : layers) {
-            sum += layer.area();
-            KalWallPlanMeasures::unite(united, layer);
-        }
+        const auto [sum, united] = unitedLayers(layers);
         ASSERT_NE(united, nullptr);
         EXPECT_NEAR(united->area(), sum, 1e-6 * sum);
     }
@@ -338,12 +347,7 @@ TEST(KalCurvedJoint, AWallLeavingAWideCurvedWallAtAShallowAngleAwayFromItsLayers
 
         const std::vector<KalGeProfile> layers =
             KalWallPlanMeasures::layersInWorld(cleanup.scene(), {curved, straight});
-        double sum = 0.0;
-        std::unique_ptr<KalGeProfile> united;
-        for (const KalGeProfile& layer : layers) {
-            sum += layer.area();
-            KalWallPlanMeasures::unite(united, layer);
-        }
+        const auto [sum, united] = unitedLayers(layers);
         ASSERT_NE(united, nullptr);
         EXPECT_NEAR(united->area(), sum, 1e-6 * sum);
         // One outline round both walls, with no hole between them.
@@ -397,12 +401,7 @@ TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallLeavesEachLayerSimple)
         // Each layer's rings are checked simple as they are placed.
         const std::vector<KalGeProfile> layers =
             KalWallPlanMeasures::layersInWorld(cleanup.scene(), {curved, straight});
-        double sum = 0.0;
-        std::unique_ptr<KalGeProfile> united;
-        for (const KalGeProfile& layer : layers) {
-            sum += layer.area();
-            KalWallPlanMeasures::unite(united, layer);
-        }
+        const auto [sum, united] = unitedLayers(layers);
         ASSERT_NE(united, nullptr);
         EXPECT_NEAR(united->area(), sum, 1e-3);
         EXPECT_EQ(united->rings().size(), scene.rings);
