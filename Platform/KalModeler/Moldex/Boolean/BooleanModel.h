@@ -142,8 +142,13 @@ public:
     // tolerance of an edge while the vertex itself lies farther from it, as beside a sharp edge a vertex within
     // the tolerance of both faces' planes can.
     Place placeVertexInFace(int face, const Point3d& p) const;
-    // The same for any loops in a plane of the given normal.
-    Place placeInLoops(const Vector3d& normal, const WorkVector<WorkLoop>& loops, const Point3d& p) const;
+    // The same for any loops in a plane of the given normal, whose vertex numbers may run past the pool into
+    // the extra points.
+    Place placeInLoops(const Vector3d& normal, const WorkVector<WorkLoop>& loops, const Point3d& p,
+                       const WorkVector<Point3d>& extra = {}) const;
+    // Whether a point in local coordinates, clear of the body's boundary, lies inside the body (kBodyA or
+    // kBodyB), by the winding of rays through all its faces, those left out of the model too.
+    bool insideBody(int body, const Point3d& probe) const;
 
 private:
     Place placeInFace(int face, const Point3d& p, double band) const;

@@ -496,20 +496,119 @@ Model::Place Model::placeInFace(int face, const Point3d& p, double band) const
     return winding != 0 ? Place::kInside : Place::kOutside;
 }
 
-Model::Place Model::placeInLoops(const Vector3d& normal, const WorkVector<WorkLoop>& loops, const Point3d& p) const
+Model::Place Model::placeInLoops(const Vector3d& normal, const WorkVector<WorkLoop>& loops, const Point3d& p,
+                                 const WorkVector<Point3d>& extra) const
 {
     const Projection2d project(normal);
     const Point2d q = project(p);
+    auto at = [&](int vertex) {
+        const auto v = static_cast<std::size_t>(vertex);
+        return project(v < points.size() ? points[v] : extra[v - points.size()]);
+    };
     int winding = 0;
     for (const WorkLoop& loop : loops)
         for (const WorkHalfEdge& half : loop) {
-            const Point2d a = project(points[static_cast<std::size_t>(half.from)]);
-            const Point2d b = project(points[static_cast<std::size_t>(half.to)]);
+            const Point2d a = at(half.from), b = at(half.to);
             if (isNearSegment(q, a, b, tolerance_))
                 return Place::kBoundary;
             winding += windingCrossing(q, a, b);
         }
     return winding != 0 ? Place::kInside : Place::kOutside;
+}
+
+bool Model::insideBody(int body, const Point3d& probe) const
+{
+    // Directions with no simple relation to building axes; a ray that grazes an edge or runs in a face tries
+    // the next.
+    static const Vector3d kDirections[] = {{0.5773, 0.6231, 0.5276},
+                                           {-0.3179, 0.8412, -0.4374},
+                                           {0.7071, -0.1937, 0.6801},
+                                           {-0.6213, -0.5419, 0.5660},
+                                           {0.1032, 0.3921, -0.9141}};
+    constexpr double kGrazing = 1e-9;
+    // Every face of the body, near or far, as its plane and loops in local coordinates. A's faces left
+    // out of the model are found along each ray through its box tree.
+    struct Target {
+        Plane plane;
+        const WorkVector<WorkLoop>* loops;
+    };
+    WorkVector<Target> targets;
+    for (const WorkFace& face : faces)
+        if (face.body == body)
+            targets.push_back({face.plane, &face.loops});
+    for (const Model::FarFace& far : farFaces)
+        if (far.body == body) {
+            const Plane& world = far.source->plane();
+            targets.push_back({Plane(world.normal, world.d + world.normal % origin_.asVector()), &far.loops});
+        }
+    const std::size_t modelTargets = targets.size();
+    WorkVector<WorkVector<WorkLoop>> farLoops;
+    WorkVector<Point3d> farPoints;
+    auto addFarFacesOfA = [&](const Vector3d& direction) {
+        targets.resize(modelTargets);
+        farLoops.clear();
+        farPoints.clear();
+        if (body != kBodyA)
+            return;
+        const Point3d from = probe + origin_.asVector();
+        const double reach = from.distanceTo(boxOfA.center()) + boxOfA.size().length() + 1;
+        std::vector<const Face*> along;
+        bodyA_->facesAlong(from, from + direction * reach, along);
+        for (const Face* face : along) {
+            if (isNearFaceOfA(face))
+                continue;
+            // The far face's points get numbers of their own past the model's, in a pool of this probe.
+            WorkVector<WorkLoop> loops;
+            for (const auto& loop : face->extractAllLoops()) {
+                WorkLoop work;
+                const int first = static_cast<int>(points.size() + farPoints.size());
+                for (std::size_t i = 0; i < loop.size(); ++i) {
+                    farPoints.push_back(loop[i]->startPoint() - origin_.asVector());
+                    work.push_back(
+                        {first + static_cast<int>(i), first + static_cast<int>((i + 1) % loop.size()), nullptr});
+                }
+                loops.push_back(std::move(work));
+            }
+            farLoops.push_back(std::move(loops));
+        }
+        std::size_t next = 0;
+        for (const Face* face : along) {
+            if (isNearFaceOfA(face))
+                continue;
+            const Plane& world = face->plane();
+            targets.push_back({Plane(world.normal, world.d + world.normal % origin_.asVector()), &farLoops[next++]});
+        }
+    };
+    auto place = [&](const Target& target, const Point3d& p) {
+        return placeInLoops(target.plane.normal, *target.loops, p, farPoints);
+    };
+    int winding = 0;
+    for (const Vector3d& rawDirection : kDirections) {
+        const Vector3d direction = rawDirection.normalized();
+        addFarFacesOfA(direction);
+        winding = 0;
+        bool clean = true;
+        for (std::size_t f = 0; f < targets.size() && clean; ++f) {
+            const Target& target = targets[f];
+            const double along = target.plane.normal % direction;
+            const double distance = target.plane.distance(probe);
+            if (std::fabs(along) < kGrazing) {
+                clean = std::fabs(distance) > tolerance_ || place(target, probe) == Model::Place::kOutside;
+                continue;
+            }
+            const double s = -distance / along;
+            if (s <= 0)
+                continue;
+            const Model::Place where = place(target, probe + direction * s);
+            if (where == Model::Place::kBoundary)
+                clean = false;
+            else if (where == Model::Place::kInside)
+                winding += along > 0 ? 1 : -1;
+        }
+        if (clean)
+            break;
+    }
+    return winding > 0;
 }
 
 bool isClosed(const Body& body)
