@@ -704,7 +704,9 @@ TEST(Boolean, ThinCutterAcrossTheFaceThatTwoLumpsOfDifferentSizesShare)
 // edge of that end. The box's face and the lump's end face each other in one plane; where the cutter crosses
 // them, the box's face was cut only by the cutter, not along the lump's edge, so that its piece there had other
 // loops than the lump's and the two stayed in the cut as a face of no thickness. Where what the cutter keeps
-// outside both is a sliver, that face and the sliver fell below a skin's thickness and the cut threw.
+// outside both is a sliver, that face and the sliver fell below a skin's thickness and the cut threw. Where a
+// corner of the smaller lump lies inside the cutter, the box's face needs that corner too, though neither body
+// has a vertex of the other there.
 TEST(Boolean, CutterAcrossTheEdgeOfALumpsEndOnAnotherLumpsSide)
 {
     const Point3d slope[] = {{10, 0, 1.0189696472364318},
@@ -728,6 +730,10 @@ TEST(Boolean, CutterAcrossTheEdgeOfALumpsEndOnAnotherLumpsSide)
              return cutter;
          }(),
          2.06e-10, 4},
+        {"a box standing on the top, its bottom corner inside the cutter",
+         Body::box({-1.2611990754792017, -0.27759904333686419, 10},
+                   {5.187472784162324, 5.9579684387114593, 5.7244496639664213}),
+         Body::box({3.5796003081735996, 3.9074669855543784, 7.907466985554379}, {0.5, 2, 4}), 0.73510324, 8},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);

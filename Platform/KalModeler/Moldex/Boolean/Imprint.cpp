@@ -31,7 +31,9 @@ public:
         }
         // Two faces of one body that face each other in one plane, as where two lumps put together touch, are
         // cut alike where the other body crosses them: each takes the other's own edges lying in it between
-        // vertices it has, so that their pieces there have the same loops and go together.
+        // vertices it has, so that their pieces there have the same loops and go together. A corner of one that
+        // lies inside the other and inside the other body is such a vertex too: the other body's edges pass it
+        // by, so that nothing else puts it on the face, yet the piece of the face there turns at it.
         WorkVector<int> cut;
         for (std::size_t f = 0; f < model_.faces.size(); ++f)
             if (!model_.faces[f].imprints.empty())
@@ -43,6 +45,8 @@ public:
                 if (x.body != y.body || x.plane.normal % y.plane.normal > -0.5 ||
                     !Interval3d(x.box).inflate(t_).intersects(y.box) || !coplanar(cut[i], cut[j]))
                     continue;
+                takeCornersInside(cut[i], cut[j]);
+                takeCornersInside(cut[j], cut[i]);
                 addEdgesLyingIn(cut[i], cut[j]);
                 addEdgesLyingIn(cut[j], cut[i]);
             }
@@ -132,6 +136,27 @@ private:
                     addSpan(face, p, q);
             }
         }
+    }
+
+    // Takes onto the face the corners of a face of its own body that lie clear inside it and inside the other
+    // body. Such a corner lies clear of the other body's boundary: within the tolerance of it, unification would
+    // have found it there and put it in this face already.
+    void takeCornersInside(int face, int ofFace)
+    {
+        WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
+        const int other = work.body == kBodyA ? kBodyB : kBodyA;
+        for (const WorkLoop& loop : model_.faces[static_cast<std::size_t>(ofFace)].loops)
+            for (const WorkHalfEdge& half : loop) {
+                const int v = half.from;
+                const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+                if (isMember(face, v) || !Interval3d(work.box).inflate(t_).contains(p) ||
+                    std::fabs(work.plane.distance(p)) >= t_ ||
+                    model_.placeVertexInFace(face, p) != Model::Place::kInside || !model_.insideBody(other, p))
+                    continue;
+                work.interior.insert(v);
+                auto& vertices = members_[static_cast<std::size_t>(face)];
+                vertices.insert(std::lower_bound(vertices.begin(), vertices.end(), v), v);
+            }
     }
 
     // Whether p-q is one of the pieces of the face's own edges.
