@@ -832,10 +832,13 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
             return givenUp();
         }
     }
-    // The rotations: first of the face on the wall with the smaller id, then of the other.
+    // The rotations: first of the face on the wall with the smaller id, then of the other. Two placements of one
+    // reference wall are two walls, the earlier placement's first.
     const KalWallSection* mySection = section();
     const KalWallSection* theirSection = other.section();
-    const bool mineFirst = mySection == nullptr || theirSection == nullptr || mySection->wallId < theirSection->wallId;
+    const bool mineFirst = mySection == nullptr || theirSection == nullptr ||
+                           mySection->wallId < theirSection->wallId ||
+                           (mySection->wallId == theirSection->wallId && mySection->isEarlierWallThan(*theirSection));
     const auto rotations = [&](bool second) {
         for (const bool rotateMine : {mineFirst, !mineFirst}) {
             KalGePolyline2d& turned = rotateMine ? mine : theirs;

@@ -206,9 +206,10 @@ TEST(WallSystemReference, AWallOfANestedReferenceIsPlacedThroughBothInserts)
     EXPECT_EQ(barSections.size(), 2U);
 }
 
-// A wall of four layers on the right of its baseline, 315 in all, in the cleanup group, closed as one edit.
+// A wall of four layers on the right of its baseline, or centred on it, 315 in all, in the cleanup group, closed
+// as one edit.
 ZyDbObjectId cavityWallIn(KalScene& scene, ZyDbObjectId group, const ZyGePoint3d& start, const ZyGePoint3d& end,
-                          double cleanupRadius = 0.0)
+                          double cleanupRadius = 0.0, bool centred = false)
 {
     struct Layer {
         double edgeOffset;
@@ -222,7 +223,7 @@ ZyDbObjectId cavityWallIn(KalScene& scene, ZyDbObjectId group, const ZyGePoint3d
         }
         for (const Layer& layer : kLayers) {
             auto component = std::make_unique<KalWallStyleComp>();
-            component->position()->setEdgeOffset(layer.edgeOffset);
+            component->position()->setEdgeOffset(layer.edgeOffset + (centred ? 157.5 : 0.0));
             component->position()->setWidth(layer.width);
             ASSERT_EQ(component->setPriority(layer.priority), Hosk::eOk);
             ASSERT_EQ(wallStyle.addComponent(component), Hosk::eOk);
@@ -287,18 +288,19 @@ TEST(WallSystemReference, OfTwoLayeredWallsThatCannotBeMitredOneGivesWayAlsoWher
 // A reference holding one cavity wall 6000 long, placed twice in a host drawing read from its file: the first
 // placement along x from (firstBack,0), the second turned `degrees` about the origin and starting `back` along
 // itself from there, mirrored across its own line if asked. The wall's roof may fall from 3000 at its start to 20
-// at its end, below the plan's cut, and it may join what lies within a cleanup radius of its ends. Or, for
-// comparison, the second placement is of a copy of the reference: two walls alike.
+// at its end, below the plan's cut, it may join what lies within a cleanup radius of its ends, and its layers may
+// be centred on its baseline. Or, for comparison, the second placement is of a copy of the reference: two walls
+// alike.
 class TwoPlacements {
 public:
     TwoPlacements(double degrees, double back, double firstBack, bool ofACopy, bool mirrored, bool roofed,
-                  double cleanupRadius)
+                  double cleanupRadius, bool centred)
     {
         const double radians = degrees * std::numbers::pi / 180.0;
         {
             KalScene reference;
             const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(reference, kGroupName, true);
-            const ZyDbObjectId made = cavityWallIn(reference, group, {0, 0, 0}, {6000, 0, 0}, cleanupRadius);
+            const ZyDbObjectId made = cavityWallIn(reference, group, {0, 0, 0}, {6000, 0, 0}, cleanupRadius, centred);
             if (roofed) {
                 ZyDbObjectPointer<KalDbWall> wall(made, ZyDb::kForWrite);
                 auto roof = std::make_unique<KalWallCutLine>(KalWallCutLine::kRoofLine);
@@ -427,7 +429,9 @@ TEST(WallSystemReference, TwoPlacementsOfOneWallMeetingAtAJointCleanUpAsTwoWalls
     // In an L, a mirrored placement taken for the other's own piece running on was not cut by its stronger layers.
     // Where its roof cut one away at the joint, it kept its priorities against the other placement's, as if
     // that were a piece of its own, and did not give way.
-    // Nor did a cleanup radius join one placement to the other, which it passed over as its own wall.
+    // Nor did a cleanup radius join one placement to the other, which it passed over as its own wall. Folded back
+    // nearly onto the first, where the faces' extensions are turned to meet, each placement turned the other's
+    // first, where of two walls alike the earlier's is turned first.
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
     struct Layout {
         double back;
@@ -435,26 +439,30 @@ TEST(WallSystemReference, TwoPlacementsOfOneWallMeetingAtAJointCleanUpAsTwoWalls
         bool mirrored;
         bool roofed;
         double cleanupRadius;
+        bool centred = false;
     };
     // A T with the stem leaving the joint, an X, a T with the stem coming in, and an L; an L whose second
     // placement is mirrored, so that its layers lie the other way round and meet the first's unlike ones; and an
     // L and a T with the stem coming in whose roof cuts the end at the joint away, so that it gives way there;
-    // and a stem starting 100 off the bar, which a cleanup radius of 200 joins to it.
-    for (const Layout layout : {Layout{0, -3000, false, false, 0}, Layout{-3000, -3000, false, false, 0},
-                                Layout{-6000, -3000, false, false, 0}, Layout{0, -6000, false, false, 0},
-                                Layout{0, -6000, true, false, 0}, Layout{0, -6000, false, true, 0},
-                                Layout{-6000, -3000, false, true, 0}, Layout{100, -3000, false, false, 200}}) {
-        for (const double degrees : {1.0, 6.0, 90.0, 135.0, -6.0, -90.0}) {
+    // a stem starting 100 off the bar, which a cleanup radius of 200 joins to it; and an L of walls with their
+    // layers centred.
+    for (const Layout layout :
+         {Layout{0, -3000, false, false, 0}, Layout{-3000, -3000, false, false, 0},
+          Layout{-6000, -3000, false, false, 0}, Layout{0, -6000, false, false, 0}, Layout{0, -6000, true, false, 0},
+          Layout{0, -6000, false, true, 0}, Layout{-6000, -3000, false, true, 0}, Layout{100, -3000, false, false, 200},
+          Layout{0, -6000, false, false, 0, true}}) {
+        for (const double degrees : {1.0, 6.0, 90.0, 135.0, -6.0, -90.0, -178.5}) {
             SCOPED_TRACE(testing::Message()
                          << degrees << " degrees, back " << layout.back << ", first from " << layout.firstBack
                          << (layout.mirrored ? ", mirrored" : "") << (layout.roofed ? ", roofed" : "")
-                         << ", cleanup radius " << layout.cleanupRadius);
-            const std::vector<KalGeProfile> placed = TwoPlacements(degrees, layout.back, layout.firstBack, false,
-                                                                   layout.mirrored, layout.roofed, layout.cleanupRadius)
-                                                         .layers();
-            const std::vector<KalGeProfile> alike = TwoPlacements(degrees, layout.back, layout.firstBack, true,
-                                                                  layout.mirrored, layout.roofed, layout.cleanupRadius)
-                                                        .layers();
+                         << ", cleanup radius " << layout.cleanupRadius << (layout.centred ? ", centred" : ""));
+            const auto layers = [&](bool ofACopy) {
+                return TwoPlacements(degrees, layout.back, layout.firstBack, ofACopy, layout.mirrored, layout.roofed,
+                                     layout.cleanupRadius, layout.centred)
+                    .layers();
+            };
+            const std::vector<KalGeProfile> placed = layers(false);
+            const std::vector<KalGeProfile> alike = layers(true);
             ASSERT_EQ(placed.size(), alike.size());
             for (std::size_t layer = 0; layer < placed.size(); ++layer) {
                 EXPECT_NEAR(std::abs(placed[layer].area()), std::abs(alike[layer].area()), 1.0) << "layer " << layer;
