@@ -425,13 +425,18 @@ void Arrangement::orderSlivers(Vector<Leaving>& leaving) const
         return gap > kPi ? kTwoPi - gap : gap;
     };
     // An arc whose carrier misses a corner may lie on the other side of the other edge than its tangent there
-    // says, when the carriers lie apart by more than the tangents over the edges' size, and whenever they lie
-    // more than the tolerance apart: the two edges meet again at the far corner, so that the tangents part
-    // them by about that offset over their size, and which of the two is the greater is a matter of rounding.
+    // says, when the carriers lie apart by more than the tangents over the edges' size. Where they lie more than
+    // the tolerance apart, the two edges meet again at the far corner, so that the tangents part them by about
+    // that offset over their size, and which of the two is the greater is a matter of rounding: the vertices
+    // lie within the tolerance of where the carriers put them, so the tangents may part the edges by up to one
+    // tolerance more over their size. Beyond that the edges leave in directions their carriers cannot explain:
+    // the two halves of a circle leave its joint half a turn apart, and their middles, on either side of the
+    // chord, would have swapped them across everything else at the joint.
     auto movedApart = [&](const Leaving& first, const Leaving& second) {
         const double apart = std::abs(second.offset - first.offset);
-        return apart > mTolerance ||
-               gapBetween(first, second) < apart / std::max(std::min(first.size, second.size), mTolerance);
+        const double size = std::max(std::min(first.size, second.size), mTolerance);
+        const double gap = gapBetween(first, second);
+        return gap < apart / size || (apart > mTolerance && gap < (apart + mTolerance) / size);
     };
     for (std::size_t i = 0; i < count; ++i) {
         Leaving& first = leaving[i];

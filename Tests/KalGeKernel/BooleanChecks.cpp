@@ -347,6 +347,24 @@ TEST(BooleanChecks, BadInputGivesAStatus)
     EXPECT_EQ(splitByLine({box(0, 0, 1, 1)}, {0, 0}, {0, 0}, 1e-8, result), Hosk::eInvalidInput);
 }
 
+// A counter-clockwise disc of radius 1000 inside a clockwise one of radius 2000, touching it inside at their
+// lower joints, the inner disc's joint 0.6 tolerances outside the outer circle, so that the outer disc's two
+// halves leave the joint they merge to on carriers that miss it by 0.6 tolerances on either side. Its region is
+// the ring between the circles.
+Profile discInsideADiscAtTheirJoints(const Placement& placement)
+{
+    const double miss = 0.6e-8;
+    const Vec2 innerLow{0.0, -miss};
+    const Vec2 innerHigh{0.0, 2000.0 - miss};
+    const Vec2 outerLow{0.0, 0.0};
+    const Vec2 outerHigh{0.0, 4000.0};
+    const Ring inner{arcThrough({0.0, 1000.0 - miss}, 1000, -0.5 * kPi, kPi, innerLow, innerHigh),
+                     arcThrough({0.0, 1000.0 - miss}, 1000, 0.5 * kPi, kPi, innerHigh, innerLow)};
+    const Ring outer{arcThrough({0.0, 2000.0}, 2000, 0.5 * kPi, -kPi, outerHigh, outerLow),
+                     arcThrough({0.0, 2000.0}, 2000, 1.5 * kPi, -kPi, outerLow, outerHigh)};
+    return placement.apply(Profile{inner, outer});
+}
+
 // Inputs that once gave a wrong result, each with what it must give.
 TEST(BooleanChecks, InputsThatOnceFailed)
 {
@@ -1117,6 +1135,28 @@ TEST(BooleanChecks, InputsThatOnceFailed)
                           {-623977.16982956417, -832154.793870038}, {-622572.9548606727, -835900.21511752694})}},
          1,
          37968038.563582085},
+        // The two halves of the outer disc, which both run from the joint to the top, were taken for the sides
+        // of a sliver whose carriers miss its corner by more than the tolerance, and their middles put them in
+        // each other's place at the joint, across the inner disc's halves: the inner disc's region came out
+        // inside the region as well, 5 pi 1e6 in all.
+        {"disc inside a disc touching it at their joints",
+         BooleanOperation::unite,
+         discInsideADiscAtTheirJoints(kPlacements[0]),
+         {},
+         2,
+         3e6 * kPi},
+        {"disc inside a disc touching it at their joints, turned",
+         BooleanOperation::unite,
+         discInsideADiscAtTheirJoints(kPlacements[1]),
+         {},
+         2,
+         3e6 * kPi},
+        {"disc inside a disc touching it at their joints, far",
+         BooleanOperation::unite,
+         discInsideADiscAtTheirJoints(kPlacements[3]),
+         {},
+         2,
+         3e6 * kPi},
         // A hole that touches its outer ring at a point stays a hole.
         {"hole at a point",
          BooleanOperation::subtract,
