@@ -306,6 +306,15 @@ int rayCrossings(const Curve& curve, Vec2 p)
     // Split the arc at its top and bottom into stretches that are monotone in y. The stretches keep the
     // piece's own end points, which neighbouring curves share exactly.
     const double sweepMagnitude = std::abs(curve.sweep);
+    // A piece's end may lie off its circle, by as much as vertices are merged: the piece runs straight from there
+    // to its circle, as the arrangement takes it. A ray that passes between that end and the circle crosses the
+    // straight stretch; the circle there lies beyond the arc's end, on either side of the point, so that a ray
+    // from just beside the vertex counted the arc where the edge sharing that end was not counted, or the other
+    // way round.
+    const Vec2 first = pointAtOffset(curve, 0.0);
+    const Vec2 last = pointAtOffset(curve, sweepMagnitude);
+    int crossings =
+        monotoneCrossing(curve.start, first, p, nullptr, false) + monotoneCrossing(last, curve.end, p, nullptr, false);
     const double sense = arcSense(curve);
     Vector<double> cuts{0.0};
     for (const double extremeAngle : {kPi * 0.5, kPi * 1.5}) {
@@ -316,10 +325,9 @@ int rayCrossings(const Curve& curve, Vec2 p)
     }
     cuts.push_back(sweepMagnitude);
     std::sort(cuts.begin(), cuts.end());
-    int crossings = 0;
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-        const Vec2 a = i == 0 ? curve.start : pointAtOffset(curve, cuts[i]);
-        const Vec2 b = i + 2 == cuts.size() ? curve.end : pointAtOffset(curve, cuts[i + 1]);
+        const Vec2 a = i == 0 ? first : pointAtOffset(curve, cuts[i]);
+        const Vec2 b = i + 2 == cuts.size() ? last : pointAtOffset(curve, cuts[i + 1]);
         const Vec2 middle = pointAtOffset(curve, (cuts[i] + cuts[i + 1]) * 0.5);
         crossings += monotoneCrossing(a, b, p, &curve, middle.x >= curve.centre.x);
     }

@@ -365,6 +365,28 @@ Profile discInsideADiscAtTheirJoints(const Placement& placement)
     return placement.apply(Profile{inner, outer});
 }
 
+// A box whose corner lies two tolerances to the left of a wall's corner where its top side meets its round end,
+// level with a point between the side's end and the end's arc, which starts 0.9 tolerances above it. The round
+// end, of radius 3, bulges into the wall 3 wide and touches its far side at a joint. The wall is turned by a
+// small angle, so that its top side and the arc both leave that corner rising to the right, and the ray to the
+// right of the box's corner passes between the side's end and the arc's start.
+Profile boxBesideTheCornerOfARoundEnd(double turn, Vec2 corner)
+{
+    const double tolerance = 1e-8;
+    const Vec2 ex{std::cos(turn), std::sin(turn)};
+    const Vec2 ey{-ex.y, ex.x};
+    const Vec2 sideEnd = corner + Vec2{0.0, -0.9 * tolerance};
+    const Vec2 low = corner - ey * 6.0;
+    const Ring wall{
+        Curve::line(low + ex * 3.0, corner + ex * 3.0 - ey * 3.0),
+        Curve::line(corner + ex * 3.0 - ey * 3.0, corner + ex * 3.0), Curve::line(corner + ex * 3.0, sideEnd),
+        arcThrough(corner - ey * 3.0, 3.0, 0.5 * kPi + turn, -kPi, corner, low), Curve::line(low, low + ex * 3.0)};
+    const Vec2 p = corner + Vec2{-2.15 * tolerance, -0.8 * tolerance};
+    const Ring beside{Curve::line(p - ey, p), Curve::line(p, p + ey), Curve::line(p + ey, p + ey - ex * 4.0),
+                      Curve::line(p + ey - ex * 4.0, p - ey - ex * 4.0), Curve::line(p - ey - ex * 4.0, p - ey)};
+    return {beside, wall};
+}
+
 // Inputs that once gave a wrong result, each with what it must give.
 TEST(BooleanChecks, InputsThatOnceFailed)
 {
@@ -1157,6 +1179,28 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          2,
          3e6 * kPi},
+        // The box touches nothing, and its first side ends at the corner from which the winding number outside
+        // it is taken, by the ray to the right: that ray crossed the wall's top side just right of its end, while
+        // the arc was counted where its circle meets the ray's level, beyond the arc's start and to the left of
+        // the corner, so not at all. The box came out as a hole.
+        {"box beside the corner of a round end",
+         BooleanOperation::unite,
+         boxBesideTheCornerOfARoundEnd(0.0328, {557101.48310741188, -281990.72247616446}),
+         {},
+         3,
+         26.0 - 4.5 * kPi},
+        {"box beside the corner of a round end, turned more",
+         BooleanOperation::unite,
+         boxBesideTheCornerOfARoundEnd(0.15, {0.0, 0.0}),
+         {},
+         3,
+         26.0 - 4.5 * kPi},
+        {"box beside the corner of a round end, turned further and far",
+         BooleanOperation::unite,
+         boxBesideTheCornerOfARoundEnd(0.3, {-1e6, 3e5}),
+         {},
+         3,
+         26.0 - 4.5 * kPi},
         // A hole that touches its outer ring at a point stays a hole.
         {"hole at a point",
          BooleanOperation::subtract,
