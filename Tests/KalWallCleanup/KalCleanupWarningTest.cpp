@@ -2,15 +2,11 @@
 // told by where the crossing lies. The outlines are drawn by hand, a bow tie whose two long sides cross, laid
 // on the cleanup faces of real walls.
 #include "KalCleanupScene.h"
+#include "KalCrossingWarnings.h"
 #include "KalPolylineThrough.h"
 
-#include "App/QuintorApp.h"
-#include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallSection.h"
-#include "KalWallCleanup/KalWallSectionComp.h"
 #include "KalWallPlan/KalWallPlanStrings.h"
-
-#include "Profiles/KalGeRing.h"
 
 #include <gtest/gtest.h>
 
@@ -22,24 +18,12 @@ namespace {
 // A ring from (from, -3) to (to, 3) and back across: its sides cross once, halfway between from and to on y = 0.
 std::unique_ptr<KalGeRing> bowTie(double from, double to)
 {
-    auto ring = std::make_unique<KalGeRing>();
-    ZyGePoint2dArray vertices;
-    for (const ZyGePoint2d& point : {ZyGePoint2d(from, -3.0), ZyGePoint2d(to, 3.0), ZyGePoint2d(to, -3.0),
-                                     ZyGePoint2d(from, 3.0), ZyGePoint2d(from, -3.0)}) {
-        vertices.append(point);
-    }
-    EXPECT_EQ(ring->addSegmentsFrom(vertices), Hosk::eOk);
-    return ring;
+    return ringThrough({ZyGePoint2d(from, -3.0), ZyGePoint2d(to, 3.0), ZyGePoint2d(to, -3.0), ZyGePoint2d(from, 3.0),
+                        ZyGePoint2d(from, -3.0)});
 }
 
-struct Crossing {
-    std::unique_ptr<KalGeRing> ring;
-    std::unique_ptr<KalGePolyline2d> startCap;
-    std::unique_ptr<KalGePolyline2d> endCap;
-};
-
 // The titles of the wall's warnings after its first section's component was told to have the crossing.
-std::vector<std::wstring> warnedFor(KalCleanupScene& cleanup, ZyDbObjectId id, const Crossing& crossing)
+std::vector<std::wstring> warnedFor(KalCleanupScene& cleanup, ZyDbObjectId id, const KalCrossing& crossing)
 {
     const KalWallSection* section = nullptr;
     for (int index = 0; index < cleanup.graph().sectionCount() && section == nullptr; ++index) {
@@ -47,41 +31,11 @@ std::vector<std::wstring> warnedFor(KalCleanupScene& cleanup, ZyDbObjectId id, c
             section = cleanup.graph().section(index);
     }
     EXPECT_NE(section, nullptr);
-    std::vector<std::wstring> titles;
     if (section == nullptr)
-        return titles;
-    const KalSectionCompSet* set = section->componentSetAt(KalCleanupScene::kCutElevation);
-    EXPECT_NE(set, nullptr);
-    if (set == nullptr)
-        return titles;
-    const KalWallSectionComp* face = set->component(0);
-    const std::unique_ptr<KalGePolyline2d> faceOutline = face->clippedPolyline(KalCleanupScene::kCutElevation);
-    const std::unique_ptr<KalGePolyline2d> twinOutline = face->twin->clippedPolyline(KalCleanupScene::kCutElevation);
-    auto wall = cleanup.scene().read<KalDbWall>(id);
-    const auto style = cleanup.scene().read<KalDbWallStyle>(wall->wallImp()->styleId());
-    wall->removeWarnings([](const std::vector<std::wstring>&) { return true; });
-    KalImpWall::CompNotIntersect broken;
-    broken.section = section;
-    broken.style = style.object();
-    broken.twinPline = twinOutline.get();
-    broken.compPline = faceOutline.get();
-    broken.startCap = crossing.startCap.get();
-    broken.endCap = crossing.endCap.get();
-    broken.comp = face;
-    broken.twin = face->twin;
-    broken.elevation = KalCleanupScene::kCutElevation - wall->wallImp()->bottomElevation();
+        return {};
     // Walls along the x axis from the origin: graph, world and wall coordinates are one.
-    broken.ring = crossing.ring.get();
-    wall->wallImp()->addWarningDataForCompNotIntersect(broken);
-    for (const auto& warning : wall->warnings()) {
-        titles.push_back(warning->texts.front());
-    }
-    return titles;
-}
-
-std::wstring title(int number)
-{
-    return QuintorApp::sStringFromResource(number, 0).str();
+    return warnedForCrossing(*cleanup.scene().read<KalDbWall>(id).object(), *section, crossing,
+                             KalCleanupScene::kCutElevation);
 }
 
 } // namespace
@@ -93,8 +47,8 @@ TEST(KalCleanupWarning, ACrossingIsToldByWhereItLies)
         KalCleanupScene cleanup;
         const ZyDbObjectId wall = cleanup.wall({0, 0, 0}, {100, 0, 0});
         cleanup.cleanup();
-        const Crossing crossing{bowTie(0.0, 10.0), polylineThrough({{0, -3}, {5, 0}, {0, 3}}), nullptr};
-        EXPECT_EQ(warnedFor(cleanup, wall, crossing), std::vector<std::wstring>{title(kCrossingAtFreeEndTitle)});
+        const KalCrossing crossing{bowTie(0.0, 10.0), polylineThrough({{0, -3}, {5, 0}, {0, 3}}), nullptr};
+        EXPECT_EQ(warnedFor(cleanup, wall, crossing), std::vector<std::wstring>{warningTitle(kCrossingAtFreeEndTitle)});
     }
     // Next to the joint where the wall runs on into another in a line: told once, and nothing else is left.
     {
@@ -102,8 +56,9 @@ TEST(KalCleanupWarning, ACrossingIsToldByWhereItLies)
         const ZyDbObjectId wall = cleanup.wall({0, 0, 0}, {100, 0, 0});
         cleanup.wall({100, 0, 0}, {200, 0, 0});
         cleanup.cleanup();
-        const Crossing crossing{bowTie(90.0, 100.0), nullptr, polylineThrough({{100, -3}, {95, 0}, {100, 3}})};
-        EXPECT_EQ(warnedFor(cleanup, wall, crossing), std::vector<std::wstring>{title(kCrossingAtStraightJointTitle)});
+        const KalCrossing crossing{bowTie(90.0, 100.0), nullptr, polylineThrough({{100, -3}, {95, 0}, {100, 3}})};
+        EXPECT_EQ(warnedFor(cleanup, wall, crossing),
+                  std::vector<std::wstring>{warningTitle(kCrossingAtStraightJointTitle)});
     }
     // At the corner of an L, against a wall that the first overlaps there: the component is not closed.
     {
@@ -111,8 +66,9 @@ TEST(KalCleanupWarning, ACrossingIsToldByWhereItLies)
         const ZyDbObjectId wall = cleanup.wall({0, 0, 0}, {100, 0, 0});
         cleanup.wall({100, 0, 0}, {100, 80, 0});
         cleanup.cleanup();
-        const Crossing crossing{bowTie(90.0, 100.0), nullptr, polylineThrough({{100, -3}, {95, 0}, {100, 3}})};
-        EXPECT_EQ(warnedFor(cleanup, wall, crossing), std::vector<std::wstring>{title(kComponentNotClosedTitle)});
+        const KalCrossing crossing{bowTie(90.0, 100.0), nullptr, polylineThrough({{100, -3}, {95, 0}, {100, 3}})};
+        EXPECT_EQ(warnedFor(cleanup, wall, crossing),
+                  std::vector<std::wstring>{warningTitle(kComponentNotClosedTitle)});
     }
     // Against a wall of one component too that the first does not overlap, joined across the gap by its
     // cleanup radius: the two single-component walls do not meet.
@@ -121,8 +77,8 @@ TEST(KalCleanupWarning, ACrossingIsToldByWhereItLies)
         const ZyDbObjectId wall = cleanup.wall({0, 0, 0}, {100, 0, 0});
         cleanup.wall({100, 10, 0}, {100, 80, 0}, 12.0);
         cleanup.cleanup();
-        const Crossing crossing{bowTie(90.0, 100.0), nullptr, polylineThrough({{100, -3}, {95, 0}, {100, 3}})};
+        const KalCrossing crossing{bowTie(90.0, 100.0), nullptr, polylineThrough({{100, -3}, {95, 0}, {100, 3}})};
         EXPECT_EQ(warnedFor(cleanup, wall, crossing),
-                  std::vector<std::wstring>{title(kSingleComponentWallsCrossTitle)});
+                  std::vector<std::wstring>{warningTitle(kSingleComponentWallsCrossTitle)});
     }
 }

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -285,6 +286,42 @@ TEST(WallSystemReference, OfTwoLayeredWallsThatCannotBeMitredOneGivesWayAlsoWher
     EXPECT_EQ(yielding, 1);
 }
 
+// A host drawing of the cleanup group, saved in the folder as host.pmf, that places the reference wall.pmf there
+// at `first` and again at `second`, turned by `radians` and mirrored across its own line if asked; or, for the
+// second placement, its copy copy.pmf. The host's file read back.
+std::unique_ptr<ZyDbDatabase> hostPlacingTwice(const KalTempFolder& folder, const ZyGePoint3d& first,
+                                               const ZyGePoint3d& second, double radians, bool mirrored, bool ofACopy)
+{
+    {
+        KalScene host;
+        KalWallSystemScene::cleanupGroupIn(host, kGroupName, false);
+        EXPECT_EQ(host.database()->saveAs(folder / "host.pmf"), Hosk::eOk);
+        ZyDbObjectId block;
+        ZyDbObjectId firstInsert;
+        EXPECT_EQ(ZyDbXref::attach(*host.database(), "wall.pmf", L"Wall", first, block, firstInsert), Hosk::eOk);
+        ZyDbObjectId secondInsert;
+        if (ofACopy) {
+            ZyDbObjectId copy;
+            EXPECT_EQ(ZyDbXref::attach(*host.database(), "copy.pmf", L"Copy", second, copy, secondInsert), Hosk::eOk);
+        } else {
+            auto made = std::make_unique<ZyDbBlockReference>(second, block);
+            ZyDbObjectPointer<ZyDbBlockTableRecord> modelSpace(host.database()->modelSpaceId(), ZyDb::kForWrite);
+            EXPECT_EQ(modelSpace->appendObject(secondInsert, made), Hosk::eOk);
+        }
+        {
+            ZyDbObjectPointer<ZyDbBlockReference> placed(secondInsert, ZyDb::kForWrite);
+            EXPECT_EQ(placed->setRotation(radians), Hosk::eOk);
+            if (mirrored) {
+                EXPECT_EQ(placed->setScaleFactors(ZyGeScale3d(1.0, -1.0, 1.0)), Hosk::eOk);
+            }
+        }
+        EXPECT_EQ(host.database()->saveAs(folder / "host.pmf"), Hosk::eOk);
+    }
+    auto host = std::make_unique<ZyDbDatabase>(false);
+    EXPECT_EQ(host->readPmfFile(folder / "host.pmf"), Hosk::eOk);
+    return host;
+}
+
 // A reference holding one cavity wall 6000 long, placed twice in a host drawing read from its file: the first
 // placement along x from (firstBack,0), the second turned `degrees` about the origin and starting `back` along
 // itself from there, mirrored across its own line if asked. The wall's roof may fall from 3000 at its start to 20
@@ -317,35 +354,8 @@ public:
             EXPECT_EQ(reference.database()->saveAs(m_folder / "wall.pmf"), Hosk::eOk);
             EXPECT_EQ(reference.database()->saveAs(m_folder / "copy.pmf"), Hosk::eOk);
         }
-        {
-            KalScene host;
-            KalWallSystemScene::cleanupGroupIn(host, kGroupName, false);
-            EXPECT_EQ(host.database()->saveAs(m_folder / "host.pmf"), Hosk::eOk);
-            ZyDbObjectId block;
-            ZyDbObjectId first;
-            EXPECT_EQ(ZyDbXref::attach(*host.database(), "wall.pmf", L"Wall", {firstBack, 0, 0}, block, first),
-                      Hosk::eOk);
-            const ZyGePoint3d at(back * std::cos(radians), back * std::sin(radians), 0);
-            ZyDbObjectId second;
-            if (ofACopy) {
-                ZyDbObjectId copy;
-                EXPECT_EQ(ZyDbXref::attach(*host.database(), "copy.pmf", L"Copy", at, copy, second), Hosk::eOk);
-            } else {
-                auto made = std::make_unique<ZyDbBlockReference>(at, block);
-                ZyDbObjectPointer<ZyDbBlockTableRecord> modelSpace(host.database()->modelSpaceId(), ZyDb::kForWrite);
-                EXPECT_EQ(modelSpace->appendObject(second, made), Hosk::eOk);
-            }
-            {
-                ZyDbObjectPointer<ZyDbBlockReference> placed(second, ZyDb::kForWrite);
-                EXPECT_EQ(placed->setRotation(radians), Hosk::eOk);
-                if (mirrored) {
-                    EXPECT_EQ(placed->setScaleFactors(ZyGeScale3d(1.0, -1.0, 1.0)), Hosk::eOk);
-                }
-            }
-            EXPECT_EQ(host.database()->saveAs(m_folder / "host.pmf"), Hosk::eOk);
-        }
-        m_host = std::make_unique<ZyDbDatabase>(false);
-        EXPECT_EQ(m_host->readPmfFile(m_folder / "host.pmf"), Hosk::eOk);
+        m_host = hostPlacingTwice(m_folder, {firstBack, 0, 0}, {back * std::cos(radians), back * std::sin(radians), 0},
+                                  radians, mirrored, ofACopy);
     }
 
     // The layers each placement draws, in the world, placement after placement.
