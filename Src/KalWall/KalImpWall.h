@@ -593,6 +593,8 @@ public:
         kLargeOverlap = 2,   // on one baseline, more than half covered, or one lying on the other
     };
     std::int32_t getOverlapRelationship(const KalDbWall* other) const;
+    // How another placement of this wall, through the reference transform given, overlaps it as now placed.
+    std::int32_t getOverlapRelationshipWithPlacement(const ZyGeMatrix3d& otherPlacement) const;
     // Moves the wall's ends onto the baselines of the other walls of its cleanup graph within the distance
     // (KalImpWallAutoSnap.cpp). eInvalidInput without another wall in the graph or without a base curve,
     // eNoDatabaseOrParent without a database wall; eOk also when nothing moved. The wall must be open for write.

@@ -180,13 +180,12 @@ void KalImpWall::addWarningDataForCompNotIntersect(const CompNotIntersect& broke
     }
 
     // The faces the component was cut against; the twin's when the component's own partner at the end in
-    // question is a face of this wall.
-    const ZyDbObjectId ownId = wall->objectId();
+    // question is a face of this wall. Another placement of a reference wall is another wall.
     const auto partnerOf = [](const KalCompSolution* solution) {
         return solution != nullptr ? solution->partner : nullptr;
     };
     const auto inThisWall = [&](const KalWallSectionComp* partner) {
-        return partner != nullptr && partner->section() != nullptr && partner->section()->wallId == ownId;
+        return partner != nullptr && partner->section() != nullptr && partner->section()->isSameWallAs(section);
     };
     const KalWallSectionComp* startPartner = partnerOf(ownStart);
     const KalWallSectionComp* endPartner = partnerOf(ownEnd);
@@ -204,15 +203,23 @@ void KalImpWall::addWarningDataForCompNotIntersect(const CompNotIntersect& broke
     int partnerComponents = -1;
     bool partlyOverlapping = false;
     if (examined != nullptr && !inThisWall(examined) && examined->section() != nullptr) {
-        ZyDbObjectPointer<KalDbWall> partnerWall(examined->section()->wallId, ZyDb::kForRead);
-        if (partnerWall.openStatus() != Hosk::eOk) {
-            return;
+        const KalWallSection& partnerSection = *examined->section();
+        std::int32_t relationship = kOverlapNotApplicable;
+        if (partnerSection.wallId == wall->objectId()) {
+            // Another placement of this wall: of this wall's style, and lying where its insert puts it.
+            partnerComponents = broken.style != nullptr ? broken.style->numComponents() : -1;
+            relationship = getOverlapRelationshipWithPlacement(partnerSection.blockTransform);
+        } else {
+            ZyDbObjectPointer<KalDbWall> partnerWall(partnerSection.wallId, ZyDb::kForRead);
+            if (partnerWall.openStatus() != Hosk::eOk) {
+                return;
+            }
+            ZyDbObjectPointer<KalDbWallStyle> partnerStyle(partnerWall->wallImp()->styleId(), ZyDb::kForRead);
+            if (partnerStyle.openStatus() == Hosk::eOk) {
+                partnerComponents = partnerStyle->numComponents();
+            }
+            relationship = getOverlapRelationship(partnerWall.object());
         }
-        ZyDbObjectPointer<KalDbWallStyle> partnerStyle(partnerWall->wallImp()->styleId(), ZyDb::kForRead);
-        if (partnerStyle.openStatus() == Hosk::eOk) {
-            partnerComponents = partnerStyle->numComponents();
-        }
-        const std::int32_t relationship = getOverlapRelationship(partnerWall.object());
         if (relationship == kLargeOverlap) {
             addWallWarning({resourceText(kComponentsDoNotMeetTitle), resourceText(kComponentsDoNotMeetText)});
             return;

@@ -31,22 +31,28 @@ const ZyGeLineSeg2d* asLine(const ZyGeCurve2d* curve)
     return curve != nullptr && curve->isKindOf(ZyGe::kLineSeg2d) ? static_cast<const ZyGeLineSeg2d*>(curve) : nullptr;
 }
 
-// The wall's curve in the drawing that shows it, flat.
-std::unique_ptr<ZyGeCurve2d> placedFlat(const KalImpWall& wall, std::unique_ptr<ZyGeCurve3d> curve)
+// The reference transform that places the wall in the drawing that shows it, null for a wall of that drawing.
+const ZyGeMatrix3d* placementOf(const KalImpWall& wall)
+{
+    return wall.currentBlockRefId().isNull() ? nullptr : &wall.placementTransform();
+}
+
+// A wall's curve in the drawing that shows it, flat.
+std::unique_ptr<ZyGeCurve2d> placedFlat(const ZyGeMatrix3d* placement, std::unique_ptr<ZyGeCurve3d> curve)
 {
     if (curve == nullptr) {
         return nullptr;
     }
-    if (!wall.currentBlockRefId().isNull()) {
-        curve->transformBy(wall.placementTransform());
+    if (placement != nullptr) {
+        curve->transformBy(*placement);
     }
     return Kal::get2dCurveFrom3d(*curve);
 }
 
-ZyGePoint2d placedFlat(const KalImpWall& wall, ZyGePoint3d point)
+ZyGePoint2d placedFlat(const ZyGeMatrix3d* placement, ZyGePoint3d point)
 {
-    if (!wall.currentBlockRefId().isNull()) {
-        point.transformBy(wall.placementTransform());
+    if (placement != nullptr) {
+        point.transformBy(*placement);
     }
     return Kal::to2d(point);
 }
@@ -125,30 +131,25 @@ bool allCloserThan(const ZyGeCurve2d& curve, std::initializer_list<ZyGePoint2d> 
     return true;
 }
 
-} // namespace
-
-std::int32_t KalImpWall::getOverlapRelationship(const KalDbWall* other) const
+// How the other wall, as placed, overlaps the wall as placed.
+std::int32_t overlapRelationship(const KalImpWall& wall, const ZyGeMatrix3d* placement, const KalImpWall& otherWall,
+                                 const ZyGeMatrix3d* otherPlacement)
 {
-    const KalDbWall* self = dbWall();
-    if (other == nullptr || other->wallImp() == nullptr || (self != nullptr && other->objectId() == self->objectId()) ||
-        other->wallImp() == this) {
-        return kOverlapNotApplicable;
+    if (baselinesOverlap(placedFlat(placement, wall.baseCurve(false)).get(),
+                         placedFlat(otherPlacement, otherWall.baseCurve(false)).get())) {
+        return KalImpWall::kLargeOverlap;
     }
-    const KalImpWall& otherWall = *other->wallImp();
-    if (baselinesOverlap(placedFlat(*this, baseCurve(false)).get(),
-                         placedFlat(otherWall, otherWall.baseCurve(false)).get())) {
-        return kLargeOverlap;
-    }
-    const std::unique_ptr<ZyGeCurve2d> centre = placedFlat(*this, centerCurve(nullptr));
-    const std::unique_ptr<ZyGeCurve2d> otherCentre = placedFlat(otherWall, otherWall.centerCurve(nullptr));
+    const std::unique_ptr<ZyGeCurve2d> centre = placedFlat(placement, wall.centerCurve(nullptr));
+    const std::unique_ptr<ZyGeCurve2d> otherCentre = placedFlat(otherPlacement, otherWall.centerCurve(nullptr));
     if (centre == nullptr || otherCentre == nullptr) {
-        return kOverlapNotApplicable;
+        return KalImpWall::kOverlapNotApplicable;
     }
-    const double width = instanceWidth();
+    const double width = wall.instanceWidth();
     const double otherWidth = otherWall.instanceWidth();
     const std::unique_ptr<KalGeProfile> own = envelope(*centre, width);
     const std::unique_ptr<KalGeProfile> theirs = envelope(*otherCentre, otherWidth);
-    std::int32_t relationship = own != nullptr && theirs != nullptr ? kNoOverlap : kOverlapNotApplicable;
+    std::int32_t relationship =
+        own != nullptr && theirs != nullptr ? KalImpWall::kNoOverlap : KalImpWall::kOverlapNotApplicable;
     const double ownArea = own != nullptr ? own->area() : 0.0;
     const double otherArea = theirs != nullptr ? theirs->area() : 0.0;
     double common = 0.0;
@@ -158,23 +159,40 @@ std::int32_t KalImpWall::getOverlapRelationship(const KalDbWall* other) const
         }
     }
     if (std::fabs(common) <= ZyGeContext::gTol.equalPoint()) {
-        relationship = kNoOverlap;
+        relationship = KalImpWall::kNoOverlap;
     }
     const double ownShare = ownArea > 0.0 ? common / ownArea : 0.0;
     const double otherShare = otherArea > 0.0 ? common / otherArea : 0.0;
     if (ownShare > kLargeOverlapShare || otherShare > kLargeOverlapShare) {
-        relationship = kLargeOverlap;
+        relationship = KalImpWall::kLargeOverlap;
     } else if (ownShare > 0.0 || otherShare > 0.0) {
-        relationship = kPartialOverlap;
+        relationship = KalImpWall::kPartialOverlap;
     }
     // One wall lying along the other's centre curve within half its width is on it, whatever the areas say.
-    const ZyGePoint2d start = placedFlat(*this, startPoint());
-    const ZyGePoint2d end = placedFlat(*this, endPoint());
-    const ZyGePoint2d otherStart = placedFlat(otherWall, otherWall.startPoint());
-    const ZyGePoint2d otherEnd = placedFlat(otherWall, otherWall.endPoint());
+    const ZyGePoint2d start = placedFlat(placement, wall.startPoint());
+    const ZyGePoint2d end = placedFlat(placement, wall.endPoint());
+    const ZyGePoint2d otherStart = placedFlat(otherPlacement, otherWall.startPoint());
+    const ZyGePoint2d otherEnd = placedFlat(otherPlacement, otherWall.endPoint());
     if (allCloserThan(*centre, {otherStart, otherEnd, Kal::midpoint(*otherCentre)}, width / 2.0) ||
         allCloserThan(*otherCentre, {start, end, Kal::midpoint(*centre)}, otherWidth / 2.0)) {
-        relationship = kLargeOverlap;
+        relationship = KalImpWall::kLargeOverlap;
     }
     return relationship;
+}
+
+} // namespace
+
+std::int32_t KalImpWall::getOverlapRelationship(const KalDbWall* other) const
+{
+    const KalDbWall* self = dbWall();
+    if (other == nullptr || other->wallImp() == nullptr || (self != nullptr && other->objectId() == self->objectId()) ||
+        other->wallImp() == this) {
+        return kOverlapNotApplicable;
+    }
+    return overlapRelationship(*this, placementOf(*this), *other->wallImp(), placementOf(*other->wallImp()));
+}
+
+std::int32_t KalImpWall::getOverlapRelationshipWithPlacement(const ZyGeMatrix3d& otherPlacement) const
+{
+    return overlapRelationship(*this, placementOf(*this), *this, &otherPlacement);
 }

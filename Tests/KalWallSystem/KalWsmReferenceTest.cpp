@@ -1,5 +1,7 @@
 // Walls of an external reference whose cleanup group crosses reference boundaries clean up with the host's
 // walls of the same group name, once for every insert of the reference, and follow the inserts as they move.
+#include "KalCrossingWarnings.h"
+#include "KalPolylineThrough.h"
 #include "KalTempFolder.h"
 #include "KalWallSystemScene.h"
 
@@ -7,7 +9,9 @@
 #include "KalWall/KalWallCutLine.h"
 #include "KalWall/KalWallCutLineAnchor.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallJoint.h"
 #include "KalWallCleanup/KalWallSection.h"
+#include "KalWallPlan/KalWallPlanStrings.h"
 #include "KalWallStyles/KalDbWallStyle.h"
 #include "KalWallStyles/KalWallStyleComp.h"
 
@@ -20,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -486,6 +491,69 @@ TEST(WallSystemReference, TwoPlacementsOfOneWallMeetingAtAJointCleanUpAsTwoWalls
             const bool sliver = layout.back == -3000.0 && degrees == 1.0;
             EXPECT_LE(overlap, sliver ? 100.0 : 1.0);
         }
+    }
+}
+
+// A reference holding one wall of one layer, 6 wide, from the origin to (100,0), which joins what lies within 12
+// of its ends, placed twice in a host drawing read from its file: the first placement as drawn, the second turned
+// a right angle about (100,0) and starting `gap` along itself from there, an L. Or the second placement is of a
+// copy of the reference: two walls alike. The titles of the warnings the first placement gets where its layer is
+// told that its outline crosses itself next to the corner.
+std::vector<std::wstring> warnedAtTheCorner(double gap, bool ofACopy)
+{
+    KalTempFolder folder;
+    {
+        KalScene reference;
+        const ZyDbObjectId group = KalWallSystemScene::cleanupGroupIn(reference, kGroupName, true);
+        KalWallSystemScene::wallIn(reference, {0, 0, 0}, {100, 0, 0}, 12.0, group);
+        EXPECT_EQ(reference.database()->saveAs(folder / "wall.pmf"), Hosk::eOk);
+        EXPECT_EQ(reference.database()->saveAs(folder / "copy.pmf"), Hosk::eOk);
+    }
+    const std::unique_ptr<ZyDbDatabase> host =
+        hostPlacingTwice(folder, {0, 0, 0}, {100, gap, 0}, std::numbers::pi / 2.0, false, ofACopy);
+    const KalWsm* manager = QuintorServices::wsm(host.get());
+    const KalWallSection* corner = nullptr;
+    for (int graph = 0; manager != nullptr && graph < manager->graphCount(); ++graph) {
+        const KalWallSystemGraph* walls = manager->graphAt(graph);
+        for (int index = 0; index < walls->sectionCount(); ++index) {
+            const KalWallSection* section = walls->section(index);
+            if (section->pointAt(false).distanceTo(ZyGePoint2d(100, 0)) < 1e-6 && section->endJoint() != nullptr &&
+                section->endJoint()->connectionCount() == 2) {
+                corner = section;
+            }
+        }
+    }
+    if (corner == nullptr) {
+        ADD_FAILURE() << "the first placement meets no other at its end";
+        return {};
+    }
+    const ZyDbObjectPointer<KalDbWall> wall(corner->wallId, ZyDb::kForRead);
+    if (wall.object() == nullptr) {
+        ADD_FAILURE() << "the placed wall does not open";
+        return {};
+    }
+    // The wall takes the first placement's data, as a draw through that insert does; that placement lies as
+    // drawn, so that graph and wall coordinates are one.
+    EXPECT_EQ(const_cast<KalDbWall*>(wall.object())->wallImp()->copyXrefDataFromSectionToWall(*corner), Hosk::eOk);
+    const KalCrossing crossing{ringThrough({{90, -3}, {100, 3}, {100, -3}, {90, 3}, {90, -3}}), nullptr,
+                               polylineThrough({{100, -3}, {95, 0}, {100, 3}})};
+    return warnedForCrossing(*wall.object(), *corner, crossing, KalWallPlanMeasures::kCutElevation);
+}
+
+TEST(WallSystemReference, TwoPlacementsOfOneWallAreToldOfACrossingAtTheirCornerAsTwoWalls)
+{
+    // The other placement is another wall at the corner: its layers are counted, and how it overlaps the first
+    // is measured where it is placed. Taken for the first's own, its partner was passed over and the first was
+    // told its layer is not closed where two single-layer walls that do not meet are told so; measured against
+    // the wall itself, where two walls overlap at the corner, neither would have been noted.
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    // Apart, joined across the gap by the cleanup radius; meeting at the corner, where their strips overlap.
+    for (const double gap : {10.0, 0.0}) {
+        SCOPED_TRACE(testing::Message() << "gap " << gap);
+        const std::vector<std::wstring> alike = warnedAtTheCorner(gap, true);
+        EXPECT_EQ(alike, std::vector<std::wstring>{
+                             warningTitle(gap > 0.0 ? kSingleComponentWallsCrossTitle : kComponentNotClosedTitle)});
+        EXPECT_EQ(warnedAtTheCorner(gap, false), alike);
     }
 }
 
