@@ -842,6 +842,31 @@ TEST(Boolean, CutterCornerAFewTolerancesFromTheTipOfAWedge)
         }
 }
 
+// A cutter whose front lies within the tolerance inside a wedge's long face and whose side crosses the tip where
+// it is a little over the tolerance thick: the cutter's edge there passes within the tolerance of both the long
+// face's and the slanted face's bottom edges, at two points more than the tolerance apart, which in the
+// cutter's front face lie on one line with the tip's bottom corner. The front face's span from that corner
+// overlapped the two from it through the nearer point, the face lost its piece over the tip, and no union was
+// found at any tolerance.
+TEST(Boolean, CutterFlushWithAWedgesLongFaceAcrossItsThinTip)
+{
+    const CutterBesideATip cutters[] = {
+        {2, 2.346831337263211, 0.71968533869189975, -1.3933351746670374, 0},
+        {2, 2.9270620742760656, 0.45116345842863194, -1.4795553749873585, 0},
+        {2, 2.639555964245588, 0.54267784135079477, -1.4939447312676221, 0},
+        {2, 2.980501011995429, 0.97347845504312071, -1.5664886239687531, 0},
+        {2, 2.574672261612676, 0.37844617936222301, -1.3004760029507804, 0},
+        {2, 2.9111512926949246, 0.69643315364867064, -1.2369020371520048, 0},
+    };
+    for (const CutterBesideATip& cutter : cutters)
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(::testing::Message() << "inside " << cutter.inside << ", front " << cutter.front << ", up "
+                                              << cutter.up << ", " << placement.name);
+            expectOperations(wedgeOfLength(placement, cutter.length), cutterBeside(placement, cutter),
+                             2.5 * cutter.length, 0, 1e-5);
+        }
+}
+
 namespace {
 
 // The Boolean gives a valid body of the given volume, or fails and leaves the left operand as it was.

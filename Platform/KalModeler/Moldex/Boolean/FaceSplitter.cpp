@@ -72,8 +72,23 @@ private:
                     for (std::size_t i = n - 1; i > 0; --i)
                         add(chain[i], chain[i - 1], half.source, true);
             }
+        const std::size_t boundaryCount = candidates.size();
         for (const auto& [p, q] : face.imprints)
             add(p, q, nullptr, false);
+        for (const Candidate& c : candidates) {
+            vertices_.push_back(c.low);
+            vertices_.push_back(c.high);
+        }
+        std::sort(vertices_.begin(), vertices_.end());
+        vertices_.erase(std::unique(vertices_.begin(), vertices_.end()), vertices_.end());
+        plane_.reserve(vertices_.size());
+        localNumber_.assign(model_.points.size(), -1);
+        for (std::size_t k = 0; k < vertices_.size(); ++k) {
+            const auto v = static_cast<std::size_t>(vertices_[k]);
+            plane_.push_back(project_(model_.points[v]));
+            localNumber_[v] = static_cast<int>(k);
+        }
+        splitSpansAtVertices(boundaryCount);
         // One graph edge per vertex pair; the boundary comes first, so a span along it is the boundary itself.
         // Where the boundary runs along one pair both ways, as the two sides of a spike narrower than the
         // tolerance do once welded onto the same vertices, the face lies on both sides: each way is boundary.
@@ -93,17 +108,53 @@ private:
             }
             graph_.push_back({c.from, c.to, c.source, c.boundary ? GraphEdge::kBoundary : GraphEdge::kSpan});
             graph_.push_back({c.to, c.from, c.source, c.boundary ? GraphEdge::kReversedBoundary : GraphEdge::kSpan});
-            vertices_.push_back(c.from);
-            vertices_.push_back(c.to);
         }
-        std::sort(vertices_.begin(), vertices_.end());
-        vertices_.erase(std::unique(vertices_.begin(), vertices_.end()), vertices_.end());
-        plane_.reserve(vertices_.size());
-        localNumber_.assign(model_.points.size(), -1);
-        for (std::size_t k = 0; k < vertices_.size(); ++k) {
-            const auto v = static_cast<std::size_t>(vertices_[k]);
-            plane_.push_back(project_(model_.points[v]));
-            localNumber_[v] = static_cast<int>(k);
+    }
+
+    // A span on which another vertex of the graph lies in the face's plane is cut there, as an edge is cut at
+    // a vertex on it. A vertex that lies off the face's plane by about the tolerance can lie on a span in the
+    // plane and yet farther than the tolerance from it in space, as where a thin tip's two edges both pass
+    // within the tolerance of one edge of the other body: two vertices on that edge, one on each of the tip's
+    // edges, lie on one line in the plane of a face square to the tip's, with the tip's corner, and the span
+    // from that corner would overlap the two pieces from it through the nearer vertex.
+    void splitSpansAtVertices(std::size_t firstSpan)
+    {
+        WorkVector<Candidate>& candidates = candidates_;
+        if (candidates.size() == firstSpan)
+            return;
+        const double band = kSliverFraction * model_.tolerance();
+        WorkVector<std::pair<double, int>>& on = spanSplits_;
+        const std::size_t spans = candidates.size();
+        for (std::size_t i = firstSpan; i < spans; ++i) {
+            const Candidate c = candidates[i];
+            const int from = localOf(c.from), to = localOf(c.to);
+            const Point2d a = plane_[static_cast<std::size_t>(from)], b = plane_[static_cast<std::size_t>(to)];
+            const double dx = b.x - a.x, dy = b.y - a.y, lengthSqrd = dx * dx + dy * dy;
+            if (lengthSqrd <= 4 * band * band)
+                continue;
+            const double length = std::sqrt(lengthSqrd);
+            const double lowX = std::min(a.x, b.x) - band, highX = std::max(a.x, b.x) + band;
+            const double lowY = std::min(a.y, b.y) - band, highY = std::max(a.y, b.y) + band;
+            on.clear();
+            for (std::size_t k = 0; k < plane_.size(); ++k) {
+                const Point2d& q = plane_[k];
+                const int w = static_cast<int>(k);
+                if (q.x < lowX || q.x > highX || q.y < lowY || q.y > highY || w == from || w == to)
+                    continue;
+                const double along = ((q.x - a.x) * dx + (q.y - a.y) * dy) / lengthSqrd;
+                if (along * length > band && (1 - along) * length > band && std::fabs(cross2d(a, b, q)) < band * length)
+                    on.emplace_back(along, vertices_[static_cast<std::size_t>(w)]);
+            }
+            if (on.empty())
+                continue;
+            std::sort(on.begin(), on.end());
+            int start = c.from;
+            for (const auto& [along, w] : on) {
+                candidates.push_back({std::min(start, w), std::max(start, w), start, w, nullptr, false,
+                                      static_cast<int>(candidates.size())});
+                start = w;
+            }
+            candidates[i] = {std::min(start, c.to), std::max(start, c.to), start, c.to, nullptr, false, c.sequence};
         }
     }
 
@@ -240,8 +291,6 @@ private:
             cycles.push_back(std::move(cycle));
         }
 
-        // A cycle narrower than a thousandth of the tolerance has no area.
-        constexpr double kSliverFraction = 1e-3;
         const double sliver = kSliverFraction * model_.tolerance();
         WorkVector<Region> regions;
         WorkVector<Cycle*> holes;
@@ -287,6 +336,10 @@ private:
         return regions;
     }
 
+    // A cycle narrower than a thousandth of the tolerance has no area, and a vertex that near a span in the
+    // face's plane lies on it.
+    static constexpr double kSliverFraction = 1e-3;
+
     Model& model_;
     int face_ = 0;
     Projection2d project_{Vector3d::kZDir};
@@ -299,6 +352,7 @@ private:
     WorkVector<int> position_;    // each edge's place in outgoing_
     WorkVector<double> areas_;
     WorkVector<Candidate> candidates_;
+    WorkVector<std::pair<double, int>> spanSplits_;
     WorkVector<int> degree_;
     WorkVector<bool> alive_;
     WorkVector<int> next_;
