@@ -213,6 +213,9 @@ private:
         mergeEdgeEnds(mEdges, mTolerance, mVertices, mPieces);
         mEndVertexCount = mVertices.size();
         mFresh.assign(mPieces.size(), true);
+        mEdgeEnds.assign(mEdges.size(), {0, 0});
+        for (const NodedPiece& piece : mPieces)
+            mEdgeEnds[static_cast<std::size_t>(piece.edge)] = {piece.from, piece.to};
         // In the first round every piece is new, so the candidate pairs reach every vertex that ends a piece;
         // only the others need the search by position.
         mEndsPiece.assign(mVertices.size(), false);
@@ -462,7 +465,11 @@ private:
                                  : request.reason == CutReason::nearCrossing ? kCrossingSnapInTolerances * mTolerance
                                  : request.reason == CutReason::crossing     ? kCrossingCutInTolerances * mTolerance
                                                                              : HUGE_VAL;
-            const double at = cutFraction(mCurves[i], mVertices[request.vertex], limit);
+            // A line's piece bent towards a vertex off the line still takes the vertices close beside it, up to
+            // one tolerance beyond the limit off its line, but it does not hand the bend on.
+            double at = cutFraction(mCurves[i], mVertices[request.vertex], limit);
+            if (at > 0.0 && !isNearItsLine(i, mVertices[request.vertex], limit + mTolerance))
+                at = -1.0;
             if (at > 0.0)
                 accepted.push_back({request.piece, {at, request.vertex}, limit});
         }
@@ -595,12 +602,28 @@ private:
                 // the next, passing it on without a bound moved the outermost pieces many tolerances.
                 const double limit = accepted[k].limit + mTolerance;
                 const double at = cutFraction(mCurves[j], point, limit);
-                if (at <= 0.0)
+                if (at <= 0.0 || !isNearItsLine(j, point, limit + mTolerance))
                     continue;
                 known.insert(key(other, vertex));
                 accepted.push_back({other, {at, vertex}, accepted[k].limit});
             }
         }
+    }
+
+    // Whether the vertex lies within the limit of the line that the piece is cut from, its edge between the
+    // vertices its ends were merged into; any vertex near an arc's piece is near its circle. A line cut at a
+    // vertex off it runs on as a chord from there. Where a cut was judged by its distance from that chord
+    // alone, a stack of lines each within the tolerance of the next was bent a little farther every round,
+    // each line's chord reaching the next line's ends, until the first line ran through the ends of the
+    // last, eight tolerances off.
+    bool isNearItsLine(std::size_t piece, Vec2 vertex, double limit) const
+    {
+        if (mCurves[piece].isArc())
+            return true;
+        const auto [from, to] = mEdgeEnds[static_cast<std::size_t>(mPieces[piece].edge)];
+        const Vec2 along = mVertices[to] - mVertices[from];
+        const double off = cross(along, vertex - mVertices[from]);
+        return off * off <= limit * limit * dot(along, along);
     }
 
     // Whether another piece of the piece's edge already ends at the vertex. The pieces of an edge lie side by
@@ -651,10 +674,11 @@ private:
     Vector<Box> mBoxes;
     Vector<std::pair<int, int>> mPairs;
     int mCheckedVertices = 0;
-    int mEndVertexCount = 0;       // the vertices of the merged ends come first; the others are crossings
-    Vector<int> mJoinedByCrossing; // vertices that a crossing found this round joined or made
-    Vector<bool> mEndsPiece;       // per vertex of the merged ends, until the first round has looked
-    Vector<bool> mStretched;       // per piece: an arc with an end more than the tolerance off its circle
+    int mEndVertexCount = 0;               // the vertices of the merged ends come first; the others are crossings
+    Vector<int> mJoinedByCrossing;         // vertices that a crossing found this round joined or made
+    Vector<bool> mEndsPiece;               // per vertex of the merged ends, until the first round has looked
+    Vector<bool> mStretched;               // per piece: an arc with an end more than the tolerance off its circle
+    Vector<std::pair<int, int>> mEdgeEnds; // per edge: the vertices its ends were merged into
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 // Cutting pieces at the vertices near them, where cuts are passed between pieces that run side by side.
+#include "KalGeCurveMath.h"
 #include "KalGeNoder.h"
 
 #include <gtest/gtest.h>
@@ -9,38 +10,74 @@ using namespace KalGeKernel;
 
 namespace {
 
-TEST(NoderChecks, AVertexIsPassedAlongAStackOfNearLinesOnlyWithinItsReach)
+constexpr double kTolerance = 1e-8;
+
+// Ten parallel lines at 45 degrees, each 0.9 of the tolerance beside the next, their ends shifted 0.6 of it
+// along, and with the spur a line ending half a tolerance beside the first, which cuts it there.
+Vector<InputEdge> stackOfNearLines(bool withSpur)
 {
-    // Ten parallel lines at 45 degrees, each 0.9 of the tolerance beside the next, and a spur ending half a
-    // tolerance beside the first, which cuts it there. A line within the tolerance of a cut one takes the
-    // cut too, but a vertex cut at because it lies within the tolerance may lie no farther than two
-    // tolerances off any line it cuts, not be handed on across the whole stack.
-    constexpr double tolerance = 1e-8;
     const double s = std::sqrt(0.5);
     const Vec2 along{s, s};
     const Vec2 across{-s, s};
     Vector<InputEdge> edges;
     for (int k = 0; k < 10; ++k) {
-        const Vec2 offset = across * (0.9 * tolerance * k);
-        const double shift = 0.6 * tolerance * k;
+        const Vec2 offset = across * (0.9 * kTolerance * k);
+        const double shift = 0.6 * kTolerance * k;
         edges.push_back({Curve::line(along * shift + offset, along * (10.0 + shift) + offset), {}, 0});
     }
-    const Vec2 spurEnd = along * 5.0 - across * (0.5 * tolerance);
-    edges.push_back({Curve::line(spurEnd - across * 3.0, spurEnd), {}, 1});
+    if (withSpur) {
+        const Vec2 spurEnd = along * 5.0 - across * (0.5 * kTolerance);
+        edges.push_back({Curve::line(spurEnd - across * 3.0, spurEnd), {}, 1});
+    }
+    return edges;
+}
+
+// Arcs of one centre, each 0.9 of the tolerance inside the last, and two lines crossing 1.9 tolerances
+// outside the first, nearly along its tangent.
+Vector<InputEdge> arcsBesideACrossing(int arcs)
+{
+    Vector<InputEdge> edges;
+    for (int k = 0; k < arcs; ++k)
+        edges.push_back({Curve::arc({0, 0}, 1.0 - 0.9 * kTolerance * k, 0.3 + 0.6 * kTolerance * k, 2.5), {}, 0});
+    const Vec2 crossing{0, 1 + 1.9 * kTolerance};
+    edges.push_back({Curve::line(crossing + Vec2{-1e-3, 1e-9}, crossing + Vec2{1e-3, -1e-9}), {}, 1});
+    edges.push_back({Curve::line(crossing + Vec2{-1e-3, -1e-9}, crossing + Vec2{1e-3, 1e-9}), {}, 1});
+    return edges;
+}
+
+// The greatest distance from a vertex to the input curve of a piece that ends at it, in tolerances.
+double farthestVertexOffItsCurves(const Vector<InputEdge>& edges, const Noding& noding)
+{
+    double farthest = 0.0;
+    for (const NodedPiece& piece : noding.pieces)
+        for (const int vertex : {piece.from, piece.to})
+            farthest = std::max(farthest, distanceTo(edges[static_cast<std::size_t>(piece.edge)].curve,
+                                                     noding.vertices[static_cast<std::size_t>(vertex)]));
+    return farthest / kTolerance;
+}
+
+TEST(NoderChecks, AVertexIsPassedAlongAStackOfNearLinesOnlyWithinItsReach)
+{
+    // A line within the tolerance of a cut one takes the cut too, but a vertex cut at because it lies within
+    // the tolerance may lie no farther than two tolerances off any line it cuts, not be handed on across the
+    // whole stack.
+    const Vector<InputEdge> edges = stackOfNearLines(true);
     Noding noding;
-    ASSERT_EQ(nodeEdges(edges, tolerance, noding), Hosk::eOk);
+    ASSERT_EQ(nodeEdges(edges, kTolerance, noding), Hosk::eOk);
     int spurVertex = -1;
     for (const NodedPiece& piece : noding.pieces)
         if (piece.edge == 10)
             spurVertex = piece.to;
     ASSERT_GE(spurVertex, 0);
+    const double s = std::sqrt(0.5);
+    const Vec2 across{-s, s};
     int reached = 0;
     for (const NodedPiece& piece : noding.pieces) {
         if (piece.edge == 10 || (piece.from != spurVertex && piece.to != spurVertex))
             continue;
         const Vec2 offset = noding.vertices[static_cast<std::size_t>(spurVertex)] -
                             edges[static_cast<std::size_t>(piece.edge)].curve.start;
-        EXPECT_LE(std::abs(dot(offset, across)), 2.0 * tolerance) << "line " << piece.edge;
+        EXPECT_LE(std::abs(dot(offset, across)), 2.0 * kTolerance) << "line " << piece.edge;
         ++reached;
     }
     EXPECT_GE(reached, 4); // both lines within reach, each cut in two
@@ -48,22 +85,34 @@ TEST(NoderChecks, AVertexIsPassedAlongAStackOfNearLinesOnlyWithinItsReach)
 
 TEST(NoderChecks, ArcsBesideACrossingOffTheirCircleSettle)
 {
-    // Arcs of one centre, each 0.9 of the tolerance inside the last, and two lines crossing 1.9 tolerances
-    // outside the first, nearly along its tangent: the arcs are cut there and at each other's ends, and the
-    // noding settles in a few rounds with about one piece for each end near an arc. Where the pieces grow
-    // every round, four arcs already run out of rounds at once, and eight take minutes to.
-    constexpr double tolerance = 1e-8;
+    // The arcs are cut at the crossing and at each other's ends, and the noding settles in a few rounds with
+    // about one piece for each end near an arc. Where the pieces grow every round, four arcs already run out
+    // of rounds at once, and eight take minutes to.
     for (const int arcs : {4, 8}) {
         SCOPED_TRACE(arcs);
-        Vector<InputEdge> edges;
-        for (int k = 0; k < arcs; ++k)
-            edges.push_back({Curve::arc({0, 0}, 1.0 - 0.9 * tolerance * k, 0.3 + 0.6 * tolerance * k, 2.5), {}, 0});
-        const Vec2 crossing{0, 1 + 1.9 * tolerance};
-        edges.push_back({Curve::line(crossing + Vec2{-1e-3, 1e-9}, crossing + Vec2{1e-3, -1e-9}), {}, 1});
-        edges.push_back({Curve::line(crossing + Vec2{-1e-3, -1e-9}, crossing + Vec2{1e-3, 1e-9}), {}, 1});
         Noding noding;
-        ASSERT_EQ(nodeEdges(edges, tolerance, noding), Hosk::eOk);
+        ASSERT_EQ(nodeEdges(arcsBesideACrossing(arcs), kTolerance, noding), Hosk::eOk);
         EXPECT_LT(noding.pieces.size(), 25u * static_cast<std::size_t>(arcs));
+    }
+}
+
+TEST(NoderChecks, VerticesOfAStackOfNearPiecesStayNearTheCurvesTheyEnd)
+{
+    // Each piece is cut at vertices within the tolerance of it, a vertex that a crossing made within two, and
+    // a cut passed on to a piece beside it reaches one tolerance farther. Measured from the pieces as cut so
+    // far rather than from the curves as given, each round moved the stack's pieces a little farther: the
+    // lines' vertices ended eight tolerances off their lines.
+    const struct {
+        const char* what;
+        Vector<InputEdge> edges;
+    } cases[] = {
+        {"ten lines", stackOfNearLines(false)},
+        {"ten lines and a spur", stackOfNearLines(true)},
+    };
+    for (const auto& c : cases) {
+        Noding noding;
+        ASSERT_EQ(nodeEdges(c.edges, kTolerance, noding), Hosk::eOk) << c.what;
+        EXPECT_LE(farthestVertexOffItsCurves(c.edges, noding), 3.0) << c.what;
     }
 }
 
