@@ -50,11 +50,13 @@ struct CutRequest {
     int piece;
     int vertex;
     CutReason reason;
+    float stretch = 0.0f; // for a cut across a stretch: its length, in tolerances
 };
 
 struct Cut {
     double at; // fraction of the piece
     int vertex;
+    bool throughStretch = false; // made by a stretch, directly or passed on
 };
 
 // A cut on the stretch at an arc's start or end, ordered by the distance from that end's vertex.
@@ -70,6 +72,10 @@ struct PieceCut {
     Cut cut;
     double limit; // how far off the piece the vertex could lie for the cut that was first taken
 };
+
+// Per piece, which of its ends a stretch moved it to.
+constexpr std::uint8_t kFromThroughStretch = 1;
+constexpr std::uint8_t kToThroughStretch = 2;
 
 double fullMeasure(const Curve& curve)
 {
@@ -213,6 +219,7 @@ private:
         mergeEdgeEnds(mEdges, mTolerance, mVertices, mPieces);
         mEndVertexCount = mVertices.size();
         mFresh.assign(mPieces.size(), true);
+        mThroughStretch.clear();
         mEdgeEnds.assign(mEdges.size(), {0, 0});
         for (const NodedPiece& piece : mPieces)
             mEdgeEnds[static_cast<std::size_t>(piece.edge)] = {piece.from, piece.to};
@@ -411,8 +418,14 @@ private:
             const Curve& arc = mCurves[static_cast<std::size_t>(arcPiece)];
             const NodedPiece& piece = mPieces[static_cast<std::size_t>(arcPiece)];
             const NodedPiece& target = mPieces[static_cast<std::size_t>(other)];
+            const std::uint8_t moved = throughStretchOf(static_cast<std::size_t>(arcPiece));
             for (const int vertex : {piece.from, piece.to}) {
                 if (vertex == target.from || vertex == target.to)
+                    continue;
+                // An end that a stretch moved the arc to lies beside that stretch, which is noded already; taken
+                // as a stretch of its own, it moved the next arc of a stack a tolerance farther, and that one the
+                // next, until the arcs ran six tolerances off their circles.
+                if ((moved & (vertex == piece.from ? kFromThroughStretch : kToThroughStretch)) != 0)
                     continue;
                 const Vec2 at = mVertices[vertex];
                 const auto [onCircle, off] = circlePointAt(arc, at);
@@ -431,7 +444,7 @@ private:
                 // a piece beside the stretch to another of them, round and round.
                 if (!leavesWhereArcTurns && !edgePassesThrough(other, vertex) &&
                     distanceToStretch(mCurves[static_cast<std::size_t>(other)], onCircle, at, mTolerance) <= mTolerance)
-                    requests.push_back({other, vertex, CutReason::acrossStretch});
+                    requests.push_back({other, vertex, CutReason::acrossStretch, static_cast<float>(off / mTolerance)});
                 const Curve stretch = Curve::line(onCircle, at);
                 for (const int near : {target.from, target.to})
                     if (near != piece.from && near != piece.to && distanceTo(stretch, mVertices[near]) <= mTolerance)
@@ -464,14 +477,17 @@ private:
             const double limit = request.reason == CutReason::nearVertex     ? mTolerance
                                  : request.reason == CutReason::nearCrossing ? kCrossingSnapInTolerances * mTolerance
                                  : request.reason == CutReason::crossing     ? kCrossingCutInTolerances * mTolerance
-                                                                             : HUGE_VAL;
+                                                                             : (request.stretch + 1.0) * mTolerance;
             // A line's piece bent towards a vertex off the line still takes the vertices close beside it, up to
             // one tolerance beyond the limit off its line, but it does not hand the bend on.
             double at = cutFraction(mCurves[i], mVertices[request.vertex], limit);
             if (at > 0.0 && !isNearItsLine(i, mVertices[request.vertex], limit + mTolerance))
                 at = -1.0;
+            // A cut across a stretch passes on only as far as it reaches itself.
+            const bool throughStretch = request.reason == CutReason::acrossStretch;
             if (at > 0.0)
-                accepted.push_back({request.piece, {at, request.vertex}, limit});
+                accepted.push_back(
+                    {request.piece, {at, request.vertex, throughStretch}, throughStretch ? limit - mTolerance : limit});
         }
         shareCutsOfCoincidentPieces(accepted);
         std::sort(accepted.begin(), accepted.end(), [](const PieceCut& a, const PieceCut& b) {
@@ -489,8 +505,13 @@ private:
             const double second = b.atStart ? b.along : -b.along;
             return first < second || (first == second && a.vertex < b.vertex);
         });
+        // Most nodings have no stretch; their pieces keep no record of one.
+        const bool anyThroughStretch =
+            !mThroughStretch.empty() || !stretchCuts.empty() ||
+            std::any_of(accepted.begin(), accepted.end(), [](const PieceCut& cut) { return cut.cut.throughStretch; });
         Vector<NodedPiece> pieces;
         Vector<bool> fresh;
+        Vector<std::uint8_t> throughStretch;
         Vector<Curve> curves;
         Vector<Box> boxes;
         curves.swap(mCurves);
@@ -505,12 +526,12 @@ private:
             for (; nextStretch < stretchCuts.size() && stretchCuts[nextStretch].piece == static_cast<int>(i) &&
                    stretchCuts[nextStretch].atStart;
                  ++nextStretch)
-                cuts.push_back({0.0, stretchCuts[nextStretch].vertex});
+                cuts.push_back({0.0, stretchCuts[nextStretch].vertex, true});
             for (; next < accepted.size() && accepted[next].piece == static_cast<int>(i); ++next)
                 cuts.push_back(accepted[next].cut);
             for (; nextStretch < stretchCuts.size() && stretchCuts[nextStretch].piece == static_cast<int>(i);
                  ++nextStretch)
-                cuts.push_back({1.0, stretchCuts[nextStretch].vertex});
+                cuts.push_back({1.0, stretchCuts[nextStretch].vertex, true});
             if (nextStretch == firstStretch)
                 cuts.erase(std::unique(cuts.begin(), cuts.end(),
                                        [](const Cut& a, const Cut& b) { return a.vertex == b.vertex; }),
@@ -529,6 +550,8 @@ private:
             if (cuts.empty()) {
                 pieces.push_back(mPieces[i]);
                 fresh.push_back(false);
+                if (anyThroughStretch)
+                    throughStretch.push_back(throughStretchOf(i));
                 mCurves.push_back(curves[i]);
                 mBoxes.push_back(boxes[i]);
                 continue;
@@ -538,20 +561,27 @@ private:
             const double span = whole.sourceEnd - whole.sourceStart;
             int from = whole.from;
             double start = whole.sourceStart;
+            std::uint8_t fromMoved = throughStretchOf(i) & kFromThroughStretch;
             for (const Cut& cut : cuts) {
                 const double end = whole.sourceStart + cut.at * span;
                 pieces.push_back({whole.edge, from, cut.vertex, start, end});
                 fresh.push_back(true);
+                if (anyThroughStretch)
+                    throughStretch.push_back(fromMoved | (cut.throughStretch ? kToThroughStretch : 0));
                 appendGeometry(pieces.back());
                 from = cut.vertex;
                 start = end;
+                fromMoved = cut.throughStretch ? kFromThroughStretch : 0;
             }
             pieces.push_back({whole.edge, from, whole.to, start, whole.sourceEnd});
             fresh.push_back(true);
+            if (anyThroughStretch)
+                throughStretch.push_back(fromMoved | (throughStretchOf(i) & kToThroughStretch));
             appendGeometry(pieces.back());
         }
         mPieces = std::move(pieces);
         mFresh = std::move(fresh);
+        mThroughStretch = std::move(throughStretch);
         return anyCut;
     }
 
@@ -605,9 +635,14 @@ private:
                 if (at <= 0.0 || !isNearItsLine(j, point, limit + mTolerance))
                     continue;
                 known.insert(key(other, vertex));
-                accepted.push_back({other, {at, vertex}, accepted[k].limit});
+                accepted.push_back({other, {at, vertex, accepted[k].cut.throughStretch}, accepted[k].limit});
             }
         }
+    }
+
+    std::uint8_t throughStretchOf(std::size_t piece) const
+    {
+        return mThroughStretch.empty() ? 0 : mThroughStretch[piece];
     }
 
     // Whether the vertex lies within the limit of the line that the piece is cut from, its edge between the
@@ -678,6 +713,7 @@ private:
     Vector<int> mJoinedByCrossing;         // vertices that a crossing found this round joined or made
     Vector<bool> mEndsPiece;               // per vertex of the merged ends, until the first round has looked
     Vector<bool> mStretched;               // per piece: an arc with an end more than the tolerance off its circle
+    Vector<std::uint8_t> mThroughStretch;  // per piece: the ends that a stretch moved it to; empty for none
     Vector<std::pair<int, int>> mEdgeEnds; // per edge: the vertices its ends were merged into
 };
 

@@ -99,15 +99,17 @@ TEST(NoderChecks, ArcsBesideACrossingOffTheirCircleSettle)
 TEST(NoderChecks, VerticesOfAStackOfNearPiecesStayNearTheCurvesTheyEnd)
 {
     // Each piece is cut at vertices within the tolerance of it, a vertex that a crossing made within two, and
-    // a cut passed on to a piece beside it reaches one tolerance farther. Measured from the pieces as cut so
-    // far rather than from the curves as given, each round moved the stack's pieces a little farther: the
-    // lines' vertices ended eight tolerances off their lines.
+    // a cut passed on to a piece beside it or made across an arc's stretch reaches one tolerance farther.
+    // Measured from the pieces as cut so far rather than from the curves as given, each round moved the
+    // stack's pieces a little farther: the lines' vertices ended eight tolerances off their lines and the
+    // arcs' six off their circles.
     const struct {
         const char* what;
         Vector<InputEdge> edges;
     } cases[] = {
         {"ten lines", stackOfNearLines(false)},
         {"ten lines and a spur", stackOfNearLines(true)},
+        {"eight arcs beside a crossing", arcsBesideACrossing(8)},
     };
     for (const auto& c : cases) {
         Noding noding;
