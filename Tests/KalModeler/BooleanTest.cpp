@@ -918,6 +918,38 @@ TEST(Boolean, BesideAWedgesTipABooleanGivesAValidBodyOrFails)
     }
 }
 
+// A body with a sharp fin, its two sides within the tolerance of each other's planes, and a cutter across the
+// fin. About the edges where the cutter's faces cross it, the fin's sides lie at nearly one angle with the fin
+// between them; taken as two bodies' faces in one plane, with the body on either side, the fin's inside was its
+// outside, so that the cutter lay in the body and its intersection with it was the whole cutter.
+TEST(Boolean, CutterAcrossAFinWhoseSidesLieWithinTheToleranceOfEachOther)
+{
+    const struct {
+        double angle, side, otherSide; // of the fin's tip, and its sides' lengths from it
+    } fins[] = {{1e-7, 10, 8}, {3e-7, 1, 0.8}};
+    for (const auto& [angle, side, otherSide] : fins)
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(::testing::Message() << "angle " << angle << ", " << placement.name);
+            // The fin runs along x from its tip at the origin into a thick back, 4 high.
+            const Point3d ring[] = {{0, 0, 0},
+                                    {side, 0, 0},
+                                    {side + 5, -3, 0},
+                                    {side + 5, 3, 0},
+                                    {otherSide * std::cos(angle), otherSide * std::sin(angle), 0}};
+            Body fin = Body::extrusion(ring, 5, {0, 0, 1}, {0, 0, 4});
+            fin.transform(placement.matrix);
+            ASSERT_TRUE(fin.isValid(-1));
+            const double from = otherSide / 4, to = otherSide / 2;
+            const Body cutter = placedBox(placement.matrix, {from, -1, 1}, {to - from, 2, 1});
+            // The fin is tan(angle) x thick at x.
+            const double common = std::tan(angle) * (to * to - from * from) / 2;
+            expectValidOrFails(fin, cutter, kBoolOperUnite, fin.volume() + cutter.volume() - common);
+            expectValidOrFails(fin, cutter, kBoolOperSubtract, fin.volume() - common);
+            expectValidOrFails(fin, cutter, kBoolOperIntersect, common);
+            expectValidOrFails(cutter, fin, kBoolOperSubtract, cutter.volume() - common);
+        }
+}
+
 namespace {
 
 // A layer of a wall as its joints leave it, 12.5 thick and 2700 high: a piece at its start, apart from the

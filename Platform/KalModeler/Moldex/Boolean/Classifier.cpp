@@ -65,6 +65,21 @@ private:
         };
         return within(faceOf(x), faceOf(y)) && within(faceOf(y), faceOf(x));
     }
+    // Whether the faces of the two regions are the two sides of one manifold edge of their body, as at the tip
+    // of a sharp fin.
+    bool sidesOfOneEdge(int x, int y) const
+    {
+        const WorkFace& face = model_.faces[static_cast<std::size_t>(model_.regions[static_cast<std::size_t>(x)].face)];
+        const Face* other =
+            model_.faces[static_cast<std::size_t>(model_.regions[static_cast<std::size_t>(y)].face)].source;
+        for (const WorkLoop& loop : face.loops)
+            for (const WorkHalfEdge& half : loop) {
+                const Edge* partner = half.source ? half.source->partner() : nullptr;
+                if (partner && partner != half.source && partner->partner() == half.source && partner->face() == other)
+                    return true;
+            }
+        return false;
+    }
     const Vector3d& normalOf(int region) const
     {
         return model_.faces[static_cast<std::size_t>(model_.regions[static_cast<std::size_t>(region)].face)]
@@ -233,9 +248,12 @@ private:
         // Two faces at one angle, to rounding, as where two lumps of the other body share a face, have nothing
         // between them: the one with its body ahead comes after the other in the angular order. Far from the
         // origin the normals of two faces in one plane round apart by far more than that, so faces that lie in
-        // one plane by distance are at one angle too.
+        // one plane by distance are at one angle too; but not the two sides of a sharp edge of their body, as
+        // of a fin thinner than the tolerance, whose body lies between them: at one angle the fin's inside
+        // would be its outside.
         const auto inOnePlane = [&](const FaceAround& x, const FaceAround& y) {
-            return std::fabs(x.angle - y.angle) < kRoundedApart && facesCoplanar(x.region, y.region);
+            return std::fabs(x.angle - y.angle) < kRoundedApart && facesCoplanar(x.region, y.region) &&
+                   !sidesOfOneEdge(x.region, y.region);
         };
         const auto oneAngle = [&](const FaceAround& x, const FaceAround& y) {
             return std::fabs(x.angle - y.angle) < kSameAngle || inOnePlane(x, y);
