@@ -8,6 +8,7 @@
 #include "KalWallCleanup/KalWallSectionComp.h"
 
 #include "Profiles/KalGePolyline2d.h"
+#include "Profiles/KalGeSegment2d.h"
 
 #include "ZyGeContext.h"
 
@@ -37,6 +38,20 @@ bool isCutFar(const KalWallSectionComp* face, const KalCompSolution* solution, c
     const ZyGePoint2d bodyEnd =
         atStart ? polyline->segmentAt(1)->startPoint() : polyline->segmentAt(polyline->count() - 2)->endPoint();
     return point.distanceTo(bodyEnd) > section->rightWidth + section->leftWidth;
+}
+
+// Whether the face was cut far round the circle that its extension follows past its end.
+bool isCutFarAlongArc(const KalWallSectionComp* face, const KalCompSolution* solution, const ZyGePoint2d& point,
+                      double bottom)
+{
+    const KalGePolyline2d* polyline = face->polyline();
+    if (solution == nullptr || polyline == nullptr || polyline->count() < 3) {
+        return false;
+    }
+    const bool atStart = face->getCompSolutionAt(true, bottom) == solution;
+    const int extension = atStart ? 0 : polyline->count() - 1;
+    return solution->segmentIndex == extension && polyline->segmentAt(extension)->isArc() &&
+           isCutFar(face, solution, point, bottom);
 }
 
 } // namespace
@@ -134,6 +149,14 @@ void KalWallCompJoint::evaluatePoints()
         const KalWallSection* section = m_joint->wallConnection(index)->section;
         allEndHere = section != nullptr && section->continuationAt(m_joint) == nullptr;
     }
+    // So would a face of a curved wall running on through, cut far round its circle where another wall ends here
+    // a few degrees off the tangent: the way to a point pulled out there runs across the circle, through the
+    // layers beside this one.
+    bool someEndHere = false;
+    for (int index = 0; !allEndHere && m_joint != nullptr && index < m_joint->connectionCount(); ++index) {
+        const KalWallSection* section = m_joint->wallConnection(index)->section;
+        someEndHere = someEndHere || (section != nullptr && section->continuationAt(m_joint) == nullptr);
+    }
     for (std::size_t reverse = m_groups.size(); reverse-- > 0;) {
         Group& group = m_groups[reverse];
         if (group.points.isEmpty()) {
@@ -141,7 +164,12 @@ void KalWallCompJoint::evaluatePoints()
             continue;
         }
         ZyGePoint2dArray points = group.points;
-        if (allEndHere) {
+        bool cutFarAlongArc = false;
+        for (std::size_t index = 0; someEndHere && !cutFarAlongArc && index < group.faces.size(); ++index) {
+            cutFarAlongArc = isCutFarAlongArc(group.faces[index], group.solutions[index],
+                                              group.points[static_cast<int>(index)], m_bottom);
+        }
+        if (allEndHere || cutFarAlongArc) {
             ZyGePoint2dArray nearPoints;
             for (std::size_t index = 0; index < group.faces.size(); ++index) {
                 if (!isCutFar(group.faces[index], group.solutions[index], group.points[static_cast<int>(index)],

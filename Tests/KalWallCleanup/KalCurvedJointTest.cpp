@@ -321,28 +321,42 @@ TEST(KalCurvedJoint, APartitionLeavingACurvedWallAtAFewDegreesGivesWayWhereItRun
 
 TEST(KalCurvedJoint, AWallLeavingAWideCurvedWallAtAShallowAngleAwayFromItsLayersLeavesNoHole)
 {
-    // A half circle of a cavity wall drawn anticlockwise from (R,0) through (0,R) to (-R,0), its layers outside
-    // the arc, and a cavity wall leaving it at (0,R) into the circle, a few degrees off its tangent. The
-    // straight wall's outer brick face meets the curved wall's inner face only behind the joint, farther than
-    // either face's extension reaches, so that no search cuts the two; they still meet, and the straight wall's
-    // layers close through the joint as usual, on the curved wall's inner face, with no hole beside them. The
-    // straight wall is too short to reach the circle again.
+    // A half circle of a cavity wall through (0,R), and a cavity wall leaving it there a few degrees off its
+    // tangent. Drawn anticlockwise from (R,0) to (-R,0), the curved wall has its layers outside the arc; drawn
+    // clockwise, inside. Leaving into the circle with the layers outside, the straight wall's outer brick face
+    // meets the curved wall's inner face only behind the joint, farther than either face's extension reaches,
+    // so that no search cuts the two; they still meet, and the straight wall's layers close through the joint
+    // as usual, on the curved wall's inner face, with no hole beside them. Leaving it outwards with the layers
+    // inside, the curved wall's faces are cut far round the circle, and its layers are closed through the cuts
+    // near the joint, not through points pulled out round the circle, whose ways ran across the layers beside
+    // them. A straight wall leaving into the circle is too short to reach it again.
     struct Scene {
         double radius;
-        double degrees; // below the tangent at the joint, towards the curved wall's start
+        bool layersInside;
+        double degrees; // the straight wall's direction, from the tangent at the joint towards (R,0)
+        double length;
     };
-    for (const Scene scene : {Scene{5000.0, 20.0}, Scene{5000.0, 10.0}, Scene{10000.0, 5.0}}) {
-        SCOPED_TRACE(testing::Message() << "radius " << scene.radius << ", " << scene.degrees << " degrees");
+    const Scene scenes[] = {{5000.0, false, -20.0, 1500.0},
+                            {5000.0, false, -10.0, 1500.0},
+                            {10000.0, false, -5.0, 1500.0},
+                            {3000.0, true, 155.0, 3000.0},
+                            {5000.0, true, 160.0, 3000.0}};
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(testing::Message() << "radius " << scene.radius
+                                        << (scene.layersInside ? ", layers inside, " : ", layers outside, ")
+                                        << scene.degrees << " degrees");
         const double r = scene.radius;
+        const double side = scene.layersInside ? -1.0 : 1.0;
         KalCleanupScene cleanup;
         const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-        const ZyDbObjectId curved =
-            cleanup.wall(cavity, {r, 0, 0}, {-r, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
-                const ZyGeCircArc3d arc(ZyGePoint3d(r, 0, 0), ZyGePoint3d(0, r, 0), ZyGePoint3d(-r, 0, 0));
+        const ZyDbObjectId curved = cleanup.wall(
+            cavity, {side * r, 0, 0}, {-side * r, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                const ZyGeCircArc3d arc(ZyGePoint3d(side * r, 0, 0), ZyGePoint3d(0, r, 0),
+                                        ZyGePoint3d(-side * r, 0, 0));
                 EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
             });
         const ZyGePoint3d top(0, r, 0);
-        const ZyDbObjectId straight = cleanup.wall(cavity, top, polar(top, -scene.degrees, 1500));
+        const ZyDbObjectId straight = cleanup.wall(cavity, top, polar(top, scene.degrees, scene.length));
         cleanup.cleanup();
 
         const std::vector<KalGeProfile> layers =
