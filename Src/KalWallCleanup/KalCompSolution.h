@@ -20,6 +20,8 @@ public:
         kRevised = 8,
         // Lengthened by the first factor.
         kFirstLengthenedExtendor = 16,
+        // Following the face's circle, bent on round it by the second factor.
+        kBentArcExtendor = 32,
     };
 
     KalCompSolution() = default;
@@ -35,6 +37,8 @@ public:
     void setLengthenedExtendor(bool set) { setFlag(kLengthenedExtendor, set); }
     bool firstLengthenedExtendor() const { return hasFlag(kFirstLengthenedExtendor); }
     void setFirstLengthenedExtendor(bool set) { setFlag(kFirstLengthenedExtendor, set); }
+    bool bentArcExtendor() const { return hasFlag(kBentArcExtendor); }
+    void setBentArcExtendor(bool set) { setFlag(kBentArcExtendor, set); }
     bool isRevised() const { return hasFlag(kRevised); }
     void setRevised(bool set) { setFlag(kRevised, set); }
     std::uint32_t flags() const { return m_flags; }

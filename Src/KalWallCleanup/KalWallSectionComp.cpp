@@ -14,6 +14,7 @@
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalTol.h"
 
+#include "ZyGeCircArc2d.h"
 #include "ZyGeContext.h"
 #include "ZyGeCurve2d.h"
 #include "ZyGeMatrix3d.h"
@@ -309,6 +310,16 @@ bool extensionsMeetBeyondReach(const MitreReach& limit, const KalGePolyline2d& m
 {
     const std::optional<ZyGePoint2d> met = extensionsMeetBehind(mine, atStart, theirs, otherIsStart);
     return met.has_value() && limit.tooFar(*met);
+}
+
+// Whether the last search for a cut bends the extensions that follow their faces' circles on round them: only
+// where one of the two walls ends at the joint. Where both run on through it, faces bent on round a circle
+// there meet along both walls' next pieces far behind the joint, as a spike.
+bool bendsArcExtendors(const KalWallSection* mine, bool atStart, const KalWallSection* theirs)
+{
+    const KalWallJoint* joint = mine != nullptr ? mine->joint(atStart) : nullptr;
+    return joint != nullptr && theirs != nullptr &&
+           (mine->continuationAt(joint) == nullptr || theirs->continuationAt(joint) == nullptr);
 }
 
 // Drops the crossings on a face's turned extension that lie past its twin's end: the turned extension runs
@@ -627,6 +638,43 @@ void KalWallSectionComp::lengthenExtendor(KalGePolyline2d& polyline, bool atStar
     }
 }
 
+void KalWallSectionComp::lengthenArcExtendor(KalGePolyline2d& polyline, bool atStart, double factor)
+{
+    KalGeSegment2d* extendor = atStart ? polyline.firstSegment() : polyline.lastSegment();
+    if (extendor == nullptr || !extendor->isArc() || extendor->curvePtr() == nullptr ||
+        extendor->curvePtr()->type() != ZyGe::kCircArc2d) {
+        return;
+    }
+    const auto& arc = static_cast<const ZyGeCircArc2d&>(*extendor->curvePtr());
+    const double radius = arc.radius();
+    if (radius <= ZyGeContext::gTol.equalPoint()) {
+        return;
+    }
+    // The extendor runs from its free end to the body at the start, from the body to its free end at the end.
+    const ZyGePoint2d centre = arc.center();
+    const ZyGePoint2d attached = atStart ? extendor->endPoint() : extendor->startPoint();
+    const ZyGePoint2d free = atStart ? extendor->startPoint() : extendor->endPoint();
+    const double from = std::atan2(attached.y - centre.y, attached.x - centre.x);
+    double sweep = std::atan2(free.y - centre.y, free.x - centre.x) - from;
+    if (sweep > std::numbers::pi) {
+        sweep -= 2.0 * std::numbers::pi;
+    } else if (sweep <= -std::numbers::pi) {
+        sweep += 2.0 * std::numbers::pi;
+    }
+    constexpr double kLargestSweep = std::numbers::pi / 2.0;
+    const double lengthened = std::copysign(std::min(std::fabs(sweep) * factor, kLargestSweep), sweep);
+    if (std::fabs(lengthened) <= std::fabs(sweep)) {
+        return;
+    }
+    const auto onCircle = [&](double angle) {
+        return centre + ZyGeVector2d(std::cos(angle), std::sin(angle)) * radius;
+    };
+    const ZyGePoint2d middle = onCircle(from + lengthened / 2.0);
+    const ZyGePoint2d farther = onCircle(from + lengthened);
+    extendor->setCurve(atStart ? std::make_unique<ZyGeCircArc2d>(farther, middle, attached)
+                               : std::make_unique<ZyGeCircArc2d>(attached, middle, farther));
+}
+
 void KalWallSectionComp::rotateExtendor(KalGePolyline2d& polyline, bool atStart, bool undo, bool rightPart)
 {
     KalGeSegment2d* extendor = atStart ? polyline.firstSegment() : polyline.lastSegment();
@@ -758,6 +806,9 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
     bool metBeyondFarEnd = false;
     bool metBeyondReach = false;
     const MitreReach limit = mitreReachOf(*this, atStart, other, otherIsStart);
+    // Whether the extendors that follow their faces' circles are bent on round them for the attempt.
+    bool myArcBent = false;
+    bool theirArcBent = false;
     const auto attempt = [&](bool useModifierRules, bool first, bool second, bool rotatedMine, bool rotatedTheirs) {
         ZyGePoint2dArray points;
         std::vector<Position> myPositions;
@@ -786,11 +837,23 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
             dropCutsPastTwin(theirs, otherIsStart, other.twin != nullptr ? other.twin->polyline() : nullptr, points,
                              theirPositions, myPositions);
         }
-        if (points.isEmpty()) {
+        if (!met || points.isEmpty()) {
             return false;
         }
-        return met && setCleanupSolution(other, atStart, otherIsStart, points, myPositions, theirPositions, bottom, top,
-                                         point, first, second, rotatedMine, rotatedTheirs);
+        const bool theirsNew = other.getCompSolutionAt(otherIsStart, bottom) == nullptr;
+        if (!setCleanupSolution(other, atStart, otherIsStart, points, myPositions, theirPositions, bottom, top, point,
+                                first, second, rotatedMine, rotatedTheirs)) {
+            return false;
+        }
+        KalCompSolution* mySolution = getCompSolutionAt(atStart, bottom);
+        KalCompSolution* theirSolution = other.getCompSolutionAt(otherIsStart, bottom);
+        if (myArcBent && mySolution != nullptr) {
+            mySolution->setBentArcExtendor(true);
+        }
+        if (theirArcBent && theirsNew && theirSolution != nullptr) {
+            theirSolution->setBentArcExtendor(true);
+        }
+        return true;
     };
     if (attempt(true, false, false, false, false)) {
         return true;
@@ -859,8 +922,36 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
     if (metBeyondFarEnd) {
         return givenUp();
     }
+    // A face that follows its circle past its end may meet the other farther round than its extension reaches,
+    // as where a wall leaves a wide curved wall a few degrees off its tangent: the last search bends such an
+    // extension on round the circle as far as a straight one is lengthened.
+    // Bent extendors are put back as they were, not bent back.
+    const bool bendArcs = bendsArcExtendors(mySection, atStart, theirSection);
+    const auto arcExtendor = [&](const KalGePolyline2d& polyline, bool start) {
+        const KalGeSegment2d* extendor = start ? polyline.firstSegment() : polyline.lastSegment();
+        return bendArcs && extendor != nullptr && extendor->isArc() ? extendor->cloneSegment() : nullptr;
+    };
+    const std::unique_ptr<KalGeSegment2d> myArc = arcExtendor(mine, atStart);
+    const std::unique_ptr<KalGeSegment2d> theirArc = arcExtendor(theirs, otherIsStart);
+    const auto restoreArc = [](KalGePolyline2d& polyline, bool start, const std::unique_ptr<KalGeSegment2d>& saved) {
+        KalGeSegment2d* extendor = start ? polyline.firstSegment() : polyline.lastSegment();
+        if (saved != nullptr && extendor != nullptr && saved->curvePtr() != nullptr) {
+            extendor->setCurve(
+                std::unique_ptr<ZyGeCurve2d>(static_cast<ZyGeCurve2d*>(saved->curvePtr()->copy().release())));
+        }
+    };
     lengthenBoth(false, m_dSecondLengthenFactor);
+    if (myArc != nullptr) {
+        lengthenArcExtendor(mine, atStart, m_dSecondLengthenFactor);
+        myArcBent = true;
+    }
+    if (theirArc != nullptr) {
+        lengthenArcExtendor(theirs, otherIsStart, m_dSecondLengthenFactor);
+        theirArcBent = true;
+    }
     const bool made = attempt(false, false, true, false, false) || (!metBeyondFarEnd && rotations(true));
+    restoreArc(mine, atStart, myArc);
+    restoreArc(theirs, otherIsStart, theirArc);
     lengthenBoth(true, m_dSecondLengthenFactor);
     return made || givenUp();
 }
@@ -898,11 +989,15 @@ void KalWallSectionComp::applyExtendorChanges(KalGePolyline2d& polyline, const K
         if (solution->lengthenedExtendor()) {
             lengthenExtendor(polyline, atStart, false, m_dSecondLengthenFactor);
         }
+        if (solution->bentArcExtendor()) {
+            lengthenArcExtendor(polyline, atStart, m_dSecondLengthenFactor);
+        }
         if (solution->rotatedExtendor()) {
             rotateExtendor(polyline, atStart, false, isRightPart());
         }
         return;
     }
+    // A bent extendor is not bent back: it is undone by putting back the extendor as it was.
     if (solution->rotatedExtendor()) {
         rotateExtendor(polyline, atStart, true, isRightPart());
     }

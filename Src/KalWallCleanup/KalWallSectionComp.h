@@ -196,6 +196,9 @@ public:
     // Temporary changes of an extendor, each undone by the same call with undo set.
     static void lengthenExtendor(KalGePolyline2d& polyline, bool atStart, bool undo, double factor);
     static void rotateExtendor(KalGePolyline2d& polyline, bool atStart, bool undo, bool rightPart);
+    // Bends an extendor that follows its face's circle on round that circle by the factor, at most a quarter
+    // turn in all. It is undone by putting back the extendor as it was.
+    static void lengthenArcExtendor(KalGePolyline2d& polyline, bool atStart, double factor);
     // The position of the point on the polyline where it lies on it, else at its closest.
     static Position locateOnPolyline(const KalGePolyline2d& polyline, const ZyGePoint2d& point);
     // The same for a cut at one end of the face: a point where two segments meet is taken on the segment

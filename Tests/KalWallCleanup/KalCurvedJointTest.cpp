@@ -326,21 +326,24 @@ TEST(KalCurvedJoint, AWallLeavingAWideCurvedWallAtAShallowAngleAwayFromItsLayers
     // clockwise, inside. Leaving into the circle with the layers outside, the straight wall's outer brick face
     // meets the curved wall's inner face only behind the joint, farther than either face's extension reaches,
     // so that no search cuts the two; they still meet, and the straight wall's layers close through the joint
-    // as usual, on the curved wall's inner face, with no hole beside them. Leaving it outwards with the layers
-    // inside, the curved wall's faces are cut far round the circle, and its layers are closed through the cuts
-    // near the joint, not through points pulled out round the circle, whose ways ran across the layers beside
-    // them. A straight wall leaving into the circle is too short to reach it again.
+    // as usual, on the curved wall's inner face, with no hole beside them. Leaving it outwards, the straight
+    // wall's faces meet the curved wall's faces on the other side of the joint only farther round the circle than
+    // their extensions follow it: such faces are cut there, where the curved wall's brick and insulation ended
+    // at the joint and closed along different slants, leaving a wedge between them to nobody. The curved wall's
+    // layers are then closed through the cuts near the joint, not through points pulled out round the circle,
+    // whose ways ran across the layers beside them. A straight wall leaving into the circle is too short to
+    // reach it again.
     struct Scene {
         double radius;
         bool layersInside;
         double degrees; // the straight wall's direction, from the tangent at the joint towards (R,0)
         double length;
     };
-    const Scene scenes[] = {{5000.0, false, -20.0, 1500.0},
-                            {5000.0, false, -10.0, 1500.0},
-                            {10000.0, false, -5.0, 1500.0},
-                            {3000.0, true, 155.0, 3000.0},
-                            {5000.0, true, 160.0, 3000.0}};
+    const Scene scenes[] = {
+        {5000.0, false, -20.0, 1500.0}, {5000.0, false, -10.0, 1500.0}, {10000.0, false, -5.0, 1500.0},
+        {10000.0, false, 10.0, 3000.0}, {10000.0, false, 15.0, 3000.0}, {20000.0, false, 5.0, 3000.0},
+        {10000.0, true, 160.0, 3000.0}, {10000.0, true, 165.0, 3000.0}, {15000.0, true, 168.0, 3000.0},
+        {3000.0, true, 155.0, 3000.0},  {5000.0, true, 160.0, 3000.0}};
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(testing::Message() << "radius " << scene.radius
                                         << (scene.layersInside ? ", layers inside, " : ", layers outside, ")
