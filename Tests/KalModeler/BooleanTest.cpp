@@ -950,6 +950,63 @@ TEST(Boolean, CutterAcrossAFinWhoseSidesLieWithinTheToleranceOfEachOther)
         }
 }
 
+// A box and a sloped lump put together, the lump's end 0.9 tolerances inside the box's side, and a thin cutter
+// inside both across that side. The two lumps' faces cross each other there within the tolerance, and no edge of
+// either showed it; the Boolean drew a bridge from the cutter's hole in the box's side to its outer loop across
+// the lump's sloped face, which a valid body cannot have, and gave that as success. The slope lies in the cutter's
+// reach or beyond it, so that it is a piece of the result or a face that stays; in the narrower lump far away,
+// the bridge passes a hair over a tolerance from the slope's edge, measured in space.
+TEST(Boolean, CutterAcrossTheSideThatALumpOverlapsByLessThanTheTolerance)
+{
+    struct Lump {
+        double bottom, length, lowEnd, highEnd, start, width; // from its end on the box's side
+    };
+    const struct {
+        const char* name;
+        Lump lump;
+        Point3d corner; // the cutter's, 4 long and 2 high
+        double thickness;
+        double common; // the cutter's volume that lies in the box or under the slope
+    } cases[] = {
+        {"the slope in the cutter's reach",
+         {0, 3.3662830986261865, 5.4632559568102801, 9.1647672901155293, 0, 5.6104718310436441},
+         {7.780880241805281, 3.771403482721768, 4.679768532612653},
+         1e-4,
+         8e-4},
+        {"the slope beyond it",
+         {3.0376923713958623, 3.4094023878176518, 9.873247664941541, 4.6559193048999639, 0, 5.6823373130294197},
+         {7.518793436605749, 3.754001693139167, 4.392461525720828},
+         1e-2,
+         8e-2},
+        {"the slope in the cutter's reach, a narrower lump",
+         {0, 3.1459702125588049, 5.2786742676328258, 6.8499872665143462, 0.77766492190773528, 5.2432836875980087},
+         {7.9827228378467705, 3.830286564816218, 4.688934031236906},
+         1e-4,
+         7.311605447e-4},
+    };
+    for (const auto& each : cases)
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(::testing::Message() << each.name << ", " << placement.name);
+            const Lump& l = each.lump;
+            const Point3d profile[] = {{10, l.start, l.bottom},
+                                       {10 + l.length, l.start, l.bottom},
+                                       {10 + l.length, l.start, l.bottom + l.lowEnd},
+                                       {10, l.start, l.bottom + l.highEnd}};
+            Body lump = Body::extrusion(profile, 4, {0, l.width, 0});
+            lump.transform(placement.matrix * Transf3d::translation({-0.9e-6, 0, 0}));
+            Body lumps = placedBox(placement.matrix, {0, 0, 0}, {10, 10, 10});
+            lumps.combine(lump);
+            ASSERT_TRUE(lumps.isValid(-1));
+            const Body cutter = placedBox(placement.matrix, each.corner, {4, each.thickness, 2});
+            const double whole = lumps.volume() + cutter.volume() - each.common;
+            expectValidOrFails(lumps, cutter, kBoolOperUnite, whole);
+            expectValidOrFails(lumps, cutter, kBoolOperSubtract, lumps.volume() - each.common);
+            expectValidOrFails(lumps, cutter, kBoolOperIntersect, each.common);
+            expectValidOrFails(cutter, lumps, kBoolOperUnite, whole);
+            expectValidOrFails(cutter, lumps, kBoolOperIntersect, each.common);
+        }
+}
+
 namespace {
 
 // A layer of a wall as its joints leave it, 12.5 thick and 2700 high: a piece at its start, apart from the

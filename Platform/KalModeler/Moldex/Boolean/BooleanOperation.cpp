@@ -77,74 +77,163 @@ double resultVolume(const boolean::Patch& patch, const Body& a, bool allOfAGoes)
     return sixfold / 6;
 }
 
-// Whether an edge of one of the faces that the result takes in passes through the inside of another of them
-// that shares no vertex with it, farther than the point tolerance from its plane on both sides and from its
-// boundary, as the validity test of a body asks. Only a piece of A against a piece of B needs it: A's faces
-// that stay kept no such crossing before, the pieces of either body's faces lie in them, and B's pieces lie
-// where A's faces left in the model are.
-bool patchSelfIntersects(const boolean::Patch& patch)
+// Whether an edge of one of the faces that the result takes in passes through the inside of another face of the
+// result that shares no vertex with it, farther than the point tolerance from its plane on both sides and from its
+// boundary, as the validity test of a body asks. Faces of one body are tested against each other as well as
+// against the other body's: the lumps of one body put together may overlap by less than the tolerance, so that
+// faces of two lumps cross where no edge of either shows it, and an edge that the Boolean draws across one of them,
+// such as a bridge to a new hole, passes through the other. A's faces that stay are tested too, but only against
+// those edges of A's faces that A did not have; so is any face of A that lies within the face it comes from, since
+// an edge of A passing through it passed through that face before.
+bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
 {
-    const auto point = [&](const boolean::PatchEntry& entry) -> const Point3d& {
-        return patch.points[static_cast<std::size_t>(entry.vertex)];
-    };
     struct Flat {
         Interval3d box;
         Plane plane;
-        boolean::WorkVector<Point2d> ring; // made when first asked for
+        const boolean::PatchFace* face = nullptr; // a face of the patch, or
+        const Face* staying = nullptr;            // one of A's faces that stay
+        bool ofA = true;
+        bool inSource = true;                   // one of A's faces, lying in the face it comes from
+        boolean::WorkVector<std::size_t> added; // for a face of A, its edges that A did not have
+        boolean::WorkVector<Point2d> ring;      // made when first asked for
+    };
+    const auto point = [&](int vertex) -> const Point3d& { return patch.points[static_cast<std::size_t>(vertex)]; };
+    // Whether the patch's edge from the i-th corner of the cycle is one of A's edges, at its place in A.
+    const auto edgeOfA = [&](const boolean::PatchFace& face, std::size_t i) {
+        const Edge* source = face.cycle[i].source;
+        return source && source->face()->body() == &a && point(face.cycle[i].vertex) == source->startPoint() &&
+               point(face.cycle[(i + 1) % face.cycle.size()].vertex) == source->endPoint();
     };
     boolean::WorkVector<Flat> flats(patch.faces.size());
+    Interval3d addedReach; // of the edges of A's faces that A did not have
     for (std::size_t f = 0; f < patch.faces.size(); ++f) {
         const boolean::PatchFace& face = patch.faces[f];
-        flats[f].plane = face.flipped ? face.source->plane().negated() : face.source->plane();
+        Flat& flat = flats[f];
+        flat.face = &face;
+        flat.ofA = face.source->body() == &a;
+        // A piece of a face of A lies in that face where it is bounded by pieces of the face's own edges and by
+        // edges that the Boolean made, and is not merged with a face of B or another face of A.
+        flat.inSource = flat.ofA;
+        for (std::size_t i = 0; flat.ofA && i < face.cycle.size(); ++i) {
+            const Edge* source = face.cycle[i].source;
+            flat.inSource = flat.inSource && (!source || source->face() == face.source);
+            if (!edgeOfA(face, i)) {
+                flat.added.push_back(i);
+                addedReach += point(face.cycle[i].vertex);
+                addedReach += point(face.cycle[(i + 1) % face.cycle.size()].vertex);
+            }
+        }
+        flat.plane = face.flipped ? face.source->plane().negated() : face.source->plane();
         for (const boolean::PatchEntry& entry : face.cycle)
-            flats[f].box += point(entry);
+            flat.box += point(entry.vertex);
     }
-    // Whether the point of the other face's plane lies inside it farther than the tolerance from its boundary.
+    // A's faces that stay near those edges, and the patch's numbers of their vertices, or -1 for a vertex that the
+    // patch does not use. Their own edges are not tested: where one passes through a face of A it passed through
+    // it before, and they lie farther than the tolerance from B's box, which holds B's faces.
+    const auto byRank = [](const Face* x, const Face* y) { return x->rank() < y->rank(); };
+    std::vector<const Face*> near;
+    if (!addedReach.isEmpty())
+        a.facesNear(addedReach.inflate(gEpsAbs), near);
+    boolean::WorkHashMap<const Vertex*, int> numberOf;
+    for (const Face* face : near)
+        if (!std::binary_search(patch.removed.begin(), patch.removed.end(), face, byRank)) {
+            if (numberOf.empty())
+                for (std::size_t id = 0; id < patch.existing.size(); ++id)
+                    if (patch.existing[id])
+                        numberOf.emplace(patch.existing[id], static_cast<int>(id));
+            Flat flat;
+            flat.staying = face;
+            flat.plane = face->plane();
+            flat.box = face->interval();
+            flats.push_back(std::move(flat));
+        }
+    // The corners of a face in cycle order, with the vertex numbers of the result.
+    const auto forCorners = [&](const Flat& flat, const auto& visit) {
+        if (flat.face) {
+            for (const boolean::PatchEntry& entry : flat.face->cycle)
+                visit(point(entry.vertex), entry.vertex);
+            return;
+        }
+        const Edge* edge = flat.staying->edgeLoop();
+        for (int i = 0; i < flat.staying->edgeCount(); ++i, edge = edge->next()) {
+            const auto found = numberOf.find(edge->vertex());
+            visit(edge->startPoint(), found == numberOf.end() ? -1 : found->second);
+        }
+    };
+    // Whether the point of the other face's plane lies inside it farther than the tolerance from its boundary, as
+    // the validity test tells it: the distance from each edge in space, the inside by the winding in the plane.
     const auto clearInside = [&](const Point3d& p, std::size_t g) {
         Flat& flat = flats[g];
         const Projection2d projection(flat.plane.normal);
         if (flat.ring.empty())
-            for (const boolean::PatchEntry& entry : patch.faces[g].cycle)
-                flat.ring.push_back(projection(point(entry)));
+            forCorners(flat, [&](const Point3d& corner, int) { flat.ring.push_back(projection(corner)); });
+        bool nearBoundary = false, started = false;
+        Point3d first, previous;
+        const auto edgeTo = [&](const Point3d& to) {
+            const Vector3d along = to - previous;
+            const double t =
+                along.lengthSqrd() > 0 ? std::clamp(((p - previous) % along) / along.lengthSqrd(), 0.0, 1.0) : 0;
+            nearBoundary = p.distanceTo(previous + along * t) <= gEpsAbs;
+        };
+        forCorners(flat, [&](const Point3d& corner, int) {
+            if (nearBoundary)
+                return;
+            if (started)
+                edgeTo(corner);
+            else
+                first = corner;
+            started = true;
+            previous = corner;
+        });
+        if (started && !nearBoundary)
+            edgeTo(first);
+        if (nearBoundary)
+            return false;
         const Point2d at = projection(p);
         int winding = 0;
-        for (std::size_t k = 0, m = flat.ring.size(); k < m; ++k) {
-            const Point2d &from = flat.ring[k], &to = flat.ring[(k + 1) % m];
-            if (isNearSegment(at, from, to, gEpsAbs))
-                return false;
-            winding += windingCrossing(at, from, to);
-        }
+        for (std::size_t k = 0, m = flat.ring.size(); k < m; ++k)
+            winding += windingCrossing(at, flat.ring[k], flat.ring[(k + 1) % m]);
         return winding != 0;
     };
     const auto pierces = [&](std::size_t f, std::size_t g) {
-        const auto& cycle = patch.faces[f].cycle;
+        const Flat& edges = flats[f];
+        const bool onlyNew = edges.ofA && flats[g].inSource;
+        if (edges.staying || (onlyNew && edges.added.empty()))
+            return false;
         const Plane& plane = flats[g].plane;
         // Only a face whose box reaches beyond the tolerance on both sides of the plane can cross it.
-        const Interval3d& box = flats[f].box;
+        const Interval3d& box = edges.box;
         const Vector3d half = box.size() * 0.5;
         const double middle = plane.distance(box.center()), reach = std::fabs(plane.normal.x) * half.x +
                                                                     std::fabs(plane.normal.y) * half.y +
                                                                     std::fabs(plane.normal.z) * half.z;
         if (middle - reach >= -gEpsAbs || middle + reach <= gEpsAbs)
             return false;
-        for (std::size_t i = 0; i < cycle.size(); ++i) {
-            const Point3d& a = point(cycle[i]);
-            const Point3d& b = point(cycle[(i + 1) % cycle.size()]);
-            const double da = plane.distance(a), db = plane.distance(b);
+        const auto crosses = [&](const Point3d& from, const Point3d& to) {
+            const double da = plane.distance(from), db = plane.distance(to);
             if (!((da > gEpsAbs && db < -gEpsAbs) || (da < -gEpsAbs && db > gEpsAbs)))
-                continue;
-            const Point3d crossing = lerp(a, b, da / (da - db));
-            if (flats[g].box.contains(crossing) && clearInside(crossing, g))
+                return false;
+            const Point3d crossing = lerp(from, to, da / (da - db));
+            return flats[g].box.contains(crossing) && clearInside(crossing, g);
+        };
+        const auto& cycle = edges.face->cycle;
+        const auto crossesFrom = [&](std::size_t i) {
+            return crosses(point(cycle[i].vertex), point(cycle[(i + 1) % cycle.size()].vertex));
+        };
+        if (onlyNew)
+            return std::any_of(edges.added.begin(), edges.added.end(), crossesFrom);
+        for (std::size_t i = 0; i < cycle.size(); ++i)
+            if (crossesFrom(i))
                 return true;
-        }
         return false;
     };
     const auto shareAVertex = [&](std::size_t f, std::size_t g) {
-        for (const boolean::PatchEntry& x : patch.faces[f].cycle)
-            for (const boolean::PatchEntry& y : patch.faces[g].cycle)
-                if (x.vertex == y.vertex)
-                    return true;
-        return false;
+        bool shared = false;
+        forCorners(flats[f], [&](const Point3d&, int x) {
+            if (x >= 0 && !shared)
+                forCorners(flats[g], [&](const Point3d&, int y) { shared = shared || x == y; });
+        });
+        return shared;
     };
     // A sweep along x over the faces' boxes.
     boolean::WorkVector<std::size_t> order(flats.size());
@@ -156,8 +245,7 @@ bool patchSelfIntersects(const boolean::Patch& patch)
         const Interval3d box = Interval3d(flats[order[i]].box).inflate(gEpsAbs);
         for (std::size_t j = i + 1; j < order.size() && flats[order[j]].box.lower.x <= box.upper.x; ++j) {
             const std::size_t f = order[i], g = order[j];
-            if (patch.faces[f].source->body() != patch.faces[g].source->body() && box.intersects(flats[g].box) &&
-                (pierces(f, g) || pierces(g, f)) && !shareAVertex(f, g))
+            if (box.intersects(flats[g].box) && (pierces(f, g) || pierces(g, f)) && !shareAVertex(f, g))
                 return true;
         }
     }
@@ -198,7 +286,7 @@ bool soundFaces(BoolOperType operation, const boolean::Patch& patch, const Body&
     // takes volume away can leave none.
     if (patch.faces.empty())
         return true;
-    if (patchSelfIntersects(patch))
+    if (patchSelfIntersects(patch, a))
         return false;
     const double change = patch.volumeAdded - patch.volumeRemoved;
     const bool intersecting = operation == kBoolOperIntersect;
