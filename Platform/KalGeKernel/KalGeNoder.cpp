@@ -293,6 +293,8 @@ private:
             contactPoints(mCurves[i], mCurves[j], mTolerance, points);
             if (shareVertex)
                 std::erase_if(points, [&](Vec2 point) { return isSharedVertexAgain(a, b, i, j, point); });
+            if (!points.empty())
+                std::erase_if(points, [&](Vec2 point) { return isNearEndAgain(a, b, i, j, point); });
             for (const Vec2 point : points) {
                 const int vertex = mVertices.findOrAdd(point, kCrossingSnapInTolerances * mTolerance);
                 requests.push_back({first, vertex, CutReason::crossing});
@@ -337,6 +339,23 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // Whether a contact of two pieces lies a few tolerances from an end of one that cuts the other this round,
+    // where the stretch between them, judged at its middle, lies within the tolerance of both curves: the
+    // contact is that vertex found again, as it is for pieces that already share it.
+    bool isNearEndAgain(const NodedPiece& a, const NodedPiece& b, std::size_t i, std::size_t j, Vec2 point) const
+    {
+        auto foundAgain = [&](int end, std::size_t other) {
+            const Vec2 vertex = mVertices[end];
+            if (distance(vertex, point) > kSharedVertexAgainInTolerances * mTolerance ||
+                cutFraction(mCurves[other], vertex, mTolerance) <= 0.0 ||
+                !isNearItsLine(other, vertex, 2.0 * mTolerance))
+                return false;
+            const Vec2 middle = (vertex + point) * 0.5;
+            return distanceTo(mCurves[i], middle) <= mTolerance && distanceTo(mCurves[j], middle) <= mTolerance;
+        };
+        return foundAgain(a.from, j) || foundAgain(a.to, j) || foundAgain(b.from, i) || foundAgain(b.to, i);
     }
 
     // Vertices within tolerance of a piece's interior. Every vertex that is not new this round ends some

@@ -182,6 +182,43 @@ TEST(BooleanChecks, AContactBesideAVertexBothPiecesShareIsThatVertex)
     }
 }
 
+// Likewise where the piece that the circle belongs to does not end at the vertex yet but passes within the
+// tolerance of it, and is cut there in the same round: a side of a triangle leaves a box's corner that lies 0.4
+// tolerances inside a disc, crossing the disc's circle at 11 degrees two tolerances on, and the crossing, taken
+// as a vertex of its own, cut the side of another box running along the first box's top through that corner
+// but not the top, which ends at the corner. The two sides no longer bundled, and the union kept both, with a
+// sliver between, as two rings touching at the corners.
+TEST(BooleanChecks, AContactBesideAVertexThatCutsThePieceIsThatVertex)
+{
+    auto line = [](double x0, double y0, double x1, double y1) {
+        return Curve::line(Vec2{x0, y0} * 1000.0, Vec2{x1, y1} * 1000.0);
+    };
+    const Profile a{Ring{line(2.000000000001704, 2.6150055288950118e-12, 4.9999999999999538, 1.5383100146486162e-13),
+                         line(4.9999999999999538, 1.5383100146486162e-13, 5.0000000000025002, 0.99999999999866418),
+                         line(5.0000000000025002, 0.99999999999866418, 1.9999999999987346, 0.9999999999973942),
+                         line(1.9999999999987346, 0.9999999999973942, 2.000000000001704, 2.6150055288950118e-12)},
+                    Ring{line(4.0000000000002398, 3.9999999999988449, 1.9999999999971065, 1.000000000000578),
+                         line(1.9999999999971065, 1.000000000000578, 3.0000000000009601, 6.0000000000024398),
+                         line(3.0000000000009601, 6.0000000000024398, 5.9999999999988196, 1.0000000000002847),
+                         line(5.9999999999988196, 1.0000000000002847, 4.0000000000002398, 3.9999999999988449)}};
+    const Profile b{
+        Ring{line(-1.312592117589547e-12, 0.99999999999920441, 2.789330418460487e-12, 2.0000000000020175),
+             line(2.789330418460487e-12, 2.0000000000020175, 3.0000000000022946, 1.9999999999982847),
+             line(3.0000000000022946, 1.9999999999982847, 3.0000000000023661, 1.0000000000003435),
+             line(3.0000000000023661, 1.0000000000003435, -1.312592117589547e-12, 0.99999999999920441)},
+        Ring{arcThrough({1000.0000000027174, 999.99999999865219}, 1000, 4.7123889803846897, kPi,
+                        {1000.0000000027174, -1.3478171992887495e-09}, {1000.0000000016087, 1999.9999999992439}),
+             arcThrough({1000.0000000016087, 999.99999999924383}, 1000, 7.8539816339744828, kPi,
+                        {1000.0000000016087, 1999.9999999992439}, {1000.0000000027174, -1.3478171992887495e-09})}};
+    const Placement seeded{5.5878746376244255, {98311.260860168768, 19514.305495016426}};
+    const Placement swept{0.7134, {899.6, -473.2}};
+    for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], seeded, swept}) {
+        const Region united = boolean(BooleanOperation::unite, placement.apply(a), placement.apply(b));
+        EXPECT_EQ(united.rings.size(), 3u) << placement.angle;
+        EXPECT_NEAR(perimeter(united), 35735.938272, 1e-5) << placement.angle;
+    }
+}
+
 // A side leaving a point of a large circle as a chord a ten-thousandth of a radian off the tangent stays within
 // the tolerance of the circle until it crosses it 0.02 on, ten thousand tolerances away, and lies outside it
 // beyond. That crossing is no vertex found again: dropped, it left the disc and the triangle as two rings
