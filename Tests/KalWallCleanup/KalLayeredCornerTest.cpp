@@ -427,7 +427,9 @@ TEST(KalLayeredCorner, AStemAcrossAThinnerBarPastASecondJointDrawsEachLayerOnce)
     // the stem's layers ends square on the bar's far side a little way along it. The stem's layers reach past
     // the second joint, across the bar's piece beyond it and the second wall's layers in the bar, with neither
     // of which it shares a joint: a cavity stem over a stud bar drew 1,322 to 53,682 mm2 twice there, and a
-    // stud stem over a cavity bar 478 to 17,607. Each is cut by the other, in either order of making them.
+    // stud stem over a cavity bar 478 to 17,607. Each is cut by the other, in either order of making them. At
+    // its own joint a stud stem on the cavity bar's layers leaves no hole either, where the bar's plaster runs
+    // on along its face through the stud.
     for (const bool studBar : {true, false}) {
         for (const double degrees : {20.0, 30.0}) {
             for (const double along : {500.0, 600.0, 700.0, 800.0}) {
@@ -463,10 +465,7 @@ TEST(KalLayeredCorner, AStemAcrossAThinnerBarPastASecondJointDrawsEachLayerOnce)
                     }
                     ASSERT_NE(united, nullptr);
                     EXPECT_NEAR(sum, united->area(), kAreaTolerance);
-                    // A stud stem on a cavity bar's layers leaves a hole of its own at its joint.
-                    if (studBar) {
-                        EXPECT_EQ(united->rings().size(), 1u);
-                    }
+                    EXPECT_EQ(united->rings().size(), 1u);
                 }
             }
         }
