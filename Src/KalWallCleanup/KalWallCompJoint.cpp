@@ -45,13 +45,13 @@ bool isCutFarAlongArc(const KalWallSectionComp* face, const KalCompSolution* sol
                       double bottom)
 {
     const KalGePolyline2d* polyline = face->polyline();
-    if (solution == nullptr || polyline == nullptr || polyline->count() < 3) {
+    if (solution == nullptr || polyline == nullptr || polyline->count() < 3 ||
+        (solution->segmentIndex != 0 && solution->segmentIndex != polyline->count() - 1) ||
+        !polyline->segmentAt(solution->segmentIndex)->isArc()) {
         return false;
     }
     const bool atStart = face->getCompSolutionAt(true, bottom) == solution;
-    const int extension = atStart ? 0 : polyline->count() - 1;
-    return solution->segmentIndex == extension && polyline->segmentAt(extension)->isArc() &&
-           isCutFar(face, solution, point, bottom);
+    return solution->segmentIndex == (atStart ? 0 : polyline->count() - 1) && isCutFar(face, solution, point, bottom);
 }
 
 } // namespace

@@ -840,17 +840,15 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
         if (!met || points.isEmpty()) {
             return false;
         }
-        const bool theirsNew = other.getCompSolutionAt(otherIsStart, bottom) == nullptr;
+        const bool theirsNew = theirArcBent && other.getCompSolutionAt(otherIsStart, bottom) == nullptr;
         if (!setCleanupSolution(other, atStart, otherIsStart, points, myPositions, theirPositions, bottom, top, point,
                                 first, second, rotatedMine, rotatedTheirs)) {
             return false;
         }
-        KalCompSolution* mySolution = getCompSolutionAt(atStart, bottom);
-        KalCompSolution* theirSolution = other.getCompSolutionAt(otherIsStart, bottom);
-        if (myArcBent && mySolution != nullptr) {
+        if (KalCompSolution* mySolution = myArcBent ? getCompSolutionAt(atStart, bottom) : nullptr) {
             mySolution->setBentArcExtendor(true);
         }
-        if (theirArcBent && theirsNew && theirSolution != nullptr) {
+        if (KalCompSolution* theirSolution = theirsNew ? other.getCompSolutionAt(otherIsStart, bottom) : nullptr) {
             theirSolution->setBentArcExtendor(true);
         }
         return true;
