@@ -867,6 +867,29 @@ TEST(Boolean, CutterFlushWithAWedgesLongFaceAcrossItsThinTip)
         }
 }
 
+// A cutter whose side lies about a tolerance inside a wedge's tip and whose front lies about a tolerance
+// beyond the wedge's long face: in the side face the tip's section is a strip narrower than the tolerance, and
+// the long and the slanted face each meet the side face at two pairs of vertices, one pair at the cutter's
+// bottom and one at its top, each pair at one place along the line the faces share. Ordered by their numbers,
+// the long face took one diagonal across the strip and the slanted face the other, the two crossed in the side
+// face without a vertex, and no union was found at any tolerance.
+TEST(Boolean, CutterSideAboutATolerancesInsideAWedgesTipPastItsLongFace)
+{
+    const CutterBesideATip cutters[] = {
+        {2, 0.9762460935203165, -1.044087113234957, 1.2115215555306226, 0},
+        {2, 0.92586099542657507, -1.2670160868550293, -0.36613670706397983, 1},
+        {4, 0.97989111491614267, -1.2110686799736419, -0.77901238533123973, 0},
+        {4, 0.5840100012477478, -0.98448240522352149, 1.4322284288182523, 0},
+    };
+    for (const CutterBesideATip& cutter : cutters)
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(::testing::Message() << "length " << cutter.length << ", inside " << cutter.inside
+                                              << ", front " << cutter.front << ", " << placement.name);
+            expectOperations(wedgeOfLength(placement, cutter.length), cutterBeside(placement, cutter),
+                             2.5 * cutter.length, 0, 1e-5);
+        }
+}
+
 namespace {
 
 // The Boolean gives a valid body of the given volume, or fails and leaves the left operand as it was.

@@ -209,14 +209,42 @@ private:
         for (int v : common)
             along.emplace_back(model_.points[static_cast<std::size_t>(v)].asVector() % line, v);
         std::sort(along.begin(), along.end());
-        for (std::size_t i = 0; i + 1 < along.size(); ++i) {
-            const int p = along[i].second, q = along[i + 1].second;
+        // Vertices at one place along the line (within a thousandth of the tolerance) but apart across it, as
+        // where a thin tip crosses the face, have no order of their own: were it taken from their numbers, the two
+        // faces crossing this one along nearly the same line could each take a diagonal across the tip, and the two
+        // would cross without a vertex. Such a group joins the rest through its vertex nearest the line, and each other
+        // member joins that one.
+        const Plane& planeA = model_.faces[static_cast<std::size_t>(fa)].plane;
+        const Plane& planeB = model_.faces[static_cast<std::size_t>(fb)].plane;
+        auto offLine = [&](int v) {
+            const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+            return std::max(std::fabs(planeA.distance(p)), std::fabs(planeB.distance(p)));
+        };
+        const double tie = 1e-3 * t_;
+        auto addIfInBoth = [&](int p, int q) {
             const Point3d m = middle(p, q);
             if (model_.placeInFace(fa, m) != Model::Place::kOutside &&
                 model_.placeInFace(fb, m) != Model::Place::kOutside) {
                 addCrossingSpan(fa, p, q);
                 addCrossingSpan(fb, p, q);
             }
+        };
+        int previous = -1;
+        for (std::size_t first = 0; first < along.size();) {
+            std::size_t end = first + 1;
+            while (end < along.size() && along[end].first - along[end - 1].first <= tie)
+                ++end;
+            int nearest = along[first].second;
+            for (std::size_t i = first + 1; i < end; ++i)
+                if (offLine(along[i].second) < offLine(nearest))
+                    nearest = along[i].second;
+            for (std::size_t i = first; i < end; ++i)
+                if (along[i].second != nearest)
+                    addIfInBoth(nearest, along[i].second);
+            if (previous >= 0)
+                addIfInBoth(previous, nearest);
+            previous = nearest;
+            first = end;
         }
     }
 
