@@ -645,6 +645,42 @@ std::optional<RunOn> runOnToLine(const KalWallSectionComp& face, bool atStart, c
     return std::nullopt;
 }
 
+// Where a face's body, whose end already stands past the line through the point along the direction, last
+// crosses that line before its end: on its straight last segment, behind the extendor. None where its end lies
+// short of the line, or the crossing lies off that segment.
+std::optional<RunOn> cutBackToLine(const KalWallSectionComp& face, bool atStart, const ZyGePoint2d& through,
+                                   const ZyGeVector2d& along)
+{
+    const KalGePolyline2d* polyline = face.polyline();
+    constexpr int kLeastSegments = 3;
+    if (polyline == nullptr || polyline->count() < kLeastSegments) {
+        return std::nullopt;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const KalGeSegment2d& extendor = atStart ? *polyline->firstSegment() : *polyline->lastSegment();
+    const KalGeSegment2d& last = *polyline->segmentAt(atStart ? 1 : polyline->count() - 2);
+    if (!extendor.isLine() || !last.isLine()) {
+        return std::nullopt;
+    }
+    const ZyGePoint2d end = bodyEndPoint(*polyline, atStart);
+    const ZyGePoint2d from = atStart ? last.endPoint() : last.startPoint();
+    const ZyGeVector2d out = (atStart ? extendor.startPoint() : extendor.endPoint()) - end;
+    const ZyGeVector2d back = from - end;
+    const double denominator = back.x * along.y - back.y * along.x;
+    if (out.length() <= tolerance || back.length() <= tolerance ||
+        std::fabs(denominator) <= tolerance * back.length() * along.length() || out.dotProduct(back) >= 0.0) {
+        return std::nullopt;
+    }
+    // The end stands past the line where the line lies behind it, on the body, short of the segment's start.
+    const ZyGeVector2d offset = through - end;
+    const double t = (offset.x * along.y - offset.y * along.x) / denominator;
+    if (t * back.length() <= tolerance || t >= 1.0) {
+        return std::nullopt;
+    }
+    const ZyGePoint2d point = end + back * t;
+    return RunOn{KalWallSectionComp::locateOnPolyline(*polyline, point, atStart), false, false, point, nullptr};
+}
+
 // Where a component whose faces reach no stronger face ends short of a stronger layer of another wall that ends
 // at the joint ahead of it, with that layer's end between the component's end and the layers of the two walls
 // mitred round the corner beyond: a stud partition at 30 degrees to a centred cavity wall passes just beyond
@@ -856,8 +892,14 @@ std::vector<const KalWallSectionComp*> KalWallJoint::closeOuterCorner(const std:
             face->polyline()->count() < kLeastSegments || (!beyond(*face) && !beyond(*twin))) {
             continue;
         }
-        const std::optional<RunOn> own = runOnToLine(*face, atStart, through, along);
-        const std::optional<RunOn> other = runOnToLine(*twin, atStart, through, along);
+        // A face whose end already stands outside that face is cut back to it, so that no layer stands outside
+        // the two walls' outline.
+        const auto toOuterFace = [&](const KalWallSectionComp& candidate) {
+            std::optional<RunOn> runOn = runOnToLine(candidate, atStart, through, along);
+            return runOn.has_value() ? runOn : cutBackToLine(candidate, atStart, through, along);
+        };
+        const std::optional<RunOn> own = toOuterFace(*face);
+        const std::optional<RunOn> other = toOuterFace(*twin);
         KalCompSolution* solution = face->getCompSolutionAt(atStart, bottom);
         if (!own.has_value() || !other.has_value() || solution == nullptr) {
             continue;

@@ -133,19 +133,22 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // brick side and leaving the joint, passes just beyond the block's end, reaching no stronger face, and the
     // corner between the block's end, the partition's end and the plaster and board mitred round it, 23,706 mm2,
     // was left to neither wall: the stud now runs on to where the plaster and board meet and goes round the
-    // block's end. At 20 degrees the same three faults left 35,138, 26,838 and 644 mm2.
+    // block's end. At 20 degrees the same three faults left 35,138, 26,838 and 644 mm2. Where the layers that
+    // run on to the other wall's outer face include one whose end already stands past that face, as a cavity
+    // wall's brick does at 100 to 170 degrees, that layer ended square at the joint: its corner stood outside
+    // the other wall, up to 32,301 mm2 of it at 170 degrees, and the corner between it and the layers that did
+    // run on was left open, 469 to 6,143 mm2, or a hole at 160 and 170; it is now cut back to that face.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
-    constexpr unsigned kFirstLeaves = kBothLeave | kSecondArrives;
     constexpr unsigned kFirstArriving = kFirstArrives | kBothArrive;
-    constexpr unsigned kSecondArriving = kSecondArrives | kBothArrive;
-    constexpr unsigned kSecondLeaves = kBothLeave | kFirstArrives;
-    // Per angle, the directions in which the corner is covered up to the mitre, and those in which the layers
-    // are only sound (no hole, nothing twice) but leave some of the outer corner beyond the mitre uncovered.
+    // Per angle, the directions in which the corner is covered up to the mitre, those in which the layers are
+    // only sound (no hole, nothing twice) but leave some of the outer corner beyond the mitre uncovered, and
+    // those in which no layer stands outside the two walls' mitred outline.
     struct Angle {
         double degrees;
         unsigned covered;
         unsigned soundOnly = 0;
+        unsigned within = 0;
     };
     struct Pair {
         const char* name;
@@ -161,52 +164,59 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
           {30.0, kAny},
           {45.0, kAny},
           {60.0, kAny},
-          {90.0, kAny},
-          {120.0, kFirstLeaves, kFirstArriving},
-          {135.0, kAny},
-          {150.0, kAny}}},
+          {90.0, kAny, 0, kAny},
+          {110.0, kAny, 0, kAny},
+          {120.0, kAny, 0, kFirstArriving},
+          {135.0, kAny, 0, kFirstArriving},
+          {150.0, kAny, 0, kFirstArriving},
+          {160.0, kFirstArriving, 0, kFirstArriving},
+          {170.0, kFirstArriving, 0, kFirstArriving}}},
         {"one-sided cavity wall and stud partition",
          &kCavityLayers,
          &kStudLayers,
-         {{20.0, kAny},
-          {30.0, kAny},
-          {45.0, kAny},
-          {60.0, kAny},
-          {90.0, kAny},
-          {120.0, kAny},
-          {135.0, kAny},
-          {150.0, kAny}}},
+         {{20.0, kAny, 0, kFirstArriving},
+          {30.0, kAny, 0, kFirstArriving},
+          {45.0, kAny, 0, kFirstArriving},
+          {60.0, kAny, 0, kFirstArriving},
+          {90.0, kAny, 0, kAny},
+          {100.0, kAny, 0, kFirstArriving},
+          {120.0, kAny, 0, kFirstArriving},
+          {135.0, kAny, 0, kFirstArriving},
+          {150.0, kAny, 0, kFirstArriving}}},
         {"two layers off the baseline and stud partition",
          &kTwoLayers,
          &kStudLayers,
-         {{20.0, kAny},
-          {30.0, kAny},
-          {45.0, kAny},
-          {60.0, kAny},
-          {90.0, kAny},
-          {120.0, kAny},
-          {135.0, kAny},
-          {150.0, kAny}}},
+         {{20.0, kAny, 0, kFirstArriving},
+          {30.0, kAny, 0, kFirstArriving},
+          {45.0, kAny, 0, kFirstArriving},
+          {60.0, kAny, 0, kFirstArriving},
+          {90.0, kAny, 0, kAny},
+          {120.0, kAny, 0, kAny},
+          {135.0, kAny, 0, kAny},
+          {150.0, kAny, 0, kAny}}},
         {"one layer and centred cavity wall",
          &kOneLayer,
          &kCentredCavityLayers,
          {{20.0, kAny},
           {30.0, kAny},
           {45.0, kAny},
-          {60.0, kAny},
-          {90.0, kAny},
-          {120.0, kAny},
-          {135.0, kSecondArriving, kSecondLeaves},
-          {150.0, kSecondArriving, kSecondLeaves}}},
+          {60.0, kAny, 0, kAny},
+          {90.0, kAny, 0, kAny},
+          {120.0, kAny, 0, kAny},
+          {135.0, kAny, 0, kAny},
+          {140.0, kAny, 0, kAny},
+          {150.0, kAny, 0, kAny},
+          {160.0, kAny, 0, kAny},
+          {170.0, kAny, 0, kAny}}},
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
          &kCentredCavityLayers,
          {{20.0, kAny},
           {30.0, kAny},
           {45.0, kAny},
-          {60.0, kAny},
-          {90.0, kAny},
-          {120.0, kAny},
+          {60.0, kAny, 0, kAny},
+          {90.0, kAny, 0, kAny},
+          {120.0, kAny, 0, kAny},
           {135.0, kAny},
           {150.0, kAny}}},
     };
@@ -268,9 +278,15 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
                     // One ring, so no hole between the layers, and nothing drawn twice.
                     EXPECT_EQ(united->rings().size(), 1u);
                     EXPECT_NEAR(sum, united->area(), kAreaTolerance);
+                    // Nothing stands outside the outline: no layer's end past the other wall's outer face.
+                    if ((angle.within & direction) != 0) {
+                        const std::unique_ptr<KalGeProfile> outside =
+                            united->subtractProfile(expected, KalWallPlanMeasures::kUnionTolerance);
+                        EXPECT_NEAR(outside != nullptr ? outside->area() : 0.0, 0.0, kAreaTolerance);
+                    }
                     // The strips and the corner up to the mitre are covered. At a right angle the layers' own
-                    // mitres lie on that one; at other angles they part from it, and the plan reaches a little
-                    // beyond it.
+                    // mitres lie on that one; at other angles they part from it, and the plan may reach a little
+                    // beyond it where a layer's end stands past the other wall's outer face.
                     if ((angle.covered & direction) == 0) {
                         continue;
                     }
