@@ -136,6 +136,87 @@ TEST(Boolean, WindowHoleHasBridgedFrontFaceAndUnitesBack)
     }
 }
 
+// Holes cut near each other into a slab, one at a time. A hole bridged to the corner of another, where that
+// corner already carries a bridge, must be bridged from the pass of the face's cycle that bounds the corner it runs
+// into, and no bridge may cross one made before it: else the cycle crossed itself, and its triangles covered more
+// than the face.
+TEST(Boolean, HolesCutNearEachOtherLeaveFacesThatTriangulateToTheirArea)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<Point3d, Vector3d>> holes; // corner and size in the slab's plan
+    } cases[] = {
+        {"a hole nearest to a bridged corner of the first", {{{38, 57, 0}, {10, 7, 0}}, {{17, 65, 0}, {3, 7, 0}}}},
+        {"a hole whose nearest corner lies across a bridge",
+         {{{37, 61, 0}, {9, 7, 0}}, {{3, 55, 0}, {14, 15, 0}}, {{20, 83, 0}, {20, 13, 0}}}},
+    };
+    for (const auto& each : cases)
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(::testing::Message() << each.name << ", " << placement.name);
+            Body slab = placedBox(placement.matrix, {0, 0, 0}, {100, 100, 10});
+            double area = 100 * 100;
+            for (const auto& [corner, size] : each.holes) {
+                slab -= placedBox(placement.matrix, corner + Vector3d(0, 0, -1), size + Vector3d(0, 0, 12));
+                area -= size.x * size.y;
+            }
+            EXPECT_TRUE(slab.isValid(-1));
+            const double slop = 1e-9 * 100 * 100;
+            EXPECT_NEAR(slab.volume(), 10 * area, 10 * slop);
+            int holed = 0;
+            for (const Face* face = slab.faceList(); face; face = face->next()) {
+                double triangles = 0;
+                face->triangulate(
+                    [&](const Point3d(&t)[3]) { triangles += ((t[1] - t[0]) * (t[2] - t[0])).length() / 2; });
+                EXPECT_NEAR(triangles, face->area(), slop);
+                if (face->extractAllLoops().size() == each.holes.size() + 1) {
+                    ++holed;
+                    EXPECT_NEAR(face->area(), area, slop);
+                }
+            }
+            EXPECT_EQ(holed, 2); // top and bottom
+        }
+    // Boxes cut through a slab one at a time, some of them turned about the origin, so that in a later cut the
+    // first hole of the slab's top lies behind others from every corner of the top's outer loop.
+    const struct {
+        Point3d corner;
+        Vector3d size;
+        double turn;
+    } boxes[] = {
+        {{7.6876038427908799, 43.822358193746282, 0}, {1.123903582537249, 3.0801622248468088, 0}, 0},
+        {{5.860236635717051, 28.278780171055409, 0}, {1.2035830856109335, 7.8610095396617474, 0}, 0},
+        {{6.2178987482781913, 51.937842201177617, 0}, {5.7112001287238998, 2.5592241660928337, 0}, 2.772436294825023},
+        {{75.818500068218526, 0.038581549967438455, 0}, {11.524382752788952, 6.5875321310703558, 0}, 0},
+        {{1.6101692067586812, 20.09879250854873, 0}, {11.80388943905624, 0.65151167097112417, 0}, 0},
+        {{85.466433751969916, 91.605188138610828, 0}, {7.2720760440458516, 0.91519902713095747, 0}, 0},
+        {{22.0341916906828, 76.794420112364236, 0}, {0.56226731876563119, 0.58245445508170002, 0}, 0},
+        {{80.984197762705335, 87.73676295123785, 0}, {4.5635119473109453, 1.2311942405273042, 0}, 2.3294910776279183},
+        {{42.040292345278878, 48.994656845129853, 0},
+         {6.0516766686371612, 10.375499773561257, 0},
+         0.049407806878763977},
+        {{16.820461280628461, 88.376301446530491, 0}, {1.5454879669289769, 1.3705032268371644, 0}, 1.0590322133504273},
+        {{9.9168292950332777, 1.2779768638868192, 0}, {9.5780473416104286, 0.72680502282165016, 0}, 0},
+        {{27.074962516810285, 21.17484879589599, 0}, {2.6609692422864035, 6.2737298080284045, 0}, 0},
+        {{47.605453825396431, 44.31415515050216, 0}, {3.7785429214706734, 2.0868299638954819, 0}, 0.76354883136945384},
+    };
+    for (const Placement& placement : placements()) {
+        SCOPED_TRACE(::testing::Message() << "a hole behind others, " << placement.name);
+        Body slab = placedBox(placement.matrix, {0, 0, 0}, {100, 100, 10});
+        try {
+            for (const auto& [corner, size, turn] : boxes)
+                slab -= placedBox(placement.matrix * Transf3d::rotation(turn, {0, 0, 1}), corner + Vector3d(0, 0, -1),
+                                  size + Vector3d(0, 0, 12));
+        } catch (const ErrorCode& error) {
+            ADD_FAILURE() << error.what();
+        }
+        EXPECT_TRUE(slab.isValid(-1));
+        for (const Face* face = slab.faceList(); face; face = face->next()) {
+            double triangles = 0;
+            face->triangulate([&](const Point3d(&t)[3]) { triangles += ((t[1] - t[0]) * (t[2] - t[0])).length() / 2; });
+            EXPECT_NEAR(triangles, face->area(), 1e-9 * 100 * 100);
+        }
+    }
+}
+
 TEST(Boolean, SlabCutThroughByARowOfBoxesOneAtATime)
 {
     // Each cut adds a hole to the slab's top and bottom faces, joined into the face's one cycle by a bridge.

@@ -421,22 +421,35 @@ private:
         std::size_t from; // the hole vertex
     };
 
-    // Whether the open segment p-q crosses or touches any loop edge of the face other than at p and q.
-    bool bridgeIsClear(const OutFace& face, const Projection2d& project, int p, int q) const
+    // Whether the open segment p-q crosses or touches any loop edge of the face, or any bridge of the cycle built
+    // so far, other than at p and q.
+    bool bridgeIsClear(const OutFace& face, const WorkVector<std::pair<int, int>>& bridges, const Projection2d& project,
+                       int p, int q) const
     {
         const Point2d a = project(point(p)), b = project(point(q));
+        const double left = std::min(a.x, b.x), right = std::max(a.x, b.x), low = std::min(a.y, b.y),
+                     high = std::max(a.y, b.y);
+        const auto meets = [&](int from, int to) {
+            if (from == p || from == q || to == p || to == q)
+                return false;
+            const Point2d c = project(point(from)), d = project(point(to));
+            // Apart in x or y, they cannot meet.
+            if (std::max(c.x, d.x) < left || std::min(c.x, d.x) > right || std::max(c.y, d.y) < low ||
+                std::min(c.y, d.y) > high)
+                return false;
+            const double d1 = cross2d(a, b, c), d2 = cross2d(a, b, d), d3 = cross2d(c, d, a), d4 = cross2d(c, d, b);
+            if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+                return true;
+            return distanceToSegment(c, a, b) <= 0 || distanceToSegment(a, c, d) <= 0 ||
+                   distanceToSegment(b, c, d) <= 0;
+        };
         for (const WorkLoop& loop : face.loops)
-            for (const WorkHalfEdge& half : loop) {
-                if (half.from == p || half.from == q || half.to == p || half.to == q)
-                    continue;
-                const Point2d c = project(point(half.from)), d = project(point(half.to));
-                const double d1 = cross2d(a, b, c), d2 = cross2d(a, b, d), d3 = cross2d(c, d, a), d4 = cross2d(c, d, b);
-                if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+            for (const WorkHalfEdge& half : loop)
+                if (meets(half.from, half.to))
                     return false;
-                if (distanceToSegment(c, a, b) <= 0 || distanceToSegment(a, c, d) <= 0 ||
-                    distanceToSegment(b, c, d) <= 0)
-                    return false;
-            }
+        for (const auto& [from, to] : bridges)
+            if (meets(from, to))
+                return false;
         // The bridge must run inside the face: its middle lies inside the outer loop and outside the holes.
         const Point2d middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
         for (std::size_t l = 0; l < face.loops.size(); ++l) {
@@ -454,68 +467,107 @@ private:
         WorkVector<CycleEntry> cycle;
         for (const WorkHalfEdge& half : face.loops.front())
             cycle.push_back({half.from, half.source, false, true});
+        if (face.loops.size() == 1)
+            return cycle;
         const Projection2d project(planeOf(face).normal);
-        for (std::size_t h = 1; h < face.loops.size(); ++h) {
-            const WorkLoop& hole = face.loops[h];
-            // The shortest clear bridge from the hole to the cycle built so far; among bridges of equal length the
-            // one from the earliest cycle vertex, then from the earliest hole vertex. The candidates are tried in
-            // that order until the first clear one, since the clearance test walks every edge of the face. The
-            // first is found by a scan that keeps nothing; should it be refused, the rest are ordered once.
-            const auto before = [](const BridgeCandidate& x, const BridgeCandidate& y) {
-                return std::tie(x.length, x.at, x.from) < std::tie(y.length, y.at, y.from);
+        WorkVector<Point2d> outer;
+        for (const WorkHalfEdge& half : face.loops.front())
+            outer.push_back(project(point(half.from)));
+        const double sense = doubleSignedArea(outer) >= 0 ? 1 : -1;
+        // Whether a bridge from the cycle's vertex `at` to q leaves it between the cycle's edges there, into the
+        // face. Where the cycle passes a vertex more than once, as the end of an earlier bridge, each pass bounds
+        // another corner of the face there, and a bridge must leave from the pass whose corner it runs into.
+        const auto leavesInto = [&](std::size_t at, int q) {
+            const std::size_t n = cycle.size();
+            const Point2d v = project(point(cycle[at].vertex)), to = project(point(q)),
+                          before = project(point(cycle[(at + n - 1) % n].vertex)),
+                          after = project(point(cycle[(at + 1) % n].vertex));
+            const auto turn = [&](const Point2d& x, const Point2d& y, const Point2d& z) {
+                return sense * cross2d(x, y, z);
             };
-            std::size_t bestAt = cycle.size(), bestFrom = 0;
-            BridgeCandidate first{0, cycle.size(), 0};
-            for (std::size_t i = 0; i < cycle.size(); ++i)
-                for (std::size_t j = 0; j < hole.size(); ++j) {
-                    if (cycle[i].vertex == hole[j].from)
-                        continue;
-                    const double length = point(cycle[i].vertex).distanceTo(point(hole[j].from));
-                    if (first.at == cycle.size() || length < first.length)
-                        first = {length, i, j};
-                }
-            if (first.at != cycle.size() &&
-                bridgeIsClear(face, project, cycle[first.at].vertex, hole[first.from].from)) {
-                bestAt = first.at;
-                bestFrom = first.from;
-            } else if (first.at != cycle.size()) {
-                WorkVector<BridgeCandidate> candidates;
+            if (turn(v, after, before) >= 0)
+                return turn(v, to, before) > 0 && turn(to, v, after) > 0;
+            return !(turn(v, to, after) >= 0 && turn(to, v, before) >= 0);
+        };
+        WorkVector<std::pair<int, int>> bridges; // made so far, each once
+        // A hole that no clear bridge reaches yet, behind others from all the cycle's vertices, waits until they
+        // have joined it.
+        WorkVector<std::size_t> waiting(face.loops.size() - 1);
+        std::iota(waiting.begin(), waiting.end(), 1);
+        while (!waiting.empty()) {
+            WorkVector<std::size_t> blocked;
+            for (const std::size_t h : waiting) {
+                const WorkLoop& hole = face.loops[h];
+                const auto usable = [&](const BridgeCandidate& candidate) {
+                    return leavesInto(candidate.at, hole[candidate.from].from) &&
+                           bridgeIsClear(face, bridges, project, cycle[candidate.at].vertex, hole[candidate.from].from);
+                };
+                // The shortest clear bridge from the hole to the cycle built so far that leaves its cycle vertex into
+                // the face; among bridges of equal length the one from the earliest cycle vertex, then from the
+                // earliest hole vertex. The candidates are tried in that order until the first clear one, since the
+                // clearance test walks every edge of the face. The first is found by a scan that keeps nothing; should
+                // it be refused, the rest are ordered once.
+                const auto before = [](const BridgeCandidate& x, const BridgeCandidate& y) {
+                    return std::tie(x.length, x.at, x.from) < std::tie(y.length, y.at, y.from);
+                };
+                std::size_t bestAt = cycle.size(), bestFrom = 0;
+                BridgeCandidate first{0, cycle.size(), 0};
                 for (std::size_t i = 0; i < cycle.size(); ++i)
-                    for (std::size_t j = 0; j < hole.size(); ++j)
-                        if (cycle[i].vertex != hole[j].from) {
-                            const BridgeCandidate candidate{point(cycle[i].vertex).distanceTo(point(hole[j].from)), i,
-                                                            j};
-                            if (before(first, candidate))
-                                candidates.push_back(candidate);
+                    for (std::size_t j = 0; j < hole.size(); ++j) {
+                        if (cycle[i].vertex == hole[j].from)
+                            continue;
+                        const double length = point(cycle[i].vertex).distanceTo(point(hole[j].from));
+                        if (first.at == cycle.size() || length < first.length)
+                            first = {length, i, j};
+                    }
+                if (first.at != cycle.size() && usable(first)) {
+                    bestAt = first.at;
+                    bestFrom = first.from;
+                } else if (first.at != cycle.size()) {
+                    WorkVector<BridgeCandidate> candidates;
+                    for (std::size_t i = 0; i < cycle.size(); ++i)
+                        for (std::size_t j = 0; j < hole.size(); ++j)
+                            if (cycle[i].vertex != hole[j].from) {
+                                const BridgeCandidate candidate{point(cycle[i].vertex).distanceTo(point(hole[j].from)),
+                                                                i, j};
+                                if (before(first, candidate))
+                                    candidates.push_back(candidate);
+                            }
+                    const auto later = [&](const BridgeCandidate& x, const BridgeCandidate& y) { return before(y, x); };
+                    std::make_heap(candidates.begin(), candidates.end(), later);
+                    while (!candidates.empty()) {
+                        std::pop_heap(candidates.begin(), candidates.end(), later);
+                        const BridgeCandidate next = candidates.back();
+                        candidates.pop_back();
+                        if (usable(next)) {
+                            bestAt = next.at;
+                            bestFrom = next.from;
+                            break;
                         }
-                const auto later = [&](const BridgeCandidate& x, const BridgeCandidate& y) { return before(y, x); };
-                std::make_heap(candidates.begin(), candidates.end(), later);
-                while (!candidates.empty()) {
-                    std::pop_heap(candidates.begin(), candidates.end(), later);
-                    const BridgeCandidate next = candidates.back();
-                    candidates.pop_back();
-                    if (bridgeIsClear(face, project, cycle[next.at].vertex, hole[next.from].from)) {
-                        bestAt = next.at;
-                        bestFrom = next.from;
-                        break;
                     }
                 }
+                if (bestAt == cycle.size()) {
+                    blocked.push_back(h);
+                    continue;
+                }
+                bridges.emplace_back(cycle[bestAt].vertex, hole[bestFrom].from);
+                WorkVector<CycleEntry> joined(cycle.begin(), cycle.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1);
+                joined.back().bridge = true;
+                joined.back().source = nullptr;
+                joined.back().outer = false;
+                for (std::size_t k = 0; k < hole.size(); ++k) {
+                    const WorkHalfEdge& half = hole[(bestFrom + k) % hole.size()];
+                    joined.push_back({half.from, half.source, false});
+                }
+                joined.push_back({hole[bestFrom].from, nullptr, true});
+                // Back at the cycle, the edge it had there continues it.
+                joined.push_back(cycle[bestAt]);
+                joined.insert(joined.end(), cycle.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1, cycle.end());
+                cycle = std::move(joined);
             }
-            if (bestAt == cycle.size())
+            if (blocked.size() == waiting.size())
                 return {};
-            WorkVector<CycleEntry> joined(cycle.begin(), cycle.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1);
-            joined.back().bridge = true;
-            joined.back().source = nullptr;
-            joined.back().outer = false;
-            for (std::size_t k = 0; k < hole.size(); ++k) {
-                const WorkHalfEdge& half = hole[(bestFrom + k) % hole.size()];
-                joined.push_back({half.from, half.source, false});
-            }
-            joined.push_back({hole[bestFrom].from, nullptr, true});
-            // Back at the cycle, the edge it had there continues it.
-            joined.push_back(cycle[bestAt]);
-            joined.insert(joined.end(), cycle.begin() + static_cast<std::ptrdiff_t>(bestAt) + 1, cycle.end());
-            cycle = std::move(joined);
+            waiting = std::move(blocked);
         }
         // The cycle starts on an edge of the outer loop, never on a bridge.
         const auto firstOuter = std::find_if(cycle.begin(), cycle.end(), [](const CycleEntry& e) { return e.outer; });
