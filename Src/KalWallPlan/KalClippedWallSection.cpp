@@ -506,7 +506,20 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                 if (m_mirrored) {
                     std::swap(ownAngle, otherAngle);
                 }
-                if (ownAngle > std::numbers::pi || otherAngle > std::numbers::pi) {
+                // A face ending on its circle bends away from the straight way to a joint point that lies
+                // just beyond it, as where a curved wall's layer is closed through the mean of cuts round the
+                // circle: the way crosses that face short of the point, and the component closes there, so that
+                // its ring does not loop round the sliver between the way and the circle, over its neighbour.
+                const auto endsOnArc = [&](const KalGePolyline2d& outline) {
+                    const KalGeSegment2d* end = atStart ? outline.firstSegment() : outline.lastSegment();
+                    return end != nullptr && end->isArc();
+                };
+                ZyGePoint2d acrossArc;
+                if (ownAngle <= std::numbers::pi && otherAngle <= std::numbers::pi &&
+                    ((endsOnArc(*otherOutline) && firstCrossing(first, joint, *otherOutline, acrossArc)) ||
+                     (endsOnArc(*ownOutline) && firstCrossing(second, joint, *ownOutline, acrossArc)))) {
+                    joint = acrossArc;
+                } else if (ownAngle > std::numbers::pi || otherAngle > std::numbers::pi) {
                     crossed = true;
                     // Where the way from one face's end to the joint runs across the other face before that
                     // face ends, as where the joint lies beside the component and the other face's end lies

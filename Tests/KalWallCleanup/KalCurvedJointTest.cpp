@@ -214,6 +214,7 @@ TEST(KalCurvedJoint, AWallMeetingATightCurvedWallWithItsLayersInsideTheArcShares
         {"X at 700", 700.0, true, false, false},
         {"X at 600", 600.0, true, false, false},
         {"X at 400, the straight wall made first", 400.0, true, false, true},
+        {"T from outside at 500", 500.0, false, true, false},
         {"T from outside at 400", 400.0, false, true, false},
         {"T from outside at 250", 250.0, false, true, false},
     };
@@ -331,8 +332,9 @@ TEST(KalCurvedJoint, AWallLeavingAWideCurvedWallAtAShallowAngleAwayFromItsLayers
     // their extensions follow it: such faces are cut there, where the curved wall's brick and insulation ended
     // at the joint and closed along different slants, leaving a wedge between them to nobody. The curved wall's
     // layers are then closed through the cuts near the joint, not through points pulled out round the circle,
-    // whose ways ran across the layers beside them. A straight wall leaving into the circle is too short to
-    // reach it again.
+    // whose ways ran across the layers beside them; where such a point lies just beyond a layer's face, the
+    // layer closes where the way to it crosses that face. A straight wall leaving into the circle is too short
+    // to reach it again.
     struct Scene {
         double radius;
         bool layersInside;
@@ -343,7 +345,8 @@ TEST(KalCurvedJoint, AWallLeavingAWideCurvedWallAtAShallowAngleAwayFromItsLayers
         {5000.0, false, -20.0, 1500.0}, {5000.0, false, -10.0, 1500.0}, {10000.0, false, -5.0, 1500.0},
         {10000.0, false, 10.0, 3000.0}, {10000.0, false, 15.0, 3000.0}, {20000.0, false, 5.0, 3000.0},
         {10000.0, true, 160.0, 3000.0}, {10000.0, true, 165.0, 3000.0}, {15000.0, true, 168.0, 3000.0},
-        {3000.0, true, 155.0, 3000.0},  {5000.0, true, 160.0, 3000.0}};
+        {3000.0, true, 155.0, 3000.0},  {5000.0, true, 160.0, 3000.0},  {4000.0, true, 160.0, 3000.0},
+        {5000.0, true, 162.0, 3000.0},  {7000.0, true, 165.0, 3000.0},  {15000.0, true, 165.0, 3000.0}};
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(testing::Message() << "radius " << scene.radius
                                         << (scene.layersInside ? ", layers inside, " : ", layers outside, ")
@@ -392,9 +395,10 @@ TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallLeavesEachLayerSimple)
         std::size_t rings;
     };
     const Scene scenes[] = {
-        {2000.0, true, false, 190.0, 1},  {2000.0, true, false, 200.0, 1},  {5000.0, true, false, 185.0, 1},
-        {2000.0, true, true, 165.0, 1},   {5000.0, true, true, 170.0, 1},   {10000.0, true, true, 175.0, 1},
-        {2000.0, false, false, 340.0, 2}, {3000.0, false, false, 350.0, 2}, {5000.0, false, false, 355.0, 2}};
+        {2000.0, true, false, 190.0, 1},  {2000.0, true, false, 200.0, 1}, {5000.0, true, false, 185.0, 1},
+        {2000.0, true, true, 165.0, 1},   {5000.0, true, true, 170.0, 1},  {10000.0, true, true, 175.0, 1},
+        {7000.0, true, true, 175.0, 1},   {7000.0, true, false, 185.0, 1}, {2000.0, false, false, 340.0, 2},
+        {3000.0, false, false, 350.0, 2}, {5000.0, false, false, 355.0, 2}};
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(testing::Message() << "radius " << scene.radius
                                         << (scene.layersInside ? ", layers inside" : ", layers outside")
