@@ -87,6 +87,7 @@ double resultVolume(const boolean::Patch& patch, const Body& a, bool allOfAGoes)
 // an edge of A passing through it passed through that face before.
 bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
 {
+    const double eps = gEpsAbs; // read once: it stays as it is for the whole test
     struct Flat {
         Interval3d box;
         Plane plane;
@@ -133,7 +134,7 @@ bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
     const auto byRank = [](const Face* x, const Face* y) { return x->rank() < y->rank(); };
     std::vector<const Face*> near;
     if (!addedReach.isEmpty())
-        a.facesNear(addedReach.inflate(gEpsAbs), near);
+        a.facesNear(addedReach.inflate(eps), near);
     boolean::WorkHashMap<const Vertex*, int> numberOf;
     for (const Face* face : near)
         if (!std::binary_search(patch.removed.begin(), patch.removed.end(), face, byRank)) {
@@ -173,7 +174,7 @@ bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
             const Vector3d along = to - previous;
             const double t =
                 along.lengthSqrd() > 0 ? std::clamp(((p - previous) % along) / along.lengthSqrd(), 0.0, 1.0) : 0;
-            nearBoundary = p.distanceTo(previous + along * t) <= gEpsAbs;
+            nearBoundary = p.distanceTo(previous + along * t) <= eps;
         };
         forCorners(flat, [&](const Point3d& corner, int) {
             if (nearBoundary)
@@ -207,24 +208,37 @@ bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
         const double middle = plane.distance(box.center()), reach = std::fabs(plane.normal.x) * half.x +
                                                                     std::fabs(plane.normal.y) * half.y +
                                                                     std::fabs(plane.normal.z) * half.z;
-        if (middle - reach >= -gEpsAbs || middle + reach <= gEpsAbs)
+        if (middle - reach >= -eps || middle + reach <= eps)
             return false;
-        const auto crosses = [&](const Point3d& from, const Point3d& to) {
-            const double da = plane.distance(from), db = plane.distance(to);
-            if (!((da > gEpsAbs && db < -gEpsAbs) || (da < -gEpsAbs && db > gEpsAbs)))
+        // The edge from `from` to `to`, whose distances from the plane are da and db.
+        const auto crosses = [&](const Point3d& from, const Point3d& to, double da, double db) {
+            if (!((da > eps && db < -eps) || (da < -eps && db > eps)))
                 return false;
             const Point3d crossing = lerp(from, to, da / (da - db));
             return flats[g].box.contains(crossing) && clearInside(crossing, g);
         };
         const auto& cycle = edges.face->cycle;
-        const auto crossesFrom = [&](std::size_t i) {
-            return crosses(point(cycle[i].vertex), point(cycle[(i + 1) % cycle.size()].vertex));
-        };
+        const std::size_t n = cycle.size();
         if (onlyNew)
-            return std::any_of(edges.added.begin(), edges.added.end(), crossesFrom);
-        for (std::size_t i = 0; i < cycle.size(); ++i)
-            if (crossesFrom(i))
+            return std::any_of(edges.added.begin(), edges.added.end(), [&](std::size_t i) {
+                const Point3d &from = point(cycle[i].vertex), &to = point(cycle[(i + 1) % n].vertex);
+                return crosses(from, to, plane.distance(from), plane.distance(to));
+            });
+        if (n == 0)
+            return false;
+        // Every corner's distance is taken once, for the edges to and from it.
+        const Point3d* from = &point(cycle[0].vertex);
+        const double firstDistance = plane.distance(*from);
+        double da = firstDistance;
+        for (std::size_t i = 0; i < n; ++i) {
+            const bool last = i + 1 == n;
+            const Point3d* to = &point(cycle[last ? 0 : i + 1].vertex);
+            const double db = last ? firstDistance : plane.distance(*to);
+            if (crosses(*from, *to, da, db))
                 return true;
+            from = to;
+            da = db;
+        }
         return false;
     };
     const auto shareAVertex = [&](std::size_t f, std::size_t g) {
@@ -242,7 +256,7 @@ bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
     std::sort(order.begin(), order.end(),
               [&](std::size_t x, std::size_t y) { return flats[x].box.lower.x < flats[y].box.lower.x; });
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const Interval3d box = Interval3d(flats[order[i]].box).inflate(gEpsAbs);
+        const Interval3d box = Interval3d(flats[order[i]].box).inflate(eps);
         for (std::size_t j = i + 1; j < order.size() && flats[order[j]].box.lower.x <= box.upper.x; ++j) {
             const std::size_t f = order[i], g = order[j];
             if (box.intersects(flats[g].box) && (pierces(f, g) || pierces(g, f)) && !shareAVertex(f, g))
