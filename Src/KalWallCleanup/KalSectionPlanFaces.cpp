@@ -298,6 +298,40 @@ bool KalSectionPlanFaces::partnerClosesThroughJointPoint(int index, bool atStart
     return true;
 }
 
+bool KalSectionPlanFaces::partnerOutlineThroughJointPoint(int index, bool atStart, double elevation,
+                                                          std::vector<ZyGePoint2d>& ring) const
+{
+    ring.clear();
+    const KalWallSection* section = face(index).section();
+    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
+    const KalCompSolution* found = face(index).getCompSolutionAt(atStart, world(elevation));
+    const KalWallSectionComp* partner = found != nullptr ? found->partner : nullptr;
+    const KalWallSectionComp* partnerTwin = partner != nullptr ? partner->twin : nullptr;
+    const KalWallSection* partnerSection = partner != nullptr ? partner->section() : nullptr;
+    if (joint == nullptr || partnerTwin == nullptr || partnerSection == nullptr) {
+        return false;
+    }
+    const bool partnerAtStart =
+        partnerSection->startConnection != nullptr && partnerSection->startConnection->joint == joint;
+    const std::unique_ptr<KalGePolyline2d> partnerLine = partner->clippedPolyline(world(elevation));
+    const std::unique_ptr<KalGePolyline2d> twinLine = partnerTwin->clippedPolyline(world(elevation));
+    std::vector<ZyGePoint2d> back;
+    if (partnerLine == nullptr || twinLine == nullptr || partnerLine->isEmpty() || twinLine->isEmpty() ||
+        !appendVerticesToEnd(*partnerLine, partnerAtStart, ring) ||
+        !appendVerticesToEnd(*twinLine, partnerAtStart, back)) {
+        ring.clear();
+        return false;
+    }
+    ring.push_back(joint->compJointLocation(partner, world(elevation)));
+    ring.insert(ring.end(), back.rbegin(), back.rend());
+    for (ZyGePoint2d& point : ring) {
+        ZyGePoint3d lifted(point.x, point.y, 0.0);
+        lifted.transformBy(m_graphToOutline);
+        point = ZyGePoint2d(lifted.x, lifted.y);
+    }
+    return true;
+}
+
 std::unique_ptr<KalGePolyline2d> KalSectionPlanFaces::clippedPolyline(int index, double elevation) const
 {
     std::unique_ptr<KalGePolyline2d> polyline = face(index).clippedPolyline(world(elevation));

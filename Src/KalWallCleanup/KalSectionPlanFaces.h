@@ -36,6 +36,8 @@ public:
     bool partnerClosedStraightTo(int face, bool atStart, double elevation, ZyGePoint2d& point) const override;
     bool partnerClosesThroughJointPoint(int face, bool atStart, double elevation,
                                         std::optional<ZyGePoint2d>& twinEnd) const override;
+    bool partnerOutlineThroughJointPoint(int face, bool atStart, double elevation,
+                                         std::vector<ZyGePoint2d>& ring) const override;
     std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const override;
     bool displayOrderPriorities(int face, int& startPriority, int& endPriority) const override;
     bool isCleanupToSelf(int face, bool atStart, double elevation) const override;

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -135,6 +136,21 @@ bool liesBetweenFaces(const ZyGePoint2d& point, const KalGePolyline2d& one, cons
     const double fromOther = side(otherEnd, otherAlong, point);
     return (towardsOther > 0.0 ? fromOne >= -tolerance : fromOne <= tolerance) &&
            (towardsOne > 0.0 ? fromOther >= -tolerance : fromOther <= tolerance);
+}
+
+// Whether the point lies inside the polygon through the points, by the crossings of a ray from it.
+bool insidePolygon(const std::vector<ZyGePoint2d>& polygon, const ZyGePoint2d& point)
+{
+    bool inside = false;
+    for (std::size_t index = 0, previous = polygon.size() - 1; index < polygon.size(); previous = index++) {
+        const ZyGePoint2d& one = polygon[index];
+        const ZyGePoint2d& other = polygon[previous];
+        if ((one.y > point.y) != (other.y > point.y) &&
+            point.x < one.x + (other.x - one.x) * (point.y - one.y) / (other.y - one.y)) {
+            inside = !inside;
+        }
+    }
+    return inside;
 }
 
 bool usableCap(const KalGePolyline2d& cap)
@@ -537,6 +553,16 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
             // A way to the group's point bounds the walls there, and is drawn, unless the component of the face's
             // partner closes along it too, on its other side.
             const bool throughPoint = !alongPartner && joint.isEqualTo(jointPoint);
+            // The component's own outline as it closes here, where its faces are straight.
+            std::vector<ZyGePoint2d> ownRing;
+            std::vector<ZyGePoint2d> twinBack;
+            if (throughPoint && Faces::appendVerticesToEnd(*ownOutline, atStart, ownRing) &&
+                Faces::appendVerticesToEnd(*otherOutline, atStart, twinBack)) {
+                ownRing.push_back(joint);
+                ownRing.insert(ownRing.end(), twinBack.rbegin(), twinBack.rend());
+            } else {
+                ownRing.clear();
+            }
             const auto bounds = [&](int which, const ZyGePoint2d& from, const ZyGePoint2d& ownSide) {
                 std::optional<ZyGePoint2d> partnerSide;
                 if (!throughPoint) {
@@ -547,6 +573,19 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                 }
                 if (!partnerSide.has_value()) {
                     return false;
+                }
+                // Where both outlines are known, the way is shared where the partner's component lies just across
+                // it from this one, and bounds the walls elsewhere: the twins' ends tell the sides apart only
+                // where the group's point lies beyond both twins' cuts.
+                std::vector<ZyGePoint2d> partnerRing;
+                if (!ownRing.empty() && from.distanceTo(joint) > pointTolerance() &&
+                    m_faces->partnerOutlineThroughJointPoint(which, atStart, m_elevation, partnerRing)) {
+                    const ZyGePoint2d middle = from + (joint - from) * 0.5;
+                    const ZyGeVector2d along = (joint - from).normal();
+                    const double step = std::max(10.0 * pointTolerance(), 1e-3 * from.distanceTo(joint));
+                    const ZyGeVector2d across = ZyGeVector2d(-along.y, along.x) * step;
+                    return !((insidePolygon(ownRing, middle + across) && insidePolygon(partnerRing, middle - across)) ||
+                             (insidePolygon(ownRing, middle - across) && insidePolygon(partnerRing, middle + across)));
                 }
                 // The two components lie on either side of the way, by where their twins end.
                 const ZyGeVector2d way = joint - from;

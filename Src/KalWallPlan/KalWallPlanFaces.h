@@ -70,6 +70,11 @@ public:
     // tell, where the partner's twin ends, in the section's outline coordinates; true, with no end, where they
     // cannot.
     virtual bool partnerClosesThroughJointPoint(int, bool, double, std::optional<ZyGePoint2d>&) const { return true; }
+    // Where the component of the face's partner at that end closes through the point of their group and its
+    // faces are straight: its outline as the plan closes it there, from the far end of the partner's face to its
+    // end at the joint, on through that point and back along its twin to the twin's far end, in the section's
+    // outline coordinates; false where the faces cannot tell.
+    virtual bool partnerOutlineThroughJointPoint(int, bool, double, std::vector<ZyGePoint2d>&) const { return false; }
     // The face's outline clipped between its solutions at the elevation; new, or null when nothing is left.
     virtual std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const = 0;
 
@@ -97,6 +102,9 @@ public:
 
     // The face of the set that holds the component, -1 when none.
     int faceOfComponent(int component) const;
+    // Appends the vertices of a face's straight outline from its far end to its end at the start (end); false,
+    // appending nothing, where it has an arc.
+    static bool appendVerticesToEnd(const KalGePolyline2d& outline, bool atStart, std::vector<ZyGePoint2d>& points);
     // Whether some face needs an endcap at that end at the elevation: it has no solution there, or one that
     // asks for the cap.
     bool anyFaceNeedsEndcap(bool atStart, double elevation) const;
