@@ -93,53 +93,6 @@ bool endsAgainstWallOf(const KalWallSection& section, const KalWallSection& othe
     return false;
 }
 
-// Whether a face of the set, matched with a face of another wall, ends square against it or is cut farther from
-// its end than its wall is wide, back along its body or out along its extension: the two walls then lie on one
-// another there, as walls at an acute angle do.
-bool cutFarFromEndOfAnotherWall(const KalSectionCompSet& ownSet, bool ownAtStart, double elevation)
-{
-    if (ownSet.section == nullptr) {
-        return false;
-    }
-    const double width = ownSet.section->rightWidth + ownSet.section->leftWidth;
-    for (int index = 0; index < ownSet.componentCount(); ++index) {
-        const KalWallSectionComp* component = ownSet.component(index);
-        const KalCompSolution* solution = component->getCompSolutionAt(ownAtStart, elevation);
-        const KalWallSection* partner =
-            solution != nullptr && solution->partner != nullptr ? solution->partner->section() : nullptr;
-        if (partner == nullptr || partner->isSameWallAs(*ownSet.section)) {
-            continue;
-        }
-        if (solution->unmitred) {
-            return true;
-        }
-        const KalGePolyline2d* polyline = component->polyline();
-        if (polyline == nullptr || polyline->count() < 3) {
-            continue;
-        }
-        const ZyGePoint2d bodyEnd =
-            ownAtStart ? polyline->segmentAt(1)->startPoint() : polyline->segmentAt(polyline->count() - 2)->endPoint();
-        if (component->getPointAtSolution(*solution, ownAtStart).distanceTo(bodyEnd) > width) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether two of the walls at the joint lie on one another there.
-bool wallsLieOnOneAnotherAt(const KalWallJoint& joint, double elevation)
-{
-    for (int index = 0; index < joint.connectionCount(); ++index) {
-        const KalWallConnection* connection = joint.wallConnection(index);
-        const KalSectionCompSet* set =
-            connection->section != nullptr ? connection->section->componentSetAt(elevation) : nullptr;
-        if (set != nullptr && cutFarFromEndOfAnotherWall(*set, connection->isStart, elevation)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Which of two sections that share no joint comes first where their layers of one priority overlap: a wall that
 // ends where the other's wall runs on through gives way to all of that wall's pieces, as the stem of a T does to
 // the two at its joint, whichever was made first; otherwise the earlier wall by handle (which a reopened drawing
@@ -261,7 +214,7 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
     int wallsOnOneAnother = -1;
     const auto lieOnOneAnother = [&] {
         if (wallsOnOneAnother < 0) {
-            wallsOnOneAnother = wallsLieOnOneAnotherAt(joint, elevation) ? 1 : 0;
+            wallsOnOneAnother = joint.wallsLieOnOneAnother(elevation) ? 1 : 0;
         }
         return wallsOnOneAnother == 1;
     };

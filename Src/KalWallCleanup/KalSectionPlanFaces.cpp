@@ -13,10 +13,38 @@
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeSegment2d.h"
 
+#include "ZyGeContext.h"
 #include "ZyGePoint3d.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Where one-sided walls only end at the face's joint at that end and the face was cut against another wall's face
+// back along its own straight body: that end of the body, in graph coordinates.
+bool bodyEndPastCut(const KalWallSectionComp& face, bool atStart, double elevation, ZyGePoint2d& end)
+{
+    const KalWallSection* section = face.section();
+    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
+    const KalCompSolution* found = face.getCompSolutionAt(atStart, elevation);
+    const KalWallSection* partnerSection =
+        found != nullptr && found->partner != nullptr ? found->partner->section() : nullptr;
+    const KalGePolyline2d* polyline = face.polyline();
+    if (joint == nullptr || partnerSection == nullptr || partnerSection->isSameWallAs(*section) ||
+        polyline == nullptr || polyline->count() < 3 || found->unmitred || !joint->closesThroughItself(elevation)) {
+        return false;
+    }
+    const int body = atStart ? 1 : polyline->count() - 2;
+    const KalGeSegment2d* segment = polyline->segmentAt(body);
+    if (found->segmentIndex != body || segment == nullptr || segment->isArc()) {
+        return false;
+    }
+    end = atStart ? segment->startPoint() : segment->endPoint();
+    return face.getPointAtSolution(*found, atStart).distanceTo(end) > ZyGeContext::gTol.equalPoint();
+}
+
+} // namespace
 
 KalSectionPlanFaces::KalSectionPlanFaces(const KalSectionCompSet& set, const ZyGeMatrix3d& toWall,
                                          double bottomElevation)
@@ -298,6 +326,18 @@ bool KalSectionPlanFaces::partnerClosesThroughJointPoint(int index, bool atStart
     return true;
 }
 
+bool KalSectionPlanFaces::cutBackAlongBody(int index, bool atStart, double elevation, ZyGePoint2d& bodyEnd) const
+{
+    ZyGePoint2d end;
+    if (!bodyEndPastCut(face(index), atStart, world(elevation), end)) {
+        return false;
+    }
+    ZyGePoint3d lifted(end.x, end.y, 0.0);
+    lifted.transformBy(m_graphToOutline);
+    bodyEnd = ZyGePoint2d(lifted.x, lifted.y);
+    return true;
+}
+
 bool KalSectionPlanFaces::partnerOutlineThroughJointPoint(int index, bool atStart, double elevation,
                                                           std::vector<ZyGePoint2d>& ring) const
 {
@@ -322,7 +362,14 @@ bool KalSectionPlanFaces::partnerOutlineThroughJointPoint(int index, bool atStar
         ring.clear();
         return false;
     }
+    ZyGePoint2d end;
+    if (bodyEndPastCut(*partner, partnerAtStart, world(elevation), end)) {
+        ring.push_back(end);
+    }
     ring.push_back(joint->compJointLocation(partner, world(elevation)));
+    if (bodyEndPastCut(*partnerTwin, partnerAtStart, world(elevation), end)) {
+        ring.push_back(end);
+    }
     ring.insert(ring.end(), back.rbegin(), back.rend());
     for (ZyGePoint2d& point : ring) {
         ZyGePoint3d lifted(point.x, point.y, 0.0);

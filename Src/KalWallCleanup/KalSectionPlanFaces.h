@@ -36,6 +36,7 @@ public:
     bool partnerClosedStraightTo(int face, bool atStart, double elevation, ZyGePoint2d& point) const override;
     bool partnerClosesThroughJointPoint(int face, bool atStart, double elevation,
                                         std::optional<ZyGePoint2d>& twinEnd) const override;
+    bool cutBackAlongBody(int face, bool atStart, double elevation, ZyGePoint2d& bodyEnd) const override;
     bool partnerOutlineThroughJointPoint(int face, bool atStart, double elevation,
                                          std::vector<ZyGePoint2d>& ring) const override;
     std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const override;

@@ -157,10 +157,20 @@ void KalWallCompJoint::evaluatePoints()
         const KalWallSection* section = m_joint->wallConnection(index)->section;
         someEndHere = someEndHere || (section != nullptr && section->continuationAt(m_joint) == nullptr);
     }
+    // Where the walls that all end here each have all their layers on one side of their baselines, the joint lies
+    // on an edge of every one of them, and where two of them lie on one another the layers close through the joint
+    // itself: their faces cut back along their bodies run on to their ends there (KalClippedWallSection::
+    // closingEdge), so that what lies beyond the walls' ends is shared out about the joint and each layer keeps its
+    // own width up to its end.
+    const bool throughJoint = allEndHere && m_joint->closesThroughItself(m_bottom);
     for (std::size_t reverse = m_groups.size(); reverse-- > 0;) {
         Group& group = m_groups[reverse];
         if (group.points.isEmpty()) {
             m_groups.erase(m_groups.begin() + static_cast<std::ptrdiff_t>(reverse));
+            continue;
+        }
+        if (throughJoint) {
+            m_evaluatedPoints.insertAt(0, m_joint->location());
             continue;
         }
         ZyGePoint2dArray points = group.points;

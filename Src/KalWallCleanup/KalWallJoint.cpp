@@ -1,5 +1,6 @@
 #include "KalWallCleanup/KalWallJoint.h"
 
+#include "KalWallCleanup/KalCompSolution.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
 #include "KalWallCleanup/KalWallAngles.h"
 #include "KalWallCleanup/KalWallCompJoint.h"
@@ -10,6 +11,7 @@
 
 #include "Profiles/KalGeFunctions.h"
 #include "Profiles/KalGeIntersect.h"
+#include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalTol.h"
 
 #include "ZyDbObject.h"
@@ -89,6 +91,39 @@ void KalWallJoint::reachBox(ZyGePoint2d& minimum, ZyGePoint2d& maximum) const
 }
 
 namespace {
+
+// Whether a face of the set, matched with a face of another wall, ends square against it or is cut farther from
+// its end than its wall is wide, back along its body or out along its extension: the two walls then lie on one
+// another there, as walls at an acute angle do.
+bool cutFarFromEndOfAnotherWall(const KalSectionCompSet& ownSet, bool ownAtStart, double elevation)
+{
+    if (ownSet.section == nullptr) {
+        return false;
+    }
+    const double width = ownSet.section->rightWidth + ownSet.section->leftWidth;
+    for (int index = 0; index < ownSet.componentCount(); ++index) {
+        const KalWallSectionComp* component = ownSet.component(index);
+        const KalCompSolution* solution = component->getCompSolutionAt(ownAtStart, elevation);
+        const KalWallSection* partner =
+            solution != nullptr && solution->partner != nullptr ? solution->partner->section() : nullptr;
+        if (partner == nullptr || partner->isSameWallAs(*ownSet.section)) {
+            continue;
+        }
+        if (solution->unmitred) {
+            return true;
+        }
+        const KalGePolyline2d* polyline = component->polyline();
+        if (polyline == nullptr || polyline->count() < 3) {
+            continue;
+        }
+        const ZyGePoint2d bodyEnd =
+            ownAtStart ? polyline->segmentAt(1)->startPoint() : polyline->segmentAt(polyline->count() - 2)->endPoint();
+        if (component->getPointAtSolution(*solution, ownAtStart).distanceTo(bodyEnd) > width) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Every section at the joint sees its surroundings change: its height variations are gathered again.
 void resetHeightVariationsAt(const KalWallJoint& joint)
@@ -505,4 +540,40 @@ bool KalWallJoint::intersectWithWallSectionBaseCurve(const ZyGeCurve2d& curve, Z
         points.append(second);
     }
     return !points.isEmpty();
+}
+
+bool KalWallJoint::closesThroughItself(double elevation) const
+{
+    if (connectionCount() < 3) {
+        return false;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (int index = 0; index < connectionCount(); ++index) {
+        const KalWallSection* section = wallConnection(index)->section;
+        if (section == nullptr || section->continuationAt(this) != nullptr ||
+            (std::fabs(section->leftWidth) > tolerance && std::fabs(section->rightWidth) > tolerance)) {
+            return false;
+        }
+        // Walls that leave the joint along one line, one over the other, are left to the rules for pieces that
+        // lie over each other.
+        for (int other = 0; other < index; ++other) {
+            if (wallConnection(other)->direction.isCodirectionalTo(wallConnection(index)->direction)) {
+                return false;
+            }
+        }
+    }
+    return wallsLieOnOneAnother(elevation);
+}
+
+bool KalWallJoint::wallsLieOnOneAnother(double elevation) const
+{
+    for (int index = 0; index < connectionCount(); ++index) {
+        const KalWallConnection* connection = wallConnection(index);
+        const KalSectionCompSet* set =
+            connection->section != nullptr ? connection->section->componentSetAt(elevation) : nullptr;
+        if (set != nullptr && cutFarFromEndOfAnotherWall(*set, connection->isStart, elevation)) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -499,6 +499,14 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                          : KalGeSegment2d::kPositionInner;
             appendSegment(*edge, first, second, marker, position, visible);
         } else {
+            // A face cut back along its own body against another wall, where one-sided walls only end at the
+            // joint, runs on to its body's end before the component closes through the joint: the component keeps
+            // its own width up to its end, and the other wall, lying over it there, gives way to it or takes what
+            // both cover by the order of the two walls.
+            ZyGePoint2d start = first;
+            ZyGePoint2d finish = second;
+            const bool ownRunsOn = m_faces->cutBackAlongBody(face, atStart, m_elevation, start);
+            const bool otherRunsOn = m_faces->cutBackAlongBody(twin, atStart, m_elevation, finish);
             crossed = own.revised && other.revised;
             const ZyGePoint2d jointPoint = m_faces->jointLocation(face, atStart, m_elevation);
             ZyGePoint2d joint = jointPoint;
@@ -509,16 +517,16 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
             const auto closesAlong = [&](int which) {
                 return m_faces->partnerClosedStraightTo(which, atStart, m_elevation, along) &&
                        liesBetweenFaces(along, *ownOutline, *otherOutline, atStart) &&
-                       !crosses(first, along, *ownOutline) && !crosses(first, along, *otherOutline) &&
-                       !crosses(along, second, *ownOutline) && !crosses(along, second, *otherOutline);
+                       !crosses(start, along, *ownOutline) && !crosses(start, along, *otherOutline) &&
+                       !crosses(along, finish, *ownOutline) && !crosses(along, finish, *otherOutline);
             };
             bool alongPartner = false;
             if (closesAlong(face) || closesAlong(twin)) {
                 joint = along;
                 alongPartner = true;
-            } else if (!first.isEqualTo(joint) && !second.isEqualTo(joint)) {
-                double ownAngle = angleFromTo(directionAt(*ownOutline, atStart), joint - first);
-                double otherAngle = angleFromTo(joint - second, directionAt(*otherOutline, atStart));
+            } else if (!start.isEqualTo(joint) && !finish.isEqualTo(joint)) {
+                double ownAngle = angleFromTo(directionAt(*ownOutline, atStart), joint - start);
+                double otherAngle = angleFromTo(joint - finish, directionAt(*otherOutline, atStart));
                 if (m_mirrored) {
                     std::swap(ownAngle, otherAngle);
                 }
@@ -532,8 +540,8 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                 };
                 ZyGePoint2d acrossArc;
                 if (ownAngle <= std::numbers::pi && otherAngle <= std::numbers::pi &&
-                    ((endsOnArc(*otherOutline) && firstCrossing(first, joint, *otherOutline, acrossArc)) ||
-                     (endsOnArc(*ownOutline) && firstCrossing(second, joint, *ownOutline, acrossArc)))) {
+                    ((endsOnArc(*otherOutline) && firstCrossing(start, joint, *otherOutline, acrossArc)) ||
+                     (endsOnArc(*ownOutline) && firstCrossing(finish, joint, *ownOutline, acrossArc)))) {
                     joint = acrossArc;
                 } else if (ownAngle > std::numbers::pi || otherAngle > std::numbers::pi) {
                     crossed = true;
@@ -542,11 +550,11 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                     // beyond that way, the component closes where the way crosses the other face: the
                     // neighbour that was cut along the same way to the joint covers what lies beyond it.
                     ZyGePoint2d crossing;
-                    if (firstCrossing(first, joint, *otherOutline, crossing) ||
-                        firstCrossing(second, joint, *ownOutline, crossing)) {
+                    if (firstCrossing(start, joint, *otherOutline, crossing) ||
+                        firstCrossing(finish, joint, *ownOutline, crossing)) {
                         joint = crossing;
-                    } else if (crosses(second, joint, *ownOutline) || crosses(first, joint, *otherOutline)) {
-                        joint = first + (second - first) * 0.5;
+                    } else if (crosses(finish, joint, *ownOutline) || crosses(start, joint, *otherOutline)) {
+                        joint = start + (finish - start) * 0.5;
                     }
                 }
             }
@@ -558,7 +566,13 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
             std::vector<ZyGePoint2d> twinBack;
             if (throughPoint && Faces::appendVerticesToEnd(*ownOutline, atStart, ownRing) &&
                 Faces::appendVerticesToEnd(*otherOutline, atStart, twinBack)) {
+                if (ownRunsOn) {
+                    ownRing.push_back(start);
+                }
                 ownRing.push_back(joint);
+                if (otherRunsOn) {
+                    ownRing.push_back(finish);
+                }
                 ownRing.insert(ownRing.end(), twinBack.rbegin(), twinBack.rend());
             } else {
                 ownRing.clear();
@@ -595,10 +609,35 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                 };
                 return side(ownSide) * side(*partnerSide) > 0.0;
             };
-            appendSegment(*edge, first, joint, marker, KalGeSegment2d::kPositionInner,
-                          alongPartner || bounds(face, first, second));
-            appendSegment(*edge, joint, second, marker, KalGeSegment2d::kPositionInner,
-                          alongPartner || bounds(twin, second, first));
+            // Where it runs on, the face bounds the walls but where the partner's layer, of its own priority, lies
+            // beyond it.
+            const auto runBounds = [&](int which, const ZyGePoint2d& from, const ZyGePoint2d& to,
+                                       const ZyGePoint2d& inward) {
+                std::vector<ZyGePoint2d> partnerRing;
+                if (!m_faces->partnerOutlineThroughJointPoint(which, atStart, m_elevation, partnerRing)) {
+                    return true;
+                }
+                const ZyGePoint2d middle = from + (to - from) * 0.5;
+                const ZyGeVector2d along = (to - from).normal();
+                ZyGeVector2d across(-along.y, along.x);
+                if ((inward - middle).dotProduct(across) > 0.0) {
+                    across = -across;
+                }
+                const double step = std::max(10.0 * pointTolerance(), 1e-3 * from.distanceTo(to));
+                return !insidePolygon(partnerRing, middle + across * step);
+            };
+            if (ownRunsOn) {
+                appendSegment(*edge, first, start, marker, KalGeSegment2d::kPositionInner,
+                              runBounds(face, first, start, second));
+            }
+            appendSegment(*edge, start, joint, marker, KalGeSegment2d::kPositionInner,
+                          alongPartner || bounds(face, start, finish));
+            appendSegment(*edge, joint, finish, marker, KalGeSegment2d::kPositionInner,
+                          alongPartner || bounds(twin, finish, start));
+            if (otherRunsOn) {
+                appendSegment(*edge, finish, second, marker, KalGeSegment2d::kPositionInner,
+                              runBounds(twin, finish, second, first));
+            }
         }
         // Faces that meet in one point, as a component closed by the user's outline does, need no closing edge:
         // the empty one lets the ring close through the faces alone.

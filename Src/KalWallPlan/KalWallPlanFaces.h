@@ -70,10 +70,15 @@ public:
     // tell, where the partner's twin ends, in the section's outline coordinates; true, with no end, where they
     // cannot.
     virtual bool partnerClosesThroughJointPoint(int, bool, double, std::optional<ZyGePoint2d>&) const { return true; }
+    // Where walls that each have all their layers on one side of their baselines end at the face's joint at that
+    // end, three or more and two of them lying on one another, and the face was cut against another wall's face
+    // back along its own straight body: that end of its body, to which it runs on before its component closes, in
+    // the section's outline coordinates; false otherwise.
+    virtual bool cutBackAlongBody(int, bool, double, ZyGePoint2d&) const { return false; }
     // Where the component of the face's partner at that end closes through the point of their group and its
     // faces are straight: its outline as the plan closes it there, from the far end of the partner's face to its
-    // end at the joint, on through that point and back along its twin to the twin's far end, in the section's
-    // outline coordinates; false where the faces cannot tell.
+    // end at the joint, on to the end of its body where it runs on, through that point and back along its twin
+    // likewise to the twin's far end, in the section's outline coordinates; false where the faces cannot tell.
     virtual bool partnerOutlineThroughJointPoint(int, bool, double, std::vector<ZyGePoint2d>&) const { return false; }
     // The face's outline clipped between its solutions at the elevation; new, or null when nothing is left.
     virtual std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const = 0;

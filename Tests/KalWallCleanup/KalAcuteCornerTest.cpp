@@ -634,11 +634,12 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
     // Three cavity walls, with their layers on one side or centred, or three stud partitions, ending at one joint:
     // two a few degrees apart and a third at 150, 180 or 240 degrees from the first, the second turning either
     // way, made in either order. Each face is cleaned up with the next wall on its side, as in an L of the two, a
-    // layer whose faces meet two walls closes through its group's point, and where two of the walls lie on one
-    // another the later of any two gives way to the earlier. No layer is drawn twice and every wall is drawn;
-    // nothing inside the walls' outline is left undrawn, nothing of their strips that each two of them draw when
-    // they meet alone, and every edge of their outline is drawn, a closing through the group's point too where
-    // the partner's layer does not close along it on its other side.
+    // layer whose faces meet two walls closes through its group's point, which is the joint itself where every
+    // wall has its layers on one side of its baseline, a face cut back along its body running on to its end there,
+    // and where two of the walls lie on one another the later of any two gives way to the earlier. No layer is drawn
+    // twice and every wall is drawn; nothing inside the walls' outline is left undrawn, nothing of their strips that
+    // each two of them draw when they meet alone, and every edge of their outline is drawn, a closing through the
+    // group's point too where the partner's layer does not close along it on its other side.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     // Holes still known, in both orders: the most of them inside the walls' outline or left out of the strips
@@ -664,18 +665,13 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
     const std::vector<Layout> layouts = {
         {"cavity",
          kCavityLayers,
-         {{150.0, 1.0, 1, 2300},   {150.0, 1.0, -1, 2460},   {150.0, 3.0, 1, 4100},   {150.0, 3.0, -1, 5220},
-          {150.0, 6.0, 1, 7350},   {150.0, 6.0, -1, 12000},  {150.0, 10.0, 1, 10700}, {150.0, 10.0, -1, 24700},
-          {150.0, 20.0, 1, 15300}, {150.0, 20.0, -1, 71300}, {150.0, 45.0, 1, 4120},  {180.0, 3.0, 1, 880},
-          {180.0, 3.0, -1, 18700}, {180.0, 6.0, 1, 1720},    {180.0, 6.0, -1, 6460},  {180.0, 10.0, 1, 1830},
-          {180.0, 10.0, -1, 8000}, {180.0, 20.0, -1, 12500}, {180.0, 45.0, 1, 165},   {180.0, 45.0, -1, 6360},
-          {240.0, 45.0, 1, 90}},
-         {{150.0, 10.0, -1},
-          {150.0, 20.0, 1},
-          {150.0, 20.0, -1},
-          {150.0, 45.0, 1},
-          {240.0, 20.0, 1},
-          {240.0, 45.0, 1}}},
+         {{150.0, 1.0, 1, 1480},
+          {150.0, 1.0, -1, 1600},
+          {150.0, 20.0, -1, 1850},
+          {180.0, 3.0, 1, 880},
+          {180.0, 6.0, 1, 1720},
+          {180.0, 10.0, 1, 1830}},
+         {}},
         {"centred cavity",
          kCentredCavityLayers,
          {{180.0, 1.0, 1, 90},
@@ -735,6 +731,35 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
                     }
                 }
             }
+        }
+    }
+}
+
+TEST(KalAcuteCorner, ThreeCavityWallsEndingWellApartAtOneJointKeepTheirGroupsPoints)
+{
+    // Three cavity walls ending at one joint where no two of them lie on one another: their faces meet near the
+    // joint, each layer closes through its group's point there and no wall gives way to another, so that the
+    // layers are not closed through the joint itself, which would have them overlap the neighbours' layers of
+    // their own priority where their faces were mitred back along their bodies.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    // Slivers of up to 49 mm2 are known to be drawn twice at these joints.
+    constexpr double kKnownSliver = 50.0;
+    struct Row {
+        double third;
+        double angle;
+        int sense;
+    };
+    for (const Row& row : std::initializer_list<Row>{{90.0, 30.0, 1}, {270.0, 60.0, -1}, {300.0, 30.0, -1}}) {
+        for (const bool lastFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "third at " << row.third << " degrees, " << row.angle
+                                            << " degrees, sense " << row.sense << ", last first " << lastFirst);
+            const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
+                                             {polar(joint, kTurn + row.sense * row.angle, 4000), joint},
+                                             {polar(joint, kTurn + row.third, 3000), joint}};
+            static_cast<void>(checkCorner(
+                kCavityLayers, lines, lastFirst, {joint.x, joint.y},
+                {.wholeStrips = false, .overlapTolerance = kKnownSliver, .everyWallDrawn = true, .noHoles = true}));
         }
     }
 }
