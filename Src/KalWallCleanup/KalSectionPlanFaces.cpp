@@ -23,7 +23,8 @@ namespace {
 
 // Where one-sided walls only end at the face's joint at that end and the face was cut against another wall's face
 // back along its own straight body: that end of the body, in graph coordinates.
-bool bodyEndPastCut(const KalWallSectionComp& face, bool atStart, double elevation, ZyGePoint2d& end)
+bool bodyEndPastCut(const KalWallSectionComp& face, bool atStart, double elevation, ZyGePoint2d& end,
+                    bool jointAsked = false)
 {
     const KalWallSection* section = face.section();
     const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
@@ -31,18 +32,41 @@ bool bodyEndPastCut(const KalWallSectionComp& face, bool atStart, double elevati
     const KalWallSection* partnerSection =
         found != nullptr && found->partner != nullptr ? found->partner->section() : nullptr;
     const KalGePolyline2d* polyline = face.polyline();
-    if (joint == nullptr || partnerSection == nullptr || partnerSection->isSameWallAs(*section) ||
-        polyline == nullptr || polyline->count() < 3 || found->unmitred || !joint->closesThroughItself(elevation)) {
+    if (joint == nullptr || partnerSection == nullptr || polyline == nullptr || polyline->count() < 3 ||
+        found->unmitred || found->segmentIndex != (atStart ? 1 : polyline->count() - 2) ||
+        partnerSection->isSameWallAs(*section)) {
         return false;
     }
-    const int body = atStart ? 1 : polyline->count() - 2;
-    const KalGeSegment2d* segment = polyline->segmentAt(body);
-    if (found->segmentIndex != body || segment == nullptr || segment->isArc()) {
+    const KalGeSegment2d* segment = polyline->segmentAt(found->segmentIndex);
+    if (segment == nullptr || segment->isArc() || (!jointAsked && !joint->closesThroughItself(elevation))) {
         return false;
     }
     end = atStart ? segment->startPoint() : segment->endPoint();
     return face.getPointAtSolution(*found, atStart).distanceTo(end) > ZyGeContext::gTol.equalPoint();
 }
+
+// The direction from the face's end at the start (end) back along its straight body; false for an arc.
+bool backAlongBody(const KalWallSectionComp& face, bool atStart, ZyGeVector2d& back)
+{
+    const KalGePolyline2d* polyline = face.polyline();
+    const KalGeSegment2d* body = polyline != nullptr && polyline->count() >= 3
+                                     ? polyline->segmentAt(atStart ? 1 : polyline->count() - 2)
+                                     : nullptr;
+    if (body == nullptr || body->isArc()) {
+        return false;
+    }
+    const ZyGeVector2d along = atStart ? body->endPoint() - body->startPoint() : body->startPoint() - body->endPoint();
+    const double length = along.length();
+    if (length <= ZyGeContext::gTol.equalPoint()) {
+        return false;
+    }
+    back = along / length;
+    return true;
+}
+
+// How far back along the faces an outline near the joint is taken, in the spans of the cuts and the walls'
+// widths about the joint: far enough that only what lies near the joint is asked of it.
+constexpr double kReachPerSpan = 10.0;
 
 } // namespace
 
@@ -338,6 +362,12 @@ bool KalSectionPlanFaces::cutBackAlongBody(int index, bool atStart, double eleva
     return true;
 }
 
+bool KalSectionPlanFaces::closesThroughJoint(bool atStart, double elevation) const
+{
+    const KalWallJoint* joint = m_set.section != nullptr ? m_set.section->joint(atStart) : nullptr;
+    return joint != nullptr && joint->closesThroughItself(world(elevation));
+}
+
 bool KalSectionPlanFaces::partnerOutlineThroughJointPoint(int index, bool atStart, double elevation,
                                                           std::vector<ZyGePoint2d>& ring) const
 {
@@ -353,24 +383,35 @@ bool KalSectionPlanFaces::partnerOutlineThroughJointPoint(int index, bool atStar
     }
     const bool partnerAtStart =
         partnerSection->startConnection != nullptr && partnerSection->startConnection->joint == joint;
-    const std::unique_ptr<KalGePolyline2d> partnerLine = partner->clippedPolyline(world(elevation));
-    const std::unique_ptr<KalGePolyline2d> twinLine = partnerTwin->clippedPolyline(world(elevation));
-    std::vector<ZyGePoint2d> back;
-    if (partnerLine == nullptr || twinLine == nullptr || partnerLine->isEmpty() || twinLine->isEmpty() ||
-        !appendVerticesToEnd(*partnerLine, partnerAtStart, ring) ||
-        !appendVerticesToEnd(*twinLine, partnerAtStart, back)) {
-        ring.clear();
+    // Near the joint the outline runs along the faces' bodies: from a point far enough back along each to each
+    // one's cut.
+    const KalCompSolution* partnerFound = partner->getCompSolutionAt(partnerAtStart, world(elevation));
+    const KalCompSolution* twinFound = partnerTwin->getCompSolutionAt(partnerAtStart, world(elevation));
+    ZyGeVector2d partnerBack;
+    ZyGeVector2d twinBack;
+    if (partnerFound == nullptr || twinFound == nullptr || !backAlongBody(*partner, partnerAtStart, partnerBack) ||
+        !backAlongBody(*partnerTwin, partnerAtStart, twinBack)) {
         return false;
     }
+    const ZyGePoint2d partnerCut = partner->getPointAtSolution(*partnerFound, partnerAtStart);
+    const ZyGePoint2d twinCut = partnerTwin->getPointAtSolution(*twinFound, partnerAtStart);
+    const ZyGePoint2d point = joint->compJointLocation(partner, world(elevation));
+    const double reach =
+        kReachPerSpan * (partnerCut.distanceTo(point) + twinCut.distanceTo(point) + partnerSection->leftWidth +
+                         partnerSection->rightWidth + section->leftWidth + section->rightWidth);
+    ring.push_back(partnerCut + partnerBack * reach);
+    ring.push_back(partnerCut);
+    const bool runsOn = joint->closesThroughItself(world(elevation));
     ZyGePoint2d end;
-    if (bodyEndPastCut(*partner, partnerAtStart, world(elevation), end)) {
+    if (runsOn && bodyEndPastCut(*partner, partnerAtStart, world(elevation), end, true)) {
         ring.push_back(end);
     }
-    ring.push_back(joint->compJointLocation(partner, world(elevation)));
-    if (bodyEndPastCut(*partnerTwin, partnerAtStart, world(elevation), end)) {
+    ring.push_back(point);
+    if (runsOn && bodyEndPastCut(*partnerTwin, partnerAtStart, world(elevation), end, true)) {
         ring.push_back(end);
     }
-    ring.insert(ring.end(), back.rbegin(), back.rend());
+    ring.push_back(twinCut);
+    ring.push_back(twinCut + twinBack * reach);
     for (ZyGePoint2d& point : ring) {
         ZyGePoint3d lifted(point.x, point.y, 0.0);
         lifted.transformBy(m_graphToOutline);

@@ -37,6 +37,7 @@ public:
     bool partnerClosesThroughJointPoint(int face, bool atStart, double elevation,
                                         std::optional<ZyGePoint2d>& twinEnd) const override;
     bool cutBackAlongBody(int face, bool atStart, double elevation, ZyGePoint2d& bodyEnd) const override;
+    bool closesThroughJoint(bool atStart, double elevation) const override;
     bool partnerOutlineThroughJointPoint(int face, bool atStart, double elevation,
                                          std::vector<ZyGePoint2d>& ring) const override;
     std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const override;

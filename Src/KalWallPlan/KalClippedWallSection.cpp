@@ -138,6 +138,22 @@ bool liesBetweenFaces(const ZyGePoint2d& point, const KalGePolyline2d& one, cons
            (towardsOne > 0.0 ? fromOther >= -tolerance : fromOther <= tolerance);
 }
 
+// The direction from a straight outline's end at the start (end) back along it; false where it ends in an arc.
+bool backFromEnd(const KalGePolyline2d& outline, bool atStart, ZyGeVector2d& back)
+{
+    const KalGeSegment2d* segment = atStart ? outline.firstSegment() : outline.segmentAt(outline.count() - 1);
+    if (segment == nullptr || segment->isArc() || segment->length() <= pointTolerance()) {
+        return false;
+    }
+    back =
+        (atStart ? segment->endPoint() - segment->startPoint() : segment->startPoint() - segment->endPoint()).normal();
+    return true;
+}
+
+// How far back along its faces a component's outline near the joint is taken, in the spans of its closing: far
+// enough that only what lies near the joint is asked of it.
+constexpr double kReachPerSpan = 10.0;
+
 // Whether the point lies inside the polygon through the points, by the crossings of a ray from it.
 bool insidePolygon(const std::vector<ZyGePoint2d>& polygon, const ZyGePoint2d& point)
 {
@@ -505,8 +521,9 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
             // both cover by the order of the two walls.
             ZyGePoint2d start = first;
             ZyGePoint2d finish = second;
-            const bool ownRunsOn = m_faces->cutBackAlongBody(face, atStart, m_elevation, start);
-            const bool otherRunsOn = m_faces->cutBackAlongBody(twin, atStart, m_elevation, finish);
+            const bool throughJoint = m_faces->closesThroughJoint(atStart, m_elevation);
+            const bool ownRunsOn = throughJoint && m_faces->cutBackAlongBody(face, atStart, m_elevation, start);
+            const bool otherRunsOn = throughJoint && m_faces->cutBackAlongBody(twin, atStart, m_elevation, finish);
             crossed = own.revised && other.revised;
             const ZyGePoint2d jointPoint = m_faces->jointLocation(face, atStart, m_elevation);
             ZyGePoint2d joint = jointPoint;
@@ -563,9 +580,15 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
             const bool throughPoint = !alongPartner && joint.isEqualTo(jointPoint);
             // The component's own outline as it closes here, where its faces are straight.
             std::vector<ZyGePoint2d> ownRing;
-            std::vector<ZyGePoint2d> twinBack;
-            if (throughPoint && Faces::appendVerticesToEnd(*ownOutline, atStart, ownRing) &&
-                Faces::appendVerticesToEnd(*otherOutline, atStart, twinBack)) {
+            std::vector<ZyGePoint2d> partnerRing;
+            ZyGeVector2d ownBack;
+            ZyGeVector2d twinBack;
+            if (throughPoint && backFromEnd(*ownOutline, atStart, ownBack) &&
+                backFromEnd(*otherOutline, atStart, twinBack)) {
+                const double reach = kReachPerSpan * (first.distanceTo(joint) + second.distanceTo(joint) +
+                                                      start.distanceTo(first) + finish.distanceTo(second));
+                ownRing.push_back(first + ownBack * reach);
+                ownRing.push_back(first);
                 if (ownRunsOn) {
                     ownRing.push_back(start);
                 }
@@ -573,9 +596,8 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                 if (otherRunsOn) {
                     ownRing.push_back(finish);
                 }
-                ownRing.insert(ownRing.end(), twinBack.rbegin(), twinBack.rend());
-            } else {
-                ownRing.clear();
+                ownRing.push_back(second);
+                ownRing.push_back(second + twinBack * reach);
             }
             const auto bounds = [&](int which, const ZyGePoint2d& from, const ZyGePoint2d& ownSide) {
                 std::optional<ZyGePoint2d> partnerSide;
@@ -588,11 +610,15 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                 if (!partnerSide.has_value()) {
                     return false;
                 }
-                // Where both outlines are known, the way is shared where the partner's component lies just across
-                // it from this one, and bounds the walls elsewhere: the twins' ends tell the sides apart only
-                // where the group's point lies beyond both twins' cuts.
-                std::vector<ZyGePoint2d> partnerRing;
-                if (!ownRing.empty() && from.distanceTo(joint) > pointTolerance() &&
+                // The twins' ends tell the sides apart only where the group's point lies beyond both twins' cuts
+                // along the way. Where it lies short of either, or the layers close through the joint itself, the
+                // way is shared where the partner's component, as the plan closes it, lies just across it from
+                // this one, and bounds the walls elsewhere.
+                const ZyGeVector2d towards = joint - from;
+                const double span = towards.dotProduct(towards);
+                const bool pointShort =
+                    (ownSide - from).dotProduct(towards) > span || (*partnerSide - from).dotProduct(towards) > span;
+                if ((pointShort || throughJoint) && !ownRing.empty() && from.distanceTo(joint) > pointTolerance() &&
                     m_faces->partnerOutlineThroughJointPoint(which, atStart, m_elevation, partnerRing)) {
                     const ZyGePoint2d middle = from + (joint - from) * 0.5;
                     const ZyGeVector2d along = (joint - from).normal();
@@ -613,7 +639,6 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
             // beyond it.
             const auto runBounds = [&](int which, const ZyGePoint2d& from, const ZyGePoint2d& to,
                                        const ZyGePoint2d& inward) {
-                std::vector<ZyGePoint2d> partnerRing;
                 if (!m_faces->partnerOutlineThroughJointPoint(which, atStart, m_elevation, partnerRing)) {
                     return true;
                 }

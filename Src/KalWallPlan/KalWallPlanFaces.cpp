@@ -3,9 +3,6 @@
 #include "KalWallPlan/KalWallModifierUtils.h"
 
 #include "Profiles/KalGePolyline2d.h"
-#include "Profiles/KalGeSegment2d.h"
-
-#include <algorithm>
 
 int KalWallPlanFaces::faceOfComponent(int component) const
 {
@@ -31,25 +28,4 @@ bool KalWallPlanFaces::anyFaceNeedsEndcap(bool atStart, double elevation) const
 bool KalWallPlanFaces::partnerHasCleanupOverrideEdge(int face, bool atStart, double elevation) const
 {
     return KalWallModifierUtils::isCompCurveHasWcoSegment(partnerClippedPolyline(face, atStart, elevation).get());
-}
-
-bool KalWallPlanFaces::appendVerticesToEnd(const KalGePolyline2d& outline, bool atStart,
-                                           std::vector<ZyGePoint2d>& points)
-{
-    std::vector<ZyGePoint2d> vertices;
-    for (int index = 0; index < outline.count(); ++index) {
-        const KalGeSegment2d* segment = outline.segmentAt(index);
-        if (segment->isArc()) {
-            return false;
-        }
-        if (index == 0) {
-            vertices.push_back(segment->startPoint());
-        }
-        vertices.push_back(segment->endPoint());
-    }
-    if (atStart) {
-        std::reverse(vertices.begin(), vertices.end());
-    }
-    points.insert(points.end(), vertices.begin(), vertices.end());
-    return true;
 }

@@ -75,10 +75,12 @@ public:
     // back along its own straight body: that end of its body, to which it runs on before its component closes, in
     // the section's outline coordinates; false otherwise.
     virtual bool cutBackAlongBody(int, bool, double, ZyGePoint2d&) const { return false; }
+    // Whether the layers close through the joint itself at that end, as there (see cutBackAlongBody).
+    virtual bool closesThroughJoint(bool, double) const { return false; }
     // Where the component of the face's partner at that end closes through the point of their group and its
-    // faces are straight: its outline as the plan closes it there, from the far end of the partner's face to its
-    // end at the joint, on to the end of its body where it runs on, through that point and back along its twin
-    // likewise to the twin's far end, in the section's outline coordinates; false where the faces cannot tell.
+    // faces are straight: its outline near the joint as the plan closes it there, from a point back along the
+    // partner's face to its cut, on to the end of its body where it runs on, through that point and back along its
+    // twin likewise, in the section's outline coordinates; false where the faces cannot tell.
     virtual bool partnerOutlineThroughJointPoint(int, bool, double, std::vector<ZyGePoint2d>&) const { return false; }
     // The face's outline clipped between its solutions at the elevation; new, or null when nothing is left.
     virtual std::unique_ptr<KalGePolyline2d> clippedPolyline(int face, double elevation) const = 0;
@@ -107,9 +109,6 @@ public:
 
     // The face of the set that holds the component, -1 when none.
     int faceOfComponent(int component) const;
-    // Appends the vertices of a face's straight outline from its far end to its end at the start (end); false,
-    // appending nothing, where it has an arc.
-    static bool appendVerticesToEnd(const KalGePolyline2d& outline, bool atStart, std::vector<ZyGePoint2d>& points);
     // Whether some face needs an endcap at that end at the elevation: it has no solution there, or one that
     // asks for the cap.
     bool anyFaceNeedsEndcap(bool atStart, double elevation) const;
