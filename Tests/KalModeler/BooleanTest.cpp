@@ -1412,6 +1412,28 @@ TEST(Boolean, BoxesAtTheSharpCornerOfALayersPieceKeepTheirVolumes)
     }
 }
 
+// A box across the tip of the narrow notch between the layer's piece below the door's head and the piece
+// beyond, its side flush with the notch's near side and its top a few tolerances into the layer's front, which
+// the notch's tip touches: inside the box the notch is narrower than the tolerance, so that its two sides there
+// have the same corners and bound nothing. The box's side flush with the near one lies where the layer is on
+// both sides of the closed notch, not where it has no thickness, and was kept in the union as the layer's
+// outside, with edges that no other face of the result has.
+TEST(Boolean, BoxAcrossTheTipOfANotchNarrowerThanTheTolerance)
+{
+    const Point3d lower(764.00000620686853, -43.309772367427811, 1918.5132587653204);
+    const Point3d upper(1414.2135623730946, -12.49999313308701, 2000);
+    for (const Placement& placement : placements()) {
+        SCOPED_TRACE(placement.name);
+        Body layer = notchedLayer();
+        layer.transform(placement.matrix);
+        const Body box = placedBox(placement.matrix, lower, upper - lower);
+        // What they have in common is the box's top part where the piece below the door's head lies, from the
+        // front of its slanted end on, as thick as the box reaches into the layer.
+        const double common = (upper.x - 843.91018006153809) * (upper.z - lower.z) * (upper.y + 12.500000000000455);
+        expectOperations(layer, box, layer.volume() - common, common, 1e-10 * (layer.volume() + box.volume()));
+    }
+}
+
 // A box and a prism beside it whose top falls away from the box's top by `drop` over its length of 10: the two
 // tops meet flush at the common edge, and their normals agree within a normal's tolerance. Where the far end of
 // the prism's top lies within the tolerance of the box's top plane they merge; farther off, one merged face

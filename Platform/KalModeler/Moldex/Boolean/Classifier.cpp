@@ -184,7 +184,7 @@ private:
         // the other body cut to no thickness within the tolerance, as the tip of a sharp wedge whose cutter's
         // side lies within the tolerance of both its faces. One of them may coincide with a region of the other
         // body, as where that side's face lies flush with one of the wedge's faces.
-        WorkVector<int> split;
+        WorkVector<int> split, gap;
         for (std::size_t r = 0; r < model_.regions.size(); ++r)
             if (model_.faces[static_cast<std::size_t>(model_.regions[r].face)].touched)
                 split.push_back(static_cast<int>(r));
@@ -200,17 +200,45 @@ private:
                 // touch there, with the body on both sides, and that region stays as matched.
                 const bool matched = first.status != Region::kUnknown || second.status != Region::kUnknown;
                 if (!second.collapsed && normalOf(split[i]) % normalOf(split[j]) < 0 &&
-                    !(matched && facesCoplanar(split[i], split[j])))
+                    !(matched && facesCoplanar(split[i], split[j]))) {
                     first.collapsed = second.collapsed = true;
+                    if (facesOpenApart(split[i], split[j]))
+                        gap.push_back(split[i]), gap.push_back(split[j]);
+                }
             }
         }
         // A region of the other body that coincided with one of them lies where this body has no thickness, and
-        // so outside it.
+        // so outside it; but where the two faces open away from each other, as the sides of a sharp notch whose
+        // tip the other body covers, the pair bounds a gap of no thickness with the body on both sides, and
+        // the region lies inside it.
+        std::sort(gap.begin(), gap.end());
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             const int other = coincident[r];
             if (model_.regions[r].collapsed && other >= 0 && !model_.regions[static_cast<std::size_t>(other)].collapsed)
-                model_.regions[static_cast<std::size_t>(other)].status = Region::kOut;
+                model_.regions[static_cast<std::size_t>(other)].status =
+                    std::binary_search(gap.begin(), gap.end(), static_cast<int>(r)) ? Region::kIn : Region::kOut;
         }
+    }
+
+    // Whether each of the two regions' faces lies in front of the other's plane, away from their common
+    // part by more than the tolerance somewhere and nowhere behind it by more, as the sides of a notch do.
+    bool facesOpenApart(int x, int y) const
+    {
+        const auto faceOf = [&](int region) -> const WorkFace& {
+            return model_.faces[static_cast<std::size_t>(model_.regions[static_cast<std::size_t>(region)].face)];
+        };
+        const auto inFront = [&](const WorkFace& face, const WorkFace& of) {
+            bool away = false;
+            for (const WorkLoop& loop : face.loops)
+                for (const WorkHalfEdge& half : loop) {
+                    const double distance = of.plane.distance(point(half.from));
+                    if (distance <= -model_.tolerance())
+                        return false;
+                    away = away || distance >= model_.tolerance();
+                }
+            return away;
+        };
+        return inFront(faceOf(x), faceOf(y)) && inFront(faceOf(y), faceOf(x));
     }
 
     // The region's status by the other body's faces about one of its edges, and how clear the decision is.
