@@ -171,6 +171,9 @@ private:
     // other wall's outer face; returns the faces it moved (KalWallJointUnpairedFaces.cpp).
     std::vector<const KalWallSectionComp*> closeOuterCorner(const std::vector<UnpairedFace>& unpaired,
                                                             double bottom) const;
+    // Cuts back along its body to the other wall's outer face, at an L, each unpaired face whose end stands past
+    // that face, outside both walls (KalWallJointUnpairedFaces.cpp).
+    void cutBackPastOuterFaces(const std::vector<UnpairedFace>& unpaired, double bottom) const;
     // The two faces of a component that the user's outline closes at this joint are cut against each other
     // there, before any face is matched with another wall's (KalWallJointOverrides.cpp).
     void cleanupCompsWithWCO(double bottom, double top, KalWallCompJoint& compJoint);

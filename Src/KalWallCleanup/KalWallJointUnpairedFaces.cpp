@@ -1166,8 +1166,185 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             }
             solution->closingCorners = corners[index];
         }
-        if (!entry.face->isSingleLine()) {
+    }
+    cutBackPastOuterFaces(unpaired, bottom);
+    for (const UnpairedFace& entry : unpaired) {
+        const KalCompSolution* solution = entry.face->getCompSolutionAt(entry.atStart, bottom);
+        if (solution != nullptr && !entry.face->isSingleLine()) {
             compJoint.addPoint(entry.face, entry.face->getPointAtSolution(*solution, entry.atStart), entry.atStart);
+        }
+    }
+}
+
+// Where two walls meet in an L, the outline of the two is bounded on the outside by their outermost faces, as
+// far as each reaches past the other wall. A layer of one wall that found no partner and ends square at the
+// joint, or runs on, may still end past the other wall's outer face: a cavity wall's layers inside an acute
+// corner of a stud partition end on the joint's line, beyond the partition, and a block stronger than every
+// layer of the other wall ends with its corner standing out of that wall's outer face. Such a face is cut back
+// along its straight body to that face's line. Where its twin's end stays inside, the closing edge runs along
+// that line to where it crosses the component's end, so that the layer still fills up to the outline.
+void KalWallJoint::cutBackPastOuterFaces(const std::vector<UnpairedFace>& unpaired, double bottom) const
+{
+    constexpr std::size_t kTwoWalls = 2;
+    if (m_connections.size() != kTwoWalls) {
+        return;
+    }
+    const KalWallConnection& first = *m_connections[0];
+    const KalWallConnection& second = *m_connections[1];
+    if (first.section == nullptr || second.section == nullptr || first.section->isSameWallAs(*second.section) ||
+        first.section->isMergedWith(*second.section)) {
+        return;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    constexpr int kLeastSegments = 3;
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    if (std::fabs(cross(first.direction, second.direction)) <= ZyGeContext::gTol.equalVector()) {
+        return;
+    }
+    // Each wall's outer face at this end, the one farthest from the other wall, as a straight line, with the
+    // side of it on which the wall's layers lie.
+    struct OuterLine {
+        ZyGePoint2d through;
+        ZyGeVector2d along;
+        double inside = 0.0;
+    };
+    const auto outerLine = [&](const KalWallConnection& connection,
+                               const KalWallConnection& other) -> std::optional<OuterLine> {
+        const KalSectionCompSet* set = connection.section->componentSetAt(bottom);
+        const ZyGeDoubleArray& extent = connection.elevationVariations();
+        const double probe = bottom + KalTol::sLoose;
+        if (set == nullptr || extent.isEmpty() || extent.first() > probe || probe > extent.last()) {
+            return std::nullopt;
+        }
+        const double inwards = cross(connection.direction, other.direction) > 0.0 ? 1.0 : -1.0;
+        double farthest = std::numeric_limits<double>::max();
+        const KalWallSectionComp* outer = nullptr;
+        for (int index = 0; index < set->componentCount(); ++index) {
+            const KalWallSectionComp* face = set->component(index);
+            if (face->polyline() == nullptr || face->polyline()->count() < kLeastSegments) {
+                continue;
+            }
+            const ZyGeVector2d offset = bodyEndPoint(*face->polyline(), connection.isStart) - m_location;
+            const double across = inwards * cross(connection.direction, offset);
+            if (across < farthest - tolerance) {
+                farthest = across;
+                outer = face;
+            }
+        }
+        if (outer == nullptr || outer->twin == nullptr || outer->twin->polyline() == nullptr ||
+            outer->twin->polyline()->count() < kLeastSegments ||
+            outer->priorityAt(connection.isStart) >= KalWallSectionComp::kLowestPriority) {
+            return std::nullopt;
+        }
+        const KalGePolyline2d& polyline = *outer->polyline();
+        const bool atStart = connection.isStart;
+        const KalGeSegment2d& last = *polyline.segmentAt(atStart ? 1 : polyline.count() - 2);
+        if (!last.isLine()) {
+            return std::nullopt;
+        }
+        OuterLine line{bodyEndPoint(polyline, atStart), last.endPoint() - last.startPoint()};
+        if (line.along.length() <= tolerance) {
+            return std::nullopt;
+        }
+        line.along.normalize();
+        line.inside = cross(line.along, bodyEndPoint(*outer->twin->polyline(), atStart) - line.through);
+        if (std::fabs(line.inside) <= tolerance) {
+            return std::nullopt;
+        }
+        return line;
+    };
+    const std::optional<OuterLine> lines[] = {outerLine(first, second), outerLine(second, first)};
+    // How far the point lies past the line, outside the wall; negative inside.
+    const auto pastLine = [&](const OuterLine& line, const ZyGePoint2d& point) {
+        const double side = cross(line.along, point - line.through);
+        return line.inside > 0.0 ? -side : side;
+    };
+    // Where the face's straight last body segment crosses the line, on that segment; none elsewhere.
+    const auto bodyCrossing = [&](const KalWallSectionComp& face, bool atStart,
+                                  const OuterLine& line) -> std::optional<ZyGePoint2d> {
+        const KalGePolyline2d& polyline = *face.polyline();
+        const KalGeSegment2d& last = *polyline.segmentAt(atStart ? 1 : polyline.count() - 2);
+        if (!last.isLine()) {
+            return std::nullopt;
+        }
+        const ZyGePoint2d from = last.startPoint();
+        const ZyGeVector2d along = last.endPoint() - from;
+        const double denominator = cross(along, line.along);
+        if (along.length() <= tolerance || std::fabs(denominator) <= tolerance * along.length()) {
+            return std::nullopt;
+        }
+        const double share = cross(line.through - from, line.along) / denominator;
+        const double shareTolerance = tolerance / along.length();
+        if (share <= shareTolerance || share >= 1.0 - shareTolerance) {
+            return std::nullopt;
+        }
+        return from + along * share;
+    };
+    struct Cut {
+        KalWallSectionComp* face = nullptr;
+        bool atStart = false;
+        ZyGePoint2d point;
+        const OuterLine* line = nullptr;
+    };
+    std::vector<Cut> cuts;
+    for (const UnpairedFace& entry : unpaired) {
+        const int own = entry.section == first.section && entry.atStart == first.isStart     ? 0
+                        : entry.section == second.section && entry.atStart == second.isStart ? 1
+                                                                                             : -1;
+        if (own < 0 || !lines[1 - own].has_value() || entry.face->isSingleLine() || entry.face->polyline() == nullptr ||
+            entry.face->polyline()->count() < kLeastSegments) {
+            continue;
+        }
+        const KalCompSolution* solution = entry.face->getCompSolutionAt(entry.atStart, bottom);
+        if (solution == nullptr || !solution->closingCorners.empty()) {
+            continue;
+        }
+        const OuterLine& line = *lines[1 - own];
+        if (pastLine(line, entry.face->getPointAtSolution(*solution, entry.atStart)) <= tolerance) {
+            continue;
+        }
+        if (const std::optional<ZyGePoint2d> point = bodyCrossing(*entry.face, entry.atStart, line)) {
+            cuts.push_back({entry.face, entry.atStart, *point, &line});
+        }
+    }
+    for (const Cut& cut : cuts) {
+        KalCompSolution* solution = cut.face->getCompSolutionAt(cut.atStart, bottom);
+        const KalWallSectionComp* twin = cut.face->twin;
+        const KalCompSolution* twinSolution = twin != nullptr ? twin->getCompSolutionAt(cut.atStart, bottom) : nullptr;
+        if (twinSolution != nullptr && !twinSolution->closingCorners.empty()) {
+            continue;
+        }
+        const bool twinCut = std::any_of(cuts.begin(), cuts.end(), [&](const Cut& other) {
+            return other.face == twin && other.atStart == cut.atStart;
+        });
+        // The corner where the line crosses the component's end, between the face's old end and the twin's.
+        std::optional<ZyGePoint2d> corner;
+        if (!twinCut && twinSolution != nullptr) {
+            const ZyGePoint2d ownEnd = cut.face->getPointAtSolution(*solution, cut.atStart);
+            const ZyGePoint2d twinEnd = twin->getPointAtSolution(*twinSolution, cut.atStart);
+            const ZyGeVector2d across = twinEnd - ownEnd;
+            const double denominator = cross(across, cut.line->along);
+            if (across.length() <= tolerance || std::fabs(denominator) <= tolerance * across.length()) {
+                continue;
+            }
+            const double share = cross(cut.line->through - ownEnd, cut.line->along) / denominator;
+            if (share <= 0.0 || share > 1.0) {
+                continue;
+            }
+            const ZyGePoint2d crossing = ownEnd + across * share;
+            if (!crossing.isEqualTo(twinEnd) && !crossing.isEqualTo(cut.point)) {
+                corner = crossing;
+            }
+        }
+        const KalWallSectionComp::Position position =
+            KalWallSectionComp::locateOnPolyline(*cut.face->polyline(), cut.point, cut.atStart);
+        solution->segmentIndex = position.index;
+        solution->parameter = position.param;
+        solution->setFirstLengthenedExtendor(false);
+        solution->setLengthenedExtendor(false);
+        solution->closingCorners.clear();
+        if (corner.has_value()) {
+            solution->closingCorners.push_back(*corner);
         }
     }
 }

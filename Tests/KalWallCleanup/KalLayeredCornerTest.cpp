@@ -137,9 +137,13 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // run on to the other wall's outer face include one whose end already stands past that face, as a cavity
     // wall's brick does at 100 to 170 degrees, that layer ended square at the joint: its corner stood outside
     // the other wall, up to 32,301 mm2 of it at 170 degrees, and the corner between it and the layers that did
-    // run on was left open, 469 to 6,143 mm2, or a hole at 160 and 170; it is now cut back to that face.
+    // run on was left open, 469 to 6,143 mm2, or a hole at 160 and 170; it is now cut back to that face. So is
+    // any unpaired layer whose end stands past the other wall's outer face: a one-sided cavity wall's layers
+    // inside an acute corner ended on the joint's line beyond the stud partition, 59,483 mm2 of them outside at
+    // 30 degrees, and a block stronger than every layer of the other wall stood out of its outer face.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
+    constexpr unsigned kFirstLeaves = kBothLeave | kSecondArrives;
     constexpr unsigned kFirstArriving = kFirstArrives | kBothArrive;
     // Per angle, the directions in which the corner is covered up to the mitre, those in which the layers are
     // only sound (no hole, nothing twice) but leave some of the outer corner beyond the mitre uncovered, and
@@ -160,10 +164,10 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"centred cavity wall and stud partition",
          &kCentredCavityLayers,
          &kStudLayers,
-         {{20.0, kAny},
-          {30.0, kAny},
-          {45.0, kAny},
-          {60.0, kAny},
+         {{20.0, kAny, 0, kFirstLeaves},
+          {30.0, kAny, 0, kFirstLeaves},
+          {45.0, kAny, 0, kFirstLeaves},
+          {60.0, kAny, 0, kFirstLeaves},
           {90.0, kAny, 0, kAny},
           {110.0, kAny, 0, kAny},
           {120.0, kAny, 0, kFirstArriving},
@@ -179,10 +183,10 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
           {45.0, kAny, 0, kFirstArriving},
           {60.0, kAny, 0, kFirstArriving},
           {90.0, kAny, 0, kAny},
-          {100.0, kAny, 0, kFirstArriving},
-          {120.0, kAny, 0, kFirstArriving},
-          {135.0, kAny, 0, kFirstArriving},
-          {150.0, kAny, 0, kFirstArriving}}},
+          {100.0, kAny, 0, kAny},
+          {120.0, kAny, 0, kAny},
+          {135.0, kAny, 0, kAny},
+          {150.0, kAny, 0, kAny}}},
         {"two layers off the baseline and stud partition",
          &kTwoLayers,
          &kStudLayers,
@@ -197,9 +201,9 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"one layer and centred cavity wall",
          &kOneLayer,
          &kCentredCavityLayers,
-         {{20.0, kAny},
-          {30.0, kAny},
-          {45.0, kAny},
+         {{20.0, kAny, 0, kAny},
+          {30.0, kAny, 0, kAny},
+          {45.0, kAny, 0, kAny},
           {60.0, kAny, 0, kAny},
           {90.0, kAny, 0, kAny},
           {120.0, kAny, 0, kAny},
@@ -211,14 +215,14 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
          &kCentredCavityLayers,
-         {{20.0, kAny},
-          {30.0, kAny},
-          {45.0, kAny},
+         {{20.0, kAny, 0, kAny},
+          {30.0, kAny, 0, kAny},
+          {45.0, kAny, 0, kAny},
           {60.0, kAny, 0, kAny},
           {90.0, kAny, 0, kAny},
           {120.0, kAny, 0, kAny},
-          {135.0, kAny},
-          {150.0, kAny}}},
+          {135.0, kAny, 0, kAny},
+          {150.0, kAny, 0, kAny}}},
     };
     const ZyGePoint2d joint(3000.0, 0.0);
     for (const Pair& pair : pairs) {
