@@ -548,10 +548,18 @@ bool KalWallJoint::closesThroughItself(double elevation) const
         return false;
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
+    int sides = 0;
     for (int index = 0; index < connectionCount(); ++index) {
-        const KalWallSection* section = wallConnection(index)->section;
+        const KalWallConnection* connection = wallConnection(index);
+        const KalWallSection* section = connection->section;
         if (section == nullptr || section->continuationAt(this) != nullptr ||
             (std::fabs(section->leftWidth) > tolerance && std::fabs(section->rightWidth) > tolerance)) {
+            return false;
+        }
+        // All on one side of their baselines seen from the joint, the layers turn one way about it.
+        const bool onRight = (std::fabs(section->rightWidth) > tolerance) == connection->isStart;
+        sides |= onRight ? 1 : 2;
+        if (sides == 3) {
             return false;
         }
         // Walls that leave the joint along one line, one over the other, are left to the rules for pieces that

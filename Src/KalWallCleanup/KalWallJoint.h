@@ -77,8 +77,8 @@ public:
     // with a face of another wall, ends square against it or is cut farther from its end than its wall is wide.
     bool wallsLieOnOneAnother(double elevation) const;
     // Three or more walls end here, none running on through, each has all its layers on one side of its
-    // baseline, so that the joint lies on an edge of every one of them, and two of them lie on one another at
-    // the elevation: their layers close through the joint itself.
+    // baseline, the same side seen from the joint, so that the joint lies on an edge of every one of them, and
+    // two of them lie on one another at the elevation: their layers close through the joint itself.
     bool closesThroughItself(double elevation) const;
     // Some connected section has component overrides edited at its end here that still shape it.
     bool hasWallCleanupOverrides() const;

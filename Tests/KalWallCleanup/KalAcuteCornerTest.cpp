@@ -764,6 +764,36 @@ TEST(KalAcuteCorner, ThreeCavityWallsEndingWellApartAtOneJointKeepTheirGroupsPoi
     }
 }
 
+TEST(KalAcuteCorner, ThreeCavityWallsEndingAtOneJointWithTheirLayersOnEitherSideKeepTheirGroupsPoints)
+{
+    // Three cavity walls ending at one joint, two of them a few degrees apart, the third drawn from the joint, so
+    // that its layers lie on the other side of its baseline seen from the joint: the joint lies on an edge of each
+    // wall, but their layers turn either way about it, and they close through their groups' points, not through
+    // the joint, which would have layers of one priority overlap and leave holes between them.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    struct Row {
+        double third;
+        double angle;
+        int sense;
+        // The most left inside the outline, known.
+        double hole;
+    };
+    for (const Row& row : std::initializer_list<Row>{
+             {90.0, 3.0, -1, kAreaTolerance}, {270.0, 1.0, 1, 2320.0}, {270.0, 1.0, -1, 2380.0}}) {
+        for (const bool lastFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "third at " << row.third << " degrees, " << row.angle
+                                            << " degrees, sense " << row.sense << ", last first " << lastFirst);
+            const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
+                                             {polar(joint, kTurn + row.sense * row.angle, 4000), joint},
+                                             {joint, polar(joint, kTurn + row.third, 3000)}};
+            static_cast<void>(checkCorner(
+                kCavityLayers, lines, lastFirst, {joint.x, joint.y},
+                {.wholeStrips = false, .everyWallDrawn = true, .noHoles = true, .holeTolerance = row.hole}));
+        }
+    }
+}
+
 TEST(KalAcuteCorner, AnAcuteTeeWithASecondTeeAlongTheBarDrawsEachLayerOnce)
 {
     // A stem meeting a cavity wall a few degrees off, as above, and a second wall ending square on the bar's far
