@@ -971,6 +971,26 @@ TEST(Boolean, CutterSideAboutATolerancesInsideAWedgesTipPastItsLongFace)
         }
 }
 
+// A cutter whose corner lies a little over the tolerance from the corner of a wedge's tip, within the tolerance
+// of the slanted face's plane and of the tip's edge as seen in it, but its front farther than the tolerance
+// from the wedge's corner: taken to the wedge's corner, the cutter's corner left its front face bent by more
+// than a face may be, and no union was found at any tolerance.
+TEST(Boolean, CutterCornerJustOverTheToleranceFromTheCornerOfAWedgesTip)
+{
+    const CutterBesideATip cutters[] = {
+        {2, 0.396619439291257, 1.0914002999803112, -0.3682913810939043, 0},
+        {2, 0.44311627056536906, 1.2159298326417425, 0.5471400205630852, 0},
+    };
+    for (const CutterBesideATip& cutter : cutters)
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(::testing::Message()
+                         << "inside " << cutter.inside << ", front " << cutter.front << ", " << placement.name);
+            const Body wedge = wedgeOfLength(placement, cutter.length), box = cutterBeside(placement, cutter);
+            // The cutter lies beside the tip, about a tolerance from it.
+            expectOperations(wedge, box, 2.5 * cutter.length, 0, 1e-5);
+        }
+}
+
 namespace {
 
 // The Boolean gives a valid body of the given volume, or fails and leaves the left operand as it was.

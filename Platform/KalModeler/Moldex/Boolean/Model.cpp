@@ -433,6 +433,19 @@ int Model::weldNearEdgeEnd(const Point3d& local, std::size_t k, const WorkVector
                                              p, points[static_cast<std::size_t>(half.from == a ? half.to : half.from)],
                                              inPlane, tolerance_);
         }
+        // Welded there, the vertex moves up to that far: every face of B at it must still find it within the
+        // tolerance of its plane, or the face would come out bent by more than a face may be.
+        if (meets) {
+            const Point3d world = p + origin_.asVector();
+            std::size_t c = 0;
+            for (const Face* face : bodyFaces) {
+                const auto n = static_cast<std::size_t>(face->edgeCount());
+                for (std::size_t i = 0; i < n && meets; ++i)
+                    meets = cornerPlace[c + i] != static_cast<int>(k) ||
+                            std::fabs(face->plane().distance(world)) < tolerance_;
+                c += n;
+            }
+        }
         if (meets) {
             id = a;
             nearest = distance;
