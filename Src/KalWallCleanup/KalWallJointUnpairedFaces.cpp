@@ -1181,8 +1181,9 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
 // joint, or runs on, may still end past the other wall's outer face: a cavity wall's layers inside an acute
 // corner of a stud partition end on the joint's line, beyond the partition, and a block stronger than every
 // layer of the other wall ends with its corner standing out of that wall's outer face. Such a face is cut back
-// along its straight body to that face's line. Where its twin's end stays inside, the closing edge runs along
-// that line to where it crosses the component's end, so that the layer still fills up to the outline.
+// along its straight body to that face's line. Where its twin's end stays inside, the closing edge keeps its
+// way from the twin, as it steps back along stronger faces, up to where it leaves the outline, and runs along
+// that line from there, so that the layer still fills up to the outline.
 void KalWallJoint::cutBackPastOuterFaces(const std::vector<UnpairedFace>& unpaired, double bottom) const
 {
     constexpr std::size_t kTwoWalls = 2;
@@ -1296,7 +1297,7 @@ void KalWallJoint::cutBackPastOuterFaces(const std::vector<UnpairedFace>& unpair
             continue;
         }
         const KalCompSolution* solution = entry.face->getCompSolutionAt(entry.atStart, bottom);
-        if (solution == nullptr || !solution->closingCorners.empty()) {
+        if (solution == nullptr) {
             continue;
         }
         const OuterLine& line = *lines[1 - own];
@@ -1310,30 +1311,49 @@ void KalWallJoint::cutBackPastOuterFaces(const std::vector<UnpairedFace>& unpair
     for (const Cut& cut : cuts) {
         KalCompSolution* solution = cut.face->getCompSolutionAt(cut.atStart, bottom);
         const KalWallSectionComp* twin = cut.face->twin;
-        const KalCompSolution* twinSolution = twin != nullptr ? twin->getCompSolutionAt(cut.atStart, bottom) : nullptr;
-        if (twinSolution != nullptr && !twinSolution->closingCorners.empty()) {
+        KalCompSolution* twinSolution = twin != nullptr ? twin->getCompSolutionAt(cut.atStart, bottom) : nullptr;
+        if (twinSolution == nullptr || (!solution->closingCorners.empty() && !twinSolution->closingCorners.empty())) {
             continue;
         }
         const bool twinCut = std::any_of(cuts.begin(), cuts.end(), [&](const Cut& other) {
             return other.face == twin && other.atStart == cut.atStart;
         });
-        // The corner where the line crosses the component's end, between the face's old end and the twin's.
-        std::optional<ZyGePoint2d> corner;
-        if (!twinCut && twinSolution != nullptr) {
-            const ZyGePoint2d ownEnd = cut.face->getPointAtSolution(*solution, cut.atStart);
-            const ZyGePoint2d twinEnd = twin->getPointAtSolution(*twinSolution, cut.atStart);
-            const ZyGeVector2d across = twinEnd - ownEnd;
-            const double denominator = cross(across, cut.line->along);
-            if (across.length() <= tolerance || std::fabs(denominator) <= tolerance * across.length()) {
+        const bool ownCorners = !solution->closingCorners.empty();
+        const bool twinCorners = !twinSolution->closingCorners.empty();
+        // Both ends outside: both faces end on the line, and the closing edge runs along it.
+        std::vector<ZyGePoint2d> inside;
+        if (twinCut) {
+            if (ownCorners || twinCorners) {
                 continue;
             }
-            const double share = cross(cut.line->through - ownEnd, cut.line->along) / denominator;
-            if (share <= 0.0 || share > 1.0) {
+        } else {
+            // The closing edge from the twin's end, through its corners, to the face's end, which leaves the
+            // outline where it crosses the line once: it keeps its corners up to that crossing and then runs
+            // along the line to the face's cut.
+            std::vector<ZyGePoint2d> path{twin->getPointAtSolution(*twinSolution, cut.atStart)};
+            if (ownCorners) {
+                path.insert(path.end(), solution->closingCorners.rbegin(), solution->closingCorners.rend());
+            } else {
+                path.insert(path.end(), twinSolution->closingCorners.begin(), twinSolution->closingCorners.end());
+            }
+            path.push_back(cut.face->getPointAtSolution(*solution, cut.atStart));
+            std::vector<double> past;
+            past.reserve(path.size());
+            for (const ZyGePoint2d& point : path) {
+                past.push_back(pastLine(*cut.line, point));
+            }
+            const auto leaves = std::find_if(past.begin(), past.end(), [&](double value) { return value > tolerance; });
+            if (leaves == past.begin() ||
+                !std::all_of(leaves, past.end(), [&](double value) { return value > tolerance; })) {
                 continue;
             }
-            const ZyGePoint2d crossing = ownEnd + across * share;
-            if (!crossing.isEqualTo(twinEnd) && !crossing.isEqualTo(cut.point)) {
-                corner = crossing;
+            const std::size_t after = static_cast<std::size_t>(leaves - past.begin());
+            const double share = past[after - 1] / (past[after - 1] - past[after]);
+            const ZyGePoint2d crossing = path[after - 1] + (path[after] - path[after - 1]) * std::max(share, 0.0);
+            inside.assign(path.begin() + 1, path.begin() + static_cast<std::ptrdiff_t>(after));
+            if ((inside.empty() ? !crossing.isEqualTo(path.front()) : !crossing.isEqualTo(inside.back())) &&
+                !crossing.isEqualTo(cut.point)) {
+                inside.push_back(crossing);
             }
         }
         const KalWallSectionComp::Position position =
@@ -1342,9 +1362,10 @@ void KalWallJoint::cutBackPastOuterFaces(const std::vector<UnpairedFace>& unpair
         solution->parameter = position.param;
         solution->setFirstLengthenedExtendor(false);
         solution->setLengthenedExtendor(false);
-        solution->closingCorners.clear();
-        if (corner.has_value()) {
-            solution->closingCorners.push_back(*corner);
+        if (twinCorners) {
+            twinSolution->closingCorners = inside;
+        } else {
+            solution->closingCorners.assign(inside.rbegin(), inside.rend());
         }
     }
 }

@@ -140,19 +140,19 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // run on was left open, 469 to 6,143 mm2, or a hole at 160 and 170; it is now cut back to that face. So is
     // any unpaired layer whose end stands past the other wall's outer face: a one-sided cavity wall's layers
     // inside an acute corner ended on the joint's line beyond the stud partition, 59,483 mm2 of them outside at
-    // 30 degrees, and a block stronger than every layer of the other wall stood out of its outer face.
+    // 30 degrees, and a block stronger than every layer of the other wall stood out of its outer face. A layer
+    // whose closing edge steps back along a stronger face, with its twin's end outside, now closes along the
+    // outer face from where that edge leaves the outline: a strong layer at 30 degrees to a stud partition
+    // stood 7,372 mm2 out of the partition's face, a one-sided cavity wall's block 2,597.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
-    constexpr unsigned kFirstLeaves = kBothLeave | kSecondArrives;
     constexpr unsigned kFirstArriving = kFirstArrives | kBothArrive;
-    // Per angle, the directions in which the corner is covered up to the mitre, those in which the layers are
-    // only sound (no hole, nothing twice) but leave some of the outer corner beyond the mitre uncovered, and
-    // those in which no layer stands outside the two walls' mitred outline.
+    // Per angle, the directions in which the corner is covered up to the mitre, and those in which the layers
+    // are only sound (no hole, nothing twice) but leave some of the outer corner beyond the mitre uncovered.
     struct Angle {
         double degrees;
         unsigned covered;
         unsigned soundOnly = 0;
-        unsigned within = 0;
     };
     struct Pair {
         const char* name;
@@ -164,65 +164,65 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"centred cavity wall and stud partition",
          &kCentredCavityLayers,
          &kStudLayers,
-         {{20.0, kAny, 0, kFirstLeaves},
-          {30.0, kAny, 0, kFirstLeaves},
-          {45.0, kAny, 0, kFirstLeaves},
-          {60.0, kAny, 0, kFirstLeaves},
-          {90.0, kAny, 0, kAny},
-          {110.0, kAny, 0, kAny},
-          {120.0, kAny, 0, kFirstArriving},
-          {135.0, kAny, 0, kFirstArriving},
-          {150.0, kAny, 0, kFirstArriving},
-          {160.0, kFirstArriving, 0, kFirstArriving},
-          {170.0, kFirstArriving, 0, kFirstArriving}}},
+         {{20.0, kAny},
+          {30.0, kAny},
+          {45.0, kAny},
+          {60.0, kAny},
+          {90.0, kAny},
+          {110.0, kAny},
+          {120.0, kAny},
+          {135.0, kAny},
+          {150.0, kAny},
+          {160.0, kFirstArriving},
+          {170.0, kFirstArriving}}},
         {"one-sided cavity wall and stud partition",
          &kCavityLayers,
          &kStudLayers,
-         {{20.0, kAny, 0, kFirstArriving},
-          {30.0, kAny, 0, kFirstArriving},
-          {45.0, kAny, 0, kFirstArriving},
-          {60.0, kAny, 0, kFirstArriving},
-          {90.0, kAny, 0, kAny},
-          {100.0, kAny, 0, kAny},
-          {120.0, kAny, 0, kAny},
-          {135.0, kAny, 0, kAny},
-          {150.0, kAny, 0, kAny}}},
+         {{20.0, kAny},
+          {30.0, kAny},
+          {45.0, kAny},
+          {60.0, kAny},
+          {90.0, kAny},
+          {100.0, kAny},
+          {120.0, kAny},
+          {135.0, kAny},
+          {150.0, kAny}}},
         {"two layers off the baseline and stud partition",
          &kTwoLayers,
          &kStudLayers,
-         {{20.0, kAny, 0, kFirstArriving},
-          {30.0, kAny, 0, kFirstArriving},
-          {45.0, kAny, 0, kFirstArriving},
-          {60.0, kAny, 0, kFirstArriving},
-          {90.0, kAny, 0, kAny},
-          {120.0, kAny, 0, kAny},
-          {135.0, kAny, 0, kAny},
-          {150.0, kAny, 0, kAny}}},
+         {{20.0, kAny},
+          {30.0, kAny},
+          {45.0, kAny},
+          {60.0, kAny},
+          {90.0, kAny},
+          {120.0, kAny},
+          {135.0, kAny},
+          {150.0, kAny}}},
         {"one layer and centred cavity wall",
          &kOneLayer,
          &kCentredCavityLayers,
-         {{20.0, kAny, 0, kAny},
-          {30.0, kAny, 0, kAny},
-          {45.0, kAny, 0, kAny},
-          {60.0, kAny, 0, kAny},
-          {90.0, kAny, 0, kAny},
-          {120.0, kAny, 0, kAny},
-          {135.0, kAny, 0, kAny},
-          {140.0, kAny, 0, kAny},
-          {150.0, kAny, 0, kAny},
-          {160.0, kAny, 0, kAny},
-          {170.0, kAny, 0, kAny}}},
+         {{20.0, kAny},
+          {30.0, kAny},
+          {45.0, kAny},
+          {60.0, kAny},
+          {90.0, kAny},
+          {120.0, kAny},
+          {135.0, kAny},
+          {140.0, kAny},
+          {150.0, kAny},
+          {160.0, kAny},
+          {170.0, kAny}}},
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
          &kCentredCavityLayers,
-         {{20.0, kAny, 0, kAny},
-          {30.0, kAny, 0, kAny},
-          {45.0, kAny, 0, kAny},
-          {60.0, kAny, 0, kAny},
-          {90.0, kAny, 0, kAny},
-          {120.0, kAny, 0, kAny},
-          {135.0, kAny, 0, kAny},
-          {150.0, kAny, 0, kAny}}},
+         {{20.0, kAny},
+          {30.0, kAny},
+          {45.0, kAny},
+          {60.0, kAny},
+          {90.0, kAny},
+          {120.0, kAny},
+          {135.0, kAny},
+          {150.0, kAny}}},
     };
     const ZyGePoint2d joint(3000.0, 0.0);
     for (const Pair& pair : pairs) {
@@ -283,11 +283,9 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
                     EXPECT_EQ(united->rings().size(), 1u);
                     EXPECT_NEAR(sum, united->area(), kAreaTolerance);
                     // Nothing stands outside the outline: no layer's end past the other wall's outer face.
-                    if ((angle.within & direction) != 0) {
-                        const std::unique_ptr<KalGeProfile> outside =
-                            united->subtractProfile(expected, KalWallPlanMeasures::kUnionTolerance);
-                        EXPECT_NEAR(outside != nullptr ? outside->area() : 0.0, 0.0, kAreaTolerance);
-                    }
+                    const std::unique_ptr<KalGeProfile> outside =
+                        united->subtractProfile(expected, KalWallPlanMeasures::kUnionTolerance);
+                    EXPECT_NEAR(outside != nullptr ? outside->area() : 0.0, 0.0, kAreaTolerance);
                     // The strips and the corner up to the mitre are covered. At a right angle the layers' own
                     // mitres lie on that one; at other angles they part from it, and the plan may reach a little
                     // beyond it where a layer's end stands past the other wall's outer face.
