@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -153,6 +154,23 @@ bool backFromEnd(const KalGePolyline2d& outline, bool atStart, ZyGeVector2d& bac
 // How far back along its faces a component's outline near the joint is taken, in the spans of its closing: far
 // enough that only what lies near the joint is asked of it.
 constexpr double kReachPerSpan = 10.0;
+
+// Where the segment from one point to another crosses the segment between two others, as a fraction of the
+// first; false where they do not cross or run parallel.
+bool crossingAlong(const ZyGePoint2d& from, const ZyGePoint2d& to, const ZyGePoint2d& one, const ZyGePoint2d& other,
+                   double& at)
+{
+    const ZyGeVector2d way = to - from;
+    const ZyGeVector2d edge = other - one;
+    const double denominator = way.x * edge.y - way.y * edge.x;
+    if (std::fabs(denominator) <= std::numeric_limits<double>::epsilon() * way.length() * edge.length()) {
+        return false;
+    }
+    const ZyGeVector2d offset = one - from;
+    at = (offset.x * edge.y - offset.y * edge.x) / denominator;
+    const double on = (offset.x * way.y - offset.y * way.x) / denominator;
+    return at >= 0.0 && at <= 1.0 && on >= 0.0 && on <= 1.0;
+}
 
 // Whether the point lies inside the polygon through the points, by the crossings of a ray from it.
 bool insidePolygon(const std::vector<ZyGePoint2d>& polygon, const ZyGePoint2d& point)
@@ -599,33 +617,63 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                 ownRing.push_back(second);
                 ownRing.push_back(second + twinBack * reach);
             }
-            const auto bounds = [&](int which, const ZyGePoint2d& from, const ZyGePoint2d& ownSide) {
+            // Where along the way from a face's end to the group's point it bounds the walls: the parts up to each
+            // fraction of the way in turn, drawn or not.
+            using Parts = std::vector<std::pair<double, bool>>;
+            const auto bounds = [&](int which, const ZyGePoint2d& from, const ZyGePoint2d& ownSide) -> Parts {
                 std::optional<ZyGePoint2d> partnerSide;
                 if (!throughPoint) {
-                    return false;
+                    return {{1.0, false}};
                 }
                 if (!m_faces->partnerClosesThroughJointPoint(which, atStart, m_elevation, partnerSide)) {
-                    return true;
+                    return {{1.0, true}};
                 }
                 if (!partnerSide.has_value()) {
-                    return false;
+                    return {{1.0, false}};
                 }
                 // The twins' ends tell the sides apart only where the group's point lies beyond both twins' cuts
                 // along the way. Where it lies short of either, or the layers close through the joint itself, the
                 // way is shared where the partner's component, as the plan closes it, lies just across it from
-                // this one, and bounds the walls elsewhere.
+                // this one, and bounds the walls elsewhere, part by part where the partner's outline crosses it.
                 const ZyGeVector2d towards = joint - from;
                 const double span = towards.dotProduct(towards);
                 const bool pointShort =
                     (ownSide - from).dotProduct(towards) > span || (*partnerSide - from).dotProduct(towards) > span;
                 if ((pointShort || throughJoint) && !ownRing.empty() && from.distanceTo(joint) > pointTolerance() &&
                     m_faces->partnerOutlineThroughJointPoint(which, atStart, m_elevation, partnerRing)) {
-                    const ZyGePoint2d middle = from + (joint - from) * 0.5;
-                    const ZyGeVector2d along = (joint - from).normal();
+                    std::vector<double> cuts;
+                    for (std::size_t index = 0, previous = partnerRing.size() - 1; index < partnerRing.size();
+                         previous = index++) {
+                        double at = 0.0;
+                        if (crossingAlong(from, joint, partnerRing[previous], partnerRing[index], at) &&
+                            at * std::sqrt(span) > pointTolerance() &&
+                            (1.0 - at) * std::sqrt(span) > pointTolerance()) {
+                            cuts.push_back(at);
+                        }
+                    }
+                    cuts.push_back(1.0);
+                    std::sort(cuts.begin(), cuts.end());
+                    const ZyGeVector2d along = towards.normal();
                     const double step = std::max(10.0 * pointTolerance(), 1e-3 * from.distanceTo(joint));
                     const ZyGeVector2d across = ZyGeVector2d(-along.y, along.x) * step;
-                    return !((insidePolygon(ownRing, middle + across) && insidePolygon(partnerRing, middle - across)) ||
-                             (insidePolygon(ownRing, middle - across) && insidePolygon(partnerRing, middle + across)));
+                    Parts parts;
+                    double begin = 0.0;
+                    for (const double end : cuts) {
+                        if (end - begin <= 0.0) {
+                            continue;
+                        }
+                        const ZyGePoint2d sample = from + towards * ((begin + end) / 2.0);
+                        const bool shared =
+                            (insidePolygon(ownRing, sample + across) && insidePolygon(partnerRing, sample - across)) ||
+                            (insidePolygon(ownRing, sample - across) && insidePolygon(partnerRing, sample + across));
+                        if (!parts.empty() && parts.back().second == !shared) {
+                            parts.back().first = end;
+                        } else {
+                            parts.emplace_back(end, !shared);
+                        }
+                        begin = end;
+                    }
+                    return parts;
                 }
                 // The two components lie on either side of the way, by where their twins end.
                 const ZyGeVector2d way = joint - from;
@@ -633,7 +681,7 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                     const ZyGeVector2d offset = at - from;
                     return way.x * offset.y - way.y * offset.x;
                 };
-                return side(ownSide) * side(*partnerSide) > 0.0;
+                return {{1.0, side(ownSide) * side(*partnerSide) > 0.0}};
             };
             // Where it runs on, the face bounds the walls but where the partner's layer, of its own priority, lies
             // beyond it.
@@ -655,10 +703,21 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                 appendSegment(*edge, first, start, marker, KalGeSegment2d::kPositionInner,
                               runBounds(face, first, start, second));
             }
-            appendSegment(*edge, start, joint, marker, KalGeSegment2d::kPositionInner,
-                          alongPartner || bounds(face, start, finish));
-            appendSegment(*edge, joint, finish, marker, KalGeSegment2d::kPositionInner,
-                          alongPartner || bounds(twin, finish, start));
+            const Parts toPoint = alongPartner ? Parts{{1.0, true}} : bounds(face, start, finish);
+            double reached = 0.0;
+            for (const auto& [upTo, drawn] : toPoint) {
+                appendSegment(*edge, start + (joint - start) * reached, start + (joint - start) * upTo, marker,
+                              KalGeSegment2d::kPositionInner, drawn);
+                reached = upTo;
+            }
+            // The way back to the twin's end, parted as seen from that end.
+            const Parts fromPoint = alongPartner ? Parts{{1.0, true}} : bounds(twin, finish, start);
+            for (std::size_t part = fromPoint.size(); part-- > 0;) {
+                const double upTo = part > 0 ? fromPoint[part - 1].first : 0.0;
+                appendSegment(*edge, finish + (joint - finish) * fromPoint[part].first,
+                              finish + (joint - finish) * upTo, marker, KalGeSegment2d::kPositionInner,
+                              fromPoint[part].second);
+            }
             if (otherRunsOn) {
                 appendSegment(*edge, finish, second, marker, KalGeSegment2d::kPositionInner,
                               runBounds(twin, finish, second, first));

@@ -779,8 +779,12 @@ TEST(KalAcuteCorner, ThreeCavityWallsEndingAtOneJointWithTheirLayersOnEitherSide
         // The most left inside the outline, known.
         double hole;
     };
-    for (const Row& row : std::initializer_list<Row>{
-             {90.0, 3.0, -1, kAreaTolerance}, {270.0, 1.0, 1, 2320.0}, {270.0, 1.0, -1, 2380.0}}) {
+    // At 60 degrees apart the brick's closing through its group's point is lined by the other brick's only in
+    // part, and is drawn over the rest.
+    for (const Row& row : std::initializer_list<Row>{{90.0, 3.0, -1, kAreaTolerance},
+                                                     {270.0, 1.0, 1, 2320.0},
+                                                     {270.0, 1.0, -1, 2380.0},
+                                                     {270.0, 60.0, 1, 8300.0}}) {
         for (const bool lastFirst : {false, true}) {
             SCOPED_TRACE(testing::Message() << "third at " << row.third << " degrees, " << row.angle
                                             << " degrees, sense " << row.sense << ", last first " << lastFirst);
