@@ -51,6 +51,7 @@ struct CutRequest {
     int vertex;
     CutReason reason;
     float stretch = 0.0f; // for a cut across a stretch: its length, in tolerances
+    int endingThere = -1; // for a cut at a vertex near the piece: a piece that ends at the vertex, if known
 };
 
 struct Cut {
@@ -367,19 +368,20 @@ private:
     // A vertex that a crossing joined this round stands for that crossing too, and cuts alike.
     void findNearVertices(Vector<CutRequest>& requests)
     {
-        auto request = [&](int piece, int vertex, bool madeByCrossing = false) {
+        auto request = [&](int piece, int vertex, bool madeByCrossing, int endingThere) {
             const NodedPiece& target = mPieces[static_cast<std::size_t>(piece)];
             if (vertex != target.from && vertex != target.to &&
                 mBoxes[static_cast<std::size_t>(piece)].contains(mVertices[vertex]))
-                requests.push_back({piece, vertex, madeByCrossing ? CutReason::nearCrossing : CutReason::nearVertex});
+                requests.push_back({piece, vertex, madeByCrossing ? CutReason::nearCrossing : CutReason::nearVertex,
+                                    0.0f, endingThere});
         };
         for (const auto& [first, second] : mPairs) {
             const NodedPiece& a = mPieces[static_cast<std::size_t>(first)];
             const NodedPiece& b = mPieces[static_cast<std::size_t>(second)];
-            request(first, b.from);
-            request(first, b.to);
-            request(second, a.from);
-            request(second, a.to);
+            request(first, b.from, false, second);
+            request(first, b.to, false, second);
+            request(second, a.from, false, first);
+            request(second, a.to, false, first);
         }
         // The vertices made this round, indexed on their own so that long pieces find theirs quickly.
         Vector<Vec2> made;
@@ -400,7 +402,7 @@ private:
             for (std::size_t i = 0; i < mPieces.size(); ++i) {
                 index.within(mBoxes[i], found);
                 for (const int vertex : found)
-                    request(static_cast<int>(i), madeVertex[static_cast<std::size_t>(vertex)], true);
+                    request(static_cast<int>(i), madeVertex[static_cast<std::size_t>(vertex)], true, -1);
             }
         }
         mCheckedVertices = mVertices.size();
@@ -498,9 +500,14 @@ private:
                                  : request.reason == CutReason::crossing     ? kCrossingCutInTolerances * mTolerance
                                                                              : (request.stretch + 1.0) * mTolerance;
             // A line's piece bent towards a vertex off the line still takes the vertices close beside it, up to
-            // one tolerance beyond the limit off its line, but it does not hand the bend on.
+            // one tolerance beyond the limit off its line, but it does not hand the bend on. A piece that ends at
+            // such a vertex and crosses the bent piece is cut there all the same: its end lies within the
+            // tolerance of the piece, so no crossing of the two is computed, and they would cross without a
+            // vertex.
             double at = cutFraction(mCurves[i], mVertices[request.vertex], limit);
-            if (at > 0.0 && !isNearItsLine(i, mVertices[request.vertex], limit + mTolerance))
+            if (at > 0.0 && !isNearItsLine(i, mVertices[request.vertex], limit + mTolerance) &&
+                !(request.endingThere >= 0 &&
+                  linesCross(mCurves[i], mCurves[static_cast<std::size_t>(request.endingThere)])))
                 at = -1.0;
             // A cut across a stretch passes on only as far as it reaches itself.
             const bool throughStretch = request.reason == CutReason::acrossStretch;

@@ -56,6 +56,23 @@ double farthestVertexOffItsCurves(const Vector<InputEdge>& edges, const Noding& 
     return farthest / kTolerance;
 }
 
+// Pairs of line pieces that cross each other away from any vertex they share.
+int crossingsWithoutAVertex(const Vector<InputEdge>& edges, const Noding& noding)
+{
+    int crossings = 0;
+    for (std::size_t i = 0; i < noding.pieces.size(); ++i)
+        for (std::size_t j = i + 1; j < noding.pieces.size(); ++j) {
+            const NodedPiece& a = noding.pieces[i];
+            const NodedPiece& b = noding.pieces[j];
+            if (a.from == b.from || a.from == b.to || a.to == b.from || a.to == b.to)
+                continue;
+            if (linesCross(pieceCurve(edges[static_cast<std::size_t>(a.edge)], a, noding.vertices),
+                           pieceCurve(edges[static_cast<std::size_t>(b.edge)], b, noding.vertices)))
+                ++crossings;
+        }
+    return crossings;
+}
+
 TEST(NoderChecks, AVertexIsPassedAlongAStackOfNearLinesOnlyWithinItsReach)
 {
     // A line within the tolerance of a cut one takes the cut too, but a vertex cut at because it lies within
@@ -116,6 +133,26 @@ TEST(NoderChecks, VerticesOfAStackOfNearPiecesStayNearTheCurvesTheyEnd)
         ASSERT_EQ(nodeEdges(c.edges, kTolerance, noding), Hosk::eOk) << c.what;
         EXPECT_LE(farthestVertexOffItsCurves(c.edges, noding), 3.0) << c.what;
     }
+}
+
+TEST(NoderChecks, APieceCrossingABentLineFromAVertexBesideItCutsItThere)
+{
+    // The second line is cut at the end of the fourth, 0.75 tolerances off it, and at the crossing of the first
+    // and third, 1.8 below it, so that its piece between them climbs steeply. The crossing of the third and
+    // fourth then lies 0.6 tolerances below the second line's first piece, but two off the line itself, and
+    // the fourth crosses that piece from there. Its end lies within the tolerance of the piece, so no crossing
+    // of the two is computed; left uncut at that end, the piece crossed the fourth line without a vertex.
+    const double t = kTolerance;
+    const Vector<InputEdge> edges = {
+        {Curve::line({0.4, -4.5 * t}, {0.9, 5.5 * t}), {}, 0},
+        {Curve::line({0.2, 3.0 * t}, {1.0, 6.0 * t}), {}, 1},
+        {Curve::line({0.0, -1.0 * t}, {0.9, 4.0 * t}), {}, 2},
+        {Curve::line({0.6, 1.0 * t}, {0.8, 6.0 * t}), {}, 3},
+    };
+    Noding noding;
+    ASSERT_EQ(nodeEdges(edges, t, noding), Hosk::eOk);
+    EXPECT_EQ(crossingsWithoutAVertex(edges, noding), 0);
+    EXPECT_LE(farthestVertexOffItsCurves(edges, noding), 3.0);
 }
 
 } // namespace
