@@ -7,7 +7,8 @@
 // end of that layer, where its wall ends at the joint, before its own end; with no such face ahead it stops
 // at its body's end. When only one face of a component reaches a stronger face, because the other wall
 // ends before the twin gets there, the component runs on up to where that wall ends: its closing edge steps
-// back along the stronger face to that wall's end and along the end to the twin's; where that wall's other
+// back along the stronger face to that wall's end and along the end to the twin's, or at an L, where that wall
+// ends behind the component's end, back along the stronger face to that end and along it; where that wall's other
 // layers are mitred round the corner beyond the end, it goes on round the end to where they meet the twin's
 // line, since nothing else fills that corner. Otherwise the face that reached stops at its body's end too. A
 // face whose body crosses a stronger layer's side and passes its end, on to where layers mitred round the
@@ -222,7 +223,7 @@ Outcome findRunOn(const KalWallSectionComp& face, bool atStart, const std::vecto
 // where other layers end there (faceEnds holds where every face at the joint ends). None when the end does not
 // cross that line between the faces, or does not lie ahead of it.
 std::vector<ZyGePoint2d> stepBackCorners(const KalWallSectionComp& face, const KalWallSectionComp& twin, bool atStart,
-                                         const RunOn& runOn, const std::vector<ZyGePoint2d>& faceEnds)
+                                         const RunOn& runOn, const std::vector<ZyGePoint2d>& faceEnds, bool atCorner)
 {
     const StoppingFace* stopping = runOn.stoppedBy;
     if (stopping == nullptr || !stopping->twinEnd.has_value() || face.polyline() == nullptr ||
@@ -246,9 +247,28 @@ std::vector<ZyGePoint2d> stepBackCorners(const KalWallSectionComp& face, const K
     const ZyGePoint2d step = ownEnd + across * t;
     const ZyGeVector2d ahead = runOn.point - ownEnd;
     const double spanTolerance = tolerance / across.length();
-    if (t <= spanTolerance || t > 1.0 + spanTolerance ||
-        (corner - step).dotProduct(ahead) <= tolerance * ahead.length() || corner.isEqualTo(runOn.point)) {
+    if (t <= spanTolerance || t > 1.0 + spanTolerance || corner.isEqualTo(runOn.point)) {
         return {};
+    }
+    if ((corner - step).dotProduct(ahead) <= tolerance * ahead.length()) {
+        // At an L, where the stronger wall ends behind the line between the body ends, the closing edge comes
+        // back along the stronger face only to where that face crosses the line, and on along it to the twin:
+        // a cavity wall's insulation at 170 degrees to a stud partition left the sliver between its end, the
+        // brick's face and the partition's outer board to nobody.
+        if (!atCorner) {
+            return {};
+        }
+        const ZyGeVector2d face = corner - runOn.point;
+        const double faceDenominator = face.x * across.y - face.y * across.x;
+        if (face.length() <= tolerance || std::fabs(faceDenominator) <= tolerance * face.length() * across.length()) {
+            return {};
+        }
+        const ZyGeVector2d fromEnd = ownEnd - runOn.point;
+        const double share = (face.y * fromEnd.x - face.x * fromEnd.y) / faceDenominator;
+        if (share <= spanTolerance || share >= 1.0 - spanTolerance) {
+            return {};
+        }
+        return {ownEnd + across * share};
     }
     std::vector<ZyGePoint2d> corners{corner};
     // Where the stronger face's twin runs on, along the stronger component's side, to a point of the twin's
@@ -931,6 +951,7 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         weakest = std::max(weakest, entry.face->priorityAt(entry.atStart));
     }
     constexpr std::size_t kAlone = 1;
+    constexpr std::size_t kTwoWalls = 2;
     if (m_connections.size() > kAlone) {
         for (const auto& connection : m_connections) {
             const KalWallSection* section = connection->section;
@@ -1124,8 +1145,8 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         if (twinReaches) {
             runsOn[index] = true;
         } else if (entry.face->twin != nullptr) {
-            corners[index] =
-                stepBackCorners(*entry.face, *entry.face->twin, entry.atStart, *outcomes[index].runOn, faceEnds);
+            corners[index] = stepBackCorners(*entry.face, *entry.face->twin, entry.atStart, *outcomes[index].runOn,
+                                             faceEnds, m_connections.size() == kTwoWalls);
             runsOn[index] = !corners[index].empty();
         }
     }

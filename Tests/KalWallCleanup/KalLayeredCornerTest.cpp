@@ -143,10 +143,12 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // 30 degrees, and a block stronger than every layer of the other wall stood out of its outer face. A layer
     // whose closing edge steps back along a stronger face, with its twin's end outside, now closes along the
     // outer face from where that edge leaves the outline: a strong layer at 30 degrees to a stud partition
-    // stood 7,372 mm2 out of the partition's face, a one-sided cavity wall's block 2,597.
+    // stood 7,372 mm2 out of the partition's face, a one-sided cavity wall's block 2,597. At 160 and 170
+    // degrees a centred cavity wall's insulation ran on to the partition's core with one face only and, the
+    // partition ending behind its end, did not run on, leaving a hole of 4.4 to 50.7 mm2 between its end, the
+    // brick and the partition's board: it now closes back along the core to its own end.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
-    constexpr unsigned kFirstArriving = kFirstArrives | kBothArrive;
     // Per angle, the directions in which the corner is covered up to the mitre, and those in which the layers
     // are only sound (no hole, nothing twice) but leave some of the outer corner beyond the mitre uncovered.
     struct Angle {
@@ -173,8 +175,8 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
           {120.0, kAny},
           {135.0, kAny},
           {150.0, kAny},
-          {160.0, kFirstArriving},
-          {170.0, kFirstArriving}}},
+          {160.0, kAny},
+          {170.0, kAny}}},
         {"one-sided cavity wall and stud partition",
          &kCavityLayers,
          &kStudLayers,
