@@ -1131,6 +1131,39 @@ TEST(Boolean, CutterAcrossTheSideThatALumpOverlapsByLessThanTheTolerance)
         }
 }
 
+// A box whose side is two faces in one plane that the Boolean merges once it cuts them, put together with a rod
+// through that side whose long edges cross it on the seam between the two faces, so that the box and the rod
+// pass each other's validity test. Merged, the side has the rod's edges passing through its inside; the rod's
+// faces lie far from the cutter, and stay as they are.
+TEST(Boolean, EdgeOfALumpThroughTheSeamOfTwoFacesThatTheBooleanMerges)
+{
+    const Point3d p000{0, 0, 0}, p100{10, 0, 0}, p110{10, 10, 0}, p010{0, 10, 0};
+    const Point3d p001{0, 0, 10}, p101{10, 0, 10}, p111{10, 10, 10}, p011{0, 10, 10};
+    // The seam runs up the side at y = 5 and round the rod's section, whose corners lie on it.
+    const Point3d s0{10, 5, 0}, s1{10, 5, 10}, c1{10, 5, 4}, c2{10, 5, 8}, c3{10, 6, 6};
+    const Point3d rod[] = {{8, 5, 4}, {8, 5, 8}, {8, 6, 6}};
+    for (const Placement& placement : placements()) {
+        SCOPED_TRACE(placement.name);
+        Body lumps = bodyOfCycles({{kMarkNone, {p000, p010, p110, s0, p100}},
+                                   {kMarkNone, {p001, p101, s1, p111, p011}},
+                                   {kMarkNone, {p000, p001, p011, p010}},
+                                   {kMarkNone, {p000, p100, p101, p001}},
+                                   {kMarkNone, {p010, p011, p111, p110}},
+                                   {kMarkNone, {p100, s0, c1, c3, c2, s1, p101}},
+                                   {kMarkNone, {s0, p110, p111, s1, c2, c3, c1}}});
+        lumps.combine(Body::extrusion(rod, 3, {4, 0, 0}));
+        lumps.transform(placement.matrix);
+        ASSERT_TRUE(lumps.isValid(-1));
+        // Across the seam below the rod, half in the box.
+        const Body cutter = placedBox(placement.matrix, {9, 1, 0.5}, {2, 8, 0.5});
+        expectValidOrFails(lumps, cutter, kBoolOperUnite, lumps.volume() + 4);
+        expectValidOrFails(lumps, cutter, kBoolOperSubtract, lumps.volume() - 4);
+        expectValidOrFails(lumps, cutter, kBoolOperIntersect, 4);
+        expectValidOrFails(cutter, lumps, kBoolOperUnite, lumps.volume() + 4);
+        expectValidOrFails(cutter, lumps, kBoolOperSubtract, 4);
+    }
+}
+
 namespace {
 
 // A layer of a wall as its joints leave it, 12.5 thick and 2700 high: a piece at its start, apart from the

@@ -84,7 +84,9 @@ double resultVolume(const boolean::Patch& patch, const Body& a, bool allOfAGoes)
 // faces of two lumps cross where no edge of either shows it, and an edge that the Boolean draws across one of them,
 // such as a bridge to a new hole, passes through the other. A's faces that stay are tested too, but only against
 // those edges of A's faces that A did not have; so is any face of A that lies within the face it comes from, since
-// an edge of A passing through it passed through that face before.
+// an edge of A passing through it passed through that face before. A face of A merged from two or more of A's faces
+// is tested against the edges of A's faces that stay as well: an edge of A may cross the seam between the faces,
+// on the boundary of both, and so pass through the inside of the merged face.
 bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
 {
     const double eps = gEpsAbs; // read once: it stays as it is for the whole test
@@ -95,6 +97,7 @@ bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
         const Face* staying = nullptr;            // one of A's faces that stay
         bool ofA = true;
         bool inSource = true;                   // one of A's faces, lying in the face it comes from
+        bool merged = false;                    // a face of A merged from two or more of A's faces
         boolean::WorkVector<std::size_t> added; // for a face of A, its edges that A did not have
         boolean::WorkVector<Point2d> ring;      // made when first asked for
     };
@@ -106,7 +109,8 @@ bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
                point(face.cycle[(i + 1) % face.cycle.size()].vertex) == source->endPoint();
     };
     boolean::WorkVector<Flat> flats(patch.faces.size());
-    Interval3d addedReach; // of the edges of A's faces that A did not have
+    Interval3d addedReach;  // of the edges of A's faces that A did not have
+    Interval3d mergedReach; // of the faces of A merged from two or more of A's faces
     for (std::size_t f = 0; f < patch.faces.size(); ++f) {
         const boolean::PatchFace& face = patch.faces[f];
         Flat& flat = flats[f];
@@ -118,6 +122,7 @@ bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
         for (std::size_t i = 0; flat.ofA && i < face.cycle.size(); ++i) {
             const Edge* source = face.cycle[i].source;
             flat.inSource = flat.inSource && (!source || source->face() == face.source);
+            flat.merged = flat.merged || (source && source->face() != face.source && source->face()->body() == &a);
             if (!edgeOfA(face, i)) {
                 flat.added.push_back(i);
                 addedReach += point(face.cycle[i].vertex);
@@ -127,14 +132,19 @@ bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
         flat.plane = face.flipped ? face.source->plane().negated() : face.source->plane();
         for (const boolean::PatchEntry& entry : face.cycle)
             flat.box += point(entry.vertex);
+        if (flat.merged)
+            mergedReach += flat.box;
     }
-    // A's faces that stay near those edges, and the patch's numbers of their vertices, or -1 for a vertex that the
-    // patch does not use. Their own edges are not tested: where one passes through a face of A it passed through
-    // it before, and they lie farther than the tolerance from B's box, which holds B's faces.
+    // A's faces that stay near those edges and merged faces, and the patch's numbers of their vertices, or -1 for a
+    // vertex that the patch does not use. Their own edges are tested only against merged faces: where one passes
+    // through another face of A it passed through it before, and they lie farther than the tolerance from B's box,
+    // which holds B's faces.
     const auto byRank = [](const Face* x, const Face* y) { return x->rank() < y->rank(); };
     std::vector<const Face*> near;
-    if (!addedReach.isEmpty())
-        a.facesNear(addedReach.inflate(eps), near);
+    Interval3d reach = addedReach;
+    reach += mergedReach;
+    if (!reach.isEmpty())
+        a.facesNear(reach.inflate(eps), near);
     boolean::WorkHashMap<const Vertex*, int> numberOf;
     for (const Face* face : near)
         if (!std::binary_search(patch.removed.begin(), patch.removed.end(), face, byRank)) {
@@ -196,10 +206,11 @@ bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
             winding += windingCrossing(at, flat.ring[k], flat.ring[(k + 1) % m]);
         return winding != 0;
     };
+    boolean::WorkVector<Point3d> stayingCorners;
     const auto pierces = [&](std::size_t f, std::size_t g) {
         const Flat& edges = flats[f];
-        const bool onlyNew = edges.ofA && flats[g].inSource;
-        if (edges.staying || (onlyNew && edges.added.empty()))
+        const bool onlyNew = !edges.staying && edges.ofA && flats[g].inSource;
+        if (edges.staying ? !flats[g].merged : onlyNew && edges.added.empty())
             return false;
         const Plane& plane = flats[g].plane;
         // Only a face whose box reaches beyond the tolerance on both sides of the plane can cross it.
@@ -217,6 +228,30 @@ bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
             const Point3d crossing = lerp(from, to, da / (da - db));
             return flats[g].box.contains(crossing) && clearInside(crossing, g);
         };
+        // Every corner's distance is taken once, for the edges to and from it.
+        const auto anyCrossing = [&](std::size_t n, const auto& corner) {
+            if (n == 0)
+                return false;
+            const Point3d* from = &corner(0);
+            const double firstDistance = plane.distance(*from);
+            double da = firstDistance;
+            for (std::size_t i = 0; i < n; ++i) {
+                const bool last = i + 1 == n;
+                const Point3d* to = &corner(last ? 0 : i + 1);
+                const double db = last ? firstDistance : plane.distance(*to);
+                if (crosses(*from, *to, da, db))
+                    return true;
+                from = to;
+                da = db;
+            }
+            return false;
+        };
+        if (edges.staying) {
+            stayingCorners.clear();
+            forCorners(edges, [&](const Point3d& corner, int) { stayingCorners.push_back(corner); });
+            return anyCrossing(stayingCorners.size(),
+                               [&](std::size_t i) -> const Point3d& { return stayingCorners[i]; });
+        }
         const auto& cycle = edges.face->cycle;
         const std::size_t n = cycle.size();
         if (onlyNew)
@@ -224,22 +259,7 @@ bool patchSelfIntersects(const boolean::Patch& patch, const Body& a)
                 const Point3d &from = point(cycle[i].vertex), &to = point(cycle[(i + 1) % n].vertex);
                 return crosses(from, to, plane.distance(from), plane.distance(to));
             });
-        if (n == 0)
-            return false;
-        // Every corner's distance is taken once, for the edges to and from it.
-        const Point3d* from = &point(cycle[0].vertex);
-        const double firstDistance = plane.distance(*from);
-        double da = firstDistance;
-        for (std::size_t i = 0; i < n; ++i) {
-            const bool last = i + 1 == n;
-            const Point3d* to = &point(cycle[last ? 0 : i + 1].vertex);
-            const double db = last ? firstDistance : plane.distance(*to);
-            if (crosses(*from, *to, da, db))
-                return true;
-            from = to;
-            da = db;
-        }
-        return false;
+        return anyCrossing(n, [&](std::size_t i) -> const Point3d& { return point(cycle[i].vertex); });
     };
     const auto shareAVertex = [&](std::size_t f, std::size_t g) {
         bool shared = false;
