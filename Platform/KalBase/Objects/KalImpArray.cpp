@@ -55,7 +55,8 @@ Hosk::ErrorStatus forEachElement(const std::vector<std::unique_ptr<KalImpObj>>& 
 
 } // namespace
 
-KalImpArray::KalImpArray(const KalImpArray& other) : KalImpObj(other), m_controlString(other.m_controlString)
+KalImpArray::KalImpArray(const KalImpArray& other)
+    : KalImpObj(other), m_ownControlString(other.m_ownControlString), m_fixedControlString(other.m_fixedControlString)
 {
     m_elements.reserve(other.m_elements.size());
     for (const auto& element : other.m_elements) {
@@ -68,7 +69,8 @@ KalImpArray& KalImpArray::operator=(const KalImpArray& other)
 {
     if (this != &other) {
         KalImpObj::operator=(other);
-        m_controlString = other.m_controlString;
+        m_ownControlString = other.m_ownControlString;
+        m_fixedControlString = other.m_fixedControlString;
         static_cast<void>(copyFrom(&other));
     }
     return *this;

@@ -23,14 +23,27 @@ public:
     KAL_DECLARE_MEMBERS(KalImpArray);
 
     KalImpArray() = default;
-    explicit KalImpArray(std::wstring controlString) : m_controlString(std::move(controlString)) {}
+    explicit KalImpArray(std::wstring controlString) : m_ownControlString(std::move(controlString)) {}
+    // A name that lives as long as the program. Arrays made and copied by the thousand, such as the segments of
+    // a chain and the rings of a profile, refer to it rather than keep a copy each.
+    struct FixedControlString {
+        const std::wstring& name;
+    };
+    explicit KalImpArray(FixedControlString controlString) : m_fixedControlString(&controlString.name) {}
     // A deep copy: the elements are cloned, the parent is not copied.
     KalImpArray(const KalImpArray& other);
     KalImpArray& operator=(const KalImpArray& other);
     ~KalImpArray() override;
 
-    const std::wstring& controlString() const { return m_controlString; }
-    void setControlString(std::wstring controlString) { m_controlString = std::move(controlString); }
+    const std::wstring& controlString() const
+    {
+        return m_fixedControlString != nullptr ? *m_fixedControlString : m_ownControlString;
+    }
+    void setControlString(std::wstring controlString)
+    {
+        m_ownControlString = std::move(controlString);
+        m_fixedControlString = nullptr;
+    }
 
     int count() const { return static_cast<int>(m_elements.size()); }
     void reserve(int capacity) { m_elements.reserve(static_cast<std::size_t>(capacity > 0 ? capacity : 0)); }
@@ -85,7 +98,9 @@ public:
 private:
     void adopt(KalImpObj* element);
 
-    std::wstring m_controlString;
+    // The name is the fixed one where there is one, else the array's own.
+    std::wstring m_ownControlString;
+    const std::wstring* m_fixedControlString = nullptr;
     std::vector<std::unique_ptr<KalImpObj>> m_elements;
 };
 

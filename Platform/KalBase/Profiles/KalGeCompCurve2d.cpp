@@ -29,6 +29,13 @@ enum CurveParameter : std::int32_t {
 // The name of the segment array in the exchange format.
 constexpr wchar_t kSegmentsControlString[] = L"KAL_GE_SEGMENTS";
 
+// The same as a string that is never destroyed, for the arrays to refer to.
+const std::wstring& segmentsControlString()
+{
+    static const std::wstring* const name = new std::wstring(kSegmentsControlString);
+    return *name;
+}
+
 // A segment without a curve is legal and has nothing to judge.
 bool hasFiniteEnds(const KalGeSegment2d& segment)
 {
@@ -44,7 +51,7 @@ bool hasFiniteEnds(const KalGeSegment2d& segment)
 
 KAL_DEFINE_MEMBERS(KalGeCompCurve2d, KalImpObj, kCurveSpec, KalProfileClassId::kCompCurve2d);
 
-KalGeCompCurve2d::KalGeCompCurve2d() : m_segments(std::wstring(kSegmentsControlString))
+KalGeCompCurve2d::KalGeCompCurve2d() : m_segments(KalImpArray::FixedControlString{segmentsControlString()})
 {
     m_segments.setParent(this);
 }

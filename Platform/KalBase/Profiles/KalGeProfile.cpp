@@ -26,6 +26,13 @@ enum ProfileParameter : std::int32_t { kRingsParam = 1 };
 // The name of the ring array in the exchange format.
 constexpr wchar_t kRingsControlString[] = L"KAL_GE_RINGS";
 
+// The same as a string that is never destroyed, for the arrays to refer to.
+const std::wstring& ringsControlString()
+{
+    static const std::wstring* const name = new std::wstring(kRingsControlString);
+    return *name;
+}
+
 // Area and first moments of the region a ring bounds, relative to a reference point; exact for arcs as the
 // polygon of their chords plus the circular segments beyond.
 struct Moments {
@@ -83,7 +90,7 @@ ZyGePoint2d extentCorner(const KalGeProfile& profile, bool upperLeft)
 
 KAL_DEFINE_MEMBERS(KalGeProfile, KalImpObj, kProfileSpec, KalProfileClassId::kProfile);
 
-KalGeProfile::KalGeProfile() : m_rings(std::wstring(kRingsControlString))
+KalGeProfile::KalGeProfile() : m_rings(KalImpArray::FixedControlString{ringsControlString()})
 {
     m_rings.setParent(this);
 }

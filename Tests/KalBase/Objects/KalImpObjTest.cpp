@@ -43,6 +43,23 @@ TEST(KalImpObj, ElementsReachTheirOwnerThroughTheArray)
     EXPECT_EQ(assigned.impParent(), raw);
 }
 
+TEST(KalImpObj, AnArrayKeepsItsNameThroughCopiesAssignmentsAndRenames)
+{
+    static const std::wstring fixed = L"KAL_FIXED";
+    const KalImpArray array{KalImpArray::FixedControlString{fixed}};
+    KalImpArray copy(array);
+    EXPECT_EQ(copy.controlString(), L"KAL_FIXED");
+    copy.setControlString(L"KAL_OWN");
+    EXPECT_EQ(copy.controlString(), L"KAL_OWN");
+    EXPECT_EQ(array.controlString(), L"KAL_FIXED");
+    KalImpArray assigned(L"KAL_OTHER");
+    assigned = copy;
+    EXPECT_EQ(assigned.controlString(), L"KAL_OWN");
+    assigned = array;
+    EXPECT_EQ(assigned.controlString(), L"KAL_FIXED");
+    EXPECT_EQ(KalImpArray(assigned).controlString(), L"KAL_FIXED");
+}
+
 TEST(KalImpObj, AChangeLeavesRecordsFromThePositionUpToTheStyle)
 {
     KalScene scene;
