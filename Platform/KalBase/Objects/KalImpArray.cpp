@@ -14,6 +14,9 @@ KAL_DEFINE_MEMBERS(KalImpArray, KalImpObj,
 
 namespace {
 
+// The slots an array makes room for when it first grows.
+constexpr std::size_t kFirstCapacity = 4;
+
 // The least number of bytes that one stored element takes: its class identifier.
 constexpr std::size_t kMinBytesPerElement = sizeof(std::uint16_t);
 
@@ -112,6 +115,11 @@ Hosk::ErrorStatus KalImpArray::insertAt(int index, std::unique_ptr<KalImpObj>& e
     }
     assertParentWriteEnabled();
     adopt(element.get());
+    // Chains and rings are built a slot at a time and most hold a few: room for several at once spares the
+    // allocations and moves of growing to one, two and four slots.
+    if (m_elements.size() == m_elements.capacity() && m_elements.size() < kFirstCapacity) {
+        m_elements.reserve(kFirstCapacity);
+    }
     m_elements.insert(m_elements.begin() + index, std::move(element));
     return Hosk::eOk;
 }
