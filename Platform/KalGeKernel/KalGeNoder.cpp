@@ -499,13 +499,19 @@ private:
                                  : request.reason == CutReason::nearCrossing ? kCrossingSnapInTolerances * mTolerance
                                  : request.reason == CutReason::crossing     ? kCrossingCutInTolerances * mTolerance
                                                                              : (request.stretch + 1.0) * mTolerance;
-            // A line's piece bent towards a vertex off the line still takes the vertices close beside it, up to
-            // one tolerance beyond the limit off its line, but it does not hand the bend on. A piece that ends at
-            // such a vertex and crosses the bent piece is cut there all the same: its end lies within the
-            // tolerance of the piece, so no crossing of the two is computed, and they would cross without a
-            // vertex.
+            // A line's piece bent towards a vertex off the line still takes the vertices close beside it, up to one
+            // tolerance beyond the limit off its line, but it does not hand the bend on. Nor does a vertex near a piece
+            // cut it where another piece of its edge already ends at the vertex: the edge would come back to it. Two
+            // ends about the tolerance apart, each within it of the nearly parallel line ending at the other, cut that
+            // line at one and its piece to there at the other, and so on, one piece more every round until the cutting
+            // gave up. A piece that ends at such a vertex and crosses the piece cuts it there all the same: its end
+            // lies within the tolerance of the piece, so no crossing of the two is computed, and they would cross
+            // without a vertex.
             double at = cutFraction(mCurves[i], mVertices[request.vertex], limit);
-            if (at > 0.0 && !isNearItsLine(i, mVertices[request.vertex], limit + mTolerance) &&
+            const bool nearPiece = request.reason == CutReason::nearVertex || request.reason == CutReason::nearCrossing;
+            if (at > 0.0 &&
+                (!isNearItsLine(i, mVertices[request.vertex], limit + mTolerance) ||
+                 (nearPiece && edgePassesThrough(request.piece, request.vertex))) &&
                 !(request.endingThere >= 0 &&
                   linesCross(mCurves[i], mCurves[static_cast<std::size_t>(request.endingThere)])))
                 at = -1.0;
