@@ -28,14 +28,19 @@ struct Contact {
 };
 
 // The first point of the overlap of two line segments on one carrier, along the first; the middle of the
-// other when it lies wholly inside the first. False when they do not share a carrier or a point.
-bool lineOverlapPoint(const ZyGeLineSeg2d& line, const ZyGeLineSeg2d& otherLine, ZyGePoint2d& point)
+// other when it lies wholly inside the first. False when they do not share a carrier or a point. The length of
+// the overlap is given where it is asked for.
+bool lineOverlapPoint(const ZyGeLineSeg2d& line, const ZyGeLineSeg2d& otherLine, ZyGePoint2d& point,
+                      double* overlapLength = nullptr)
 {
     std::unique_ptr<ZyGeLinearEnt2d> common;
     if (!line.isColinearTo(otherLine) || !line.overlap(otherLine, common) || common == nullptr) {
         return false;
     }
     const auto& overlap = static_cast<const ZyGeLineSeg2d&>(*common);
+    if (overlapLength != nullptr) {
+        *overlapLength = overlap.length();
+    }
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const bool otherInside =
         overlap.length() + tolerance >= otherLine.length() && overlap.length() + tolerance < line.length();
@@ -89,14 +94,14 @@ bool arcOverlapPoint(const ZyGeCircArc2d& arc, const ZyGeCircArc2d& otherArc, Zy
 }
 
 // The points where one segment's curve meets the other curve, with overlaps of lines and of arcs of one
-// circle reduced to one point.
+// circle reduced to one point; where two lines overlap, the length of their overlap is given if asked for.
 void contactsOf(const ZyGeCurve2d& segmentCurve, int index, const ZyGeCurve2d& other, int otherIndex,
-                std::vector<Contact>& contacts)
+                std::vector<Contact>& contacts, double* lineOverlapLength = nullptr)
 {
     ZyGePoint2d overlap;
     const bool overlaps = (segmentCurve.type() == ZyGe::kLineSeg2d && other.type() == ZyGe::kLineSeg2d &&
                            lineOverlapPoint(static_cast<const ZyGeLineSeg2d&>(segmentCurve),
-                                            static_cast<const ZyGeLineSeg2d&>(other), overlap)) ||
+                                            static_cast<const ZyGeLineSeg2d&>(other), overlap, lineOverlapLength)) ||
                           (segmentCurve.type() == ZyGe::kCircArc2d && other.type() == ZyGe::kCircArc2d &&
                            arcOverlapPoint(static_cast<const ZyGeCircArc2d&>(segmentCurve),
                                            static_cast<const ZyGeCircArc2d&>(other), overlap));
@@ -282,30 +287,28 @@ bool KalGeCompCurve2d::isSelfIntersecting(bool) const
     for (const ZyGeCurve2d* curve : curves) {
         boxes.push_back(swollenBox(*curve, tolerance));
     }
+    // The vertices that two curves share as neighbours, where contact is expected, and their contacts.
+    std::vector<ZyGePoint2d> shared;
+    std::vector<Contact> contacts;
     for (std::size_t first = 0; first < total; ++first) {
         for (std::size_t second = first + 1; second < total; ++second) {
             const bool neighbours = second == first + 1 || (closed && first == 0 && second == total - 1);
             if (!neighbours && !boxes[first].meets(boxes[second])) {
                 continue;
             }
-            // The vertices that the two share as neighbours, where contact is expected.
-            std::vector<ZyGePoint2d> shared;
+            shared.clear();
             if (second == first + 1) {
                 shared.push_back(curves[first]->evalPoint(curves[first]->interval().upperBound()));
             }
             if (closed && first == 0 && second == total - 1) {
                 shared.push_back(curves[first]->evalPoint(curves[first]->interval().lowerBound()));
             }
-            std::vector<Contact> contacts;
-            contactsOf(*curves[first], 0, *curves[second], 0, contacts);
-            if (curves[first]->type() == ZyGe::kLineSeg2d && curves[second]->type() == ZyGe::kLineSeg2d) {
-                const auto& line = static_cast<const ZyGeLineSeg2d&>(*curves[first]);
-                const auto& other = static_cast<const ZyGeLineSeg2d&>(*curves[second]);
-                std::unique_ptr<ZyGeLinearEnt2d> common;
-                if (line.isColinearTo(other) && line.overlap(other, common) && common != nullptr &&
-                    static_cast<const ZyGeLineSeg2d&>(*common).length() > tolerance) {
-                    return true;
-                }
+            contacts.clear();
+            // Two lines that overlap by more than the tolerance run back over each other.
+            double overlapLength = 0.0;
+            contactsOf(*curves[first], 0, *curves[second], 0, contacts, &overlapLength);
+            if (overlapLength > tolerance) {
+                return true;
             }
             for (const Contact& contact : contacts) {
                 const bool expected = std::any_of(shared.begin(), shared.end(), [&](const ZyGePoint2d& vertex) {
