@@ -914,9 +914,21 @@ std::vector<const KalWallSectionComp*> KalWallJoint::closeOuterCorner(const std:
         }
         // A face whose end already stands outside that face is cut back to it, so that no layer stands outside
         // the two walls' outline.
-        const auto toOuterFace = [&](const KalWallSectionComp& candidate) {
-            std::optional<RunOn> runOn = runOnToLine(candidate, atStart, through, along);
-            return runOn.has_value() ? runOn : cutBackToLine(candidate, atStart, through, along);
+        // One whose end lies on that face's line already ends there.
+        const auto toOuterFace = [&](const KalWallSectionComp& candidate) -> std::optional<RunOn> {
+            if (std::optional<RunOn> runOn = runOnToLine(candidate, atStart, through, along)) {
+                return runOn;
+            }
+            if (std::optional<RunOn> back = cutBackToLine(candidate, atStart, through, along)) {
+                return back;
+            }
+            const ZyGePoint2d end = bodyEndPoint(*candidate.polyline(), atStart);
+            const ZyGeVector2d offset = end - through;
+            if (std::fabs(along.x * offset.y - along.y * offset.x) > tolerance * along.length()) {
+                return std::nullopt;
+            }
+            return RunOn{KalWallSectionComp::locateOnPolyline(*candidate.polyline(), end, atStart), false, false, end,
+                         nullptr};
         };
         const std::optional<RunOn> own = toOuterFace(*face);
         const std::optional<RunOn> other = toOuterFace(*twin);

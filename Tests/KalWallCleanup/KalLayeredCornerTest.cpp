@@ -146,7 +146,9 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // stood 7,372 mm2 out of the partition's face, a one-sided cavity wall's block 2,597. At 160 and 170
     // degrees a centred cavity wall's insulation ran on to the partition's core with one face only and, the
     // partition ending behind its end, did not run on, leaving a hole of 4.4 to 50.7 mm2 between its end, the
-    // brick and the partition's board: it now closes back along the core to its own end.
+    // brick and the partition's board: it now closes back along the core to its own end. At 60 degrees a single
+    // layer's inner face ends just on the partition's outer face, neither short of it nor past it, and the
+    // layer was not run round the outer corner at all, leaving 9,202 mm2 of it open.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     // Per angle, the directions in which the corner is covered up to the mitre, and those in which the layers
@@ -218,7 +220,10 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
          &kStudLayers,
          &kCavityLayers,
          {{20.0, kAny}, {45.0, kAny}, {105.0, kAny}, {150.0, kAny}}},
-        {"one layer and stud partition", &kOneLayer, &kStudLayers, {{20.0, kAny}, {45.0, kAny}, {150.0, kAny}}},
+        {"one layer and stud partition",
+         &kOneLayer,
+         &kStudLayers,
+         {{20.0, kAny}, {45.0, kAny}, {60.0, kAny}, {150.0, kAny}}},
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
          &kCentredCavityLayers,
