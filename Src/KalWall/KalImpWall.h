@@ -513,7 +513,9 @@ public:
     // no joint cleans those up. At each end of the section where its wall ends, every piece of a curved wall
     // running on through that joint hands its outlines of a priority up to the lowest of this section's set,
     // into that end's list, for a cut only where they overlap; this one gives way to their layers of its own
-    // priority, as the stem of a T does.
+    // priority, as the stem of a T does. So it does to a straight wall running on through a joint where another
+    // wall ends as well, unless it lies along that wall: its faces may be mitred with that other wall, and its
+    // layers then reach on into the straight wall's.
     void getThroughWallProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles, int startCutoff,
                                 int endCutoff, const KalWallSection& section, double elevation,
                                 const ZyGeMatrix3d& graphToWall) const;

@@ -157,12 +157,26 @@ void KalImpWall::getThroughWallProfiles(KalPlanProfileList& startProfiles, KalPl
         if (joint == nullptr || section.continuationAt(joint) != nullptr) {
             continue;
         }
+        // Where another wall ends here too, each face of this wall is mitred with its neighbour on its side,
+        // which may be that other wall rather than the wall running on through, and the layers of both then
+        // reach on into that wall's. There this wall gives way to the straight wall running through as well,
+        // unless it lies along that wall's piece.
+        bool anotherEnds = false;
+        for (int index = 0; index < joint->connectionCount() && !anotherEnds; ++index) {
+            const KalWallConnection* connection = joint->wallConnection(index);
+            anotherEnds = connection != own && connection->section != nullptr &&
+                          connection->section->continuationAt(joint) == nullptr;
+        }
         for (int index = 0; index < joint->connectionCount(); ++index) {
             const KalWallConnection* connection = joint->wallConnection(index);
             const KalWallSection* other = connection->section;
             if (other == nullptr || other == &section || other->isSameWallAs(section) ||
                 other->continuationAt(joint) == nullptr || other->isMergedWith(section) ||
-                other->baseCurve() == nullptr || !other->baseCurve()->isKindOf(ZyGe::kCircArc2d)) {
+                other->baseCurve() == nullptr) {
+                continue;
+            }
+            const bool curved = other->baseCurve()->isKindOf(ZyGe::kCircArc2d);
+            if (!curved && (!anotherEnds || own->direction.isParallelTo(connection->direction))) {
                 continue;
             }
             const KalSectionCompSet* set = other->componentSetAt(elevation);

@@ -271,29 +271,44 @@ TEST(KalLayeredTee, ALayerWhoseEndLeavesItsWidthGivesWayToTheStrongerLayersOfIts
     }
 }
 
-TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarLeaveEachOfItsLayersSimple)
+TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarDrawEachLayerOnceInSimpleRings)
 {
     // A cavity bar from (-3000,0) to (3000,0), its layers below the baseline, and two cavity walls leaving the
-    // point (0,0) of it 3 degrees apart, upwards or downwards across the bar's layers. The bar's block closes
-    // at the joint on a way that runs a little along its own upper face and back: the block's rings stay simple
-    // as drawn, not only once such spikes are taken out.
-    for (const double degrees : {90.0, -90.0}) {
-        SCOPED_TRACE(degrees);
+    // point (0,0) of it, upwards or downwards across the bar's layers. Each face of a wall ending there is mitred
+    // with the next wall on its side, here the other wall that ends, so the layers of both reach on into the
+    // bar's: 3 degrees apart they cut each other far up, and the bar's block and insulation close up into
+    // them; with one at 10 degrees to the bar, the other's layers run across the bar to meet its faces. Each
+    // layer is drawn once all the same. The bar's block closes at the joint on a way that runs a little along
+    // its own upper face and back: the block's rings stay simple as drawn, not only once such spikes are taken
+    // out.
+    struct Stems {
+        double first;
+        double second;
+    };
+    const Stems table[] = {{90.0, 87.0}, {-90.0, -87.0}, {-170.0, -90.0}, {-170.0, -100.0}, {175.0, 5.0}, {40.0, 75.0}};
+    for (const Stems& stems : table) {
+        SCOPED_TRACE(testing::Message() << stems.first << " and " << stems.second);
         KalCleanupScene cleanup;
         const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
         const auto towards = [](double angle) {
             const double radians = angle * std::numbers::pi / 180.0;
             return ZyGePoint3d(3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0.0);
         };
-        const std::vector<ZyDbObjectId> walls = {
-            cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0}), cleanup.wall(cavity, {0, 0, 0}, towards(degrees)),
-            cleanup.wall(cavity, {0, 0, 0}, towards(degrees + (degrees > 0.0 ? -3.0 : 3.0)))};
+        const std::vector<ZyDbObjectId> walls = {cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0}),
+                                                 cleanup.wall(cavity, {0, 0, 0}, towards(stems.first)),
+                                                 cleanup.wall(cavity, {0, 0, 0}, towards(stems.second))};
         cleanup.cleanup();
         const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
+        double sum = 0.0;
+        std::unique_ptr<KalGeProfile> united;
         for (std::size_t index = 0; index < layers.size(); ++index) {
+            sum += layers[index].area();
+            KalWallPlanMeasures::unite(united, layers[index]);
             for (const auto& ring : layers[index].rings()) {
                 EXPECT_TRUE(ring->isValidRing()) << "layer " << index;
             }
         }
+        ASSERT_NE(united, nullptr);
+        EXPECT_NEAR(sum, united->area(), 1.0);
     }
 }
