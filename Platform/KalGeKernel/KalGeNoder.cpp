@@ -512,8 +512,7 @@ private:
             if (at > 0.0 &&
                 (!isNearItsLine(i, mVertices[request.vertex], limit + mTolerance) ||
                  (nearPiece && edgePassesThrough(request.piece, request.vertex))) &&
-                !(request.endingThere >= 0 &&
-                  linesCross(mCurves[i], mCurves[static_cast<std::size_t>(request.endingThere)])))
+                !(request.endingThere >= 0 && crossesAway(i, static_cast<std::size_t>(request.endingThere))))
                 at = -1.0;
             // A cut across a stretch passes on only as far as it reaches itself.
             const bool throughStretch = request.reason == CutReason::acrossStretch;
@@ -670,6 +669,16 @@ private:
                 accepted.push_back({other, {at, vertex, accepted[k].cut.throughStretch}, accepted[k].limit});
             }
         }
+    }
+
+    // Whether two line pieces cross away from any vertex they share; pieces from one vertex meet nowhere else.
+    bool crossesAway(std::size_t first, std::size_t second) const
+    {
+        const NodedPiece& a = mPieces[first];
+        const NodedPiece& b = mPieces[second];
+        if (a.from == b.from || a.from == b.to || a.to == b.from || a.to == b.to)
+            return false;
+        return linesCross(mCurves[first], mCurves[second]);
     }
 
     std::uint8_t throughStretchOf(std::size_t piece) const

@@ -157,19 +157,24 @@ TEST(NoderChecks, APieceCrossingABentLineFromAVertexBesideItCutsItThere)
 
 TEST(NoderChecks, TwoLinesEndingBesideEachOtherSettle)
 {
-    // The ends at x = 0.5 lie one tolerance apart, which does not merge them, and each lies within the tolerance
-    // of the other line, which is cut there. The first line's piece from its start to the second line's start
-    // then passed within the tolerance of its own end and was cut there too, its piece to there at the other
-    // end again, and so on, one piece more every round until the cutting gave up.
+    // The ends at x = 0.5 and at x = 0.9 lie one tolerance apart, which does not merge them, and each lies
+    // within the tolerance of the other line, which is cut there. The line's piece to the other line's end then
+    // passed within the tolerance of its own end and was cut there too, its piece to there at the other end
+    // again, and so on, one piece more every round until the cutting gave up. Where the piece of the other line
+    // ending at that vertex was taken for one crossing it, though the two share a vertex, it still did.
     const double t = kTolerance;
-    const Vector<InputEdge> edges = {
-        {Curve::line({0.8, -3.0 * t}, {0.5, -3.5 * t}), {}, 0},
-        {Curve::line({0.5, -2.5 * t}, {0.9, -2.0 * t}), {}, 1},
+    const Vector<InputEdge> cases[] = {
+        {{Curve::line({0.8, -3.0 * t}, {0.5, -3.5 * t}), {}, 0},
+         {Curve::line({0.5, -2.5 * t}, {0.9, -2.0 * t}), {}, 1}},
+        {{Curve::line({0.8, -2.5 * t}, {0.9, -3.0 * t}), {}, 0},
+         {Curve::line({0.9, -2.0 * t}, {0.6, -2.5 * t}), {}, 1}},
     };
-    Noding noding;
-    ASSERT_EQ(nodeEdges(edges, t, noding), Hosk::eOk);
-    EXPECT_EQ(crossingsWithoutAVertex(edges, noding), 0);
-    EXPECT_LE(noding.pieces.size(), 6u);
+    for (const Vector<InputEdge>& edges : cases) {
+        Noding noding;
+        ASSERT_EQ(nodeEdges(edges, t, noding), Hosk::eOk) << edges[0].curve.start.x;
+        EXPECT_EQ(crossingsWithoutAVertex(edges, noding), 0);
+        EXPECT_LE(noding.pieces.size(), 6u);
+    }
 }
 
 } // namespace
