@@ -635,10 +635,13 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                 // along the way. Where it lies short of either, or the layers close through the joint itself, the
                 // way is shared where the partner's component, as the plan closes it, lies just across it from
                 // this one, and bounds the walls elsewhere, part by part where the partner's outline crosses it.
+                // A twin's end that lies across the way from the point, as at a square crossing of walls of one
+                // width, is no farther along it: the two rings turn there and do not fold back.
                 const ZyGeVector2d towards = joint - from;
                 const double span = towards.dotProduct(towards);
+                const double beyond = span + pointTolerance() * std::sqrt(span);
                 const bool pointShort =
-                    (ownSide - from).dotProduct(towards) > span || (*partnerSide - from).dotProduct(towards) > span;
+                    (ownSide - from).dotProduct(towards) > beyond || (*partnerSide - from).dotProduct(towards) > beyond;
                 if ((pointShort || throughJoint) && !ownRing.empty() && from.distanceTo(joint) > pointTolerance() &&
                     m_faces->partnerOutlineThroughJointPoint(which, atStart, m_elevation, partnerRing)) {
                     std::vector<double> cuts;
