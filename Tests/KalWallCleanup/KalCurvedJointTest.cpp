@@ -334,39 +334,63 @@ TEST(KalCurvedJoint, AWallLeavingAWideCurvedWallAtAShallowAngleAwayFromItsLayers
     // layers are then closed through the cuts near the joint, not through points pulled out round the circle,
     // whose ways ran across the layers beside them; where such a point lies just beyond a layer's face, the
     // layer closes where the way to it crosses that face. A straight wall leaving into the circle is too short
-    // to reach it again.
+    // to reach it again. The half circle may also be drawn from its other end, its layers the other way round so
+    // that they lie where they did, and the wall leaving it may be curved: a curved wall leaving it so, on the
+    // side of its layers, pulls a layer's point out round the circle as a straight one does.
     struct Scene {
         double radius;
         bool layersInside;
-        double degrees; // the straight wall's direction, from the tangent at the joint towards (R,0)
+        double degrees; // the leaving wall's direction at the joint, from the tangent there towards (R,0)
         double length;
+        double leavingRadius = 0.0; // of a curved leaving wall, turning anticlockwise where positive
+        bool drawnBack = false;
     };
-    const Scene scenes[] = {
-        {5000.0, false, -20.0, 1500.0}, {5000.0, false, -10.0, 1500.0}, {10000.0, false, -5.0, 1500.0},
-        {10000.0, false, 10.0, 3000.0}, {10000.0, false, 15.0, 3000.0}, {20000.0, false, 5.0, 3000.0},
-        {10000.0, true, 160.0, 3000.0}, {10000.0, true, 165.0, 3000.0}, {15000.0, true, 168.0, 3000.0},
-        {3000.0, true, 155.0, 3000.0},  {5000.0, true, 160.0, 3000.0},  {4000.0, true, 160.0, 3000.0},
-        {5000.0, true, 162.0, 3000.0},  {7000.0, true, 165.0, 3000.0},  {15000.0, true, 165.0, 3000.0}};
+    const Scene scenes[] = {{5000.0, false, -20.0, 1500.0}, {5000.0, false, -10.0, 1500.0},
+                            {10000.0, false, -5.0, 1500.0}, {10000.0, false, 10.0, 3000.0},
+                            {10000.0, false, 15.0, 3000.0}, {20000.0, false, 5.0, 3000.0},
+                            {10000.0, true, 160.0, 3000.0}, {10000.0, true, 165.0, 3000.0},
+                            {15000.0, true, 168.0, 3000.0}, {3000.0, true, 155.0, 3000.0},
+                            {5000.0, true, 160.0, 3000.0},  {4000.0, true, 160.0, 3000.0},
+                            {5000.0, true, 162.0, 3000.0},  {7000.0, true, 165.0, 3000.0},
+                            {15000.0, true, 165.0, 3000.0}, {5000.0, false, 10.0, 2792.5, -8000.0, true}};
+    std::vector<KalCleanupScene::Layer> otherWayRound;
+    for (const KalCleanupScene::Layer& layer : kCavityLayers) {
+        otherWayRound.push_back({-(layer.edgeOffset + layer.width), layer.width, layer.priority});
+    }
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(testing::Message() << "radius " << scene.radius
                                         << (scene.layersInside ? ", layers inside, " : ", layers outside, ")
-                                        << scene.degrees << " degrees");
+                                        << scene.degrees << " degrees, leaving radius " << scene.leavingRadius
+                                        << (scene.drawnBack ? ", drawn back" : ""));
         const double r = scene.radius;
         const double side = scene.layersInside ? -1.0 : 1.0;
+        const double from = scene.drawnBack ? -side : side;
         KalCleanupScene cleanup;
         const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-        const ZyDbObjectId curved = cleanup.wall(
-            cavity, {side * r, 0, 0}, {-side * r, 0, 0}, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
-                const ZyGeCircArc3d arc(ZyGePoint3d(side * r, 0, 0), ZyGePoint3d(0, r, 0),
-                                        ZyGePoint3d(-side * r, 0, 0));
-                EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk);
-            });
+        const ZyDbObjectId curvedStyle = scene.drawnBack ? cleanup.layeredStyle(otherWayRound) : cavity;
+        const auto arcWall = [&](ZyDbObjectId style, const ZyGeCircArc3d& arc) {
+            return cleanup.wall(style, arc.startPoint(), arc.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
+                                [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
+        };
+        const ZyDbObjectId curved =
+            arcWall(curvedStyle,
+                    ZyGeCircArc3d(ZyGePoint3d(from * r, 0, 0), ZyGePoint3d(0, r, 0), ZyGePoint3d(-from * r, 0, 0)));
         const ZyGePoint3d top(0, r, 0);
-        const ZyDbObjectId straight = cleanup.wall(cavity, top, polar(top, scene.degrees, scene.length));
+        ZyDbObjectId leaving;
+        if (scene.leavingRadius == 0.0) {
+            leaving = cleanup.wall(cavity, top, polar(top, scene.degrees, scene.length));
+        } else {
+            const double turn = scene.leavingRadius > 0.0 ? 1.0 : -1.0;
+            const double radius = std::fabs(scene.leavingRadius);
+            const ZyGePoint3d centre = polar(top, scene.degrees + 90.0 * turn, radius);
+            const double start = scene.degrees - 90.0 * turn;
+            const double sweep = scene.length / radius * 180.0 / std::numbers::pi * turn;
+            leaving = arcWall(cavity, ZyGeCircArc3d(top, polar(centre, start + sweep / 2.0, radius),
+                                                    polar(centre, start + sweep, radius)));
+        }
         cleanup.cleanup();
 
-        const std::vector<KalGeProfile> layers =
-            KalWallPlanMeasures::layersInWorld(cleanup.scene(), {curved, straight});
+        const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), {curved, leaving});
         const auto [sum, united] = unitedLayers(layers);
         ASSERT_NE(united, nullptr);
         EXPECT_NEAR(united->area(), sum, 1e-6 * sum);
