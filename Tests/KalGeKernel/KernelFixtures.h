@@ -5,9 +5,11 @@
 #include "KalGeBoolean.h"
 #include "KalGeCurveMath.h"
 #include "KalGeKernelTypes.h"
+#include "KalGeNoder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -129,6 +131,43 @@ inline Region boolean(BooleanOperation operation, const Profile& a, const Profil
     const Hosk::ErrorStatus status = booleanOf(operation, a, b, tolerance, result);
     EXPECT_EQ(status, Hosk::eOk);
     return result;
+}
+
+// The greatest distance from a vertex to the input curve of a piece that ends at it, in tolerances: the
+// vertices of a noding, whose pieces name their edges, and those of a result, whose pieces name their sources
+// in the operands.
+// How far a vertex may lie off those curves: the distance at which pieces are cut, and one tolerance more where
+// a cut is passed to a piece beside it or made across an arc's stretch.
+constexpr double kFarthestOffItsCurves = 3.0;
+
+inline double farthestVertexOffItsCurves(const Vector<InputEdge>& edges, const Vector<Vec2>& vertices,
+                                         const Vector<NodedPiece>& pieces, double tolerance)
+{
+    double farthest = 0.0;
+    for (const NodedPiece& piece : pieces)
+        for (const int vertex : {piece.from, piece.to})
+            farthest = std::max(farthest, distanceTo(edges[static_cast<std::size_t>(piece.edge)].curve,
+                                                     vertices[static_cast<std::size_t>(vertex)]));
+    return farthest / tolerance;
+}
+
+inline double farthestVertexOffItsCurves(const Vector<InputEdge>& edges, const Noding& noding, double tolerance)
+{
+    return farthestVertexOffItsCurves(edges, noding.vertices, noding.pieces, tolerance);
+}
+
+inline double farthestVertexOffItsCurves(const Region& region, const Profile* const operands[], double tolerance)
+{
+    double farthest = 0.0;
+    for (const PieceRing& ring : region.rings)
+        for (const Piece& piece : ring) {
+            if (!piece.source.isValid())
+                continue;
+            const Curve& source = (*operands[piece.source.operand])[static_cast<std::size_t>(piece.source.ring)]
+                                                                   [static_cast<std::size_t>(piece.source.segment)];
+            farthest = std::max({farthest, distanceTo(source, piece.curve.start), distanceTo(source, piece.curve.end)});
+        }
+    return farthest / tolerance;
 }
 
 // Runs the seeded random cases QUINTOR_RANDOM_FIRST (1 unless set) onwards, QUINTOR_RANDOM_CASES of them

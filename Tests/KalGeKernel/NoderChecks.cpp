@@ -1,4 +1,6 @@
 // Cutting pieces at the vertices near them, where cuts are passed between pieces that run side by side.
+#include "KernelFixtures.h"
+
 #include "KalGeCurveMath.h"
 #include "KalGeNoder.h"
 
@@ -6,7 +8,7 @@
 
 #include <cmath>
 
-using namespace KalGeKernel;
+using namespace KernelFixtures;
 
 namespace {
 
@@ -43,17 +45,6 @@ Vector<InputEdge> arcsBesideACrossing(int arcs)
     edges.push_back({Curve::line(crossing + Vec2{-1e-3, 1e-9}, crossing + Vec2{1e-3, -1e-9}), {}, 1});
     edges.push_back({Curve::line(crossing + Vec2{-1e-3, -1e-9}, crossing + Vec2{1e-3, 1e-9}), {}, 1});
     return edges;
-}
-
-// The greatest distance from a vertex to the input curve of a piece that ends at it, in tolerances.
-double farthestVertexOffItsCurves(const Vector<InputEdge>& edges, const Noding& noding)
-{
-    double farthest = 0.0;
-    for (const NodedPiece& piece : noding.pieces)
-        for (const int vertex : {piece.from, piece.to})
-            farthest = std::max(farthest, distanceTo(edges[static_cast<std::size_t>(piece.edge)].curve,
-                                                     noding.vertices[static_cast<std::size_t>(vertex)]));
-    return farthest / kTolerance;
 }
 
 // Pairs of line pieces that cross each other away from any vertex they share.
@@ -131,7 +122,7 @@ TEST(NoderChecks, VerticesOfAStackOfNearPiecesStayNearTheCurvesTheyEnd)
     for (const auto& c : cases) {
         Noding noding;
         ASSERT_EQ(nodeEdges(c.edges, kTolerance, noding), Hosk::eOk) << c.what;
-        EXPECT_LE(farthestVertexOffItsCurves(c.edges, noding), 3.0) << c.what;
+        EXPECT_LE(farthestVertexOffItsCurves(c.edges, noding, kTolerance), kFarthestOffItsCurves) << c.what;
     }
 }
 
@@ -152,7 +143,7 @@ TEST(NoderChecks, APieceCrossingABentLineFromAVertexBesideItCutsItThere)
     Noding noding;
     ASSERT_EQ(nodeEdges(edges, t, noding), Hosk::eOk);
     EXPECT_EQ(crossingsWithoutAVertex(edges, noding), 0);
-    EXPECT_LE(farthestVertexOffItsCurves(edges, noding), 3.0);
+    EXPECT_LE(farthestVertexOffItsCurves(edges, noding, kTolerance), kFarthestOffItsCurves);
 }
 
 TEST(NoderChecks, TwoLinesEndingBesideEachOtherSettle)

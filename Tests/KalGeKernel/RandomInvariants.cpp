@@ -181,6 +181,14 @@ Outcome runPlaced(const Profile& a, const Profile& b, const Placed& placed, Dice
             for (std::size_t i = 0; i < ring.size(); ++i)
                 if (distance(ring[i].curve.end, ring[(i + 1) % ring.size()].curve.start) > kLengthError * placed.scale)
                     problems << " result " << k << " has an open ring;";
+    // Callers look the vertices of a result up again on the curves they came from.
+    const double tolerance = effectiveTolerance(first, second, 1e-8);
+    const Profile* const operands[5][2] = {
+        {&first, &second}, {&first, &second}, {&first, &second}, {&first, nullptr}, {&second, nullptr}};
+    for (int k = 0; k < 5; ++k)
+        if (const double drift = farthestVertexOffItsCurves(regions[k], operands[k], tolerance);
+            drift > kFarthestOffItsCurves)
+            problems << " result " << k << " has a vertex " << drift << " tolerances off its source;";
     // Membership at sampled points clear of every input edge.
     const auto curvesA = first;
     const auto curvesB = second;

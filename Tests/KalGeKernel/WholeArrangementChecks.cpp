@@ -1,8 +1,8 @@
 // The Booleans leave rings that touch nothing out of the arrangement and pass straight runs of many pieces
 // through it as single lines. Both are shortcuts: on seeded random wall outlines, cut into collinear pieces
 // and holed, with cutters flush to them or near them, each Boolean must give what the arrangement of every
-// edge gives, piece for piece, and agree with an independent judge of membership. Half the cases leave the
-// joints of the walls open by a fraction of the tolerance.
+// edge gives, piece for piece, agree with an independent judge of membership, and keep every vertex near the
+// curves of the pieces it ends. Half the cases leave the joints of the walls open by a fraction of the tolerance.
 //
 // QUINTOR_RANDOM_CASES sets the number of cases and QUINTOR_RANDOM_FIRST the first seed.
 #include "KernelFixtures.h"
@@ -145,11 +145,14 @@ bool clockwiseOnly(const Profile& profile)
     return std::all_of(profile.begin(), profile.end(), [](const Ring& ring) { return ringDoubleArea(ring) < 0.0; });
 }
 
-// The Boolean with every ring in one arrangement, no piece of it left out or replaced.
+// The Boolean with every ring in one arrangement, no piece of it left out or replaced. Also gives, where asked,
+// how far the arrangement's vertices lie off the input curves of the pieces they end, in tolerances.
 Hosk::ErrorStatus wholeArrangementBoolean(BooleanOperation operation, const Profile& receiver, const Profile& other,
-                                          Region& result)
+                                          Region& result, double* farthestOffItsCurves = nullptr)
 {
     result = {};
+    if (farthestOffItsCurves)
+        *farthestOffItsCurves = 0.0;
     const double used = effectiveTolerance(receiver, other, kTolerance);
     KalGeKernel::Vector<InputEdge> edges;
     const Profile* operands[2] = {&receiver, &other};
@@ -165,6 +168,9 @@ Hosk::ErrorStatus wholeArrangementBoolean(BooleanOperation operation, const Prof
     Arrangement arrangement;
     if (const auto status = arrangement.build(std::move(edges), 2, used); status != Hosk::eOk)
         return status;
+    if (farthestOffItsCurves)
+        *farthestOffItsCurves =
+            farthestVertexOffItsCurves(arrangement.edges(), arrangement.vertices(), arrangement.pieces(), used);
     KalGeKernel::Vector<bool> inside(arrangement.faces().size());
     for (std::size_t f = 0; f < inside.size(); ++f) {
         const bool a = arrangement.winding(static_cast<int>(f), 0) != 0;
@@ -251,12 +257,21 @@ std::string runCase(std::uint64_t seed)
     const BooleanOperation operations[] = {BooleanOperation::unite, BooleanOperation::subtract,
                                            BooleanOperation::intersect};
     Region results[3];
+    const Profile* operands[2] = {&walls, &cutters};
     for (int k = 0; k < 3; ++k) {
         Region expected;
+        double wholeDrift = 0.0;
         const auto status = booleanOf(operations[k], walls, cutters, kTolerance, results[k]);
-        const auto wholeStatus = wholeArrangementBoolean(operations[k], walls, cutters, expected);
+        const auto wholeStatus =
+            wholeArrangementBoolean(operations[k], walls, cutters, expected, k == 0 ? &wholeDrift : nullptr);
         if (status != Hosk::eOk)
             problems << " operation " << k << " failed with " << status << ";";
+        // Callers look the vertices of a result up again on the curves they came from.
+        if (wholeDrift > kFarthestOffItsCurves)
+            problems << " a vertex of the arrangement lies " << wholeDrift << " tolerances off a curve it ends;";
+        if (const double drift = farthestVertexOffItsCurves(results[k], operands, tolerance);
+            drift > kFarthestOffItsCurves)
+            problems << " operation " << k << " has a vertex " << drift << " tolerances off its source;";
         if (status != wholeStatus) {
             problems << " operation " << k << " gives " << status << " instead of " << wholeStatus << ";";
             continue;
