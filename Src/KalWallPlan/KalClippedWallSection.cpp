@@ -593,6 +593,22 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                     }
                 }
             }
+            // Where one face runs on to its body's end and the other does not, the component keeps to its own strip:
+            // where the way from the other face's end to the joint crosses the line of the face that runs on, it
+            // closes there, and leaves what lies beyond that line, over the other walls' layers, to them.
+            if (!alongPartner && ownRunsOn != otherRunsOn && joint.isEqualTo(jointPoint)) {
+                const ZyGePoint2d& far = ownRunsOn ? finish : start;
+                const ZyGePoint2d& end = ownRunsOn ? start : finish;
+                const ZyGeVector2d onward = end - (ownRunsOn ? first : second);
+                const double span = far.distanceTo(joint);
+                double at = 0.0;
+                if (onward.length() > pointTolerance() && span > pointTolerance() &&
+                    crossingAlong(far, joint, end, end + onward.normal() * (2.0 * span + end.distanceTo(joint)), at) &&
+                    at * span > pointTolerance() && (1.0 - at) * span > pointTolerance()) {
+                    joint = far + (joint - far) * at;
+                    alongPartner = true;
+                }
+            }
             // A way to the group's point bounds the walls there, and is drawn, unless the component of the face's
             // partner closes along it too, on its other side.
             const bool throughPoint = !alongPartner && joint.isEqualTo(jointPoint);

@@ -117,6 +117,8 @@ struct Measured {
 struct Expect {
     // Each wall draws nothing outside its own strip.
     bool withinOwnStrip = false;
+    // Each layer draws nothing outside its own band, taken on far beyond both ends of its wall.
+    bool layersOnTheirLines = false;
     // Nothing of the walls' strips is left out; a mitre cuts off what of a strip lies past the other wall.
     bool wholeStrips = true;
     // How much the layers may overlap: nothing, unless a sliver is known to be left.
@@ -255,6 +257,17 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
             cleaned.cleanupVertices();
             for (const auto& ring : cleaned.rings()) {
                 EXPECT_TRUE(ring->isValidRing());
+            }
+            if (expect.layersOnTheirLines && component >= 0 && component < static_cast<int>(layers.size())) {
+                constexpr double kFar = 1.0e4;
+                const ZyGeVector3d along = (lines[index].end - lines[index].start).normal() * kFar;
+                const KalGeProfile band = KalWallPlanMeasures::strip(
+                    lines[index].start - along, lines[index].end + along, layers[component].edgeOffset,
+                    layers[component].edgeOffset + layers[component].width);
+                const std::unique_ptr<KalGeProfile> inside =
+                    placed.intersectWith(band, KalWallPlanMeasures::kUnionTolerance);
+                EXPECT_LE(placed.area() - (inside != nullptr ? inside->area() : 0.0), kAreaTolerance)
+                    << "the layer is drawn off its own line";
             }
             sum += placed.area();
             KalWallPlanMeasures::unite(united, placed);
@@ -639,7 +652,9 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
     // and where two of the walls lie on one another the later of any two gives way to the earlier. No layer is drawn
     // twice and every wall is drawn; nothing inside the walls' outline is left undrawn, nothing of their strips that
     // each two of them draw when they meet alone, and every edge of their outline is drawn, a closing through the
-    // group's point too where the partner's layer does not close along it on its other side.
+    // group's point too where the partner's layer does not close along it on its other side. A one-sided layer
+    // keeps to its own line: where one face runs on to its end and the other meets the third wall far out, it
+    // ends where the way to the joint crosses the line of the face that runs on, not over the third wall's layers.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     // Holes still known, in both orders: the most of them inside the walls' outline or left out of the strips
@@ -656,11 +671,14 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
         double angle;
         int sense;
     };
+    // Where the layers are checked to keep to their own lines, the joints known to draw some off them.
     struct Layout {
         const char* name;
         std::vector<KalCleanupScene::Layer> layers;
         std::vector<Known> known;
         std::vector<Row> undrawn;
+        bool onTheirLines = false;
+        std::vector<Row> offTheirLines = {};
     };
     const std::vector<Layout> layouts = {
         {"cavity",
@@ -671,7 +689,9 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
           {180.0, 3.0, 1, 880},
           {180.0, 6.0, 1, 1720},
           {180.0, 10.0, 1, 1830}},
-         {}},
+         {},
+         true,
+         {{180.0, 3.0, -1}, {180.0, 6.0, -1}, {180.0, 10.0, -1}, {180.0, 20.0, -1}, {180.0, 45.0, -1}}},
         {"centred cavity",
          kCentredCavityLayers,
          {{180.0, 1.0, 1, 90},
@@ -718,6 +738,12 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
                     for (const Row& row : layout.undrawn) {
                         if (row.third == third && row.angle == angle && row.sense == sense) {
                             expect.outlineDrawn = false;
+                        }
+                    }
+                    expect.layersOnTheirLines = layout.onTheirLines;
+                    for (const Row& row : layout.offTheirLines) {
+                        if (row.third == third && row.angle == angle && row.sense == sense) {
+                            expect.layersOnTheirLines = false;
                         }
                     }
                     for (const bool lastFirst : {false, true}) {
