@@ -593,20 +593,33 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                     }
                 }
             }
-            // Where one face runs on to its body's end and the other does not, the component keeps to its own strip:
-            // where the way from the other face's end to the joint crosses the line of the face that runs on, it
-            // closes there, and leaves what lies beyond that line, over the other walls' layers, to them.
-            if (!alongPartner && ownRunsOn != otherRunsOn && joint.isEqualTo(jointPoint)) {
-                const ZyGePoint2d& far = ownRunsOn ? finish : start;
-                const ZyGePoint2d& end = ownRunsOn ? start : finish;
-                const ZyGeVector2d onward = end - (ownRunsOn ? first : second);
-                const double span = far.distanceTo(joint);
-                double at = 0.0;
-                if (onward.length() > pointTolerance() && span > pointTolerance() &&
-                    crossingAlong(far, joint, end, end + onward.normal() * (2.0 * span + end.distanceTo(joint)), at) &&
-                    at * span > pointTolerance() && (1.0 - at) * span > pointTolerance()) {
-                    joint = far + (joint - far) * at;
-                    alongPartner = true;
+            // Where the layers close through the joint itself, a component keeps to its own strip: where the way
+            // from one face's end to the joint crosses the line of the other face on past that face's end, it closes
+            // there, and leaves what lies beyond that line, over the other walls' layers, to them. Where one face
+            // runs on to its body's end and the other does not, that is the line of the face that runs on.
+            if (!alongPartner && throughJoint && !(ownRunsOn && otherRunsOn) && joint.isEqualTo(jointPoint)) {
+                const auto keepTo = [&](const ZyGePoint2d& far, const ZyGePoint2d& end, const ZyGeVector2d& onward) {
+                    const double span = far.distanceTo(joint);
+                    double at = 0.0;
+                    if (span > pointTolerance() &&
+                        crossingAlong(far, joint, end, end + onward * (2.0 * span + end.distanceTo(joint)), at) &&
+                        at * span > pointTolerance() && (1.0 - at) * span > pointTolerance()) {
+                        joint = far + (joint - far) * at;
+                        alongPartner = true;
+                    }
+                };
+                ZyGeVector2d ownBack;
+                ZyGeVector2d twinBack;
+                if (ownRunsOn && start.distanceTo(first) > pointTolerance()) {
+                    keepTo(finish, start, (start - first).normal());
+                } else if (otherRunsOn && finish.distanceTo(second) > pointTolerance()) {
+                    keepTo(start, finish, (finish - second).normal());
+                } else if (!ownRunsOn && !otherRunsOn && backFromEnd(*ownOutline, atStart, ownBack) &&
+                           backFromEnd(*otherOutline, atStart, twinBack)) {
+                    keepTo(start, finish, -twinBack);
+                    if (!alongPartner) {
+                        keepTo(finish, start, -ownBack);
+                    }
                 }
             }
             // A way to the group's point bounds the walls there, and is drawn, unless the component of the face's

@@ -653,8 +653,8 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
     // twice and every wall is drawn; nothing inside the walls' outline is left undrawn, nothing of their strips that
     // each two of them draw when they meet alone, and every edge of their outline is drawn, a closing through the
     // group's point too where the partner's layer does not close along it on its other side. A one-sided layer
-    // keeps to its own line: where one face runs on to its end and the other meets the third wall far out, it
-    // ends where the way to the joint crosses the line of the face that runs on, not over the third wall's layers.
+    // keeps to its own line: where the way from one face's end to the joint crosses the line of the other face, it
+    // ends there, not over the other walls' layers.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     // Holes still known, in both orders: the most of them inside the walls' outline or left out of the strips
@@ -671,14 +671,13 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
         double angle;
         int sense;
     };
-    // Where the layers are checked to keep to their own lines, the joints known to draw some off them.
     struct Layout {
         const char* name;
         std::vector<KalCleanupScene::Layer> layers;
         std::vector<Known> known;
         std::vector<Row> undrawn;
+        // Whether each layer is checked to keep to its own line.
         bool onTheirLines = false;
-        std::vector<Row> offTheirLines = {};
     };
     const std::vector<Layout> layouts = {
         {"cavity",
@@ -690,8 +689,7 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
           {180.0, 6.0, 1, 1720},
           {180.0, 10.0, 1, 1830}},
          {},
-         true,
-         {{180.0, 3.0, -1}, {180.0, 6.0, -1}, {180.0, 10.0, -1}, {180.0, 20.0, -1}, {180.0, 45.0, -1}}},
+         true},
         {"centred cavity",
          kCentredCavityLayers,
          {{180.0, 1.0, 1, 90},
@@ -741,11 +739,6 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
                         }
                     }
                     expect.layersOnTheirLines = layout.onTheirLines;
-                    for (const Row& row : layout.offTheirLines) {
-                        if (row.third == third && row.angle == angle && row.sense == sense) {
-                            expect.layersOnTheirLines = false;
-                        }
-                    }
                     for (const bool lastFirst : {false, true}) {
                         SCOPED_TRACE(testing::Message()
                                      << layout.name << ", third at " << third << " degrees, " << angle
