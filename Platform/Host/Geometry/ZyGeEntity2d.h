@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "ZyGe.h"
@@ -12,6 +13,14 @@ class ZyGeLine2d;
 class ZyGeEntity2d {
 public:
     virtual ~ZyGeEntity2d() = default;
+
+    // Entities come from the per-thread cache of freed blocks (ZyGeBlockCache): curves are copied, clipped and
+    // dropped by the thousand.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    // Made in place, in storage of the caller's.
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     virtual ZyGe::EntityId type() const = 0;
     // True for the entity's own kind and every kind it derives from.
