@@ -147,8 +147,18 @@ private:
     void keepVisitingOrder();
     // Cuts the two partners of a consumed face against each other; true when it did.
     bool reviseConsumedComp(KalWallSectionComp& component, double elevation) const;
+    // The wall that runs on through the joint where two or more walls end here, all on the side of it that holds
+    // its layers, which all lie on that side of its baseline; null elsewhere. Its pieces are matched with each
+    // other there, not with those walls, and those walls with each other.
+    const KalWallSection* barKeptWhole(double elevation) const;
+    // Whether two faces of those walls, matched with each other, are both cut past their ends, beyond the joint:
+    // there the walls would stand out of the bar on its far side.
+    bool endingWallsMeetPastTheirEnds(const KalWallSection& bar, double elevation) const;
+    // The cleanup, with that bar kept whole where allowed; outReach tells that it gave up because the walls
+    // ending on the bar met past their ends.
+    bool cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bool& outReach);
     KalWallSectionComp* getMatchingComp(int connectionIndex, KalWallSectionComp& face, bool& otherIsStart,
-                                        double elevation, bool useEdgeRule) const;
+                                        double elevation, bool useEdgeRule, const KalWallSection* bar) const;
     KalWallSectionComp* getMatchingCompFromConnection(const KalWallConnection& other, const KalWallSectionComp& face,
                                                       bool faceIsStart, bool onRightByPriority, int priority,
                                                       double elevation, bool onRightByLocation, bool useEdgeRule) const;

@@ -184,6 +184,20 @@ bool KalWallJoint::onlyPassesWallsLyingAlongOneAnother() const
 
 bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
 {
+    const std::size_t known = ids.size();
+    bool reachedOut = false;
+    const bool leftAlone = cleanUp(ids, true, reachedOut);
+    if (!reachedOut) {
+        return leftAlone;
+    }
+    // Matched with each other past their ends, the walls ending on the bar would stand out beyond it.
+    ids.resize(known);
+    return cleanUp(ids, false, reachedOut);
+}
+
+bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bool& outReach)
+{
+    outReach = false;
     if (onlySplitsOneWall() || onlyPassesWallsLyingAlongOneAnother()) {
         return true;
     }
@@ -216,13 +230,14 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
         const auto unsolved = [&](int index, const KalWallSectionComp& face) {
             return face.getCompSolutionAt(m_connections[static_cast<std::size_t>(index)]->isStart, bottom) == nullptr;
         };
+        const KalWallSection* bar = keepBarWhole ? barKeptWhole(bottom) : nullptr;
         if (anyEdge) {
             sweepFaces(bottom, [&](int index, KalWallSectionComp& face) {
                 if (!face.isEdgeComponent() || !unsolved(index, face)) {
                     return;
                 }
                 bool otherIsStart = false;
-                if (KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, true)) {
+                if (KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, true, bar)) {
                     const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
                     setupMatchingComponents(face, connection.isStart, match, otherIsStart, bottom, top, *compJoint,
                                             *connection.section);
@@ -235,7 +250,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
                 return;
             }
             bool otherIsStart = false;
-            KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, false);
+            KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, false, bar);
             const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
             if (match == nullptr) {
                 // Capped at once, so that no later face takes it for a partner; where the cap goes is settled
@@ -249,6 +264,10 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
                                     *connection.section);
         });
         runOnUnpairedFaces(unpaired, bottom, *compJoint);
+        if (bar != nullptr && endingWallsMeetPastTheirEnds(*bar, bottom)) {
+            outReach = true;
+            return false;
+        }
         if (compJoint->compCount() > 0) {
             compJoint->evaluatePoints();
             m_compJoints.push_back(std::move(compJoint));
@@ -259,11 +278,113 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
     return false;
 }
 
+const KalWallSection* KalWallJoint::barKeptWhole(double elevation) const
+{
+    constexpr int kTwoEnding = 2;
+    const KalWallConnection* through = nullptr;
+    for (const auto& connection : m_connections) {
+        if (connection->section == nullptr) {
+            return nullptr;
+        }
+        if (connection->section->continuationAt(this) != nullptr) {
+            if (through != nullptr && !through->section->isSameWallAs(*connection->section)) {
+                return nullptr;
+            }
+            through = connection.get();
+        }
+    }
+    const ZyGeCurve2d* base = through != nullptr ? through->section->baseCurve() : nullptr;
+    const KalSectionCompSet* set = base != nullptr ? through->section->componentSetAt(elevation) : nullptr;
+    if (set == nullptr || set->componentCount() == 0 || base->isKindOf(ZyGe::kCircArc2d)) {
+        return nullptr;
+    }
+    // The side of the wall's baseline that holds its layers, left positive.
+    double lowest = 0.0;
+    double highest = 0.0;
+    for (int index = 0; index < set->componentCount(); ++index) {
+        lowest = std::min(lowest, set->component(index)->crossOffset);
+        highest = std::max(highest, set->component(index)->crossOffset);
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const double side = lowest > -tolerance && highest > tolerance   ? 1.0
+                        : highest < tolerance && lowest < -tolerance ? -1.0
+                                                                     : 0.0;
+    if (side == 0.0) {
+        return nullptr;
+    }
+    const ZyGeVector2d along = through->isStart ? through->direction : -through->direction;
+    int ending = 0;
+    for (const auto& connection : m_connections) {
+        if (connection->section->isSameWallAs(*through->section)) {
+            continue;
+        }
+        if (along.crossProduct(connection->direction) * side <= tolerance) {
+            return nullptr;
+        }
+        ++ending;
+    }
+    return ending >= kTwoEnding ? through->section : nullptr;
+}
+
+namespace {
+
+// Whether the face is cut on its extension at that end, farther than the distance from its body's end.
+bool faceCutPastEnd(const KalWallSectionComp& face, bool atStart, double elevation, double distance)
+{
+    const KalCompSolution* solution = face.getCompSolutionAt(atStart, elevation);
+    const KalGePolyline2d* polyline = face.polyline();
+    constexpr int kWithExtensions = 3;
+    if (solution == nullptr || polyline == nullptr || polyline->count() < kWithExtensions) {
+        return false;
+    }
+    const int extension = atStart ? 0 : polyline->count() - 1;
+    if (solution->segmentIndex != extension) {
+        return false;
+    }
+    const ZyGePoint2d bodyEnd =
+        atStart ? polyline->segmentAt(1)->startPoint() : polyline->segmentAt(polyline->count() - 2)->endPoint();
+    return face.getPointAtSolution(*solution, atStart).distanceTo(bodyEnd) > distance;
+}
+
+} // namespace
+
+bool KalWallJoint::endingWallsMeetPastTheirEnds(const KalWallSection& bar, double elevation) const
+{
+    const double distance = ZyGeContext::gTol.equalPoint();
+    for (const auto& connection : m_connections) {
+        const KalSectionCompSet* set =
+            connection->section != nullptr ? connection->section->componentSetAt(elevation) : nullptr;
+        if (set == nullptr || connection->section->isSameWallAs(bar)) {
+            continue;
+        }
+        for (int index = 0; index < set->componentCount(); ++index) {
+            const KalWallSectionComp* face = set->component(index);
+            const KalCompSolution* solution = face->getCompSolutionAt(connection->isStart, elevation);
+            const KalWallSectionComp* partner = solution != nullptr ? solution->partner : nullptr;
+            const KalWallSection* other = partner != nullptr ? partner->section() : nullptr;
+            if (other == nullptr || other->isSameWallAs(bar) ||
+                !faceCutPastEnd(*face, connection->isStart, elevation, distance)) {
+                continue;
+            }
+            const bool otherAtStart = other->startConnection != nullptr && other->startConnection->joint == this;
+            if (faceCutPastEnd(*partner, otherAtStart, elevation, distance)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSectionComp& face, bool& otherIsStart,
-                                                  double elevation, bool useEdgeRule) const
+                                                  double elevation, bool useEdgeRule, const KalWallSection* bar) const
 {
     const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(connectionIndex)];
     const KalWallSection& section = *connection.section;
+    // Where the bar is kept whole, its pieces and the walls ending on it are matched each among themselves.
+    const auto apart = [&](const KalWallConnection& other) {
+        return bar != nullptr && other.section != nullptr &&
+               section.isSameWallAs(*bar) != other.section->isSameWallAs(*bar);
+    };
     const bool atStart = connection.isStart;
     const int priority = face.priorityAt(atStart);
     const bool byPriority = face.onRightWallHalfByPriorityAt(atStart);
@@ -275,7 +396,7 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
         double bestAngle = 0.0;
         const bool smallest = atStart == byLocation;
         for (const KalWallConnection* candidate : candidates) {
-            if (candidate == &connection) {
+            if (candidate == &connection || apart(*candidate)) {
                 continue;
             }
             const double angle = KalWallAngles::anticlockwise(candidate->direction, connection.direction);
@@ -301,7 +422,7 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
         const ZyGeDoubleArray& extent = other.elevationVariations();
         const double probe = elevation + KalTol::sLoose;
         if (extent.isEmpty() || extent.first() > probe || probe > extent.last() || other.section == nullptr ||
-            other.section->isMergedWith(section)) {
+            other.section->isMergedWith(section) || apart(other)) {
             continue;
         }
         KalWallSectionComp* candidate = getMatchingCompFromConnection(other, face, atStart, byPriority, priority,

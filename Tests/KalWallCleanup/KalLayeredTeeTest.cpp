@@ -312,3 +312,64 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarDrawEachLayerOnceI
         EXPECT_NEAR(sum, united->area(), 1.0);
     }
 }
+
+TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLeaveNoHoleAndStayWithinTheWalls)
+{
+    // The bar from (-3000,0) to (3000,0) with its layers below the baseline, and two cavity walls leaving (0,0)
+    // downwards, into its layers. Mitred with the bar's pieces on either side, each with its neighbour on its own
+    // side, the walls closed the bar's layers away under them, and left holes where one lies along the bar. The
+    // bar's pieces are matched with each other there and the two walls with each other, unless those would meet
+    // beyond the joint past both their ends, as walls 3 degrees apart do, and stand out of the bar.
+    struct Stems {
+        double first;
+        double second;
+    };
+    const Stems table[] = {{-170.0, -80.0}, {-150.0, -60.0}, {-150.0, -30.0},
+                           {-130.0, -20.0}, {-120.0, -10.0}, {-90.0, -87.0}};
+    const auto towards = [](double angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0.0);
+    };
+    for (const Stems& stems : table) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << stems.first << " and " << stems.second << (barFirst ? "" : ", bar last"));
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const ZyGePoint3d barStart(-3000, 0, 0);
+            const ZyGePoint3d barEnd(3000, 0, 0);
+            std::vector<ZyDbObjectId> walls;
+            if (barFirst) {
+                walls.push_back(cleanup.wall(cavity, barStart, barEnd));
+            }
+            walls.push_back(cleanup.wall(cavity, {0, 0, 0}, towards(stems.first)));
+            walls.push_back(cleanup.wall(cavity, {0, 0, 0}, towards(stems.second)));
+            if (!barFirst) {
+                walls.push_back(cleanup.wall(cavity, barStart, barEnd));
+            }
+            cleanup.cleanup();
+            const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
+            double sum = 0.0;
+            std::unique_ptr<KalGeProfile> united;
+            for (const KalGeProfile& layer : layers) {
+                sum += layer.area();
+                KalWallPlanMeasures::unite(united, layer);
+            }
+            ASSERT_NE(united, nullptr);
+            EXPECT_NEAR(sum, united->area(), 1.0);
+            for (const auto& ring : united->rings()) {
+                EXPECT_TRUE(ring->isCounterClockwise()) << "a hole of " << std::fabs(ring->area());
+            }
+            std::unique_ptr<KalGeProfile> strips;
+            KalWallPlanMeasures::unite(strips, KalWallPlanMeasures::strip(barStart, barEnd, -315.0, 0.0));
+            for (const double angle : {stems.first, stems.second}) {
+                KalWallPlanMeasures::unite(strips, KalWallPlanMeasures::strip({0, 0, 0}, towards(angle), -315.0, 0.0));
+            }
+            Hosk::ErrorStatus status = Hosk::eOk;
+            const std::unique_ptr<KalGeProfile> outside =
+                united->subtractProfile(*strips, KalWallPlanMeasures::kUnionTolerance, &status);
+            EXPECT_EQ(status, Hosk::eOk);
+            EXPECT_NEAR(outside != nullptr ? outside->area() : 0.0, 0.0, 1.0);
+        }
+    }
+}
