@@ -157,11 +157,18 @@ private:
     // The cleanup, with that bar kept whole where allowed; outReach tells that it gave up because the walls
     // ending on the bar met past their ends.
     bool cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bool& outReach);
+    // Faces in taken count as matched already, as a trial matching needs before any solution is set.
     KalWallSectionComp* getMatchingComp(int connectionIndex, KalWallSectionComp& face, bool& otherIsStart,
-                                        double elevation, bool useEdgeRule, const KalWallSection* bar) const;
-    KalWallSectionComp* getMatchingCompFromConnection(const KalWallConnection& other, const KalWallSectionComp& face,
-                                                      bool faceIsStart, bool onRightByPriority, int priority,
-                                                      double elevation, bool onRightByLocation, bool useEdgeRule) const;
+                                        double elevation, bool useEdgeRule, const KalWallSection* bar,
+                                        const std::vector<const KalWallSectionComp*>* taken = nullptr) const;
+    KalWallSectionComp*
+    getMatchingCompFromConnection(const KalWallConnection& other, const KalWallSectionComp& face, bool faceIsStart,
+                                  bool onRightByPriority, int priority, double elevation, bool onRightByLocation,
+                                  bool useEdgeRule,
+                                  const std::vector<const KalWallSectionComp*>* taken = nullptr) const;
+    // At an L where one wall's outermost layer finds no match, the faces whose match of their priority would
+    // cross a stronger pair of matched faces of the two walls, lying outside it in that wall.
+    std::vector<const KalWallSectionComp*> facesCrossingStrongerPairs(double bottom) const;
     void getConnectionsForEdgeComp(const KalWallSection& section, int priority,
                                    std::vector<KalWallConnection*>& connections, double elevation) const;
     void setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,

@@ -23,6 +23,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
+#include <optional>
 
 template <class Visit>
 void KalWallJoint::sweepFaces(double elevation, Visit visit) const
@@ -245,6 +248,18 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
             });
         }
         std::vector<UnpairedFace> unpaired;
+        // Faces whose match would cross a stronger pair are capped first, so that no other face takes them
+        // for a partner, and left to the rules for faces without one.
+        const std::vector<const KalWallSectionComp*> crossing = facesCrossingStrongerPairs(bottom);
+        sweepFaces(bottom, [&](int index, KalWallSectionComp& face) {
+            if (std::find(crossing.begin(), crossing.end(), &face) == crossing.end() || !unsolved(index, face)) {
+                return;
+            }
+            const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+            ZyGePoint2d point;
+            face.cleanUpToSelf(connection.isStart, bottom, top, true, nullptr, point);
+            unpaired.push_back({&face, connection.isStart, connection.section});
+        });
         sweepFaces(bottom, [&](int index, KalWallSectionComp& face) {
             if (!unsolved(index, face)) {
                 return;
@@ -376,7 +391,8 @@ bool KalWallJoint::endingWallsMeetPastTheirEnds(const KalWallSection& bar, doubl
 }
 
 KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSectionComp& face, bool& otherIsStart,
-                                                  double elevation, bool useEdgeRule, const KalWallSection* bar) const
+                                                  double elevation, bool useEdgeRule, const KalWallSection* bar,
+                                                  const std::vector<const KalWallSectionComp*>* taken) const
 {
     const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(connectionIndex)];
     const KalWallSection& section = *connection.section;
@@ -410,7 +426,8 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
             return nullptr;
         }
         otherIsStart = best->isStart;
-        return getMatchingCompFromConnection(*best, face, atStart, byPriority, priority, elevation, byLocation, true);
+        return getMatchingCompFromConnection(*best, face, atStart, byPriority, priority, elevation, byLocation, true,
+                                             taken);
     }
     KalWallSectionComp* chosen = nullptr;
     double chosenAngle = 0.0;
@@ -426,7 +443,7 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
             continue;
         }
         KalWallSectionComp* candidate = getMatchingCompFromConnection(other, face, atStart, byPriority, priority,
-                                                                      elevation, byLocation, useEdgeRule);
+                                                                      elevation, byLocation, useEdgeRule, taken);
         if (candidate == nullptr || candidate == &face) {
             continue;
         }
@@ -442,10 +459,11 @@ KalWallSectionComp* KalWallJoint::getMatchingComp(int connectionIndex, KalWallSe
     return chosen;
 }
 
-KalWallSectionComp* KalWallJoint::getMatchingCompFromConnection(const KalWallConnection& other,
-                                                                const KalWallSectionComp& face, bool faceIsStart,
-                                                                bool onRightByPriority, int priority, double elevation,
-                                                                bool onRightByLocation, bool useEdgeRule) const
+KalWallSectionComp*
+KalWallJoint::getMatchingCompFromConnection(const KalWallConnection& other, const KalWallSectionComp& face,
+                                            bool faceIsStart, bool onRightByPriority, int priority, double elevation,
+                                            bool onRightByLocation, bool useEdgeRule,
+                                            const std::vector<const KalWallSectionComp*>* taken) const
 {
     const KalSectionCompSet* set = other.section != nullptr ? other.section->componentSetAt(elevation) : nullptr;
     if (set == nullptr) {
@@ -465,7 +483,8 @@ KalWallSectionComp* KalWallJoint::getMatchingCompFromConnection(const KalWallCon
             continue;
         }
         if (candidate->priorityAt(other.isStart) != priority ||
-            candidate->getCompSolutionAt(other.isStart, elevation) != nullptr) {
+            candidate->getCompSolutionAt(other.isStart, elevation) != nullptr ||
+            (taken != nullptr && std::find(taken->begin(), taken->end(), candidate) != taken->end())) {
             continue;
         }
         if (candidate->isSingleLine() || (candidate->isRightPart() != face.isRightPart()) != through) {
@@ -496,6 +515,144 @@ void KalWallJoint::getConnectionsForEdgeComp(const KalWallSection& section, int 
             }
         }
     }
+}
+
+std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(double bottom) const
+{
+    // Faces are matched by priority from the walls' outer sides inwards, so at an L whose two walls are layered
+    // differently a layer may find its match on the far side of a stronger layer of the other wall that is
+    // matched itself: a cavity wall's insulation, outside its block, takes a two-layer wall's weak layer inside
+    // the strong one that the block is mitred with. The two pairs cross, the stronger one's layers cut the
+    // weaker one's mitre away, and the corner under the strong layer is left to nobody. Where one wall's
+    // outermost layer finds no match, so that that wall's unpaired layers close the outer corner, and the weaker
+    // pair lies outside the stronger one in that wall, the weaker pair is not a pair: its faces are treated as
+    // faces without a partner, and the layer runs round the corner with the other unpaired layers. Where both
+    // walls' outermost layers are matched, as with one wall's layers on the other side of its baseline, each
+    // layer stays mitred with its match.
+    constexpr std::size_t kTwoWalls = 2;
+    if (m_connections.size() != kTwoWalls) {
+        return {};
+    }
+    const KalWallConnection& first = *m_connections[0];
+    const KalWallConnection& second = *m_connections[1];
+    if (first.section == nullptr || second.section == nullptr || first.section->isSameWallAs(*second.section) ||
+        first.section->isMergedWith(*second.section)) {
+        return {};
+    }
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    if (std::fabs(cross(first.direction, second.direction)) <= ZyGeContext::gTol.equalVector()) {
+        return {};
+    }
+    constexpr int kLeastSegments = 3;
+    // How far a face's body end lies inside the corner, across its wall, from the joint.
+    const auto inwardsOf = [&](const KalWallSectionComp& face, int index) -> std::optional<double> {
+        const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+        const KalWallConnection& other = *m_connections[static_cast<std::size_t>(1 - index)];
+        const KalGePolyline2d* polyline = face.polyline();
+        if (face.isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments) {
+            return std::nullopt;
+        }
+        const ZyGePoint2d end =
+            connection.isStart ? polyline->firstSegment()->endPoint() : polyline->lastSegment()->startPoint();
+        const double inwards = cross(connection.direction, other.direction) > 0.0 ? 1.0 : -1.0;
+        return inwards * cross(connection.direction, end - m_location);
+    };
+    struct Pair {
+        const KalWallSectionComp* faces[kTwoWalls] = {nullptr, nullptr};
+        double inwards[kTwoWalls] = {0.0, 0.0};
+        int priority = 0;
+    };
+    // The matching as the sweep will make it, without setting any solution.
+    std::vector<const KalWallSectionComp*> taken;
+    std::vector<const KalWallSectionComp*> matched;
+    std::vector<Pair> pairs;
+    bool measurable = true;
+    sweepFaces(bottom, [&](int index, KalWallSectionComp& face) {
+        const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+        if (face.getCompSolutionAt(connection.isStart, bottom) != nullptr ||
+            std::find(taken.begin(), taken.end(), &face) != taken.end()) {
+            return;
+        }
+        taken.push_back(&face);
+        bool otherIsStart = false;
+        const KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, false, nullptr, &taken);
+        if (match == nullptr) {
+            return;
+        }
+        taken.push_back(match);
+        matched.push_back(&face);
+        matched.push_back(match);
+        const std::optional<double> own = inwardsOf(face, index);
+        const std::optional<double> theirs = inwardsOf(*match, 1 - index);
+        const int priority = face.priorityAt(connection.isStart);
+        if (!own.has_value() || !theirs.has_value()) {
+            measurable = false;
+            return;
+        }
+        if (priority >= KalWallSectionComp::kLowestPriority) {
+            return;
+        }
+        Pair pair;
+        pair.faces[index] = &face;
+        pair.faces[1 - index] = match;
+        pair.inwards[index] = *own;
+        pair.inwards[1 - index] = *theirs;
+        pair.priority = priority;
+        pairs.push_back(pair);
+    });
+    if (!measurable) {
+        return {};
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    // The wall whose outermost layer alone finds no match.
+    std::vector<const KalWallSectionComp*> faces;
+    int runner = -1;
+    int unmatchedOutside = 0;
+    for (int index = 0; index < static_cast<int>(kTwoWalls); ++index) {
+        const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+        const KalSectionCompSet* set = connection.section->componentSetAt(bottom);
+        const KalWallSectionComp* outermost = nullptr;
+        double farthest = std::numeric_limits<double>::max();
+        for (int position = 0; set != nullptr && position < set->componentCount(); ++position) {
+            const KalWallSectionComp* face = set->component(position);
+            const std::optional<double> inwards = inwardsOf(*face, index);
+            if (inwards.has_value() && *inwards < farthest - tolerance) {
+                farthest = *inwards;
+                outermost = face;
+            }
+        }
+        if (outermost == nullptr) {
+            return faces;
+        }
+        if (std::find(matched.begin(), matched.end(), outermost) == matched.end()) {
+            ++unmatchedOutside;
+            runner = index;
+        }
+    }
+    if (unmatchedOutside != 1) {
+        return faces;
+    }
+    // A weaker pair crossing a stronger one is refused where, in that wall, it lies outside the stronger pair.
+    std::vector<bool> refused(pairs.size(), false);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        for (std::size_t j = 0; j < pairs.size(); ++j) {
+            const double along[] = {pairs[i].inwards[0] - pairs[j].inwards[0],
+                                    pairs[i].inwards[1] - pairs[j].inwards[1]};
+            if (pairs[i].priority <= pairs[j].priority || std::fabs(along[0]) <= tolerance ||
+                std::fabs(along[1]) <= tolerance) {
+                continue;
+            }
+            if ((along[0] > 0.0) != (along[1] > 0.0) && along[runner] < 0.0) {
+                refused[i] = true;
+            }
+        }
+    }
+    for (std::size_t index = 0; index < pairs.size(); ++index) {
+        if (refused[index]) {
+            faces.insert(faces.end(), std::begin(pairs[index].faces), std::end(pairs[index].faces));
+        }
+    }
+    return faces;
 }
 
 namespace {

@@ -796,8 +796,9 @@ std::optional<AheadRound> roundEndAhead(const KalWallSectionComp& face, const Ka
 // are not partners, because the layers there are not of one priority, neither wall reaches round the corner:
 // each wall's unpaired layers stop at its own end, and the corner beyond both ends is left to neither. The
 // wall whose outermost layer is unpaired and, where both are, the stronger, then runs on each unpaired layer
-// that lies beyond the other wall's end to the other wall's outer face, as a wall running past the end of
-// another is drawn; the other wall's layers end against it. Returns the faces so moved, which take no further
+// that lies beyond the other wall's end, and its outermost layer also where that lies beside the end, to the
+// other wall's outer face, as a wall running past the end of another is drawn; the other wall's layers end
+// against it. Returns the faces so moved, which take no further
 // part in the search for stronger faces; a layer of the other wall that reaches no stronger face ends against
 // them too.
 std::vector<const KalWallSectionComp*> KalWallJoint::closeOuterCorner(const std::vector<UnpairedFace>& unpaired,
@@ -909,7 +910,8 @@ std::vector<const KalWallSectionComp*> KalWallJoint::closeOuterCorner(const std:
         const KalWallSectionComp* twin = face->twin;
         if (twin == nullptr || !isUnpaired(face) || !isUnpaired(twin) || face->polyline() == nullptr ||
             twin->polyline() == nullptr || twin->polyline()->count() < kLeastSegments ||
-            face->polyline()->count() < kLeastSegments || (!beyond(*face) && !beyond(*twin))) {
+            face->polyline()->count() < kLeastSegments ||
+            (!beyond(*face) && !beyond(*twin) && face != running.outer && twin != running.outer)) {
             continue;
         }
         // A face whose end already stands outside that face is cut back to it, so that no layer stands outside

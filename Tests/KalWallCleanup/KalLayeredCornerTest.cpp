@@ -31,6 +31,9 @@ const std::vector<KalCleanupScene::Layer> kTwoLayers = {{-150.0, 150.0, 300}, {0
 const std::vector<KalCleanupScene::Layer> kOneLayer = {{-100.0, 200.0, 300}};
 // Two layers of one priority either side of the baseline, 200 in all.
 const std::vector<KalCleanupScene::Layer> kEqualLayers = {{-100.0, 100.0, 500}, {0.0, 100.0, 500}};
+// The cavity wall's layers on the left of the baseline, in the same order from it.
+const std::vector<KalCleanupScene::Layer> kLeftCavityLayers = {
+    {0.0, 12.5, 1200}, {12.5, 100.0, 300}, {112.5, 100.0, 800}, {212.5, 102.5, 700}};
 
 constexpr double kAreaTolerance = 1e-2;
 
@@ -148,7 +151,13 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // partition ending behind its end, did not run on, leaving a hole of 4.4 to 50.7 mm2 between its end, the
     // brick and the partition's board: it now closes back along the core to its own end. At 60 degrees a single
     // layer's inner face ends just on the partition's outer face, neither short of it nor past it, and the
-    // layer was not run round the outer corner at all, leaving 9,202 mm2 of it open.
+    // layer was not run round the outer corner at all, leaving 9,202 mm2 of it open. A cavity wall against a
+    // wall of two layers matched its insulation with the weak layer on the far side of the strong one that its
+    // block is mitred with, and nothing filled the insulation's depth under the strong layer, 15,000 mm2 at 90
+    // degrees: the insulation now runs round the corner with the brick. And where the unpaired outermost layer
+    // of the wall that closes the outer corner lies beside the other wall's end rather than beyond it, as a cavity
+    // wall's plaster or brick does beside a single layer or a strong layer, it was not run on at all, leaving
+    // 1,875 mm2 beside the two-layer wall at 90 degrees, and 1,250 to 7,642 beside the single layer.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     // Per angle, the directions in which the corner is covered up to the mitre, and those in which the layers
@@ -224,6 +233,18 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
          &kOneLayer,
          &kStudLayers,
          {{20.0, kAny}, {45.0, kAny}, {60.0, kAny}, {150.0, kAny}}},
+        {"one-sided cavity wall and two layers off the baseline",
+         &kCavityLayers,
+         &kTwoLayers,
+         {{20.0, kAny & ~kSecondArrives, kSecondArrives},
+          {45.0, kAny & ~kSecondArrives, kSecondArrives},
+          {90.0, kAny & ~kSecondArrives, kSecondArrives},
+          {135.0, kAny & ~kSecondArrives, kSecondArrives},
+          {170.0, kAny & ~kSecondArrives, kSecondArrives}}},
+        {"cavity wall with its layers on the left and one layer",
+         &kLeftCavityLayers,
+         &kOneLayer,
+         {{20.0, kAny}, {45.0, kAny}, {90.0, kAny}, {135.0, kAny}, {170.0, kAny}}},
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
          &kCentredCavityLayers,
