@@ -38,7 +38,9 @@ bool continuesPlainly(const KalImpWall& wall, const KalWallJoint& joint, const K
 }
 
 // Whether a face of the set is cut against another piece of the given one's wall, on the far side of the joint and
-// far past that piece's end: the set then lies over the given piece, on its own side of the joint.
+// far past that piece's end, or past it at all along that piece's own circle: the set then lies over the given
+// piece, on its own side of the joint. A wall crossing a curved one twice close together lies so over the curved
+// wall's short piece between the crossings, and meets its pieces beyond them just past their ends.
 bool liesOverOtherWallsPiece(const KalSectionCompSet& ownSet, bool ownAtStart, const KalWallSection& other,
                              const KalWallJoint& joint, double elevation)
 {
@@ -51,7 +53,8 @@ bool liesOverOtherWallsPiece(const KalSectionCompSet& ownSet, bool ownAtStart, c
         }
         const bool partnerAtStart = partner->startConnection != nullptr && partner->startConnection->joint == &joint;
         const KalSectionCompSet* partnerSet = partner->componentSetAt(elevation);
-        if (partnerSet != nullptr && partnerSet->isCutFarPastEnd(partnerAtStart, elevation)) {
+        if (partnerSet != nullptr && (partnerSet->isCutFarPastEnd(partnerAtStart, elevation) ||
+                                      partnerSet->isCutPastEndAlongArc(partnerAtStart, elevation))) {
             return true;
         }
     }

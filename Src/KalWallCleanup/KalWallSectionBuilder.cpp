@@ -216,7 +216,10 @@ KalWallSection* KalWallSystemGraph::addWallSection(KalDbWall& wall, const KalDbW
     const bool rightHanded = !section->isBlkInsertMatrixMirrored();
     double rightOffset = 0.0;
     double leftOffset = 0.0;
-    implementation->calculateRightAndLeftOffsets(style, rightOffset, leftOffset);
+    // The widths lie to the left and right of the section's way along its base curve. A curved wall gives its
+    // face offsets outward from the centre, which for an anticlockwise arc is its right, so the wall's offsets
+    // across its way are taken instead, whichever way round the arc runs.
+    implementation->KalImpWall::calculateRightAndLeftOffsets(style, rightOffset, leftOffset);
     section->leftWidth = rightHanded ? leftOffset : -rightOffset;
     section->rightWidth = rightHanded ? -rightOffset : leftOffset;
     if (section->baseCurve() == nullptr) {

@@ -452,3 +452,89 @@ TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallLeavesEachLayerSimple)
         EXPECT_EQ(united->rings().size(), scene.rings);
     }
 }
+
+TEST(KalCurvedJoint, ACurvedWallDrawnFromItsOtherEndGivesTheSamePlan)
+{
+    // A half circle of a cavity wall through (0,R) and a cavity wall crossing it there, or ending there, a few
+    // degrees off its tangent, or a curved wall leaving it there. The half circle is drawn anticlockwise with
+    // the layers on one side, and then clockwise with its layers the other way round, so that every layer lies
+    // where it lay: the same walls, and each layer's plan must be the same, with nothing drawn twice. A curved
+    // wall's widths to the left and right of its way once came out negated when it ran anticlockwise, so that
+    // every cut on a face's extension counted as far past its end there and a crossing wall lying over a short
+    // piece of it between two crossings gave way to it only one way round. At R 3,000 a straight wall at 12
+    // degrees to the tangent crosses the circle again 1,247 along; with the straight wall's piece between the
+    // two crossings drawn over the curved wall's, 210,514 mm2 were drawn twice.
+    struct Scene {
+        double radius;
+        bool layersInside;
+        int kind; // 0: a straight wall crossing; 1: a straight wall ending, into the circle; 2: a curved wall ending
+        double degrees;             // the other wall's direction at (0,R), from the tangent there towards (-R,0)
+        double leavingRadius = 0.0; // of a curved wall ending there, turning anticlockwise where positive
+    };
+    const Scene scenes[] = {{3000.0, false, 0, 168.0},         {3000.0, false, 0, 165.0},
+                            {5000.0, false, 0, 162.0},         {3000.0, true, 1, 168.0},
+                            {15000.0, true, 0, 5.0},           {10000.0, true, 2, 5.0, -3000.0},
+                            {20000.0, false, 2, 175.0, 8000.0}};
+    std::vector<KalCleanupScene::Layer> otherWayRound;
+    for (const KalCleanupScene::Layer& layer : kCavityLayers) {
+        otherWayRound.push_back({-(layer.edgeOffset + layer.width), layer.width, layer.priority});
+    }
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(testing::Message() << "radius " << scene.radius
+                                        << (scene.layersInside ? ", layers inside, " : ", layers outside, ")
+                                        << (scene.kind == 0   ? "crossing"
+                                            : scene.kind == 1 ? "ending"
+                                                              : "curved")
+                                        << " at " << scene.degrees << " degrees");
+        const double r = scene.radius;
+        const double side = scene.layersInside ? -1.0 : 1.0;
+        std::vector<std::vector<KalGeProfile>> plans;
+        for (const bool clockwise : {false, true}) {
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const auto arcWall = [&](ZyDbObjectId style, const ZyGeCircArc3d& arc) {
+                return cleanup.wall(
+                    style, arc.startPoint(), arc.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
+                    [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
+            };
+            // Drawn anticlockwise from (R,0), the layers lie outside the arc; from (-R,0), inside.
+            const double from = clockwise ? -side : side;
+            const ZyDbObjectId curved =
+                arcWall(clockwise ? cleanup.layeredStyle(otherWayRound) : cavity,
+                        ZyGeCircArc3d(ZyGePoint3d(from * r, 0, 0), ZyGePoint3d(0, r, 0), ZyGePoint3d(-from * r, 0, 0)));
+            const ZyGePoint3d top(0, r, 0);
+            ZyDbObjectId other;
+            if (scene.kind == 0) {
+                other = cleanup.wall(cavity, polar(top, scene.degrees + 180.0, 3000), polar(top, scene.degrees, 3000));
+            } else if (scene.kind == 1) {
+                other = cleanup.wall(cavity, top, polar(top, scene.degrees + 180.0, 1500));
+            } else {
+                // Turning by 20 degrees over its length.
+                const double turn = scene.leavingRadius > 0.0 ? 1.0 : -1.0;
+                const double radius = std::fabs(scene.leavingRadius);
+                const ZyGePoint3d centre = polar(top, scene.degrees + 90.0 * turn, radius);
+                const double start = scene.degrees - 90.0 * turn;
+                other = arcWall(cavity, ZyGeCircArc3d(top, polar(centre, start + 10.0 * turn, radius),
+                                                      polar(centre, start + 20.0 * turn, radius)));
+            }
+            cleanup.cleanup();
+            plans.push_back(KalWallPlanMeasures::layersInWorld(cleanup.scene(), {curved, other}));
+            const auto [sum, united] = unitedLayers(plans.back());
+            ASSERT_NE(united, nullptr);
+            EXPECT_NEAR(united->area(), sum, 1e-6 * sum) << (clockwise ? "clockwise" : "anticlockwise");
+        }
+        // The plan gives a wall's layers in the order of their offsets across it, so the curved wall's come the other
+        // way round when it is drawn clockwise.
+        const std::size_t curvedLayers = kCavityLayers.size();
+        ASSERT_EQ(plans[0].size(), plans[1].size());
+        for (std::size_t index = 0; index < plans[0].size(); ++index) {
+            const std::size_t twin = index < curvedLayers ? curvedLayers - 1 - index : index;
+            const std::unique_ptr<KalGeProfile> lost =
+                plans[0][index].subtractProfile(plans[1][twin], KalWallPlanMeasures::kUnionTolerance);
+            const std::unique_ptr<KalGeProfile> gained =
+                plans[1][twin].subtractProfile(plans[0][index], KalWallPlanMeasures::kUnionTolerance);
+            const double differs = (lost != nullptr ? lost->area() : 0.0) + (gained != nullptr ? gained->area() : 0.0);
+            EXPECT_NEAR(differs, 0.0, 1e-6 * plans[0][index].area()) << "layer " << index;
+        }
+    }
+}
