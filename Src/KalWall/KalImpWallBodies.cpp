@@ -460,8 +460,9 @@ void extrudeProfile(const KalGeProfile& profile, const ZyGeVector3d& height, dou
 }
 
 // The slab of one plan outline through a band: extruded upward from the band's bottom, cleaned once when the
-// outline as it stands gives no solid, and tried once more without the rings that enclose nothing. Null when
-// none gives one; `empty` tells that every ring enclosed nothing, so that the component has no material here.
+// outline as it stands gives no solid, and tried once more without the rings that enclose nothing, as drawn or
+// as faceted. Null when none gives one; `empty` tells that every ring enclosed nothing as drawn, so that the
+// component has no material here.
 std::unique_ptr<Moldex::Body> extrudeOutline(const KalGeProfile& outline, double bottom, double top, double deviation,
                                              int maxFacets, const ArcFacets* facets, bool& empty)
 {
@@ -492,13 +493,21 @@ std::unique_ptr<Moldex::Body> extrudeOutline(const KalGeProfile& outline, double
     if (slab->vertexCount() == 0) {
         profile = prepared();
         const int ringCount = profile->count();
+        bool droppedHairline = false;
         for (int index = ringCount - 1; index >= 0; --index) {
-            if (enclosesNothing(*profile->ringAt(index), kBodyTolerance)) {
+            // A ring thinner than the facet deviation encloses nothing once faceted, as a hairline between a
+            // short closing line and the arc it cuts off does, and gives the extrusion nothing to hold; but a
+            // component left with rings of such a kind alone does not count as having no material.
+            const KalGeRing& ring = *profile->ringAt(index);
+            if (enclosesNothing(ring, kBodyTolerance)) {
                 profile->removeRingAt(index);
+            } else if (enclosesNothing(ring, deviation)) {
+                profile->removeRingAt(index);
+                droppedHairline = true;
             }
         }
-        empty = profile->count() == 0;
-        if (empty || profile->count() == ringCount) {
+        empty = profile->count() == 0 && !droppedHairline;
+        if (profile->count() == 0 || profile->count() == ringCount) {
             return nullptr;
         }
         profile->consistentlyOrientRings();

@@ -252,3 +252,43 @@ TEST(KalWallCurvedJointBodies, WallsMeetingAlongAnArcShareNoVolumeAndLeaveNoGap)
         EXPECT_NEAR(sum, planVolume, chordLoss);
     }
 }
+
+TEST(KalWallCurvedJointBodies, AWideCurvedWallMetAtAShallowAngleKeepsItsBodies)
+{
+    // A half circle of a cavity wall through (0,R) and a cavity wall ending there a few degrees off its tangent.
+    // The curved wall's brick there has, beside its main ring, a hairline ring between a closing line 6.6 long
+    // and the arc it cuts off, 0.002 mm2, far thinner than the drawing's facet deviation: faceted it encloses
+    // nothing, and extruded with the rest it left the layer, and so the wall, without bodies. It is left out of
+    // the body as the faceting leaves it out, and the bodies hold the plan's volume.
+    ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
+    struct Scene {
+        double radius;
+        bool layersInside;
+        double degrees; // the straight wall's direction, from +x
+    };
+    const Scene scenes[] = {{10000.0, true, 165.0}, {15000.0, true, 168.0}, {20000.0, false, 5.0}};
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(testing::Message() << "radius " << scene.radius
+                                        << (scene.layersInside ? ", layers inside, " : ", layers outside, ")
+                                        << scene.degrees << " degrees");
+        const double r = scene.radius;
+        const double side = scene.layersInside ? -1.0 : 1.0;
+        KalScene kalScene;
+        const ZyGePoint3d top(0, r, 0);
+        const ZyDbObjectId curved =
+            addWall(kalScene, {&kCavityWall, {side * r, 0, 0}, {-side * r, 0, 0}, ZyGePoint3d(0, r, 0)});
+        const double radians = scene.degrees * std::numbers::pi / 180.0;
+        addWall(kalScene,
+                {&kCavityWall, top, top + ZyGeVector3d(std::cos(radians), std::sin(radians), 0.0) * 3000.0, {}});
+        const std::vector<Moldex::Body> bodies = worldBodies(kalScene, curved);
+        ASSERT_EQ(bodies.size(), kCavityWall.size());
+        double sum = 0.0;
+        for (const Moldex::Body& body : bodies) {
+            sum += body.volume();
+        }
+        // Facets leave out or add at most 0.65 mm along each mm of curved face; the wall has four faces of
+        // about pi R.
+        const double planVolume = KalWallPlanMeasures::unitedArea(kalScene, {curved}, kHeight / 2.0) * kHeight;
+        EXPECT_NEAR(sum, planVolume, 0.65 * 4.0 * std::numbers::pi * (r + 315.0) * kHeight);
+    }
+}
