@@ -50,6 +50,10 @@ bool liesInsideSegment(const Segment& s, const Point3d& p, double tolerance)
 WorkVector<int> loopVertices(const WorkFace& face)
 {
     WorkVector<int> vertices;
+    std::size_t corners = 0;
+    for (const WorkLoop& loop : face.loops)
+        corners += loop.size();
+    vertices.reserve(corners);
     for (const WorkLoop& loop : face.loops)
         for (const WorkHalfEdge& half : loop)
             vertices.push_back(half.from);
@@ -88,6 +92,10 @@ class Unifier {
 public:
     explicit Unifier(Model& model) : model_(model), t_(model.tolerance())
     {
+        vertices_.reserve(model.faces.size());
+        edges_.reserve(model.faces.size());
+        faceBoxes_.reserve(model.faces.size());
+        edgeBoxes_.reserve(model.edges.size());
         for (const WorkFace& face : model.faces) {
             vertices_.push_back(loopVertices(face));
             edges_.push_back(uniqueEdges(face));
