@@ -46,6 +46,7 @@ bool keeps(Keep keep, int body, Region::Status status)
 WorkLoop reversed(const WorkLoop& loop)
 {
     WorkLoop out;
+    out.reserve(loop.size());
     for (auto it = loop.rbegin(); it != loop.rend(); ++it)
         out.push_back({it->to, it->from, it->source});
     return out;
@@ -69,6 +70,7 @@ private:
 
     void select()
     {
+        faces_.reserve(faces_.size() + model_.regions.size() + model_.farFaces.size());
         for (const Region& region : model_.regions) {
             const WorkFace& face = model_.faces[static_cast<std::size_t>(region.face)];
             if (region.collapsed || !keeps(operation_, face.body, region.status))
@@ -79,6 +81,7 @@ private:
             out.order = face.order;
             out.flipped = face.body == kBodyB && operation_ == Keep::kDifference;
             out.plane = out.flipped ? face.plane.negated() : face.plane;
+            out.loops.reserve(region.loops.size());
             for (const WorkLoop& loop : region.loops)
                 out.loops.push_back(out.flipped ? reversed(loop) : loop);
             faces_.push_back(std::move(out));
@@ -153,6 +156,11 @@ private:
             bool operator<(const Use& other) const { return key < other.key; }
         };
         WorkVector<Use> uses;
+        std::size_t halfCount = 0;
+        for (const OutFace& face : faces_)
+            for (const WorkLoop& loop : face.loops)
+                halfCount += loop.size();
+        uses.reserve(halfCount);
         for (std::size_t f = 0; f < faces_.size(); ++f)
             for (const WorkLoop& loop : faces_[f].loops)
                 for (const WorkHalfEdge& half : loop)
@@ -195,14 +203,18 @@ private:
     {
         OutFace& into = faces_[static_cast<std::size_t>(members.front())];
         // The group's half-edges sorted by their vertex pair; a pair met in both directions lies inside.
-        WorkVector<WorkHalfEdge> halves;
+        WorkVector<WorkHalfEdge> sorted;
+        std::size_t halfCount = 0;
         for (int f : members)
             for (const WorkLoop& loop : faces_[static_cast<std::size_t>(f)].loops)
-                halves.insert(halves.end(), loop.begin(), loop.end());
+                halfCount += loop.size();
+        sorted.reserve(halfCount);
+        for (int f : members)
+            for (const WorkLoop& loop : faces_[static_cast<std::size_t>(f)].loops)
+                sorted.insert(sorted.end(), loop.begin(), loop.end());
         auto byPair = [](const WorkHalfEdge& a, const WorkHalfEdge& b) {
             return a.from != b.from ? a.from < b.from : a.to < b.to;
         };
-        WorkVector<WorkHalfEdge> sorted = halves;
         std::stable_sort(sorted.begin(), sorted.end(), byPair);
         auto countOf = [&](int from, int to) {
             const WorkHalfEdge probe{from, to, nullptr};
@@ -210,6 +222,7 @@ private:
             return static_cast<std::size_t>(range.second - range.first);
         };
         WorkVector<WorkHalfEdge> remaining;
+        remaining.reserve(sorted.size());
         for (std::size_t i = 0; i < sorted.size();) {
             std::size_t j = i;
             while (j < sorted.size() && sorted[j].from == sorted[i].from && sorted[j].to == sorted[i].to)
@@ -282,8 +295,10 @@ private:
         }
         // The outer loop, counter-clockwise, comes first; a group with several outer loops is not one face.
         WorkVector<std::pair<double, WorkLoop>> byArea;
+        byArea.reserve(loops.size());
         for (WorkLoop& loop : loops) {
             WorkVector<Point2d> ring;
+            ring.reserve(loop.size());
             for (const WorkHalfEdge& half : loop)
                 ring.push_back(project(point(half.from)));
             byArea.emplace_back(doubleSignedArea(ring), std::move(loop));
@@ -465,12 +480,14 @@ private:
     WorkVector<CycleEntry> bridgedCycle(const OutFace& face) const
     {
         WorkVector<CycleEntry> cycle;
+        cycle.reserve(face.loops.front().size());
         for (const WorkHalfEdge& half : face.loops.front())
             cycle.push_back({half.from, half.source, false, true});
         if (face.loops.size() == 1)
             return cycle;
         const Projection2d project(planeOf(face).normal);
         WorkVector<Point2d> outer;
+        outer.reserve(face.loops.front().size());
         for (const WorkHalfEdge& half : face.loops.front())
             outer.push_back(project(point(half.from)));
         const double sense = doubleSignedArea(outer) >= 0 ? 1 : -1;
@@ -590,6 +607,7 @@ private:
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t x, std::size_t y) { return faces_[x].order < faces_[y].order; });
+        patch.faces.reserve(patch.faces.size() + order.size());
         for (std::size_t index : order) {
             const OutFace& face = faces_[index];
             if (!face.alive)
@@ -601,6 +619,7 @@ private:
             out.source = face.source;
             out.anchor = inPlace && face.body == kBodyA ? face.source : nullptr;
             out.flipped = face.flipped;
+            out.cycle.reserve(cycle.size());
             for (const CycleEntry& entry : cycle)
                 out.cycle.push_back({entry.vertex, entry.source, entry.bridge});
             patch.faces.push_back(std::move(out));
