@@ -37,6 +37,7 @@ Model::Model(const Body& a, const Body& b, double tolerance, bool weldOwnVertice
     nearA_.insert(near.begin(), near.end());
     addFaces(near, kBodyA);
     std::vector<const Face*> all;
+    all.reserve(static_cast<std::size_t>(b.faceCount()));
     for (const Face* face = b.faceList(); face; face = face->next())
         all.push_back(face);
     addFaces(all, kBodyB, Interval3d(boxA).inflate(tolerance));
@@ -81,6 +82,7 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
     placeOf.reserve(corners);
     nextEdgeAt_.reserve(nextEdgeAt_.size() + corners);
     edges.reserve(edges.size() + corners);
+    faces.reserve(faces.size() + bodyFaces.size());
     // Each corner's place, in the order of the faces and their cycles.
     WorkVector<int> cornerPlace;
     cornerPlace.reserve(corners);
