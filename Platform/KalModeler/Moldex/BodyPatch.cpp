@@ -48,6 +48,10 @@ void Body::commitPatch(const boolean::Patch& patch)
     // The half-edges whose partners change: those of the new faces, and those of staying faces beside removed
     // ones.
     std::vector<Edge*> relink;
+    std::size_t newCorners = 0;
+    for (const boolean::PatchFace& face : patch.faces)
+        newCorners += face.cycle.size();
+    relink.reserve(newCorners);
     boolean::WorkHashSet<const Face*> removed(patch.removed.begin(), patch.removed.end());
     boolean::WorkHashSet<const Edge*> seen;
     boolean::WorkVector<Vertex*> leaving;
