@@ -1,10 +1,10 @@
-// Layered walls that cross. Where a wall runs on through another, each of its layers is cut by the other wall's
-// stronger layers and mitred with the layers of equal priority, and nothing of it may be left inside the other
-// wall beyond a stronger layer: every layer is drawn once, the stronger layer whole, and no layer reaches out of
-// its own wall. A stud partition's boards that cross a cavity wall find no partner on the far side: the plaster
-// is taken by the boards of the near side, and the far boards yield to the layers of their own priority there,
-// the near boards among them. That holds however the wall is open when its plan is asked: an edit asks it with
-// the wall open for write, the display with the wall open for read.
+// Layered walls that cross. Where a wall runs on through another, each of its layers runs through the other
+// wall's weaker layers to the layer of its own priority, is mitred with it and cut by the stronger layers it
+// passes, so a piece of it may stand beyond a stronger layer inside the other wall: every layer is drawn once,
+// the stronger layer whole, and no layer reaches out of its own wall. A stud partition's boards that cross a cavity
+// wall find no partner on the far side: the plaster is taken by the boards of the near side, and the far boards yield
+// to the layers of their own priority there, the near boards among them. That holds however the wall is open when its
+// plan is asked: an edit asks it with the wall open for write, the display with the wall open for read.
 #include "KalCleanupScene.h"
 
 #include "Profiles/KalGeRing.h"
