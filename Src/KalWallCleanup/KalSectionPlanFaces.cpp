@@ -257,19 +257,36 @@ ZyGePoint2d KalSectionPlanFaces::jointLocation(int index, bool atStart, double e
     return ZyGePoint2d(lifted.x, lifted.y);
 }
 
+std::optional<KalSectionPlanFaces::PartnerAtJoint> KalSectionPlanFaces::partnerAtJoint(int index, bool atStart,
+                                                                                       double elevation) const
+{
+    PartnerAtJoint at;
+    const KalWallSection* section = face(index).section();
+    at.joint = section != nullptr ? section->joint(atStart) : nullptr;
+    const KalCompSolution* found = face(index).getCompSolutionAt(atStart, world(elevation));
+    at.partner = found != nullptr ? found->partner : nullptr;
+    at.partnerTwin = at.partner != nullptr ? at.partner->twin : nullptr;
+    at.partnerSection = at.partner != nullptr ? at.partner->section() : nullptr;
+    if (at.joint == nullptr || at.partnerTwin == nullptr || at.partnerSection == nullptr) {
+        return std::nullopt;
+    }
+    at.partnerAtStart =
+        at.partnerSection->startConnection != nullptr && at.partnerSection->startConnection->joint == at.joint;
+    return at;
+}
+
 bool KalSectionPlanFaces::partnerClosedStraightTo(int index, bool atStart, double elevation, ZyGePoint2d& point) const
 {
-    const KalWallSection* section = face(index).section();
-    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
-    const KalCompSolution* found = face(index).getCompSolutionAt(atStart, world(elevation));
-    const KalWallSectionComp* partner = found != nullptr ? found->partner : nullptr;
-    const KalWallSectionComp* partnerTwin = partner != nullptr ? partner->twin : nullptr;
-    const KalWallSection* partnerSection = partner != nullptr ? partner->section() : nullptr;
-    if (joint == nullptr || partnerTwin == nullptr || partnerSection == nullptr) {
+    const std::optional<PartnerAtJoint> at = partnerAtJoint(index, atStart, elevation);
+    if (!at) {
         return false;
     }
-    const bool partnerAtStart =
-        partnerSection->startConnection != nullptr && partnerSection->startConnection->joint == joint;
+    const KalWallSection* section = face(index).section();
+    const KalWallJoint* joint = at->joint;
+    const KalWallSectionComp* partner = at->partner;
+    const KalWallSectionComp* partnerTwin = at->partnerTwin;
+    const KalWallSection* partnerSection = at->partnerSection;
+    const bool partnerAtStart = at->partnerAtStart;
     if (!partnerAtStart &&
         (partnerSection->endConnection == nullptr || partnerSection->endConnection->joint != joint)) {
         return false;
@@ -372,17 +389,16 @@ bool KalSectionPlanFaces::partnerOutlineThroughJointPoint(int index, bool atStar
                                                           std::vector<ZyGePoint2d>& ring) const
 {
     ring.clear();
-    const KalWallSection* section = face(index).section();
-    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
-    const KalCompSolution* found = face(index).getCompSolutionAt(atStart, world(elevation));
-    const KalWallSectionComp* partner = found != nullptr ? found->partner : nullptr;
-    const KalWallSectionComp* partnerTwin = partner != nullptr ? partner->twin : nullptr;
-    const KalWallSection* partnerSection = partner != nullptr ? partner->section() : nullptr;
-    if (joint == nullptr || partnerTwin == nullptr || partnerSection == nullptr) {
+    const std::optional<PartnerAtJoint> at = partnerAtJoint(index, atStart, elevation);
+    if (!at) {
         return false;
     }
-    const bool partnerAtStart =
-        partnerSection->startConnection != nullptr && partnerSection->startConnection->joint == joint;
+    const KalWallSection* section = face(index).section();
+    const KalWallJoint* joint = at->joint;
+    const KalWallSectionComp* partner = at->partner;
+    const KalWallSectionComp* partnerTwin = at->partnerTwin;
+    const KalWallSection* partnerSection = at->partnerSection;
+    const bool partnerAtStart = at->partnerAtStart;
     // Near the joint the outline runs along the faces' bodies: from a point far enough back along each to each
     // one's cut.
     const KalCompSolution* partnerFound = partner->getCompSolutionAt(partnerAtStart, world(elevation));

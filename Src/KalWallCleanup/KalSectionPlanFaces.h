@@ -7,9 +7,12 @@
 
 #include "ZyGeMatrix3d.h"
 
+#include <optional>
 #include <vector>
 
 class KalSectionCompSet;
+class KalWallJoint;
+class KalWallSection;
 class KalWallSectionComp;
 
 class KalSectionPlanFaces : public KalWallPlanFaces {
@@ -58,6 +61,16 @@ public:
     const KalWallSectionComp& face(int index) const { return *m_faces[static_cast<std::size_t>(index)]; }
 
 private:
+    // The face's partner at the joint of its start (end), with the partner's twin and section and whether the
+    // partner's section starts at that joint; none where the face has no partner with a twin there.
+    struct PartnerAtJoint {
+        const KalWallJoint* joint = nullptr;
+        const KalWallSectionComp* partner = nullptr;
+        const KalWallSectionComp* partnerTwin = nullptr;
+        const KalWallSection* partnerSection = nullptr;
+        bool partnerAtStart = false;
+    };
+    std::optional<PartnerAtJoint> partnerAtJoint(int face, bool atStart, double elevation) const;
     // Corners for a component of a wall running on through the joint whose face is matched with a stem's face
     // there, where the stem's component is closed straight beyond this one; none otherwise.
     std::vector<ZyGePoint2d> cornersAlongStemsStraightEnd(int face, bool atStart, double elevation) const;
