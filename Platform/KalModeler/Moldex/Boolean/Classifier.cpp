@@ -86,8 +86,19 @@ private:
             .plane.normal;
     }
 
+    // The number of half-edges over all regions' loops.
+    std::size_t regionHalfEdges() const
+    {
+        std::size_t count = 0;
+        for (const Region& region : model_.regions)
+            for (const WorkLoop& loop : region.loops)
+                count += loop.size();
+        return count;
+    }
+
     void collectUses()
     {
+        uses_.reserve(uses_.size() + regionHalfEdges());
         for (std::size_t r = 0; r < model_.regions.size(); ++r)
             for (const WorkLoop& loop : model_.regions[r].loops)
                 for (const WorkHalfEdge& half : loop)
@@ -121,10 +132,12 @@ private:
     {
         // Each region's edges, sorted, in one array with a start per region.
         WorkVector<EdgeKey> keys;
+        keys.reserve(regionHalfEdges());
         WorkVector<std::size_t> starts(1, 0);
         starts.reserve(model_.regions.size() + 1);
         // A's regions by their sorted edges, those with equal edges in region order.
         WorkVector<int> byLoops;
+        byLoops.reserve(model_.regions.size());
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             for (const WorkLoop& loop : model_.regions[r].loops)
                 for (const WorkHalfEdge& half : loop)
