@@ -435,6 +435,40 @@ TEST(Boolean, AttemptWithVerticesApartMustWorkTheContact)
         }
 }
 
+// The retries at wider tolerances must keep to what the first tolerance decides. A cutter whose bottom lies a few
+// tolerances inside a slab's top is no flush contact; where the first tolerance fails, a retry that takes it for
+// one gave the slab back, or nothing in common, as a success, and the Boolean must throw and leave the slab as it
+// was instead. A retry that keeps the faces apart gives the right result.
+TEST(Boolean, RetryTakesNoFacesFartherApartThanTheFirstToleranceForFlush)
+{
+    const BoolOperType operations[] = {kBoolOperUnite, kBoolOperSubtract, kBoolOperIntersect};
+    // Within four times the tolerance, and apart by more than that but within sixteen times it.
+    for (const double depth : {3e-6, 9e-6})
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(::testing::Message() << "depth " << depth << ", " << placement.name);
+            const Body cutter = placedBox(placement.matrix, {1, 1, 1 - depth}, {8, 8, 1 + depth});
+            const bool fails = depth < 4e-6;
+            const double common = 64 * depth, volumes[] = {164, 100 - common, common};
+            for (std::size_t i = 0; i < 3; ++i) {
+                Body slab = placedBox(placement.matrix, {0, 0, 0}, {10, 10, 1});
+                const double before = slab.volume();
+                armFirstToleranceFault(1);
+                try {
+                    slab = slab.boolOper(cutter, operations[i]);
+                    EXPECT_FALSE(fails) << "operation " << operations[i] << ": volume " << slab.volume();
+                    EXPECT_TRUE(slab.isValid(-1)) << operations[i];
+                    EXPECT_NEAR(slab.volume(), volumes[i], 1e-7) << operations[i];
+                } catch (const ErrorCode& error) {
+                    EXPECT_TRUE(fails) << "operation " << operations[i] << ": " << error.what();
+                    EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+                    EXPECT_EQ(slab.volume(), before);
+                    EXPECT_EQ(slab.faceCount(), 6);
+                }
+                armFirstToleranceFault(0);
+            }
+        }
+}
+
 TEST(Boolean, CubesSharingOnlyAnEdge)
 {
     const Body a = Body::box({0, 0, 0}, {1, 1, 1});

@@ -12,6 +12,8 @@ std::atomic<long> gArmedAt{0};
 std::atomic<long> gCounted{0};
 std::atomic<long> gWeldArmedAt{0};
 std::atomic<long> gWeldCounted{0};
+std::atomic<long> gFirstArmedAt{0};
+std::atomic<long> gFirstCounted{0};
 
 } // namespace
 
@@ -27,6 +29,12 @@ void armWeldedAttemptFault(long n)
     gWeldCounted = 0;
 }
 
+void armFirstToleranceFault(long n)
+{
+    gFirstArmedAt = n > 0 ? n : 0;
+    gFirstCounted = 0;
+}
+
 long booleansSinceArmed()
 {
     return gCounted;
@@ -35,6 +43,7 @@ long booleansSinceArmed()
 void detail::countBoolean()
 {
     ++gWeldCounted;
+    ++gFirstCounted;
     const long number = ++gCounted;
     if (gArmedAt != 0 && number == gArmedAt)
         throw ErrorCode(ErrorCode::kBooleanFailed);
@@ -43,6 +52,11 @@ void detail::countBoolean()
 bool detail::weldedAttemptFails()
 {
     return gWeldArmedAt != 0 && gWeldCounted == gWeldArmedAt;
+}
+
+bool detail::firstToleranceFails()
+{
+    return gFirstArmedAt != 0 && gFirstCounted == gFirstArmedAt;
 }
 
 } // namespace Moldex

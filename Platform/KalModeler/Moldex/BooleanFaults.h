@@ -10,6 +10,9 @@ void armBooleanFault(long n);
 // Makes the attempts of the n-th Boolean from now (counting from 1) that weld each body's own coincident
 // vertices fail their checks, so that it goes on as it does where welding fails; 0 disarms.
 void armWeldedAttemptFault(long n);
+// Makes the attempts of the n-th Boolean from now (counting from 1) at its first tolerance fail their checks, so
+// that it goes on as it does where they fail, at the wider tolerances of its retries; 0 disarms.
+void armFirstToleranceFault(long n);
 // How many Booleans have been asked for since the fault was last armed or disarmed.
 long booleansSinceArmed();
 
@@ -18,6 +21,8 @@ namespace detail {
 void countBoolean();
 // Whether the welded attempts of the Boolean under way are to fail.
 bool weldedAttemptFails();
+// Whether the attempts at the first tolerance of the Boolean under way are to fail.
+bool firstToleranceFails();
 } // namespace detail
 
 } // namespace Moldex

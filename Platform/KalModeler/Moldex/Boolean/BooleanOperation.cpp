@@ -346,10 +346,45 @@ bool changesA(const boolean::Patch& patch, const Body& b, double tolerance)
     return std::fabs(patch.volumeAdded - patch.volumeRemoved) > volumeSlack(patch, b, tolerance);
 }
 
+// Whether a retry takes as flush what the first tolerance keeps apart: regions taken as coinciding, with a region
+// of the other body or as the two sides of a part of their body with no thickness, whose corners lie farther than
+// the first tolerance from their face's plane, and that are wider than the retry's tolerance. The first
+// tolerance takes faces within it of each other as flush and no others. A retry is there to settle what lies
+// within a few tolerances of a sharp edge or a thin tip, where regions so taken are narrow; across a wide region
+// it gives a result that the first tolerance calls wrong, such as a cutter reaching a few tolerances into a face
+// leaving the face as it was.
+bool flattensBeyond(const boolean::Model& model, double firstTolerance)
+{
+    for (const boolean::Region& region : model.regions) {
+        if (region.status != boolean::Region::kSame && region.status != boolean::Region::kOpposite && !region.collapsed)
+            continue;
+        if (region.loops.empty() || region.loops.front().empty())
+            continue;
+        const Plane& plane = model.faces[static_cast<std::size_t>(region.face)].plane;
+        const Point3d& apex = model.points[static_cast<std::size_t>(region.loops.front().front().from)];
+        double gap = 0, perimeter = 0;
+        Vector3d area;
+        for (const boolean::WorkLoop& loop : region.loops)
+            for (const boolean::WorkHalfEdge& half : loop) {
+                const Point3d &from = model.points[static_cast<std::size_t>(half.from)],
+                              &to = model.points[static_cast<std::size_t>(half.to)];
+                gap = std::max(gap, std::fabs(plane.distance(from)));
+                perimeter += from.distanceTo(to);
+                area += (from - apex) * (to - apex);
+            }
+        // Twice the area over the perimeter is a strip's width.
+        if (gap > firstTolerance && std::fabs(area % plane.normal) > model.tolerance() * perimeter)
+            return true;
+    }
+    return false;
+}
+
 // Each body's own coincident vertices are welded first; where that fails, the Boolean runs again with them
 // apart. Where the welded attempt found that the operation changes A, a result with the vertices apart that
-// leaves A as it was has missed the contact, and fails too.
-bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tolerance, boolean::Patch& patch)
+// leaves A as it was has missed the contact, and fails too. A retry's result must keep to what the first
+// tolerance decides.
+bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tolerance, double firstTolerance,
+                boolean::Patch& patch)
 {
     bool weldedChangesA = false;
     for (const bool weld : {true, false}) {
@@ -360,7 +395,8 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
         const bool assembled =
             boolean::assemble(model, boolean::keepFor(operation), patch) && !(weld && detail::weldedAttemptFails());
         if (assembled && plausibleVolume(operation, patch, b, tolerance) && soundFaces(operation, patch, a) &&
-            (!weldedChangesA || changesA(patch, b, tolerance)))
+            (!weldedChangesA || changesA(patch, b, tolerance)) &&
+            (tolerance > firstTolerance ? !flattensBeyond(model, firstTolerance) : !detail::firstToleranceFails()))
             return true;
         if (model.aliases.empty())
             return false;
@@ -425,7 +461,7 @@ void Body::applyBoolean(const Body& other, BoolOperType operation)
     double tolerance = firstTolerance;
     for (int attempt = 0; attempt < kTries; ++attempt, tolerance *= kRetryFactor) {
         boolean::Patch patch;
-        if (tryBoolean(*this, other, operation, tolerance, patch)) {
+        if (tryBoolean(*this, other, operation, tolerance, firstTolerance, patch)) {
             boolean::commit(*this, patch);
             knownUsable_ = true; // closed where it changed, and closed before
             return;
