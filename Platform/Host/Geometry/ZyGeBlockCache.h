@@ -29,13 +29,15 @@ public:
     static void* allocate(std::size_t size)
     {
         if constexpr (kEnabled) {
-            if (size <= kLargest && !sThread.ended) {
+            if (size <= kLargest) {
                 const std::size_t step = stepOf(size);
                 if (Node* node = sThread.heads[step]) {
                     sThread.heads[step] = node->next;
                     --sThread.counts[step];
                     return node;
                 }
+                // Whole for its step, also once the thread's blocks went back and none are kept for it: another
+                // thread that frees the block keeps it for that step, and hands it out for any size of the step.
                 return ::operator new(bytesOf(step));
             }
         }

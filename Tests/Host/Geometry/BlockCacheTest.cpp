@@ -5,6 +5,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include "ZyGeBlockCache.h"
@@ -89,6 +93,32 @@ TEST(ZyGeBlockCache, AFreedBlockServesTheNextRequestOfItsStep)
     void* large = ZyGeBlockCache::allocate(ZyGeBlockCache::kLargest + 1);
     ASSERT_NE(large, nullptr);
     ZyGeBlockCache::release(large, ZyGeBlockCache::kLargest + 1);
+}
+#endif
+
+#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
+TEST(ZyGeBlockCache, ABlockAskedForAsAThreadEndsServesItsWholeStepOnAnother)
+{
+    // A thread's own thread-local objects may still make and drop blocks after its kept ones went back. One made
+    // then and freed on another thread is kept there for its step and handed out for the step's largest size.
+    constexpr std::size_t asked = ZyGeBlockCache::kGranule + 4;
+    constexpr std::size_t largest = 2 * ZyGeBlockCache::kGranule;
+    static void* late = nullptr;
+    struct AtThreadEnd {
+        ~AtThreadEnd() { late = ZyGeBlockCache::allocate(asked); }
+    };
+    std::thread([] {
+        // Made before the cache's own end, which the first freed block sets up, and so undone after it.
+        thread_local AtThreadEnd atEnd;
+        (void)atEnd;
+        ZyGeBlockCache::release(ZyGeBlockCache::allocate(asked), asked);
+    }).join();
+    ASSERT_NE(late, nullptr);
+    ZyGeBlockCache::release(late, asked);
+    void* again = ZyGeBlockCache::allocate(largest);
+    EXPECT_EQ(again, late);
+    EXPECT_GE(malloc_usable_size(again), largest);
+    ZyGeBlockCache::release(again, largest);
 }
 #endif
 
