@@ -167,8 +167,14 @@ private:
                                   bool useEdgeRule,
                                   const std::vector<const KalWallSectionComp*>* taken = nullptr) const;
     // At an L where one wall's outermost layer finds no match, the faces whose match of their priority would
-    // cross a stronger pair of matched faces of the two walls, lying outside it in that wall.
-    std::vector<const KalWallSectionComp*> facesCrossingStrongerPairs(double bottom) const;
+    // cross a stronger pair of matched faces of the two walls, lying outside it in that wall. outermostCrossed
+    // tells that both walls' outermost layers find a match, but not each other.
+    std::vector<const KalWallSectionComp*> facesCrossingStrongerPairs(double bottom, bool& outermostCrossed) const;
+    // At an L whose outermost layers are matched, but not with each other, cuts every face of the two walls:
+    // the wall with the stronger outermost layer runs all its layers on to the other wall's outer face, and each
+    // layer of the other wall ends on the first layer of it, from the inside, that is at least as strong. False,
+    // with nothing set, where that cannot be done (KalWallJointUnpairedFaces.cpp).
+    bool closeCornerOfCrossedLayers(double bottom, double top, KalWallCompJoint& compJoint);
     void getConnectionsForEdgeComp(const KalWallSection& section, int priority,
                                    std::vector<KalWallConnection*>& connections, double elevation) const;
     void setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,

@@ -250,7 +250,12 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         std::vector<UnpairedFace> unpaired;
         // Faces whose match would cross a stronger pair are capped first, so that no other face takes them
         // for a partner, and left to the rules for faces without one.
-        const std::vector<const KalWallSectionComp*> crossing = facesCrossingStrongerPairs(bottom);
+        bool outermostCrossed = false;
+        const std::vector<const KalWallSectionComp*> crossing = facesCrossingStrongerPairs(bottom, outermostCrossed);
+        // Where every pair of an L crosses the others, one wall runs round the corner and the other ends on it.
+        if (outermostCrossed) {
+            static_cast<void>(closeCornerOfCrossedLayers(bottom, top, *compJoint));
+        }
         sweepFaces(bottom, [&](int index, KalWallSectionComp& face) {
             if (std::find(crossing.begin(), crossing.end(), &face) == crossing.end() || !unsolved(index, face)) {
                 return;
@@ -517,7 +522,8 @@ void KalWallJoint::getConnectionsForEdgeComp(const KalWallSection& section, int 
     }
 }
 
-std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(double bottom) const
+std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(double bottom,
+                                                                                bool& outermostCrossed) const
 {
     // Faces are matched by priority from the walls' outer sides inwards, so at an L whose two walls are layered
     // differently a layer may find its match on the far side of a stronger layer of the other wall that is
@@ -527,8 +533,9 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
     // outermost layer finds no match, so that that wall's unpaired layers close the outer corner, and the weaker
     // pair lies outside the stronger one in that wall, the weaker pair is not a pair: its faces are treated as
     // faces without a partner, and the layer runs round the corner with the other unpaired layers. Where both
-    // walls' outermost layers are matched, as with one wall's layers on the other side of its baseline, each
-    // layer stays mitred with its match.
+    // walls' outermost layers are matched, but not with each other, as with one wall's layers on the other side
+    // of its baseline, outermostCrossed is set and no face is returned.
+    outermostCrossed = false;
     constexpr std::size_t kTwoWalls = 2;
     if (m_connections.size() != kTwoWalls) {
         return {};
@@ -608,6 +615,7 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
     std::vector<const KalWallSectionComp*> faces;
     int runner = -1;
     int unmatchedOutside = 0;
+    const KalWallSectionComp* outermostOf[kTwoWalls] = {nullptr, nullptr};
     for (int index = 0; index < static_cast<int>(kTwoWalls); ++index) {
         const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
         const KalSectionCompSet* set = connection.section->componentSetAt(bottom);
@@ -624,10 +632,24 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
         if (outermost == nullptr) {
             return faces;
         }
+        outermostOf[index] = outermost;
         if (std::find(matched.begin(), matched.end(), outermost) == matched.end()) {
             ++unmatchedOutside;
             runner = index;
         }
+    }
+    if (unmatchedOutside == 0) {
+        // Faces are matched in twos, in the order of the trial.
+        const auto ofLayer = [](const KalWallSectionComp* face, const KalWallSectionComp* layer) {
+            return face == layer || face == layer->twin;
+        };
+        bool together = false;
+        for (std::size_t index = 0; index + 1 < matched.size(); index += 2) {
+            together = together ||
+                       (ofLayer(matched[index], outermostOf[0]) && ofLayer(matched[index + 1], outermostOf[1])) ||
+                       (ofLayer(matched[index], outermostOf[1]) && ofLayer(matched[index + 1], outermostOf[0]));
+        }
+        outermostCrossed = !together;
     }
     if (unmatchedOutside != 1) {
         return faces;

@@ -701,6 +701,30 @@ std::optional<RunOn> cutBackToLine(const KalWallSectionComp& face, bool atStart,
     return RunOn{KalWallSectionComp::locateOnPolyline(*polyline, point, atStart), false, false, point, nullptr};
 }
 
+// Where a face ends on the line through the point along the direction: run on to it, cut back to it, or at its
+// body's end where that lies on the line already. None where the face can reach it none of these ways.
+std::optional<RunOn> endOnLine(const KalWallSectionComp& face, bool atStart, const ZyGePoint2d& through,
+                               const ZyGeVector2d& along)
+{
+    if (std::optional<RunOn> runOn = runOnToLine(face, atStart, through, along)) {
+        return runOn;
+    }
+    if (std::optional<RunOn> back = cutBackToLine(face, atStart, through, along)) {
+        return back;
+    }
+    const KalGePolyline2d* polyline = face.polyline();
+    constexpr int kLeastSegments = 3;
+    if (polyline == nullptr || polyline->count() < kLeastSegments) {
+        return std::nullopt;
+    }
+    const ZyGePoint2d end = bodyEndPoint(*polyline, atStart);
+    const ZyGeVector2d offset = end - through;
+    if (std::fabs(along.x * offset.y - along.y * offset.x) > ZyGeContext::gTol.equalPoint() * along.length()) {
+        return std::nullopt;
+    }
+    return RunOn{KalWallSectionComp::locateOnPolyline(*polyline, end, atStart), false, false, end, nullptr};
+}
+
 // Where a component whose faces reach no stronger face ends short of a stronger layer of another wall that ends
 // at the joint ahead of it, with that layer's end between the component's end and the layers of the two walls
 // mitred round the corner beyond: a stud partition at 30 degrees to a centred cavity wall passes just beyond
@@ -916,24 +940,8 @@ std::vector<const KalWallSectionComp*> KalWallJoint::closeOuterCorner(const std:
         }
         // A face whose end already stands outside that face is cut back to it, so that no layer stands outside
         // the two walls' outline.
-        // One whose end lies on that face's line already ends there.
-        const auto toOuterFace = [&](const KalWallSectionComp& candidate) -> std::optional<RunOn> {
-            if (std::optional<RunOn> runOn = runOnToLine(candidate, atStart, through, along)) {
-                return runOn;
-            }
-            if (std::optional<RunOn> back = cutBackToLine(candidate, atStart, through, along)) {
-                return back;
-            }
-            const ZyGePoint2d end = bodyEndPoint(*candidate.polyline(), atStart);
-            const ZyGeVector2d offset = end - through;
-            if (std::fabs(along.x * offset.y - along.y * offset.x) > tolerance * along.length()) {
-                return std::nullopt;
-            }
-            return RunOn{KalWallSectionComp::locateOnPolyline(*candidate.polyline(), end, atStart), false, false, end,
-                         nullptr};
-        };
-        const std::optional<RunOn> own = toOuterFace(*face);
-        const std::optional<RunOn> other = toOuterFace(*twin);
+        const std::optional<RunOn> own = endOnLine(*face, atStart, through, along);
+        const std::optional<RunOn> other = endOnLine(*twin, atStart, through, along);
         KalCompSolution* solution = face->getCompSolutionAt(atStart, bottom);
         if (!own.has_value() || !other.has_value() || solution == nullptr) {
             continue;
@@ -945,6 +953,190 @@ std::vector<const KalWallSectionComp*> KalWallJoint::closeOuterCorner(const std:
         moved.push_back(face);
     }
     return moved;
+}
+
+// Two walls of an L whose layers are matched by priority, but whose outermost layers are not partners, as where
+// one wall has its layers on the other side of its baseline: each pair crosses the others, and mitred pair by
+// pair the layers leave the outer corner, where one wall's outer face meets the other's, to neither wall. There
+// the wall whose outermost layer is the stronger runs every layer on to the other wall's outer face, as a wall
+// running past the end of another is drawn, and each layer of the other wall ends on the nearest layer of the
+// first, seen from the inside of the corner, that is at least as strong: it runs through the weaker layers on
+// its way, which the plan's priority cut trims. So the two walls fill the mitred outline of their strips.
+bool KalWallJoint::closeCornerOfCrossedLayers(double bottom, double top, KalWallCompJoint& compJoint)
+{
+    constexpr std::size_t kTwoWalls = 2;
+    if (m_connections.size() != kTwoWalls) {
+        return false;
+    }
+    const KalWallConnection& first = *m_connections[0];
+    const KalWallConnection& second = *m_connections[1];
+    if (first.section == nullptr || second.section == nullptr || first.section->isSameWallAs(*second.section) ||
+        first.section->isMergedWith(*second.section)) {
+        return false;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    if (std::fabs(cross(first.direction, second.direction)) <= ZyGeContext::gTol.equalVector()) {
+        return false;
+    }
+    // A layer of one wall: its two faces, the nearer the inside of the corner first, and how far each ends
+    // inside the corner, across its wall, from the joint.
+    struct Layer {
+        KalWallSectionComp* faces[2] = {nullptr, nullptr};
+        double inwards[2] = {0.0, 0.0};
+        int priority = 0;
+    };
+    struct Side {
+        const KalWallConnection* connection = nullptr;
+        std::vector<Layer> layers;
+        const Layer* outermost = nullptr;
+    };
+    constexpr int kLeastSegments = 3;
+    // Straight faces that no earlier rule has cut here, of components of some width.
+    const auto sideOf = [&](const KalWallConnection& connection,
+                            const KalWallConnection& other) -> std::optional<Side> {
+        Side side{&connection, {}, nullptr};
+        const KalSectionCompSet* set = connection.section->componentSetAt(bottom);
+        const ZyGeDoubleArray& extent = connection.elevationVariations();
+        const double probe = bottom + KalTol::sLoose;
+        if (set == nullptr || set->componentCount() == 0 || extent.isEmpty() || extent.first() > probe ||
+            probe > extent.last()) {
+            return std::nullopt;
+        }
+        const bool atStart = connection.isStart;
+        const double sign = cross(connection.direction, other.direction) > 0.0 ? 1.0 : -1.0;
+        for (int index = 0; index < set->componentCount(); ++index) {
+            KalWallSectionComp* face = set->component(index);
+            KalWallSectionComp* twin = face->twin;
+            if (twin == nullptr || face->isSingleLine() || face->hasCompOverride() || twin->hasCompOverride() ||
+                face->getCompSolutionAt(atStart, bottom) != nullptr ||
+                face->priorityAt(atStart) >= KalWallSectionComp::kLowestPriority) {
+                return std::nullopt;
+            }
+            const KalGePolyline2d* polyline = face->polyline();
+            if (polyline == nullptr || polyline->count() < kLeastSegments ||
+                !polyline->segmentAt(atStart ? 1 : polyline->count() - 2)->isLine()) {
+                return std::nullopt;
+            }
+            const bool seen = std::any_of(side.layers.begin(), side.layers.end(), [&](const Layer& layer) {
+                return layer.faces[0] == twin || layer.faces[1] == twin;
+            });
+            if (seen) {
+                continue;
+            }
+            if (twin->polyline() == nullptr || twin->polyline()->count() < kLeastSegments) {
+                return std::nullopt;
+            }
+            Layer layer;
+            layer.faces[0] = face;
+            layer.faces[1] = twin;
+            layer.priority = face->priorityAt(atStart);
+            for (int which = 0; which < 2; ++which) {
+                const ZyGeVector2d offset = bodyEndPoint(*layer.faces[which]->polyline(), atStart) - m_location;
+                layer.inwards[which] = sign * cross(connection.direction, offset);
+            }
+            if (layer.inwards[1] > layer.inwards[0]) {
+                std::swap(layer.faces[0], layer.faces[1]);
+                std::swap(layer.inwards[0], layer.inwards[1]);
+            }
+            side.layers.push_back(layer);
+        }
+        return side;
+    };
+    std::optional<Side> sides[] = {sideOf(first, second), sideOf(second, first)};
+    if (!sides[0].has_value() || !sides[1].has_value()) {
+        return false;
+    }
+    for (std::optional<Side>& side : sides) {
+        for (const Layer& layer : side->layers) {
+            if (side->outermost == nullptr || layer.inwards[1] < side->outermost->inwards[1] - tolerance) {
+                side->outermost = &layer;
+            }
+        }
+        if (side->outermost == nullptr) {
+            return false;
+        }
+    }
+    if (sides[0]->outermost->priority == sides[1]->outermost->priority) {
+        return false;
+    }
+    const Side& running = *sides[sides[0]->outermost->priority < sides[1]->outermost->priority ? 0 : 1];
+    const Side& ending = *sides[sides[0]->outermost->priority < sides[1]->outermost->priority ? 1 : 0];
+    // The line of a face's straight last stretch of body.
+    struct Line {
+        ZyGePoint2d through;
+        ZyGeVector2d along;
+    };
+    const auto lineOf = [&](const KalWallSectionComp& face, bool atStart) -> std::optional<Line> {
+        const KalGePolyline2d& polyline = *face.polyline();
+        const KalGeSegment2d& last = *polyline.segmentAt(atStart ? 1 : polyline.count() - 2);
+        const ZyGeVector2d along = last.endPoint() - last.startPoint();
+        if (along.length() <= tolerance) {
+            return std::nullopt;
+        }
+        return Line{bodyEndPoint(polyline, atStart), along};
+    };
+    struct Cut {
+        KalWallSectionComp* face = nullptr;
+        bool atStart = false;
+        RunOn runOn;
+    };
+    std::vector<Cut> cuts;
+    const auto cutAt = [&](KalWallSectionComp& face, bool atStart, const Line& line) {
+        const std::optional<RunOn> runOn = endOnLine(face, atStart, line.through, line.along);
+        if (runOn.has_value()) {
+            cuts.push_back({&face, atStart, *runOn});
+        }
+        return runOn.has_value();
+    };
+    const bool runningAtStart = running.connection->isStart;
+    const bool endingAtStart = ending.connection->isStart;
+    const std::optional<Line> outerFace = lineOf(*ending.outermost->faces[1], endingAtStart);
+    if (!outerFace.has_value()) {
+        return false;
+    }
+    for (const Layer& layer : running.layers) {
+        for (KalWallSectionComp* face : layer.faces) {
+            if (!cutAt(*face, runningAtStart, *outerFace)) {
+                return false;
+            }
+        }
+    }
+    for (const Layer& layer : ending.layers) {
+        // The nearest layer of the running wall, from the inside of the corner, that is at least as strong;
+        // where none is, the layer runs through to that wall's outer face.
+        const Layer* stop = nullptr;
+        for (const Layer& candidate : running.layers) {
+            if (candidate.priority <= layer.priority &&
+                (stop == nullptr || candidate.inwards[0] > stop->inwards[0] + tolerance)) {
+                stop = &candidate;
+            }
+        }
+        const std::optional<Line> line = stop != nullptr ? lineOf(*stop->faces[0], runningAtStart)
+                                                         : lineOf(*running.outermost->faces[1], runningAtStart);
+        if (!line.has_value()) {
+            return false;
+        }
+        for (KalWallSectionComp* face : layer.faces) {
+            if (!cutAt(*face, endingAtStart, *line)) {
+                return false;
+            }
+        }
+    }
+    for (const Cut& cut : cuts) {
+        ZyGePoint2d point;
+        cut.face->cleanUpToSelf(cut.atStart, bottom, top, true, nullptr, point);
+        KalCompSolution* solution = cut.face->getCompSolutionAt(cut.atStart, bottom);
+        if (solution == nullptr) {
+            continue;
+        }
+        solution->segmentIndex = cut.runOn.position.index;
+        solution->parameter = cut.runOn.position.param;
+        solution->setFirstLengthenedExtendor(cut.runOn.firstFactor);
+        solution->setLengthenedExtendor(cut.runOn.secondFactor);
+        compJoint.addPoint(cut.face, cut.face->getPointAtSolution(*solution, cut.atStart), cut.atStart);
+    }
+    return true;
 }
 
 void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired, double bottom,

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,9 @@ struct Expect {
     // draw when made alone: a mitre cuts off what it cuts off in an L of the two.
     bool noHoles = false;
     double holeTolerance = kAreaTolerance;
+    // How much of what each two walls draw alone may be left out, where it differs from holeTolerance: an L of
+    // two of the walls may cover its outer corner where the joint of all of them does not.
+    std::optional<double> beyondPairsTolerance;
 };
 
 // What a wall may cover: its own strip and, where it ends at the joint, the way on past it up to the far face of
@@ -333,7 +337,8 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
             }
         }
         measured.lostBeyondPairs = beyond != nullptr ? beyond->area() : 0.0;
-        EXPECT_LE(measured.lostBeyondPairs, expect.holeTolerance) << "left out where each two walls alone draw";
+        EXPECT_LE(measured.lostBeyondPairs, expect.beyondPairsTolerance.value_or(expect.holeTolerance))
+            << "left out where each two walls alone draw";
     }
     if (const std::unique_ptr<KalGeProfile> beyond =
             united->subtractProfile(*strips, KalWallPlanMeasures::kUnionTolerance)) {
@@ -678,6 +683,11 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
         std::vector<Row> undrawn;
         // Whether each layer is checked to keep to its own line.
         bool onTheirLines = false;
+        // Joints that leave out more of what two of the walls draw alone as an L, in both orders: walls ending at
+        // the joint with the same one-sided or centred layers have, two by two, the layers of one inside their
+        // corner and of the other outside, and such an L runs one wall's layers round its outer corner, where the
+        // joint of the three leaves that corner as it is.
+        std::vector<Known> beyondPairs = {};
     };
     const std::vector<Layout> layouts = {
         {"cavity",
@@ -689,7 +699,8 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
           {180.0, 6.0, 1, 1720},
           {180.0, 10.0, 1, 1830}},
          {},
-         true},
+         true,
+         {{180.0, 10.0, 1, 1840}, {240.0, 1.0, 1, 3370}, {240.0, 1.0, -1, 3430}}},
         {"centred cavity",
          kCentredCavityLayers,
          {{180.0, 1.0, 1, 90},
@@ -720,7 +731,14 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
           {240.0, 20.0, 1},
           {240.0, 20.0, -1},
           {240.0, 45.0, 1},
-          {240.0, 45.0, -1}}},
+          {240.0, 45.0, -1}},
+         false,
+         {{150.0, 1.0, 1, 46600},   {150.0, 1.0, -1, 48400},   {150.0, 3.0, 1, 61900},   {150.0, 3.0, -1, 69400},
+          {150.0, 6.0, 1, 61900},   {150.0, 6.0, -1, 78700},   {150.0, 10.0, 1, 62000},  {150.0, 10.0, -1, 95500},
+          {150.0, 20.0, 1, 62100},  {150.0, 20.0, -1, 194500}, {150.0, 45.0, 1, 62400},  {240.0, 1.0, 1, 19500},
+          {240.0, 1.0, -1, 19000},  {240.0, 3.0, 1, 28800},    {240.0, 3.0, -1, 26700},  {240.0, 6.0, 1, 31000},
+          {240.0, 6.0, -1, 26700},  {240.0, 10.0, 1, 34300},   {240.0, 10.0, -1, 26700}, {240.0, 20.0, 1, 45200},
+          {240.0, 20.0, -1, 26700}, {240.0, 45.0, 1, 129300},  {240.0, 45.0, -1, 26700}}},
         {"stud", kStudLayers, {}, {}},
     };
     for (const Layout& layout : layouts) {
@@ -731,6 +749,11 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
                     for (const Known& fault : layout.known) {
                         if (fault.third == third && fault.angle == angle && fault.sense == sense) {
                             expect.holeTolerance = fault.hole;
+                        }
+                    }
+                    for (const Known& fault : layout.beyondPairs) {
+                        if (fault.third == third && fault.angle == angle && fault.sense == sense) {
+                            expect.beyondPairsTolerance = fault.hole;
                         }
                     }
                     for (const Row& row : layout.undrawn) {
@@ -768,17 +791,25 @@ TEST(KalAcuteCorner, ThreeCavityWallsEndingWellApartAtOneJointKeepTheirGroupsPoi
         double third;
         double angle;
         int sense;
+        // What of the strips that two of the walls draw alone is left out: two of them that meet square or at
+        // 60 degrees, with the layers of one inside their corner and of the other outside, cover the corner
+        // alone, one running its layers round it, and the joint of the three leaves it as such an L once did.
+        double beyondPairs;
     };
-    for (const Row& row : std::initializer_list<Row>{{90.0, 30.0, 1}, {270.0, 60.0, -1}, {300.0, 30.0, -1}}) {
+    for (const Row& row :
+         std::initializer_list<Row>{{90.0, 30.0, 1, 34300}, {270.0, 60.0, -1, 34300}, {300.0, 30.0, -1, 13200}}) {
         for (const bool lastFirst : {false, true}) {
             SCOPED_TRACE(testing::Message() << "third at " << row.third << " degrees, " << row.angle
                                             << " degrees, sense " << row.sense << ", last first " << lastFirst);
             const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
                                              {polar(joint, kTurn + row.sense * row.angle, 4000), joint},
                                              {polar(joint, kTurn + row.third, 3000), joint}};
-            static_cast<void>(checkCorner(
-                kCavityLayers, lines, lastFirst, {joint.x, joint.y},
-                {.wholeStrips = false, .overlapTolerance = kKnownSliver, .everyWallDrawn = true, .noHoles = true}));
+            static_cast<void>(checkCorner(kCavityLayers, lines, lastFirst, {joint.x, joint.y},
+                                          {.wholeStrips = false,
+                                           .overlapTolerance = kKnownSliver,
+                                           .everyWallDrawn = true,
+                                           .noHoles = true,
+                                           .beyondPairsTolerance = row.beyondPairs}));
         }
     }
 }

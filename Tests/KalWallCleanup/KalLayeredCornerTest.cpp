@@ -157,7 +157,13 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // degrees: the insulation now runs round the corner with the brick. And where the unpaired outermost layer
     // of the wall that closes the outer corner lies beside the other wall's end rather than beyond it, as a cavity
     // wall's plaster or brick does beside a single layer or a strong layer, it was not run on at all, leaving
-    // 1,875 mm2 beside the two-layer wall at 90 degrees, and 1,250 to 7,642 beside the single layer.
+    // 1,875 mm2 beside the two-layer wall at 90 degrees, and 1,250 to 7,642 beside the single layer. Two walls
+    // of one cavity style that both leave the joint, or both run into it, have the layers of one inside the
+    // corner and of the other outside: each layer was mitred with the same layer of the other wall, every pair
+    // crossed the others, and the outer corner was left to neither wall, 34,281 mm2 at 90 degrees, one-sided or
+    // centred, and 225,304 and 197,418 at 170, while a one-sided wall's brick stood 153,320 mm2 out of the
+    // outline there. The wall whose outermost layer is the stronger now runs all its layers on to the other
+    // wall's outer face, and the other wall's layers end on its nearest layer at least as strong as each.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     // Per angle, the directions in which the corner is covered up to the mitre, and those in which the layers
@@ -244,6 +250,14 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"cavity wall with its layers on the left and one layer",
          &kLeftCavityLayers,
          &kOneLayer,
+         {{20.0, kAny}, {45.0, kAny}, {90.0, kAny}, {135.0, kAny}, {170.0, kAny}}},
+        {"two one-sided cavity walls of one style",
+         &kCavityLayers,
+         &kCavityLayers,
+         {{20.0, kAny}, {45.0, kAny}, {90.0, kAny}, {135.0, kAny}, {170.0, kAny}}},
+        {"two centred cavity walls of one style",
+         &kCentredCavityLayers,
+         &kCentredCavityLayers,
          {{20.0, kAny}, {45.0, kAny}, {90.0, kAny}, {135.0, kAny}, {170.0, kAny}}},
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
