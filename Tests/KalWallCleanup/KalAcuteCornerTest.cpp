@@ -135,6 +135,9 @@ struct Expect {
     // How much of what each two walls draw alone may be left out, where it differs from holeTolerance: an L of
     // two of the walls may cover its outer corner where the joint of all of them does not.
     std::optional<double> beyondPairsTolerance;
+    // How long the lines drawn between two layers of one priority may be in all: such layers meet unseen, as
+    // mitred layers do. Not checked where infinite.
+    double onePriorityLines = std::numeric_limits<double>::infinity();
 };
 
 // What a wall may cover: its own strip and, where it ends at the joint, the way on past it up to the far face of
@@ -227,6 +230,7 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
     std::unique_ptr<KalGeProfile> strips;
     std::vector<const KalGeSegment2d*> drawn;
     std::vector<KalGeProfile> plans;
+    std::vector<int> priorities;
     std::vector<double> wallAreas;
     double sum = 0.0;
     for (std::size_t index = 0; index < walls.size(); ++index) {
@@ -277,6 +281,8 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
             KalWallPlanMeasures::unite(united, placed);
             KalWallPlanMeasures::unite(own, placed);
             plans.push_back(std::move(placed));
+            priorities.push_back(
+                component >= 0 && component < static_cast<int>(layers.size()) ? layers[component].priority : -1);
         }
         wallAreas.push_back(own != nullptr ? own->area() : 0.0);
         const KalGeProfile wallStrip = KalWallPlanMeasures::strip(lines[index].start, lines[index].end, low, high);
@@ -295,6 +301,33 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
                 }
             }
         }
+    }
+    if (std::isfinite(expect.onePriorityLines)) {
+        // The priority of the layer just beside a drawn line on either side.
+        const auto priorityAt = [&](const ZyGePoint2d& point) {
+            for (std::size_t plan = 0; plan < plans.size(); ++plan) {
+                if (plans[plan].pointInProfile(point) == 0) {
+                    return priorities[plan];
+                }
+            }
+            return -1;
+        };
+        constexpr double kBeside = 0.5;
+        double length = 0.0;
+        for (const KalGeSegment2d* line : drawn) {
+            const double span = line->length();
+            if (line->isArc() || span <= 2.0 * kBeside) {
+                continue;
+            }
+            const ZyGePoint2d middle = line->startPoint() + (line->endPoint() - line->startPoint()) / 2.0;
+            const ZyGeVector2d along = (line->endPoint() - line->startPoint()) / span;
+            const ZyGeVector2d across(-along.y, along.x);
+            const int left = priorityAt(middle + across * kBeside);
+            if (left >= 0 && left == priorityAt(middle - across * kBeside)) {
+                length += span;
+            }
+        }
+        EXPECT_LE(length, expect.onePriorityLines) << "lines drawn between layers of one priority";
     }
     Measured measured;
     measured.wallAreas = std::move(wallAreas);
@@ -657,9 +690,10 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
     // and where two of the walls lie on one another the later of any two gives way to the earlier. No layer is drawn
     // twice and every wall is drawn; nothing inside the walls' outline is left undrawn, nothing of their strips that
     // each two of them draw when they meet alone, and every edge of their outline is drawn, a closing through the
-    // group's point too where the partner's layer does not close along it on its other side. A one-sided layer
-    // keeps to its own line: where the way from one face's end to the joint crosses the line of the other face, it
-    // ends there, not over the other walls' layers.
+    // group's point too where the partner's layer does not close along it on its other side, and hidden where it
+    // does, as is a face run on along a layer of its own priority. A one-sided layer keeps to its own line: where
+    // the way from one face's end to the joint crosses the line of the other face, it ends there, not over the
+    // other walls' layers.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     // Holes still known, in both orders: the most of them inside the walls' outline or left out of the strips
@@ -676,6 +710,13 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
         double angle;
         int sense;
     };
+    // Joints that still draw lines between layers of one priority, in either order: the most of them.
+    struct Lines {
+        double third;
+        double angle;
+        int sense;
+        double length;
+    };
     struct Layout {
         const char* name;
         std::vector<KalCleanupScene::Layer> layers;
@@ -688,7 +729,10 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
         // corner and of the other outside, and such an L runs one wall's layers round its outer corner, where the
         // joint of the three leaves that corner as it is.
         std::vector<Known> beyondPairs = {};
+        std::vector<Lines> lines = {};
     };
+    // Layers of one priority meet unseen but for short pieces at the joint, and the lines still known.
+    constexpr double kShortLines = 50.0;
     const std::vector<Layout> layouts = {
         {"cavity",
          kCavityLayers,
@@ -700,7 +744,17 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
           {180.0, 10.0, 1, 1830}},
          {},
          true,
-         {{180.0, 10.0, 1, 1840}, {240.0, 1.0, 1, 3370}, {240.0, 1.0, -1, 3430}}},
+         {{180.0, 10.0, 1, 1840}, {240.0, 1.0, 1, 3370}, {240.0, 1.0, -1, 3430}},
+         {{150.0, 1.0, 1, 17000},
+          {150.0, 1.0, -1, 17500},
+          {180.0, 1.0, 1, 15500},
+          {180.0, 1.0, -1, 15500},
+          {180.0, 3.0, 1, 4400},
+          {180.0, 3.0, -1, 6200},
+          {180.0, 6.0, 1, 4300},
+          {180.0, 10.0, 1, 1400},
+          {240.0, 1.0, 1, 14500},
+          {240.0, 1.0, -1, 16000}}},
         {"centred cavity",
          kCentredCavityLayers,
          {{180.0, 1.0, 1, 90},
@@ -738,8 +792,29 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
           {150.0, 20.0, 1, 62100},  {150.0, 20.0, -1, 194500}, {150.0, 45.0, 1, 62400},  {240.0, 1.0, 1, 19500},
           {240.0, 1.0, -1, 19000},  {240.0, 3.0, 1, 28800},    {240.0, 3.0, -1, 26700},  {240.0, 6.0, 1, 31000},
           {240.0, 6.0, -1, 26700},  {240.0, 10.0, 1, 34300},   {240.0, 10.0, -1, 26700}, {240.0, 20.0, 1, 45200},
-          {240.0, 20.0, -1, 26700}, {240.0, 45.0, 1, 129300},  {240.0, 45.0, -1, 26700}}},
-        {"stud", kStudLayers, {}, {}},
+          {240.0, 20.0, -1, 26700}, {240.0, 45.0, 1, 129300},  {240.0, 45.0, -1, 26700}},
+         {{150.0, 1.0, 1, 16500},
+          {150.0, 1.0, -1, 16000},
+          {150.0, 20.0, 1, 400},
+          {150.0, 45.0, 1, 450},
+          {180.0, 1.0, 1, 16000},
+          {180.0, 1.0, -1, 17500},
+          {180.0, 3.0, 1, 4200},
+          {180.0, 3.0, -1, 8800},
+          {240.0, 1.0, 1, 15500},
+          {240.0, 1.0, -1, 16000}}},
+        {"stud",
+         kStudLayers,
+         {},
+         {},
+         false,
+         {},
+         {{150.0, 1.0, 1, 9300},
+          {150.0, 1.0, -1, 9100},
+          {180.0, 1.0, 1, 9200},
+          {180.0, 1.0, -1, 9100},
+          {240.0, 1.0, 1, 9000},
+          {240.0, 1.0, -1, 9100}}},
     };
     for (const Layout& layout : layouts) {
         for (const double third : {150.0, 180.0, 240.0}) {
@@ -762,6 +837,12 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
                         }
                     }
                     expect.layersOnTheirLines = layout.onTheirLines;
+                    expect.onePriorityLines = kShortLines;
+                    for (const Lines& known : layout.lines) {
+                        if (known.third == third && known.angle == angle && known.sense == sense) {
+                            expect.onePriorityLines = known.length;
+                        }
+                    }
                     for (const bool lastFirst : {false, true}) {
                         SCOPED_TRACE(testing::Message()
                                      << layout.name << ", third at " << third << " degrees, " << angle
