@@ -9,9 +9,11 @@
 #include "Moldex/HostConversions.h"
 
 #include "ZyGeCircArc3d.h"
+#include "ZyGeContext.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -39,6 +41,102 @@ std::vector<Moldex::Body> bodiesInWorld(KalCleanupScene& cleanup, ZyDbObjectId i
         placed.back().transform(Moldex::toMoldex(ecs));
     }
     return placed;
+}
+
+// A wall at a joint seen from there: its way out, and its layers' extent across it, left positive.
+struct WayOut {
+    ZyGeVector2d along;
+    double low;
+    double high;
+};
+
+KalGeProfile polygon(std::vector<ZyGePoint2d> corners)
+{
+    double twice = 0.0;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const ZyGePoint2d& p = corners[index];
+        const ZyGePoint2d& q = corners[(index + 1) % corners.size()];
+        twice += p.x * q.y - q.x * p.y;
+    }
+    if (twice < 0.0) {
+        std::reverse(corners.begin(), corners.end());
+    }
+    ZyGePoint2dArray points;
+    for (const ZyGePoint2d& corner : corners) {
+        points.append(corner);
+    }
+    points.append(corners.front());
+    auto ring = std::make_unique<KalGeRing>();
+    EXPECT_EQ(ring->addSegmentsFrom(points), Hosk::eOk);
+    KalGeProfile profile;
+    EXPECT_EQ(profile.addRing(std::move(ring)), Hosk::eOk);
+    return profile;
+}
+
+// The area of the plan that lies outside every wall at a joint at the origin: outside each wall's strip of the
+// given length, and outside the corner that two neighbouring walls' faces close in the space between them when
+// mitred. Measured against the strips alone, the corner that a mitre closes would count as outside.
+double outsideEveryWall(const KalGeProfile& plan, std::vector<WayOut> ways, double length)
+{
+    std::sort(ways.begin(), ways.end(), [](const WayOut& first, const WayOut& second) {
+        return std::atan2(first.along.y, first.along.x) < std::atan2(second.along.y, second.along.x);
+    });
+    const ZyGePoint2d joint = ZyGePoint2d::kOrigin;
+    std::unique_ptr<KalGeProfile> walls;
+    for (const WayOut& way : ways) {
+        const ZyGeVector2d left(-way.along.y, way.along.x);
+        KalWallPlanMeasures::unite(walls,
+                                   polygon({joint + left * way.low, joint + way.along * length + left * way.low,
+                                            joint + way.along * length + left * way.high, joint + left * way.high}));
+    }
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    // Whether the segments pq and rs cross inside both.
+    const auto crossing = [&](const ZyGePoint2d& p, const ZyGePoint2d& q, const ZyGePoint2d& r, const ZyGePoint2d& s) {
+        constexpr double kApart = 1e-9;
+        return cross(q - p, r - p) * cross(q - p, s - p) < -kApart &&
+               cross(s - r, p - r) * cross(s - r, q - r) < -kApart;
+    };
+    for (std::size_t index = 0; index < ways.size(); ++index) {
+        const WayOut& one = ways[index];
+        const WayOut& next = ways[(index + 1) % ways.size()];
+        const double turn = cross(one.along, next.along);
+        if (std::fabs(turn) <= ZyGeContext::gTol.equalVector()) {
+            continue;
+        }
+        // The faces that look into the space between the two: the left one of the first, the right one of the next.
+        const ZyGePoint2d ownEnd = joint + ZyGeVector2d(-one.along.y, one.along.x) * one.high;
+        const ZyGePoint2d nextEnd = joint + ZyGeVector2d(-next.along.y, next.along.x) * next.low;
+        const double reach = cross(nextEnd - ownEnd, next.along) / turn;
+        if (std::fabs(reach) > length) {
+            continue;
+        }
+        const ZyGePoint2d corner = ownEnd + one.along * reach;
+        if (crossing(joint, ownEnd, corner, nextEnd) || crossing(ownEnd, corner, nextEnd, joint)) {
+            continue;
+        }
+        std::vector<ZyGePoint2d> points;
+        for (const ZyGePoint2d& point : {joint, ownEnd, corner, nextEnd}) {
+            if (points.empty() || !points.back().isEqualTo(point)) {
+                points.push_back(point);
+            }
+        }
+        if (points.size() > 2 && points.front().isEqualTo(points.back())) {
+            points.pop_back();
+        }
+        double twice = 0.0;
+        for (std::size_t at = 0; at < points.size(); ++at) {
+            twice += cross(points[at].asVector(), points[(at + 1) % points.size()].asVector());
+        }
+        constexpr double kNoArea = 1e-3;
+        if (points.size() > 2 && std::fabs(twice) > kNoArea) {
+            KalWallPlanMeasures::unite(walls, polygon(points));
+        }
+    }
+    Hosk::ErrorStatus status = Hosk::eOk;
+    const std::unique_ptr<KalGeProfile> outside =
+        plan.subtractProfile(*walls, KalWallPlanMeasures::kUnionTolerance, &status);
+    EXPECT_EQ(status, Hosk::eOk);
+    return outside != nullptr ? outside->area() : 0.0;
 }
 
 } // namespace
@@ -280,7 +378,8 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarDrawEachLayerOnceI
     // them; with one at 10 degrees to the bar, the other's layers run across the bar to meet its faces. Each
     // layer is drawn once all the same. The bar's block closes at the joint on a way that runs a little along
     // its own upper face and back: the block's rings stay simple as drawn, not only once such spikes are taken
-    // out.
+    // out. No layer stands outside every wall, as the brick of a wall at 170 degrees still runs on through one at
+    // 90 degrees and out of its far face.
     struct Stems {
         double first;
         double second;
@@ -310,6 +409,16 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarDrawEachLayerOnceI
         }
         ASSERT_NE(united, nullptr);
         EXPECT_NEAR(sum, united->area(), 1.0);
+        // Nothing stands outside the walls, where the corners that mitres close between them count as inside.
+        const auto way = [](double angle) {
+            const double radians = angle * std::numbers::pi / 180.0;
+            return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), -315.0, 0.0};
+        };
+        const double outside = outsideEveryWall(
+            *united,
+            {{ZyGeVector2d(1, 0), -315.0, 0.0}, {ZyGeVector2d(-1, 0), 0.0, 315.0}, way(stems.first), way(stems.second)},
+            3000.0);
+        EXPECT_NEAR(outside, 0.0, 1.0);
     }
 }
 
