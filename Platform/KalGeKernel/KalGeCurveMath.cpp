@@ -246,11 +246,11 @@ double doubleAreaTerm(const Curve& curve, Vec2 reference)
     return term;
 }
 
-void contactPoints(const Curve& first, const Curve& second, double tolerance, Vector<Vec2>& points)
+ContactEnd contactPoints(const Curve& first, const Curve& second, double tolerance, Vector<Vec2>& points)
 {
     if (!first.isArc() && !second.isArc()) {
         lineLineContacts(first, second, tolerance, points);
-        return;
+        return ContactEnd::none;
     }
     Vector<Vec2> candidates;
     if (first.isArc() && second.isArc())
@@ -278,9 +278,12 @@ void contactPoints(const Curve& first, const Curve& second, double tolerance, Ve
         const Curve& other = firstMisses ? second : first;
         const Vec2 end =
             distance(ending.start, candidate) <= distance(ending.end, candidate) ? ending.start : ending.end;
-        if (distanceTo(other, end) <= kTangentEndInTolerances * tolerance && isWithin(other, end))
+        if (distanceTo(other, end) <= kTangentEndInTolerances * tolerance && isWithin(other, end)) {
             points.push_back(end);
+            return firstMisses ? ContactEnd::first : ContactEnd::second;
+        }
     }
+    return ContactEnd::none;
 }
 
 bool linesCross(const Curve& first, const Curve& second)

@@ -68,9 +68,18 @@ double distanceTo(const Curve& curve, Vec2 p);
 // its area. The reference point keeps the products small far from the origin.
 double doubleAreaTerm(const Curve& curve, Vec2 reference);
 
+// Whose end a contact is, where two curves touch at an end of one of them rather than meet on both.
+enum class ContactEnd : std::uint8_t {
+    none,   // every point lies on both curves
+    first,  // the only point is an end of the first curve
+    second, // the only point is an end of the second curve
+};
+
 // The points where two curves cross or touch, within tolerance. Lines that run within tolerance of each other
-// and arcs of one circle give no point: their overlaps are found through their end points.
-void contactPoints(const Curve& first, const Curve& second, double tolerance, Vector<Vec2>& points);
+// and arcs of one circle give no point: their overlaps are found through their end points. A tangency whose
+// foot lies just beyond the end of one curve is taken at that end, which is then the only point; the result
+// tells which curve's end it is.
+ContactEnd contactPoints(const Curve& first, const Curve& second, double tolerance, Vector<Vec2>& points);
 
 // Whether two lines cross, the ends of each lying on opposite sides of the other's carrier, judged by sign
 // alone. A test at a tolerance that looks at the distances of the ends, and computes a crossing only where

@@ -291,15 +291,21 @@ private:
             if (shareBothEnds)
                 continue;
             points.clear();
-            contactPoints(mCurves[i], mCurves[j], mTolerance, points);
+            const ContactEnd touching = contactPoints(mCurves[i], mCurves[j], mTolerance, points);
             if (shareVertex)
                 std::erase_if(points, [&](Vec2 point) { return isSharedVertexAgain(a, b, i, j, point); });
             if (!points.empty())
                 std::erase_if(points, [&](Vec2 point) { return isNearEndAgain(a, b, i, j, point); });
             for (const Vec2 point : points) {
                 const int vertex = mVertices.findOrAdd(point, kCrossingSnapInTolerances * mTolerance);
-                requests.push_back({first, vertex, CutReason::crossing});
-                requests.push_back({second, vertex, CutReason::crossing});
+                // Where the pieces touch at an end of one, beside a tangency of the curves beyond it, that end lies
+                // within the snap distance of the other piece, which does not cross it there: the other is cut at
+                // that end as at a vertex that a crossing joined. Judged as a crossing, with a crossing's reach, it
+                // bent a chord that an earlier cut had already moved off its line farther, three tolerances off.
+                requests.push_back(
+                    {first, vertex, touching == ContactEnd::second ? CutReason::nearCrossing : CutReason::crossing});
+                requests.push_back(
+                    {second, vertex, touching == ContactEnd::first ? CutReason::nearCrossing : CutReason::crossing});
                 // A vertex that both pieces end at is only their common end found again.
                 const bool endOfFirst = vertex == a.from || vertex == a.to;
                 const bool endOfSecond = vertex == b.from || vertex == b.to;

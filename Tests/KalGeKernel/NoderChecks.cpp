@@ -126,6 +126,32 @@ TEST(NoderChecks, VerticesOfAStackOfNearPiecesStayNearTheCurvesTheyEnd)
     }
 }
 
+TEST(NoderChecks, AnArcTouchingABentLineAtAnEndOfItsPieceBendsTheLineNoFarther)
+{
+    // A half circle of radius 1000 is tangent to x = 4000 at y = 6000, where a line along y = 6000 ends. Two
+    // lines run along x = 4000: the first dips 1.3 tolerances into the circle and crosses it 0.005 either
+    // side of y = 6000, and the second passes 1.8 tolerances outside. The crossing of the first with the line
+    // along y = 6000 joins that line's end, which bends the second line there. The arc's pieces end where the
+    // first line crosses it, 1.3 tolerances off the bent line, beside the tangency of the bent line with the
+    // circle: taken as crossings of the bent line, those ends cut it too, 3.1 tolerances off its line, although
+    // it runs beside the arc without crossing it.
+    const double u = 1000.0;
+    const double t = kTolerance;
+    const Placement placements[] = {{0.0, {0.0, 0.0}}, {0.6, {12345.6, -7890.1}}, {4.19, {-807384.5, 769386.6}}};
+    for (const Placement& placement : placements) {
+        SCOPED_TRACE(placement.angle);
+        const Vector<InputEdge> edges = {
+            {placement.apply(arcThrough({3 * u, 6 * u}, u, 0.5 * kPi, -kPi, {3 * u, 7 * u}, {3 * u, 5 * u})), {}, 0},
+            {placement.apply(Curve::line({4 * u - 2 * t, 5.5 * u}, {4 * u, 7 * u})), {}, 0},
+            {placement.apply(Curve::line({4 * u + 2 * t, 6.5 * u}, {4 * u, 2 * u})), {}, 0},
+            {placement.apply(Curve::line({4 * u, 6 * u}, {2 * u, 6 * u})), {}, 1},
+        };
+        Noding noding;
+        ASSERT_EQ(nodeEdges(edges, t, noding), Hosk::eOk);
+        EXPECT_LE(farthestVertexOffItsCurves(edges, noding, t), kFarthestOffItsCurves);
+    }
+}
+
 TEST(NoderChecks, APieceCrossingABentLineFromAVertexBesideItCutsItThere)
 {
     // The second line is cut at the end of the fourth, 0.75 tolerances off it, and at the crossing of the first
