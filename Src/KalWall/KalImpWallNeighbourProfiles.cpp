@@ -12,6 +12,7 @@
 #include "KalWallPlan/KalWallPlanProfiles.h"
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeProfile.h"
+#include "Profiles/KalGeRing.h"
 
 #include "ZyGeCurve2d.h"
 
@@ -112,6 +113,82 @@ bool comesFirst(const KalWallSection& first, const KalWallSection& second)
     return first.isEarlierWallThan(second);
 }
 
+// The far end of the run of a straight wall from a joint along its piece there: the end of the last of the
+// pieces that continue one another beyond it.
+ZyGePoint2d farEndOfRun(const KalWallConnection& piece)
+{
+    // Far more pieces than one wall is ever split into.
+    constexpr int kMostPieces = 100000;
+    const KalWallSection* section = piece.section;
+    bool leavesAtStart = piece.isStart;
+    for (int step = 0; step < kMostPieces; ++step) {
+        const KalWallJoint* far = section->joint(!leavesAtStart);
+        const KalWallSection* next = section->continuationAt(far);
+        if (next == nullptr || next == piece.section) {
+            break;
+        }
+        leavesAtStart = next->startJoint() == far;
+        section = next;
+    }
+    return section->pointAt(!leavesAtStart);
+}
+
+// Where the section's wall ends at the joint of that end and one straight wall runs on through it with no other
+// wall there, as the stem of a T, and that wall stands at the world elevation: the ground beyond that wall's far
+// face as seen from the section, along the wall's whole run and as deep as the two walls are wide, in graph
+// coordinates. Null at any other end.
+std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section, bool atStart, double elevation)
+{
+    const KalWallConnection* own = section.connection(atStart);
+    const KalWallJoint* joint = own != nullptr ? own->joint : nullptr;
+    if (joint == nullptr || joint->connectionCount() != 3 || section.continuationAt(joint) != nullptr) {
+        return nullptr;
+    }
+    const KalWallConnection* pieces[2] = {nullptr, nullptr};
+    int found = 0;
+    for (int index = 0; index < joint->connectionCount(); ++index) {
+        const KalWallConnection* connection = joint->wallConnection(index);
+        if (connection == own) {
+            continue;
+        }
+        const KalWallSection* other = connection->section;
+        if (other == nullptr || other->isSameWallAs(section) || other->isMergedWith(section) ||
+            other->continuationAt(joint) == nullptr || other->componentSetAt(elevation) == nullptr ||
+            other->baseCurve() == nullptr || !other->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+            return nullptr;
+        }
+        pieces[found++] = connection;
+    }
+    if (found != 2 || !pieces[0]->section->isSameWallAs(*pieces[1]->section) ||
+        own->direction.isParallelTo(pieces[0]->direction)) {
+        return nullptr;
+    }
+    const KalWallSection& bar = *pieces[0]->section;
+    const ZyGeVector2d along = pieces[0]->direction;
+    // Across the bar, away from the side that the section leaves it on.
+    const ZyGeVector2d away = along.perpVector() * (along.crossProduct(own->direction) > 0.0 ? -1.0 : 1.0);
+    const ZyGeVector2d barLeft = (pieces[0]->isStart ? along : -along).perpVector();
+    const double farFace = away.dotProduct(barLeft) > 0.0 ? bar.leftWidth : bar.rightWidth;
+    // No part of the section's strip lies farther from the joint, on the bar's line, than the section is wide.
+    const double depth = std::fabs(section.leftWidth) + std::fabs(section.rightWidth) + std::fabs(bar.leftWidth) +
+                         std::fabs(bar.rightWidth);
+    const ZyGePoint2d first = farEndOfRun(*pieces[0]);
+    const ZyGePoint2d second = farEndOfRun(*pieces[1]);
+    ZyGePoint2dArray corners;
+    for (const ZyGePoint2d& corner :
+         {first + away * farFace, second + away * farFace, second + away * (farFace + depth),
+          first + away * (farFace + depth), first + away * farFace}) {
+        corners.append(corner);
+    }
+    auto ring = std::make_unique<KalGeRing>();
+    KalGeProfile beyond;
+    if (ring->addSegmentsFrom(corners) != Hosk::eOk || beyond.addRing(std::move(ring)) != Hosk::eOk) {
+        return nullptr;
+    }
+    // Its edges, where they bound what is left of a component, count as a neighbour's.
+    return KalWallPlanProfiles::markedCopy(beyond, KalWallPlanProfiles::kFirstPartnerMarker);
+}
+
 } // namespace
 
 void KalImpWall::getNearbyPieceProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles,
@@ -142,10 +219,31 @@ void KalImpWall::getNearbyPieceProfiles(KalPlanProfileList& startProfiles, KalPl
         set->getCutProfilesAt(outlines, connection == other.startConnection,
                               (nearerStart ? startCutoff : endCutoff) + 1, elevation, graphToWall, revisedCount);
         const int givesWay = comesFirst(other, section) ? 1 : 0;
+        // What the other section draws: nothing of it beyond the far face of a wall it ends on.
+        std::vector<std::unique_ptr<KalGeProfile>> beyond;
+        for (const bool otherAtStart : {true, false}) {
+            if (std::unique_ptr<KalGeProfile> ground = groundBeyondFarFace(other, otherAtStart, elevation)) {
+                ground->transformBy(graphToWall);
+                beyond.push_back(std::move(ground));
+            }
+        }
         for (int index = 0; index < outlines.count(); ++index) {
-            (nearerStart ? startProfiles : endProfiles)
-                .append(std::move(outlines.profiles[static_cast<std::size_t>(index)]),
-                        outlines.values[static_cast<std::size_t>(index)] - givesWay);
+            std::unique_ptr<KalGeProfile> outline = std::move(outlines.profiles[static_cast<std::size_t>(index)]);
+            for (const std::unique_ptr<KalGeProfile>& ground : beyond) {
+                if (outline == nullptr) {
+                    break;
+                }
+                Hosk::ErrorStatus status = Hosk::eOk;
+                std::unique_ptr<KalGeProfile> rest =
+                    outline->subtractProfile(*ground, ZyGeContext::gTol.equalPoint(), &status);
+                if (status == Hosk::eOk) {
+                    outline = rest != nullptr && !rest->isEmpty() ? std::move(rest) : nullptr;
+                }
+            }
+            if (outline != nullptr) {
+                (nearerStart ? startProfiles : endProfiles)
+                    .append(std::move(outline), outlines.values[static_cast<std::size_t>(index)] - givesWay);
+            }
         }
     }
 }
@@ -195,6 +293,18 @@ void KalImpWall::getThroughWallProfiles(KalPlanProfileList& startProfiles, KalPl
                     .append(std::move(outlines.profiles[static_cast<std::size_t>(piece)]),
                             outlines.values[static_cast<std::size_t>(piece)] - 1);
             }
+        }
+    }
+}
+
+void KalImpWall::getBeyondFarFaceProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles,
+                                          const KalWallSection& section, double elevation,
+                                          const ZyGeMatrix3d& graphToWall) const
+{
+    for (const bool atStart : {true, false}) {
+        if (std::unique_ptr<KalGeProfile> beyond = groundBeyondFarFace(section, atStart, elevation)) {
+            beyond->transformBy(graphToWall);
+            (atStart ? startProfiles : endProfiles).append(std::move(beyond), std::numeric_limits<int>::min());
         }
     }
 }

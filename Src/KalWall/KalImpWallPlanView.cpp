@@ -1032,6 +1032,8 @@ Hosk::ErrorStatus KalImpWall::getSectionPlanView(KalWallPlanSection& result, con
             getThroughWallProfiles(neighbours.nearStart, neighbours.nearEnd, set->lowestDisplayOrderPriority(true),
                                    set->lowestDisplayOrderPriority(false), section, elevation + bottom,
                                    section.graphToWallMatrix(getEcsInverse()));
+            getBeyondFarFaceProfiles(neighbours.nearStart, neighbours.nearEnd, section, elevation + bottom,
+                                     section.graphToWallMatrix(getEcsInverse()));
         }
     }
     facesPlanView(*this, style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, openings, tolerance,

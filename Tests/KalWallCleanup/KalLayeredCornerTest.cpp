@@ -354,12 +354,14 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
 namespace {
 
 // A wall ending on another of different layers that runs through the joint, at the angle between the stem and
-// the bar's west half, on either side and in either direction: the layers make one ring and none is drawn twice.
+// the bar's west half, on either side and in either direction: the layers make one ring, none is drawn twice,
+// and nothing stands beyond the bar's far face, where the stem's strip may reach when it crosses the bar askew.
 void checkTeeCoveredOnce(const std::vector<KalCleanupScene::Layer>& barLayers,
                          const std::vector<KalCleanupScene::Layer>& stemLayers)
 {
     const ZyGePoint2d joint(3000.0, 0.0);
-    for (const double degrees : {45.0, 60.0, 90.0, 120.0, 135.0}) {
+    const Span barSpan = spanOf(barLayers);
+    for (const double degrees : {20.0, 30.0, 45.0, 60.0, 90.0, 120.0, 135.0, 150.0, 160.0}) {
         for (const double side : {1.0, -1.0}) {
             for (const bool barEastwards : {false, true}) {
                 for (const bool stemArrives : {false, true}) {
@@ -392,6 +394,16 @@ void checkTeeCoveredOnce(const std::vector<KalCleanupScene::Layer>& barLayers,
                     ASSERT_NE(united, nullptr);
                     EXPECT_EQ(united->rings().size(), 1u);
                     EXPECT_NEAR(sum, united->area(), kAreaTolerance);
+                    // The bar's faces in the world: drawn westwards, its left lies south.
+                    const double south = barEastwards ? barSpan.low : -barSpan.high;
+                    const double north = barEastwards ? barSpan.high : -barSpan.low;
+                    const KalGeProfile beyond =
+                        side > 0.0
+                            ? KalWallPlanMeasures::strip({0.0, 0.0, 0.0}, {6000.0, 0.0, 0.0}, south - 6000.0, south)
+                            : KalWallPlanMeasures::strip({0.0, 0.0, 0.0}, {6000.0, 0.0, 0.0}, north, north + 6000.0);
+                    const std::unique_ptr<KalGeProfile> out =
+                        united->intersectWith(beyond, KalWallPlanMeasures::kUnionTolerance);
+                    EXPECT_NEAR(out != nullptr ? out->area() : 0.0, 0.0, kAreaTolerance) << "beyond the bar's far face";
                 }
             }
         }
@@ -406,7 +418,9 @@ TEST(KalLayeredCorner, AStudBarAndACavityStemCoverTheirJointOnce)
     // the bar, ends square at the bar's baseline; where the stem leaves it askew, the block's end corner stood
     // above the bar's board, and the triangle between the block's end, the stem's plaster and the board was left
     // to neither wall: 1,414.5 mm2 at 60 degrees with the cavity wall centred, 45.1 with it one-sided, and 4,229
-    // and 873 at 45. The block now runs on to the stud's face and steps back along it to its end.
+    // and 873 at 45. The block now runs on to the stud's face and steps back along it to its end. Askew, the
+    // cavity wall's end stood out beyond the partition's far face, its block, insulation and brick 94,148 mm2 of
+    // it at 20 degrees with the cavity wall one-sided and 14,942 with it centred; it now stops at that face.
     {
         SCOPED_TRACE("centred");
         checkTeeCoveredOnce(kStudLayers, kCentredCavityLayers);
@@ -425,7 +439,8 @@ TEST(KalLayeredCorner, ACavityBarAndAStudStemCoverTheirJointOnce)
     // unmatched, is closed straight across the block, and the sliver of plaster between the two ways, beyond
     // the stud's end, was left to neither wall: 43.9 mm2 at 60 and 120 degrees with the cavity wall one-sided,
     // 89.0 at 45 and 135. The plaster now runs along its own face to where the way from the board's end to the
-    // joint's point crosses it, and on through the stud to that point.
+    // joint's point crosses it, and on through the stud to that point. Askew, the stud's square end stood out of
+    // the plaster's face, 2,407 mm2 at 20 degrees; it now stops at that face.
     {
         SCOPED_TRACE("centred");
         checkTeeCoveredOnce(kCentredCavityLayers, kStudLayers);
@@ -434,6 +449,31 @@ TEST(KalLayeredCorner, ACavityBarAndAStudStemCoverTheirJointOnce)
         SCOPED_TRACE("one-sided");
         checkTeeCoveredOnce(kCavityLayers, kStudLayers);
     }
+}
+
+TEST(KalLayeredCorner, AStemRisingAboveTheBarKeepsItsEndThere)
+{
+    // A cavity wall ending askew on a stud partition stops at the partition's far face; above the partition's
+    // top it ends as a free wall does, its layers square to its end.
+    const ZyGePoint3d joint(0.0, 0.0, 0.0);
+    const ZyGePoint2d far = polar({0.0, 0.0}, -150.0, 3000.0);
+    constexpr double kAbove = 2000.0;
+    double free = 0.0;
+    {
+        KalCleanupScene alone;
+        const ZyDbObjectId stem =
+            alone.wall(alone.layeredStyle(kCavityLayers), joint, {far.x, far.y, 0.0}, 0.0, 3000.0);
+        alone.cleanup();
+        free = KalCleanupScene::area(*alone.plan(stem, kAbove));
+    }
+    KalCleanupScene cleanup;
+    static_cast<void>(
+        cleanup.wall(cleanup.layeredStyle(kStudLayers), {3000.0, 0.0, 0.0}, {-3000.0, 0.0, 0.0}, 0.0, 1000.0));
+    const ZyDbObjectId stem =
+        cleanup.wall(cleanup.layeredStyle(kCavityLayers), joint, {far.x, far.y, 0.0}, 0.0, 3000.0);
+    cleanup.cleanup();
+    EXPECT_NEAR(KalCleanupScene::area(*cleanup.plan(stem, kAbove)), free, kAreaTolerance);
+    EXPECT_LT(cleanup.planArea(stem), free - 1000.0);
 }
 
 TEST(KalLayeredCorner, ABlockMeetingTheLineWhereAStudAndItsBoardTouchCleansUpAlikeAtEveryRounding)
@@ -494,7 +534,8 @@ TEST(KalLayeredCorner, AStemAcrossAThinnerBarPastASecondJointDrawsEachLayerOnce)
     // of which it shares a joint: a cavity stem over a stud bar drew 1,322 to 53,682 mm2 twice there, and a
     // stud stem over a cavity bar 478 to 17,607. Each is cut by the other, in either order of making them. At
     // its own joint a stud stem on the cavity bar's layers leaves no hole either, where the bar's plaster runs
-    // on along its face through the stud.
+    // on along its face through the stud. Nor does the stem stand out of the bar's far face, beyond the second
+    // joint as before it.
     for (const bool studBar : {true, false}) {
         for (const double degrees : {20.0, 30.0}) {
             for (const double along : {500.0, 600.0, 700.0, 800.0}) {
@@ -510,8 +551,10 @@ TEST(KalLayeredCorner, AStemAcrossAThinnerBarPastASecondJointDrawsEachLayerOnce)
                     const ZyGePoint2d stemStart = polar({0.0, 0.0}, -degrees, 2500.0);
                     std::vector<ZyDbObjectId> walls;
                     walls.push_back(cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0}));
+                    ZyDbObjectId stem;
                     const auto addStem = [&] {
-                        walls.push_back(cleanup.wall(otherStyle, {stemStart.x, stemStart.y, 0}, {0, 0, 0}));
+                        stem = cleanup.wall(otherStyle, {stemStart.x, stemStart.y, 0}, {0, 0, 0});
+                        walls.push_back(stem);
                     };
                     if (!stemLast) {
                         addStem();
@@ -531,6 +574,16 @@ TEST(KalLayeredCorner, AStemAcrossAThinnerBarPastASecondJointDrawsEachLayerOnce)
                     ASSERT_NE(united, nullptr);
                     EXPECT_NEAR(sum, united->area(), kAreaTolerance);
                     EXPECT_EQ(united->rings().size(), 1u);
+                    const double farFace = spanOf(studBar ? kStudLayers : kCavityLayers).high;
+                    const KalGeProfile beyond =
+                        KalWallPlanMeasures::strip({-3000.0, 0.0, 0.0}, {3000.0, 0.0, 0.0}, farFace, farFace + 3000.0);
+                    double out = 0.0;
+                    for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem})) {
+                        const std::unique_ptr<KalGeProfile> part =
+                            layer.intersectWith(beyond, KalWallPlanMeasures::kUnionTolerance);
+                        out += part != nullptr ? part->area() : 0.0;
+                    }
+                    EXPECT_NEAR(out, 0.0, kAreaTolerance) << "the stem beyond the bar's far face";
                 }
             }
         }
