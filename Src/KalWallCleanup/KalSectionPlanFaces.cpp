@@ -282,11 +282,7 @@ bool KalSectionPlanFaces::partnerClosedStraightTo(int index, bool atStart, doubl
         return false;
     }
     const KalWallSection* section = face(index).section();
-    const KalWallJoint* joint = at->joint;
-    const KalWallSectionComp* partner = at->partner;
-    const KalWallSectionComp* partnerTwin = at->partnerTwin;
-    const KalWallSection* partnerSection = at->partnerSection;
-    const bool partnerAtStart = at->partnerAtStart;
+    const auto& [joint, partner, partnerTwin, partnerSection, partnerAtStart] = *at;
     if (!partnerAtStart &&
         (partnerSection->endConnection == nullptr || partnerSection->endConnection->joint != joint)) {
         return false;
@@ -394,11 +390,7 @@ bool KalSectionPlanFaces::partnerOutlineThroughJointPoint(int index, bool atStar
         return false;
     }
     const KalWallSection* section = face(index).section();
-    const KalWallJoint* joint = at->joint;
-    const KalWallSectionComp* partner = at->partner;
-    const KalWallSectionComp* partnerTwin = at->partnerTwin;
-    const KalWallSection* partnerSection = at->partnerSection;
-    const bool partnerAtStart = at->partnerAtStart;
+    const auto& [joint, partner, partnerTwin, partnerSection, partnerAtStart] = *at;
     // Near the joint the outline runs along the faces' bodies: from a point far enough back along each to each
     // one's cut.
     const KalCompSolution* partnerFound = partner->getCompSolutionAt(partnerAtStart, world(elevation));
