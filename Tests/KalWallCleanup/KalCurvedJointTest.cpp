@@ -22,6 +22,16 @@ namespace {
 const std::vector<KalCleanupScene::Layer> kCavityLayers = {
     {-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}};
 
+// The same layers on the other side of the baseline, as a wall drawn from its other end has them where they stay.
+std::vector<KalCleanupScene::Layer> theOtherWayRound(const std::vector<KalCleanupScene::Layer>& layers)
+{
+    std::vector<KalCleanupScene::Layer> turned;
+    for (const KalCleanupScene::Layer& layer : layers) {
+        turned.push_back({-(layer.edgeOffset + layer.width), layer.width, layer.priority});
+    }
+    return turned;
+}
+
 } // namespace
 
 TEST(KalCurvedJoint, ABayMeetsStraightWallsOnTheTangentsOfItsFaces)
@@ -353,10 +363,7 @@ TEST(KalCurvedJoint, AWallLeavingAWideCurvedWallAtAShallowAngleAwayFromItsLayers
                             {5000.0, true, 160.0, 3000.0},  {4000.0, true, 160.0, 3000.0},
                             {5000.0, true, 162.0, 3000.0},  {7000.0, true, 165.0, 3000.0},
                             {15000.0, true, 165.0, 3000.0}, {5000.0, false, 10.0, 2792.5, -8000.0, true}};
-    std::vector<KalCleanupScene::Layer> otherWayRound;
-    for (const KalCleanupScene::Layer& layer : kCavityLayers) {
-        otherWayRound.push_back({-(layer.edgeOffset + layer.width), layer.width, layer.priority});
-    }
+    const std::vector<KalCleanupScene::Layer> otherWayRound = theOtherWayRound(kCavityLayers);
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(testing::Message() << "radius " << scene.radius
                                         << (scene.layersInside ? ", layers inside, " : ", layers outside, ")
@@ -475,10 +482,7 @@ TEST(KalCurvedJoint, ACurvedWallDrawnFromItsOtherEndGivesTheSamePlan)
                             {5000.0, false, 0, 162.0},         {3000.0, true, 1, 168.0},
                             {15000.0, true, 0, 5.0},           {10000.0, true, 2, 5.0, -3000.0},
                             {20000.0, false, 2, 175.0, 8000.0}};
-    std::vector<KalCleanupScene::Layer> otherWayRound;
-    for (const KalCleanupScene::Layer& layer : kCavityLayers) {
-        otherWayRound.push_back({-(layer.edgeOffset + layer.width), layer.width, layer.priority});
-    }
+    const std::vector<KalCleanupScene::Layer> otherWayRound = theOtherWayRound(kCavityLayers);
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(testing::Message() << "radius " << scene.radius
                                         << (scene.layersInside ? ", layers inside, " : ", layers outside, ")
