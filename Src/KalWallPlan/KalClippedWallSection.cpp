@@ -605,6 +605,8 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                         crossingAlong(far, joint, end, end + onward * (2.0 * span + end.distanceTo(joint)), at) &&
                         at * span > pointTolerance() && (1.0 - at) * span > pointTolerance()) {
                         joint = far + (joint - far) * at;
+                        // Closed there, short of the point, both its pieces bound the walls, as along a
+                        // partner's closing.
                         alongPartner = true;
                     }
                 };
