@@ -1521,6 +1521,37 @@ TEST(Boolean, BoxAcrossTheTipOfANotchNarrowerThanTheTolerance)
     }
 }
 
+// Far away the planarity allowance exceeds the tolerance, and a retry once put the corner of a layer's piece
+// lying a few tolerances off the side of a long box into that side, bending the whole of it: the union came out
+// 47.5 too large as a success. Where the first tolerance fails, it must throw and leave the layer as it was.
+TEST(Boolean, RetryBendsNoWideFaceOfTheOtherBodyFartherThanTheFirstToleranceDoes)
+{
+    Transf3d placement;
+    const double rows[3][4] = {{-0.49091003218568674, -0.36798956266365912, 0.78967779636384428, -4344635.6475237701},
+                               {0.78191567057087097, -0.58583469391869802, 0.21308588765305575, 6570929.1850364627},
+                               {0.38420726751995915, 0.72206744364483999, 0.57532893410035668, 8574866.9663080238}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            placement.m[r][c] = rows[r][c];
+    Body layer = notchedLayer();
+    layer.transform(placement);
+    const Point3d lower(648.25423535043058, -13000, 999.99999991314087),
+        upper(818.91018006153809, 13000, 2099.9999977290067);
+    Body box = Body::box(lower, upper - lower);
+    box.transform(placement);
+    const Body first = layer + box;
+    const double before = layer.volume();
+    armFirstToleranceFault(1);
+    try {
+        layer += box;
+        EXPECT_NEAR(layer.volume(), first.volume(), 1) << "off by " << layer.volume() - first.volume();
+    } catch (const ErrorCode& error) {
+        EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+        EXPECT_EQ(layer.volume(), before);
+    }
+    armFirstToleranceFault(0);
+}
+
 // A box and a prism beside it whose top falls away from the box's top by `drop` over its length of 10: the two
 // tops meet flush at the common edge, and their normals agree within a normal's tolerance. Where the far end of
 // the prism's top lies within the tolerance of the box's top plane they merge; farther off, one merged face

@@ -346,19 +346,25 @@ bool changesA(const boolean::Patch& patch, const Body& b, double tolerance)
     return std::fabs(patch.volumeAdded - patch.volumeRemoved) > volumeSlack(patch, b, tolerance);
 }
 
-// Whether a retry takes as flush what the first tolerance keeps apart: regions taken as coinciding, with a region
-// of the other body or as the two sides of a part of their body with no thickness, whose corners lie farther than
-// the first tolerance from their face's plane, and that are wider than the retry's tolerance. The first
-// tolerance takes faces within it of each other as flush and no others. A retry is there to settle what lies
-// within a few tolerances of a sharp edge or a thin tip, where regions so taken are narrow; across a wide region
-// it gives a result that the first tolerance calls wrong, such as a cutter reaching a few tolerances into a face
-// leaving the face as it was.
-bool flattensBeyond(const boolean::Model& model, double firstTolerance)
+// Whether a retry decides what the first tolerance would not, over more than a narrow region. The first tolerance
+// takes faces within it of each other as flush and no others, so a region taken as coinciding, with one of the
+// other body or as a side of a part of its body with no thickness, whose corners lie farther than that from its
+// face's plane, was taken so at the retry's tolerance only. A region of B that the result keeps may have corners
+// of A off its plane: the first tolerance moves a vertex of B by at most its own size times the square root of
+// three, beside an edge's end, so a region bent by more than twice it was bent at the retry's tolerance, as far
+// away, where the planarity allowance exceeds the tolerance and a face reaching across the whole of the other
+// body tilts with it. A retry is there to settle what lies within a few tolerances of a sharp edge or a thin tip,
+// where such regions are narrow. Across a wide one its result is one that the first tolerance calls wrong: a
+// cutter reaching a few tolerances into a face leaves the face as it was, or a large face is off by its tilt.
+bool decidesBeyondFirstTolerance(const boolean::Model& model, BoolOperType operation, double firstTolerance)
 {
     for (const boolean::Region& region : model.regions) {
-        if (region.status != boolean::Region::kSame && region.status != boolean::Region::kOpposite && !region.collapsed)
-            continue;
-        if (region.loops.empty() || region.loops.front().empty())
+        const bool coincident =
+            region.status == boolean::Region::kSame || region.status == boolean::Region::kOpposite || region.collapsed;
+        const bool keptOfB =
+            model.faces[static_cast<std::size_t>(region.face)].body == boolean::kBodyB &&
+            region.status == (operation == kBoolOperUnite ? boolean::Region::kOut : boolean::Region::kIn);
+        if ((!coincident && !keptOfB) || region.loops.empty() || region.loops.front().empty())
             continue;
         const Plane& plane = model.faces[static_cast<std::size_t>(region.face)].plane;
         const Point3d& apex = model.points[static_cast<std::size_t>(region.loops.front().front().from)];
@@ -373,7 +379,8 @@ bool flattensBeyond(const boolean::Model& model, double firstTolerance)
                 area += (from - apex) * (to - apex);
             }
         // Twice the area over the perimeter is a strip's width.
-        if (gap > firstTolerance && std::fabs(area % plane.normal) > model.tolerance() * perimeter)
+        const double allowed = (coincident ? 1 : 2) * firstTolerance;
+        if (gap > allowed && std::fabs(area % plane.normal) > model.tolerance() * perimeter)
             return true;
     }
     return false;
@@ -396,7 +403,8 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
             boolean::assemble(model, boolean::keepFor(operation), patch) && !(weld && detail::weldedAttemptFails());
         if (assembled && plausibleVolume(operation, patch, b, tolerance) && soundFaces(operation, patch, a) &&
             (!weldedChangesA || changesA(patch, b, tolerance)) &&
-            (tolerance > firstTolerance ? !flattensBeyond(model, firstTolerance) : !detail::firstToleranceFails()))
+            (tolerance > firstTolerance ? !decidesBeyondFirstTolerance(model, operation, firstTolerance)
+                                        : !detail::firstToleranceFails()))
             return true;
         if (model.aliases.empty())
             return false;
