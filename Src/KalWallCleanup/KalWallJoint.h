@@ -167,8 +167,8 @@ private:
                                   bool useEdgeRule,
                                   const std::vector<const KalWallSectionComp*>* taken = nullptr) const;
     // At an L where one wall's outermost layer finds no match, the faces whose match of their priority would
-    // cross a stronger pair of matched faces of the two walls, lying outside it in that wall. outermostCrossed
-    // tells that both walls' outermost layers find a match, but not each other.
+    // cross a stronger pair of matched faces of the two walls. outermostCrossed tells that both walls' outermost
+    // layers find a match, but not each other.
     std::vector<const KalWallSectionComp*> facesCrossingStrongerPairs(double bottom, bool& outermostCrossed) const;
     // At an L whose outermost layers are matched, but not with each other, cuts every face of the two walls:
     // the wall with the stronger outermost layer runs all its layers on to the other wall's outer face, and each
@@ -197,6 +197,11 @@ private:
     // Cuts back along its body to the other wall's outer face, at an L, each unpaired face whose end stands past
     // that face, outside both walls (KalWallJointUnpairedFaces.cpp).
     void cutBackPastOuterFaces(const std::vector<UnpairedFace>& unpaired, double bottom) const;
+    // Cuts back along its body, at an L, each unpaired face left at its body's end inside the strip of a layer of
+    // its own priority that runs round the outer corner, to where it enters that strip
+    // (KalWallJointUnpairedFaces.cpp).
+    void cutBackToClosersOfOwnPriority(const std::vector<UnpairedFace>& unpaired,
+                                       const std::vector<const KalWallSectionComp*>& closing, double bottom) const;
     // The two faces of a component that the user's outline closes at this joint are cut against each other
     // there, before any face is matched with another wall's (KalWallJointOverrides.cpp).
     void cleanupCompsWithWCO(double bottom, double top, KalWallCompJoint& compJoint);

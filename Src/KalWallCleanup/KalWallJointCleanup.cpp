@@ -530,9 +530,12 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
     // matched itself: a cavity wall's insulation, outside its block, takes a two-layer wall's weak layer inside
     // the strong one that the block is mitred with. The two pairs cross, the stronger one's layers cut the
     // weaker one's mitre away, and the corner under the strong layer is left to nobody. Where one wall's
-    // outermost layer finds no match, so that that wall's unpaired layers close the outer corner, and the weaker
-    // pair lies outside the stronger one in that wall, the weaker pair is not a pair: its faces are treated as
-    // faces without a partner, and the layer runs round the corner with the other unpaired layers. Where both
+    // outermost layer finds no match, so that the unpaired layers close the outer corner, a weaker pair that
+    // crosses a stronger one is not a pair: its faces are treated as faces without a partner. Lying outside the
+    // stronger pair in the wall whose outermost layer is unpaired, that wall's layer runs round the corner with
+    // the other unpaired layers; lying inside it, as a cavity wall's insulation does inside its block where a
+    // two-layer wall's weak layer lies outside the strong one, the other wall's layer, now unpaired and outermost,
+    // may run round the corner instead, down the depth of the block beyond the strong layer. Where both
     // walls' outermost layers are matched, but not with each other, as with one wall's layers on the other side
     // of its baseline, outermostCrossed is set and no face is returned.
     outermostCrossed = false;
@@ -613,7 +616,6 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
     const double tolerance = ZyGeContext::gTol.equalPoint();
     // The wall whose outermost layer alone finds no match.
     std::vector<const KalWallSectionComp*> faces;
-    int runner = -1;
     int unmatchedOutside = 0;
     const KalWallSectionComp* outermostOf[kTwoWalls] = {nullptr, nullptr};
     for (int index = 0; index < static_cast<int>(kTwoWalls); ++index) {
@@ -635,7 +637,6 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
         outermostOf[index] = outermost;
         if (std::find(matched.begin(), matched.end(), outermost) == matched.end()) {
             ++unmatchedOutside;
-            runner = index;
         }
     }
     if (unmatchedOutside == 0) {
@@ -654,7 +655,7 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
     if (unmatchedOutside != 1) {
         return faces;
     }
-    // A weaker pair crossing a stronger one is refused where, in that wall, it lies outside the stronger pair.
+    // A weaker pair crossing a stronger one is refused.
     std::vector<bool> refused(pairs.size(), false);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         for (std::size_t j = 0; j < pairs.size(); ++j) {
@@ -664,7 +665,7 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
                 std::fabs(along[1]) <= tolerance) {
                 continue;
             }
-            if ((along[0] > 0.0) != (along[1] > 0.0) && along[runner] < 0.0) {
+            if ((along[0] > 0.0) != (along[1] > 0.0)) {
                 refused[i] = true;
             }
         }

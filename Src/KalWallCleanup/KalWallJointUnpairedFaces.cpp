@@ -1394,11 +1394,80 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             solution->closingCorners = corners[index];
         }
     }
+    cutBackToClosersOfOwnPriority(unpaired, closing, bottom);
     cutBackPastOuterFaces(unpaired, bottom);
     for (const UnpairedFace& entry : unpaired) {
         const KalCompSolution* solution = entry.face->getCompSolutionAt(entry.atStart, bottom);
         if (solution != nullptr && !entry.face->isSingleLine()) {
             compJoint.addPoint(entry.face, entry.face->getPointAtSolution(*solution, entry.atStart), entry.atStart);
+        }
+    }
+}
+
+// Where a layer of one wall of an L has no partner and runs round the outer corner, a layer of the other wall of
+// the same priority that found none either may end inside its strip: a cavity wall's insulation, its match on a
+// two-layer wall refused, ends on its own end line, which at other than a right angle lies within the two-layer
+// wall's weak layer running round the corner, and of the two layers of one priority lying on one another neither
+// is drawn there. Such a face, left at its body's end, is cut back along its straight body to where it enters
+// that layer's strip, so that each draws its own.
+void KalWallJoint::cutBackToClosersOfOwnPriority(const std::vector<UnpairedFace>& unpaired,
+                                                 const std::vector<const KalWallSectionComp*>& closing,
+                                                 double bottom) const
+{
+    constexpr std::size_t kTwoWalls = 2;
+    if (m_connections.size() != kTwoWalls || closing.empty()) {
+        return;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    constexpr int kLeastSegments = 3;
+    const auto endOf = [&](const KalWallSection* section) -> std::optional<bool> {
+        for (const auto& connection : m_connections) {
+            if (connection->section == section) {
+                return connection->isStart;
+            }
+        }
+        return std::nullopt;
+    };
+    for (const UnpairedFace& entry : unpaired) {
+        const KalWallSectionComp& face = *entry.face;
+        KalCompSolution* solution = face.getCompSolutionAt(entry.atStart, bottom);
+        const KalGePolyline2d* polyline = face.polyline();
+        if (solution == nullptr || polyline == nullptr || polyline->count() < kLeastSegments ||
+            !solution->closingCorners.empty() || std::find(closing.begin(), closing.end(), &face) != closing.end() ||
+            std::find(closing.begin(), closing.end(), face.twin) != closing.end()) {
+            continue;
+        }
+        const ZyGePoint2d end = bodyEndPoint(*polyline, entry.atStart);
+        if (!face.getPointAtSolution(*solution, entry.atStart).isEqualTo(end)) {
+            continue;
+        }
+        const int priority = face.priorityAt(entry.atStart);
+        std::optional<RunOn> entering;
+        for (const KalWallSectionComp* closer : closing) {
+            const KalWallSection* section = closer->section();
+            const std::optional<bool> closerAtStart = section != nullptr ? endOf(section) : std::nullopt;
+            const KalGePolyline2d* closerPolyline = closer->polyline();
+            if (!closerAtStart.has_value() || section->isSameWallAs(*entry.section) || closerPolyline == nullptr ||
+                closerPolyline->count() < kLeastSegments || closer->priorityAt(*closerAtStart) != priority) {
+                continue;
+            }
+            const KalGeSegment2d& last = *closerPolyline->segmentAt(*closerAtStart ? 1 : closerPolyline->count() - 2);
+            const ZyGeVector2d along = last.endPoint() - last.startPoint();
+            if (!last.isLine() || along.length() <= tolerance) {
+                continue;
+            }
+            const std::optional<RunOn> back =
+                cutBackToLine(face, entry.atStart, bodyEndPoint(*closerPolyline, *closerAtStart), along);
+            if (back.has_value() &&
+                (!entering.has_value() || back->point.distanceTo(end) > entering->point.distanceTo(end) + tolerance)) {
+                entering = back;
+            }
+        }
+        if (entering.has_value()) {
+            solution->segmentIndex = entering->position.index;
+            solution->parameter = entering->position.param;
+            solution->setFirstLengthenedExtendor(false);
+            solution->setLengthenedExtendor(false);
         }
     }
 }

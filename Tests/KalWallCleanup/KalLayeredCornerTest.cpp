@@ -157,13 +157,18 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // degrees: the insulation now runs round the corner with the brick. And where the unpaired outermost layer
     // of the wall that closes the outer corner lies beside the other wall's end rather than beyond it, as a cavity
     // wall's plaster or brick does beside a single layer or a strong layer, it was not run on at all, leaving
-    // 1,875 mm2 beside the two-layer wall at 90 degrees, and 1,250 to 7,642 beside the single layer. Two walls
-    // of one cavity style that both leave the joint, or both run into it, have the layers of one inside the
-    // corner and of the other outside: each layer was mitred with the same layer of the other wall, every pair
-    // crossed the others, and the outer corner was left to neither wall, 34,281 mm2 at 90 degrees, one-sided or
-    // centred, and 225,304 and 197,418 at 170, while a one-sided wall's brick stood 153,320 mm2 out of the
-    // outline there. The wall whose outermost layer is the stronger now runs all its layers on to the other
-    // wall's outer face, and the other wall's layers end on its nearest layer at least as strong as each.
+    // 1,875 mm2 beside the two-layer wall at 90 degrees, and 1,250 to 7,642 beside the single layer. Where the
+    // two-layer wall runs into the joint, its weak layer lies outside the strong one and the insulation inside the
+    // block, and the crossed pair was kept: the block's depth beyond the strong layer, under the weak layer, was
+    // left open, 5,000 mm2 at 90 degrees and up to 28,794 at 170. The pair is refused there too, the weak layer
+    // runs round the corner to the cavity wall's plaster, and the insulation, left at its end line inside the
+    // weak layer's strip at other angles, where neither was drawn, is cut back to where it enters that strip.
+    // Two walls of one cavity style that both leave the joint, or both run into it, have the layers of one inside
+    // the corner and of the other outside: each layer was mitred with the same layer of the other wall, every
+    // pair crossed the others, and the outer corner was left to neither wall, 34,281 mm2 at 90 degrees,
+    // one-sided or centred, and 225,304 and 197,418 at 170, while a one-sided wall's brick stood 153,320 mm2 out
+    // of the outline there. The wall whose outermost layer is the stronger now runs all its layers on to the
+    // other wall's outer face, and the other wall's layers end on its nearest layer at least as strong as each.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     // Per angle, the directions in which the corner is covered up to the mitre, and those in which the layers
@@ -242,11 +247,7 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"one-sided cavity wall and two layers off the baseline",
          &kCavityLayers,
          &kTwoLayers,
-         {{20.0, kAny & ~kSecondArrives, kSecondArrives},
-          {45.0, kAny & ~kSecondArrives, kSecondArrives},
-          {90.0, kAny & ~kSecondArrives, kSecondArrives},
-          {135.0, kAny & ~kSecondArrives, kSecondArrives},
-          {170.0, kAny & ~kSecondArrives, kSecondArrives}}},
+         {{20.0, kAny}, {45.0, kAny}, {80.0, kAny}, {90.0, kAny}, {135.0, kAny}, {170.0, kAny}}},
         {"cavity wall with its layers on the left and one layer",
          &kLeftCavityLayers,
          &kOneLayer,
