@@ -396,17 +396,9 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
                 crossing.removeRingAt(crossing.count() - 1);
             }
         }
-        if (addWarnings) {
-            addComponentWarnings(wall, style, faces, clipped, face, twin,
-                                 {faceA, faceB, startCap.get(), endCap.get(), ring.get(), &crossing, crossesItself});
-        }
-        if (ring == nullptr) {
-            continue;
-        }
-        if (selfIntersectionProfile != nullptr) {
-            selfIntersectionProfile->addRingsFrom(crossing);
-        }
-        if (faceA->count() == 1 && faceB->count() == 1 && faceA->firstSegment()->isArc() &&
+        // A ring that crosses itself is first repaired where both faces are single arcs; only what is then
+        // still broken is told.
+        if (ring != nullptr && faceA->count() == 1 && faceB->count() == 1 && faceA->firstSegment()->isArc() &&
             faceB->firstSegment()->isArc() && crossesItself) {
             if (std::unique_ptr<KalGeRing> repaired =
                     Plan::reviseSelfIntersectRingInArcWall(clipped.transform(), *startCap, *endCap, *faceA, *faceB)) {
@@ -414,6 +406,27 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
                 crossesItself = ring->isSelfIntersecting();
             }
         }
+        // A ring that still crosses itself may yet be drawn whole: the neighbours' cuts can take the stray loop
+        // away, and what is left is taken the ring's way. Whether its crossing is told waits for those cuts.
+        const ComponentOutline told{faceA, faceB, startCap.get(), endCap.get(), ring.get(), &crossing, crossesItself};
+        const bool tellOnceCut = addWarnings && ring != nullptr && crossesItself && faceA != nullptr &&
+                                 faceB != nullptr && !(clipped.endcapsOverlap() && clipped.length() > 0.0);
+        if (addWarnings && !tellOnceCut) {
+            addComponentWarnings(wall, style, faces, clipped, face, twin, told);
+        }
+        if (ring == nullptr) {
+            continue;
+        }
+        if (selfIntersectionProfile != nullptr) {
+            selfIntersectionProfile->addRingsFrom(crossing);
+        }
+        // The ring as it was closed, for the warning.
+        const std::unique_ptr<KalGeRing> closed = tellOnceCut ? ring->cloneRing() : nullptr;
+        const auto tellCrossing = [&] {
+            ComponentOutline outline = told;
+            outline.ring = closed.get();
+            addComponentWarnings(wall, style, faces, clipped, face, twin, outline);
+        };
         // An endcap shape counts as used where the style closed the end; either end of a free section has one.
         const bool capped = !clipped.startEndcapStyleId().isNull() || !clipped.endEndcapStyleId().isNull();
         RecordedOutline entry;
@@ -450,6 +463,9 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
                                                               ends.neighbours->nearEnd, tolerance);
         }
         if (entry.outline == nullptr) {
+            if (tellOnceCut) {
+                tellCrossing();
+            }
             continue;
         }
         // Where the closing runs on past such a point to the face's end and back, the sliver between the two
@@ -457,6 +473,10 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         // Booleans do.
         if (entry.selfIntersecting) {
             resolveStrayLoops(*entry.outline);
+        }
+        if (tellOnceCut && std::any_of(entry.outline->rings().begin(), entry.outline->rings().end(),
+                                       [](const auto& left) { return left->isSelfIntersecting(); })) {
+            tellCrossing();
         }
         entry.priority = std::min(startPriority, endPriority);
         entry.component = component;

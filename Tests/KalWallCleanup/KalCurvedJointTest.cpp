@@ -2,7 +2,11 @@
 // ends on a curved one or a curved one on a straight one, and that the walls' outlines neither overlap nor
 // leave a gap there.
 #include "KalCleanupScene.h"
+#include "KalCrossingWarnings.h"
 #include "KalProfilePictures.h"
+
+#include "Display/KalDbEntityWarningData.h"
+#include "KalWallPlan/KalWallPlanStrings.h"
 
 #include "ZyGeCircArc3d.h"
 
@@ -539,6 +543,56 @@ TEST(KalCurvedJoint, ACurvedWallDrawnFromItsOtherEndGivesTheSamePlan)
                 plans[1][twin].subtractProfile(plans[0][index], KalWallPlanMeasures::kUnionTolerance);
             const double differs = (lost != nullptr ? lost->area() : 0.0) + (gained != nullptr ? gained->area() : 0.0);
             EXPECT_NEAR(differs, 0.0, 1e-6 * plans[0][index].area()) << "layer " << index;
+        }
+    }
+}
+
+TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallWarnsOfNoComponentWhereEachIsDrawn)
+{
+    // A cavity wall of radius R, its layers outside the arc, runs anticlockwise over the joint with its tangent
+    // along x there; a straight cavity wall leaves the joint outside the circle or into it. Where a layer of the
+    // curved wall's piece closed into a ring that crossed itself, the wall was told that a component was not
+    // closed and not drawn, also where the ring was then mended along its two arcs, or where the neighbours'
+    // cuts took the stray loop away, and every layer was drawn once. The warning is told only for an outline
+    // that is still broken when drawn.
+    const std::vector<KalCleanupScene::Layer> centred = {
+        {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
+    struct Scene {
+        const std::vector<KalCleanupScene::Layer>* layers;
+        double radius;
+        double degrees; // the straight wall's direction, anticlockwise from the tangent
+    };
+    const Scene scenes[] = {{&kCavityLayers, 600.0, 10.0},    {&kCavityLayers, 3000.0, 10.0},
+                            {&kCavityLayers, 10000.0, 10.0},  {&kCavityLayers, 3000.0, -10.0},
+                            {&kCavityLayers, 10000.0, -10.0}, {&centred, 600.0, 90.0},
+                            {&centred, 600.0, -90.0},         {&centred, 3000.0, 10.0}};
+    const std::wstring notClosed = warningTitle(kComponentNotClosedTitle);
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(testing::Message() << (scene.layers == &centred ? "centred" : "one-sided") << " cavity, radius "
+                                        << scene.radius << ", at " << scene.degrees << " degrees");
+        const double r = scene.radius;
+        const double span = std::min(1.4, 3000.0 / r);
+        const ZyGePoint3d centre(0.0, -r, 0.0);
+        const auto onArc = [&](double radians) { return polar(centre, 90.0 + radians * 180.0 / std::numbers::pi, r); };
+        KalCleanupScene cleanup;
+        const ZyDbObjectId style = cleanup.layeredStyle(*scene.layers);
+        const ZyDbObjectId curved =
+            cleanup.wall(style, onArc(-span), onArc(span), 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                EXPECT_EQ(wall.set(ZyGeCircArc3d(onArc(-span), onArc(0.0), onArc(span)), ZyGeVector3d::kZAxis),
+                          Hosk::eOk);
+            });
+        const double length = scene.degrees > 0.0 ? 3000.0 : std::min(3000.0, 0.9 * r);
+        const ZyDbObjectId straight = cleanup.wall(style, {0, 0, 0}, polar({0, 0, 0}, scene.degrees, length));
+        cleanup.cleanup();
+
+        const auto [sum, united] =
+            unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), {curved, straight}));
+        ASSERT_NE(united, nullptr);
+        EXPECT_NEAR(united->area(), sum, 1e-3);
+        for (const ZyDbObjectId id : {curved, straight}) {
+            for (const KalDbEntityWarningData* warning : cleanup.scene().read<KalDbWall>(id)->warnings()) {
+                EXPECT_NE(warning->texts.front(), notClosed) << (id == curved ? "curved wall" : "straight wall");
+            }
         }
     }
 }
