@@ -283,7 +283,7 @@ ContactEnd contactPoints(const Curve& first, const Curve& second, double toleran
             return firstMisses ? ContactEnd::first : ContactEnd::second;
         }
     }
-    return ContactEnd::none;
+    return candidates.size() == 1 ? ContactEnd::tangency : ContactEnd::none;
 }
 
 bool linesCross(const Curve& first, const Curve& second)

@@ -68,17 +68,20 @@ double distanceTo(const Curve& curve, Vec2 p);
 // its area. The reference point keeps the products small far from the origin.
 double doubleAreaTerm(const Curve& curve, Vec2 reference);
 
-// Whose end a contact is, where two curves touch at an end of one of them rather than meet on both.
+// Whose end a contact is, where two curves touch at an end of one of them rather than meet on both, and
+// whether a point on both is the foot of a tangency.
 enum class ContactEnd : std::uint8_t {
-    none,   // every point lies on both curves
-    first,  // the only point is an end of the first curve
-    second, // the only point is an end of the second curve
+    none,     // every point lies on both curves, where they cross
+    first,    // the only point is an end of the first curve
+    second,   // the only point is an end of the second curve
+    tangency, // the only point is the foot of a tangency, on both curves: it stands for the stretch along which
+              // they stay within the tolerance of each other, which may reach well beyond it on both sides
 };
 
 // The points where two curves cross or touch, within tolerance. Lines that run within tolerance of each other
 // and arcs of one circle give no point: their overlaps are found through their end points. A tangency whose
 // foot lies just beyond the end of one curve is taken at that end, which is then the only point; the result
-// tells which curve's end it is.
+// tells which curve's end it is, or that the point is the foot of a tangency.
 ContactEnd contactPoints(const Curve& first, const Curve& second, double tolerance, Vector<Vec2>& points);
 
 // Whether two lines cross, the ends of each lying on opposite sides of the other's carrier, judged by sign

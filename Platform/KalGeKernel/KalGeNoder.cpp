@@ -292,9 +292,10 @@ private:
                 continue;
             points.clear();
             const ContactEnd touching = contactPoints(mCurves[i], mCurves[j], mTolerance, points);
+            const bool tangency = touching == ContactEnd::tangency;
             if (shareVertex)
-                std::erase_if(points, [&](Vec2 point) { return isSharedVertexAgain(a, b, i, j, point); });
-            if (!points.empty())
+                std::erase_if(points, [&](Vec2 point) { return isSharedVertexAgain(a, b, i, j, point, tangency); });
+            if (!points.empty() && !tangency)
                 std::erase_if(points, [&](Vec2 point) { return isNearEndAgain(a, b, i, j, point); });
             for (const Vec2 point : points) {
                 const int vertex = mVertices.findOrAdd(point, kCrossingSnapInTolerances * mTolerance);
@@ -330,13 +331,22 @@ private:
     // a small disc far from the origin and a side leaving its joint as a chord a thousandth of a radian off
     // the tangent, taken as meeting only there, left the side on the disc's inside at the joint and outside
     // beyond, and every Boolean of them failed.
-    bool isSharedVertexAgain(const NodedPiece& a, const NodedPiece& b, std::size_t i, std::size_t j, Vec2 point) const
+    // The foot of a tangency a few tolerances from the vertex is no vertex found again, here or for an end
+    // that cuts the other piece this round: it stands for the stretch along which the curves stay within the
+    // tolerance of each other, which reaches as far beyond the foot as the vertex lies before it, and it marks
+    // where they part. Where a triangle's corner lay 0.4 tolerances inside a disc of radius six tolerances and
+    // its side ran within the tolerance inside the circle from there, leaving it six tolerances on, the side
+    // was taken as meeting the disc at the corner only, and went on out of the disc without a vertex: the union
+    // gave the disc and the triangle as two rings crossing each other, and with the disc's joint at the corner
+    // the disc came out of the union and the difference turned the wrong way.
+    bool isSharedVertexAgain(const NodedPiece& a, const NodedPiece& b, std::size_t i, std::size_t j, Vec2 point,
+                             bool tangency) const
     {
         for (const int shared : {a.from, a.to}) {
             if (shared != b.from && shared != b.to)
                 continue;
             const Vec2 vertex = mVertices[shared];
-            const bool near = distance(vertex, point) <= kSharedVertexAgainInTolerances * mTolerance;
+            const bool near = !tangency && distance(vertex, point) <= kSharedVertexAgainInTolerances * mTolerance;
             if (!near && shared < mEndVertexCount)
                 continue;
             const double reach =

@@ -219,6 +219,35 @@ TEST(BooleanChecks, AContactBesideAVertexThatCutsThePieceIsThatVertex)
     }
 }
 
+// The foot of a tangency a few tolerances from a vertex is where the curves part, not that vertex found again: a
+// triangle's corner lies 0.4 tolerances inside a disc of radius six tolerances, and the triangle's side runs from
+// there inside the circle, within the tolerance of it, 0.98 tolerances deep at the foot 2.5 tolerances on, and
+// leaves it 5.8 tolerances on. Taken as meeting the disc at the corner alone, the side went on out of the disc
+// without a vertex: the union kept the disc and the triangle as two rings crossing each other, and with the disc's
+// joint at the corner the disc came out of the union and the difference turned the wrong way.
+TEST(BooleanChecks, ATangencyBesideAVertexIsWhereTheCurvesPart)
+{
+    const double t = 1e-8;
+    const Vec2 corner{-2.48 * t, -5.02 * t};
+    const Ring triangle{Curve::line(corner, corner + Vec2{0, -1}),
+                        Curve::line(corner + Vec2{0, -1}, corner + Vec2{1, 0}),
+                        Curve::line(corner + Vec2{1, 0}, corner)};
+    const double joint = std::atan2(corner.y, corner.x);
+    const Ring discs[] = {disc({0, 0}, 6 * t),
+                          {Curve::arc({0, 0}, 6 * t, joint, kPi), Curve::arc({0, 0}, 6 * t, joint + kPi, kPi)}};
+    for (const Ring& round : discs)
+        for (const Placement& placement : kPlacements)
+            for (const bool discFirst : {false, true}) {
+                const Profile a{placement.apply(discFirst ? round : triangle)};
+                const Profile b{placement.apply(discFirst ? triangle : round)};
+                EXPECT_EQ(boolean(BooleanOperation::unite, a, b).rings.size(), 1u) << placement.angle;
+                // What the disc keeps outside the triangle: all but a cap narrower than the tolerance.
+                const Region kept =
+                    discFirst ? boolean(BooleanOperation::subtract, a, b) : boolean(BooleanOperation::subtract, b, a);
+                EXPECT_NEAR(area(kept), kPi * 36 * t * t, 1e-15) << placement.angle;
+            }
+}
+
 // A side leaving a point of a large circle as a chord a ten-thousandth of a radian off the tangent stays within
 // the tolerance of the circle until it crosses it 0.02 on, ten thousand tolerances away, and lies outside it
 // beyond. That crossing is no vertex found again: dropped, it left the disc and the triangle as two rings
