@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -523,10 +524,15 @@ private:
             // gave up. A piece that ends at such a vertex and crosses the piece cuts it there all the same: its end
             // lies within the tolerance of the piece, so no crossing of the two is computed, and they would cross
             // without a vertex.
+            // A vertex that the piece runs through, as far as the rounding of their coordinates can tell, bends
+            // nothing and counts as near its line: where a line was bent onto another's line by a cut beside it, or
+            // two vertices a few tolerances apart along a side lay either side of the limit off a line, the line ran
+            // through a vertex that cut the side beside it but not the line, and the two bounded a ring of no area.
             double at = cutFraction(mCurves[i], mVertices[request.vertex], limit);
             const bool nearPiece = request.reason == CutReason::nearVertex || request.reason == CutReason::nearCrossing;
             if (at > 0.0 &&
-                (!isNearItsLine(i, mVertices[request.vertex], limit + mTolerance) ||
+                ((!isNearItsLine(i, mVertices[request.vertex], limit + mTolerance) &&
+                  !liesOnChord(i, mVertices[request.vertex])) ||
                  (nearPiece && edgePassesThrough(request.piece, request.vertex))) &&
                 !(request.endingThere >= 0 && crossesAway(i, static_cast<std::size_t>(request.endingThere))))
                 at = -1.0;
@@ -716,6 +722,20 @@ private:
         const Vec2 along = mVertices[to] - mVertices[from];
         const double off = cross(along, vertex - mVertices[from]);
         return off * off <= limit * limit * dot(along, along);
+    }
+
+    // Whether the vertex lies on a line piece as far as the rounding of their coordinates can tell, so that a
+    // cut there moves nothing.
+    bool liesOnChord(std::size_t piece, Vec2 vertex) const
+    {
+        const Curve& curve = mCurves[piece];
+        if (curve.isArc())
+            return false;
+        const double rounding = 4.0 * std::numeric_limits<double>::epsilon() *
+                                std::max({magnitudeOf(curve), std::abs(vertex.x), std::abs(vertex.y)});
+        const Vec2 along = curve.end - curve.start;
+        const double off = cross(along, vertex - curve.start);
+        return off * off <= rounding * rounding * dot(along, along);
     }
 
     // Whether another piece of the piece's edge already ends at the vertex. The pieces of an edge lie side by

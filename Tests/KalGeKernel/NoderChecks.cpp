@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace KernelFixtures;
 
@@ -62,6 +63,42 @@ int crossingsWithoutAVertex(const Vector<InputEdge>& edges, const Noding& noding
                 ++crossings;
         }
     return crossings;
+}
+
+// Pairs of a line piece and a vertex that the piece runs through, as far as the rounding of their coordinates can
+// tell, without ending there.
+int verticesRunThrough(const Vector<InputEdge>& edges, const Noding& noding)
+{
+    int count = 0;
+    for (const NodedPiece& piece : noding.pieces) {
+        const Curve curve = pieceCurve(edges[static_cast<std::size_t>(piece.edge)], piece, noding.vertices);
+        if (curve.isArc())
+            continue;
+        const Vec2 along = curve.end - curve.start;
+        for (std::size_t v = 0; v < noding.vertices.size(); ++v) {
+            const Vec2 vertex = noding.vertices[v];
+            const double at = dot(vertex - curve.start, along) / dot(along, along);
+            const double rounding = 4.0 * std::numeric_limits<double>::epsilon() * magnitudeOf(curve);
+            if (static_cast<int>(v) != piece.from && static_cast<int>(v) != piece.to && at > 0.0 && at < 1.0 &&
+                std::abs(cross(along, vertex - curve.start)) <= rounding * norm(along))
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The edges of the rings of two operands, each with its source.
+Vector<InputEdge> edgesOf(const Profile& receiver, const Profile& other)
+{
+    Vector<InputEdge> edges;
+    const Profile* operands[2] = {&receiver, &other};
+    for (int operand = 0; operand < 2; ++operand)
+        for (std::size_t r = 0; r < operands[operand]->size(); ++r)
+            for (std::size_t s = 0; s < (*operands[operand])[r].size(); ++s)
+                edges.push_back({(*operands[operand])[r][s],
+                                 {operand, static_cast<std::int32_t>(r), static_cast<std::int32_t>(s)},
+                                 operand});
+    return edges;
 }
 
 TEST(NoderChecks, AVertexIsPassedAlongAStackOfNearLinesOnlyWithinItsReach)
@@ -191,6 +228,68 @@ TEST(NoderChecks, TwoLinesEndingBesideEachOtherSettle)
         ASSERT_EQ(nodeEdges(edges, t, noding), Hosk::eOk) << edges[0].curve.start.x;
         EXPECT_EQ(crossingsWithoutAVertex(edges, noding), 0);
         EXPECT_LE(noding.pieces.size(), 6u);
+    }
+}
+
+// A line runs through a vertex, as far as the rounding of their coordinates can tell, only where it is cut there,
+// however far the vertex lies off the line the piece was cut from. Reduced from random pieced walls: a cutter's
+// side bent by a cut onto a wall's side ran through the vertex of that side 20 tolerances on, which lay over two
+// tolerances off the cutter's side as given; and a wall's side, cut at a vertex 1.996 tolerances off it, ran through
+// another wall's vertex three tolerances along, 2.001 tolerances off. The vertex cut the one side and not the
+// other, and the two bounded a face of no area.
+TEST(NoderChecks, ALineRunningThroughAVertexIsCutThere)
+{
+    const struct {
+        const char* what;
+        Profile receiver;
+        Profile other;
+    } cases[] = {
+        {"a cutter's side bent onto a wall's side",
+         {Ring{Curve::line({-301261.99273971567, -816372.6736059424}, {-301261.00382142555, -816374.41200768412}),
+               Curve::line({-301261.00382142555, -816374.41200768412}, {-301261.00382132665, -816374.41200785793}),
+               Curve::line({-301261.00382132665, -816374.41200785793}, {-301260.01490317017, -816376.15040944563}),
+               Curve::line({-301260.01490317017, -816376.15040944563}, {-301258.71110185655, -816375.40872074105}),
+               Curve::line({-301258.71110185655, -816375.40872074105}, {-301257.40730054287, -816374.66703203646}),
+               Curve::line({-301257.40730054287, -816374.66703203646}, {-301259.38513708831, -816371.19022853335}),
+               arcThrough({-301260.68893840199, -816371.93191723793}, 1.5, 6.8003977746985544, 3.1415926535897931,
+                          {-301259.38513708831, -816371.19022853335}, {-301261.99273971567, -816372.6736059424})},
+          Ring{Curve::line({-301261.17242447613, -816374.254199491}, {-301260.84858483763, -816374.06997801538}),
+               Curve::line({-301260.84858483763, -816374.06997801538}, {-301260.66436336201, -816374.39381765388}),
+               Curve::line({-301260.66436336201, -816374.39381765388}, {-301260.98820300051, -816374.5780391295}),
+               Curve::line({-301260.98820300051, -816374.5780391295}, {-301261.17242447613, -816374.254199491})}},
+         {Ring{Curve::line({-301264.60034234304, -816374.15698335157}, {-301263.11696493393, -816376.76458597893}),
+               Curve::line({-301263.11696493393, -816376.76458597893}, {-301260.50936230656, -816375.28120856977}),
+               Curve::line({-301260.50936230656, -816375.28120856977}, {-301261.99273971567, -816372.6736059424}),
+               Curve::line({-301261.99273971567, -816372.6736059424}, {-301264.60034234304, -816374.15698335157})}}},
+        {"two vertices either side of the limit off a side",
+         {Ring{Curve::line({-890215.43195123249, -578695.66390381893}, {-891437.33804074104, -577112.33023449278}),
+               Curve::line({-891437.33804074104, -577112.33023449278}, {-892659.2441302496, -575528.99656516651}),
+               Curve::line({-892659.2441302496, -575528.99656516651}, {-891867.57729558647, -574918.04352041229}),
+               Curve::line({-891867.57729558647, -574918.04352041229}, {-891075.91046092333, -574307.09047565795}),
+               Curve::line({-891075.91046092333, -574307.09047565795}, {-888632.09828190622, -577473.75781431037}),
+               arcThrough({-889423.76511656935, -578084.71085906459}, 1000, 0.65726387827119592, 3.1415926535897931,
+                          {-888632.09828190622, -577473.75781431037}, {-890215.43195123249, -578695.66390381893})},
+          Ring{Curve::line({-889243.05132666056, -576682.09097964724}, {-888187.49555321923, -575867.4869120582}),
+               Curve::line({-888187.49555321923, -575867.4869120582}, {-887131.93976755894, -575052.88286030258}),
+               Curve::line({-887131.93976755894, -575052.88286030258}, {-886076.38398800814, -574238.27880063024}),
+               Curve::line({-886076.38398800814, -574238.27880063024}, {-888520.19616702525, -571071.61146197782}),
+               Curve::line({-888520.19616702525, -571071.61146197782}, {-891686.86350567767, -573515.42364099494}),
+               Curve::line({-891686.86350567767, -573515.42364099494}, {-891198.10106985841, -574148.75710871315}),
+               Curve::line({-891198.10106985841, -574148.75710871315}, {-890709.33863405499, -574782.09057644359}),
+               Curve::line({-890709.33863405499, -574782.09057644359}, {-890709.3386340366, -574782.09057646734}),
+               Curve::line({-890709.3386340366, -574782.09057646734}, {-890220.5761982674, -575415.42404418637}),
+               Curve::line({-890220.5761982674, -575415.42404418637}, {-889731.81376246549, -576048.75751191797}),
+               Curve::line({-889731.81376246549, -576048.75751191797}, {-889243.05132666056, -576682.09097964724})}},
+         {Ring{arcThrough({-890284.24362626032, -573696.13743090373}, 1000, 0.65726387827119592, 3.1415926535897931,
+                          {-889492.57679159718, -573085.1843861494}, {-891075.91046092333, -574307.09047565795}),
+               arcThrough({-890284.24362626032, -573696.13743090373}, 1000, 3.7988565318609888, 3.1415926535897931,
+                          {-891075.91046092333, -574307.09047565795}, {-889492.57679159718, -573085.1843861494})}}},
+    };
+    for (const auto& c : cases) {
+        const Vector<InputEdge> edges = edgesOf(c.receiver, c.other);
+        Noding noding;
+        ASSERT_EQ(nodeEdges(edges, kTolerance, noding), Hosk::eOk) << c.what;
+        EXPECT_EQ(verticesRunThrough(edges, noding), 0) << c.what;
     }
 }
 
