@@ -1552,6 +1552,63 @@ TEST(Boolean, RetryBendsNoWideFaceOfTheOtherBodyFartherThanTheFirstToleranceDoes
     armFirstToleranceFault(0);
 }
 
+// A box's edge passes a fraction of the tolerance from an edge of the layer, within the tolerance of that edge's
+// end along it, while the end lies just over the tolerance from the box's edge and from the plane of the box's
+// face along it, so that it may not go onto the box's edge: across the triangle on the notch's top, the edges met
+// nowhere, the triangle stayed whole across the box, the difference came out as the whole layer and the
+// intersection empty as a success, and the union failed; beside the apex of the notch, the difference and the
+// intersection failed. They meet where they cross. Each box as built and placed as it was found.
+TEST(Boolean, BoxEdgeCrossingAnEdgeNearItsEndThatMayNotGoOntoTheBoxEdge)
+{
+    const struct {
+        Point3d lower, upper;
+        double common; // worked out from the layer's outline
+        double placement[3][4];
+    } boxes[] = {
+        {{815.95933030468996, -12.499998970228518, 1000},
+         {818.91018431845328, -5.8580909766667189, 2100},
+         1439.2236450641,
+         {{-0.58548029300693383, 0.26449288281451711, 0.76632652403592361, -3925.4284123968464},
+          {-0.64182366568348659, 0.42624764070762644, -0.63747574931113593, 2590.1606661775613},
+          {-0.49525267154163544, -0.86507598725871959, -0.079801801979809128, 6521.0612181602801}}},
+        {{1414.2135623730946, -4.1666666391908151, 999.99999993626056},
+         {1415.2552280256448, 0, 2100},
+         2604.1620159108,
+         {{0.046631427551288018, -0.87622207660312501, 0.4796461012432357, 5433.7896038453291},
+          {-0.54725542821131601, 0.37928793237389269, 0.74609125490705674, 4794.1636018352219},
+          {-0.83566560672183832, -0.29728023282560312, -0.46183055000008066, -5252.5598929154539}}},
+    };
+    for (const auto& each : boxes) {
+        Transf3d placement;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c)
+                placement.m[r][c] = each.placement[r][c];
+        for (const bool placed : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "common " << each.common << (placed ? ", placed" : ", as built"));
+            const Transf3d matrix = placed ? placement : Transf3d();
+            Body layer = notchedLayer();
+            layer.transform(matrix);
+            Body box = Body::box(each.lower, each.upper - each.lower);
+            box.transform(matrix);
+            const double slop = 1e-10 * (layer.volume() + box.volume());
+            const struct {
+                BoolOperType operation;
+                double volume;
+            } operations[] = {{kBoolOperUnite, layer.volume() + box.volume() - each.common},
+                              {kBoolOperSubtract, layer.volume() - each.common},
+                              {kBoolOperIntersect, each.common}};
+            for (const auto& [operation, volume] : operations)
+                try {
+                    const Body result = layer.boolOper(box, operation);
+                    EXPECT_TRUE(result.isValid(-1)) << operation;
+                    EXPECT_NEAR(result.volume(), volume, slop) << operation;
+                } catch (const ErrorCode& error) {
+                    ADD_FAILURE() << "operation " << operation << ": " << error.what();
+                }
+        }
+    }
+}
+
 // A box and a prism beside it whose top falls away from the box's top by `drop` over its length of 10: the two
 // tops meet flush at the common edge, and their normals agree within a normal's tolerance. Where the far end of
 // the prism's top lies within the tolerance of the box's top plane they merge; farther off, one merged face

@@ -370,9 +370,17 @@ private:
                     return;
             } else {
                 const int end = s * lengthA <= t_ ? edgeA.low : edgeA.high;
-                if (withinPlanesBeside(-1, eb, model_.points[static_cast<std::size_t>(end)]))
+                const Point3d& p = model_.points[static_cast<std::size_t>(end)];
+                if (withinPlanesBeside(-1, eb, p)) {
                     addSplit(edgeB, end);
-                return;
+                    return;
+                }
+                // Where that end may not lie on the other edge either, they meet where they cross, on this edge,
+                // where the end lies farther than the tolerance from the other edge there: else the other edge
+                // passes this one within the tolerance and meets nothing, and the faces along this edge are left
+                // whole across the other body.
+                if (p.distanceTo(onB) < t_)
+                    return;
             }
         }
         // A vertex already found on either edge there is where they meet: a vertex of a lump lying on an edge
