@@ -154,6 +154,11 @@ private:
     // Whether two faces of those walls, matched with each other, are both cut past their ends, beyond the joint:
     // there the walls would stand out of the bar on its far side.
     bool endingWallsMeetPastTheirEnds(const KalWallSection& bar, double elevation) const;
+    // Where those walls meet past their ends: cuts back every face of theirs that is cut on its extension beyond the
+    // bar's far face, to that face or to its body's end, so that they do not stand out of the bar. False, with
+    // the cuts perhaps changed, where a face is curved, or where two neighbouring ones overlap beyond the bar's
+    // layer side, so that they must meet each other there.
+    bool cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, double elevation) const;
     // The cleanup, with that bar kept whole where allowed; outReach tells that it gave up because the walls
     // ending on the bar met past their ends.
     bool cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bool& outReach);

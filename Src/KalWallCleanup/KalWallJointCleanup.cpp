@@ -284,12 +284,22 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
                                     *connection.section);
         });
         runOnUnpairedFaces(unpaired, bottom, *compJoint);
+        // Walls ending on the bar that meet each other beyond the joint past their ends are cut back to the bar's
+        // far face, where that keeps each to its own strip; elsewhere the joint is cleaned without the bar kept whole.
+        bool cutBack = false;
         if (bar != nullptr && endingWallsMeetPastTheirEnds(*bar, bottom)) {
-            outReach = true;
-            return false;
+            cutBack = cutEndingWallsBackToBarsFarFace(*bar, bottom);
+            if (!cutBack) {
+                outReach = true;
+                return false;
+            }
         }
         if (compJoint->compCount() > 0) {
-            compJoint->evaluatePoints();
+            if (cutBack) {
+                compJoint->reEvaluatePoints();
+            } else {
+                compJoint->evaluatePoints();
+            }
             m_compJoints.push_back(std::move(compJoint));
         }
     }
@@ -344,6 +354,130 @@ const KalWallSection* KalWallJoint::barKeptWhole(double elevation) const
         ++ending;
     }
     return ending >= kTwoEnding ? through->section : nullptr;
+}
+
+bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, double elevation) const
+{
+    const KalSectionCompSet* barSet = bar.componentSetAt(elevation);
+    if (barSet == nullptr || barSet->componentCount() == 0) {
+        return false;
+    }
+    // The bar's layers lie on one side of its baseline; its far face is the one farthest the other way.
+    double lowest = 0.0;
+    double highest = 0.0;
+    for (int index = 0; index < barSet->componentCount(); ++index) {
+        lowest = std::min(lowest, barSet->component(index)->crossOffset);
+        highest = std::max(highest, barSet->component(index)->crossOffset);
+    }
+    const bool layersLeft = highest > -lowest;
+    const KalWallSectionComp* far = nullptr;
+    for (int index = 0; index < barSet->componentCount(); ++index) {
+        const KalWallSectionComp* face = barSet->component(index);
+        if (far == nullptr ||
+            (layersLeft ? face->crossOffset < far->crossOffset : face->crossOffset > far->crossOffset)) {
+            far = face;
+        }
+    }
+    constexpr int kWithExtensions = 3;
+    const auto straightBody = [](const KalWallSectionComp* face) {
+        const KalGePolyline2d* polyline = face != nullptr ? face->polyline() : nullptr;
+        return polyline != nullptr && polyline->count() >= kWithExtensions && !polyline->segmentAt(1)->isArc()
+                   ? polyline->segmentAt(1)
+                   : nullptr;
+    };
+    const KalGeSegment2d* farBody = straightBody(far);
+    if (farBody == nullptr) {
+        return false;
+    }
+    const ZyGePoint2d origin = farBody->startPoint();
+    const ZyGeVector2d direction = farBody->endPoint() - origin;
+    const double length = direction.length();
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    // How far a point lies from the far face towards the walls ending on the bar.
+    double ending = 0.0;
+    for (const auto& connection : m_connections) {
+        if (connection->section != nullptr && !connection->section->isSameWallAs(bar)) {
+            ending = cross(direction, connection->direction) > 0.0 ? 1.0 : -1.0;
+        }
+    }
+    const auto across = [&](const ZyGePoint2d& point) { return ending * cross(direction, point - origin) / length; };
+    // Two neighbouring walls ending on the bar whose strips overlap beyond its layer side must be mitred with each
+    // other there: the corner of their faces that look into the space between them lies within the bar's width.
+    std::vector<const KalWallConnection*> around;
+    for (const auto& connection : m_connections) {
+        around.push_back(connection.get());
+    }
+    std::sort(around.begin(), around.end(), [](const KalWallConnection* first, const KalWallConnection* second) {
+        return std::atan2(first->direction.y, first->direction.x) <
+               std::atan2(second->direction.y, second->direction.x);
+    });
+    // The face on the wall's left or right as seen from the joint.
+    const auto sideFace = [&](const KalWallConnection& connection, bool left) {
+        const KalSectionCompSet* set = connection.section->componentSetAt(elevation);
+        const bool highestOffset = left == connection.isStart;
+        const KalWallSectionComp* found = nullptr;
+        for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
+            const KalWallSectionComp* face = set->component(index);
+            if (found == nullptr ||
+                (highestOffset ? face->crossOffset > found->crossOffset : face->crossOffset < found->crossOffset)) {
+                found = face;
+            }
+        }
+        return found;
+    };
+    for (std::size_t index = 0; index < around.size(); ++index) {
+        const KalWallConnection& one = *around[index];
+        const KalWallConnection& next = *around[(index + 1) % around.size()];
+        if (one.section->isSameWallAs(bar) || next.section->isSameWallAs(bar)) {
+            continue;
+        }
+        const KalGeSegment2d* left = straightBody(sideFace(one, true));
+        const KalGeSegment2d* right = straightBody(sideFace(next, false));
+        if (left == nullptr || right == nullptr) {
+            return false;
+        }
+        const ZyGeVector2d u = left->endPoint() - left->startPoint();
+        const ZyGeVector2d v = right->endPoint() - right->startPoint();
+        const double turn = cross(u, v);
+        if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * u.length() * v.length()) {
+            return false;
+        }
+        const ZyGePoint2d corner = left->startPoint() + u * (cross(right->startPoint() - left->startPoint(), v) / turn);
+        if (across(corner) > highest - lowest + tolerance) {
+            return false;
+        }
+    }
+    // The faces cut on their extensions beyond the far face go back to it, or to their bodies' ends.
+    struct End {
+        KalWallSectionComp* face;
+        bool atStart;
+    };
+    std::vector<End> beyond;
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(elevation) : nullptr;
+        if (set == nullptr || section->isSameWallAs(bar)) {
+            continue;
+        }
+        for (int index = 0; index < set->componentCount(); ++index) {
+            KalWallSectionComp* face = set->component(index);
+            const KalCompSolution* solution = face->getCompSolutionAt(connection->isStart, elevation);
+            const KalGePolyline2d* polyline = face->polyline();
+            if (solution != nullptr && polyline != nullptr && polyline->count() >= kWithExtensions &&
+                solution->segmentIndex == (connection->isStart ? 0 : polyline->count() - 1) &&
+                across(face->getPointAtSolution(*solution, connection->isStart)) < -tolerance) {
+                beyond.push_back({face, connection->isStart});
+            }
+        }
+    }
+    for (const End& end : beyond) {
+        ZyGePoint2d point;
+        if (!end.face->cutBackToLine(end.atStart, elevation, origin, direction, point)) {
+            return false;
+        }
+    }
+    return !beyond.empty();
 }
 
 namespace {

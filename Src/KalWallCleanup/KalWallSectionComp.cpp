@@ -1025,6 +1025,47 @@ ZyGePoint2d KalWallSectionComp::getPointAtSolution(const KalCompSolution& soluti
     return working.pointAtParam(solution.segmentIndex, solution.parameter);
 }
 
+bool KalWallSectionComp::cutBackToLine(bool atStart, double elevation, const ZyGePoint2d& origin,
+                                       const ZyGeVector2d& direction, ZyGePoint2d& point)
+{
+    KalCompSolution* solution = getCompSolutionAt(atStart, elevation);
+    constexpr int kWithExtensions = 3;
+    if (solution == nullptr || m_polyline == nullptr || m_polyline->count() < kWithExtensions) {
+        return false;
+    }
+    const int extension = atStart ? 0 : m_polyline->count() - 1;
+    if (solution->segmentIndex != extension) {
+        return false;
+    }
+    // The extension as the solution made it.
+    KalGePolyline2d working(*m_polyline);
+    applyExtendorChanges(working, solution, atStart, false);
+    const KalGeSegment2d* segment = working.segmentAt(extension);
+    if (segment == nullptr || segment->isArc()) {
+        return false;
+    }
+    const ZyGePoint2d from = segment->startPoint();
+    const ZyGeVector2d along = segment->endPoint() - from;
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    const double turn = cross(along, direction);
+    if (std::fabs(turn) > ZyGeContext::gTol.equalVector() * along.length() * direction.length()) {
+        // Between the cut and the body's end: at the start the extension runs towards the body.
+        const double crossing = cross(origin - from, direction) / turn;
+        const bool between = atStart ? crossing >= solution->parameter && crossing < 1.0
+                                     : crossing <= solution->parameter && crossing > 0.0;
+        if (between) {
+            solution->parameter = crossing;
+            point = from + along * crossing;
+            return true;
+        }
+    }
+    const Position end = bodyEnd(*m_polyline, atStart);
+    solution->segmentIndex = end.index;
+    solution->parameter = end.param;
+    point = m_polyline->pointAtParam(end.index, end.param);
+    return true;
+}
+
 void KalWallSectionComp::clipPositions(double elevation, Position& from, Position& to,
                                        const KalCompSolution*& startSolution, const KalCompSolution*& endSolution) const
 {

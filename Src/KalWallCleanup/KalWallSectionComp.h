@@ -118,6 +118,11 @@ public:
 
     // The point of the polyline at the solution, with the solution's extendor changes applied for the while.
     ZyGePoint2d getPointAtSolution(const KalCompSolution& solution, bool atStart) const;
+    // Moves the cut on the extension at that end back to where the extension crosses the line through origin
+    // along direction short of the body, else to the body's end; point receives it. False, with nothing changed,
+    // where the cut is not on a straight extension.
+    bool cutBackToLine(bool atStart, double elevation, const ZyGePoint2d& origin, const ZyGeVector2d& direction,
+                       ZyGePoint2d& point);
     // The polyline between the start and the end solution at the elevation; new, or null.
     std::unique_ptr<KalGePolyline2d> clippedPolyline(double elevation) const;
     // Whether the clipped polyline at the elevation holds a cleanup-override edge; within a scope below, read

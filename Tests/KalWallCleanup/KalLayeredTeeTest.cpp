@@ -427,14 +427,18 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLea
     // The bar from (-3000,0) to (3000,0) with its layers below the baseline, and two cavity walls leaving (0,0)
     // downwards, into its layers. Mitred with the bar's pieces on either side, each with its neighbour on its own
     // side, the walls closed the bar's layers away under them, and left holes where one lies along the bar. The
-    // bar's pieces are matched with each other there and the two walls with each other, unless those would meet
-    // beyond the joint past both their ends, as walls 3 degrees apart do, and stand out of the bar.
+    // bar's pieces are matched with each other there and the two walls with each other. Where those meet beyond
+    // the joint past both their ends, as with one at 10 degrees to the bar and the other at 90, they are cut back
+    // to the bar's upper face, or to their own ends where these lie above it, so that they do not stand out of
+    // the bar; walls 3 degrees apart, which overlap below the bar, meet there and are cleaned as without the bar
+    // kept whole.
     struct Stems {
         double first;
         double second;
     };
-    const Stems table[] = {{-170.0, -80.0}, {-150.0, -60.0}, {-150.0, -30.0},
-                           {-130.0, -20.0}, {-120.0, -10.0}, {-90.0, -87.0}};
+    const Stems table[] = {{-170.0, -80.0},  {-150.0, -60.0}, {-150.0, -30.0},  {-130.0, -20.0},
+                           {-120.0, -10.0},  {-90.0, -87.0},  {-170.0, -90.0},  {-150.0, -90.0},
+                           {-165.0, -100.0}, {-125.0, -40.0}, {-170.0, -120.0}, {-135.0, -85.0}};
     const auto towards = [](double angle) {
         const double radians = angle * std::numbers::pi / 180.0;
         return ZyGePoint3d(3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0.0);
