@@ -387,18 +387,21 @@ private:
     {
         auto request = [&](int piece, int vertex, bool madeByCrossing, int endingThere) {
             const NodedPiece& target = mPieces[static_cast<std::size_t>(piece)];
-            if (vertex != target.from && vertex != target.to &&
-                mBoxes[static_cast<std::size_t>(piece)].contains(mVertices[vertex]))
-                requests.push_back({piece, vertex, madeByCrossing ? CutReason::nearCrossing : CutReason::nearVertex,
-                                    0.0f, endingThere});
+            if (vertex == target.from || vertex == target.to ||
+                !mBoxes[static_cast<std::size_t>(piece)].contains(mVertices[vertex]))
+                return false;
+            requests.push_back(
+                {piece, vertex, madeByCrossing ? CutReason::nearCrossing : CutReason::nearVertex, 0.0f, endingThere});
+            return true;
         };
         for (const auto& [first, second] : mPairs) {
             const NodedPiece& a = mPieces[static_cast<std::size_t>(first)];
             const NodedPiece& b = mPieces[static_cast<std::size_t>(second)];
-            request(first, b.from, false, second);
-            request(first, b.to, false, second);
-            request(second, a.from, false, first);
-            request(second, a.to, false, first);
+            // Every end is requested, whatever the others give.
+            const bool nearFirst = request(first, b.from, false, second) & request(first, b.to, false, second);
+            const bool nearSecond = request(second, a.from, false, first) & request(second, a.to, false, first);
+            if (nearFirst && nearSecond)
+                crossWhereTheirEndsCannotPart(first, second, requests);
         }
         // The vertices made this round, indexed on their own so that long pieces find theirs quickly.
         Vector<Vec2> made;
@@ -423,6 +426,31 @@ private:
             }
         }
         mCheckedVertices = mVertices.size();
+    }
+
+    // Two line pieces that cross, every end of each within the tolerance of the other, get no computed crossing,
+    // since their ends lie within the tolerance of each other's carrier; nor can the cut by vertices part them:
+    // each is cut at the other's two ends, and its part between those cuts runs between the other's ends while
+    // the other's runs between its own, so that the two parts cross again the other way round. Where two pairs of
+    // ends lay just the tolerance apart, too far apart to merge and near enough to cut, every round swapped the
+    // two and added a piece at each pair of ends until the cutting gave up. They are cut at their crossing,
+    // which stands for a crossing found this round. Called for pieces each of whose boxes holds the other's ends.
+    void crossWhereTheirEndsCannotPart(int first, int second, Vector<CutRequest>& requests)
+    {
+        const Curve& a = mCurves[static_cast<std::size_t>(first)];
+        const Curve& b = mCurves[static_cast<std::size_t>(second)];
+        if (!linesCross(a, b) || cutFraction(a, b.start, mTolerance) <= 0.0 ||
+            cutFraction(a, b.end, mTolerance) <= 0.0 || cutFraction(b, a.start, mTolerance) <= 0.0 ||
+            cutFraction(b, a.end, mTolerance) <= 0.0)
+            return;
+        const Vec2 along = a.end - a.start;
+        const double startSide = cross(along, b.start - a.start);
+        const double endSide = cross(along, b.end - a.start);
+        const Vec2 crossing = b.start + (b.end - b.start) * (startSide / (startSide - endSide));
+        const int vertex = mVertices.findOrAdd(crossing, kCrossingSnapInTolerances * mTolerance);
+        requests.push_back({first, vertex, CutReason::crossing});
+        requests.push_back({second, vertex, CutReason::crossing});
+        mJoinedByCrossing.push_back(vertex);
     }
 
     // An arc cut at a vertex more than the tolerance off its circle runs from the circle straight to that

@@ -293,4 +293,31 @@ TEST(NoderChecks, ALineRunningThroughAVertexIsCutThere)
     }
 }
 
+TEST(NoderChecks, LinesCrossingWithinTheToleranceOfEachOtherSettle)
+{
+    // Two lines cross with the ends of each a tolerance from the other's ends, too far apart to merge and
+    // near enough for each to cut the other line. Cut at the other's ends, each line still crossed the other
+    // between those cuts, the other way round; every round swapped them and added a piece at each end until the
+    // cutting gave up. In the second case the third line is cut where the second starts, at x = 0.7, and its
+    // piece from there crosses the first line so.
+    const double t = kTolerance;
+    const struct {
+        const char* what;
+        Vector<InputEdge> edges;
+    } cases[] = {
+        {"two lines",
+         {{Curve::line({0.6, 1.5 * t}, {0.7, 0.5 * t}), {}, 0}, {Curve::line({0.7, 1.5 * t}, {0.6, 0.5 * t}), {}, 1}}},
+        {"three lines",
+         {{Curve::line({0.7, 2.5 * t}, {0.8, 2.0 * t}), {}, 0},
+          {Curve::line({0.7, 3.5 * t}, {0.4, -4.0 * t}), {}, 1},
+          {Curve::line({0.4, 2.0 * t}, {0.8, 3.0 * t}), {}, 2}}},
+    };
+    for (const auto& c : cases) {
+        Noding noding;
+        ASSERT_EQ(nodeEdges(c.edges, t, noding), Hosk::eOk) << c.what;
+        EXPECT_EQ(crossingsWithoutAVertex(c.edges, noding), 0) << c.what;
+        EXPECT_LE(farthestVertexOffItsCurves(c.edges, noding, t), kFarthestOffItsCurves) << c.what;
+    }
+}
+
 } // namespace
