@@ -173,12 +173,14 @@ private:
                                   const std::vector<const KalWallSectionComp*>* taken = nullptr) const;
     // At an L where one wall's outermost layer finds no match, the faces whose match of their priority would
     // cross a stronger pair of matched faces of the two walls. outermostCrossed tells that both walls' outermost
-    // layers find a match, but not each other.
+    // layers find a match, but not each other, or, where an earlier pass has cut the outermost layers against
+    // each other, that the outermost of the layers within do.
     std::vector<const KalWallSectionComp*> facesCrossingStrongerPairs(double bottom, bool& outermostCrossed) const;
-    // At an L whose outermost layers are matched, but not with each other, cuts every face of the two walls:
-    // the wall with the stronger outermost layer runs all its layers on to the other wall's outer face, and each
-    // layer of the other wall ends on the first layer of it, from the inside, that is at least as strong. False,
-    // with nothing set, where that cannot be done (KalWallJointUnpairedFaces.cpp).
+    // At such an L, cuts every face of the two walls that no earlier pass has cut: the wall with the stronger
+    // outermost such layer runs all of them on to the other wall's outer face, or the face of its shell of cut
+    // layers nearest them, and each such layer of the other wall ends on the first of the first wall's, from the
+    // inside, that is at least as strong. False, with nothing set, where that cannot be done
+    // (KalWallJointUnpairedFaces.cpp).
     bool closeCornerOfCrossedLayers(double bottom, double top, KalWallCompJoint& compJoint);
     void getConnectionsForEdgeComp(const KalWallSection& section, int priority,
                                    std::vector<KalWallConnection*>& connections, double elevation) const;

@@ -773,18 +773,51 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
             ++unmatchedOutside;
         }
     }
-    if (unmatchedOutside == 0) {
-        // Faces are matched in twos, in the order of the trial.
-        const auto ofLayer = [](const KalWallSectionComp* face, const KalWallSectionComp* layer) {
-            return face == layer || face == layer->twin;
-        };
-        bool together = false;
+    const auto ofLayer = [](const KalWallSectionComp* face, const KalWallSectionComp* layer) {
+        return face == layer || face == layer->twin;
+    };
+    // Whether the trial matches the two layers with each other; faces are matched in twos, in its order.
+    const auto pairedTogether = [&](const KalWallSectionComp* first, const KalWallSectionComp* second) {
         for (std::size_t index = 0; index + 1 < matched.size(); index += 2) {
-            together = together ||
-                       (ofLayer(matched[index], outermostOf[0]) && ofLayer(matched[index + 1], outermostOf[1])) ||
-                       (ofLayer(matched[index], outermostOf[1]) && ofLayer(matched[index + 1], outermostOf[0]));
+            if ((ofLayer(matched[index], first) && ofLayer(matched[index + 1], second)) ||
+                (ofLayer(matched[index], second) && ofLayer(matched[index + 1], first))) {
+                return true;
+            }
         }
-        outermostCrossed = !together;
+        return false;
+    };
+    if (unmatchedOutside == 0) {
+        outermostCrossed = !pairedTogether(outermostOf[0], outermostOf[1]);
+    }
+    // Where an earlier pass has cut the two walls' outermost layers against each other, as it cuts layers of one
+    // priority on both faces of a wall, the layers within them may cross as well.
+    const auto cutAgainstEachOther = [&](int index) {
+        const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+        const KalCompSolution* solution = outermostOf[index]->getCompSolutionAt(connection.isStart, bottom);
+        return solution != nullptr && solution->partner != nullptr &&
+               ofLayer(solution->partner, outermostOf[1 - index]);
+    };
+    if (cutAgainstEachOther(0) && cutAgainstEachOther(1)) {
+        const KalWallSectionComp* within[kTwoWalls] = {nullptr, nullptr};
+        for (int index = 0; index < static_cast<int>(kTwoWalls); ++index) {
+            const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+            const KalSectionCompSet* set = connection.section->componentSetAt(bottom);
+            double farthest = std::numeric_limits<double>::max();
+            for (int position = 0; set != nullptr && position < set->componentCount(); ++position) {
+                const KalWallSectionComp* face = set->component(position);
+                const std::optional<double> inwards = inwardsOf(*face, index);
+                if (face->getCompSolutionAt(connection.isStart, bottom) == nullptr && inwards.has_value() &&
+                    *inwards < farthest - tolerance) {
+                    farthest = *inwards;
+                    within[index] = face;
+                }
+            }
+        }
+        outermostCrossed = within[0] != nullptr && within[1] != nullptr &&
+                           std::find(matched.begin(), matched.end(), within[0]) != matched.end() &&
+                           std::find(matched.begin(), matched.end(), within[1]) != matched.end() &&
+                           !pairedTogether(within[0], within[1]);
+        return faces;
     }
     if (unmatchedOutside != 1) {
         return faces;

@@ -961,7 +961,10 @@ std::vector<const KalWallSectionComp*> KalWallJoint::closeOuterCorner(const std:
 // the wall whose outermost layer is the stronger runs every layer on to the other wall's outer face, as a wall
 // running past the end of another is drawn, and each layer of the other wall ends on the nearest layer of the
 // first, seen from the inside of the corner, that is at least as strong: it runs through the weaker layers on
-// its way, which the plan's priority cut trims. So the two walls fill the mitred outline of their strips.
+// its way, which the plan's priority cut trims. So the two walls fill the mitred outline of their strips. Where
+// an earlier pass has mitred the outermost layers with each other, as two walls plastered on both faces have
+// their plasters, and the layers within cross, those layers do the same within the shell of the mitred ones,
+// running on to the face of the other wall's outer shell nearest them.
 bool KalWallJoint::closeCornerOfCrossedLayers(double bottom, double top, KalWallCompJoint& compJoint)
 {
     constexpr std::size_t kTwoWalls = 2;
@@ -990,9 +993,14 @@ bool KalWallJoint::closeCornerOfCrossedLayers(double bottom, double top, KalWall
         const KalWallConnection* connection = nullptr;
         std::vector<Layer> layers;
         const Layer* outermost = nullptr;
+        // Faces an earlier pass has cut, lying outside or inside all the layers: the shell of the wall.
+        std::vector<std::pair<const KalWallSectionComp*, double>> shell;
+        // The face the other wall's layers run on to: the shell's face nearest the layers on the outside, or the
+        // outermost layer's outer face.
+        const KalWallSectionComp* outerFace = nullptr;
     };
     constexpr int kLeastSegments = 3;
-    // Straight faces that no earlier rule has cut here, of components of some width.
+    // Straight faces of components of some width; those an earlier rule has cut here make the shell.
     const auto sideOf = [&](const KalWallConnection& connection,
                             const KalWallConnection& other) -> std::optional<Side> {
         Side side{&connection, {}, nullptr};
@@ -1008,14 +1016,19 @@ bool KalWallJoint::closeCornerOfCrossedLayers(double bottom, double top, KalWall
         for (int index = 0; index < set->componentCount(); ++index) {
             KalWallSectionComp* face = set->component(index);
             KalWallSectionComp* twin = face->twin;
-            if (twin == nullptr || face->isSingleLine() || face->hasCompOverride() || twin->hasCompOverride() ||
-                face->getCompSolutionAt(atStart, bottom) != nullptr ||
-                face->priorityAt(atStart) >= KalWallSectionComp::kLowestPriority) {
-                return std::nullopt;
-            }
             const KalGePolyline2d* polyline = face->polyline();
             if (polyline == nullptr || polyline->count() < kLeastSegments ||
                 !polyline->segmentAt(atStart ? 1 : polyline->count() - 2)->isLine()) {
+                return std::nullopt;
+            }
+            if (face->getCompSolutionAt(atStart, bottom) != nullptr) {
+                const ZyGeVector2d offset = bodyEndPoint(*polyline, atStart) - m_location;
+                side.shell.emplace_back(face, sign * cross(connection.direction, offset));
+                continue;
+            }
+            if (twin == nullptr || face->isSingleLine() || face->hasCompOverride() || twin->hasCompOverride() ||
+                twin->getCompSolutionAt(atStart, bottom) != nullptr ||
+                face->priorityAt(atStart) >= KalWallSectionComp::kLowestPriority) {
                 return std::nullopt;
             }
             const bool seen = std::any_of(side.layers.begin(), side.layers.end(), [&](const Layer& layer) {
@@ -1048,13 +1061,27 @@ bool KalWallJoint::closeCornerOfCrossedLayers(double bottom, double top, KalWall
         return false;
     }
     for (std::optional<Side>& side : sides) {
+        double innermost = std::numeric_limits<double>::lowest();
         for (const Layer& layer : side->layers) {
             if (side->outermost == nullptr || layer.inwards[1] < side->outermost->inwards[1] - tolerance) {
                 side->outermost = &layer;
             }
+            innermost = std::max(innermost, layer.inwards[0]);
         }
         if (side->outermost == nullptr) {
             return false;
+        }
+        side->outerFace = side->outermost->faces[1];
+        double nearest = std::numeric_limits<double>::lowest();
+        for (const auto& [face, inwards] : side->shell) {
+            const double outside = side->outermost->inwards[1];
+            if (inwards > outside + tolerance && inwards < innermost - tolerance) {
+                return false;
+            }
+            if (inwards <= outside + tolerance && inwards > nearest) {
+                nearest = inwards;
+                side->outerFace = face;
+            }
         }
     }
     if (sides[0]->outermost->priority == sides[1]->outermost->priority) {
@@ -1091,7 +1118,7 @@ bool KalWallJoint::closeCornerOfCrossedLayers(double bottom, double top, KalWall
     };
     const bool runningAtStart = running.connection->isStart;
     const bool endingAtStart = ending.connection->isStart;
-    const std::optional<Line> outerFace = lineOf(*ending.outermost->faces[1], endingAtStart);
+    const std::optional<Line> outerFace = lineOf(*ending.outerFace, endingAtStart);
     if (!outerFace.has_value()) {
         return false;
     }
@@ -1112,8 +1139,8 @@ bool KalWallJoint::closeCornerOfCrossedLayers(double bottom, double top, KalWall
                 stop = &candidate;
             }
         }
-        const std::optional<Line> line = stop != nullptr ? lineOf(*stop->faces[0], runningAtStart)
-                                                         : lineOf(*running.outermost->faces[1], runningAtStart);
+        const std::optional<Line> line =
+            stop != nullptr ? lineOf(*stop->faces[0], runningAtStart) : lineOf(*running.outerFace, runningAtStart);
         if (!line.has_value()) {
             return false;
         }

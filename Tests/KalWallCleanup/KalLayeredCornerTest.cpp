@@ -34,6 +34,9 @@ const std::vector<KalCleanupScene::Layer> kEqualLayers = {{-100.0, 100.0, 500}, 
 // The cavity wall's layers on the left of the baseline, in the same order from it.
 const std::vector<KalCleanupScene::Layer> kLeftCavityLayers = {
     {0.0, 12.5, 1200}, {12.5, 100.0, 300}, {112.5, 100.0, 800}, {212.5, 102.5, 700}};
+// Plaster on both faces of a block and insulation, on the right of the baseline, 225 in all.
+const std::vector<KalCleanupScene::Layer> kPlasteredLayers = {
+    {-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-225.0, 12.5, 1200}};
 
 constexpr double kAreaTolerance = 1e-2;
 
@@ -169,6 +172,9 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // one-sided or centred, and 225,304 and 197,418 at 170, while a one-sided wall's brick stood 153,320 mm2 out
     // of the outline there. The wall whose outermost layer is the stronger now runs all its layers on to the
     // other wall's outer face, and the other wall's layers end on its nearest layer at least as strong as each.
+    // Where both walls are plastered on both faces, the plasters are mitred with each other round the corner
+    // and the block and insulation within crossed, leaving a hole between them, 10,000 mm2 at 90 degrees: the
+    // layers within the plasters now do the same within the outer plaster.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     // Per angle, the directions in which the corner is covered up to the mitre, and those in which the layers
@@ -259,6 +265,10 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"two centred cavity walls of one style",
          &kCentredCavityLayers,
          &kCentredCavityLayers,
+         {{20.0, kAny}, {45.0, kAny}, {90.0, kAny}, {135.0, kAny}, {170.0, kAny}}},
+        {"two walls of one style plastered on both faces",
+         &kPlasteredLayers,
+         &kPlasteredLayers,
          {{20.0, kAny}, {45.0, kAny}, {90.0, kAny}, {135.0, kAny}, {170.0, kAny}}},
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
