@@ -155,7 +155,8 @@ private:
     // there the walls would stand out of the bar on its far side.
     bool endingWallsMeetPastTheirEnds(const KalWallSection& bar, double elevation) const;
     // Where those walls meet past their ends: cuts back every face of theirs that is cut on its extension beyond the
-    // bar's far face, to that face or to its body's end, so that they do not stand out of the bar. False, with
+    // bar's far face, to that face or to its body's end, so that they do not stand out of the bar, and runs on to
+    // their bodies' ends beyond that face the faces mitred with those that went back to their ends. False, with
     // the cuts perhaps changed, where a face is curved, or where two neighbouring ones overlap beyond the bar's
     // layer side, so that they must meet each other there.
     bool cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, double elevation) const;

@@ -477,6 +477,35 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
             return false;
         }
     }
+    // A face cut on its body beyond the far face by a partner that went back to its own body's end there runs on
+    // to its body's end, where that lies beyond the far face too: nothing but its own wall lies there, and cut
+    // short it would leave a notch in its wall's end.
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(elevation) : nullptr;
+        if (set == nullptr || section->isSameWallAs(bar)) {
+            continue;
+        }
+        const bool atStart = connection->isStart;
+        for (int index = 0; index < set->componentCount(); ++index) {
+            KalWallSectionComp* face = set->component(index);
+            const KalCompSolution* solution = face->getCompSolutionAt(atStart, elevation);
+            const KalWallSectionComp* partner = solution != nullptr ? solution->partner : nullptr;
+            if (partner == nullptr || partner->section() == nullptr || !face->isCutOnBody(atStart, elevation) ||
+                across(face->getPointAtSolution(*solution, atStart)) >= -tolerance ||
+                std::none_of(beyond.begin(), beyond.end(), [&](const End& end) { return end.face == partner; })) {
+                continue;
+            }
+            const KalWallSection& other = *partner->section();
+            const bool otherAtStart = other.startConnection != nullptr && other.startConnection->joint == this;
+            const KalGePolyline2d& polyline = *face->polyline();
+            const ZyGePoint2d bodyEnd =
+                atStart ? polyline.segmentAt(1)->startPoint() : polyline.segmentAt(polyline.count() - 2)->endPoint();
+            if (partner->isCutAtBodyEnd(otherAtStart, elevation) && across(bodyEnd) < -tolerance) {
+                face->runOnToBodyEnd(atStart, elevation);
+            }
+        }
+    }
     return !beyond.empty();
 }
 

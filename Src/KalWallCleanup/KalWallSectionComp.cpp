@@ -1066,6 +1066,30 @@ bool KalWallSectionComp::cutBackToLine(bool atStart, double elevation, const ZyG
     return true;
 }
 
+bool KalWallSectionComp::isCutOnBody(bool atStart, double elevation) const
+{
+    const KalCompSolution* solution = getCompSolutionAt(atStart, elevation);
+    constexpr int kWithExtensions = 3;
+    return solution != nullptr && m_polyline != nullptr && m_polyline->count() >= kWithExtensions &&
+           solution->segmentIndex == bodyEnd(*m_polyline, atStart).index;
+}
+
+bool KalWallSectionComp::isCutAtBodyEnd(bool atStart, double elevation) const
+{
+    if (!isCutOnBody(atStart, elevation)) {
+        return false;
+    }
+    const KalCompSolution* solution = getCompSolutionAt(atStart, elevation);
+    return solution->parameter == bodyEnd(*m_polyline, atStart).param;
+}
+
+void KalWallSectionComp::runOnToBodyEnd(bool atStart, double elevation)
+{
+    if (isCutOnBody(atStart, elevation)) {
+        getCompSolutionAt(atStart, elevation)->parameter = bodyEnd(*m_polyline, atStart).param;
+    }
+}
+
 void KalWallSectionComp::clipPositions(double elevation, Position& from, Position& to,
                                        const KalCompSolution*& startSolution, const KalCompSolution*& endSolution) const
 {

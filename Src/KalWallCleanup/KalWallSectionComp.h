@@ -123,6 +123,11 @@ public:
     // where the cut is not on a straight extension.
     bool cutBackToLine(bool atStart, double elevation, const ZyGePoint2d& origin, const ZyGeVector2d& direction,
                        ZyGePoint2d& point);
+    // Whether the cut at that end lies on the body, and at the body's end there.
+    bool isCutOnBody(bool atStart, double elevation) const;
+    bool isCutAtBodyEnd(bool atStart, double elevation) const;
+    // Moves a cut on the body at that end on to the body's end.
+    void runOnToBodyEnd(bool atStart, double elevation);
     // The polyline between the start and the end solution at the elevation; new, or null.
     std::unique_ptr<KalGePolyline2d> clippedPolyline(double elevation) const;
     // Whether the clipped polyline at the elevation holds a cleanup-override edge; within a scope below, read

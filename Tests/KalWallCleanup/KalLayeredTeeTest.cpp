@@ -486,3 +486,55 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLea
         }
     }
 }
+
+TEST(KalLayeredTee, TwoCavityWallsMeetingPastTheirEndsOnACavityBarsLayersSideRunTheirLayersToTheirOwnEndsAboveIt)
+{
+    // The same bar, and a wall leaving (0,0) a few degrees below it, whose layers rise above the bar near the
+    // joint, with another farther round. Cut back to the bar's upper face, the other wall's faces end there, and
+    // the faces of the first mitred with them, cut on their bodies above the bar, run on to the first wall's own
+    // end: its brick and insulation reach it, where they stopped short on their mitres and left a notch.
+    struct Stems {
+        double shallow;
+        double other;
+    };
+    const Stems table[] = {{-170.0, -90.0}, {-150.0, -90.0}, {-165.0, -100.0}};
+    for (const Stems& stems : table) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << stems.shallow << " and " << stems.other << (barFirst ? "" : ", bar last"));
+            const auto towards = [](double angle, double length) {
+                const double radians = angle * std::numbers::pi / 180.0;
+                return ZyGeVector2d(length * std::cos(radians), length * std::sin(radians));
+            };
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            std::vector<ZyDbObjectId> walls;
+            const auto stem = [&](double angle) {
+                const ZyGeVector2d end = towards(angle, 3000.0);
+                walls.push_back(cleanup.wall(cavity, {0, 0, 0}, {end.x, end.y, 0}));
+            };
+            if (barFirst) {
+                walls.push_back(cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0}));
+            }
+            stem(stems.shallow);
+            stem(stems.other);
+            if (!barFirst) {
+                walls.push_back(cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0}));
+            }
+            cleanup.cleanup();
+            std::unique_ptr<KalGeProfile> united;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+                KalWallPlanMeasures::unite(united, layer);
+            }
+            ASSERT_NE(united, nullptr);
+            // 5 along the wall from its end, in the middle of its brick and of its insulation, on its right.
+            const ZyGeVector2d along = towards(stems.shallow, 1.0);
+            const ZyGeVector2d right(along.y, -along.x);
+            for (const double across : {263.75, 162.5}) {
+                const ZyGePoint2d point = ZyGePoint2d::kOrigin + along * 5.0 + right * across;
+                ASSERT_GT(point.y, 0.0);
+                EXPECT_EQ(united->pointInProfile(point), 0) << "at " << across << " across";
+            }
+        }
+    }
+}
