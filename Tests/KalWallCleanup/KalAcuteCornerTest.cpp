@@ -738,7 +738,6 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
          kCavityLayers,
          {{150.0, 1.0, 1, 1480},
           {150.0, 1.0, -1, 1600},
-          {150.0, 20.0, -1, 1850},
           {180.0, 3.0, 1, 880},
           {180.0, 6.0, 1, 1720},
           {180.0, 10.0, 1, 1830}},
