@@ -172,7 +172,7 @@ private:
                                   bool onRightByPriority, int priority, double elevation, bool onRightByLocation,
                                   bool useEdgeRule,
                                   const std::vector<const KalWallSectionComp*>* taken = nullptr) const;
-    // At an L where one wall's outermost layer finds no match, the faces whose match of their priority would
+    // At an L where either wall's outermost layer finds no match, the faces whose match of their priority would
     // cross a stronger pair of matched faces of the two walls. outermostCrossed tells that both walls' outermost
     // layers find a match, but not each other, or, where an earlier pass has cut the outermost layers against
     // each other, that the outermost of the layers within do.

@@ -692,7 +692,7 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
     // differently a layer may find its match on the far side of a stronger layer of the other wall that is
     // matched itself: a cavity wall's insulation, outside its block, takes a two-layer wall's weak layer inside
     // the strong one that the block is mitred with. The two pairs cross, the stronger one's layers cut the
-    // weaker one's mitre away, and the corner under the strong layer is left to nobody. Where one wall's
+    // weaker one's mitre away, and the corner under the strong layer is left to nobody. Where either wall's
     // outermost layer finds no match, so that the unpaired layers close the outer corner, a weaker pair that
     // crosses a stronger one is not a pair: its faces are treated as faces without a partner. Lying outside the
     // stronger pair in the wall whose outermost layer is unpaired, that wall's layer runs round the corner with
@@ -777,7 +777,7 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
         return {};
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    // The wall whose outermost layer alone finds no match.
+    // The walls whose outermost layer finds no match.
     std::vector<const KalWallSectionComp*> faces;
     int unmatchedOutside = 0;
     const KalWallSectionComp* outermostOf[kTwoWalls] = {nullptr, nullptr};
@@ -848,7 +848,7 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
                            !pairedTogether(within[0], within[1]);
         return faces;
     }
-    if (unmatchedOutside != 1) {
+    if (unmatchedOutside == 0) {
         return faces;
     }
     // A weaker pair crossing a stronger one is refused.

@@ -174,7 +174,10 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // other wall's outer face, and the other wall's layers end on its nearest layer at least as strong as each.
     // Where both walls are plastered on both faces, the plasters are mitred with each other round the corner
     // and the block and insulation within crossed, leaving a hole between them, 10,000 mm2 at 90 degrees: the
-    // layers within the plasters now do the same within the outer plaster.
+    // layers within the plasters now do the same within the outer plaster. Where such a wall leaves the joint
+    // with a cavity wall, the outer plaster and the brick find no partner, and the insulation and the block were
+    // kept mitred across each other, leaving the same hole, 10,625 mm2 at 90 degrees: the crossed pair is refused
+    // where both walls' outermost layers are unpaired too.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     // Per angle, the directions in which the corner is covered up to the mitre, and those in which the layers
@@ -270,6 +273,10 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
          &kPlasteredLayers,
          &kPlasteredLayers,
          {{20.0, kAny}, {45.0, kAny}, {90.0, kAny}, {135.0, kAny}, {170.0, kAny}}},
+        {"a wall plastered on both faces and a one-sided cavity wall",
+         &kPlasteredLayers,
+         &kCavityLayers,
+         {{20.0, kAny}, {45.0, kAny}, {90.0, kAny}, {135.0, kAny}, {160.0, kAny}}},
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
          &kCentredCavityLayers,
