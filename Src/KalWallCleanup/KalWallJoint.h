@@ -160,6 +160,12 @@ private:
     // the cuts perhaps changed, where a face is curved, or where two neighbouring ones overlap beyond the bar's
     // layer side, so that they must meet each other there.
     bool cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, double elevation) const;
+    // Where a wall runs on through the joint and two or more walls end here: a layer of one of those walls that is
+    // mitred on one face with a layer of another of them, while its other face runs on across that layer to a cut
+    // elsewhere, and whose way to its group's point leaves through that layer's other face, the other wall's
+    // outermost, before it meets its own other face, would stand out of that wall. Both layers close through the
+    // point where its other face crosses that outermost face instead, and that face is cut there.
+    void closeAtEndingWallsFarFaces(double elevation, const KalWallCompJoint& compJoint) const;
     // The cleanup, with that bar kept whole where allowed; outReach tells that it gave up because the walls
     // ending on the bar met past their ends.
     bool cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bool& outReach);

@@ -300,6 +300,9 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
             } else {
                 compJoint->evaluatePoints();
             }
+            if (bar == nullptr) {
+                closeAtEndingWallsFarFaces(bottom, *compJoint);
+            }
             m_compJoints.push_back(std::move(compJoint));
         }
     }
@@ -354,6 +357,97 @@ const KalWallSection* KalWallJoint::barKeptWhole(double elevation) const
         ++ending;
     }
     return ending >= kTwoEnding ? through->section : nullptr;
+}
+
+void KalWallJoint::closeAtEndingWallsFarFaces(double elevation, const KalWallCompJoint& compJoint) const
+{
+    constexpr int kTwoEnding = 2;
+    int ending = 0;
+    int through = 0;
+    for (const auto& connection : m_connections) {
+        if (connection->section == nullptr) {
+            return;
+        }
+        (connection->section->continuationAt(this) == nullptr ? ending : through) += 1;
+    }
+    if (ending < kTwoEnding || through == 0) {
+        return;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    constexpr int kWithExtensions = 3;
+    // Where the way from one point to another crosses the line of a straight face's body, as a share of the way
+    // past its start; none where it does not.
+    const auto crossingAlong = [&](const ZyGePoint2d& from, const ZyGePoint2d& to,
+                                   const KalWallSectionComp& face) -> std::optional<double> {
+        const KalGePolyline2d* line = face.polyline();
+        if (line == nullptr || line->count() < kWithExtensions || line->segmentAt(1)->isArc()) {
+            return std::nullopt;
+        }
+        const ZyGePoint2d origin = line->segmentAt(1)->startPoint();
+        const ZyGeVector2d along = line->segmentAt(1)->endPoint() - origin;
+        const ZyGeVector2d way = to - from;
+        const double turn = cross(way, along);
+        if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * way.length() * along.length()) {
+            return std::nullopt;
+        }
+        const double share = cross(origin - from, along) / turn;
+        if (share * way.length() <= tolerance || share > 1.0) {
+            return std::nullopt;
+        }
+        return share;
+    };
+    for (const auto& connection : m_connections) {
+        const KalWallSection& own = *connection->section;
+        const KalSectionCompSet* set = own.componentSetAt(elevation);
+        if (set == nullptr || own.continuationAt(this) != nullptr) {
+            continue;
+        }
+        const bool atStart = connection->isStart;
+        for (int index = 0; index < set->componentCount(); ++index) {
+            KalWallSectionComp* face = set->component(index);
+            KalWallSectionComp* twin = face->twin;
+            KalCompSolution* solution = face->getCompSolutionAt(atStart, elevation);
+            KalWallSectionComp* partner = solution != nullptr ? solution->partner : nullptr;
+            const KalWallSection* other = partner != nullptr ? partner->section() : nullptr;
+            if (twin == nullptr || partner == nullptr || partner->twin == nullptr || other == nullptr ||
+                other->isSameWallAs(own) || other->continuationAt(this) != nullptr) {
+                continue;
+            }
+            const KalCompSolution* twinSolution = twin->getCompSolutionAt(atStart, elevation);
+            const KalWallSectionComp* twinPartner = twinSolution != nullptr ? twinSolution->partner : nullptr;
+            if (twinPartner == nullptr || twinPartner->section() == nullptr ||
+                twinPartner->section()->isSameWallAs(*other) || !solution->closingCorners.empty() ||
+                !twinSolution->closingCorners.empty()) {
+                continue;
+            }
+            const bool otherAtStart = other->startConnection != nullptr && other->startConnection->joint == this;
+            KalCompSolution* partnerSolution = partner->getCompSolutionAt(otherAtStart, elevation);
+            ZyGePoint2d groupPoint;
+            if (partnerSolution == nullptr || !partnerSolution->closingCorners.empty() ||
+                !compJoint.getPoint(face, groupPoint)) {
+                continue;
+            }
+            // The layer's way from its cut to its group's point leaves the other wall's layer through that layer's
+            // other face before it meets its own other face.
+            const ZyGePoint2d cut = face->getPointAtSolution(*solution, atStart);
+            const std::optional<double> leaves = crossingAlong(cut, groupPoint, *partner->twin);
+            const std::optional<double> meets = crossingAlong(cut, groupPoint, *twin);
+            if (!leaves.has_value() || (meets.has_value() && *meets <= *leaves)) {
+                continue;
+            }
+            // That face is the other wall's outermost, beyond which nothing of it lies.
+            const double offset = partner->twin->crossOffset;
+            if (offset > -other->rightWidth + tolerance && offset < other->leftWidth - tolerance) {
+                continue;
+            }
+            ZyGePoint2d corner;
+            if (twin->cutBackToCrossingWith(*partner->twin, atStart, elevation, corner)) {
+                solution->closingCorners = {corner};
+                partnerSolution->closingCorners = {corner};
+            }
+        }
+    }
 }
 
 bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, double elevation) const

@@ -1090,6 +1090,62 @@ void KalWallSectionComp::runOnToBodyEnd(bool atStart, double elevation)
     }
 }
 
+bool KalWallSectionComp::cutBackToCrossingWith(const KalWallSectionComp& other, bool atStart, double elevation,
+                                               ZyGePoint2d& point)
+{
+    KalCompSolution* solution = getCompSolutionAt(atStart, elevation);
+    const KalGePolyline2d* theirs = other.polyline();
+    constexpr int kWithExtensions = 3;
+    if (solution == nullptr || m_polyline == nullptr || m_polyline->count() < kWithExtensions || theirs == nullptr ||
+        theirs->count() < kWithExtensions) {
+        return false;
+    }
+    const int extension = atStart ? 0 : m_polyline->count() - 1;
+    if (solution->segmentIndex != extension) {
+        return false;
+    }
+    // The positions on the extension as the solution made it.
+    KalGePolyline2d working(*m_polyline);
+    applyExtendorChanges(working, solution, atStart, false);
+    const KalGeSegment2d* way = working.segmentAt(extension);
+    if (way == nullptr || way->curvePtr() == nullptr) {
+        return false;
+    }
+    KalGePolyline2d wayOnly;
+    wayOnly.insertSegmentAt(0, way->cloneSegment());
+    bool found = false;
+    double best = 0.0;
+    for (int index = 1; index + 1 < theirs->count(); ++index) {
+        const KalGeSegment2d* body = theirs->segmentAt(index);
+        if (body == nullptr || body->curvePtr() == nullptr) {
+            continue;
+        }
+        KalGePolyline2d single;
+        single.insertSegmentAt(0, body->cloneSegment());
+        ZyGePoint2dArray points;
+        std::vector<Position> mine;
+        if (!wayOnly.intersectWith(single, points, &mine, nullptr)) {
+            continue;
+        }
+        for (const Position& at : mine) {
+            // Between the body's end and the cut: at the start the extension runs towards the body.
+            const bool between = atStart ? at.param > solution->parameter && at.param < 1.0
+                                         : at.param < solution->parameter && at.param > 0.0;
+            const bool nearer = atStart ? at.param > best : at.param < best;
+            if (between && (!found || nearer)) {
+                best = at.param;
+                found = true;
+            }
+        }
+    }
+    if (!found) {
+        return false;
+    }
+    solution->parameter = best;
+    point = working.pointAtParam(extension, best);
+    return true;
+}
+
 void KalWallSectionComp::clipPositions(double elevation, Position& from, Position& to,
                                        const KalCompSolution*& startSolution, const KalCompSolution*& endSolution) const
 {

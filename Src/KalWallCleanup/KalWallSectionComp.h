@@ -121,6 +121,9 @@ public:
     // Moves the cut on the extension at that end back to where the extension crosses the line through origin
     // along direction short of the body, else to the body's end; point receives it. False, with nothing changed,
     // where the cut is not on a straight extension.
+    // Moves the cut on the extension at that end back to where the way out from the body's end first crosses the
+    // other face's body; point receives it. False, with nothing changed, where it crosses none short of the cut.
+    bool cutBackToCrossingWith(const KalWallSectionComp& other, bool atStart, double elevation, ZyGePoint2d& point);
     bool cutBackToLine(bool atStart, double elevation, const ZyGePoint2d& origin, const ZyGeVector2d& direction,
                        ZyGePoint2d& point);
     // Whether the cut at that end lies on the body, and at the body's end there.

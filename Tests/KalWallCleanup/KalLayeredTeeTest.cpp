@@ -378,13 +378,15 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarDrawEachLayerOnceI
     // them; with one at 10 degrees to the bar, the other's layers run across the bar to meet its faces. Each
     // layer is drawn once all the same. The bar's block closes at the joint on a way that runs a little along
     // its own upper face and back: the block's rings stay simple as drawn, not only once such spikes are taken
-    // out. No layer stands outside every wall, as the brick of a wall at 170 degrees still runs on through one at
-    // 90 degrees and out of its far face.
+    // out. No layer stands outside every wall: the brick of a wall at 170 degrees, mitred with the brick of one at
+    // 90 degrees on one face and running on with the other to the bar's brick far beyond, closed towards the far
+    // cuts and ran on through the other wall and out of its far face.
     struct Stems {
         double first;
         double second;
     };
-    const Stems table[] = {{90.0, 87.0}, {-90.0, -87.0}, {-170.0, -90.0}, {-170.0, -100.0}, {175.0, 5.0}, {40.0, 75.0}};
+    const Stems table[] = {{90.0, 87.0}, {-90.0, -87.0}, {-170.0, -90.0}, {-170.0, -100.0}, {175.0, 5.0},
+                           {40.0, 75.0}, {170.0, 90.0},  {170.0, 40.0},   {165.0, 75.0},    {170.0, 120.0}};
     for (const Stems& stems : table) {
         SCOPED_TRACE(testing::Message() << stems.first << " and " << stems.second);
         KalCleanupScene cleanup;
