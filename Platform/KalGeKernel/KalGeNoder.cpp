@@ -26,6 +26,9 @@ constexpr double kCrossingCutInTolerances = 4.0;
 // contact as the vertex, found again through a second curve: taken apart, the two would leave pieces that
 // run side by side a little over the tolerance apart and bound a sliver.
 constexpr double kCrossingSnapInTolerances = 2.0;
+// No vertex lies farther than this many tolerances from the curve of a piece it ends: a crossing joins a vertex
+// within the snap distance, and a cut passed on to a piece beside the cut one reaches one tolerance farther.
+constexpr double kVertexOffItsCurveInTolerances = kCrossingSnapInTolerances + 1.0;
 // A contact of two pieces that share a vertex is that vertex found again within this many tolerances of it,
 // a little beyond the snap distance, where the curves run within the tolerance of each other up to it. A
 // contact farther along is a crossing in its own right unless only rounding parts the curves up to it: a side
@@ -299,7 +302,7 @@ private:
             if (!points.empty() && !tangency)
                 std::erase_if(points, [&](Vec2 point) { return isNearEndAgain(a, b, i, j, point); });
             for (const Vec2 point : points) {
-                const int vertex = mVertices.findOrAdd(point, kCrossingSnapInTolerances * mTolerance);
+                const int vertex = snappedCrossing(i, j, point);
                 // Where the pieces touch at an end of one, beside a tangency of the curves beyond it, that end lies
                 // within the snap distance of the other piece, which does not cross it there: the other is cut at
                 // that end as at a vertex that a crossing joined. Judged as a crossing, with a crossing's reach, it
@@ -315,6 +318,31 @@ private:
                     mJoinedByCrossing.push_back(vertex);
             }
         }
+    }
+
+    // The vertex that a contact of the two pieces cuts them at: the nearest within the snap distance, unless
+    // that one lies farther than a vertex may from the curve of either piece, which would then end at it; the
+    // contact then joins only a vertex within the tolerance, or makes its own. A wall's side bent towards a
+    // corner it passes, 1.5 tolerances off its line, crossed a round end two tolerances from the end of a
+    // nearly collinear side, and cut there it ran three tolerances off its line.
+    int snappedCrossing(std::size_t i, std::size_t j, Vec2 point)
+    {
+        const int before = mVertices.size();
+        const int vertex = mVertices.findOrAdd(point, kCrossingSnapInTolerances * mTolerance);
+        if (vertex >= before || distance(point, mVertices[vertex]) <= mTolerance ||
+            (isWithinReachOfItsCurve(i, mVertices[vertex]) && isWithinReachOfItsCurve(j, mVertices[vertex])))
+            return vertex;
+        return mVertices.findOrAdd(point, mTolerance);
+    }
+
+    // Whether the vertex lies within the reach of any vertex from the curve the piece is cut from.
+    bool isWithinReachOfItsCurve(std::size_t piece, Vec2 vertex) const
+    {
+        const double reach = kVertexOffItsCurveInTolerances * mTolerance;
+        const Curve& curve = mCurves[piece];
+        if (curve.isArc())
+            return std::abs(distance(vertex, curve.centre) - curve.radius) <= reach;
+        return isNearItsLine(piece, vertex, reach);
     }
 
     // Whether a contact of two pieces that share a vertex is that vertex found again: it lies a few

@@ -189,6 +189,31 @@ TEST(NoderChecks, AnArcTouchingABentLineAtAnEndOfItsPieceBendsTheLineNoFarther)
     }
 }
 
+TEST(NoderChecks, ACrossingOnABentLineJoinsNoVertexTooFarOffThatLine)
+{
+    // A half circle of radius 3 is tangent to x = 4 at y = 5. The first line runs down x = 4 from two
+    // tolerances left of it at y = 7, and the end of a line along y = 6 bends it there 1.5 tolerances to the
+    // right. A second line starts two tolerances right of x = 4 at y = 5 and runs into the circle. The bent
+    // line crosses the circle just under two tolerances from that start: joined to it, the crossing cut the
+    // bent line three tolerances off its line.
+    const double t = kTolerance;
+    const Placement placements[] = {
+        {0.0, {0.0, 0.0}}, {0.6, {12345.6, -7890.1}}, {1.887, {347319.8, 238619.3}}, {4.19, {-807384.5, 769386.6}}};
+    for (const Placement& placement : placements) {
+        SCOPED_TRACE(placement.angle);
+        const Vector<InputEdge> edges = {
+            {placement.apply(Curve::line({4 - 2 * t, 7}, {4 - 0.1 * t, 3})), {}, 0},
+            {placement.apply(Curve::line({4, 6 - 0.3 * t}, {0, 6})), {}, 1},
+            {placement.apply(Curve::arc({7, 5}, 3, -0.5 * kPi, -kPi)), {}, 2},
+            {placement.apply(Curve::line({4 + 2 * t, 5}, {4 + 0.1 * t, 3.5})), {}, 2},
+        };
+        Noding noding;
+        ASSERT_EQ(nodeEdges(edges, t, noding), Hosk::eOk);
+        EXPECT_LE(farthestVertexOffItsCurves(edges, noding, t), kFarthestOffItsCurves);
+        EXPECT_EQ(crossingsWithoutAVertex(edges, noding), 0);
+    }
+}
+
 TEST(NoderChecks, APieceCrossingABentLineFromAVertexBesideItCutsItThere)
 {
     // The second line is cut at the end of the fourth, 0.75 tolerances off it, and at the crossing of the first
