@@ -521,9 +521,10 @@ public:
                                 const ZyGeMatrix3d& graphToWall) const;
     // The stem of a T whose strip crosses the wall running on through, as a wide or one-sided wall meeting a thin
     // one askew does, would stand out beyond that wall's far face. At each end of the section where its wall ends
-    // and one straight wall, standing at the elevation, runs on through with no other wall there, the ground
-    // beyond that wall's far face, as seen from this section, goes into that end's list as an outline that cuts
-    // every component.
+    // and one straight wall, standing at the elevation, runs on through with no other wall there, or one curved
+    // wall where this section is straight, and where this section comes clear of that wall on its own side, the
+    // ground beyond that wall's far face, as seen from this section, goes into that end's list as an outline that
+    // cuts every component.
     void getBeyondFarFaceProfiles(KalPlanProfileList& startProfiles, KalPlanProfileList& endProfiles,
                                   const KalWallSection& section, double elevation,
                                   const ZyGeMatrix3d& graphToWall) const;

@@ -14,7 +14,10 @@
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
 
+#include "ZyGeCircArc2d.h"
+#include "ZyGeContext.h"
 #include "ZyGeCurve2d.h"
+#include "ZyGeLineSeg2d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,10 +136,46 @@ ZyGePoint2d farEndOfRun(const KalWallConnection& piece)
     return section->pointAt(!leavesAtStart);
 }
 
-// Where the section's wall ends at the joint of that end and one straight wall runs on through it with no other
-// wall there, as the stem of a T, and that wall stands at the world elevation: the ground beyond that wall's far
-// face as seen from the section, along the wall's whole run and as deep as the two walls are wide, in graph
-// coordinates. Null at any other end.
+// The ring from the point through the others in turn and back, each stretch a line or, where a point between is
+// given, the arc through it.
+struct RingStretch {
+    ZyGePoint2d to;
+    const ZyGePoint2d* through = nullptr;
+};
+std::unique_ptr<KalGeProfile> ringThrough(const ZyGePoint2d& from, std::vector<RingStretch> stretches)
+{
+    stretches.push_back({from});
+    std::vector<std::unique_ptr<ZyGeCurve2d>> curves;
+    ZyGePoint2d at = from;
+    for (const RingStretch& stretch : stretches) {
+        if (at.isEqualTo(stretch.to)) {
+            continue;
+        }
+        if (stretch.through != nullptr) {
+            curves.push_back(std::make_unique<ZyGeCircArc2d>(at, *stretch.through, stretch.to));
+        } else {
+            curves.push_back(std::make_unique<ZyGeLineSeg2d>(at, stretch.to));
+        }
+        at = stretch.to;
+    }
+    std::vector<const ZyGeCurve2d*> pieces;
+    for (const auto& curve : curves) {
+        pieces.push_back(curve.get());
+    }
+    auto ring = std::make_unique<KalGeRing>();
+    KalGeProfile outline;
+    if (pieces.size() < 2 || ring->addSegmentsFrom(pieces) != Hosk::eOk ||
+        outline.addRing(std::move(ring)) != Hosk::eOk) {
+        return nullptr;
+    }
+    // Its edges, where they bound what is left of a component, count as a neighbour's.
+    return KalWallPlanProfiles::markedCopy(outline, KalWallPlanProfiles::kFirstPartnerMarker);
+}
+
+// Where the section's wall ends at the joint of that end and one straight or curved wall runs on through it with
+// no other wall there, as the stem of a T, and that wall stands at the world elevation: the ground beyond that
+// wall's far face as seen from the section, along the wall's whole run and as deep as the two walls are wide, in
+// graph coordinates. Null at any other end.
 std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section, bool atStart, double elevation)
 {
     const KalWallConnection* own = section.connection(atStart);
@@ -154,39 +193,99 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         const KalWallSection* other = connection->section;
         if (other == nullptr || other->isSameWallAs(section) || other->isMergedWith(section) ||
             other->continuationAt(joint) == nullptr || other->componentSetAt(elevation) == nullptr ||
-            other->baseCurve() == nullptr || !other->baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+            other->baseCurve() == nullptr || other->parentCurveIsClosed() ||
+            !(other->baseCurve()->isKindOf(ZyGe::kLineSeg2d) || other->baseCurve()->isKindOf(ZyGe::kCircArc2d))) {
             return nullptr;
         }
         pieces[found++] = connection;
     }
-    if (found != 2 || !pieces[0]->section->isSameWallAs(*pieces[1]->section) ||
-        own->direction.isParallelTo(pieces[0]->direction)) {
+    if (found != 2 || !pieces[0]->section->isSameWallAs(*pieces[1]->section) || section.baseCurve() == nullptr) {
         return nullptr;
     }
     const KalWallSection& bar = *pieces[0]->section;
+    const bool curved = bar.baseCurve()->isKindOf(ZyGe::kCircArc2d);
+    // A curved wall ending there may bend back across the circle farther round, which no joint cleans up; it is
+    // left as it is.
+    if (curved && !section.baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+        return nullptr;
+    }
+    const ZyGePoint2d& point = joint->location();
     const ZyGeVector2d along = pieces[0]->direction;
-    // Across the bar, away from the side that the section leaves it on.
-    const ZyGeVector2d away = along.perpVector() * (along.crossProduct(own->direction) > 0.0 ? -1.0 : 1.0);
+    // Across the bar, away from the side that the section leaves it on: for a curved bar along its radius at the
+    // joint, as the connection's direction is taken a little way along the arc.
+    ZyGeVector2d away = along.perpVector() * (along.crossProduct(own->direction) > 0.0 ? -1.0 : 1.0);
+    const ZyGeCircArc2d* circle = curved ? static_cast<const ZyGeCircArc2d*>(bar.baseCurve()) : nullptr;
+    if (curved) {
+        const ZyGeVector2d outwards = (point - circle->center()).normal();
+        const double leaving = own->direction.dotProduct(outwards);
+        if (std::fabs(leaving) <= ZyGeContext::gTol.equalVector()) {
+            return nullptr;
+        }
+        away = leaving > 0.0 ? -outwards : outwards;
+    } else if (own->direction.isParallelTo(along)) {
+        return nullptr;
+    }
     const ZyGeVector2d barLeft = (pieces[0]->isStart ? along : -along).perpVector();
-    const double farFace = away.dotProduct(barLeft) > 0.0 ? bar.leftWidth : bar.rightWidth;
+    const bool farOnLeft = away.dotProduct(barLeft) > 0.0;
+    const double farFace = farOnLeft ? bar.leftWidth : bar.rightWidth;
+    const double nearFace = farOnLeft ? bar.rightWidth : bar.leftWidth;
+    // Only a wall that comes clear of the bar on its own side, its strip wholly beyond the bar's near face where
+    // it lies farthest from the bar, is a stem standing out of it; a wall that lies along the bar, or on it, is
+    // left as drawn. Leaving a straight bar, or a circle outwards, it lies farthest at its far end; leaving a
+    // circle inwards, a straight wall lies farthest in where it passes nearest the centre.
+    const KalWallConnection* farEnd = section.connection(!atStart);
+    if (farEnd == nullptr) {
+        return nullptr;
+    }
+    const bool outside = curved && away.dotProduct(circle->center() - point) > 0.0;
+    ZyGePoint2d farthest = section.pointAt(!atStart);
+    ZyGeVector2d way = atStart ? -farEnd->direction : farEnd->direction;
+    if (curved && !outside) {
+        const double reach = std::clamp((circle->center() - point).dotProduct(own->direction), 0.0,
+                                        point.distanceTo(section.pointAt(!atStart)));
+        farthest = point + own->direction * reach;
+        way = atStart ? own->direction : -own->direction;
+    }
+    for (const ZyGePoint2d& corner :
+         {farthest + way.perpVector() * section.leftWidth, farthest - way.perpVector() * section.rightWidth}) {
+        const double clearance = !curved   ? (corner - point).dotProduct(-away) - nearFace
+                                 : outside ? corner.distanceTo(circle->center()) - circle->radius() - nearFace
+                                           : circle->radius() - nearFace - corner.distanceTo(circle->center());
+        if (clearance < 0.0) {
+            return nullptr;
+        }
+    }
     // No part of the section's strip lies farther from the joint, on the bar's line, than the section is wide.
     const double depth = std::fabs(section.leftWidth) + std::fabs(section.rightWidth) + std::fabs(bar.leftWidth) +
                          std::fabs(bar.rightWidth);
     const ZyGePoint2d first = farEndOfRun(*pieces[0]);
     const ZyGePoint2d second = farEndOfRun(*pieces[1]);
-    ZyGePoint2dArray corners;
-    for (const ZyGePoint2d& corner :
-         {first + away * farFace, second + away * farFace, second + away * (farFace + depth),
-          first + away * (farFace + depth), first + away * farFace}) {
-        corners.append(corner);
+    if (!curved) {
+        return ringThrough(
+            first + away * farFace,
+            {{second + away * farFace}, {second + away * (farFace + depth)}, {first + away * (farFace + depth)}});
     }
-    auto ring = std::make_unique<KalGeRing>();
-    KalGeProfile beyond;
-    if (ring->addSegmentsFrom(corners) != Hosk::eOk || beyond.addRing(std::move(ring)) != Hosk::eOk) {
+    // Round the bar's circle: the far face's circle, and one as much farther from it, between the radii through
+    // the run's two far ends and passing the joint; towards the centre no farther than the centre.
+    const ZyGePoint2d& centre = circle->center();
+    const bool inwards = away.dotProduct(centre - point) > 0.0;
+    const double faceRadius = circle->radius() + (inwards ? -farFace : farFace);
+    const double beyondRadius = inwards ? std::max(0.0, faceRadius - depth) : faceRadius + depth;
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (faceRadius <= tolerance || first.isEqualTo(point) || second.isEqualTo(point)) {
         return nullptr;
     }
-    // Its edges, where they bound what is left of a component, count as a neighbour's.
-    return KalWallPlanProfiles::markedCopy(beyond, KalWallPlanProfiles::kFirstPartnerMarker);
+    const auto at = [&](const ZyGePoint2d& onRadius, double radius) {
+        return centre + (onRadius - centre).normal() * radius;
+    };
+    const ZyGePoint2d faceMiddle = at(point, faceRadius);
+    const ZyGePoint2d beyondMiddle = at(point, beyondRadius);
+    if (beyondRadius <= tolerance) {
+        return ringThrough(at(first, faceRadius), {{at(second, faceRadius), &faceMiddle}, {centre}});
+    }
+    return ringThrough(
+        at(first, faceRadius),
+        {{at(second, faceRadius), &faceMiddle}, {at(second, beyondRadius)}, {at(first, beyondRadius), &beyondMiddle}});
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 
 #include "Display/KalDbEntityWarningData.h"
 #include "KalWallPlan/KalWallPlanStrings.h"
+#include "Profiles/KalGeRing.h"
 
+#include "ZyGeCircArc2d.h"
 #include "ZyGeCircArc3d.h"
 
 #include <gtest/gtest.h>
@@ -592,6 +594,83 @@ TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallWarnsOfNoComponentWhereEachI
         for (const ZyDbObjectId id : {curved, straight}) {
             for (const KalDbEntityWarningData* warning : cleanup.scene().read<KalDbWall>(id)->warnings()) {
                 EXPECT_NE(warning->texts.front(), notClosed) << (id == curved ? "curved wall" : "straight wall");
+            }
+        }
+    }
+}
+
+TEST(KalCurvedJoint, AWallEndingAskewOnAThinCurvedWallStopsAtItsFarFace)
+{
+    // A straight cavity wall, one-sided or centred, ends on a curved stud partition of radius R running on through
+    // the joint, outside the circle or inside it, askew: its strip crosses the partition, and its layers that
+    // find no partner there stood out beyond the partition's far face, 44,346 mm2 of a one-sided wall at 30
+    // degrees outside a circle of radius 1,500 and 60,187 at 150 degrees inside one of 10,000. They stop at that
+    // face, and nothing is drawn twice.
+    const std::vector<KalCleanupScene::Layer> centred = {
+        {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
+    constexpr double kHalfPartition = 50.0;
+    for (const auto* layers : {&kCavityLayers, &centred}) {
+        for (const double r : {1500.0, 3000.0, 10000.0}) {
+            for (const double side : {1.0, -1.0}) {
+                for (const double degrees : {20.0, 30.0, 150.0, 160.0}) {
+                    // Inside, a wall so near the circle's tangent that the circle leaves it no room to come clear
+                    // of the partition lies along the partition rather than ending on it, and is left as drawn.
+                    const double radians = degrees * std::numbers::pi / 180.0;
+                    if (side < 0.0 && r * (1.0 - std::fabs(std::cos(radians))) < 400.0) {
+                        continue;
+                    }
+                    SCOPED_TRACE(testing::Message()
+                                 << (layers == &centred ? "centred" : "one-sided") << ", radius " << r
+                                 << (side > 0.0 ? " outside" : " inside") << ", at " << degrees << " degrees");
+                    // The circle passes through the joint with its tangent along x, its centre below.
+                    const double span = std::min(1.4, 3000.0 / r);
+                    const ZyGePoint3d centre(0.0, -r, 0.0);
+                    const auto onArc = [&](double radians) {
+                        return polar(centre, 90.0 + radians * 180.0 / std::numbers::pi, r);
+                    };
+                    KalCleanupScene cleanup;
+                    const ZyDbObjectId curved =
+                        cleanup.wall(cleanup.layeredStyle(kStudLayers), onArc(-span), onArc(span), 0.0,
+                                     KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                                         EXPECT_EQ(wall.set(ZyGeCircArc3d(onArc(-span), onArc(0.0), onArc(span)),
+                                                            ZyGeVector3d::kZAxis),
+                                                   Hosk::eOk);
+                                     });
+                    // Inside, past the chord's middle and short of where it would meet the circle again.
+                    const double length = side > 0.0 ? 3000.0 : std::min(3000.0, 1.6 * r * std::sin(radians));
+                    const ZyDbObjectId stem = cleanup.wall(cleanup.layeredStyle(*layers), {0, 0, 0},
+                                                           polar({0, 0, 0}, side * degrees, length));
+                    cleanup.cleanup();
+
+                    const auto [sum, united] =
+                        unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), {curved, stem}));
+                    ASSERT_NE(united, nullptr);
+                    EXPECT_NEAR(united->area(), sum, 1e-3);
+                    // Beyond the far face: within its circle, or outside it, as far as the stem reaches.
+                    const auto disc = [&](double radius) {
+                        const ZyGePoint2d middle(centre.x, centre.y);
+                        const ZyGeCircArc2d upper(middle + ZyGeVector2d(radius, 0.0),
+                                                  middle + ZyGeVector2d(0.0, radius),
+                                                  middle - ZyGeVector2d(radius, 0.0));
+                        const ZyGeCircArc2d lower(middle - ZyGeVector2d(radius, 0.0),
+                                                  middle - ZyGeVector2d(0.0, radius),
+                                                  middle + ZyGeVector2d(radius, 0.0));
+                        auto ring = std::make_unique<KalGeRing>();
+                        EXPECT_EQ(ring->addSegmentsFrom(std::vector<const ZyGeCurve2d*>{&upper, &lower}), Hosk::eOk);
+                        KalGeProfile profile;
+                        EXPECT_EQ(profile.addRing(std::move(ring)), Hosk::eOk);
+                        return profile;
+                    };
+                    const KalGeProfile face = disc(side > 0.0 ? r - kHalfPartition : r + kHalfPartition);
+                    double beyond = 0.0;
+                    for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem})) {
+                        const std::unique_ptr<KalGeProfile> part =
+                            side > 0.0 ? layer.intersectWith(face, KalWallPlanMeasures::kUnionTolerance)
+                                       : layer.subtractProfile(face, KalWallPlanMeasures::kUnionTolerance);
+                        beyond += part != nullptr ? std::fabs(part->area()) : 0.0;
+                    }
+                    EXPECT_NEAR(beyond, 0.0, 1e-2);
+                }
             }
         }
     }

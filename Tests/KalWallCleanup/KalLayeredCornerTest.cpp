@@ -469,6 +469,38 @@ TEST(KalLayeredCorner, ACavityBarAndAStudStemCoverTheirJointOnce)
     }
 }
 
+TEST(KalLayeredCorner, AWallLyingAlongAThinBarKeepsItsLayersBeyondIt)
+{
+    // A cavity wall leaving a stud partition's joint a few degrees off it, its layers towards the partition, lies
+    // along the partition and across it for metres and never comes clear of it on its own side: it is no stem
+    // standing out of the partition, and its layers beyond the partition's far face stay as drawn. Cut there as
+    // a stem's are, it lost them all, 400,680 mm2 of 3 m of wall at 5 degrees.
+    for (const double degrees : {5.0, 175.0}) {
+        SCOPED_TRACE(testing::Message() << degrees << " degrees");
+        KalCleanupScene cleanup;
+        static_cast<void>(cleanup.wall(cleanup.layeredStyle(kStudLayers), {3000.0, 0.0, 0.0}, {-3000.0, 0.0, 0.0}));
+        const ZyGePoint2d far = polar({0.0, 0.0}, 180.0 - degrees, 3000.0);
+        const ZyGePoint3d start = degrees < 90.0 ? ZyGePoint3d(far.x, far.y, 0.0) : ZyGePoint3d::kOrigin;
+        const ZyGePoint3d end = degrees < 90.0 ? ZyGePoint3d::kOrigin : ZyGePoint3d(far.x, far.y, 0.0);
+        const ZyDbObjectId wall = cleanup.wall(cleanup.layeredStyle(kCavityLayers), start, end);
+        cleanup.cleanup();
+        const KalGeProfile beyond =
+            KalWallPlanMeasures::strip({-3000.0, 0.0, 0.0}, {3000.0, 0.0, 0.0}, -3000.0, -spanOf(kStudLayers).high);
+        const Span span = spanOf(kCavityLayers);
+        const std::unique_ptr<KalGeProfile> own = KalWallPlanMeasures::strip(start, end, span.low, span.high)
+                                                      .intersectWith(beyond, KalWallPlanMeasures::kUnionTolerance);
+        ASSERT_NE(own, nullptr);
+        double drawn = 0.0;
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall})) {
+            const std::unique_ptr<KalGeProfile> part =
+                layer.intersectWith(beyond, KalWallPlanMeasures::kUnionTolerance);
+            drawn += part != nullptr ? part->area() : 0.0;
+        }
+        EXPECT_GT(own->area(), 300000.0);
+        EXPECT_NEAR(drawn, own->area(), 1.0);
+    }
+}
+
 TEST(KalLayeredCorner, AStemRisingAboveTheBarKeepsItsEndThere)
 {
     // A cavity wall ending askew on a stud partition stops at the partition's far face; above the partition's
