@@ -354,33 +354,25 @@ private:
         // where the end lies within the tolerance of the planes of the faces along that edge, as any vertex on
         // an edge must: else the edge would pass through a face beside the end's edge within the tolerance of
         // that face's boundary, where no face is pierced, and meet nothing.
-        if (nearEndA || nearEndB) {
-            if (nearEndB) {
-                const int end = r * lengthB <= t_ ? edgeB.low : edgeB.high;
-                const Point3d& p = model_.points[static_cast<std::size_t>(end)];
-                if (withinPlanesBeside(-1, ea, p)) {
-                    double distance = 0;
-                    addSplit(edgeA, end);
-                    snapOnto(model_, end, lerp(a.a, a.b, footParameter(a, p, distance)));
-                    return;
-                }
-                // Where that end may not lie on the other edge, they meet where they cross, on the other edge
-                // and farther than the tolerance from the end.
-                if (p.distanceTo(onA) < t_)
-                    return;
-            } else {
-                const int end = s * lengthA <= t_ ? edgeA.low : edgeA.high;
-                const Point3d& p = model_.points[static_cast<std::size_t>(end)];
-                if (withinPlanesBeside(-1, eb, p)) {
-                    addSplit(edgeB, end);
-                    return;
-                }
-                // Where that end may not lie on the other edge either, they meet where they cross, on this edge,
-                // where the end lies farther than the tolerance from the other edge there: else the other edge
-                // passes this one within the tolerance and meets nothing, and the faces along this edge are left
-                // whole across the other body.
-                if (p.distanceTo(onB) < t_)
-                    return;
+        // Where that end may not lie on the other edge, they meet where they cross, on A's edge, whose points stay
+        // where they are: else the other edge passes within the tolerance and meets nothing, and the faces along
+        // the end's edge are left whole across the other body. Beside B's end that point lies farther than the
+        // tolerance from the end, as the end does from A's edge; beside A's end it lies within the tolerance of
+        // the end, which keeps its own piece of the edge.
+        if (nearEndB) {
+            const int end = r * lengthB <= t_ ? edgeB.low : edgeB.high;
+            const Point3d& p = model_.points[static_cast<std::size_t>(end)];
+            if (withinPlanesBeside(-1, ea, p)) {
+                double distance = 0;
+                addSplit(edgeA, end);
+                snapOnto(model_, end, lerp(a.a, a.b, footParameter(a, p, distance)));
+                return;
+            }
+        } else if (nearEndA) {
+            const int end = s * lengthA <= t_ ? edgeA.low : edgeA.high;
+            if (withinPlanesBeside(-1, eb, model_.points[static_cast<std::size_t>(end)])) {
+                addSplit(edgeB, end);
+                return;
             }
         }
         // A vertex already found on either edge there is where they meet: a vertex of a lump lying on an edge
