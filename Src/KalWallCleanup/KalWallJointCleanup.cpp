@@ -571,9 +571,37 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
             return false;
         }
     }
+    // Whether a point lies within the strip of a wall ending here other than the two given.
+    const auto withinAThirdWall = [&](const ZyGePoint2d& point, const KalWallSection& own,
+                                      const KalWallSection& other) {
+        for (const auto& connection : m_connections) {
+            const KalWallSection* section = connection->section;
+            const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(elevation) : nullptr;
+            if (set == nullptr || set->componentCount() == 0 || section->isSameWallAs(bar) ||
+                section->isSameWallAs(own) || section->isSameWallAs(other)) {
+                continue;
+            }
+            // Across the wall, left positive as seen from the joint.
+            double low = std::numeric_limits<double>::max();
+            double high = std::numeric_limits<double>::lowest();
+            for (int index = 0; index < set->componentCount(); ++index) {
+                const double offset =
+                    connection->isStart ? set->component(index)->crossOffset : -set->component(index)->crossOffset;
+                low = std::min(low, offset);
+                high = std::max(high, offset);
+            }
+            const ZyGeVector2d along = connection->direction / connection->direction.length();
+            const ZyGeVector2d toPoint = point - m_location;
+            const double side = cross(along, toPoint);
+            if (along.dotProduct(toPoint) > tolerance && side > low + tolerance && side < high - tolerance) {
+                return true;
+            }
+        }
+        return false;
+    };
     // A face cut on its body beyond the far face by a partner that went back to its own body's end there runs on
-    // to its body's end, where that lies beyond the far face too: nothing but its own wall lies there, and cut
-    // short it would leave a notch in its wall's end.
+    // to its body's end, where that lies beyond the far face too and within no third wall ending here: nothing but
+    // its own wall lies there, and cut short it would leave a notch in its wall's end.
     for (const auto& connection : m_connections) {
         const KalWallSection* section = connection->section;
         const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(elevation) : nullptr;
@@ -595,7 +623,8 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
             const KalGePolyline2d& polyline = *face->polyline();
             const ZyGePoint2d bodyEnd =
                 atStart ? polyline.segmentAt(1)->startPoint() : polyline.segmentAt(polyline.count() - 2)->endPoint();
-            if (partner->isCutAtBodyEnd(otherAtStart, elevation) && across(bodyEnd) < -tolerance) {
+            if (partner->isCutAtBodyEnd(otherAtStart, elevation) && across(bodyEnd) < -tolerance &&
+                !withinAThirdWall(bodyEnd, *section, other)) {
                 face->runOnToBodyEnd(atStart, elevation);
             }
         }

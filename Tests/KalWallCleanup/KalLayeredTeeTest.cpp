@@ -540,3 +540,36 @@ TEST(KalLayeredTee, TwoCavityWallsMeetingPastTheirEndsOnACavityBarsLayersSideRun
         }
     }
 }
+
+TEST(KalLayeredTee, ThreeCavityWallsEndingOnACavityBarsLayersSideRunOnAboveItOnlyWhereNoOtherWallLiesThere)
+{
+    // Three walls leave (0,0) below the bar at 90, 140 and 170 degrees; the two shallower ones both rise above
+    // the bar near the joint, and the steepest is cut back to the bar's upper face. A face mitred with it runs on
+    // to its own end above the bar only where no third wall lies there: the middle wall's end lies within the
+    // shallowest wall, and its brick's inner face, run on to it, drew the brick across the steepest wall's brick.
+    for (const bool barFirst : {true, false}) {
+        SCOPED_TRACE(barFirst ? "bar first" : "bar last");
+        KalCleanupScene cleanup;
+        const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+        std::vector<ZyDbObjectId> walls;
+        if (barFirst) {
+            walls.push_back(cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0}));
+        }
+        for (const double angle : {-90.0, -140.0, -170.0}) {
+            const double radians = angle * std::numbers::pi / 180.0;
+            walls.push_back(cleanup.wall(cavity, {0, 0, 0}, {3000 * std::cos(radians), 3000 * std::sin(radians), 0}));
+        }
+        if (!barFirst) {
+            walls.push_back(cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0}));
+        }
+        cleanup.cleanup();
+        double sum = 0.0;
+        std::unique_ptr<KalGeProfile> united;
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+            sum += layer.area();
+            KalWallPlanMeasures::unite(united, layer);
+        }
+        ASSERT_NE(united, nullptr);
+        EXPECT_NEAR(sum, united->area(), 1.0);
+    }
+}
