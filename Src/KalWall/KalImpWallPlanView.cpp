@@ -305,6 +305,25 @@ void addComponentWarnings(const KalImpWall& wall, const KalDbWallStyle& style, c
     }
 }
 
+// Whether two pieces of a component's outline meet anywhere but at an end of either: the two faces of a layer
+// that cross twist it over on itself, and its two ends that cross leave it no length between them.
+bool meetAwayFromEnds(const KalGePolyline2d* first, const KalGePolyline2d* second)
+{
+    ZyGePoint2dArray points;
+    if (first == nullptr || second == nullptr || !first->intersectWith(*second, points)) {
+        return false;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGePoint2d ends[] = {first->startPoint(), first->endPoint(), second->startPoint(), second->endPoint()};
+    for (int index = 0; index < points.length(); ++index) {
+        if (std::none_of(std::begin(ends), std::end(ends),
+                         [&](const ZyGePoint2d& end) { return points[index].distanceTo(end) <= tolerance; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Replaces each ring of the outline that crosses itself only by slivers running the other way by the loops of
 // the region it winds about.
 void resolveStrayLoops(KalGeProfile& outline)
@@ -406,11 +425,14 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
                 crossesItself = ring->isSelfIntersecting();
             }
         }
-        // A ring that still crosses itself may yet be drawn whole: the neighbours' cuts can take the stray loop
-        // away, and what is left is taken the ring's way. Whether its crossing is told waits for those cuts.
+        // A ring that still crosses itself only by a stray loop between a closing and a face may yet be drawn
+        // whole: the neighbours' cuts can take the loop away, and what is left is taken the ring's way. Whether
+        // its crossing is told waits for those cuts. A layer whose two faces or two ends cross is broken however
+        // it is cut.
         const ComponentOutline told{faceA, faceB, startCap.get(), endCap.get(), ring.get(), &crossing, crossesItself};
         const bool tellOnceCut = addWarnings && ring != nullptr && crossesItself && faceA != nullptr &&
-                                 faceB != nullptr && !(clipped.endcapsOverlap() && clipped.length() > 0.0);
+                                 faceB != nullptr && !(clipped.endcapsOverlap() && clipped.length() > 0.0) &&
+                                 !meetAwayFromEnds(faceA, faceB) && !meetAwayFromEnds(startCap.get(), endCap.get());
         if (addWarnings && !tellOnceCut) {
             addComponentWarnings(wall, style, faces, clipped, face, twin, told);
         }

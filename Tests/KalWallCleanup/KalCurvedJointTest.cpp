@@ -599,6 +599,41 @@ TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallWarnsOfNoComponentWhereEachI
     }
 }
 
+TEST(KalCurvedJoint, ACurvedWallTwistedBetweenTwoJointsIsToldItsComponentIsNotClosed)
+{
+    // A niche 300 wide, narrower than the cavity walls are deep: two straight walls rise 2,000 from the ends of a
+    // curved wall bowed 90 into the niche or out of it. The curved wall's layers on the niche's side are wider than
+    // its piece is long: one's two faces cross each other, or its two ends cross. However the neighbours cut such a
+    // layer, it is broken, and the wall is told so.
+    struct Scene {
+        double bow;
+        bool drawnBack; // the walls drawn the other way round, which turns their layers into the niche
+    };
+    for (const Scene scene : {Scene{90.0, false}, Scene{-90.0, true}}) {
+        SCOPED_TRACE(testing::Message() << "bowed " << scene.bow << (scene.drawnBack ? ", drawn back" : ""));
+        KalCleanupScene cleanup;
+        const ZyDbObjectId style = cleanup.layeredStyle(kCavityLayers);
+        const ZyGePoint3d left(0, 0, 0);
+        const ZyGePoint3d right(300, 0, 0);
+        const ZyGePoint3d middle(150, scene.bow, 0);
+        const ZyGePoint3d from = scene.drawnBack ? right : left;
+        const ZyGePoint3d to = scene.drawnBack ? left : right;
+        const ZyGeVector3d up(0, 2000, 0);
+        cleanup.wall(style, from + up, from);
+        const ZyDbObjectId curved =
+            cleanup.wall(style, from, to, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                EXPECT_EQ(wall.set(ZyGeCircArc3d(from, middle, to), ZyGeVector3d::kZAxis), Hosk::eOk);
+            });
+        cleanup.wall(style, to, to + up);
+        cleanup.cleanup();
+        static_cast<void>(KalWallPlanMeasures::plan(cleanup.scene(), curved));
+        const std::vector<const KalDbEntityWarningData*> warnings = cleanup.scene().read<KalDbWall>(curved)->warnings();
+        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const KalDbEntityWarningData* warning) {
+            return warning->texts.front() == warningTitle(kComponentNotClosedTitle);
+        }));
+    }
+}
+
 TEST(KalCurvedJoint, AWallEndingAskewOnAThinCurvedWallStopsAtItsFarFace)
 {
     // A straight cavity wall, one-sided or centred, ends on a curved stud partition of radius R running on through
