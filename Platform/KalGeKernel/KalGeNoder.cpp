@@ -299,8 +299,8 @@ private:
             const bool tangency = touching == ContactEnd::tangency;
             if (shareVertex)
                 std::erase_if(points, [&](Vec2 point) { return isSharedVertexAgain(a, b, i, j, point, tangency); });
-            if (!points.empty() && !tangency)
-                std::erase_if(points, [&](Vec2 point) { return isNearEndAgain(a, b, i, j, point); });
+            if (!points.empty())
+                std::erase_if(points, [&](Vec2 point) { return isNearEndAgain(a, b, i, j, point, tangency); });
             for (const Vec2 point : points) {
                 const int vertex = snappedCrossing(i, j, point);
                 // Where the pieces touch at an end of one, beside a tangency of the curves beyond it, that end lies
@@ -360,14 +360,17 @@ private:
     // a small disc far from the origin and a side leaving its joint as a chord a thousandth of a radian off
     // the tangent, taken as meeting only there, left the side on the disc's inside at the joint and outside
     // beyond, and every Boolean of them failed.
-    // The foot of a tangency a few tolerances from the vertex is no vertex found again, here or for an end
-    // that cuts the other piece this round: it stands for the stretch along which the curves stay within the
-    // tolerance of each other, which reaches as far beyond the foot as the vertex lies before it, and it marks
-    // where they part. Where a triangle's corner lay 0.4 tolerances inside a disc of radius six tolerances and
-    // its side ran within the tolerance inside the circle from there, leaving it six tolerances on, the side
-    // was taken as meeting the disc at the corner only, and went on out of the disc without a vertex: the union
-    // gave the disc and the triangle as two rings crossing each other, and with the disc's joint at the corner
-    // the disc came out of the union and the difference turned the wrong way.
+    // The foot of a tangency farther from the vertex than the snap distance is no vertex found again, here or
+    // for an end that cuts the other piece this round: it stands for the stretch along which the curves stay
+    // within the tolerance of each other, which reaches as far beyond the foot as the vertex lies before it, and
+    // it marks where they part. Where a triangle's corner lay 0.4 tolerances inside a disc of radius six
+    // tolerances and its side ran within the tolerance inside the circle from there, leaving it six tolerances
+    // on, the side was taken as meeting the disc at the corner only, and went on out of the disc without a
+    // vertex: the union gave the disc and the triangle as two rings crossing each other, and with the disc's
+    // joint at the corner the disc came out of the union and the difference turned the wrong way.
+    // Within the snap distance the foot is the vertex itself: taken as a contact of its own, it made a side's end
+    // at the tangent point of a round end a crossing with a crossing's reach, which cut a box's side that starts
+    // beside it, and the box and the round end came out of their union as two rings touching there.
     bool isSharedVertexAgain(const NodedPiece& a, const NodedPiece& b, std::size_t i, std::size_t j, Vec2 point,
                              bool tangency) const
     {
@@ -375,7 +378,7 @@ private:
             if (shared != b.from && shared != b.to)
                 continue;
             const Vec2 vertex = mVertices[shared];
-            const bool near = !tangency && distance(vertex, point) <= kSharedVertexAgainInTolerances * mTolerance;
+            const bool near = distance(vertex, point) <= foundAgainReach(tangency);
             if (!near && shared < mEndVertexCount)
                 continue;
             const double reach =
@@ -387,14 +390,21 @@ private:
         return false;
     }
 
+    // How far from a vertex a contact may lie and still be that vertex found again.
+    double foundAgainReach(bool tangency) const
+    {
+        return (tangency ? kCrossingSnapInTolerances : kSharedVertexAgainInTolerances) * mTolerance;
+    }
+
     // Whether a contact of two pieces lies a few tolerances from an end of one that cuts the other this round,
     // where the stretch between them, judged at its middle, lies within the tolerance of both curves: the
     // contact is that vertex found again, as it is for pieces that already share it.
-    bool isNearEndAgain(const NodedPiece& a, const NodedPiece& b, std::size_t i, std::size_t j, Vec2 point) const
+    bool isNearEndAgain(const NodedPiece& a, const NodedPiece& b, std::size_t i, std::size_t j, Vec2 point,
+                        bool tangency) const
     {
         auto foundAgain = [&](int end, std::size_t other) {
             const Vec2 vertex = mVertices[end];
-            if (distance(vertex, point) > kSharedVertexAgainInTolerances * mTolerance ||
+            if (distance(vertex, point) > foundAgainReach(tangency) ||
                 cutFraction(mCurves[other], vertex, mTolerance) <= 0.0 ||
                 !isNearItsLine(other, vertex, 2.0 * mTolerance))
                 return false;

@@ -248,6 +248,30 @@ TEST(BooleanChecks, ATangencyBesideAVertexIsWhereTheCurvesPart)
             }
 }
 
+// The foot of a tangency within the snap distance of a vertex is that vertex found again: a box lies under a
+// wall's round end, its top along the wall's side and its corner on that side 1.5 tolerances short of where the
+// side meets the arc, and the box's top runs on tangent to the arc there. Taken as a contact of its own, the foot
+// at the side's end made that end a crossing with a crossing's reach, which turned cut the box's side beside it,
+// and the box came out of the union as a second ring touching the wall at that end.
+TEST(BooleanChecks, ATangencyAtAVertexIsThatVertex)
+{
+    const double t = 1e-8;
+    const double r = 100.0;
+    const Ring roundEnd{Curve::line({-2 * r, -r}, {0, -r}), Curve::arc({0, 0}, r, -0.5 * kPi, kPi),
+                        Curve::line({0, r}, {-2 * r, r}), Curve::line({-2 * r, r}, {-2 * r, -r})};
+    const double wallArea = 4 * r * r + 0.5 * kPi * r * r;
+    for (const double raised : {0.0, 0.5 * t})
+        for (const Placement& placement : kPlacements)
+            for (const bool wallFirst : {false, true}) {
+                const Profile wall{placement.apply(roundEnd)};
+                const Profile under{placement.apply(box(-1.5 * t, -2 * r, r - 1.5 * t, -r + raised))};
+                const Region united =
+                    boolean(BooleanOperation::unite, wallFirst ? wall : under, wallFirst ? under : wall);
+                EXPECT_EQ(united.rings.size(), 1u) << placement.angle << " " << raised;
+                EXPECT_NEAR(area(united), wallArea + r * r, 1e-6) << placement.angle << " " << raised;
+            }
+}
+
 // A side leaving a point of a large circle as a chord a ten-thousandth of a radian off the tangent stays within
 // the tolerance of the circle until it crosses it 0.02 on, ten thousand tolerances away, and lies outside it
 // beyond. That crossing is no vertex found again: dropped, it left the disc and the triangle as two rings
