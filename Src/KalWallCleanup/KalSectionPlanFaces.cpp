@@ -22,9 +22,13 @@
 namespace {
 
 // Where one-sided walls only end at the face's joint at that end and the face was cut against another wall's face
-// back along its own straight body: that end of the body, in graph coordinates.
+// back along its own body: that end of the body, in graph coordinates. A body that is an arc is taken only where
+// the point halfway along it between the cut and that end is asked for, and only where the wall bends towards its
+// layers: one bending away from them curls, beyond its baseline, into the layers of the wall on that side as they
+// go on past the joint, and the space left between the two, outside both walls, is closed only by the way
+// straight from the cut to the joint across the wall's own width.
 bool bodyEndPastCut(const KalWallSectionComp& face, bool atStart, double elevation, ZyGePoint2d& end,
-                    bool jointAsked = false)
+                    std::optional<ZyGePoint2d>* midway, bool jointAsked = false)
 {
     const KalWallSection* section = face.section();
     const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
@@ -38,11 +42,32 @@ bool bodyEndPastCut(const KalWallSectionComp& face, bool atStart, double elevati
         return false;
     }
     const KalGeSegment2d* segment = polyline->segmentAt(found->segmentIndex);
-    if (segment == nullptr || segment->isArc() || (!jointAsked && !joint->closesThroughItself(elevation))) {
+    if (segment == nullptr || (segment->isArc() && midway == nullptr) ||
+        (!jointAsked && !joint->closesThroughItself(elevation))) {
         return false;
     }
     end = atStart ? segment->startPoint() : segment->endPoint();
-    return face.getPointAtSolution(*found, atStart).distanceTo(end) > ZyGeContext::gTol.equalPoint();
+    const ZyGePoint2d cut = face.getPointAtSolution(*found, atStart);
+    if (cut.distanceTo(end) <= ZyGeContext::gTol.equalPoint()) {
+        return false;
+    }
+    if (midway != nullptr) {
+        midway->reset();
+        if (segment->isArc()) {
+            // The face runs along the wall, so an arc turning anticlockwise bends towards the wall's left.
+            const bool layersOnLeft = std::fabs(section->leftWidth) > ZyGeContext::gTol.equalPoint();
+            if ((segment->bulge() > 0.0) != layersOnLeft) {
+                return false;
+            }
+            // The part of the body between the cut and its end, on the body's circle.
+            const std::unique_ptr<KalGeSegment2d> run = segment->cloneSegment();
+            if ((atStart ? run->setEndPoint(cut) : run->setStartPoint(cut)) != Hosk::eOk) {
+                return false;
+            }
+            *midway = run->midPoint();
+        }
+    }
+    return true;
 }
 
 // The direction from the face's end at the start (end) back along its straight body; false for an arc.
@@ -363,15 +388,22 @@ bool KalSectionPlanFaces::partnerClosesThroughJointPoint(int index, bool atStart
     return true;
 }
 
-bool KalSectionPlanFaces::cutBackAlongBody(int index, bool atStart, double elevation, ZyGePoint2d& bodyEnd) const
+bool KalSectionPlanFaces::cutBackAlongBody(int index, bool atStart, double elevation, ZyGePoint2d& bodyEnd,
+                                           std::optional<ZyGePoint2d>& midway) const
 {
     ZyGePoint2d end;
-    if (!bodyEndPastCut(face(index), atStart, world(elevation), end)) {
+    if (!bodyEndPastCut(face(index), atStart, world(elevation), end, &midway)) {
         return false;
     }
-    ZyGePoint3d lifted(end.x, end.y, 0.0);
-    lifted.transformBy(m_graphToOutline);
-    bodyEnd = ZyGePoint2d(lifted.x, lifted.y);
+    const auto toOutline = [&](const ZyGePoint2d& point) {
+        ZyGePoint3d lifted(point.x, point.y, 0.0);
+        lifted.transformBy(m_graphToOutline);
+        return ZyGePoint2d(lifted.x, lifted.y);
+    };
+    bodyEnd = toOutline(end);
+    if (midway.has_value()) {
+        midway = toOutline(*midway);
+    }
     return true;
 }
 
@@ -411,11 +443,11 @@ bool KalSectionPlanFaces::partnerOutlineThroughJointPoint(int index, bool atStar
     ring.push_back(partnerCut);
     const bool runsOn = joint->closesThroughItself(world(elevation));
     ZyGePoint2d end;
-    if (runsOn && bodyEndPastCut(*partner, partnerAtStart, world(elevation), end, true)) {
+    if (runsOn && bodyEndPastCut(*partner, partnerAtStart, world(elevation), end, nullptr, true)) {
         ring.push_back(end);
     }
     ring.push_back(point);
-    if (runsOn && bodyEndPastCut(*partnerTwin, partnerAtStart, world(elevation), end, true)) {
+    if (runsOn && bodyEndPastCut(*partnerTwin, partnerAtStart, world(elevation), end, nullptr, true)) {
         ring.push_back(end);
     }
     ring.push_back(twinCut);

@@ -39,7 +39,8 @@ public:
     bool partnerClosedStraightTo(int face, bool atStart, double elevation, ZyGePoint2d& point) const override;
     bool partnerClosesThroughJointPoint(int face, bool atStart, double elevation,
                                         std::optional<ZyGePoint2d>& twinEnd) const override;
-    bool cutBackAlongBody(int face, bool atStart, double elevation, ZyGePoint2d& bodyEnd) const override;
+    bool cutBackAlongBody(int face, bool atStart, double elevation, ZyGePoint2d& bodyEnd,
+                          std::optional<ZyGePoint2d>& midway) const override;
     bool closesThroughJoint(bool atStart, double elevation) const override;
     bool partnerOutlineThroughJointPoint(int face, bool atStart, double elevation,
                                          std::vector<ZyGePoint2d>& ring) const override;

@@ -7,6 +7,7 @@
 #include "Profiles/KalTol.h"
 
 #include "ZyDbOpen.h"
+#include "ZyGeCircArc2d.h"
 #include "ZyGeContext.h"
 #include "ZyGeLine2d.h"
 #include "ZyGeLineSeg2d.h"
@@ -74,6 +75,47 @@ void appendSegment(KalGePolyline2d& edge, const ZyGePoint2d& from, const ZyGePoi
     segment->setPosition(position);
     segment->setVisible(visible);
     edge.insertSegmentAt(edge.count(), std::move(segment));
+}
+
+// From one point to another: a line, or where a point between them is given, the arc through it.
+void appendRun(KalGePolyline2d& edge, const ZyGePoint2d& from, const ZyGePoint2d& to,
+               const std::optional<ZyGePoint2d>& through, std::int32_t marker, std::int32_t position, bool visible)
+{
+    if (!through.has_value()) {
+        appendSegment(edge, from, to, marker, position, visible);
+        return;
+    }
+    if (from.isEqualTo(to)) {
+        return;
+    }
+    auto segment = std::make_unique<KalGeCompSegment>(std::make_unique<ZyGeCircArc2d>(from, *through, to), position);
+    segment->setGsMarker(marker);
+    segment->setVisible(visible);
+    edge.insertSegmentAt(edge.count(), std::move(segment));
+}
+
+// The direction in which a run from one point to another goes on beyond its end: along the line, or where it is
+// the arc through a point between them, along the arc's tangent there.
+ZyGeVector2d onwardFrom(const ZyGePoint2d& from, const ZyGePoint2d& to, const std::optional<ZyGePoint2d>& through)
+{
+    if (through.has_value()) {
+        const ZyGeVector2d first = *through - from;
+        const ZyGeVector2d second = to - *through;
+        const double turn = first.x * second.y - first.y * second.x;
+        if (std::fabs(turn) > std::numeric_limits<double>::epsilon() * first.length() * second.length()) {
+            // The circle's centre, from the run's first point.
+            const ZyGeVector2d chord = to - from;
+            const double a = first.dotProduct(first);
+            const double c = chord.dotProduct(chord);
+            const ZyGeVector2d toCentre((a * chord.y - c * first.y) / (2.0 * turn),
+                                        (c * first.x - a * chord.x) / (2.0 * turn));
+            const ZyGeVector2d radial = to - (from + toCentre);
+            const ZyGeVector2d tangent =
+                turn > 0.0 ? ZyGeVector2d(-radial.y, radial.x) : ZyGeVector2d(radial.y, -radial.x);
+            return tangent.normal();
+        }
+    }
+    return (to - from).normal();
 }
 
 bool crosses(const ZyGePoint2d& from, const ZyGePoint2d& to, const KalGePolyline2d& outline)
@@ -540,11 +582,32 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
             ZyGePoint2d start = first;
             ZyGePoint2d finish = second;
             const bool throughJoint = m_faces->closesThroughJoint(atStart, m_elevation);
-            const bool ownRunsOn = throughJoint && m_faces->cutBackAlongBody(face, atStart, m_elevation, start);
-            const bool otherRunsOn = throughJoint && m_faces->cutBackAlongBody(twin, atStart, m_elevation, finish);
-            crossed = own.revised && other.revised;
             const ZyGePoint2d jointPoint = m_faces->jointLocation(face, atStart, m_elevation);
+            // A face of a curved wall runs on along its arc.
+            std::optional<ZyGePoint2d> ownMidway;
+            std::optional<ZyGePoint2d> otherMidway;
+            const bool ownRunsOn =
+                throughJoint && m_faces->cutBackAlongBody(face, atStart, m_elevation, start, ownMidway);
+            const bool otherRunsOn =
+                throughJoint && m_faces->cutBackAlongBody(twin, atStart, m_elevation, finish, otherMidway);
+            crossed = own.revised && other.revised;
             ZyGePoint2d joint = jointPoint;
+            // Where both faces run on, one of them along an arc, their bodies' ends lie on the wall's end with the
+            // joint beyond them on the same line: the component closes along that end rather than out to the joint
+            // and back, which would fold its ring onto itself there.
+            bool alongEnd = false;
+            if (ownRunsOn && otherRunsOn && (ownMidway.has_value() || otherMidway.has_value())) {
+                const ZyGeVector2d across = finish - start;
+                const ZyGeVector2d toJoint = jointPoint - start;
+                const double span = across.length();
+                const double along = toJoint.dotProduct(across);
+                if (span > pointTolerance() &&
+                    std::fabs(across.x * toJoint.y - across.y * toJoint.x) <= pointTolerance() * span &&
+                    (along <= 0.0 || along >= span * span)) {
+                    joint = along <= 0.0 ? start : finish;
+                    alongEnd = true;
+                }
+            }
             // Where a face's partner is closed straight, having a face that could not be mitred at the end of its
             // wall, the component closes along that partner's closing instead, to its twin's end, so that the two
             // meet.
@@ -555,8 +618,11 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                        !crosses(start, along, *ownOutline) && !crosses(start, along, *otherOutline) &&
                        !crosses(along, finish, *ownOutline) && !crosses(along, finish, *otherOutline);
             };
-            bool alongPartner = false;
-            if (closesAlong(face) || closesAlong(twin)) {
+            // Closed along the wall's end, both pieces bound the walls, as along a partner's closing.
+            bool alongPartner = alongEnd;
+            if (alongEnd) {
+                // Closed already.
+            } else if (closesAlong(face) || closesAlong(twin)) {
                 joint = along;
                 alongPartner = true;
             } else if (!start.isEqualTo(joint) && !finish.isEqualTo(joint)) {
@@ -613,9 +679,9 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                 ZyGeVector2d ownBack;
                 ZyGeVector2d twinBack;
                 if (ownRunsOn && start.distanceTo(first) > pointTolerance()) {
-                    keepTo(finish, start, (start - first).normal());
+                    keepTo(finish, start, onwardFrom(first, start, ownMidway));
                 } else if (otherRunsOn && finish.distanceTo(second) > pointTolerance()) {
-                    keepTo(start, finish, (finish - second).normal());
+                    keepTo(start, finish, onwardFrom(second, finish, otherMidway));
                 } else if (!ownRunsOn && !otherRunsOn && backFromEnd(*ownOutline, atStart, ownBack) &&
                            backFromEnd(*otherOutline, atStart, twinBack)) {
                     keepTo(start, finish, -twinBack);
@@ -720,11 +786,12 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
             // Where it runs on, the face bounds the walls but where the partner's layer, of its own priority, lies
             // beyond it.
             const auto runBounds = [&](int which, const ZyGePoint2d& from, const ZyGePoint2d& to,
-                                       const ZyGePoint2d& inward) {
+                                       const std::optional<ZyGePoint2d>& midway, const ZyGePoint2d& inward) {
                 if (!m_faces->partnerOutlineThroughJointPoint(which, atStart, m_elevation, partnerRing)) {
                     return true;
                 }
-                const ZyGePoint2d middle = from + (to - from) * 0.5;
+                // Halfway along the run, where an arc's tangent lies along its chord.
+                const ZyGePoint2d middle = midway.value_or(from + (to - from) * 0.5);
                 const ZyGeVector2d along = (to - from).normal();
                 ZyGeVector2d across(-along.y, along.x);
                 if ((inward - middle).dotProduct(across) > 0.0) {
@@ -734,8 +801,8 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                 return !insidePolygon(partnerRing, middle + across * step);
             };
             if (ownRunsOn) {
-                appendSegment(*edge, first, start, marker, KalGeSegment2d::kPositionInner,
-                              runBounds(face, first, start, second));
+                appendRun(*edge, first, start, ownMidway, marker, KalGeSegment2d::kPositionInner,
+                          runBounds(face, first, start, ownMidway, second));
             }
             const Parts toPoint = alongPartner ? Parts{{1.0, true}} : bounds(face, start, finish);
             double reached = 0.0;
@@ -753,8 +820,8 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
                               fromPoint[part].second);
             }
             if (otherRunsOn) {
-                appendSegment(*edge, finish, second, marker, KalGeSegment2d::kPositionInner,
-                              runBounds(twin, finish, second, first));
+                appendRun(*edge, finish, second, otherMidway, marker, KalGeSegment2d::kPositionInner,
+                          runBounds(twin, finish, second, otherMidway, first));
             }
         }
         // Faces that meet in one point, as a component closed by the user's outline does, need no closing edge:

@@ -72,9 +72,10 @@ public:
     virtual bool partnerClosesThroughJointPoint(int, bool, double, std::optional<ZyGePoint2d>&) const { return true; }
     // Where walls that each have all their layers on one side of their baselines end at the face's joint at that
     // end, three or more and two of them lying on one another, and the face was cut against another wall's face
-    // back along its own straight body: that end of its body, to which it runs on before its component closes, in
-    // the section's outline coordinates; false otherwise.
-    virtual bool cutBackAlongBody(int, bool, double, ZyGePoint2d&) const { return false; }
+    // back along its own body, straight or bending towards the wall's layers: that end of its body, to which it runs
+    // on along the body before its component closes, in the section's outline coordinates, with the point halfway
+    // along that run where the body is an arc; false otherwise.
+    virtual bool cutBackAlongBody(int, bool, double, ZyGePoint2d&, std::optional<ZyGePoint2d>&) const { return false; }
     // Whether the layers close through the joint itself at that end, as there (see cutBackAlongBody).
     virtual bool closesThroughJoint(bool, double) const { return false; }
     // Where the component of the face's partner at that end closes through the point of their group and its

@@ -710,3 +710,118 @@ TEST(KalCurvedJoint, AWallEndingAskewOnAThinCurvedWallStopsAtItsFarFace)
         }
     }
 }
+
+namespace {
+
+// Three one-sided cavity walls ending at one joint: two a few degrees apart, so that they lie on one another and the
+// layers close through the joint itself, and a third, straight or curved, leaving the joint at `third` degrees and
+// bending with `radius` (towards its left where positive). Made first to last or last to first; each layer in the
+// world, with the area of each wall.
+struct ThreeAtAJoint {
+    std::vector<KalGeProfile> layers;
+    std::vector<double> wallAreas;
+};
+
+ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius, bool lastFirst)
+{
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    KalCleanupScene cleanup;
+    const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+    const auto straight = [&](double degrees, double length) {
+        return cleanup.wall(cavity, polar(joint, kTurn + degrees, length), joint);
+    };
+    const auto curved = [&] {
+        // Leaving the joint along `third` and bending round a centre on its left or right, 3000 along its arc.
+        const double leaving = kTurn + third;
+        const double turn = radius > 0.0 ? 1.0 : -1.0;
+        const double r = std::fabs(radius);
+        const ZyGePoint3d centre = polar(joint, leaving + 90.0 * turn, r);
+        const double from = leaving - 90.0 * turn;
+        const double sweep = 3000.0 / r * 180.0 / std::numbers::pi * turn;
+        const ZyGeCircArc3d arc(polar(centre, from + sweep, r), polar(centre, from + sweep / 2.0, r), joint);
+        return cleanup.wall(cavity, arc.startPoint(), joint, 0.0, KalImpWall::kDefaultBaseHeight,
+                            [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
+    };
+    std::vector<ZyDbObjectId> walls(3);
+    for (int step = 0; step < 3; ++step) {
+        const int index = lastFirst ? 2 - step : step;
+        walls[static_cast<std::size_t>(index)] = index == 0      ? straight(0.0, 3000)
+                                                 : index == 1    ? straight(sense * angle, 4000)
+                                                 : radius == 0.0 ? straight(third, 3000)
+                                                                 : curved();
+    }
+    cleanup.cleanup();
+    ThreeAtAJoint made;
+    made.layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
+    for (const ZyDbObjectId wall : walls) {
+        made.wallAreas.push_back(cleanup.planArea(wall));
+    }
+    return made;
+}
+
+// What the united layers leave enclosed.
+double enclosedArea(const KalGeProfile& united)
+{
+    double enclosed = 0.0;
+    for (const auto& ring : united.rings()) {
+        if (!ring->isCounterClockwise()) {
+            enclosed -= ring->area();
+        }
+    }
+    return enclosed;
+}
+
+} // namespace
+
+TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughTheJointRunsOnAlongItsArc)
+{
+    // Where the layers of three one-sided walls close through the joint itself, a face cut back along its body runs
+    // on to the body's end before its layer closes; a curved wall's face runs on along its arc. Closed instead from
+    // its far cut straight to the joint, across the wall's own width, a curved third wall at R 100,000 left 55,187
+    // mm2 enclosed at 150 degrees with two walls 20 degrees apart, and up to 171,778 mm2 of its strip undrawn, where
+    // the straight wall leaves none: nearly straight, it now draws as the straight wall does. Where both faces run
+    // on, the layer closes along the wall's end, not out to the joint and back, which folded its ring onto itself and
+    // drew up to 2,588 mm2 twice with walls 1 degree apart. A wall bending away from its layers
+    // curls into the layers of the wall beyond its baseline as they go on past the joint, and there its faces do not
+    // run on: the space between the two, outside both walls, was left enclosed, 29,643 mm2 at R -20,000.
+    struct Row {
+        double third;
+        double angle;
+        int sense;
+        double radius;
+        // Compared with the same joint with a straight third wall, or else checked to leave no more than this
+        // enclosed.
+        bool asStraight;
+        double enclosed = 1.0;
+    };
+    // A wall's plan may differ from the straight wall's by what the arc itself moves: at R 100,000, 3,172 mm2.
+    constexpr double kArcDifference = 5000.0;
+    const Row rows[] = {{150.0, 20.0, -1, 100000.0, true},     {150.0, 45.0, 1, 100000.0, true},
+                        {150.0, 3.0, 1, 100000.0, true},       {150.0, 10.0, -1, 100000.0, true},
+                        {150.0, 45.0, 1, 20000.0, false},      {180.0, 10.0, -1, -20000.0, false},
+                        {150.0, 1.0, 1, 5000.0, false, 1800.0}};
+    for (const Row& row : rows) {
+        for (const bool lastFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "third at " << row.third << " degrees, radius " << row.radius << ", " << row.angle
+                         << " degrees, sense " << row.sense << ", last first " << lastFirst);
+            const ThreeAtAJoint curved = threeAtAJoint(row.third, row.angle, row.sense, row.radius, lastFirst);
+            const auto [sum, united] = unitedLayers(curved.layers);
+            ASSERT_NE(united, nullptr);
+            EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+            if (!row.asStraight) {
+                EXPECT_LE(enclosedArea(*united), row.enclosed);
+                continue;
+            }
+            const ThreeAtAJoint straight = threeAtAJoint(row.third, row.angle, row.sense, 0.0, lastFirst);
+            const auto [straightSum, straightUnited] = unitedLayers(straight.layers);
+            ASSERT_NE(straightUnited, nullptr);
+            EXPECT_LE(enclosedArea(*united), enclosedArea(*straightUnited) + 1.0);
+            EXPECT_NEAR(united->area(), straightUnited->area(), kArcDifference);
+            for (std::size_t wall = 0; wall < curved.wallAreas.size(); ++wall) {
+                EXPECT_NEAR(curved.wallAreas[wall], straight.wallAreas[wall], kArcDifference) << "wall " << wall;
+            }
+        }
+    }
+}
