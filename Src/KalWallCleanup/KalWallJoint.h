@@ -155,11 +155,12 @@ private:
     // there the walls would stand out of the bar on its far side.
     bool endingWallsMeetPastTheirEnds(const KalWallSection& bar, double elevation) const;
     // Where those walls meet past their ends: cuts back every face of theirs that is cut on its extension beyond the
-    // bar's far face, to that face or to its body's end, so that they do not stand out of the bar, and runs on to
-    // their bodies' ends beyond that face the faces mitred with those that went back to their ends. False, with
-    // the cuts perhaps changed, where a face is curved, or where two neighbouring ones overlap beyond the bar's
-    // layer side, so that they must meet each other there.
-    bool cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, double elevation) const;
+    // bar's far face, or only those without a partner unless paired, to that face or to its body's end, so that
+    // they do not stand out of the bar, and runs on to their bodies' ends beyond that face the faces mitred with
+    // those that went back to their ends. False, with the cuts perhaps changed, where a face is curved, or where
+    // two neighbouring ones overlap beyond the bar's layer side, so that they must meet each other there; false
+    // too where no face is cut back.
+    bool cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, double elevation, bool paired) const;
     // Where a wall runs on through the joint and two or more walls end here: a layer of one of those walls that is
     // mitred on one face with a layer of another of them, while its other face runs on across that layer to a cut
     // elsewhere, and whose way to its group's point leaves through that layer's other face, the other wall's

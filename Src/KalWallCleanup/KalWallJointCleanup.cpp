@@ -286,13 +286,16 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         runOnUnpairedFaces(unpaired, bottom, *compJoint);
         // Walls ending on the bar that meet each other beyond the joint past their ends are cut back to the bar's
         // far face, where that keeps each to its own strip; elsewhere the joint is cleaned without the bar kept whole.
+        // Where they do not meet so, the faces that found no partner and ran on beyond that face are cut back alike.
         bool cutBack = false;
         if (bar != nullptr && endingWallsMeetPastTheirEnds(*bar, bottom)) {
-            cutBack = cutEndingWallsBackToBarsFarFace(*bar, bottom);
+            cutBack = cutEndingWallsBackToBarsFarFace(*bar, bottom, true);
             if (!cutBack) {
                 outReach = true;
                 return false;
             }
+        } else if (bar != nullptr) {
+            cutBack = cutEndingWallsBackToBarsFarFace(*bar, bottom, false);
         }
         if (compJoint->compCount() > 0) {
             if (cutBack) {
@@ -450,7 +453,7 @@ void KalWallJoint::closeAtEndingWallsFarFaces(double elevation, const KalWallCom
     }
 }
 
-bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, double elevation) const
+bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, double elevation, bool paired) const
 {
     const KalSectionCompSet* barSet = bar.componentSetAt(elevation);
     if (barSet == nullptr || barSet->componentCount() == 0) {
@@ -558,7 +561,8 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
             KalWallSectionComp* face = set->component(index);
             const KalCompSolution* solution = face->getCompSolutionAt(connection->isStart, elevation);
             const KalGePolyline2d* polyline = face->polyline();
-            if (solution != nullptr && polyline != nullptr && polyline->count() >= kWithExtensions &&
+            if (solution != nullptr && (paired || solution->partner == nullptr) && polyline != nullptr &&
+                polyline->count() >= kWithExtensions &&
                 solution->segmentIndex == (connection->isStart ? 0 : polyline->count() - 1) &&
                 across(face->getPointAtSolution(*solution, connection->isStart)) < -tolerance) {
                 beyond.push_back({face, connection->isStart});

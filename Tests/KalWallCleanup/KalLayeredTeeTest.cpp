@@ -489,6 +489,57 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLea
     }
 }
 
+TEST(KalLayeredTee, AStudPartitionAndACavityWallEndingOnACavityBarsLayersSideStayWithinTheWalls)
+{
+    // The same bar, with a stud partition and, farther round, a cavity wall leaving (0,0) below it. The cavity
+    // wall's layers find no partner in the partition's, and where the two do not meet past their ends the
+    // faces left without one ran on through the whole bar and stood out of its upper face. They are cut back
+    // to that face, as where the walls meet past their ends.
+    struct Stems {
+        double stud;
+        double cavity;
+    };
+    const Stems table[] = {{-90.0, -110.0}, {-10.0, -120.0}, {-60.0, -90.0}};
+    const auto way = [](double angle, double low, double high) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
+    };
+    for (const Stems& stems : table) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << stems.stud << " and " << stems.cavity << (barFirst ? "" : ", bar last"));
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
+            std::vector<ZyDbObjectId> walls;
+            if (barFirst) {
+                walls.push_back(cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0}));
+            }
+            const WayOut studWay = way(stems.stud, -50.0, 50.0);
+            const WayOut cavityWay = way(stems.cavity, -315.0, 0.0);
+            walls.push_back(cleanup.wall(stud, {0, 0, 0}, {3000 * studWay.along.x, 3000 * studWay.along.y, 0}));
+            walls.push_back(cleanup.wall(cavity, {0, 0, 0}, {3000 * cavityWay.along.x, 3000 * cavityWay.along.y, 0}));
+            if (!barFirst) {
+                walls.push_back(cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0}));
+            }
+            cleanup.cleanup();
+            double sum = 0.0;
+            std::unique_ptr<KalGeProfile> united;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+                sum += layer.area();
+                KalWallPlanMeasures::unite(united, layer);
+            }
+            ASSERT_NE(united, nullptr);
+            EXPECT_NEAR(sum, united->area(), 1.0);
+            for (const auto& ring : united->rings()) {
+                EXPECT_TRUE(ring->isCounterClockwise()) << "a hole of " << std::fabs(ring->area());
+            }
+            const double outside =
+                outsideEveryWall(*united, {way(0.0, -315.0, 0.0), way(180.0, 0.0, 315.0), studWay, cavityWay}, 3000.0);
+            EXPECT_NEAR(outside, 0.0, 1.0);
+        }
+    }
+}
+
 TEST(KalLayeredTee, TwoCavityWallsMeetingPastTheirEndsOnACavityBarsLayersSideRunTheirLayersToTheirOwnEndsAboveIt)
 {
     // The same bar, and a wall leaving (0,0) a few degrees below it, whose layers rise above the bar near the
