@@ -665,11 +665,14 @@ std::optional<RunOn> runOnToLine(const KalWallSectionComp& face, bool atStart, c
     return std::nullopt;
 }
 
-// Where a face's body, whose end already stands past the line through the point along the direction, last
-// crosses that line before its end: on its straight last segment, behind the extendor. None where its end lies
-// short of the line, or the crossing lies off that segment.
-std::optional<RunOn> cutBackToLine(const KalWallSectionComp& face, bool atStart, const ZyGePoint2d& through,
-                                   const ZyGeVector2d& along)
+// The straight last segment of a face's body, behind a straight extendor, as the way back from the body's end
+// to that segment's start; none where either is curved or the face turns back on itself there.
+struct WayBack {
+    const KalGePolyline2d* polyline = nullptr;
+    ZyGePoint2d end;
+    ZyGeVector2d back;
+};
+std::optional<WayBack> straightWayBack(const KalWallSectionComp& face, bool atStart)
 {
     const KalGePolyline2d* polyline = face.polyline();
     constexpr int kLeastSegments = 3;
@@ -683,22 +686,71 @@ std::optional<RunOn> cutBackToLine(const KalWallSectionComp& face, bool atStart,
         return std::nullopt;
     }
     const ZyGePoint2d end = bodyEndPoint(*polyline, atStart);
-    const ZyGePoint2d from = atStart ? last.endPoint() : last.startPoint();
     const ZyGeVector2d out = (atStart ? extendor.startPoint() : extendor.endPoint()) - end;
-    const ZyGeVector2d back = from - end;
+    const ZyGeVector2d back = (atStart ? last.endPoint() : last.startPoint()) - end;
+    if (out.length() <= tolerance || back.length() <= tolerance || out.dotProduct(back) >= 0.0) {
+        return std::nullopt;
+    }
+    return WayBack{polyline, end, back};
+}
+
+// The point a fraction of the way back, where it lies on the body short of the segment's start.
+std::optional<RunOn> cutBackBy(bool atStart, const WayBack& way, double t)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (t * way.back.length() <= tolerance || t >= 1.0) {
+        return std::nullopt;
+    }
+    const ZyGePoint2d point = way.end + way.back * t;
+    return RunOn{KalWallSectionComp::locateOnPolyline(*way.polyline, point, atStart), false, false, point, nullptr};
+}
+
+// Where a face's body, whose end already stands past the line through the point along the direction, last
+// crosses that line before its end: on its straight last segment, behind the extendor. None where its end lies
+// short of the line, or the crossing lies off that segment.
+std::optional<RunOn> cutBackToLine(const KalWallSectionComp& face, bool atStart, const ZyGePoint2d& through,
+                                   const ZyGeVector2d& along)
+{
+    const std::optional<WayBack> way = straightWayBack(face, atStart);
+    if (!way.has_value()) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d& back = way->back;
     const double denominator = back.x * along.y - back.y * along.x;
-    if (out.length() <= tolerance || back.length() <= tolerance ||
-        std::fabs(denominator) <= tolerance * back.length() * along.length() || out.dotProduct(back) >= 0.0) {
+    if (std::fabs(denominator) <= ZyGeContext::gTol.equalPoint() * back.length() * along.length()) {
         return std::nullopt;
     }
     // The end stands past the line where the line lies behind it, on the body, short of the segment's start.
-    const ZyGeVector2d offset = through - end;
-    const double t = (offset.x * along.y - offset.y * along.x) / denominator;
-    if (t * back.length() <= tolerance || t >= 1.0) {
+    const ZyGeVector2d offset = through - way->end;
+    return cutBackBy(atStart, *way, (offset.x * along.y - offset.y * along.x) / denominator);
+}
+
+// The same for a circle: where the body, walked back from its end along its straight last segment, first
+// crosses the circle.
+std::optional<RunOn> cutBackToCircle(const KalWallSectionComp& face, bool atStart, const ZyGePoint2d& centre,
+                                     double radius)
+{
+    const std::optional<WayBack> way = straightWayBack(face, atStart);
+    if (!way.has_value()) {
         return std::nullopt;
     }
-    const ZyGePoint2d point = end + back * t;
-    return RunOn{KalWallSectionComp::locateOnPolyline(*polyline, point, atStart), false, false, point, nullptr};
+    const ZyGeVector2d& back = way->back;
+    const ZyGeVector2d fromCentre = way->end - centre;
+    const double a = back.dotProduct(back);
+    const double b = 2.0 * back.dotProduct(fromCentre);
+    const double c = fromCentre.dotProduct(fromCentre) - radius * radius;
+    const double discriminant = b * b - 4.0 * a * c;
+    if (discriminant < 0.0) {
+        return std::nullopt;
+    }
+    const double root = std::sqrt(discriminant);
+    const double tolerance = ZyGeContext::gTol.equalPoint() / back.length();
+    for (const double t : {(-b - root) / (2.0 * a), (-b + root) / (2.0 * a)}) {
+        if (t > tolerance) {
+            return cutBackBy(atStart, *way, t);
+        }
+    }
+    return std::nullopt;
 }
 
 // Where a face ends on the line through the point along the direction: run on to it, cut back to it, or at its
@@ -1436,7 +1488,7 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
 // two-layer wall refused, ends on its own end line, which at other than a right angle lies within the two-layer
 // wall's weak layer running round the corner, and of the two layers of one priority lying on one another neither
 // is drawn there. Such a face, left at its body's end, is cut back along its straight body to where it enters
-// that layer's strip, so that each draws its own.
+// that layer's strip, along a line or round a circle as the layer's face runs there, so that each draws its own.
 void KalWallJoint::cutBackToClosersOfOwnPriority(const std::vector<UnpairedFace>& unpaired,
                                                  const std::vector<const KalWallSectionComp*>& closing,
                                                  double bottom) const
@@ -1480,11 +1532,13 @@ void KalWallJoint::cutBackToClosersOfOwnPriority(const std::vector<UnpairedFace>
             }
             const KalGeSegment2d& last = *closerPolyline->segmentAt(*closerAtStart ? 1 : closerPolyline->count() - 2);
             const ZyGeVector2d along = last.endPoint() - last.startPoint();
-            if (!last.isLine() || along.length() <= tolerance) {
-                continue;
+            std::optional<RunOn> back;
+            if (last.isArc()) {
+                const auto* arc = static_cast<const ZyGeCircArc2d*>(last.curvePtr());
+                back = cutBackToCircle(face, entry.atStart, arc->center(), arc->radius());
+            } else if (last.isLine() && along.length() > tolerance) {
+                back = cutBackToLine(face, entry.atStart, bodyEndPoint(*closerPolyline, *closerAtStart), along);
             }
-            const std::optional<RunOn> back =
-                cutBackToLine(face, entry.atStart, bodyEndPoint(*closerPolyline, *closerAtStart), along);
             if (back.has_value() &&
                 (!entering.has_value() || back->point.distanceTo(end) > entering->point.distanceTo(end) + tolerance)) {
                 entering = back;

@@ -599,6 +599,58 @@ TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallWarnsOfNoComponentWhereEachI
     }
 }
 
+TEST(KalCurvedJoint, ACurvedTwoLayerWallRunningIntoAnLWithACavityWallLeavesNoHole)
+{
+    // A straight cavity wall leaves the corner of an L that a two-layer wall, bowed 400 off its chord, runs into,
+    // its weak layer outside its strong one. The weak layer runs round the corner to the cavity wall's plaster,
+    // and the cavity wall's insulation, of its priority and left at its end line, lay across the weak layer's
+    // curved strip: neither was drawn there, a hole of 4,657 to 12,765 mm2. The insulation ends where it enters
+    // that strip; what stays open is the sliver between the arc and the straight closing of the insulation's end.
+    const std::vector<KalCleanupScene::Layer> twoLayers = {{-150.0, 150.0, 300}, {0.0, 50.0, 800}};
+    struct Row {
+        double degrees;
+        double bow;
+        double open; // mm2
+    };
+    const ZyGePoint3d joint(3000, 0, 0);
+    for (const Row row : {Row{20.0, -1.0, 1.0}, Row{45.0, -1.0, 1.0}, Row{45.0, 1.0, 402.0}, Row{90.0, 1.0, 39.0}}) {
+        for (const bool curvedFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << row.degrees << " degrees, bowed " << row.bow
+                                            << (curvedFirst ? ", the curved wall made first" : ""));
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const ZyDbObjectId two = cleanup.layeredStyle(twoLayers);
+            const ZyGePoint3d far = polar(joint, 180.0 - row.degrees, 3000.0);
+            const ZyGeVector3d chord = joint - far;
+            const ZyGePoint3d middle =
+                far + chord * 0.5 + ZyGeVector3d(chord.y, -chord.x, 0.0).normal() * (400.0 * row.bow);
+            std::vector<ZyDbObjectId> walls;
+            const auto addCurved = [&] {
+                walls.push_back(
+                    cleanup.wall(two, far, joint, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                        EXPECT_EQ(wall.set(ZyGeCircArc3d(far, middle, joint), ZyGeVector3d::kZAxis), Hosk::eOk);
+                    }));
+            };
+            if (curvedFirst) {
+                addCurved();
+            }
+            walls.push_back(cleanup.wall(cavity, joint, {0, 0, 0}));
+            if (!curvedFirst) {
+                addCurved();
+            }
+            cleanup.cleanup();
+            const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
+            ASSERT_NE(united, nullptr);
+            EXPECT_NEAR(united->area(), sum, 1e-3);
+            double open = 0.0;
+            for (const auto& ring : united->rings()) {
+                open += ring->isCounterClockwise() ? 0.0 : std::fabs(ring->area());
+            }
+            EXPECT_LT(open, row.open);
+        }
+    }
+}
+
 TEST(KalCurvedJoint, ACurvedWallTwistedBetweenTwoJointsIsToldItsComponentIsNotClosed)
 {
     // A niche 300 wide, narrower than the cavity walls are deep: two straight walls rise 2,000 from the ends of a
