@@ -322,7 +322,7 @@ private:
 
     // The vertex that a contact of the two pieces cuts them at: the nearest within the snap distance, unless
     // that one lies farther than a vertex may from the curve of either piece, which would then end at it; the
-    // contact then joins only a vertex within the tolerance, or makes its own. A wall's side bent towards a
+    // contact then makes its own, as no other vertex lies nearer than that one. A wall's side bent towards a
     // corner it passes, 1.5 tolerances off its line, crossed a round end two tolerances from the end of a
     // nearly collinear side, and cut there it ran three tolerances off its line.
     int snappedCrossing(std::size_t i, std::size_t j, Vec2 point)
@@ -332,7 +332,7 @@ private:
         if (vertex >= before || distance(point, mVertices[vertex]) <= mTolerance ||
             (isWithinReachOfItsCurve(i, mVertices[vertex]) && isWithinReachOfItsCurve(j, mVertices[vertex])))
             return vertex;
-        return mVertices.findOrAdd(point, mTolerance);
+        return mVertices.add(point);
     }
 
     // Whether the vertex lies within the reach of any vertex from the curve the piece is cut from.

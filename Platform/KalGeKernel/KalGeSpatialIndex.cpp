@@ -291,6 +291,11 @@ int VertexSet::findOrAdd(Vec2 p, double reach)
     }
     if (nearest >= 0)
         return nearest;
+    return add(p);
+}
+
+int VertexSet::add(Vec2 p)
+{
     mPoints.push_back(p);
     mLateByX.emplace(p.x, size() - 1);
     return size() - 1;

@@ -77,6 +77,8 @@ public:
     void addBatch(const Vector<Vec2>& points, Vector<int>& vertexOf, const Vector<int>* joins = nullptr);
     // The nearest vertex within reach (at least the tolerance) of p, or a new one at p.
     int findOrAdd(Vec2 p, double reach);
+    // A new vertex at p, whatever lies near it.
+    int add(Vec2 p);
     // Vertices inside the box, ascending.
     void within(const Box& box, Vector<int>& found) const;
     // Vertices from fromVertex on that were added after the batch, inside the box, ascending.
