@@ -255,6 +255,8 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         // Where every pair of an L crosses the others, one wall runs round the corner and the other ends on it.
         if (outermostCrossed) {
             static_cast<void>(closeCornerOfCrossedLayers(bottom, top, *compJoint));
+        } else if (bar == nullptr) {
+            static_cast<void>(closeOpenSectorOfCrossedLayers(bottom, top, *compJoint));
         }
         sweepFaces(bottom, [&](int index, KalWallSectionComp& face) {
             if (std::find(crossing.begin(), crossing.end(), &face) == crossing.end() || !unsolved(index, face)) {

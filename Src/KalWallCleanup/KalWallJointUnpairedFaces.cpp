@@ -25,6 +25,7 @@
 
 #include "KalWallCleanup/KalCompSolution.h"
 #include "KalWallCleanup/KalSectionCompSet.h"
+#include "KalWallCleanup/KalWallAngles.h"
 #include "KalWallCleanup/KalWallCompJoint.h"
 #include "KalWallCleanup/KalWallConnection.h"
 #include "KalWallCleanup/KalWallSection.h"
@@ -41,7 +42,10 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <numbers>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -1007,6 +1011,250 @@ std::vector<const KalWallSectionComp*> KalWallJoint::closeOuterCorner(const std:
     return moved;
 }
 
+namespace {
+
+// A layer of a wall at a corner whose layers cross: its two faces, the nearer the inside of the corner first, and
+// how far each ends inside the corner, across its wall, from the joint.
+struct CrossedLayer {
+    KalWallSectionComp* faces[2] = {nullptr, nullptr};
+    double inwards[2] = {0.0, 0.0};
+    int priority = 0;
+};
+
+// One wall of such a corner, seen from the other.
+struct CrossedSide {
+    const KalWallConnection* connection = nullptr;
+    std::vector<CrossedLayer> layers;
+    // The layer whose outer face lies farthest outside the corner.
+    std::size_t outermost = 0;
+    // Faces an earlier pass has cut, lying outside or inside all the layers: the shell of the wall.
+    std::vector<std::pair<const KalWallSectionComp*, double>> shell;
+    // The face the other wall's layers run on to: the shell's face nearest the layers on the outside, or the
+    // outermost layer's outer face.
+    const KalWallSectionComp* outerFace = nullptr;
+
+    const CrossedLayer& outer() const { return layers[outermost]; }
+};
+
+constexpr int kLeastSegments = 3;
+
+// Whether two walls ending at the joint can form such a corner: two walls, not along one line.
+bool mayCross(const KalWallConnection& first, const KalWallConnection& second)
+{
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    return first.section != nullptr && second.section != nullptr && !first.section->isSameWallAs(*second.section) &&
+           !first.section->isMergedWith(*second.section) &&
+           std::fabs(cross(first.direction, second.direction)) > ZyGeContext::gTol.equalVector();
+}
+
+// The wall's layers at the joint as seen from the other wall, the inside of the corner being the side of the
+// smaller angle between them: straight faces of components of some width; those an earlier rule has cut here
+// make the shell. None where a face is not straight, has an override or is a single line, where an earlier cut
+// lies between the layers, or where the wall has no layer here.
+std::optional<CrossedSide> crossedSideOf(const KalWallConnection& connection, const KalWallConnection& other,
+                                         const ZyGePoint2d& location, double bottom)
+{
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    CrossedSide side;
+    side.connection = &connection;
+    const KalSectionCompSet* set = connection.section->componentSetAt(bottom);
+    const ZyGeDoubleArray& extent = connection.elevationVariations();
+    const double probe = bottom + KalTol::sLoose;
+    if (set == nullptr || set->componentCount() == 0 || extent.isEmpty() || extent.first() > probe ||
+        probe > extent.last()) {
+        return std::nullopt;
+    }
+    const bool atStart = connection.isStart;
+    const double sign = cross(connection.direction, other.direction) > 0.0 ? 1.0 : -1.0;
+    for (int index = 0; index < set->componentCount(); ++index) {
+        KalWallSectionComp* face = set->component(index);
+        KalWallSectionComp* twin = face->twin;
+        const KalGePolyline2d* polyline = face->polyline();
+        if (polyline == nullptr || polyline->count() < kLeastSegments ||
+            !polyline->segmentAt(atStart ? 1 : polyline->count() - 2)->isLine()) {
+            return std::nullopt;
+        }
+        if (face->getCompSolutionAt(atStart, bottom) != nullptr) {
+            const ZyGeVector2d offset = bodyEndPoint(*polyline, atStart) - location;
+            side.shell.emplace_back(face, sign * cross(connection.direction, offset));
+            continue;
+        }
+        if (twin == nullptr || face->isSingleLine() || face->hasCompOverride() || twin->hasCompOverride() ||
+            twin->getCompSolutionAt(atStart, bottom) != nullptr ||
+            face->priorityAt(atStart) >= KalWallSectionComp::kLowestPriority) {
+            return std::nullopt;
+        }
+        const bool seen = std::any_of(side.layers.begin(), side.layers.end(), [&](const CrossedLayer& layer) {
+            return layer.faces[0] == twin || layer.faces[1] == twin;
+        });
+        if (seen) {
+            continue;
+        }
+        if (twin->polyline() == nullptr || twin->polyline()->count() < kLeastSegments) {
+            return std::nullopt;
+        }
+        CrossedLayer layer;
+        layer.faces[0] = face;
+        layer.faces[1] = twin;
+        layer.priority = face->priorityAt(atStart);
+        for (int which = 0; which < 2; ++which) {
+            const ZyGeVector2d offset = bodyEndPoint(*layer.faces[which]->polyline(), atStart) - location;
+            layer.inwards[which] = sign * cross(connection.direction, offset);
+        }
+        if (layer.inwards[1] > layer.inwards[0]) {
+            std::swap(layer.faces[0], layer.faces[1]);
+            std::swap(layer.inwards[0], layer.inwards[1]);
+        }
+        side.layers.push_back(layer);
+    }
+    if (side.layers.empty()) {
+        return std::nullopt;
+    }
+    double innermost = std::numeric_limits<double>::lowest();
+    for (std::size_t index = 0; index < side.layers.size(); ++index) {
+        if (side.layers[index].inwards[1] < side.outer().inwards[1] - tolerance) {
+            side.outermost = index;
+        }
+        innermost = std::max(innermost, side.layers[index].inwards[0]);
+    }
+    side.outerFace = side.outer().faces[1];
+    double nearest = std::numeric_limits<double>::lowest();
+    for (const auto& [face, inwards] : side.shell) {
+        const double outside = side.outer().inwards[1];
+        if (inwards > outside + tolerance && inwards < innermost - tolerance) {
+            return std::nullopt;
+        }
+        if (inwards <= outside + tolerance && inwards > nearest) {
+            nearest = inwards;
+            side.outerFace = face;
+        }
+    }
+    return side;
+}
+
+// The line of a face's straight last stretch of body.
+struct FaceLine {
+    ZyGePoint2d through;
+    ZyGeVector2d along;
+};
+
+std::optional<FaceLine> lineOf(const KalWallSectionComp& face, bool atStart)
+{
+    const KalGePolyline2d& polyline = *face.polyline();
+    const KalGeSegment2d& last = *polyline.segmentAt(atStart ? 1 : polyline.count() - 2);
+    const ZyGeVector2d along = last.endPoint() - last.startPoint();
+    if (along.length() <= ZyGeContext::gTol.equalPoint()) {
+        return std::nullopt;
+    }
+    return FaceLine{bodyEndPoint(polyline, atStart), along};
+}
+
+struct PlannedCut {
+    KalWallSectionComp* face = nullptr;
+    bool atStart = false;
+    RunOn runOn;
+};
+
+bool planCutAt(KalWallSectionComp& face, bool atStart, const FaceLine& line, std::vector<PlannedCut>& cuts)
+{
+    const std::optional<RunOn> runOn = endOnLine(face, atStart, line.through, line.along);
+    if (runOn.has_value()) {
+        cuts.push_back({&face, atStart, *runOn});
+    }
+    return runOn.has_value();
+}
+
+// Every face of the running wall's layers runs on to the line.
+bool planRunningOn(const CrossedSide& running, const FaceLine& line, std::vector<PlannedCut>& cuts)
+{
+    for (const CrossedLayer& layer : running.layers) {
+        for (KalWallSectionComp* face : layer.faces) {
+            if (!planCutAt(*face, running.connection->isStart, line, cuts)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Each layer of the ending wall ends on the nearest layer of the running wall, from the inside of the corner,
+// that is at least as strong; where none is, it runs through to that wall's outer face. Where within is given,
+// the running wall's faces are planned there already, and each end must lie on that face as it will be drawn,
+// between its body and its own planned cut, or nothing is planned.
+bool planEndingOn(const CrossedSide& ending, const CrossedSide& running, std::vector<PlannedCut>& cuts,
+                  const ZyGePoint2d* within = nullptr)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const bool runningAtStart = running.connection->isStart;
+    const ZyGeVector2d& along = running.connection->direction;
+    const auto reachesBefore = [&](const KalWallSectionComp& stop, const ZyGePoint2d& point) {
+        if (within == nullptr) {
+            return true;
+        }
+        const auto planned = std::find_if(cuts.begin(), cuts.end(), [&](const PlannedCut& cut) {
+            return cut.face == &stop && cut.atStart == runningAtStart;
+        });
+        return planned != cuts.end() &&
+               (point - *within).dotProduct(along) >= (planned->runOn.point - *within).dotProduct(along) - tolerance;
+    };
+    for (const CrossedLayer& layer : ending.layers) {
+        const CrossedLayer* stop = nullptr;
+        for (const CrossedLayer& candidate : running.layers) {
+            if (candidate.priority <= layer.priority &&
+                (stop == nullptr || candidate.inwards[0] > stop->inwards[0] + tolerance)) {
+                stop = &candidate;
+            }
+        }
+        const KalWallSectionComp& stopFace = stop != nullptr ? *stop->faces[0] : *running.outerFace;
+        const std::optional<FaceLine> line = lineOf(stopFace, runningAtStart);
+        if (!line.has_value()) {
+            return false;
+        }
+        for (KalWallSectionComp* face : layer.faces) {
+            if (!planCutAt(*face, ending.connection->isStart, *line, cuts) ||
+                !reachesBefore(stopFace, cuts.back().runOn.point)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void makeCuts(const std::vector<PlannedCut>& cuts, double bottom, double top, KalWallCompJoint& compJoint)
+{
+    for (const PlannedCut& cut : cuts) {
+        ZyGePoint2d point;
+        cut.face->cleanUpToSelf(cut.atStart, bottom, top, true, nullptr, point);
+        KalCompSolution* solution = cut.face->getCompSolutionAt(cut.atStart, bottom);
+        if (solution == nullptr) {
+            continue;
+        }
+        solution->segmentIndex = cut.runOn.position.index;
+        solution->parameter = cut.runOn.position.param;
+        solution->setFirstLengthenedExtendor(cut.runOn.firstFactor);
+        solution->setLengthenedExtendor(cut.runOn.secondFactor);
+        compJoint.addPoint(cut.face, cut.face->getPointAtSolution(*solution, cut.atStart), cut.atStart);
+    }
+}
+
+// Whether each wall's outermost layer has a layer of its priority in the other wall that is not the other's
+// outermost, so that matched by priority the two walls' layers cross.
+bool layersCross(const CrossedSide& first, const CrossedSide& second)
+{
+    const auto matchedWithin = [](const CrossedSide& own, const CrossedSide& other) {
+        for (std::size_t index = 0; index < other.layers.size(); ++index) {
+            if (index != other.outermost && other.layers[index].priority == own.outer().priority) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return matchedWithin(first, second) && matchedWithin(second, first);
+}
+
+} // namespace
+
 // Two walls of an L whose layers are matched by priority, but whose outermost layers are not partners, as where
 // one wall has its layers on the other side of its baseline: each pair crosses the others, and mitred pair by
 // pair the layers leave the outer corner, where one wall's outer face meets the other's, to neither wall. There
@@ -1020,201 +1268,105 @@ std::vector<const KalWallSectionComp*> KalWallJoint::closeOuterCorner(const std:
 bool KalWallJoint::closeCornerOfCrossedLayers(double bottom, double top, KalWallCompJoint& compJoint)
 {
     constexpr std::size_t kTwoWalls = 2;
-    if (m_connections.size() != kTwoWalls) {
+    if (m_connections.size() != kTwoWalls || !mayCross(*m_connections[0], *m_connections[1])) {
         return false;
     }
     const KalWallConnection& first = *m_connections[0];
     const KalWallConnection& second = *m_connections[1];
-    if (first.section == nullptr || second.section == nullptr || first.section->isSameWallAs(*second.section) ||
-        first.section->isMergedWith(*second.section)) {
+    const std::optional<CrossedSide> sides[] = {crossedSideOf(first, second, m_location, bottom),
+                                                crossedSideOf(second, first, m_location, bottom)};
+    if (!sides[0].has_value() || !sides[1].has_value() || sides[0]->outer().priority == sides[1]->outer().priority) {
         return false;
     }
-    const double tolerance = ZyGeContext::gTol.equalPoint();
-    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
-    if (std::fabs(cross(first.direction, second.direction)) <= ZyGeContext::gTol.equalVector()) {
+    const bool firstRuns = sides[0]->outer().priority < sides[1]->outer().priority;
+    const CrossedSide& running = *sides[firstRuns ? 0 : 1];
+    const CrossedSide& ending = *sides[firstRuns ? 1 : 0];
+    const std::optional<FaceLine> outerFace = lineOf(*ending.outerFace, ending.connection->isStart);
+    std::vector<PlannedCut> cuts;
+    if (!outerFace.has_value() || !planRunningOn(running, *outerFace, cuts) || !planEndingOn(ending, running, cuts)) {
         return false;
     }
-    // A layer of one wall: its two faces, the nearer the inside of the corner first, and how far each ends
-    // inside the corner, across its wall, from the joint.
-    struct Layer {
-        KalWallSectionComp* faces[2] = {nullptr, nullptr};
-        double inwards[2] = {0.0, 0.0};
-        int priority = 0;
-    };
-    struct Side {
-        const KalWallConnection* connection = nullptr;
-        std::vector<Layer> layers;
-        const Layer* outermost = nullptr;
-        // Faces an earlier pass has cut, lying outside or inside all the layers: the shell of the wall.
-        std::vector<std::pair<const KalWallSectionComp*, double>> shell;
-        // The face the other wall's layers run on to: the shell's face nearest the layers on the outside, or the
-        // outermost layer's outer face.
-        const KalWallSectionComp* outerFace = nullptr;
-    };
-    constexpr int kLeastSegments = 3;
-    // Straight faces of components of some width; those an earlier rule has cut here make the shell.
-    const auto sideOf = [&](const KalWallConnection& connection,
-                            const KalWallConnection& other) -> std::optional<Side> {
-        Side side{&connection, {}, nullptr};
-        const KalSectionCompSet* set = connection.section->componentSetAt(bottom);
-        const ZyGeDoubleArray& extent = connection.elevationVariations();
-        const double probe = bottom + KalTol::sLoose;
-        if (set == nullptr || set->componentCount() == 0 || extent.isEmpty() || extent.first() > probe ||
-            probe > extent.last()) {
-            return std::nullopt;
-        }
-        const bool atStart = connection.isStart;
-        const double sign = cross(connection.direction, other.direction) > 0.0 ? 1.0 : -1.0;
-        for (int index = 0; index < set->componentCount(); ++index) {
-            KalWallSectionComp* face = set->component(index);
-            KalWallSectionComp* twin = face->twin;
-            const KalGePolyline2d* polyline = face->polyline();
-            if (polyline == nullptr || polyline->count() < kLeastSegments ||
-                !polyline->segmentAt(atStart ? 1 : polyline->count() - 2)->isLine()) {
-                return std::nullopt;
-            }
-            if (face->getCompSolutionAt(atStart, bottom) != nullptr) {
-                const ZyGeVector2d offset = bodyEndPoint(*polyline, atStart) - m_location;
-                side.shell.emplace_back(face, sign * cross(connection.direction, offset));
-                continue;
-            }
-            if (twin == nullptr || face->isSingleLine() || face->hasCompOverride() || twin->hasCompOverride() ||
-                twin->getCompSolutionAt(atStart, bottom) != nullptr ||
-                face->priorityAt(atStart) >= KalWallSectionComp::kLowestPriority) {
-                return std::nullopt;
-            }
-            const bool seen = std::any_of(side.layers.begin(), side.layers.end(), [&](const Layer& layer) {
-                return layer.faces[0] == twin || layer.faces[1] == twin;
-            });
-            if (seen) {
-                continue;
-            }
-            if (twin->polyline() == nullptr || twin->polyline()->count() < kLeastSegments) {
-                return std::nullopt;
-            }
-            Layer layer;
-            layer.faces[0] = face;
-            layer.faces[1] = twin;
-            layer.priority = face->priorityAt(atStart);
-            for (int which = 0; which < 2; ++which) {
-                const ZyGeVector2d offset = bodyEndPoint(*layer.faces[which]->polyline(), atStart) - m_location;
-                layer.inwards[which] = sign * cross(connection.direction, offset);
-            }
-            if (layer.inwards[1] > layer.inwards[0]) {
-                std::swap(layer.faces[0], layer.faces[1]);
-                std::swap(layer.inwards[0], layer.inwards[1]);
-            }
-            side.layers.push_back(layer);
-        }
-        return side;
-    };
-    std::optional<Side> sides[] = {sideOf(first, second), sideOf(second, first)};
-    if (!sides[0].has_value() || !sides[1].has_value()) {
+    makeCuts(cuts, bottom, top, compJoint);
+    return true;
+}
+
+// Three or more walls ending at the joint, none running through, with a gap of three quarters of a turn or more
+// between two of them, where every two neighbours' layers cross as in an L of one-sided walls of one style:
+// matched by priority, sector by sector, the layers leave the gap's corner, where the two walls' outer faces
+// meet, to neither. Of the two walls beside the gap, the one whose outermost layer there is the stronger runs
+// every layer on to the other's outer face, as at such an L; its neighbour round the other side ends on it as the
+// other wall of an L does, and so on round to the other wall beside the gap, each ending on the one before it.
+// Every wall running on must be the one whose outermost layer outside their corner is the stronger, as the rule
+// of the L has it, and every end must lie on the face it ends on as that face is drawn, short of that face's own
+// cut, or nothing is done: so the walls fill the mitred outline of their strips, as the L of each two does.
+bool KalWallJoint::closeOpenSectorOfCrossedLayers(double bottom, double top, KalWallCompJoint& compJoint)
+{
+    constexpr std::size_t kThreeWalls = 3;
+    if (m_connections.size() < kThreeWalls) {
         return false;
     }
-    for (std::optional<Side>& side : sides) {
-        double innermost = std::numeric_limits<double>::lowest();
-        for (const Layer& layer : side->layers) {
-            if (side->outermost == nullptr || layer.inwards[1] < side->outermost->inwards[1] - tolerance) {
-                side->outermost = &layer;
-            }
-            innermost = std::max(innermost, layer.inwards[0]);
-        }
-        if (side->outermost == nullptr) {
+    std::vector<const KalWallConnection*> around;
+    for (const auto& connection : m_connections) {
+        if (connection->section == nullptr || connection->section->continuationAt(this) != nullptr) {
             return false;
         }
-        side->outerFace = side->outermost->faces[1];
-        double nearest = std::numeric_limits<double>::lowest();
-        for (const auto& [face, inwards] : side->shell) {
-            const double outside = side->outermost->inwards[1];
-            if (inwards > outside + tolerance && inwards < innermost - tolerance) {
-                return false;
-            }
-            if (inwards <= outside + tolerance && inwards > nearest) {
-                nearest = inwards;
-                side->outerFace = face;
-            }
+        around.push_back(connection.get());
+    }
+    std::sort(around.begin(), around.end(), [](const KalWallConnection* first, const KalWallConnection* second) {
+        return std::atan2(first->direction.y, first->direction.x) <
+               std::atan2(second->direction.y, second->direction.x);
+    });
+    // The two walls beside the gap meet at a right angle or less, so that the square end of each lies within the
+    // other's outer face, and mitred pair by pair their layers leave the gap's corner open.
+    constexpr double kThreeQuarters = 1.5 * std::numbers::pi;
+    const std::size_t count = around.size();
+    std::size_t gap = count;
+    for (std::size_t index = 0; index < count; ++index) {
+        const double angle =
+            KalWallAngles::anticlockwise(around[index]->direction, around[(index + 1) % count]->direction);
+        if (angle >= kThreeQuarters - ZyGeContext::gTol.equalVector()) {
+            gap = index;
         }
     }
-    if (sides[0]->outermost->priority == sides[1]->outermost->priority) {
+    if (gap == count) {
         return false;
     }
-    const Side& running = *sides[sides[0]->outermost->priority < sides[1]->outermost->priority ? 0 : 1];
-    const Side& ending = *sides[sides[0]->outermost->priority < sides[1]->outermost->priority ? 1 : 0];
-    // The line of a face's straight last stretch of body.
-    struct Line {
-        ZyGePoint2d through;
-        ZyGeVector2d along;
-    };
-    const auto lineOf = [&](const KalWallSectionComp& face, bool atStart) -> std::optional<Line> {
-        const KalGePolyline2d& polyline = *face.polyline();
-        const KalGeSegment2d& last = *polyline.segmentAt(atStart ? 1 : polyline.count() - 2);
-        const ZyGeVector2d along = last.endPoint() - last.startPoint();
-        if (along.length() <= tolerance) {
-            return std::nullopt;
-        }
-        return Line{bodyEndPoint(polyline, atStart), along};
-    };
-    struct Cut {
-        KalWallSectionComp* face = nullptr;
-        bool atStart = false;
-        RunOn runOn;
-    };
-    std::vector<Cut> cuts;
-    const auto cutAt = [&](KalWallSectionComp& face, bool atStart, const Line& line) {
-        const std::optional<RunOn> runOn = endOnLine(face, atStart, line.through, line.along);
-        if (runOn.has_value()) {
-            cuts.push_back({&face, atStart, *runOn});
-        }
-        return runOn.has_value();
-    };
-    const bool runningAtStart = running.connection->isStart;
-    const bool endingAtStart = ending.connection->isStart;
-    const std::optional<Line> outerFace = lineOf(*ending.outerFace, endingAtStart);
-    if (!outerFace.has_value()) {
+    // The walls from the one after the gap round to the one before it.
+    std::vector<const KalWallConnection*> chain;
+    for (std::size_t step = 1; step <= count; ++step) {
+        chain.push_back(around[(gap + step) % count]);
+    }
+    if (!mayCross(*chain.front(), *chain.back())) {
         return false;
     }
-    for (const Layer& layer : running.layers) {
-        for (KalWallSectionComp* face : layer.faces) {
-            if (!cutAt(*face, runningAtStart, *outerFace)) {
-                return false;
-            }
-        }
+    std::optional<CrossedSide> front = crossedSideOf(*chain.front(), *chain.back(), m_location, bottom);
+    std::optional<CrossedSide> back = crossedSideOf(*chain.back(), *chain.front(), m_location, bottom);
+    if (!front.has_value() || !back.has_value() || front->outer().priority == back->outer().priority ||
+        !front->shell.empty() || !back->shell.empty() || !layersCross(*front, *back)) {
+        return false;
     }
-    for (const Layer& layer : ending.layers) {
-        // The nearest layer of the running wall, from the inside of the corner, that is at least as strong;
-        // where none is, the layer runs through to that wall's outer face.
-        const Layer* stop = nullptr;
-        for (const Layer& candidate : running.layers) {
-            if (candidate.priority <= layer.priority &&
-                (stop == nullptr || candidate.inwards[0] > stop->inwards[0] + tolerance)) {
-                stop = &candidate;
-            }
-        }
-        const std::optional<Line> line =
-            stop != nullptr ? lineOf(*stop->faces[0], runningAtStart) : lineOf(*running.outerFace, runningAtStart);
-        if (!line.has_value()) {
+    if (back->outer().priority < front->outer().priority) {
+        std::reverse(chain.begin(), chain.end());
+        std::swap(front, back);
+    }
+    const std::optional<FaceLine> outerFace = lineOf(*back->outerFace, back->connection->isStart);
+    std::vector<PlannedCut> cuts;
+    if (!outerFace.has_value() || !planRunningOn(*front, *outerFace, cuts)) {
+        return false;
+    }
+    for (std::size_t index = 1; index < chain.size(); ++index) {
+        if (!mayCross(*chain[index - 1], *chain[index])) {
             return false;
         }
-        for (KalWallSectionComp* face : layer.faces) {
-            if (!cutAt(*face, endingAtStart, *line)) {
-                return false;
-            }
+        const std::optional<CrossedSide> running = crossedSideOf(*chain[index - 1], *chain[index], m_location, bottom);
+        const std::optional<CrossedSide> ending = crossedSideOf(*chain[index], *chain[index - 1], m_location, bottom);
+        if (!running.has_value() || !ending.has_value() || !running->shell.empty() || !ending->shell.empty() ||
+            running->outer().priority >= ending->outer().priority || !layersCross(*running, *ending) ||
+            !planEndingOn(*ending, *running, cuts, &m_location)) {
+            return false;
         }
     }
-    for (const Cut& cut : cuts) {
-        ZyGePoint2d point;
-        cut.face->cleanUpToSelf(cut.atStart, bottom, top, true, nullptr, point);
-        KalCompSolution* solution = cut.face->getCompSolutionAt(cut.atStart, bottom);
-        if (solution == nullptr) {
-            continue;
-        }
-        solution->segmentIndex = cut.runOn.position.index;
-        solution->parameter = cut.runOn.position.param;
-        solution->setFirstLengthenedExtendor(cut.runOn.firstFactor);
-        solution->setLengthenedExtendor(cut.runOn.secondFactor);
-        compJoint.addPoint(cut.face, cut.face->getPointAtSolution(*solution, cut.atStart), cut.atStart);
-    }
+    makeCuts(cuts, bottom, top, compJoint);
     return true;
 }
 

@@ -862,34 +862,46 @@ TEST(KalAcuteCorner, ThreeCavityWallsEndingWellApartAtOneJointKeepTheirGroupsPoi
     // Three cavity walls ending at one joint where no two of them lie on one another: their faces meet near the
     // joint, each layer closes through its group's point there and no wall gives way to another, so that the
     // layers are not closed through the joint itself, which would have them overlap the neighbours' layers of
-    // their own priority where their faces were mitred back along their bodies.
+    // their own priority where their faces were mitred back along their bodies. Where two of them meet at a right
+    // angle or less, the third between them, and all have their layers on one side seen from the joint, every two
+    // neighbours' layers cross as in an L of one-sided walls: the wall beside the open corner with the stronger
+    // outermost layer there runs its layers round it, as such an L does, and each of the others ends on its
+    // neighbour towards that wall, so that nothing the L of each two draws is left out and no layer is drawn
+    // twice, or off its own line. Layers of one priority meet there along the faces they end on, as at the L.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
-    // Slivers of up to 49 mm2 are known to be drawn twice at these joints.
-    constexpr double kKnownSliver = 50.0;
     struct Row {
         double third;
         double angle;
         int sense;
-        // What of the strips that two of the walls draw alone is left out: two of them that meet square or at
-        // 60 degrees, with the layers of one inside their corner and of the other outside, cover the corner
-        // alone, one running its layers round it, and the joint of the three leaves it as such an L once did.
-        double beyondPairs;
+        // The walls drawn from the joint, with their layers on the other side seen from it.
+        bool fromJoint;
+        // The most of the lines drawn between layers of one priority.
+        double onePriorityLines;
     };
-    for (const Row& row :
-         std::initializer_list<Row>{{90.0, 30.0, 1, 34300}, {270.0, 60.0, -1, 34300}, {300.0, 30.0, -1, 13200}}) {
+    for (const Row& row : std::initializer_list<Row>{{90.0, 30.0, 1, false, 410.0},
+                                                     {270.0, 60.0, -1, false, 410.0},
+                                                     {300.0, 30.0, -1, false, 500.0},
+                                                     {90.0, 30.0, 1, true, 390.0},
+                                                     {40.0, 20.0, 1, false, 730.0}}) {
         for (const bool lastFirst : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "third at " << row.third << " degrees, " << row.angle
-                                            << " degrees, sense " << row.sense << ", last first " << lastFirst);
-            const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
-                                             {polar(joint, kTurn + row.sense * row.angle, 4000), joint},
-                                             {polar(joint, kTurn + row.third, 3000), joint}};
+            SCOPED_TRACE(testing::Message()
+                         << "third at " << row.third << " degrees, " << row.angle << " degrees, sense " << row.sense
+                         << ", from the joint " << row.fromJoint << ", last first " << lastFirst);
+            std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
+                                       {polar(joint, kTurn + row.sense * row.angle, 4000), joint},
+                                       {polar(joint, kTurn + row.third, 3000), joint}};
+            if (row.fromJoint) {
+                for (Line& line : lines) {
+                    std::swap(line.start, line.end);
+                }
+            }
             static_cast<void>(checkCorner(kCavityLayers, lines, lastFirst, {joint.x, joint.y},
-                                          {.wholeStrips = false,
-                                           .overlapTolerance = kKnownSliver,
+                                          {.layersOnTheirLines = true,
+                                           .wholeStrips = false,
                                            .everyWallDrawn = true,
                                            .noHoles = true,
-                                           .beyondPairsTolerance = row.beyondPairs}));
+                                           .onePriorityLines = row.onePriorityLines}));
         }
     }
 }
