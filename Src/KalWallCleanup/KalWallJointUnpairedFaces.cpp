@@ -1305,6 +1305,15 @@ bool KalWallJoint::closeOpenSectorOfCrossedLayers(double bottom, double top, Kal
     if (m_connections.size() < kThreeWalls) {
         return false;
     }
+    // Such a gap leaves every two of the walls within a right angle of each other.
+    for (std::size_t index = 0; index < m_connections.size(); ++index) {
+        for (std::size_t other = index + 1; other < m_connections.size(); ++other) {
+            if (m_connections[index]->direction.dotProduct(m_connections[other]->direction) <
+                -ZyGeContext::gTol.equalVector()) {
+                return false;
+            }
+        }
+    }
     std::vector<const KalWallConnection*> around;
     for (const auto& connection : m_connections) {
         if (connection->section == nullptr || connection->section->continuationAt(this) != nullptr) {
