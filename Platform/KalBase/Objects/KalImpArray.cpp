@@ -36,9 +36,8 @@ std::unique_ptr<KalImpObj> cloneElement(const KalImpObj* element)
 enum VisitMode : bool { kStopAtFailure = false, kVisitAll = true };
 
 // Runs the action on each element that is present and answers the first failure.
-template <class Action>
-Hosk::ErrorStatus forEachElement(const std::vector<std::unique_ptr<KalImpObj>>& elements, Action action,
-                                 VisitMode mode = kStopAtFailure)
+template <class Elements, class Action>
+Hosk::ErrorStatus forEachElement(const Elements& elements, Action action, VisitMode mode = kStopAtFailure)
 {
     Hosk::ErrorStatus result = Hosk::eOk;
     for (const auto& element : elements) {
@@ -192,7 +191,7 @@ Hosk::ErrorStatus KalImpArray::copyFrom(const ZyRxObject* source)
     if (status != Hosk::eOk) {
         return status;
     }
-    std::vector<std::unique_ptr<KalImpObj>> copies;
+    Slots copies;
     copies.reserve(sourceArray->m_elements.size());
     for (const auto& element : sourceArray->m_elements) {
         copies.push_back(cloneElement(element.get()));
@@ -237,7 +236,7 @@ Hosk::ErrorStatus KalImpArray::readElements(ZyDbPmfFiler* filer, const ZyRxClass
     // Id translation re-reads the live elements, so that what points to them stays valid; every other
     // filer replaces them. Elements are appended after their fields, so that a reader sees the count so far.
     const bool inPlace = filer->filerType() == ZyDb::kIdXlateFiler && storedCount == m_elements.size();
-    std::vector<std::unique_ptr<KalImpObj>> previous;
+    Slots previous;
     if (!inPlace) {
         previous = std::move(m_elements);
         m_elements.clear();

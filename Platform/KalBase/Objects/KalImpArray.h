@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Objects/KalImpObj.h"
+#include "ZyGeBlockCache.h"
 
 #include <cstddef>
 #include <iterator>
@@ -101,7 +102,9 @@ private:
     // The name is the fixed one where there is one, else the array's own.
     std::wstring m_ownControlString;
     const std::wstring* m_fixedControlString = nullptr;
-    std::vector<std::unique_ptr<KalImpObj>> m_elements;
+    // The slots come from the block cache: chains and rings are made and dropped by the thousand.
+    using Slots = std::vector<std::unique_ptr<KalImpObj>, ZyGeCachedAllocator<std::unique_ptr<KalImpObj>>>;
+    Slots m_elements;
 };
 
 // A view of an array's slots as pointers to T, for range loops; it follows the array's edits.
