@@ -102,14 +102,20 @@ ZyGeVector2d ZyGeVector2d::normal(const ZyGeTol& tol) const
 
 ZyGeVector2d& ZyGeVector2d::normalize(const ZyGeTol& tol)
 {
-    if (isZeroLength(tol))
+    const double magnitude = length();
+    if (magnitude <= tol.equalVector())
         return *this;
-    return *this /= length();
+    return *this /= magnitude;
 }
 
 bool ZyGeVector2d::isZeroLength(const ZyGeTol& tol) const
 {
-    return length() <= tol.equalVector();
+    // The length is never below the larger coordinate by more than its rounding, so a coordinate beyond twice
+    // the tolerance settles the answer without taking it.
+    const double limit = tol.equalVector();
+    if (std::fabs(x) > 2.0 * limit || std::fabs(y) > 2.0 * limit)
+        return false;
+    return length() <= limit;
 }
 
 bool ZyGeVector2d::isUnitLength(const ZyGeTol& tol) const
@@ -124,10 +130,15 @@ bool ZyGeVector2d::isEqualTo(const ZyGeVector2d& v, const ZyGeTol& tol) const
 
 bool ZyGeVector2d::isParallelTo(const ZyGeVector2d& v, const ZyGeTol& tol) const
 {
-    if (isZeroLength(tol) || v.isZeroLength(tol))
+    const double limit = tol.equalVector();
+    const double a = length();
+    if (a <= limit)
         return false;
-    const double sine = crossProduct(v) / (length() * v.length());
-    return std::fabs(sine) <= tol.equalVector();
+    const double b = v.length();
+    if (b <= limit)
+        return false;
+    const double sine = crossProduct(v) / (a * b);
+    return std::fabs(sine) <= limit;
 }
 
 bool ZyGeVector2d::isCodirectionalTo(const ZyGeVector2d& v, const ZyGeTol& tol) const
@@ -137,8 +148,13 @@ bool ZyGeVector2d::isCodirectionalTo(const ZyGeVector2d& v, const ZyGeTol& tol) 
 
 bool ZyGeVector2d::isPerpendicularTo(const ZyGeVector2d& v, const ZyGeTol& tol) const
 {
-    if (isZeroLength(tol) || v.isZeroLength(tol))
+    const double limit = tol.equalVector();
+    const double a = length();
+    if (a <= limit)
         return false;
-    const double cosine = dotProduct(v) / (length() * v.length());
-    return std::fabs(cosine) <= tol.equalVector();
+    const double b = v.length();
+    if (b <= limit)
+        return false;
+    const double cosine = dotProduct(v) / (a * b);
+    return std::fabs(cosine) <= limit;
 }

@@ -98,6 +98,30 @@ TEST(GeVector, DirectionTestsUseTheVectorTolerance)
     EXPECT_EQ(zero2d.normal(), ZyGeVector2d::kIdentity);
 }
 
+TEST(GeVector, ZeroLengthIsDecidedByTheLengthNearTheTolerance)
+{
+    // Coordinates between the tolerance and twice it, where the length alone can tell.
+    const ZyGeTol tol(1e-6, 1e-6);
+    const struct {
+        double x, y;
+        bool zero;
+    } cases[] = {{1e-6, 0, true},           {0, -1e-6, true},    {0.7e-6, 0.7e-6, true}, {-0.6e-6, 0.8e-6, true},
+                 {0.71e-6, 0.71e-6, false}, {1.5e-6, 0, false},  {-1.9e-6, 1e-7, false}, {2.5e-6, 0, false},
+                 {std::nan(""), 0, false},  {INFINITY, 0, false}};
+    for (const auto& c : cases) {
+        const ZyGeVector2d v(c.x, c.y);
+        EXPECT_EQ(v.isZeroLength(tol), c.zero) << c.x << ", " << c.y;
+        if (std::isfinite(c.x)) {
+            EXPECT_EQ(v.isParallelTo(ZyGeVector2d::kXAxis, tol), !c.zero && std::fabs(c.y) <= 1e-6 * v.length())
+                << c.x << ", " << c.y;
+        }
+    }
+    EXPECT_TRUE(ZyGeVector2d(0, 0).isZeroLength(ZyGeTol(0, 0)));
+    EXPECT_FALSE(ZyGeVector2d(5e-324, 0).isZeroLength(ZyGeTol(0, 0)));
+    EXPECT_FALSE(ZyGeVector2d(0, 3).isPerpendicularTo(ZyGeVector2d(1e-7, 0), tol));
+    EXPECT_TRUE(ZyGeVector2d(0, 3).isPerpendicularTo(ZyGeVector2d(1, 1e-7), tol));
+}
+
 TEST(GeMatrix3d, ProductAppliesTheRightFactorFirst)
 {
     const ZyGeMatrix3d move = ZyGeMatrix3d::translation({10, 0, 0});
