@@ -18,15 +18,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
+// Whether the other wall is the one next to the section at the joint on the side of its baseline, away from its
+// layers: seen from the joint, the layers of the walls closing there turn one way about it, and that wall is the
+// next one the other way round.
+bool isBeyondBaseline(const KalWallSection& section, bool atStart, const KalWallJoint& joint,
+                      const KalWallSection& other)
+{
+    const KalWallConnection* own = atStart ? section.startConnection : section.endConnection;
+    if (own == nullptr) {
+        return false;
+    }
+    const bool onRight = (std::fabs(section.rightWidth) > ZyGeContext::gTol.equalPoint()) == own->isStart;
+    const auto turn = [](const ZyGeVector2d& from, const ZyGeVector2d& to) {
+        const double angle = std::atan2(from.x * to.y - from.y * to.x, from.dotProduct(to));
+        return angle <= 0.0 ? angle + 2.0 * std::numbers::pi : angle;
+    };
+    const KalWallConnection* next = nullptr;
+    double nearest = 0.0;
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallConnection* connection = joint.wallConnection(index);
+        if (connection == own) {
+            continue;
+        }
+        const double angle =
+            onRight ? turn(own->direction, connection->direction) : turn(connection->direction, own->direction);
+        if (next == nullptr || angle < nearest) {
+            next = connection;
+            nearest = angle;
+        }
+    }
+    return next != nullptr && next->section != nullptr && next->section->isSameWallAs(other);
+}
+
 // Where one-sided walls only end at the face's joint at that end and the face was cut against another wall's face
 // back along its own body: that end of the body, in graph coordinates. A body that is an arc is taken only where
-// the point halfway along it between the cut and that end is asked for, and only where the wall bends towards its
-// layers: one bending away from them curls, beyond its baseline, into the layers of the wall on that side as they
-// go on past the joint, and the space left between the two, outside both walls, is closed only by the way
-// straight from the cut to the joint across the wall's own width.
+// the point halfway along it between the cut and that end is asked for, and not where the wall bends away from its
+// layers and was cut against the wall beyond its baseline: it curls into that wall's layers as they go on past the
+// joint, and the space left between the two, outside both walls, is closed only by the way straight from the cut
+// to the joint across the wall's own width.
 bool bodyEndPastCut(const KalWallSectionComp& face, bool atStart, double elevation, ZyGePoint2d& end,
                     std::optional<ZyGePoint2d>* midway, bool jointAsked = false)
 {
@@ -56,7 +89,8 @@ bool bodyEndPastCut(const KalWallSectionComp& face, bool atStart, double elevati
         if (segment->isArc()) {
             // The face runs along the wall, so an arc turning anticlockwise bends towards the wall's left.
             const bool layersOnLeft = std::fabs(section->leftWidth) > ZyGeContext::gTol.equalPoint();
-            if ((segment->bulge() > 0.0) != layersOnLeft) {
+            if ((segment->bulge() > 0.0) != layersOnLeft &&
+                isBeyondBaseline(*section, atStart, *joint, *partnerSection)) {
                 return false;
             }
             // The part of the body between the cut and its end, on the body's circle.

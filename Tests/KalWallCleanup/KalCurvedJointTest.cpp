@@ -832,11 +832,12 @@ TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughT
     // on to the body's end before its layer closes; a curved wall's face runs on along its arc. Closed instead from
     // its far cut straight to the joint, across the wall's own width, a curved third wall at R 100,000 left 55,187
     // mm2 enclosed at 150 degrees with two walls 20 degrees apart, and up to 171,778 mm2 of its strip undrawn, where
-    // the straight wall leaves none: nearly straight, it now draws as the straight wall does. Where both faces run
-    // on, the layer closes along the wall's end, not out to the joint and back, which folded its ring onto itself and
-    // drew up to 2,588 mm2 twice with walls 1 degree apart. A wall bending away from its layers
-    // curls into the layers of the wall beyond its baseline as they go on past the joint, and there its faces do not
-    // run on: the space between the two, outside both walls, was left enclosed, 29,643 mm2 at R -20,000.
+    // the straight wall leaves none; bending the other way, up to 213,239 mm2 undrawn. Nearly straight, it now draws
+    // as the straight wall does. Where both faces run on, the layer closes along the wall's end, not out to the joint
+    // and back, which folded its ring onto itself and drew up to 2,588 mm2 twice with walls 1 degree apart. A wall
+    // bending away from its layers curls into the layers of the wall beyond its baseline as they go on past the
+    // joint, and its faces cut against that wall do not run on: the space between the two, outside both walls, was
+    // left enclosed, 29,643 mm2 at R -20,000.
     struct Row {
         double third;
         double angle;
@@ -849,10 +850,10 @@ TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughT
     };
     // A wall's plan may differ from the straight wall's by what the arc itself moves: at R 100,000, 3,172 mm2.
     constexpr double kArcDifference = 5000.0;
-    const Row rows[] = {{150.0, 20.0, -1, 100000.0, true},     {150.0, 45.0, 1, 100000.0, true},
-                        {150.0, 3.0, 1, 100000.0, true},       {150.0, 10.0, -1, 100000.0, true},
-                        {150.0, 45.0, 1, 20000.0, false},      {180.0, 10.0, -1, -20000.0, false},
-                        {150.0, 1.0, 1, 5000.0, false, 1800.0}};
+    const Row rows[] = {
+        {150.0, 20.0, -1, 100000.0, true}, {150.0, 45.0, 1, 100000.0, true},   {150.0, 3.0, 1, 100000.0, true},
+        {150.0, 10.0, -1, 100000.0, true}, {150.0, 10.0, -1, -100000.0, true}, {150.0, 20.0, 1, -100000.0, true},
+        {150.0, 45.0, 1, 20000.0, false},  {180.0, 10.0, -1, -20000.0, false}, {150.0, 1.0, 1, 5000.0, false, 1800.0}};
     for (const Row& row : rows) {
         for (const bool lastFirst : {false, true}) {
             SCOPED_TRACE(testing::Message()
