@@ -1025,22 +1025,26 @@ ZyGePoint2d KalWallSectionComp::getPointAtSolution(const KalCompSolution& soluti
     return working.pointAtParam(solution.segmentIndex, solution.parameter);
 }
 
-bool KalWallSectionComp::cutBackToLine(bool atStart, double elevation, const ZyGePoint2d& origin,
-                                       const ZyGeVector2d& direction, ZyGePoint2d& point)
+KalCompSolution* KalWallSectionComp::solutionOnExtension(bool atStart, double elevation,
+                                                         std::unique_ptr<KalGePolyline2d>& working)
 {
     KalCompSolution* solution = getCompSolutionAt(atStart, elevation);
     constexpr int kWithExtensions = 3;
-    if (solution == nullptr || m_polyline == nullptr || m_polyline->count() < kWithExtensions) {
-        return false;
+    if (solution == nullptr || m_polyline == nullptr || m_polyline->count() < kWithExtensions ||
+        solution->segmentIndex != (atStart ? 0 : m_polyline->count() - 1)) {
+        return nullptr;
     }
-    const int extension = atStart ? 0 : m_polyline->count() - 1;
-    if (solution->segmentIndex != extension) {
-        return false;
-    }
-    // The extension as the solution made it.
-    KalGePolyline2d working(*m_polyline);
-    applyExtendorChanges(working, solution, atStart, false);
-    const KalGeSegment2d* segment = working.segmentAt(extension);
+    working = std::make_unique<KalGePolyline2d>(*m_polyline);
+    applyExtendorChanges(*working, solution, atStart, false);
+    return solution;
+}
+
+bool KalWallSectionComp::cutBackToLine(bool atStart, double elevation, const ZyGePoint2d& origin,
+                                       const ZyGeVector2d& direction, ZyGePoint2d& point)
+{
+    std::unique_ptr<KalGePolyline2d> working;
+    KalCompSolution* solution = solutionOnExtension(atStart, elevation, working);
+    const KalGeSegment2d* segment = solution != nullptr ? working->segmentAt(solution->segmentIndex) : nullptr;
     if (segment == nullptr || segment->isArc()) {
         return false;
     }
@@ -1093,21 +1097,16 @@ void KalWallSectionComp::runOnToBodyEnd(bool atStart, double elevation)
 bool KalWallSectionComp::cutBackToCrossingWith(const KalWallSectionComp& other, bool atStart, double elevation,
                                                ZyGePoint2d& point)
 {
-    KalCompSolution* solution = getCompSolutionAt(atStart, elevation);
     const KalGePolyline2d* theirs = other.polyline();
     constexpr int kWithExtensions = 3;
-    if (solution == nullptr || m_polyline == nullptr || m_polyline->count() < kWithExtensions || theirs == nullptr ||
-        theirs->count() < kWithExtensions) {
-        return false;
-    }
-    const int extension = atStart ? 0 : m_polyline->count() - 1;
-    if (solution->segmentIndex != extension) {
+    if (theirs == nullptr || theirs->count() < kWithExtensions) {
         return false;
     }
     // The positions on the extension as the solution made it.
-    KalGePolyline2d working(*m_polyline);
-    applyExtendorChanges(working, solution, atStart, false);
-    const KalGeSegment2d* way = working.segmentAt(extension);
+    std::unique_ptr<KalGePolyline2d> working;
+    KalCompSolution* solution = solutionOnExtension(atStart, elevation, working);
+    const int extension = solution != nullptr ? solution->segmentIndex : 0;
+    const KalGeSegment2d* way = solution != nullptr ? working->segmentAt(extension) : nullptr;
     if (way == nullptr || way->curvePtr() == nullptr) {
         return false;
     }
@@ -1142,7 +1141,7 @@ bool KalWallSectionComp::cutBackToCrossingWith(const KalWallSectionComp& other, 
         return false;
     }
     solution->parameter = best;
-    point = working.pointAtParam(extension, best);
+    point = working->pointAtParam(extension, best);
     return true;
 }
 

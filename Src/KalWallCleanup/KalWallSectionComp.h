@@ -263,6 +263,9 @@ private:
                        const KalCompSolution*& endSolution) const;
     void applyExtendorChanges(KalGePolyline2d& polyline, const KalCompSolution* solution, bool atStart,
                               bool undo) const;
+    // The solution at that end where it cuts the face on its extension there, with the polyline as the solution
+    // made it in working; null, with working untouched, elsewhere.
+    KalCompSolution* solutionOnExtension(bool atStart, double elevation, std::unique_ptr<KalGePolyline2d>& working);
     void revisePline(KalGePolyline2d& piece, const KalCompSolution& startSolution, double elevation) const;
 
     std::uint32_t m_flags = 0;
