@@ -179,6 +179,9 @@ private:
                                   bool onRightByPriority, int priority, double elevation, bool onRightByLocation,
                                   bool useEdgeRule,
                                   const std::vector<const KalWallSectionComp*>* taken = nullptr) const;
+    // Whether the joint is the corner of an L: two walls, neither the same wall as the other nor merged with it,
+    // that do not run in line.
+    bool isCornerOfTwoWalls() const;
     // At an L where either wall's outermost layer finds no match, the faces whose match of their priority would
     // cross a stronger pair of matched faces of the two walls. outermostCrossed tells that both walls' outermost
     // layers find a match, but not each other, or, where an earlier pass has cut the outermost layers against

@@ -831,20 +831,11 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
     // walls' outermost layers are matched, but not with each other, as with one wall's layers on the other side
     // of its baseline, outermostCrossed is set and no face is returned.
     outermostCrossed = false;
+    if (!isCornerOfTwoWalls()) {
+        return {};
+    }
     constexpr std::size_t kTwoWalls = 2;
-    if (m_connections.size() != kTwoWalls) {
-        return {};
-    }
-    const KalWallConnection& first = *m_connections[0];
-    const KalWallConnection& second = *m_connections[1];
-    if (first.section == nullptr || second.section == nullptr || first.section->isSameWallAs(*second.section) ||
-        first.section->isMergedWith(*second.section)) {
-        return {};
-    }
     const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
-    if (std::fabs(cross(first.direction, second.direction)) <= ZyGeContext::gTol.equalVector()) {
-        return {};
-    }
     constexpr int kLeastSegments = 3;
     // How far a face's body end lies inside the corner, across its wall, from the joint.
     const auto inwardsOf = [&](const KalWallSectionComp& face, int index) -> std::optional<double> {

@@ -884,24 +884,14 @@ std::optional<AheadRound> roundEndAhead(const KalWallSectionComp& face, const Ka
 std::vector<const KalWallSectionComp*> KalWallJoint::closeOuterCorner(const std::vector<UnpairedFace>& unpaired,
                                                                       double bottom) const
 {
-    constexpr std::size_t kTwoWalls = 2;
-    if (m_connections.size() != kTwoWalls) {
+    if (!isCornerOfTwoWalls()) {
         return {};
     }
     const KalWallConnection& first = *m_connections[0];
     const KalWallConnection& second = *m_connections[1];
-    if (first.section == nullptr || second.section == nullptr || first.section->isSameWallAs(*second.section) ||
-        first.section->isMergedWith(*second.section)) {
-        return {};
-    }
     const double tolerance = ZyGeContext::gTol.equalPoint();
     constexpr int kLeastSegments = 3;
     const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
-    // Walls in line have no corner.
-    const double turn = cross(first.direction, second.direction);
-    if (std::fabs(turn) <= ZyGeContext::gTol.equalVector()) {
-        return {};
-    }
     // Each wall's outermost face at this end: the one farthest from the side towards the other wall.
     struct Side {
         const KalWallConnection* connection = nullptr;
@@ -1255,6 +1245,12 @@ bool layersCross(const CrossedSide& first, const CrossedSide& second)
 
 } // namespace
 
+bool KalWallJoint::isCornerOfTwoWalls() const
+{
+    constexpr std::size_t kTwoWalls = 2;
+    return m_connections.size() == kTwoWalls && mayCross(*m_connections[0], *m_connections[1]);
+}
+
 // Two walls of an L whose layers are matched by priority, but whose outermost layers are not partners, as where
 // one wall has its layers on the other side of its baseline: each pair crosses the others, and mitred pair by
 // pair the layers leave the outer corner, where one wall's outer face meets the other's, to neither wall. There
@@ -1267,8 +1263,7 @@ bool layersCross(const CrossedSide& first, const CrossedSide& second)
 // running on to the face of the other wall's outer shell nearest them.
 bool KalWallJoint::closeCornerOfCrossedLayers(double bottom, double top, KalWallCompJoint& compJoint)
 {
-    constexpr std::size_t kTwoWalls = 2;
-    if (m_connections.size() != kTwoWalls || !mayCross(*m_connections[0], *m_connections[1])) {
+    if (!isCornerOfTwoWalls()) {
         return false;
     }
     const KalWallConnection& first = *m_connections[0];
@@ -1724,22 +1719,14 @@ void KalWallJoint::cutBackToClosersOfOwnPriority(const std::vector<UnpairedFace>
 // that line from there, so that the layer still fills up to the outline.
 void KalWallJoint::cutBackPastOuterFaces(const std::vector<UnpairedFace>& unpaired, double bottom) const
 {
-    constexpr std::size_t kTwoWalls = 2;
-    if (m_connections.size() != kTwoWalls) {
+    if (!isCornerOfTwoWalls()) {
         return;
     }
     const KalWallConnection& first = *m_connections[0];
     const KalWallConnection& second = *m_connections[1];
-    if (first.section == nullptr || second.section == nullptr || first.section->isSameWallAs(*second.section) ||
-        first.section->isMergedWith(*second.section)) {
-        return;
-    }
     const double tolerance = ZyGeContext::gTol.equalPoint();
     constexpr int kLeastSegments = 3;
     const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
-    if (std::fabs(cross(first.direction, second.direction)) <= ZyGeContext::gTol.equalVector()) {
-        return;
-    }
     // Each wall's outer face at this end, the one farthest from the other wall, as a straight line, with the
     // side of it on which the wall's layers lie.
     struct OuterLine {
