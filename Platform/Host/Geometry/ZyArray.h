@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZyGeBlockCache.h"
+
 #include <algorithm>
 #include <cassert>
 #include <initializer_list>
@@ -168,6 +170,8 @@ private:
         return static_cast<size_t>(index);
     }
 
-    std::vector<T> mItems;
+    // Geometry fills and drops small arrays by the thousand (the crossings of two curves, the parameters of a
+    // chain), so their storage comes from the block cache.
+    std::vector<T, ZyGeCachedAllocator<T>> mItems;
     int mGrowLength = kDefaultGrowLength;
 };
