@@ -489,6 +489,12 @@ private:
         requests.push_back({first, vertex, CutReason::crossing});
         requests.push_back({second, vertex, CutReason::crossing});
         mJoinedByCrossing.push_back(vertex);
+        const NodedPiece& p = mPieces[static_cast<std::size_t>(first)];
+        const NodedPiece& q = mPieces[static_cast<std::size_t>(second)];
+        if (vertex == p.from || vertex == p.to)
+            mCutAtEndOfOther.push_back({second, first});
+        else if (vertex == q.from || vertex == q.to)
+            mCutAtEndOfOther.push_back({first, second});
     }
 
     // An arc cut at a vertex more than the tolerance off its circle runs from the circle straight to that
@@ -596,6 +602,8 @@ private:
             // through a vertex that cut the side beside it but not the line, and the two bounded a ring of no area.
             double at = cutFraction(mCurves[i], mVertices[request.vertex], limit);
             const bool nearPiece = request.reason == CutReason::nearVertex || request.reason == CutReason::nearCrossing;
+            if (nearPiece && isCutAtTheOthersEnd(request.piece, request.vertex))
+                continue;
             if (at > 0.0 &&
                 ((!isNearItsLine(i, mVertices[request.vertex], limit + mTolerance) &&
                   !liesOnChord(i, mVertices[request.vertex])) ||
@@ -608,6 +616,7 @@ private:
                 accepted.push_back(
                     {request.piece, {at, request.vertex, throughStretch}, throughStretch ? limit - mTolerance : limit});
         }
+        mCutAtEndOfOther.clear();
         shareCutsOfCoincidentPieces(accepted);
         std::sort(accepted.begin(), accepted.end(), [](const PieceCut& a, const PieceCut& b) {
             return a.piece < b.piece || (a.piece == b.piece && (a.cut.at < b.cut.at ||
@@ -702,6 +711,25 @@ private:
         mFresh = std::move(fresh);
         mThroughStretch = std::move(throughStretch);
         return anyCut;
+    }
+
+    // Whether the piece is cut this round where it crosses another piece that the cut by vertices could not part
+    // from it, the crossing having joined an end of the other, and the vertex is an end of the other. The piece
+    // then meets the other at the end the crossing joined, where that crossing cuts it, and runs on from there as
+    // its own line; it is not also cut at the other's far end, which lies within the tolerance of the piece only
+    // as it was before that cut. Cut there as well, it ran along the other's line back over the crossing, the
+    // other, cut at this one's ends, ran along this one's, and the two crossed again the other way round: two
+    // lines a tolerance long whose ends lay just over the tolerance apart cross within 0.8 of it of all four ends,
+    // and every round swapped them so until the cutting gave up. Next round the far end is judged against the
+    // pieces the crossing made.
+    bool isCutAtTheOthersEnd(int piece, int vertex) const
+    {
+        for (const auto& [cut, other] : mCutAtEndOfOther) {
+            const NodedPiece& ending = mPieces[static_cast<std::size_t>(other)];
+            if (cut == piece && (vertex == ending.from || vertex == ending.to))
+                return true;
+        }
+        return false;
     }
 
     // Two pieces that lie within the tolerance of each other where a vertex cuts one of them, such as the two
@@ -858,6 +886,8 @@ private:
     Vector<bool> mStretched;               // per piece: an arc with an end more than the tolerance off its circle
     Vector<std::uint8_t> mThroughStretch;  // per piece: the ends that a stretch moved it to; empty for none
     Vector<std::pair<int, int>> mEdgeEnds; // per edge: the vertices its ends were merged into
+    // This round: a piece cut where it crosses another that it could not be parted from, at an end of that other.
+    Vector<std::pair<int, int>> mCutAtEndOfOther;
 };
 
 } // namespace

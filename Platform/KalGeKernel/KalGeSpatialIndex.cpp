@@ -76,6 +76,12 @@ void overlappingPairs(const Vector<Box>& boxes, Vector<std::pair<int, int>>& pai
     }
 }
 
+// Out of line: inlined into callers, the tree's destruction set off a false warning of freeing a pointer that
+// did not come from the heap.
+BoxIndex::~BoxIndex() = default;
+BoxIndex::BoxIndex(BoxIndex&&) noexcept = default;
+BoxIndex& BoxIndex::operator=(BoxIndex&&) noexcept = default;
+
 BoxIndex::BoxIndex(const Vector<Box>& boxes, Axis axis) : mAxis(axis)
 {
     if (boxes.size() >= kTreeThreshold) {
@@ -114,6 +120,12 @@ void BoxIndex::overlapping(const Box& query, Vector<int>& found) const
                 found.push_back(at->index);
     }
 }
+
+// Out of line: inlined into callers, the tree's destruction set off a false warning of freeing a pointer that
+// did not come from the heap.
+PointIndex::~PointIndex() = default;
+PointIndex::PointIndex(PointIndex&&) noexcept = default;
+PointIndex& PointIndex::operator=(PointIndex&&) noexcept = default;
 
 PointIndex::PointIndex(const Vector<Vec2>& points)
 {

@@ -35,6 +35,9 @@ class BoxIndex {
 public:
     enum class Axis : std::uint8_t { x, y };
     explicit BoxIndex(const Vector<Box>& boxes, Axis axis = Axis::x);
+    ~BoxIndex();
+    BoxIndex(BoxIndex&&) noexcept;
+    BoxIndex& operator=(BoxIndex&&) noexcept;
     // Indices of the boxes that overlap the query, in an order fixed by the boxes alone.
     void overlapping(const Box& query, Vector<int>& found) const;
 
@@ -54,6 +57,9 @@ class PointIndex {
 public:
     PointIndex() = default;
     explicit PointIndex(const Vector<Vec2>& points);
+    ~PointIndex();
+    PointIndex(PointIndex&&) noexcept;
+    PointIndex& operator=(PointIndex&&) noexcept;
     // Indices of the points inside the box, in an order fixed by the points alone.
     void within(const Box& box, Vector<int>& found) const;
 

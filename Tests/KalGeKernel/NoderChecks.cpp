@@ -345,4 +345,42 @@ TEST(NoderChecks, LinesCrossingWithinTheToleranceOfEachOtherSettle)
     }
 }
 
+TEST(NoderChecks, ShortLinesCrossingNearAllFourEndsSettle)
+{
+    // Two lines a few tolerances long cross each other, with their ends pairwise just over the tolerance apart:
+    // the crossing lies within the snap distance of all four ends and joins one of them. Cut there and also at
+    // the far end of the line it ends, the other line ran back over the crossing along the first one's line, and
+    // every round swapped the two until the cutting gave up. Each at the origin, turned and far from it.
+    const double t = kTolerance;
+    const struct {
+        const char* what;
+        double length; // along x, in tolerances
+        double gap;    // between the ends at either side, in tolerances
+    } cases[] = {
+        {"a tolerance long", 1.0, 1.2},
+        {"ends just over the tolerance apart", 1.0, 1.01},
+        {"a square", 1.2, 1.2},
+        {"three tolerances long", 3.0, 1.01},
+    };
+    const struct {
+        Vec2 base;
+        double angle;
+    } placements[] = {{{0.5, 0.0}, 0.0}, {{0.5, 0.0}, 0.6}, {{1.2e6, -7.3e5}, 4.0}};
+    for (const auto& c : cases)
+        for (const auto& place : placements) {
+            const Vec2 x{std::cos(place.angle), std::sin(place.angle)};
+            const Vec2 y{-x.y, x.x};
+            auto at = [&](double along, double across) { return place.base + x * (along * t) + y * (across * t); };
+            const Vector<InputEdge> edges = {{Curve::line(at(0, 0), at(c.length, c.gap)), {}, 0},
+                                             {Curve::line(at(0, c.gap), at(c.length, 0)), {}, 1}};
+            Noding noding;
+            const Hosk::ErrorStatus status = nodeEdges(edges, t, noding);
+            EXPECT_EQ(status, Hosk::eOk) << c.what << " at angle " << place.angle;
+            if (status != Hosk::eOk)
+                continue;
+            EXPECT_EQ(crossingsWithoutAVertex(edges, noding), 0) << c.what << " at angle " << place.angle;
+            EXPECT_LE(farthestVertexOffItsCurves(edges, noding, t), kFarthestOffItsCurves) << c.what;
+        }
+}
+
 } // namespace
