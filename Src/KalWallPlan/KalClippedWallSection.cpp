@@ -77,18 +77,21 @@ void appendSegment(KalGePolyline2d& edge, const ZyGePoint2d& from, const ZyGePoi
     edge.insertSegmentAt(edge.count(), std::move(segment));
 }
 
-// From one point to another: a line, or where a point between them is given, the arc through it.
+// From one point to another: a line, or where a point between them is given, the arc through it. A run so short
+// that its arc bends off its chord by no more than the tolerance is that chord: its three points make no arc.
 void appendRun(KalGePolyline2d& edge, const ZyGePoint2d& from, const ZyGePoint2d& to,
                const std::optional<ZyGePoint2d>& through, std::int32_t marker, std::int32_t position, bool visible)
 {
-    if (!through.has_value()) {
+    auto arc = std::make_unique<ZyGeCircArc2d>();
+    ZyGe::ErrorCondition status = ZyGe::kDegenerateGeometry;
+    if (through.has_value() && !from.isEqualTo(to)) {
+        arc->set(from, *through, to, status);
+    }
+    if (status != ZyGe::kOk) {
         appendSegment(edge, from, to, marker, position, visible);
         return;
     }
-    if (from.isEqualTo(to)) {
-        return;
-    }
-    auto segment = std::make_unique<KalGeCompSegment>(std::make_unique<ZyGeCircArc2d>(from, *through, to), position);
+    auto segment = std::make_unique<KalGeCompSegment>(std::move(arc), position);
     segment->setGsMarker(marker);
     segment->setVisible(visible);
     edge.insertSegmentAt(edge.count(), std::move(segment));

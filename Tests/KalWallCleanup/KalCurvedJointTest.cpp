@@ -837,7 +837,9 @@ TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughT
     // and back, which folded its ring onto itself and drew up to 2,588 mm2 twice with walls 1 degree apart. A wall
     // bending away from its layers curls into the layers of the wall beyond its baseline as they go on past the
     // joint, and its faces cut against that wall do not run on: the space between the two, outside both walls, was
-    // left enclosed, 29,643 mm2 at R -20,000.
+    // left enclosed, 29,643 mm2 at R -20,000. A run of 0.22 mm at R 1,000,000, at 251 degrees, bends off its chord by
+    // less than the tolerance and is drawn as that chord: taken as an arc through its three points, it became a
+    // whole circle of radius 1, the layer's ring was no longer a simple ring and the layers could not be united.
     struct Row {
         double third;
         double angle;
@@ -850,10 +852,11 @@ TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughT
     };
     // A wall's plan may differ from the straight wall's by what the arc itself moves: at R 100,000, 3,172 mm2.
     constexpr double kArcDifference = 5000.0;
-    const Row rows[] = {
-        {150.0, 20.0, -1, 100000.0, true}, {150.0, 45.0, 1, 100000.0, true},   {150.0, 3.0, 1, 100000.0, true},
-        {150.0, 10.0, -1, 100000.0, true}, {150.0, 10.0, -1, -100000.0, true}, {150.0, 20.0, 1, -100000.0, true},
-        {150.0, 45.0, 1, 20000.0, false},  {180.0, 10.0, -1, -20000.0, false}, {150.0, 1.0, 1, 5000.0, false, 1800.0}};
+    const Row rows[] = {{150.0, 20.0, -1, 100000.0, true},      {150.0, 45.0, 1, 100000.0, true},
+                        {150.0, 3.0, 1, 100000.0, true},        {150.0, 10.0, -1, 100000.0, true},
+                        {150.0, 10.0, -1, -100000.0, true},     {150.0, 20.0, 1, -100000.0, true},
+                        {150.0, 45.0, 1, 20000.0, false},       {180.0, 10.0, -1, -20000.0, false},
+                        {150.0, 1.0, 1, 5000.0, false, 1800.0}, {251.0, 20.0, -1, 1000000.0, true}};
     for (const Row& row : rows) {
         for (const bool lastFirst : {false, true}) {
             SCOPED_TRACE(testing::Message()
