@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "ZyGeMatrix2d.h"
 
@@ -128,17 +129,28 @@ bool ZyGeVector2d::isEqualTo(const ZyGeVector2d& v, const ZyGeTol& tol) const
     return (*this - v).length() <= tol.equalVector();
 }
 
+namespace {
+
+// The product of the two vectors' lengths, where each is longer than the limit: a direction is only told for
+// vectors that have one.
+std::optional<double> lengthsBeyond(const ZyGeVector2d& u, const ZyGeVector2d& v, double limit)
+{
+    const double a = u.length();
+    if (a <= limit)
+        return std::nullopt;
+    const double b = v.length();
+    if (b <= limit)
+        return std::nullopt;
+    return a * b;
+}
+
+} // namespace
+
 bool ZyGeVector2d::isParallelTo(const ZyGeVector2d& v, const ZyGeTol& tol) const
 {
     const double limit = tol.equalVector();
-    const double a = length();
-    if (a <= limit)
-        return false;
-    const double b = v.length();
-    if (b <= limit)
-        return false;
-    const double sine = crossProduct(v) / (a * b);
-    return std::fabs(sine) <= limit;
+    const std::optional<double> lengths = lengthsBeyond(*this, v, limit);
+    return lengths && std::fabs(crossProduct(v) / *lengths) <= limit;
 }
 
 bool ZyGeVector2d::isCodirectionalTo(const ZyGeVector2d& v, const ZyGeTol& tol) const
@@ -149,12 +161,6 @@ bool ZyGeVector2d::isCodirectionalTo(const ZyGeVector2d& v, const ZyGeTol& tol) 
 bool ZyGeVector2d::isPerpendicularTo(const ZyGeVector2d& v, const ZyGeTol& tol) const
 {
     const double limit = tol.equalVector();
-    const double a = length();
-    if (a <= limit)
-        return false;
-    const double b = v.length();
-    if (b <= limit)
-        return false;
-    const double cosine = dotProduct(v) / (a * b);
-    return std::fabs(cosine) <= limit;
+    const std::optional<double> lengths = lengthsBeyond(*this, v, limit);
+    return lengths && std::fabs(dotProduct(v) / *lengths) <= limit;
 }
