@@ -17,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -137,6 +138,48 @@ double outsideEveryWall(const KalGeProfile& plan, std::vector<WayOut> ways, doub
         plan.subtractProfile(*walls, KalWallPlanMeasures::kUnionTolerance, &status);
     EXPECT_EQ(status, Hosk::eOk);
     return outside != nullptr ? outside->area() : 0.0;
+}
+
+// The cavity bar from (-3000,0) to (3000,0), made first or last, and walls leaving (0,0) to the given ends, each of
+// its style; the joint cleaned up. The walls, in the order made.
+std::vector<ZyDbObjectId> barAndStems(KalCleanupScene& cleanup, ZyDbObjectId bar, bool barFirst,
+                                      const std::vector<std::pair<ZyDbObjectId, ZyGePoint3d>>& stems)
+{
+    std::vector<ZyDbObjectId> walls;
+    if (barFirst) {
+        walls.push_back(cleanup.wall(bar, {-3000, 0, 0}, {3000, 0, 0}));
+    }
+    for (const auto& [style, end] : stems) {
+        walls.push_back(cleanup.wall(style, {0, 0, 0}, end));
+    }
+    if (!barFirst) {
+        walls.push_back(cleanup.wall(bar, {-3000, 0, 0}, {3000, 0, 0}));
+    }
+    cleanup.cleanup();
+    return walls;
+}
+
+// The walls' layers united, each checked to be drawn once: the union's area is the sum of theirs.
+std::unique_ptr<KalGeProfile> unitedOnce(KalCleanupScene& cleanup, const std::vector<ZyDbObjectId>& walls)
+{
+    double sum = 0.0;
+    std::unique_ptr<KalGeProfile> united;
+    for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+        sum += layer.area();
+        KalWallPlanMeasures::unite(united, layer);
+    }
+    if (united != nullptr) {
+        EXPECT_NEAR(sum, united->area(), 1.0);
+    }
+    return united;
+}
+
+// Every ring of the profile runs anticlockwise: it has no hole.
+void expectNoHole(const KalGeProfile& profile)
+{
+    for (const auto& ring : profile.rings()) {
+        EXPECT_TRUE(ring->isCounterClockwise()) << "a hole of " << std::fabs(ring->area());
+    }
 }
 
 } // namespace
@@ -453,28 +496,11 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLea
             const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
             const ZyGePoint3d barStart(-3000, 0, 0);
             const ZyGePoint3d barEnd(3000, 0, 0);
-            std::vector<ZyDbObjectId> walls;
-            if (barFirst) {
-                walls.push_back(cleanup.wall(cavity, barStart, barEnd));
-            }
-            walls.push_back(cleanup.wall(cavity, {0, 0, 0}, towards(stems.first)));
-            walls.push_back(cleanup.wall(cavity, {0, 0, 0}, towards(stems.second)));
-            if (!barFirst) {
-                walls.push_back(cleanup.wall(cavity, barStart, barEnd));
-            }
-            cleanup.cleanup();
-            const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
-            double sum = 0.0;
-            std::unique_ptr<KalGeProfile> united;
-            for (const KalGeProfile& layer : layers) {
-                sum += layer.area();
-                KalWallPlanMeasures::unite(united, layer);
-            }
+            const std::vector<ZyDbObjectId> walls = barAndStems(
+                cleanup, cavity, barFirst, {{cavity, towards(stems.first)}, {cavity, towards(stems.second)}});
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
-            EXPECT_NEAR(sum, united->area(), 1.0);
-            for (const auto& ring : united->rings()) {
-                EXPECT_TRUE(ring->isCounterClockwise()) << "a hole of " << std::fabs(ring->area());
-            }
+            expectNoHole(*united);
             std::unique_ptr<KalGeProfile> strips;
             KalWallPlanMeasures::unite(strips, KalWallPlanMeasures::strip(barStart, barEnd, -315.0, 0.0));
             for (const double angle : {stems.first, stems.second}) {
@@ -510,29 +536,15 @@ TEST(KalLayeredTee, AStudPartitionAndACavityWallEndingOnACavityBarsLayersSideSta
             KalCleanupScene cleanup;
             const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
             const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
-            std::vector<ZyDbObjectId> walls;
-            if (barFirst) {
-                walls.push_back(cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0}));
-            }
             const WayOut studWay = way(stems.stud, -50.0, 50.0);
             const WayOut cavityWay = way(stems.cavity, -315.0, 0.0);
-            walls.push_back(cleanup.wall(stud, {0, 0, 0}, {3000 * studWay.along.x, 3000 * studWay.along.y, 0}));
-            walls.push_back(cleanup.wall(cavity, {0, 0, 0}, {3000 * cavityWay.along.x, 3000 * cavityWay.along.y, 0}));
-            if (!barFirst) {
-                walls.push_back(cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0}));
-            }
-            cleanup.cleanup();
-            double sum = 0.0;
-            std::unique_ptr<KalGeProfile> united;
-            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
-                sum += layer.area();
-                KalWallPlanMeasures::unite(united, layer);
-            }
+            const std::vector<ZyDbObjectId> walls =
+                barAndStems(cleanup, cavity, barFirst,
+                            {{stud, {3000 * studWay.along.x, 3000 * studWay.along.y, 0}},
+                             {cavity, {3000 * cavityWay.along.x, 3000 * cavityWay.along.y, 0}}});
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
-            EXPECT_NEAR(sum, united->area(), 1.0);
-            for (const auto& ring : united->rings()) {
-                EXPECT_TRUE(ring->isCounterClockwise()) << "a hole of " << std::fabs(ring->area());
-            }
+            expectNoHole(*united);
             const double outside =
                 outsideEveryWall(*united, {way(0.0, -315.0, 0.0), way(180.0, 0.0, 315.0), studWay, cavityWay}, 3000.0);
             EXPECT_NEAR(outside, 0.0, 1.0);
@@ -602,25 +614,12 @@ TEST(KalLayeredTee, ThreeCavityWallsEndingOnACavityBarsLayersSideRunOnAboveItOnl
         SCOPED_TRACE(barFirst ? "bar first" : "bar last");
         KalCleanupScene cleanup;
         const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-        std::vector<ZyDbObjectId> walls;
-        if (barFirst) {
-            walls.push_back(cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0}));
-        }
+        std::vector<std::pair<ZyDbObjectId, ZyGePoint3d>> stems;
         for (const double angle : {-90.0, -140.0, -170.0}) {
             const double radians = angle * std::numbers::pi / 180.0;
-            walls.push_back(cleanup.wall(cavity, {0, 0, 0}, {3000 * std::cos(radians), 3000 * std::sin(radians), 0}));
+            stems.push_back({cavity, {3000 * std::cos(radians), 3000 * std::sin(radians), 0}});
         }
-        if (!barFirst) {
-            walls.push_back(cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0}));
-        }
-        cleanup.cleanup();
-        double sum = 0.0;
-        std::unique_ptr<KalGeProfile> united;
-        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
-            sum += layer.area();
-            KalWallPlanMeasures::unite(united, layer);
-        }
-        ASSERT_NE(united, nullptr);
-        EXPECT_NEAR(sum, united->area(), 1.0);
+        const std::vector<ZyDbObjectId> walls = barAndStems(cleanup, cavity, barFirst, stems);
+        ASSERT_NE(unitedOnce(cleanup, walls), nullptr);
     }
 }
