@@ -1074,6 +1074,10 @@ Hosk::ErrorStatus KalImpWall::getSectionPlanView(KalWallPlanSection& result, con
             getThroughWallProfiles(neighbours.nearStart, neighbours.nearEnd, set->lowestDisplayOrderPriority(true),
                                    set->lowestDisplayOrderPriority(false), section, elevation + bottom,
                                    section.graphToWallMatrix(getEcsInverse()));
+        }
+        // What stands beyond the far face of the wall running on through is cut from every component, so the
+        // merged outline too keeps to where the layers are drawn.
+        if (mergedWallCount() == 0) {
             getBeyondFarFaceProfiles(neighbours.nearStart, neighbours.nearEnd, section, elevation + bottom,
                                      section.graphToWallMatrix(getEcsInverse()));
         }

@@ -7,6 +7,7 @@
 
 #include "KalWall/KalDbWall.h"
 #include "KalWall/KalImpWall.h"
+#include "KalWallDisplay/KalWallPlanDrawSwitches.h"
 #include "KalWallPlan/KalGeCompPline.h"
 #include "KalWallPlan/KalWallPlanSection.h"
 
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -123,6 +125,33 @@ inline void unite(std::unique_ptr<KalGeProfile>& into, const KalGeProfile& other
     std::unique_ptr<KalGeProfile> next = into->unionWith(other, kUnionTolerance, &status);
     ASSERT_EQ(status, Hosk::eOk);
     into = std::move(next);
+}
+
+// The area of the wall's outline, as the plan display asks for it, that lies outside the union of its own drawn
+// layers: the outline drawn round a wall goes round what its layers draw and nothing else.
+inline double outlineBeyondLayers(KalScene& scene, ZyDbObjectId id, double elevation = kCutElevation)
+{
+    KalGeProfile outline;
+    {
+        auto wall = scene.read<KalDbWall>(id);
+        EXPECT_EQ(wall->wallImp()->getWallShrinkWrap(outline, elevation,
+                                                     KalWallPlanDrawSwitches::of(nullptr).shrinkWrap(true)),
+                  Hosk::eOk);
+        ZyGeMatrix3d ecs;
+        wall->wallImp()->getEcs(ecs);
+        outline.transformBy(ecs);
+    }
+    std::unique_ptr<KalGeProfile> layers;
+    for (const KalGeProfile& layer : layersInWorld(scene, {id}, elevation)) {
+        unite(layers, layer);
+    }
+    if (layers == nullptr) {
+        return std::fabs(outline.area());
+    }
+    Hosk::ErrorStatus status = Hosk::eOk;
+    const std::unique_ptr<KalGeProfile> beyond = outline.subtractProfile(*layers, kUnionTolerance, &status);
+    EXPECT_EQ(status, Hosk::eOk);
+    return beyond != nullptr ? beyond->area() : 0.0;
 }
 
 inline double visibleLength(KalScene& scene, ZyDbObjectId id, double elevation = kCutElevation)
