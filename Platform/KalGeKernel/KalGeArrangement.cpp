@@ -286,6 +286,17 @@ bool Arrangement::isTie(const Leaving& first, const Leaving& second, double gap)
     return gap <= std::min(kTangentTieInTolerances * mTolerance / size, kWidestTangentTie);
 }
 
+// The widest angle between the tangents of two curves at a vertex on the stretch where they touch. Curves whose
+// curvatures differ by k stay within the tolerance t of each other for sqrt(2 t / k) either side of where they
+// touch, and from a vertex at the end of that stretch their tangents lie sqrt(2 k t) apart: within the widest tie
+// for any radius above a fiftieth at the default tolerance, but a seventh of a radian for a radius of a hundred
+// tolerances.
+double Arrangement::widestTouchingGap(double curvaturesApart) const
+{
+    const double squared = 2.0 * curvaturesApart * mTolerance;
+    return squared <= kWidestTangentTie * kWidestTangentTie ? kWidestTangentTie : std::sqrt(squared);
+}
+
 // Two edges to different vertices whose tangents differ by less than the angle by which their curvatures
 // part them as far as the shorter reaches. At a tangency found through a third edge the vertex may lie
 // anywhere along the stretch where line and arc stay within the tolerance, and their tangents there differ
@@ -295,7 +306,8 @@ bool Arrangement::curvesApartBeyondTangents(const Leaving& first, const Leaving&
     if (destination(first.halfEdge) == destination(second.halfEdge))
         return false;
     const double size = std::min(first.size, second.size);
-    if (gap <= kWidestTangentTie && gap < 0.5 * std::abs(first.curvature - second.curvature) * size)
+    const double curvaturesApart = std::abs(first.curvature - second.curvature);
+    if (gap < 0.5 * curvaturesApart * size && gap <= widestTouchingGap(curvaturesApart))
         return true;
     // An arc whose carrier misses the vertex lies beside it by that much wherever the shorter edge ends; seen
     // from there the two may lie the other way round than their tangents say.
@@ -338,12 +350,16 @@ void Arrangement::sortAround(Vector<int>::iterator first, Vector<int>::iterator 
         return gap < 0.0 ? gap + kTwoPi : gap;
     };
     double widestOffset = 0.0;
-    for (const Leaving& edge : leaving)
+    double greatestCurvature = 0.0;
+    for (const Leaving& edge : leaving) {
         widestOffset = std::max(widestOffset, std::abs(edge.offset));
+        greatestCurvature = std::max(greatestCurvature, std::abs(edge.curvature));
+    }
+    const double widestTouching = widestTouchingGap(2.0 * greatestCurvature);
     std::size_t runStart = 0;
     std::size_t runReach = 0; // the last edge that an edge of the run ties with
     for (std::size_t i = 0; i < leaving.size(); ++i) {
-        const double farthest = std::max(kWidestTangentTie, (std::abs(leaving[i].offset) + widestOffset) / mTolerance);
+        const double farthest = std::max(widestTouching, (std::abs(leaving[i].offset) + widestOffset) / mTolerance);
         for (std::size_t later = i + 1; later < leaving.size() && angleApart(i, later) <= farthest; ++later)
             if (later > runReach && tiedAt(i, later))
                 runReach = later;

@@ -115,6 +115,7 @@ private:
     void orderAtVertices();
     Leaving leavingOf(int halfEdge) const;
     bool isTie(const Leaving& first, const Leaving& second, double gap) const;
+    double widestTouchingGap(double curvaturesApart) const;
     bool curvesApartBeyondTangents(const Leaving& first, const Leaving& second, double gap) const;
     void sortAround(Vector<int>::iterator first, Vector<int>::iterator last, Vector<Leaving>& leaving) const;
     void sortTiedRun(Vector<Leaving>::iterator first, Vector<Leaving>::iterator last) const;

@@ -272,6 +272,32 @@ TEST(BooleanChecks, ATangencyAtAVertexIsThatVertex)
             }
 }
 
+// A round only a hundred tolerances in radius and a box whose side runs along its tangent from a corner half a
+// tolerance short of the tangent point: the side stays within the tolerance of the arc for fourteen tolerances,
+// and from the corner their tangents lie five thousandths of a radian apart, more than a larger round would ever
+// show there. Ordered at the corner by those tangents, the arc lay on the box's side of the side it touches,
+// though it bends away below it, and every Boolean of the two failed.
+TEST(BooleanChecks, ASmallRoundTouchingASideBesideItsTangentPoint)
+{
+    const double t = 1e-8;
+    const double r = 100 * t;
+    const Ring rounds[] = {disc({0, 0}, r),
+                           {Curve::line({-2 * r, -r}, {0, -r}), Curve::arc({0, 0}, r, -0.5 * kPi, kPi),
+                            Curve::line({0, r}, {-2 * r, r}), Curve::line({-2 * r, r}, {-2 * r, -r})}};
+    const Ring above = box(-0.5 * t, r, 2 * r - 0.5 * t, 3 * r);
+    for (const Ring& round : rounds)
+        for (const Placement& placement : kPlacements)
+            for (const bool roundFirst : {false, true}) {
+                const Profile a{placement.apply(roundFirst ? round : above)};
+                const Profile b{placement.apply(roundFirst ? above : round)};
+                // Merging the corner with the tangent point moves a side by half a tolerance.
+                const double slack = 100 * t * t;
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), area(a) + area(b), slack) << placement.angle;
+                EXPECT_TRUE(boolean(BooleanOperation::intersect, a, b).isEmpty()) << placement.angle;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a), slack) << placement.angle;
+            }
+}
+
 // A side leaving a point of a large circle as a chord a ten-thousandth of a radian off the tangent stays within
 // the tolerance of the circle until it crosses it 0.02 on, ten thousand tolerances away, and lies outside it
 // beyond. That crossing is no vertex found again: dropped, it left the disc and the triangle as two rings
