@@ -172,28 +172,42 @@ std::unique_ptr<KalGeProfile> ringThrough(const ZyGePoint2d& from, std::vector<R
     return KalWallPlanProfiles::markedCopy(outline, KalWallPlanProfiles::kFirstPartnerMarker);
 }
 
-// Where the section's wall ends at the joint of that end and one straight or curved wall runs on through it with
-// no other wall there, as the stem of a T, and that wall stands at the world elevation: the ground beyond that
-// wall's far face as seen from the section, along the wall's whole run and as deep as the two walls are wide, in
-// graph coordinates. Null at any other end.
-std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section, bool atStart, double elevation)
+// Where the section's wall ends at the joint of that end and one straight or curved wall runs on through it, as
+// the stem of a T, or one straight wall with other walls ending there too, all on the section's side of it, and
+// that wall stands at the world elevation: the ground beyond that wall's far face as seen from the section, along
+// the wall's whole run and as deep as the two walls are wide, in graph coordinates. Null at any other end. The
+// other walls ending there are asked the same where askOthers, and then do not ask theirs.
+std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section, bool atStart, double elevation,
+                                                  bool askOthers = true)
 {
     const KalWallConnection* own = section.connection(atStart);
     const KalWallJoint* joint = own != nullptr ? own->joint : nullptr;
-    if (joint == nullptr || joint->connectionCount() != 3 || section.continuationAt(joint) != nullptr) {
+    constexpr int kTee = 3;
+    if (joint == nullptr || joint->connectionCount() < kTee || section.continuationAt(joint) != nullptr) {
         return nullptr;
     }
     const KalWallConnection* pieces[2] = {nullptr, nullptr};
     int found = 0;
+    // Besides this wall and the two pieces of the one running on through.
+    const int mostOthersEnding = joint->connectionCount() - kTee;
+    int othersEnding = 0;
     for (int index = 0; index < joint->connectionCount(); ++index) {
         const KalWallConnection* connection = joint->wallConnection(index);
         if (connection == own) {
             continue;
         }
         const KalWallSection* other = connection->section;
-        if (other == nullptr || other->isSameWallAs(section) || other->isMergedWith(section) ||
-            other->continuationAt(joint) == nullptr || other->componentSetAt(elevation) == nullptr ||
-            other->baseCurve() == nullptr || other->parentCurveIsClosed() ||
+        if (other == nullptr || other->isSameWallAs(section) || other->isMergedWith(section)) {
+            return nullptr;
+        }
+        if (other->continuationAt(joint) == nullptr) {
+            if (++othersEnding > mostOthersEnding) {
+                return nullptr;
+            }
+            continue;
+        }
+        if (found == 2 || other->componentSetAt(elevation) == nullptr || other->baseCurve() == nullptr ||
+            other->parentCurveIsClosed() ||
             !(other->baseCurve()->isKindOf(ZyGe::kLineSeg2d) || other->baseCurve()->isKindOf(ZyGe::kCircArc2d))) {
             return nullptr;
         }
@@ -204,6 +218,23 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     }
     const KalWallSection& bar = *pieces[0]->section;
     const bool curved = bar.baseCurve()->isKindOf(ZyGe::kCircArc2d);
+    // The walls ending beside this one must all leave a straight bar on this one's side, each coming clear of it
+    // too: one leaving on the far side stands where the ground would be, and beside one lying along the bar, left
+    // standing beyond its far face, the ground would take away what this one closes that wall's layers with.
+    if (othersEnding > 0 && curved) {
+        return nullptr;
+    }
+    const double side = pieces[0]->direction.crossProduct(own->direction);
+    for (int index = 0; othersEnding > 0 && index < joint->connectionCount(); ++index) {
+        const KalWallConnection* other = joint->wallConnection(index);
+        if (other == own || other == pieces[0] || other == pieces[1]) {
+            continue;
+        }
+        if (side * pieces[0]->direction.crossProduct(other->direction) <= 0.0 ||
+            (askOthers && groundBeyondFarFace(*other->section, other->isStart, elevation, false) == nullptr)) {
+            return nullptr;
+        }
+    }
     // A curved wall ending there may bend back across the circle farther round, which no joint cleans up; it is
     // left as it is.
     if (curved && !section.baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {

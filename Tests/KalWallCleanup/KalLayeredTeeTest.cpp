@@ -17,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -74,23 +75,41 @@ KalGeProfile polygon(std::vector<ZyGePoint2d> corners)
     return profile;
 }
 
+// The far face of a straight bar that the walls at a joint end on: a point of it, and its direction with those
+// walls on its right; the bar's width from it to its near face.
+struct FarFace {
+    ZyGePoint2d point;
+    ZyGeVector2d along;
+    double width;
+};
+
 // The area of the plan that lies outside every wall at a joint at the origin: outside each wall's strip of the
 // given length, and outside the corner that two neighbouring walls' faces close in the space between them when
-// mitred. Measured against the strips alone, the corner that a mitre closes would count as outside.
-double outsideEveryWall(const KalGeProfile& plan, std::vector<WayOut> ways, double length)
+// mitred. Measured against the strips alone, the corner that a mitre closes would count as outside. Where the walls
+// end on a bar, nothing beyond its far face counts as inside but the strip of a wall that never comes clear of its
+// near face, which lies along the bar and is left as drawn: the strip of a wall ending askew crosses the bar and
+// reaches beyond that face, where the wall may not stand.
+double outsideEveryWall(const KalGeProfile& plan, std::vector<WayOut> ways, double length,
+                        const std::optional<FarFace>& farFace = std::nullopt)
 {
     std::sort(ways.begin(), ways.end(), [](const WayOut& first, const WayOut& second) {
         return std::atan2(first.along.y, first.along.x) < std::atan2(second.along.y, second.along.x);
     });
     const ZyGePoint2d joint = ZyGePoint2d::kOrigin;
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    // How far a point lies from the far face on the walls' side.
+    const auto fromFarFace = [&](const ZyGePoint2d& point) { return cross(point - farFace->point, farFace->along); };
     std::unique_ptr<KalGeProfile> walls;
+    std::unique_ptr<KalGeProfile> alongTheBar;
     for (const WayOut& way : ways) {
         const ZyGeVector2d left(-way.along.y, way.along.x);
-        KalWallPlanMeasures::unite(walls,
-                                   polygon({joint + left * way.low, joint + way.along * length + left * way.low,
-                                            joint + way.along * length + left * way.high, joint + left * way.high}));
+        const ZyGePoint2d farEnd = joint + way.along * length;
+        const bool clear = !farFace.has_value() || (fromFarFace(farEnd + left * way.low) > farFace->width &&
+                                                    fromFarFace(farEnd + left * way.high) > farFace->width);
+        KalWallPlanMeasures::unite(clear ? walls : alongTheBar,
+                                   polygon({joint + left * way.low, farEnd + left * way.low, farEnd + left * way.high,
+                                            joint + left * way.high}));
     }
-    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
     // Whether the segments pq and rs cross inside both.
     const auto crossing = [&](const ZyGePoint2d& p, const ZyGePoint2d& q, const ZyGePoint2d& r, const ZyGePoint2d& s) {
         constexpr double kApart = 1e-9;
@@ -132,6 +151,15 @@ double outsideEveryWall(const KalGeProfile& plan, std::vector<WayOut> ways, doub
         if (points.size() > 2 && std::fabs(twice) > kNoArea) {
             KalWallPlanMeasures::unite(walls, polygon(points));
         }
+    }
+    if (farFace.has_value() && walls != nullptr) {
+        walls = walls->split(farFace->point, -farFace->along);
+    }
+    if (alongTheBar != nullptr) {
+        KalWallPlanMeasures::unite(walls, *alongTheBar);
+    }
+    if (walls == nullptr) {
+        return plan.area();
     }
     Hosk::ErrorStatus status = Hosk::eOk;
     const std::unique_ptr<KalGeProfile> outside =
@@ -476,17 +504,24 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLea
     // the joint past both their ends, as with one at 10 degrees to the bar and the other at 90, they are cut back
     // to the bar's upper face, or to their own ends where these lie above it, so that they do not stand out of
     // the bar; walls 3 degrees apart, which overlap below the bar, meet there and are cleaned as without the bar
-    // kept whole.
+    // kept whole. A wall that comes clear of the bar's lower face stands nowhere above the bar, as it would not
+    // alone: mitred with each other above it, walls at 30 and 150 degrees stood out of it as a row of spikes,
+    // and one at 20 degrees ran its layers on to its own end above it. One lying along the bar, at 10 degrees,
+    // is left as drawn, and the other is then left whole beside it.
     struct Stems {
         double first;
         double second;
     };
-    const Stems table[] = {{-170.0, -80.0},  {-150.0, -60.0}, {-150.0, -30.0},  {-130.0, -20.0},
-                           {-120.0, -10.0},  {-90.0, -87.0},  {-170.0, -90.0},  {-150.0, -90.0},
-                           {-165.0, -100.0}, {-125.0, -40.0}, {-170.0, -120.0}, {-135.0, -85.0}};
+    const Stems table[] = {{-170.0, -80.0}, {-150.0, -60.0},  {-150.0, -30.0}, {-130.0, -20.0}, {-120.0, -10.0},
+                           {-90.0, -87.0},  {-170.0, -90.0},  {-150.0, -90.0}, {-160.0, -90.0}, {-165.0, -100.0},
+                           {-125.0, -40.0}, {-170.0, -120.0}, {-135.0, -85.0}, {-135.0, -45.0}};
     const auto towards = [](double angle) {
         const double radians = angle * std::numbers::pi / 180.0;
         return ZyGePoint3d(3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0.0);
+    };
+    const auto way = [](double angle, double low, double high) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
     };
     for (const Stems& stems : table) {
         for (const bool barFirst : {true, false}) {
@@ -494,23 +529,16 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLea
                          << stems.first << " and " << stems.second << (barFirst ? "" : ", bar last"));
             KalCleanupScene cleanup;
             const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-            const ZyGePoint3d barStart(-3000, 0, 0);
-            const ZyGePoint3d barEnd(3000, 0, 0);
             const std::vector<ZyDbObjectId> walls = barAndStems(
                 cleanup, cavity, barFirst, {{cavity, towards(stems.first)}, {cavity, towards(stems.second)}});
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
             expectNoHole(*united);
-            std::unique_ptr<KalGeProfile> strips;
-            KalWallPlanMeasures::unite(strips, KalWallPlanMeasures::strip(barStart, barEnd, -315.0, 0.0));
-            for (const double angle : {stems.first, stems.second}) {
-                KalWallPlanMeasures::unite(strips, KalWallPlanMeasures::strip({0, 0, 0}, towards(angle), -315.0, 0.0));
-            }
-            Hosk::ErrorStatus status = Hosk::eOk;
-            const std::unique_ptr<KalGeProfile> outside =
-                united->subtractProfile(*strips, KalWallPlanMeasures::kUnionTolerance, &status);
-            EXPECT_EQ(status, Hosk::eOk);
-            EXPECT_NEAR(outside != nullptr ? outside->area() : 0.0, 0.0, 1.0);
+            const double outside = outsideEveryWall(*united,
+                                                    {way(0.0, -315.0, 0.0), way(180.0, 0.0, 315.0),
+                                                     way(stems.first, -315.0, 0.0), way(stems.second, -315.0, 0.0)},
+                                                    3000.0, FarFace{ZyGePoint2d::kOrigin, ZyGeVector2d(1, 0), 315.0});
+            EXPECT_NEAR(outside, 0.0, 1.0);
         }
     }
 }
@@ -554,15 +582,16 @@ TEST(KalLayeredTee, AStudPartitionAndACavityWallEndingOnACavityBarsLayersSideSta
 
 TEST(KalLayeredTee, TwoCavityWallsMeetingPastTheirEndsOnACavityBarsLayersSideRunTheirLayersToTheirOwnEndsAboveIt)
 {
-    // The same bar, and a wall leaving (0,0) a few degrees below it, whose layers rise above the bar near the
-    // joint, with another farther round. Cut back to the bar's upper face, the other wall's faces end there, and
-    // the faces of the first mitred with them, cut on their bodies above the bar, run on to the first wall's own
-    // end: its brick and insulation reach it, where they stopped short on their mitres and left a notch.
+    // The same bar, and a wall leaving (0,0) 10 degrees below it, lying along it, whose layers rise above the bar
+    // near the joint, with another farther round. Cut back to the bar's upper face, the other wall's faces end
+    // there, and the faces of the first mitred with them, cut on their bodies above the bar, run on to the first
+    // wall's own end: its brick and insulation reach it, where they stopped short on their mitres and left a
+    // notch. (A wall that comes clear of the bar stands nowhere above it; the table before checks those.)
     struct Stems {
         double shallow;
         double other;
     };
-    const Stems table[] = {{-170.0, -90.0}, {-150.0, -90.0}, {-165.0, -100.0}};
+    const Stems table[] = {{-170.0, -90.0}};
     for (const Stems& stems : table) {
         for (const bool barFirst : {true, false}) {
             SCOPED_TRACE(testing::Message()
