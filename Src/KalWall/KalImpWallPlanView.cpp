@@ -430,12 +430,15 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         // its crossing is told waits for those cuts. A layer whose two faces or two ends cross is broken however
         // it is cut.
         const ComponentOutline told{faceA, faceB, startCap.get(), endCap.get(), ring.get(), &crossing, crossesItself};
-        const bool tellOnceCut = addWarnings && ring != nullptr && crossesItself && faceA != nullptr &&
-                                 faceB != nullptr && !(clipped.endcapsOverlap() && clipped.length() > 0.0) &&
-                                 !meetAwayFromEnds(faceA, faceB) && !meetAwayFromEnds(startCap.get(), endCap.get());
-        if (addWarnings && !tellOnceCut) {
+        const bool strayLoop = ring != nullptr && crossesItself && faceA != nullptr && faceB != nullptr &&
+                               !(clipped.endcapsOverlap() && clipped.length() > 0.0) &&
+                               !meetAwayFromEnds(faceA, faceB) && !meetAwayFromEnds(startCap.get(), endCap.get());
+        if (addWarnings && !strayLoop) {
             addComponentWarnings(wall, style, faces, clipped, face, twin, told);
         }
+        // Only a plan cut as the layers are drawn can tell whether the loop stays: one made without the
+        // neighbours, or merged with them into an outline, leaves loops that the drawn layers lose.
+        const bool tellOnceCut = addWarnings && strayLoop && !switches.withoutNeighbours && !switches.mergeComponents;
         if (ring == nullptr) {
             continue;
         }

@@ -6,6 +6,7 @@
 #include "KalProfilePictures.h"
 
 #include "Display/KalDbEntityWarningData.h"
+#include "KalWallDisplay/KalWallPlanDrawSwitches.h"
 #include "KalWallPlan/KalWallPlanStrings.h"
 #include "Profiles/KalGeRing.h"
 
@@ -556,43 +557,61 @@ TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallWarnsOfNoComponentWhereEachI
     // curved wall's piece closed into a ring that crossed itself, the wall was told that a component was not
     // closed and not drawn, also where the ring was then mended along its two arcs, or where the neighbours'
     // cuts took the stray loop away, and every layer was drawn once. The warning is told only for an outline
-    // that is still broken when drawn.
+    // that is still broken when drawn. The outline drawn round the wall, and the wall's own plan without its
+    // neighbours that the lines below the cut are judged by, are not cut as the layers are: a stray loop that
+    // stays in them told the wall of a broken component too, with the straight wall inside the circle.
     const std::vector<KalCleanupScene::Layer> centred = {
         {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
     struct Scene {
         const std::vector<KalCleanupScene::Layer>* layers;
         double radius;
         double degrees; // the straight wall's direction, anticlockwise from the tangent
+        // Both walls drawn the other way: the curved wall clockwise, the straight wall into the joint.
+        bool drawnBack = false;
     };
-    const Scene scenes[] = {{&kCavityLayers, 600.0, 10.0},    {&kCavityLayers, 3000.0, 10.0},
-                            {&kCavityLayers, 10000.0, 10.0},  {&kCavityLayers, 3000.0, -10.0},
-                            {&kCavityLayers, 10000.0, -10.0}, {&centred, 600.0, 90.0},
-                            {&centred, 600.0, -90.0},         {&centred, 3000.0, 10.0}};
+    const Scene scenes[] = {
+        {&kCavityLayers, 600.0, 10.0},    {&kCavityLayers, 3000.0, 10.0}, {&kCavityLayers, 10000.0, 10.0},
+        {&kCavityLayers, 600.0, -10.0},   {&kCavityLayers, 600.0, -45.0}, {&kCavityLayers, 3000.0, -10.0},
+        {&kCavityLayers, 10000.0, -10.0}, {&centred, 600.0, 90.0},        {&centred, 600.0, -90.0},
+        {&centred, 600.0, -10.0, true},   {&centred, 3000.0, 10.0},       {&centred, 3000.0, -45.0}};
     const std::wstring notClosed = warningTitle(kComponentNotClosedTitle);
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(testing::Message() << (scene.layers == &centred ? "centred" : "one-sided") << " cavity, radius "
-                                        << scene.radius << ", at " << scene.degrees << " degrees");
+                                        << scene.radius << ", at " << scene.degrees << " degrees"
+                                        << (scene.drawnBack ? ", drawn back" : ""));
         const double r = scene.radius;
         const double span = std::min(1.4, 3000.0 / r);
         const ZyGePoint3d centre(0.0, -r, 0.0);
         const auto onArc = [&](double radians) { return polar(centre, 90.0 + radians * 180.0 / std::numbers::pi, r); };
         KalCleanupScene cleanup;
         const ZyDbObjectId style = cleanup.layeredStyle(*scene.layers);
+        const ZyGePoint3d from = onArc(scene.drawnBack ? span : -span);
+        const ZyGePoint3d to = onArc(scene.drawnBack ? -span : span);
         const ZyDbObjectId curved =
-            cleanup.wall(style, onArc(-span), onArc(span), 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
-                EXPECT_EQ(wall.set(ZyGeCircArc3d(onArc(-span), onArc(0.0), onArc(span)), ZyGeVector3d::kZAxis),
-                          Hosk::eOk);
+            cleanup.wall(style, from, to, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                EXPECT_EQ(wall.set(ZyGeCircArc3d(from, onArc(0.0), to), ZyGeVector3d::kZAxis), Hosk::eOk);
             });
         const double length = scene.degrees > 0.0 ? 3000.0 : std::min(3000.0, 0.9 * r);
-        const ZyDbObjectId straight = cleanup.wall(style, {0, 0, 0}, polar({0, 0, 0}, scene.degrees, length));
+        const ZyGePoint3d far = polar({0, 0, 0}, scene.degrees, length);
+        const ZyDbObjectId straight =
+            scene.drawnBack ? cleanup.wall(style, far, {0, 0, 0}) : cleanup.wall(style, {0, 0, 0}, far);
         cleanup.cleanup();
 
         const auto [sum, united] =
             unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), {curved, straight}));
         ASSERT_NE(united, nullptr);
         EXPECT_NEAR(united->area(), sum, 1e-3);
+        // Each wall's outline as the plan display asks for it, and its own plan without its neighbours.
         for (const ZyDbObjectId id : {curved, straight}) {
-            for (const KalDbEntityWarningData* warning : cleanup.scene().read<KalDbWall>(id)->warnings()) {
+            KalGeProfile outline;
+            auto wall = cleanup.scene().read<KalDbWall>(id);
+            EXPECT_EQ(wall->wallImp()->getWallShrinkWrap(outline, KalCleanupScene::kCutElevation,
+                                                         KalWallPlanDrawSwitches::of(nullptr).shrinkWrap(true)),
+                      Hosk::eOk);
+            KalWallPlanSection own;
+            static_cast<void>(wall->wallImp()->getShrinkWrapOwnPlan(own, KalCleanupScene::kCutElevation,
+                                                                    KalWallShrinkWrapSwitches()));
+            for (const KalDbEntityWarningData* warning : wall->warnings()) {
                 EXPECT_NE(warning->texts.front(), notClosed) << (id == curved ? "curved wall" : "straight wall");
             }
         }
