@@ -617,6 +617,8 @@ std::vector<ZyGePoint2d> cornerAheadOf(const KalWallSectionComp& face, const Kal
     return corners;
 }
 
+std::optional<RunOn> runOnBy(const KalGePolyline2d& polyline, bool atStart, const ZyGeVector2d& out, double t);
+
 // Where a face's extendor, lengthened as the search for a partner lengthens it, meets the line through the
 // point along the direction, beyond the face's body end; none when it does not within five times its length.
 std::optional<RunOn> runOnToLine(const KalWallSectionComp& face, bool atStart, const ZyGePoint2d& through,
@@ -639,7 +641,16 @@ std::optional<RunOn> runOnToLine(const KalWallSectionComp& face, bool atStart, c
         return std::nullopt;
     }
     const ZyGeVector2d offset = through - end;
-    const double t = (offset.x * along.y - offset.y * along.x) / denominator;
+    return runOnBy(*polyline, atStart, out, (offset.x * along.y - offset.y * along.x) / denominator);
+}
+
+// The point the fraction of the straight extendor's way out beyond the body's end, where the extendor reaches it
+// as it is or lengthened as the search for a partner lengthens it; none where it lies behind the end or out of
+// reach.
+std::optional<RunOn> runOnBy(const KalGePolyline2d& polyline, bool atStart, const ZyGeVector2d& out, double t)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGePoint2d end = bodyEndPoint(polyline, atStart);
     if (t * out.length() <= tolerance) {
         return std::nullopt;
     }
@@ -655,7 +666,7 @@ std::optional<RunOn> runOnToLine(const KalWallSectionComp& face, bool atStart, c
         if (t > attempt.factor + tolerance / out.length()) {
             continue;
         }
-        KalGePolyline2d working(*polyline);
+        KalGePolyline2d working(polyline);
         if (attempt.first || attempt.second) {
             KalWallSectionComp::lengthenExtendor(working, atStart, false, attempt.factor);
         }
@@ -779,6 +790,105 @@ std::optional<RunOn> endOnLine(const KalWallSectionComp& face, bool atStart, con
         return std::nullopt;
     }
     return RunOn{KalWallSectionComp::locateOnPolyline(*polyline, end, atStart), false, false, end, nullptr};
+}
+
+// The circle of a face's last stretch of body where that is an arc.
+struct FaceCircle {
+    ZyGePoint2d centre;
+    double radius = 0.0;
+};
+std::optional<FaceCircle> endCircleOf(const KalGePolyline2d& polyline, bool atStart)
+{
+    const KalGeSegment2d& last = *polyline.segmentAt(atStart ? 1 : polyline.count() - 2);
+    if (!last.isArc() || last.curvePtr() == nullptr || last.curvePtr()->type() != ZyGe::kCircArc2d) {
+        return std::nullopt;
+    }
+    const auto& arc = static_cast<const ZyGeCircArc2d&>(*last.curvePtr());
+    if (arc.radius() <= ZyGeContext::gTol.equalPoint()) {
+        return std::nullopt;
+    }
+    return FaceCircle{arc.center(), arc.radius()};
+}
+
+// Where a face whose last stretch of body is an arc ends on the line through the point along the direction: at
+// the crossing of its circle with the line nearest its body's end that lies on that stretch, cutting it back, or
+// on its extendor as it is, running on. None where the line crosses neither.
+std::optional<RunOn> arcEndOnLine(const KalWallSectionComp& face, bool atStart, const ZyGePoint2d& through,
+                                  const ZyGeVector2d& along)
+{
+    const KalGePolyline2d* polyline = face.polyline();
+    constexpr int kLeastSegments = 3;
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (polyline == nullptr || polyline->count() < kLeastSegments || along.length() <= tolerance) {
+        return std::nullopt;
+    }
+    const std::optional<FaceCircle> circle = endCircleOf(*polyline, atStart);
+    if (!circle.has_value()) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d unit = along / along.length();
+    const ZyGePoint2d foot = through + unit * (circle->centre - through).dotProduct(unit);
+    const double offCentre = foot.distanceTo(circle->centre);
+    if (offCentre > circle->radius + tolerance) {
+        return std::nullopt;
+    }
+    const double half = std::sqrt(std::max(0.0, circle->radius * circle->radius - offCentre * offCentre));
+    const ZyGePoint2d end = bodyEndPoint(*polyline, atStart);
+    const int last = atStart ? 1 : polyline->count() - 2;
+    std::optional<RunOn> nearest;
+    for (const ZyGePoint2d& point : {foot - unit * half, foot + unit * half}) {
+        const KalWallSectionComp::Position position = KalWallSectionComp::locateOnPolyline(*polyline, point, atStart);
+        const bool onEnd = position.index == last || onExtendor(*polyline, atStart, position);
+        if (!onEnd || polyline->pointAtParam(position.index, position.param).distanceTo(point) > tolerance) {
+            continue;
+        }
+        if (!nearest.has_value() || point.distanceTo(end) < nearest->point.distanceTo(end)) {
+            nearest = RunOn{position, false, false, point, nullptr};
+        }
+    }
+    return nearest;
+}
+
+// Where a face with a straight last stretch of body ends on the circle: at its body's end where that lies on the
+// circle, else where its extendor runs on to the circle or its body is cut back to it, the nearer its end.
+std::optional<RunOn> endOnCircle(const KalWallSectionComp& face, bool atStart, const FaceCircle& circle)
+{
+    const KalGePolyline2d* polyline = face.polyline();
+    constexpr int kLeastSegments = 3;
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (polyline == nullptr || polyline->count() < kLeastSegments ||
+        !polyline->segmentAt(atStart ? 1 : polyline->count() - 2)->isLine()) {
+        return std::nullopt;
+    }
+    const ZyGePoint2d end = bodyEndPoint(*polyline, atStart);
+    if (std::fabs(end.distanceTo(circle.centre) - circle.radius) <= tolerance) {
+        return RunOn{KalWallSectionComp::locateOnPolyline(*polyline, end, atStart), false, false, end, nullptr};
+    }
+    std::optional<RunOn> ahead;
+    const KalGeSegment2d& extendor = atStart ? *polyline->firstSegment() : *polyline->lastSegment();
+    const ZyGeVector2d out = (atStart ? extendor.startPoint() : extendor.endPoint()) - end;
+    if (extendor.isLine() && out.length() > tolerance) {
+        // The nearest crossing ahead: end + out t on the circle.
+        const ZyGeVector2d fromCentre = end - circle.centre;
+        const double a = out.dotProduct(out);
+        const double b = 2.0 * out.dotProduct(fromCentre);
+        const double c = fromCentre.dotProduct(fromCentre) - circle.radius * circle.radius;
+        const double discriminant = b * b - 4.0 * a * c;
+        if (discriminant >= 0.0) {
+            const double root = std::sqrt(discriminant);
+            for (const double t : {(-b - root) / (2.0 * a), (-b + root) / (2.0 * a)}) {
+                if (t * out.length() > tolerance) {
+                    ahead = runOnBy(*polyline, atStart, out, t);
+                    break;
+                }
+            }
+        }
+    }
+    const std::optional<RunOn> back = cutBackToCircle(face, atStart, circle.centre, circle.radius);
+    if (ahead.has_value() && back.has_value()) {
+        return ahead->point.distanceTo(end) <= back->point.distanceTo(end) ? ahead : back;
+    }
+    return ahead.has_value() ? ahead : back;
 }
 
 // Where a component whose faces reach no stronger face ends short of a stronger layer of another wall that ends
@@ -1039,10 +1149,11 @@ bool mayCross(const KalWallConnection& first, const KalWallConnection& second)
 
 // The wall's layers at the joint as seen from the other wall, the inside of the corner being the side of the
 // smaller angle between them: straight faces of components of some width; those an earlier rule has cut here
-// make the shell. None where a face is not straight, has an override or is a single line, where an earlier cut
-// lies between the layers, or where the wall has no layer here.
+// make the shell. None where a face is not straight, unless arcs are taken and it ends in an arc of a circle,
+// has an override or is a single line, where an earlier cut lies between the layers, or where the wall has no
+// layer here.
 std::optional<CrossedSide> crossedSideOf(const KalWallConnection& connection, const KalWallConnection& other,
-                                         const ZyGePoint2d& location, double bottom)
+                                         const ZyGePoint2d& location, double bottom, bool arcs = false)
 {
     const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
     const double tolerance = ZyGeContext::gTol.equalPoint();
@@ -1061,8 +1172,11 @@ std::optional<CrossedSide> crossedSideOf(const KalWallConnection& connection, co
         KalWallSectionComp* face = set->component(index);
         KalWallSectionComp* twin = face->twin;
         const KalGePolyline2d* polyline = face->polyline();
-        if (polyline == nullptr || polyline->count() < kLeastSegments ||
-            !polyline->segmentAt(atStart ? 1 : polyline->count() - 2)->isLine()) {
+        if (polyline == nullptr || polyline->count() < kLeastSegments) {
+            return std::nullopt;
+        }
+        const KalGeSegment2d& last = *polyline->segmentAt(atStart ? 1 : polyline->count() - 2);
+        if (!last.isLine() && !(arcs && endCircleOf(*polyline, atStart).has_value())) {
             return std::nullopt;
         }
         if (face->getCompSolutionAt(atStart, bottom) != nullptr) {
@@ -1123,10 +1237,12 @@ std::optional<CrossedSide> crossedSideOf(const KalWallConnection& connection, co
     return side;
 }
 
-// The line of a face's straight last stretch of body.
+// The line of a face's last stretch of body and, where that stretch is an arc, its circle, on which the faces
+// ending on it end.
 struct FaceLine {
     ZyGePoint2d through;
     ZyGeVector2d along;
+    std::optional<FaceCircle> circle;
 };
 
 std::optional<FaceLine> lineOf(const KalWallSectionComp& face, bool atStart)
@@ -1137,7 +1253,7 @@ std::optional<FaceLine> lineOf(const KalWallSectionComp& face, bool atStart)
     if (along.length() <= ZyGeContext::gTol.equalPoint()) {
         return std::nullopt;
     }
-    return FaceLine{bodyEndPoint(polyline, atStart), along};
+    return FaceLine{bodyEndPoint(polyline, atStart), along, endCircleOf(polyline, atStart)};
 }
 
 struct PlannedCut {
@@ -1146,9 +1262,21 @@ struct PlannedCut {
     RunOn runOn;
 };
 
+// A face ends on an arc along its circle, and a face of its own ending in an arc on a line where its circle
+// crosses it; an arc does not end on another arc.
+std::optional<RunOn> endOnFaceLine(const KalWallSectionComp& face, bool atStart, const FaceLine& line)
+{
+    const bool arcEnd = endCircleOf(*face.polyline(), atStart).has_value();
+    if (line.circle.has_value()) {
+        return arcEnd ? std::nullopt : endOnCircle(face, atStart, *line.circle);
+    }
+    return arcEnd ? arcEndOnLine(face, atStart, line.through, line.along)
+                  : endOnLine(face, atStart, line.through, line.along);
+}
+
 bool planCutAt(KalWallSectionComp& face, bool atStart, const FaceLine& line, std::vector<PlannedCut>& cuts)
 {
-    const std::optional<RunOn> runOn = endOnLine(face, atStart, line.through, line.along);
+    const std::optional<RunOn> runOn = endOnFaceLine(face, atStart, line);
     if (runOn.has_value()) {
         cuts.push_back({&face, atStart, *runOn});
     }
@@ -1285,29 +1413,38 @@ bool KalWallJoint::closeCornerOfCrossedLayers(double bottom, double top, KalWall
     return true;
 }
 
-// Three or more walls ending at the joint, none running through, with a gap of three quarters of a turn or more
-// between two of them, where every two neighbours' layers cross as in an L of one-sided walls of one style:
-// matched by priority, sector by sector, the layers leave the gap's corner, where the two walls' outer faces
-// meet, to neither. Of the two walls beside the gap, the one whose outermost layer there is the stronger runs
-// every layer on to the other's outer face, as at such an L; its neighbour round the other side ends on it as the
-// other wall of an L does, and so on round to the other wall beside the gap, each ending on the one before it.
-// Every wall running on must be the one whose outermost layer outside their corner is the stronger, as the rule
-// of the L has it, and every end must lie on the face it ends on as that face is drawn, short of that face's own
-// cut, or nothing is done: so the walls fill the mitred outline of their strips, as the L of each two does.
+// Three or more walls ending at the joint, none running through, with a gap of more than half a turn between two of
+// them, where every two neighbours' layers cross as in an L of one-sided walls of one style: matched by priority,
+// sector by sector, the layers leave the gap's corner, where the two walls' outer faces meet, to neither, or, where the
+// walls beside the gap meet at more than a right angle, the square end of one stands out past the other's outer face,
+// outside the walls' mitred outline. Of the two walls beside the gap, the one whose outermost layer there is the
+// stronger runs every layer on to the other's outer face, as at such an L; its neighbour round the other side ends on
+// it as the other wall of an L does, and so on round to the other wall beside the gap, each ending on the one before
+// it. Every wall running on must be the one whose outermost layer outside their corner is the stronger, as the rule of
+// the L has it, and every end must lie on the face it ends on as that face is drawn, short of that face's own cut, or
+// nothing is done: so the walls fill the mitred outline of their strips, as the L of each two does. A curved wall takes
+// part as a straight one does: its faces that end in arcs run on along them or are cut back along them to the face they
+// end on, and faces ending on an arc end on its circle.
 bool KalWallJoint::closeOpenSectorOfCrossedLayers(double bottom, double top, KalWallCompJoint& compJoint)
 {
     constexpr std::size_t kThreeWalls = 3;
     if (m_connections.size() < kThreeWalls) {
         return false;
     }
-    // Such a gap leaves every two of the walls within a right angle of each other.
-    for (std::size_t index = 0; index < m_connections.size(); ++index) {
-        for (std::size_t other = index + 1; other < m_connections.size(); ++other) {
-            if (m_connections[index]->direction.dotProduct(m_connections[other]->direction) <
-                -ZyGeContext::gTol.equalVector()) {
-                return false;
-            }
-        }
+    // Such a gap leaves every other wall less than half a turn anticlockwise of the wall just after it, or along
+    // it: where no wall has all the others so, there is none, as at a joint of four walls at right angles, or of
+    // two walls in line and a third.
+    const bool anyAfterGap = std::any_of(m_connections.begin(), m_connections.end(), [this](const auto& after) {
+        return std::all_of(m_connections.begin(), m_connections.end(), [&](const auto& other) {
+            const ZyGeVector2d& u = after->direction;
+            const ZyGeVector2d& v = other->direction;
+            const double across = u.x * v.y - u.y * v.x;
+            const double tolerance = ZyGeContext::gTol.equalVector();
+            return across > tolerance || (across >= -tolerance && u.dotProduct(v) > 0.0);
+        });
+    });
+    if (!anyAfterGap) {
+        return false;
     }
     std::vector<const KalWallConnection*> around;
     for (const auto& connection : m_connections) {
@@ -1320,15 +1457,15 @@ bool KalWallJoint::closeOpenSectorOfCrossedLayers(double bottom, double top, Kal
         return std::atan2(first->direction.y, first->direction.x) <
                std::atan2(second->direction.y, second->direction.x);
     });
-    // The two walls beside the gap meet at a right angle or less, so that the square end of each lies within the
-    // other's outer face, and mitred pair by pair their layers leave the gap's corner open.
-    constexpr double kThreeQuarters = 1.5 * std::numbers::pi;
+    // The two walls beside the gap meet at less than half a turn on the other side: mitred pair by pair, their
+    // layers leave the gap's corner open, or one wall's square end stands out past the other's outer face.
+    constexpr double kHalfTurn = std::numbers::pi;
     const std::size_t count = around.size();
     std::size_t gap = count;
     for (std::size_t index = 0; index < count; ++index) {
         const double angle =
             KalWallAngles::anticlockwise(around[index]->direction, around[(index + 1) % count]->direction);
-        if (angle >= kThreeQuarters - ZyGeContext::gTol.equalVector()) {
+        if (angle > kHalfTurn + ZyGeContext::gTol.equalVector()) {
             gap = index;
         }
     }
@@ -1343,8 +1480,8 @@ bool KalWallJoint::closeOpenSectorOfCrossedLayers(double bottom, double top, Kal
     if (!mayCross(*chain.front(), *chain.back())) {
         return false;
     }
-    std::optional<CrossedSide> front = crossedSideOf(*chain.front(), *chain.back(), m_location, bottom);
-    std::optional<CrossedSide> back = crossedSideOf(*chain.back(), *chain.front(), m_location, bottom);
+    std::optional<CrossedSide> front = crossedSideOf(*chain.front(), *chain.back(), m_location, bottom, true);
+    std::optional<CrossedSide> back = crossedSideOf(*chain.back(), *chain.front(), m_location, bottom, true);
     if (!front.has_value() || !back.has_value() || front->outer().priority == back->outer().priority ||
         !front->shell.empty() || !back->shell.empty() || !layersCross(*front, *back)) {
         return false;
@@ -1362,8 +1499,10 @@ bool KalWallJoint::closeOpenSectorOfCrossedLayers(double bottom, double top, Kal
         if (!mayCross(*chain[index - 1], *chain[index])) {
             return false;
         }
-        const std::optional<CrossedSide> running = crossedSideOf(*chain[index - 1], *chain[index], m_location, bottom);
-        const std::optional<CrossedSide> ending = crossedSideOf(*chain[index], *chain[index - 1], m_location, bottom);
+        const std::optional<CrossedSide> running =
+            crossedSideOf(*chain[index - 1], *chain[index], m_location, bottom, true);
+        const std::optional<CrossedSide> ending =
+            crossedSideOf(*chain[index], *chain[index - 1], m_location, bottom, true);
         if (!running.has_value() || !ending.has_value() || !running->shell.empty() || !ending->shell.empty() ||
             running->outer().priority >= ending->outer().priority || !layersCross(*running, *ending) ||
             !planEndingOn(*ending, *running, cuts, &m_location)) {

@@ -110,6 +110,11 @@ struct Measured {
     double overlap = 0.0;
     double enclosed = 0.0;
     double lostBeyondPairs = 0.0;
+    // Drawn outside what each two of the walls draw when they meet alone: where every two mitre their strips,
+    // outside the walls' mitred outline.
+    double outsidePairs = 0.0;
+    // The lines drawn between two layers of one priority, in all.
+    double onePriorityLines = 0.0;
     // What each wall draws, in the order of the lines.
     std::vector<double> wallAreas;
 };
@@ -135,6 +140,9 @@ struct Expect {
     // How much of what each two walls draw alone may be left out, where it differs from holeTolerance: an L of
     // two of the walls may cover its outer corner where the joint of all of them does not.
     std::optional<double> beyondPairsTolerance;
+    // How much may be drawn outside what each two of the walls draw alone, where noHoles is asked: a wall's
+    // square end past the mitre of its neighbours stands out of the walls' outline.
+    double outsidePairsTolerance = kAreaTolerance;
     // How long the lines drawn between two layers of one priority may be in all: such layers meet unseen, as
     // mitred layers do. Not checked where infinite.
     double onePriorityLines = std::numeric_limits<double>::infinity();
@@ -302,6 +310,7 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
             }
         }
     }
+    double onePriorityLength = 0.0;
     if (std::isfinite(expect.onePriorityLines)) {
         // The priority of the layer just beside a drawn line on either side.
         const auto priorityAt = [&](const ZyGePoint2d& point) {
@@ -328,8 +337,10 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
             }
         }
         EXPECT_LE(length, expect.onePriorityLines) << "lines drawn between layers of one priority";
+        onePriorityLength = length;
     }
     Measured measured;
+    measured.onePriorityLines = onePriorityLength;
     measured.wallAreas = std::move(wallAreas);
     if (united == nullptr || strips == nullptr) {
         ADD_FAILURE() << "no plan";
@@ -353,23 +364,33 @@ Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const st
         EXPECT_LE(measured.enclosed, expect.holeTolerance) << "a hole inside the walls' outline";
         std::unique_ptr<KalGeProfile> beyond =
             lost != nullptr ? std::make_unique<KalGeProfile>(*lost) : std::unique_ptr<KalGeProfile>();
-        for (std::size_t first = 0; first < lines.size() && beyond != nullptr; ++first) {
-            for (std::size_t second = first + 1; second < lines.size() && beyond != nullptr; ++second) {
+        std::unique_ptr<KalGeProfile> pairsDrawn;
+        for (std::size_t first = 0; first < lines.size(); ++first) {
+            for (std::size_t second = first + 1; second < lines.size(); ++second) {
                 const std::vector<Line> pair = {lines[first], lines[second]};
                 std::unique_ptr<KalGeProfile> pairStrips;
                 for (const Line& line : pair) {
                     KalWallPlanMeasures::unite(pairStrips, KalWallPlanMeasures::strip(line.start, line.end, low, high));
                 }
                 const std::unique_ptr<KalGeProfile> pairDrawn = drawnOutline(layers, pair, lastFirst);
+                if (pairDrawn != nullptr) {
+                    KalWallPlanMeasures::unite(pairsDrawn, *pairDrawn);
+                }
                 const std::unique_ptr<KalGeProfile> pairLost =
                     pairDrawn != nullptr ? pairStrips->subtractProfile(*pairDrawn, KalWallPlanMeasures::kUnionTolerance)
                                          : std::move(pairStrips);
-                if (pairLost != nullptr) {
+                if (pairLost != nullptr && beyond != nullptr) {
                     beyond = beyond->subtractProfile(*pairLost, KalWallPlanMeasures::kUnionTolerance);
                 }
             }
         }
         measured.lostBeyondPairs = beyond != nullptr ? beyond->area() : 0.0;
+        if (pairsDrawn != nullptr) {
+            const std::unique_ptr<KalGeProfile> outside =
+                united->subtractProfile(*pairsDrawn, KalWallPlanMeasures::kUnionTolerance);
+            measured.outsidePairs = outside != nullptr ? outside->area() : 0.0;
+        }
+        EXPECT_LE(measured.outsidePairs, expect.outsidePairsTolerance) << "drawn outside the walls' mitred outline";
         EXPECT_LE(measured.lostBeyondPairs, expect.beyondPairsTolerance.value_or(expect.holeTolerance))
             << "left out where each two walls alone draw";
     }
@@ -730,6 +751,8 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
         // joint of the three leaves that corner as it is.
         std::vector<Known> beyondPairs = {};
         std::vector<Lines> lines = {};
+        // Joints still drawn outside what each two of the walls draw alone, in both orders: the most of it.
+        std::vector<Known> outside = {};
     };
     // Layers of one priority meet unseen but for short pieces at the joint, and the lines still known.
     constexpr double kShortLines = 50.0;
@@ -753,7 +776,20 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
           {180.0, 6.0, 1, 4300},
           {180.0, 10.0, 1, 1400},
           {240.0, 1.0, 1, 14500},
-          {240.0, 1.0, -1, 16000}}},
+          {240.0, 1.0, -1, 16000},
+          {150.0, 6.0, 1, 1480},
+          {150.0, 6.0, -1, 1520},
+          {150.0, 10.0, 1, 960},
+          {150.0, 10.0, -1, 1020},
+          {150.0, 20.0, 1, 560}},
+         {{150.0, 1.0, 1, 82600},
+          {150.0, 1.0, -1, 86000},
+          {150.0, 3.0, 1, 76400},
+          {150.0, 3.0, -1, 86000},
+          {150.0, 20.0, -1, 52100},
+          {150.0, 45.0, 1, 13300},
+          {240.0, 3.0, 1, 1.1},
+          {240.0, 3.0, -1, 1.1}}},
         {"centred cavity",
          kCentredCavityLayers,
          {{180.0, 1.0, 1, 90},
@@ -828,6 +864,11 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
                     for (const Known& fault : layout.beyondPairs) {
                         if (fault.third == third && fault.angle == angle && fault.sense == sense) {
                             expect.beyondPairsTolerance = fault.hole;
+                        }
+                    }
+                    for (const Known& fault : layout.outside) {
+                        if (fault.third == third && fault.angle == angle && fault.sense == sense) {
+                            expect.outsidePairsTolerance = fault.hole;
                         }
                     }
                     for (const Row& row : layout.undrawn) {

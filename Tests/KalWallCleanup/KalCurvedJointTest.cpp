@@ -859,6 +859,10 @@ TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughT
     // left enclosed, 29,643 mm2 at R -20,000. A run of 0.22 mm at R 1,000,000, at 251 degrees, bends off its chord by
     // less than the tolerance and is drawn as that chord: taken as an arc through its three points, it became a
     // whole circle of radius 1, the layer's ring was no longer a simple ring and the layers could not be united.
+    // Where the gap beside the curved wall is more than half a turn, it runs its layers on along their arcs round
+    // the gap's corner to the other wall's outer face, and the layers of its neighbour end on its arcs' circles, as
+    // at the straight wall: drawn square, its end stood 135,241 mm2 outside the walls' outline where the straight
+    // wall's does not. Each layer ending so closes straight across the arc's bend, which leaves a sliver.
     struct Row {
         double third;
         double angle;
@@ -868,11 +872,14 @@ TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughT
         // enclosed.
         bool asStraight;
         double enclosed = 1.0;
+        // What it may leave enclosed beyond the straight wall: the sliver between a straight layer's end and the
+        // arc it ends on, where a layer ends on the curved wall's face.
+        double sliver = 1.0;
     };
     // A wall's plan may differ from the straight wall's by what the arc itself moves: at R 100,000, 3,172 mm2.
     constexpr double kArcDifference = 5000.0;
     const Row rows[] = {{150.0, 20.0, -1, 100000.0, true},      {150.0, 45.0, 1, 100000.0, true},
-                        {150.0, 3.0, 1, 100000.0, true},        {150.0, 10.0, -1, 100000.0, true},
+                        {150.0, 3.0, 1, 100000.0, true},        {150.0, 10.0, -1, 100000.0, true, 1.0, 7.0},
                         {150.0, 10.0, -1, -100000.0, true},     {150.0, 20.0, 1, -100000.0, true},
                         {150.0, 45.0, 1, 20000.0, false},       {180.0, 10.0, -1, -20000.0, false},
                         {150.0, 1.0, 1, 5000.0, false, 1800.0}, {251.0, 20.0, -1, 1000000.0, true}};
@@ -892,7 +899,7 @@ TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughT
             const ThreeAtAJoint straight = threeAtAJoint(row.third, row.angle, row.sense, 0.0, lastFirst);
             const auto [straightSum, straightUnited] = unitedLayers(straight.layers);
             ASSERT_NE(straightUnited, nullptr);
-            EXPECT_LE(enclosedArea(*united), enclosedArea(*straightUnited) + 1.0);
+            EXPECT_LE(enclosedArea(*united), enclosedArea(*straightUnited) + row.sliver);
             EXPECT_NEAR(united->area(), straightUnited->area(), kArcDifference);
             for (std::size_t wall = 0; wall < curved.wallAreas.size(); ++wall) {
                 EXPECT_NEAR(curved.wallAreas[wall], straight.wallAreas[wall], kArcDifference) << "wall " << wall;
