@@ -581,7 +581,7 @@ void Arrangement::addOutsideWinding(Vec2 point, int* winding) const
 {
     auto add = [&](std::size_t e) {
         const InputEdge& edge = mOutside[e];
-        winding[edge.operand] += rayCrossings(edge.curve, point);
+        winding[edge.operand] += rayCrossingsFrom(mOutsideJoints[e], edge.curve, point);
     };
     const Box ray = Box::rayFrom(point);
     if (!mOutsideIndex) {
@@ -611,8 +611,10 @@ Hosk::ErrorStatus Arrangement::carryWindings()
         mRayIndex.emplace(mBundleBoxes, BoxIndex::Axis::y);
     if (mOutsideBoxes.size() != mOutside.size()) {
         mOutsideBoxes.clear();
-        for (const InputEdge& edge : mOutside)
-            mOutsideBoxes.push_back(extentOf(edge.curve));
+        for (std::size_t e = 0; e < mOutside.size(); ++e) {
+            mOutsideBoxes.push_back(extentOf(mOutside[e].curve));
+            mOutsideBoxes.back().add(mOutsideJoints[e]);
+        }
     }
     if (!mOutside.empty() && mComponentCount > kProbesWithoutIndex)
         mOutsideIndex.emplace(mOutsideBoxes, BoxIndex::Axis::y);

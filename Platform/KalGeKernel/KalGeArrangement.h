@@ -43,10 +43,12 @@ public:
     // As build, for edges that already meet only at their ends (see nodeNodedEdges): nothing is cut.
     [[nodiscard]] Hosk::ErrorStatus buildNoded(Vector<InputEdge> edges, int operandCount, double tolerance);
     // Closed rings that are left out of the arrangement because nothing touches them still count towards
-    // the winding numbers of its faces. Set before build, with the extent of each edge when it is known.
-    void setOutsideRings(Vector<InputEdge> edges, Vector<Box> extents = {})
+    // the winding numbers of its faces. Set before build, with where the edge before each one in its ring
+    // ends (see rayCrossingsFrom), and the extent of each edge with that point when it is known.
+    void setOutsideRings(Vector<InputEdge> edges, Vector<Vec2> joints, Vector<Box> extents = {})
     {
         mOutside = std::move(edges);
+        mOutsideJoints = std::move(joints);
         mOutsideBoxes = std::move(extents);
     }
     // Lines of the input that stand for straight runs of edges, which the region builder puts back. Set
@@ -146,6 +148,7 @@ private:
     Vector<Box> mBundleBoxes;
     std::optional<BoxIndex> mRayIndex; // over mBundleBoxes, for many connected parts
     Vector<InputEdge> mOutside;
+    Vector<Vec2> mOutsideJoints;
     StraightRuns mRuns;
     Vector<Box> mOutsideBoxes;
     std::optional<BoxIndex> mOutsideIndex;

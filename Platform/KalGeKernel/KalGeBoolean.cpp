@@ -195,12 +195,14 @@ Hosk::ErrorStatus overlay(BooleanOperation operation, const Profile& receiver, c
     Vector<InputEdge> arranged;
     Vector<RingSpan> arrangedSpans;
     Vector<InputEdge> outside;
+    Vector<Vec2> outsideJoints;
     Vector<Box> outsideExtents;
     for (std::size_t r = 0; r < spans.size(); ++r) {
         const auto first = static_cast<std::ptrdiff_t>(spans[r].first);
         const auto last = static_cast<std::ptrdiff_t>(spans[r].first + spans[r].count);
         if (isolated[r]) {
             outside.insert(outside.end(), edges.begin() + first, edges.begin() + last);
+            outsideJoints.insert(outsideJoints.end(), extents.joints.begin() + first, extents.joints.begin() + last);
             outsideExtents.insert(outsideExtents.end(), extents.edges.begin() + first, extents.edges.begin() + last);
         } else {
             arrangedSpans.push_back({arranged.size(), spans[r].count});
@@ -209,7 +211,7 @@ Hosk::ErrorStatus overlay(BooleanOperation operation, const Profile& receiver, c
     }
     if (!arranged.empty()) {
         Arrangement arrangement;
-        arrangement.setOutsideRings(std::move(outside), std::move(outsideExtents));
+        arrangement.setOutsideRings(std::move(outside), std::move(outsideJoints), std::move(outsideExtents));
         StraightRuns runs;
         Vector<InputEdge> standIns = replaceStraightRuns(arranged, arrangedSpans, used, runs);
         arrangement.setStraightRuns(std::move(runs));

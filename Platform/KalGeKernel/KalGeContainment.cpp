@@ -19,10 +19,7 @@ bool isOnRing(const Ring& ring, Vec2 point, double tolerance)
 
 int windingOf(const Ring& ring, Vec2 point)
 {
-    int winding = 0;
-    for (const Curve& curve : ring)
-        winding += rayCrossings(curve, point);
-    return winding;
+    return ringWinding(ring, point, [](const Curve& curve) -> const Curve& { return curve; });
 }
 
 Box extentOfRing(const Ring& ring)

@@ -94,6 +94,29 @@ bool linesCross(const Curve& first, const Curve& second);
 // ends so that a closed chain of curves gives its winding number about p. p must not lie on the curve.
 int rayCrossings(const Curve& curve, Vec2 p);
 
+// As rayCrossings, for a curve taken to begin at from: the end of the curve before it in its ring. A ring's
+// neighbours may miss each other by rounding; where the ray runs along a side of the ring, through such a gap,
+// the one curve's end lies on or below the ray and the next one's start above it, and the ring's count would
+// lose its parity. Taken so, every joint is one point for both curves and the ring a closed chain.
+int rayCrossingsFrom(Vec2 from, const Curve& curve, Vec2 p);
+
+// The winding number about p of a ring of items, whose curves curveOf gives in order, counted by
+// rayCrossingsFrom. p must lie off the ring.
+template <class Items, class CurveOf>
+int ringWinding(const Items& ring, Vec2 p, CurveOf curveOf)
+{
+    if (ring.empty())
+        return 0;
+    int winding = 0;
+    Vec2 from = curveOf(ring.back()).end;
+    for (const auto& item : ring) {
+        const Curve& curve = curveOf(item);
+        winding += rayCrossingsFrom(from, curve, p);
+        from = curve.end;
+    }
+    return winding;
+}
+
 // The largest magnitude of a coordinate of the curve, which sets the rounding floor of the tolerance.
 double magnitudeOf(const Curve& curve);
 // The rounding that coordinates and radii of this magnitude may carry into a contact test.

@@ -330,12 +330,21 @@ RingExtents extentsOf(const Vector<InputEdge>& edges, const Vector<RingSpan>& ri
 {
     RingExtents extents;
     extents.edges.reserve(edges.size());
+    extents.joints.resize(edges.size());
     for (const InputEdge& edge : edges)
         extents.edges.push_back(extentOf(edge.curve));
     extents.rings.assign(rings.size(), Box{});
-    for (std::size_t r = 0; r < rings.size(); ++r)
-        for (std::size_t k = rings[r].first; k < rings[r].first + rings[r].count; ++k)
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        if (rings[r].count == 0)
+            continue;
+        Vec2 joint = edges[rings[r].first + rings[r].count - 1].curve.end;
+        for (std::size_t k = rings[r].first; k < rings[r].first + rings[r].count; ++k) {
+            extents.joints[k] = joint;
+            extents.edges[k].add(joint);
             extents.rings[r].add(extents.edges[k]);
+            joint = edges[k].curve.end;
+        }
+    }
     return extents;
 }
 
@@ -384,7 +393,8 @@ Vector<std::array<int, 2>> windingsAtRings(const Vector<InputEdge>& edges, const
             auto count = [&](std::size_t k) {
                 const Box& box = extents.edges[k];
                 if (box.ymin <= point.y && point.y <= box.ymax && box.xmax > point.x)
-                    sums[static_cast<std::size_t>(edges[k].operand)] += rayCrossings(edges[k].curve, point);
+                    sums[static_cast<std::size_t>(edges[k].operand)] +=
+                        rayCrossingsFrom(extents.joints[k], edges[k].curve, point);
             };
             if (index) {
                 index->overlapping(Box::rayFrom(point), crossed);

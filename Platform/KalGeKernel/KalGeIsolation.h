@@ -23,11 +23,14 @@ struct RingSpan {
     std::size_t count;
 };
 
-// The extents of every edge and of every ring (the union of its edges'), not grown. A large ring's edges are
-// indexed by height when first asked for, once for both questions below.
+// The extents of every edge and of every ring (the union of its edges'), not grown, and the joint before every
+// edge: where the edge before it in its ring ends, from which a ray count takes it to begin (see
+// rayCrossingsFrom). An edge's extent holds that joint too. A large ring's edges are indexed by height when first
+// asked for, once for both questions below.
 struct RingExtents {
     Vector<Box> edges;
     Vector<Box> rings;
+    Vector<Vec2> joints;
 
     const BoxIndex& indexOf(std::size_t ring, const RingSpan& span) const;
 

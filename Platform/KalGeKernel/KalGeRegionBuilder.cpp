@@ -58,10 +58,7 @@ namespace {
 
 bool ringContains(const PieceRing& ring, Vec2 point)
 {
-    int winding = 0;
-    for (const Piece& piece : ring)
-        winding += rayCrossings(piece.curve, point);
-    return winding != 0;
+    return ringWinding(ring, point, [](const Piece& piece) -> const Curve& { return piece.curve; }) != 0;
 }
 
 Box ringExtent(const PieceRing& ring)

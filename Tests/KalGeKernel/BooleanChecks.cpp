@@ -503,6 +503,24 @@ Profile boxBesideTheCornerOfARoundEnd(double turn, Vec2 corner)
     return {beside, wall};
 }
 
+// A strip 1257 × 12.5 below y = 0, probed at its corner (−1743, 0), and a quadrilateral 343 to its right whose
+// bottom lies on y = 0 and whose box holds that corner: its right side starts 1e-12 above and beside the corner
+// where its bottom ends. The ray from the strip's corner runs along that bottom, through the gap, and crossed the
+// quadrilateral once: the strip came out inside it and was dropped from the union.
+const Ring kStripBelowTheLine{Curve::line({-1743, 0}, {-3000, 0}), Curve::line({-3000, 0}, {-3000, -12.5}),
+                              Curve::line({-3000, -12.5}, {-1743, -12.5}), Curve::line({-1743, -12.5}, {-1743, 0})};
+const Ring kQuadrilateralOnTheLine =
+    ringMissingItsCorners({{-1400, 0}, {-1000, 0}, {-1000, 93}, {-1800, 93}}, {0, 1e-12, 0, 0});
+
+// The strip in two halves that share an edge, so that it is arranged and the winding numbers of its faces are
+// taken at one of its corners, with the quadrilateral above it and its mirror image below it, each alone.
+Profile stripInHalvesBetweenQuadrilaterals()
+{
+    const Ring below =
+        ringMissingItsCorners({{-1400, -12.5}, {-1800, -105.5}, {-1000, -105.5}, {-1000, -12.5}}, {0, 0, 0, 1e-12});
+    return {box(-3000, -12.5, -2400, 0), box(-2400, -12.5, -1743, 0), kQuadrilateralOnTheLine, below};
+}
+
 // Inputs that once gave a wrong result, each with what it must give.
 TEST(BooleanChecks, InputsThatOnceFailed)
 {
@@ -1317,6 +1335,24 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          3,
          26.0 - 4.5 * kPi},
+        {"strip level with a corner whose sides miss each other",
+         BooleanOperation::unite,
+         {kStripBelowTheLine},
+         {kQuadrilateralOnTheLine},
+         2,
+         1257 * 12.5 + 600 * 93},
+        {"strip level with a corner whose sides miss each other, as the other",
+         BooleanOperation::unite,
+         {kQuadrilateralOnTheLine},
+         {kStripBelowTheLine},
+         2,
+         1257 * 12.5 + 600 * 93},
+        {"strip in halves between corners whose sides miss each other",
+         BooleanOperation::unite,
+         stripInHalvesBetweenQuadrilaterals(),
+         {},
+         3,
+         1257 * 12.5 + 2 * 600 * 93},
         // A hole that touches its outer ring at a point stays a hole.
         {"hole at a point",
          BooleanOperation::subtract,

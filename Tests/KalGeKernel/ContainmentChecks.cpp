@@ -106,6 +106,25 @@ TEST(ContainmentChecks, NestingIgnoresOrderAndDirection)
     EXPECT_EQ(ringNestingParents({mouth, disc({5, 4}, 1)}, 1e-8), (KalGeKernel::Vector<int>{-1, -1}));
 }
 
+// A C open to the left whose back has a corner level with the middle of its mouth, where the side rising to it
+// ends and the next side starts 1e-12 above and beside it. The ray to the right from a point in the mouth runs
+// through that corner: it once met the end of the one side and passed below the start of the other, and the
+// point, and a ring probed there, came out inside the C.
+TEST(ContainmentChecks, ARayThroughACornerWhoseSidesMissEachOther)
+{
+    const Ring c = ringMissingItsCorners({{0, 0}, {10, 0}, {10, 4}, {10, 8}, {0, 8}, {0, 5}, {7, 5}, {7, 3}, {0, 3}},
+                                         {0, 0, 1e-12, 0, 0, 0, 0, 0, 0});
+    const Vec2 inMouth{4, 4};
+    EXPECT_EQ(pointInRing(c, inMouth, 1e-8), PointPlace::outsideRing);
+    EXPECT_EQ(pointInProfile({c}, inMouth, 1e-8), PointPlace::outside);
+    EXPECT_EQ(pointInProfile({c}, {8.5, 4}, 1e-8), PointPlace::inside);
+    // Probed first at the middle of its right side, on the ray through the corner.
+    Ring inMouthRing = box(2, 3.5, 4, 4.5);
+    std::rotate(inMouthRing.begin(), inMouthRing.begin() + 1, inMouthRing.end());
+    EXPECT_EQ(ringNestingParents({c, inMouthRing}, 1e-8), (KalGeKernel::Vector<int>{-1, -1}));
+    EXPECT_EQ(ringNestingParents({c, box(8, 3.5, 9, 4.5)}, 1e-8), (KalGeKernel::Vector<int>{-1, 0}));
+}
+
 } // namespace
 
 namespace {

@@ -14,11 +14,24 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <string>
 
 namespace KernelFixtures {
 
 using namespace KalGeKernel;
+
+// Dice for the seeded random tests: raw engine output mapped by hand, since the standard distributions differ
+// between libraries.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : mEngine(seed) {}
+    int below(int count) { return static_cast<int>(mEngine() % static_cast<std::uint64_t>(count)); }
+    double unit() { return static_cast<double>(mEngine() >> 11) * 0x1.0p-53; }
+
+private:
+    std::mt19937_64 mEngine;
+};
 
 // Counter-clockwise from the lower-left corner: bottom, right, top, left.
 inline Ring box(double x0, double y0, double x1, double y1)
@@ -33,6 +46,16 @@ inline Ring reversedRing(Ring ring)
     for (auto it = ring.rbegin(); it != ring.rend(); ++it)
         result.push_back(reversed(*it));
     return result;
+}
+
+// A ring of lines through the corners in order whose sides do not quite meet, as rounding leaves them: each
+// side ends on its corner, and the side leaving corner k starts misses[k] to the right of it and as far above.
+inline Ring ringMissingItsCorners(const Vector<Vec2>& corners, const Vector<double>& misses)
+{
+    Ring ring;
+    for (std::size_t k = 0; k < corners.size(); ++k)
+        ring.push_back(Curve::line(corners[k] + Vec2{misses[k], misses[k]}, corners[(k + 1) % corners.size()]));
+    return ring;
 }
 
 // Two half arcs, counter-clockwise.

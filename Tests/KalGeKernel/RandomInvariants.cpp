@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -29,17 +28,6 @@ constexpr int kSamplesPerCase = 24;
 constexpr double kClearance = 1e-3;
 constexpr double kAreaError = 1e-6;
 constexpr double kLengthError = 1e-6;
-
-// Raw engine output mapped by hand, since the standard distributions differ between libraries.
-class Dice {
-public:
-    explicit Dice(std::uint64_t seed) : mEngine(seed) {}
-    int below(int count) { return static_cast<int>(mEngine() % static_cast<std::uint64_t>(count)); }
-    double unit() { return static_cast<double>(mEngine() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 mEngine;
-};
 
 Ring randomShape(Dice& dice)
 {

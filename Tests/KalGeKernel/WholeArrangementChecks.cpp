@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -25,16 +24,6 @@ namespace {
 constexpr int kDefaultCaseCount = 300;
 constexpr int kSamplesPerCase = 16;
 constexpr double kTolerance = 1e-8;
-
-class Dice {
-public:
-    explicit Dice(std::uint64_t seed) : mEngine(seed) {}
-    int below(int count) { return static_cast<int>(mEngine() % static_cast<std::uint64_t>(count)); }
-    double unit() { return static_cast<double>(mEngine() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 mEngine;
-};
 
 // The side from a to b cut into pieces at grid points, now and then at a point moved off the side by one of
 // a few distances around the straightness that a run allows, or cut very short. Distances are in tolerances,
