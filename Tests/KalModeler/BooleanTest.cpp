@@ -932,8 +932,11 @@ Body cutterBeside(const Placement& placement, const CutterBesideATip& cutter)
 // face on the edge's other side, lies on neither edge: taken onto the edge, it was off the cutter's own faces by
 // more than the tolerance, and the far face, not near enough the cutter to be worked, kept the edge whole. A
 // corner that does lie on an edge of the wedge there is found before the edges are crossed, so that the
-// cutter's edges leaving it do not cross the wedge's edge again a fraction of the tolerance beside it. The tip
-// in the cutter has no volume to speak of.
+// cutter's edges leaving it do not cross the wedge's edge again a fraction of the tolerance beside it. A corner
+// taken onto the long face's bottom edge comes within the tolerance of the slanted face's bottom edge, which
+// runs within it of the first for two tolerances from the tip, and lies on both: on the first alone, the bottom
+// kept its corner at the tip under the cutter and no union was found. The tip in the cutter has no volume to
+// speak of.
 TEST(Boolean, CutterCornerAFewTolerancesFromTheTipOfAWedge)
 {
     const CutterBesideATip cutters[] = {
@@ -946,6 +949,11 @@ TEST(Boolean, CutterCornerAFewTolerancesFromTheTipOfAWedge)
         {4, 2.5676671464580636, -0.98884354672716968, -0.84973520480554787, 0},
         {2, 2.6263080687982665, 0.52863299534085095, -0.95653528128781884, 0},
         {4, 2.9062006623448156, -0.95074796964604646, -0.81251886836151166, 0},
+        // Taken onto the long face's bottom edge, and so within the tolerance of the slanted face's bottom edge.
+        {2, 1.1118127648549678, -0.6448573610685715, 0.89259791314273684, 0},
+        {4, 1.0291624551429845, -0.80188281373202219, -0.73085309903730011, 0},
+        {2, 1.0883442944962214, 0.83606653666128539, 0.98745509767339978, 0},
+        {2, 1.0143717502931271, -0.55608344346265359, -0.8746968654802818, 0},
     };
     for (const CutterBesideATip& cutter : cutters)
         for (const Placement& placement : placements()) {

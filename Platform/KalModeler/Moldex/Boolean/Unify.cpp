@@ -125,6 +125,7 @@ public:
     {
         forEachPair([&](int f, int g) { verticesOnEdges(f, g); });
         forEachPair([&](int f, int g) { verticesOnEdgesInPlane(f, g); });
+        movedInPlaneOnEdges();
         placedAtCrossing_ = model_.snapped;
         forEachPair([&](int f, int g) { edgesCrossingEdges(f, g); });
         collectEdgeVertices();
@@ -182,6 +183,43 @@ private:
         }
     }
 
+    // A vertex of B moved onto an edge of A from its line in a face's plane moves by up to the tolerance times √2,
+    // and can come within the tolerance of an edge next to that one in a face along it, as beside a thin tip,
+    // where a face's two edges from its corner run within the tolerance of each other. It lies on that edge too:
+    // else the face beside it keeps its corner whole across the other body, while the faces along the first edge
+    // have it cut.
+    void movedInPlaneOnEdges()
+    {
+        for (const auto& [v, onto] : movedInPlane_) {
+            const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+            for (int k = facesOfStart_[static_cast<std::size_t>(onto)];
+                 k < facesOfStart_[static_cast<std::size_t>(onto) + 1]; ++k)
+                forEdgesBeside(facesOf_[static_cast<std::size_t>(k)], onto, [&](int e) {
+                    WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
+                    if (edgeBoxes_[static_cast<std::size_t>(e)].contains(p) &&
+                        liesInsideSegment(segmentOf(model_, edge), p, t_) && withinPlanesBeside(-1, e, p))
+                        addSplit(edge, v);
+                });
+        }
+    }
+
+    // Calls the visitor with the edges before and after the given one in the face's loops.
+    template <class Visit>
+    void forEdgesBeside(int face, int e, const Visit& visit) const
+    {
+        const WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
+        std::size_t start = 0;
+        for (const WorkLoop& loop : work.loops) {
+            const std::size_t n = loop.size();
+            for (std::size_t j = 0; j < n; ++j)
+                if (work.edges[start + j] == e && n > 2) {
+                    visit(work.edges[start + (j + n - 1) % n]);
+                    visit(work.edges[start + (j + 1) % n]);
+                }
+            start += n;
+        }
+    }
+
     // The vertices of the second face that lie on an edge of the first once taken onto its plane (see
     // onEdgeInPlane), though farther than the tolerance from the edge itself. They are decided with the other
     // vertices on edges, before edges are crossed, so that a vertex of B moved onto an edge of A is where the
@@ -205,7 +243,10 @@ private:
                              [&](int e) { return edgeBoxes_[static_cast<std::size_t>(e)].contains(p, 2 * t_); }) ||
                 onAnEdgeOf(onFace, v) || model_.placeInFace(onFace, p) != Model::Place::kBoundary)
                 continue;
-            onEdgeInPlane(onFace, v);
+            const bool wasMoved = model_.snapped[static_cast<std::size_t>(v)];
+            const int onto = onEdgeInPlane(onFace, v);
+            if (onto >= 0 && !wasMoved && model_.snapped[static_cast<std::size_t>(v)])
+                movedInPlane_.emplace_back(v, onto);
         }
     }
 
@@ -416,7 +457,7 @@ private:
                 // within the tolerance of the edge, and a face beside that does not have it would not be cut
                 // there. Otherwise it lies in the face only farther than the tolerance from the boundary.
                 if (place == Model::Place::kBoundary) {
-                    if (onEdgeInPlane(inFace, v) || model_.placeVertexInFace(inFace, p) != Model::Place::kInside)
+                    if (onEdgeInPlane(inFace, v) >= 0 || model_.placeVertexInFace(inFace, p) != Model::Place::kInside)
                         continue;
                 }
                 face.interior.insert(v);
@@ -454,8 +495,8 @@ private:
     }
 
     // Puts the vertex on the face's edge that it lies inside of, within the tolerance, once taken onto the face's
-    // plane; whether there was one. A vertex of B on an edge of A moves onto it.
-    bool onEdgeInPlane(int face, int v)
+    // plane; that edge, or -1 where there was none. A vertex of B on an edge of A moves onto it.
+    int onEdgeInPlane(int face, int v)
     {
         const WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
         const Point3d p = model_.points[static_cast<std::size_t>(v)];
@@ -473,9 +514,9 @@ private:
                 double distance = 0;
                 snapOnto(model_, v, lerp(segment.a, segment.b, footParameter(segment, p, distance)));
             }
-            return true;
+            return e;
         }
-        return false;
+        return -1;
     }
 
     // Whether the point lies within the tolerance of the planes of the body's other faces along the edge, so
@@ -654,16 +695,17 @@ private:
 
     Model& model_;
     double t_;
-    WorkVector<WorkVector<int>> vertices_;        // per face, sorted
-    WorkVector<WorkVector<int>> edges_;           // per face, sorted
-    WorkVector<int> facesOfStart_, facesOf_;      // the faces in the model that use each edge, from its start
-    WorkVector<WorkVector<int>> edgeVertices_;    // per face, the vertices on its edges before faces are tested
-    WorkVector<Interval3d> faceBoxes_;            // grown by the tolerance
-    WorkVector<Interval3d> edgeBoxes_;            // grown by the tolerance
-    WorkMap<std::pair<int, int>, int> crossings_; // (A edge, B edge) -> vertex
-    WorkMap<std::pair<int, int>, int> piercings_; // (edge, face) -> vertex
-    WorkVector<bool> tested_[2];                  // per body, by vertex: tested against its edges and faces
-    WorkVector<bool> placedAtCrossing_;           // by vertex: moved before edges were tested for crossing
+    WorkVector<WorkVector<int>> vertices_;         // per face, sorted
+    WorkVector<WorkVector<int>> edges_;            // per face, sorted
+    WorkVector<int> facesOfStart_, facesOf_;       // the faces in the model that use each edge, from its start
+    WorkVector<WorkVector<int>> edgeVertices_;     // per face, the vertices on its edges before faces are tested
+    WorkVector<Interval3d> faceBoxes_;             // grown by the tolerance
+    WorkVector<Interval3d> edgeBoxes_;             // grown by the tolerance
+    WorkMap<std::pair<int, int>, int> crossings_;  // (A edge, B edge) -> vertex
+    WorkMap<std::pair<int, int>, int> piercings_;  // (edge, face) -> vertex
+    WorkVector<bool> tested_[2];                   // per body, by vertex: tested against its edges and faces
+    WorkVector<bool> placedAtCrossing_;            // by vertex: moved before edges were tested for crossing
+    WorkVector<std::pair<int, int>> movedInPlane_; // (vertex of B, edge of A): moved onto it from a face's plane
 };
 
 } // namespace
