@@ -46,6 +46,13 @@ bool isWithinLine(Vec2 from, Vec2 to, Vec2 p, double tolerance)
     return at >= -tolerance && at <= length + tolerance;
 }
 
+// Whether p lies on the curve's stretch of its carrier, with the tolerance as slack at both ends.
+bool isWithinCurve(const Curve& curve, Vec2 p, double tolerance)
+{
+    return curve.isArc() ? isWithinSweep(curve, p, tolerance / std::max(curve.radius, tolerance))
+                         : isWithinLine(curve.start, curve.end, p, tolerance);
+}
+
 void lineLineContacts(const Curve& first, const Curve& second, double tolerance, Vector<Vec2>& points)
 {
     const Vec2 firstAlong = first.end - first.start;
@@ -259,10 +266,7 @@ ContactEnd contactPoints(const Curve& first, const Curve& second, double toleran
         lineCircleCandidates(second.start, second.end, first.centre, first.radius, tolerance, candidates);
     else
         lineCircleCandidates(first.start, first.end, second.centre, second.radius, tolerance, candidates);
-    auto isWithin = [tolerance](const Curve& curve, Vec2 p) {
-        return curve.isArc() ? isWithinSweep(curve, p, tolerance / std::max(curve.radius, tolerance))
-                             : isWithinLine(curve.start, curve.end, p, tolerance);
-    };
+    auto isWithin = [tolerance](const Curve& curve, Vec2 p) { return isWithinCurve(curve, p, tolerance); };
     for (const Vec2 candidate : candidates) {
         if (isWithin(first, candidate) && isWithin(second, candidate)) {
             points.push_back(candidate);
@@ -284,6 +288,43 @@ ContactEnd contactPoints(const Curve& first, const Curve& second, double toleran
         }
     }
     return candidates.size() == 1 ? ContactEnd::tangency : ContactEnd::none;
+}
+
+void crossingsWithinTolerance(const Curve& first, const Curve& second, double tolerance, Vector<Vec2>& points)
+{
+    if (!first.isArc() && !second.isArc())
+        return;
+    Vector<Vec2> candidates;
+    if (first.isArc() && second.isArc()) {
+        const Vec2 between = second.centre - first.centre;
+        const double apart = norm(between);
+        if (apart <= tolerance || apart >= first.radius + second.radius ||
+            apart <= std::abs(first.radius - second.radius))
+            return;
+        const Vec2 unit = between * (1.0 / apart);
+        const double along =
+            (apart * apart + first.radius * first.radius - second.radius * second.radius) / (2.0 * apart);
+        const double half = std::sqrt(std::max(0.0, first.radius * first.radius - along * along));
+        const Vec2 base = first.centre + unit * along;
+        candidates = {base - leftNormal(unit) * half, base + leftNormal(unit) * half};
+    } else {
+        const Curve& line = first.isArc() ? second : first;
+        const Curve& arc = first.isArc() ? first : second;
+        const Vec2 along = line.end - line.start;
+        const double length = norm(along);
+        if (length == 0.0)
+            return;
+        const Vec2 unit = along * (1.0 / length);
+        const Vec2 foot = line.start + unit * dot(arc.centre - line.start, unit);
+        const double offCentre = distance(foot, arc.centre);
+        if (offCentre >= arc.radius)
+            return;
+        const double half = std::sqrt(arc.radius * arc.radius - offCentre * offCentre);
+        candidates = {foot - unit * half, foot + unit * half};
+    }
+    for (const Vec2 candidate : candidates)
+        if (isWithinCurve(first, candidate, tolerance) && isWithinCurve(second, candidate, tolerance))
+            points.push_back(candidate);
 }
 
 bool linesCross(const Curve& first, const Curve& second)

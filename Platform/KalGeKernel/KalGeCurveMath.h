@@ -84,6 +84,10 @@ enum class ContactEnd : std::uint8_t {
 // tells which curve's end it is, or that the point is the foot of a tangency.
 ContactEnd contactPoints(const Curve& first, const Curve& second, double tolerance, Vector<Vec2>& points);
 
+// Where a line runs less than the tolerance inside a circle, or two circles overlap by less than it, the points
+// where they cross, which contactPoints takes for the foot of one tangency; only points on both curves count.
+void crossingsWithinTolerance(const Curve& first, const Curve& second, double tolerance, Vector<Vec2>& points);
+
 // Whether two lines cross, the ends of each lying on opposite sides of the other's carrier, judged by sign
 // alone. A test at a tolerance that looks at the distances of the ends, and computes a crossing only where
 // every end lies clear of the other carrier, can miss a crossing by rounding: an end may lie within the

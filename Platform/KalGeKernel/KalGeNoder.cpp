@@ -301,6 +301,8 @@ private:
                 std::erase_if(points, [&](Vec2 point) { return isSharedVertexAgain(a, b, i, j, point, tangency); });
             if (!points.empty())
                 std::erase_if(points, [&](Vec2 point) { return isNearEndAgain(a, b, i, j, point, tangency); });
+            if (tangency && points.size() == 1)
+                crossInsteadOfTouchingNowhere(i, j, points);
             for (const Vec2 point : points) {
                 const int vertex = snappedCrossing(i, j, point);
                 // Where the pieces touch at an end of one, beside a tangency of the curves beyond it, that end lies
@@ -327,12 +329,45 @@ private:
     // nearly collinear side, and cut there it ran three tolerances off its line.
     int snappedCrossing(std::size_t i, std::size_t j, Vec2 point)
     {
-        const int before = mVertices.size();
-        const int vertex = mVertices.findOrAdd(point, kCrossingSnapInTolerances * mTolerance);
-        if (vertex >= before || distance(point, mVertices[vertex]) <= mTolerance ||
-            (isWithinReachOfItsCurve(i, mVertices[vertex]) && isWithinReachOfItsCurve(j, mVertices[vertex])))
+        const int vertex = joinedVertex(i, j, point);
+        return vertex >= 0 ? vertex : mVertices.add(point);
+    }
+
+    // The vertex that a contact of the two pieces joins, or -1 where it makes its own (see snappedCrossing).
+    int joinedVertex(std::size_t i, std::size_t j, Vec2 point)
+    {
+        const int vertex = mVertices.nearestWithin(point, kCrossingSnapInTolerances * mTolerance);
+        if (vertex >= 0 &&
+            (distance(point, mVertices[vertex]) <= mTolerance ||
+             (isWithinReachOfItsCurve(i, mVertices[vertex]) && isWithinReachOfItsCurve(j, mVertices[vertex]))))
             return vertex;
-        return mVertices.add(point);
+        return -1;
+    }
+
+    // Whether the vertex ends the piece or lies within a crossing's reach of its inside, where it can cut it.
+    bool meetsAt(std::size_t piece, int vertex) const
+    {
+        const NodedPiece& target = mPieces[piece];
+        return vertex == target.from || vertex == target.to ||
+               cutFraction(mCurves[piece], mVertices[vertex], kCrossingCutInTolerances * mTolerance) > 0.0;
+    }
+
+    // The foot of a tangency of two pieces that joins a vertex lying beyond an end of one of them, level with
+    // that end, neither cuts nor ends that piece there, and joins the two nowhere; where the curves part on
+    // either side of the foot, they then cross with no vertex between them. Their crossings, where there are any,
+    // are taken instead. A box's corner lay a tolerance below a round end's tangent point, the two just too far apart
+    // to merge, and the box's side from there ran a tolerance inside the circle, which it took for a tangency at the
+    // corner: the arc, which ends at the tangent point, was not cut there, and crossed the box's side further
+    // on without a vertex.
+    void crossInsteadOfTouchingNowhere(std::size_t i, std::size_t j, Vector<Vec2>& points)
+    {
+        const int joined = joinedVertex(i, j, points.front());
+        if (joined < 0 || (meetsAt(i, joined) && meetsAt(j, joined)))
+            return;
+        Vector<Vec2> crossings;
+        crossingsWithinTolerance(mCurves[i], mCurves[j], mTolerance, crossings);
+        if (!crossings.empty())
+            points.swap(crossings);
     }
 
     // Whether the vertex lies within the reach of any vertex from the curve the piece is cut from.

@@ -288,6 +288,12 @@ void VertexSet::addSmallBatch(const Vector<Vec2>& points, Vector<int>& vertexOf,
 
 int VertexSet::findOrAdd(Vec2 p, double reach)
 {
+    const int nearest = nearestWithin(p, reach);
+    return nearest >= 0 ? nearest : add(p);
+}
+
+int VertexSet::nearestWithin(Vec2 p, double reach)
+{
     if (!mBatchIndex)
         mBatchIndex.emplace(Vector<Vec2>(mPoints.begin(), mPoints.begin() + mBatchVertexCount));
     Vector<int> found;
@@ -301,9 +307,7 @@ int VertexSet::findOrAdd(Vec2 p, double reach)
             nearestDistance = apart;
         }
     }
-    if (nearest >= 0)
-        return nearest;
-    return add(p);
+    return nearest;
 }
 
 int VertexSet::add(Vec2 p)

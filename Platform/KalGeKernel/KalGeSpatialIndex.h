@@ -83,6 +83,8 @@ public:
     void addBatch(const Vector<Vec2>& points, Vector<int>& vertexOf, const Vector<int>* joins = nullptr);
     // The nearest vertex within reach (at least the tolerance) of p, or a new one at p.
     int findOrAdd(Vec2 p, double reach);
+    // The nearest vertex within reach of p, or -1.
+    int nearestWithin(Vec2 p, double reach);
     // A new vertex at p, whatever lies near it.
     int add(Vec2 p);
     // Vertices inside the box, ascending.

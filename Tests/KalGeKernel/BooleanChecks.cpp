@@ -298,6 +298,33 @@ TEST(BooleanChecks, ASmallRoundTouchingASideBesideItsTangentPoint)
             }
 }
 
+// A box's corner a tolerance below the tangent point of a round end a few tolerances in radius, just too far from it
+// to merge: the box's side from there runs a tolerance inside the circle, which takes it for a tangency at the
+// corner, level with the end of the arc. The arc was cut there nowhere and crossed the box's side further on
+// without a vertex, and the Booleans failed.
+TEST(BooleanChecks, ATangencyLevelWithTheEndOfAnArcCrossesWhereTheyPart)
+{
+    const double t = 1e-8;
+    for (const double r : {6 * t, 20 * t}) {
+        const Ring roundEnd{Curve::line({-2 * r, -r}, {0, -r}), Curve::arc({0, 0}, r, -0.5 * kPi, kPi),
+                            Curve::line({0, r}, {-2 * r, r}), Curve::line({-2 * r, r}, {-2 * r, -r})};
+        for (const double along : {0.0, -0.5 * t})
+            for (const Placement& placement : kPlacements)
+                for (const bool roundFirst : {false, true}) {
+                    const Ring above = box(along, r - t, along + 2 * r, 3 * r);
+                    const Profile a{placement.apply(roundFirst ? roundEnd : above)};
+                    const Profile b{placement.apply(roundFirst ? above : roundEnd)};
+                    // The sides bent onto the corner and the tangent point give up slivers a tolerance wide.
+                    const double slack = 4 * r * t;
+                    const double united = area(boolean(BooleanOperation::unite, a, b));
+                    const double common = area(boolean(BooleanOperation::intersect, a, b));
+                    EXPECT_NEAR(united + common, area(a) + area(b), slack) << r << " " << placement.angle;
+                    EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a) - common, slack)
+                        << r << " " << placement.angle;
+                }
+    }
+}
+
 // A side leaving a point of a large circle as a chord a ten-thousandth of a radian off the tangent stays within
 // the tolerance of the circle until it crosses it 0.02 on, ten thousand tolerances away, and lies outside it
 // beyond. That crossing is no vertex found again: dropped, it left the disc and the triangle as two rings
