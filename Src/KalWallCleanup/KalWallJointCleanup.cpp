@@ -148,6 +148,64 @@ bool lieOnOneCarrier(const KalWallConnection& first, const KalWallConnection& se
     return false;
 }
 
+// Whether the wall reaches the height, which a wall lower than it does not.
+bool reaches(const KalWallConnection& connection, double elevation)
+{
+    const ZyGeDoubleArray& extent = connection.elevationVariations();
+    const double probe = elevation + KalTol::sLoose;
+    return !extent.isEmpty() && extent.first() <= probe && probe <= extent.last();
+}
+
+// While it lives, sets aside the joint's connections of walls that do not reach the height, where at least two
+// others do, and then puts them back in their places.
+class ConnectionsReaching {
+public:
+    using Connections = std::vector<std::unique_ptr<KalWallConnection>>;
+
+    ConnectionsReaching(Connections& connections, double elevation) : m_connections(connections)
+    {
+        const auto present = [&](const std::unique_ptr<KalWallConnection>& connection) {
+            return reaches(*connection, elevation);
+        };
+        const auto count = static_cast<std::size_t>(std::count_if(connections.begin(), connections.end(), present));
+        constexpr std::size_t kTwoWalls = 2;
+        if (count < kTwoWalls || count == connections.size()) {
+            return;
+        }
+        Connections kept;
+        for (std::unique_ptr<KalWallConnection>& connection : connections) {
+            m_order.push_back(connection.get());
+            (present(connection) ? kept : m_aside).push_back(std::move(connection));
+        }
+        connections = std::move(kept);
+    }
+    ~ConnectionsReaching()
+    {
+        if (m_order.empty()) {
+            return;
+        }
+        Connections all;
+        for (KalWallConnection* wanted : m_order) {
+            for (Connections* from : {&m_connections, &m_aside}) {
+                const auto found = std::find_if(from->begin(), from->end(),
+                                                [&](const auto& connection) { return connection.get() == wanted; });
+                if (found != from->end()) {
+                    all.push_back(std::move(*found));
+                    break;
+                }
+            }
+        }
+        m_connections = std::move(all);
+    }
+    ConnectionsReaching(const ConnectionsReaching&) = delete;
+    ConnectionsReaching& operator=(const ConnectionsReaching&) = delete;
+
+private:
+    Connections& m_connections;
+    Connections m_aside;
+    std::vector<KalWallConnection*> m_order;
+};
+
 } // namespace
 
 bool KalWallJoint::onlyPassesWallsLyingAlongOneAnother() const
@@ -226,6 +284,9 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
     for (int level = 0; level + 1 < elevations.length(); ++level) {
         const double bottom = elevations[level];
         const double top = elevations[level + 1];
+        // Walls that do not reach the range take no part in cleaning it: above a wall lower than the others, the
+        // walls left meet as they would without it, two of them as an L, as the rules of an L ask.
+        const ConnectionsReaching present(m_connections, bottom);
         auto compJoint = std::make_unique<KalWallCompJoint>(this);
         compJoint->setHeightRange(bottom, top);
         cleanupCompsWithWCO(bottom, top, *compJoint);

@@ -197,14 +197,9 @@ std::vector<ZyDbObjectId> makeWalls(KalCleanupScene& cleanup, ZyDbObjectId style
     return walls;
 }
 
-// The walls' layers united, as drawn.
-std::unique_ptr<KalGeProfile> drawnOutline(const std::vector<KalCleanupScene::Layer>& layers,
-                                           const std::vector<Line>& lines, bool lastFirst)
+// The walls' layers united, as drawn in the scene.
+std::unique_ptr<KalGeProfile> unitedLayers(KalCleanupScene& cleanup, const std::vector<ZyDbObjectId>& walls)
 {
-    KalCleanupScene cleanup;
-    const ZyDbObjectId style = cleanup.layeredStyle(layers);
-    const std::vector<ZyDbObjectId> walls = makeWalls(cleanup, style, lines, lastFirst);
-    cleanup.cleanup();
     std::unique_ptr<KalGeProfile> united;
     for (const ZyDbObjectId wall : walls) {
         const std::unique_ptr<KalWallPlanSection> section = cleanup.plan(wall);
@@ -218,6 +213,17 @@ std::unique_ptr<KalGeProfile> drawnOutline(const std::vector<KalCleanupScene::La
         }
     }
     return united;
+}
+
+// The walls along the lines alone, their layers united, as drawn.
+std::unique_ptr<KalGeProfile> drawnOutline(const std::vector<KalCleanupScene::Layer>& layers,
+                                           const std::vector<Line>& lines, bool lastFirst)
+{
+    KalCleanupScene cleanup;
+    const ZyDbObjectId style = cleanup.layeredStyle(layers);
+    const std::vector<ZyDbObjectId> walls = makeWalls(cleanup, style, lines, lastFirst);
+    cleanup.cleanup();
+    return unitedLayers(cleanup, walls);
 }
 
 Measured checkCorner(const std::vector<KalCleanupScene::Layer>& layers, const std::vector<Line>& lines, bool lastFirst,
@@ -894,6 +900,67 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
                     }
                 }
             }
+        }
+    }
+}
+
+TEST(KalAcuteCorner, TwoWallsAboveALowerThirdMeetAsAnLOfTheTwo)
+{
+    // Three cavity walls ending at one joint, one of them lower than the plan's cut: above it the other two are
+    // left, and meet as an L of the two, whose layers cross where one has them inside the corner and the other
+    // outside. Every rule of such an L asked for exactly two walls at the joint, so the corner was left as the
+    // three walls' sectors left it, up to 197,418 mm2 of the L's outline undrawn; the walls with no layers at a
+    // height take no part in cleaning it.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    constexpr double kLow = 30.0;
+    struct Row {
+        double third;
+        double angle;
+        int sense;
+        std::size_t low;
+    };
+    for (const Row& row : std::initializer_list<Row>{{180.0, 10.0, -1, 0},
+                                                     {150.0, 45.0, -1, 0},
+                                                     {150.0, 45.0, -1, 1},
+                                                     {90.0, 10.0, -1, 2},
+                                                     {240.0, 20.0, 1, 2}}) {
+        for (const bool lastFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "third at " << row.third << " degrees, " << row.angle << " degrees, sense " << row.sense
+                         << ", low wall " << row.low << ", last first " << lastFirst);
+            const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
+                                             {polar(joint, kTurn + row.sense * row.angle, 4000), joint},
+                                             {polar(joint, kTurn + row.third, 3000), joint}};
+            std::vector<Line> pair;
+            for (std::size_t index = 0; index < lines.size(); ++index) {
+                if (index != row.low) {
+                    pair.push_back(lines[index]);
+                }
+            }
+            KalCleanupScene cleanup;
+            const ZyDbObjectId style = cleanup.layeredStyle(kCavityLayers);
+            std::vector<ZyDbObjectId> tall;
+            for (std::size_t step = 0; step < lines.size(); ++step) {
+                const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
+                const bool low = index == row.low;
+                const ZyDbObjectId wall = cleanup.wall(style, lines[index].start, lines[index].end, 0.0,
+                                                       low ? kLow : KalImpWall::kDefaultBaseHeight);
+                if (!low) {
+                    tall.push_back(wall);
+                }
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> drawn = unitedLayers(cleanup, tall);
+            const std::unique_ptr<KalGeProfile> alone = drawnOutline(kCavityLayers, pair, lastFirst);
+            ASSERT_NE(drawn, nullptr);
+            ASSERT_NE(alone, nullptr);
+            const std::unique_ptr<KalGeProfile> left =
+                alone->subtractProfile(*drawn, KalWallPlanMeasures::kUnionTolerance);
+            const std::unique_ptr<KalGeProfile> more =
+                drawn->subtractProfile(*alone, KalWallPlanMeasures::kUnionTolerance);
+            EXPECT_LE(left != nullptr ? left->area() : 0.0, kAreaTolerance) << "left out of the L of the two";
+            EXPECT_LE(more != nullptr ? more->area() : 0.0, kAreaTolerance) << "drawn outside the L of the two";
         }
     }
 }
