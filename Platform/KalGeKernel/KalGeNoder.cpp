@@ -624,13 +624,16 @@ private:
                                  : request.reason == CutReason::crossing     ? kCrossingCutInTolerances * mTolerance
                                                                              : (request.stretch + 1.0) * mTolerance;
             // A line's piece bent towards a vertex off the line still takes the vertices close beside it, up to one
-            // tolerance beyond the limit off its line, but it does not hand the bend on. Nor does a vertex near a piece
-            // cut it where another piece of its edge already ends at the vertex: the edge would come back to it. Two
-            // ends about the tolerance apart, each within it of the nearly parallel line ending at the other, cut that
-            // line at one and its piece to there at the other, and so on, one piece more every round until the cutting
-            // gave up. A piece that ends at such a vertex and crosses the piece cuts it there all the same: its end
-            // lies within the tolerance of the piece, so no crossing of the two is computed, and they would cross
-            // without a vertex.
+            // tolerance beyond the limit off its line, but it does not hand the bend on. Nor does a vertex cut a piece
+            // where another piece of its edge already ends at the vertex: the edge would come back to it. Two ends
+            // about the tolerance apart, each within it of the nearly parallel line ending at the other, cut that line
+            // at one and its piece to there at the other, and so on, one piece more every round until the cutting
+            // gave up. A crossing that joins such a vertex is the contact found again through the edge's piece there:
+            // a box's corner a tolerance inside a round end lay beside the arc's end at the tangent point, too far
+            // from it to merge, and every round cut the arc's last piece at the corner through a crossing with the
+            // box's side and at the arc's end through its stretch, until the cutting gave up. A piece that ends at
+            // such a vertex and crosses the piece cuts it there all the same: its end lies within the tolerance of the
+            // piece, so no crossing of the two is computed, and they would cross without a vertex.
             // A vertex that the piece runs through, as far as the rounding of their coordinates can tell, bends
             // nothing and counts as near its line: where a line was bent onto another's line by a cut beside it, or
             // two vertices a few tolerances apart along a side lay either side of the limit off a line, the line ran
@@ -642,7 +645,7 @@ private:
             if (at > 0.0 &&
                 ((!isNearItsLine(i, mVertices[request.vertex], limit + mTolerance) &&
                   !liesOnChord(i, mVertices[request.vertex])) ||
-                 (nearPiece && edgePassesThrough(request.piece, request.vertex))) &&
+                 edgePassesThrough(request.piece, request.vertex)) &&
                 !(request.endingThere >= 0 && crossesAway(i, static_cast<std::size_t>(request.endingThere))))
                 at = -1.0;
             // A cut across a stretch passes on only as far as it reaches itself.

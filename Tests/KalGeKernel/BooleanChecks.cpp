@@ -325,6 +325,27 @@ TEST(BooleanChecks, ATangencyLevelWithTheEndOfAnArcCrossesWhereTheyPart)
     }
 }
 
+// A box's corner a tolerance inside a round end and half a tolerance beyond its tangent point, too far from the
+// arc's end there to merge with it: the arc was cut at the corner, its last piece at the arc's end through the
+// stretch to the corner, and that piece at the corner again through a crossing with the box's side, one piece
+// more every round, until the cutting gave up far from the origin.
+TEST(BooleanChecks, AnArcIsNotCutAgainWhereItAlreadyPasses)
+{
+    const double t = 1e-8;
+    const Ring roundEnd{Curve::line({-2, -1}, {0, -1}), Curve::arc({0, 0}, 1, -0.5 * kPi, kPi),
+                        Curve::line({0, 1}, {-2, 1}), Curve::line({-2, 1}, {-2, -1})};
+    const Ring above = box(0.5 * t, 1 - t, 1 + 0.5 * t, 2);
+    for (const Placement& placement : kPlacements)
+        for (const bool roundFirst : {false, true}) {
+            const Profile a{placement.apply(roundFirst ? roundEnd : above)};
+            const Profile b{placement.apply(roundFirst ? above : roundEnd)};
+            const double united = area(boolean(BooleanOperation::unite, a, b));
+            const double common = area(boolean(BooleanOperation::intersect, a, b));
+            EXPECT_NEAR(united + common, area(a) + area(b), 1e-8) << placement.angle;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a) - common, 1e-8) << placement.angle;
+        }
+}
+
 // A side leaving a point of a large circle as a chord a ten-thousandth of a radian off the tangent stays within
 // the tolerance of the circle until it crosses it 0.02 on, ten thousand tolerances away, and lies outside it
 // beyond. That crossing is no vertex found again: dropped, it left the disc and the triangle as two rings
