@@ -652,3 +652,41 @@ TEST(KalLayeredTee, ThreeCavityWallsEndingOnACavityBarsLayersSideRunOnAboveItOnl
         ASSERT_NE(unitedOnce(cleanup, walls), nullptr);
     }
 }
+
+TEST(KalLayeredTee, ThreeCavityWallsComingClearOfACavityBarOnItsLayersSideStandNowhereBeyondItsFarFace)
+{
+    // Three walls leave (0,0) below the bar, each coming clear of its lower face. Mitred with each other beyond
+    // the bar's upper face, their layers stood out of it (17,703 mm2 at 150, 90 and 30 degrees, 92,751 at 160,
+    // 120 and 60); each is cut there, as the stem of a T is.
+    struct Stems {
+        double first;
+        double second;
+        double third;
+    };
+    const Stems table[] = {{-150.0, -90.0, -30.0}, {-160.0, -120.0, -60.0}};
+    const auto way = [](double angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), -315.0, 0.0};
+    };
+    for (const Stems& stems : table) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << stems.first << ", " << stems.second << " and " << stems.third
+                                            << (barFirst ? "" : ", bar last"));
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            std::vector<std::pair<ZyDbObjectId, ZyGePoint3d>> ends;
+            std::vector<WayOut> ways = {way(0.0), {ZyGeVector2d(-1, 0), 0.0, 315.0}};
+            for (const double angle : {stems.first, stems.second, stems.third}) {
+                ways.push_back(way(angle));
+                ends.push_back({cavity, {3000 * ways.back().along.x, 3000 * ways.back().along.y, 0}});
+            }
+            const std::vector<ZyDbObjectId> walls = barAndStems(cleanup, cavity, barFirst, ends);
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            EXPECT_NEAR(
+                outsideEveryWall(*united, ways, 3000.0, FarFace{ZyGePoint2d::kOrigin, ZyGeVector2d(1, 0), 315.0}), 0.0,
+                1.0);
+        }
+    }
+}
