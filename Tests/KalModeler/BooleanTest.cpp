@@ -438,7 +438,8 @@ TEST(Boolean, AttemptWithVerticesApartMustWorkTheContact)
 // The retries at wider tolerances must keep to what the first tolerance decides. A cutter whose bottom lies a few
 // tolerances inside a slab's top is no flush contact; where the first tolerance fails, a retry that takes it for
 // one gave the slab back, or nothing in common, as a success, and the Boolean must throw and leave the slab as it
-// was instead. A retry that keeps the faces apart gives the right result.
+// was instead. A union keeps neither face either way, as what lies between them is inside both, and is given. A
+// retry that keeps the faces apart gives the right result.
 TEST(Boolean, RetryTakesNoFacesFartherApartThanTheFirstToleranceForFlush)
 {
     const BoolOperType operations[] = {kBoolOperUnite, kBoolOperSubtract, kBoolOperIntersect};
@@ -447,9 +448,10 @@ TEST(Boolean, RetryTakesNoFacesFartherApartThanTheFirstToleranceForFlush)
         for (const Placement& placement : placements()) {
             SCOPED_TRACE(::testing::Message() << "depth " << depth << ", " << placement.name);
             const Body cutter = placedBox(placement.matrix, {1, 1, 1 - depth}, {8, 8, 1 + depth});
-            const bool fails = depth < 4e-6;
-            const double common = 64 * depth, volumes[] = {164, 100 - common, common};
+            const double common = 64 * std::max(depth, 0.0);
+            const double volumes[] = {100 + 64 * (1 + depth) - common, 100 - common, common};
             for (std::size_t i = 0; i < 3; ++i) {
+                const bool fails = depth < 4e-6 && operations[i] != kBoolOperUnite;
                 Body slab = placedBox(placement.matrix, {0, 0, 0}, {10, 10, 1});
                 const double before = slab.volume();
                 armFirstToleranceFault(1);
@@ -466,6 +468,45 @@ TEST(Boolean, RetryTakesNoFacesFartherApartThanTheFirstToleranceForFlush)
                 }
                 armFirstToleranceFault(0);
             }
+        }
+}
+
+// Where the first tolerance fails, a union may take faces of the two bodies a few tolerances apart for one only
+// where that leaves the result as it is: a cutter's top a few tolerances under a slab's top, the cutter reaching
+// out below, lies inside the slab there, and the union keeps the slab's top either way. A lump of the cutter as
+// far above the slab's top, its other lump reaching into the slab, is no contact: a union that took the two faces
+// for one would close the gap between them, and must throw and leave the slab as it was.
+TEST(Boolean, RetryUnitesFacesAFewTolerancesApartOnlyWhereTheResultIsTheSame)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<Point3d, Vector3d>> lumps;
+        double united; // or 0 where the union must fail
+    } cases[] = {
+        {"a cutter's top under the slab's top", {{{1, 1, -0.5}, {8, 8, 1.5 - 3e-6}}}, 132},
+        {"a lump above the slab's top", {{{1, 1, 1 + 3e-6}, {6, 6, 1}}, {{8, 8, 0.5}, {3, 3, 1}}}, 0},
+    };
+    for (const auto& each : cases)
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(::testing::Message() << each.name << ", " << placement.name);
+            Body cutter;
+            for (const auto& [corner, size] : each.lumps)
+                cutter.combine(placedBox(placement.matrix, corner, size));
+            Body slab = placedBox(placement.matrix, {0, 0, 0}, {10, 10, 1});
+            const double before = slab.volume();
+            armFirstToleranceFault(1);
+            try {
+                slab += cutter;
+                EXPECT_NE(each.united, 0) << "volume " << slab.volume();
+                EXPECT_TRUE(slab.isValid(-1));
+                EXPECT_NEAR(slab.volume(), each.united, 1e-7);
+            } catch (const ErrorCode& error) {
+                EXPECT_EQ(each.united, 0) << error.what();
+                EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+                EXPECT_EQ(slab.volume(), before);
+                EXPECT_EQ(slab.faceCount(), 6);
+            }
+            armFirstToleranceFault(0);
         }
 }
 

@@ -346,6 +346,25 @@ bool changesA(const boolean::Patch& patch, const Body& b, double tolerance)
     return std::fabs(patch.volumeAdded - patch.volumeRemoved) > volumeSlack(patch, b, tolerance);
 }
 
+// In a union, a region that coincides with one of the other body, and is not a side of a part with no thickness,
+// changes the result only where the other body's face lies on one side of this one's. The union keeps neither
+// face where the two face each other and A's where they face one way, which is what it keeps with the faces apart
+// where B reaches into A across them, or where B's face lies inside A behind A's: what lies between the two faces
+// is inside the result either way. Only where the two face each other across a gap, or B's face lies beyond A's,
+// does taking them as one close the gap or drop what B adds. Returns the sign, along the normal of the region's
+// face, of the distances that count, or 0 where both sides do.
+int sideThatCounts(const boolean::Model& model, BoolOperType operation, const boolean::Region& region)
+{
+    const bool matched = region.status == boolean::Region::kSame || region.status == boolean::Region::kOpposite;
+    if (operation != kBoolOperUnite || !matched || region.collapsed)
+        return 0;
+    // The corners off the face's plane are the other body's. Off A's face, what counts is B's face lying outside
+    // A; off B's face, A's face lying outside B where the two face each other, and inside B, so that B's face lies
+    // beyond A's, where they face one way.
+    const bool ofB = model.faces[static_cast<std::size_t>(region.face)].body == boolean::kBodyB;
+    return ofB && region.status == boolean::Region::kSame ? -1 : 1;
+}
+
 // Whether a retry decides what the first tolerance would not, over more than a narrow region. The first tolerance
 // takes faces within it of each other as flush and no others, so a region taken as coinciding, with one of the
 // other body or as a side of a part of its body with no thickness, whose corners lie farther than that from its
@@ -367,6 +386,7 @@ bool decidesBeyondFirstTolerance(const boolean::Model& model, BoolOperType opera
         if ((!coincident && !keptOfB) || region.loops.empty() || region.loops.front().empty())
             continue;
         const Plane& plane = model.faces[static_cast<std::size_t>(region.face)].plane;
+        const int side = sideThatCounts(model, operation, region);
         const Point3d& apex = model.points[static_cast<std::size_t>(region.loops.front().front().from)];
         double gap = 0, perimeter = 0;
         Vector3d area;
@@ -374,7 +394,8 @@ bool decidesBeyondFirstTolerance(const boolean::Model& model, BoolOperType opera
             for (const boolean::WorkHalfEdge& half : loop) {
                 const Point3d &from = model.points[static_cast<std::size_t>(half.from)],
                               &to = model.points[static_cast<std::size_t>(half.to)];
-                gap = std::max(gap, std::fabs(plane.distance(from)));
+                const double off = plane.distance(from);
+                gap = std::max(gap, side == 0 ? std::fabs(off) : side * off);
                 perimeter += from.distanceTo(to);
                 area += (from - apex) * (to - apex);
             }
