@@ -475,6 +475,19 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         }
         return wallsOnOneAnother == 1;
     };
+    // Whether the section gives way at the joint to layers of its own priority, as the plan's cut at that end
+    // makes it: asked once it matters.
+    int givesWayToItsLike = -1;
+    const auto yieldsToItsLike = [&](const KalSectionCompSet& set, bool atStart) {
+        if (givesWayToItsLike < 0) {
+            bool yields = mergedWallCount() == 0 && set.yieldsWhereUnmitred(atStart, elevation);
+            for (int index = 0; index < set.componentCount() && !yields && mergedWallCount() == 0; ++index) {
+                yields = set.component(index)->isCleanupToSelf(atStart, elevation);
+            }
+            givesWayToItsLike = yields ? 1 : 0;
+        }
+        return givesWayToItsLike == 1;
+    };
     for (int index = 0; index < joint.connectionCount(); ++index) {
         const KalWallConnection* connection = joint.wallConnection(index);
         const KalWallSection* other = connection->section;
@@ -501,35 +514,52 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                    (next.hasUnmitredFace(nextAtStart, elevation) &&
                     piece.isCutPastEnd(atStart, elevation, ZyGeContext::gTol.equalPoint()));
         };
-        const bool yieldsToOwnPiece =
-            cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 && other->isSameWallAs(section) &&
-            ownSet != nullptr && overreaches(*ownSet, ownAtStart, *set, otherAtStart) &&
-            (!overreaches(*set, otherAtStart, *ownSet, ownAtStart) || (ownAtStart && !otherAtStart));
         // Where walls meet at a very acute angle, a piece of the later one (by handle and reference path, which a
         // drawing read afresh keeps) that lies over the earlier wall's piece on its side of the joint gives way to that
         // piece's layers of its own priority: its faces are matched with that wall's piece beyond the joint far past
         // its end, or, where both walls run on through the joint, end square against the piece beside it.
-        const bool yieldsToCrossingPiece =
-            cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 && ownSet != nullptr &&
-            !other->isSameWallAs(section) && other->isEarlierWallThan(section) &&
-            (liesOverOtherWallsPiece(*ownSet, ownAtStart, *other, joint, elevation) ||
-             (section.continuationAt(&joint) != nullptr && other->continuationAt(&joint) != nullptr &&
-              unmitredAgainst(*ownSet, ownAtStart, *other, elevation)));
         // Where more than two walls meet at a joint, each face of a wall ending there is mitred with the next wall
         // on its side, and the closings of a layer matched with two walls need not meet those of its neighbours
         // where two of the walls lie on one another. There the later of two walls that both end at the joint gives
         // way to the earlier's layers of its own priority, whether or not a third runs on through: the earlier
         // keeps what both cover, and as no wall gives way to a later one, whatever the earliest covers stays drawn.
-        const bool yieldsToEarlierWall =
-            cutoff < std::numeric_limits<int>::max() && joint.connectionCount() > 2 && ownSet != nullptr &&
-            !other->isSameWallAs(section) && other->isEarlierWallThan(section) &&
-            section.continuationAt(&joint) == nullptr && other->continuationAt(&joint) == nullptr && lieOnOneAnother();
+        const auto givesWay = [&](const KalWallSection& from, const KalSectionCompSet& fromSet, bool fromAtStart,
+                                  const KalWallSection& to, const KalSectionCompSet& toSet, bool toAtStart) {
+            if (joint.connectionCount() <= 2) {
+                return false;
+            }
+            if (to.isSameWallAs(from)) {
+                return overreaches(fromSet, fromAtStart, toSet, toAtStart) &&
+                       (!overreaches(toSet, toAtStart, fromSet, fromAtStart) || (fromAtStart && !toAtStart));
+            }
+            if (!to.isEarlierWallThan(from)) {
+                return false;
+            }
+            const bool fromRunsOn = from.continuationAt(&joint) != nullptr;
+            const bool toRunsOn = to.continuationAt(&joint) != nullptr;
+            return liesOverOtherWallsPiece(fromSet, fromAtStart, to, joint, elevation) ||
+                   (fromRunsOn && toRunsOn && unmitredAgainst(fromSet, fromAtStart, to, elevation)) ||
+                   (!fromRunsOn && !toRunsOn && lieOnOneAnother());
+        };
+        const bool yields = ownSet != nullptr && givesWay(section, *ownSet, ownAtStart, *other, *set, otherAtStart);
+        // The piece that gives way to this one leaves it its layers where both cover them: this one does not give
+        // way to them in turn, as it does to layers of its own priority where a face of it is cleaned up to itself,
+        // or neither would draw them.
+        const bool yieldedTo = !yields && ownSet != nullptr && yieldsToItsLike(*ownSet, ownAtStart) &&
+                               givesWay(*other, *set, otherAtStart, section, *ownSet, ownAtStart);
         int revisedCount = 0;
-        if (yieldsToOwnPiece || yieldsToCrossingPiece || yieldsToEarlierWall) {
-            KalPlanProfileList yieldedTo;
-            set->getCutProfilesAt(yieldedTo, otherAtStart, cutoff + 1, elevation, graphToWall, revisedCount);
-            for (int piece = 0; piece < yieldedTo.count(); ++piece) {
-                profiles.append(std::move(yieldedTo.profiles[piece]), yieldedTo.values[piece] - 1);
+        if (yields) {
+            KalPlanProfileList given;
+            set->getCutProfilesAt(given, otherAtStart, cutoff == std::numeric_limits<int>::max() ? cutoff : cutoff + 1,
+                                  elevation, graphToWall, revisedCount);
+            for (int piece = 0; piece < given.count(); ++piece) {
+                profiles.append(std::move(given.profiles[piece]), given.values[piece] - 1);
+            }
+        } else if (yieldedTo) {
+            KalPlanProfileList kept;
+            set->getCutProfilesAt(kept, otherAtStart, cutoff, elevation, graphToWall, revisedCount);
+            for (int piece = 0; piece < kept.count(); ++piece) {
+                profiles.append(std::move(kept.profiles[piece]), kept.values[piece] + 1);
             }
         } else {
             set->getCutProfilesAt(profiles, otherAtStart, cutoff, elevation, graphToWall, revisedCount);

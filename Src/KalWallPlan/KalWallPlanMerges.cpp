@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 KalPlanProfileList::KalPlanProfileList() = default;
 KalPlanProfileList::KalPlanProfileList(KalPlanProfileList&&) noexcept = default;
@@ -391,7 +390,8 @@ std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outlin
     }
     bool mergeDue = false;
     bool keepWhenEmptied = false;
-    std::optional<OutlineBox> outlineBox;
+    OutlineBox outlineBox;
+    bool outlineBoxKnown = false;
     for (int index = 0; index < partners.count(); ++index) {
         const KalGeProfile* partner = partners.profiles[static_cast<std::size_t>(index)].get();
         const MergeOperation operation = operationFor(type, priority, partners.values[static_cast<std::size_t>(index)]);
@@ -405,10 +405,11 @@ std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outlin
         if (outline->isEmpty() || partner->isEmpty()) {
             continue;
         }
-        if (!outlineBox) {
+        if (!outlineBoxKnown) {
             outlineBox = boxOf(*outline);
+            outlineBoxKnown = true;
         }
-        if (!boxesTouch(*outlineBox, boxOf(*partner))) {
+        if (!boxesTouch(outlineBox, boxOf(*partner))) {
             continue;
         }
         std::unique_ptr<KalGeProfile> merged = operation == MergeOperation::kSubtractive
@@ -416,12 +417,15 @@ std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outlin
                                                    : intersected(outline.get(), *partner, tolerance, Boxes::kTouch);
         if (merged != nullptr) {
             outline = std::move(merged);
-            outlineBox.reset();
+            outlineBoxKnown = false;
             continue;
         }
-        // A crossing ring is not trusted to have been emptied, now or by any later merge.
+        // A crossing ring is not trusted to have been emptied, now or by any later merge. Nor is an outline that a
+        // neighbour's crossing ring would empty: as the plan's cut by it, the merge leaves the outline as it is.
         keepWhenEmptied = keepWhenEmptied || firstRingCrossesItself(*outline);
-        if (!keepWhenEmptied) {
+        const bool crossingNeighbour =
+            type == kMergeNeighbours && operation == MergeOperation::kSubtractive && firstRingCrossesItself(*partner);
+        if (!keepWhenEmptied && !crossingNeighbour) {
             return nullptr;
         }
     }

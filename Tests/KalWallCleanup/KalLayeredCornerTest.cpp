@@ -371,21 +371,12 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
 
 namespace {
 
-// Where the outline drawn round the bar and the stem is known to go round a notch in the bar's near face that no
-// layer draws: at the angle, with the stem's layers inside the acute angle that it makes with the bar.
-struct KnownNotch {
-    double degrees;
-    double bar;  // mm2
-    double stem; // mm2
-};
-
 // A wall ending on another of different layers that runs through the joint, at the angle between the stem and
 // the bar's west half, on either side and in either direction: the layers make one ring, none is drawn twice,
-// nothing stands beyond the bar's far face, where the stem's strip may reach when it crosses the bar askew, and
-// the outline drawn round each wall goes round its layers alone.
+// nothing stands beyond the bar's far face, where the stem's strip may reach when it crosses the bar askew, the
+// bar's strip is drawn whole, and the outline drawn round each wall goes round its layers alone.
 void checkTeeCoveredOnce(const std::vector<KalCleanupScene::Layer>& barLayers,
-                         const std::vector<KalCleanupScene::Layer>& stemLayers,
-                         const std::vector<KnownNotch>& notches = {})
+                         const std::vector<KalCleanupScene::Layer>& stemLayers)
 {
     const ZyGePoint2d joint(3000.0, 0.0);
     const Span barSpan = spanOf(barLayers);
@@ -432,19 +423,15 @@ void checkTeeCoveredOnce(const std::vector<KalCleanupScene::Layer>& barLayers,
                     const std::unique_ptr<KalGeProfile> out =
                         united->intersectWith(beyond, KalWallPlanMeasures::kUnionTolerance);
                     EXPECT_NEAR(out != nullptr ? out->area() : 0.0, 0.0, kAreaTolerance) << "beyond the bar's far face";
-                    // The stem's layers lie on its right, looking along it from the joint when it leaves.
-                    const bool layersInAcuteAngle = ((side > 0.0) == (degrees > 90.0)) != stemArrives;
-                    const auto notch = std::find_if(notches.begin(), notches.end(),
-                                                    [&](const KnownNotch& known) { return known.degrees == degrees; });
-                    const bool known = layersInAcuteAngle && notch != notches.end();
-                    // Known figures are given to a tenth.
-                    const double tolerance = known ? 0.1 : kAreaTolerance;
-                    EXPECT_NEAR(KalWallPlanMeasures::outlineBeyondLayers(cleanup.scene(), walls[0]),
-                                known ? notch->bar : 0.0, tolerance)
-                        << "the bar's outline beyond its layers";
-                    EXPECT_NEAR(KalWallPlanMeasures::outlineBeyondLayers(cleanup.scene(), walls[1]),
-                                known ? notch->stem : 0.0, tolerance)
-                        << "the stem's outline beyond its layers";
+                    const std::unique_ptr<KalGeProfile> undrawn =
+                        KalWallPlanMeasures::strip(at(bar.start), at(bar.end), barSpan.low, barSpan.high)
+                            .subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance);
+                    EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, kAreaTolerance)
+                        << "the bar's strip left undrawn";
+                    for (const ZyDbObjectId wall : walls) {
+                        EXPECT_NEAR(KalWallPlanMeasures::outlineOffLayers(cleanup.scene(), wall), 0.0, kAreaTolerance)
+                            << (wall == walls.front() ? "the bar's" : "the stem's") << " outline off its layers";
+                    }
                 }
             }
         }
@@ -462,17 +449,16 @@ TEST(KalLayeredCorner, AStudBarAndACavityStemCoverTheirJointOnce)
     // and 873 at 45. The block now runs on to the stud's face and steps back along it to its end. Askew, the
     // cavity wall's end stood out beyond the partition's far face, its block, insulation and brick 94,148 mm2 of
     // it at 20 degrees with the cavity wall one-sided and 14,942 with it centred; it now stops at that face.
+    // At 10 degrees, the one-sided wall's layers inside the acute angle, the bar's board facing it was left undrawn
+    // from the joint's line to where it meets the plaster, 4,001 mm2: the bar's two pieces and the plaster each
+    // gave way to another that gave way to it there.
     {
         SCOPED_TRACE("centred");
         checkTeeCoveredOnce(kStudLayers, kCentredCavityLayers);
     }
     {
         SCOPED_TRACE("one-sided");
-        // At a shallow angle the bar's board facing the stem is drawn only as far as the joint's line and the
-        // stem's plaster only up to the bar's face, and the notch between the two is left undrawn.
-        checkTeeCoveredOnce(
-            kStudLayers, kCavityLayers,
-            {{10.0, 3551.4, 449.9}, {20.0, 1730.9, 228.4}, {160.0, 1730.9, 228.4}, {170.0, 3551.4, 449.9}});
+        checkTeeCoveredOnce(kStudLayers, kCavityLayers);
     }
 }
 
@@ -525,6 +511,32 @@ TEST(KalLayeredCorner, AWallLyingAlongAThinBarKeepsItsLayersBeyondIt)
         }
         EXPECT_GT(own->area(), 300000.0);
         EXPECT_NEAR(drawn, own->area(), 1.0);
+    }
+}
+
+TEST(KalLayeredCorner, AStudPartitionLyingAlongACentredCavityWallIsOutlinedRoundTheLayersOfBoth)
+{
+    // A stud partition leaving a centred cavity wall's joint at 5 degrees lies along the cavity wall's plaster. The
+    // outline drawn round the cavity wall gives way, as its plan does, to the plaster of the cavity wall's piece
+    // that runs on past the joint over the other; that plaster's ring crosses itself, and the outline took it as
+    // emptying the other piece's plaster, which the plan keeps: it went round 37,800 mm2 less than the layers draw.
+    for (const double degrees : {5.0, 175.0}) {
+        for (const bool barEastwards : {false, true}) {
+            SCOPED_TRACE(testing::Message() << degrees << " degrees" << (barEastwards ? ", bar east" : ""));
+            KalCleanupScene cleanup;
+            const ZyGePoint3d west(0.0, 0.0, 0.0);
+            const ZyGePoint3d east(6000.0, 0.0, 0.0);
+            const ZyGePoint2d far = polar({3000.0, 0.0}, 180.0 - degrees, 3000.0);
+            const std::vector<ZyDbObjectId> walls = {
+                cleanup.wall(cleanup.layeredStyle(kCentredCavityLayers), barEastwards ? west : east,
+                             barEastwards ? east : west),
+                cleanup.wall(cleanup.layeredStyle(kStudLayers), {3000.0, 0.0, 0.0}, {far.x, far.y, 0.0})};
+            cleanup.cleanup();
+            for (const ZyDbObjectId wall : walls) {
+                EXPECT_NEAR(KalWallPlanMeasures::outlineOffLayers(cleanup.scene(), wall), 0.0, kAreaTolerance)
+                    << (wall == walls.front() ? "the bar's" : "the stem's") << " outline off its layers";
+            }
+        }
     }
 }
 

@@ -127,9 +127,9 @@ inline void unite(std::unique_ptr<KalGeProfile>& into, const KalGeProfile& other
     into = std::move(next);
 }
 
-// The area of the wall's outline, as the plan display asks for it, that lies outside the union of its own drawn
-// layers: the outline drawn round a wall goes round what its layers draw and nothing else.
-inline double outlineBeyondLayers(KalScene& scene, ZyDbObjectId id, double elevation = kCutElevation)
+// The area where the wall's outline, as the plan display asks for it, and the union of its own drawn layers
+// differ, either way: the outline drawn round a wall goes round what its layers draw and nothing else.
+inline double outlineOffLayers(KalScene& scene, ZyDbObjectId id, double elevation = kCutElevation)
 {
     KalGeProfile outline;
     {
@@ -148,10 +148,14 @@ inline double outlineBeyondLayers(KalScene& scene, ZyDbObjectId id, double eleva
     if (layers == nullptr) {
         return std::fabs(outline.area());
     }
-    Hosk::ErrorStatus status = Hosk::eOk;
-    const std::unique_ptr<KalGeProfile> beyond = outline.subtractProfile(*layers, kUnionTolerance, &status);
-    EXPECT_EQ(status, Hosk::eOk);
-    return beyond != nullptr ? beyond->area() : 0.0;
+    double off = 0.0;
+    for (const auto& [from, taken] : {std::pair{&outline, layers.get()}, std::pair{layers.get(), &outline}}) {
+        Hosk::ErrorStatus status = Hosk::eOk;
+        const std::unique_ptr<KalGeProfile> rest = from->subtractProfile(*taken, kUnionTolerance, &status);
+        EXPECT_EQ(status, Hosk::eOk);
+        off += rest != nullptr ? rest->area() : 0.0;
+    }
+    return off;
 }
 
 inline double visibleLength(KalScene& scene, ZyDbObjectId id, double elevation = kCutElevation)
