@@ -194,9 +194,9 @@ private:
     // (KalWallJointUnpairedFaces.cpp).
     bool closeCornerOfCrossedLayers(double bottom, double top, KalWallCompJoint& compJoint);
     // Where three or more walls end here, none running through, with a gap of more than half a turn between two
-    // of them, and every two neighbours' layers cross as at such an L: the wall beside the gap with the stronger
-    // outermost layer there runs its layers round the gap's corner, and each wall from it round the other way
-    // ends on the one before it, as at such an L. False, with nothing set, where that cannot be done.
+    // of them, whose layers cross as at such an L: the wall beside the gap with the stronger outermost layer
+    // there runs its layers round the gap's corner, and each wall from it round the other way ends on the one
+    // before it, as at such an L. False, with nothing set, where that cannot be done.
     bool closeOpenSectorOfCrossedLayers(double bottom, double top, KalWallCompJoint& compJoint);
     void getConnectionsForEdgeComp(const KalWallSection& section, int priority,
                                    std::vector<KalWallConnection*>& connections, double elevation) const;

@@ -1414,17 +1414,17 @@ bool KalWallJoint::closeCornerOfCrossedLayers(double bottom, double top, KalWall
 }
 
 // Three or more walls ending at the joint, none running through, with a gap of more than half a turn between two of
-// them, where every two neighbours' layers cross as in an L of one-sided walls of one style: matched by priority,
-// sector by sector, the layers leave the gap's corner, where the two walls' outer faces meet, to neither, or, where the
-// walls beside the gap meet at more than a right angle, the square end of one stands out past the other's outer face,
-// outside the walls' mitred outline. Of the two walls beside the gap, the one whose outermost layer there is the
-// stronger runs every layer on to the other's outer face, as at such an L; its neighbour round the other side ends on
-// it as the other wall of an L does, and so on round to the other wall beside the gap, each ending on the one before
-// it. Every wall running on must be the one whose outermost layer outside their corner is the stronger, as the rule of
-// the L has it, and every end must lie on the face it ends on as that face is drawn, short of that face's own cut, or
-// nothing is done: so the walls fill the mitred outline of their strips, as the L of each two does. A curved wall takes
-// part as a straight one does: its faces that end in arcs run on along them or are cut back along them to the face they
-// end on, and faces ending on an arc end on its circle.
+// them, where the layers of the two walls beside the gap cross as in an L of one-sided walls of one style: matched
+// by priority, sector by sector, the layers leave the gap's corner, where the two walls' outer faces meet, to
+// neither, or, where the walls beside the gap meet at more than a right angle, the square end of one stands out past
+// the other's outer face, outside the walls' mitred outline. Of the two walls beside the gap, the one whose
+// outermost layer there is the stronger runs every layer on to the other's outer face, as at such an L; its
+// neighbour round the other side ends on it as the other wall of an L does, and so on round to the other wall beside
+// the gap, each ending on the one before it. Every wall running on must be the one whose outermost layer outside
+// their corner is the stronger, as the rule of the L has it, and every end must lie on the face it ends on as that
+// face is drawn, short of that face's own cut, or nothing is done: so the walls fill the mitred outline of their
+// strips, as the L of each two does. A curved wall takes part as a straight one does: its faces that end in arcs run
+// on along them or are cut back along them to the face they end on, and faces ending on an arc end on its circle.
 bool KalWallJoint::closeOpenSectorOfCrossedLayers(double bottom, double top, KalWallCompJoint& compJoint)
 {
     constexpr std::size_t kThreeWalls = 3;
@@ -1503,8 +1503,11 @@ bool KalWallJoint::closeOpenSectorOfCrossedLayers(double bottom, double top, Kal
             crossedSideOf(*chain[index - 1], *chain[index], m_location, bottom, true);
         const std::optional<CrossedSide> ending =
             crossedSideOf(*chain[index], *chain[index - 1], m_location, bottom, true);
+        // Whether their layers would cross if matched by priority does not matter here: the gap's corner is run
+        // round already, and each wall round from it ends on the one before it, on its nearest layer at least
+        // as strong, whatever layers of other priorities either has.
         if (!running.has_value() || !ending.has_value() || !running->shell.empty() || !ending->shell.empty() ||
-            running->outer().priority >= ending->outer().priority || !layersCross(*running, *ending) ||
+            running->outer().priority >= ending->outer().priority ||
             !planEndingOn(*ending, *running, cuts, &m_location)) {
             return false;
         }

@@ -965,6 +965,64 @@ TEST(KalAcuteCorner, TwoWallsAboveALowerThirdMeetAsAnLOfTheTwo)
     }
 }
 
+TEST(KalAcuteCorner, AWallLayeredOtherwiseBetweenTheWallsOfAYGapDoesNotOpenItsCorner)
+{
+    // Three one-sided walls ending at one joint with a gap of more than half a turn, one of them with its brick of
+    // another priority, weaker or stronger than the others' brick. The wall beside the gap still runs
+    // its layers round the gap's corner and each of the others ends on the one before it, on its nearest layer
+    // at least as strong, whether or not their layers would cross if matched by priority: so the walls draw the
+    // outline the three of one style draw, where the corner was left open by the sectors' own matching, with up
+    // to 18,945 mm2 enclosed.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    std::vector<KalCleanupScene::Layer> weakerBrick = kCavityLayers;
+    weakerBrick.back().priority = 750;
+    std::vector<KalCleanupScene::Layer> strongerBrick = kCavityLayers;
+    strongerBrick.back().priority = 650;
+    struct Row {
+        double third;
+        double angle;
+        int sense;
+        std::size_t other;
+        const std::vector<KalCleanupScene::Layer>* layers;
+    };
+    for (const Row& row : std::initializer_list<Row>{{150.0, 10.0, -1, 0, &weakerBrick},
+                                                     {150.0, 20.0, 1, 1, &weakerBrick},
+                                                     {150.0, 6.0, 1, 1, &strongerBrick}}) {
+        for (const bool lastFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "third at " << row.third << " degrees, " << row.angle << " degrees, sense " << row.sense
+                         << ", other wall " << row.other << ", last first " << lastFirst);
+            const std::vector<Line> lines = {{polar(joint, kTurn, 3000), joint},
+                                             {polar(joint, kTurn + row.sense * row.angle, 4000), joint},
+                                             {polar(joint, kTurn + row.third, 3000), joint}};
+            KalCleanupScene cleanup;
+            const ZyDbObjectId style = cleanup.layeredStyle(kCavityLayers);
+            const ZyDbObjectId otherStyle = cleanup.layeredStyle(*row.layers);
+            std::vector<ZyDbObjectId> walls(lines.size());
+            for (std::size_t step = 0; step < lines.size(); ++step) {
+                const std::size_t index = lastFirst ? lines.size() - 1 - step : step;
+                walls[index] =
+                    cleanup.wall(index == row.other ? otherStyle : style, lines[index].start, lines[index].end);
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> drawn = unitedLayers(cleanup, walls);
+            const std::unique_ptr<KalGeProfile> ofOneStyle = drawnOutline(kCavityLayers, lines, lastFirst);
+            ASSERT_NE(drawn, nullptr);
+            ASSERT_NE(ofOneStyle, nullptr);
+            for (const auto& ring : drawn->rings()) {
+                EXPECT_TRUE(ring->isCounterClockwise()) << "a hole of " << -ring->area() << " mm2";
+            }
+            const std::unique_ptr<KalGeProfile> left =
+                ofOneStyle->subtractProfile(*drawn, KalWallPlanMeasures::kUnionTolerance);
+            const std::unique_ptr<KalGeProfile> more =
+                drawn->subtractProfile(*ofOneStyle, KalWallPlanMeasures::kUnionTolerance);
+            EXPECT_LE(left != nullptr ? left->area() : 0.0, kAreaTolerance) << "left out of the walls' outline";
+            EXPECT_LE(more != nullptr ? more->area() : 0.0, kAreaTolerance) << "drawn outside the walls' outline";
+        }
+    }
+}
+
 TEST(KalAcuteCorner, ThreeCavityWallsEndingWellApartAtOneJointKeepTheirGroupsPoints)
 {
     // Three cavity walls ending at one joint where no two of them lie on one another: their faces meet near the
