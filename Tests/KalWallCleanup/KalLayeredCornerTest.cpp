@@ -678,3 +678,64 @@ TEST(KalLayeredCorner, AStemAcrossAThinnerBarPastASecondJointDrawsEachLayerOnce)
         }
     }
 }
+
+// Joints of walls leaving a point, placed far from the origin and turned as they were found: there the union of
+// one wall's layers for its outline once dropped a ring of them, a corner of a plaster or a block lying level
+// with a corner of another layer whose sides missed each other by rounding, and the layers stood out of it.
+TEST(KalLayeredCorner, JointsFarFromTheOriginKeepEveryLayerInsideTheOutline)
+{
+    struct Wall {
+        double degrees;
+        bool towardsTheJoint;
+        const std::vector<KalCleanupScene::Layer>* layers;
+    };
+    const struct {
+        const char* what;
+        double turn;
+        ZyGeVector2d shift;
+        std::vector<Wall> walls;
+    } cases[] = {
+        {"cavity L at 90 degrees",
+         5.7798,
+         {516680.943, -566671.472},
+         {{0.0, false, &kCavityLayers}, {90.0, false, &kCavityLayers}}},
+        {"cavity L at 60 degrees",
+         0.5620,
+         {-556498.033, 84916.617},
+         {{0.0, false, &kCavityLayers}, {60.0, false, &kCavityLayers}}},
+        {"cavity wall arriving and a stud partition leaving at 45 degrees",
+         0.0,
+         {630358.714, -623662.928},
+         {{0.0, true, &kCavityLayers}, {45.0, false, &kStudLayers}}},
+        {"cavity Y at 0, 135 and 225 degrees",
+         0.0,
+         {983426.866, 271005.317},
+         {{0.0, false, &kCavityLayers}, {135.0, false, &kCavityLayers}, {225.0, false, &kCavityLayers}}},
+    };
+    for (const auto& c : cases) {
+        const auto placed = [&](double degrees, double length) {
+            const double radians = degrees * std::numbers::pi / 180.0;
+            const double x = std::cos(radians) * length;
+            const double y = std::sin(radians) * length;
+            const ZyGePoint2d p =
+                ZyGePoint2d(x * std::cos(c.turn) - y * std::sin(c.turn), x * std::sin(c.turn) + y * std::cos(c.turn)) +
+                c.shift;
+            return ZyGePoint3d(p.x, p.y, 0.0);
+        };
+        KalCleanupScene cleanup;
+        std::vector<ZyDbObjectId> walls;
+        for (const Wall& wall : c.walls) {
+            ZyGePoint3d start = placed(wall.degrees, 0.0);
+            ZyGePoint3d end = placed(wall.degrees, 3000.0);
+            if (wall.towardsTheJoint) {
+                std::swap(start, end);
+            }
+            walls.push_back(cleanup.wall(cleanup.layeredStyle(*wall.layers), start, end));
+        }
+        cleanup.cleanup();
+        for (std::size_t w = 0; w < walls.size(); ++w) {
+            EXPECT_NEAR(KalWallPlanMeasures::outlineOffLayers(cleanup.scene(), walls[w]), 0.0, kAreaTolerance)
+                << c.what << ", wall " << w;
+        }
+    }
+}
