@@ -381,6 +381,28 @@ std::unique_ptr<KalGeProfile> intersectionMerge(const KalGeProfile* outline, con
     return intersected(outline, partner, tolerance, Boxes::kTest);
 }
 
+namespace {
+
+// The segment graph can lose faces of a difference where the edges of the outline and the partner run nearly
+// along one another, as those of a wall leaving another at a few degrees do; a difference smaller than the outline
+// less the whole partner cannot be right, and there the Boolean's difference stands instead, as the plan's cut by a
+// neighbour takes it.
+std::unique_ptr<KalGeProfile> checkedDifference(const KalGeProfile& outline, const KalGeProfile& partner,
+                                                std::unique_ptr<KalGeProfile> difference, const KalGeTol& tolerance)
+{
+    constexpr double kAreaSlack = 1e-3;
+    const double least = std::fabs(outline.area()) - std::fabs(partner.area());
+    const double left = difference != nullptr ? std::fabs(difference->area()) : 0.0;
+    if (left >= least - kAreaSlack) {
+        return difference;
+    }
+    Hosk::ErrorStatus status = Hosk::eOk;
+    std::unique_ptr<KalGeProfile> rest = outline.subtractProfile(partner, tolerance.equalPoint(), &status);
+    return status == Hosk::eOk && rest != nullptr ? std::move(rest) : std::move(difference);
+}
+
+} // namespace
+
 std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outline, int priority,
                                             const KalPlanProfileList& partners, MergeType type,
                                             const KalGeTol& tolerance, bool& noMergeApplied)
@@ -412,9 +434,11 @@ std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outlin
         if (!boxesTouch(outlineBox, boxOf(*partner))) {
             continue;
         }
-        std::unique_ptr<KalGeProfile> merged = operation == MergeOperation::kSubtractive
-                                                   ? subtracted(outline.get(), *partner, tolerance, Boxes::kTouch)
-                                                   : intersected(outline.get(), *partner, tolerance, Boxes::kTouch);
+        std::unique_ptr<KalGeProfile> merged =
+            operation == MergeOperation::kSubtractive
+                ? checkedDifference(*outline, *partner, subtracted(outline.get(), *partner, tolerance, Boxes::kTouch),
+                                    tolerance)
+                : intersected(outline.get(), *partner, tolerance, Boxes::kTouch);
         if (merged != nullptr) {
             outline = std::move(merged);
             outlineBoxKnown = false;

@@ -516,11 +516,13 @@ TEST(KalLayeredCorner, AWallLyingAlongAThinBarKeepsItsLayersBeyondIt)
 
 TEST(KalLayeredCorner, AStudPartitionLyingAlongACentredCavityWallIsOutlinedRoundTheLayersOfBoth)
 {
-    // A stud partition leaving a centred cavity wall's joint at 5 degrees lies along the cavity wall's plaster. The
-    // outline drawn round the cavity wall gives way, as its plan does, to the plaster of the cavity wall's piece
-    // that runs on past the joint over the other; that plaster's ring crosses itself, and the outline took it as
-    // emptying the other piece's plaster, which the plan keeps: it went round 37,800 mm2 less than the layers draw.
-    for (const double degrees : {5.0, 175.0}) {
+    // A stud partition leaving a centred cavity wall's joint at 3 or 5 degrees lies along the cavity wall's plaster
+    // and insulation. The outline drawn round the cavity wall gives way, as its plan does, to the plaster of the
+    // cavity wall's piece that runs on past the joint over the other; that plaster's ring crosses itself, and the
+    // outline took it as emptying the other piece's plaster, which the plan keeps: 37,800 mm2 less than the layers
+    // at 5 degrees. At 3 degrees the merge that takes the stud from the insulation in the outline lost nearly all
+    // of each of its pieces, 517,712 mm2, where the edges run nearly along one another.
+    for (const double degrees : {3.0, 5.0, 175.0, 177.0}) {
         for (const bool barEastwards : {false, true}) {
             SCOPED_TRACE(testing::Message() << degrees << " degrees" << (barEastwards ? ", bar east" : ""));
             KalCleanupScene cleanup;
