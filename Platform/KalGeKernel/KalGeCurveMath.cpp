@@ -342,17 +342,11 @@ bool linesCross(const Curve& first, const Curve& second)
 
 int rayCrossings(const Curve& curve, Vec2 p)
 {
-    return rayCrossingsFrom(curve.start, curve, p);
-}
-
-int rayCrossingsFrom(Vec2 from, const Curve& curve, Vec2 p)
-{
-    Box box = extentOf(curve);
-    box.add(from);
+    const Box box = extentOf(curve);
     if (box.xmax <= p.x || box.ymin > p.y || box.ymax < p.y)
         return 0;
     if (!curve.isArc())
-        return monotoneCrossing(from, curve.end, p, nullptr, false);
+        return monotoneCrossing(curve.start, curve.end, p, nullptr, false);
     // Split the arc at its top and bottom into stretches that are monotone in y. The stretches keep the
     // piece's own end points, which neighbouring curves share exactly.
     const double sweepMagnitude = std::abs(curve.sweep);
@@ -364,7 +358,7 @@ int rayCrossingsFrom(Vec2 from, const Curve& curve, Vec2 p)
     const Vec2 first = pointAtOffset(curve, 0.0);
     const Vec2 last = pointAtOffset(curve, sweepMagnitude);
     int crossings =
-        monotoneCrossing(from, first, p, nullptr, false) + monotoneCrossing(last, curve.end, p, nullptr, false);
+        monotoneCrossing(curve.start, first, p, nullptr, false) + monotoneCrossing(last, curve.end, p, nullptr, false);
     const double sense = arcSense(curve);
     Vector<double> cuts{0.0};
     for (const double extremeAngle : {kPi * 0.5, kPi * 1.5}) {
@@ -382,6 +376,11 @@ int rayCrossingsFrom(Vec2 from, const Curve& curve, Vec2 p)
         crossings += monotoneCrossing(a, b, p, &curve, middle.x >= curve.centre.x);
     }
     return crossings;
+}
+
+int rayCrossingsFrom(Vec2 from, const Curve& curve, Vec2 p)
+{
+    return monotoneCrossing(from, curve.start, p, nullptr, false) + rayCrossings(curve, p);
 }
 
 double magnitudeOf(const Curve& curve)

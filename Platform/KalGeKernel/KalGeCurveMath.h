@@ -98,10 +98,11 @@ bool linesCross(const Curve& first, const Curve& second);
 // ends so that a closed chain of curves gives its winding number about p. p must not lie on the curve.
 int rayCrossings(const Curve& curve, Vec2 p);
 
-// As rayCrossings, for a curve taken to begin at from: the end of the curve before it in its ring. A ring's
-// neighbours may miss each other by rounding; where the ray runs along a side of the ring, through such a gap,
-// the one curve's end lies on or below the ray and the next one's start above it, and the ring's count would
-// lose its parity. Taken so, every joint is one point for both curves and the ring a closed chain.
+// As rayCrossings, with a straight bridge from from, the end of the curve before it in its ring, to its start. A
+// ring's neighbours may miss each other by rounding; where the ray runs along a side of the ring, through such a
+// gap, the one curve's end lies on or below the ray and the next one's start above it, and the ring's count would
+// lose its parity. With the bridges the ring is a closed chain, and a ring open by more than the tolerance is
+// judged as closed across its gap, as its curves were drawn.
 int rayCrossingsFrom(Vec2 from, const Curve& curve, Vec2 p);
 
 // The winding number about p of a ring of items, whose curves curveOf gives in order, counted by

@@ -125,6 +125,34 @@ TEST(ContainmentChecks, ARayThroughACornerWhoseSidesMissEachOther)
     EXPECT_EQ(ringNestingParents({c, box(8, 3.5, 9, 4.5)}, 1e-8), (KalGeKernel::Vector<int>{-1, 0}));
 }
 
+// A ring open by more than the tolerance is judged as if a straight side closed its gap, wherever the gap lies:
+// a square without its left side, or without its bottom, the side that follows the gap. Once the side after the
+// gap was taken to start where the side before it ends, which cut the square along a diagonal.
+TEST(ContainmentChecks, ARingOpenByMoreThanTheToleranceIsClosedAcrossItsGap)
+{
+    Ring withoutLeft = box(0, 0, 10, 10);
+    withoutLeft.pop_back();
+    Ring withoutBottom = box(0, 0, 10, 10);
+    withoutBottom.erase(withoutBottom.begin());
+    const struct {
+        Ring ring;
+        Vec2 point;
+        PointPlace place;
+    } cases[] = {{withoutLeft, {2, 8}, PointPlace::insideRing},
+                 {withoutLeft, {2, 2}, PointPlace::insideRing},
+                 {withoutLeft, {-1, 5}, PointPlace::outsideRing},
+                 {withoutBottom, {8, 2}, PointPlace::insideRing},
+                 {withoutBottom, {2, 2}, PointPlace::insideRing},
+                 {withoutBottom, {5, -1}, PointPlace::outsideRing},
+                 {reversedRing(withoutLeft), {2, 8}, PointPlace::insideRing}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(pointInRing(c.ring, c.point, 1e-8), c.place) << c.point.x << ", " << c.point.y;
+        const bool inside = c.place == PointPlace::insideRing;
+        EXPECT_EQ(pointInProfile({c.ring}, c.point, 1e-8), inside ? PointPlace::inside : PointPlace::outside);
+    }
+    EXPECT_EQ(ringNestingParents({withoutLeft, box(1, 6, 3, 9)}, 1e-8), (KalGeKernel::Vector<int>{-1, 0}));
+}
+
 } // namespace
 
 namespace {
