@@ -1416,6 +1416,36 @@ TEST(BooleanChecks, InputsThatOnceFailed)
     }
 }
 
+// A wall's plaster strip with a small triangle, and the block below it, moved back near the origin from a placement
+// 1e6 away: each side keeps its own two ends, which miss the next side's start by up to 2.3e-10. The ray from the
+// strip's first corner runs along the block's top, through such a gap, and the union lost the strip and the block.
+// The strip shares a stretch of the block's top; the merged ends move the union's area by 1e-7 from the operands'.
+TEST(BooleanChecks, PlasterBesideTheBlockMovedBackFromFarAway)
+{
+    const Profile plaster{
+        Ring{
+            Curve::line({-2.3283064365386963e-10, -12.500000000116415}, {-12.500000000232912, -1.1654677223305043e-10}),
+            Curve::line({-12.5, 0}, {-12.499999999998124, -12.5}),
+            Curve::line({-12.5, -12.500000000116415}, {-1.7905676941154525e-12, -12.500000000116286})},
+        Ring{
+            Curve::line({-315.00000000023283, -1.1641532182693481e-10}, {-3000.0000000001846, -1.0049916454590857e-10}),
+            Curve::line({-3000, -1.1641532182693481e-10}, {-3000, -12.500000000116415}),
+            Curve::line({-3000, -12.5}, {-315.00000000004638, -12.499999999971806}),
+            Curve::line({-315, -12.500000000116415}, {-315.00000000000193, -1.6024692683913599e-10})}};
+    const Profile block{Ring{Curve::line({-12.5, -112.50000000011642}, {-112.50000000001508, -12.500000000117467}),
+                             Curve::line({-112.5, -12.500000000116415}, {-2999.9999999999536, -12.500000000147111}),
+                             Curve::line({-3000, -12.5}, {-2999.9999999999986, -112.49999999999977}),
+                             Curve::line({-3000, -112.50000000011642}, {-12.500000000032742, -112.50000000008504})}};
+    for (const double tolerance : {1e-8, 1e-6})
+        for (const bool plasterFirst : {true, false}) {
+            const Region united = boolean(BooleanOperation::unite, plasterFirst ? plaster : block,
+                                          plasterFirst ? block : plaster, tolerance);
+            EXPECT_EQ(united.rings.size(), 2u) << tolerance << (plasterFirst ? ", plaster first" : "");
+            EXPECT_NEAR(area(united), area(plaster) + area(block), 1e-6)
+                << tolerance << (plasterFirst ? ", plaster first" : "");
+        }
+}
+
 // A ring through the corners in order, each side cut into equal pieces.
 Ring polygon(const KalGeKernel::Vector<Vec2>& corners, int piecesPerSide)
 {
