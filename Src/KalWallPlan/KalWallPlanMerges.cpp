@@ -383,22 +383,18 @@ std::unique_ptr<KalGeProfile> intersectionMerge(const KalGeProfile* outline, con
 
 namespace {
 
-// The segment graph can lose faces of a difference where the edges of the outline and the partner run nearly
-// along one another, as those of a wall leaving another at a few degrees do; a difference smaller than the outline
-// less the whole partner cannot be right, and there the Boolean's difference stands instead, as the plan's cut by a
-// neighbour takes it.
-std::unique_ptr<KalGeProfile> checkedDifference(const KalGeProfile& outline, const KalGeProfile& partner,
-                                                std::unique_ptr<KalGeProfile> difference, const KalGeTol& tolerance)
+// The outline less a stronger neighbour: the Boolean's difference, as the plan's cut by that neighbour takes it,
+// since the segment graph can lose faces of a difference whose edges run nearly along one another, straight or
+// curved; the graph's where the Boolean fails. Null where the neighbour covers the outline.
+std::unique_ptr<KalGeProfile> neighbourDifference(const KalGeProfile& outline, const KalGeProfile& partner,
+                                                  const KalGeTol& tolerance)
 {
-    constexpr double kAreaSlack = 1e-3;
-    const double least = std::fabs(outline.area()) - std::fabs(partner.area());
-    const double left = difference != nullptr ? std::fabs(difference->area()) : 0.0;
-    if (left >= least - kAreaSlack) {
-        return difference;
-    }
     Hosk::ErrorStatus status = Hosk::eOk;
     std::unique_ptr<KalGeProfile> rest = outline.subtractProfile(partner, tolerance.equalPoint(), &status);
-    return status == Hosk::eOk && rest != nullptr ? std::move(rest) : std::move(difference);
+    if (status == Hosk::eOk) {
+        return rest;
+    }
+    return subtracted(&outline, partner, tolerance, Boxes::kTouch);
 }
 
 } // namespace
@@ -434,11 +430,14 @@ std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outlin
         if (!boxesTouch(outlineBox, boxOf(*partner))) {
             continue;
         }
-        std::unique_ptr<KalGeProfile> merged =
-            operation == MergeOperation::kSubtractive
-                ? checkedDifference(*outline, *partner, subtracted(outline.get(), *partner, tolerance, Boxes::kTouch),
-                                    tolerance)
-                : intersected(outline.get(), *partner, tolerance, Boxes::kTouch);
+        std::unique_ptr<KalGeProfile> merged;
+        if (operation == MergeOperation::kIntersection) {
+            merged = intersected(outline.get(), *partner, tolerance, Boxes::kTouch);
+        } else if (type == kMergeNeighbours) {
+            merged = neighbourDifference(*outline, *partner, tolerance);
+        } else {
+            merged = subtracted(outline.get(), *partner, tolerance, Boxes::kTouch);
+        }
         if (merged != nullptr) {
             outline = std::move(merged);
             outlineBoxKnown = false;

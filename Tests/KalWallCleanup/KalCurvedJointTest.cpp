@@ -6,7 +6,6 @@
 #include "KalProfilePictures.h"
 
 #include "Display/KalDbEntityWarningData.h"
-#include "KalWallDisplay/KalWallPlanDrawSwitches.h"
 #include "KalWallPlan/KalWallPlanStrings.h"
 #include "Profiles/KalGeRing.h"
 
@@ -559,7 +558,9 @@ TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallWarnsOfNoComponentWhereEachI
     // cuts took the stray loop away, and every layer was drawn once. The warning is told only for an outline
     // that is still broken when drawn. The outline drawn round the wall, and the wall's own plan without its
     // neighbours that the lines below the cut are judged by, are not cut as the layers are: a stray loop that
-    // stays in them told the wall of a broken component too, with the straight wall inside the circle.
+    // stays in them told the wall of a broken component too, with the straight wall inside the circle. The outline
+    // took the stronger neighbours from the layers along a segment graph that lost whole pieces of the curved
+    // wall's layers where their arcs run nearly along the neighbour's faces: 225,999 mm2 at R 10,000 and -10 degrees.
     const std::vector<KalCleanupScene::Layer> centred = {
         {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
     struct Scene {
@@ -601,13 +602,12 @@ TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallWarnsOfNoComponentWhereEachI
             unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), {curved, straight}));
         ASSERT_NE(united, nullptr);
         EXPECT_NEAR(united->area(), sum, 1e-3);
-        // Each wall's outline as the plan display asks for it, and its own plan without its neighbours.
+        // Each wall's outline as the plan display asks for it, which goes round its layers, and its own plan
+        // without its neighbours.
         for (const ZyDbObjectId id : {curved, straight}) {
-            KalGeProfile outline;
+            EXPECT_NEAR(KalWallPlanMeasures::outlineOffLayers(cleanup.scene(), id), 0.0, 1e-2)
+                << (id == curved ? "curved wall" : "straight wall");
             auto wall = cleanup.scene().read<KalDbWall>(id);
-            EXPECT_EQ(wall->wallImp()->getWallShrinkWrap(outline, KalCleanupScene::kCutElevation,
-                                                         KalWallPlanDrawSwitches::of(nullptr).shrinkWrap(true)),
-                      Hosk::eOk);
             KalWallPlanSection own;
             static_cast<void>(wall->wallImp()->getShrinkWrapOwnPlan(own, KalCleanupScene::kCutElevation,
                                                                     KalWallShrinkWrapSwitches()));
