@@ -1068,19 +1068,16 @@ Hosk::ErrorStatus KalImpWall::getSectionPlanView(KalWallPlanSection& result, con
                                          neighbourCutoff(false), section, elevation + bottom,
                                          section.graphToWallMatrix(getEcsInverse()));
         neighbours.amongCloseCrossings = section.sectionsAmongCloseCrossings();
-        if (neighbours.amongCloseCrossings && !switches.mergeComponents && mergedWallCount() == 0) {
-            getNearbyPieceProfiles(neighbours.nearStart, neighbours.nearEnd, set->lowestDisplayOrderPriority(true),
-                                   set->lowestDisplayOrderPriority(false), section, elevation + bottom,
-                                   section.graphToWallMatrix(getEcsInverse()));
-        }
-        if (!switches.mergeComponents && mergedWallCount() == 0) {
+        // The merged outline is cut as the layers are, so that it keeps to where they are drawn.
+        if (mergedWallCount() == 0) {
+            if (neighbours.amongCloseCrossings) {
+                getNearbyPieceProfiles(neighbours.nearStart, neighbours.nearEnd, set->lowestDisplayOrderPriority(true),
+                                       set->lowestDisplayOrderPriority(false), section, elevation + bottom,
+                                       section.graphToWallMatrix(getEcsInverse()));
+            }
             getThroughWallProfiles(neighbours.nearStart, neighbours.nearEnd, set->lowestDisplayOrderPriority(true),
                                    set->lowestDisplayOrderPriority(false), section, elevation + bottom,
                                    section.graphToWallMatrix(getEcsInverse()));
-        }
-        // What stands beyond the far face of the wall running on through is cut from every component, so the
-        // merged outline too keeps to where the layers are drawn.
-        if (mergedWallCount() == 0) {
             getBeyondFarFaceProfiles(neighbours.nearStart, neighbours.nearEnd, section, elevation + bottom,
                                      section.graphToWallMatrix(getEcsInverse()));
         }

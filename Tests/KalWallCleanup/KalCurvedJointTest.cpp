@@ -315,7 +315,7 @@ TEST(KalCurvedJoint, APartitionLeavingACurvedWallAtAFewDegreesGivesWayWhereItRun
     // across the plaster there; the partition's baseline leaves the circle only beyond that end, so no joint
     // lies there. The partition gives way to the curved wall's layers of its own priority where they overlap.
     // The lens of room between the board and the plaster stays open. At 160 degrees the partition crosses
-    // the curved wall.
+    // the curved wall. The outline drawn round the partition does not give way where its layers do.
     for (const double degrees : {150.0, 160.0}) {
         SCOPED_TRACE(degrees);
         KalCleanupScene cleanup;
@@ -333,6 +333,7 @@ TEST(KalCurvedJoint, APartitionLeavingACurvedWallAtAFewDegreesGivesWayWhereItRun
         const auto [sum, united] = unitedLayers(layers);
         ASSERT_NE(united, nullptr);
         EXPECT_NEAR(united->area(), sum, 1e-6 * sum);
+        EXPECT_NEAR(KalWallPlanMeasures::outlineOffLayers(cleanup.scene(), partition), 0.0, 1e-2);
     }
 }
 

@@ -626,7 +626,8 @@ TEST(KalLayeredCorner, AStemAcrossAThinnerBarPastASecondJointDrawsEachLayerOnce)
     // stud stem over a cavity bar 478 to 17,607. Each is cut by the other, in either order of making them. At
     // its own joint a stud stem on the cavity bar's layers leaves no hole either, where the bar's plaster runs
     // on along its face through the stud. Nor does the stem stand out of the bar's far face, beyond the second
-    // joint as before it.
+    // joint as before it. The outline drawn round each wall was not cut by the sections it crosses, as its layers
+    // are, and differed from them by 774,704 mm2 over the table.
     for (const bool studBar : {true, false}) {
         for (const double degrees : {20.0, 30.0}) {
             for (const double along : {500.0, 600.0, 700.0, 800.0}) {
@@ -675,6 +676,10 @@ TEST(KalLayeredCorner, AStemAcrossAThinnerBarPastASecondJointDrawsEachLayerOnce)
                         out += part != nullptr ? part->area() : 0.0;
                     }
                     EXPECT_NEAR(out, 0.0, kAreaTolerance) << "the stem beyond the bar's far face";
+                    for (const ZyDbObjectId wall : walls) {
+                        EXPECT_NEAR(KalWallPlanMeasures::outlineOffLayers(cleanup.scene(), wall), 0.0, kAreaTolerance)
+                            << "the outline off the layers";
+                    }
                 }
             }
         }
