@@ -427,8 +427,12 @@ void Arrangement::sortTiedRun(Vector<Leaving>::iterator first, Vector<Leaving>::
 // Two neighbouring edges that leave in nearly one direction and also end at one vertex bound a sliver, and
 // both of its corners must agree on which edge runs on which side. Where the tangents tie at either corner,
 // the curvature decides at both, as it does for edges that touch: it changes sign with the direction, so the
-// corners agree. Where the curvatures are equal too, as for two pieces too short to be told from their chord,
-// which they then share, either side will do, but both corners must take the same: the directed key decides.
+// corners agree. Where the curvatures are equal too, as for two pieces too short to leave along anything but their
+// chord, which they then share, the middles decide where they lie apart: a short arc of a small circle bulges off
+// its chord by more than the tolerance (one 56 tolerances long of a circle of 100 by 4), and taken either way round
+// it swapped its side with the chord's, so that the faces' windings put a whole disc inside the box whose side cut
+// the chord off it. Where the middles lie together too, either side will do, but both corners must take the same:
+// the directed key decides.
 // Where the tangents do not tie but an arc's carrier misses a corner by more than the tangents part the edges
 // over their size, the tangents there mislead, and the middles of the edges decide at both corners: seen from
 // the other corner the same middles lie the other way round. Elsewhere the tangents tell the sides apart at
@@ -468,15 +472,17 @@ void Arrangement::orderSlivers(Vector<Leaving>& leaving) const
         const bool tied = isTie(first, second, gapBetween(first, second)) ||
                           isTie(firstBack, secondBack, gapBetween(firstBack, secondBack));
         if (!tied) {
-            if (moved) {
-                const double apart = middlesApart(first.halfEdge, second.halfEdge);
-                if (std::abs(apart) > kSliverMiddlesApartInTolerances * mTolerance && apart < 0.0)
-                    std::swap(first, second);
-            }
+            if (moved && sidesByMiddles(first, second) < 0)
+                std::swap(first, second);
             continue;
         }
-        if (second.curvature < first.curvature ||
-            (second.curvature == first.curvature && directedKey(second.halfEdge) < directedKey(first.halfEdge)))
+        if (second.curvature != first.curvature) {
+            if (second.curvature < first.curvature)
+                std::swap(first, second);
+            continue;
+        }
+        const int byMiddles = sidesByMiddles(first, second);
+        if (byMiddles < 0 || (byMiddles == 0 && directedKey(second.halfEdge) < directedKey(first.halfEdge)))
             std::swap(first, second);
     }
 }
@@ -484,6 +490,14 @@ void Arrangement::orderSlivers(Vector<Leaving>& leaving) const
 // How far the middle of the second edge lies to the left of the first's, across the chord from the common
 // origin to the common end. Both middles come from the bundles' own curves, so that seen from the other end the
 // value is exactly the negative.
+int Arrangement::sidesByMiddles(const Leaving& first, const Leaving& second) const
+{
+    const double apart = middlesApart(first.halfEdge, second.halfEdge);
+    if (std::abs(apart) <= kSliverMiddlesApartInTolerances * mTolerance)
+        return 0;
+    return apart > 0.0 ? 1 : -1;
+}
+
 double Arrangement::middlesApart(int firstHalfEdge, int secondHalfEdge) const
 {
     const Vec2 from = mNoding.vertices[static_cast<std::size_t>(origin(firstHalfEdge))];

@@ -122,6 +122,9 @@ private:
     void sortAround(Vector<int>::iterator first, Vector<int>::iterator last, Vector<Leaving>& leaving) const;
     void sortTiedRun(Vector<Leaving>::iterator first, Vector<Leaving>::iterator last) const;
     void orderSlivers(Vector<Leaving>& leaving) const;
+    // Which way round the middles of a sliver's two edges put them: 1 as given, -1 swapped, 0 where they lie
+    // closer across its chord than rounding can tell.
+    int sidesByMiddles(const Leaving& first, const Leaving& second) const;
     double middlesApart(int firstHalfEdge, int secondHalfEdge) const;
     void traceFaces();
     void findComponents();

@@ -302,6 +302,37 @@ TEST(BooleanChecks, ASmallRoundTouchingASideBesideItsTangentPoint)
 // to merge: the box's side from there runs a tolerance inside the circle, which takes it for a tangency at the
 // corner, level with the end of the arc. The arc was cut there nowhere and crossed the box's side further on
 // without a vertex, and the Booleans failed.
+// A box whose corner lies on a disc a hundred tolerances in radius and whose side cuts off a cap 56 tolerances
+// long and 4 deep: the arc of the cap is too short to leave its ends along anything but its chord, which is the
+// box's side, and the two were ordered either way round, so that the cap was lost from the intersection, kept in
+// the difference and the union came out as the two rings apart.
+TEST(BooleanChecks, ADiscWithAShortCapCutOffByABoxSide)
+{
+    const double t = 1e-8;
+    const double r = 100 * t;
+    const double halfAngle = 2 * std::sqrt(2 * t / r);
+    const Vec2 corner{0, r};
+    const Vec2 along{std::cos(halfAngle), -std::sin(halfAngle)};
+    const Vec2 up{-along.y, along.x};
+    const Ring round = disc({0, 0}, r);
+    const Ring cutter{Curve::line(corner, corner + along * (4 * r)),
+                      Curve::line(corner + along * (4 * r), corner + along * (4 * r) + up * (2 * r)),
+                      Curve::line(corner + along * (4 * r) + up * (2 * r), corner + up * (2 * r)),
+                      Curve::line(corner + up * (2 * r), corner)};
+    const double cap = 0.5 * r * r * (2 * halfAngle - std::sin(2 * halfAngle));
+    const double slack = 20 * t * t;
+    for (const Placement& placement : kPlacements)
+        for (const bool roundFirst : {true, false}) {
+            const Profile a{placement.apply(roundFirst ? round : cutter)};
+            const Profile b{placement.apply(roundFirst ? cutter : round)};
+            const Region united = boolean(BooleanOperation::unite, a, b);
+            EXPECT_EQ(united.rings.size(), 1u) << placement.angle;
+            EXPECT_NEAR(area(united), area(a) + area(b) - cap, slack) << placement.angle;
+            EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), cap, slack) << placement.angle;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a) - cap, slack) << placement.angle;
+        }
+}
+
 TEST(BooleanChecks, ATangencyLevelWithTheEndOfAnArcCrossesWhereTheyPart)
 {
     const double t = 1e-8;
