@@ -1053,10 +1053,13 @@ bool KalWallSectionComp::cutBackToLine(bool atStart, double elevation, const ZyG
     const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
     const double turn = cross(along, direction);
     if (std::fabs(turn) > ZyGeContext::gTol.equalVector() * along.length() * direction.length()) {
-        // Between the cut and the body's end: at the start the extension runs towards the body.
+        // Between the cut and the body's end: at the start the extension runs towards the body. A crossing
+        // within the tolerance of the body's end is that end, so that a line through it, as a far face through
+        // the start of a wall leaving it square, cuts the face on its body however rounding falls.
         const double crossing = cross(origin - from, direction) / turn;
-        const bool between = atStart ? crossing >= solution->parameter && crossing < 1.0
-                                     : crossing <= solution->parameter && crossing > 0.0;
+        const double shortOfEnd = (atStart ? 1.0 - crossing : crossing) * along.length();
+        const bool between = shortOfEnd > ZyGeContext::gTol.equalPoint() &&
+                             (atStart ? crossing >= solution->parameter : crossing <= solution->parameter);
         if (between) {
             solution->parameter = crossing;
             point = from + along * crossing;

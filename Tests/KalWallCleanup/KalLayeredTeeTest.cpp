@@ -543,6 +543,50 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLea
     }
 }
 
+TEST(KalLayeredTee, TwoCavityWallsEndingOnACavityBarsLayersSideDrawAlikeHoweverThePlanIsTurned)
+{
+    // A wall leaving the bar square starts on its far face, so the cut back to that face falls on the point
+    // where the wall's extension ends and its body begins. Rounding put the cut on one or the other, and beside
+    // it a wall lying along the bar at 5 to 10 degrees ended its layers in up to four ways as the same plan was
+    // turned: up to 22,685 mm2 of its brick and insulation came and went.
+    struct Stems {
+        double first;
+        double second;
+    };
+    const auto layerAreas = [](const Stems& stems, double turn, const ZyGeVector2d& shift) {
+        const auto placed = [&](double x, double y) {
+            return ZyGePoint3d(x * std::cos(turn) - y * std::sin(turn) + shift.x,
+                               x * std::sin(turn) + y * std::cos(turn) + shift.y, 0.0);
+        };
+        const auto towards = [&](double angle) {
+            const double radians = angle * std::numbers::pi / 180.0;
+            return placed(3000.0 * std::cos(radians), 3000.0 * std::sin(radians));
+        };
+        KalCleanupScene cleanup;
+        const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+        const std::vector<ZyDbObjectId> walls = {cleanup.wall(cavity, placed(-3000, 0), placed(3000, 0)),
+                                                 cleanup.wall(cavity, placed(0, 0), towards(stems.first)),
+                                                 cleanup.wall(cavity, placed(0, 0), towards(stems.second))};
+        cleanup.cleanup();
+        std::vector<double> areas;
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+            areas.push_back(std::fabs(layer.area()));
+        }
+        return areas;
+    };
+    for (const Stems& stems : {Stems{-170.0, -90.0}, Stems{-172.0, -90.0}, Stems{-175.0, -90.0}}) {
+        const std::vector<double> asDrawn = layerAreas(stems, 0.0, ZyGeVector2d(0, 0));
+        for (const double turn : {0.2, 0.3, 0.6, 2.0, 4.0}) {
+            SCOPED_TRACE(testing::Message() << stems.first << " and " << stems.second << ", turned " << turn);
+            const std::vector<double> turned = layerAreas(stems, turn, ZyGeVector2d(1.0e5, -3.0e4));
+            ASSERT_EQ(turned.size(), asDrawn.size());
+            for (std::size_t layer = 0; layer < turned.size(); ++layer) {
+                EXPECT_NEAR(turned[layer], asDrawn[layer], 1.0) << "layer " << layer;
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, AStudPartitionAndACavityWallEndingOnACavityBarsLayersSideStayWithinTheWalls)
 {
     // The same bar, with a stud partition and, farther round, a cavity wall leaving (0,0) below it. The cavity
