@@ -455,7 +455,10 @@ private:
     // snap distance of it joined it, so it cuts any piece passing within that distance: where two nearly
     // collinear lines and a nearly tangent arc meet, a line passing such a vertex just over the tolerance
     // away was left whole, and the arc then left that vertex on the far side of the line without crossing it.
-    // A vertex that a crossing joined this round stands for that crossing too, and cuts alike.
+    // A vertex that a crossing joined this round stands for that crossing too, and cuts alike. The ends of an
+    // edge too short to keep are merged ends that no piece ends, and are searched for with the new vertices, but
+    // they are no crossing and cut only within the tolerance: taken for one, such an end 1.9 tolerances beside a
+    // short line cut it, and that cut, passed on to a line beside it, left a vertex three tolerances off the line.
     void findNearVertices(Vector<CutRequest>& requests)
     {
         auto request = [&](int piece, int vertex, bool madeByCrossing, int endingThere) {
@@ -483,10 +486,14 @@ private:
             if (static_cast<std::size_t>(vertex) >= mEndsPiece.size() || !mEndsPiece[static_cast<std::size_t>(vertex)])
                 madeVertex.push_back(vertex);
         mEndsPiece.clear();
+        std::sort(mJoinedByCrossing.begin(), mJoinedByCrossing.end());
         madeVertex.insert(madeVertex.end(), mJoinedByCrossing.begin(), mJoinedByCrossing.end());
-        mJoinedByCrossing.clear();
         std::sort(madeVertex.begin(), madeVertex.end());
         madeVertex.erase(std::unique(madeVertex.begin(), madeVertex.end()), madeVertex.end());
+        auto isCrossing = [&](int vertex) {
+            return vertex >= mEndVertexCount ||
+                   std::binary_search(mJoinedByCrossing.begin(), mJoinedByCrossing.end(), vertex);
+        };
         for (const int vertex : madeVertex)
             made.push_back(mVertices[vertex]);
         if (!made.empty()) {
@@ -494,10 +501,13 @@ private:
             Vector<int> found;
             for (std::size_t i = 0; i < mPieces.size(); ++i) {
                 index.within(mBoxes[i], found);
-                for (const int vertex : found)
-                    request(static_cast<int>(i), madeVertex[static_cast<std::size_t>(vertex)], true, -1);
+                for (const int k : found) {
+                    const int vertex = madeVertex[static_cast<std::size_t>(k)];
+                    request(static_cast<int>(i), vertex, isCrossing(vertex), -1);
+                }
             }
         }
+        mJoinedByCrossing.clear();
         mCheckedVertices = mVertices.size();
     }
 

@@ -383,4 +383,33 @@ TEST(NoderChecks, ShortLinesCrossingNearAllFourEndsSettle)
         }
 }
 
+TEST(NoderChecks, TheEndOfALineTooShortToKeepCutsOnlyWithinTheTolerance)
+{
+    // The first line is a quarter of a tolerance long, so its ends merge and it is dropped, leaving its vertex,
+    // which ends no piece, 1.9 tolerances beside the third line. Taken for a crossing, it cut that line with a
+    // crossing's reach, and the cut, passed on to the fourth line running beside the third, left the vertex 3.04
+    // tolerances off the fourth line. At the origin, turned and far from it.
+    const double t = kTolerance;
+    const Vec2 ends[4][2] = {{{0.7225, -0.1835}, {0.8381, 0.0419}},
+                             {{3.9755, 0.1337}, {3.6400, -1.1130}},
+                             {{1.7219, 1.7281}, {2.4952, 0.6552}},
+                             {{4.2101, 1.0004}, {2.5454, 2.2521}}};
+    const struct {
+        Vec2 base;
+        double angle;
+    } placements[] = {{{0.5, 0.0}, 0.0}, {{0.5, 0.0}, 0.6}, {{1e6, 3e5}, 0.0}, {{1.2e6, -7.3e5}, 4.0}};
+    for (const auto& place : placements) {
+        const Vec2 x{std::cos(place.angle), std::sin(place.angle)};
+        const Vec2 y{-x.y, x.x};
+        auto at = [&](Vec2 p) { return place.base + x * (p.x * t) + y * (p.y * t); };
+        Vector<InputEdge> edges;
+        for (int k = 0; k < 4; ++k)
+            edges.push_back({Curve::line(at(ends[k][0]), at(ends[k][1])), {}, k});
+        Noding noding;
+        ASSERT_EQ(nodeEdges(edges, t, noding), Hosk::eOk) << "at angle " << place.angle;
+        EXPECT_EQ(crossingsWithoutAVertex(edges, noding), 0) << "at angle " << place.angle;
+        EXPECT_LE(farthestVertexOffItsCurves(edges, noding, t), kFarthestOffItsCurves) << "at angle " << place.angle;
+    }
+}
+
 } // namespace
