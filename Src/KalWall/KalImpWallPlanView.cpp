@@ -436,9 +436,9 @@ std::vector<RecordedOutline> clippedSectionOutlines(const KalImpWall& wall, cons
         if (addWarnings && !strayLoop) {
             addComponentWarnings(wall, style, faces, clipped, face, twin, told);
         }
-        // Only a plan cut as the layers are drawn can tell whether the loop stays: one made without the
-        // neighbours, or merged with them into an outline, leaves loops that the drawn layers lose.
-        const bool tellOnceCut = addWarnings && strayLoop && !switches.withoutNeighbours && !switches.mergeComponents;
+        // Only a plan cut as the layers are drawn can tell whether the loop stays: one merged with the neighbours
+        // into an outline leaves loops that the drawn layers lose.
+        const bool tellOnceCut = addWarnings && strayLoop && !switches.mergeComponents;
         if (ring == nullptr) {
             continue;
         }
@@ -929,10 +929,12 @@ Hosk::ErrorStatus KalImpWall::getWallPlanView(KalWallPlanSection& section, doubl
         facesPlanView(*this, *style, faces, elevation, startEndcapId, endEndcapId, switches, replaced, openings,
                       tolerance, section, failedCleanups, nullptr, true, false);
     }
+    // A plan made without the neighbours cannot tell how the layers close among them, and tells the wall nothing.
+    const bool withNeighbours = !switches.withoutNeighbours;
     for (const KalWallSection* cleanupSection : cleanupSections) {
         static_cast<void>(getSectionPlanView(section, *cleanupSection, elevation, openings, *style, startEndcapId,
-                                             endEndcapId, replaced, tolerance, switches, failedCleanups, true,
-                                             !switches.withoutNeighbours, false));
+                                             endEndcapId, replaced, tolerance, switches, failedCleanups, withNeighbours,
+                                             withNeighbours, false));
         if (neighbourIds != nullptr && switches.mergeComponents) {
             getNeighboringWalls(*cleanupSection, *neighbourIds);
         }

@@ -706,6 +706,39 @@ TEST(KalCurvedJoint, ACurvedWallTwistedBetweenTwoJointsIsToldItsComponentIsNotCl
     }
 }
 
+TEST(KalCurvedJoint, ANicheWhoseLayersCloseAmongCloseCrossingsIsToldNothing)
+{
+    // A niche 60 wide, the curved wall bowed 90 out of it: its layers are wider than it is long, but among the close
+    // crossings of its neighbours each closes into a simple ring, and nothing is drawn twice. The wall's own plan
+    // without its neighbours, which the lines below the cut are judged by, closed them without what the
+    // neighbours cut, found their faces crossing, and told the wall a component was not closed.
+    KalCleanupScene cleanup;
+    const ZyDbObjectId style = cleanup.layeredStyle(kCavityLayers);
+    const ZyGePoint3d left(0, 0, 0);
+    const ZyGePoint3d right(60, 0, 0);
+    const ZyGeVector3d up(0, 2000, 0);
+    const std::vector<ZyDbObjectId> walls = {
+        cleanup.wall(style, left, right, 0.0, KalImpWall::kDefaultBaseHeight,
+                     [&](KalDbWall& wall) {
+                         EXPECT_EQ(wall.set(ZyGeCircArc3d(left, ZyGePoint3d(30, 90, 0), right), ZyGeVector3d::kZAxis),
+                                   Hosk::eOk);
+                     }),
+        cleanup.wall(style, left + up, left), cleanup.wall(style, right, right + up)};
+    cleanup.cleanup();
+    const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
+    ASSERT_NE(united, nullptr);
+    EXPECT_NEAR(united->area(), sum, 1e-3);
+    for (const ZyDbObjectId id : walls) {
+        auto wall = cleanup.scene().read<KalDbWall>(id);
+        KalWallPlanSection own;
+        static_cast<void>(
+            wall->wallImp()->getShrinkWrapOwnPlan(own, KalCleanupScene::kCutElevation, KalWallShrinkWrapSwitches()));
+        for (const KalDbEntityWarningData* warning : wall->warnings()) {
+            EXPECT_NE(warning->texts.front(), warningTitle(kComponentNotClosedTitle));
+        }
+    }
+}
+
 TEST(KalCurvedJoint, AWallEndingAskewOnAThinCurvedWallStopsAtItsFarFace)
 {
     // A straight cavity wall, one-sided or centred, ends on a curved stud partition of radius R running on through
