@@ -1548,6 +1548,66 @@ TEST(Boolean, BoxesAtTheSharpCornerOfALayersPieceKeepTheirVolumes)
     }
 }
 
+// Boxes standing out of the layer by their whole depth, with a face a few tolerances inside the layer's front or
+// back beside a sharp corner of its pieces, where the first tolerance fails. At the retry's tolerance the box's
+// faces were not cut where they enter the layer (a corner moved onto the slanted face beside the sharp edge lies
+// on that face only, or the box's face is taken as lying against the layer's back), and the whole box was
+// decided as lying inside the layer: the union came back as the layer, which its volume check allows, as
+// success. It must keep the box or throw and leave the layer as it was.
+TEST(Boolean, RetryUnionBesideASharpCornerOfTheLayerKeepsTheBoxOrFails)
+{
+    const struct {
+        Point3d corner;
+        Vector3d size;
+        double angle;
+        Vector3d axis, shift;
+    } cases[] = {
+        {{818.91018425464233, -4.5818534042113399e-06, 1000.0000040934552},
+         {132.70565403852447, 200.15745446639218, -283.93465809367893},
+         2.8244455382238569,
+         {-0.40603967099425647, -0.41685802048950771, -0.39269920084778132},
+         {0, 0, 0}},
+        {{1414.2135653413391, -12.500004313191187, 1137.1357758903334},
+         {-97.751192226558459, -80.529184346756381, 179.74927345284053},
+         3.2070819253184903,
+         {0.33976715866330343, 0.30039632056924326, -0.038409781231836693},
+         {278952.44922390848, 277252.76099995541, 254580.7879701294}},
+        {{1414.213563663473, 4.0199807153408927e-06, 999.99999600444755},
+         {215.85734124565354, 64.442077101834201, 236.97564988657933},
+         0.27155461553273819,
+         {0.35735918634074393, -0.31228741418298045, 0.0098007006212158521},
+         {437.22202265831277, -325.73240284627775, -29.374535854172766}},
+        {{1414.2135647229964, 4.6125820001089323e-06, 1104.5044470734908},
+         {-7.0239175141095105, 134.80896849001167, 244.03146477767967},
+         1.1718390762024429,
+         {-0.0030622906771797798, 0.017665760822003662, -0.30075389710756362},
+         {357.5109707457915, 312.9459662310652, -368.20935907040416}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "corner " << each.corner.x << ", " << each.corner.y);
+        const Transf3d matrix = Transf3d::translation(each.shift) * Transf3d::rotation(each.angle, each.axis);
+        Body layer = notchedLayer();
+        layer.transform(matrix);
+        Body box = Body::box(each.corner, each.size);
+        box.transform(matrix);
+        const double before = layer.volume(), united = before + box.volume();
+        // What the two have in common is a sliver no thicker than the retries' widest tolerance.
+        const double common = 16e-6 * box.surfaceArea() + 1e-9 * united;
+        Body result(layer);
+        armFirstToleranceFault(1);
+        try {
+            result += box;
+            EXPECT_TRUE(result.isValid(-1));
+            EXPECT_NEAR(result.volume(), united, common);
+        } catch (const ErrorCode& error) {
+            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+            EXPECT_EQ(result.volume(), before);
+            EXPECT_EQ(result.faceCount(), layer.faceCount());
+        }
+        armFirstToleranceFault(0);
+    }
+}
+
 // A box across the tip of the narrow notch between the layer's piece below the door's head and the piece
 // beyond, its side flush with the notch's near side and its top a few tolerances into the layer's front, which
 // the notch's tip touches: inside the box the notch is narrower than the tolerance, so that its two sides there

@@ -217,6 +217,8 @@ bool assemble(Model& model, Keep keep, Patch& patch);
 void separateWeldedVertices(const Model& model, Patch& patch);
 // Runs the phases from unification to classification.
 void runPhases(Model& model);
+// Whether the result that the patch makes of A reaches along the faces' normals as far as the operation lets it.
+bool keepsToReach(BoolOperType operation, const Model& model, const Patch& patch, const Body& a, const Body& b);
 
 // Whether every edge of the body is used equally often in both directions.
 bool isClosed(const Body& body);

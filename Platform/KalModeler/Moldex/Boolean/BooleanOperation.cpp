@@ -424,7 +424,8 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
             boolean::assemble(model, boolean::keepFor(operation), patch) && !(weld && detail::weldedAttemptFails());
         if (assembled && plausibleVolume(operation, patch, b, tolerance) && soundFaces(operation, patch, a) &&
             (!weldedChangesA || changesA(patch, b, tolerance)) &&
-            (tolerance > firstTolerance ? !decidesBeyondFirstTolerance(model, operation, firstTolerance)
+            (tolerance > firstTolerance ? !decidesBeyondFirstTolerance(model, operation, firstTolerance) &&
+                                              boolean::keepsToReach(operation, model, patch, a, b)
                                         : !detail::firstToleranceFails()))
             return true;
         if (model.aliases.empty())
