@@ -172,6 +172,21 @@ std::unique_ptr<KalGeProfile> ringThrough(const ZyGePoint2d& from, std::vector<R
     return KalWallPlanProfiles::markedCopy(outline, KalWallPlanProfiles::kFirstPartnerMarker);
 }
 
+// Whether a straight wall ending alone on a straight bar leaves it so steeply that it is a stem standing out of
+// the bar even where its far end does not come wholly clear of it, as a short wall at an acute angle does not: one
+// wall's width out from the joint, its line already lies clear of the bar's near face. A wall lying along the bar
+// runs on within it farther than it is wide, across it for metres, and is left as drawn. Beside other walls
+// ending on the bar, or on a curved bar, only walls that come wholly clear are stems.
+bool leavesStraightBarSteeply(const KalWallSection& section, const KalWallConnection& own, const ZyGeVector2d& away,
+                              double nearFace, bool onlyWhollyClear)
+{
+    if (onlyWhollyClear || section.baseCurve() == nullptr || !section.baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+        return false;
+    }
+    const double width = section.leftWidth + section.rightWidth;
+    return own.direction.normal().dotProduct(-away) * width > nearFace;
+}
+
 // Where the section's wall ends at the joint of that end and one straight or curved wall runs on through it, as
 // the stem of a T, or one straight wall with other walls ending there too, all on the section's side of it, and
 // that wall stands at the world elevation: the ground beyond that wall's far face as seen from the section, along
@@ -261,9 +276,10 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
     const double farFace = farOnLeft ? bar.leftWidth : bar.rightWidth;
     const double nearFace = farOnLeft ? bar.rightWidth : bar.leftWidth;
     // Only a wall that comes clear of the bar on its own side, its strip wholly beyond the bar's near face where
-    // it lies farthest from the bar, is a stem standing out of it; a wall that lies along the bar, or on it, is
-    // left as drawn. Leaving a straight bar, or a circle outwards, it lies farthest at its far end; leaving a
-    // circle inwards, a straight wall lies farthest in where it passes nearest the centre.
+    // it lies farthest from the bar, or one that leaves a straight bar steeply, is a stem standing out of it; a
+    // wall that lies along the bar, or on it, is left as drawn. Leaving a straight bar, or a circle outwards, it lies
+    // farthest at its far end; leaving a circle inwards, a straight wall lies farthest in where it passes nearest the
+    // centre.
     const KalWallConnection* farEnd = section.connection(!atStart);
     if (farEnd == nullptr) {
         return nullptr;
@@ -282,7 +298,7 @@ std::unique_ptr<KalGeProfile> groundBeyondFarFace(const KalWallSection& section,
         const double clearance = !curved   ? (corner - point).dotProduct(-away) - nearFace
                                  : outside ? corner.distanceTo(circle->center()) - circle->radius() - nearFace
                                            : circle->radius() - nearFace - corner.distanceTo(circle->center());
-        if (clearance < 0.0) {
+        if (clearance < 0.0 && !leavesStraightBarSteeply(section, *own, away, nearFace, curved || othersEnding > 0)) {
             return nullptr;
         }
     }

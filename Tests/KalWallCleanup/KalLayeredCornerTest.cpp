@@ -376,11 +376,14 @@ namespace {
 // nothing stands beyond the bar's far face, where the stem's strip may reach when it crosses the bar askew, the
 // bar's strip is drawn whole, and the outline drawn round each wall goes round its layers alone.
 void checkTeeCoveredOnce(const std::vector<KalCleanupScene::Layer>& barLayers,
-                         const std::vector<KalCleanupScene::Layer>& stemLayers)
+                         const std::vector<KalCleanupScene::Layer>& stemLayers,
+                         const std::vector<double>& angles = {10.0, 20.0, 30.0, 45.0, 60.0, 90.0, 120.0, 135.0, 150.0,
+                                                              160.0, 170.0},
+                         double stemLength = 3000.0)
 {
     const ZyGePoint2d joint(3000.0, 0.0);
     const Span barSpan = spanOf(barLayers);
-    for (const double degrees : {10.0, 20.0, 30.0, 45.0, 60.0, 90.0, 120.0, 135.0, 150.0, 160.0, 170.0}) {
+    for (const double degrees : angles) {
         for (const double side : {1.0, -1.0}) {
             for (const bool barEastwards : {false, true}) {
                 for (const bool stemArrives : {false, true}) {
@@ -388,7 +391,7 @@ void checkTeeCoveredOnce(const std::vector<KalCleanupScene::Layer>& barLayers,
                                  << degrees << " degrees, side " << side << (barEastwards ? ", bar east" : "")
                                  << (stemArrives ? ", stem arrives" : ""));
                     Line bar{{6000.0, 0.0}, {0.0, 0.0}};
-                    Line stem{joint, polar(joint, side * (180.0 - degrees), 3000.0)};
+                    Line stem{joint, polar(joint, side * (180.0 - degrees), stemLength)};
                     if (barEastwards) {
                         std::swap(bar.start, bar.end);
                     }
@@ -459,6 +462,26 @@ TEST(KalLayeredCorner, AStudBarAndACavityStemCoverTheirJointOnce)
     {
         SCOPED_TRACE("one-sided");
         checkTeeCoveredOnce(kStudLayers, kCavityLayers);
+    }
+}
+
+TEST(KalLayeredCorner, AShortCavityStemAtAnAcuteAngleToAStudBarStopsAtItsFarFace)
+{
+    // A cavity wall a metre or less long leaving a stud partition at 10 to 30 degrees, its layers in the acute
+    // angle, crosses the partition and never comes wholly clear of it where it ends, as a longer one does; taken
+    // for a wall lying along the partition, it stood beyond the far face: 94,149 mm2 of a metre at 20 degrees,
+    // 56,718 of 400 mm at 30, 176,065 of a metre at 10, and a centred one 32,305 of a metre at 10. Its own line
+    // leaves the partition within a wall's width of the joint, and it is cut at the far face as a stem.
+    for (const double length : {400.0, 1000.0}) {
+        SCOPED_TRACE(testing::Message() << length << " long");
+        {
+            SCOPED_TRACE("one-sided");
+            checkTeeCoveredOnce(kStudLayers, kCavityLayers, {10.0, 15.0, 20.0, 30.0, 150.0, 170.0}, length);
+        }
+        {
+            SCOPED_TRACE("centred");
+            checkTeeCoveredOnce(kStudLayers, kCentredCavityLayers, {10.0, 20.0, 160.0, 170.0}, length);
+        }
     }
 }
 
