@@ -826,8 +826,11 @@ private:
                 // limit and one tolerance of the vertex: along a stack of pieces each within the tolerance of
                 // the next, passing it on without a bound moved the outermost pieces many tolerances.
                 const double limit = accepted[k].limit + mTolerance;
+                // Nor to a piece whose line as given lies farther off the vertex than any vertex may: a line bent
+                // at a crossing two tolerances off it, with an end merged half a tolerance away, took a cut within
+                // two tolerances of the line between its merged ends and three off the line itself.
                 const double at = cutFraction(mCurves[j], point, limit);
-                if (at <= 0.0 || !isNearItsLine(j, point, limit + mTolerance))
+                if (at <= 0.0 || !isNearItsLine(j, point, limit + mTolerance) || !isWithinReachOfItsInput(j, point))
                     continue;
                 known.insert(key(other, vertex));
                 accepted.push_back({other, {at, vertex, accepted[k].cut.throughStretch}, accepted[k].limit});
@@ -864,6 +867,14 @@ private:
         const Vec2 along = mVertices[to] - mVertices[from];
         const double off = cross(along, vertex - mVertices[from]);
         return off * off <= limit * limit * dot(along, along);
+    }
+
+    // Whether the vertex lies within the reach of any vertex from the line that the piece's edge was given as,
+    // before its ends were merged; any vertex near an arc's piece is near its circle.
+    bool isWithinReachOfItsInput(std::size_t piece, Vec2 vertex) const
+    {
+        const Curve& input = mEdges[static_cast<std::size_t>(mPieces[piece].edge)].curve;
+        return input.isArc() || distanceTo(input, vertex) <= kVertexOffItsCurveInTolerances * mTolerance;
     }
 
     // Whether the vertex lies on a line piece as far as the rounding of their coordinates can tell, so that a

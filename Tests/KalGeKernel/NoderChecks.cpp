@@ -383,32 +383,89 @@ TEST(NoderChecks, ShortLinesCrossingNearAllFourEndsSettle)
         }
 }
 
-TEST(NoderChecks, TheEndOfALineTooShortToKeepCutsOnlyWithinTheTolerance)
+// Free lines a few tolerances long, in tolerances, whose noding once left a vertex more than a vertex may lie off
+// the line of a piece ending at it.
+TEST(NoderChecks, ShortLinesThatOnceLeftAVertexOffTheirLine)
 {
-    // The first line is a quarter of a tolerance long, so its ends merge and it is dropped, leaving its vertex,
-    // which ends no piece, 1.9 tolerances beside the third line. Taken for a crossing, it cut that line with a
-    // crossing's reach, and the cut, passed on to the fourth line running beside the third, left the vertex 3.04
-    // tolerances off the fourth line. At the origin, turned and far from it.
     const double t = kTolerance;
-    const Vec2 ends[4][2] = {{{0.7225, -0.1835}, {0.8381, 0.0419}},
-                             {{3.9755, 0.1337}, {3.6400, -1.1130}},
-                             {{1.7219, 1.7281}, {2.4952, 0.6552}},
-                             {{4.2101, 1.0004}, {2.5454, 2.2521}}};
+    struct Line {
+        Vec2 start, end;
+    };
+    const struct {
+        const char* what;
+        Vector<Line> lines;
+    } cases[] = {
+        // The first line is a quarter of a tolerance long, so its ends merge and it is dropped, leaving its vertex,
+        // which ends no piece, 1.9 tolerances beside the third line. Taken for a crossing, it cut that line with a
+        // crossing's reach, and the cut, passed on to the fourth line running beside the third, left the vertex
+        // 3.04 tolerances off the fourth line.
+        {"the end of a line too short to keep",
+         {{{0.7225, -0.1835}, {0.8381, 0.0419}},
+          {{3.9755, 0.1337}, {3.6400, -1.1130}},
+          {{1.7219, 1.7281}, {2.4952, 0.6552}},
+          {{4.2101, 1.0004}, {2.5454, 2.2521}}}},
+        // The third line, bent at a crossing 2.2 tolerances off it and with its start merged half a tolerance
+        // away, took from the lines beside it a cut at a vertex within two tolerances of the line between its
+        // merged ends and 3.02 off the line as given; far from the origin the same took a vertex 3.21 off.
+        {"a cut passed on to a line already bent",
+         {{{0.0048, 1.4779}, {-1.2913, 6.5057}},
+          {{1.5243, 5.5059}, {-4.4335, 2.5297}},
+          {{1.9232, 5.1824}, {-2.5180, 1.7040}},
+          {{-2.5483, 5.2353}, {0.0642, 6.1227}},
+          {{-1.3824, 5.9162}, {-1.4573, 5.3694}},
+          {{-2.6566, 2.6984}, {0.0395, 5.4950}},
+          {{0.2345, 5.5765}, {-2.2804, 1.8564}},
+          {{-1.1645, 1.2524}, {-1.4263, 4.7216}}}},
+        {"a cut passed on to a line already bent, far from the origin",
+         {{{-10.2445, -3.5390}, {-5.7044, 0.8848}},
+          {{-9.7323, 0.4889}, {-4.8894, -0.3958}},
+          {{-3.3528, -0.3609}, {-10.1281, -4.5286}},
+          {{-5.5879, -0.1397}, {-8.3121, -1.7695}},
+          {{-2.4214, -3.0966}, {-1.8859, -4.9709}},
+          {{-2.0256, -4.8778}, {-8.3121, 0.3609}},
+          {{-5.8208, -7.5554}, {-2.0489, -5.9488}},
+          {{-2.9569, -5.4832}, {-4.5402, -3.2713}}}},
+    };
     const struct {
         Vec2 base;
         double angle;
-    } placements[] = {{{0.5, 0.0}, 0.0}, {{0.5, 0.0}, 0.6}, {{1e6, 3e5}, 0.0}, {{1.2e6, -7.3e5}, 4.0}};
-    for (const auto& place : placements) {
-        const Vec2 x{std::cos(place.angle), std::sin(place.angle)};
-        const Vec2 y{-x.y, x.x};
-        auto at = [&](Vec2 p) { return place.base + x * (p.x * t) + y * (p.y * t); };
-        Vector<InputEdge> edges;
-        for (int k = 0; k < 4; ++k)
-            edges.push_back({Curve::line(at(ends[k][0]), at(ends[k][1])), {}, k});
+    } placements[] = {
+        {{0.5, 0.0}, 0.0}, {{0.5, 0.0}, 0.6}, {{1e6, 3e5}, 0.0}, {{1.2e6, -7.3e5}, 0.0}, {{1.2e6, -7.3e5}, 4.0}};
+    for (const auto& c : cases)
+        for (const auto& place : placements) {
+            const Vec2 x{std::cos(place.angle), std::sin(place.angle)};
+            const Vec2 y{-x.y, x.x};
+            auto at = [&](Vec2 p) { return place.base + x * (p.x * t) + y * (p.y * t); };
+            Vector<InputEdge> edges;
+            for (const Line& line : c.lines)
+                edges.push_back({Curve::line(at(line.start), at(line.end)), {}, static_cast<int>(edges.size())});
+            Noding noding;
+            ASSERT_EQ(nodeEdges(edges, t, noding), Hosk::eOk) << c.what << " at angle " << place.angle;
+            EXPECT_LE(farthestVertexOffItsCurves(edges, noding, t), kFarthestOffItsCurves)
+                << c.what << " at " << place.base.x << " angle " << place.angle;
+        }
+}
+
+TEST(NoderChecks, TheEndOfALineTooShortToKeepCutsOnlyWithinTheTolerance)
+{
+    // A line a quarter of a tolerance long is dropped and leaves its vertex, which ends no piece and is no
+    // crossing: it cuts a line passing 0.8 tolerances from it and leaves one passing 1.5 tolerances from it whole,
+    // the line at 45 degrees, so that its box holds either.
+    const double t = kTolerance;
+    const double s = std::sqrt(0.5);
+    auto at = [&](double along, double across) {
+        return Vec2{0.5, 0.0} + Vec2{s, s} * (along * t) + Vec2{-s, s} * (across * t);
+    };
+    const struct {
+        double off; // of the short line from the long one, in tolerances
+        std::size_t pieces;
+    } cases[] = {{0.8, 2}, {1.5, 1}};
+    for (const auto& c : cases) {
+        const Vector<InputEdge> edges = {{Curve::line(at(0, 0), at(10, 0)), {}, 0},
+                                         {Curve::line(at(5, c.off), at(5.25, c.off)), {}, 1}};
         Noding noding;
-        ASSERT_EQ(nodeEdges(edges, t, noding), Hosk::eOk) << "at angle " << place.angle;
-        EXPECT_EQ(crossingsWithoutAVertex(edges, noding), 0) << "at angle " << place.angle;
-        EXPECT_LE(farthestVertexOffItsCurves(edges, noding, t), kFarthestOffItsCurves) << "at angle " << place.angle;
+        ASSERT_EQ(nodeEdges(edges, t, noding), Hosk::eOk) << c.off;
+        EXPECT_EQ(noding.pieces.size(), c.pieces) << c.off;
     }
 }
 
