@@ -1608,6 +1608,31 @@ TEST(Boolean, RetryUnionBesideASharpCornerOfTheLayerKeepsTheBoxOrFails)
     }
 }
 
+// A box whose corner lies a little over two tolerances from the point of the dent in the end of the layer's piece
+// beyond the door, where its two slanted sides meet, and within the tolerance of the plane of both sides, though
+// in the upper side only: the box's edges leaving that corner at a slant cross the lower side farther than the
+// tolerance inside it, and must cut it there, though their end lies too near its plane to count as on one side.
+// Uncut, the lower side was left whole and the box's top and bottom kept the gap between the two pieces as the
+// layer's: what the layer had in common with the box came out 389 too large as a success.
+TEST(Boolean, BoxBesideThePointOfADentKeepsTheGapOut)
+{
+    const Point3d corner(1415.2552277643006, -4.1666647872728522, 791.07914792886675);
+    const Vector3d size(-300.85765598629649, -224.87678656461668, 89.630988633978859);
+    // The dent's point and the foot of its lower side, where the piece before ends.
+    const Point3d point(1415.2552290397612, -4.1666666666665151, 0), foot(1414.2135623730946, -12.5, 0);
+    const double gap = (point.x - foot.x) * (point.y - foot.y) / 2 * size.z;
+    const double common = -size.x * (corner.y - foot.y) * size.z - gap;
+    for (const Placement& placement : placements()) {
+        SCOPED_TRACE(placement.name);
+        Body layer = notchedLayer();
+        layer.transform(placement.matrix);
+        const Body box = placedBox(placement.matrix, corner, size);
+        const double slop = 1e-6 * box.surfaceArea();
+        expectOperations(layer, box, layer.volume() - common, common, slop);
+        expectOperations(box, layer, box.volume() - common, common, slop);
+    }
+}
+
 // A box across the tip of the narrow notch between the layer's piece below the door's head and the piece
 // beyond, its side flush with the notch's near side and its top a few tolerances into the layer's front, which
 // the notch's tip touches: inside the box the notch is narrower than the tolerance, so that its two sides there

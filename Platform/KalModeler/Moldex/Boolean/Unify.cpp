@@ -557,6 +557,26 @@ private:
         return false;
     }
 
+    // Whether the edge, one end of it within the tolerance of the face's plane, the other beyond it on the plane's
+    // other side, crosses the plane farther than the tolerance from that end, which is neither a corner of the
+    // face nor on its boundary nor inside it. Beside a sharp edge of the face's body, a corner of the other body
+    // can lie within the tolerance of both faces' planes and in one of the faces only: an edge leaving it at a
+    // slant runs on through the other face, and pierces it where it crosses the plane, though its end lies too
+    // near the plane to count as being on one side.
+    bool leavesFromBesideFace(int throughFace, const WorkEdge& edge, double s0, double s1, const Point3d& where) const
+    {
+        const bool lowNear = std::fabs(s0) < t_, highNear = std::fabs(s1) < t_;
+        if (lowNear == highNear)
+            return false;
+        const int end = lowNear ? edge.low : edge.high;
+        if (where.distanceTo(model_.points[static_cast<std::size_t>(end)]) < t_)
+            return false;
+        const auto& corners = vertices_[static_cast<std::size_t>(throughFace)];
+        return !std::binary_search(corners.begin(), corners.end(), end) &&
+               !model_.faces[static_cast<std::size_t>(throughFace)].interior.count(end) &&
+               !onAnEdgeOf(throughFace, end);
+    }
+
     void edgesPiercingFaces(int throughFace, int ofFace)
     {
         WorkFace& face = model_.faces[static_cast<std::size_t>(throughFace)];
@@ -567,9 +587,13 @@ private:
             WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
             const Segment segment = segmentOf(model_, edge);
             const double s0 = face.plane.distance(segment.a), s1 = face.plane.distance(segment.b);
-            if (!((s0 > t_ && s1 < -t_) || (s0 < -t_ && s1 > t_)) || piercings_.count({e, throughFace}))
+            if (!((s0 > 0 && s1 < 0) || (s0 < 0 && s1 > 0)))
                 continue;
             const Point3d where = lerp(segment.a, segment.b, s0 / (s0 - s1));
+            const bool crosses = (s0 > t_ && s1 < -t_) || (s0 < -t_ && s1 > t_);
+            if ((!crosses && !leavesFromBesideFace(throughFace, edge, s0, s1, where)) ||
+                piercings_.count({e, throughFace}))
+                continue;
             const Model::Place place = model_.placeInFace(throughFace, where);
             // An edge of B moved with a vertex that was put onto a face of A can pass within the tolerance of an
             // edge of A that it was found clear of: where it crosses a face's plane within the tolerance of the
