@@ -378,6 +378,47 @@ std::optional<RoundEnd> roundEndOfMet(const KalWallSectionComp& face, bool atSta
     return round;
 }
 
+// The tangent of the outline at the point, where the point lies on one of its arcs.
+std::optional<ZyGeLine2d> arcTangentAt(const KalGePolyline2d& outline, const ZyGePoint2d& point)
+{
+    for (int index = 0; index < outline.count(); ++index) {
+        const ZyGeCurve2d* curve = outline.segmentAt(index)->curvePtr();
+        if (curve == nullptr || !curve->isKindOf(ZyGe::kCircArc2d) || !curve->isOn(point)) {
+            continue;
+        }
+        ZyGeLine2d tangent;
+        if (static_cast<const ZyGeCircArc2d*>(curve)->tangent(point, tangent)) {
+            return tangent;
+        }
+    }
+    return std::nullopt;
+}
+
+// Where the tangents of another wall's arc at a face's cut and at the face's corner cross, when that point lies
+// beyond the chord between them: a closing edge along the chord would leave the sliver between chord and arc to
+// neither wall, while through that point the priority cut gives it to the stronger of the two layers, trimming
+// the component to the arc of a stronger face or the weaker layer to the component's edge.
+std::optional<ZyGePoint2d> beyondArc(const StoppingFace& reached, const ZyGePoint2d& cut, const ZyGePoint2d& corner,
+                                     const ZyGeVector2d& forward)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const std::optional<ZyGeLine2d> atCut = arcTangentAt(*reached.outline, cut);
+    const std::optional<ZyGeLine2d> atCorner = arcTangentAt(*reached.outline, corner);
+    ZyGePoint2d crossing;
+    if (!atCut.has_value() || !atCorner.has_value() || cut.isEqualTo(corner) ||
+        !atCut->intersectWith(*atCorner, crossing)) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d chord = corner - cut;
+    const ZyGeVector2d out = crossing - cut;
+    const double beyond = (chord.x * out.y - chord.y * out.x) / chord.length();
+    const double forwardSide = chord.x * forward.y - chord.y * forward.x;
+    if (std::fabs(beyond) <= tolerance || beyond * forwardSide <= 0.0 || std::fabs(beyond) > chord.length()) {
+        return std::nullopt;
+    }
+    return crossing;
+}
+
 // Where a component whose two faces reach no stronger face ends short of a weaker layer of another wall that
 // turns across its end. Where one face's extendor first meets a weaker face of another wall, as cleaned up so
 // far, whose line crosses the component's end between its faces, the wedge between the component's end and
@@ -386,8 +427,80 @@ std::optional<RoundEnd> roundEndOfMet(const KalWallSectionComp& face, bool atSta
 // component's end lies outside, both run on to it. None otherwise.
 struct Across {
     RunOn runOn;
-    std::optional<ZyGePoint2d> corner;
+    std::vector<ZyGePoint2d> corners;
 };
+// The same where the face the component's face first meets is an arc, as a curved partition's: the component's
+// end, the line between its faces' body ends, crosses that arc's circle between them, and the closing edge runs
+// from the face's run-on to that crossing and on to the twin's end. Where the arc bows away from the component
+// the edge passes beyond the chord, through where the arc's tangents at the two points cross, so that the sliver
+// between chord and arc is not left to neither wall; the weaker layer gives way to the component there. Where
+// the twin meets that circle too, both run on to it, as to a line, unless the component's end lies within the
+// layer whose face that is; none where the component's end does not cross the circle between the faces.
+std::optional<Across> acrossArc(const RunOn& reached, const KalGeSegment2d& crossed, const ZyGePoint2d& ownEnd,
+                                const ZyGePoint2d& twinEnd, const std::optional<RunOn>& twinReached,
+                                const std::vector<const StoppingFace*>& others)
+{
+    const ZyGeCurve2d* curve = crossed.curvePtr();
+    if (curve == nullptr || curve->type() != ZyGe::kCircArc2d) {
+        return std::nullopt;
+    }
+    const auto& arc = static_cast<const ZyGeCircArc2d&>(*curve);
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGePoint2d& centre = arc.center();
+    if (twinReached.has_value() && std::fabs(twinReached->point.distanceTo(centre) - arc.radius()) <= tolerance) {
+        // Both faces meet the circle: the component runs on to it where its end lies outside the layer whose
+        // face that is, between the two faces' circles.
+        const double own = ownEnd.distanceTo(centre) - arc.radius();
+        const StoppingFace& met = *reached.stoppedBy;
+        const auto twinFace = std::find_if(others.begin(), others.end(), [&](const StoppingFace* candidate) {
+            return met.face != nullptr && candidate->face == met.face->twin;
+        });
+        if (std::fabs(own) <= tolerance || twinFace == others.end()) {
+            return std::nullopt;
+        }
+        const double farSide = (*twinFace)->end.distanceTo(centre) - arc.radius();
+        if (farSide * own > 0.0 && std::fabs(own) < std::fabs(farSide) + tolerance) {
+            return std::nullopt;
+        }
+        Across both{reached, {}};
+        if (const std::optional<ZyGePoint2d> beyond =
+                beyondArc(met, reached.point, twinReached->point, reached.point - ownEnd)) {
+            both.corners.push_back(*beyond);
+        }
+        return both;
+    }
+    // Where ownEnd + across * t lies on the circle, for t within the span between the faces.
+    const ZyGeVector2d across = twinEnd - ownEnd;
+    const ZyGeVector2d fromCentre = ownEnd - centre;
+    const double a = across.dotProduct(across);
+    const double b = 2.0 * across.dotProduct(fromCentre);
+    const double c = fromCentre.dotProduct(fromCentre) - arc.radius() * arc.radius();
+    const double discriminant = b * b - 4.0 * a * c;
+    if (a <= tolerance * tolerance || discriminant < 0.0) {
+        return std::nullopt;
+    }
+    const double spanTolerance = tolerance / std::sqrt(a);
+    std::optional<ZyGePoint2d> corner;
+    for (const double sign : {-1.0, 1.0}) {
+        const double t = (-b + sign * std::sqrt(discriminant)) / (2.0 * a);
+        const ZyGePoint2d point = ownEnd + across * t;
+        if (t > spanTolerance && t < 1.0 - spanTolerance &&
+            (!corner.has_value() || point.distanceTo(reached.point) < corner->distanceTo(reached.point))) {
+            corner = point;
+        }
+    }
+    if (!corner.has_value()) {
+        return std::nullopt;
+    }
+    Across result{reached, {}};
+    if (const std::optional<ZyGePoint2d> beyond =
+            beyondArc(*reached.stoppedBy, reached.point, *corner, reached.point - ownEnd)) {
+        result.corners.push_back(*beyond);
+    }
+    result.corners.push_back(*corner);
+    return result;
+}
+
 std::optional<Across> acrossOtherWall(const KalWallSectionComp& face, const KalWallSectionComp& twin, bool atStart,
                                       const std::vector<const StoppingFace*>& others)
 {
@@ -433,12 +546,15 @@ std::optional<Across> acrossOtherWall(const KalWallSectionComp& face, const KalW
             crossed = segment;
         }
     }
-    if (crossed == nullptr || !crossed->isLine()) {
+    if (crossed == nullptr) {
         return std::nullopt;
     }
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const ZyGePoint2d ownEnd = bodyEndPoint(*own, atStart);
     const ZyGePoint2d twinEnd = bodyEndPoint(*other, atStart);
+    if (!crossed->isLine()) {
+        return acrossArc(*reached, *crossed, ownEnd, twinEnd, ahead(*other, others), others);
+    }
     const ZyGeVector2d along = crossed->endPoint() - crossed->startPoint();
     // Both faces meet one line: the component runs on to it where its end lies outside the layer whose face
     // that is; from inside the layer it would run on through it.
@@ -497,7 +613,7 @@ std::optional<Across> acrossOtherWall(const KalWallSectionComp& face, const KalW
                 return std::nullopt;
             }
         }
-        return Across{*reached, std::nullopt};
+        return Across{*reached, {}};
     }
     const ZyGeVector2d across = twinEnd - ownEnd;
     const double denominator = along.x * across.y - along.y * across.x;
@@ -511,47 +627,7 @@ std::optional<Across> acrossOtherWall(const KalWallSectionComp& face, const KalW
     if (t <= spanTolerance || t >= 1.0 - spanTolerance) {
         return std::nullopt;
     }
-    return Across{*reached, ownEnd + across * t};
-}
-
-// The tangent of the outline at the point, where the point lies on one of its arcs.
-std::optional<ZyGeLine2d> arcTangentAt(const KalGePolyline2d& outline, const ZyGePoint2d& point)
-{
-    for (int index = 0; index < outline.count(); ++index) {
-        const ZyGeCurve2d* curve = outline.segmentAt(index)->curvePtr();
-        if (curve == nullptr || !curve->isKindOf(ZyGe::kCircArc2d) || !curve->isOn(point)) {
-            continue;
-        }
-        ZyGeLine2d tangent;
-        if (static_cast<const ZyGeCircArc2d*>(curve)->tangent(point, tangent)) {
-            return tangent;
-        }
-    }
-    return std::nullopt;
-}
-
-// Where the tangents of a stronger face's arc at a face's cut and at the face's corner cross, when that
-// point lies beyond the chord between them: a closing edge along the chord would leave the sliver between
-// chord and arc to neither wall, while through that point the priority cut trims the component to the arc.
-std::optional<ZyGePoint2d> beyondArc(const StoppingFace& reached, const ZyGePoint2d& cut, const ZyGePoint2d& corner,
-                                     const ZyGeVector2d& forward)
-{
-    const double tolerance = ZyGeContext::gTol.equalPoint();
-    const std::optional<ZyGeLine2d> atCut = arcTangentAt(*reached.outline, cut);
-    const std::optional<ZyGeLine2d> atCorner = arcTangentAt(*reached.outline, corner);
-    ZyGePoint2d crossing;
-    if (!atCut.has_value() || !atCorner.has_value() || cut.isEqualTo(corner) ||
-        !atCut->intersectWith(*atCorner, crossing)) {
-        return std::nullopt;
-    }
-    const ZyGeVector2d chord = corner - cut;
-    const ZyGeVector2d out = crossing - cut;
-    const double beyond = (chord.x * out.y - chord.y * out.x) / chord.length();
-    const double forwardSide = chord.x * forward.y - chord.y * forward.x;
-    if (std::fabs(beyond) <= tolerance || beyond * forwardSide <= 0.0 || std::fabs(beyond) > chord.length()) {
-        return std::nullopt;
-    }
-    return crossing;
+    return Across{*reached, {ownEnd + across * t}};
 }
 
 // Where a face that reaches a stronger face ends: where it runs on to, or its body's end.
@@ -1745,10 +1821,7 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
             solution->parameter = runOn.position.param;
             solution->setFirstLengthenedExtendor(runOn.firstFactor);
             solution->setLengthenedExtendor(runOn.secondFactor);
-            solution->closingCorners.clear();
-            if (acrossOther[index]->corner.has_value()) {
-                solution->closingCorners.push_back(*acrossOther[index]->corner);
-            }
+            solution->closingCorners = acrossOther[index]->corners;
         } else if (aheadRounds[index].has_value()) {
             const RunOn& runOn = aheadRounds[index]->runOn;
             solution->segmentIndex = runOn.position.index;

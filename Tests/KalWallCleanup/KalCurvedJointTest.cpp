@@ -745,7 +745,10 @@ TEST(KalCurvedJoint, AWallEndingAskewOnAThinCurvedWallStopsAtItsFarFace)
     // the joint, outside the circle or inside it, askew: its strip crosses the partition, and its layers that
     // find no partner there stood out beyond the partition's far face, 44,346 mm2 of a one-sided wall at 30
     // degrees outside a circle of radius 1,500 and 60,187 at 150 degrees inside one of 10,000. They stop at that
-    // face, and nothing is drawn twice.
+    // face, and nothing is drawn twice. The wall's block, which the partition's boards and stud give way to, runs
+    // on to the partition's arc across its end, as it runs on to a straight partition's face: ended square short
+    // of the arc, it left a hole between its end and the arc, 2,457 to 5,274 mm2 of a one-sided wall with its
+    // layers on the obtuse side and 8,370 to 17,530 of a centred one.
     const std::vector<KalCleanupScene::Layer> centred = {
         {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
     constexpr double kHalfPartition = 50.0;
@@ -786,6 +789,14 @@ TEST(KalCurvedJoint, AWallEndingAskewOnAThinCurvedWallStopsAtItsFarFace)
                         unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), {curved, stem}));
                     ASSERT_NE(united, nullptr);
                     EXPECT_NEAR(united->area(), sum, 1e-3);
+                    // No hole at the joint. (Inside a circle of 3,000 at 150 degrees the one-sided wall's brick
+                    // runs on to the partition again near its far end, where no joint cleans the two up.)
+                    constexpr double kNearTheJoint = 1000.0;
+                    for (const auto& ring : united->rings()) {
+                        EXPECT_TRUE(ring->isCounterClockwise() ||
+                                    ring->segmentAt(0)->startPoint().distanceTo(ZyGePoint2d::kOrigin) > kNearTheJoint)
+                            << "a hole of " << std::fabs(ring->area());
+                    }
                     // Beyond the far face: within its circle, or outside it, as far as the stem reaches.
                     const auto disc = [&](double radius) {
                         const ZyGePoint2d middle(centre.x, centre.y);
