@@ -55,7 +55,7 @@ struct CutRequest {
     int vertex;
     CutReason reason;
     float stretch = 0.0f; // for a cut across a stretch: its length, in tolerances
-    int endingThere = -1; // for a cut at a vertex near the piece: a piece that ends at the vertex, if known
+    int endingThere = -1; // for a cut at a vertex near the piece or joined by a crossing: a piece that ends there
 };
 
 struct Cut {
@@ -305,17 +305,23 @@ private:
                 crossInsteadOfTouchingNowhere(i, j, points);
             for (const Vec2 point : points) {
                 const int vertex = snappedCrossing(i, j, point);
+                const bool endOfFirst = vertex == a.from || vertex == a.to;
+                const bool endOfSecond = vertex == b.from || vertex == b.to;
                 // Where the pieces touch at an end of one, beside a tangency of the curves beyond it, that end lies
                 // within the snap distance of the other piece, which does not cross it there: the other is cut at
                 // that end as at a vertex that a crossing joined. Judged as a crossing, with a crossing's reach, it
                 // bent a chord that an earlier cut had already moved off its line farther, three tolerances off.
-                requests.push_back(
-                    {first, vertex, touching == ContactEnd::second ? CutReason::nearCrossing : CutReason::crossing});
-                requests.push_back(
-                    {second, vertex, touching == ContactEnd::first ? CutReason::nearCrossing : CutReason::crossing});
+                // Where the crossing joins an end of the other piece, that piece ends there, as it does at a vertex
+                // near the piece, so that it still cuts the piece where the piece's edge already passes (see
+                // applyCuts): a line bent at vertices a tolerance off it crossed another's piece to a vertex it
+                // already passed through, and the crossing, joined to that vertex, cut neither.
+                requests.push_back({first, vertex,
+                                    touching == ContactEnd::second ? CutReason::nearCrossing : CutReason::crossing,
+                                    0.0f, endOfSecond ? second : -1});
+                requests.push_back({second, vertex,
+                                    touching == ContactEnd::first ? CutReason::nearCrossing : CutReason::crossing, 0.0f,
+                                    endOfFirst ? first : -1});
                 // A vertex that both pieces end at is only their common end found again.
-                const bool endOfFirst = vertex == a.from || vertex == a.to;
-                const bool endOfSecond = vertex == b.from || vertex == b.to;
                 if (!(endOfFirst && endOfSecond))
                     mJoinedByCrossing.push_back(vertex);
             }

@@ -324,8 +324,11 @@ TEST(NoderChecks, LinesCrossingWithinTheToleranceOfEachOtherSettle)
     // near enough for each to cut the other line. Cut at the other's ends, each line still crossed the other
     // between those cuts, the other way round; every round swapped them and added a piece at each end until the
     // cutting gave up. In the second case the third line is cut where the second starts, at x = 0.7, and its
-    // piece from there crosses the first line so.
+    // piece from there crosses the first line so. In the third, far from the origin, the fourth line, bent at
+    // vertices a tolerance off it, crossed the third line's piece to a vertex that the fourth line already
+    // passed through, and the crossing, joined to that vertex, cut neither, so that they crossed without a vertex.
     const double t = kTolerance;
+    auto far = [&](double x, double y) { return Vec2{1.2e6 + x * t, -7.3e5 + y * t}; };
     const struct {
         const char* what;
         Vector<InputEdge> edges;
@@ -336,6 +339,13 @@ TEST(NoderChecks, LinesCrossingWithinTheToleranceOfEachOtherSettle)
          {{Curve::line({0.7, 2.5 * t}, {0.8, 2.0 * t}), {}, 0},
           {Curve::line({0.7, 3.5 * t}, {0.4, -4.0 * t}), {}, 1},
           {Curve::line({0.4, 2.0 * t}, {0.8, 3.0 * t}), {}, 2}}},
+        {"six lines far from the origin",
+         {{Curve::line(far(2.4913, -0.2212), far(1.7462, -0.7451)), {}, 0},
+          {Curve::line(far(4.1677, -0.1281), far(1.6298, -0.6869)), {}, 1},
+          {Curve::line(far(3.1199, 0.2445), far(2.8405, 3.0035)), {}, 2},
+          {Curve::line(far(4.0978, -0.2212), far(1.8394, 3.1083)), {}, 3},
+          {Curve::line(far(1.4435, 1.9791), far(1.4901, -0.4424)), {}, 4},
+          {Curve::line(far(1.1409, -0.1397), far(4.0978, 1.5832)), {}, 5}}},
     };
     for (const auto& c : cases) {
         Noding noding;
