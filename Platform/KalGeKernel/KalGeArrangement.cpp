@@ -458,32 +458,42 @@ void Arrangement::orderSlivers(Vector<Leaving>& leaving) const
         const double gap = gapBetween(first, second);
         return gap < apart / size || (apart > mTolerance && gap < (apart + mTolerance) / size);
     };
-    for (std::size_t i = 0; i < count; ++i) {
-        Leaving& first = leaving[i];
-        Leaving& second = leaving[(i + 1) % count];
+    // Puts the two the right way round, and tells whether they were the wrong way.
+    auto orderPair = [&](Leaving& first, Leaving& second) {
         const int end = destination(first.halfEdge);
         if (end != destination(second.halfEdge) || end == origin(first.halfEdge))
-            continue;
+            return false;
         const Leaving firstBack = leavingOf(twin(first.halfEdge));
         const Leaving secondBack = leavingOf(twin(second.halfEdge));
         const bool moved = movedApart(first, second) || movedApart(firstBack, secondBack);
         if (!moved && gapBetween(first, second) > kWidestTangentTie)
-            continue;
+            return false;
         const bool tied = isTie(first, second, gapBetween(first, second)) ||
                           isTie(firstBack, secondBack, gapBetween(firstBack, secondBack));
+        bool swap = false;
         if (!tied) {
-            if (moved && sidesByMiddles(first, second) < 0)
-                std::swap(first, second);
-            continue;
+            swap = moved && sidesByMiddles(first, second) < 0;
+        } else if (second.curvature != first.curvature) {
+            swap = second.curvature < first.curvature;
+        } else {
+            const int byMiddles = sidesByMiddles(first, second);
+            swap = byMiddles < 0 || (byMiddles == 0 && directedKey(second.halfEdge) < directedKey(first.halfEdge));
         }
-        if (second.curvature != first.curvature) {
-            if (second.curvature < first.curvature)
-                std::swap(first, second);
-            continue;
-        }
-        const int byMiddles = sidesByMiddles(first, second);
-        if (byMiddles < 0 || (byMiddles == 0 && directedKey(second.halfEdge) < directedKey(first.halfEdge)))
+        if (swap)
             std::swap(first, second);
+        return swap;
+    };
+    // A pass swaps neighbours only. Where three or more edges run between the same two vertices, as a lens of two
+    // short arcs does with a side along its chord, one pass left two of them the wrong way round at one corner and
+    // not at the other, and the Booleans of the lens and a box failed: the passes go on until nothing changes. Two
+    // edges alone at a vertex are a pair either way round, and take one pass.
+    const std::size_t passes = count > 2 ? count : 1;
+    for (std::size_t pass = 0; pass < passes; ++pass) {
+        bool swapped = false;
+        for (std::size_t i = 0; i < count; ++i)
+            swapped = orderPair(leaving[i], leaving[(i + 1) % count]) || swapped;
+        if (!swapped)
+            break;
     }
 }
 

@@ -333,6 +333,36 @@ TEST(BooleanChecks, ADiscWithAShortCapCutOffByABoxSide)
         }
 }
 
+// A lens of two short arcs of circles a few hundred tolerances in radius, with a box's side along its chord: three
+// edges run between the same two vertices, all leaving along the chord, and their order at each corner must be
+// the order of their middles, arc below, side, arc above.
+TEST(BooleanChecks, ALensOfTwoShortArcsAlongABoxSide)
+{
+    const double t = 1e-8;
+    for (const auto& [r, h] : {std::pair{100 * t, 22 * t}, std::pair{100 * t, 28 * t}, std::pair{200 * t, 28 * t}}) {
+        const double c = std::sqrt(r * r - h * h);
+        const double half = std::asin(h / r);
+        const Ring lens{arcThrough({0, -c}, r, 0.5 * kPi - half, 2 * half, {h, 0}, {-h, 0}),
+                        arcThrough({0, c}, r, 1.5 * kPi - half, 2 * half, {-h, 0}, {h, 0})};
+        const double cap = r * r * half - h * c;
+        const double slack = 20 * t * t;
+        for (const double width : {h, 5 * h})
+            for (const bool reverse : {false, true})
+                for (const Placement& placement : kPlacements)
+                    for (const bool lensFirst : {true, false}) {
+                        const Ring below = box(-width, -50 * t, width, 0);
+                        const Ring round = reverse ? reversedRing(lens) : lens;
+                        const Profile a{placement.apply(lensFirst ? round : below)};
+                        const Profile b{placement.apply(lensFirst ? below : round)};
+                        const Region united = boolean(BooleanOperation::unite, a, b);
+                        EXPECT_EQ(united.rings.size(), 1u) << r / t << ' ' << h / t << ' ' << placement.angle;
+                        EXPECT_NEAR(area(united), std::abs(area(a)) + std::abs(area(b)) - cap, slack);
+                        EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), cap, slack);
+                        EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), std::abs(area(a)) - cap, slack);
+                    }
+    }
+}
+
 TEST(BooleanChecks, ATangencyLevelWithTheEndOfAnArcCrossesWhereTheyPart)
 {
     const double t = 1e-8;
