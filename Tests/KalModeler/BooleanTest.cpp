@@ -1553,8 +1553,9 @@ TEST(Boolean, BoxesAtTheSharpCornerOfALayersPieceKeepTheirVolumes)
 // faces were not cut where they enter the layer (a corner moved onto the slanted face beside the sharp edge lies
 // on that face only, or the box's face is taken as lying against the layer's back), and the whole box was
 // decided as lying inside the layer: the union came back as the layer, which its volume check allows, as
-// success. It must keep the box or throw and leave the layer as it was.
-TEST(Boolean, RetryUnionBesideASharpCornerOfTheLayerKeepsTheBoxOrFails)
+// success, and the box with the layer cut from it lost most of the box. Each must keep the box or throw and leave
+// its operand as it was.
+TEST(Boolean, RetryBesideASharpCornerOfTheLayerKeepsTheBoxOrFails)
 {
     const struct {
         Point3d corner;
@@ -1590,21 +1591,33 @@ TEST(Boolean, RetryUnionBesideASharpCornerOfTheLayerKeepsTheBoxOrFails)
         layer.transform(matrix);
         Body box = Body::box(each.corner, each.size);
         box.transform(matrix);
-        const double before = layer.volume(), united = before + box.volume();
+        const double united = layer.volume() + box.volume();
         // What the two have in common is a sliver no thicker than the retries' widest tolerance.
         const double common = 16e-6 * box.surfaceArea() + 1e-9 * united;
-        Body result(layer);
-        armFirstToleranceFault(1);
-        try {
-            result += box;
-            EXPECT_TRUE(result.isValid(-1));
-            EXPECT_NEAR(result.volume(), united, common);
-        } catch (const ErrorCode& error) {
-            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
-            EXPECT_EQ(result.volume(), before);
-            EXPECT_EQ(result.faceCount(), layer.faceCount());
+        const struct {
+            const Body& target;
+            const Body& tool;
+            BoolOperType operation;
+            double volume;
+        } operations[] = {{layer, box, kBoolOperUnite, united}, {box, layer, kBoolOperSubtract, box.volume()}};
+        for (const auto& [target, tool, operation, volume] : operations) {
+            SCOPED_TRACE(testing::Message() << "operation " << operation);
+            Body result(target);
+            armFirstToleranceFault(1);
+            try {
+                if (operation == kBoolOperUnite)
+                    result += tool;
+                else
+                    result -= tool;
+                EXPECT_TRUE(result.isValid(-1));
+                EXPECT_NEAR(result.volume(), volume, common);
+            } catch (const ErrorCode& error) {
+                EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+                EXPECT_EQ(result.volume(), target.volume());
+                EXPECT_EQ(result.faceCount(), target.faceCount());
+            }
+            armFirstToleranceFault(0);
         }
-        armFirstToleranceFault(0);
     }
 }
 

@@ -53,12 +53,12 @@ WorkVector<Point3d> cornersOf(const Body& body)
 } // namespace
 
 // Whether a result reaches as far as the operation lets it along the normals of the faces that the Boolean
-// looked at and of B's faces: a union exactly as far as the farther operand, a difference no farther than A and
-// an intersection no farther than either. This holds whatever the bodies' shapes, as the reach of a union is the
-// larger of its operands' and a part reaches no farther than its whole, and it tells a result that lost or took
-// in a part of a body standing out of the other one, which its volume need not: a union that takes a box
-// standing out of a wall by its whole depth as lying inside it changes nothing, and nothing bounds from below
-// what a union adds. Corners move by less than twice the tolerance.
+// looked at and of B's faces: a union exactly as far as the farther operand, a difference no farther than A, and
+// exactly as far where A reaches farther than B, and an intersection no farther than either. This holds whatever the
+// bodies' shapes, as the reach of a union is the larger of its operands' and a part reaches no farther than its whole,
+// and it tells a result that lost or took in a part of a body standing out of the other one, which its volume need not:
+// a union that takes a box standing out of a wall by its whole depth as lying inside it changes nothing, and nothing
+// bounds from below what a union adds. Corners move by less than twice the tolerance.
 bool keepsToReach(BoolOperType operation, const Model& model, const Patch& patch, const Body& a, const Body& b)
 {
     WorkVector<Vector3d> directions;
@@ -76,14 +76,13 @@ bool keepsToReach(BoolOperType operation, const Model& model, const Patch& patch
         directions.end());
     const WorkVector<Point3d> result = resultCorners(patch, a, operation == kBoolOperIntersect), ofA = cornersOf(a),
                               ofB = cornersOf(b);
-    // Only a difference or an intersection can be empty, and an empty body reaches nowhere.
-    if (result.empty())
-        return operation != kBoolOperUnite;
+    // An empty result reaches nowhere. What of A lies beyond B's reach lies outside B and stays in a difference,
+    // as a box standing out of a wall by its whole depth does when the wall is cut from it.
     const double slack = 2 * model.tolerance();
     for (const Vector3d& direction : directions) {
         const double r = reach(result, direction), ra = reach(ofA, direction), rb = reach(ofB, direction);
         const bool within = operation == kBoolOperUnite      ? std::fabs(r - std::max(ra, rb)) <= slack
-                            : operation == kBoolOperSubtract ? r <= ra + slack
+                            : operation == kBoolOperSubtract ? r <= ra + slack && (ra <= rb + slack || r >= ra - slack)
                                                              : r <= std::min(ra, rb) + slack;
         if (!within)
             return false;
