@@ -488,9 +488,14 @@ void Arrangement::orderSlivers(Vector<Leaving>& leaving) const
     // not at the other, and the Booleans of the lens and a box failed: the passes go on until nothing changes. Two
     // edges alone at a vertex are a pair either way round, and take one pass.
     const std::size_t passes = count > 2 ? count : 1;
+    // The last edge and the first are neighbours the long way round, across the widest gap at the vertex. Where
+    // every edge at the vertex leaves in exactly one direction, as three or more edges alone between two vertices
+    // along one chord do, that gap is the whole turn; taken for a sliver's two sides and swapped they turned the
+    // order at the vertex round.
+    const bool wrapIsWholeTurn = count > 2 && leaving.front().angle == leaving.back().angle;
     for (std::size_t pass = 0; pass < passes; ++pass) {
         bool swapped = false;
-        for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t i = 0; i + (wrapIsWholeTurn ? 1 : 0) < count; ++i)
             swapped = orderPair(leaving[i], leaving[(i + 1) % count]) || swapped;
         if (!swapped)
             break;

@@ -363,6 +363,37 @@ TEST(BooleanChecks, ALensOfTwoShortArcsAlongABoxSide)
     }
 }
 
+// Edges alone between two vertices, all leaving both along one chord: a lens with a ring of no area along its
+// chord, and a lens with a flatter lens inside it that shares its tips. Each vertex has nothing but these edges, so
+// the last and the first of them at it lie a whole turn apart.
+TEST(BooleanChecks, EdgesAloneBetweenTwoVerticesAlongOneChord)
+{
+    const double t = 1e-8;
+    auto lensOf = [](double r, double h) {
+        const double c = std::sqrt(r * r - h * h);
+        const double half = std::asin(h / r);
+        return Ring{arcThrough({0, -c}, r, 0.5 * kPi - half, 2 * half, {h, 0}, {-h, 0}),
+                    arcThrough({0, c}, r, 1.5 * kPi - half, 2 * half, {-h, 0}, {h, 0})};
+    };
+    const double h = 28 * t;
+    const Ring outer = lensOf(100 * t, h);
+    const Ring along{Curve::line({-h, 0}, {h, 0}), Curve::line({h, 0}, {-h, 0})};
+    const Ring inner = lensOf(300 * t, h);
+    const double slack = 20 * t * t;
+    for (const Ring* other : {&along, &inner})
+        for (const Placement& placement : kPlacements)
+            for (const bool outerFirst : {true, false}) {
+                const Profile a{placement.apply(outerFirst ? outer : *other)};
+                const Profile b{placement.apply(outerFirst ? *other : outer)};
+                const double big = area(Profile{outer});
+                const double small = area(Profile{*other});
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), big, slack) << placement.angle;
+                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), small, slack) << placement.angle;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), outerFirst ? big - small : 0.0, slack)
+                    << placement.angle;
+            }
+}
+
 TEST(BooleanChecks, ATangencyLevelWithTheEndOfAnArcCrossesWhereTheyPart)
 {
     const double t = 1e-8;
