@@ -183,8 +183,10 @@ bool leavesStraightBarSteeply(const KalWallSection& section, const KalWallConnec
     if (onlyWhollyClear || section.baseCurve() == nullptr || !section.baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
         return false;
     }
+    // Reaching the near face just there counts as clear, so that rounding does not decide by placement at the
+    // angle where it does: a wall of a centred bar's width leaving it at 30 degrees.
     const double width = section.leftWidth + section.rightWidth;
-    return own.direction.normal().dotProduct(-away) * width > nearFace;
+    return own.direction.normal().dotProduct(-away) * width > nearFace - ZyGeContext::gTol.equalPoint();
 }
 
 // Where the section's wall ends at the joint of that end and one straight or curved wall runs on through it, as

@@ -485,6 +485,18 @@ TEST(KalLayeredCorner, AShortCavityStemAtAnAcuteAngleToAStudBarStopsAtItsFarFace
     }
 }
 
+TEST(KalLayeredCorner, AShortStemJustReachingACentredBarsNearFaceStopsAtItsFarFace)
+{
+    // A cavity wall 315 wide leaving a centred cavity wall of the same width at 30 degrees reaches the bar's near
+    // face exactly one wall's width out from the joint. Rounding took it for a stem or for a wall lying along the
+    // bar by turns, so that a short one stood beyond the far face in some of the ways it is drawn, 13,475 to
+    // 14,537 mm2, and in none once the plan was turned and moved far off.
+    for (const double length : {150.0, 600.0}) {
+        SCOPED_TRACE(testing::Message() << length << " long");
+        checkTeeCoveredOnce(kCentredCavityLayers, kCavityLayers, {30.0, 150.0}, length);
+    }
+}
+
 TEST(KalLayeredCorner, ACavityBarAndAStudStemCoverTheirJointOnce)
 {
     // A stud partition ends on a cavity wall running through the joint, coming in across its block and brick to
