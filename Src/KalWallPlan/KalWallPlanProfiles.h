@@ -110,7 +110,8 @@ std::unique_ptr<KalGeProfile> applyMergeData(std::unique_ptr<KalGeProfile> outli
                                              const KalGeTol& tolerance, bool mergeComponents, bool& noMergeApplied);
 
 // Subtracts every partner of a strictly higher priority whose area is not negligible; null when nothing is
-// left, unless the partner that emptied it crosses itself.
+// left, unless the partner that emptied it crosses itself. Such a partner that would empty only what the others
+// left cuts the outline first instead, so that the order of the partners does not decide.
 std::unique_ptr<KalGeProfile> subtractHigherPriorityProfiles(std::unique_ptr<KalGeProfile> outline, int priority,
                                                              const KalPlanProfileList& partners,
                                                              const KalGeTol& tolerance);

@@ -549,39 +549,75 @@ TEST(KalLayeredTee, TwoCavityWallsEndingOnACavityBarsLayersSideDrawAlikeHoweverT
     // where the wall's extension ends and its body begins. Rounding put the cut on one or the other, and beside
     // it a wall lying along the bar at 5 to 10 degrees ended its layers in up to four ways as the same plan was
     // turned: up to 22,685 mm2 of its brick and insulation came and went.
+    // Two walls 5 degrees apart lie on one another all along, and the later one's plaster gives way to the
+    // earlier one's brick, whose ring runs back along its own face where its closing meets that face. Such a
+    // ring is not trusted to empty a layer; in the mirrored plan the neighbours come round the joint the other
+    // way, the brick came last, found only what it covers left, and left it: 7,916 mm2 drawn twice.
     struct Stems {
         double first;
         double second;
     };
-    const auto layerAreas = [](const Stems& stems, double turn, const ZyGeVector2d& shift) {
+    struct Placement {
+        double turn;
+        ZyGeVector2d shift;
+        bool mirrored;
+    };
+    const auto layerAreas = [](const Stems& stems, const Placement& placement) {
         const auto placed = [&](double x, double y) {
-            return ZyGePoint3d(x * std::cos(turn) - y * std::sin(turn) + shift.x,
-                               x * std::sin(turn) + y * std::cos(turn) + shift.y, 0.0);
+            const double across = placement.mirrored ? -y : y;
+            return ZyGePoint3d(x * std::cos(placement.turn) - across * std::sin(placement.turn) + placement.shift.x,
+                               x * std::sin(placement.turn) + across * std::cos(placement.turn) + placement.shift.y,
+                               0.0);
         };
         const auto towards = [&](double angle) {
             const double radians = angle * std::numbers::pi / 180.0;
             return placed(3000.0 * std::cos(radians), 3000.0 * std::sin(radians));
         };
+        // Mirrored, the layers change sides with the walls, so that the plan is the same plan reflected.
+        std::vector<KalCleanupScene::Layer> layers = kCavityLayers;
+        if (placement.mirrored) {
+            for (KalCleanupScene::Layer& layer : layers) {
+                layer.edgeOffset = -(layer.edgeOffset + layer.width);
+            }
+        }
         KalCleanupScene cleanup;
-        const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+        const ZyDbObjectId cavity = cleanup.layeredStyle(layers);
         const std::vector<ZyDbObjectId> walls = {cleanup.wall(cavity, placed(-3000, 0), placed(3000, 0)),
                                                  cleanup.wall(cavity, placed(0, 0), towards(stems.first)),
                                                  cleanup.wall(cavity, placed(0, 0), towards(stems.second))};
         cleanup.cleanup();
+        // Each wall's layers by their place in the style, which the mirrored style keeps.
         std::vector<double> areas;
-        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
-            areas.push_back(std::fabs(layer.area()));
+        for (const ZyDbObjectId id : walls) {
+            const std::unique_ptr<KalWallPlanSection> section = cleanup.plan(id);
+            std::vector<double> byLayer(layers.size(), 0.0);
+            for (int index = 0; index < section->componentProfileCount(); ++index) {
+                int component = -1;
+                const double area = std::fabs(section->getProfileAt(index, component)->area());
+                if (component >= 0 && component < static_cast<int>(byLayer.size())) {
+                    byLayer[static_cast<std::size_t>(component)] += area;
+                }
+            }
+            areas.insert(areas.end(), byLayer.begin(), byLayer.end());
         }
         return areas;
     };
-    for (const Stems& stems : {Stems{-170.0, -90.0}, Stems{-172.0, -90.0}, Stems{-175.0, -90.0}}) {
-        const std::vector<double> asDrawn = layerAreas(stems, 0.0, ZyGeVector2d(0, 0));
-        for (const double turn : {0.2, 0.3, 0.6, 2.0, 4.0}) {
-            SCOPED_TRACE(testing::Message() << stems.first << " and " << stems.second << ", turned " << turn);
-            const std::vector<double> turned = layerAreas(stems, turn, ZyGeVector2d(1.0e5, -3.0e4));
-            ASSERT_EQ(turned.size(), asDrawn.size());
-            for (std::size_t layer = 0; layer < turned.size(); ++layer) {
-                EXPECT_NEAR(turned[layer], asDrawn[layer], 1.0) << "layer " << layer;
+    const Placement placements[] = {
+        {0.2, ZyGeVector2d(1.0e5, -3.0e4), false}, {0.3, ZyGeVector2d(1.0e5, -3.0e4), false},
+        {0.6, ZyGeVector2d(1.0e5, -3.0e4), false}, {2.0, ZyGeVector2d(1.0e5, -3.0e4), false},
+        {4.0, ZyGeVector2d(1.0e5, -3.0e4), false}, {0.0, ZyGeVector2d(0, 0), true},
+        {2.3, ZyGeVector2d(-4.0e4, 7.0e4), true}};
+    const Stems table[] = {{-170.0, -90.0},  {-172.0, -90.0},  {-175.0, -90.0},
+                           {-100.0, -105.0}, {-120.0, -125.0}, {-145.0, -150.0}};
+    for (const Stems& stems : table) {
+        const std::vector<double> asDrawn = layerAreas(stems, {0.0, ZyGeVector2d(0, 0), false});
+        for (const Placement& placement : placements) {
+            SCOPED_TRACE(testing::Message() << stems.first << " and " << stems.second << ", turned " << placement.turn
+                                            << (placement.mirrored ? ", mirrored" : ""));
+            const std::vector<double> other = layerAreas(stems, placement);
+            ASSERT_EQ(other.size(), asDrawn.size());
+            for (std::size_t layer = 0; layer < other.size(); ++layer) {
+                EXPECT_NEAR(other[layer], asDrawn[layer], 1.0) << "layer " << layer;
             }
         }
     }
