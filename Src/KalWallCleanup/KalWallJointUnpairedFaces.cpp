@@ -458,6 +458,14 @@ std::optional<Across> acrossArc(const RunOn& reached, const KalGeSegment2d& cros
         if (std::fabs(own) <= tolerance || twinFace == others.end()) {
             return std::nullopt;
         }
+        // The two faces of a straight component meet a line only from the side their ends lie on, and a circle
+        // as well: where one end lies inside the circle and the other outside, the face from inside meets the
+        // arc where it leaves the circle again, far along it, and running on there would take the other wall's
+        // layers along the arc.
+        const double twin = twinEnd.distanceTo(centre) - arc.radius();
+        if (own * twin < 0.0 && std::fabs(twin) > tolerance) {
+            return std::nullopt;
+        }
         const double farSide = (*twinFace)->end.distanceTo(centre) - arc.radius();
         if (farSide * own > 0.0 && std::fabs(own) < std::fabs(farSide) + tolerance) {
             return std::nullopt;

@@ -748,7 +748,10 @@ TEST(KalCurvedJoint, AWallEndingAskewOnAThinCurvedWallStopsAtItsFarFace)
     // face, and nothing is drawn twice. The wall's block, which the partition's boards and stud give way to, runs
     // on to the partition's arc across its end, as it runs on to a straight partition's face: ended square short
     // of the arc, it left a hole between its end and the arc, 2,457 to 5,274 mm2 of a one-sided wall with its
-    // layers on the obtuse side and 8,370 to 17,530 of a centred one.
+    // layers on the obtuse side and 8,370 to 17,530 of a centred one. Where one of its faces ends inside the
+    // circle and the other outside, the face from inside meets the arc only where it leaves the circle again,
+    // and a centred wall at 160 degrees ran a layer along the arc to there, 2,852 mm2 beside its strip outside
+    // a circle of 1,500 and 159,281 outside one of 3,000; that layer ends square at its body end.
     const std::vector<KalCleanupScene::Layer> centred = {
         {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
     constexpr double kHalfPartition = 50.0;
@@ -821,6 +824,24 @@ TEST(KalCurvedJoint, AWallEndingAskewOnAThinCurvedWallStopsAtItsFarFace)
                         beyond += part != nullptr ? std::fabs(part->area()) : 0.0;
                     }
                     EXPECT_NEAR(beyond, 0.0, 1e-2);
+                    // Nothing of the wall beside its own strip, run back across the partition: its layers run on
+                    // to the arc along their own faces, and none along the arc.
+                    const ZyGePoint3d far = polar({0, 0, 0}, side * degrees, length);
+                    const ZyGePoint3d back = polar({0, 0, 0}, side * degrees, -1000.0);
+                    double low = 0.0;
+                    double high = 0.0;
+                    for (const auto& layer : *layers) {
+                        low = std::min(low, layer.edgeOffset);
+                        high = std::max(high, layer.edgeOffset + layer.width);
+                    }
+                    const KalGeProfile ownStrip = KalWallPlanMeasures::strip(back, far, low, high);
+                    double aside = 0.0;
+                    for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {stem})) {
+                        const std::unique_ptr<KalGeProfile> part =
+                            layer.subtractProfile(ownStrip, KalWallPlanMeasures::kUnionTolerance);
+                        aside += part != nullptr ? std::fabs(part->area()) : 0.0;
+                    }
+                    EXPECT_NEAR(aside, 0.0, 1e-2) << "beside the wall's strip";
                 }
             }
         }
