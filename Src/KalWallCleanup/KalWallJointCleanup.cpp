@@ -25,6 +25,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 template <class Visit>
@@ -1183,6 +1184,39 @@ bool bodyCarriersMeet(const KalWallSectionComp& face, const KalWallSectionComp& 
     return false;
 }
 
+// Whether, of three or more walls ending at the joint, the two ends are the pair nearest to lying in line, a few
+// degrees off it at most. Faces of two such walls that meet nowhere, or only far beyond their ends, close through
+// the joint as those of two walls exactly in line do. Ended square, as where two walls lie on one another, their
+// layers left wedges open between them and the wall beside: a curved wall leaving along the other's line is taken
+// a little way in along its arc, and its faces' circles miss the other's lines, and a straight wall a fraction of
+// a degree off the line crosses the other's lines only far beyond the walls' ends.
+bool nearestToInLine(const KalWallJoint& joint, const KalWallConnection& mine, const KalWallConnection& theirs)
+{
+    constexpr int kThreeWalls = 3;
+    constexpr double kNearlyInLine = 3.0 * std::numbers::pi / 180.0;
+    if (joint.connectionCount() < kThreeWalls) {
+        return false;
+    }
+    const auto offLine = [](const KalWallConnection& one, const KalWallConnection& two) {
+        return std::numbers::pi - std::acos(std::clamp(one.direction.dotProduct(two.direction), -1.0, 1.0));
+    };
+    const double own = offLine(mine, theirs);
+    if (own > kNearlyInLine) {
+        return false;
+    }
+    for (int first = 0; first < joint.connectionCount(); ++first) {
+        for (int second = first + 1; second < joint.connectionCount(); ++second) {
+            const KalWallConnection& one = *joint.wallConnection(first);
+            const KalWallConnection& two = *joint.wallConnection(second);
+            const bool same = (&one == &mine && &two == &theirs) || (&one == &theirs && &two == &mine);
+            if (!same && offLine(one, two) <= own + ZyGeContext::gTol.equalVector()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
@@ -1219,7 +1253,14 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
         // away tighter than the straight wall is wide has a face that passes that curved face by and runs on
         // across the curved wall's layers beside the joint, where the two walls lie on one another. Faces that do
         // meet, only farther behind the joint than their extensions reach, close through the joint as before.
-        const bool metNowhere = !beyondReach && !beyondEnds && !bodyCarriersMeet(face, *match);
+        const KalWallConnection* mine = section.connection(faceIsStart);
+        const KalWallConnection* theirs = other != nullptr ? other->connection(matchIsStart) : nullptr;
+        const bool inLine = mine != nullptr && theirs != nullptr && nearestToInLine(*this, *mine, *theirs);
+        if (inLine) {
+            beyondReach = false;
+            beyondEnds = false;
+        }
+        const bool metNowhere = !inLine && !beyondReach && !beyondEnds && !bodyCarriersMeet(face, *match);
         face.cleanUpToSelf(faceIsStart, bottom, top, beyondReach, match, point);
         match->cleanUpToSelf(matchIsStart, bottom, top, beyondReach, &face, matchPoint);
         for (const auto& [ended, atStart] : {std::pair{&face, faceIsStart}, std::pair{match, matchIsStart}}) {

@@ -928,7 +928,10 @@ TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughT
     // Where the gap beside the curved wall is more than half a turn, it runs its layers on along their arcs round
     // the gap's corner to the other wall's outer face, and the layers of its neighbour end on its arcs' circles, as
     // at the straight wall: drawn square, its end stood 135,241 mm2 outside the walls' outline where the straight
-    // wall's does not. Each layer ending so closes straight across the arc's bend, which leaves a sliver.
+    // wall's does not. Each layer ending so closes straight across the arc's bend, which leaves a sliver. A curved
+    // wall leaving along the line of another, or a straight one a fraction of a degree off that line, closes through
+    // the joint with it as two walls exactly in line do: their layers ended square there, and left up to 48,233 mm2
+    // enclosed between them and the wall beside, at 180 degrees with walls 10 degrees apart.
     struct Row {
         double third;
         double angle;
@@ -944,11 +947,21 @@ TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughT
     };
     // A wall's plan may differ from the straight wall's by what the arc itself moves: at R 100,000, 3,172 mm2.
     constexpr double kArcDifference = 5000.0;
-    const Row rows[] = {{150.0, 20.0, -1, 100000.0, true},      {150.0, 45.0, 1, 100000.0, true},
-                        {150.0, 3.0, 1, 100000.0, true},        {150.0, 10.0, -1, 100000.0, true, 1.0, 7.0},
-                        {150.0, 10.0, -1, -100000.0, true},     {150.0, 20.0, 1, -100000.0, true},
-                        {150.0, 45.0, 1, 20000.0, false},       {180.0, 10.0, -1, -20000.0, false},
-                        {150.0, 1.0, 1, 5000.0, false, 1800.0}, {251.0, 20.0, -1, 1000000.0, true}};
+    const Row rows[] = {{150.0, 20.0, -1, 100000.0, true},
+                        {150.0, 45.0, 1, 100000.0, true},
+                        {150.0, 3.0, 1, 100000.0, true},
+                        {150.0, 10.0, -1, 100000.0, true, 1.0, 7.0},
+                        {150.0, 10.0, -1, -100000.0, true},
+                        {150.0, 20.0, 1, -100000.0, true},
+                        {150.0, 45.0, 1, 20000.0, false},
+                        {180.0, 10.0, -1, -20000.0, false},
+                        {150.0, 1.0, 1, 5000.0, false, 1800.0},
+                        {251.0, 20.0, -1, 1000000.0, true},
+                        {180.0, 10.0, -1, 5000.0, false},
+                        {180.0, 6.0, -1, 100000.0, false},
+                        {180.0, 20.0, -1, 20000.0, false},
+                        {180.1, 10.0, -1, 0.0, false},
+                        {179.9, 6.0, -1, 0.0, false}};
     for (const Row& row : rows) {
         for (const bool lastFirst : {false, true}) {
             SCOPED_TRACE(testing::Message()
