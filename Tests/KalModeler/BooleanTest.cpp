@@ -1621,6 +1621,44 @@ TEST(Boolean, RetryBesideASharpCornerOfTheLayerKeepsTheBoxOrFails)
     }
 }
 
+// A box 26 m wide far from the origin, whose corner lies a few tolerances from the sharp back corner of the
+// layer's first piece, where the first tolerance fails. At the retry's tolerance a corner of the box moves onto a
+// slanted edge of the layer, so that the box's top edge turns and passes within the tolerance of the piece's
+// back edge after the edges were crossed: the cut there is lost, and the part of the piece inside the box was
+// flooded out of it through the piece's uncut bottom. The difference kept it and the intersection lost it, both
+// 2,129,080 too far from the first tolerance's results, as success. Each must agree with the first tolerance or
+// throw and leave the layer as it was.
+TEST(Boolean, RetryBesideTheBackCornerOfTheLayerKeepsWhatTheBoxCoversOrFails)
+{
+    const Transf3d matrix =
+        Transf3d::translation({-3817755.9404463191, 4048098.8967271913, 2671981.8448715126}) *
+        Transf3d::rotation(4.4751489562875495, {-0.27343371987210813, 0.33408368874281802, -0.20784250130180737});
+    Body layer = notchedLayer();
+    layer.transform(matrix);
+    Body box =
+        Body::box({843.91017715427495, -12.4999954123439, 3.4633815673150305e-07}, {-26000, 26000, 273.93416165381245});
+    box.transform(matrix);
+    for (const BoolOperType operation : {kBoolOperSubtract, kBoolOperIntersect}) {
+        SCOPED_TRACE(testing::Message() << "operation " << operation);
+        const double first = layer.boolOper(box, operation).volume();
+        Body result(layer);
+        armFirstToleranceFault(1);
+        try {
+            if (operation == kBoolOperSubtract)
+                result -= box;
+            else
+                result *= box;
+            EXPECT_TRUE(result.isValid(-1));
+            EXPECT_NEAR(result.volume(), first, 1e-9 * (layer.volume() + box.volume()));
+        } catch (const ErrorCode& error) {
+            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+            EXPECT_EQ(result.volume(), layer.volume());
+            EXPECT_EQ(result.faceCount(), layer.faceCount());
+        }
+        armFirstToleranceFault(0);
+    }
+}
+
 // A box whose corner lies a little over two tolerances from the point of the dent in the end of the layer's piece
 // beyond the door, where its two slanted sides meet, and within the tolerance of the plane of both sides, though
 // in the upper side only: the box's edges leaving that corner at a slant cross the lower side farther than the

@@ -220,6 +220,11 @@ void runPhases(Model& model);
 // Whether the result that the patch makes of A reaches along the faces' normals as far as the operation lets it.
 bool keepsToReach(BoolOperType operation, const Model& model, const Patch& patch, const Body& a, const Body& b);
 
+// Whether the classification agrees with a test of points in the parts of A's faces clear of B's boundary.
+bool agreesWithPointTests(const Model& model);
+// A point well inside the region: the centre of its largest ear that lies outside its holes.
+Point3d interiorPoint(const Model& model, const Region& region);
+
 // Whether every edge of the body is used equally often in both directions.
 bool isClosed(const Body& body);
 

@@ -424,9 +424,10 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
             boolean::assemble(model, boolean::keepFor(operation), patch) && !(weld && detail::weldedAttemptFails());
         if (assembled && plausibleVolume(operation, patch, b, tolerance) && soundFaces(operation, patch, a) &&
             (!weldedChangesA || changesA(patch, b, tolerance)) &&
-            (tolerance > firstTolerance ? !decidesBeyondFirstTolerance(model, operation, firstTolerance) &&
-                                              boolean::keepsToReach(operation, model, patch, a, b)
-                                        : !detail::firstToleranceFails()))
+            (tolerance > firstTolerance
+                 ? !decidesBeyondFirstTolerance(model, operation, firstTolerance) &&
+                       boolean::keepsToReach(operation, model, patch, a, b) && boolean::agreesWithPointTests(model)
+                 : !detail::firstToleranceFails()))
             return true;
         if (model.aliases.empty())
             return false;

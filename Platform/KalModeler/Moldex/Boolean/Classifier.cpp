@@ -443,7 +443,14 @@ private:
     WorkVector<bool> isDecided_;
 };
 
-// A point well inside the region: the centre of its largest ear that lies outside its holes.
+bool Classifier::insideOther(int region) const
+{
+    const int other = bodyOf(region) == kBodyA ? kBodyB : kBodyA;
+    return model_.insideBody(other, interiorPoint(model_, model_.regions[static_cast<std::size_t>(region)]));
+}
+
+} // namespace
+
 Point3d interiorPoint(const Model& model, const Region& region)
 {
     const Projection2d project = model.projection(region.face);
@@ -479,14 +486,6 @@ Point3d interiorPoint(const Model& model, const Region& region)
     }
     return best;
 }
-
-bool Classifier::insideOther(int region) const
-{
-    const int other = bodyOf(region) == kBodyA ? kBodyB : kBodyA;
-    return model_.insideBody(other, interiorPoint(model_, model_.regions[static_cast<std::size_t>(region)]));
-}
-
-} // namespace
 
 void classify(Model& model)
 {
