@@ -1626,9 +1626,9 @@ TEST(Boolean, RetryBesideASharpCornerOfTheLayerKeepsTheBoxOrFails)
 // slanted edge of the layer, so that the box's top edge turns and passes within the tolerance of the piece's
 // back edge after the edges were crossed: the cut there is lost, and the part of the piece inside the box was
 // flooded out of it through the piece's uncut bottom. The difference kept it and the intersection lost it, both
-// 2,129,080 too far from the first tolerance's results, as success. Each must agree with the first tolerance or
-// throw and leave the layer as it was.
-TEST(Boolean, RetryBesideTheBackCornerOfTheLayerKeepsWhatTheBoxCoversOrFails)
+// 2,129,080 too far from the first tolerance's results, as success. The moved edge must be crossed again, and
+// each result agree with the first tolerance's.
+TEST(Boolean, RetryBesideTheBackCornerOfTheLayerKeepsWhatTheBoxCovers)
 {
     const Transf3d matrix =
         Transf3d::translation({-3817755.9404463191, 4048098.8967271913, 2671981.8448715126}) *
@@ -1641,21 +1641,12 @@ TEST(Boolean, RetryBesideTheBackCornerOfTheLayerKeepsWhatTheBoxCoversOrFails)
     for (const BoolOperType operation : {kBoolOperSubtract, kBoolOperIntersect}) {
         SCOPED_TRACE(testing::Message() << "operation " << operation);
         const double first = layer.boolOper(box, operation).volume();
-        Body result(layer);
         armFirstToleranceFault(1);
-        try {
-            if (operation == kBoolOperSubtract)
-                result -= box;
-            else
-                result *= box;
-            EXPECT_TRUE(result.isValid(-1));
-            EXPECT_NEAR(result.volume(), first, 1e-9 * (layer.volume() + box.volume()));
-        } catch (const ErrorCode& error) {
-            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
-            EXPECT_EQ(result.volume(), layer.volume());
-            EXPECT_EQ(result.faceCount(), layer.faceCount());
-        }
+        Body result;
+        EXPECT_NO_THROW(result = layer.boolOper(box, operation));
         armFirstToleranceFault(0);
+        EXPECT_TRUE(result.isValid(-1));
+        EXPECT_NEAR(result.volume(), first, 1e-9 * (layer.volume() + box.volume()));
     }
 }
 

@@ -100,6 +100,7 @@ public:
     Interval3d nearBoxA; // B's box grown by the tolerance: A's faces that meet it are in the model
     Interval3d boxOfA;
     double tolerance() const { return tolerance_; }
+    bool retrying = false; // the Boolean runs again at a wider tolerance than its first
     const Point3d& origin() const { return origin_; }
 
     // Vertex pool, in local coordinates. A's vertices come first and keep their world coordinates.

@@ -419,6 +419,7 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
         if (!weld)
             patch = boolean::Patch();
         boolean::Model model(a, b, tolerance, weld);
+        model.retrying = tolerance > firstTolerance;
         boolean::runPhases(model);
         const bool assembled =
             boolean::assemble(model, boolean::keepFor(operation), patch) && !(weld && detail::weldedAttemptFails());

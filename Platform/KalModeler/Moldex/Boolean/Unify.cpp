@@ -136,6 +136,11 @@ public:
             collectEdgeVertices();
             forEachPair([&](int f, int g) { verticesInFaces(f, g); });
         }
+        // Only on retries, whose wider tolerance moves vertices far enough to turn an edge across one of A's: at
+        // the first tolerance, crossing moved edges again beside the tip of a thin wedge undid what the moves at
+        // the tip decided, and Booleans that succeeded there failed at every tolerance.
+        if (model_.retrying)
+            forEachPair([&](int f, int g) { movedEdgesCrossingEdges(f, g); });
         forEachPair([&](int f, int g) { edgesPiercingFaces(f, g); });
         // So may a vertex made where an edge pierces a face; the vertices found before are settled.
         while (spreadVertices(true)) {
@@ -356,6 +361,33 @@ private:
                 if (boxA.intersects(edgeBoxes_[static_cast<std::size_t>(eb)]))
                     crossEdges(ea, eb);
         }
+    }
+
+    // An edge of B moved with a vertex that was put onto an entity of A after the edges were crossed turns about
+    // its other end, and can pass within the tolerance of an edge of A that it was found clear of. Beside a knife
+    // edge of A it may then pierce the face beyond that edge clear inside it, farther than the tolerance from the
+    // edge, so that the crossing of each face ends inside it at the piercing and neither face is cut: a box 26 m
+    // wide lost its cut along the back of a wall layer's piece so. Such edges are crossed with A's again.
+    void movedEdgesCrossingEdges(int fa, int fb)
+    {
+        if (model_.faces[static_cast<std::size_t>(fa)].body != kBodyA)
+            return;
+        for (int eb : edges_[static_cast<std::size_t>(fb)])
+            if (movedSinceCrossing(model_.edges[static_cast<std::size_t>(eb)]))
+                crossWithEdgesOf(fa, eb);
+    }
+
+    // Crosses an edge of B with the edges of a face of A whose boxes meet its own grown by the tolerance.
+    void crossWithEdgesOf(int fa, int eb)
+    {
+        const Segment segment = segmentOf(model_, model_.edges[static_cast<std::size_t>(eb)]);
+        Interval3d edgeBox;
+        edgeBox += segment.a;
+        edgeBox += segment.b;
+        edgeBox.inflate(t_);
+        for (int ea : edges_[static_cast<std::size_t>(fa)])
+            if (edgeBox.intersects(edgeBoxes_[static_cast<std::size_t>(ea)]))
+                crossEdges(ea, eb);
     }
 
     void crossEdges(int ea, int eb)
@@ -598,15 +630,8 @@ private:
             // An edge of B moved with a vertex that was put onto a face of A can pass within the tolerance of an
             // edge of A that it was found clear of: where it crosses a face's plane within the tolerance of the
             // face's boundary, it meets the boundary's edges there, or nothing would cut the faces beside them.
-            if (place == Model::Place::kBoundary && face.body == kBodyA && movedSinceCrossing(edge)) {
-                Interval3d edgeBox;
-                edgeBox += segment.a;
-                edgeBox += segment.b;
-                edgeBox.inflate(t_);
-                for (int ea : edges_[static_cast<std::size_t>(throughFace)])
-                    if (edgeBox.intersects(edgeBoxes_[static_cast<std::size_t>(ea)]))
-                        crossEdges(ea, e);
-            }
+            if (place == Model::Place::kBoundary && face.body == kBodyA && movedSinceCrossing(edge))
+                crossWithEdgesOf(throughFace, e);
             if (place != Model::Place::kInside)
                 continue;
             // Where a vertex already lies on both the edge and the face, the edge meets the face there: a
