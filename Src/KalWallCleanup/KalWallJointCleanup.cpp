@@ -517,6 +517,23 @@ void KalWallJoint::closeAtEndingWallsFarFaces(double elevation, const KalWallCom
     }
 }
 
+namespace {
+
+// Whether the face's layer is mitred whole with the same layer of its partner's wall, its other face meeting the
+// partner's other face on its body in front of the joint: the layer ends on the one line through both corners.
+bool mitredWholeInFront(const KalWallSectionComp& face, const KalCompSolution& solution, bool atStart, double elevation)
+{
+    const KalWallSectionComp* partner = solution.partner;
+    const KalWallSectionComp* twin = face.twin;
+    if (partner == nullptr || twin == nullptr || partner->twin == nullptr) {
+        return false;
+    }
+    const KalCompSolution* twinSolution = twin->getCompSolutionAt(atStart, elevation);
+    return twinSolution != nullptr && twinSolution->partner == partner->twin && twin->isCutOnBody(atStart, elevation);
+}
+
+} // namespace
+
 bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, double elevation, bool paired) const
 {
     const KalSectionCompSet* barSet = bar.componentSetAt(elevation);
@@ -563,8 +580,10 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
         }
     }
     const auto across = [&](const ZyGePoint2d& point) { return ending * cross(direction, point - origin) / length; };
-    // Two neighbouring walls ending on the bar whose strips overlap beyond its layer side must be mitred with each
-    // other there: the corner of their faces that look into the space between them lies within the bar's width.
+    // Two neighbouring walls ending on the bar whose faces that look into the space between them meet beyond its
+    // layer side are mitred with each other there, as long as that corner lies on both walls: walls so close
+    // together that it lies past the far end of either overlap all along and are cleaned as without the bar kept
+    // whole.
     std::vector<const KalWallConnection*> around;
     for (const auto& connection : m_connections) {
         around.push_back(connection.get());
@@ -605,16 +624,43 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
             return false;
         }
         const ZyGePoint2d corner = left->startPoint() + u * (cross(right->startPoint() - left->startPoint(), v) / turn);
-        if (across(corner) > highest - lowest + tolerance) {
+        const auto pastFarEnd = [&](const KalWallConnection& connection) {
+            const ZyGePoint2d farEnd = connection.section->pointAt(!connection.isStart);
+            const ZyGeVector2d along = connection.direction.normal();
+            return along.dotProduct(corner - m_location) > along.dotProduct(farEnd - m_location);
+        };
+        if (across(corner) > highest - lowest + tolerance && (pastFarEnd(one) || pastFarEnd(next))) {
             return false;
         }
     }
+    // Whether a straight wall ending here lies wholly beyond the bar's near face at its far end.
+    const auto comesClear = [&](const KalWallConnection& connection) {
+        const KalWallSection& section = *connection.section;
+        if (section.baseCurve() == nullptr || !section.baseCurve()->isKindOf(ZyGe::kLineSeg2d)) {
+            return false;
+        }
+        const ZyGePoint2d farEnd = section.pointAt(!connection.isStart);
+        const ZyGeVector2d side = connection.direction.normal().perpVector();
+        return across(farEnd + side * (connection.isStart ? section.leftWidth : section.rightWidth)) >
+                   highest - lowest + tolerance &&
+               across(farEnd - side * (connection.isStart ? section.rightWidth : section.leftWidth)) >
+                   highest - lowest + tolerance;
+    };
+    const auto comesClearAt = [&](const KalWallSection& section) {
+        for (const auto& connection : m_connections) {
+            if (connection->section == &section) {
+                return comesClear(*connection);
+            }
+        }
+        return false;
+    };
     // The faces cut on their extensions beyond the far face go back to it, or to their bodies' ends.
     struct End {
         KalWallSectionComp* face;
         bool atStart;
     };
     std::vector<End> beyond;
+    bool keptMitred = false;
     for (const auto& connection : m_connections) {
         const KalWallSection* section = connection->section;
         const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(elevation) : nullptr;
@@ -629,6 +675,17 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
                 polyline->count() >= kWithExtensions &&
                 solution->segmentIndex == (connection->isStart ? 0 : polyline->count() - 1) &&
                 across(face->getPointAtSolution(*solution, connection->isStart)) < -tolerance) {
+                // A layer mitred whole with the other wall's, its other face meeting in front, ends on the line
+                // through both corners, which the plan's ground beyond the far face clips where both walls come
+                // clear of the bar. Cut back alone, each wall's layer would end on its own line from the far face
+                // to the front corner, and two walls close together would leave the wedge between those lines
+                // below the bar to nobody.
+                if (comesClear(*connection) && solution->partner != nullptr &&
+                    solution->partner->section() != nullptr && comesClearAt(*solution->partner->section()) &&
+                    mitredWholeInFront(*face, *solution, connection->isStart, elevation)) {
+                    keptMitred = true;
+                    continue;
+                }
                 beyond.push_back({face, connection->isStart});
             }
         }
@@ -697,7 +754,7 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
             }
         }
     }
-    return !beyond.empty();
+    return !beyond.empty() || keptMitred;
 }
 
 namespace {

@@ -512,9 +512,10 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLea
         double first;
         double second;
     };
-    const Stems table[] = {{-170.0, -80.0}, {-150.0, -60.0},  {-150.0, -30.0}, {-130.0, -20.0}, {-120.0, -10.0},
-                           {-90.0, -87.0},  {-170.0, -90.0},  {-150.0, -90.0}, {-160.0, -90.0}, {-165.0, -100.0},
-                           {-125.0, -40.0}, {-170.0, -120.0}, {-135.0, -85.0}, {-135.0, -45.0}};
+    const Stems table[] = {{-170.0, -80.0}, {-150.0, -60.0},  {-150.0, -30.0}, {-130.0, -20.0},
+                           {-120.0, -10.0}, {-90.0, -87.0},   {-170.0, -90.0}, {-150.0, -90.0},
+                           {-160.0, -90.0}, {-165.0, -100.0}, {-125.0, -40.0}, {-170.0, -120.0},
+                           {-135.0, -85.0}, {-135.0, -45.0},  {-80.0, -70.0},  {-70.0, -60.0}};
     const auto towards = [](double angle) {
         const double radians = angle * std::numbers::pi / 180.0;
         return ZyGePoint3d(3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0.0);
@@ -730,6 +731,52 @@ TEST(KalLayeredTee, ThreeCavityWallsEndingOnACavityBarsLayersSideRunOnAboveItOnl
         }
         const std::vector<ZyDbObjectId> walls = barAndStems(cleanup, cavity, barFirst, stems);
         ASSERT_NE(unitedOnce(cleanup, walls), nullptr);
+    }
+}
+
+TEST(KalLayeredTee, ThreeWallsEndingOnACavityBarsLayersSideBesideOneLyingAlongItLeaveNoHole)
+{
+    // Three walls leave (0,0) below the bar, one at 170 degrees lying along it. Two neighbours mitred with each
+    // other below the bar's lower face sent the whole joint to the cleanup without the bar kept whole, where the
+    // wall along the bar lost most of its insulation and part of its block: 114,499 mm2 of holes at 90, 120 and
+    // 170 degrees, 127,763 with a stud partition in the middle.
+    struct Stems {
+        double first;
+        double second;
+        double third;
+        bool studInMiddle;
+    };
+    const Stems table[] = {{-90.0, -120.0, -170.0, false},
+                           {-80.0, -90.0, -160.0, false},
+                           {-90.0, -100.0, -170.0, true},
+                           {-60.0, -70.0, -170.0, false}};
+    const auto way = [](double angle, double low, double high) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
+    };
+    for (const Stems& stems : table) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << stems.first << ", " << stems.second << (stems.studInMiddle ? " (stud)" : "") << " and "
+                         << stems.third << (barFirst ? "" : ", bar last"));
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
+            std::vector<std::pair<ZyDbObjectId, ZyGePoint3d>> ends;
+            std::vector<WayOut> ways = {way(0.0, -315.0, 0.0), way(180.0, 0.0, 315.0)};
+            for (const double angle : {stems.first, stems.second, stems.third}) {
+                const bool isStud = stems.studInMiddle && angle == stems.second;
+                ways.push_back(isStud ? way(angle, -50.0, 50.0) : way(angle, -315.0, 0.0));
+                ends.push_back({isStud ? stud : cavity, {3000 * ways.back().along.x, 3000 * ways.back().along.y, 0}});
+            }
+            const std::vector<ZyDbObjectId> walls = barAndStems(cleanup, cavity, barFirst, ends);
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            EXPECT_NEAR(
+                outsideEveryWall(*united, ways, 3000.0, FarFace{ZyGePoint2d::kOrigin, ZyGeVector2d(1, 0), 315.0}), 0.0,
+                1.0);
+        }
     }
 }
 
