@@ -948,7 +948,9 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
     // two-layer wall's weak layer lies outside the strong one, the other wall's layer, now unpaired and outermost,
     // may run round the corner instead, down the depth of the block beyond the strong layer. Where both
     // walls' outermost layers are matched, but not with each other, as with one wall's layers on the other side
-    // of its baseline, outermostCrossed is set and no face is returned.
+    // of its baseline, outermostCrossed is set and no face is returned, unless an earlier pass has cut those
+    // outermost layers against each other; then the faces within are returned as elsewhere, for the case where
+    // the layers within cannot run round the corner.
     outermostCrossed = false;
     if (!isCornerOfTwoWalls()) {
         return {};
@@ -1065,6 +1067,7 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
         return solution != nullptr && solution->partner != nullptr &&
                ofLayer(solution->partner, outermostOf[1 - index]);
     };
+    bool withinShell = false;
     if (cutAgainstEachOther(0) && cutAgainstEachOther(1)) {
         const KalWallSectionComp* within[kTwoWalls] = {nullptr, nullptr};
         for (int index = 0; index < static_cast<int>(kTwoWalls); ++index) {
@@ -1085,11 +1088,57 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
                            std::find(matched.begin(), matched.end(), within[0]) != matched.end() &&
                            std::find(matched.begin(), matched.end(), within[1]) != matched.end() &&
                            !pairedTogether(within[0], within[1]);
+        // The layers within run round the corner where they can, and the faces returned are then cut already.
+        // Where they cannot, as at a slight kink, where the other wall's outer shell lies beyond that wall's far
+        // end, a weaker pair mitred across a stronger one whose faces meet where no mitre can join them stops
+        // square at the joint and leaves the corner between it and the stronger pair open, so such a pair is
+        // refused as below.
+        if (!outermostCrossed) {
+            return faces;
+        }
+        withinShell = true;
+    } else if (unmatchedOutside == 0) {
         return faces;
     }
-    if (unmatchedOutside == 0) {
-        return faces;
-    }
+    // Whether the lines of the two faces' last straight stretches meet where no mitre can join them: beyond the
+    // far end of either wall, or behind the joint along one wall and ahead of it along the other, on that
+    // wall's own strip, as at a slight kink where the layers change sides. At an ordinary corner the faces
+    // meet ahead of the joint along both walls, or, outside the corner, behind it along both.
+    const auto meetOutsideBothWalls = [&](const KalWallSectionComp* const(&pair)[kTwoWalls]) {
+        const KalGeSegment2d* last[kTwoWalls] = {nullptr, nullptr};
+        for (int index = 0; index < static_cast<int>(kTwoWalls); ++index) {
+            const KalGePolyline2d* polyline = pair[index]->polyline();
+            const bool atStart = m_connections[static_cast<std::size_t>(index)]->isStart;
+            if (polyline == nullptr || polyline->count() < kLeastSegments) {
+                return false;
+            }
+            last[index] = polyline->segmentAt(atStart ? 1 : polyline->count() - 2);
+            if (!last[index]->isLine()) {
+                return false;
+            }
+        }
+        const ZyGeVector2d u = last[0]->endPoint() - last[0]->startPoint();
+        const ZyGeVector2d v = last[1]->endPoint() - last[1]->startPoint();
+        const double denominator = cross(u, v);
+        if (std::fabs(denominator) <= tolerance * u.length() * v.length()) {
+            return false;
+        }
+        const ZyGePoint2d meeting =
+            last[0]->startPoint() + u * (cross(last[1]->startPoint() - last[0]->startPoint(), v) / denominator);
+        int behind = 0;
+        for (int index = 0; index < static_cast<int>(kTwoWalls); ++index) {
+            const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+            const KalGePolyline2d& polyline = *pair[index]->polyline();
+            const ZyGePoint2d farEnd =
+                connection.isStart ? polyline.lastSegment()->startPoint() : polyline.firstSegment()->endPoint();
+            const double along = (meeting - m_location).dotProduct(connection.direction);
+            if (along > (farEnd - m_location).dotProduct(connection.direction) + tolerance) {
+                return true;
+            }
+            behind += along < -tolerance ? 1 : 0;
+        }
+        return behind == 1;
+    };
     // A weaker pair crossing a stronger one is refused.
     std::vector<bool> refused(pairs.size(), false);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
@@ -1103,6 +1152,24 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
             if ((along[0] > 0.0) != (along[1] > 0.0)) {
                 refused[i] = true;
             }
+        }
+    }
+    // Within a shell, the two layers of a crossed pair are refused together, and only where some pair of their
+    // faces meets where no mitre can join them.
+    if (withinShell) {
+        const auto sameLayers = [&](const Pair& first, const Pair& second) {
+            return ofLayer(first.faces[0], second.faces[0]) && ofLayer(first.faces[1], second.faces[1]);
+        };
+        std::vector<bool> kept(pairs.size(), true);
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            for (std::size_t k = 0; k < pairs.size() && refused[i]; ++k) {
+                if (refused[k] && sameLayers(pairs[i], pairs[k]) && meetOutsideBothWalls(pairs[k].faces)) {
+                    kept[i] = false;
+                }
+            }
+        }
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            refused[i] = refused[i] && !kept[i];
         }
     }
     for (std::size_t index = 0; index < pairs.size(); ++index) {

@@ -177,7 +177,11 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // layers within the plasters now do the same within the outer plaster. Where such a wall leaves the joint
     // with a cavity wall, the outer plaster and the brick find no partner, and the insulation and the block were
     // kept mitred across each other, leaving the same hole, 10,625 mm2 at 90 degrees: the crossed pair is refused
-    // where both walls' outermost layers are unpaired too.
+    // where both walls' outermost layers are unpaired too. At a slight kink, 172 to 175 degrees, where such walls'
+    // layers change sides, the layers within the plasters could not run round the corner, as the other wall's
+    // outer plaster lies out of reach, and the insulation, mitred with the other wall's across the blocks,
+    // stopped square at the joint: a hole of 71,853 to 200,080 mm2 between it, the plaster and the blocks. That
+    // pair is now refused, and the insulation runs on to the other wall's block.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     // Per angle, the directions in which the corner is covered up to the mitre, and those in which the layers
@@ -272,11 +276,11 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
         {"two walls of one style plastered on both faces",
          &kPlasteredLayers,
          &kPlasteredLayers,
-         {{20.0, kAny}, {45.0, kAny}, {90.0, kAny}, {135.0, kAny}, {170.0, kAny}}},
+         {{20.0, kAny}, {45.0, kAny}, {90.0, kAny}, {135.0, kAny}, {170.0, kAny}, {172.0, kAny}, {175.0, kAny}}},
         {"a wall plastered on both faces and a one-sided cavity wall",
          &kPlasteredLayers,
          &kCavityLayers,
-         {{20.0, kAny}, {45.0, kAny}, {90.0, kAny}, {135.0, kAny}, {160.0, kAny}}},
+         {{20.0, kAny}, {45.0, kAny}, {90.0, kAny}, {135.0, kAny}, {160.0, kAny}, {170.0, kAny}, {173.0, kAny}}},
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
          &kCentredCavityLayers,
