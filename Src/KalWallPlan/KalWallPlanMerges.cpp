@@ -407,50 +407,69 @@ std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outlin
         return outline;
     }
     bool mergeDue = false;
-    bool keepWhenEmptied = false;
-    OutlineBox outlineBox;
-    bool outlineBoxKnown = false;
-    for (int index = 0; index < partners.count(); ++index) {
-        const KalGeProfile* partner = partners.profiles[static_cast<std::size_t>(index)].get();
-        const MergeOperation operation = operationFor(type, priority, partners.values[static_cast<std::size_t>(index)]);
-        if (partner == nullptr || operation == MergeOperation::kNone) {
-            continue;
+    const auto pass = [&](const KalGeProfile& whole, int first, std::unique_ptr<KalGeProfile>& rest, int& refused) {
+        const KalGeProfile* current = &whole;
+        bool keepWhenEmptied = false;
+        OutlineBox outlineBox;
+        bool outlineBoxKnown = false;
+        for (int step = firstPartnerStep(first); step < partners.count(); ++step) {
+            const int index = partnerAtStep(step, first);
+            if (index < 0) {
+                continue;
+            }
+            const KalGeProfile* partner = partners.profiles[static_cast<std::size_t>(index)].get();
+            const MergeOperation operation =
+                operationFor(type, priority, partners.values[static_cast<std::size_t>(index)]);
+            if (partner == nullptr || operation == MergeOperation::kNone) {
+                continue;
+            }
+            mergeDue = true;
+            noMergeApplied = false;
+            // A partner whose box misses the outline leaves it as it is: the merge would only copy it. The
+            // outline's box is found again only after a merge has changed it.
+            if (current->isEmpty() || partner->isEmpty()) {
+                continue;
+            }
+            if (!outlineBoxKnown) {
+                outlineBox = boxOf(*current);
+                outlineBoxKnown = true;
+            }
+            if (!boxesTouch(outlineBox, boxOf(*partner))) {
+                continue;
+            }
+            std::unique_ptr<KalGeProfile> merged;
+            if (operation == MergeOperation::kIntersection) {
+                merged = intersected(current, *partner, tolerance, Boxes::kTouch);
+            } else if (type == kMergeNeighbours) {
+                merged = neighbourDifference(*current, *partner, tolerance);
+            } else {
+                merged = subtracted(current, *partner, tolerance, Boxes::kTouch);
+            }
+            if (merged != nullptr) {
+                rest = std::move(merged);
+                current = rest.get();
+                outlineBoxKnown = false;
+                continue;
+            }
+            // A crossing ring is not trusted to have been emptied, now or by any later merge. Nor is an outline
+            // that a neighbour's crossing ring would empty: as the plan's cut by it, the merge leaves the outline
+            // as it is, and takes that neighbour first where it would empty only what the others left.
+            keepWhenEmptied = keepWhenEmptied || firstRingCrossesItself(*current);
+            const bool crossingNeighbour = type == kMergeNeighbours && operation == MergeOperation::kSubtractive &&
+                                           firstRingCrossesItself(*partner);
+            if (!keepWhenEmptied && !crossingNeighbour) {
+                return PartnersCut::emptied;
+            }
+            if (crossingNeighbour && current != &whole && first < 0) {
+                refused = index;
+                return PartnersCut::refusedAfterOthers;
+            }
         }
-        mergeDue = true;
-        noMergeApplied = false;
-        // A partner whose box misses the outline leaves it as it is: the merge would only copy it. The outline's
-        // box is found again only after a merge has changed it.
-        if (outline->isEmpty() || partner->isEmpty()) {
-            continue;
-        }
-        if (!outlineBoxKnown) {
-            outlineBox = boxOf(*outline);
-            outlineBoxKnown = true;
-        }
-        if (!boxesTouch(outlineBox, boxOf(*partner))) {
-            continue;
-        }
-        std::unique_ptr<KalGeProfile> merged;
-        if (operation == MergeOperation::kIntersection) {
-            merged = intersected(outline.get(), *partner, tolerance, Boxes::kTouch);
-        } else if (type == kMergeNeighbours) {
-            merged = neighbourDifference(*outline, *partner, tolerance);
-        } else {
-            merged = subtracted(outline.get(), *partner, tolerance, Boxes::kTouch);
-        }
-        if (merged != nullptr) {
-            outline = std::move(merged);
-            outlineBoxKnown = false;
-            continue;
-        }
-        // A crossing ring is not trusted to have been emptied, now or by any later merge. Nor is an outline that a
-        // neighbour's crossing ring would empty: as the plan's cut by it, the merge leaves the outline as it is.
-        keepWhenEmptied = keepWhenEmptied || firstRingCrossesItself(*outline);
-        const bool crossingNeighbour =
-            type == kMergeNeighbours && operation == MergeOperation::kSubtractive && firstRingCrossesItself(*partner);
-        if (!keepWhenEmptied && !crossingNeighbour) {
-            return nullptr;
-        }
+        return current == &whole ? PartnersCut::untouched : PartnersCut::cut;
+    };
+    outline = cutWithCrossingPartnerFirst(std::move(outline), pass);
+    if (outline == nullptr) {
+        return nullptr;
     }
     if (!mergeDue) {
         return outline;

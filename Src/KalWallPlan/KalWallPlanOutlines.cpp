@@ -137,25 +137,21 @@ void appendCopies(KalGeRing& ring, const KalGeCompCurve2d& chain, bool backward)
     }
 }
 
-// How the partners left an outline.
-enum class PartnersCut : std::uint8_t { untouched, cut, emptied, refusedAfterOthers };
-
 // The outline less every partner of a strictly higher priority whose area is not negligible, into rest, the
-// partner first (if any) before the others. A partner whose first ring crosses itself is not trusted to empty
-// the outline, which then stays as it was; but what it takes must not hang on whether the partners before it
-// left only what it covers, since the neighbours come round a joint in an order that a mirrored plan reverses.
-// Where it would empty what others left, it is named in refused, for the outline to be cut again with it first.
+// partner first (if any) before the others (see PartnersCut).
 PartnersCut cutByPartners(const KalGeProfile& outline, int priority, const KalPlanProfileList& partners, int first,
                           const KalGeTol& tolerance, std::unique_ptr<KalGeProfile>& rest, int& refused)
 {
     const double negligibleArea = std::max(tolerance.equalPoint(), tolerance.equalVector());
     OutlineAsItStands asItStands(tolerance.equalPoint());
     const KalGeProfile* current = &outline;
-    for (int step = first >= 0 ? -1 : 0; step < partners.count(); ++step) {
-        const int index = step < 0 ? first : step;
+    for (int step = firstPartnerStep(first); step < partners.count(); ++step) {
+        const int index = partnerAtStep(step, first);
+        if (index < 0) {
+            continue;
+        }
         const KalGeProfile* partner = partners.profiles[static_cast<std::size_t>(index)].get();
-        if ((step >= 0 && index == first) || partners.values[static_cast<std::size_t>(index)] >= priority ||
-            partner == nullptr) {
+        if (partners.values[static_cast<std::size_t>(index)] >= priority || partner == nullptr) {
             continue;
         }
         // Most neighbours lie clear of the outline; the subtraction would only make it anew. Either way the
@@ -200,17 +196,10 @@ std::unique_ptr<KalGeProfile> subtractHigherPriorityProfiles(std::unique_ptr<Kal
     if (outline == nullptr || partners.isEmpty()) {
         return outline;
     }
-    std::unique_ptr<KalGeProfile> rest;
-    int refused = -1;
-    PartnersCut cut = cutByPartners(*outline, priority, partners, -1, tolerance, rest, refused);
-    if (cut == PartnersCut::refusedAfterOthers) {
-        rest.reset();
-        cut = cutByPartners(*outline, priority, partners, refused, tolerance, rest, refused);
-    }
-    if (cut == PartnersCut::emptied) {
-        return nullptr;
-    }
-    return cut == PartnersCut::untouched ? std::move(outline) : std::move(rest);
+    return cutWithCrossingPartnerFirst(std::move(outline), [&](const KalGeProfile& whole, int first,
+                                                               std::unique_ptr<KalGeProfile>& rest, int& refused) {
+        return cutByPartners(whole, priority, partners, first, tolerance, rest, refused);
+    });
 }
 
 std::unique_ptr<KalGeProfile> subtractOverlappingProfiles(std::unique_ptr<KalGeProfile> outline, int priority,

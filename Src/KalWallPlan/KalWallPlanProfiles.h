@@ -98,7 +98,9 @@ std::unique_ptr<KalGeProfile> intersectionMerge(const KalGeProfile* outline, con
 //   3      subtractive  subtractive    nothing
 //   4      subtractive  intersection   nothing
 //
-// A merge that leaves nothing keeps an outline whose first ring crosses itself. Afterwards partner edges get
+// A merge that leaves nothing keeps an outline whose first ring crosses itself; among neighbours (type 0), one
+// whose first ring crosses itself empties nothing and, as in the plan's cut, is taken first where it would empty
+// only what the others left (see PartnersCut). Afterwards partner edges get
 // marker 1, and are hidden in the merging mode (types 0 to 2) or where their partner had priority p.
 // noMergeApplied is cleared when any merge is due.
 std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outline, int priority,
@@ -108,6 +110,42 @@ std::unique_ptr<KalGeProfile> mergeProfiles(std::unique_ptr<KalGeProfile> outlin
 std::unique_ptr<KalGeProfile> applyMergeData(std::unique_ptr<KalGeProfile> outline, int priority,
                                              const KalPlanProfileList& merging, const KalPlanProfileList& merged,
                                              const KalGeTol& tolerance, bool mergeComponents, bool& noMergeApplied);
+
+// How one pass of cuts by partners left an outline. A partner whose first ring crosses itself is not trusted to
+// empty an outline; but what it takes must not hang on whether the partners before it left only what it covers,
+// since the partners come round a joint in an order that a mirrored plan reverses. A pass that finds such a
+// partner emptying what others left names it, for the outline to be cut again from the start with it first.
+enum class PartnersCut : std::uint8_t { untouched, cut, emptied, refusedAfterOthers };
+
+// The first step of a pass that takes the partner first (if first >= 0) before the others, and the partner of
+// each step: first at step -1, then the others in their order, -1 at the place of first among them.
+inline int firstPartnerStep(int first)
+{
+    return first >= 0 ? -1 : 0;
+}
+inline int partnerAtStep(int step, int first)
+{
+    return step < 0 ? first : (step == first ? -1 : step);
+}
+
+// Cuts the outline by pass(outline, first, rest, refused), which leaves what remains in rest and names in
+// refused a crossing partner that emptied what others left; the pass is then run once more with that partner
+// first, and never asks again. The outline as it was, what is left of it, or null where it was emptied.
+template <typename Pass>
+std::unique_ptr<KalGeProfile> cutWithCrossingPartnerFirst(std::unique_ptr<KalGeProfile> outline, const Pass& pass)
+{
+    std::unique_ptr<KalGeProfile> rest;
+    int refused = -1;
+    PartnersCut cut = pass(*outline, -1, rest, refused);
+    if (cut == PartnersCut::refusedAfterOthers) {
+        rest.reset();
+        cut = pass(*outline, refused, rest, refused);
+    }
+    if (cut == PartnersCut::emptied) {
+        return nullptr;
+    }
+    return cut == PartnersCut::untouched ? std::move(outline) : std::move(rest);
+}
 
 // Subtracts every partner of a strictly higher priority whose area is not negligible; null when nothing is
 // left, unless the partner that emptied it crosses itself. Such a partner that would empty only what the others

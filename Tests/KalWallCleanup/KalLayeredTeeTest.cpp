@@ -26,6 +26,9 @@ namespace {
 // Plaster, block, insulation and brick on the right of the baseline, 315 in all.
 const std::vector<KalCleanupScene::Layer> kCavityLayers = {
     {-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}};
+// The same cavity wall with its baseline in the middle of its block and insulation.
+const std::vector<KalCleanupScene::Layer> kCentredCavityLayers = {
+    {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
 // A stud 75 wide between two boards 12.5 wide, centred: 100 in all.
 const std::vector<KalCleanupScene::Layer> kStudLayers = {{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}};
 
@@ -620,6 +623,43 @@ TEST(KalLayeredTee, TwoCavityWallsEndingOnACavityBarsLayersSideDrawAlikeHoweverT
             for (std::size_t layer = 0; layer < other.size(); ++layer) {
                 EXPECT_NEAR(other[layer], asDrawn[layer], 1.0) << "layer " << layer;
             }
+        }
+    }
+}
+
+TEST(KalLayeredTee, AWallEndingNearlyAlongABarIsOutlinedRoundWhatItsLayersDraw)
+{
+    // Leaving the bar's face at a shallow angle, a layer of the stem is cut by the bar's layers, one of whose
+    // rings crosses itself; the layers took that ring first where it would empty what the others left, but the
+    // outline round the wall took the ring last and kept what it covers: up to 12,425 mm2 outlined beyond the
+    // layers, in the plan as drawn or in the mirrored one.
+    struct Tee {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        const std::vector<KalCleanupScene::Layer>* stem;
+        double degrees;
+        double length;
+        bool arrives;
+    };
+    const Tee table[] = {{&kCentredCavityLayers, &kCavityLayers, 5.0, 1000.0, false},
+                         {&kCentredCavityLayers, &kCavityLayers, 10.0, 300.0, false},
+                         {&kCavityLayers, &kCentredCavityLayers, 25.0, 300.0, true},
+                         {&kCentredCavityLayers, &kCentredCavityLayers, 35.0, 300.0, true}};
+    for (const Tee& tee : table) {
+        SCOPED_TRACE(testing::Message() << tee.degrees << " degrees, " << tee.length
+                                        << (tee.arrives ? ", arriving" : ""));
+        const double radians = -(180.0 - tee.degrees) * std::numbers::pi / 180.0;
+        ZyGePoint3d from(3000.0, 0.0, 0.0);
+        ZyGePoint3d to(3000.0 + tee.length * std::cos(radians), tee.length * std::sin(radians), 0.0);
+        if (tee.arrives) {
+            std::swap(from, to);
+        }
+        KalCleanupScene cleanup;
+        const std::vector<ZyDbObjectId> walls = {
+            cleanup.wall(cleanup.layeredStyle(*tee.bar), ZyGePoint3d(6000, 0, 0), ZyGePoint3d(0, 0, 0)),
+            cleanup.wall(cleanup.layeredStyle(*tee.stem), from, to)};
+        cleanup.cleanup();
+        for (const ZyDbObjectId id : walls) {
+            EXPECT_NEAR(KalWallPlanMeasures::outlineOffLayers(cleanup.scene(), id), 0.0, 1.0);
         }
     }
 }
