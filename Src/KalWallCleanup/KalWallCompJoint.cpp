@@ -26,7 +26,8 @@ bool holds(const std::vector<KalWallSectionComp*>& faces, const KalWallSectionCo
 }
 
 // Whether the face was cut farther from its body's end than its wall is wide, as where it meets a wall nearly in
-// line with its own far along their extensions.
+// line with its own far along their extensions. A face mitred at a right angle with a wall as wide as its own is
+// cut just one width out, at the corner of the two: that is no farther, whatever the rounding says.
 bool isCutFar(const KalWallSectionComp* face, const KalCompSolution* solution, const ZyGePoint2d& point, double bottom)
 {
     const KalGePolyline2d* polyline = face->polyline();
@@ -37,7 +38,7 @@ bool isCutFar(const KalWallSectionComp* face, const KalCompSolution* solution, c
     const bool atStart = face->getCompSolutionAt(true, bottom) == solution;
     const ZyGePoint2d bodyEnd =
         atStart ? polyline->segmentAt(1)->startPoint() : polyline->segmentAt(polyline->count() - 2)->endPoint();
-    return point.distanceTo(bodyEnd) > section->rightWidth + section->leftWidth;
+    return point.distanceTo(bodyEnd) > section->rightWidth + section->leftWidth + ZyGeContext::gTol.equalPoint();
 }
 
 // Whether the face was cut far round the circle that its extension follows past its end.

@@ -1136,3 +1136,59 @@ TEST(KalAcuteCorner, AnAcuteTeeWithASecondTeeAlongTheBarDrawsEachLayerOnce)
         }
     }
 }
+
+TEST(KalAcuteCorner, AYWithTwoWallsAtARightAngleSharesItsLayersOutAlikeWhereverItLies)
+{
+    // Three cavity walls ending at one joint at 0, 135 and 225 degrees, each drawn either way. Where the two at a
+    // right angle both have their layers inside their corner, their bricks' outer faces meet at that corner just
+    // one wall's width from their bodies' ends, which is no cut far from the joint: rounding alone took them for
+    // one now and then, so that the group's point the bricks close through moved, and the same Y moved to 1e5 or
+    // turned gave up to 7,859.6 mm2 of brick from one wall to another. Each wall draws the same wherever it lies.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    struct Placement {
+        double turn;
+        ZyGeVector3d shift;
+    };
+    const Placement placements[] = {{0.0, {0.0, 0.0, 0.0}},
+                                    {0.0, {1.0e5, 1.0e5, 0.0}},
+                                    {0.0, {1.0e6, -1.0e6, 0.0}},
+                                    {0.6, {0.0, 0.0, 0.0}},
+                                    {2.2, {1.0e5, 0.0, 0.0}}};
+    const auto placed = [](const Placement& placement, const ZyGePoint3d& point) {
+        return ZyGePoint3d(point.x * std::cos(placement.turn) - point.y * std::sin(placement.turn) + placement.shift.x,
+                           point.x * std::sin(placement.turn) + point.y * std::cos(placement.turn) + placement.shift.y,
+                           0.0);
+    };
+    const double directions[] = {0.0, 135.0, 225.0};
+    const double lengths[] = {3000.0, 4000.0, 3000.0};
+    for (unsigned towards = 0; towards < 8; ++towards) {
+        for (const bool lastFirst : {false, true}) {
+            std::vector<double> asBuilt;
+            for (const Placement& placement : placements) {
+                SCOPED_TRACE(testing::Message() << "walls drawn towards the joint " << towards << ", last first "
+                                                << lastFirst << ", turned " << placement.turn << ", moved "
+                                                << placement.shift.x << ", " << placement.shift.y);
+                std::vector<Line> lines;
+                for (std::size_t index = 0; index < std::size(directions); ++index) {
+                    Line line{joint, polar(joint, kTurn + directions[index], lengths[index])};
+                    if ((towards & (1u << index)) != 0) {
+                        std::swap(line.start, line.end);
+                    }
+                    lines.push_back({placed(placement, line.start), placed(placement, line.end)});
+                }
+                const ZyGePoint3d at = placed(placement, joint);
+                const Measured measured = checkCorner(kCavityLayers, lines, lastFirst, {at.x, at.y},
+                                                      {.wholeStrips = false, .everyWallDrawn = true, .noHoles = true});
+                if (asBuilt.empty()) {
+                    asBuilt = measured.wallAreas;
+                    continue;
+                }
+                ASSERT_EQ(measured.wallAreas.size(), asBuilt.size());
+                for (std::size_t wall = 0; wall < asBuilt.size(); ++wall) {
+                    EXPECT_NEAR(measured.wallAreas[wall], asBuilt[wall], kAreaTolerance) << "wall " << wall;
+                }
+            }
+        }
+    }
+}
