@@ -581,12 +581,18 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
     }
     const auto across = [&](const ZyGePoint2d& point) { return ending * cross(direction, point - origin) / length; };
     // Two neighbouring walls ending on the bar whose faces that look into the space between them meet beyond its
-    // layer side are mitred with each other there, as long as that corner lies on both walls: walls so close
-    // together that it lies past the far end of either overlap all along and are cleaned as without the bar kept
-    // whole.
+    // layer side are mitred with each other there. Two walls ending here alone, so close together that the corner
+    // lies past the far end of either, overlap all along and are cleaned as without the bar kept whole. Beside a
+    // third wall ending here they are not, however long the walls are: cleaned so, the third wall's layers were
+    // left with holes where the pair's met them.
+    constexpr std::size_t kTwoEnding = 2;
     std::vector<const KalWallConnection*> around;
+    std::size_t endingCount = 0;
     for (const auto& connection : m_connections) {
         around.push_back(connection.get());
+        if (connection->section != nullptr && !connection->section->isSameWallAs(bar)) {
+            ++endingCount;
+        }
     }
     std::sort(around.begin(), around.end(), [](const KalWallConnection* first, const KalWallConnection* second) {
         return std::atan2(first->direction.y, first->direction.x) <
@@ -629,7 +635,8 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
             const ZyGeVector2d along = connection.direction.normal();
             return along.dotProduct(corner - m_location) > along.dotProduct(farEnd - m_location);
         };
-        if (across(corner) > highest - lowest + tolerance && (pastFarEnd(one) || pastFarEnd(next))) {
+        if (across(corner) > highest - lowest + tolerance && (pastFarEnd(one) || pastFarEnd(next)) &&
+            endingCount == kTwoEnding) {
             return false;
         }
     }

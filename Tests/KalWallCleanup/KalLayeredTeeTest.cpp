@@ -48,11 +48,13 @@ std::vector<Moldex::Body> bodiesInWorld(KalCleanupScene& cleanup, ZyDbObjectId i
     return placed;
 }
 
-// A wall at a joint seen from there: its way out, and its layers' extent across it, left positive.
+// A wall at a joint seen from there: its way out, and its layers' extent across it, left positive; its length
+// where it is not that of the others.
 struct WayOut {
     ZyGeVector2d along;
     double low;
     double high;
+    double length = 0.0;
 };
 
 KalGeProfile polygon(std::vector<ZyGePoint2d> corners)
@@ -106,7 +108,7 @@ double outsideEveryWall(const KalGeProfile& plan, std::vector<WayOut> ways, doub
     std::unique_ptr<KalGeProfile> alongTheBar;
     for (const WayOut& way : ways) {
         const ZyGeVector2d left(-way.along.y, way.along.x);
-        const ZyGePoint2d farEnd = joint + way.along * length;
+        const ZyGePoint2d farEnd = joint + way.along * (way.length > 0.0 ? way.length : length);
         const bool clear = !farFace.has_value() || (fromFarFace(farEnd + left * way.low) > farFace->width &&
                                                     fromFarFace(farEnd + left * way.high) > farFace->width);
         KalWallPlanMeasures::unite(clear ? walls : alongTheBar,
@@ -779,17 +781,19 @@ TEST(KalLayeredTee, ThreeWallsEndingOnACavityBarsLayersSideBesideOneLyingAlongIt
     // Three walls leave (0,0) below the bar, one at 170 degrees lying along it. Two neighbours mitred with each
     // other below the bar's lower face sent the whole joint to the cleanup without the bar kept whole, where the
     // wall along the bar lost most of its insulation and part of its block: 114,499 mm2 of holes at 90, 120 and
-    // 170 degrees, 127,763 with a stud partition in the middle.
+    // 170 degrees, 127,763 with a stud partition in the middle. Walls 1.5 m long, whose close pair's corner lies
+    // past their far ends, went that way again: 17,671 mm2 of holes at 90, 100 and 160 degrees.
     struct Stems {
         double first;
         double second;
         double third;
         bool studInMiddle;
+        double length;
     };
-    const Stems table[] = {{-90.0, -120.0, -170.0, false},
-                           {-80.0, -90.0, -160.0, false},
-                           {-90.0, -100.0, -170.0, true},
-                           {-60.0, -70.0, -170.0, false}};
+    const Stems table[] = {{-90.0, -120.0, -170.0, false, 3000.0}, {-80.0, -90.0, -160.0, false, 3000.0},
+                           {-90.0, -100.0, -170.0, true, 3000.0},  {-60.0, -70.0, -170.0, false, 3000.0},
+                           {-90.0, -100.0, -160.0, false, 1500.0}, {-80.0, -150.0, -160.0, false, 1500.0},
+                           {-110.0, -120.0, -170.0, false, 1500.0}};
     const auto way = [](double angle, double low, double high) {
         const double radians = angle * std::numbers::pi / 180.0;
         return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
@@ -798,24 +802,28 @@ TEST(KalLayeredTee, ThreeWallsEndingOnACavityBarsLayersSideBesideOneLyingAlongIt
         for (const bool barFirst : {true, false}) {
             SCOPED_TRACE(testing::Message()
                          << stems.first << ", " << stems.second << (stems.studInMiddle ? " (stud)" : "") << " and "
-                         << stems.third << (barFirst ? "" : ", bar last"));
+                         << stems.third << ", " << stems.length << " long" << (barFirst ? "" : ", bar last"));
             KalCleanupScene cleanup;
             const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
             const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
             std::vector<std::pair<ZyDbObjectId, ZyGePoint3d>> ends;
             std::vector<WayOut> ways = {way(0.0, -315.0, 0.0), way(180.0, 0.0, 315.0)};
+            for (WayOut& bar : ways) {
+                bar.length = 3000.0;
+            }
             for (const double angle : {stems.first, stems.second, stems.third}) {
                 const bool isStud = stems.studInMiddle && angle == stems.second;
                 ways.push_back(isStud ? way(angle, -50.0, 50.0) : way(angle, -315.0, 0.0));
-                ends.push_back({isStud ? stud : cavity, {3000 * ways.back().along.x, 3000 * ways.back().along.y, 0}});
+                ends.push_back({isStud ? stud : cavity,
+                                {stems.length * ways.back().along.x, stems.length * ways.back().along.y, 0}});
             }
             const std::vector<ZyDbObjectId> walls = barAndStems(cleanup, cavity, barFirst, ends);
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
             expectNoHole(*united);
             EXPECT_NEAR(
-                outsideEveryWall(*united, ways, 3000.0, FarFace{ZyGePoint2d::kOrigin, ZyGeVector2d(1, 0), 315.0}), 0.0,
-                1.0);
+                outsideEveryWall(*united, ways, stems.length, FarFace{ZyGePoint2d::kOrigin, ZyGeVector2d(1, 0), 315.0}),
+                0.0, 1.0);
         }
     }
 }
