@@ -92,9 +92,34 @@ void KalWallJoint::reachBox(ZyGePoint2d& minimum, ZyGePoint2d& maximum) const
 
 namespace {
 
+// Whether two straight walls end at one point at a right angle to each other: a face of one is then cut as far
+// from its end as the other's face that it meets lies from that wall's line, its offset across that wall.
+bool straightAtRightAngle(const KalWallSection& own, bool ownAtStart, const KalWallSection& other)
+{
+    const KalWallConnection* ownEnd = own.connection(ownAtStart);
+    if (ownEnd == nullptr || ownEnd->joint == nullptr) {
+        return false;
+    }
+    const KalWallConnection* otherEnd = nullptr;
+    for (const KalWallConnection* end : {other.startConnection, other.endConnection}) {
+        if (end != nullptr && end->joint == ownEnd->joint) {
+            otherEnd = end;
+        }
+    }
+    const auto straight = [](const KalWallSection& section) {
+        return section.baseCurve() != nullptr && section.baseCurve()->isKindOf(ZyGe::kLineSeg2d);
+    };
+    return otherEnd != nullptr && straight(own) && straight(other) &&
+           own.pointAt(ownAtStart).isEqualTo(other.pointAt(otherEnd->isStart)) &&
+           ownEnd->direction.isPerpendicularTo(otherEnd->direction);
+}
+
 // Whether a face of the set, matched with a face of another wall, ends square against it or is cut farther from
 // its end than its wall is wide, back along its body or out along its extension: the two walls then lie on one
-// another there, as walls at an acute angle do.
+// another there, as walls at an acute angle do. At a right angle the distance is the other face's offset, which
+// the walls' styles give exactly: measured from the cut, walls of one width at a right angle tie, and rounding
+// took them for walls lying on one another in some placements and not in others. Such walls lie against each
+// other along a whole width and count as lying on one another.
 bool cutFarFromEndOfAnotherWall(const KalSectionCompSet& ownSet, bool ownAtStart, double elevation)
 {
     if (ownSet.section == nullptr) {
@@ -111,6 +136,12 @@ bool cutFarFromEndOfAnotherWall(const KalSectionCompSet& ownSet, bool ownAtStart
         }
         if (solution->unmitred) {
             return true;
+        }
+        if (straightAtRightAngle(*ownSet.section, ownAtStart, *partner)) {
+            if (std::fabs(solution->partner->crossOffset) >= width) {
+                return true;
+            }
+            continue;
         }
         const KalGePolyline2d* polyline = component->polyline();
         if (polyline == nullptr || polyline->count() < 3) {

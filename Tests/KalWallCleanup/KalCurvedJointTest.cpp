@@ -853,16 +853,16 @@ namespace {
 // Three one-sided cavity walls ending at one joint: two a few degrees apart, so that they lie on one another and the
 // layers close through the joint itself, and a third, straight or curved, leaving the joint at `third` degrees and
 // bending with `radius` (towards its left where positive). Made first to last or last to first; each layer in the
-// world, with the area of each wall.
+// world, with the area of each wall. The first wall leaves the joint at `turn` degrees.
 struct ThreeAtAJoint {
     std::vector<KalGeProfile> layers;
     std::vector<double> wallAreas;
 };
 
-ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius, bool lastFirst)
+ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius, bool lastFirst,
+                            const ZyGePoint3d& joint = ZyGePoint3d(-2000, 3000, 0), double turn = -18.43)
 {
-    const ZyGePoint3d joint(-2000, 3000, 0);
-    constexpr double kTurn = -18.43;
+    const double kTurn = turn;
     KalCleanupScene cleanup;
     const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
     const auto straight = [&](double degrees, double length) {
@@ -982,6 +982,51 @@ TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughT
             EXPECT_NEAR(united->area(), straightUnited->area(), kArcDifference);
             for (std::size_t wall = 0; wall < curved.wallAreas.size(); ++wall) {
                 EXPECT_NEAR(curved.wallAreas[wall], straight.wallAreas[wall], kArcDifference) << "wall " << wall;
+            }
+        }
+    }
+}
+
+TEST(KalCurvedJoint, ThreeWallsEndingWithTwoAtARightAngleDrawAlikeHoweverThePlanIsTurned)
+{
+    // Of three cavity walls ending at one joint, the first and the third leave it along one line with their layers
+    // on opposite sides, and the second leaves it square to them; the third may be curved. A face of the first or
+    // the third is cut against the second's outer face exactly one wall's width from its end, where a face cut
+    // farther counts as lying on the other wall: rounding decided it, and the same plan left a hole of 507 mm2 at
+    // the joint as drawn along the axes, closed it turned by 18 degrees, and opened it again moved 1e6 away, each
+    // wall's layers changing by up to 100,293 mm2. Walls of one width at a right angle lie against each other along
+    // a whole width; their layers close through the joint as those of walls lying on one another do, in every
+    // placement.
+    struct Placement {
+        ZyGePoint3d joint;
+        double turn;
+    };
+    const Placement placements[] = {
+        {{-2000, 3000, 0}, 0.0}, {{-2000, 3000, 0}, -18.43}, {{1.0e6, 1.0e6, 0}, -18.43}, {{1.0e5, -7.0e4, 0}, 34.38}};
+    for (const double radius : {0.0, 20000.0, -100000.0}) {
+        for (const bool lastFirst : {false, true}) {
+            std::vector<double> asDrawn;
+            for (const Placement& placement : placements) {
+                SCOPED_TRACE(testing::Message() << "radius " << radius << ", last first " << lastFirst << ", at "
+                                                << placement.joint.x << ", turned " << placement.turn);
+                const ThreeAtAJoint made =
+                    threeAtAJoint(180.0, 90.0, -1, radius, lastFirst, placement.joint, placement.turn);
+                const auto [sum, united] = unitedLayers(made.layers);
+                ASSERT_NE(united, nullptr);
+                EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+                EXPECT_LE(enclosedArea(*united), 1.0);
+                std::vector<double> areas;
+                for (const KalGeProfile& layer : made.layers) {
+                    areas.push_back(layer.area());
+                }
+                if (asDrawn.empty()) {
+                    asDrawn = areas;
+                    continue;
+                }
+                ASSERT_EQ(areas.size(), asDrawn.size());
+                for (std::size_t layer = 0; layer < areas.size(); ++layer) {
+                    EXPECT_NEAR(areas[layer], asDrawn[layer], 1.0) << "layer " << layer;
+                }
             }
         }
     }
