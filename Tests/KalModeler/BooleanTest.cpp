@@ -2053,6 +2053,51 @@ TEST(Boolean, FarBoxesWithCornersAboutTheToleranceOff)
         }
 }
 
+// A box turned about the vertical, sunk about the tolerance into a slab's top across the slab's front edge, so that
+// its two bottom edges pass under that edge at about the tolerance, each turned with its operands. Rounding found
+// one bottom edge within the tolerance of the slab's edge and the other just over it, yet took the point where
+// the second pierces the slab's front as lying within the tolerance of that edge: the edge met the slab nowhere,
+// and the whole box was taken as lying inside the slab, the union came out as the slab and what the two have in
+// common as the whole box. An edge found clear of another is not on it where it pierces that edge's faces.
+TEST(Boolean, BoxSunkAboutTheToleranceAcrossASlabsEdge)
+{
+    const struct {
+        double turn, depth; // about the vertical, and into the slab in tolerances
+        Vector3d axis;
+        double angle;
+    } rows[] = {
+        {0.9, 1.0000000033, {1, 2, 3}, 1.234},
+        {0.9, 1, {-0.97083849866603544, 0.46374219730493116, -0.015728007266373467}, 0.5866172501909801},
+        {1.5707963267948966, 1, {0.44111914711962341, -0.9885298777438587, 0.85128697363650208}, 4.1912561333466281},
+        {0.3, 0.9999999967, {-0.24545072737798002, 0.88610706795782801, -0.5480232352242963}, 2.4121312470779435},
+        {1.2, 1, {0.78137651904649097, -0.54682963225365855, 0.91209721362166007}, 5.8596655067968504},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "turn " << row.turn << ", depth " << row.depth << ", axis " << row.axis.x
+                                          << ", " << row.axis.y << ", " << row.axis.z << ", angle " << row.angle);
+        const Transf3d placement = Transf3d::rotation(row.angle, row.axis);
+        const Body slab = placedBox(placement, {0, -40, -20}, {100, 40, 20});
+        Body sunk = Body::box({-10, -10, 0}, {20, 20, 10});
+        sunk.transform(Transf3d::translation({50, 0, -row.depth * gEpsAbs}) * Transf3d::rotation(row.turn, {0, 0, 1}));
+        sunk.transform(placement);
+        const Body box = sunk;
+        for (const auto& [a, b] : {std::pair(&slab, &box), std::pair(&box, &slab)})
+            for (const BoolOperType operation : {kBoolOperUnite, kBoolOperSubtract, kBoolOperIntersect}) {
+                SCOPED_TRACE(::testing::Message() << (a == &slab ? "slab" : "box") << ", operation " << operation);
+                const double expected = operation == kBoolOperUnite      ? 84000
+                                        : operation == kBoolOperSubtract ? a->volume()
+                                                                         : 0;
+                try {
+                    const Body result = a->boolOper(*b, operation);
+                    EXPECT_TRUE(result.isEmpty() ? operation == kBoolOperIntersect : result.isValid(-1));
+                    EXPECT_NEAR(result.isEmpty() ? 0 : result.volume(), expected, 1e-3);
+                } catch (const ErrorCode&) {
+                    // At the tolerance either way, the edges may not be settled at any tolerance: a clean failure.
+                }
+            }
+    }
+}
+
 // A door flush with the wall's front and bottom, off by less than the tolerance in both: where its front bottom
 // edge lay just over the tolerance from the wall's, the cut kept the wall's front and bottom whole, a skin
 // across the opening.

@@ -138,6 +138,12 @@ public:
     // whether it lies clear inside (farther than the tolerance from the boundary).
     enum class Place { kOutside, kBoundary, kInside };
     Place placeInFace(int face, const Point3d& p) const { return placeInFace(face, p, tolerance_); }
+    // Whether the point lies inside the face or outside it by the winding of its loops alone, listing the face's
+    // edges that it lies within the tolerance of as seen in the plane, which make it lie on the boundary.
+    Place placeInFace(int face, const Point3d& p, WorkVector<int>& nearEdges) const
+    {
+        return placeInFace(face, p, tolerance_, &nearEdges);
+    }
     // The same for a vertex within the tolerance of the face's plane, whose distance from the boundary is taken
     // in space, as its distance from an edge is: off the plane, its foot in the plane may lie within the
     // tolerance of an edge while the vertex itself lies farther from it, as beside a sharp edge a vertex within
@@ -152,7 +158,7 @@ public:
     bool insideBody(int body, const Point3d& probe) const;
 
 private:
-    Place placeInFace(int face, const Point3d& p, double band) const;
+    Place placeInFace(int face, const Point3d& p, double band, WorkVector<int>* nearEdges = nullptr) const;
     void addFaces(const std::vector<const Face*>& bodyFaces, int which, const Interval3d& otherBox = {});
     int edgeFor(int body, int a, int b);
     // A's vertex that B's vertex, at `local` and k-th in the order met, meets near the end of an edge of either

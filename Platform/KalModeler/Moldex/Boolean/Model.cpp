@@ -483,7 +483,7 @@ Model::Place Model::placeVertexInFace(int face, const Point3d& p) const
     return placeInFace(face, p, std::sqrt(std::max(0.0, tolerance_ * tolerance_ - off * off)));
 }
 
-Model::Place Model::placeInFace(int face, const Point3d& p, double band) const
+Model::Place Model::placeInFace(int face, const Point3d& p, double band, WorkVector<int>* nearEdges) const
 {
     const WorkFace& work = faces[static_cast<std::size_t>(face)];
     const Projection2d project(work.plane.normal);
@@ -502,8 +502,11 @@ Model::Place Model::placeInFace(int face, const Point3d& p, double band) const
         for (std::size_t i = 0; i < n; ++i) {
             const Point2d& a = work.flat[first + i];
             const Point2d& b = work.flat[first + (i + 1) % n];
-            if (isNearSegment(q, a, b, band))
-                return Place::kBoundary;
+            if (isNearSegment(q, a, b, band)) {
+                if (!nearEdges)
+                    return Place::kBoundary;
+                nearEdges->push_back(work.edges[first + i]);
+            }
             winding += windingCrossing(q, a, b);
         }
         first += n;

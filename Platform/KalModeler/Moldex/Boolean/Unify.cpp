@@ -415,8 +415,14 @@ private:
         const double r = (uu * vw - uv * uw) / denominator;
         const Point3d onA = a.a + u * s, onB = b.a + v * r;
         const double lengthA = std::sqrt(uu), lengthB = std::sqrt(vv);
-        if (onA.distanceTo(onB) >= t_ || s <= 0 || s >= 1 || r <= 0 || r >= 1)
+        const double apart = onA.distanceTo(onB);
+        if (apart >= t_ || s <= 0 || s >= 1 || r <= 0 || r >= 1) {
+            // Noted for the piercing test where they pass each other about the tolerance apart: only there can one
+            // pierce a face of the other's within the tolerance of the other edge, as the face's plane sees it.
+            if (apart < 2 * t_ && apart >= t_ && s > 0 && s < 1 && r > 0 && r < 1)
+                passedClear_.emplace_back(ea, eb);
             return;
+        }
         const bool nearEndA = s * lengthA <= t_ || (1 - s) * lengthA <= t_;
         const bool nearEndB = r * lengthB <= t_ || (1 - r) * lengthB <= t_;
         if (nearEndA && nearEndB)
@@ -626,12 +632,14 @@ private:
             if ((!crosses && !leavesFromBesideFace(throughFace, edge, s0, s1, where)) ||
                 piercings_.count({e, throughFace}))
                 continue;
-            const Model::Place place = model_.placeInFace(throughFace, where);
+            Model::Place place = model_.placeInFace(throughFace, where);
             // An edge of B moved with a vertex that was put onto a face of A can pass within the tolerance of an
             // edge of A that it was found clear of: where it crosses a face's plane within the tolerance of the
             // face's boundary, it meets the boundary's edges there, or nothing would cut the faces beside them.
             if (place == Model::Place::kBoundary && face.body == kBodyA && movedSinceCrossing(edge))
                 crossWithEdgesOf(throughFace, e);
+            if (place == Model::Place::kBoundary && !passedClear_.empty())
+                place = placeBesideEdgesPassedClear(throughFace, e, where);
             if (place != Model::Place::kInside)
                 continue;
             // Where a vertex already lies on both the edge and the face, the edge meets the face there: a
@@ -679,6 +687,35 @@ private:
             addSplit(edge, vertex);
             face.interior.insert(vertex);
         }
+    }
+
+    // Where the edge crosses the face's plane within the tolerance of the face's edges as seen in the plane, it
+    // meets the boundary, and the vertices on the boundary say where; but not where it was found clear of each of
+    // those edges when edges were crossed. Passing one at about the tolerance, it crosses the plane about that far
+    // from the edge, which the plane's coordinates round to either side of the tolerance: the crossing test decides,
+    // and the edge pierces the face, inside or out by the face's loops. Else it met the face nowhere: a box whose
+    // bottom edges pass under a slab's edge at the tolerance, one found within it and the other just over it, was
+    // taken for lying wholly inside the slab.
+    Model::Place placeBesideEdgesPassedClear(int throughFace, int e, const Point3d& where)
+    {
+        nearEdges_.clear();
+        const Model::Place winding = model_.placeInFace(throughFace, where, nearEdges_);
+        const bool ofA = model_.faces[static_cast<std::size_t>(throughFace)].body == kBodyA;
+        const bool clear = std::all_of(nearEdges_.begin(), nearEdges_.end(), [&](int f) {
+            const auto pair = ofA ? std::pair(f, e) : std::pair(e, f);
+            return std::find(passedClear_.begin(), passedClear_.end(), pair) != passedClear_.end() &&
+                   !meet(model_.edges[static_cast<std::size_t>(f)], model_.edges[static_cast<std::size_t>(e)]);
+        });
+        return clear ? winding : Model::Place::kBoundary;
+    }
+
+    // Whether the edges have a vertex in common, as where they were crossed again once moved.
+    static bool meet(const WorkEdge& x, const WorkEdge& y)
+    {
+        const auto onY = [&](int v) {
+            return v == y.low || v == y.high || std::find(y.splits.begin(), y.splits.end(), v) != y.splits.end();
+        };
+        return onY(x.low) || onY(x.high) || std::any_of(x.splits.begin(), x.splits.end(), onY);
     }
 
     // Vertices that two tests made within the tolerance of each other become one.
@@ -755,6 +792,8 @@ private:
     WorkVector<bool> tested_[2];                   // per body, by vertex: tested against its edges and faces
     WorkVector<bool> placedAtCrossing_;            // by vertex: moved before edges were tested for crossing
     WorkVector<std::pair<int, int>> movedInPlane_; // (vertex of B, edge of A): moved onto it from a face's plane
+    WorkVector<int> nearEdges_;                    // a face's edges that a point where an edge pierces lies near
+    WorkVector<std::pair<int, int>> passedClear_;  // (A edge, B edge) found just over the tolerance apart
 };
 
 } // namespace
