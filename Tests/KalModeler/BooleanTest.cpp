@@ -2155,3 +2155,28 @@ TEST(Boolean, BlockWithACornerInTheNarrowEndOfASlotInASlabsTop)
             }
         }
 }
+
+// A block standing on a top of two faces in one plane, its bottom sloping down into the top by a few tolerances
+// over its width: the low corners on the left face lie within the tolerance of it and move onto it, which turns
+// the block's bottom edges to pass within the tolerance under the edge between the two faces, where they passed
+// farther from it before the move, and the edge pierces the block's sides within the tolerance of their bottom.
+// Nothing met there, the block was cut nowhere and taken for lying inside the top: the union lost the block and
+// the intersection kept all of it, as success, and the difference failed. The block has about 0.0035 in the top.
+TEST(Boolean, BlockSunkByAFewTolerancesAcrossTheSeamOfTwoFacesInOnePlane)
+{
+    const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
+    const Point3d block[] = {{24, 20, -0.9e-6}, {44, 20, -5e-6}, {44, 20, 10}, {24, 20, 10}};
+    std::vector<Placement> turns = placements();
+    turns.push_back({"turned about another axis", Transf3d::rotation(4.1, Vector3d(-2, 1, 0.5))});
+    turns.push_back({"turned obliquely far away",
+                     Transf3d::translation({3e7, -1e7, 2e6}) * Transf3d::rotation(1.234, Vector3d(1, 2, 3))});
+    for (const Placement& placement : turns) {
+        SCOPED_TRACE(placement.name);
+        Body a = Body::extrusion(top, 5, {0, 100, 0});
+        Body b = Body::extrusion(block, 4, {0, 60, 0});
+        a.transform(placement.matrix);
+        b.transform(placement.matrix);
+        expectOperations(a, b, a.volume(), 0, 0.01);
+        expectOperations(b, a, b.volume(), 0, 0.01);
+    }
+}
