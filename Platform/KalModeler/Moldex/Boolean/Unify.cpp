@@ -695,9 +695,7 @@ private:
     // from the edge, which the plane's coordinates round to either side of the tolerance: the crossing test decides,
     // and the edge pierces the face, inside or out by the face's loops. Else it met the face nowhere: a box whose
     // bottom edges pass under a slab's edge at the tolerance, one found within it and the other just over it, was
-    // taken for lying wholly inside the slab. Not where either edge has an end that was moved onto the other body:
-    // moved off its face's plane, an edge of B lies nearer a point of the plane as the plane sees it than in space,
-    // and an edge of A passing it just over the tolerance away meets it on the face's boundary.
+    // taken for lying wholly inside the slab.
     Model::Place placeBesideEdgesPassedClear(int throughFace, int e, const Point3d& where)
     {
         nearEdges_.clear();
@@ -705,18 +703,10 @@ private:
         const bool ofA = model_.faces[static_cast<std::size_t>(throughFace)].body == kBodyA;
         const bool clear = std::all_of(nearEdges_.begin(), nearEdges_.end(), [&](int f) {
             const auto pair = ofA ? std::pair(f, e) : std::pair(e, f);
-            const WorkEdge &x = model_.edges[static_cast<std::size_t>(f)],
-                           &y = model_.edges[static_cast<std::size_t>(e)];
-            return std::find(passedClear_.begin(), passedClear_.end(), pair) != passedClear_.end() && !meet(x, y) &&
-                   !endMoved(x) && !endMoved(y);
+            return std::find(passedClear_.begin(), passedClear_.end(), pair) != passedClear_.end() &&
+                   !meet(model_.edges[static_cast<std::size_t>(f)], model_.edges[static_cast<std::size_t>(e)]);
         });
         return clear ? winding : Model::Place::kBoundary;
-    }
-
-    bool endMoved(const WorkEdge& edge) const
-    {
-        return model_.snapped[static_cast<std::size_t>(edge.low)] ||
-               model_.snapped[static_cast<std::size_t>(edge.high)];
     }
 
     // Whether the edges have a vertex in common, as where they were crossed again once moved.
