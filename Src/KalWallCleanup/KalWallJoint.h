@@ -187,6 +187,28 @@ private:
     // layers find a match, but not each other, or, where an earlier pass has cut the outermost layers against
     // each other, that the outermost of the layers within do.
     std::vector<const KalWallSectionComp*> facesCrossingStrongerPairs(double bottom, bool& outermostCrossed) const;
+    // The faces at the joint matched as the sweep will match them, without setting any solution: each face and its
+    // match, with the indices of their connections.
+    struct TrialMatch {
+        KalWallSectionComp* faces[2] = {nullptr, nullptr};
+        int connections[2] = {-1, -1};
+    };
+    std::vector<TrialMatch> trialMatching(double bottom) const;
+    // Two neighbouring walls ending at a joint that a bar runs through, and the faces of each whose match of their
+    // priority in the other would cross a stronger pair of such faces, as the faces of an L whose layers lie on
+    // different sides of their baselines cross.
+    struct CrossedSector {
+        const KalWallConnection* walls[2] = {nullptr, nullptr};
+        std::vector<const KalWallSectionComp*> refused[2];
+    };
+    // Such a sector, less than half a turn wide, of two walls ending on one side of a straight bar that runs through
+    // the joint and is not kept whole.
+    std::vector<CrossedSector> sectorsOfCrossedPairs(double bottom) const;
+    // In each such sector the wall whose outermost layer outside the corner is the weaker ends each layer of its
+    // refused faces on the nearest layer of the other that is at least as strong, as at an L; the other wall's faces
+    // then find their partners in the bar beyond, as where it ends alone (KalWallJointUnpairedFaces.cpp).
+    void closeSectorsOfCrossedPairs(const std::vector<CrossedSector>& sectors, double bottom, double top,
+                                    KalWallCompJoint& compJoint) const;
     // At such an L, cuts every face of the two walls that no earlier pass has cut: the wall with the stronger
     // outermost such layer runs all of them on to the other wall's outer face, or the face of its shell of cut
     // layers nearest them, and each such layer of the other wall ends on the first of the first wall's, from the

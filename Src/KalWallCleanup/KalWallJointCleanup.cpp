@@ -314,6 +314,9 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         // for a partner, and left to the rules for faces without one.
         bool outermostCrossed = false;
         const std::vector<const KalWallSectionComp*> crossing = facesCrossingStrongerPairs(bottom, outermostCrossed);
+        // Between two walls ending side by side on a bar not kept whole, the one whose layers lie over the other's
+        // ends on it, as at an L, before any face takes a partner across it.
+        closeSectorsOfCrossedPairs(sectorsOfCrossedPairs(bottom), bottom, top, *compJoint);
         // Where every pair of an L crosses the others, one wall runs round the corner and the other ends on it.
         if (outermostCrossed) {
             static_cast<void>(closeCornerOfCrossedLayers(bottom, top, *compJoint));
@@ -940,6 +943,86 @@ void KalWallJoint::getConnectionsForEdgeComp(const KalWallSection& section, int 
     }
 }
 
+namespace {
+
+// How far a face's body end lies inside the corner of its wall and the other, across its wall, from the joint;
+// none for a single line or a face without extensions.
+std::optional<double> inwardsOf(const KalWallSectionComp& face, const KalWallConnection& connection,
+                                const KalWallConnection& other, const ZyGePoint2d& location)
+{
+    constexpr int kLeastSegments = 3;
+    const KalGePolyline2d* polyline = face.polyline();
+    if (face.isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments) {
+        return std::nullopt;
+    }
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    const ZyGePoint2d end =
+        connection.isStart ? polyline->firstSegment()->endPoint() : polyline->lastSegment()->startPoint();
+    const double inwards = cross(connection.direction, other.direction) > 0.0 ? 1.0 : -1.0;
+    return inwards * cross(connection.direction, end - location);
+}
+
+// A pair of faces of two walls matched with each other, as the sweep would match them: for each wall, how far its
+// face's body end lies inside their corner, across that wall, from the joint.
+struct MatchedPair {
+    const KalWallSectionComp* faces[2] = {nullptr, nullptr};
+    double inwards[2] = {0.0, 0.0};
+    int priority = 0;
+};
+
+// Which of the pairs cross a stronger pair: their faces lie in one order across the one wall and in the other order
+// across the other, so that the stronger pair's layers would cut the weaker one's mitre away and leave the corner
+// under it to neither wall. Such a pair is refused.
+std::vector<bool> refusedCrossingPairs(const std::vector<MatchedPair>& pairs)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    std::vector<bool> refused(pairs.size(), false);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        for (std::size_t j = 0; j < pairs.size(); ++j) {
+            const double along[] = {pairs[i].inwards[0] - pairs[j].inwards[0],
+                                    pairs[i].inwards[1] - pairs[j].inwards[1]};
+            if (pairs[i].priority <= pairs[j].priority || std::fabs(along[0]) <= tolerance ||
+                std::fabs(along[1]) <= tolerance) {
+                continue;
+            }
+            if ((along[0] > 0.0) != (along[1] > 0.0)) {
+                refused[i] = true;
+            }
+        }
+    }
+    return refused;
+}
+
+} // namespace
+
+std::vector<KalWallJoint::TrialMatch> KalWallJoint::trialMatching(double bottom) const
+{
+    std::vector<const KalWallSectionComp*> taken;
+    std::vector<TrialMatch> matches;
+    sweepFaces(bottom, [&](int index, KalWallSectionComp& face) {
+        const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+        if (face.getCompSolutionAt(connection.isStart, bottom) != nullptr ||
+            std::find(taken.begin(), taken.end(), &face) != taken.end()) {
+            return;
+        }
+        taken.push_back(&face);
+        bool otherIsStart = false;
+        KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, false, nullptr, &taken);
+        if (match == nullptr) {
+            return;
+        }
+        taken.push_back(match);
+        int other = -1;
+        for (std::size_t at = 0; at < m_connections.size(); ++at) {
+            if (m_connections[at]->section == match->section() && m_connections[at]->isStart == otherIsStart) {
+                other = static_cast<int>(at);
+            }
+        }
+        matches.push_back({{&face, match}, {index, other}});
+    });
+    return matches;
+}
+
 std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(double bottom,
                                                                                 bool& outermostCrossed) const
 {
@@ -966,61 +1049,35 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
     const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
     constexpr int kLeastSegments = 3;
     // How far a face's body end lies inside the corner, across its wall, from the joint.
-    const auto inwardsOf = [&](const KalWallSectionComp& face, int index) -> std::optional<double> {
-        const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
-        const KalWallConnection& other = *m_connections[static_cast<std::size_t>(1 - index)];
-        const KalGePolyline2d* polyline = face.polyline();
-        if (face.isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments) {
-            return std::nullopt;
-        }
-        const ZyGePoint2d end =
-            connection.isStart ? polyline->firstSegment()->endPoint() : polyline->lastSegment()->startPoint();
-        const double inwards = cross(connection.direction, other.direction) > 0.0 ? 1.0 : -1.0;
-        return inwards * cross(connection.direction, end - m_location);
+    const auto inwardsAt = [&](const KalWallSectionComp& face, int index) {
+        return inwardsOf(face, *m_connections[static_cast<std::size_t>(index)],
+                         *m_connections[static_cast<std::size_t>(1 - index)], m_location);
     };
-    struct Pair {
-        const KalWallSectionComp* faces[kTwoWalls] = {nullptr, nullptr};
-        double inwards[kTwoWalls] = {0.0, 0.0};
-        int priority = 0;
-    };
-    // The matching as the sweep will make it, without setting any solution.
-    std::vector<const KalWallSectionComp*> taken;
     std::vector<const KalWallSectionComp*> matched;
-    std::vector<Pair> pairs;
+    std::vector<MatchedPair> pairs;
     bool measurable = true;
-    sweepFaces(bottom, [&](int index, KalWallSectionComp& face) {
-        const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
-        if (face.getCompSolutionAt(connection.isStart, bottom) != nullptr ||
-            std::find(taken.begin(), taken.end(), &face) != taken.end()) {
-            return;
-        }
-        taken.push_back(&face);
-        bool otherIsStart = false;
-        const KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, false, nullptr, &taken);
-        if (match == nullptr) {
-            return;
-        }
-        taken.push_back(match);
-        matched.push_back(&face);
-        matched.push_back(match);
-        const std::optional<double> own = inwardsOf(face, index);
-        const std::optional<double> theirs = inwardsOf(*match, 1 - index);
-        const int priority = face.priorityAt(connection.isStart);
+    for (const TrialMatch& match : trialMatching(bottom)) {
+        matched.push_back(match.faces[0]);
+        matched.push_back(match.faces[1]);
+        const int index = match.connections[0];
+        const std::optional<double> own = inwardsAt(*match.faces[0], index);
+        const std::optional<double> theirs = inwardsAt(*match.faces[1], 1 - index);
+        const int priority = match.faces[0]->priorityAt(m_connections[static_cast<std::size_t>(index)]->isStart);
         if (!own.has_value() || !theirs.has_value()) {
             measurable = false;
-            return;
+            continue;
         }
         if (priority >= KalWallSectionComp::kLowestPriority) {
-            return;
+            continue;
         }
-        Pair pair;
-        pair.faces[index] = &face;
-        pair.faces[1 - index] = match;
+        MatchedPair pair;
+        pair.faces[index] = match.faces[0];
+        pair.faces[1 - index] = match.faces[1];
         pair.inwards[index] = *own;
         pair.inwards[1 - index] = *theirs;
         pair.priority = priority;
         pairs.push_back(pair);
-    });
+    }
     if (!measurable) {
         return {};
     }
@@ -1036,7 +1093,7 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
         double farthest = std::numeric_limits<double>::max();
         for (int position = 0; set != nullptr && position < set->componentCount(); ++position) {
             const KalWallSectionComp* face = set->component(position);
-            const std::optional<double> inwards = inwardsOf(*face, index);
+            const std::optional<double> inwards = inwardsAt(*face, index);
             if (inwards.has_value() && *inwards < farthest - tolerance) {
                 farthest = *inwards;
                 outermost = face;
@@ -1083,7 +1140,7 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
             double farthest = std::numeric_limits<double>::max();
             for (int position = 0; set != nullptr && position < set->componentCount(); ++position) {
                 const KalWallSectionComp* face = set->component(position);
-                const std::optional<double> inwards = inwardsOf(*face, index);
+                const std::optional<double> inwards = inwardsAt(*face, index);
                 if (face->getCompSolutionAt(connection.isStart, bottom) == nullptr && inwards.has_value() &&
                     *inwards < farthest - tolerance) {
                     farthest = *inwards;
@@ -1146,25 +1203,11 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
         }
         return behind == 1;
     };
-    // A weaker pair crossing a stronger one is refused.
-    std::vector<bool> refused(pairs.size(), false);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        for (std::size_t j = 0; j < pairs.size(); ++j) {
-            const double along[] = {pairs[i].inwards[0] - pairs[j].inwards[0],
-                                    pairs[i].inwards[1] - pairs[j].inwards[1]};
-            if (pairs[i].priority <= pairs[j].priority || std::fabs(along[0]) <= tolerance ||
-                std::fabs(along[1]) <= tolerance) {
-                continue;
-            }
-            if ((along[0] > 0.0) != (along[1] > 0.0)) {
-                refused[i] = true;
-            }
-        }
-    }
+    std::vector<bool> refused = refusedCrossingPairs(pairs);
     // Within a shell, the two layers of a crossed pair are refused together, and only where some pair of their
     // faces meets where no mitre can join them.
     if (withinShell) {
-        const auto sameLayers = [&](const Pair& first, const Pair& second) {
+        const auto sameLayers = [&](const MatchedPair& first, const MatchedPair& second) {
             return ofLayer(first.faces[0], second.faces[0]) && ofLayer(first.faces[1], second.faces[1]);
         };
         std::vector<bool> kept(pairs.size(), true);
@@ -1185,6 +1228,96 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
         }
     }
     return faces;
+}
+
+std::vector<KalWallJoint::CrossedSector> KalWallJoint::sectorsOfCrossedPairs(double bottom) const
+{
+    // The bar's two pieces and two walls ending on it; with more walls beside each other the one that ends would
+    // leave its neighbour beyond to find partners across it.
+    constexpr std::size_t kBarAndTwoWalls = 4;
+    if (m_connections.size() != kBarAndTwoWalls || barKeptWhole(bottom) != nullptr) {
+        return {};
+    }
+    const KalWallSection* bar = nullptr;
+    for (const auto& connection : m_connections) {
+        if (connection->section == nullptr) {
+            return {};
+        }
+        if (connection->section->continuationAt(this) != nullptr) {
+            if (bar != nullptr && !bar->isSameWallAs(*connection->section)) {
+                return {};
+            }
+            bar = connection->section;
+        }
+    }
+    if (bar == nullptr || bar->baseCurve() == nullptr || bar->baseCurve()->isKindOf(ZyGe::kCircArc2d)) {
+        return {};
+    }
+    const std::vector<TrialMatch> matches = trialMatching(bottom);
+    std::vector<int> around(m_connections.size());
+    for (std::size_t index = 0; index < around.size(); ++index) {
+        around[index] = static_cast<int>(index);
+    }
+    std::sort(around.begin(), around.end(), [&](int first, int second) {
+        const ZyGeVector2d& u = m_connections[static_cast<std::size_t>(first)]->direction;
+        const ZyGeVector2d& v = m_connections[static_cast<std::size_t>(second)]->direction;
+        return std::atan2(u.y, u.x) < std::atan2(v.y, v.x);
+    });
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    const std::size_t count = around.size();
+    const auto aroundAt = [&](std::size_t step) -> const KalWallConnection& {
+        return *m_connections[static_cast<std::size_t>(around[step % count])];
+    };
+    std::vector<CrossedSector> sectors;
+    for (std::size_t step = 0; step < count; ++step) {
+        const KalWallConnection& first = aroundAt(step);
+        const KalWallConnection& second = aroundAt(step + 1);
+        if (first.section->continuationAt(this) != nullptr || second.section->continuationAt(this) != nullptr ||
+            first.section->isSameWallAs(*second.section) || first.section->isMergedWith(*second.section) ||
+            std::fabs(cross(first.direction, second.direction)) <= ZyGeContext::gTol.equalVector() ||
+            KalWallAngles::anticlockwise(first.direction, second.direction) >= std::numbers::pi) {
+            continue;
+        }
+        const int sides[] = {around[step], around[(step + 1) % count]};
+        std::vector<MatchedPair> pairs;
+        bool measurable = true;
+        for (const TrialMatch& match : matches) {
+            const bool forward = match.connections[0] == sides[0] && match.connections[1] == sides[1];
+            if (!forward && (match.connections[0] != sides[1] || match.connections[1] != sides[0])) {
+                continue;
+            }
+            MatchedPair pair;
+            pair.faces[0] = match.faces[forward ? 0 : 1];
+            pair.faces[1] = match.faces[forward ? 1 : 0];
+            pair.priority = pair.faces[0]->priorityAt(first.isStart);
+            const std::optional<double> own = inwardsOf(*pair.faces[0], first, second, m_location);
+            const std::optional<double> theirs = inwardsOf(*pair.faces[1], second, first, m_location);
+            measurable = measurable && own.has_value() && theirs.has_value();
+            if (!measurable || pair.priority >= KalWallSectionComp::kLowestPriority) {
+                continue;
+            }
+            pair.inwards[0] = *own;
+            pair.inwards[1] = *theirs;
+            pairs.push_back(pair);
+        }
+        if (!measurable) {
+            continue;
+        }
+        const std::vector<bool> refused = refusedCrossingPairs(pairs);
+        CrossedSector sector;
+        sector.walls[0] = &first;
+        sector.walls[1] = &second;
+        for (std::size_t index = 0; index < pairs.size(); ++index) {
+            if (refused[index]) {
+                sector.refused[0].push_back(pairs[index].faces[0]);
+                sector.refused[1].push_back(pairs[index].faces[1]);
+            }
+        }
+        if (!sector.refused[0].empty()) {
+            sectors.push_back(std::move(sector));
+        }
+    }
+    return sectors;
 }
 
 namespace {

@@ -549,6 +549,54 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLea
     }
 }
 
+TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsPlasterSideRunTheNearerWallToTheBar)
+{
+    // The bar with its layers below the baseline, and two cavity walls leaving (0,0) upwards, away from its
+    // layers, each with its layers on its right. Between the two, the first wall's plaster faces the second's
+    // brick, and matched by priority each layer of one was mitred with the same layer of the other across the
+    // blocks' mitre: the second's brick and insulation ran on across the first wall's insulation, and the first
+    // wall's insulation and brick stopped on the second's block face, leaving a wedge of each open down to the bar
+    // (8,894 mm2 at 90 and 150 degrees, 15,705 at 120 and 160, 31,550 at 150 and 170). As at an L, the second wall
+    // ends those layers on the first wall's block, and the first runs all its layers down to the bar as a wall
+    // alone does.
+    struct Stems {
+        double first;
+        double second;
+    };
+    const Stems table[] = {{90.0, 150.0}, {120.0, 160.0}, {60.0, 150.0}, {150.0, 170.0}, {100.0, 150.0}};
+    const auto way = [](double angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), -315.0, 0.0};
+    };
+    for (const Stems& stems : table) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << stems.first << " and " << stems.second << (barFirst ? "" : ", bar last"));
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const WayOut first = way(stems.first);
+            const WayOut second = way(stems.second);
+            const std::vector<ZyDbObjectId> walls =
+                barAndStems(cleanup, cavity, barFirst,
+                            {{cavity, {3000 * first.along.x, 3000 * first.along.y, 0}},
+                             {cavity, {3000 * second.along.x, 3000 * second.along.y, 0}}});
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            // 10 above the bar, in the middle of each of the first wall's block, insulation and brick.
+            const ZyGeVector2d right(first.along.y, -first.along.x);
+            for (const double across : {62.5, 162.5, 263.75}) {
+                const double along = (10.0 - right.y * across) / first.along.y;
+                const ZyGePoint2d point = ZyGePoint2d::kOrigin + first.along * along + right * across;
+                EXPECT_EQ(united->pointInProfile(point), 0) << "at " << across << " across";
+            }
+            const double outside = outsideEveryWall(
+                *united, {{ZyGeVector2d(1, 0), -315.0, 0.0}, {ZyGeVector2d(-1, 0), 0.0, 315.0}, first, second}, 3000.0,
+                FarFace{ZyGePoint2d(0, -315), ZyGeVector2d(-1, 0), 315.0});
+            EXPECT_NEAR(outside, 0.0, 1.0);
+        }
+    }
+}
+
 TEST(KalLayeredTee, TwoCavityWallsEndingOnACavityBarsLayersSideDrawAlikeHoweverThePlanIsTurned)
 {
     // A wall leaving the bar square starts on its far face, so the cut back to that face falls on the point
