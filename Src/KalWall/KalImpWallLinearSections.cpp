@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -222,15 +223,21 @@ void KalImpWallLinear::getClippedSections(std::vector<std::unique_ptr<KalClipped
         const bool startsInside = !startsBefore && from < range.minEnd;
         const bool endsBeforeStart = to <= range.maxStart;
         const bool endsBeyond = to > range.minEnd + tolerance;
+        // Where the outlines' ends are staggered, as at a mitred corner, an opening whose jamb lies among them
+        // cuts from that jamb: the faces reaching past it towards the wall's end stay. Only a jamb beyond every
+        // outline's end gives way to that end.
+        const bool startsAmongStarts = from > range.minStart + tolerance;
+        const bool endsAmongEnds = to < range.maxEnd - tolerance;
+        const double low = startsAmongStarts ? from : range.minStart;
+        const ZyDbObjectId lowId = startsAmongStarts ? fromId : ZyDbObjectId::kNull;
+        const double high = endsAmongEnds ? to : range.maxEnd;
+        const ZyDbObjectId highId = endsAmongEnds ? toId : ZyDbObjectId::kNull;
         if (startsInside) {
-            intervals.push_back(endsBeforeStart || endsBeyond
-                                    ? CutInterval{from, range.maxEnd, fromId, ZyDbObjectId::kNull}
-                                    : CutInterval{from, to, fromId, toId});
+            intervals.push_back(endsBeforeStart ? CutInterval{from, range.maxEnd, fromId, ZyDbObjectId::kNull}
+                                : endsBeyond    ? CutInterval{from, high, fromId, highId}
+                                                : CutInterval{from, to, fromId, toId});
         } else if (startsBefore && !endsBeforeStart) {
-            // An opening that begins before every outline and ends beyond them all cuts the whole piece.
-            intervals.push_back(
-                endsBeyond ? CutInterval{range.minStart, range.maxEnd, ZyDbObjectId::kNull, ZyDbObjectId::kNull}
-                           : CutInterval{range.minStart, to, ZyDbObjectId::kNull, toId});
+            intervals.push_back(endsBeyond ? CutInterval{low, high, lowId, highId} : CutInterval{low, to, lowId, toId});
         }
     }
     if (intervals.empty()) {
@@ -286,6 +293,16 @@ void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSec
     const ZyGeLine2d startCut(ZyGePoint2d(fromX, 0.0), ZyGePoint2d(fromX, 1.0));
     const ZyGeLine2d endCut(ZyGePoint2d(toX, 0.0), ZyGePoint2d(toX, 1.0));
     double length = toX - fromX;
+    // The other face of the face's component, where it has an outline.
+    const auto twinOf = [&](std::size_t face) -> std::optional<std::size_t> {
+        const int twin = compSet.twin(static_cast<int>(face));
+        if (twin < 0 || static_cast<std::size_t>(twin) >= polylines.size() || polylines[twin] == nullptr ||
+            polylines[twin]->isEmpty()) {
+            return std::nullopt;
+        }
+        return static_cast<std::size_t>(twin);
+    };
+    std::vector<std::size_t> standIns;
     for (std::size_t face = 0; face < polylines.size(); ++face) {
         const KalGePolyline2d* polyline = polylines[face].get();
         if (polyline == nullptr || polyline->isEmpty()) {
@@ -307,10 +324,22 @@ void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSec
             section->setComponentPline(static_cast<int>(face), std::move(piece));
             continue;
         }
-        // No part of the outline lies in the piece: a unit stand-in keeps the face's place and marker.
-        const bool endsAtStartCut = std::fabs(polyline->endPoint().x - fromX) <= tolerance;
+        const std::optional<std::size_t> twin = twinOf(face);
+        // No part of the outline lies in the piece: a unit stand-in keeps the face's place and marker, at the
+        // outline's end next to the piece.
+        const bool endsAtStartCut = polyline->endPoint().x <= fromX + tolerance;
         const KalGeSegment2d* from = endsAtStartCut ? polyline->lastSegment() : polyline->firstSegment();
-        const ZyGePoint2d anchor = endsAtStartCut ? polyline->endPoint() : polyline->startPoint();
+        ZyGePoint2d anchor = endsAtStartCut ? polyline->endPoint() : polyline->startPoint();
+        // Where the other face of the component reaches into the piece, as by a mitre at a joint, the stand-in
+        // goes where the line between the two faces' ends crosses the cut, so that the piece closes along the cut.
+        if (twin.has_value()) {
+            const KalGePolyline2d& other = *polylines[*twin];
+            const ZyGePoint2d otherEnd = endsAtStartCut ? other.endPoint() : other.startPoint();
+            const double cutX = endsAtStartCut ? fromX : toX;
+            if ((otherEnd.x - cutX) * (anchor.x - cutX) < 0.0) {
+                anchor = anchor + (otherEnd - anchor) * ((cutX - anchor.x) / (otherEnd.x - anchor.x));
+            }
+        }
         auto unit = std::make_unique<KalGeCompSegment>(anchor, anchor + ZyGeVector2d(1.0, 0.0));
         if (const auto* marked = KalGeCompSegment::cast(from)) {
             unit->setGsMarker(marked->gsMarker());
@@ -321,8 +350,40 @@ void KalImpWallLinear::clipSection(std::vector<std::unique_ptr<KalClippedWallSec
         standIn->setFlags(KalGeCompCurve2d::kFlagCollapsed);
         length = 0.0;
         section->setComponentPline(static_cast<int>(face), std::move(standIn));
+        standIns.push_back(face);
     }
     section->setLength(length);
     section->evaluateEndcaps();
+    // A stand-in on the cut is right where the component closes straight across at the joint; where its closing
+    // there runs on past the cut, as round the face of a wall it gives way to, the piece cannot hold the
+    // component, which is then left out of it.
+    const auto closesPastCut = [&](const KalGePolyline2d* closing, bool atStart) {
+        if (closing == nullptr) {
+            return false;
+        }
+        for (int index = 0; index < closing->count(); ++index) {
+            for (const ZyGePoint2d& point :
+                 {closing->segmentAt(index)->startPoint(), closing->segmentAt(index)->endPoint()}) {
+                if (atStart ? point.x > toX + tolerance : point.x < fromX - tolerance) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (const std::size_t face : standIns) {
+        const std::optional<std::size_t> twin = twinOf(face);
+        if (!twin.has_value() || section->componentPline(static_cast<int>(face)) == nullptr) {
+            continue;
+        }
+        const int own = static_cast<int>(face);
+        const int other = static_cast<int>(*twin);
+        bool crossed = false;
+        if ((atWallStart && closesPastCut(section->startingEndcapPline(own, other, true, crossed).get(), true)) ||
+            (atWallEnd && closesPastCut(section->endingEndcapPline(own, other, true, crossed).get(), false))) {
+            section->setComponentPline(own, nullptr);
+            section->setComponentPline(other, nullptr);
+        }
+    }
     sections.push_back(std::move(section));
 }

@@ -286,6 +286,81 @@ TEST(KalWallPlanOpenings, OverlappingOpeningsCutOneIntervalAndEachKnowsItsSpan)
     EXPECT_NEAR(end, 78.0 / 120.0, kAreaTolerance);
 }
 
+// In the L of (0,0)-(100,0) and (100,0)-(100,80), mitred from (97,3) to (103,-3), an opening whose jamb lies
+// within the mitre cuts from that jamb: the corner beyond it stays, a triangle of 8 at either wall's joint end,
+// closed along the jamb.
+TEST(KalWallPlanOpenings, AnOpeningByAMitredCornerLeavesTheCornerBeyondItsJamb)
+{
+    struct Case {
+        const char* what;
+        bool inSecondWall;
+        double along;
+        double width;
+        double area;
+    };
+    const Case cases[] = {
+        // 600 less the full width from 60 to 97 and the mitre's part from 97 to 99.
+        {"ending within the mitre at the first wall's end", false, 60.0, 39.0, 600.0 - 222.0 - 10.0},
+        // 480 less the mitre's part from 1 to 3 and the full width from 3 to 31.
+        {"starting within the mitre at the second wall's start", true, 1.0, 30.0, 480.0 - 10.0 - 168.0},
+        {"clear of the mitre", false, 30.0, 36.0, 600.0 - 216.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KalCleanupScene cleanup;
+        const ZyDbObjectId first = cleanup.wall({0, 0, 0}, {100, 0, 0});
+        const ZyDbObjectId second = cleanup.wall({100, 0, 0}, {100, 80, 0});
+        cleanup.cleanup();
+        const ZyDbObjectId cut = c.inSecondWall ? second : first;
+        anchoredOpening(cleanup.scene(), cut, c.along, 0.0, c.width, 80.0);
+        EXPECT_NEAR(totalArea(*planAt(cleanup.scene(), cut, 42.0)), c.area, kAreaTolerance);
+    }
+}
+
+// A cavity wall drawn into an L with a stud partition leaving at 135 degrees, whose block runs on to the
+// partition's face, and an opening from 50 short of the corner: the block and plaster, cut short there by the
+// partition, draw nothing of themselves inside the opening, so nothing is drawn twice.
+TEST(KalWallPlanOpenings, LayersCutShortAtACornerBesideAnOpeningDrawNothingInIt)
+{
+    KalCleanupScene cleanup;
+    const ZyDbObjectId cavity =
+        cleanup.layeredStyle({{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}});
+    const ZyDbObjectId stud = cleanup.layeredStyle({{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}});
+    const double away = 3000.0 / std::numbers::sqrt2;
+    const ZyDbObjectId wall = cleanup.wall(cavity, {3000, 0, 0}, {0, 0, 0});
+    const ZyDbObjectId partition = cleanup.wall(stud, {0, 0, 0}, {-away, away, 0});
+    cleanup.cleanup();
+    // A window flush with the wall's end at the corner, whose frame reaches on past it.
+    cleanup.scene().addWith<KalDbWindow>([&](KalDbWindow& window) {
+        EXPECT_EQ(window.setStyleId(KalDictWindowStyle::getStandardWindowStyle(cleanup.scene().database())), Hosk::eOk);
+        EXPECT_EQ(window.setWidth(1200.0), Hosk::eOk);
+        EXPECT_EQ(window.setHeight(80.0), Hosk::eOk);
+        std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+        auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+        inWall->setCurveId(wall);
+        inWall->anchorX().setDistance(1800.0);
+        EXPECT_EQ(window.setAnchor(anchor), Hosk::eOk);
+        EXPECT_EQ(window.updateFromAnchor(), Hosk::eOk);
+    });
+
+    double sum = 0.0;
+    std::unique_ptr<KalGeProfile> united;
+    for (const ZyDbObjectId id : {wall, partition}) {
+        const std::unique_ptr<KalWallPlanSection> section = planAt(cleanup.scene(), id, 42.0);
+        ZyGeMatrix3d ecs;
+        cleanup.scene().read<KalDbWall>(id)->wallImp()->getEcs(ecs);
+        for (int index = 0; index < section->componentProfileCount(); ++index) {
+            int component = -1;
+            KalGeProfile placed(*section->getProfileAt(index, component));
+            placed.transformBy(ecs);
+            sum += placed.area();
+            KalWallPlanMeasures::unite(united, placed);
+        }
+    }
+    ASSERT_NE(united, nullptr);
+    EXPECT_NEAR(united->area(), sum, 1.0);
+}
+
 // A stem whose opening, 8 wide from its start, reaches past the bar's face at y = 3: its sections record the
 // opening as a tenth of their base curve, the stem gives way at the T, and, once the graph favours its
 // openings, its component sets break at the opening's head, 80 up.
