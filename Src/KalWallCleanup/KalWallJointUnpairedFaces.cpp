@@ -1383,9 +1383,10 @@ bool planRunningOn(const CrossedSide& running, const FaceLine& line, std::vector
 // Each layer of the ending wall ends on the nearest layer of the running wall, from the inside of the corner,
 // that is at least as strong; where none is, it runs through to that wall's outer face. Where within is given,
 // the running wall's faces are planned there already, and each end must lie on that face as it will be drawn,
-// between its body and its own planned cut, or nothing is planned.
+// between its body and its own planned cut, or nothing is planned. With reachOutwards, a layer that cannot reach
+// that layer at an acute corner ends on the next one it reaches (below).
 bool planEndingOn(const CrossedSide& ending, const CrossedSide& running, std::vector<PlannedCut>& cuts,
-                  const ZyGePoint2d* within = nullptr)
+                  const ZyGePoint2d* within = nullptr, bool reachOutwards = false)
 {
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const bool runningAtStart = running.connection->isStart;
@@ -1408,16 +1409,45 @@ bool planEndingOn(const CrossedSide& ending, const CrossedSide& running, std::ve
                 stop = &candidate;
             }
         }
-        const KalWallSectionComp& stopFace = stop != nullptr ? *stop->faces[0] : *running.outerFace;
-        const std::optional<FaceLine> line = lineOf(stopFace, runningAtStart);
-        if (!line.has_value()) {
-            return false;
+        std::vector<const KalWallSectionComp*> stopFaces = {stop != nullptr ? stop->faces[0] : running.outerFace};
+        // At an acute corner the two walls lie along each other, and the face of the running wall's layer nearest
+        // the inside can cross this layer's faces only past this wall's far end: the layer then ends on the next
+        // layer at least as strong that it reaches, outwards, or on the outer face, and the stronger layers it
+        // stops short of still cut it where they lie over it.
+        if (reachOutwards && stop != nullptr && ending.connection->direction.dotProduct(along) > 0.0) {
+            std::vector<const CrossedLayer*> outwards;
+            for (const CrossedLayer& candidate : running.layers) {
+                if (candidate.priority <= layer.priority && candidate.inwards[0] < stop->inwards[0] - tolerance) {
+                    outwards.push_back(&candidate);
+                }
+            }
+            std::stable_sort(outwards.begin(), outwards.end(),
+                             [](const CrossedLayer* first, const CrossedLayer* second) {
+                                 return first->inwards[0] > second->inwards[0];
+                             });
+            for (const CrossedLayer* next : outwards) {
+                stopFaces.push_back(next->faces[0]);
+            }
+            stopFaces.push_back(running.outerFace);
         }
-        for (KalWallSectionComp* face : layer.faces) {
-            if (!planCutAt(*face, ending.connection->isStart, *line, cuts) ||
-                !reachesBefore(stopFace, cuts.back().runOn.point)) {
+        const auto endsOn = [&](const KalWallSectionComp& stopFace) {
+            const std::optional<FaceLine> line = lineOf(stopFace, runningAtStart);
+            if (!line.has_value()) {
                 return false;
             }
+            const std::size_t planned = cuts.size();
+            for (KalWallSectionComp* face : layer.faces) {
+                if (!planCutAt(*face, ending.connection->isStart, *line, cuts) ||
+                    !reachesBefore(stopFace, cuts.back().runOn.point)) {
+                    cuts.resize(planned);
+                    return false;
+                }
+            }
+            return true;
+        };
+        if (std::none_of(stopFaces.begin(), stopFaces.end(),
+                         [&](const KalWallSectionComp* stopFace) { return endsOn(*stopFace); })) {
+            return false;
         }
     }
     return true;
@@ -1490,7 +1520,8 @@ bool KalWallJoint::closeCornerOfCrossedLayers(double bottom, double top, KalWall
     const CrossedSide& ending = *sides[firstRuns ? 1 : 0];
     const std::optional<FaceLine> outerFace = lineOf(*ending.outerFace, ending.connection->isStart);
     std::vector<PlannedCut> cuts;
-    if (!outerFace.has_value() || !planRunningOn(running, *outerFace, cuts) || !planEndingOn(ending, running, cuts)) {
+    if (!outerFace.has_value() || !planRunningOn(running, *outerFace, cuts) ||
+        !planEndingOn(ending, running, cuts, nullptr, true)) {
         return false;
     }
     makeCuts(cuts, bottom, top, compJoint);

@@ -447,6 +447,49 @@ void checkTeeCoveredOnce(const std::vector<KalCleanupScene::Layer>& barLayers,
 
 } // namespace
 
+TEST(KalLayeredCorner, WallsMeetingAtAVeryAcuteAngleWithTheirLayersCrossedLeaveNoHole)
+{
+    // A wall plastered on both faces and a one-sided cavity wall both running into the joint a few degrees apart,
+    // the plastered wall's layers outside the corner and the cavity wall's inside, either made first. The
+    // plasters are mitred round the outer corner, a spike reaching far past the joint, and the cavity wall runs
+    // its layers on within them to the outer plaster, the plastered wall's layers ending on its nearest layer at
+    // least as strong. The inner plaster's nearest such layer is the brick, whose face crosses the plaster only
+    // past the plastered wall's far end: the whole rule was dropped, each layer was mitred with its like across
+    // the others, and the plastered wall's insulation stopped at the joint, leaving a hole of 95,668 to 143,356 mm2
+    // in the spike at 4 to 6 degrees. The plaster now ends on the next layer it reaches, and the brick still cuts
+    // it where it lies over it.
+    const ZyGePoint2d joint(3000.0, 0.0);
+    for (const double degrees : {3.0, 4.0, 5.0, 6.0}) {
+        for (const bool secondFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << degrees << " degrees" << (secondFirst ? ", second made first" : ""));
+            const Line plastered{{0.0, 0.0}, joint};
+            const Line cavity{polar(joint, 180.0 - degrees, 3000.0), joint};
+            KalCleanupScene cleanup;
+            const ZyDbObjectId plasteredStyle = cleanup.layeredStyle(kPlasteredLayers);
+            const ZyDbObjectId cavityStyle = cleanup.layeredStyle(kCavityLayers);
+            const auto at = [](const ZyGePoint2d& p) { return ZyGePoint3d(p.x, p.y, 0.0); };
+            std::vector<ZyDbObjectId> walls;
+            if (secondFirst) {
+                walls.push_back(cleanup.wall(cavityStyle, at(cavity.start), at(cavity.end)));
+            }
+            walls.push_back(cleanup.wall(plasteredStyle, at(plastered.start), at(plastered.end)));
+            if (!secondFirst) {
+                walls.push_back(cleanup.wall(cavityStyle, at(cavity.start), at(cavity.end)));
+            }
+            cleanup.cleanup();
+            double sum = 0.0;
+            std::unique_ptr<KalGeProfile> united;
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+                sum += layer.area();
+                KalWallPlanMeasures::unite(united, layer);
+            }
+            ASSERT_NE(united, nullptr);
+            EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
+            EXPECT_NEAR(sum, united->area(), kAreaTolerance);
+        }
+    }
+}
+
 TEST(KalLayeredCorner, AStudBarAndACavityStemCoverTheirJointOnce)
 {
     // A cavity wall ends on a stud partition running through the joint. The block, stronger than every layer of
