@@ -1621,6 +1621,67 @@ TEST(Boolean, RetryBesideASharpCornerOfTheLayerKeepsTheBoxOrFails)
     }
 }
 
+// Boxes standing just over four tolerances clear of the layer's front or back, a few tolerances past the end of the
+// piece below the door's head, where the first tolerance fails. The edge where that end meets the notch's side
+// lies in the layer's front or back face. At the retry's tolerance the box's corner beside it, within that
+// tolerance of the notch's side and of the edge as seen in the side's plane, was taken onto the edge and so into
+// the front or back, which it lay clear of; about the edge, whose faces do not show the front or back, the whole
+// box was taken for lying inside the layer, and the union lost it. Each result must be the first tolerance's.
+TEST(Boolean, RetryBesideTheNotchKeepsABoxClearOfTheLayerApart)
+{
+    const struct {
+        Point3d corner;
+        Vector3d size;
+        double angle;
+        Vector3d axis, shift;
+    } cases[] = {
+        {{1414.2135655132729, -12.500004150080526, 876.14163514015911},
+         {53.986670618584164, -235.41022442304782, -287.19334491010363},
+         3.7661979032543478,
+         {0.70905740393773575, -0.084280609291377262, -0.8427084716289075},
+         {-664.27455354088818, 199.53507304673579, 761.22904395360604}},
+        {{1414.2135644091638, 4.4650840184881426e-06, 1003.3305926737211},
+         {89.500242430442597, 202.06960964108524, 215.91038870657707},
+         1.227722081677862,
+         {0.11899921570629024, 0.79203466850136484, 0.16240630361826347},
+         {0, 0, 0}},
+        {{1414.2135652256591, -12.500004363320475, 1010.162759180214},
+         {193.00584830174458, -201.44598950548038, -266.80021703692648},
+         2.8303924276546608,
+         {0.38640229047947194, -0.82779192977014882, -0.36752293461054153},
+         {390.28600040511208, 104.01560275516375, 665.57061112239887}},
+        {{1414.2135653407747, 4.3976081869516253e-06, 1565.1418158298065},
+         {-60.455855708496671, 242.17607326855233, -250.91166301161459},
+         4.4740492044526672,
+         {0.50666170686902023, 0.43511931099705814, 0.52135262253008663},
+         {-8877258.4352473579, -8494970.6787197907, 4252878.0866263304}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "corner " << each.corner.x << ", " << each.corner.y);
+        const Transf3d matrix = Transf3d::translation(each.shift) * Transf3d::rotation(each.angle, each.axis);
+        Body layer = notchedLayer();
+        layer.transform(matrix);
+        Body box = Body::box(each.corner, each.size);
+        box.transform(matrix);
+        const struct {
+            const Body& target;
+            const Body& tool;
+            BoolOperType operation;
+        } operations[] = {
+            {layer, box, kBoolOperUnite}, {box, layer, kBoolOperSubtract}, {layer, box, kBoolOperIntersect}};
+        for (const auto& [target, tool, operation] : operations) {
+            SCOPED_TRACE(testing::Message() << "operation " << operation);
+            const Body first = target.boolOper(tool, operation);
+            armFirstToleranceFault(1);
+            Body result;
+            EXPECT_NO_THROW(result = target.boolOper(tool, operation));
+            armFirstToleranceFault(0);
+            EXPECT_TRUE(result.isEmpty() ? first.isEmpty() : result.isValid(-1));
+            EXPECT_NEAR(result.volume(), first.volume(), 1e-9 * (layer.volume() + box.volume()));
+        }
+    }
+}
+
 // A box 26 m wide far from the origin, whose corner lies a few tolerances from the sharp back corner of the
 // layer's first piece, where the first tolerance fails. At the retry's tolerance a corner of the box moves onto a
 // slanted edge of the layer, so that the box's top edge turns and passes within the tolerance of the piece's

@@ -545,7 +545,7 @@ private:
                 continue;
             const Segment segment = segmentOf(model_, edge);
             if (!liesInsideSegment(segment, inPlane, t_) || insideAFaceBeside(face, e, p) ||
-                !withinPlanesBeside(face, e, p))
+                !withinPlanesBeside(face, e, p) || offAFaceHolding(e, segment, p))
                 continue;
             addSplit(edge, v);
             if (edge.body == kBodyA) {
@@ -555,6 +555,29 @@ private:
             return e;
         }
         return -1;
+    }
+
+    // Whether the point lies farther than the tolerance from the plane of a face of the edge's body that holds the
+    // edge without having it as an edge, as where lumps of a body touch along an edge lying across a face of
+    // another lump: the edge where the end of a wall layer's piece meets the side of the notch beyond it lies in
+    // the layer's back face. A point taken onto the edge from a plane of the faces along it would lie in that
+    // face, which it was found clear of, and the faces about the edge would not show the face: a box that stood
+    // just clear of the layer's back was taken for lying inside the layer about the edge. Out of line, as it is
+    // seldom called and slows the loop it is called from when inlined.
+    [[gnu::noinline]] bool offAFaceHolding(int e, const Segment& segment, const Point3d& p) const
+    {
+        const int body = model_.edges[static_cast<std::size_t>(e)].body;
+        const Point3d middle = lerp(segment.a, segment.b, 0.5);
+        for (std::size_t g = 0; g < model_.faces.size(); ++g) {
+            const WorkFace& other = model_.faces[g];
+            if (other.body != body || std::fabs(other.plane.distance(segment.a)) >= t_ ||
+                std::fabs(other.plane.distance(segment.b)) >= t_ || std::fabs(other.plane.distance(p)) < t_ ||
+                !faceBoxes_[g].contains(middle) || std::binary_search(edges_[g].begin(), edges_[g].end(), e))
+                continue;
+            if (model_.placeInFace(static_cast<int>(g), middle) != Model::Place::kOutside)
+                return true;
+        }
+        return false;
     }
 
     // Whether the point lies within the tolerance of the planes of the body's other faces along the edge, so
