@@ -664,12 +664,18 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
         }
         return false;
     };
+    // The plan's ground beyond the far face is there only where every wall ending here comes clear of the bar.
+    const bool everyOneComesClear =
+        std::all_of(m_connections.begin(), m_connections.end(), [&](const auto& connection) {
+            return connection->section == nullptr || connection->section->isSameWallAs(bar) || comesClear(*connection);
+        });
     // The faces cut on their extensions beyond the far face go back to it, or to their bodies' ends.
     struct End {
         KalWallSectionComp* face;
         bool atStart;
     };
     std::vector<End> beyond;
+    std::vector<End> clipped;
     bool keptMitred = false;
     for (const auto& connection : m_connections) {
         const KalWallSection* section = connection->section;
@@ -694,6 +700,9 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
                     solution->partner->section() != nullptr && comesClearAt(*solution->partner->section()) &&
                     mitredWholeInFront(*face, *solution, connection->isStart, elevation)) {
                     keptMitred = true;
+                    if (!everyOneComesClear) {
+                        clipped.push_back({face, connection->isStart});
+                    }
                     continue;
                 }
                 beyond.push_back({face, connection->isStart});
@@ -705,6 +714,40 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
         if (!end.face->cutBackToLine(end.atStart, elevation, origin, direction, point)) {
             return false;
         }
+    }
+    // Without that ground a layer mitred whole is clipped at the far face itself: its face goes back to the far
+    // face, and its end runs along that face to where the line through both corners crosses it, then down that
+    // line, which the other wall's layer shares.
+    for (const End& end : clipped) {
+        KalCompSolution* solution = end.face->getCompSolutionAt(end.atStart, elevation);
+        const KalCompSolution* twinSolution = end.face->twin->getCompSolutionAt(end.atStart, elevation);
+        const ZyGePoint2d behind = end.face->getPointAtSolution(*solution, end.atStart);
+        const ZyGePoint2d front = end.face->twin->getPointAtSolution(*twinSolution, end.atStart);
+        const double from = across(behind);
+        const double to = across(front);
+        ZyGePoint2d point;
+        if (to <= tolerance || !end.face->cutBackToLine(end.atStart, elevation, origin, direction, point)) {
+            return false;
+        }
+        solution = end.face->getCompSolutionAt(end.atStart, elevation);
+        // A face whose body starts beyond the far face is cut on its body where it crosses that face.
+        if (across(point) < -tolerance) {
+            const KalGePolyline2d& polyline = *end.face->polyline();
+            const int bodyIndex = end.atStart ? 1 : polyline.count() - 2;
+            const KalGeSegment2d& body = *polyline.segmentAt(bodyIndex);
+            const ZyGeVector2d along = body.endPoint() - body.startPoint();
+            const double turn = cross(along, direction);
+            if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * along.length() * length) {
+                return false;
+            }
+            const double crossing = cross(origin - body.startPoint(), direction) / turn;
+            if (crossing <= 0.0 || crossing >= 1.0) {
+                return false;
+            }
+            solution->segmentIndex = bodyIndex;
+            solution->parameter = crossing;
+        }
+        solution->closingCorners = {behind + (front - behind) * (-from / (to - from))};
     }
     // Whether a point lies within the strip of a wall ending here other than the two given.
     const auto withinAThirdWall = [&](const ZyGePoint2d& point, const KalWallSection& own,

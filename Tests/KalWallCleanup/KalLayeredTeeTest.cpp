@@ -830,18 +830,25 @@ TEST(KalLayeredTee, ThreeWallsEndingOnACavityBarsLayersSideBesideOneLyingAlongIt
     // other below the bar's lower face sent the whole joint to the cleanup without the bar kept whole, where the
     // wall along the bar lost most of its insulation and part of its block: 114,499 mm2 of holes at 90, 120 and
     // 170 degrees, 127,763 with a stud partition in the middle. Walls 1.5 m long, whose close pair's corner lies
-    // past their far ends, went that way again: 17,671 mm2 of holes at 90, 100 and 160 degrees.
+    // past their far ends, went that way again: 17,671 mm2 of holes at 90, 100 and 160 degrees. Beside a stud
+    // partition lying along the bar, which takes away the ground beyond the bar's far face that clips what stands
+    // there, two walls mitred with each other kept their layers whole for that ground to clip: 18,435 mm2 stood
+    // above the bar at 10, 60 and 90 degrees, 75,138 at 10, 70 and 80; cut back alone to the far face, each layer
+    // would end on its own line and leave a wedge to nobody.
     struct Stems {
         double first;
         double second;
         double third;
-        bool studInMiddle;
+        // Which of the three is a stud partition, if any.
+        int stud;
         double length;
     };
-    const Stems table[] = {{-90.0, -120.0, -170.0, false, 3000.0}, {-80.0, -90.0, -160.0, false, 3000.0},
-                           {-90.0, -100.0, -170.0, true, 3000.0},  {-60.0, -70.0, -170.0, false, 3000.0},
-                           {-90.0, -100.0, -160.0, false, 1500.0}, {-80.0, -150.0, -160.0, false, 1500.0},
-                           {-110.0, -120.0, -170.0, false, 1500.0}};
+    constexpr int kNoStud = -1;
+    const Stems table[] = {{-90.0, -120.0, -170.0, kNoStud, 3000.0},  {-80.0, -90.0, -160.0, kNoStud, 3000.0},
+                           {-90.0, -100.0, -170.0, 1, 3000.0},        {-60.0, -70.0, -170.0, kNoStud, 3000.0},
+                           {-90.0, -100.0, -160.0, kNoStud, 1500.0},  {-80.0, -150.0, -160.0, kNoStud, 1500.0},
+                           {-110.0, -120.0, -170.0, kNoStud, 1500.0}, {-10.0, -60.0, -90.0, 0, 1500.0},
+                           {-10.0, -70.0, -80.0, 0, 1500.0}};
     const auto way = [](double angle, double low, double high) {
         const double radians = angle * std::numbers::pi / 180.0;
         return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
@@ -849,8 +856,8 @@ TEST(KalLayeredTee, ThreeWallsEndingOnACavityBarsLayersSideBesideOneLyingAlongIt
     for (const Stems& stems : table) {
         for (const bool barFirst : {true, false}) {
             SCOPED_TRACE(testing::Message()
-                         << stems.first << ", " << stems.second << (stems.studInMiddle ? " (stud)" : "") << " and "
-                         << stems.third << ", " << stems.length << " long" << (barFirst ? "" : ", bar last"));
+                         << stems.first << ", " << stems.second << " and " << stems.third << ", stud " << stems.stud
+                         << ", " << stems.length << " long" << (barFirst ? "" : ", bar last"));
             KalCleanupScene cleanup;
             const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
             const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
@@ -859,8 +866,10 @@ TEST(KalLayeredTee, ThreeWallsEndingOnACavityBarsLayersSideBesideOneLyingAlongIt
             for (WayOut& bar : ways) {
                 bar.length = 3000.0;
             }
-            for (const double angle : {stems.first, stems.second, stems.third}) {
-                const bool isStud = stems.studInMiddle && angle == stems.second;
+            const double angles[] = {stems.first, stems.second, stems.third};
+            for (std::size_t index = 0; index < std::size(angles); ++index) {
+                const double angle = angles[index];
+                const bool isStud = static_cast<int>(index) == stems.stud;
                 ways.push_back(isStud ? way(angle, -50.0, 50.0) : way(angle, -315.0, 0.0));
                 ends.push_back({isStud ? stud : cavity,
                                 {stems.length * ways.back().along.x, stems.length * ways.back().along.y, 0}});
