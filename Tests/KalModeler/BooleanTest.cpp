@@ -2241,3 +2241,28 @@ TEST(Boolean, BlockSunkByAFewTolerancesAcrossTheSeamOfTwoFacesInOnePlane)
         expectOperations(b, a, b.volume(), 0, 0.01);
     }
 }
+
+// A block whose bottom slopes from 1.5 tolerances above a slab's top at one end to 0.95 into it at the other, the
+// block the first operand: its low corners lie inside the top, within the tolerance of it, and its bottom edges
+// cross the top's plane within the tolerance of it for most of their length, so nothing cuts either body and the
+// block is one part that no common edge decides. The point that asked whether it lies in the slab was taken in
+// its bottom, within the tolerance of the top, where the answer is rounding's: the union lost the block, the
+// difference came out empty and the intersection as the whole block, as success. The block touches the slab.
+TEST(Boolean, BlockTouchingASlabOnlyWithinTheToleranceIsDecidedClearOfIt)
+{
+    const Point3d block[] = {{24, 20, 1.5e-6}, {44, 20, -0.95e-6}, {44, 20, 10}, {24, 20, 10}};
+    const Placement turns[] = {
+        {"turned obliquely", Transf3d::rotation(0.5, Vector3d(1, 2, 3))},
+        {"turned about another axis", Transf3d::rotation(2.9, Vector3d(-2, 1, 0.5))},
+        {"turned obliquely far away",
+         Transf3d::translation({3e7, -1e7, 2e6}) * Transf3d::rotation(0.5, Vector3d(1, 2, 3))},
+    };
+    for (const Placement& placement : turns) {
+        SCOPED_TRACE(placement.name);
+        const Body slab = placedBox(placement.matrix, {0, 0, -20}, {50, 100, 20});
+        Body b = Body::extrusion(block, 4, {0, 60, 0});
+        b.transform(placement.matrix);
+        expectOperations(b, slab, b.volume(), 0, 0.01);
+        expectOperations(slab, b, slab.volume(), 0, 0.01);
+    }
+}

@@ -409,16 +409,47 @@ private:
             Region& region = model_.regions[r];
             if (region.status != Region::kUnknown)
                 continue;
-            auto& part = byPart.at(findRoot(parent, static_cast<int>(r)));
-            if (part.first == Region::kUnknown)
-                part = {insideOther(static_cast<int>(r)) ? Region::kIn : Region::kOut, 0.0};
+            const int root = findRoot(parent, static_cast<int>(r));
+            auto& part = byPart.at(root);
+            if (part.first == Region::kUnknown) {
+                const int other = bodyOf(static_cast<int>(r)) == kBodyA ? kBodyB : kBodyA;
+                const bool inside = model_.insideBody(other, pointOfPart(parent, root, r, other));
+                part = {inside ? Region::kIn : Region::kOut, 0.0};
+            }
             region.status = part.first;
             region.clearness = part.second;
         }
     }
 
-    // Whether a point inside the region lies inside the other body, by the winding of rays.
-    bool insideOther(int region) const;
+    // The point of a part that no common edge decides at which to ask whether it lies in the other body: well
+    // inside the first of its regions, from `first` on, whose point lies clear of the other body's faces, or
+    // failing one inside the first region. The rays' winding tells only for a point clear of the other body's
+    // boundary, and such a part can lie partly within the tolerance of it, as the bottom of a block standing on a
+    // face a fraction of the tolerance off it at one end and into it at the other.
+    Point3d pointOfPart(WorkVector<int>& parent, int root, std::size_t first, int other)
+    {
+        for (std::size_t r = first; r < model_.regions.size(); ++r) {
+            if (model_.regions[r].status != Region::kUnknown || findRoot(parent, static_cast<int>(r)) != root)
+                continue;
+            const Point3d p = interiorPoint(model_, model_.regions[r]);
+            if (clearOfFacesOf(other, p))
+                return p;
+        }
+        return interiorPoint(model_, model_.regions[first]);
+    }
+
+    // Whether the point lies farther than the tolerance from every face of the body in the model.
+    bool clearOfFacesOf(int body, const Point3d& p) const
+    {
+        for (std::size_t f = 0; f < model_.faces.size(); ++f) {
+            const WorkFace& face = model_.faces[f];
+            if (face.body == body && Interval3d(face.box).inflate(model_.tolerance()).contains(p) &&
+                std::fabs(face.plane.distance(p)) < model_.tolerance() &&
+                model_.placeInFace(static_cast<int>(f), p) != Model::Place::kOutside)
+                return false;
+        }
+        return true;
+    }
 
     // The clearness of a decision that no angle limits.
     static constexpr double kClearest = 2 * M_PI;
@@ -442,12 +473,6 @@ private:
     WorkVector<std::pair<Region::Status, double>> decided_;
     WorkVector<bool> isDecided_;
 };
-
-bool Classifier::insideOther(int region) const
-{
-    const int other = bodyOf(region) == kBodyA ? kBodyB : kBodyA;
-    return model_.insideBody(other, interiorPoint(model_, model_.regions[static_cast<std::size_t>(region)]));
-}
 
 } // namespace
 
