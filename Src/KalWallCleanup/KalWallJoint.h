@@ -14,7 +14,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class KalSectionCompSet;
@@ -194,21 +196,17 @@ private:
         int connections[2] = {-1, -1};
     };
     std::vector<TrialMatch> trialMatching(double bottom) const;
-    // Two neighbouring walls ending at a joint that a bar runs through, and the faces of each whose match of their
-    // priority in the other would cross a stronger pair of such faces, as the faces of an L whose layers lie on
-    // different sides of their baselines cross.
-    struct CrossedSector {
-        const KalWallConnection* walls[2] = {nullptr, nullptr};
-        std::vector<const KalWallSectionComp*> refused[2];
-    };
-    // Such a sector, less than half a turn wide, of two walls ending on one side of a straight bar that runs through
-    // the joint and is not kept whole.
-    std::vector<CrossedSector> sectorsOfCrossedPairs(double bottom) const;
-    // In each such sector the wall whose outermost layer outside the corner is the weaker ends each layer of its
-    // refused faces on the nearest layer of the other that is at least as strong, as at an L; the other wall's faces
-    // then find their partners in the bar beyond, as where it ends alone (KalWallJointUnpairedFaces.cpp).
-    void closeSectorsOfCrossedPairs(const std::vector<CrossedSector>& sectors, double bottom, double top,
-                                    KalWallCompJoint& compJoint) const;
+    // At a joint that a straight bar runs through and is not kept whole, the two walls ending side by side on one side
+    // of it, less than half a turn apart, where some of their faces' matches of their priority in each other would
+    // cross a stronger pair of such faces, as the faces of an L whose layers lie on different sides of their
+    // baselines cross; none elsewhere.
+    std::optional<std::pair<const KalWallConnection*, const KalWallConnection*>>
+    sectorOfCrossedPairs(double bottom) const;
+    // Of two such walls, the one whose outermost layer outside their corner is the weaker ends each of its layers on
+    // the nearest layer of the other that is at least as strong, as at an L, and the other wall's faces then find
+    // their partners in the bar beyond, as where it ends alone (KalWallJointUnpairedFaces.cpp).
+    void closeSectorOfCrossedPairs(const KalWallConnection& first, const KalWallConnection& second, double bottom,
+                                   double top, KalWallCompJoint& compJoint) const;
     // At such an L, cuts every face of the two walls that no earlier pass has cut: the wall with the stronger
     // outermost such layer runs all of them on to the other wall's outer face, or the face of its shell of cut
     // layers nearest them, and each such layer of the other wall ends on the first of the first wall's, from the

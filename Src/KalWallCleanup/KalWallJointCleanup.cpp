@@ -316,7 +316,9 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         const std::vector<const KalWallSectionComp*> crossing = facesCrossingStrongerPairs(bottom, outermostCrossed);
         // Between two walls ending side by side on a bar not kept whole, the one whose layers lie over the other's
         // ends on it, as at an L, before any face takes a partner across it.
-        closeSectorsOfCrossedPairs(sectorsOfCrossedPairs(bottom), bottom, top, *compJoint);
+        if (const auto sector = sectorOfCrossedPairs(bottom)) {
+            closeSectorOfCrossedPairs(*sector->first, *sector->second, bottom, top, *compJoint);
+        }
         // Where every pair of an L crosses the others, one wall runs round the corner and the other ends on it.
         if (outermostCrossed) {
             static_cast<void>(closeCornerOfCrossedLayers(bottom, top, *compJoint));
@@ -1273,28 +1275,29 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
     return faces;
 }
 
-std::vector<KalWallJoint::CrossedSector> KalWallJoint::sectorsOfCrossedPairs(double bottom) const
+std::optional<std::pair<const KalWallConnection*, const KalWallConnection*>>
+KalWallJoint::sectorOfCrossedPairs(double bottom) const
 {
     // The bar's two pieces and two walls ending on it; with more walls beside each other the one that ends would
     // leave its neighbour beyond to find partners across it.
     constexpr std::size_t kBarAndTwoWalls = 4;
     if (m_connections.size() != kBarAndTwoWalls || barKeptWhole(bottom) != nullptr) {
-        return {};
+        return std::nullopt;
     }
     const KalWallSection* bar = nullptr;
     for (const auto& connection : m_connections) {
         if (connection->section == nullptr) {
-            return {};
+            return std::nullopt;
         }
         if (connection->section->continuationAt(this) != nullptr) {
             if (bar != nullptr && !bar->isSameWallAs(*connection->section)) {
-                return {};
+                return std::nullopt;
             }
             bar = connection->section;
         }
     }
     if (bar == nullptr || bar->baseCurve() == nullptr || bar->baseCurve()->isKindOf(ZyGe::kCircArc2d)) {
-        return {};
+        return std::nullopt;
     }
     const std::vector<TrialMatch> matches = trialMatching(bottom);
     std::vector<int> around(m_connections.size());
@@ -1311,7 +1314,6 @@ std::vector<KalWallJoint::CrossedSector> KalWallJoint::sectorsOfCrossedPairs(dou
     const auto aroundAt = [&](std::size_t step) -> const KalWallConnection& {
         return *m_connections[static_cast<std::size_t>(around[step % count])];
     };
-    std::vector<CrossedSector> sectors;
     for (std::size_t step = 0; step < count; ++step) {
         const KalWallConnection& first = aroundAt(step);
         const KalWallConnection& second = aroundAt(step + 1);
@@ -1347,20 +1349,11 @@ std::vector<KalWallJoint::CrossedSector> KalWallJoint::sectorsOfCrossedPairs(dou
             continue;
         }
         const std::vector<bool> refused = refusedCrossingPairs(pairs);
-        CrossedSector sector;
-        sector.walls[0] = &first;
-        sector.walls[1] = &second;
-        for (std::size_t index = 0; index < pairs.size(); ++index) {
-            if (refused[index]) {
-                sector.refused[0].push_back(pairs[index].faces[0]);
-                sector.refused[1].push_back(pairs[index].faces[1]);
-            }
-        }
-        if (!sector.refused[0].empty()) {
-            sectors.push_back(std::move(sector));
+        if (std::find(refused.begin(), refused.end(), true) != refused.end()) {
+            return std::pair{&first, &second};
         }
     }
-    return sectors;
+    return std::nullopt;
 }
 
 namespace {

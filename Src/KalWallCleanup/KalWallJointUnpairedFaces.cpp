@@ -1631,30 +1631,19 @@ bool KalWallJoint::closeOpenSectorOfCrossedLayers(double bottom, double top, Kal
     return true;
 }
 
-void KalWallJoint::closeSectorsOfCrossedPairs(const std::vector<CrossedSector>& sectors, double bottom, double top,
-                                              KalWallCompJoint& compJoint) const
+void KalWallJoint::closeSectorOfCrossedPairs(const KalWallConnection& first, const KalWallConnection& second,
+                                             double bottom, double top, KalWallCompJoint& compJoint) const
 {
-    for (const CrossedSector& sector : sectors) {
-        const std::optional<CrossedSide> sides[] = {
-            crossedSideOf(*sector.walls[0], *sector.walls[1], m_location, bottom),
-            crossedSideOf(*sector.walls[1], *sector.walls[0], m_location, bottom)};
-        if (!sides[0].has_value() || !sides[1].has_value() || !sides[0]->shell.empty() || !sides[1]->shell.empty() ||
-            sides[0]->outer().priority == sides[1]->outer().priority) {
-            continue;
-        }
-        const int ends = sides[0]->outer().priority < sides[1]->outer().priority ? 1 : 0;
-        // The ending wall's layers with a refused face end whole, both faces, as at an L.
-        CrossedSide ending = *sides[ends];
-        const std::vector<const KalWallSectionComp*>& refused = sector.refused[ends];
-        std::erase_if(ending.layers, [&](const CrossedLayer& layer) {
-            return std::none_of(std::begin(layer.faces), std::end(layer.faces), [&](const KalWallSectionComp* face) {
-                return std::find(refused.begin(), refused.end(), face) != refused.end();
-            });
-        });
-        std::vector<PlannedCut> cuts;
-        if (!ending.layers.empty() && planEndingOn(ending, *sides[1 - ends], cuts)) {
-            makeCuts(cuts, bottom, top, compJoint);
-        }
+    const std::optional<CrossedSide> sides[] = {crossedSideOf(first, second, m_location, bottom),
+                                                crossedSideOf(second, first, m_location, bottom)};
+    if (!sides[0].has_value() || !sides[1].has_value() || !sides[0]->shell.empty() || !sides[1]->shell.empty() ||
+        sides[0]->outer().priority == sides[1]->outer().priority) {
+        return;
+    }
+    const int ends = sides[0]->outer().priority < sides[1]->outer().priority ? 1 : 0;
+    std::vector<PlannedCut> cuts;
+    if (planEndingOn(*sides[ends], *sides[1 - ends], cuts)) {
+        makeCuts(cuts, bottom, top, compJoint);
     }
 }
 

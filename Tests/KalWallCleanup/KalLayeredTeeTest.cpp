@@ -556,9 +556,10 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsPlasterSideRu
     // brick, and matched by priority each layer of one was mitred with the same layer of the other across the
     // blocks' mitre: the second's brick and insulation ran on across the first wall's insulation, and the first
     // wall's insulation and brick stopped on the second's block face, leaving a wedge of each open down to the bar
-    // (8,894 mm2 at 90 and 150 degrees, 15,705 at 120 and 160, 31,550 at 150 and 170). As at an L, the second wall
-    // ends those layers on the first wall's block, and the first runs all its layers down to the bar as a wall
-    // alone does.
+    // (8,894 mm2 at 90 and 150 degrees, 15,705 at 120 and 160, 31,550 at 150 and 170). Ending only those layers on
+    // the first wall left the second's block mitred with the first's and running on to the bar's beyond it, a
+    // sliver of the first wall's block under it open (45 mm2 at 90 and 150). As at an L, the second wall ends all
+    // its layers on the first wall's, and the first runs all its layers down to the bar as a wall alone does.
     struct Stems {
         double first;
         double second;
@@ -582,6 +583,7 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsPlasterSideRu
                              {cavity, {3000 * second.along.x, 3000 * second.along.y, 0}}});
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
             // 10 above the bar, in the middle of each of the first wall's block, insulation and brick.
             const ZyGeVector2d right(first.along.y, -first.along.x);
             for (const double across : {62.5, 162.5, 263.75}) {
