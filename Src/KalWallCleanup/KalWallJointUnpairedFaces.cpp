@@ -1383,23 +1383,23 @@ bool planRunningOn(const CrossedSide& running, const FaceLine& line, std::vector
 // Each layer of the ending wall ends on the nearest layer of the running wall, from the inside of the corner,
 // that is at least as strong; where none is, it runs through to that wall's outer face. Where within is given,
 // the running wall's faces are planned there already, and each end must lie on that face as it will be drawn,
-// between its body and its own planned cut, or nothing is planned. With reachOutwards, a layer that cannot reach
-// that layer at an acute corner ends on the next one it reaches (below).
+// between its body and its own planned cut, or nothing is planned. Where outwardsFrom is given, the joint, a layer
+// that cannot reach that layer at an acute corner may end on the next one it reaches (below).
 bool planEndingOn(const CrossedSide& ending, const CrossedSide& running, std::vector<PlannedCut>& cuts,
-                  const ZyGePoint2d* within = nullptr, bool reachOutwards = false)
+                  const ZyGePoint2d* within = nullptr, const ZyGePoint2d* outwardsFrom = nullptr)
 {
     const double tolerance = ZyGeContext::gTol.equalPoint();
     const bool runningAtStart = running.connection->isStart;
     const ZyGeVector2d& along = running.connection->direction;
-    const auto reachesBefore = [&](const KalWallSectionComp& stop, const ZyGePoint2d& point) {
-        if (within == nullptr) {
+    const auto reachesBefore = [&](const KalWallSectionComp& stop, const ZyGePoint2d& point, const ZyGePoint2d* from) {
+        if (from == nullptr) {
             return true;
         }
         const auto planned = std::find_if(cuts.begin(), cuts.end(), [&](const PlannedCut& cut) {
             return cut.face == &stop && cut.atStart == runningAtStart;
         });
         return planned != cuts.end() &&
-               (point - *within).dotProduct(along) >= (planned->runOn.point - *within).dotProduct(along) - tolerance;
+               (point - *from).dotProduct(along) >= (planned->runOn.point - *from).dotProduct(along) - tolerance;
     };
     for (const CrossedLayer& layer : ending.layers) {
         const CrossedLayer* stop = nullptr;
@@ -1412,9 +1412,9 @@ bool planEndingOn(const CrossedSide& ending, const CrossedSide& running, std::ve
         std::vector<const KalWallSectionComp*> stopFaces = {stop != nullptr ? stop->faces[0] : running.outerFace};
         // At an acute corner the two walls lie along each other, and the face of the running wall's layer nearest
         // the inside can cross this layer's faces only past this wall's far end: the layer then ends on the next
-        // layer at least as strong that it reaches, outwards, or on the outer face, and the stronger layers it
-        // stops short of still cut it where they lie over it.
-        if (reachOutwards && stop != nullptr && ending.connection->direction.dotProduct(along) > 0.0) {
+        // layer at least as strong that it reaches, outwards, where that layer's face is drawn, and the stronger
+        // layers it stops short of still cut it where they lie over it.
+        if (outwardsFrom != nullptr && stop != nullptr && ending.connection->direction.dotProduct(along) > 0.0) {
             std::vector<const CrossedLayer*> outwards;
             for (const CrossedLayer& candidate : running.layers) {
                 if (candidate.priority <= layer.priority && candidate.inwards[0] < stop->inwards[0] - tolerance) {
@@ -1428,9 +1428,8 @@ bool planEndingOn(const CrossedSide& ending, const CrossedSide& running, std::ve
             for (const CrossedLayer* next : outwards) {
                 stopFaces.push_back(next->faces[0]);
             }
-            stopFaces.push_back(running.outerFace);
         }
-        const auto endsOn = [&](const KalWallSectionComp& stopFace) {
+        const auto endsOn = [&](const KalWallSectionComp& stopFace, const ZyGePoint2d* from) {
             const std::optional<FaceLine> line = lineOf(stopFace, runningAtStart);
             if (!line.has_value()) {
                 return false;
@@ -1438,15 +1437,18 @@ bool planEndingOn(const CrossedSide& ending, const CrossedSide& running, std::ve
             const std::size_t planned = cuts.size();
             for (KalWallSectionComp* face : layer.faces) {
                 if (!planCutAt(*face, ending.connection->isStart, *line, cuts) ||
-                    !reachesBefore(stopFace, cuts.back().runOn.point)) {
+                    !reachesBefore(stopFace, cuts.back().runOn.point, from)) {
                     cuts.resize(planned);
                     return false;
                 }
             }
             return true;
         };
-        if (std::none_of(stopFaces.begin(), stopFaces.end(),
-                         [&](const KalWallSectionComp* stopFace) { return endsOn(*stopFace); })) {
+        bool ended = false;
+        for (std::size_t index = 0; index < stopFaces.size() && !ended; ++index) {
+            ended = endsOn(*stopFaces[index], index == 0 ? within : outwardsFrom);
+        }
+        if (!ended) {
             return false;
         }
     }
@@ -1521,7 +1523,7 @@ bool KalWallJoint::closeCornerOfCrossedLayers(double bottom, double top, KalWall
     const std::optional<FaceLine> outerFace = lineOf(*ending.outerFace, ending.connection->isStart);
     std::vector<PlannedCut> cuts;
     if (!outerFace.has_value() || !planRunningOn(running, *outerFace, cuts) ||
-        !planEndingOn(ending, running, cuts, nullptr, true)) {
+        !planEndingOn(ending, running, cuts, nullptr, &m_location)) {
         return false;
     }
     makeCuts(cuts, bottom, top, compJoint);

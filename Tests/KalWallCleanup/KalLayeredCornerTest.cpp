@@ -110,6 +110,27 @@ ZyGePoint2d polar(const ZyGePoint2d& from, double degrees, double length)
     return from + ZyGeVector2d(std::cos(radians), std::sin(radians)) * length;
 }
 
+// The two walls of a corner along the lines, the second made first where asked, and cleaned up: their ids in the
+// order they were made.
+std::vector<ZyDbObjectId> cornerWalls(KalCleanupScene& cleanup, const std::vector<KalCleanupScene::Layer>& firstLayers,
+                                      const Line& firstLine, const std::vector<KalCleanupScene::Layer>& secondLayers,
+                                      const Line& secondLine, bool secondFirst)
+{
+    const ZyDbObjectId firstStyle = cleanup.layeredStyle(firstLayers);
+    const ZyDbObjectId secondStyle = cleanup.layeredStyle(secondLayers);
+    const auto at = [](const ZyGePoint2d& p) { return ZyGePoint3d(p.x, p.y, 0.0); };
+    std::vector<ZyDbObjectId> walls;
+    if (secondFirst) {
+        walls.push_back(cleanup.wall(secondStyle, at(secondLine.start), at(secondLine.end)));
+    }
+    walls.push_back(cleanup.wall(firstStyle, at(firstLine.start), at(firstLine.end)));
+    if (!secondFirst) {
+        walls.push_back(cleanup.wall(secondStyle, at(secondLine.start), at(secondLine.end)));
+    }
+    cleanup.cleanup();
+    return walls;
+}
+
 } // namespace
 
 TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
@@ -313,18 +334,8 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
                         std::swap(secondLine.start, secondLine.end);
                     }
                     KalCleanupScene cleanup;
-                    const ZyDbObjectId firstStyle = cleanup.layeredStyle(*pair.first);
-                    const ZyDbObjectId secondStyle = cleanup.layeredStyle(*pair.second);
-                    const auto at = [](const ZyGePoint2d& p) { return ZyGePoint3d(p.x, p.y, 0.0); };
-                    std::vector<ZyDbObjectId> walls;
-                    if (secondFirst) {
-                        walls.push_back(cleanup.wall(secondStyle, at(secondLine.start), at(secondLine.end)));
-                    }
-                    walls.push_back(cleanup.wall(firstStyle, at(firstLine.start), at(firstLine.end)));
-                    if (!secondFirst) {
-                        walls.push_back(cleanup.wall(secondStyle, at(secondLine.start), at(secondLine.end)));
-                    }
-                    cleanup.cleanup();
+                    const std::vector<ZyDbObjectId> walls =
+                        cornerWalls(cleanup, *pair.first, firstLine, *pair.second, secondLine, secondFirst);
 
                     const std::vector<KalGeProfile> layers = KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls);
                     KalShapeTest::writePicture(std::string("layered-corner-") + pair.name + "-" +
@@ -449,43 +460,52 @@ void checkTeeCoveredOnce(const std::vector<KalCleanupScene::Layer>& barLayers,
 
 TEST(KalLayeredCorner, WallsMeetingAtAVeryAcuteAngleWithTheirLayersCrossedLeaveNoHole)
 {
-    // A wall plastered on both faces and a one-sided cavity wall both running into the joint a few degrees apart,
-    // the plastered wall's layers outside the corner and the cavity wall's inside, either made first. The
-    // plasters are mitred round the outer corner, a spike reaching far past the joint, and the cavity wall runs
-    // its layers on within them to the outer plaster, the plastered wall's layers ending on its nearest layer at
-    // least as strong. The inner plaster's nearest such layer is the brick, whose face crosses the plaster only
-    // past the plastered wall's far end: the whole rule was dropped, each layer was mitred with its like across
-    // the others, and the plastered wall's insulation stopped at the joint, leaving a hole of 95,668 to 143,356 mm2
-    // in the spike at 4 to 6 degrees. The plaster now ends on the next layer it reaches, and the brick still cuts
-    // it where it lies over it.
+    // Two walls a few degrees apart whose layers cross, either made first: a wall plastered on both faces and a
+    // one-sided cavity wall both running into the joint, the plastered wall's layers outside the corner and the
+    // cavity wall's inside, and a one-sided and a centred cavity wall both leaving it. The plasters, or the
+    // outermost layers, are mitred round the outer corner, a spike reaching far past the joint, and one wall runs
+    // its layers on within them, the other's layers ending on its nearest layer at least as strong. Where that
+    // layer's face crosses them only past their own wall's far end, as the brick does the plastered wall's inner
+    // plaster, the whole rule was dropped, each layer was mitred with its like across the others, and the
+    // plastered wall's insulation stopped at the joint, leaving a hole of 95,668 to 143,356 mm2 in the spike at 4
+    // to 6 degrees. Such a layer now ends on the next one it reaches, where that one's face is drawn: ended on a
+    // face where nothing of it is drawn, the one-sided and the centred wall at 4 degrees drew 580,233 mm2 where
+    // they draw 967,073, less than either wall's strip.
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* first;
+        const std::vector<KalCleanupScene::Layer>* second;
+        bool arriving;
+        std::vector<double> angles;
+    };
+    const Row rows[] = {{&kPlasteredLayers, &kCavityLayers, true, {3.0, 4.0, 5.0, 6.0}},
+                        {&kCavityLayers, &kCentredCavityLayers, false, {4.0}}};
     const ZyGePoint2d joint(3000.0, 0.0);
-    for (const double degrees : {3.0, 4.0, 5.0, 6.0}) {
-        for (const bool secondFirst : {false, true}) {
-            SCOPED_TRACE(testing::Message() << degrees << " degrees" << (secondFirst ? ", second made first" : ""));
-            const Line plastered{{0.0, 0.0}, joint};
-            const Line cavity{polar(joint, 180.0 - degrees, 3000.0), joint};
-            KalCleanupScene cleanup;
-            const ZyDbObjectId plasteredStyle = cleanup.layeredStyle(kPlasteredLayers);
-            const ZyDbObjectId cavityStyle = cleanup.layeredStyle(kCavityLayers);
-            const auto at = [](const ZyGePoint2d& p) { return ZyGePoint3d(p.x, p.y, 0.0); };
-            std::vector<ZyDbObjectId> walls;
-            if (secondFirst) {
-                walls.push_back(cleanup.wall(cavityStyle, at(cavity.start), at(cavity.end)));
+    for (const Row& row : rows) {
+        for (const double degrees : row.angles) {
+            for (const bool secondFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message() << degrees << " degrees, arriving " << row.arriving
+                                                << (secondFirst ? ", second made first" : ""));
+                Line firstLine{joint, {0.0, 0.0}};
+                Line secondLine{joint, polar(joint, 180.0 - degrees, 3000.0)};
+                if (row.arriving) {
+                    std::swap(firstLine.start, firstLine.end);
+                    std::swap(secondLine.start, secondLine.end);
+                }
+                KalCleanupScene cleanup;
+                const std::vector<ZyDbObjectId> walls =
+                    cornerWalls(cleanup, *row.first, firstLine, *row.second, secondLine, secondFirst);
+                double sum = 0.0;
+                std::unique_ptr<KalGeProfile> united;
+                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
+                    sum += layer.area();
+                    KalWallPlanMeasures::unite(united, layer);
+                }
+                ASSERT_NE(united, nullptr);
+                EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
+                EXPECT_NEAR(sum, united->area(), kAreaTolerance);
+                const Span span = spanOf(*row.first);
+                EXPECT_GE(united->area(), 3000.0 * (span.high - span.low)) << "less drawn than one wall's strip";
             }
-            walls.push_back(cleanup.wall(plasteredStyle, at(plastered.start), at(plastered.end)));
-            if (!secondFirst) {
-                walls.push_back(cleanup.wall(cavityStyle, at(cavity.start), at(cavity.end)));
-            }
-            cleanup.cleanup();
-            double sum = 0.0;
-            std::unique_ptr<KalGeProfile> united;
-            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
-                sum += layer.area();
-                KalWallPlanMeasures::unite(united, layer);
-            }
-            ASSERT_NE(united, nullptr);
-            EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
-            EXPECT_NEAR(sum, united->area(), kAreaTolerance);
         }
     }
 }
