@@ -2159,6 +2159,29 @@ TEST(Boolean, BoxSunkAboutTheToleranceAcrossASlabsEdge)
     }
 }
 
+// A box along the layer's front, a tolerance and a quarter inside it, its end just over the tolerance past the end of
+// the piece below the door's head, turned and moved. Corners of the box moved onto the layer bring the edges of its
+// top and bottom within the tolerance of the vertical edge at the piece's end, which they passed just over it away
+// when edges were crossed, and those edges pierce the layer's front beside it: the vertical edge meets the box
+// there once, not also where it crosses the top and bottom planes, and every operation succeeds.
+TEST(Boolean, BoxJustPastTheEndOfTheLayersPieceBesideTheNotch)
+{
+    const Point3d corner(1414.2135635459729, -1.2543533201790569e-06, 1078.240690684353);
+    const Vector3d size(-273.05990092073642, 118.32622177705775, -255.97006542481492);
+    const Transf3d matrix =
+        Transf3d::translation({-652.30614706536051, 421.7713881366081, 128.30783226830667}) *
+        Transf3d::rotation(5.1122036047639163, {-0.59911012974482492, -0.14683444180170235, -0.53638008135222282});
+    Body layer = notchedLayer();
+    layer.transform(matrix);
+    Body box = Body::box(corner, size);
+    box.transform(matrix);
+    // What they have in common is the box's back, as thick as it reaches into the layer.
+    const double common = -size.x * -corner.y * -size.z;
+    const double slop = 1e-6 * box.surfaceArea();
+    expectOperations(layer, box, layer.volume() - common, common, slop);
+    expectOperations(box, layer, box.volume() - common, common, slop);
+}
+
 // A door flush with the wall's front and bottom, off by less than the tolerance in both: where its front bottom
 // edge lay just over the tolerance from the wall's, the cut kept the wall's front and bottom whole, a skin
 // across the opening.

@@ -147,6 +147,12 @@ public:
             collectEdgeVertices();
             forEachPair([&](int f, int g) { verticesInFaces(f, g); });
         }
+        // Then the piercings beside edges moved since they were crossed, which wait for those vertices.
+        if (pierceDeferred())
+            while (spreadVertices(true)) {
+                collectEdgeVertices();
+                forEachPair([&](int f, int g) { verticesInFaces(f, g); });
+            }
         weldNewVertices();
         orderChains();
     }
@@ -665,51 +671,60 @@ private:
                 place = placeBesideEdgesPassedClear(throughFace, e, where);
             if (place != Model::Place::kInside)
                 continue;
-            // Where a vertex already lies on both the edge and the face, the edge meets the face there: a
-            // vertex on the edge within the tolerance of the crossing, a corner of the face that lies on the
-            // edge, or a vertex inside the face that lies on the edge. It was decided first, and the edge
-            // crosses the face's plane up to the tolerance over the slant away from it: where an edge passes a
-            // corner of the face within the tolerance, or where lumps touch along an edge, or nearly, and a face
-            // crossing both is pierced by their edges side by side at points more than the tolerance apart.
-            // Another vertex there would leave a sliver edge between two that are one within the tolerance. The
-            // nearest such vertex is taken.
-            int met = -1;
-            double nearest = 0;
-            const auto& corners = vertices_[static_cast<std::size_t>(throughFace)];
-            for (int v : edge.splits) {
-                const Point3d& p = model_.points[static_cast<std::size_t>(v)];
-                const double distance = p.distanceTo(where);
-                if ((met < 0 || distance < nearest) &&
-                    (distance < t_ || (std::binary_search(corners.begin(), corners.end(), v) &&
-                                       std::fabs(face.plane.distance(p)) < t_))) {
-                    met = v;
-                    nearest = distance;
-                }
-            }
-            for (int v : face.interior) {
-                const Point3d& p = model_.points[static_cast<std::size_t>(v)];
-                const double distance = p.distanceTo(where);
-                if ((met < 0 || distance < nearest) && liesInsideSegment(segment, p, t_)) {
-                    met = v;
-                    nearest = distance;
-                }
-            }
-            if (met >= 0) {
-                // Unless it is a corner of the face or on one of its edges, the face has it inside, also where it
-                // lies within the tolerance of the face's boundary as seen in the face's plane: beside a sharp
-                // edge, a vertex inside the neighbouring face can lie that close to the edge in this face's plane
-                // yet farther than the tolerance from the edge itself. Both faces must have it, or the one without
-                // it is left whole across the other body.
-                if (!std::binary_search(corners.begin(), corners.end(), met) && !onAnEdgeOf(throughFace, met))
-                    face.interior.insert(met);
-                addSplit(edge, met);
-                continue;
-            }
-            const int vertex = model_.addPoint(where);
-            piercings_[{e, throughFace}] = vertex;
-            addSplit(edge, vertex);
-            face.interior.insert(vertex);
+            pierceAt(throughFace, e, where);
         }
+    }
+
+    // Where the edge pierces the face clear inside it: at a vertex already there, or at a new one.
+    void pierceAt(int throughFace, int e, const Point3d& where)
+    {
+        WorkFace& face = model_.faces[static_cast<std::size_t>(throughFace)];
+        WorkEdge& edge = model_.edges[static_cast<std::size_t>(e)];
+        const Segment segment = segmentOf(model_, edge);
+        // Where a vertex already lies on both the edge and the face, the edge meets the face there: a
+        // vertex on the edge within the tolerance of the crossing, a corner of the face that lies on the
+        // edge, or a vertex inside the face that lies on the edge. It was decided first, and the edge
+        // crosses the face's plane up to the tolerance over the slant away from it: where an edge passes a
+        // corner of the face within the tolerance, or where lumps touch along an edge, or nearly, and a face
+        // crossing both is pierced by their edges side by side at points more than the tolerance apart.
+        // Another vertex there would leave a sliver edge between two that are one within the tolerance. The
+        // nearest such vertex is taken.
+        int met = -1;
+        double nearest = 0;
+        const auto& corners = vertices_[static_cast<std::size_t>(throughFace)];
+        for (int v : edge.splits) {
+            const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+            const double distance = p.distanceTo(where);
+            if ((met < 0 || distance < nearest) &&
+                (distance < t_ ||
+                 (std::binary_search(corners.begin(), corners.end(), v) && std::fabs(face.plane.distance(p)) < t_))) {
+                met = v;
+                nearest = distance;
+            }
+        }
+        for (int v : face.interior) {
+            const Point3d& p = model_.points[static_cast<std::size_t>(v)];
+            const double distance = p.distanceTo(where);
+            if ((met < 0 || distance < nearest) && liesInsideSegment(segment, p, t_)) {
+                met = v;
+                nearest = distance;
+            }
+        }
+        if (met >= 0) {
+            // Unless it is a corner of the face or on one of its edges, the face has it inside, also where it
+            // lies within the tolerance of the face's boundary as seen in the face's plane: beside a sharp
+            // edge, a vertex inside the neighbouring face can lie that close to the edge in this face's plane
+            // yet farther than the tolerance from the edge itself. Both faces must have it, or the one without
+            // it is left whole across the other body.
+            if (!std::binary_search(corners.begin(), corners.end(), met) && !onAnEdgeOf(throughFace, met))
+                face.interior.insert(met);
+            addSplit(edge, met);
+            return;
+        }
+        const int vertex = model_.addPoint(where);
+        piercings_[{e, throughFace}] = vertex;
+        addSplit(edge, vertex);
+        face.interior.insert(vertex);
     }
 
     // Where the edge crosses the face's plane within the tolerance of the face's edges as seen in the plane, it
@@ -718,18 +733,50 @@ private:
     // from the edge, which the plane's coordinates round to either side of the tolerance: the crossing test decides,
     // and the edge pierces the face, inside or out by the face's loops. Else it met the face nowhere: a box whose
     // bottom edges pass under a slab's edge at the tolerance, one found within it and the other just over it, was
-    // taken for lying wholly inside the slab.
+    // taken for lying wholly inside the slab. Where one of those edges has an end moved onto the other body since,
+    // it may pass nearer now and pierce a face along this edge there itself, its vertex then found on this edge
+    // too: the piercing waits until the vertices made so are settled, and is made only where the edges still
+    // have none in common. Else two vertices within the tolerance of each other stood for one meeting, and a box
+    // along a wall layer's front just past the end of the piece beside the notch failed at every tolerance.
     Model::Place placeBesideEdgesPassedClear(int throughFace, int e, const Point3d& where)
     {
         nearEdges_.clear();
         const Model::Place winding = model_.placeInFace(throughFace, where, nearEdges_);
         const bool ofA = model_.faces[static_cast<std::size_t>(throughFace)].body == kBodyA;
+        bool moved = false;
         const bool clear = std::all_of(nearEdges_.begin(), nearEdges_.end(), [&](int f) {
             const auto pair = ofA ? std::pair(f, e) : std::pair(e, f);
+            const WorkEdge& x = model_.edges[static_cast<std::size_t>(f)];
+            moved = moved || endMoved(x);
             return std::find(passedClear_.begin(), passedClear_.end(), pair) != passedClear_.end() &&
-                   !meet(model_.edges[static_cast<std::size_t>(f)], model_.edges[static_cast<std::size_t>(e)]);
+                   !meet(x, model_.edges[static_cast<std::size_t>(e)]);
         });
-        return clear ? winding : Model::Place::kBoundary;
+        if (!clear || winding != Model::Place::kInside)
+            return Model::Place::kBoundary;
+        if (moved && !deciding_) {
+            deferred_.push_back({throughFace, e, where});
+            return Model::Place::kBoundary;
+        }
+        return winding;
+    }
+
+    bool endMoved(const WorkEdge& edge) const
+    {
+        return model_.snapped[static_cast<std::size_t>(edge.low)] ||
+               model_.snapped[static_cast<std::size_t>(edge.high)];
+    }
+
+    // Makes the piercings put off beside edges with a moved end where they still hold; whether there were any.
+    bool pierceDeferred()
+    {
+        if (deferred_.empty())
+            return false;
+        deciding_ = true;
+        for (const auto& [throughFace, e, where] : deferred_)
+            if (placeBesideEdgesPassedClear(throughFace, e, where) == Model::Place::kInside)
+                pierceAt(throughFace, e, where);
+        deferred_.clear();
+        return true;
     }
 
     // Whether the edges have a vertex in common, as where they were crossed again once moved.
@@ -815,8 +862,14 @@ private:
     WorkVector<bool> tested_[2];                   // per body, by vertex: tested against its edges and faces
     WorkVector<bool> placedAtCrossing_;            // by vertex: moved before edges were tested for crossing
     WorkVector<std::pair<int, int>> movedInPlane_; // (vertex of B, edge of A): moved onto it from a face's plane
-    WorkVector<int> nearEdges_;                    // a face's edges that a point where an edge pierces lies near
-    WorkVector<std::pair<int, int>> passedClear_;  // (A edge, B edge) found just over the tolerance apart
+    struct Deferred {
+        int face, edge;
+        Point3d where;
+    };
+    WorkVector<Deferred> deferred_; // piercings beside edges with a moved end, made once the others are settled
+    bool deciding_ = false;         // the deferred piercings are being made
+    WorkVector<int> nearEdges_;     // a face's edges that a point where an edge pierces lies near
+    WorkVector<std::pair<int, int>> passedClear_; // (A edge, B edge) found just over the tolerance apart
 };
 
 } // namespace
