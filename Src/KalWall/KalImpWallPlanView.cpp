@@ -558,8 +558,10 @@ void facesPlanView(const KalImpWall& wall, const KalDbWallStyle& style, const Ka
                             style, ZyGeMatrix3d(), startEndcapId, endEndcapId);
     for (std::size_t piece = 0; piece < clippedSections.size(); ++piece) {
         KalClippedWallSection& clipped = *clippedSections[piece];
-        // The first piece begins at the section's start joint and the last ends at its end joint.
-        const PieceEnds ends{neighbours, piece == 0, piece + 1 == clippedSections.size()};
+        // The first piece begins at the section's start joint and the last ends at its end joint; a piece that a
+        // joint reaches past another is cut by its neighbours too.
+        const PieceEnds ends{neighbours, piece == 0 || clipped.reachedByStartJoint(),
+                             piece + 1 == clippedSections.size() || clipped.reachedByEndJoint()};
         std::vector<RecordedOutline> recorded =
             clippedSectionOutlines(wall, style, clipped, result, selfIntersectionProfile, ends, switches, tolerance,
                                    addWarnings, skipSelfIntersectingRings);

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -317,48 +318,63 @@ TEST(KalWallPlanOpenings, AnOpeningByAMitredCornerLeavesTheCornerBeyondItsJamb)
     }
 }
 
-// A cavity wall drawn into an L with a stud partition leaving at 135 degrees, whose block runs on to the
-// partition's face, and an opening from 50 short of the corner: the block and plaster, cut short there by the
-// partition, draw nothing of themselves inside the opening, so nothing is drawn twice.
-TEST(KalWallPlanOpenings, LayersCutShortAtACornerBesideAnOpeningDrawNothingInIt)
+// A cavity wall drawn into an L with a stud partition, and a window by the corner: nothing is drawn twice. At 135
+// degrees the window is flush with the corner, its frame reaching past it, and the block and plaster, cut short
+// there by the partition, draw nothing of themselves inside the window. At 30 degrees the partition's board crosses
+// the wall's brick before the window, far from the corner piece beyond it, and still cuts it there.
+TEST(KalWallPlanOpenings, LayersByAnOpeningAtACornerAreDrawnOnce)
 {
-    KalCleanupScene cleanup;
-    const ZyDbObjectId cavity =
-        cleanup.layeredStyle({{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}});
-    const ZyDbObjectId stud = cleanup.layeredStyle({{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}});
-    const double away = 3000.0 / std::numbers::sqrt2;
-    const ZyDbObjectId wall = cleanup.wall(cavity, {3000, 0, 0}, {0, 0, 0});
-    const ZyDbObjectId partition = cleanup.wall(stud, {0, 0, 0}, {-away, away, 0});
-    cleanup.cleanup();
-    // A window flush with the wall's end at the corner, whose frame reaches on past it.
-    cleanup.scene().addWith<KalDbWindow>([&](KalDbWindow& window) {
-        EXPECT_EQ(window.setStyleId(KalDictWindowStyle::getStandardWindowStyle(cleanup.scene().database())), Hosk::eOk);
-        EXPECT_EQ(window.setWidth(1200.0), Hosk::eOk);
-        EXPECT_EQ(window.setHeight(80.0), Hosk::eOk);
-        std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
-        auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
-        inWall->setCurveId(wall);
-        inWall->anchorX().setDistance(1800.0);
-        EXPECT_EQ(window.setAnchor(anchor), Hosk::eOk);
-        EXPECT_EQ(window.updateFromAnchor(), Hosk::eOk);
-    });
+    struct Case {
+        const char* what;
+        double angle;
+        double along;
+        double width;
+    };
+    const Case cases[] = {
+        {"flush with the corner at 135 degrees", 135.0, 1800.0, 1200.0},
+        {"50 from the corner at 30 degrees", 30.0, 2550.0, 400.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KalCleanupScene cleanup;
+        const ZyDbObjectId cavity = cleanup.layeredStyle(
+            {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}});
+        const ZyDbObjectId stud = cleanup.layeredStyle({{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}});
+        const double radians = c.angle * std::numbers::pi / 180.0;
+        const ZyDbObjectId wall = cleanup.wall(cavity, {3000, 0, 0}, {0, 0, 0});
+        const ZyDbObjectId partition =
+            cleanup.wall(stud, {0, 0, 0}, {3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0});
+        cleanup.cleanup();
+        cleanup.scene().addWith<KalDbWindow>([&](KalDbWindow& window) {
+            EXPECT_EQ(window.setStyleId(KalDictWindowStyle::getStandardWindowStyle(cleanup.scene().database())),
+                      Hosk::eOk);
+            EXPECT_EQ(window.setWidth(c.width), Hosk::eOk);
+            EXPECT_EQ(window.setHeight(80.0), Hosk::eOk);
+            std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+            auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+            inWall->setCurveId(wall);
+            inWall->anchorX().setDistance(c.along);
+            EXPECT_EQ(window.setAnchor(anchor), Hosk::eOk);
+            EXPECT_EQ(window.updateFromAnchor(), Hosk::eOk);
+        });
 
-    double sum = 0.0;
-    std::unique_ptr<KalGeProfile> united;
-    for (const ZyDbObjectId id : {wall, partition}) {
-        const std::unique_ptr<KalWallPlanSection> section = planAt(cleanup.scene(), id, 42.0);
-        ZyGeMatrix3d ecs;
-        cleanup.scene().read<KalDbWall>(id)->wallImp()->getEcs(ecs);
-        for (int index = 0; index < section->componentProfileCount(); ++index) {
-            int component = -1;
-            KalGeProfile placed(*section->getProfileAt(index, component));
-            placed.transformBy(ecs);
-            sum += placed.area();
-            KalWallPlanMeasures::unite(united, placed);
+        double sum = 0.0;
+        std::unique_ptr<KalGeProfile> united;
+        for (const ZyDbObjectId id : {wall, partition}) {
+            const std::unique_ptr<KalWallPlanSection> section = planAt(cleanup.scene(), id, 42.0);
+            ZyGeMatrix3d ecs;
+            cleanup.scene().read<KalDbWall>(id)->wallImp()->getEcs(ecs);
+            for (int index = 0; index < section->componentProfileCount(); ++index) {
+                int component = -1;
+                KalGeProfile placed(*section->getProfileAt(index, component));
+                placed.transformBy(ecs);
+                sum += placed.area();
+                KalWallPlanMeasures::unite(united, placed);
+            }
         }
+        ASSERT_NE(united, nullptr);
+        EXPECT_NEAR(united->area(), sum, 1.0);
     }
-    ASSERT_NE(united, nullptr);
-    EXPECT_NEAR(united->area(), sum, 1.0);
 }
 
 // A stem whose opening, 8 wide from its start, reaches past the bar's face at y = 3: its sections record the
