@@ -617,6 +617,12 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
         }
         return found;
     };
+    // Three or more walls ending here, each pair of neighbours lying on one another far beyond the bar, their
+    // corner more than this many times the wider one's width from the joint, are cleaned as without the bar kept
+    // whole too, whatever their length: mitred with each other there with the bar kept whole, a middle wall's
+    // layers were squeezed between its neighbours' and left slivers open below the bar.
+    constexpr double kOnOneAnother = 1.5;
+    bool allOnOneAnother = true;
     for (std::size_t index = 0; index < around.size(); ++index) {
         const KalWallConnection& one = *around[index];
         const KalWallConnection& next = *around[(index + 1) % around.size()];
@@ -640,10 +646,18 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
             const ZyGeVector2d along = connection.direction.normal();
             return along.dotProduct(corner - m_location) > along.dotProduct(farEnd - m_location);
         };
-        if (across(corner) > highest - lowest + tolerance && (pastFarEnd(one) || pastFarEnd(next)) &&
-            endingCount == kTwoEnding) {
+        const bool close = across(corner) > highest - lowest + tolerance;
+        if (close && (pastFarEnd(one) || pastFarEnd(next)) && endingCount == kTwoEnding) {
             return false;
         }
+        const auto width = [](const KalWallConnection& connection) {
+            return connection.section->leftWidth + connection.section->rightWidth;
+        };
+        allOnOneAnother = allOnOneAnother && close &&
+                          corner.distanceTo(m_location) > kOnOneAnother * std::max(width(one), width(next));
+    }
+    if (allOnOneAnother && endingCount > kTwoEnding) {
+        return false;
     }
     // Whether a straight wall ending here lies wholly beyond the bar's near face at its far end.
     const auto comesClear = [&](const KalWallConnection& connection) {

@@ -891,13 +891,17 @@ TEST(KalLayeredTee, ThreeCavityWallsComingClearOfACavityBarOnItsLayersSideStandN
 {
     // Three walls leave (0,0) below the bar, each coming clear of its lower face. Mitred with each other beyond
     // the bar's upper face, their layers stood out of it (17,703 mm2 at 150, 90 and 30 degrees, 92,751 at 160,
-    // 120 and 60); each is cut there, as the stem of a T is.
+    // 120 and 60); each is cut there, as the stem of a T is. Three walls 10 or 20 degrees apart lie on one another
+    // far beyond the bar: mitred with each other there with the bar kept whole, the middle one's layers were squeezed
+    // between the others' and left slivers open below the bar (796 mm2 at 50, 60 and 70 degrees); they are cleaned as
+    // without the bar kept whole, as two walls lying on one another all along are.
     struct Stems {
         double first;
         double second;
         double third;
     };
-    const Stems table[] = {{-150.0, -90.0, -30.0}, {-160.0, -120.0, -60.0}};
+    const Stems table[] = {{-150.0, -90.0, -30.0}, {-160.0, -120.0, -60.0}, {-70.0, -60.0, -50.0},
+                           {-60.0, -50.0, -40.0},  {-100.0, -90.0, -80.0},  {-70.0, -60.0, -40.0}};
     const auto way = [](double angle) {
         const double radians = angle * std::numbers::pi / 180.0;
         return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), -315.0, 0.0};
