@@ -2265,15 +2265,12 @@ TEST(Boolean, BlockSunkByAFewTolerancesAcrossTheSeamOfTwoFacesInOnePlane)
     }
 }
 
-// A block whose bottom slopes from 1.5 tolerances above a slab's top at one end to 0.95 into it at the other, the
-// block the first operand: its low corners lie inside the top, within the tolerance of it, and its bottom edges
-// cross the top's plane within the tolerance of it for most of their length, so nothing cuts either body and the
-// block is one part that no common edge decides. The point that asked whether it lies in the slab was taken in
-// its bottom, within the tolerance of the top, where the answer is rounding's: the union lost the block, the
-// difference came out empty and the intersection as the whole block, as success. The block touches the slab.
-TEST(Boolean, BlockTouchingASlabOnlyWithinTheToleranceIsDecidedClearOfIt)
+namespace {
+
+// A block of the given section along y, 60 long, on a slab 50 by 100 whose top lies at z = 0, under three turns
+// and in both orders: it touches the slab or has no more than a sliver in it.
+void expectBlockStandingOnASlab(const Point3d (&section)[4])
 {
-    const Point3d block[] = {{24, 20, 1.5e-6}, {44, 20, -0.95e-6}, {44, 20, 10}, {24, 20, 10}};
     const Placement turns[] = {
         {"turned obliquely", Transf3d::rotation(0.5, Vector3d(1, 2, 3))},
         {"turned about another axis", Transf3d::rotation(2.9, Vector3d(-2, 1, 0.5))},
@@ -2283,9 +2280,33 @@ TEST(Boolean, BlockTouchingASlabOnlyWithinTheToleranceIsDecidedClearOfIt)
     for (const Placement& placement : turns) {
         SCOPED_TRACE(placement.name);
         const Body slab = placedBox(placement.matrix, {0, 0, -20}, {50, 100, 20});
-        Body b = Body::extrusion(block, 4, {0, 60, 0});
-        b.transform(placement.matrix);
-        expectOperations(b, slab, b.volume(), 0, 0.01);
-        expectOperations(slab, b, slab.volume(), 0, 0.01);
+        Body block = Body::extrusion(section, 4, {0, 60, 0});
+        block.transform(placement.matrix);
+        expectOperations(block, slab, block.volume(), 0, 0.01);
+        expectOperations(slab, block, slab.volume(), 0, 0.01);
     }
+}
+
+} // namespace
+
+// A block whose bottom slopes from 1.5 tolerances above a slab's top at one end to 0.95 into it at the other, the
+// block the first operand: its low corners lie inside the top, within the tolerance of it, and its bottom edges
+// cross the top's plane within the tolerance of it for most of their length, so nothing cuts either body and the
+// block is one part that no common edge decides. The point that asked whether it lies in the slab was taken in
+// its bottom, within the tolerance of the top, where the answer is rounding's: the union lost the block, the
+// difference came out empty and the intersection as the whole block, as success. The block touches the slab.
+TEST(Boolean, BlockTouchingASlabOnlyWithinTheToleranceIsDecidedClearOfIt)
+{
+    expectBlockStandingOnASlab({{24, 20, 1.5e-6}, {44, 20, -0.95e-6}, {44, 20, 10}, {24, 20, 10}});
+}
+
+// A block whose front lies half a tolerance behind a slab's front and whose bottom tilts from 2.5 tolerances into
+// the slab's top at one end to 1.5 above it at the other: its front bottom edge passes the slab's front top edge
+// within the tolerance, at an angle of 2e-7, at which the directions of the two round alike and the edges were
+// taken as parallel, with both ends of each farther than the tolerance from the other. They met nowhere, the
+// block's bottom and front were cut along the slab's top only on the far side, and the union lost the block and
+// the intersection kept all of it, as success.
+TEST(Boolean, BlockEdgePassingASlabsEdgeAtASlightAngleMeetsIt)
+{
+    expectBlockStandingOnASlab({{24, 0.5e-6, -2.5e-6}, {44, 0.5e-6, 1.5e-6}, {44, 0.5e-6, 10}, {24, 0.5e-6, 10}});
 }

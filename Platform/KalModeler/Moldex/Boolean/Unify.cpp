@@ -415,10 +415,23 @@ private:
         const Vector3d u = a.b - a.a, v = b.b - b.a, w = a.a - b.a;
         const double uu = u % u, uv = u % v, vv = v % v, uw = u % w, vw = v % w;
         const double denominator = uu * vv - uv * uv;
-        if (denominator <= gEpsNorSqrd * uu * vv)
-            return; // parallel: overlaps were decided by the ends
-        const double s = (uv * vw - vv * uw) / denominator;
-        const double r = (uu * vw - uv * uw) / denominator;
+        double s = 0, r = 0;
+        if (denominator > gEpsNorSqrd * uu * vv) {
+            s = (uv * vw - vv * uw) / denominator;
+            r = (uu * vw - uv * uw) / denominator;
+        } else {
+            // Parallel, overlaps were decided by the ends; but not edges at so slight an angle that only their
+            // directions round alike, where the shorter one turns by more than the tolerance against the other
+            // over its length: they can pass within the tolerance of each other between ends that lie farther
+            // from the other edge, as a block's bottom edge tilted by 4 tolerances over 20 past a slab's edge.
+            // The products above cancel there; the cross product of the directions does not.
+            const Vector3d normal = u * v, between = b.a - a.a;
+            const double turned = normal.lengthSqrd();
+            if (turned <= t_ * t_ * std::max(uu, vv))
+                return;
+            s = ((between * v) % normal) / turned;
+            r = ((between * u) % normal) / turned;
+        }
         const Point3d onA = a.a + u * s, onB = b.a + v * r;
         const double lengthA = std::sqrt(uu), lengthB = std::sqrt(vv);
         const double apart = onA.distanceTo(onB);
