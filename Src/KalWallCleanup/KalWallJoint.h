@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -153,6 +152,10 @@ private:
     // its layers, which all lie on that side of its baseline; null elsewhere. Its pieces are matched with each
     // other there, not with those walls, and those walls with each other.
     const KalWallSection* barKeptWhole(double elevation) const;
+    // The straight wall that runs on through the joint, null where none does, and of the ending walls, how many
+    // there are and on which side of its baseline they all lie: 1 on the side that holds its layers, all of which
+    // lie on that side, -1 on the other, 0 on both or where its layers lie on both.
+    const KalWallSection* straightBar(double elevation, int& endingSide, int& ending) const;
     // Whether two faces of those walls, matched with each other, are both cut past their ends, beyond the joint:
     // there the walls would stand out of the bar on its far side.
     bool endingWallsMeetPastTheirEnds(const KalWallSection& bar, double elevation) const;
@@ -196,17 +199,19 @@ private:
         int connections[2] = {-1, -1};
     };
     std::vector<TrialMatch> trialMatching(double bottom) const;
-    // At a joint that a straight bar runs through and is not kept whole, the two walls ending side by side on one side
-    // of it, less than half a turn apart, where some of their faces' matches of their priority in each other would
-    // cross a stronger pair of such faces, as the faces of an L whose layers lie on different sides of their
-    // baselines cross; none elsewhere.
-    std::optional<std::pair<const KalWallConnection*, const KalWallConnection*>>
-    sectorOfCrossedPairs(double bottom) const;
-    // Of two such walls, the one whose outermost layer outside their corner is the weaker ends each of its layers on
-    // the nearest layer of the other that is at least as strong, as at an L, and the other wall's faces then find
-    // their partners in the bar beyond, as where it ends alone (KalWallJointUnpairedFaces.cpp).
-    void closeSectorOfCrossedPairs(const KalWallConnection& first, const KalWallConnection& second, double bottom,
-                                   double top, KalWallCompJoint& compJoint) const;
+    // At a joint that a straight bar runs through, with all its layers on one side of its baseline and two or more
+    // walls ending on the other side, each two of them side by side, less than half a turn apart, some of whose
+    // faces' matches of their priority in each other would cross a stronger pair of such faces, as the faces of an L
+    // whose layers lie on different sides of their baselines cross.
+    std::vector<std::pair<const KalWallConnection*, const KalWallConnection*>>
+    sectorsOfCrossedPairs(double bottom) const;
+    // Of each two such walls, the one whose outermost layer outside their corner is the weaker ends each of its layers
+    // on the nearest layer of the other that is at least as strong, as at an L; more than two end so each on the
+    // next the same way round, or none does. The other walls' faces then find their partners in the bar beyond, as
+    // where one ends alone (KalWallJointUnpairedFaces.cpp).
+    void closeSectorsOfCrossedPairs(
+        const std::vector<std::pair<const KalWallConnection*, const KalWallConnection*>>& sectors, double bottom,
+        double top, KalWallCompJoint& compJoint) const;
     // At such an L, cuts every face of the two walls that no earlier pass has cut: the wall with the stronger
     // outermost such layer runs all of them on to the other wall's outer face, or the face of its shell of cut
     // layers nearest them, and each such layer of the other wall ends on the first of the first wall's, from the

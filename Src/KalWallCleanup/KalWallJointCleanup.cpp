@@ -314,11 +314,9 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         // for a partner, and left to the rules for faces without one.
         bool outermostCrossed = false;
         const std::vector<const KalWallSectionComp*> crossing = facesCrossingStrongerPairs(bottom, outermostCrossed);
-        // Between two walls ending side by side on a bar not kept whole, the one whose layers lie over the other's
-        // ends on it, as at an L, before any face takes a partner across it.
-        if (const auto sector = sectorOfCrossedPairs(bottom)) {
-            closeSectorOfCrossedPairs(*sector->first, *sector->second, bottom, top, *compJoint);
-        }
+        // Of two walls ending side by side on the side of a bar away from its layers, the one whose layers lie over the
+        // other's ends on it, as at an L, before any face takes a partner across it.
+        closeSectorsOfCrossedPairs(sectorsOfCrossedPairs(bottom), bottom, top, *compJoint);
         // Where every pair of an L crosses the others, one wall runs round the corner and the other ends on it.
         if (outermostCrossed) {
             static_cast<void>(closeCornerOfCrossedLayers(bottom, top, *compJoint));
@@ -383,9 +381,10 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
     return false;
 }
 
-const KalWallSection* KalWallJoint::barKeptWhole(double elevation) const
+const KalWallSection* KalWallJoint::straightBar(double elevation, int& endingSide, int& ending) const
 {
-    constexpr int kTwoEnding = 2;
+    endingSide = 0;
+    ending = 0;
     const KalWallConnection* through = nullptr;
     for (const auto& connection : m_connections) {
         if (connection->section == nullptr) {
@@ -414,21 +413,29 @@ const KalWallSection* KalWallJoint::barKeptWhole(double elevation) const
     const double side = lowest > -tolerance && highest > tolerance   ? 1.0
                         : highest < tolerance && lowest < -tolerance ? -1.0
                                                                      : 0.0;
-    if (side == 0.0) {
-        return nullptr;
-    }
     const ZyGeVector2d along = through->isStart ? through->direction : -through->direction;
-    int ending = 0;
+    int layerSide = 0;
+    int otherSide = 0;
     for (const auto& connection : m_connections) {
         if (connection->section->isSameWallAs(*through->section)) {
             continue;
         }
-        if (along.crossProduct(connection->direction) * side <= tolerance) {
-            return nullptr;
-        }
+        const double across = along.crossProduct(connection->direction) * side;
+        layerSide += across > tolerance ? 1 : 0;
+        otherSide += across < -tolerance ? 1 : 0;
         ++ending;
     }
-    return ending >= kTwoEnding ? through->section : nullptr;
+    endingSide = side == 0.0 ? 0 : layerSide == ending ? 1 : otherSide == ending ? -1 : 0;
+    return through->section;
+}
+
+const KalWallSection* KalWallJoint::barKeptWhole(double elevation) const
+{
+    constexpr int kTwoEnding = 2;
+    int endingSide = 0;
+    int ending = 0;
+    const KalWallSection* bar = straightBar(elevation, endingSide, ending);
+    return bar != nullptr && endingSide > 0 && ending >= kTwoEnding ? bar : nullptr;
 }
 
 void KalWallJoint::closeAtEndingWallsFarFaces(double elevation, const KalWallCompJoint& compJoint) const
@@ -1289,29 +1296,14 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
     return faces;
 }
 
-std::optional<std::pair<const KalWallConnection*, const KalWallConnection*>>
-KalWallJoint::sectorOfCrossedPairs(double bottom) const
+std::vector<std::pair<const KalWallConnection*, const KalWallConnection*>>
+KalWallJoint::sectorsOfCrossedPairs(double bottom) const
 {
-    // The bar's two pieces and two walls ending on it; with more walls beside each other the one that ends would
-    // leave its neighbour beyond to find partners across it.
-    constexpr std::size_t kBarAndTwoWalls = 4;
-    if (m_connections.size() != kBarAndTwoWalls || barKeptWhole(bottom) != nullptr) {
-        return std::nullopt;
-    }
-    const KalWallSection* bar = nullptr;
-    for (const auto& connection : m_connections) {
-        if (connection->section == nullptr) {
-            return std::nullopt;
-        }
-        if (connection->section->continuationAt(this) != nullptr) {
-            if (bar != nullptr && !bar->isSameWallAs(*connection->section)) {
-                return std::nullopt;
-            }
-            bar = connection->section;
-        }
-    }
-    if (bar == nullptr || bar->baseCurve() == nullptr || bar->baseCurve()->isKindOf(ZyGe::kCircArc2d)) {
-        return std::nullopt;
+    constexpr int kTwoEnding = 2;
+    int endingSide = 0;
+    int ending = 0;
+    if (straightBar(bottom, endingSide, ending) == nullptr || endingSide >= 0 || ending < kTwoEnding) {
+        return {};
     }
     const std::vector<TrialMatch> matches = trialMatching(bottom);
     std::vector<int> around(m_connections.size());
@@ -1328,6 +1320,7 @@ KalWallJoint::sectorOfCrossedPairs(double bottom) const
     const auto aroundAt = [&](std::size_t step) -> const KalWallConnection& {
         return *m_connections[static_cast<std::size_t>(around[step % count])];
     };
+    std::vector<std::pair<const KalWallConnection*, const KalWallConnection*>> sectors;
     for (std::size_t step = 0; step < count; ++step) {
         const KalWallConnection& first = aroundAt(step);
         const KalWallConnection& second = aroundAt(step + 1);
@@ -1364,10 +1357,14 @@ KalWallJoint::sectorOfCrossedPairs(double bottom) const
         }
         const std::vector<bool> refused = refusedCrossingPairs(pairs);
         if (std::find(refused.begin(), refused.end(), true) != refused.end()) {
-            return std::pair{&first, &second};
+            sectors.emplace_back(&first, &second);
         }
     }
-    return std::nullopt;
+    // More than two walls form a chain only where every two neighbours cross so.
+    if (ending > kTwoEnding && sectors.size() + 1 != static_cast<std::size_t>(ending)) {
+        return {};
+    }
+    return sectors;
 }
 
 namespace {

@@ -1633,20 +1633,31 @@ bool KalWallJoint::closeOpenSectorOfCrossedLayers(double bottom, double top, Kal
     return true;
 }
 
-void KalWallJoint::closeSectorOfCrossedPairs(const KalWallConnection& first, const KalWallConnection& second,
-                                             double bottom, double top, KalWallCompJoint& compJoint) const
+void KalWallJoint::closeSectorsOfCrossedPairs(
+    const std::vector<std::pair<const KalWallConnection*, const KalWallConnection*>>& sectors, double bottom,
+    double top, KalWallCompJoint& compJoint) const
 {
-    const std::optional<CrossedSide> sides[] = {crossedSideOf(first, second, m_location, bottom),
-                                                crossedSideOf(second, first, m_location, bottom)};
-    if (!sides[0].has_value() || !sides[1].has_value() || !sides[0]->shell.empty() || !sides[1]->shell.empty() ||
-        sides[0]->outer().priority == sides[1]->outer().priority) {
-        return;
-    }
-    const int ends = sides[0]->outer().priority < sides[1]->outer().priority ? 1 : 0;
+    // Every sector is planned before any face is cut, so that a wall that ends in one and runs in the next is seen
+    // whole in both; more than two walls end each on the next the same way round, or none does.
     std::vector<PlannedCut> cuts;
-    if (planEndingOn(*sides[ends], *sides[1 - ends], cuts)) {
-        makeCuts(cuts, bottom, top, compJoint);
+    std::optional<int> way;
+    for (const auto& [first, second] : sectors) {
+        const std::optional<CrossedSide> sides[] = {crossedSideOf(*first, *second, m_location, bottom),
+                                                    crossedSideOf(*second, *first, m_location, bottom)};
+        if (!sides[0].has_value() || !sides[1].has_value() || !sides[0]->shell.empty() || !sides[1]->shell.empty() ||
+            sides[0]->outer().priority == sides[1]->outer().priority) {
+            return;
+        }
+        const int ends = sides[0]->outer().priority < sides[1]->outer().priority ? 1 : 0;
+        if (way.has_value() && *way != ends) {
+            return;
+        }
+        way = ends;
+        if (!planEndingOn(*sides[ends], *sides[1 - ends], cuts)) {
+            return;
+        }
     }
+    makeCuts(cuts, bottom, top, compJoint);
 }
 
 void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired, double bottom,

@@ -549,52 +549,52 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLea
     }
 }
 
-TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsPlasterSideRunTheNearerWallToTheBar)
+TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfACavityBarOnItsPlasterSideEndEachOnTheNextTowardsTheBarsEnd)
 {
-    // The bar with its layers below the baseline, and two cavity walls leaving (0,0) upwards, away from its
-    // layers, each with its layers on its right. Between the two, the first wall's plaster faces the second's
-    // brick, and matched by priority each layer of one was mitred with the same layer of the other across the
-    // blocks' mitre: the second's brick and insulation ran on across the first wall's insulation, and the first
-    // wall's insulation and brick stopped on the second's block face, leaving a wedge of each open down to the bar
+    // The bar with its layers below the baseline, and cavity walls leaving (0,0) upwards, away from its layers, each
+    // with its layers on its right. Between two neighbours, the first wall's plaster faces the next one's brick, and
+    // matched by priority each layer of one was mitred with the same layer of the other across the blocks' mitre:
+    // the next wall's brick and insulation ran on across the first wall's insulation, and the first wall's
+    // insulation and brick stopped on the next one's block face, leaving a wedge of each open down to the bar
     // (8,894 mm2 at 90 and 150 degrees, 15,705 at 120 and 160, 31,550 at 150 and 170). Ending only those layers on
-    // the first wall left the second's block mitred with the first's and running on to the bar's beyond it, a
-    // sliver of the first wall's block under it open (45 mm2 at 90 and 150). As at an L, the second wall ends all
-    // its layers on the first wall's, and the first runs all its layers down to the bar as a wall alone does.
-    struct Stems {
-        double first;
-        double second;
-    };
-    const Stems table[] = {{90.0, 150.0}, {120.0, 160.0}, {60.0, 150.0}, {150.0, 170.0}, {100.0, 150.0}};
+    // the first wall left the next one's block mitred with the first's and running on to the bar's beyond it, a
+    // sliver of the first wall's block under it open (45 mm2 at 90 and 150). As at an L, each wall ends all its
+    // layers on the one before it, and the first runs all its layers down to the bar as a wall alone does; with
+    // three walls every pair is settled before any layer is cut (46,822 mm2 of holes at 110, 130 and 170).
+    const std::vector<std::vector<double>> table = {{90.0, 150.0},         {120.0, 160.0},     {60.0, 150.0},
+                                                    {150.0, 170.0},        {100.0, 150.0},     {110.0, 130.0, 170.0},
+                                                    {120.0, 130.0, 170.0}, {70.0, 80.0, 150.0}};
     const auto way = [](double angle) {
         const double radians = angle * std::numbers::pi / 180.0;
         return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), -315.0, 0.0};
     };
-    for (const Stems& stems : table) {
+    for (const std::vector<double>& angles : table) {
         for (const bool barFirst : {true, false}) {
-            SCOPED_TRACE(testing::Message()
-                         << stems.first << " and " << stems.second << (barFirst ? "" : ", bar last"));
+            SCOPED_TRACE(testing::Message() << angles.front() << " to " << angles.back() << " in " << angles.size()
+                                            << (barFirst ? "" : ", bar last"));
             KalCleanupScene cleanup;
             const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-            const WayOut first = way(stems.first);
-            const WayOut second = way(stems.second);
-            const std::vector<ZyDbObjectId> walls =
-                barAndStems(cleanup, cavity, barFirst,
-                            {{cavity, {3000 * first.along.x, 3000 * first.along.y, 0}},
-                             {cavity, {3000 * second.along.x, 3000 * second.along.y, 0}}});
+            std::vector<WayOut> ways = {{ZyGeVector2d(1, 0), -315.0, 0.0}, {ZyGeVector2d(-1, 0), 0.0, 315.0}};
+            std::vector<std::pair<ZyDbObjectId, ZyGePoint3d>> ends;
+            for (const double angle : angles) {
+                ways.push_back(way(angle));
+                ends.push_back({cavity, {3000 * ways.back().along.x, 3000 * ways.back().along.y, 0}});
+            }
+            const std::vector<ZyDbObjectId> walls = barAndStems(cleanup, cavity, barFirst, ends);
             const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
             ASSERT_NE(united, nullptr);
             expectNoHole(*united);
             // 10 above the bar, in the middle of each of the first wall's block, insulation and brick.
+            const WayOut& first = ways[2];
             const ZyGeVector2d right(first.along.y, -first.along.x);
             for (const double across : {62.5, 162.5, 263.75}) {
                 const double along = (10.0 - right.y * across) / first.along.y;
                 const ZyGePoint2d point = ZyGePoint2d::kOrigin + first.along * along + right * across;
                 EXPECT_EQ(united->pointInProfile(point), 0) << "at " << across << " across";
             }
-            const double outside = outsideEveryWall(
-                *united, {{ZyGeVector2d(1, 0), -315.0, 0.0}, {ZyGeVector2d(-1, 0), 0.0, 315.0}, first, second}, 3000.0,
-                FarFace{ZyGePoint2d(0, -315), ZyGeVector2d(-1, 0), 315.0});
-            EXPECT_NEAR(outside, 0.0, 1.0);
+            EXPECT_NEAR(
+                outsideEveryWall(*united, ways, 3000.0, FarFace{ZyGePoint2d(0, -315), ZyGeVector2d(-1, 0), 315.0}), 0.0,
+                1.0);
         }
     }
 }
