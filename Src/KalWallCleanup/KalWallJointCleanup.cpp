@@ -1530,6 +1530,32 @@ bool nearestToInLine(const KalWallJoint& joint, const KalWallConnection& mine, c
 
 } // namespace
 
+bool KalWallJoint::withinSquareEnds(const KalWallSectionComp& face, bool faceIsStart, const KalWallSectionComp& match,
+                                    bool matchIsStart, double bottom) const
+{
+    if (!isCornerOfTwoWalls() || m_connections[0]->direction.dotProduct(m_connections[1]->direction) >= 0.0) {
+        return false;
+    }
+    const auto within = [&](const KalWallSectionComp& one, bool atStart) {
+        const KalWallSection* section = one.section();
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
+        bool below = false;
+        bool above = false;
+        for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
+            const KalWallSectionComp* other = set->component(index);
+            const KalCompSolution* solution = other->getCompSolutionAt(atStart, bottom);
+            if (solution == nullptr || !solution->unmitred || solution->partner == nullptr ||
+                solution->partner->section() == nullptr || solution->partner->section()->isSameWallAs(*section)) {
+                continue;
+            }
+            below = below || other->crossOffset < one.crossOffset - ZyGeContext::gTol.equalPoint();
+            above = above || other->crossOffset > one.crossOffset + ZyGeContext::gTol.equalPoint();
+        }
+        return below && above;
+    };
+    return within(face, faceIsStart) && within(match, matchIsStart);
+}
+
 void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
                                            bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,
                                            const KalWallSection& section)
@@ -1552,10 +1578,13 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
     if (continues || merged) {
         face.cleanUpToSelf(faceIsStart, bottom, top, merged, match, point);
         match->cleanUpToSelf(matchIsStart, bottom, top, merged, &face, matchPoint);
-    } else if (bool beyondReach = false, beyondEnds = false;
+    } else if (bool beyondReach = false, beyondEnds = false,
+               squareWithin = withinSquareEnds(face, faceIsStart, *match, matchIsStart, bottom);
+               !squareWithin &&
                face.cleanUpTo(*match, faceIsStart, matchIsStart, bottom, top, point, &beyondReach, &beyondEnds)) {
         matchPoint = point;
     } else {
+        beyondEnds = beyondEnds || squareWithin;
         // Faces that would meet only far behind the joint end square there instead, each with an end of its own
         // that is drawn: nothing of the other wall lies against it. So do faces that would meet only beyond the
         // far end of one of them, where the walls of an L or a T lie on one another; both ends are drawn, and the

@@ -14,6 +14,7 @@
 #include <limits>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -129,6 +130,34 @@ std::vector<ZyDbObjectId> cornerWalls(KalCleanupScene& cleanup, const std::vecto
     }
     cleanup.cleanup();
     return walls;
+}
+
+// Two walls at the joint (3000, 0), the first along the x axis to the west and the second turned `degrees` from
+// it, both leaving the joint or both running into it, the second made first where asked: their lines, their ids
+// in the order they were made, and their layers in the world united, with the sum of the layers' areas.
+struct TwoWalls {
+    Line firstLine;
+    Line secondLine;
+    std::vector<ZyDbObjectId> walls;
+    std::unique_ptr<KalGeProfile> united;
+    double sum = 0.0;
+};
+TwoWalls twoWallsAtTheJoint(KalCleanupScene& cleanup, const std::vector<KalCleanupScene::Layer>& firstLayers,
+                            const std::vector<KalCleanupScene::Layer>& secondLayers, double degrees, bool arriving,
+                            bool secondFirst)
+{
+    const ZyGePoint2d joint(3000.0, 0.0);
+    TwoWalls corner{{joint, {0.0, 0.0}}, {joint, polar(joint, 180.0 - degrees, 3000.0)}};
+    if (arriving) {
+        std::swap(corner.firstLine.start, corner.firstLine.end);
+        std::swap(corner.secondLine.start, corner.secondLine.end);
+    }
+    corner.walls = cornerWalls(cleanup, firstLayers, corner.firstLine, secondLayers, corner.secondLine, secondFirst);
+    for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), corner.walls)) {
+        corner.sum += layer.area();
+        KalWallPlanMeasures::unite(corner.united, layer);
+    }
+    return corner;
 }
 
 } // namespace
@@ -479,32 +508,80 @@ TEST(KalLayeredCorner, WallsMeetingAtAVeryAcuteAngleWithTheirLayersCrossedLeaveN
     };
     const Row rows[] = {{&kPlasteredLayers, &kCavityLayers, true, {3.0, 4.0, 5.0, 6.0}},
                         {&kCavityLayers, &kCentredCavityLayers, false, {4.0}}};
-    const ZyGePoint2d joint(3000.0, 0.0);
     for (const Row& row : rows) {
         for (const double degrees : row.angles) {
             for (const bool secondFirst : {false, true}) {
                 SCOPED_TRACE(testing::Message() << degrees << " degrees, arriving " << row.arriving
                                                 << (secondFirst ? ", second made first" : ""));
-                Line firstLine{joint, {0.0, 0.0}};
-                Line secondLine{joint, polar(joint, 180.0 - degrees, 3000.0)};
-                if (row.arriving) {
-                    std::swap(firstLine.start, firstLine.end);
-                    std::swap(secondLine.start, secondLine.end);
-                }
                 KalCleanupScene cleanup;
-                const std::vector<ZyDbObjectId> walls =
-                    cornerWalls(cleanup, *row.first, firstLine, *row.second, secondLine, secondFirst);
-                double sum = 0.0;
-                std::unique_ptr<KalGeProfile> united;
-                for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls)) {
-                    sum += layer.area();
-                    KalWallPlanMeasures::unite(united, layer);
-                }
-                ASSERT_NE(united, nullptr);
+                const TwoWalls corner =
+                    twoWallsAtTheJoint(cleanup, *row.first, *row.second, degrees, row.arriving, secondFirst);
+                ASSERT_NE(corner.united, nullptr);
+                const std::unique_ptr<KalGeProfile>& united = corner.united;
                 EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
-                EXPECT_NEAR(sum, united->area(), kAreaTolerance);
+                EXPECT_NEAR(corner.sum, united->area(), kAreaTolerance);
                 const Span span = spanOf(*row.first);
                 EXPECT_GE(united->area(), 3000.0 * (span.high - span.low)) << "less drawn than one wall's strip";
+            }
+        }
+    }
+}
+
+TEST(KalLayeredCorner, WallsChangingSidesAtASlightKinkStepAsWallsInLineDo)
+{
+    // Two walls a few degrees off one line whose layers change sides there, both leaving the joint or both running
+    // into it, either made first. Their outer layers could be mitred only beyond a far end and end square at the
+    // joint, as do two such walls in line; but a pair of layers within them met within reach, one wall's block ran
+    // on 2.4 m over the other wall and the other's block was left undrawn from the joint to that mitre, with a hole
+    // of 1,117 to 66,561 mm2 between them. Each wall now keeps to its own strip and draws it whole, and nothing is
+    // drawn twice or left open between them. A two-layer wall and a cavity wall leave no hole either, though the
+    // cavity wall's layers unpaired in the other still run a little way past the end of its strip.
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* first;
+        const std::vector<KalCleanupScene::Layer>* second;
+        double degrees;
+        bool ownStrips;
+    };
+    const Row rows[] = {{&kPlasteredLayers, &kPlasteredLayers, 176.0, true},
+                        {&kPlasteredLayers, &kPlasteredLayers, 177.0, true},
+                        {&kTwoLayers, &kCavityLayers, 177.0, false}};
+    for (const Row& row : rows) {
+        for (const bool arriving : {false, true}) {
+            for (const bool secondFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message() << row.degrees << " degrees, arriving " << arriving
+                                                << (secondFirst ? ", second made first" : ""));
+                KalCleanupScene cleanup;
+                const TwoWalls corner =
+                    twoWallsAtTheJoint(cleanup, *row.first, *row.second, row.degrees, arriving, secondFirst);
+                ASSERT_NE(corner.united, nullptr);
+                for (const auto& ring : corner.united->rings()) {
+                    EXPECT_TRUE(ring->isCounterClockwise()) << "a hole of " << -ring->area() << " mm2";
+                }
+                EXPECT_NEAR(corner.sum, corner.united->area(), kAreaTolerance);
+                const std::vector<ZyDbObjectId>& walls = corner.walls;
+                const Line& firstLine = corner.firstLine;
+                const Line& secondLine = corner.secondLine;
+                // The first wall is the second made where it was made first.
+                const ZyDbObjectId firstWall = walls[secondFirst ? 1 : 0];
+                const ZyDbObjectId secondWall = walls[secondFirst ? 0 : 1];
+                if (!row.ownStrips) {
+                    continue;
+                }
+                for (const auto& [wall, line, layers] :
+                     {std::tuple{firstWall, firstLine, row.first}, std::tuple{secondWall, secondLine, row.second}}) {
+                    const Span span = spanOf(*layers);
+                    const KalGeProfile strip = KalWallPlanMeasures::strip(
+                        {line.start.x, line.start.y, 0.0}, {line.end.x, line.end.y, 0.0}, span.low, span.high);
+                    std::unique_ptr<KalGeProfile> own;
+                    for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {wall})) {
+                        KalWallPlanMeasures::unite(own, layer);
+                    }
+                    ASSERT_NE(own, nullptr);
+                    const std::unique_ptr<KalGeProfile> outside =
+                        own->subtractProfile(strip, KalWallPlanMeasures::kUnionTolerance);
+                    EXPECT_LE(outside != nullptr ? outside->area() : 0.0, kAreaTolerance) << "drawn off its strip";
+                    EXPECT_NEAR(own->area(), std::fabs(strip.area()), kAreaTolerance) << "its strip not drawn whole";
+                }
             }
         }
     }
