@@ -441,6 +441,26 @@ bool KalSectionPlanFaces::cutBackAlongBody(int index, bool atStart, double eleva
     return true;
 }
 
+bool KalSectionPlanFaces::partnerRunsOnAlongArc(int index, bool atStart, double elevation, ZyGePoint2d& bodyEnd,
+                                                ZyGePoint2d& midway) const
+{
+    const std::optional<PartnerAtJoint> at = partnerAtJoint(index, atStart, elevation);
+    ZyGePoint2d end;
+    std::optional<ZyGePoint2d> halfway;
+    if (!at || !bodyEndPastCut(*at->partner, at->partnerAtStart, world(elevation), end, &halfway) ||
+        !halfway.has_value()) {
+        return false;
+    }
+    const auto toOutline = [&](const ZyGePoint2d& point) {
+        ZyGePoint3d lifted(point.x, point.y, 0.0);
+        lifted.transformBy(m_graphToOutline);
+        return ZyGePoint2d(lifted.x, lifted.y);
+    };
+    bodyEnd = toOutline(end);
+    midway = toOutline(*halfway);
+    return true;
+}
+
 bool KalSectionPlanFaces::closesThroughJoint(bool atStart, double elevation) const
 {
     const KalWallJoint* joint = m_set.section != nullptr ? m_set.section->joint(atStart) : nullptr;

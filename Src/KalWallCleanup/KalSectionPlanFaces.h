@@ -41,6 +41,8 @@ public:
                                         std::optional<ZyGePoint2d>& twinEnd) const override;
     bool cutBackAlongBody(int face, bool atStart, double elevation, ZyGePoint2d& bodyEnd,
                           std::optional<ZyGePoint2d>& midway) const override;
+    bool partnerRunsOnAlongArc(int face, bool atStart, double elevation, ZyGePoint2d& bodyEnd,
+                               ZyGePoint2d& midway) const override;
     bool closesThroughJoint(bool atStart, double elevation) const override;
     bool partnerOutlineThroughJointPoint(int face, bool atStart, double elevation,
                                          std::vector<ZyGePoint2d>& ring) const override;

@@ -572,7 +572,40 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
             const bool endsWallHere = atStart ? m_faces->startsWall() : m_faces->endsWall();
             straight = unpaired || own.partnerSection == other.partnerSection || (endsSquare && endsWallHere);
         }
-        if (straight) {
+        // A component closed straight only because one face ends square where its wall ends, while its twin is
+        // mitred with a curved wall's face that runs on along its arc past the mitre, follows that arc to its
+        // body's end where the arc bends out of the component: the straight way from the square end would cut
+        // across the arc and leave the sliver between them to neither wall.
+        ZyGePoint2d arcEnd;
+        ZyGePoint2d arcMidway;
+        const auto bendsOut = [&] {
+            // A point inside the component, as far back along both faces as the two ends lie apart.
+            const double back = atStart ? first.distanceTo(second) : -first.distanceTo(second);
+            const ZyGePoint2d ownBack = first + directionAt(*ownOutline, atStart) * back;
+            const ZyGePoint2d otherBack = second + directionAt(*otherOutline, atStart) * back;
+            const ZyGePoint2d inside = ownBack + (otherBack - ownBack) * 0.5;
+            const ZyGeVector2d across = second - first;
+            const auto side = [&](const ZyGePoint2d& at) {
+                const ZyGeVector2d offset = at - first;
+                return across.x * offset.y - across.y * offset.x;
+            };
+            return side(arcMidway) * side(inside) < 0.0;
+        };
+        const auto alongPartnersArc = [&](int mitred, const ZyGePoint2d& from, const ZyGePoint2d& to) {
+            return m_faces->partnerRunsOnAlongArc(mitred, atStart, m_elevation, arcEnd, arcMidway) &&
+                   from.distanceTo(arcEnd) > pointTolerance() && to.distanceTo(arcEnd) > pointTolerance() &&
+                   bendsOut() && liesBetweenFaces(arcEnd, *ownOutline, *otherOutline, atStart) &&
+                   !crosses(from, arcEnd, *ownOutline) && !crosses(from, arcEnd, *otherOutline);
+        };
+        const bool squareOnly = straight && atJoint && hasOwn && hasOther && !unpaired &&
+                                own.partnerSection != other.partnerSection && own.unmitred != other.unmitred;
+        if (squareOnly && other.unmitred && alongPartnersArc(face, second, first)) {
+            appendRun(*edge, first, arcEnd, arcMidway, marker, KalGeSegment2d::kPositionInner, visible);
+            appendSegment(*edge, arcEnd, second, marker, KalGeSegment2d::kPositionInner, visible);
+        } else if (squareOnly && own.unmitred && alongPartnersArc(twin, first, second)) {
+            appendSegment(*edge, first, arcEnd, marker, KalGeSegment2d::kPositionInner, visible);
+            appendRun(*edge, arcEnd, second, arcMidway, marker, KalGeSegment2d::kPositionInner, visible);
+        } else if (straight) {
             const std::int32_t position =
                 unpaired ? (atStart ? KalGeSegment2d::kPositionMinusY : KalGeSegment2d::kPositionPlusY)
                          : KalGeSegment2d::kPositionInner;

@@ -76,6 +76,10 @@ public:
     // on along the body before its component closes, in the section's outline coordinates, with the point halfway
     // along that run where the body is an arc; false otherwise.
     virtual bool cutBackAlongBody(int, bool, double, ZyGePoint2d&, std::optional<ZyGePoint2d>&) const { return false; }
+    // Where the face's partner at that end is so cut back along its own body and that body is an arc: the end of
+    // the partner's body and the point halfway along its run from the cut, in the section's outline coordinates;
+    // false otherwise.
+    virtual bool partnerRunsOnAlongArc(int, bool, double, ZyGePoint2d&, ZyGePoint2d&) const { return false; }
     // Whether the layers close through the joint itself at that end, as there (see cutBackAlongBody).
     virtual bool closesThroughJoint(bool, double) const { return false; }
     // Where the component of the face's partner at that end closes through the point of their group and its

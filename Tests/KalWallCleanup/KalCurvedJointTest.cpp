@@ -853,14 +853,16 @@ namespace {
 // Three one-sided cavity walls ending at one joint: two a few degrees apart, so that they lie on one another and the
 // layers close through the joint itself, and a third, straight or curved, leaving the joint at `third` degrees and
 // bending with `radius` (towards its left where positive). Made first to last or last to first; each layer in the
-// world, with the area of each wall. The first wall leaves the joint at `turn` degrees.
+// world, with the area of each wall. The first wall leaves the joint at `turn` degrees. With `firstCurved`, the first
+// wall bends with `radius` instead and the third is straight.
 struct ThreeAtAJoint {
     std::vector<KalGeProfile> layers;
     std::vector<double> wallAreas;
 };
 
 ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius, bool lastFirst,
-                            const ZyGePoint3d& joint = ZyGePoint3d(-2000, 3000, 0), double turn = -18.43)
+                            const ZyGePoint3d& joint = ZyGePoint3d(-2000, 3000, 0), double turn = -18.43,
+                            bool firstCurved = false)
 {
     const double kTurn = turn;
     KalCleanupScene cleanup;
@@ -868,9 +870,9 @@ ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius
     const auto straight = [&](double degrees, double length) {
         return cleanup.wall(cavity, polar(joint, kTurn + degrees, length), joint);
     };
-    const auto curved = [&] {
-        // Leaving the joint along `third` and bending round a centre on its left or right, 3000 along its arc.
-        const double leaving = kTurn + third;
+    const auto curved = [&](double degrees) {
+        // Leaving the joint along `degrees` and bending round a centre on its left or right, 3000 along its arc.
+        const double leaving = kTurn + degrees;
         const double turn = radius > 0.0 ? 1.0 : -1.0;
         const double r = std::fabs(radius);
         const ZyGePoint3d centre = polar(joint, leaving + 90.0 * turn, r);
@@ -883,10 +885,11 @@ ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius
     std::vector<ZyDbObjectId> walls(3);
     for (int step = 0; step < 3; ++step) {
         const int index = lastFirst ? 2 - step : step;
-        walls[static_cast<std::size_t>(index)] = index == 0      ? straight(0.0, 3000)
-                                                 : index == 1    ? straight(sense * angle, 4000)
-                                                 : radius == 0.0 ? straight(third, 3000)
-                                                                 : curved();
+        const bool bends = radius != 0.0 && (index == 0) == firstCurved;
+        walls[static_cast<std::size_t>(index)] = index == 1   ? straight(sense * angle, 4000)
+                                                 : bends      ? curved(index == 0 ? 0.0 : third)
+                                                 : index == 0 ? straight(0.0, 3000)
+                                                              : straight(third, 3000);
     }
     cleanup.cleanup();
     ThreeAtAJoint made;
@@ -1027,6 +1030,35 @@ TEST(KalCurvedJoint, ThreeWallsEndingWithTwoAtARightAngleDrawAlikeHoweverThePlan
                 for (std::size_t layer = 0; layer < areas.size(); ++layer) {
                     EXPECT_NEAR(areas[layer], asDrawn[layer], 1.0) << "layer " << layer;
                 }
+            }
+        }
+    }
+}
+
+TEST(KalCurvedJoint, AWallEndingSquareBesideACurvedWallItLiesOnClosesAlongThatWallsArc)
+{
+    // The first of three cavity walls is curved, bending towards the second a few degrees off it, and the third
+    // leaves the joint along the first's line. The second wall's brick ends square where the wall ends, and its
+    // inner face is mitred with the curved wall's outer face where it crosses that arc a second time; the curved
+    // wall's face runs on along its arc from there to its body's end. Closed straight from the square end to the
+    // mitre, the brick cut across the arc and left the lens between the two to neither wall: 14,951 mm2 at R 20,000
+    // with the walls 6 degrees apart, 14,330 mm2 at R 100,000 and 3 degrees. It now follows the arc.
+    struct Row {
+        double angle;
+        double radius;
+    };
+    const Row rows[] = {{6.0, 20000.0}, {3.0, 100000.0}};
+    const std::pair<ZyGePoint3d, double> placements[] = {{{-2000, 3000, 0}, -18.43}, {{1.0e6, 1.0e6, 0}, 34.38}};
+    for (const Row& row : rows) {
+        for (const bool lastFirst : {false, true}) {
+            for (const auto& [joint, turn] : placements) {
+                SCOPED_TRACE(testing::Message() << "radius " << row.radius << ", " << row.angle
+                                                << " degrees, last first " << lastFirst << ", at " << joint.x);
+                const ThreeAtAJoint made = threeAtAJoint(180.0, row.angle, 1, row.radius, lastFirst, joint, turn, true);
+                const auto [sum, united] = unitedLayers(made.layers);
+                ASSERT_NE(united, nullptr);
+                EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+                EXPECT_LE(enclosedArea(*united), 1.0);
             }
         }
     }
