@@ -253,9 +253,6 @@ void KalImpWallLinear::getClippedSections(std::vector<std::unique_ptr<KalClipped
     const ZyDbObjectId startId = endcapAt(true, startEndcapId);
     const ZyDbObjectId endId = endcapAt(false, endEndcapId);
 
-    const std::size_t before = sections.size();
-    // Where each piece runs, in the order made.
-    std::vector<std::pair<double, double>> spans;
     double previous = range.minStart;
     ZyDbObjectId previousId = startId;
     for (std::size_t index = 0; index < intervals.size(); ++index) {
@@ -264,7 +261,6 @@ void KalImpWallLinear::getClippedSections(std::vector<std::unique_ptr<KalClipped
             const bool atWallStart = index == 0;
             clipSection(sections, compSet, polylines, atWallStart ? previous - kBeyondEnds : previous, interval.from,
                         previousId, interval.fromId, elevation, atWallStart, false, style, transform);
-            spans.emplace_back(previous, interval.from);
         }
         previous = interval.to;
         previousId = interval.toId;
@@ -272,21 +268,6 @@ void KalImpWallLinear::getClippedSections(std::vector<std::unique_ptr<KalClipped
     if (range.maxEnd > previous) {
         clipSection(sections, compSet, polylines, previous, range.maxEnd + kBeyondEnds, previousId, endId, elevation,
                     false, true, style, transform);
-        spans.emplace_back(previous, range.maxEnd);
-    }
-    // A joint reaches every piece up to the first that runs past all the faces' ends there: the pieces between
-    // the staggered ends and that one.
-    for (std::size_t piece = 0; piece < spans.size() && before + piece < sections.size(); ++piece) {
-        sections[before + piece]->setReachedByStartJoint(true);
-        if (spans[piece].second >= range.maxStart - tolerance) {
-            break;
-        }
-    }
-    for (std::size_t piece = spans.size(); piece > 0 && before + piece - 1 < sections.size(); --piece) {
-        sections[before + piece - 1]->setReachedByEndJoint(true);
-        if (spans[piece - 1].first <= range.minEnd + tolerance) {
-            break;
-        }
     }
 }
 

@@ -545,6 +545,31 @@ void storeOutline(KalWallPlanSection& result, std::unique_ptr<KalGeProfile> outl
     result.appendProfile(std::move(outline), component);
 }
 
+// Whether some outline of the list lies across the piece's span along the wall.
+bool reaches(const KalPlanProfileList& outlines, const KalClippedWallSection& clipped)
+{
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+    for (int face = 0; face < clipped.componentCount(); ++face) {
+        const KalGePolyline2d* outline = clipped.componentPline(face);
+        if (outline == nullptr || outline->isEmpty() || outline->isCollapsed()) {
+            continue;
+        }
+        for (int index = 0; index < outline->count(); ++index) {
+            for (const ZyGePoint2d& point :
+                 {outline->segmentAt(index)->startPoint(), outline->segmentAt(index)->endPoint()}) {
+                low = std::min(low, point.x);
+                high = std::max(high, point.x);
+            }
+        }
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    return std::any_of(outlines.profiles.begin(), outlines.profiles.end(), [&](const auto& profile) {
+        return profile != nullptr && !profile->isEmpty() && profile->left() < high - tolerance &&
+               profile->right() > low + tolerance;
+    });
+}
+
 // The plan of one set of faces: one clipped section per piece between the openings that cut it, each
 // component closed, cut against the others and stored by component.
 void facesPlanView(const KalImpWall& wall, const KalDbWallStyle& style, const KalWallPlanFaces& faces, double elevation,
@@ -558,10 +583,11 @@ void facesPlanView(const KalImpWall& wall, const KalDbWallStyle& style, const Ka
                             style, ZyGeMatrix3d(), startEndcapId, endEndcapId);
     for (std::size_t piece = 0; piece < clippedSections.size(); ++piece) {
         KalClippedWallSection& clipped = *clippedSections[piece];
-        // The first piece begins at the section's start joint and the last ends at its end joint; a piece that a
-        // joint reaches past another is cut by its neighbours too.
-        const PieceEnds ends{neighbours, piece == 0 || clipped.reachedByStartJoint(),
-                             piece + 1 == clippedSections.size() || clipped.reachedByEndJoint()};
+        // The first piece begins at the section's start joint and the last ends at its end joint; the walls there
+        // also cut any other piece they reach, as a wall leaving at a sharp angle reaches past an opening.
+        const PieceEnds ends{neighbours, piece == 0 || (neighbours != nullptr && reaches(neighbours->start, clipped)),
+                             piece + 1 == clippedSections.size() ||
+                                 (neighbours != nullptr && reaches(neighbours->end, clipped))};
         std::vector<RecordedOutline> recorded =
             clippedSectionOutlines(wall, style, clipped, result, selfIntersectionProfile, ends, switches, tolerance,
                                    addWarnings, skipSelfIntersectingRings);

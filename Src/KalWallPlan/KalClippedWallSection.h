@@ -56,13 +56,6 @@ public:
     void setStartAtJoint(bool atJoint) { m_startAtJoint = atJoint; }
     bool endAtJoint() const { return m_endAtJoint; }
     void setEndAtJoint(bool atJoint) { m_endAtJoint = atJoint; }
-    // Whether the joint at the section's start (end) reaches the piece, though another piece lies between: where
-    // an opening's jamb lies among the faces' staggered ends at a sharp corner, the walls there cut the piece
-    // before the opening as well as the corner's piece beyond it.
-    bool reachedByStartJoint() const { return m_reachedByStartJoint; }
-    void setReachedByStartJoint(bool reached) { m_reachedByStartJoint = reached; }
-    bool reachedByEndJoint() const { return m_reachedByEndJoint; }
-    void setReachedByEndJoint(bool reached) { m_reachedByEndJoint = reached; }
     const ZyGeMatrix3d& transform() const { return m_transform; }
     void setTransform(const ZyGeMatrix3d& transform) { m_transform = transform; }
     bool mirrored() const { return m_mirrored; }
@@ -105,8 +98,6 @@ private:
     double m_length = 0.0;
     bool m_startAtJoint = false;
     bool m_endAtJoint = false;
-    bool m_reachedByStartJoint = false;
-    bool m_reachedByEndJoint = false;
     bool m_endcapsOverlap = false;
     bool m_mirrored = false;
     ZyGeMatrix3d m_transform;

@@ -318,21 +318,26 @@ TEST(KalWallPlanOpenings, AnOpeningByAMitredCornerLeavesTheCornerBeyondItsJamb)
     }
 }
 
-// A cavity wall drawn into an L with a stud partition, and a window by the corner: nothing is drawn twice. At 135
-// degrees the window is flush with the corner, its frame reaching past it, and the block and plaster, cut short
-// there by the partition, draw nothing of themselves inside the window. At 30 degrees the partition's board crosses
-// the wall's brick before the window, far from the corner piece beyond it, and still cuts it there.
+// An L of a cavity wall and a window by the corner: nothing is drawn twice. With a stud partition at 135 degrees
+// and the window flush with the corner, its frame reaching past it, the block and plaster, cut short there by the
+// partition, draw nothing of themselves inside the window. At a sharp corner the other wall runs across this one's
+// layers beyond the window or before it, far from the corner's own piece, and still cuts them there: a partition
+// at 30 degrees crossing the brick before the window, and a second cavity wall at 20 degrees, whose layers lie
+// within the corner, crossing the plaster and block beyond it.
 TEST(KalWallPlanOpenings, LayersByAnOpeningAtACornerAreDrawnOnce)
 {
     struct Case {
         const char* what;
         double angle;
+        bool cavityAlong; // the other wall is a cavity wall too, not a partition
+        bool drawnIn;     // the cavity wall runs into the corner
         double along;
         double width;
     };
     const Case cases[] = {
-        {"flush with the corner at 135 degrees", 135.0, 1800.0, 1200.0},
-        {"50 from the corner at 30 degrees", 30.0, 2550.0, 400.0},
+        {"flush with the corner, a partition at 135 degrees", 135.0, false, true, 1800.0, 1200.0},
+        {"50 from the corner, a partition at 30 degrees", 30.0, false, true, 2550.0, 400.0},
+        {"50 from the corner, a cavity wall at 20 degrees", 20.0, true, false, 50.0, 400.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -341,9 +346,10 @@ TEST(KalWallPlanOpenings, LayersByAnOpeningAtACornerAreDrawnOnce)
             {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}});
         const ZyDbObjectId stud = cleanup.layeredStyle({{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}});
         const double radians = c.angle * std::numbers::pi / 180.0;
-        const ZyDbObjectId wall = cleanup.wall(cavity, {3000, 0, 0}, {0, 0, 0});
-        const ZyDbObjectId partition =
-            cleanup.wall(stud, {0, 0, 0}, {3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0});
+        const ZyDbObjectId wall =
+            c.drawnIn ? cleanup.wall(cavity, {3000, 0, 0}, {0, 0, 0}) : cleanup.wall(cavity, {0, 0, 0}, {3000, 0, 0});
+        const ZyDbObjectId partition = cleanup.wall(c.cavityAlong ? cavity : stud, {0, 0, 0},
+                                                    {3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0});
         cleanup.cleanup();
         cleanup.scene().addWith<KalDbWindow>([&](KalDbWindow& window) {
             EXPECT_EQ(window.setStyleId(KalDictWindowStyle::getStandardWindowStyle(cleanup.scene().database())),
