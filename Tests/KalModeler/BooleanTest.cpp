@@ -2182,6 +2182,40 @@ TEST(Boolean, BoxJustPastTheEndOfTheLayersPieceBesideTheNotch)
     expectOperations(box, layer, box.volume() - common, common, slop);
 }
 
+// A box turned about the vertical just under a tolerance above the knife edge of a ridge, turned and moved 1e4 away:
+// its bottom edges cross the ridge's edge within the tolerance and take a vertex on it, which lies just under the
+// tolerance off the box's bottom. Measured in the world, where the planes and corners round by about 1e-12, the
+// vertex came out just over the tolerance off, and every tolerance failed. Nothing stands in common; the union may
+// close the gap under the box.
+TEST(Boolean, BoxJustUnderAToleranceOverARidgeFarFromTheOrigin)
+{
+    const struct {
+        double turn, gap; // about the vertical, and over the ridge in tolerances
+        Vector3d axis;
+        double angle;
+        Vector3d shift;
+    } rows[] = {
+        {0.9,
+         0.999999,
+         {-0.29172391408779297, -0.20652678673540059, -0.82035793155040071},
+         3.0576367220466247,
+         {9816.4186454229093, 6165.6337286705211, 2989.1775878180815}},
+    };
+    const Point3d section[] = {{0, -20, -20}, {0, 20, -20}, {0, 0, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "turn " << row.turn << ", gap " << row.gap);
+        const Transf3d placement = Transf3d::translation(row.shift) * Transf3d::rotation(row.angle, row.axis);
+        Body ridge = Body::extrusion(section, 3, {1, 0, 0}, {100, 0, 0});
+        ridge.transform(placement);
+        Body box = Body::box({-10, -10, 0}, {20, 20, 10});
+        box.transform(Transf3d::translation({50, 0, row.gap * gEpsAbs}) * Transf3d::rotation(row.turn, {0, 0, 1}));
+        box.transform(placement);
+        const double slop = gEpsAbs * box.surfaceArea();
+        expectOperations(ridge, box, ridge.volume(), 0, slop);
+        expectOperations(box, ridge, box.volume(), 0, slop);
+    }
+}
+
 // A door flush with the wall's front and bottom, off by less than the tolerance in both: where its front bottom
 // edge lay just over the tolerance from the wall's, the cut kept the wall's front and bottom whole, a skin
 // across the opening.

@@ -28,7 +28,8 @@ void commit(Body& body, const Patch& patch);
 } // namespace boolean
 
 // How far a vertex of a valid body may lie off its face's plane, in a body whose largest coordinate is given:
-// the point tolerance, or the rounding of coordinates that large.
+// the point tolerance, or the rounding of coordinates that large, and the rounding with which a distance from a
+// plane is measured there.
 double planarityAllowance(double largestCoordinate);
 
 enum BoolOperType : int {

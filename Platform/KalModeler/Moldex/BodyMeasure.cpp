@@ -14,6 +14,10 @@ namespace {
 constexpr int kRingLimit = 64;
 // Rounding of a vertex relative to the largest coordinate, allowed off its face's plane.
 constexpr double kPlanarityRelative = 1e-12;
+// The rounding of a vertex's distance from a plane, relative to the largest coordinate: a Boolean puts a vertex
+// within the point tolerance of a face's plane, measured about its own origin, and in the world the plane's
+// constant and the corner round by about this much more.
+constexpr double kDistanceRounding = 0x1p-50;
 
 // Whether the face's loops wind about the point, seen along the face's normal; bridges add nothing.
 bool encloses(const Face& face, const Point3d& p)
@@ -89,7 +93,7 @@ bool selfIntersects(const Body& body)
 
 double planarityAllowance(double largestCoordinate)
 {
-    return std::max(gEpsAbs, largestCoordinate * kPlanarityRelative);
+    return std::max(gEpsAbs, largestCoordinate * kPlanarityRelative) + largestCoordinate * kDistanceRounding;
 }
 
 double Body::volume() const
