@@ -1544,8 +1544,11 @@ bool KalWallJoint::withinSquareEnds(const KalWallSectionComp& face, bool faceIsS
         for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
             const KalWallSectionComp* other = set->component(index);
             const KalCompSolution* solution = other->getCompSolutionAt(atStart, bottom);
-            if (solution == nullptr || !solution->unmitred || solution->partner == nullptr ||
-                solution->partner->section() == nullptr || solution->partner->section()->isSameWallAs(*section)) {
+            // Capped alone for want of a partner, or ended square against the other wall.
+            const bool alone = solution != nullptr && solution->partner == nullptr;
+            if (!alone &&
+                (solution == nullptr || !solution->unmitred || solution->partner == nullptr ||
+                 solution->partner->section() == nullptr || solution->partner->section()->isSameWallAs(*section))) {
                 continue;
             }
             below = below || other->crossOffset < one.crossOffset - ZyGeContext::gTol.equalPoint();

@@ -534,8 +534,9 @@ TEST(KalLayeredCorner, WallsChangingSidesAtASlightKinkStepAsWallsInLineDo)
     // joint, as do two such walls in line; but a pair of layers within them met within reach, one wall's block ran
     // on 2.4 m over the other wall and the other's block was left undrawn from the joint to that mitre, with a hole
     // of 1,117 to 66,561 mm2 between them. Each wall now keeps to its own strip and draws it whole, and nothing is
-    // drawn twice or left open between them. A two-layer wall and a cavity wall leave no hole either, though the
-    // cavity wall's layers unpaired in the other still run a little way past the end of its strip.
+    // drawn twice or left open between them. A two-layer or a plastered wall and a cavity wall, where the cavity
+    // wall's outer layers find no partner and are capped alone, leave no hole either (66,561 and 1,117 to 1,491 mm2
+    // before), though some layers still run a little way past the end of their strip.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* first;
         const std::vector<KalCleanupScene::Layer>* second;
@@ -544,7 +545,9 @@ TEST(KalLayeredCorner, WallsChangingSidesAtASlightKinkStepAsWallsInLineDo)
     };
     const Row rows[] = {{&kPlasteredLayers, &kPlasteredLayers, 176.0, true},
                         {&kPlasteredLayers, &kPlasteredLayers, 177.0, true},
-                        {&kTwoLayers, &kCavityLayers, 177.0, false}};
+                        {&kTwoLayers, &kCavityLayers, 177.0, false},
+                        {&kPlasteredLayers, &kCavityLayers, 176.0, false},
+                        {&kPlasteredLayers, &kCavityLayers, 177.0, false}};
     for (const Row& row : rows) {
         for (const bool arriving : {false, true}) {
             for (const bool secondFirst : {false, true}) {
