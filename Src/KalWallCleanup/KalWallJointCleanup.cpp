@@ -738,6 +738,25 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
             return false;
         }
     }
+    // Moves a cut on the face's body beyond the far face back along the body to where it crosses that face.
+    const auto cutOnBodyAtFarFace = [&](KalWallSectionComp& face, bool atStart) {
+        KalCompSolution* solution = face.getCompSolutionAt(atStart, elevation);
+        const KalGePolyline2d& polyline = *face.polyline();
+        const int bodyIndex = atStart ? 1 : polyline.count() - 2;
+        const KalGeSegment2d& body = *polyline.segmentAt(bodyIndex);
+        const ZyGeVector2d along = body.endPoint() - body.startPoint();
+        const double turn = cross(along, direction);
+        if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * along.length() * length) {
+            return false;
+        }
+        const double crossing = cross(origin - body.startPoint(), direction) / turn;
+        if (crossing <= 0.0 || crossing >= 1.0) {
+            return false;
+        }
+        solution->segmentIndex = bodyIndex;
+        solution->parameter = crossing;
+        return true;
+    };
     // Without that ground a layer mitred whole is clipped at the far face itself: its face goes back to the far
     // face, and its end runs along that face to where the line through both corners crosses it, then down that
     // line, which the other wall's layer shares.
@@ -752,25 +771,30 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
         if (to <= tolerance || !end.face->cutBackToLine(end.atStart, elevation, origin, direction, point)) {
             return false;
         }
-        solution = end.face->getCompSolutionAt(end.atStart, elevation);
         // A face whose body starts beyond the far face is cut on its body where it crosses that face.
-        if (across(point) < -tolerance) {
-            const KalGePolyline2d& polyline = *end.face->polyline();
-            const int bodyIndex = end.atStart ? 1 : polyline.count() - 2;
-            const KalGeSegment2d& body = *polyline.segmentAt(bodyIndex);
-            const ZyGeVector2d along = body.endPoint() - body.startPoint();
-            const double turn = cross(along, direction);
-            if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * along.length() * length) {
-                return false;
-            }
-            const double crossing = cross(origin - body.startPoint(), direction) / turn;
-            if (crossing <= 0.0 || crossing >= 1.0) {
-                return false;
-            }
-            solution->segmentIndex = bodyIndex;
-            solution->parameter = crossing;
+        if (across(point) < -tolerance && !cutOnBodyAtFarFace(*end.face, end.atStart)) {
+            return false;
         }
+        solution = end.face->getCompSolutionAt(end.atStart, elevation);
         solution->closingCorners = {behind + (front - behind) * (-from / (to - from))};
+    }
+    // Nor does anything else of the walls that come clear stand beyond the far face there: a face cut on its body
+    // beyond it goes back to it.
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(elevation) : nullptr;
+        if (clipped.empty() || set == nullptr || section->isSameWallAs(bar) || !comesClear(*connection)) {
+            continue;
+        }
+        for (int index = 0; index < set->componentCount(); ++index) {
+            KalWallSectionComp* face = set->component(index);
+            const KalCompSolution* solution = face->getCompSolutionAt(connection->isStart, elevation);
+            if (solution != nullptr && face->isCutOnBody(connection->isStart, elevation) &&
+                across(face->getPointAtSolution(*solution, connection->isStart)) < -tolerance &&
+                !cutOnBodyAtFarFace(*face, connection->isStart)) {
+                return false;
+            }
+        }
     }
     // Whether a point lies within the strip of a wall ending here other than the two given.
     const auto withinAThirdWall = [&](const ZyGePoint2d& point, const KalWallSection& own,
