@@ -2344,3 +2344,35 @@ TEST(Boolean, BlockEdgePassingASlabsEdgeAtASlightAngleMeetsIt)
 {
     expectBlockStandingOnASlab({{24, 0.5e-6, -2.5e-6}, {44, 0.5e-6, 1.5e-6}, {44, 0.5e-6, 10}, {24, 0.5e-6, 10}});
 }
+
+// A block in the back corner of a top of two faces in one plane, its side and its end half a tolerance inside the
+// top's, its bottom within the tolerance of the top from 0.95 below it to 0.5 above: its low back corner lies
+// within the tolerance of the top's and the back's planes, farther from their edge, and so inside both faces, and
+// its upright edge from there crosses the top's back edge a little over the tolerance higher up. The top's plane
+// sees the two points as one, its spans there overlapped, and the top's face under the block was traced into no
+// region at all: taken first, the block less the top came out empty and what the two have in common as the whole
+// block, as success.
+TEST(Boolean, BlockInTheCornerOfATopKeepsTheTopWhole)
+{
+    const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
+    const double in = 0.5e-6;
+    const Point3d block[] = {
+        {30 - in, 40 - in, -0.95e-6}, {50 - in, 40 - in, 0.5e-6}, {50 - in, 40 - in, 10}, {30 - in, 40 - in, 10}};
+    const Placement turns[] = {
+        {"turned", Transf3d::rotation(5.193393534011733,
+                                      Vector3d(-0.81327392985826086, -0.97083849866603544, 0.46374219730493116))},
+        {"turned far away",
+         Transf3d::translation({1e7, -3e7, 2e6}) *
+             Transf3d::rotation(3.5584906400991225,
+                                Vector3d(-0.15158858040298873, 0.36846550744688256, 0.8546041146967609))},
+    };
+    for (const Placement& placement : turns) {
+        SCOPED_TRACE(placement.name);
+        Body a = Body::extrusion(top, 5, {0, 100, 0});
+        Body b = Body::extrusion(block, 4, {0, 60, 0});
+        a.transform(placement.matrix);
+        b.transform(placement.matrix);
+        expectOperations(b, a, b.volume(), 0, 0.01);
+        expectOperations(a, b, a.volume(), 0, 0.01);
+    }
+}

@@ -739,6 +739,8 @@ Keep keepFor(BoolOperType operation)
 
 bool assemble(Model& model, Keep keep, Patch& patch)
 {
+    if (model.splitLostArea)
+        return false;
     return Assembler(model, keep).run(patch);
 }
 

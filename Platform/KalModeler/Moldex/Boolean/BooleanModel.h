@@ -101,6 +101,8 @@ public:
     Interval3d boxOfA;
     double tolerance() const { return tolerance_; }
     bool retrying = false; // the Boolean runs again at a wider tolerance than its first
+    // A touched face whose regions do not cover it: its graph of spans could not be traced whole.
+    bool splitLostArea = false;
     const Point3d& origin() const { return origin_; }
 
     // Vertex pool, in local coordinates. A's vertices come first and keep their world coordinates.

@@ -35,7 +35,10 @@ public:
         areas_.clear();
         collectEdges();
         dropDanglingSpans();
-        return traceRegions();
+        WorkVector<Region> regions = traceRegions();
+        if (!coversFace())
+            model_.splitLostArea = true;
+        return regions;
     }
 
 private:
@@ -294,9 +297,13 @@ private:
         const double sliver = kSliverFraction * model_.tolerance();
         WorkVector<Region> regions;
         WorkVector<Cycle*> holes;
+        coveredArea_ = 0;
+        graphLength_ = 0;
         for (Cycle& cycle : cycles) {
+            graphLength_ += cycle.roughPerimeter;
             if (cycle.usesReversed || isSliver(cycle, sliver))
                 continue;
+            coveredArea_ += cycle.doubleArea;
             if (cycle.doubleArea > 0) {
                 Region region;
                 region.face = face_;
@@ -332,8 +339,24 @@ private:
             }
             if (best >= 0)
                 regions[static_cast<std::size_t>(best)].loops.push_back(std::move(hole->loop));
+            else
+                coveredArea_ -= hole->doubleArea;
         }
         return regions;
+    }
+
+    // Whether the regions, holes taken out, have the face's area, to the tolerance over the graph's length: only
+    // slivers may go. Where spans meet at points that the face's plane sees as one though they lie apart, the
+    // graph can be traced into cycles that run the boundary backwards, which are dropped with the area they hold.
+    bool coversFace() const
+    {
+        double whole = 0;
+        for (const WorkLoop& loop : model_.faces[static_cast<std::size_t>(face_)].loops)
+            for (const WorkHalfEdge& half : loop) {
+                const Point2d &a = at(half.from), &b = at(half.to);
+                whole += a.x * b.y - b.x * a.y;
+            }
+        return std::fabs(whole - coveredArea_) <= 2 * model_.tolerance() * graphLength_;
     }
 
     // A cycle narrower than a thousandth of the tolerance has no area, and a vertex that near a span in the
@@ -351,6 +374,8 @@ private:
     WorkVector<int> start_;       // where each vertex's edges begin in outgoing_
     WorkVector<int> position_;    // each edge's place in outgoing_
     WorkVector<double> areas_;
+    double coveredArea_ = 0; // twice the area of the regions traced, their holes taken out
+    double graphLength_ = 0; // the graph's length, each edge both ways, along the plane's axes
     WorkVector<Candidate> candidates_;
     WorkVector<std::pair<double, int>> spanSplits_;
     WorkVector<int> degree_;
