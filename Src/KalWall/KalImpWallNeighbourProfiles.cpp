@@ -100,6 +100,27 @@ bool endsAgainstWallOf(const KalWallSection& section, const KalWallSection& othe
     return false;
 }
 
+// Whether the section ends at a joint that the other piece, of a curved wall, runs on through: there the section
+// gives way to the layers of every piece of that wall (see getThroughWallProfiles), whichever wall was made first.
+bool givesWayThroughWallTo(const KalWallSection& section, const KalWallSection& other)
+{
+    for (const bool atStart : {true, false}) {
+        const KalWallConnection* own = section.connection(atStart);
+        const KalWallJoint* joint = own != nullptr ? own->joint : nullptr;
+        if (joint == nullptr || section.continuationAt(joint) != nullptr || other.continuationAt(joint) == nullptr ||
+            other.isMergedWith(section) || other.baseCurve() == nullptr ||
+            !other.baseCurve()->isKindOf(ZyGe::kCircArc2d)) {
+            continue;
+        }
+        for (int index = 0; index < joint->connectionCount(); ++index) {
+            if (joint->wallConnection(index)->section == &other) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Which of two sections that share no joint comes first where their layers of one priority overlap: a wall that
 // ends where the other's wall runs on through gives way to all of that wall's pieces, as the stem of a T does to
 // the two at its joint, whichever was made first; otherwise the earlier wall by handle (which a reopened drawing
@@ -550,7 +571,10 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
                 return overreaches(fromSet, fromAtStart, toSet, toAtStart) &&
                        (!overreaches(toSet, toAtStart, fromSet, fromAtStart) || (fromAtStart && !toAtStart));
             }
-            if (!to.isEarlierWallThan(from)) {
+            // Nor does a piece give way to a wall that gives way to it where that wall ends against it, as one
+            // ending where a curved wall runs on through does, or neither would draw what both cover: two curved
+            // walls crossing again beside a tee meet at both joints.
+            if (!to.isEarlierWallThan(from) || givesWayThroughWallTo(to, from)) {
                 return false;
             }
             const bool fromRunsOn = from.continuationAt(&joint) != nullptr;

@@ -1063,3 +1063,52 @@ TEST(KalCurvedJoint, AWallEndingSquareBesideACurvedWallItLiesOnClosesAlongThatWa
         }
     }
 }
+
+TEST(KalCurvedJoint, ACurvedStemCrossingItsCurvedBarAgainBesideTheTeeDrawsAlikeWhicheverWallIsMadeFirst)
+{
+    // A curved cavity wall ends on a curved cavity wall at 150 degrees to it and bends back across it close to the
+    // joint, so that the two also cross a little way off, where both run on. The stem gives way at the tee to the
+    // pieces of the curved wall running on through it, whichever was made first; made first, it was also given way
+    // to at the crossing by the piece of the bar between the two joints, and what both cover there was drawn by
+    // neither: 58,732 mm2 left open between the two walls' blocks with both at R 3,000, 34,319 mm2 with the stem at
+    // R 1,000, where the bar made first leaves nothing.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    // An arc through the joint, leaving it along `degrees` and bending to its left, `length` along itself; `back`
+    // along the circle behind the joint as well, drawn towards the joint.
+    const auto arcThrough = [&](double degrees, double radius, double length, double back) {
+        const ZyGePoint3d centre = polar(joint, degrees + 90.0, radius);
+        const auto at = [&](double along) {
+            return polar(centre, degrees - 90.0 + along / radius * 180.0 / std::numbers::pi, radius);
+        };
+        return back > 0.0 ? ZyGeCircArc3d(at(length), joint, at(-back))
+                          : ZyGeCircArc3d(at(length), at(length / 2.0), joint);
+    };
+    struct Row {
+        double barRadius;
+        double stemRadius;
+    };
+    for (const Row& row : {Row{3000.0, 3000.0}, Row{3000.0, 1000.0}}) {
+        std::vector<double> drawn;
+        for (const bool stemFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "bar at R " << row.barRadius << ", stem at R " << row.stemRadius
+                                            << ", stem made first " << stemFirst);
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const ZyGeCircArc3d bar = arcThrough(0.0, row.barRadius, 2000.0, 2000.0);
+            const ZyGeCircArc3d stem = arcThrough(150.0, row.stemRadius, 2000.0, 0.0);
+            std::vector<ZyDbObjectId> walls;
+            for (const ZyGeCircArc3d* arc : stemFirst ? std::vector{&stem, &bar} : std::vector{&bar, &stem}) {
+                walls.push_back(
+                    cleanup.wall(cavity, arc->startPoint(), arc->endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
+                                 [&](KalDbWall& wall) { EXPECT_EQ(wall.set(*arc, ZyGeVector3d::kZAxis), Hosk::eOk); }));
+            }
+            cleanup.cleanup();
+            const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
+            ASSERT_NE(united, nullptr);
+            EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+            EXPECT_LE(enclosedArea(*united), 1.0);
+            drawn.push_back(united->area());
+        }
+        EXPECT_NEAR(drawn[0], drawn[1], 1.0);
+    }
+}
