@@ -38,6 +38,9 @@ const std::vector<KalCleanupScene::Layer> kLeftCavityLayers = {
 // Plaster on both faces of a block and insulation, on the right of the baseline, 225 in all.
 const std::vector<KalCleanupScene::Layer> kPlasteredLayers = {
     {-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-225.0, 12.5, 1200}};
+// A block plastered on both faces, centred on the baseline, 225 in all.
+const std::vector<KalCleanupScene::Layer> kPlasteredBlockLayers = {
+    {100.0, 12.5, 1200}, {-100.0, 200.0, 300}, {-112.5, 12.5, 1200}};
 
 constexpr double kAreaTolerance = 1e-2;
 
@@ -231,7 +234,12 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // layers change sides, the layers within the plasters could not run round the corner, as the other wall's
     // outer plaster lies out of reach, and the insulation, mitred with the other wall's across the blocks,
     // stopped square at the joint: a hole of 71,853 to 200,080 mm2 between it, the plaster and the blocks. That
-    // pair is now refused, and the insulation runs on to the other wall's block.
+    // pair is now refused, and the insulation runs on to the other wall's block. A plastered block and a stud
+    // partition have their plasters and boards mitred, and the block and the stud within find no partner: the
+    // block stopped square on the partition's baseline and the stud on the block's face only as far as the
+    // block reached, leaving a hole between them at every angle, 3,750 mm2 at 90 degrees, 14,594 at 30 and
+    // 28,789 at 15. The stronger of the two now runs on within the shell to the other wall's outer board, as
+    // layers within plasters do where they cross, and the other ends on it.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     // Per angle, the directions in which the corner is covered up to the mitre, and those in which the layers
@@ -331,6 +339,18 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
          &kPlasteredLayers,
          &kCavityLayers,
          {{20.0, kAny}, {45.0, kAny}, {90.0, kAny}, {135.0, kAny}, {160.0, kAny}, {170.0, kAny}, {173.0, kAny}}},
+        {"plastered block wall and stud partition",
+         &kPlasteredBlockLayers,
+         &kStudLayers,
+         {{5.0, 0, kAny},
+          {15.0, kAny},
+          {30.0, kAny},
+          {45.0, kAny},
+          {60.0, kAny},
+          {90.0, kAny},
+          {120.0, kAny},
+          {150.0, kAny},
+          {175.0, kAny}}},
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
          &kCentredCavityLayers,
