@@ -1238,16 +1238,13 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
                 }
             }
         }
-        // The outermost layers within are not partners where each is matched elsewhere, or where neither finds a
-        // match at all, as a plastered block's within a stud partition's boards: left to the rules for faces
-        // without a partner, the block stops square at the joint, short of the partition's outer board, and the
-        // stud on the block's face only where the block reaches, leaving the corner between them to neither wall.
-        const auto isMatched = [&](const KalWallSectionComp* face) {
-            return std::find(matched.begin(), matched.end(), face) != matched.end();
-        };
-        outermostCrossed = within[0] != nullptr && within[1] != nullptr &&
-                           (isMatched(within[0]) ? isMatched(within[1]) && !pairedTogether(within[0], within[1])
-                                                 : !isMatched(within[1]));
+        // The outermost layers within are not partners where each is matched elsewhere, where neither finds a
+        // match at all, as a plastered block's within a stud partition's boards, or where one is matched within
+        // and the other not, as a plastered block's with the block of a wall whose insulation lies outside it.
+        // Left to the rules for faces without a partner, the block stops square at the joint, short of the other
+        // wall's outer plaster or board, and the weaker layer outside stops on the block's face only as far as the
+        // block reaches, or at the joint, leaving the corner between them to neither wall.
+        outermostCrossed = within[0] != nullptr && within[1] != nullptr && !pairedTogether(within[0], within[1]);
         // The layers within run round the corner where they can, and the faces returned are then cut already.
         // Where they cannot, as at a slight kink, where the other wall's outer shell lies beyond that wall's far
         // end, a weaker pair mitred across a stronger one whose faces meet where no mitre can join them stops

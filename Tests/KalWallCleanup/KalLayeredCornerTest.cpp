@@ -238,8 +238,10 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // partition have their plasters and boards mitred, and the block and the stud within find no partner: the
     // block stopped square on the partition's baseline and the stud on the block's face only as far as the
     // block reached, leaving a hole between them at every angle, 3,750 mm2 at 90 degrees, 14,594 at 30 and
-    // 28,789 at 15. The stronger of the two now runs on within the shell to the other wall's outer board, as
-    // layers within plasters do where they cross, and the other ends on it.
+    // 28,789 at 15. Beside a wall plastered on both faces whose insulation lies outside its block, the blocks
+    // were mitred and the insulation stopped square at the joint, 10,000 mm2 at 90 degrees and 48,146 at 30 left
+    // open beside the blocks' mitre. The plastered block now runs on within the shell to the other wall's outer
+    // board or plaster, as layers within plasters do where they cross, and the other wall's layers end on it.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     // Per angle, the directions in which the corner is covered up to the mitre, and those in which the layers
@@ -351,6 +353,10 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
           {120.0, kAny},
           {150.0, kAny},
           {175.0, kAny}}},
+        {"plastered block wall and a wall plastered on both faces",
+         &kPlasteredBlockLayers,
+         &kPlasteredLayers,
+         {{15.0, kAny}, {30.0, kAny}, {60.0, kAny}, {90.0, kAny}, {120.0, kAny}, {145.0, kAny}, {170.0, kAny}}},
         {"two layers of one priority and centred cavity wall",
          &kEqualLayers,
          &kCentredCavityLayers,
