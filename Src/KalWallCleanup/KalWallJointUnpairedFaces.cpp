@@ -1644,11 +1644,27 @@ void KalWallJoint::closeSectorsOfCrossedPairs(
     for (const auto& [first, second] : sectors) {
         const std::optional<CrossedSide> sides[] = {crossedSideOf(*first, *second, m_location, bottom),
                                                     crossedSideOf(*second, *first, m_location, bottom)};
-        if (!sides[0].has_value() || !sides[1].has_value() || !sides[0]->shell.empty() || !sides[1]->shell.empty() ||
-            sides[0]->outer().priority == sides[1]->outer().priority) {
+        if (!sides[0].has_value() || !sides[1].has_value()) {
             return;
         }
-        const int ends = sides[0]->outer().priority < sides[1]->outer().priority ? 1 : 0;
+        // The priority of the layer lying farthest outside the corner, counting a face an earlier pass has cut, as
+        // a wall's plaster mitred with a partition's board.
+        const auto outerPriority = [&](const CrossedSide& side) {
+            int priority = side.outer().priority;
+            double farthest = side.outer().inwards[1];
+            for (const auto& [face, inwards] : side.shell) {
+                if (inwards < farthest) {
+                    farthest = inwards;
+                    priority = face->priorityAt(side.connection->isStart);
+                }
+            }
+            return priority;
+        };
+        const int priorities[] = {outerPriority(*sides[0]), outerPriority(*sides[1])};
+        if (priorities[0] == priorities[1]) {
+            return;
+        }
+        const int ends = priorities[0] < priorities[1] ? 1 : 0;
         if (way.has_value() && *way != ends) {
             return;
         }

@@ -599,6 +599,32 @@ TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfACavityBarOnItsPlasterSideEndEa
     }
 }
 
+TEST(KalLayeredTee, ThreeCavityWallsEndingAtOnePointOfAStudPartitionEndEachOnTheNextAndLeaveNoHole)
+{
+    // A stud partition along y = 0, and three cavity walls leaving (0,0) upwards, each with its layers on its right.
+    // Their plasters are mitred with the partition's board before the walls meet one another, and each next wall's
+    // brick and insulation ran on across the one before, leaving wedges of that wall's layers open down to the
+    // partition: 2,111 mm2 at 70, 100 and 150 degrees, 6,563 at 130, 140 and 150, 16,197 at 10, 130 and 160. Counting
+    // the cut plaster as the wall's outermost layer, each wall ends on the one before it, as on a cavity bar's
+    // plaster side.
+    const std::vector<std::vector<double>> table = {{70.0, 100.0, 150.0}, {130.0, 140.0, 150.0}, {10.0, 130.0, 160.0}};
+    for (const std::vector<double>& angles : table) {
+        SCOPED_TRACE(testing::Message() << angles[0] << ", " << angles[1] << " and " << angles[2]);
+        KalCleanupScene cleanup;
+        const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+        std::vector<ZyDbObjectId> walls = {
+            cleanup.wall(cleanup.layeredStyle(kStudLayers), {-3000, 0, 0}, {3000, 0, 0})};
+        for (const double angle : angles) {
+            const double radians = angle * std::numbers::pi / 180.0;
+            walls.push_back(cleanup.wall(cavity, {0, 0, 0}, {3000 * std::cos(radians), 3000 * std::sin(radians), 0}));
+        }
+        cleanup.cleanup();
+        const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+        ASSERT_NE(united, nullptr);
+        expectNoHole(*united);
+    }
+}
+
 TEST(KalLayeredTee, TwoCavityWallsEndingOnACavityBarsLayersSideDrawAlikeHoweverThePlanIsTurned)
 {
     // A wall leaving the bar square starts on its far face, so the cut back to that face falls on the point
