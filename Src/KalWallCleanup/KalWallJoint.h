@@ -187,11 +187,12 @@ private:
     // Whether the joint is the corner of an L: two walls, neither the same wall as the other nor merged with it,
     // that do not run in line.
     bool isCornerOfTwoWalls() const;
-    // At a slight kink of two walls, more than a right angle apart, whether the face and its match each lie between
-    // faces of their wall already ended at the joint unmitred, square against the other wall, as faces that could be
-    // mitred only beyond a far end are, or capped alone for want of a partner: where the layers change sides there,
-    // mitred alone, the pair would run one wall's layer on over the other wall and leave that wall's own layer
-    // undrawn between the joint and the mitre, so it ends square too.
+    // At a corner of two walls more than a right angle apart, whether the face and its match each lie between faces
+    // of their wall already ended at the joint unmitred, square against the other wall, as faces that could be
+    // mitred only beyond a far end are, or capped alone for want of a partner: mitred alone, the pair would run one
+    // wall's layer on over the other wall and leave that wall's own layer undrawn between the joint and the mitre,
+    // so it ends square too. Such outer faces come at a slight kink where the layers change sides, and also well
+    // short of one where a wall is too short for the outer faces' mitre.
     bool withinSquareEnds(const KalWallSectionComp& face, bool faceIsStart, const KalWallSectionComp& match,
                           bool matchIsStart, double bottom) const;
     // At an L where either wall's outermost layer finds no match, the faces whose match of their priority would

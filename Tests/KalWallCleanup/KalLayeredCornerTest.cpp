@@ -147,10 +147,10 @@ struct TwoWalls {
 };
 TwoWalls twoWallsAtTheJoint(KalCleanupScene& cleanup, const std::vector<KalCleanupScene::Layer>& firstLayers,
                             const std::vector<KalCleanupScene::Layer>& secondLayers, double degrees, bool arriving,
-                            bool secondFirst)
+                            bool secondFirst, double secondLength = 3000.0)
 {
     const ZyGePoint2d joint(3000.0, 0.0);
-    TwoWalls corner{{joint, {0.0, 0.0}}, {joint, polar(joint, 180.0 - degrees, 3000.0)}};
+    TwoWalls corner{{joint, {0.0, 0.0}}, {joint, polar(joint, 180.0 - degrees, secondLength)}};
     if (arriving) {
         std::swap(corner.firstLine.start, corner.firstLine.end);
         std::swap(corner.secondLine.start, corner.secondLine.end);
@@ -562,26 +562,32 @@ TEST(KalLayeredCorner, WallsChangingSidesAtASlightKinkStepAsWallsInLineDo)
     // of 1,117 to 66,561 mm2 between them. Each wall now keeps to its own strip and draws it whole, and nothing is
     // drawn twice or left open between them. A two-layer or a plastered wall and a cavity wall, where the cavity
     // wall's outer layers find no partner and are capped alone, leave no hole either (66,561 and 1,117 to 1,491 mm2
-    // before), though some layers still run a little way past the end of their strip.
+    // before), though some layers still run a little way past the end of their strip. A short second wall puts the
+    // outer layers' mitre past its far end well short of a slight kink, and its layers step there too, where the
+    // pair within left holes of 215 mm2 at 160 degrees and 556 at 172 (400 and 1,500 mm long).
     struct Row {
         const std::vector<KalCleanupScene::Layer>* first;
         const std::vector<KalCleanupScene::Layer>* second;
         double degrees;
         bool ownStrips;
+        double secondLength = 3000.0;
     };
     const Row rows[] = {{&kPlasteredLayers, &kPlasteredLayers, 176.0, true},
                         {&kPlasteredLayers, &kPlasteredLayers, 177.0, true},
                         {&kTwoLayers, &kCavityLayers, 177.0, false},
                         {&kPlasteredLayers, &kCavityLayers, 176.0, false},
-                        {&kPlasteredLayers, &kCavityLayers, 177.0, false}};
+                        {&kPlasteredLayers, &kCavityLayers, 177.0, false},
+                        {&kPlasteredLayers, &kPlasteredLayers, 160.0, false, 400.0},
+                        {&kPlasteredLayers, &kPlasteredLayers, 172.0, false, 1500.0}};
     for (const Row& row : rows) {
         for (const bool arriving : {false, true}) {
             for (const bool secondFirst : {false, true}) {
-                SCOPED_TRACE(testing::Message() << row.degrees << " degrees, arriving " << arriving
-                                                << (secondFirst ? ", second made first" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << row.degrees << " degrees, the second wall " << row.secondLength << " long, arriving "
+                             << arriving << (secondFirst ? ", second made first" : ""));
                 KalCleanupScene cleanup;
-                const TwoWalls corner =
-                    twoWallsAtTheJoint(cleanup, *row.first, *row.second, row.degrees, arriving, secondFirst);
+                const TwoWalls corner = twoWallsAtTheJoint(cleanup, *row.first, *row.second, row.degrees, arriving,
+                                                           secondFirst, row.secondLength);
                 ASSERT_NE(corner.united, nullptr);
                 for (const auto& ring : corner.united->rings()) {
                     EXPECT_TRUE(ring->isCounterClockwise()) << "a hole of " << -ring->area() << " mm2";
