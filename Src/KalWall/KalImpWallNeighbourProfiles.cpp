@@ -100,20 +100,43 @@ bool endsAgainstWallOf(const KalWallSection& section, const KalWallSection& othe
     return false;
 }
 
-// Whether the section ends at a joint that the other piece, of a curved wall, runs on through: there the section
-// gives way to the layers of every piece of that wall (see getThroughWallProfiles), whichever wall was made first.
+// Whether the section, ending at the joint, gives way there to every piece of the wall that runs on through it
+// with the connection's piece: always where that wall is curved; where it is straight, only where another wall
+// ends there too, so that each face of the section is mitred with its neighbour on its side, which may be that
+// other wall, and the layers of both reach on into the straight wall's; and not where the section lies along it.
+bool givesWayThroughAt(const KalWallSection& section, const KalWallConnection& own, const KalWallJoint& joint,
+                       const KalWallConnection& connection)
+{
+    const KalWallSection* other = connection.section;
+    if (other == nullptr || other == &section || other->isSameWallAs(section) ||
+        section.continuationAt(&joint) != nullptr || other->continuationAt(&joint) == nullptr ||
+        other->isMergedWith(section) || other->baseCurve() == nullptr) {
+        return false;
+    }
+    if (other->baseCurve()->isKindOf(ZyGe::kCircArc2d)) {
+        return true;
+    }
+    if (own.direction.isParallelTo(connection.direction)) {
+        return false;
+    }
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallConnection* there = joint.wallConnection(index);
+        if (there != &own && there->section != nullptr && there->section->continuationAt(&joint) == nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the section gives way, at a joint where it ends, to the other piece as one of a wall running on through.
 bool givesWayThroughWallTo(const KalWallSection& section, const KalWallSection& other)
 {
     for (const bool atStart : {true, false}) {
         const KalWallConnection* own = section.connection(atStart);
         const KalWallJoint* joint = own != nullptr ? own->joint : nullptr;
-        if (joint == nullptr || section.continuationAt(joint) != nullptr || other.continuationAt(joint) == nullptr ||
-            other.isMergedWith(section) || other.baseCurve() == nullptr ||
-            !other.baseCurve()->isKindOf(ZyGe::kCircArc2d)) {
-            continue;
-        }
-        for (int index = 0; index < joint->connectionCount(); ++index) {
-            if (joint->wallConnection(index)->section == &other) {
+        for (int index = 0; joint != nullptr && index < joint->connectionCount(); ++index) {
+            const KalWallConnection* connection = joint->wallConnection(index);
+            if (connection->section == &other && givesWayThroughAt(section, *own, *joint, *connection)) {
                 return true;
             }
         }
@@ -427,28 +450,12 @@ void KalImpWall::getThroughWallProfiles(KalPlanProfileList& startProfiles, KalPl
         if (joint == nullptr || section.continuationAt(joint) != nullptr) {
             continue;
         }
-        // Where another wall ends here too, each face of this wall is mitred with its neighbour on its side,
-        // which may be that other wall rather than the wall running on through, and the layers of both then
-        // reach on into that wall's. There this wall gives way to the straight wall running through as well,
-        // unless it lies along that wall's piece.
-        bool anotherEnds = false;
-        for (int index = 0; index < joint->connectionCount() && !anotherEnds; ++index) {
-            const KalWallConnection* connection = joint->wallConnection(index);
-            anotherEnds = connection != own && connection->section != nullptr &&
-                          connection->section->continuationAt(joint) == nullptr;
-        }
         for (int index = 0; index < joint->connectionCount(); ++index) {
             const KalWallConnection* connection = joint->wallConnection(index);
+            if (!givesWayThroughAt(section, *own, *joint, *connection)) {
+                continue;
+            }
             const KalWallSection* other = connection->section;
-            if (other == nullptr || other == &section || other->isSameWallAs(section) ||
-                other->continuationAt(joint) == nullptr || other->isMergedWith(section) ||
-                other->baseCurve() == nullptr) {
-                continue;
-            }
-            const bool curved = other->baseCurve()->isKindOf(ZyGe::kCircArc2d);
-            if (!curved && (!anotherEnds || own->direction.isParallelTo(connection->direction))) {
-                continue;
-            }
             const KalSectionCompSet* set = other->componentSetAt(elevation);
             if (set == nullptr) {
                 continue;

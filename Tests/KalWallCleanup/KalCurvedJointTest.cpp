@@ -1064,14 +1064,15 @@ TEST(KalCurvedJoint, AWallEndingSquareBesideACurvedWallItLiesOnClosesAlongThatWa
     }
 }
 
-TEST(KalCurvedJoint, ACurvedStemCrossingItsCurvedBarAgainBesideTheTeeDrawsAlikeWhicheverWallIsMadeFirst)
+TEST(KalCurvedJoint, ACurvedStemCrossingItsBarAgainBesideTheJointDrawsAlikeWhicheverWallIsMadeFirst)
 {
-    // A curved cavity wall ends on a curved cavity wall at 150 degrees to it and bends back across it close to the
-    // joint, so that the two also cross a little way off, where both run on. The stem gives way at the tee to the
-    // pieces of the curved wall running on through it, whichever was made first; made first, it was also given way
-    // to at the crossing by the piece of the bar between the two joints, and what both cover there was drawn by
-    // neither: 58,732 mm2 left open between the two walls' blocks with both at R 3,000, 34,319 mm2 with the stem at
-    // R 1,000, where the bar made first leaves nothing.
+    // A curved cavity wall ends on a cavity bar and bends back across it close to the joint, so that the two also
+    // cross a little way off, where both run on. The stem gives way at the joint to the pieces of the bar running
+    // on through it, whichever was made first: always where the bar is curved, and where it is straight when a
+    // third wall ends there too. Made first, the stem was also given way to at the crossing by the piece of the bar
+    // between the two joints, and what both cover there was drawn by neither: 58,732 mm2 left open between the two
+    // walls' blocks with both at R 3,000, 34,319 mm2 with the stem at R 1,000, and 100,070 mm2 with a straight bar,
+    // the stem at R 1,000 and a third wall at 30 degrees, where the bar made first leaves nothing.
     const ZyGePoint3d joint(-2000, 3000, 0);
     // An arc through the joint, leaving it along `degrees` and bending to its left, `length` along itself; `back`
     // along the circle behind the joint as well, drawn towards the joint.
@@ -1084,23 +1085,49 @@ TEST(KalCurvedJoint, ACurvedStemCrossingItsCurvedBarAgainBesideTheTeeDrawsAlikeW
                           : ZyGeCircArc3d(at(length), at(length / 2.0), joint);
     };
     struct Row {
-        double barRadius;
+        double barRadius; // 0 for a straight bar
         double stemRadius;
+        double stemDegrees;
+        double thirdDegrees; // a straight wall ending at the joint too, or 0 for none
     };
-    for (const Row& row : {Row{3000.0, 3000.0}, Row{3000.0, 1000.0}}) {
+    const Row rows[] = {{3000.0, 3000.0, 150.0, 0.0},
+                        {3000.0, 1000.0, 150.0, 0.0},
+                        {0.0, 1000.0, 160.0, 30.0},
+                        {0.0, 1500.0, 160.0, 60.0}};
+    for (const Row& row : rows) {
         std::vector<double> drawn;
         for (const bool stemFirst : {false, true}) {
             SCOPED_TRACE(testing::Message() << "bar at R " << row.barRadius << ", stem at R " << row.stemRadius
-                                            << ", stem made first " << stemFirst);
+                                            << " and " << row.stemDegrees << " degrees, third wall at "
+                                            << row.thirdDegrees << ", stem made first " << stemFirst);
             KalCleanupScene cleanup;
             const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
-            const ZyGeCircArc3d bar = arcThrough(0.0, row.barRadius, 2000.0, 2000.0);
-            const ZyGeCircArc3d stem = arcThrough(150.0, row.stemRadius, 2000.0, 0.0);
+            const ZyGeCircArc3d stem = arcThrough(row.stemDegrees, row.stemRadius, 2000.0, 0.0);
             std::vector<ZyDbObjectId> walls;
-            for (const ZyGeCircArc3d* arc : stemFirst ? std::vector{&stem, &bar} : std::vector{&bar, &stem}) {
+            const auto addStem = [&] {
                 walls.push_back(
-                    cleanup.wall(cavity, arc->startPoint(), arc->endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
-                                 [&](KalDbWall& wall) { EXPECT_EQ(wall.set(*arc, ZyGeVector3d::kZAxis), Hosk::eOk); }));
+                    cleanup.wall(cavity, stem.startPoint(), stem.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
+                                 [&](KalDbWall& wall) { EXPECT_EQ(wall.set(stem, ZyGeVector3d::kZAxis), Hosk::eOk); }));
+            };
+            const auto addBar = [&] {
+                if (row.barRadius == 0.0) {
+                    walls.push_back(cleanup.wall(cavity, polar(joint, 180.0, 3000.0), polar(joint, 0.0, 3000.0)));
+                    return;
+                }
+                const ZyGeCircArc3d bar = arcThrough(0.0, row.barRadius, 2000.0, 2000.0);
+                walls.push_back(
+                    cleanup.wall(cavity, bar.startPoint(), bar.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
+                                 [&](KalDbWall& wall) { EXPECT_EQ(wall.set(bar, ZyGeVector3d::kZAxis), Hosk::eOk); }));
+            };
+            if (stemFirst) {
+                addStem();
+                addBar();
+            } else {
+                addBar();
+                addStem();
+            }
+            if (row.thirdDegrees > 0.0) {
+                walls.push_back(cleanup.wall(cavity, polar(joint, row.thirdDegrees, 2000.0), joint));
             }
             cleanup.cleanup();
             const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
