@@ -1669,8 +1669,20 @@ void KalWallJoint::closeSectorsOfCrossedPairs(
             return;
         }
         way = ends;
+        const std::size_t planned = cuts.size();
         if (!planEndingOn(*sides[ends], *sides[1 - ends], cuts)) {
             return;
+        }
+        // Two walls nearly in line cross only far along the running wall: a layer that would end past that wall's
+        // far end would run on through the joint beside it, where neither wall stands, so the sector is left to
+        // the faces' own partners as at a slight kink of an L.
+        const KalWallConnection& running = *sides[1 - ends]->connection;
+        const ZyGeVector2d along = running.direction.normal();
+        const double farEnd = along.dotProduct(running.section->pointAt(!running.isStart) - m_location);
+        for (std::size_t index = planned; index < cuts.size(); ++index) {
+            if (along.dotProduct(cuts[index].runOn.point - m_location) > farEnd) {
+                return;
+            }
         }
     }
     makeCuts(cuts, bottom, top, compJoint);

@@ -625,6 +625,62 @@ TEST(KalLayeredTee, ThreeCavityWallsEndingAtOnePointOfAStudPartitionEndEachOnThe
     }
 }
 
+TEST(KalLayeredTee, TwoCavityWallsNearlyInLineOnACavityBarsPlasterSideReachNoFartherThanTheirEnds)
+{
+    // Two cavity walls leaving (0,0) upwards, away from the bar's layers, almost along the bar the one way and the
+    // other, 174 to 176 degrees apart. The layers of one cross the other's faces only far along it, at 3 m walls
+    // past its far end: ended there as at an L, the first wall's brick and insulation ran on through the joint
+    // beside the other wall and out past its end, 412,736 mm2 of them standing outside every wall at 3 and 177
+    // degrees, 639,059 at 3 and 179, and walls 1.5 m long did so from 160 degrees apart. Nothing of the plan
+    // reaches past the far ends of the walls: the bar's, or a wall's far corner on the side of its layers.
+    struct NearlyInLine {
+        double first;
+        double second;
+        double length;
+    };
+    const NearlyInLine table[] = {
+        {3.0, 177.0, 3000.0}, {1.0, 175.0, 3000.0}, {3.0, 179.0, 3000.0}, {10.0, 179.0, 1500.0}, {5.0, 175.0, 1500.0}};
+    for (const NearlyInLine& walls : table) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << walls.first << " and " << walls.second << ", " << walls.length << " long"
+                                            << (barFirst ? "" : ", bar last"));
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const auto towards = [&](double angle) {
+                const double radians = angle * std::numbers::pi / 180.0;
+                return ZyGePoint3d(walls.length * std::cos(radians), walls.length * std::sin(radians), 0.0);
+            };
+            std::vector<ZyDbObjectId> ids;
+            const auto bar = [&]() {
+                ids.push_back(cleanup.wall(cavity, {-walls.length, 0, 0}, {walls.length, 0, 0}));
+            };
+            if (barFirst) {
+                bar();
+            }
+            ids.push_back(cleanup.wall(cavity, {0, 0, 0}, towards(walls.first)));
+            ids.push_back(cleanup.wall(cavity, {0, 0, 0}, towards(walls.second)));
+            if (!barFirst) {
+                bar();
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, ids);
+            ASSERT_NE(united, nullptr);
+            double farthest = 0.0;
+            for (const auto& ring : united->rings()) {
+                for (int index = 0; index < ring->count(); ++index) {
+                    farthest = std::max(farthest, std::fabs(ring->segmentAt(index)->startPoint().x));
+                }
+            }
+            double reach = walls.length;
+            for (const double angle : {walls.first, 180.0 - walls.second}) {
+                const double radians = angle * std::numbers::pi / 180.0;
+                reach = std::max(reach, walls.length * std::cos(radians) + 315.0 * std::sin(radians));
+            }
+            EXPECT_LE(farthest, reach + 1.0);
+        }
+    }
+}
+
 TEST(KalLayeredTee, TwoCavityWallsEndingOnACavityBarsLayersSideDrawAlikeHoweverThePlanIsTurned)
 {
     // A wall leaving the bar square starts on its far face, so the cut back to that face falls on the point
