@@ -208,7 +208,7 @@ private:
     };
     std::vector<TrialMatch> trialMatching(double bottom) const;
     // At a joint that a straight bar runs through, with two or more walls ending on the side of it away from its
-    // layers, or three or more on one side of a bar with layers on both, each two of those walls side by side, less
+    // layers, or on one side of a bar with layers on both, each two of those walls side by side, less
     // than half a turn apart, some of whose faces' matches of their priority in each other would cross a stronger
     // pair of such faces, as the faces of an L whose layers lie on different sides of their baselines cross.
     std::vector<std::pair<const KalWallConnection*, const KalWallConnection*>>

@@ -1327,14 +1327,9 @@ std::vector<std::pair<const KalWallConnection*, const KalWallConnection*>>
 KalWallJoint::sectorsOfCrossedPairs(double bottom) const
 {
     constexpr int kTwoEnding = 2;
-    constexpr int kThreeEnding = 3;
     int endingSide = 0;
     int ending = 0;
-    // On a bar with layers on both sides of its baseline the walls' plasters are mitred with its boards before
-    // this; two walls alone there, so ended, drew their plasters over each other at the corner (up to 85 mm2 with
-    // walls 10 degrees apart), and are left as they were.
-    if (straightBar(bottom, endingSide, ending) == nullptr || endingSide > 0 || ending < kTwoEnding ||
-        (endingSide == 0 && ending < kThreeEnding)) {
+    if (straightBar(bottom, endingSide, ending) == nullptr || endingSide > 0 || ending < kTwoEnding) {
         return {};
     }
     const std::vector<TrialMatch> matches = trialMatching(bottom);

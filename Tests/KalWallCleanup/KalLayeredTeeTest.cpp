@@ -599,17 +599,20 @@ TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfACavityBarOnItsPlasterSideEndEa
     }
 }
 
-TEST(KalLayeredTee, ThreeCavityWallsEndingAtOnePointOfAStudPartitionEndEachOnTheNextAndLeaveNoHole)
+TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfAStudPartitionEndEachOnTheNextAndLeaveNoHole)
 {
-    // A stud partition along y = 0, and three cavity walls leaving (0,0) upwards, each with its layers on its right.
-    // Their plasters are mitred with the partition's board before the walls meet one another, and each next wall's
-    // brick and insulation ran on across the one before, leaving wedges of that wall's layers open down to the
-    // partition: 2,111 mm2 at 70, 100 and 150 degrees, 6,563 at 130, 140 and 150, 16,197 at 10, 130 and 160. Counting
-    // the cut plaster as the wall's outermost layer, each wall ends on the one before it, as on a cavity bar's
-    // plaster side.
-    const std::vector<std::vector<double>> table = {{70.0, 100.0, 150.0}, {130.0, 140.0, 150.0}, {10.0, 130.0, 160.0}};
+    // A stud partition along y = 0, and two or three cavity walls leaving (0,0) upwards, each with its layers on its
+    // right. Their plasters are mitred with the partition's board before the walls meet one another, and each next
+    // wall's brick and insulation ran on across the one before, leaving wedges of that wall's layers open down to the
+    // partition: with three walls 2,111 mm2 at 70, 100 and 150 degrees, 6,563 at 130, 140 and 150, 16,197 at 10, 130
+    // and 160; with two, 11,821 at 150 and 160, 6,563 at 130 and 150, 5,103 at 160 and 170, 3,776 at 10 and 175.
+    // Counting the cut plaster as the wall's outermost layer, each wall ends on the one before it, as on a cavity
+    // bar's plaster side.
+    const std::vector<std::vector<double>> table = {{70.0, 100.0, 150.0}, {130.0, 140.0, 150.0}, {10.0, 130.0, 160.0},
+                                                    {150.0, 160.0},       {130.0, 150.0},        {160.0, 170.0},
+                                                    {10.0, 175.0}};
     for (const std::vector<double>& angles : table) {
-        SCOPED_TRACE(testing::Message() << angles[0] << ", " << angles[1] << " and " << angles[2]);
+        SCOPED_TRACE(testing::Message() << angles.front() << " to " << angles.back() << " in " << angles.size());
         KalCleanupScene cleanup;
         const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
         std::vector<ZyDbObjectId> walls = {
