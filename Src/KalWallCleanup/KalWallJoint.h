@@ -213,11 +213,10 @@ private:
     // pair of such faces, as the faces of an L whose layers lie on different sides of their baselines cross.
     std::vector<std::pair<const KalWallConnection*, const KalWallConnection*>>
     sectorsOfCrossedPairs(double bottom) const;
-    // Of each two such walls, the one whose outermost layer outside their corner, or face cut by an earlier pass there,
-    // is the weaker ends each of its layers
-    // on the nearest layer of the other that is at least as strong, as at an L; more than two end so each on the
-    // next the same way round, or none does. The other walls' faces then find their partners in the bar beyond, as
-    // where one ends alone (KalWallJointUnpairedFaces.cpp).
+    // Of each two such walls, the one whose outermost layer outside their corner, or face cut by an earlier pass
+    // there, is the weaker ends each of its layers on the nearest layer of the other that is at least as strong, as
+    // at an L; more than two end so each on the next the same way round, or none does. The other walls' faces then
+    // find their partners in the bar beyond, as where one ends alone (KalWallJointUnpairedFaces.cpp).
     void closeSectorsOfCrossedPairs(
         const std::vector<std::pair<const KalWallConnection*, const KalWallConnection*>>& sectors, double bottom,
         double top, KalWallCompJoint& compJoint) const;
