@@ -19,7 +19,9 @@ constexpr double kTangentTieInTolerances = 4.0;
 // this angle (radians), or it would order unrelated edges by curvature.
 constexpr double kWidestTangentTie = 1e-3;
 // An arc piece not longer than this many tolerances may have ends that sit off its circle by as much as its
-// length; it leaves its vertex along its chord, like a line.
+// length; where it also keeps within the tolerance of its chord, it leaves its vertex along that chord, like a
+// line. A short arc of a small circle that bulges further, such as half a disc of radius twenty tolerances, leaves
+// along its circle: its chord turns from its tangent by up to a quarter turn.
 constexpr double kShortArcInTolerances = 64.0;
 // The middles of the two edges of a sliver that lie closer than this many tolerances across its chord cannot
 // be told apart from rounding.
@@ -44,6 +46,12 @@ Vec2 middleOfPath(const Curve& curve)
     if (half <= before)
         return curve.start + (onCircle - curve.start) * (half / before);
     return onCircle + (curve.end - onCircle) * ((half - before) / after);
+}
+
+// How far the middle of an arc's circle lies from its chord.
+double bulgeOf(const Curve& arc)
+{
+    return arc.radius * (1.0 - std::cos(0.5 * std::abs(arc.sweep)));
 }
 
 Vec2 unit(Vec2 v)
@@ -272,7 +280,8 @@ Arrangement::Leaving Arrangement::leavingOf(int halfEdge) const
 {
     const Curve curve = curveOf(halfEdge);
     const double chord = distance(curve.start, curve.end);
-    const bool asArc = curve.isArc() && lengthOf(curve) > kShortArcInTolerances * mTolerance;
+    const bool asArc =
+        curve.isArc() && (lengthOf(curve) > kShortArcInTolerances * mTolerance || bulgeOf(curve) > mTolerance);
     const Vec2 direction = asArc ? leavingDirection(curve) : unit(curve.end - curve.start);
     const double size = asArc ? (chord > 0.0 ? std::min(curve.radius, chord) : curve.radius) : chord;
     const double offset =
@@ -428,11 +437,10 @@ void Arrangement::sortTiedRun(Vector<Leaving>::iterator first, Vector<Leaving>::
 // both of its corners must agree on which edge runs on which side. Where the tangents tie at either corner,
 // the curvature decides at both, as it does for edges that touch: it changes sign with the direction, so the
 // corners agree. Where the curvatures are equal too, as for two pieces too short to leave along anything but their
-// chord, which they then share, the middles decide where they lie apart: a short arc of a small circle bulges off
-// its chord by more than the tolerance (one 56 tolerances long of a circle of 100 by 4), and taken either way round
-// it swapped its side with the chord's, so that the faces' windings put a whole disc inside the box whose side cut
-// the chord off it. Where the middles lie together too, either side will do, but both corners must take the same:
-// the directed key decides.
+// chord, which they then share, the middles decide where they lie apart: such an arc may still bulge off its chord
+// by up to the tolerance, and taken either way round it swapped its side with the chord's, so that the faces'
+// windings put a whole disc inside the box whose side cut the chord off it. Where the middles lie together too,
+// either side will do, but both corners must take the same: the directed key decides.
 // Where the tangents do not tie but an arc's carrier misses a corner by more than the tangents part the edges
 // over their size, the tangents there mislead, and the middles of the edges decide at both corners: seen from
 // the other corner the same middles lie the other way round. Elsewhere the tangents tell the sides apart at

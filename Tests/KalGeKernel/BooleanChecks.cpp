@@ -303,9 +303,9 @@ TEST(BooleanChecks, ASmallRoundTouchingASideBesideItsTangentPoint)
 // corner, level with the end of the arc. The arc was cut there nowhere and crossed the box's side further on
 // without a vertex, and the Booleans failed.
 // A box whose corner lies on a disc a hundred tolerances in radius and whose side cuts off a cap 56 tolerances
-// long and 4 deep: the arc of the cap is too short to leave its ends along anything but its chord, which is the
-// box's side, and the two were ordered either way round, so that the cap was lost from the intersection, kept in
-// the difference and the union came out as the two rings apart.
+// long and 4 deep: taken as too short to leave its ends along anything but its chord, the arc of the cap left them
+// along the box's side, and the two were ordered either way round, so that the cap was lost from the intersection,
+// kept in the difference and the union came out as the two rings apart.
 TEST(BooleanChecks, ADiscWithAShortCapCutOffByABoxSide)
 {
     const double t = 1e-8;
@@ -331,6 +331,44 @@ TEST(BooleanChecks, ADiscWithAShortCapCutOffByABoxSide)
             EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), cap, slack) << placement.angle;
             EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a) - cap, slack) << placement.angle;
         }
+}
+
+// A small disc, or a round end, whose arc ends at its top, and a box, a triangle or a disc whose lowest corner lies a
+// tolerance above that end. Turned and moved far off, rounding puts the corner just within the tolerance of the
+// circle and just beyond it of the arc's end: the arc is cut at the corner and keeps a stub a tolerance long from
+// there to its end. Its other piece, sixty tolerances long, was taken as short enough to leave the corner along its
+// chord, straight down, though it bulges twenty tolerances off that chord and leaves along the top of the circle.
+// Ordered against the stub by their chords, the two put the other ring inside the disc: the intersection was the
+// whole of it and the union lost it, reported as success.
+TEST(BooleanChecks, AShortArcBulgingOffItsChordLeavesAlongItsCircle)
+{
+    const double t = 1e-8;
+    const double r = 20 * t;
+    const Ring rounds[] = {{Curve::arc({0, 0}, r, -0.5 * kPi, kPi), Curve::arc({0, 0}, r, 0.5 * kPi, kPi)},
+                           {Curve::line({-2 * r, -r}, {0, -r}), Curve::arc({0, 0}, r, -0.5 * kPi, kPi),
+                            Curve::line({0, r}, {-2 * r, r}), Curve::line({-2 * r, r}, {-2 * r, -r})}};
+    const Vec2 corner{0, r + t};
+    const Vec2 centreAbove = corner + Vec2{0, 2 * r};
+    const Ring others[] = {
+        box(corner.x, corner.y, corner.x + 2 * r, corner.y + 2 * r),
+        {Curve::line(corner, corner + Vec2{2 * r, 0}), Curve::line(corner + Vec2{2 * r, 0}, corner + Vec2{2 * r, r}),
+         Curve::line(corner + Vec2{2 * r, r}, corner)},
+        {Curve::arc(centreAbove, 2 * r, -0.5 * kPi, kPi), Curve::arc(centreAbove, 2 * r, 0.5 * kPi, kPi)}};
+    // The sides bent onto the circle at the corner move by up to a tolerance.
+    const double slack = 2 * r * t;
+    for (const Ring& round : rounds)
+        for (std::size_t k = 0; k < std::size(others); ++k)
+            for (const Placement& placement : kPlacements)
+                for (const bool roundFirst : {true, false}) {
+                    const Profile a{placement.apply(roundFirst ? round : others[k])};
+                    const Profile b{placement.apply(roundFirst ? others[k] : round)};
+                    EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), area(a) + area(b), slack)
+                        << k << ' ' << placement.angle << ' ' << roundFirst;
+                    EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), 0.0, slack)
+                        << k << ' ' << placement.angle << ' ' << roundFirst;
+                    EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a), slack)
+                        << k << ' ' << placement.angle << ' ' << roundFirst;
+                }
 }
 
 // A lens of two short arcs of circles a few hundred tolerances in radius, with a box's side along its chord: three
