@@ -1401,6 +1401,10 @@ bool planEndingOn(const CrossedSide& ending, const CrossedSide& running, std::ve
         return planned != cuts.end() &&
                (point - *from).dotProduct(along) >= (planned->runOn.point - *from).dotProduct(along) - tolerance;
     };
+    const auto lengthOf = [](const CrossedSide& side) {
+        return (side.connection->section->endPoint() - side.connection->section->startPoint()).length();
+    };
+    const bool runningAsLong = lengthOf(running) >= lengthOf(ending) - tolerance;
     for (const CrossedLayer& layer : ending.layers) {
         const CrossedLayer* stop = nullptr;
         for (const CrossedLayer& candidate : running.layers) {
@@ -1413,8 +1417,12 @@ bool planEndingOn(const CrossedSide& ending, const CrossedSide& running, std::ve
         // At an acute corner the two walls lie along each other, and the face of the running wall's layer nearest
         // the inside can cross this layer's faces only past this wall's far end: the layer then ends on the next
         // layer at least as strong that it reaches, outwards, where that layer's face is drawn, and the stronger
-        // layers it stops short of still cut it where they lie over it.
-        if (outwardsFrom != nullptr && stop != nullptr && ending.connection->direction.dotProduct(along) > 0.0) {
+        // layers it stops short of still cut it where they lie over it. The layer then gives up to the running
+        // wall the stretch from the joint to where it ends, which only a running wall at least as long as this
+        // one is sure to cover: a shorter one leaves it open beyond its far end, while its own layers run on
+        // metres past the joint.
+        if (outwardsFrom != nullptr && runningAsLong && stop != nullptr &&
+            ending.connection->direction.dotProduct(along) > 0.0) {
             std::vector<const CrossedLayer*> outwards;
             for (const CrossedLayer& candidate : running.layers) {
                 if (candidate.priority <= layer.priority && candidate.inwards[0] < stop->inwards[0] - tolerance) {

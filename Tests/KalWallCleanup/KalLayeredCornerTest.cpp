@@ -525,23 +525,30 @@ TEST(KalLayeredCorner, WallsMeetingAtAVeryAcuteAngleWithTheirLayersCrossedLeaveN
     // plastered wall's insulation stopped at the joint, leaving a hole of 95,668 to 143,356 mm2 in the spike at 4
     // to 6 degrees. Such a layer now ends on the next one it reaches, where that one's face is drawn: ended on a
     // face where nothing of it is drawn, the one-sided and the centred wall at 4 degrees drew 580,233 mm2 where
-    // they draw 967,073, less than either wall's strip.
+    // they draw 967,073, less than either wall's strip. Where the running wall is the shorter, as two centred
+    // cavity walls leaving the joint 4 and 5 degrees apart, the second 600 or 1,500 mm long, its layers ran on
+    // metres past the joint, the other wall's layers ended on them in wedges and left holes of 27,191 to 178,904
+    // mm2 beyond its far end; such a layer is not ended on a farther one.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* first;
         const std::vector<KalCleanupScene::Layer>* second;
         bool arriving;
         std::vector<double> angles;
+        double secondLength = 3000.0;
     };
     const Row rows[] = {{&kPlasteredLayers, &kCavityLayers, true, {3.0, 4.0, 5.0, 6.0}},
-                        {&kCavityLayers, &kCentredCavityLayers, false, {4.0}}};
+                        {&kCavityLayers, &kCentredCavityLayers, false, {4.0}},
+                        {&kCentredCavityLayers, &kCentredCavityLayers, false, {4.0, 5.0}, 600.0},
+                        {&kCentredCavityLayers, &kCentredCavityLayers, false, {4.0, 5.0}, 1500.0}};
     for (const Row& row : rows) {
         for (const double degrees : row.angles) {
             for (const bool secondFirst : {false, true}) {
-                SCOPED_TRACE(testing::Message() << degrees << " degrees, arriving " << row.arriving
-                                                << (secondFirst ? ", second made first" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << degrees << " degrees, arriving " << row.arriving << ", second " << row.secondLength
+                             << " long" << (secondFirst ? ", second made first" : ""));
                 KalCleanupScene cleanup;
-                const TwoWalls corner =
-                    twoWallsAtTheJoint(cleanup, *row.first, *row.second, degrees, row.arriving, secondFirst);
+                const TwoWalls corner = twoWallsAtTheJoint(cleanup, *row.first, *row.second, degrees, row.arriving,
+                                                           secondFirst, row.secondLength);
                 ASSERT_NE(corner.united, nullptr);
                 const std::unique_ptr<KalGeProfile>& united = corner.united;
                 EXPECT_EQ(united->rings().size(), 1u) << "a hole between the layers";
