@@ -1212,10 +1212,10 @@ struct CrossedSide {
     // The layer whose outer face lies farthest outside the corner.
     std::size_t outermost = 0;
     // Faces an earlier pass has cut, lying outside or inside all the layers: the shell of the wall.
-    std::vector<std::pair<const KalWallSectionComp*, double>> shell;
+    std::vector<std::pair<KalWallSectionComp*, double>> shell;
     // The face the other wall's layers run on to: the shell's face nearest the layers on the outside, or the
     // outermost layer's outer face.
-    const KalWallSectionComp* outerFace = nullptr;
+    KalWallSectionComp* outerFace = nullptr;
 
     const CrossedLayer& outer() const { return layers[outermost]; }
 };
@@ -1641,6 +1641,58 @@ bool KalWallJoint::closeOpenSectorOfCrossedLayers(double bottom, double top, Kal
     return true;
 }
 
+namespace {
+
+// Where an earlier pass has cut the ending wall's outermost layer, as a wall's plaster is mitred with a
+// partition's board, the layers within end on the running wall but that layer keeps its mitre and runs on over
+// the running wall's nearest layer at least as strong. Where its face nearest the layers crosses that layer's face
+// short of its own mitred end, the layer ends there instead, both faces on that face's line, and the partition's
+// board and stud trim it where it runs into them. A layer whose face the line would take back towards the joint, or
+// end past the running wall's far end, is left as mitred.
+void endPlasterOn(const CrossedSide& ending, const CrossedSide& running, double bottom, const ZyGePoint2d& location,
+                  std::vector<PlannedCut>& cuts)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const bool atStart = ending.connection->isStart;
+    KalWallSectionComp* inner = ending.outerFace;
+    if (ending.shell.empty() || inner == ending.outer().faces[1] || inner->twin == nullptr) {
+        return;
+    }
+    const KalCompSolution* solution = inner->getCompSolutionAt(atStart, bottom);
+    if (solution == nullptr) {
+        return;
+    }
+    const int priority = inner->priorityAt(atStart);
+    const KalWallSectionComp* stop = running.outerFace;
+    double nearest = std::numeric_limits<double>::lowest();
+    for (const CrossedLayer& candidate : running.layers) {
+        if (candidate.priority <= priority && candidate.inwards[0] > nearest) {
+            nearest = candidate.inwards[0];
+            stop = candidate.faces[0];
+        }
+    }
+    const std::optional<FaceLine> line = lineOf(*stop, running.connection->isStart);
+    if (!line.has_value()) {
+        return;
+    }
+    const ZyGeVector2d& along = ending.connection->direction;
+    const double mitred = (inner->getPointAtSolution(*solution, atStart) - location).dotProduct(along);
+    const std::size_t planned = cuts.size();
+    if (!planCutAt(*inner, atStart, *line, cuts)) {
+        return;
+    }
+    const KalWallConnection& runningWall = *running.connection;
+    const ZyGeVector2d runningAlong = runningWall.direction.normal();
+    const double farEnd = runningAlong.dotProduct(runningWall.section->pointAt(!runningWall.isStart) - location);
+    const ZyGePoint2d& end = cuts.back().runOn.point;
+    if ((end - location).dotProduct(along) <= mitred + tolerance || runningAlong.dotProduct(end - location) > farEnd ||
+        !planCutAt(*inner->twin, atStart, *line, cuts)) {
+        cuts.resize(planned);
+    }
+}
+
+} // namespace
+
 void KalWallJoint::closeSectorsOfCrossedPairs(
     const std::vector<std::pair<const KalWallConnection*, const KalWallConnection*>>& sectors, double bottom,
     double top, KalWallCompJoint& compJoint) const
@@ -1692,6 +1744,7 @@ void KalWallJoint::closeSectorsOfCrossedPairs(
                 return;
             }
         }
+        endPlasterOn(*sides[ends], *sides[1 - ends], bottom, m_location, cuts);
     }
     makeCuts(cuts, bottom, top, compJoint);
 }

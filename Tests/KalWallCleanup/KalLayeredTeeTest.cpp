@@ -628,6 +628,29 @@ TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfAStudPartitionEndEachOnTheNextA
     }
 }
 
+TEST(KalLayeredTee, TwoCavityWallsCloseTogetherOnAStudPartitionDrawNeitherPlasterOverTheOther)
+{
+    // Two cavity walls leaving (0,0) of a stud partition 10 degrees apart, each with its layers on its right. The
+    // second ends on the first, but its plaster, mitred with the partition's board before the walls meet, kept
+    // that mitre and ran on over the first wall's plaster down to the board: 82 mm2 drawn twice at 90 and 100
+    // degrees, 74 at 110 and 120, 50 at 60 and 70. It now ends on the first wall's plaster.
+    const std::vector<std::pair<double, double>> table = {{90.0, 100.0}, {110.0, 120.0}, {60.0, 70.0}};
+    for (const auto& [first, second] : table) {
+        SCOPED_TRACE(testing::Message() << first << " and " << second);
+        KalCleanupScene cleanup;
+        const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+        const auto towards = [](double angle) {
+            const double radians = angle * std::numbers::pi / 180.0;
+            return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
+        };
+        cleanup.wall(cleanup.layeredStyle(kStudLayers), {-3000, 0, 0}, {3000, 0, 0});
+        const std::vector<ZyDbObjectId> walls = {cleanup.wall(cavity, {0, 0, 0}, towards(first)),
+                                                 cleanup.wall(cavity, {0, 0, 0}, towards(second))};
+        cleanup.cleanup();
+        EXPECT_NE(unitedOnce(cleanup, walls), nullptr);
+    }
+}
+
 TEST(KalLayeredTee, TwoCavityWallsNearlyInLineOnACavityBarsPlasterSideReachNoFartherThanTheirEnds)
 {
     // Two cavity walls leaving (0,0) upwards, away from the bar's layers, almost along the bar the one way and the
