@@ -208,15 +208,17 @@ private:
     };
     std::vector<TrialMatch> trialMatching(double bottom) const;
     // At a joint that a straight bar runs through, with two or more walls ending on the side of it away from its
-    // layers, or on one side of a bar with layers on both, each two of those walls side by side, less
-    // than half a turn apart, some of whose faces' matches of their priority in each other would cross a stronger
-    // pair of such faces, as the faces of an L whose layers lie on different sides of their baselines cross.
+    // layers, or on one side of a bar with layers on both, each two of those walls side by side, less than half a
+    // turn apart, some of whose faces' matches of their priority in each other would cross a stronger pair of such
+    // faces, as the faces of an L whose layers lie on different sides of their baselines cross.
     std::vector<std::pair<const KalWallConnection*, const KalWallConnection*>>
     sectorsOfCrossedPairs(double bottom) const;
     // Of each two such walls, the one whose outermost layer outside their corner, or face cut by an earlier pass
     // there, is the weaker ends each of its layers on the nearest layer of the other that is at least as strong, as
-    // at an L; more than two end so each on the next the same way round, or none does. The other walls' faces then
-    // find their partners in the bar beyond, as where one ends alone (KalWallJointUnpairedFaces.cpp).
+    // at an L; more than two end so each on the next the same way round, or none does. An ending wall's outermost
+    // layer already mitred with a partition's board ends likewise where it would run on over the other wall's layer.
+    // The other walls' faces then find their partners in the bar beyond, as where one ends alone
+    // (KalWallJointUnpairedFaces.cpp).
     void closeSectorsOfCrossedPairs(
         const std::vector<std::pair<const KalWallConnection*, const KalWallConnection*>>& sectors, double bottom,
         double top, KalWallCompJoint& compJoint) const;
