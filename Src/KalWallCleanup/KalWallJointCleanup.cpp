@@ -207,6 +207,19 @@ private:
     std::vector<KalWallConnection*> m_order;
 };
 
+// The side of a wall's baseline that holds all its layers, left positive; 0 where they lie on both sides.
+double sideOfLayers(const KalSectionCompSet& set)
+{
+    double lowest = 0.0;
+    double highest = 0.0;
+    for (int index = 0; index < set.componentCount(); ++index) {
+        lowest = std::min(lowest, set.component(index)->crossOffset);
+        highest = std::max(highest, set.component(index)->crossOffset);
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    return lowest > -tolerance && highest > tolerance ? 1.0 : highest < tolerance && lowest < -tolerance ? -1.0 : 0.0;
+}
+
 } // namespace
 
 bool KalWallJoint::onlyPassesWallsLyingAlongOneAnother() const
@@ -402,17 +415,8 @@ const KalWallSection* KalWallJoint::straightBar(double elevation, int& endingSid
     if (set == nullptr || set->componentCount() == 0 || base->isKindOf(ZyGe::kCircArc2d)) {
         return nullptr;
     }
-    // The side of the wall's baseline that holds its layers, left positive.
-    double lowest = 0.0;
-    double highest = 0.0;
-    for (int index = 0; index < set->componentCount(); ++index) {
-        lowest = std::min(lowest, set->component(index)->crossOffset);
-        highest = std::max(highest, set->component(index)->crossOffset);
-    }
     const double tolerance = ZyGeContext::gTol.equalPoint();
-    const double side = lowest > -tolerance && highest > tolerance   ? 1.0
-                        : highest < tolerance && lowest < -tolerance ? -1.0
-                                                                     : 0.0;
+    const double side = sideOfLayers(*set);
     const ZyGeVector2d along = through->isStart ? through->direction : -through->direction;
     int layerSide = 0;
     int otherSide = 0;
@@ -1329,7 +1333,17 @@ KalWallJoint::sectorsOfCrossedPairs(double bottom) const
     constexpr int kTwoEnding = 2;
     int endingSide = 0;
     int ending = 0;
-    if (straightBar(bottom, endingSide, ending) == nullptr || endingSide > 0 || ending < kTwoEnding) {
+    const KalWallSection* bar = straightBar(bottom, endingSide, ending);
+    if (bar == nullptr || endingSide > 0 || ending < kTwoEnding) {
+        return {};
+    }
+    // On a bar with layers on both sides, three or more walls each with its layers on both sides of its baseline,
+    // so ended, left a hole below the middle one (5,610 mm2 at 30, 90 and 150 degrees): they are left as they were.
+    if (endingSide == 0 && ending > kTwoEnding &&
+        std::all_of(m_connections.begin(), m_connections.end(), [&](const auto& connection) {
+            const KalSectionCompSet* set = connection->section->componentSetAt(bottom);
+            return connection->section->isSameWallAs(*bar) || (set != nullptr && sideOfLayers(*set) == 0.0);
+        })) {
         return {};
     }
     const std::vector<TrialMatch> matches = trialMatching(bottom);

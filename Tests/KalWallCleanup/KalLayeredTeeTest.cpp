@@ -607,14 +607,26 @@ TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfAStudPartitionEndEachOnTheNextA
     // partition: with three walls 2,111 mm2 at 70, 100 and 150 degrees, 6,563 at 130, 140 and 150, 16,197 at 10, 130
     // and 160; with two, 11,821 at 150 and 160, 6,563 at 130 and 150, 5,103 at 160 and 170, 3,776 at 10 and 175.
     // Counting the cut plaster as the wall's outermost layer, each wall ends on the one before it, as on a cavity
-    // bar's plaster side.
-    const std::vector<std::vector<double>> table = {{70.0, 100.0, 150.0}, {130.0, 140.0, 150.0}, {10.0, 130.0, 160.0},
-                                                    {150.0, 160.0},       {130.0, 150.0},        {160.0, 170.0},
-                                                    {10.0, 175.0}};
-    for (const std::vector<double>& angles : table) {
-        SCOPED_TRACE(testing::Message() << angles.front() << " to " << angles.back() << " in " << angles.size());
+    // bar's plaster side. Three walls with their layers on both sides of their baselines are cleaned as before: so
+    // ended, they left a hole below the middle wall, 5,610 mm2 at 30, 90 and 150 degrees, 11,810 at 10, 100 and 170.
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* layers;
+        std::vector<double> angles;
+    };
+    const Row table[] = {{&kCavityLayers, {70.0, 100.0, 150.0}},
+                         {&kCavityLayers, {130.0, 140.0, 150.0}},
+                         {&kCavityLayers, {10.0, 130.0, 160.0}},
+                         {&kCavityLayers, {150.0, 160.0}},
+                         {&kCavityLayers, {130.0, 150.0}},
+                         {&kCavityLayers, {160.0, 170.0}},
+                         {&kCavityLayers, {10.0, 175.0}},
+                         {&kCentredCavityLayers, {30.0, 90.0, 150.0}},
+                         {&kCentredCavityLayers, {10.0, 100.0, 170.0}}};
+    for (const auto& [layers, angles] : table) {
+        SCOPED_TRACE(testing::Message() << (layers == &kCavityLayers ? "" : "centred, ") << angles.front() << " to "
+                                        << angles.back() << " in " << angles.size());
         KalCleanupScene cleanup;
-        const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+        const ZyDbObjectId cavity = cleanup.layeredStyle(*layers);
         std::vector<ZyDbObjectId> walls = {
             cleanup.wall(cleanup.layeredStyle(kStudLayers), {-3000, 0, 0}, {3000, 0, 0})};
         for (const double angle : angles) {
