@@ -763,7 +763,8 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
     };
     // Without that ground a layer mitred whole is clipped at the far face itself: its face goes back to the far
     // face, and its end runs along that face to where the line through both corners crosses it, then down that
-    // line, which the other wall's layer shares.
+    // line, which the other wall's layer shares. Where the other corner lies beyond the far face as well, the
+    // whole end stands beyond it and the layer ends along the far face alone.
     for (const End& end : clipped) {
         KalCompSolution* solution = end.face->getCompSolutionAt(end.atStart, elevation);
         const KalCompSolution* twinSolution = end.face->twin->getCompSolutionAt(end.atStart, elevation);
@@ -772,15 +773,17 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
         const double from = across(behind);
         const double to = across(front);
         ZyGePoint2d point;
-        if (to <= tolerance || !end.face->cutBackToLine(end.atStart, elevation, origin, direction, point)) {
+        if (!end.face->cutBackToLine(end.atStart, elevation, origin, direction, point)) {
             return false;
         }
         // A face whose body starts beyond the far face is cut on its body where it crosses that face.
         if (across(point) < -tolerance && !cutOnBodyAtFarFace(*end.face, end.atStart)) {
             return false;
         }
-        solution = end.face->getCompSolutionAt(end.atStart, elevation);
-        solution->closingCorners = {behind + (front - behind) * (-from / (to - from))};
+        if (to > tolerance) {
+            solution = end.face->getCompSolutionAt(end.atStart, elevation);
+            solution->closingCorners = {behind + (front - behind) * (-from / (to - from))};
+        }
     }
     // Nor does anything else of the walls that come clear stand beyond the far face there: a face cut on its body
     // beyond it goes back to it.

@@ -957,7 +957,10 @@ TEST(KalLayeredTee, ThreeWallsEndingOnACavityBarsLayersSideBesideOneLyingAlongIt
     // there, two walls mitred with each other kept their layers whole for that ground to clip: 18,435 mm2 stood
     // above the bar at 10, 60 and 90 degrees, 75,138 at 10, 70 and 80; cut back alone to the far face, each layer
     // would end on its own line and leave a wedge to nobody. Clipped there, the other layers of those walls still
-    // stood beyond the far face where their faces met on their bodies: 135 mm2 at 10, 140 and 150.
+    // stood beyond the far face where their faces met on their bodies: 135 mm2 at 10, 140 and 150. A layer whose
+    // both corners lie beyond the far face, clipped so, has no line down to its other corner: the whole joint went
+    // to the cleanup without the bar kept whole and left the bar's block and insulation open between the walls,
+    // 7,020 mm2 beside a stud partition at 5 degrees with walls at 105 and 155, however long the walls.
     struct Stems {
         double first;
         double second;
@@ -971,7 +974,9 @@ TEST(KalLayeredTee, ThreeWallsEndingOnACavityBarsLayersSideBesideOneLyingAlongIt
                            {-90.0, -100.0, -170.0, 1, 3000.0},        {-60.0, -70.0, -170.0, kNoStud, 3000.0},
                            {-90.0, -100.0, -160.0, kNoStud, 1500.0},  {-80.0, -150.0, -160.0, kNoStud, 1500.0},
                            {-110.0, -120.0, -170.0, kNoStud, 1500.0}, {-10.0, -60.0, -90.0, 0, 1500.0},
-                           {-10.0, -70.0, -80.0, 0, 1500.0},          {-10.0, -140.0, -150.0, 0, 1500.0}};
+                           {-10.0, -70.0, -80.0, 0, 1500.0},          {-10.0, -140.0, -150.0, 0, 1500.0},
+                           {-5.0, -105.0, -155.0, 0, 2000.0},         {-5.0, -125.0, -155.0, 0, 3000.0},
+                           {-5.0, -105.0, -145.0, 0, 1500.0}};
     const auto way = [](double angle, double low, double high) {
         const double radians = angle * std::numbers::pi / 180.0;
         return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
