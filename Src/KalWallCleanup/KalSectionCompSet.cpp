@@ -194,6 +194,13 @@ void KalSectionCompSet::setAllCompToLowestPriority(bool atStart)
     }
 }
 
+void KalSectionCompSet::setEveryCompToLowestPriority(bool atStart)
+{
+    for (const auto& component : m_components) {
+        (atStart ? component->startPriority : component->endPriority) = KalWallSectionComp::kLowestPriority;
+    }
+}
+
 void KalSectionCompSet::revertAllCompPriority(bool atStart)
 {
     (atStart ? openingInJointAtStart : openingInJointAtEnd) = false;
@@ -276,6 +283,18 @@ bool KalSectionCompSet::hasOpeningsInJoint(bool atStart) const
                     }
                 }
             }
+        }
+    }
+    return false;
+}
+
+bool KalSectionCompSet::hasOpeningBefore(bool atStart, double param) const
+{
+    constexpr int kPair = 2;
+    for (int index = 0; index + 1 < m_openingParams.length(); index += kPair) {
+        if (atStart ? m_openingParams[index] < param - KalTol::sLoose
+                    : m_openingParams[index + 1] > param + KalTol::sLoose) {
+            return true;
         }
     }
     return false;

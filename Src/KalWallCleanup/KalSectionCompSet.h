@@ -57,6 +57,9 @@ public:
     // Pushes every face whose priority at that end equals the priority that a face of another wall has there,
     // at the middle of the set's heights, to the lowest priority, so that nothing cleans up against it.
     void setAllCompToLowestPriority(bool atStart);
+    // Pushes every face to the lowest priority at that end, whatever the other walls' faces there, so that the
+    // walls it meets run on whole through the joint and none of its faces takes a piece of theirs.
+    void setEveryCompToLowestPriority(bool atStart);
     // Gives the faces back their priorities at that end from the wall and its style (the wall's end priority
     // where the section ends the wall, else its middle priority) and clears the opening mark of that end;
     // nothing changes when the wall or its style does not open.
@@ -64,6 +67,8 @@ public:
     // Whether an opening of the set reaches the cut of some face at that end: the cut lies across the opening,
     // or along the base curve within it.
     bool hasOpeningsInJoint(bool atStart) const;
+    // Whether an opening of the set begins, seen from that end, before the parameter on the base curve.
+    bool hasOpeningBefore(bool atStart, double param) const;
     // Some face holds component-override segments.
     bool hasWallCompOverrides() const;
     // Where the set gave way for an opening at that end: how far the centre of the walls that run on through

@@ -97,12 +97,15 @@ public:
     // not have.
     bool onlyPassesWallsLyingAlongOneAnother() const;
 
-    // Openings that reach into the joint (KalWallJointOpenings.cpp). The sections whose openings lie where
-    // another wall's centre line crosses their end give way at this joint while two other good sections
-    // remain; their walls go to ids. True when the joint must be cleaned again.
+    // Openings that reach into the joint (KalWallJointOpenings.cpp). The sections whose openings reach the cut
+    // of one of their faces or the near face of another wall give way at this joint while two other good
+    // sections remain; their walls go to ids. True when the joint must be cleaned again.
     bool updatePrioritiesForOpenings(std::vector<ZyDbObjectId>& ids);
     bool updatePrioritiesForOpeningsAt(int connectionIndex);
     bool needToCheckPrioritiesForOpeningsAt(int connectionIndex) const;
+    // The parameter on the connection's section, farthest from the joint, where its base curve crosses a face
+    // of another wall met here that it is not merged with; its joint end when it crosses none.
+    double paramLeavingOtherWallsAt(int connectionIndex) const;
     // The connection's section run towards the joint and, past it, on by twice the joint's radius.
     std::unique_ptr<KalGeCompCurve2d> getSectionExtendedPolyline(int connectionIndex) const;
     // Gives back their priorities to the faces that were pushed to the lowest priority at this joint, in the

@@ -1,6 +1,6 @@
-// Openings that reach into a joint: a section whose opening lies where another wall's centre line crosses
-// its end gives way there, its faces pushed to the lowest priority, so that the walls it meets run on through
-// the joint and the opening is not closed by a cleanup.
+// Openings that reach into a joint: a section whose opening reaches the cut of one of its faces there, or the
+// near face of another wall it meets, gives way, every face pushed to the lowest priority, so that the walls it
+// meets run on whole through the joint and the opening is not closed by a cleanup.
 #include "KalWallCleanup/KalWallJoint.h"
 
 #include "KalWallCleanup/KalCompSolution.h"
@@ -166,6 +166,41 @@ bool KalWallJoint::needToCheckPrioritiesForOpeningsAt(int connectionIndex) const
     return coinciding >= kCrossingsAtOnePoint;
 }
 
+double KalWallJoint::paramLeavingOtherWallsAt(int connectionIndex) const
+{
+    const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(connectionIndex)];
+    const KalWallSection* section = connection.section;
+    const ZyGeCurve2d* base = section != nullptr ? section->baseCurve() : nullptr;
+    if (base == nullptr) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    const ZyGeInterval interval = base->interval();
+    double leaving = connection.isStart ? interval.lowerBound() : interval.upperBound();
+    for (int other = 0; other < connectionCount(); ++other) {
+        const KalWallSection* otherSection = m_connections[static_cast<std::size_t>(other)]->section;
+        if (other == connectionIndex || otherSection == nullptr || otherSection->baseCurve() == nullptr ||
+            mergedEitherWay(*section, *otherSection)) {
+            continue;
+        }
+        for (const double offset : {otherSection->leftWidth, -otherSection->rightWidth}) {
+            ZyGeCurve2d::CurveList faces;
+            otherSection->baseCurve()->getTrimmedOffset(offset, faces);
+            for (const auto& face : faces) {
+                ZyGePoint2dArray points;
+                ZyGeDoubleArray params;
+                ZyGeDoubleArray faceParams;
+                if (face == nullptr || !base->intersectWith(*face, points, params, faceParams)) {
+                    continue;
+                }
+                for (int index = 0; index < params.length(); ++index) {
+                    leaving = connection.isStart ? std::max(leaving, params[index]) : std::min(leaving, params[index]);
+                }
+            }
+        }
+    }
+    return leaving;
+}
+
 bool KalWallJoint::updatePrioritiesForOpeningsAt(int connectionIndex)
 {
     if (!needToCheckPrioritiesForOpeningsAt(connectionIndex)) {
@@ -173,10 +208,12 @@ bool KalWallJoint::updatePrioritiesForOpeningsAt(int connectionIndex)
     }
     const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(connectionIndex)];
     KalWallSection* section = connection.section;
+    // Where the section's centre line comes out of the walls it meets.
+    const double leaving = paramLeavingOtherWallsAt(connectionIndex);
     bool lowered = false;
     for (int index = 0; index < section->componentSetCount(); ++index) {
         KalSectionCompSet* set = section->componentSet(index);
-        if (set->hasOpeningsInJoint(connection.isStart)) {
+        if (set->hasOpeningsInJoint(connection.isStart) || set->hasOpeningBefore(connection.isStart, leaving)) {
             (connection.isStart ? set->openingInJointAtStart : set->openingInJointAtEnd) = true;
             set->setAllCompToLowestPriority(connection.isStart);
             lowered = true;
@@ -193,7 +230,7 @@ bool KalWallJoint::updatePrioritiesForOpenings(std::vector<ZyDbObjectId>& ids)
         return false;
     }
     int bad = 0;
-    int updated = 0;
+    std::vector<int> updated;
     for (int index = 0; index < count; ++index) {
         const KalWallSection* section = m_connections[static_cast<std::size_t>(index)]->section;
         if (section == nullptr) {
@@ -202,14 +239,24 @@ bool KalWallJoint::updatePrioritiesForOpenings(std::vector<ZyDbObjectId>& ids)
         if (!section->badHeightRanges.empty()) {
             ++bad;
         } else if (updatePrioritiesForOpeningsAt(index)) {
-            ++updated;
+            updated.push_back(index);
             KalWallSystemGraph::appendOnce(ids, section->wallId);
         }
     }
     // Only while at least two good sections without such openings remain do the others give way to them.
-    if (count - updated - bad > 1) {
-        if (updated == 0) {
+    if (count - static_cast<int>(updated.size()) - bad > 1) {
+        if (updated.empty()) {
             return false;
+        }
+        // Giving way, a section takes no piece of the walls that run on: every face of it goes below theirs.
+        for (const int index : updated) {
+            const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+            for (int set = 0; set < connection.section->componentSetCount(); ++set) {
+                KalSectionCompSet* compSet = connection.section->componentSet(set);
+                if (connection.isStart ? compSet->openingInJointAtStart : compSet->openingInJointAtEnd) {
+                    compSet->setEveryCompToLowestPriority(connection.isStart);
+                }
+            }
         }
         setDirty();
         return true;

@@ -383,6 +383,65 @@ TEST(KalWallPlanOpenings, LayersByAnOpeningAtACornerAreDrawnOnce)
     }
 }
 
+// A stud partition teeing into a cavity wall, with a door in the partition whose frame reaches the cavity
+// wall's near face. Without the door the stud runs on into the cavity wall's insulation, which gives it way;
+// with the door the partition gives way at the tee, so that the cavity wall runs on whole past the door and
+// nothing of the stud is left inside it for the door to cut out. Before, the door's cut took that piece of
+// stud away and left an enclosed hole in the insulation: 75 x 45 for a centred cavity wall and the door at the
+// tee, 75 x 35 with the door 60 along, 3,897 and 3,147 at 60 degrees, and 187.5 where the stud came in on a
+// cavity wall's brick side.
+TEST(KalWallPlanOpenings, ADoorInAStemByATeeLeavesTheBarWhole)
+{
+    struct Case {
+        const char* what;
+        bool centred; // the cavity wall's layers lie either side of its baseline, else all on its right
+        double angle; // of the partition, from the joint
+        double along; // the door's near edge from the joint
+    };
+    const Case cases[] = {
+        {"centred, 90 degrees, at the tee", true, 90.0, 0.0},
+        {"centred, 90 degrees, 60 along", true, 90.0, 60.0},
+        {"centred, 60 degrees, at the tee", true, 60.0, 0.0},
+        {"centred, 60 degrees, 60 along", true, 60.0, 60.0},
+        {"centred, 60 degrees, 120 along", true, 60.0, 120.0},
+        {"on the brick side, 90 degrees, 60 along", false, 90.0, 60.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KalCleanupScene cleanup;
+        const ZyDbObjectId cavity =
+            c.centred ? cleanup.layeredStyle(
+                            {{145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}})
+                      : cleanup.layeredStyle(
+                            {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}});
+        const ZyDbObjectId stud = cleanup.layeredStyle({{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}});
+        const double radians = c.angle * std::numbers::pi / 180.0;
+        // Drawn from +x to -x, a cavity wall's layers lie towards the partition.
+        const ZyDbObjectId bar = c.centred ? cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0})
+                                           : cleanup.wall(cavity, {3000, 0, 0}, {-3000, 0, 0});
+        const ZyDbObjectId stem =
+            cleanup.wall(stud, {0, 0, 0}, {3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0});
+        cleanup.cleanup();
+        cleanup.scene().addWith<KalDbDoor>([&](KalDbDoor& door) {
+            EXPECT_EQ(door.setStyleId(KalDictDoorStyle::getStandardDoorStyle(cleanup.scene().database())), Hosk::eOk);
+            EXPECT_EQ(door.setWidth(900.0), Hosk::eOk);
+            EXPECT_EQ(door.setHeight(80.0), Hosk::eOk);
+            std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+            auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+            inWall->setCurveId(stem);
+            inWall->anchorX().setDistance(c.along);
+            EXPECT_EQ(door.setAnchor(anchor), Hosk::eOk);
+            EXPECT_EQ(door.updateFromAnchor(), Hosk::eOk);
+        });
+        cleanup.remove(stem);
+        cleanup.add(stem);
+        cleanup.cleanup();
+
+        EXPECT_NEAR(cleanup.planArea(bar), 6000.0 * 315.0, 1.0);
+        EXPECT_NEAR(cleanup.unitedArea({bar, stem}), cleanup.planArea(bar) + cleanup.planArea(stem), 1.0);
+    }
+}
+
 // A stem whose opening, 8 wide from its start, reaches past the bar's face at y = 3: its sections record the
 // opening as a tenth of their base curve, the stem gives way at the T, and, once the graph favours its
 // openings, its component sets break at the opening's head, 80 up.
