@@ -103,8 +103,10 @@ public:
     bool updatePrioritiesForOpenings(std::vector<ZyDbObjectId>& ids);
     bool updatePrioritiesForOpeningsAt(int connectionIndex);
     bool needToCheckPrioritiesForOpeningsAt(int connectionIndex) const;
+    // Whether the connection's wall runs on through the joint: another section of it meets here too.
+    bool runsThroughAt(int connectionIndex) const;
     // The parameter on the connection's section, farthest from the joint, where its base curve crosses a face
-    // of another wall met here that it is not merged with; its joint end when it crosses none.
+    // of another wall that runs on through the joint; its joint end when it crosses none.
     double paramLeavingOtherWallsAt(int connectionIndex) const;
     // The connection's section run towards the joint and, past it, on by twice the joint's radius.
     std::unique_ptr<KalGeCompCurve2d> getSectionExtendedPolyline(int connectionIndex) const;

@@ -166,6 +166,18 @@ bool KalWallJoint::needToCheckPrioritiesForOpeningsAt(int connectionIndex) const
     return coinciding >= kCrossingsAtOnePoint;
 }
 
+bool KalWallJoint::runsThroughAt(int connectionIndex) const
+{
+    const KalWallSection* section = m_connections[static_cast<std::size_t>(connectionIndex)]->section;
+    for (int other = 0; section != nullptr && other < connectionCount(); ++other) {
+        const KalWallSection* otherSection = m_connections[static_cast<std::size_t>(other)]->section;
+        if (other != connectionIndex && otherSection != nullptr && section->isSameWallAs(*otherSection)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 double KalWallJoint::paramLeavingOtherWallsAt(int connectionIndex) const
 {
     const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(connectionIndex)];
@@ -179,7 +191,7 @@ double KalWallJoint::paramLeavingOtherWallsAt(int connectionIndex) const
     for (int other = 0; other < connectionCount(); ++other) {
         const KalWallSection* otherSection = m_connections[static_cast<std::size_t>(other)]->section;
         if (other == connectionIndex || otherSection == nullptr || otherSection->baseCurve() == nullptr ||
-            mergedEitherWay(*section, *otherSection)) {
+            mergedEitherWay(*section, *otherSection) || !runsThroughAt(other)) {
             continue;
         }
         for (const double offset : {otherSection->leftWidth, -otherSection->rightWidth}) {
@@ -248,9 +260,13 @@ bool KalWallJoint::updatePrioritiesForOpenings(std::vector<ZyDbObjectId>& ids)
         if (updated.empty()) {
             return false;
         }
-        // Giving way, a section takes no piece of the walls that run on: every face of it goes below theirs.
+        // Giving way, a wall ending here takes no piece of the walls that run on: every face of it goes below
+        // theirs.
         for (const int index : updated) {
             const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
+            if (runsThroughAt(index)) {
+                continue;
+            }
             for (int set = 0; set < connection.section->componentSetCount(); ++set) {
                 KalSectionCompSet* compSet = connection.section->componentSet(set);
                 if (connection.isStart ? compSet->openingInJointAtStart : compSet->openingInJointAtEnd) {
