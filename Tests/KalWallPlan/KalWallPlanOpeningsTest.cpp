@@ -442,6 +442,50 @@ TEST(KalWallPlanOpenings, ADoorInAStemByATeeLeavesTheBarWhole)
     }
 }
 
+// A cavity wall with a window ending 100 behind a stud partition that meets it at a sharp angle, leaning away
+// from the window: the cavity wall gives way for its window only with the faces the partition matches, and is
+// not cut short against the partition with all its layers, which left enclosed holes of 1,932 and 28 mm2 at
+// 20 degrees, 1,218 and 45 at 30, between its layers and the partition.
+TEST(KalWallPlanOpenings, AWindowInABarBehindASharpStemLeavesNoHole)
+{
+    for (const double angle : {20.0, 30.0}) {
+        SCOPED_TRACE(testing::Message() << angle << " degrees");
+        KalCleanupScene cleanup;
+        const ZyDbObjectId cavity = cleanup.layeredStyle(
+            {{-12.5, 12.5, 1200}, {-112.5, 100.0, 300}, {-212.5, 100.0, 800}, {-315.0, 102.5, 700}});
+        const ZyDbObjectId stud = cleanup.layeredStyle({{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}});
+        const double radians = angle * std::numbers::pi / 180.0;
+        const ZyDbObjectId bar = cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0});
+        const ZyDbObjectId stem =
+            cleanup.wall(stud, {0, 0, 0}, {3000.0 * std::cos(radians), 3000.0 * std::sin(radians), 0});
+        cleanup.cleanup();
+        cleanup.scene().addWith<KalDbWindow>([&](KalDbWindow& window) {
+            EXPECT_EQ(window.setStyleId(KalDictWindowStyle::getStandardWindowStyle(cleanup.scene().database())),
+                      Hosk::eOk);
+            EXPECT_EQ(window.setWidth(900.0), Hosk::eOk);
+            EXPECT_EQ(window.setHeight(80.0), Hosk::eOk);
+            std::unique_ptr<KalDbAnchor> anchor = std::make_unique<KalDbAnchorOpeningBaseToWall>();
+            auto* inWall = KalDbAnchorOpeningBaseToWall::cast(anchor.get());
+            inWall->setCurveId(bar);
+            inWall->anchorX().setDistance(2000.0);
+            EXPECT_EQ(window.setAnchor(anchor), Hosk::eOk);
+            EXPECT_EQ(window.updateFromAnchor(), Hosk::eOk);
+        });
+        cleanup.remove(bar);
+        cleanup.add(bar);
+        cleanup.cleanup();
+
+        std::unique_ptr<KalGeProfile> united;
+        for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {bar, stem})) {
+            KalWallPlanMeasures::unite(united, layer);
+        }
+        ASSERT_NE(united, nullptr);
+        for (const KalGeRing* ring : united->rings()) {
+            EXPECT_TRUE(ring->isCounterClockwise()) << "a hole of " << -ring->area() << " mm2";
+        }
+    }
+}
+
 // A stem whose opening, 8 wide from its start, reaches past the bar's face at y = 3: its sections record the
 // opening as a tenth of their base curve, the stem gives way at the T, and, once the graph favours its
 // openings, its component sets break at the opening's head, 80 up.
