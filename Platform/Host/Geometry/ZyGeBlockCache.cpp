@@ -13,8 +13,8 @@ struct ZyGeBlockCacheThreadEnd {
         blocks.ended = true;
         for (std::size_t step = 0; step < ZyGeBlockCache::kSteps; ++step) {
             while (ZyGeBlockCache::Node* node = blocks.heads[step]) {
-                blocks.heads[step] = node->next;
-                ::operator delete(static_cast<void*>(node), ZyGeBlockCache::bytesOf(step));
+                blocks.heads[step] = ZyGeBlockCache::nextOf(node);
+                ZyGeBlockCache::giveBack(node, step);
             }
             blocks.counts[step] = 0;
         }

@@ -8,14 +8,19 @@
 // Blocks are sorted by size into steps of kGranule bytes up to kLargestSmall, and above it into powers of two up
 // to kLargest, so that the growing arrays of a large Boolean are recycled too; larger blocks go to the general
 // allocator. At most kBytesPerSize bytes are kept per size and thread; the rest go back at once, and a thread's
-// blocks go back when it ends. Builds with the address sanitizer use the general allocator alone, so that it
-// still sees every use after free.
+// blocks go back when it ends. Under the address sanitizer a kept block is poisoned whole, but for the moment its
+// link is read or written, and a block handed out is open only as far as the size asked, so that the sanitizer
+// still sees every use of a block after it was freed and every write past its end.
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 class ZyGeBlockCache {
 public:
@@ -28,18 +33,16 @@ public:
     // A block of at least `size` bytes, aligned for any type of the general allocator's alignment.
     static void* allocate(std::size_t size)
     {
-        if constexpr (kEnabled) {
-            if (size <= kLargest) {
-                const std::size_t step = stepOf(size);
-                if (Node* node = sThread.heads[step]) {
-                    sThread.heads[step] = node->next;
-                    --sThread.counts[step];
-                    return node;
-                }
-                // Whole for its step, also once the thread's blocks went back and none are kept for it: another
-                // thread that frees the block keeps it for that step, and hands it out for any size of the step.
-                return ::operator new(bytesOf(step));
+        if (size <= kLargest) {
+            const std::size_t step = stepOf(size);
+            if (Node* node = sThread.heads[step]) {
+                sThread.heads[step] = nextOf(node);
+                --sThread.counts[step];
+                return handOut(node, size, step);
             }
+            // Whole for its step, also once the thread's blocks went back and none are kept for it: another
+            // thread that frees the block keeps it for that step, and hands it out for any size of the step.
+            return handOut(::operator new(bytesOf(step)), size, step);
         }
         return ::operator new(size);
     }
@@ -47,29 +50,22 @@ public:
     // Gives back a block that allocate handed out for the same `size`, possibly on another thread.
     static void release(void* block, std::size_t size) noexcept
     {
-        if constexpr (kEnabled) {
-            if (size <= kLargest) {
-                const std::size_t step = stepOf(size);
-                if (!sThread.ended && sThread.counts[step] < kBytesPerSize / bytesOf(step)) {
-                    if (!sThread.armed)
-                        armThreadEnd();
-                    sThread.heads[step] = new (block) Node{sThread.heads[step]};
-                    ++sThread.counts[step];
-                    return;
-                }
-                ::operator delete(block, bytesOf(step));
+        if (size <= kLargest) {
+            const std::size_t step = stepOf(size);
+            if (!sThread.ended && sThread.counts[step] < kBytesPerSize / bytesOf(step)) {
+                if (!sThread.armed)
+                    armThreadEnd();
+                sThread.heads[step] = keep(block, sThread.heads[step], step);
+                ++sThread.counts[step];
                 return;
             }
+            giveBack(block, step);
+            return;
         }
         ::operator delete(block, size);
     }
 
 private:
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr bool kEnabled = false;
-#else
-    static constexpr bool kEnabled = true;
-#endif
     static constexpr std::size_t kSmallSteps = kLargestSmall / kGranule;
     static constexpr std::size_t kSteps =
         kSmallSteps + static_cast<std::size_t>(std::bit_width(kLargest) - std::bit_width(kLargestSmall));
@@ -95,6 +91,46 @@ private:
     struct Node {
         Node* next;
     };
+
+    // A kept block is closed to the sanitizer whole, but for its link while the link is written or read.
+    static Node* keep(void* block, Node* next, std::size_t step) noexcept
+    {
+        open(block, sizeof(Node));
+        Node* node = new (block) Node{next};
+        close(block, bytesOf(step));
+        return node;
+    }
+    static Node* nextOf(Node* node) noexcept
+    {
+        open(node, sizeof(Node));
+        return node->next;
+    }
+    // A block handed out is open only for the bytes asked; the rest of its step stays closed.
+    static void* handOut(void* block, std::size_t size, std::size_t step) noexcept
+    {
+        close(block, bytesOf(step));
+        open(block, size);
+        return block;
+    }
+    // The general allocator takes a block back open whole, as it handed it out.
+    static void giveBack(void* block, std::size_t step) noexcept
+    {
+        open(block, bytesOf(step));
+        ::operator delete(block, bytesOf(step));
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    static void open(void* bytes, std::size_t size) noexcept
+    {
+        ASAN_UNPOISON_MEMORY_REGION(bytes, size);
+    }
+    static void close(void* bytes, std::size_t size) noexcept
+    {
+        ASAN_POISON_MEMORY_REGION(bytes, size);
+    }
+#else
+    static void open(void*, std::size_t) noexcept {}
+    static void close(void*, std::size_t) noexcept {}
+#endif
     // Plain data, zero at the start of every thread, so that reaching it costs no check of its construction;
     // it stays readable until the thread has gone, after its blocks went back.
     struct ThreadBlocks {

@@ -72,8 +72,6 @@ TEST(ZyGeBlockCache, RecycledBlocksAreWholeAlignedAndApart)
     }
 }
 
-// Under the address sanitizer every block goes through the general allocator, so there is no recycling to see.
-#if !defined(__SANITIZE_ADDRESS__)
 TEST(ZyGeBlockCache, AFreedBlockServesTheNextRequestOfItsStep)
 {
     // 40 and 48 bytes share a step of 16, 1100 and 2048 bytes the step of 2048, and a block of 2048 filled
@@ -94,9 +92,8 @@ TEST(ZyGeBlockCache, AFreedBlockServesTheNextRequestOfItsStep)
     ASSERT_NE(large, nullptr);
     ZyGeBlockCache::release(large, ZyGeBlockCache::kLargest + 1);
 }
-#endif
 
-#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
+#if defined(__GLIBC__)
 TEST(ZyGeBlockCache, ABlockAskedForAsAThreadEndsServesItsWholeStepOnAnother)
 {
     // A thread's own thread-local objects may still make and drop blocks after its kept ones went back. One made
@@ -119,6 +116,60 @@ TEST(ZyGeBlockCache, ABlockAskedForAsAThreadEndsServesItsWholeStepOnAnother)
     EXPECT_EQ(again, late);
     EXPECT_GE(malloc_usable_size(again), largest);
     ZyGeBlockCache::release(again, largest);
+}
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+// A kept block is closed to the address sanitizer, so touching it after it was freed, on its own thread or on
+// another, stops the program as touching freed memory does; a block handed out is open only for the size asked.
+TEST(ZyGeBlockCacheDeathTest, TouchingAKeptBlockOrPastTheSizeAskedIsCaught)
+{
+    enum class Freed { no, here, fromAnotherThread, byAThreadThatEnded };
+    struct Case {
+        std::size_t size;
+        std::size_t touched; // byte written
+        Freed freed;
+        const char* report;
+    };
+    const Case cases[] = {
+        {40, 0, Freed::here, "use-after-poison"},
+        {40, 8, Freed::here, "use-after-poison"}, // beside the link to the next block
+        {1, 0, Freed::here, "use-after-poison"},
+        {1100, 1099, Freed::here, "use-after-poison"},
+        {ZyGeBlockCache::kLargest, 0, Freed::here, "use-after-poison"},
+        {40, 20, Freed::fromAnotherThread, "use-after-poison"},
+        {40, 20, Freed::byAThreadThatEnded, "heap-use-after-free"},
+        {40, 40, Freed::no, "use-after-poison"}, // past the size, within the step of 48
+        {1100, 1100, Freed::no, "use-after-poison"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DEATH(
+            {
+                unsigned char* block = nullptr;
+                switch (c.freed) {
+                case Freed::no:
+                    block = static_cast<unsigned char*>(ZyGeBlockCache::allocate(c.size));
+                    break;
+                case Freed::here:
+                    block = static_cast<unsigned char*>(ZyGeBlockCache::allocate(c.size));
+                    ZyGeBlockCache::release(block, c.size);
+                    break;
+                case Freed::fromAnotherThread:
+                    // Made on a thread that has ended, freed and kept here.
+                    std::thread([&] { block = static_cast<unsigned char*>(ZyGeBlockCache::allocate(c.size)); }).join();
+                    ZyGeBlockCache::release(block, c.size);
+                    break;
+                case Freed::byAThreadThatEnded:
+                    // Kept by the thread that freed it, and handed back to the general allocator as it ended.
+                    block = static_cast<unsigned char*>(ZyGeBlockCache::allocate(c.size));
+                    std::thread([&] { ZyGeBlockCache::release(block, c.size); }).join();
+                    break;
+                }
+                static_cast<volatile unsigned char*>(block)[c.touched] = 1;
+            },
+            c.report)
+            << c.size << " bytes, byte " << c.touched;
+    }
 }
 #endif
 
