@@ -1623,10 +1623,9 @@ TEST(Boolean, RetryBesideASharpCornerOfTheLayerKeepsTheBoxOrFails)
 
 // Boxes standing just over four tolerances clear of the layer's front or back, a few tolerances past the end of the
 // piece below the door's head, where the first tolerance fails. The edge where that end meets the notch's side
-// lies in the layer's front or back face. At the retry's tolerance the box's corner beside it, within that
-// tolerance of the notch's side and of the edge as seen in the side's plane, was taken onto the edge and so into
-// the front or back, which it lay clear of; about the edge, whose faces do not show the front or back, the whole
-// box was taken for lying inside the layer, and the union lost it. Each result must be the first tolerance's.
+// lies in the layer's front or back face. At the retry's tolerance the box's corner beside it lies within that
+// tolerance of the notch's side and of the edge as seen in the side's plane, yet clear of the front or back. The
+// box must stay apart from the layer: each result must be the first tolerance's.
 TEST(Boolean, RetryBesideTheNotchKeepsABoxClearOfTheLayerApart)
 {
     const struct {
@@ -1685,10 +1684,8 @@ TEST(Boolean, RetryBesideTheNotchKeepsABoxClearOfTheLayerApart)
 // A box 26 m wide far from the origin, whose corner lies a few tolerances from the sharp back corner of the
 // layer's first piece, where the first tolerance fails. At the retry's tolerance a corner of the box moves onto a
 // slanted edge of the layer, so that the box's top edge turns and passes within the tolerance of the piece's
-// back edge after the edges were crossed: the cut there is lost, and the part of the piece inside the box was
-// flooded out of it through the piece's uncut bottom. The difference kept it and the intersection lost it, both
-// 2,129,080 too far from the first tolerance's results, as success. The moved edge must be crossed again, and
-// each result agree with the first tolerance's.
+// back edge after the edges were crossed. The moved edge must be crossed again, and each result agree with the
+// first tolerance's.
 TEST(Boolean, RetryBesideTheBackCornerOfTheLayerKeepsWhatTheBoxCovers)
 {
     const Transf3d matrix =
@@ -2115,11 +2112,10 @@ TEST(Boolean, FarBoxesWithCornersAboutTheToleranceOff)
 }
 
 // A box turned about the vertical, sunk about the tolerance into a slab's top across the slab's front edge, so that
-// its two bottom edges pass under that edge at about the tolerance, each turned with its operands. Rounding found
-// one bottom edge within the tolerance of the slab's edge and the other just over it, yet took the point where
-// the second pierces the slab's front as lying within the tolerance of that edge: the edge met the slab nowhere,
-// and the whole box was taken as lying inside the slab, the union came out as the slab and what the two have in
-// common as the whole box. An edge found clear of another is not on it where it pierces that edge's faces.
+// its two bottom edges pass under that edge at about the tolerance, each turned with its operands, so that
+// rounding finds one bottom edge within the tolerance of the slab's edge and the other just over it. An edge found
+// clear of another is not on it where it pierces that edge's faces: each operation gives the volumes of two
+// bodies that only touch, or fails cleanly.
 TEST(Boolean, BoxSunkAboutTheToleranceAcrossASlabsEdge)
 {
     const struct {
@@ -2184,9 +2180,8 @@ TEST(Boolean, BoxJustPastTheEndOfTheLayersPieceBesideTheNotch)
 
 // A box turned about the vertical just under a tolerance above the knife edge of a ridge, turned and moved 1e4 away:
 // its bottom edges cross the ridge's edge within the tolerance and take a vertex on it, which lies just under the
-// tolerance off the box's bottom. Measured in the world, where the planes and corners round by about 1e-12, the
-// vertex came out just over the tolerance off, and every tolerance failed. Nothing stands in common; the union may
-// close the gap under the box.
+// tolerance off the box's bottom, where the planes and corners round by about 1e-12 in the world. Every
+// operation must succeed: nothing stands in common, and the union may close the gap under the box.
 TEST(Boolean, BoxJustUnderAToleranceOverARidgeFarFromTheOrigin)
 {
     const struct {
@@ -2216,9 +2211,8 @@ TEST(Boolean, BoxJustUnderAToleranceOverARidgeFarFromTheOrigin)
     }
 }
 
-// A door flush with the wall's front and bottom, off by less than the tolerance in both: where its front bottom
-// edge lay just over the tolerance from the wall's, the cut kept the wall's front and bottom whole, a skin
-// across the opening.
+// A door flush with the wall's front and bottom, off by less than the tolerance in both, its front bottom edge
+// just over the tolerance from the wall's: the cut must open the wall's front and bottom across the opening.
 TEST(Boolean, DoorOffTheWallsFrontAndBottomByLessThanTheTolerance)
 {
     const struct {
@@ -2276,10 +2270,9 @@ TEST(Boolean, BlockWithACornerInTheNarrowEndOfASlotInASlabsTop)
 
 // A block standing on a top of two faces in one plane, its bottom sloping down into the top by a few tolerances
 // over its width: the low corners on the left face lie within the tolerance of it and move onto it, which turns
-// the block's bottom edges to pass within the tolerance under the edge between the two faces, where they passed
-// farther from it before the move, and the edge pierces the block's sides within the tolerance of their bottom.
-// Nothing met there, the block was cut nowhere and taken for lying inside the top: the union lost the block and
-// the intersection kept all of it, as success, and the difference failed. The block has about 0.0035 in the top.
+// the block's bottom edges to pass within the tolerance under the edge between the two faces, and the edge
+// pierces the block's sides within the tolerance of their bottom. The edge must meet the block there: the block
+// has about 0.0035 in the top, and the results are those of bodies that touch.
 TEST(Boolean, BlockSunkByAFewTolerancesAcrossTheSeamOfTwoFacesInOnePlane)
 {
     const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
@@ -2326,9 +2319,8 @@ void expectBlockStandingOnASlab(const Point3d (&section)[4])
 // A block whose bottom slopes from 1.5 tolerances above a slab's top at one end to 0.95 into it at the other, the
 // block the first operand: its low corners lie inside the top, within the tolerance of it, and its bottom edges
 // cross the top's plane within the tolerance of it for most of their length, so nothing cuts either body and the
-// block is one part that no common edge decides. The point that asked whether it lies in the slab was taken in
-// its bottom, within the tolerance of the top, where the answer is rounding's: the union lost the block, the
-// difference came out empty and the intersection as the whole block, as success. The block touches the slab.
+// block is one part that no common edge decides. A point within the tolerance of the top cannot say whether it
+// lies in the slab, so the block must be decided by a point clear of it: the block touches the slab.
 TEST(Boolean, BlockTouchingASlabOnlyWithinTheToleranceIsDecidedClearOfIt)
 {
     expectBlockStandingOnASlab({{24, 20, 1.5e-6}, {44, 20, -0.95e-6}, {44, 20, 10}, {24, 20, 10}});
@@ -2336,10 +2328,9 @@ TEST(Boolean, BlockTouchingASlabOnlyWithinTheToleranceIsDecidedClearOfIt)
 
 // A block whose front lies half a tolerance behind a slab's front and whose bottom tilts from 2.5 tolerances into
 // the slab's top at one end to 1.5 above it at the other: its front bottom edge passes the slab's front top edge
-// within the tolerance, at an angle of 2e-7, at which the directions of the two round alike and the edges were
-// taken as parallel, with both ends of each farther than the tolerance from the other. They met nowhere, the
-// block's bottom and front were cut along the slab's top only on the far side, and the union lost the block and
-// the intersection kept all of it, as success.
+// within the tolerance, at an angle of 2e-7, at which the directions of the two round alike, with both ends of
+// each farther than the tolerance from the other. The edges must meet where they pass, and the block touches the
+// slab.
 TEST(Boolean, BlockEdgePassingASlabsEdgeAtASlightAngleMeetsIt)
 {
     expectBlockStandingOnASlab({{24, 0.5e-6, -2.5e-6}, {44, 0.5e-6, 1.5e-6}, {44, 0.5e-6, 10}, {24, 0.5e-6, 10}});
@@ -2349,9 +2340,8 @@ TEST(Boolean, BlockEdgePassingASlabsEdgeAtASlightAngleMeetsIt)
 // top's, its bottom within the tolerance of the top from 0.95 below it to 0.5 above: its low back corner lies
 // within the tolerance of the top's and the back's planes, farther from their edge, and so inside both faces, and
 // its upright edge from there crosses the top's back edge a little over the tolerance higher up. The top's plane
-// sees the two points as one, its spans there overlapped, and the top's face under the block was traced into no
-// region at all: taken first, the block less the top came out empty and what the two have in common as the whole
-// block, as success.
+// sees the two points as one and its spans there overlap; the top's face under the block must still be traced
+// into its region, with either body taken first.
 TEST(Boolean, BlockInTheCornerOfATopKeepsTheTopWhole)
 {
     const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};

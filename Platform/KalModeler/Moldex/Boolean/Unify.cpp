@@ -580,9 +580,8 @@ private:
     // edge without having it as an edge, as where lumps of a body touch along an edge lying across a face of
     // another lump: the edge where the end of a wall layer's piece meets the side of the notch beyond it lies in
     // the layer's back face. A point taken onto the edge from a plane of the faces along it would lie in that
-    // face, which it was found clear of, and the faces about the edge would not show the face: a box that stood
-    // just clear of the layer's back was taken for lying inside the layer about the edge. Out of line, as it is
-    // seldom called and slows the loop it is called from when inlined.
+    // face, which it lies clear of, and the faces about the edge do not show the face, so the point is not taken
+    // onto the edge. Out of line, as it is seldom called and slows the loop it is called from when inlined.
     [[gnu::noinline]] bool offAFaceHolding(int e, const Segment& segment, const Point3d& p) const
     {
         const int body = model_.edges[static_cast<std::size_t>(e)].body;
@@ -744,13 +743,12 @@ private:
     // meets the boundary, and the vertices on the boundary say where; but not where it was found clear of each of
     // those edges when edges were crossed. Passing one at about the tolerance, it crosses the plane about that far
     // from the edge, which the plane's coordinates round to either side of the tolerance: the crossing test decides,
-    // and the edge pierces the face, inside or out by the face's loops. Else it met the face nowhere: a box whose
-    // bottom edges pass under a slab's edge at the tolerance, one found within it and the other just over it, was
-    // taken for lying wholly inside the slab. Where one of those edges has an end moved onto the other body since,
-    // it may pass nearer now and pierce a face along this edge there itself, its vertex then found on this edge
-    // too: the piercing waits until the vertices made so are settled, and is made only where the edges still
-    // have none in common. Else two vertices within the tolerance of each other stood for one meeting, and a box
-    // along a wall layer's front just past the end of the piece beside the notch failed at every tolerance.
+    // and the edge pierces the face, inside or out by the face's loops, so that it meets the face somewhere, as
+    // where a box's bottom edges pass under a slab's edge at the tolerance, one within it and the other just over.
+    // Where one of those edges has an end moved onto the other body since, it may pass nearer now and pierce a
+    // face along this edge there itself, its vertex then found on this edge too: the piercing waits until the
+    // vertices made so are settled, and is made only where the edges still have none in common, so that two
+    // vertices within the tolerance of each other do not stand for one meeting.
     Model::Place placeBesideEdgesPassedClear(int throughFace, int e, const Point3d& where)
     {
         nearEdges_.clear();
