@@ -300,12 +300,11 @@ TEST(BooleanChecks, ASmallRoundTouchingASideBesideItsTangentPoint)
 
 // A box's corner a tolerance below the tangent point of a round end a few tolerances in radius, just too far from it
 // to merge: the box's side from there runs a tolerance inside the circle, which takes it for a tangency at the
-// corner, level with the end of the arc. The arc was cut there nowhere and crossed the box's side further on
-// without a vertex, and the Booleans failed.
+// corner, level with the end of the arc. The arc is cut at that corner, so that it meets the box's side at a vertex.
 // A box whose corner lies on a disc a hundred tolerances in radius and whose side cuts off a cap 56 tolerances
-// long and 4 deep: taken as too short to leave its ends along anything but its chord, the arc of the cap left them
-// along the box's side, and the two were ordered either way round, so that the cap was lost from the intersection,
-// kept in the difference and the union came out as the two rings apart.
+// long and 4 deep: the arc of the cap leaves its ends along its circle, not along the box's side, and the two
+// are ordered by that, so that the cap is the intersection, is left out of the difference and the union is one
+// ring.
 TEST(BooleanChecks, ADiscWithAShortCapCutOffByABoxSide)
 {
     const double t = 1e-8;
@@ -336,10 +335,9 @@ TEST(BooleanChecks, ADiscWithAShortCapCutOffByABoxSide)
 // A small disc, or a round end, whose arc ends at its top, and a box, a triangle or a disc whose lowest corner lies a
 // tolerance above that end. Turned and moved far off, rounding puts the corner just within the tolerance of the
 // circle and just beyond it of the arc's end: the arc is cut at the corner and keeps a stub a tolerance long from
-// there to its end. Its other piece, sixty tolerances long, was taken as short enough to leave the corner along its
-// chord, straight down, though it bulges twenty tolerances off that chord and leaves along the top of the circle.
-// Ordered against the stub by their chords, the two put the other ring inside the disc: the intersection was the
-// whole of it and the union lost it, reported as success.
+// there to its end. Its other piece, sixty tolerances long, bulges twenty tolerances off its chord, so it leaves the
+// corner along the top of the circle, not along the chord straight down. The two rings only touch: the union
+// is the sum of their areas, the intersection is empty and the difference is the first ring whole.
 TEST(BooleanChecks, AShortArcBulgingOffItsChordLeavesAlongItsCircle)
 {
     const double t = 1e-8;

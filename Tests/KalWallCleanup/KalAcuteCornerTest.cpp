@@ -1141,9 +1141,9 @@ TEST(KalAcuteCorner, AYWithTwoWallsAtARightAngleSharesItsLayersOutAlikeWhereverI
 {
     // Three cavity walls ending at one joint at 0, 135 and 225 degrees, each drawn either way. Where the two at a
     // right angle both have their layers inside their corner, their bricks' outer faces meet at that corner just
-    // one wall's width from their bodies' ends, which is no cut far from the joint: rounding alone took them for
-    // one now and then, so that the group's point the bricks close through moved, and the same Y moved to 1e5 or
-    // turned gave up to 7,859.6 mm2 of brick from one wall to another. Each wall draws the same wherever it lies.
+    // one wall's width from their bodies' ends, which is no cut far from the joint, whatever the rounding, so the
+    // point the bricks close through stays put. The same Y is moved as far as 1e6 and turned, and each wall must
+    // draw the same area wherever it lies.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     struct Placement {

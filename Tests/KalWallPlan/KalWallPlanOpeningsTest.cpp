@@ -386,10 +386,9 @@ TEST(KalWallPlanOpenings, LayersByAnOpeningAtACornerAreDrawnOnce)
 // A stud partition teeing into a cavity wall, with a door in the partition whose frame reaches the cavity
 // wall's near face. Without the door the stud runs on into the cavity wall's insulation, which gives it way;
 // with the door the partition gives way at the tee, so that the cavity wall runs on whole past the door and
-// nothing of the stud is left inside it for the door to cut out. Before, the door's cut took that piece of
-// stud away and left an enclosed hole in the insulation: 75 x 45 for a centred cavity wall and the door at the
-// tee, 75 x 35 with the door 60 along, 3,897 and 3,147 at 60 degrees, and 187.5 where the stud came in on a
-// cavity wall's brick side.
+// nothing of the stud is left inside it for the door to cut out. The cases take a centred cavity wall and one
+// with the stud on its brick side, the partition at 90 and 60 degrees and the door at the tee or along from it;
+// each requires the cavity wall whole and the two walls' plans apart, with no hole between them.
 TEST(KalWallPlanOpenings, ADoorInAStemByATeeLeavesTheBarWhole)
 {
     struct Case {
@@ -443,9 +442,8 @@ TEST(KalWallPlanOpenings, ADoorInAStemByATeeLeavesTheBarWhole)
 }
 
 // A cavity wall with a window ending 100 behind a stud partition that meets it at a sharp angle, leaning away
-// from the window: the cavity wall gives way for its window only with the faces the partition matches, and is
-// not cut short against the partition with all its layers, which left enclosed holes of 1,932 and 28 mm2 at
-// 20 degrees, 1,218 and 45 at 30, between its layers and the partition.
+// from the window, at 20 and 30 degrees: the cavity wall gives way for its window only with the faces the
+// partition matches, not with all its layers, so that the layers of the two walls together enclose no hole.
 TEST(KalWallPlanOpenings, AWindowInABarBehindASharpStemLeavesNoHole)
 {
     for (const double angle : {20.0, 30.0}) {
