@@ -551,16 +551,12 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLea
 
 TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfACavityBarOnItsPlasterSideEndEachOnTheNextTowardsTheBarsEnd)
 {
-    // The bar with its layers below the baseline, and cavity walls leaving (0,0) upwards, away from its layers, each
-    // with its layers on its right. Between two neighbours, the first wall's plaster faces the next one's brick, and
-    // matched by priority each layer of one was mitred with the same layer of the other across the blocks' mitre:
-    // the next wall's brick and insulation ran on across the first wall's insulation, and the first wall's
-    // insulation and brick stopped on the next one's block face, leaving a wedge of each open down to the bar
-    // (8,894 mm2 at 90 and 150 degrees, 15,705 at 120 and 160, 31,550 at 150 and 170). Ending only those layers on
-    // the first wall left the next one's block mitred with the first's and running on to the bar's beyond it, a
-    // sliver of the first wall's block under it open (45 mm2 at 90 and 150). As at an L, each wall ends all its
-    // layers on the one before it, and the first runs all its layers down to the bar as a wall alone does; with
-    // three walls every pair is settled before any layer is cut (46,822 mm2 of holes at 110, 130 and 170).
+    // The bar with its layers below the baseline, and two or three cavity walls leaving (0,0) upwards, away from its
+    // layers, each with its layers on its right, so that between two neighbours the first wall's plaster faces the
+    // next one's brick. As at an L, each wall ends all its layers on the one before it, and the first runs all its
+    // layers down to the bar as a wall alone does; with three walls every pair is settled before any layer is cut.
+    // The plan has no hole, the first wall's block, insulation and brick are drawn just above the bar, and nothing
+    // stands outside every wall.
     const std::vector<std::vector<double>> table = {{90.0, 150.0},         {120.0, 160.0},     {60.0, 150.0},
                                                     {150.0, 170.0},        {100.0, 150.0},     {110.0, 130.0, 170.0},
                                                     {120.0, 130.0, 170.0}, {70.0, 80.0, 150.0}};
@@ -602,13 +598,10 @@ TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfACavityBarOnItsPlasterSideEndEa
 TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfAStudPartitionEndEachOnTheNextAndLeaveNoHole)
 {
     // A stud partition along y = 0, and two or three cavity walls leaving (0,0) upwards, each with its layers on its
-    // right. Their plasters are mitred with the partition's board before the walls meet one another, and each next
-    // wall's brick and insulation ran on across the one before, leaving wedges of that wall's layers open down to the
-    // partition: with three walls 2,111 mm2 at 70, 100 and 150 degrees, 6,563 at 130, 140 and 150, 16,197 at 10, 130
-    // and 160; with two, 11,821 at 150 and 160, 6,563 at 130 and 150, 5,103 at 160 and 170, 3,776 at 10 and 175.
-    // Counting the cut plaster as the wall's outermost layer, each wall ends on the one before it, as on a cavity
-    // bar's plaster side. Three walls with their layers on both sides of their baselines are cleaned as before: so
-    // ended, they left a hole below the middle wall, 5,610 mm2 at 30, 90 and 150 degrees, 11,810 at 10, 100 and 170.
+    // right. Their plasters are mitred with the partition's board before the walls meet one another; counting the
+    // cut plaster as the wall's outermost layer, each wall ends on the one before it, as on a cavity bar's plaster
+    // side. Three walls with their layers on both sides of their baselines are not ended so but left to the ordinary
+    // cleanup. Either way the plan has no hole.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* layers;
         std::vector<double> angles;
@@ -643,9 +636,8 @@ TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfAStudPartitionEndEachOnTheNextA
 TEST(KalLayeredTee, TwoCavityWallsCloseTogetherOnAStudPartitionDrawNeitherPlasterOverTheOther)
 {
     // Two cavity walls leaving (0,0) of a stud partition 10 degrees apart, each with its layers on its right. The
-    // second ends on the first, but its plaster, mitred with the partition's board before the walls meet, kept
-    // that mitre and ran on over the first wall's plaster down to the board: 82 mm2 drawn twice at 90 and 100
-    // degrees, 74 at 110 and 120, 50 at 60 and 70. It now ends on the first wall's plaster.
+    // second ends on the first, and its plaster, mitred with the partition's board before the walls meet, ends where
+    // it crosses the first wall's plaster, so that no part of the plan is drawn twice.
     const std::vector<std::pair<double, double>> table = {{90.0, 100.0}, {110.0, 120.0}, {60.0, 70.0}};
     for (const auto& [first, second] : table) {
         SCOPED_TRACE(testing::Message() << first << " and " << second);
@@ -666,11 +658,9 @@ TEST(KalLayeredTee, TwoCavityWallsCloseTogetherOnAStudPartitionDrawNeitherPlaste
 TEST(KalLayeredTee, TwoCavityWallsNearlyInLineOnACavityBarsPlasterSideReachNoFartherThanTheirEnds)
 {
     // Two cavity walls leaving (0,0) upwards, away from the bar's layers, almost along the bar the one way and the
-    // other, 174 to 176 degrees apart. The layers of one cross the other's faces only far along it, at 3 m walls
-    // past its far end: ended there as at an L, the first wall's brick and insulation ran on through the joint
-    // beside the other wall and out past its end, 412,736 mm2 of them standing outside every wall at 3 and 177
-    // degrees, 639,059 at 3 and 179, and walls 1.5 m long did so from 160 degrees apart. Nothing of the plan
-    // reaches past the far ends of the walls: the bar's, or a wall's far corner on the side of its layers.
+    // other, 169 to 176 degrees apart, 3 m or 1.5 m long. The layers of one cross the other's faces only past its far
+    // end, so neither ends on the other as at an L and each face keeps its own partner. Nothing of the plan reaches
+    // past the far ends of the walls: the bar's, or a wall's far corner on the side of its layers.
     struct NearlyInLine {
         double first;
         double second;
@@ -722,13 +712,13 @@ TEST(KalLayeredTee, TwoCavityWallsNearlyInLineOnACavityBarsPlasterSideReachNoFar
 TEST(KalLayeredTee, TwoCavityWallsEndingOnACavityBarsLayersSideDrawAlikeHoweverThePlanIsTurned)
 {
     // A wall leaving the bar square starts on its far face, so the cut back to that face falls on the point
-    // where the wall's extension ends and its body begins. Rounding put the cut on one or the other, and beside
-    // it a wall lying along the bar at 5 to 10 degrees ended its layers in up to four ways as the same plan was
-    // turned: up to 22,685 mm2 of its brick and insulation came and went.
+    // where the wall's extension ends and its body begins; a cut within the tolerance of the body's end is taken as
+    // that end, so that beside it a wall lying along the bar at 5 to 10 degrees ends its layers the same way however
+    // the plan is turned.
     // Two walls 5 degrees apart lie on one another all along, and the later one's plaster gives way to the
     // earlier one's brick, whose ring runs back along its own face where its closing meets that face. Such a
-    // ring is not trusted to empty a layer; in the mirrored plan the neighbours come round the joint the other
-    // way, the brick came last, found only what it covers left, and left it: 7,916 mm2 drawn twice.
+    // ring is not trusted to empty a layer, so the layer is cut by it before the other neighbours, and the mirrored
+    // plan, where the neighbours come round the joint the other way, draws nothing twice.
     struct Stems {
         double first;
         double second;
@@ -948,19 +938,14 @@ TEST(KalLayeredTee, ThreeCavityWallsEndingOnACavityBarsLayersSideRunOnAboveItOnl
 
 TEST(KalLayeredTee, ThreeWallsEndingOnACavityBarsLayersSideBesideOneLyingAlongItLeaveNoHole)
 {
-    // Three walls leave (0,0) below the bar, one at 170 degrees lying along it. Two neighbours mitred with each
-    // other below the bar's lower face sent the whole joint to the cleanup without the bar kept whole, where the
-    // wall along the bar lost most of its insulation and part of its block: 114,499 mm2 of holes at 90, 120 and
-    // 170 degrees, 127,763 with a stud partition in the middle. Walls 1.5 m long, whose close pair's corner lies
-    // past their far ends, went that way again: 17,671 mm2 of holes at 90, 100 and 160 degrees. Beside a stud
-    // partition lying along the bar, which takes away the ground beyond the bar's far face that clips what stands
-    // there, two walls mitred with each other kept their layers whole for that ground to clip: 18,435 mm2 stood
-    // above the bar at 10, 60 and 90 degrees, 75,138 at 10, 70 and 80; cut back alone to the far face, each layer
-    // would end on its own line and leave a wedge to nobody. Clipped there, the other layers of those walls still
-    // stood beyond the far face where their faces met on their bodies: 135 mm2 at 10, 140 and 150. A layer whose
-    // both corners lie beyond the far face, clipped so, has no line down to its other corner: the whole joint went
-    // to the cleanup without the bar kept whole and left the bar's block and insulation open between the walls,
-    // 7,020 mm2 beside a stud partition at 5 degrees with walls at 105 and 155, however long the walls.
+    // Three walls leave (0,0) below the bar, 1.5 to 3 m long, one lying nearly along it: the last cavity wall, or a
+    // stud partition first. Where two close neighbours lie beside a third the bar is kept whole, however long the
+    // walls. A stud partition lying along the bar takes away the plan's ground beyond the bar's far face, so a layer
+    // kept mitred whole with the next wall's is clipped at the far face itself: it ends along that face, also where
+    // both corners of its end lie beyond it, and down the line through both corners of the mitre, which the other
+    // wall's layer shares, so that no wedge is left between them. The other layers of those walls, whose faces meet
+    // on their bodies beyond the far face, are cut back to it. The plan has no hole and nothing stands outside every
+    // wall.
     struct Stems {
         double first;
         double second;
@@ -1015,12 +1000,11 @@ TEST(KalLayeredTee, ThreeWallsEndingOnACavityBarsLayersSideBesideOneLyingAlongIt
 
 TEST(KalLayeredTee, ThreeCavityWallsComingClearOfACavityBarOnItsLayersSideStandNowhereBeyondItsFarFace)
 {
-    // Three walls leave (0,0) below the bar, each coming clear of its lower face. Mitred with each other beyond
-    // the bar's upper face, their layers stood out of it (17,703 mm2 at 150, 90 and 30 degrees, 92,751 at 160,
-    // 120 and 60); each is cut there, as the stem of a T is. Three walls 10 or 20 degrees apart lie on one another
-    // far beyond the bar: mitred with each other there with the bar kept whole, the middle one's layers were squeezed
-    // between the others' and left slivers open below the bar (796 mm2 at 50, 60 and 70 degrees); they are cleaned as
-    // without the bar kept whole, as two walls lying on one another all along are.
+    // Three walls leave (0,0) below the bar, each coming clear of its lower face. Their neighbours' faces cross
+    // beyond the bar's upper face, so each is cut there, as the stem of a T is. Three walls 10 or 20 degrees apart lie
+    // on one another far beyond the bar; they are cleaned as without the bar kept whole, as two walls lying on one
+    // another all along are, and the middle one's layers fill the space between the others' below the bar. The plan
+    // has no hole and nothing stands beyond the bar's far face.
     struct Stems {
         double first;
         double second;
