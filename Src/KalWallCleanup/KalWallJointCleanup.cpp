@@ -599,8 +599,8 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
     // Two neighbouring walls ending on the bar whose faces that look into the space between them meet beyond its
     // layer side are mitred with each other there. Two walls ending here alone, so close together that the corner
     // lies past the far end of either, overlap all along and are cleaned as without the bar kept whole. Beside a
-    // third wall ending here they are not, however long the walls are: cleaned so, the third wall's layers were
-    // left with holes where the pair's met them.
+    // third wall ending here they are not, however long the walls are: cleaned so, the pair would leave holes in
+    // the third wall's layers where they meet them.
     constexpr std::size_t kTwoEnding = 2;
     std::vector<const KalWallConnection*> around;
     std::size_t endingCount = 0;
@@ -630,8 +630,8 @@ bool KalWallJoint::cutEndingWallsBackToBarsFarFace(const KalWallSection& bar, do
     };
     // Three or more walls ending here, each pair of neighbours lying on one another far beyond the bar, their
     // corner more than this many times the wider one's width from the joint, are cleaned as without the bar kept
-    // whole too, whatever their length: mitred with each other there with the bar kept whole, a middle wall's
-    // layers were squeezed between its neighbours' and left slivers open below the bar.
+    // whole too, whatever their length: mitred there with the bar kept whole, a middle wall's layers would be
+    // squeezed between its neighbours' and leave slivers open below the bar.
     constexpr double kOnOneAnother = 1.5;
     bool allOnOneAnother = true;
     for (std::size_t index = 0; index < around.size(); ++index) {
@@ -1248,9 +1248,9 @@ std::vector<const KalWallSectionComp*> KalWallJoint::facesCrossingStrongerPairs(
         // The outermost layers within are not partners where each is matched elsewhere, where neither finds a
         // match at all, as a plastered block's within a stud partition's boards, or where one is matched within
         // and the other not, as a plastered block's with the block of a wall whose insulation lies outside it.
-        // Left to the rules for faces without a partner, the block stops square at the joint, short of the other
-        // wall's outer plaster or board, and the weaker layer outside stops on the block's face only as far as the
-        // block reaches, or at the joint, leaving the corner between them to neither wall.
+        // Left to the rules for faces without a partner, the block would stop square at the joint, short of the
+        // other wall's outer plaster or board, and the weaker layer outside on the block's face only as far as the
+        // block reaches, or at the joint, so that neither wall covers the corner between them.
         outermostCrossed = within[0] != nullptr && within[1] != nullptr && !pairedTogether(within[0], within[1]);
         // The layers within run round the corner where they can, and the faces returned are then cut already.
         // Where they cannot, as at a slight kink, where the other wall's outer shell lies beyond that wall's far
@@ -1340,8 +1340,8 @@ KalWallJoint::sectorsOfCrossedPairs(double bottom) const
     if (bar == nullptr || endingSide > 0 || ending < kTwoEnding) {
         return {};
     }
-    // On a bar with layers on both sides, three or more walls each with its layers on both sides of its baseline,
-    // so ended, left a hole below the middle one (5,610 mm2 at 30, 90 and 150 degrees): they are left as they were.
+    // On a bar with layers on both sides, three or more walls each with its layers on both sides of its baseline
+    // are left as they are: so ended, they would leave a hole below the middle one.
     if (endingSide == 0 && ending > kTwoEnding &&
         std::all_of(m_connections.begin(), m_connections.end(), [&](const auto& connection) {
             const KalSectionCompSet* set = connection->section->componentSetAt(bottom);

@@ -995,11 +995,9 @@ TEST(KalCurvedJoint, ThreeWallsEndingWithTwoAtARightAngleDrawAlikeHoweverThePlan
     // Of three cavity walls ending at one joint, the first and the third leave it along one line with their layers
     // on opposite sides, and the second leaves it square to them; the third may be curved. A face of the first or
     // the third is cut against the second's outer face exactly one wall's width from its end, where a face cut
-    // farther counts as lying on the other wall: rounding decided it, and the same plan left a hole of 507 mm2 at
-    // the joint as drawn along the axes, closed it turned by 18 degrees, and opened it again moved 1e6 away, each
-    // wall's layers changing by up to 100,293 mm2. Walls of one width at a right angle lie against each other along
-    // a whole width; their layers close through the joint as those of walls lying on one another do, in every
-    // placement.
+    // farther counts as lying on the other wall. Walls of one width at a right angle lie against each other along
+    // a whole width; their layers close through the joint as those of walls lying on one another do, and each wall
+    // must draw alike in every placement, along the axes, turned or moved far from the origin.
     struct Placement {
         ZyGePoint3d joint;
         double turn;
@@ -1040,9 +1038,9 @@ TEST(KalCurvedJoint, AWallEndingSquareBesideACurvedWallItLiesOnClosesAlongThatWa
     // The first of three cavity walls is curved, bending towards the second a few degrees off it, and the third
     // leaves the joint along the first's line. The second wall's brick ends square where the wall ends, and its
     // inner face is mitred with the curved wall's outer face where it crosses that arc a second time; the curved
-    // wall's face runs on along its arc from there to its body's end. Closed straight from the square end to the
-    // mitre, the brick cut across the arc and left the lens between the two to neither wall: 14,951 mm2 at R 20,000
-    // with the walls 6 degrees apart, 14,330 mm2 at R 100,000 and 3 degrees. It now follows the arc.
+    // wall's face runs on along its arc from there to its body's end. From the square end to the mitre the brick
+    // follows the arc, so that the lens between a straight closing and the arc is covered, at R 20,000 with the
+    // walls 6 degrees apart and at R 100,000 and 3 degrees.
     struct Row {
         double angle;
         double radius;
@@ -1069,10 +1067,9 @@ TEST(KalCurvedJoint, ACurvedStemCrossingItsBarAgainBesideTheJointDrawsAlikeWhich
     // A curved cavity wall ends on a cavity bar and bends back across it close to the joint, so that the two also
     // cross a little way off, where both run on. The stem gives way at the joint to the pieces of the bar running
     // on through it, whichever was made first: always where the bar is curved, and where it is straight when a
-    // third wall ends there too. Made first, the stem was also given way to at the crossing by the piece of the bar
-    // between the two joints, and what both cover there was drawn by neither: 58,732 mm2 left open between the two
-    // walls' blocks with both at R 3,000, 34,319 mm2 with the stem at R 1,000, and 100,070 mm2 with a straight bar,
-    // the stem at R 1,000 and a third wall at 30 degrees, where the bar made first leaves nothing.
+    // third wall ends there too. At the crossing, what both cover is drawn once, with the stem made first as with
+    // the bar made first: both at R 3,000, the stem at R 1,000, and a straight bar with the stem at R 1,000 and a
+    // third wall at 30 degrees.
     const ZyGePoint3d joint(-2000, 3000, 0);
     // An arc through the joint, leaving it along `degrees` and bending to its left, `length` along itself; `back`
     // along the circle behind the joint as well, drawn towards the joint.

@@ -173,75 +173,16 @@ TEST(KalLayeredCorner, DifferentlyLayeredWallsCoverTheirCornerOnce)
     // layer, round a stronger layer's end up to layers mitred round the corner beyond it, or, where the two
     // walls' outermost layers are not partners, the wall whose outermost layer is unpaired or stronger runs its
     // unpaired layers on to the other wall's outer face. So the corner is covered up to the mitre of the outer
-    // faces. A stud on a cavity wall's brick side once left 37.5 x 145 beside the block's end at a right angle;
-    // on its plaster side the corner beyond both walls' ends, 50 x 157.5, was left open, as were the outer
-    // corners of every pair whose outermost layers differ; at 120 and 135 degrees a stud passing the block's end
-    // left the triangle between the block's end and the plaster, 4,229 mm2 at 135; and where the partition
-    // turns across the end of a stronger layer that reaches no stronger face, the wedge between that end and
-    // the partition's face, 873 mm2 at 135 degrees and 461 at 30 beside a one-sided cavity wall's block, and
-    // 6.4 at 135 where a wall of two layers of one priority meets a centred cavity wall; and a block whose end
-    // lies short of a stud's face that both its faces meet left the triangle between them, 8,954 mm2 at 150. A
-    // face whose body crosses a stronger layer of a wall ending at the joint and passes that layer's end was held
-    // where it crossed, and stopped at its body's end short of the layers beyond: at 30 degrees a stud
-    // partition's board left 406 mm2 beside a strong layer's run-on, and a wall of two layers of one priority
-    // left 4,331 to 7,502 mm2 of a centred cavity wall's corner at 30 and 45; it now runs on beyond. Where the
-    // cavity wall runs into the joint, its block, stronger than every layer of the other wall, reached no face
-    // to stop at and was run on only to the weaker layer beside it, leaving the block's depth down to the layer
-    // that closes the outer corner, 15,699 mm2 at 30 degrees, 9,494 at 45 and 5,485 at 60: it now ends against
-    // that layer, as the wall's weaker layers do. A stud partition at 30 degrees to a centred cavity wall, on its
-    // brick side and leaving the joint, passes just beyond the block's end, reaching no stronger face, and the
-    // corner between the block's end, the partition's end and the plaster and board mitred round it, 23,706 mm2,
-    // was left to neither wall: the stud now runs on to where the plaster and board meet and goes round the
-    // block's end. At 20 degrees the same three faults left 35,138, 26,838 and 644 mm2. Where the layers that
-    // run on to the other wall's outer face include one whose end already stands past that face, as a cavity
-    // wall's brick does at 100 to 170 degrees, that layer ended square at the joint: its corner stood outside
-    // the other wall, up to 32,301 mm2 of it at 170 degrees, and the corner between it and the layers that did
-    // run on was left open, 469 to 6,143 mm2, or a hole at 160 and 170; it is now cut back to that face. So is
-    // any unpaired layer whose end stands past the other wall's outer face: a one-sided cavity wall's layers
-    // inside an acute corner ended on the joint's line beyond the stud partition, 59,483 mm2 of them outside at
-    // 30 degrees, and a block stronger than every layer of the other wall stood out of its outer face. A layer
-    // whose closing edge steps back along a stronger face, with its twin's end outside, now closes along the
-    // outer face from where that edge leaves the outline: a strong layer at 30 degrees to a stud partition
-    // stood 7,372 mm2 out of the partition's face, a one-sided cavity wall's block 2,597. At 160 and 170
-    // degrees a centred cavity wall's insulation ran on to the partition's core with one face only and, the
-    // partition ending behind its end, did not run on, leaving a hole of 4.4 to 50.7 mm2 between its end, the
-    // brick and the partition's board: it now closes back along the core to its own end. At 60 degrees a single
-    // layer's inner face ends just on the partition's outer face, neither short of it nor past it, and the
-    // layer was not run round the outer corner at all, leaving 9,202 mm2 of it open. A cavity wall against a
-    // wall of two layers matched its insulation with the weak layer on the far side of the strong one that its
-    // block is mitred with, and nothing filled the insulation's depth under the strong layer, 15,000 mm2 at 90
-    // degrees: the insulation now runs round the corner with the brick. And where the unpaired outermost layer
-    // of the wall that closes the outer corner lies beside the other wall's end rather than beyond it, as a cavity
-    // wall's plaster or brick does beside a single layer or a strong layer, it was not run on at all, leaving
-    // 1,875 mm2 beside the two-layer wall at 90 degrees, and 1,250 to 7,642 beside the single layer. Where the
-    // two-layer wall runs into the joint, its weak layer lies outside the strong one and the insulation inside the
-    // block, and the crossed pair was kept: the block's depth beyond the strong layer, under the weak layer, was
-    // left open, 5,000 mm2 at 90 degrees and up to 28,794 at 170. The pair is refused there too, the weak layer
-    // runs round the corner to the cavity wall's plaster, and the insulation, left at its end line inside the
-    // weak layer's strip at other angles, where neither was drawn, is cut back to where it enters that strip.
-    // Two walls of one cavity style that both leave the joint, or both run into it, have the layers of one inside
-    // the corner and of the other outside: each layer was mitred with the same layer of the other wall, every
-    // pair crossed the others, and the outer corner was left to neither wall, 34,281 mm2 at 90 degrees,
-    // one-sided or centred, and 225,304 and 197,418 at 170, while a one-sided wall's brick stood 153,320 mm2 out
-    // of the outline there. The wall whose outermost layer is the stronger now runs all its layers on to the
-    // other wall's outer face, and the other wall's layers end on its nearest layer at least as strong as each.
-    // Where both walls are plastered on both faces, the plasters are mitred with each other round the corner
-    // and the block and insulation within crossed, leaving a hole between them, 10,000 mm2 at 90 degrees: the
-    // layers within the plasters now do the same within the outer plaster. Where such a wall leaves the joint
-    // with a cavity wall, the outer plaster and the brick find no partner, and the insulation and the block were
-    // kept mitred across each other, leaving the same hole, 10,625 mm2 at 90 degrees: the crossed pair is refused
-    // where both walls' outermost layers are unpaired too. At a slight kink, 172 to 175 degrees, where such walls'
-    // layers change sides, the layers within the plasters could not run round the corner, as the other wall's
-    // outer plaster lies out of reach, and the insulation, mitred with the other wall's across the blocks,
-    // stopped square at the joint: a hole of 71,853 to 200,080 mm2 between it, the plaster and the blocks. That
-    // pair is now refused, and the insulation runs on to the other wall's block. A plastered block and a stud
-    // partition have their plasters and boards mitred, and the block and the stud within find no partner: the
-    // block stopped square on the partition's baseline and the stud on the block's face only as far as the
-    // block reached, leaving a hole between them at every angle, 3,750 mm2 at 90 degrees, 14,594 at 30 and
-    // 28,789 at 15. Beside a wall plastered on both faces whose insulation lies outside its block, the blocks
-    // were mitred and the insulation stopped square at the joint, 10,000 mm2 at 90 degrees and 48,146 at 30 left
-    // open beside the blocks' mitre. The plastered block now runs on within the shell to the other wall's outer
-    // board or plaster, as layers within plasters do where they cross, and the other wall's layers end on it.
+    // faces. The pairs include a stud partition on either side of a cavity wall, where it passes a block's end
+    // or turns across the end of a stronger layer that reaches no stronger face; walls whose layers cross, one
+    // inside the corner and one outside, as two walls of one cavity style that both leave the joint or both run
+    // into it; walls plastered on both faces, together or beside a cavity wall, up to a slight kink at 172 to 175
+    // degrees where their layers change sides; and a plastered block beside a stud partition or beside a wall
+    // whose insulation lies outside its block. A layer whose end stands past the other wall's outer face is cut
+    // back to that face. A weaker pair mitred across a stronger one is refused, and the wall whose outermost
+    // layer is the stronger runs its layers on to the other wall's outer face, the other's ending on its nearest
+    // layer at least as strong; between mitred plasters or boards the layers within do the same within the outer
+    // one, as a plastered block does up to the other wall's outer board or plaster.
     enum Direction : unsigned { kBothLeave = 1u, kFirstArrives = 2u, kSecondArrives = 4u, kBothArrive = 8u };
     constexpr unsigned kAny = kBothLeave | kFirstArrives | kSecondArrives | kBothArrive;
     // Per angle, the directions in which the corner is covered up to the mitre, and those in which the layers
@@ -521,14 +462,10 @@ TEST(KalLayeredCorner, WallsMeetingAtAVeryAcuteAngleWithTheirLayersCrossedLeaveN
     // outermost layers, are mitred round the outer corner, a spike reaching far past the joint, and one wall runs
     // its layers on within them, the other's layers ending on its nearest layer at least as strong. Where that
     // layer's face crosses them only past their own wall's far end, as the brick does the plastered wall's inner
-    // plaster, the whole rule was dropped, each layer was mitred with its like across the others, and the
-    // plastered wall's insulation stopped at the joint, leaving a hole of 95,668 to 143,356 mm2 in the spike at 4
-    // to 6 degrees. Such a layer now ends on the next one it reaches, where that one's face is drawn: ended on a
-    // face where nothing of it is drawn, the one-sided and the centred wall at 4 degrees drew 580,233 mm2 where
-    // they draw 967,073, less than either wall's strip. Where the running wall is the shorter, as two centred
-    // cavity walls leaving the joint 4 and 5 degrees apart, the second 600 or 1,500 mm long, its layers ran on
-    // metres past the joint, the other wall's layers ended on them in wedges and left holes of 27,191 to 178,904
-    // mm2 beyond its far end; such a layer is not ended on a farther one.
+    // plaster, such a layer ends on the next one it reaches, where that one's face is drawn. Two centred cavity
+    // walls leaving the joint 4 and 5 degrees apart, the second 600 or 1,500 mm long, have the shorter wall run
+    // on, and no layer ends on one of its layers farther off. The layers must leave no hole, draw nothing twice
+    // and cover at least one wall's strip.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* first;
         const std::vector<KalCleanupScene::Layer>* second;
@@ -564,14 +501,11 @@ TEST(KalLayeredCorner, WallsChangingSidesAtASlightKinkStepAsWallsInLineDo)
 {
     // Two walls a few degrees off one line whose layers change sides there, both leaving the joint or both running
     // into it, either made first. Their outer layers could be mitred only beyond a far end and end square at the
-    // joint, as do two such walls in line; but a pair of layers within them met within reach, one wall's block ran
-    // on 2.4 m over the other wall and the other's block was left undrawn from the joint to that mitre, with a hole
-    // of 1,117 to 66,561 mm2 between them. Each wall now keeps to its own strip and draws it whole, and nothing is
-    // drawn twice or left open between them. A two-layer or a plastered wall and a cavity wall, where the cavity
-    // wall's outer layers find no partner and are capped alone, leave no hole either (66,561 and 1,117 to 1,491 mm2
-    // before), though some layers still run a little way past the end of their strip. A short second wall puts the
-    // outer layers' mitre past its far end well short of a slight kink, and its layers step there too, where the
-    // pair within left holes of 215 mm2 at 160 degrees and 556 at 172 (400 and 1,500 mm long).
+    // joint, as do two such walls in line, while a pair of layers within them meets within reach. Two plastered
+    // walls must each keep to its own strip and draw it whole. A two-layer or a plastered wall and a cavity wall,
+    // whose outer layers find no partner and are capped alone, and a short second wall, 400 mm long at 160
+    // degrees or 1,500 at 172, that puts the outer layers' mitre past its far end, must leave no hole and draw
+    // nothing twice, though some layers may run a little way past the end of their strip.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* first;
         const std::vector<KalCleanupScene::Layer>* second;
