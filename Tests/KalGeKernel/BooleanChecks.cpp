@@ -275,8 +275,8 @@ TEST(BooleanChecks, ATangencyAtAVertexIsThatVertex)
 // A round only a hundred tolerances in radius and a box whose side runs along its tangent from a corner half a
 // tolerance short of the tangent point: the side stays within the tolerance of the arc for fourteen tolerances,
 // and from the corner their tangents lie five thousandths of a radian apart, more than a larger round would ever
-// show there. Ordered at the corner by those tangents, the arc lay on the box's side of the side it touches,
-// though it bends away below it, and every Boolean of the two failed.
+// show there. The two are taken as tied at the corner, so that the arc is ordered by where it bends away below the
+// side it touches, and every Boolean of the two succeeds.
 TEST(BooleanChecks, ASmallRoundTouchingASideBesideItsTangentPoint)
 {
     const double t = 1e-8;
@@ -298,9 +298,6 @@ TEST(BooleanChecks, ASmallRoundTouchingASideBesideItsTangentPoint)
             }
 }
 
-// A box's corner a tolerance below the tangent point of a round end a few tolerances in radius, just too far from it
-// to merge: the box's side from there runs a tolerance inside the circle, which takes it for a tangency at the
-// corner, level with the end of the arc. The arc is cut at that corner, so that it meets the box's side at a vertex.
 // A box whose corner lies on a disc a hundred tolerances in radius and whose side cuts off a cap 56 tolerances
 // long and 4 deep: the arc of the cap leaves its ends along its circle, not along the box's side, and the two
 // are ordered by that, so that the cap is the intersection, is left out of the difference and the union is one
@@ -430,6 +427,9 @@ TEST(BooleanChecks, EdgesAloneBetweenTwoVerticesAlongOneChord)
             }
 }
 
+// A box's corner a tolerance below the tangent point of a round end a few tolerances in radius, just too far from it
+// to merge: the box's side from there runs a tolerance inside the circle, which takes it for a tangency at the
+// corner, level with the end of the arc. The arc is cut at that corner, so that it meets the box's side at a vertex.
 TEST(BooleanChecks, ATangencyLevelWithTheEndOfAnArcCrossesWhereTheyPart)
 {
     const double t = 1e-8;
