@@ -136,10 +136,10 @@ TEST(Boolean, WindowHoleHasBridgedFrontFaceAndUnitesBack)
     }
 }
 
-// Holes cut near each other into a slab, one at a time. A hole bridged to the corner of another, where that
-// corner already carries a bridge, must be bridged from the pass of the face's cycle that bounds the corner it runs
-// into, and no bridge may cross one made before it: else the cycle crossed itself, and its triangles covered more
-// than the face.
+// Holes cut near each other into a slab, one at a time. A hole bridged to the corner of another, where that corner
+// already carries a bridge, must be bridged from the pass of the face's cycle that bounds the corner it runs into, and
+// no bridge may cross one made before it, so that the cycle never crosses itself and its triangles cover the face and
+// no more.
 TEST(Boolean, HolesCutNearEachOtherLeaveFacesThatTriangulateToTheirArea)
 {
     const struct {
@@ -300,11 +300,11 @@ TEST(Boolean, BandOnABodyTouchingItselfAlongAnEdge)
     }
 }
 
-// Lumps put together by combining touch through vertices of their own at the same points. Two such bands
-// stacked must unite into one square prism and one triangular prism, the faces between the bands gone and the
-// lumps still apart: the triangle's top and bottom were once kept inside, as the upper band met only one of
-// the lower band's vertices at the shared corner. With the upper band's faces marked apart, its sides stay
-// faces of their own and meet the lower band's along the seam.
+// Lumps put together by combining touch through vertices of their own at the same points. Two such bands stacked must
+// unite into one square prism and one triangular prism, the faces between the bands gone and the lumps still apart: the
+// triangle's top and bottom go too, though the upper band meets only one of the lower band's vertices at the shared
+// corner. With the upper band's faces marked apart, its sides stay faces of their own and meet the lower band's along
+// the seam.
 TEST(Boolean, StackedBandsOfLumpsTouchingAtACorner)
 {
     constexpr double kLow = 2000, kHigh = 2700;
@@ -396,10 +396,9 @@ TEST(Boolean, CornerCutBetweenTwoEdgesWhereThreeLumpsTouch)
         }
 }
 
-// Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above,
-// that attempt misses the corner cut out of the second and third cube and once gave the body back unchanged as
-// a success, the volume check letting it through; it must throw and leave the body as it was instead. At the
-// first cube it finds the cut, and the result stands.
+// Where welding a body's own vertices fails, the Boolean runs again with them apart. On the three cubes above, that
+// attempt misses the corner cut out of the second and third cube, which the volume check would let through unchanged;
+// it must throw and leave the body as it was instead. At the first cube it finds the cut, and the result stands.
 TEST(Boolean, AttemptWithVerticesApartMustWorkTheContact)
 {
     const struct {
@@ -436,10 +435,10 @@ TEST(Boolean, AttemptWithVerticesApartMustWorkTheContact)
 }
 
 // The retries at wider tolerances must keep to what the first tolerance decides. A cutter whose bottom lies a few
-// tolerances inside a slab's top is no flush contact; where the first tolerance fails, a retry that takes it for
-// one gave the slab back, or nothing in common, as a success, and the Boolean must throw and leave the slab as it
-// was instead. A union keeps neither face either way, as what lies between them is inside both, and is given. A
-// retry that keeps the faces apart gives the right result.
+// tolerances inside a slab's top is no flush contact; where the first tolerance fails, a retry that takes it for one
+// would give the slab back, or nothing in common, and the Boolean must throw and leave the slab as it was instead. A
+// union keeps neither face either way, as what lies between them is inside both, and is given. A retry that keeps the
+// faces apart gives the right result.
 TEST(Boolean, RetryTakesNoFacesFartherApartThanTheFirstToleranceForFlush)
 {
     const BoolOperType operations[] = {kBoolOperUnite, kBoolOperSubtract, kBoolOperIntersect};
@@ -540,8 +539,8 @@ TEST(Boolean, OpenOperandThrowsAndLeavesTarget)
     EXPECT_DOUBLE_EQ(target.volume(), 8.0);
 }
 
-// A polygon of no area extrudes to a closed body of no thickness. Cut by a box or cutting it, it must throw and
-// leave both operands alone; it once gave a skin of two faces as the result.
+// A polygon of no area extrudes to a closed body of no thickness. Cut by a box or cutting it, it must throw and leave
+// both operands alone, rather than give a skin of two faces as the result.
 TEST(Boolean, OperandOfNoThicknessThrowsEitherSide)
 {
     const std::vector<Point3d> collinear = {{0.5, 0.5, 0}, {1, 0.5, 0}, {2, 0.5, 0}};
@@ -773,10 +772,10 @@ TEST(Boolean, TipOfAWedgeThinnerThanTheToleranceLeavesNoSkin)
 }
 
 // A cutter's side lies just over the tolerance inside the tip of a wedge of 27 or 14 degrees, so that where the
-// cutter's bottom and top edges meet the wedge's long face, they lie within the tolerance of its slanted face
-// too, and in that face within the tolerance of the tip's edge, though farther than it from the edge itself.
-// The long face took those points as lying inside it, the slanted face did not, and a union kept the slanted
-// face whole, its edge at the tip running through the inside of the cutter's bottom and top.
+// cutter's bottom and top edges meet the wedge's long face, they lie within the tolerance of its slanted face too, and
+// in that face within the tolerance of the tip's edge, though farther than it from the edge itself. Both faces must
+// agree on those points, so that a union cuts the slanted face there rather than keep it whole with its edge at the tip
+// running through the inside of the cutter's bottom and top.
 TEST(Boolean, CutterSideJustOverTheToleranceInsideTheTipOfAWedge)
 {
     const struct {
@@ -798,13 +797,12 @@ TEST(Boolean, CutterSideJustOverTheToleranceInsideTheTipOfAWedge)
         }
 }
 
-// A body of two boxes put together that share a whole face, and a cutter across that face. About the edges where
-// the cutter's faces cross the shared face, the body's two faces there lie at one angle, each with its own box
-// behind it, and every region of the cutter there lies in the body; the cut once failed at every tolerance. A
-// cutter's face lying on the shared face is matched with the two boxes' faces there, which are not a part of the
-// body cut to no thickness. Only one of them is matched; the other lies at one angle with the cutter's face about
-// each of its edges, and which side of it the cutter lay on was once left to rounding, so that turned and
-// mirrored placements failed where the unturned one passed.
+// A body of two boxes put together that share a whole face, and a cutter across that face. About the edges where the
+// cutter's faces cross the shared face, the body's two faces there lie at one angle, each with its own box behind it,
+// and every region of the cutter there lies in the body; the cut must succeed. A cutter's face lying on the shared face
+// is matched with the two boxes' faces there, which are not a part of the body cut to no thickness. Only one of them is
+// matched; the other lies at one angle with the cutter's face about each of its edges, and which side of it the cutter
+// lies on must not be left to rounding, so that turned and mirrored placements give what the unturned one gives.
 TEST(Boolean, CutterAcrossTheFaceThatTwoLumpsShare)
 {
     const struct {
@@ -833,10 +831,10 @@ TEST(Boolean, CutterAcrossTheFaceThatTwoLumpsShare)
     }
 }
 
-// A body of a box and a smaller box whose end lies on the first one's side, and a thin cutter inside both across
-// that face. About the edges where the cutter's faces cross it, the two boxes' faces there lie at one angle; far
-// from the origin their normals round apart by more than an angle's rounding near it, and the cutter's regions
-// there were put inside or outside the body by the order rounding gave them.
+// A body of a box and a smaller box whose end lies on the first one's side, and a thin cutter inside both across that
+// face. About the edges where the cutter's faces cross it, the two boxes' faces there lie at one angle; far from the
+// origin their normals round apart by more than an angle's rounding near it, and the cutter's regions there must be put
+// inside or outside the body by where they lie, not by the order rounding gives them.
 TEST(Boolean, ThinCutterAcrossTheFaceThatTwoLumpsOfDifferentSizesShare)
 {
     std::vector<Placement> far = placements();
@@ -856,13 +854,12 @@ TEST(Boolean, ThinCutterAcrossTheFaceThatTwoLumpsOfDifferentSizesShare)
         }
 }
 
-// A body of a box and a smaller lump whose end lies on the box's side, and a cutter inside both that crosses the
-// edge of that end. The box's face and the lump's end face each other in one plane; where the cutter crosses
-// them, the box's face was cut only by the cutter, not along the lump's edge, so that its piece there had other
-// loops than the lump's and the two stayed in the cut as a face of no thickness. Where what the cutter keeps
-// outside both is a sliver, that face and the sliver fell below a skin's thickness and the cut threw. Where a
-// corner of the smaller lump lies inside the cutter, the box's face needs that corner too, though neither body
-// has a vertex of the other there.
+// A body of a box and a smaller lump whose end lies on the box's side, and a cutter inside both that crosses the edge
+// of that end. The box's face and the lump's end face each other in one plane; where the cutter crosses them, the box's
+// face must be cut along the lump's edge as well as by the cutter, so that its piece there has the lump's loops and the
+// two leave no face of no thickness in the cut. Where what the cutter keeps outside both is a sliver, such a face and
+// the sliver would fall below a skin's thickness and make the cut throw. Where a corner of the smaller lump lies inside
+// the cutter, the box's face needs that corner too, though neither body has a vertex of the other there.
 TEST(Boolean, CutterAcrossTheEdgeOfALumpsEndOnAnotherLumpsSide)
 {
     const Point3d slope[] = {{10, 0, 1.0189696472364318},
@@ -968,16 +965,15 @@ Body cutterBeside(const Placement& placement, const CutterBesideATip& cutter)
 
 } // namespace
 
-// A cutter's corner a tolerance or two from a wedge's sharp tip, within the tolerance of the plane of one face
-// along the tip and of its edge as seen in that plane, yet farther than the tolerance from the plane of the
-// face on the edge's other side, lies on neither edge: taken onto the edge, it was off the cutter's own faces by
-// more than the tolerance, and the far face, not near enough the cutter to be worked, kept the edge whole. A
-// corner that does lie on an edge of the wedge there is found before the edges are crossed, so that the
-// cutter's edges leaving it do not cross the wedge's edge again a fraction of the tolerance beside it. A corner
-// taken onto the long face's bottom edge comes within the tolerance of the slanted face's bottom edge, which
-// runs within it of the first for two tolerances from the tip, and lies on both: on the first alone, the bottom
-// kept its corner at the tip under the cutter and no union was found. The tip in the cutter has no volume to
-// speak of.
+// A cutter's corner a tolerance or two from a wedge's sharp tip, within the tolerance of the plane of one face along
+// the tip and of its edge as seen in that plane, yet farther than the tolerance from the plane of the face on the
+// edge's other side, lies on neither edge: taken onto the edge, it would lie off the cutter's own faces by more than
+// the tolerance, and the far face, not near enough the cutter to be worked, would keep the edge whole. A corner that
+// does lie on an edge of the wedge there is found before the edges are crossed, so that the cutter's edges leaving it
+// do not cross the wedge's edge again a fraction of the tolerance beside it. A corner taken onto the long face's bottom
+// edge comes within the tolerance of the slanted face's bottom edge, which runs within it of the first for two
+// tolerances from the tip, and lies on both, so that the bottom does not keep its corner at the tip under the cutter.
+// The tip in the cutter has no volume to speak of.
 TEST(Boolean, CutterCornerAFewTolerancesFromTheTipOfAWedge)
 {
     const CutterBesideATip cutters[] = {
@@ -1006,12 +1002,11 @@ TEST(Boolean, CutterCornerAFewTolerancesFromTheTipOfAWedge)
         }
 }
 
-// A cutter whose front lies within the tolerance inside a wedge's long face and whose side crosses the tip where
-// it is a little over the tolerance thick: the cutter's edge there passes within the tolerance of both the long
-// face's and the slanted face's bottom edges, at two points more than the tolerance apart, which in the
-// cutter's front face lie on one line with the tip's bottom corner. The front face's span from that corner
-// overlapped the two from it through the nearer point, the face lost its piece over the tip, and no union was
-// found at any tolerance.
+// A cutter whose front lies within the tolerance inside a wedge's long face and whose side crosses the tip where it is
+// a little over the tolerance thick: the cutter's edge there passes within the tolerance of both the long face's and
+// the slanted face's bottom edges, at two points more than the tolerance apart, which in the cutter's front face lie on
+// one line with the tip's bottom corner. The front face's span from that corner must not overlap the two from it
+// through the nearer point, so that the face keeps its piece over the tip and the union is found.
 TEST(Boolean, CutterFlushWithAWedgesLongFaceAcrossItsThinTip)
 {
     const CutterBesideATip cutters[] = {
@@ -1031,12 +1026,12 @@ TEST(Boolean, CutterFlushWithAWedgesLongFaceAcrossItsThinTip)
         }
 }
 
-// A cutter whose side lies about a tolerance inside a wedge's tip and whose front lies about a tolerance
-// beyond the wedge's long face: in the side face the tip's section is a strip narrower than the tolerance, and
-// the long and the slanted face each meet the side face at two pairs of vertices, one pair at the cutter's
-// bottom and one at its top, each pair at one place along the line the faces share. Ordered by their numbers,
-// the long face took one diagonal across the strip and the slanted face the other, the two crossed in the side
-// face without a vertex, and no union was found at any tolerance.
+// A cutter whose side lies about a tolerance inside a wedge's tip and whose front lies about a tolerance beyond the
+// wedge's long face: in the side face the tip's section is a strip narrower than the tolerance, and the long and the
+// slanted face each meet the side face at two pairs of vertices, one pair at the cutter's bottom and one at its top,
+// each pair at one place along the line the faces share. The two faces must take the same diagonal across the strip,
+// not each one by the vertices' numbers, so that they never cross in the side face without a vertex and the union is
+// found.
 TEST(Boolean, CutterSideAboutATolerancesInsideAWedgesTipPastItsLongFace)
 {
     const CutterBesideATip cutters[] = {
@@ -1054,10 +1049,10 @@ TEST(Boolean, CutterSideAboutATolerancesInsideAWedgesTipPastItsLongFace)
         }
 }
 
-// A cutter whose corner lies a little over the tolerance from the corner of a wedge's tip, within the tolerance
-// of the slanted face's plane and of the tip's edge as seen in it, but its front farther than the tolerance
-// from the wedge's corner: taken to the wedge's corner, the cutter's corner left its front face bent by more
-// than a face may be, and no union was found at any tolerance.
+// A cutter whose corner lies a little over the tolerance from the corner of a wedge's tip, within the tolerance of the
+// slanted face's plane and of the tip's edge as seen in it, but its front farther than the tolerance from the wedge's
+// corner: taken to the wedge's corner, the cutter's corner would leave its front face bent by more than a face may be,
+// so it stays where it is and the union is found.
 TEST(Boolean, CutterCornerJustOverTheToleranceFromTheCornerOfAWedgesTip)
 {
     const CutterBesideATip cutters[] = {
@@ -1093,10 +1088,10 @@ void expectValidOrFails(const Body& a, const Body& b, BoolOperType operation, do
 
 } // namespace
 
-// Where no sound result is found, a Boolean fails and leaves its operands as they were, rather than give a body
-// whose faces are not plane, that has a face of no area, or that is a skin of no volume. These cutters beside a
-// wedge's tip once gave such bodies as results: unions with corners off their faces' planes by more than the
-// tolerance, and intersections of three faces and no volume.
+// Where no sound result is found, a Boolean fails and leaves its operands as they were, rather than give a body whose
+// faces are not plane, that has a face of no area, or that is a skin of no volume. These cutters beside a wedge's tip
+// are ones where such bodies are near: unions with corners off their faces' planes by more than the tolerance, and
+// intersections of three faces and no volume.
 TEST(Boolean, BesideAWedgesTipABooleanGivesAValidBodyOrFails)
 {
     const CutterBesideATip cutters[] = {
@@ -1125,10 +1120,10 @@ TEST(Boolean, BesideAWedgesTipABooleanGivesAValidBodyOrFails)
     }
 }
 
-// A body with a sharp fin, its two sides within the tolerance of each other's planes, and a cutter across the
-// fin. About the edges where the cutter's faces cross it, the fin's sides lie at nearly one angle with the fin
-// between them; taken as two bodies' faces in one plane, with the body on either side, the fin's inside was its
-// outside, so that the cutter lay in the body and its intersection with it was the whole cutter.
+// A body with a sharp fin, its two sides within the tolerance of each other's planes, and a cutter across the fin.
+// About the edges where the cutter's faces cross it, the fin's sides lie at nearly one angle with the fin between them;
+// they must not be taken as two bodies' faces in one plane with the body on either side, which would turn the fin's
+// inside out, put the cutter in the body and make its intersection with it the whole cutter.
 TEST(Boolean, CutterAcrossAFinWhoseSidesLieWithinTheToleranceOfEachOther)
 {
     const struct {
@@ -1157,12 +1152,12 @@ TEST(Boolean, CutterAcrossAFinWhoseSidesLieWithinTheToleranceOfEachOther)
         }
 }
 
-// A box and a sloped lump put together, the lump's end 0.9 tolerances inside the box's side, and a thin cutter
-// inside both across that side. The two lumps' faces cross each other there within the tolerance, and no edge of
-// either showed it; the Boolean drew a bridge from the cutter's hole in the box's side to its outer loop across
-// the lump's sloped face, which a valid body cannot have, and gave that as success. The slope lies in the cutter's
-// reach or beyond it, so that it is a piece of the result or a face that stays; in the narrower lump far away,
-// the bridge passes a hair over a tolerance from the slope's edge, measured in space.
+// A box and a sloped lump put together, the lump's end 0.9 tolerances inside the box's side, and a thin cutter inside
+// both across that side. The two lumps' faces cross each other there within the tolerance, and no edge of either shows
+// it; no bridge may run from the cutter's hole in the box's side to its outer loop across the lump's sloped face, which
+// a valid body cannot have. The slope lies in the cutter's reach or beyond it, so that it is a piece of the result or a
+// face that stays; in the narrower lump far away, the bridge passes a hair over a tolerance from the slope's edge,
+// measured in space.
 TEST(Boolean, CutterAcrossTheSideThatALumpOverlapsByLessThanTheTolerance)
 {
     struct Lump {
@@ -1249,10 +1244,9 @@ TEST(Boolean, EdgeOfALumpThroughTheSeamOfTwoFacesThatTheBooleanMerges)
 
 namespace {
 
-// A layer of a wall as its joints leave it, 12.5 thick and 2700 high: a piece at its start, apart from the
-// rest; a piece below a door's head that touches the piece beyond it only along two vertical edges, with a
-// notch about 1 deep between them; and the coordinates a few 1e-13 off the lines they lie on, as the joints
-// left them.
+// A layer of a wall as its joints leave it, 12.5 thick and 2700 high: a piece at its start, apart from the rest; a
+// piece below a door's head that touches the piece beyond it only along two vertical edges, with a notch about 1 deep
+// between them; and the coordinates a few 1e-13 off the lines they lie on, as the joints leave them.
 Body notchedLayer()
 {
     return bodyOfCycles({
@@ -1360,10 +1354,10 @@ Body notchedLayer()
 
 } // namespace
 
-// A door 800 wide and 2000 high, flush with the bottom and with the notch's top, cuts through the notch. The tops
-// of the two edges lie inside the layer's front and back faces, a few 1e-13 outside them as given; the cut once
-// missed them there and failed at every tolerance, though it passed without the piece at the start or with the
-// coordinates rounded to 1e-12, which moved the local origin or put them back on.
+// A door 800 wide and 2000 high, flush with the bottom and with the notch's top, cuts through the notch. The tops of
+// the two edges lie inside the layer's front and back faces, a few 1e-13 outside them as given; the cut must find them
+// there, with the piece at the start and the coordinates as given, not only where rounding them to 1e-12 or dropping
+// the piece moves the local origin or puts them back on.
 TEST(Boolean, DoorThroughANotchBetweenPiecesTouchingAlongEdges)
 {
     const Body layer = notchedLayer();
@@ -1407,10 +1401,10 @@ TEST(Boolean, CutterBesideTheSharpCornerOfALayersPiece)
     }
 }
 
-// A slab across the layer's piece at its start, a few tolerances into the piece beyond, turned and moved away:
-// their intersection, a sliver the tolerance leaves no thickness, came out inside out, with a volume a little
-// under 0 that the sums about the Boolean's working origin, rounding by more, put a little over. A result that
-// close to a skin is summed again about its own corner before it is taken.
+// A slab across the layer's piece at its start, a few tolerances into the piece beyond, turned and moved away: their
+// intersection is a sliver the tolerance leaves no thickness, with a volume a little under 0 that the sums about the
+// Boolean's working origin, rounding by more, put a little over. A result that close to a skin is summed again about
+// its own corner before it is taken, so that it is never taken inside out.
 TEST(Boolean, SliverOfALayerThatComesOutInsideOutIsNotTaken)
 {
     const double entries[16] = {0.73429358090898211,
@@ -1448,9 +1442,9 @@ TEST(Boolean, SliverOfALayerThatComesOutInsideOutIsNotTaken)
     }
 }
 
-// A cutter whose front lies a tolerance behind the layer's front beside the end of the piece under the door's
-// head, turned and moved away: the union's faces came out crossing each other, an edge of one passing through
-// the inside of another, and the body was given as the result. It is one or fails.
+// A cutter whose front lies a tolerance behind the layer's front beside the end of the piece under the door's head,
+// turned and moved away: the union's faces must not cross each other, an edge of one passing through the inside of
+// another. It is one or fails.
 TEST(Boolean, UnionBesideALayersPieceEndIsValidOrFails)
 {
     const double entries[16] = {-0.58548029300693383,
@@ -1487,13 +1481,13 @@ TEST(Boolean, UnionBesideALayersPieceEndIsValidOrFails)
     }
 }
 
-// Boxes beside the 13 degree corner where the slanted end of the layer's piece at its start meets its front,
-// their sides a few tolerances inside the corner, so that the tolerance leaves the piece no thickness where
-// they cut it. One lies 5.6e-6 into the corner, turned and moved away: the sliver the two have in common came
-// out inside out at the first tolerance, and the wider one took the whole box as their intersection, the
-// sliver's faces having decided it about an edge of theirs. The other lies 2e-6 into the corner from the top
-// of the piece's front down: its bottom edge there, that long, lies within the tolerance of the slanted end
-// that it crosses at 13 degrees, and the box once came out wholly inside the layer about it.
+// Boxes beside the 13 degree corner where the slanted end of the layer's piece at its start meets its front, their
+// sides a few tolerances inside the corner, so that the tolerance leaves the piece no thickness where they cut it. One
+// lies 5.6e-6 into the corner, turned and moved away: the sliver the two have in common must not come out inside out at
+// the first tolerance, nor may the wider one take the whole box as their intersection by the sliver's faces about an
+// edge of theirs. The other lies 2e-6 into the corner from the top of the piece's front down: its bottom edge there,
+// that long, lies within the tolerance of the slanted end that it crosses at 13 degrees, and the box must not be taken
+// as wholly inside the layer about it.
 TEST(Boolean, BoxesAtTheSharpCornerOfALayersPieceKeepTheirVolumes)
 {
     const double turned[16] = {-0.63693446458103264,
@@ -1548,13 +1542,12 @@ TEST(Boolean, BoxesAtTheSharpCornerOfALayersPieceKeepTheirVolumes)
     }
 }
 
-// Boxes standing out of the layer by their whole depth, with a face a few tolerances inside the layer's front or
-// back beside a sharp corner of its pieces, where the first tolerance fails. At the retry's tolerance the box's
-// faces were not cut where they enter the layer (a corner moved onto the slanted face beside the sharp edge lies
-// on that face only, or the box's face is taken as lying against the layer's back), and the whole box was
-// decided as lying inside the layer: the union came back as the layer, which its volume check allows, as
-// success, and the box with the layer cut from it lost most of the box. Each must keep the box or throw and leave
-// its operand as it was.
+// Boxes standing out of the layer by their whole depth, with a face a few tolerances inside the layer's front or back
+// beside a sharp corner of its pieces, where the first tolerance fails. At the retry's tolerance the box's faces must
+// still be cut where they enter the layer (a corner moved onto the slanted face beside the sharp edge lies on that face
+// only, or the box's face is taken as lying against the layer's back); a box decided as wholly inside the layer would
+// give the layer back as the union, which its volume check allows, and the box with the layer cut from it would lose
+// most of the box. Each must keep the box or throw and leave its operand as it was.
 TEST(Boolean, RetryBesideASharpCornerOfTheLayerKeepsTheBoxOrFails)
 {
     const struct {
@@ -1681,11 +1674,10 @@ TEST(Boolean, RetryBesideTheNotchKeepsABoxClearOfTheLayerApart)
     }
 }
 
-// A box 26 m wide far from the origin, whose corner lies a few tolerances from the sharp back corner of the
-// layer's first piece, where the first tolerance fails. At the retry's tolerance a corner of the box moves onto a
-// slanted edge of the layer, so that the box's top edge turns and passes within the tolerance of the piece's
-// back edge after the edges were crossed. The moved edge must be crossed again, and each result agree with the
-// first tolerance's.
+// A box 26 m wide far from the origin, whose corner lies a few tolerances from the sharp back corner of the layer's
+// first piece, where the first tolerance fails. At the retry's tolerance a corner of the box moves onto a slanted edge
+// of the layer, so that the box's top edge turns and passes within the tolerance of the piece's back edge after the
+// edges are crossed. The moved edge must be crossed again, and each result agree with the first tolerance's.
 TEST(Boolean, RetryBesideTheBackCornerOfTheLayerKeepsWhatTheBoxCovers)
 {
     const Transf3d matrix =
@@ -1709,11 +1701,11 @@ TEST(Boolean, RetryBesideTheBackCornerOfTheLayerKeepsWhatTheBoxCovers)
 }
 
 // A box whose corner lies a little over two tolerances from the point of the dent in the end of the layer's piece
-// beyond the door, where its two slanted sides meet, and within the tolerance of the plane of both sides, though
-// in the upper side only: the box's edges leaving that corner at a slant cross the lower side farther than the
-// tolerance inside it, and must cut it there, though their end lies too near its plane to count as on one side.
-// Uncut, the lower side was left whole and the box's top and bottom kept the gap between the two pieces as the
-// layer's: what the layer had in common with the box came out 389 too large as a success.
+// beyond the door, where its two slanted sides meet, and within the tolerance of the plane of both sides, though in the
+// upper side only: the box's edges leaving that corner at a slant cross the lower side farther than the tolerance
+// inside it, and must cut it there, though their end lies too near its plane to count as on one side. Uncut, the lower
+// side would stay whole and the box's top and bottom would keep the gap between the two pieces as the layer's, so that
+// what the layer has in common with the box would be too large.
 TEST(Boolean, BoxBesideThePointOfADentKeepsTheGapOut)
 {
     const Point3d corner(1415.2552277643006, -4.1666647872728522, 791.07914792886675);
@@ -1733,12 +1725,12 @@ TEST(Boolean, BoxBesideThePointOfADentKeepsTheGapOut)
     }
 }
 
-// A box across the tip of the narrow notch between the layer's piece below the door's head and the piece
-// beyond, its side flush with the notch's near side and its top a few tolerances into the layer's front, which
-// the notch's tip touches: inside the box the notch is narrower than the tolerance, so that its two sides there
-// have the same corners and bound nothing. The box's side flush with the near one lies where the layer is on
-// both sides of the closed notch, not where it has no thickness, and was kept in the union as the layer's
-// outside, with edges that no other face of the result has.
+// A box across the tip of the narrow notch between the layer's piece below the door's head and the piece beyond, its
+// side flush with the notch's near side and its top a few tolerances into the layer's front, which the notch's tip
+// touches: inside the box the notch is narrower than the tolerance, so that its two sides there have the same corners
+// and bound nothing. The box's side flush with the near one lies where the layer is on both sides of the closed notch,
+// not where it has no thickness, and must not be kept in the union as the layer's outside, with edges that no other
+// face of the result has.
 TEST(Boolean, BoxAcrossTheTipOfANotchNarrowerThanTheTolerance)
 {
     const Point3d lower(764.00000620686853, -43.309772367427811, 1918.5132587653204);
@@ -1755,9 +1747,9 @@ TEST(Boolean, BoxAcrossTheTipOfANotchNarrowerThanTheTolerance)
     }
 }
 
-// Far away the planarity allowance exceeds the tolerance, and a retry once put the corner of a layer's piece
-// lying a few tolerances off the side of a long box into that side, bending the whole of it: the union came out
-// 47.5 too large as a success. Where the first tolerance fails, it must throw and leave the layer as it was.
+// Far away the planarity allowance exceeds the tolerance, and a retry may not put the corner of a layer's piece lying a
+// few tolerances off the side of a long box into that side, which would bend the whole of it and make the union too
+// large. Where the first tolerance fails, it must throw and leave the layer as it was.
 TEST(Boolean, RetryBendsNoWideFaceOfTheOtherBodyFartherThanTheFirstToleranceDoes)
 {
     Transf3d placement;
@@ -1786,12 +1778,11 @@ TEST(Boolean, RetryBendsNoWideFaceOfTheOtherBodyFartherThanTheFirstToleranceDoes
     armFirstToleranceFault(0);
 }
 
-// A box's edge passes a fraction of the tolerance from an edge of the layer, within the tolerance of that edge's
-// end along it, while the end lies just over the tolerance from the box's edge and from the plane of the box's
-// face along it, so that it may not go onto the box's edge: across the triangle on the notch's top, the edges met
-// nowhere, the triangle stayed whole across the box, the difference came out as the whole layer and the
-// intersection empty as a success, and the union failed; beside the apex of the notch, the difference and the
-// intersection failed. They meet where they cross. Each box as built and placed as it was found.
+// A box's edge passes a fraction of the tolerance from an edge of the layer, within the tolerance of that edge's end
+// along it, while the end lies just over the tolerance from the box's edge and from the plane of the box's face along
+// it, so that it may not go onto the box's edge: one box lies across the triangle on the notch's top, the other beside
+// the apex of the notch. The edges must meet where they cross, so that the triangle is cut across the box and the
+// difference, intersection and union are right. Each box as built and placed as it was found.
 TEST(Boolean, BoxEdgeCrossingAnEdgeNearItsEndThatMayNotGoOntoTheBoxEdge)
 {
     const struct {
@@ -1901,11 +1892,11 @@ double shortestEdge(const Body& body)
 
 } // namespace
 
-// A tool of two lumps whose edges run side by side 0.9 of the tolerance apart, where the second lies along an
-// edge of the first, a box, is united with a box whose face crosses both edges at a slant, as random chains left
-// them: the second lump a triangular prism, and a prism of 11 facets. The face met the two edges at points just
-// over the tolerance apart and took a vertex for each, which left an edge about the tolerance long between them;
-// uniting the tool's box once more, which lies in the result, then failed at that pair.
+// A tool of two lumps whose edges run side by side 0.9 of the tolerance apart, where the second lies along an edge of
+// the first, a box, is united with a box whose face crosses both edges at a slant, as random chains leave them: the
+// second lump a triangular prism, and a prism of 11 facets. The face meets the two edges at points just over the
+// tolerance apart and must not take a vertex for each, which would leave an edge about the tolerance long between them;
+// uniting the tool's box once more, which lies in the result, must then still succeed.
 TEST(Boolean, FaceCrossingEdgesOfLumpsNearlyTheToleranceApart)
 {
     struct Solid {
@@ -2013,10 +2004,10 @@ TEST(Boolean, FaceCrossingEdgesOfLumpsNearlyTheToleranceApart)
     }
 }
 
-// Boxes flush at a corner, the smaller one's corner off by up to the tolerance in each coordinate: such a corner
-// can lie more than the tolerance from the other box's corner yet within it of that box's edges and faces, and
-// must still be taken as meeting them. It was once neither welded nor put on the edges, and a union gave 1125;
-// within the tolerance of a face's boundary as seen in its plane it was put in no face, and cuts kept slivers.
+// Boxes flush at a corner, the smaller one's corner off by up to the tolerance in each coordinate: such a corner can
+// lie more than the tolerance from the other box's corner yet within it of that box's edges and faces, and must still
+// be taken as meeting them, welded or put on the edges, and within the tolerance of a face's boundary as seen in its
+// plane it must be put in a face, so that unions are valid and cuts keep no slivers.
 TEST(Boolean, FlushBoxesWithCornersOffByLessThanTheTolerance)
 {
     std::vector<Vector3d> offsets = {{-0.54532185007058628, -0.36205554437827367, 0.95644579242840846}};
@@ -2054,26 +2045,24 @@ TEST(Boolean, FlushBoxesWithCornersOffByLessThanTheTolerance)
             }
 }
 
-// A box of 5 whose corner lies about the tolerance off a corner of a box of 10 in each coordinate, far from the
-// origin, where rounding decides whether a vertex lies within the tolerance of a face or an edge, each case in
-// both operand orders:
-// - a corner of one box just over the tolerance outside a face of the other was put onto that face and took its
-//   edges along, so that one passed within the tolerance of an edge it had been found clear of, where it left
-//   the face, and met nothing: the small box less the large one came out whole, their intersection empty;
-// - an edge passed within the tolerance of the other box's edge near a corner of it, farther than the tolerance
-//   from that corner: the union was invalid at 1125 and the intersection empty;
-// - a vertex put onto an edge after the crossing of another edge there was made landed on the crossing, and the
-//   intersection was empty;
-// - an edge passed within the tolerance of the other box's edge near its own end, whose corner lay just over the
-//   tolerance from the plane of a face along that edge and so could not go onto it: the edges met nowhere, and
-//   the intersection was empty;
-// - a box's edge passed the other's face just over the tolerance outside its boundary, and the validity check
-//   took it for piercing the face where the face's plane coordinates rounded it within the tolerance;
-// - a face of the large box, bent where its corner was welded to the small box's, was taken at its own plane,
-//   whose constant, taken over from the world, rounds there by about a hundredth of the tolerance: a corner of
-//   the small box just under the tolerance from that plane, 0.994 tolerances in the first of the last four
-//   cases, was measured over it, and the small box less the large one came out whole, their intersection
-//   empty.
+// A box of 5 whose corner lies about the tolerance off a corner of a box of 10 in each coordinate, far from the origin,
+// where rounding decides whether a vertex lies within the tolerance of a face or an edge, each case in both operand
+// orders:
+// - a corner of one box just over the tolerance outside a face of the other, which must not be put onto that face and
+//   take its edges along so that one passes within the tolerance of an edge it was found clear of, where it leaves the
+//   face;
+// - an edge passing within the tolerance of the other box's edge near a corner of it, farther than the tolerance from
+//   that corner;
+// - a vertex put onto an edge after the crossing of another edge there is made, which must not land on the crossing;
+// - an edge passing within the tolerance of the other box's edge near its own end, whose corner lies just over the
+//   tolerance from the plane of a face along that edge and so cannot go onto it: the edges must still meet;
+// - a box's edge passing the other's face just over the tolerance outside its boundary, which the validity check must
+//   not take for piercing the face where the face's plane coordinates round it within the tolerance;
+// - a face of the large box, bent where its corner is welded to the small box's, whose own plane's constant, taken over
+//   from the world, rounds there by about a hundredth of the tolerance: a corner of the small box just under the
+//   tolerance from that plane, 0.994 tolerances in the first of the last four cases, must be measured against the face
+//   as it lies.
+// Every union must be valid, and every difference and intersection right.
 TEST(Boolean, FarBoxesWithCornersAboutTheToleranceOff)
 {
     const Point3d corners[] = {
@@ -2156,10 +2145,10 @@ TEST(Boolean, BoxSunkAboutTheToleranceAcrossASlabsEdge)
 }
 
 // A box along the layer's front, a tolerance and a quarter inside it, its end just over the tolerance past the end of
-// the piece below the door's head, turned and moved. Corners of the box moved onto the layer bring the edges of its
-// top and bottom within the tolerance of the vertical edge at the piece's end, which they passed just over it away
-// when edges were crossed, and those edges pierce the layer's front beside it: the vertical edge meets the box
-// there once, not also where it crosses the top and bottom planes, and every operation succeeds.
+// the piece below the door's head, turned and moved. Corners of the box moved onto the layer bring the edges of its top
+// and bottom within the tolerance of the vertical edge at the piece's end, which they pass just over it away when edges
+// are crossed, and those edges pierce the layer's front beside it: the vertical edge meets the box there once, not also
+// where it crosses the top and bottom planes, and every operation succeeds.
 TEST(Boolean, BoxJustPastTheEndOfTheLayersPieceBesideTheNotch)
 {
     const Point3d corner(1414.2135635459729, -1.2543533201790569e-06, 1078.240690684353);
@@ -2235,14 +2224,13 @@ TEST(Boolean, DoorOffTheWallsFrontAndBottomByLessThanTheTolerance)
         }
 }
 
-// A slab whose top has a slot running in from one side to a point, narrower than the tolerance for its last
-// stretch, and a block standing on the slab with a corner in that stretch: the corner lies within the tolerance
-// of both sides of the slot, so both are cut there, and the slab's top has the stretch between the corner and
-// the point as boundary both ways. Where a side of the block runs along the stretch, the block's footprint on
-// the slab's top, on one side of it, was taken for lying outside the top, so its bottom stayed inside the union;
-// where the corner alone lies there, the stretch was taken for the top's outside and the top lost its region
-// round it. Either way every union and difference of the two failed at every tolerance. The wider slot leaves
-// the stretch about the tolerance wide.
+// A slab whose top has a slot running in from one side to a point, narrower than the tolerance for its last stretch,
+// and a block standing on the slab with a corner in that stretch: the corner lies within the tolerance of both sides of
+// the slot, so both are cut there, and the slab's top has the stretch between the corner and the point as boundary both
+// ways. Where a side of the block runs along the stretch, the block's footprint on the slab's top, on one side of it,
+// must be taken as lying in the top, so that its bottom does not stay inside the union; where the corner alone lies
+// there, the stretch must not be taken for the top's outside, so that the top keeps its region round it. Every union
+// and difference of the two must succeed. The wider slot leaves the stretch about the tolerance wide.
 TEST(Boolean, BlockWithACornerInTheNarrowEndOfASlotInASlabsTop)
 {
     const std::vector<Point3d> footprints[] = {

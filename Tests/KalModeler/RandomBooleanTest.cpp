@@ -227,14 +227,14 @@ void runLatticeChain(int seed, Tally& tally, Tools tools = Tools::kBoxes, double
     }
 }
 
-// Chains that once failed, kept so that they keep passing: a face whose cycle began with a bridge.
+// Chains kept so that they keep passing: a face whose cycle begins with a bridge.
 const int kOnceFailedLatticeSeeds[] = {516, 2176, 2350, 3107};
 
 // The chains with touching lumps draw from seeds of their own, apart from the plain lattice chains.
 constexpr int kTouchingLumpsSeeds = 1000000;
 
-// Chains with touching lumps that once failed, reduced to the steps that matter, in cell numbers; each fails
-// without one part of what the Boolean does for lumps that touch. Each runs as built and as placed by its seed.
+// Chains with touching lumps, reduced to the steps that matter, in cell numbers; each needs one part of what the
+// Boolean does for lumps that touch. Each runs as built and as placed by its seed.
 struct ReducedStep {
     int kind;
     std::vector<CellBox> lumps;
@@ -638,13 +638,12 @@ void runTouchingSolidsChain(int seed, double contactOffset, Tally& tally, int st
 // Their chains draw from seeds of their own.
 constexpr int kTouchingSolidsSeeds = 2000000;
 
-// Chains that once failed, up to the step that failed: turned, the vertices of lumps that touch no longer lay at
-// exactly one point; with lumps nearly the tolerance apart, a face crossing the edges of both lumps side by side
-// took a vertex for each, more than the tolerance apart, and a later Boolean failed at the pair; an edge passing
-// a corner of a face within the tolerance pierced the face beside it, so that Booleans failed or came out
-// wrong, an intersection of lumps that only touched keeping a sliver; and a face whose corners lay off its plane
-// by nearly the tolerance, as merged faces' may, was pierced on a plane fitted to them, which leaned off its own
-// by more.
+// Chains up to a step that needs care: turned, so that the vertices of lumps that touch do not lie at exactly one
+// point; with lumps nearly the tolerance apart, where a face crossing the edges of both lumps side by side must not
+// take a vertex for each, more than the tolerance apart; with an edge passing a corner of a face within the tolerance,
+// which must not pierce the face beside it, so that an intersection of lumps that only touch keeps no sliver; and with
+// a face whose corners lie off its plane by nearly the tolerance, as merged faces' may, which must be pierced on its
+// own plane, not on one fitted to them that leans off it by more.
 const struct {
     int seed;
     double offset;
