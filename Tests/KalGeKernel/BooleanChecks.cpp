@@ -152,11 +152,10 @@ TEST(BooleanChecks, TangentAndOverlappingArcs)
         }
 }
 
-// A side leaving a vertex that lies a fraction of the tolerance inside a circle crosses the circle again a
-// little over two tolerances on, at a shallow angle: that crossing is the vertex found again. Taken as a vertex
-// of its own, it cut the one of two pieces of a spike through the vertex that passed just within the snap
-// distance of it and not the other, so that the spike came out of the union as a sliver when the input was
-// turned.
+// A side leaving a vertex that lies a fraction of the tolerance inside a circle crosses the circle again a little over
+// two tolerances on, at a shallow angle: that crossing is the vertex found again. Taken as a vertex of its own, it
+// would cut only one of two pieces of a spike through the vertex, the one that passes just within the snap distance of
+// it, and leave the spike in the union as a sliver when the input is turned.
 TEST(BooleanChecks, AContactBesideAVertexBothPiecesShareIsThatVertex)
 {
     const Profile a{
@@ -182,12 +181,12 @@ TEST(BooleanChecks, AContactBesideAVertexBothPiecesShareIsThatVertex)
     }
 }
 
-// Likewise where the piece that the circle belongs to does not end at the vertex yet but passes within the
-// tolerance of it, and is cut there in the same round: a side of a triangle leaves a box's corner that lies 0.4
-// tolerances inside a disc, crossing the disc's circle at 11 degrees two tolerances on, and the crossing, taken
-// as a vertex of its own, cut the side of another box running along the first box's top through that corner
-// but not the top, which ends at the corner. The two sides no longer bundled, and the union kept both, with a
-// sliver between, as two rings touching at the corners.
+// Likewise where the piece that the circle belongs to does not end at the vertex yet but passes within the tolerance of
+// it, and is cut there in the same round: a side of a triangle leaves a box's corner that lies 0.4 tolerances inside a
+// disc, crossing the disc's circle at 11 degrees two tolerances on. Taken as a vertex of its own, the crossing would
+// cut the side of another box running along the first box's top through that corner but not the top, which ends at the
+// corner, so that the two sides no longer bundle and the union keeps both, with a sliver between. The union is one
+// ring.
 TEST(BooleanChecks, AContactBesideAVertexThatCutsThePieceIsThatVertex)
 {
     auto line = [](double x0, double y0, double x1, double y1) {
@@ -220,11 +219,11 @@ TEST(BooleanChecks, AContactBesideAVertexThatCutsThePieceIsThatVertex)
 }
 
 // The foot of a tangency a few tolerances from a vertex is where the curves part, not that vertex found again: a
-// triangle's corner lies 0.4 tolerances inside a disc of radius six tolerances, and the triangle's side runs from
-// there inside the circle, within the tolerance of it, 0.98 tolerances deep at the foot 2.5 tolerances on, and
-// leaves it 5.8 tolerances on. Taken as meeting the disc at the corner alone, the side went on out of the disc
-// without a vertex: the union kept the disc and the triangle as two rings crossing each other, and with the disc's
-// joint at the corner the disc came out of the union and the difference turned the wrong way.
+// triangle's corner lies 0.4 tolerances inside a disc of radius six tolerances, and the triangle's side runs from there
+// inside the circle, within the tolerance of it, 0.98 tolerances deep at the foot 2.5 tolerances on, and leaves it 5.8
+// tolerances on. The side must meet the disc at the foot as well as at the corner, so that it does not go on out of the
+// disc without a vertex and the union is not two rings crossing each other; with the disc's joint at the corner, the
+// union keeps the disc and the difference turns the right way.
 TEST(BooleanChecks, ATangencyBesideAVertexIsWhereTheCurvesPart)
 {
     const double t = 1e-8;
@@ -248,11 +247,11 @@ TEST(BooleanChecks, ATangencyBesideAVertexIsWhereTheCurvesPart)
             }
 }
 
-// The foot of a tangency within the snap distance of a vertex is that vertex found again: a box lies under a
-// wall's round end, its top along the wall's side and its corner on that side 1.5 tolerances short of where the
-// side meets the arc, and the box's top runs on tangent to the arc there. Taken as a contact of its own, the foot
-// at the side's end made that end a crossing with a crossing's reach, which turned cut the box's side beside it,
-// and the box came out of the union as a second ring touching the wall at that end.
+// The foot of a tangency within the snap distance of a vertex is that vertex found again: a box lies under a wall's
+// round end, its top along the wall's side and its corner on that side 1.5 tolerances short of where the side meets the
+// arc, and the box's top runs on tangent to the arc there. Taken as a contact of its own, the foot at the side's end
+// would make that end a crossing with a crossing's reach, which turned cuts the box's side beside it and leaves the box
+// as a second ring touching the wall at that end.
 TEST(BooleanChecks, ATangencyAtAVertexIsThatVertex)
 {
     const double t = 1e-8;
@@ -453,10 +452,10 @@ TEST(BooleanChecks, ATangencyLevelWithTheEndOfAnArcCrossesWhereTheyPart)
     }
 }
 
-// A box's corner a tolerance inside a round end and half a tolerance beyond its tangent point, too far from the
-// arc's end there to merge with it: the arc was cut at the corner, its last piece at the arc's end through the
-// stretch to the corner, and that piece at the corner again through a crossing with the box's side, one piece
-// more every round, until the cutting gave up far from the origin.
+// A box's corner a tolerance inside a round end and half a tolerance beyond its tangent point, too far from the arc's
+// end there to merge with it: the arc is cut at the corner, and its last piece must not be cut again at the arc's end
+// through the stretch to the corner and at the corner through a crossing with the box's side, one piece more every
+// round, so that the cutting settles far from the origin too.
 TEST(BooleanChecks, AnArcIsNotCutAgainWhereItAlreadyPasses)
 {
     const double t = 1e-8;
@@ -474,10 +473,10 @@ TEST(BooleanChecks, AnArcIsNotCutAgainWhereItAlreadyPasses)
         }
 }
 
-// A side leaving a point of a large circle as a chord a ten-thousandth of a radian off the tangent stays within
-// the tolerance of the circle until it crosses it 0.02 on, ten thousand tolerances away, and lies outside it
-// beyond. That crossing is no vertex found again: dropped, it left the disc and the triangle as two rings
-// crossing each other.
+// A side leaving a point of a large circle as a chord a ten-thousandth of a radian off the tangent stays within the
+// tolerance of the circle until it crosses it 0.02 on, ten thousand tolerances away, and lies outside it beyond. That
+// crossing is no vertex found again: dropped, it would leave the disc and the triangle as two rings crossing each
+// other.
 TEST(BooleanChecks, AFarShallowCrossingFromAVertexOnACircleIsKept)
 {
     const double turn = 2e-4;
@@ -502,10 +501,10 @@ TEST(BooleanChecks, AFarShallowCrossingFromAVertexOnACircleIsKept)
     }
 }
 
-// A side leaving the joint of a small disc far from the origin as a chord, a thousandth of a radian or two off
-// the tangent, crosses the circle again a thousand tolerances on, where it has parted from the circle by less
-// than the rounding of its coordinates. That crossing is no vertex found again either: dropped, it left every
-// Boolean failing, or the union as the disc and the triangle crossing each other.
+// A side leaving the joint of a small disc far from the origin as a chord, a thousandth of a radian or two off the
+// tangent, crosses the circle again a thousand tolerances on, where it has parted from the circle by less than the
+// rounding of its coordinates. That crossing is no vertex found again either: dropped, it would make every Boolean
+// fail, or leave the union as the disc and the triangle crossing each other.
 TEST(BooleanChecks, AFarCrossingFromAJointOfASmallDiscIsKept)
 {
     const double radius = 0.004;
@@ -569,9 +568,9 @@ TEST(BooleanChecks, SliversJustWiderThanTheToleranceSurviveFarAway)
         }
 }
 
-// A spike of lines crossed by two lines whose own crossing lies just over two tolerances from the spike: the
-// spike's two pieces lie within rounding of each other and must be cut at that crossing alike, or they end at
-// different vertices, no longer cancel, and leave a ring of no area in the union at one placement.
+// A spike of lines crossed by two lines whose own crossing lies just over two tolerances from the spike: the spike's
+// two pieces lie within rounding of each other and must be cut at that crossing alike, so that they end at the same
+// vertices, cancel, and leave no ring of no area in the union at any placement.
 TEST(BooleanChecks, BothPiecesOfASpikeAreCutAlike)
 {
     const double scale = 1000.0;
@@ -679,10 +678,10 @@ Profile boxBesideTheCornerOfARoundEnd(double turn, Vec2 corner)
     return {beside, wall};
 }
 
-// A strip 1257 × 12.5 below y = 0, probed at its corner (−1743, 0), and a quadrilateral 343 to its right whose
-// bottom lies on y = 0 and whose box holds that corner: its right side starts 1e-12 above and beside the corner
-// where its bottom ends. The ray from the strip's corner runs along that bottom, through the gap, and crossed the
-// quadrilateral once: the strip came out inside it and was dropped from the union.
+// A strip 1257 × 12.5 below y = 0, probed at its corner (−1743, 0), and a quadrilateral 343 to its right whose bottom
+// lies on y = 0 and whose box holds that corner: its right side starts 1e-12 above and beside the corner where its
+// bottom ends. The ray from the strip's corner runs along that bottom, through the gap, and must not count a crossing
+// there, so that the strip lies outside the quadrilateral and stays in the union.
 const Ring kStripBelowTheLine{Curve::line({-1743, 0}, {-3000, 0}), Curve::line({-3000, 0}, {-3000, -12.5}),
                               Curve::line({-3000, -12.5}, {-1743, -12.5}), Curve::line({-1743, -12.5}, {-1743, 0})};
 const Ring kQuadrilateralOnTheLine =
@@ -697,7 +696,7 @@ Profile stripInHalvesBetweenQuadrilaterals()
     return {box(-3000, -12.5, -2400, 0), box(-2400, -12.5, -1743, 0), kQuadrilateralOnTheLine, below};
 }
 
-// Inputs that once gave a wrong result, each with what it must give.
+// Inputs that need care, each with what it must give.
 TEST(BooleanChecks, InputsThatOnceFailed)
 {
     // Two walls and a disc, for two of the cases below.
@@ -749,7 +748,7 @@ TEST(BooleanChecks, InputsThatOnceFailed)
         std::size_t rings;
         double area;
     } cases[] = {
-        // The region of clockwise rings came out clockwise.
+        // The region of clockwise rings comes out counter-clockwise, of positive area.
         {"clockwise ring alone", BooleanOperation::subtract, {reversedRing(box(0, 0, 2, 2))}, {}, 1, 4.0},
         {"clockwise rings minus a box",
          BooleanOperation::subtract,
@@ -766,9 +765,9 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          -2.0},
         // Rings touching at a corner stay separate.
         {"corner contact", BooleanOperation::unite, {box(0, 0, 1, 1)}, {box(1, 1, 2, 2)}, 2, 2.0},
-        // A line tangent to a disc whose foot lies just over the tolerance from the arcs' common end: the
-        // tiny piece between them once made every edge at that vertex tie and be ordered by curvature. The
-        // tangency now joins the vertex, and the disc is a hole touching the outer ring at a point.
+        // A line tangent to a disc whose foot lies just over the tolerance from the arcs' common end: the tangency
+        // joins the vertex, so that no tiny piece between them makes every edge there tie and be ordered by curvature,
+        // and the disc is a hole touching the outer ring at a point.
         {"tangency beside a vertex",
          BooleanOperation::subtract,
          {Ring{Curve::line({-5, -1.65e-8}, {25, 1.65e-8}), Curve::line({25, 1.65e-8}, {25, 30}),
@@ -776,9 +775,9 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {Ring{Curve::arc({10, 10}, 10, -kPi / 2, kPi), Curve::arc({10, 10}, 10, kPi / 2, kPi)}},
          2,
          900.0 - 100 * kPi},
-        // Two rings of one operand that share an edge running the same way, beside a disc tangent at the
-        // edge's end: the tangency, found a little over the tolerance from the corner, once stayed a vertex
-        // of its own and left a sliver along the shared edge.
+        // Two rings of one operand that share an edge running the same way, beside a disc tangent at the edge's end:
+        // the tangency, found a little over the tolerance from the corner, joins the corner, and no sliver is left
+        // along the shared edge.
         {"shared edge beside a tangency",
          BooleanOperation::unite,
          {disc({4, 2}, 2)},
@@ -786,10 +785,10 @@ TEST(BooleanChecks, InputsThatOnceFailed)
                                               Curve::line({5, 5}, {4, 5}), Curve::line({4, 5}, {4, 4 + 1.2e-8})}},
          1,
          4 * kPi + 4 - (std::sqrt(3.0) / 2 + kPi / 3 - 1)},
-        // A wall's round end starts 1.9 tolerances off another wall's side and crosses it at a grazing angle
-        // a little further on. Line and arc leave the crossing with tangents too close to tell apart, and
-        // ordering them by curvature alone put the arc on the same side of the line before and after the
-        // crossing, so that the faces did not fit together and the union failed.
+        // A wall's round end starts 1.9 tolerances off another wall's side and crosses it at a grazing angle a little
+        // further on. Line and arc leave the crossing with tangents too close to tell apart, and must not be ordered by
+        // curvature alone, which puts the arc on the same side of the line before and after the crossing, so that the
+        // faces fit together and the union succeeds.
         {"round end crossing a side at a grazing angle",
          BooleanOperation::unite,
          {Ring{Curve::line({947259.6171685477, 609882.1138227639}, {947263.44697722443, 609880.38970980351}),
@@ -801,9 +800,9 @@ TEST(BooleanChecks, InputsThatOnceFailed)
                Curve::line({947264.49611464527, 609883.20738802361}, {947260.52902775456, 609881.70331967378})}},
          1,
          13.9375393155},
-        // A round end tangent to a straight side of another ring of the same profile, far from the origin:
-        // the line and the arc, once cut where they meet, were found to meet again between those two
-        // points, a rounding error placing each new contact far along them, until the cutting gave up.
+        // A round end tangent to a straight side of another ring of the same profile, far from the origin: the line and
+        // the arc, cut where they meet, must not be found to meet again between those points by a rounding error
+        // placing each new contact far along them, so that the cutting settles.
         {"round end tangent to a side far from the origin",
          BooleanOperation::unite,
          {Ring{arcThrough({987576.63313629525, 836985.75038487907}, 1.5, 5.5319840070605615, kPi,
@@ -837,11 +836,10 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          3,
          12.4316859955},
-        // A wall's side tangent to another wall's round end of radius 1000, where a third wall crosses both:
-        // the vertex lies where the three meet, a little along the stretch where side and arc stay within
-        // the tolerance, and there their tangents differ by more than the tolerance over the edges' length
-        // allows. Ordered by those tangents the arc lay on the wrong side of the side, though it curves away
-        // by far more, and the faces did not fit together.
+        // A wall's side tangent to another wall's round end of radius 1000, where a third wall crosses both: the vertex
+        // lies where the three meet, a little along the stretch where side and arc stay within the tolerance, and there
+        // their tangents differ by more than the tolerance over the edges' length allows. The arc curves away by far
+        // more, and must lie on its own side of the side, so that the faces fit together.
         {"tangency of a long side met by a third edge",
          BooleanOperation::unite,
          {Ring{Curve::line({586651.58160204859, 600623.24573649582}, {589506.81630405947, 599435.75476961094}),
@@ -858,11 +856,10 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          4,
          4050685.0704217958},
-        // A wall's round end of radius 2000 nearly tangent to its own side, where another wall's side in two
-        // pieces runs along it, far from the origin: the arc met the sides at two vertices two tolerances
-        // apart, and the other wall's side passed the second one just over the tolerance away and was not cut
-        // there. The arc then left that vertex into the sliver between the two sides, which it could not
-        // leave, and the faces did not fit together.
+        // A wall's round end of radius 2000 nearly tangent to its own side, where another wall's side in two pieces
+        // runs along it, far from the origin: the arc meets the sides at two vertices two tolerances apart, and the
+        // other wall's side passes the second one just over the tolerance away and must be cut there, so that the arc
+        // does not leave that vertex into the sliver between the two sides and the faces fit together.
         {"round end tangent to its own side beside a flush wall",
          BooleanOperation::unite,
          {Ring{Curve::line({397521.73157442355, 352096.11000498169}, {399028.79292675981, 354296.08209376049}),
@@ -878,11 +875,10 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          3,
          8365990.8223892814},
-        // A wall's round end of radius 2 touches two sides of other walls that run within about a tolerance of
-        // each other: one where it is tangent, the other at that side's end, three tolerances further on. The
-        // end took the arc's contact there but, just over the tolerance from the first side, did not cut it;
-        // the arc left the end on the far side of that side and crossed it without a vertex, so that the
-        // faces did not fit together.
+        // A wall's round end of radius 2 touches two sides of other walls that run within about a tolerance of each
+        // other: one where it is tangent, the other at that side's end, three tolerances further on. The end, just over
+        // the tolerance from the first side, must cut it where it takes the arc's contact, so that the arc does not
+        // leave the end on the far side of that side and cross it without a vertex.
         {"round end touching two nearly collinear sides",
          BooleanOperation::unite,
          {Ring{Curve::line({-749887.36573957244, 320471.02270191221}, {-749890.75922719832, 320469.09028329136}),
@@ -899,12 +895,12 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          8,
          5.72743356},
-        // A wall's round end of radius 2500 ends on its own side, where the side of another wall and the corner
-        // of a cutter pass within a few tolerances. The arc and a side were cut at two vertices three
-        // tolerances apart, and between them the two pieces, too short to show any direction but the chord
-        // they share, tied in everything; both corners put them in the order of their numbers, which puts the
-        // same piece on the left at both, and the faces did not fit together. The ring the two pieces bound
-        // between them has no area and is not part of the union.
+        // A wall's round end of radius 2500 ends on its own side, where the side of another wall and the corner of a
+        // cutter pass within a few tolerances. The arc and a side are cut at two vertices three tolerances apart, and
+        // between them the two pieces, too short to show any direction but the chord they share, tie in everything; the
+        // two corners must not both put them in the order of their numbers, which would put the same piece on the left
+        // at both, so that the faces fit together. The ring the two pieces bound between them has no area and is not
+        // part of the union.
         {"two short pieces between the same vertices",
          BooleanOperation::unite,
          {Ring{Curve::line({117776.23533863705, -770506.3869074143}, {118830.77096612769, -769835.22775314993}),
@@ -940,10 +936,10 @@ TEST(BooleanChecks, InputsThatOnceFailed)
                Curve::line({117546.00919380649, -768282.20258001774}, {118619.86384062955, -769969.45958400285})}},
          2,
          14580320.513967462},
-        // A wall's round end of radius 2 starts at the end of its side, which runs along a side of another wall;
-        // the start lies just over the tolerance off that side. The arc's tangency with that side was found two
-        // tolerances before the start, so not on the arc, and the side was not cut at the start: the arc left
-        // it on the far side of the other wall's side and crossed that side without a vertex.
+        // A wall's round end of radius 2 starts at the end of its side, which runs along a side of another wall; the
+        // start lies just over the tolerance off that side. The arc's tangency with that side lies two tolerances
+        // before the start, so not on the arc, and the side must still be cut at the start, so that the arc does not
+        // leave it on the far side of the other wall's side and cross that side without a vertex.
         {"round end starting a tolerance off a flush side",
          BooleanOperation::unite,
          {Ring{Curve::line({-939218.73860997905, 122335.73959511382}, {-939219.78241398279, 122334.03358421064}),
@@ -973,10 +969,10 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          1,
          38.456739588},
-        // Two walls whose concave round ends of radius 1 touch at the end of the side they share, one side
-        // bowing a few tolerances into the other wall. Of the four edges leaving that point, the side that bows
-        // tied with the arcs but not with the other side, which lay between them by angle, so the ties were
-        // ordered in two runs and one arc came between the sides.
+        // Two walls whose concave round ends of radius 1 touch at the end of the side they share, one side bowing a few
+        // tolerances into the other wall. Of the four edges leaving that point, the side that bows ties with the arcs
+        // but not with the other side, which lies between them by angle; the ties must be ordered as one run, so that
+        // no arc comes between the sides.
         {"round ends touching where two sides part",
          BooleanOperation::unite,
          {Ring{arcThrough({75567.642748854123, -649327.54154135357}, 1, 4.9207533617336896, -kPi,
@@ -1001,11 +997,11 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          1,
          14.858407384},
-        // Two walls' concave round ends of radius 1 and 2, tangent to each other just off the pieced side of one
-        // of the walls, where that side has a piece ten tolerances long. Both arcs were cut at the side's joint,
-        // which their circles pass two tolerances away. Their tangents there run along the side, and by those and
-        // their curvature the arcs were taken to leave on the near side of the short piece, while their circles
-        // lie on its far side, as they still do at the next vertex, so that the faces did not fit together.
+        // Two walls' concave round ends of radius 1 and 2, tangent to each other just off the pieced side of one of the
+        // walls, where that side has a piece ten tolerances long. Both arcs are cut at the side's joint, which their
+        // circles pass two tolerances away. Their tangents there run along the side; by those and their curvature the
+        // arcs would leave on the near side of the short piece, while their circles lie on its far side, as they still
+        // do at the next vertex, and the arcs must be put on the far side so that the faces fit together.
         {"round ends tangent to each other beside a short piece of a side",
          BooleanOperation::unite,
          {Ring{Curve::line({264197.71817593311, -67901.700233496726}, {264198.08672506665, -67902.629841768052}),
@@ -1034,9 +1030,10 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          1,
          5.9724642953},
         // Three walls, one of them clockwise, with round ends of radius 1.5 and 2.5 that touch the pieced side of
-        // another around one point. A piece of an arc some 300 tolerances long leaves a vertex of the side, which
-        // its circle passes 1.4 tolerances away, alongside the side: by tangent and curvature it lay on one side of
-        // the side, by its circle and its far end on the other, and the faces did not fit together.
+        // another around one point. A piece of an arc some 300 tolerances long leaves a vertex of the side, which its
+        // circle passes 1.4 tolerances away, alongside the side: by tangent and curvature it lies on one side of the
+        // side, by its circle and its far end on the other, and it must be put on one side consistently so that the
+        // faces fit together.
         {"short arc piece beside a side that its circle misses",
          BooleanOperation::unite,
          {Ring{Curve::line({-368966.15244746004, 315855.27612382383}, {-368968.14084550471, 315855.49123590603}),
@@ -1116,11 +1113,11 @@ TEST(BooleanChecks, InputsThatOnceFailed)
                           {245320.53317368677, 113430.53853260685}, {245319.37111600526, 113428.91076667009})}},
          1,
          15.9472794358},
-        // A wall's round end of radius 2000 runs along another wall's side and passes two tolerances from it where
-        // a third wall's side crosses them both. Between that crossing and the vertex where the arc's apex was cut
-        // into the side, the arc and the side bound a sliver some 300 tolerances long. At the apex the arc leaves
-        // along the side but its circle lies two tolerances beside it, so by their tangents the sliver's corners
-        // disagreed on which edge runs on which side.
+        // A wall's round end of radius 2000 runs along another wall's side and passes two tolerances from it where a
+        // third wall's side crosses them both. Between that crossing and the vertex where the arc's apex is cut into
+        // the side, the arc and the side bound a sliver some 300 tolerances long. At the apex the arc leaves along the
+        // side but its circle lies two tolerances beside it; the sliver's corners must agree on which edge runs on
+        // which side.
         {"sliver whose arc misses one of its corners",
          BooleanOperation::unite,
          {Ring{arcThrough({374552.98432840907, 351019.15948969696}, 2000, 5.0222855791617791, -kPi,
@@ -1169,10 +1166,10 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          3,
          29630037.6184248254},
-        // Two walls whose pieced sides cross at joints of both, each opened by a fraction of the tolerance. The
-        // end of one piece of the second wall joined the first wall's joint, just under the tolerance away, and
-        // the start of the next piece, within the tolerance of that end but just over it from the joint, became a
-        // vertex of its own: the ring lay open between the two, and the faces did not fit together.
+        // Two walls whose pieced sides cross at joints of both, each opened by a fraction of the tolerance. The end of
+        // one piece of the second wall joins the first wall's joint, just under the tolerance away, and the start of
+        // the next piece, within the tolerance of that end but just over it from the joint, must join it too rather
+        // than become a vertex of its own, so that the ring is closed and the faces fit together.
         {"joint of a ring just over the tolerance from the vertex its other end joined",
          BooleanOperation::unite,
          {Ring{Curve::line({28462.221622468809, 542490.03529845434}, {28458.427085543015, 542491.30079816584}),
@@ -1203,11 +1200,10 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          1,
          35.3882734325},
-        // A disc of radius 1 tangent to a wall's side, with another wall's side running along it that has a
-        // short piece two tolerances off it. The disc touched the far end of that piece, just under two
-        // tolerances from its circle, and was cut there, while the first wall's side lay between the circle and
-        // that end: the disc ran across the side to it without a vertex on the side, and the faces did not fit
-        // together.
+        // A disc of radius 1 tangent to a wall's side, with another wall's side running along it that has a short piece
+        // two tolerances off it. The disc touches the far end of that piece, just under two tolerances from its circle,
+        // while the first wall's side lies between the circle and that end: the disc must not run across the side to it
+        // without a vertex on the side, so that the faces fit together.
         {"disc cut beyond a side that runs between its circle and the vertex",
          BooleanOperation::subtract,
          {Ring{Curve::line({989682.316088008, 817268.40860025759}, {989679.15674828901, 817265.95532234025}),
@@ -1242,20 +1238,20 @@ TEST(BooleanChecks, InputsThatOnceFailed)
                           {989681.34973762778, 817266.39212636917}, {989679.77006776829, 817265.1654874105})}},
          2,
          32.3926732648},
-        // A disc of radius 2000 tangent to a wall's side at a corner of the wall, where another wall's side
-        // crosses the first wall's side two tolerances from the corner. The disc was cut at that crossing, just
-        // under two tolerances off its circle, and at the corner, at the same angle; the side that leaves the
-        // corner along the circle passed where the disc turned off its circle to the crossing, and the disc ran
-        // across it there. Turned, the disc came to the corner first, and ran back from the crossing past it.
+        // A disc of radius 2000 tangent to a wall's side at a corner of the wall, where another wall's side crosses the
+        // first wall's side two tolerances from the corner. The disc meets that crossing, just under two tolerances off
+        // its circle, and the corner, at the same angle; the side that leaves the corner along the circle passes where
+        // the disc would turn off its circle to the crossing, and the disc must not run across it there, nor, turned,
+        // run back from the crossing past the corner.
         {"disc cut at a crossing beside a corner where a side leaves along it", BooleanOperation::unite,
          wallsBesideDisc, discAtCorner, 5, 50910307.4852022827},
         {"disc cut at a corner and then at a crossing beside it", BooleanOperation::unite,
          turned.apply(wallsBesideDisc), turned.apply(discAtCorner), 5, 50910307.4852020144},
-        // A wall's round end that bulges into the wall and touches the opposite side at one of its joints,
-        // where another wall's round end ends on the circle beside it. Cut at that joint, two tolerances inside
-        // its circle, the arc turned off the circle there and back, and the piece of it beyond, which starts
-        // where the arc turns, was cut at the joint again, then at the other wall's end again, every round,
-        // until the cutting gave up.
+        // A wall's round end that bulges into the wall and touches the opposite side at one of its joints, where
+        // another wall's round end ends on the circle beside it. Cut at that joint, two tolerances inside its circle,
+        // the arc turns off the circle there and back, and the piece of it beyond, which starts where the arc turns,
+        // must not be cut at the joint again and then at the other wall's end again every round, so that the cutting
+        // settles.
         {"round end turning off its circle to a joint and back",
          BooleanOperation::unite,
          {Ring{Curve::line({-843035.54557996616, 219178.38826390103}, {-843036.34409813071, 219178.33959418916}),
@@ -1282,11 +1278,10 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          3,
          15.5866594623},
-        // Two walls flush along a side, the one's piece ten tolerances long starting two tolerances off the
-        // other's corner, where a disc touches the side. The disc turned off its circle at the corner to the
-        // piece's start and back, and the piece, cut at the corner where it crosses the disc, was cut at its
-        // own start again because it leaves the corner where the disc's stretch begins, and then crossed the
-        // disc again, every round.
+        // Two walls flush along a side, the one's piece ten tolerances long starting two tolerances off the other's
+        // corner, where a disc touches the side. The disc turns off its circle at the corner to the piece's start and
+        // back, and the piece, cut at the corner where it crosses the disc, must not be cut at its own start again
+        // because it leaves the corner where the disc's stretch begins, and then cross the disc again every round.
         {"side leaving the corner where a disc turns off its circle",
          BooleanOperation::subtract,
          {Ring{Curve::line({-354832.15374975954, -618295.28585522051}, {-354833.97842968133, -618296.10472223233}),
@@ -1311,9 +1306,9 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          3,
          39.0823362856},
         // A wall's round end of radius 3000 that bulges into the wall bounds a sliver a tolerance wide with the
-        // opposite side, and a side of another wall flush with it leaves one of the sliver's corners within the
-        // angle that ties them. The sliver's line and arc, compared where they meet again, came out in the
-        // order that rounding gave, the wrong one at one corner, and the faces did not fit together.
+        // opposite side, and a side of another wall flush with it leaves one of the sliver's corners within the angle
+        // that ties them. The sliver's line and arc, compared where they meet again, must come in the same order at
+        // both corners, not in the order rounding gives, so that the faces fit together.
         {"sliver of a round end and a side with a third side at its corner",
          BooleanOperation::unite,
          {Ring{Curve::line({-76508.69740595833, 184869.4616950159}, {-76996.316182776456, 185439.31073510845}),
@@ -1342,9 +1337,9 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          2,
          9114144.5197285004},
         // A wall's side that cuts a tolerance into a disc beside it, crossing its circle at a ten-thousandth of a
-        // radian. The crossing, found again between the pieces that met at the vertex made for it, lay a hundred
-        // tolerances along them, where rounding the vertex had moved it, and the side and the disc were cut
-        // there, and again beside that vertex every round, creeping along the side until the cutting gave up.
+        // radian. The crossing, found again between the pieces that meet at the vertex made for it, lies a hundred
+        // tolerances along them, where rounding the vertex moved it, and must not cut the side and the disc there, and
+        // again beside that vertex every round, creeping along the side; the cutting settles.
         {"crossing at a grazing angle found again beside its vertex",
          BooleanOperation::subtract,
          {Ring{Curve::line({-524453.84903625783, -784024.04801112553}, {-524453.84926859685, -784022.71467781253}),
@@ -1369,11 +1364,11 @@ TEST(BooleanChecks, InputsThatOnceFailed)
                           {-524456.84833919536, -784028.04853382753}, {-524456.84903621231, -784024.0485338883})}},
          1,
          28.0000001650},
-        // A disc whose joint lies two tolerances from a wall's side: the disc was cut at the side's vertex beside
-        // the joint and, on the straight stretch from its circle to that vertex, at the joint, so that a piece of
-        // no sweep ran along the side's piece between the two. The middle of that piece was taken where the
-        // stretch meets the circle, next to the joint, a tolerance from the middle of the side's piece, and the
-        // two were kept apart and left a ring of no area.
+        // A disc whose joint lies two tolerances from a wall's side: the disc is cut at the side's vertex beside the
+        // joint and, on the straight stretch from its circle to that vertex, at the joint, so that a piece of no sweep
+        // runs along the side's piece between the two. The two pieces are bundled by where they lie, not by a middle of
+        // the short piece taken where the stretch meets the circle, a tolerance from the middle of the side's piece, so
+        // that they leave no ring of no area.
         {"disc whose joint lies two tolerances from a wall's side",
          BooleanOperation::subtract,
          {Ring{Curve::line({394370.13558005769, 18396.680961847}, {394368.55825558997, 18397.910615263132}),
@@ -1435,11 +1430,11 @@ TEST(BooleanChecks, InputsThatOnceFailed)
                           {394364.69544932182, 18394.58215800269}, {394363.11813100247, 18395.811819305411})}},
          2,
          46.355371067252527},
-        // Two discs of radius 2000, each through the other's centre, where a wall's side passes their crossing:
-        // the crossing and the side's crossings with each disc gave three vertices within two tolerances of
-        // each other. The side's piece between two of them lay beside an arc's stretch to the third and was cut
-        // there, though the side already ran through it, and every round the side went back and forth between
-        // them once more until the cutting gave up.
+        // Two discs of radius 2000, each through the other's centre, where a wall's side passes their crossing: the
+        // crossing and the side's crossings with each disc give three vertices within two tolerances of each other. The
+        // side's piece between two of them lies beside an arc's stretch to the third and must not be cut there, as the
+        // side already runs through it, so that the side does not go back and forth between them every round and the
+        // cutting settles.
         {"wall's side through the crossing of two discs",
          BooleanOperation::unite,
          {Ring{Curve::line({-623860.36391476786, -835314.91354787757}, {-623298.67792720976, -836813.08204687189}),
@@ -1467,10 +1462,9 @@ TEST(BooleanChecks, InputsThatOnceFailed)
                           {-623977.16982956417, -832154.793870038}, {-622572.9548606727, -835900.21511752694})}},
          1,
          37968038.563582085},
-        // The two halves of the outer disc, which both run from the joint to the top, were taken for the sides
-        // of a sliver whose carriers miss its corner by more than the tolerance, and their middles put them in
-        // each other's place at the joint, across the inner disc's halves: the inner disc's region came out
-        // inside the region as well, 5 pi 1e6 in all.
+        // The two halves of the outer disc, which both run from the joint to the top, must not be taken for the sides
+        // of a sliver whose carriers miss its corner by more than the tolerance, which would put them in each other's
+        // place at the joint, across the inner disc's halves, and count the inner disc's region in the union as well.
         {"disc inside a disc touching it at their joints",
          BooleanOperation::unite,
          discInsideADiscAtTheirJoints(kPlacements[0]),
@@ -1489,10 +1483,10 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          2,
          3e6 * kPi},
-        // The box touches nothing, and its first side ends at the corner from which the winding number outside
-        // it is taken, by the ray to the right: that ray crossed the wall's top side just right of its end, while
-        // the arc was counted where its circle meets the ray's level, beyond the arc's start and to the left of
-        // the corner, so not at all. The box came out as a hole.
+        // The box touches nothing, and its first side ends at the corner from which the winding number outside it is
+        // taken, by the ray to the right: that ray crosses the wall's top side just right of its end, and the arc must
+        // be counted where the ray crosses it, not where its circle meets the ray's level beyond the arc's start and to
+        // the left of the corner, so that the box is no hole.
         {"box beside the corner of a round end",
          BooleanOperation::unite,
          boxBesideTheCornerOfARoundEnd(0.0328, {557101.48310741188, -281990.72247616446}),
@@ -1544,10 +1538,10 @@ TEST(BooleanChecks, InputsThatOnceFailed)
     }
 }
 
-// A wall's plaster strip with a small triangle, and the block below it, moved back near the origin from a placement
-// 1e6 away: each side keeps its own two ends, which miss the next side's start by up to 2.3e-10. The ray from the
-// strip's first corner runs along the block's top, through such a gap, and the union lost the strip and the block.
-// The strip shares a stretch of the block's top; the merged ends move the union's area by 1e-7 from the operands'.
+// A wall's plaster strip with a small triangle, and the block below it, moved back near the origin from a placement 1e6
+// away: each side keeps its own two ends, which miss the next side's start by up to 2.3e-10. The ray from the strip's
+// first corner runs along the block's top, through such a gap, and the union must keep the strip and the block. The
+// strip shares a stretch of the block's top; the merged ends move the union's area by 1e-7 from the operands'.
 TEST(BooleanChecks, PlasterBesideTheBlockMovedBackFromFarAway)
 {
     const Profile plaster{
@@ -1709,10 +1703,9 @@ TEST(BooleanChecks, FlushDoorsAtEveryAngle)
 
 namespace {
 
-// Three edges that cross nearly at one point, their three crossings less than two tolerances apart, merge
-// into the one vertex that is made first. Which one that is must not depend on how many edges the overlay
-// holds elsewhere: a row of touching boxes far away, which goes through the arrangement too, leaves the
-// vertex where it was.
+// Three edges that cross nearly at one point, their three crossings less than two tolerances apart, merge into the one
+// vertex that is made first. Which one that is must not depend on how many edges the overlay holds elsewhere: a row of
+// touching boxes far away, which goes through the arrangement too, leaves the vertex where it is without them.
 TEST(BooleanChecks, ResultsDoNotChangeWithRingsFarAway)
 {
     const double offset = 1.5e-8;              // the third edge crosses the first this far from where the second does

@@ -106,10 +106,10 @@ TEST(ContainmentChecks, NestingIgnoresOrderAndDirection)
     EXPECT_EQ(ringNestingParents({mouth, disc({5, 4}, 1)}, 1e-8), (KalGeKernel::Vector<int>{-1, -1}));
 }
 
-// A C open to the left whose back has a corner level with the middle of its mouth, where the side rising to it
-// ends and the next side starts 1e-12 above and beside it. The ray to the right from a point in the mouth runs
-// through that corner: it once met the end of the one side and passed below the start of the other, and the
-// point, and a ring probed there, came out inside the C.
+// A C open to the left whose back has a corner level with the middle of its mouth, where the side rising to it ends and
+// the next side starts 1e-12 above and beside it. The ray to the right from a point in the mouth runs through that
+// corner, between the end of the one side and the start of the other, and must count the corner once, so that the
+// point, and a ring probed there, lie outside the C.
 TEST(ContainmentChecks, ARayThroughACornerWhoseSidesMissEachOther)
 {
     const Ring c = ringMissingItsCorners({{0, 0}, {10, 0}, {10, 4}, {10, 8}, {0, 8}, {0, 5}, {7, 5}, {7, 3}, {0, 3}},
@@ -125,9 +125,9 @@ TEST(ContainmentChecks, ARayThroughACornerWhoseSidesMissEachOther)
     EXPECT_EQ(ringNestingParents({c, box(8, 3.5, 9, 4.5)}, 1e-8), (KalGeKernel::Vector<int>{-1, 0}));
 }
 
-// A ring open by more than the tolerance is judged as if a straight side closed its gap, wherever the gap lies:
-// a square without its left side, or without its bottom, the side that follows the gap. Once the side after the
-// gap was taken to start where the side before it ends, which cut the square along a diagonal.
+// A ring open by more than the tolerance is judged as if a straight side closed its gap, wherever the gap lies: a
+// square without its left side, or without its bottom, the side that follows the gap. The side after the gap starts
+// where it starts, not where the side before it ends, which would cut the square along a diagonal.
 TEST(ContainmentChecks, ARingOpenByMoreThanTheToleranceIsClosedAcrossItsGap)
 {
     Ring withoutLeft = box(0, 0, 10, 10);

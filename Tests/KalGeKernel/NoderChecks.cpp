@@ -130,9 +130,9 @@ TEST(NoderChecks, AVertexIsPassedAlongAStackOfNearLinesOnlyWithinItsReach)
 
 TEST(NoderChecks, ArcsBesideACrossingOffTheirCircleSettle)
 {
-    // The arcs are cut at the crossing and at each other's ends, and the noding settles in a few rounds with
-    // about one piece for each end near an arc. Where the pieces grow every round, four arcs already run out
-    // of rounds at once, and eight take minutes to.
+    // The arcs are cut at the crossing and at each other's ends, and the noding settles in a few rounds with about one
+    // piece for each end near an arc. Were the pieces to grow every round, four arcs would run out of rounds at once,
+    // and eight take minutes to.
     for (const int arcs : {4, 8}) {
         SCOPED_TRACE(arcs);
         Noding noding;
@@ -191,11 +191,11 @@ TEST(NoderChecks, AnArcTouchingABentLineAtAnEndOfItsPieceBendsTheLineNoFarther)
 
 TEST(NoderChecks, ACrossingOnABentLineJoinsNoVertexTooFarOffThatLine)
 {
-    // A half circle of radius 3 is tangent to x = 4 at y = 5. The first line runs down x = 4 from two
-    // tolerances left of it at y = 7, and the end of a line along y = 6 bends it there 1.5 tolerances to the
-    // right. A second line starts two tolerances right of x = 4 at y = 5 and runs into the circle. The bent
-    // line crosses the circle just under two tolerances from that start: joined to it, the crossing cut the
-    // bent line three tolerances off its line.
+    // A half circle of radius 3 is tangent to x = 4 at y = 5. The first line runs down x = 4 from two tolerances left
+    // of it at y = 7, and the end of a line along y = 6 bends it there 1.5 tolerances to the right. A second line
+    // starts two tolerances right of x = 4 at y = 5 and runs into the circle. The bent line crosses the circle just
+    // under two tolerances from that start, and the crossing must not be joined to it, which would cut the bent line
+    // three tolerances off its line.
     const double t = kTolerance;
     const Placement placements[] = {
         {0.0, {0.0, 0.0}}, {0.6, {12345.6, -7890.1}}, {1.887, {347319.8, 238619.3}}, {4.19, {-807384.5, 769386.6}}};
@@ -216,11 +216,11 @@ TEST(NoderChecks, ACrossingOnABentLineJoinsNoVertexTooFarOffThatLine)
 
 TEST(NoderChecks, APieceCrossingABentLineFromAVertexBesideItCutsItThere)
 {
-    // The second line is cut at the end of the fourth, 0.75 tolerances off it, and at the crossing of the first
-    // and third, 1.8 below it, so that its piece between them climbs steeply. The crossing of the third and
-    // fourth then lies 0.6 tolerances below the second line's first piece, but two off the line itself, and
-    // the fourth crosses that piece from there. Its end lies within the tolerance of the piece, so no crossing
-    // of the two is computed; left uncut at that end, the piece crossed the fourth line without a vertex.
+    // The second line is cut at the end of the fourth, 0.75 tolerances off it, and at the crossing of the first and
+    // third, 1.8 below it, so that its piece between them climbs steeply. The crossing of the third and fourth then
+    // lies 0.6 tolerances below the second line's first piece, but two off the line itself, and the fourth crosses that
+    // piece from there. Its end lies within the tolerance of the piece, so no crossing of the two is computed; the
+    // piece must be cut at that end, so that it does not cross the fourth line without a vertex.
     const double t = kTolerance;
     const Vector<InputEdge> edges = {
         {Curve::line({0.4, -4.5 * t}, {0.9, 5.5 * t}), {}, 0},
@@ -236,11 +236,11 @@ TEST(NoderChecks, APieceCrossingABentLineFromAVertexBesideItCutsItThere)
 
 TEST(NoderChecks, TwoLinesEndingBesideEachOtherSettle)
 {
-    // The ends at x = 0.5 and at x = 0.9 lie one tolerance apart, which does not merge them, and each lies
-    // within the tolerance of the other line, which is cut there. The line's piece to the other line's end then
-    // passed within the tolerance of its own end and was cut there too, its piece to there at the other end
-    // again, and so on, one piece more every round until the cutting gave up. Where the piece of the other line
-    // ending at that vertex was taken for one crossing it, though the two share a vertex, it still did.
+    // The ends at x = 0.5 and at x = 0.9 lie one tolerance apart, which does not merge them, and each lies within the
+    // tolerance of the other line, which is cut there. The line's piece to the other line's end passes within the
+    // tolerance of its own end and must not be cut there too, and its piece to there at the other end again, one piece
+    // more every round; the cutting settles, also where the piece of the other line ending at that vertex is taken for
+    // one crossing it, though the two share a vertex.
     const double t = kTolerance;
     const Vector<InputEdge> cases[] = {
         {{Curve::line({0.8, -3.0 * t}, {0.5, -3.5 * t}), {}, 0},
@@ -257,11 +257,11 @@ TEST(NoderChecks, TwoLinesEndingBesideEachOtherSettle)
 }
 
 // A line runs through a vertex, as far as the rounding of their coordinates can tell, only where it is cut there,
-// however far the vertex lies off the line the piece was cut from. Reduced from random pieced walls: a cutter's
-// side bent by a cut onto a wall's side ran through the vertex of that side 20 tolerances on, which lay over two
-// tolerances off the cutter's side as given; and a wall's side, cut at a vertex 1.996 tolerances off it, ran through
-// another wall's vertex three tolerances along, 2.001 tolerances off. The vertex cut the one side and not the
-// other, and the two bounded a face of no area.
+// however far the vertex lies off the line the piece was cut from. Reduced from random pieced walls: a cutter's side
+// bent by a cut onto a wall's side runs through the vertex of that side 20 tolerances on, which lies over two
+// tolerances off the cutter's side as given; and a wall's side, cut at a vertex 1.996 tolerances off it, runs through
+// another wall's vertex three tolerances along, 2.001 tolerances off. The vertex must cut both sides alike, so that the
+// two bound no face of no area.
 TEST(NoderChecks, ALineRunningThroughAVertexIsCutThere)
 {
     const struct {
@@ -320,13 +320,13 @@ TEST(NoderChecks, ALineRunningThroughAVertexIsCutThere)
 
 TEST(NoderChecks, LinesCrossingWithinTheToleranceOfEachOtherSettle)
 {
-    // Two lines cross with the ends of each a tolerance from the other's ends, too far apart to merge and
-    // near enough for each to cut the other line. Cut at the other's ends, each line still crossed the other
-    // between those cuts, the other way round; every round swapped them and added a piece at each end until the
-    // cutting gave up. In the second case the third line is cut where the second starts, at x = 0.7, and its
-    // piece from there crosses the first line so. In the third, far from the origin, the fourth line, bent at
-    // vertices a tolerance off it, crossed the third line's piece to a vertex that the fourth line already
-    // passed through, and the crossing, joined to that vertex, cut neither, so that they crossed without a vertex.
+    // Two lines cross with the ends of each a tolerance from the other's ends, too far apart to merge and near enough
+    // for each to cut the other line. Cut at the other's ends, each line must not be found to cross the other again
+    // between those cuts the other way round, which would swap them and add a piece at each end every round; the
+    // cutting settles. In the second case the third line is cut where the second starts, at x = 0.7, and its piece from
+    // there crosses the first line so. In the third, far from the origin, the fourth line, bent at vertices a tolerance
+    // off it, crosses the third line's piece to a vertex that the fourth line already passes through, and the crossing,
+    // joined to that vertex, must cut both, so that they never cross without a vertex.
     const double t = kTolerance;
     auto far = [&](double x, double y) { return Vec2{1.2e6 + x * t, -7.3e5 + y * t}; };
     const struct {
@@ -357,10 +357,10 @@ TEST(NoderChecks, LinesCrossingWithinTheToleranceOfEachOtherSettle)
 
 TEST(NoderChecks, ShortLinesCrossingNearAllFourEndsSettle)
 {
-    // Two lines a few tolerances long cross each other, with their ends pairwise just over the tolerance apart:
-    // the crossing lies within the snap distance of all four ends and joins one of them. Cut there and also at
-    // the far end of the line it ends, the other line ran back over the crossing along the first one's line, and
-    // every round swapped the two until the cutting gave up. Each at the origin, turned and far from it.
+    // Two lines a few tolerances long cross each other, with their ends pairwise just over the tolerance apart: the
+    // crossing lies within the snap distance of all four ends and joins one of them. Cut there and also at the far end
+    // of the line it ends, the other line must not run back over the crossing along the first one's line, swapping the
+    // two every round; the cutting settles. Each at the origin, turned and far from it.
     const double t = kTolerance;
     const struct {
         const char* what;
@@ -393,8 +393,8 @@ TEST(NoderChecks, ShortLinesCrossingNearAllFourEndsSettle)
         }
 }
 
-// Free lines a few tolerances long, in tolerances, whose noding once left a vertex more than a vertex may lie off
-// the line of a piece ending at it.
+// Free lines a few tolerances long, in tolerances, where noding must leave no vertex more than a vertex may lie off the
+// line of a piece ending at it.
 TEST(NoderChecks, ShortLinesThatOnceLeftAVertexOffTheirLine)
 {
     const double t = kTolerance;
@@ -406,8 +406,8 @@ TEST(NoderChecks, ShortLinesThatOnceLeftAVertexOffTheirLine)
         Vector<Line> lines;
     } cases[] = {
         // The first line is a quarter of a tolerance long, so its ends merge and it is dropped, leaving its vertex,
-        // which ends no piece, 1.9 tolerances beside the third line. Taken for a crossing, it cut that line with a
-        // crossing's reach, and the cut, passed on to the fourth line running beside the third, left the vertex
+        // which ends no piece, 1.9 tolerances beside the third line. It is no crossing: cutting that line with a
+        // crossing's reach, and passing the cut on to the fourth line running beside the third, would leave the vertex
         // 3.04 tolerances off the fourth line.
         {"the end of a line too short to keep",
          {{{0.7225, -0.1835}, {0.8381, 0.0419}},

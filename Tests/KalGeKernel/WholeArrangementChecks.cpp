@@ -288,7 +288,7 @@ std::string runCase(std::uint64_t seed)
     return problems.str();
 }
 
-// Inputs on which the shortcuts once gave another result than the whole arrangement, or both failed.
+// Inputs on which the shortcuts must give what the whole arrangement gives, and neither fail.
 TEST(WholeArrangementChecks, InputsThatOnceDiffered)
 {
     const struct {
@@ -317,11 +317,11 @@ TEST(WholeArrangementChecks, InputsThatOnceDiffered)
                Curve::line({910152.86838207569, 846947.01309476094}, {910151.07981249399, 846946.81056366256}),
                Curve::line({910151.07981249213, 846946.81056366465}, {910149.29124066036, 846946.60805242148})}},
          {box(910150, 846946, 910151, 846947)}},
-        // A wall's round end that turns back into the wall meets the side before it at a cusp, tangent to it,
-        // and the side's last piece starts a few tolerances off the side. The foot of their tangency lay just
-        // under two tolerances from the joint as given, so the ring was left out of the arrangement, and just
-        // over two once the ends were merged, where the arrangement cut the arc there (radius 2000), or the
-        // side's piece (radius 1500), or the arc of a wall a thousand times smaller (radius 1).
+        // A wall's round end that turns back into the wall meets the side before it at a cusp, tangent to it, and the
+        // side's last piece starts a few tolerances off the side. The foot of their tangency lies just under two
+        // tolerances from the joint as given, and just over two once the ends are merged, where the arrangement cuts
+        // the arc there (radius 2000), or the side's piece (radius 1500), or the arc of a wall a thousand times smaller
+        // (radius 1); the ring must not be left out of the arrangement.
         {"round end of radius 2000 turning back along the side before it",
          {Ring{arcThrough({809832.68542283727, -767937.25265090191}, 2000, 8.898363564015515, -kPi,
                           {808103.45709830825, -766932.37982230796}, {811561.91374736628, -768942.12547949597}),
@@ -362,10 +362,10 @@ TEST(WholeArrangementChecks, InputsThatOnceDiffered)
                Curve::line({-184380.18986732551, -104161.00007697138}, {-184380.18986750816, -104161.00007705003}),
                Curve::line({-184380.18986750927, -104161.00007705032}, {-184381.10868128407, -104161.39476787152})}},
          {}},
-        // A wall's corner reaching four tolerances across the side of another wall: as the crossing test
-        // measures it, the corner lay within four tolerances of the side's carrier, so no crossing was computed,
-        // and as the distance from the side measures it, just beyond them, so the two walls were taken as apart,
-        // while the arrangement found both sides of the corner crossing the side and joined the walls.
+        // A wall's corner reaching four tolerances across the side of another wall: as the crossing test measures it,
+        // the corner lies within four tolerances of the side's carrier, so no crossing is computed, and as the distance
+        // from the side measures it, just beyond them; the two walls must not be taken as apart, as the arrangement
+        // finds both sides of the corner crossing the side and joins the walls.
         {"corner four tolerances across another wall's side",
          {Ring{Curve::line({768951.04249151133, -688795.5241598282}, {768948.62231952825, -688796.15087154217}),
                Curve::line({768948.62231952825, -688796.15087154217}, {768946.20214757021, -688796.77758335287}),
@@ -396,10 +396,10 @@ TEST(WholeArrangementChecks, InputsThatOnceDiffered)
                Curve::line({768957.30337243294, -688799.75646194362}, {768956.96913583938, -688798.4657010528}),
                Curve::line({768956.96913583938, -688798.4657010528}, {768956.63488956715, -688797.17494266818})}},
          {}},
-        // A disc of radius 2000 tangent to a wall's side from outside, its two arcs meeting at the tangency
-        // just over a tolerance off the side as given, and just under it once the side's ends were merged: the
-        // disc touched nothing as given, yet once merged the side was cut there and again at the foot of the
-        // tangency, nine tolerances away, and the sliver between made one ring of the two.
+        // A disc of radius 2000 tangent to a wall's side from outside, its two arcs meeting at the tangency just over a
+        // tolerance off the side as given, and just under it once the side's ends are merged: the disc touches nothing
+        // as given, and once merged the side is cut there and again at the foot of the tangency, nine tolerances away,
+        // and the sliver between makes one ring of the two. The shortcuts must agree with that.
         {"disc tangent to a wall's side where its arcs meet",
          {Ring{Curve::line({565741.57589929155, -957742.80972896004}, {565278.09233911184, -957555.23843733664}),
                Curve::line({565278.09233911021, -957555.23843733582}, {564814.60877889046, -957367.66714580613}),
@@ -418,11 +418,11 @@ TEST(WholeArrangementChecks, InputsThatOnceDiffered)
                arcThrough({560157.99450191157, -960877.07499833847}, 2000, 5.8986347206278271, kPi,
                           {562011.92874271213, -961627.36016465002}, {558304.06026111101, -960126.78983202693})}}},
         // Two walls flush along a side, a box and a wall's round end of radius 2 at a corner of the box: the round
-        // end's arc was cut at a vertex two tolerances off its circle, and from there the arc and the box's side
-        // ran to one vertex 330 tolerances on, bounding a sliver. Its corners did not tie, and at the corner where
-        // the arc's circle passes two tolerances off, the line's tangent lay beside the arc's by just that offset
-        // over their length, so that rounding decided which was the greater, and the line came out on the arc's
-        // wrong side there; every Boolean failed.
+        // end's arc is cut at a vertex two tolerances off its circle, and from there the arc and the box's side run to
+        // one vertex 330 tolerances on, bounding a sliver. Its corners do not tie, and at the corner where the arc's
+        // circle passes two tolerances off, the line's tangent lies beside the arc's by just that offset over their
+        // length; rounding must not decide which is the greater and put the line on the arc's wrong side there, so that
+        // every Boolean succeeds.
         {"sliver of a round end cut off its circle and a box's side",
          {Ring{Curve::line({-394294.64092573232, 388532.31574959628}, {-394295.57426267362, 388533.85486692574}),
                Curve::line({-394295.57426267135, 388533.8548669272}, {-394296.5075996088, 388535.39398425934}),
@@ -463,9 +463,9 @@ TEST(WholeArrangementChecks, InputsThatOnceDiffered)
                Curve::line({-394299.46217923, 388536.40909965598}, {-394302.02737478155, 388534.85353809095}),
                Curve::line({-394302.02737478155, 388534.85353809095}, {-394301.50885425985, 388533.99847290711}),
                Curve::line({-394301.50885425985, 388533.99847290711}, {-394298.94365870836, 388535.55403447215})}}},
-        // A door flush with a wall's side, whose two pieces meet off the side: its corners lay just over a
-        // tolerance from the side as given, so the two rings touched nothing and stayed two, and just under it
-        // once the side's ends were merged, where the door was joined to the wall.
+        // A door flush with a wall's side, whose two pieces meet off the side: its corners lie just over a tolerance
+        // from the side as given, where the two rings touch nothing and stay two, and just under it once the side's
+        // ends are merged, where the door is joined to the wall. The shortcuts must agree with that.
         {"door flush with a side whose ends are merged",
          {Ring{Curve::line({36574.995415304111, 332431.12163450662}, {38061.253678663728, 334053.16860503185}),
                Curve::line({38061.253678665104, 334053.1686050322}, {39547.51194206404, 335675.21557552222}),
@@ -480,11 +480,11 @@ TEST(WholeArrangementChecks, InputsThatOnceDiffered)
                Curve::line({39767.688685900153, 340356.19006827363}, {38293.100530876916, 341707.33394405636}),
                Curve::line({38293.100530876916, 341707.33394405636}, {37617.528592985553, 340970.03986654477}),
                Curve::line({37617.528592985553, 340970.03986654477}, {39092.11674800879, 339618.89599076204})}}},
-        // A wall's round end of radius 4 touching the opposite side at its joint, where a box's corner and
-        // another wall's corner lie within two tolerances: the round end was cut there into a piece of no
-        // sweep and a piece running back along it, both starting at one parameter, and which of the two stood
-        // for their bundle went by the order the noder had made them in, so that the intersection's sliver
-        // there joined its arc pieces into one with every ring taking part and kept them apart without.
+        // A wall's round end of radius 4 touching the opposite side at its joint, where a box's corner and another
+        // wall's corner lie within two tolerances: the round end is cut there into a piece of no sweep and a piece
+        // running back along it, both starting at one parameter, and which of the two stands for their bundle must not
+        // go by the order the noder made them in, so that the intersection's sliver there is the same with every ring
+        // taking part and without.
         {"round end touching the opposite side beside two corners",
          {Ring{Curve::line({315112.81282257277, 88117.071865471531}, {315112.83092665463, 88118.071701579393}),
                Curve::line({315112.83092665509, 88118.071701579262}, {315112.84905073064, 88119.071537322772}),
