@@ -641,11 +641,11 @@ TEST(KalAcuteCorner, AWallRunningOnThroughAnAcuteJointDrawsEachOfItsLayersOnce)
 
 TEST(KalAcuteCorner, MixedLayersInAVeryAcuteCornerAreEachDrawnOnce)
 {
-    // Two cavity walls from one joint, the layers of one inside the corner and of the other outside, either
-    // turning either way, made in either order. Below about 2 degrees the faces that lie on the same side of
-    // either wall would meet only ahead of the joint, past the shorter wall's far end; a cut found by turning an
-    // extension left both walls whole where they lie on one another. They end square instead, and the earlier
-    // wall keeps what both cover.
+    // Two cavity walls from one joint, the layers of one inside the corner and of the other outside, either turning
+    // either way, made in either order. Below about 2 degrees the faces that lie on the same side of either wall would
+    // meet only ahead of the joint, past the shorter wall's far end, and a cut found by turning an extension would
+    // leave both walls whole where they lie on one another. They end square instead, and the earlier wall keeps what
+    // both cover.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     sweepTwoWallsFromTheJoint(joint, kTurn, {0.5, 1.0, 2.0, 3.0, 4.4, 8.0, 20.0, 45.0, 90.0},
@@ -657,17 +657,17 @@ TEST(KalAcuteCorner, MixedLayersInAVeryAcuteCornerAreEachDrawnOnce)
 
 TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
 {
-    // A cavity wall running through the joint and another meeting it a few degrees off: ending there from either
-    // side, or running on through it as well, either way round, turning either way, made in either order. Each
-    // layer's outline is a simple ring, every edge of their outline is drawn, each wall keeps within its own
-    // strip, a stem reaching on into the bar as far as the bar's far face, and no two layers overlap; nothing of
-    // the strips is left out, but for what of a stem coming in across the bar lies beyond the bar. Where a
-    // stem's faces cannot be mitred against the bar's, or would be cut beyond the bar's far end, the stem's
-    // layers end square at the joint, with edges that are drawn, and give way to the bar's in their priority.
-    // Where two walls cross, a piece of one whose faces are matched with the other wall's piece beyond the joint,
-    // or could not be mitred against the other wall's piece beside it, lies over that piece, and the later wall
-    // gives way there; a piece cut past its end over its wall's other piece gives way to that one where it ends
-    // square. At a degree or less slivers of up to a few hundred mm2 are still drawn twice at the joint.
+    // A cavity wall running through the joint and another meeting it a few degrees off: ending there from either side,
+    // or running on through it as well, either way round, turning either way, made in either order. Each layer's
+    // outline is a simple ring, every edge of their outline is drawn, each wall keeps within its own strip, a stem
+    // reaching on into the bar as far as the bar's far face, and no two layers overlap; nothing of the strips is left
+    // out, but for what of a stem coming in across the bar lies beyond the bar. Where a stem's faces cannot be mitred
+    // against the bar's, or would be cut beyond the bar's far end, the stem's layers end square at the joint, with
+    // edges that are drawn, and give way to the bar's in their priority. Where two walls cross, a piece of one whose
+    // faces are matched with the other wall's piece beyond the joint, or could not be mitred against the other wall's
+    // piece beside it, lies over that piece, and the later wall gives way there; a piece cut past its end over its
+    // wall's other piece gives way to that one where it ends square. At a degree or less slivers of up to a few hundred
+    // mm2 may be drawn twice at the joint.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     struct Sliver {
@@ -906,11 +906,10 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
 
 TEST(KalAcuteCorner, TwoWallsAboveALowerThirdMeetAsAnLOfTheTwo)
 {
-    // Three cavity walls ending at one joint, one of them lower than the plan's cut: above it the other two are
-    // left, and meet as an L of the two, whose layers cross where one has them inside the corner and the other
-    // outside. Every rule of such an L asked for exactly two walls at the joint, so the corner was left as the
-    // three walls' sectors left it, up to 197,418 mm2 of the L's outline undrawn; the walls with no layers at a
-    // height take no part in cleaning it.
+    // Three cavity walls ending at one joint, one of them lower than the plan's cut: above it the other two are left,
+    // and meet as an L of the two, whose layers cross where one has them inside the corner and the other outside. The
+    // rules of such an L apply to the two walls that have layers at the height, and the walls with no layers there take
+    // no part in cleaning it, so that the L's outline is drawn whole.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     constexpr double kLow = 30.0;
@@ -968,11 +967,10 @@ TEST(KalAcuteCorner, TwoWallsAboveALowerThirdMeetAsAnLOfTheTwo)
 TEST(KalAcuteCorner, AWallLayeredOtherwiseBetweenTheWallsOfAYGapDoesNotOpenItsCorner)
 {
     // Three one-sided walls ending at one joint with a gap of more than half a turn, one of them with its brick of
-    // another priority, weaker or stronger than the others' brick. The wall beside the gap still runs
-    // its layers round the gap's corner and each of the others ends on the one before it, on its nearest layer
-    // at least as strong, whether or not their layers would cross if matched by priority: so the walls draw the
-    // outline the three of one style draw, where the corner was left open by the sectors' own matching, with up
-    // to 18,945 mm2 enclosed.
+    // another priority, weaker or stronger than the others' brick. The wall beside the gap still runs its layers round
+    // the gap's corner and each of the others ends on the one before it, on its nearest layer at least as strong,
+    // whether or not their layers would cross if matched by priority: so the walls draw the outline the three of one
+    // style draw, and the sectors' own matching does not leave the corner open.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     std::vector<KalCleanupScene::Layer> weakerBrick = kCavityLayers;

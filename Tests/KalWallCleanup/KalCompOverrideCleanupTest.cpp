@@ -192,7 +192,7 @@ TEST(KalCompOverrideCleanup, AnOverrideBelongsToTheSectionThatHoldsItsStretch)
 TEST(KalCompOverrideCleanup, AnOverrideAcrossATeeJoinsTheBarsSectionsWhereItBegins)
 {
     // A notch 2 deep in the bar's right face from x = 90 to 120 spans the joint at x = 100. It belongs to the
-    // second section, which holds two thirds of it; the first section's face now stops where the notch
+    // second section, which holds two thirds of it; the first section's face stops where the notch
     // begins, and the two meet there instead of simply running on through the joint.
     KalCleanupScene cleanup;
     const ZyDbObjectId bar =

@@ -339,21 +339,20 @@ TEST(KalCurvedJoint, APartitionLeavingACurvedWallAtAFewDegreesGivesWayWhereItRun
 
 TEST(KalCurvedJoint, AWallLeavingAWideCurvedWallAtAShallowAngleAwayFromItsLayersLeavesNoHole)
 {
-    // A half circle of a cavity wall through (0,R), and a cavity wall leaving it there a few degrees off its
-    // tangent. Drawn anticlockwise from (R,0) to (-R,0), the curved wall has its layers outside the arc; drawn
-    // clockwise, inside. Leaving into the circle with the layers outside, the straight wall's outer brick face
-    // meets the curved wall's inner face only behind the joint, farther than either face's extension reaches,
-    // so that no search cuts the two; they still meet, and the straight wall's layers close through the joint
-    // as usual, on the curved wall's inner face, with no hole beside them. Leaving it outwards, the straight
-    // wall's faces meet the curved wall's faces on the other side of the joint only farther round the circle than
-    // their extensions follow it: such faces are cut there, where the curved wall's brick and insulation ended
-    // at the joint and closed along different slants, leaving a wedge between them to nobody. The curved wall's
-    // layers are then closed through the cuts near the joint, not through points pulled out round the circle,
-    // whose ways ran across the layers beside them; where such a point lies just beyond a layer's face, the
-    // layer closes where the way to it crosses that face. A straight wall leaving into the circle is too short
-    // to reach it again. The half circle may also be drawn from its other end, its layers the other way round so
-    // that they lie where they did, and the wall leaving it may be curved: a curved wall leaving it so, on the
-    // side of its layers, pulls a layer's point out round the circle as a straight one does.
+    // A half circle of a cavity wall through (0,R), and a cavity wall leaving it there a few degrees off its tangent.
+    // Drawn anticlockwise from (R,0) to (-R,0), the curved wall has its layers outside the arc; drawn clockwise,
+    // inside. Leaving into the circle with the layers outside, the straight wall's outer brick face meets the curved
+    // wall's inner face only behind the joint, farther than either face's extension reaches, so that no search cuts the
+    // two; they still meet, and the straight wall's layers close through the joint as usual, on the curved wall's inner
+    // face, with no hole beside them. Leaving it outwards, the straight wall's faces meet the curved wall's faces on
+    // the other side of the joint only farther round the circle than their extensions follow it: such faces are cut
+    // there, so that the curved wall's brick and insulation end at the joint along one slant and leave no wedge between
+    // them. The curved wall's layers are then closed through the cuts near the joint, not through points pulled out
+    // round the circle, whose ways would run across the layers beside them; where such a point lies just beyond a
+    // layer's face, the layer closes where the way to it crosses that face. A straight wall leaving into the circle is
+    // too short to reach it again. The half circle may also be drawn from its other end, its layers the other way round
+    // so that they lie where they did, and the wall leaving it may be curved: a curved wall leaving it so, on the side
+    // of its layers, pulls a layer's point out round the circle as a straight one does.
     struct Scene {
         double radius;
         bool layersInside;
@@ -469,15 +468,14 @@ TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallLeavesEachLayerSimple)
 
 TEST(KalCurvedJoint, ACurvedWallDrawnFromItsOtherEndGivesTheSamePlan)
 {
-    // A half circle of a cavity wall through (0,R) and a cavity wall crossing it there, or ending there, a few
-    // degrees off its tangent, or a curved wall leaving it there. The half circle is drawn anticlockwise with
-    // the layers on one side, and then clockwise with its layers the other way round, so that every layer lies
-    // where it lay: the same walls, and each layer's plan must be the same, with nothing drawn twice. A curved
-    // wall's widths to the left and right of its way once came out negated when it ran anticlockwise, so that
-    // every cut on a face's extension counted as far past its end there and a crossing wall lying over a short
-    // piece of it between two crossings gave way to it only one way round. At R 3,000 a straight wall at 12
-    // degrees to the tangent crosses the circle again 1,247 along; with the straight wall's piece between the
-    // two crossings drawn over the curved wall's, 210,514 mm2 were drawn twice.
+    // A half circle of a cavity wall through (0,R) and a cavity wall crossing it there, or ending there, a few degrees
+    // off its tangent, or a curved wall leaving it there. The half circle is drawn anticlockwise with the layers on one
+    // side, and then clockwise with its layers the other way round, so that every layer lies where it lay: the same
+    // walls, and each layer's plan must be the same, with nothing drawn twice. A curved wall's widths to the left and
+    // right of its way keep their signs whichever way it runs, so that a cut on a face's extension counts as past its
+    // end alike both ways round, and a crossing wall lying over a short piece of it between two crossings gives way to
+    // it both ways round. At R 3,000 a straight wall at 12 degrees to the tangent crosses the circle again 1,247 along,
+    // and its piece between the two crossings must not be drawn over the curved wall's.
     struct Scene {
         double radius;
         bool layersInside;
@@ -552,16 +550,16 @@ TEST(KalCurvedJoint, ACurvedWallDrawnFromItsOtherEndGivesTheSamePlan)
 
 TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallWarnsOfNoComponentWhereEachIsDrawn)
 {
-    // A cavity wall of radius R, its layers outside the arc, runs anticlockwise over the joint with its tangent
-    // along x there; a straight cavity wall leaves the joint outside the circle or into it. Where a layer of the
-    // curved wall's piece closed into a ring that crossed itself, the wall was told that a component was not
-    // closed and not drawn, also where the ring was then mended along its two arcs, or where the neighbours'
-    // cuts took the stray loop away, and every layer was drawn once. The warning is told only for an outline
-    // that is still broken when drawn. The outline drawn round the wall, and the wall's own plan without its
-    // neighbours that the lines below the cut are judged by, are not cut as the layers are: a stray loop that
-    // stays in them told the wall of a broken component too, with the straight wall inside the circle. The outline
-    // took the stronger neighbours from the layers along a segment graph that lost whole pieces of the curved
-    // wall's layers where their arcs run nearly along the neighbour's faces: 225,999 mm2 at R 10,000 and -10 degrees.
+    // A cavity wall of radius R, its layers outside the arc, runs anticlockwise over the joint with its tangent along x
+    // there; a straight cavity wall leaves the joint outside the circle or into it. A layer of the curved wall's piece
+    // may close into a ring that crosses itself; where the ring is mended along its two arcs, or the neighbours' cuts
+    // take the stray loop away, every layer is drawn once and the wall is not told that a component is not closed. The
+    // warning is told only for an outline that is still broken when drawn. The outline drawn round the wall, and the
+    // wall's own plan without its neighbours that the lines below the cut are judged by, are not cut as the layers are,
+    // and a stray loop that stays in them must not tell the wall of a broken component either, also with the straight
+    // wall inside the circle. The outline takes the stronger neighbours from the layers and must keep whole the pieces
+    // of the curved wall's layers where their arcs run nearly along the neighbour's faces, as at R 10,000 and -10
+    // degrees.
     const std::vector<KalCleanupScene::Layer> centred = {
         {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
     struct Scene {
@@ -621,11 +619,11 @@ TEST(KalCurvedJoint, AWallAtAFewDegreesToACurvedWallWarnsOfNoComponentWhereEachI
 
 TEST(KalCurvedJoint, ACurvedTwoLayerWallRunningIntoAnLWithACavityWallLeavesNoHole)
 {
-    // A straight cavity wall leaves the corner of an L that a two-layer wall, bowed 400 off its chord, runs into,
-    // its weak layer outside its strong one. The weak layer runs round the corner to the cavity wall's plaster,
-    // and the cavity wall's insulation, of its priority and left at its end line, lay across the weak layer's
-    // curved strip: neither was drawn there, a hole of 4,657 to 12,765 mm2. The insulation ends where it enters
-    // that strip; what stays open is the sliver between the arc and the straight closing of the insulation's end.
+    // A straight cavity wall leaves the corner of an L that a two-layer wall, bowed 400 off its chord, runs into, its
+    // weak layer outside its strong one. The weak layer runs round the corner to the cavity wall's plaster, and the
+    // cavity wall's insulation, of its priority and left at its end line, would lie across the weak layer's curved
+    // strip; so the insulation ends where it enters that strip, and no hole is left between them. What stays open is
+    // the sliver between the arc and the straight closing of the insulation's end.
     const std::vector<KalCleanupScene::Layer> twoLayers = {{-150.0, 150.0, 300}, {0.0, 50.0, 800}};
     struct Row {
         double degrees;
@@ -710,8 +708,8 @@ TEST(KalCurvedJoint, ANicheWhoseLayersCloseAmongCloseCrossingsIsToldNothing)
 {
     // A niche 60 wide, the curved wall bowed 90 out of it: its layers are wider than it is long, but among the close
     // crossings of its neighbours each closes into a simple ring, and nothing is drawn twice. The wall's own plan
-    // without its neighbours, which the lines below the cut are judged by, closed them without what the
-    // neighbours cut, found their faces crossing, and told the wall a component was not closed.
+    // without its neighbours, which the lines below the cut are judged by, closes them with what the neighbours cut, so
+    // its faces are not found crossing and the wall is told nothing.
     KalCleanupScene cleanup;
     const ZyDbObjectId style = cleanup.layeredStyle(kCavityLayers);
     const ZyGePoint3d left(0, 0, 0);
@@ -741,17 +739,13 @@ TEST(KalCurvedJoint, ANicheWhoseLayersCloseAmongCloseCrossingsIsToldNothing)
 
 TEST(KalCurvedJoint, AWallEndingAskewOnAThinCurvedWallStopsAtItsFarFace)
 {
-    // A straight cavity wall, one-sided or centred, ends on a curved stud partition of radius R running on through
-    // the joint, outside the circle or inside it, askew: its strip crosses the partition, and its layers that
-    // find no partner there stood out beyond the partition's far face, 44,346 mm2 of a one-sided wall at 30
-    // degrees outside a circle of radius 1,500 and 60,187 at 150 degrees inside one of 10,000. They stop at that
-    // face, and nothing is drawn twice. The wall's block, which the partition's boards and stud give way to, runs
-    // on to the partition's arc across its end, as it runs on to a straight partition's face: ended square short
-    // of the arc, it left a hole between its end and the arc, 2,457 to 5,274 mm2 of a one-sided wall with its
-    // layers on the obtuse side and 8,370 to 17,530 of a centred one. Where one of its faces ends inside the
-    // circle and the other outside, the face from inside meets the arc only where it leaves the circle again,
-    // and a centred wall at 160 degrees ran a layer along the arc to there, 2,852 mm2 beside its strip outside
-    // a circle of 1,500 and 159,281 outside one of 3,000; that layer ends square at its body end.
+    // A straight cavity wall, one-sided or centred, ends on a curved stud partition of radius R running on through the
+    // joint, outside the circle or inside it, askew: its strip crosses the partition, and its layers that find no
+    // partner there stop at the partition's far face, and nothing is drawn twice. The wall's block, which the
+    // partition's boards and stud give way to, runs on to the partition's arc across its end, as it runs on to a
+    // straight partition's face, leaving no hole between its end and the arc. Where one of its faces ends inside the
+    // circle and the other outside, the face from inside meets the arc only where it leaves the circle again; a layer
+    // must not run along the arc to there beside its strip, but ends square at its body end.
     const std::vector<KalCleanupScene::Layer> centred = {
         {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
     constexpr double kHalfPartition = 50.0;
@@ -916,25 +910,21 @@ double enclosedArea(const KalGeProfile& united)
 
 TEST(KalCurvedJoint, ACurvedWallEndingWithTwoOthersWhereTheirLayersCloseThroughTheJointRunsOnAlongItsArc)
 {
-    // Where the layers of three one-sided walls close through the joint itself, a face cut back along its body runs
-    // on to the body's end before its layer closes; a curved wall's face runs on along its arc. Closed instead from
-    // its far cut straight to the joint, across the wall's own width, a curved third wall at R 100,000 left 55,187
-    // mm2 enclosed at 150 degrees with two walls 20 degrees apart, and up to 171,778 mm2 of its strip undrawn, where
-    // the straight wall leaves none; bending the other way, up to 213,239 mm2 undrawn. Nearly straight, it now draws
+    // Where the layers of three one-sided walls close through the joint itself, a face cut back along its body runs on
+    // to the body's end before its layer closes; a curved wall's face runs on along its arc, rather than closing from
+    // its far cut straight to the joint across the wall's own width, so that a nearly straight curved third wall draws
     // as the straight wall does. Where both faces run on, the layer closes along the wall's end, not out to the joint
-    // and back, which folded its ring onto itself and drew up to 2,588 mm2 twice with walls 1 degree apart. A wall
-    // bending away from its layers curls into the layers of the wall beyond its baseline as they go on past the
-    // joint, and its faces cut against that wall do not run on: the space between the two, outside both walls, was
-    // left enclosed, 29,643 mm2 at R -20,000. A run of 0.22 mm at R 1,000,000, at 251 degrees, bends off its chord by
-    // less than the tolerance and is drawn as that chord: taken as an arc through its three points, it became a
-    // whole circle of radius 1, the layer's ring was no longer a simple ring and the layers could not be united.
-    // Where the gap beside the curved wall is more than half a turn, it runs its layers on along their arcs round
-    // the gap's corner to the other wall's outer face, and the layers of its neighbour end on its arcs' circles, as
-    // at the straight wall: drawn square, its end stood 135,241 mm2 outside the walls' outline where the straight
-    // wall's does not. Each layer ending so closes straight across the arc's bend, which leaves a sliver. A curved
-    // wall leaving along the line of another, or a straight one a fraction of a degree off that line, closes through
-    // the joint with it as two walls exactly in line do: their layers ended square there, and left up to 48,233 mm2
-    // enclosed between them and the wall beside, at 180 degrees with walls 10 degrees apart.
+    // and back, so that its ring does not fold onto itself. A wall bending away from its layers curls into the layers
+    // of the wall beyond its baseline as they go on past the joint, and its faces cut against that wall do not run on;
+    // the space between the two, outside both walls, must not be left enclosed. A run of 0.22 mm at R 1,000,000, at 251
+    // degrees, bends off its chord by less than the tolerance and is drawn as that chord, not as an arc through its
+    // three points, so that the layer's ring stays simple and the layers can be united. Where the gap beside the curved
+    // wall is more than half a turn, it runs its layers on along their arcs round the gap's corner to the other wall's
+    // outer face, and the layers of its neighbour end on its arcs' circles, as at the straight wall, so that its end
+    // does not stand outside the walls' outline. Each layer ending so closes straight across the arc's bend, which
+    // leaves a sliver. A curved wall leaving along the line of another, or a straight one a fraction of a degree off
+    // that line, closes through the joint with it as two walls exactly in line do, leaving nothing enclosed between
+    // them and the wall beside, as at 180 degrees with walls 10 degrees apart.
     struct Row {
         double third;
         double angle;

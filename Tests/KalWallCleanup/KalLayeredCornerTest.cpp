@@ -565,16 +565,13 @@ TEST(KalLayeredCorner, WallsChangingSidesAtASlightKinkStepAsWallsInLineDo)
 
 TEST(KalLayeredCorner, AStudBarAndACavityStemCoverTheirJointOnce)
 {
-    // A cavity wall ends on a stud partition running through the joint. The block, stronger than every layer of
-    // the bar, ends square at the bar's baseline; where the stem leaves it askew, the block's end corner stood
-    // above the bar's board, and the triangle between the block's end, the stem's plaster and the board was left
-    // to neither wall: 1,414.5 mm2 at 60 degrees with the cavity wall centred, 45.1 with it one-sided, and 4,229
-    // and 873 at 45. The block now runs on to the stud's face and steps back along it to its end. Askew, the
-    // cavity wall's end stood out beyond the partition's far face, its block, insulation and brick 94,148 mm2 of
-    // it at 20 degrees with the cavity wall one-sided and 14,942 with it centred; it now stops at that face.
-    // At 10 degrees, the one-sided wall's layers inside the acute angle, the bar's board facing it was left undrawn
-    // from the joint's line to where it meets the plaster, 4,001 mm2: the bar's two pieces and the plaster each
-    // gave way to another that gave way to it there.
+    // A cavity wall ends on a stud partition running through the joint. The block, stronger than every layer of the
+    // bar, ends square at the bar's baseline; where the stem leaves it askew, the block runs on to the stud's face and
+    // steps back along it to its end, so that no triangle between the block's end, the stem's plaster and the bar's
+    // board is left to neither wall. Askew, the cavity wall's end stops at the partition's far face. At 10 degrees, the
+    // one-sided wall's layers inside the acute angle, the bar's board facing it is drawn from the joint's line to where
+    // it meets the plaster: of the bar's two pieces and the plaster, none may give way to another that gives way to it
+    // there.
     {
         SCOPED_TRACE("centred");
         checkTeeCoveredOnce(kStudLayers, kCentredCavityLayers);
@@ -587,11 +584,10 @@ TEST(KalLayeredCorner, AStudBarAndACavityStemCoverTheirJointOnce)
 
 TEST(KalLayeredCorner, AShortCavityStemAtAnAcuteAngleToAStudBarStopsAtItsFarFace)
 {
-    // A cavity wall a metre or less long leaving a stud partition at 10 to 30 degrees, its layers in the acute
-    // angle, crosses the partition and never comes wholly clear of it where it ends, as a longer one does; taken
-    // for a wall lying along the partition, it stood beyond the far face: 94,149 mm2 of a metre at 20 degrees,
-    // 56,718 of 400 mm at 30, 176,065 of a metre at 10, and a centred one 32,305 of a metre at 10. Its own line
-    // leaves the partition within a wall's width of the joint, and it is cut at the far face as a stem.
+    // A cavity wall a metre or less long leaving a stud partition at 10 to 30 degrees, its layers in the acute angle,
+    // crosses the partition and never comes clear of it where it ends, as a longer one does. Its own line leaves the
+    // partition within a wall's width of the joint, so it is no wall lying along the partition: it is cut at the
+    // partition's far face as a stem.
     for (const double length : {400.0, 1000.0}) {
         SCOPED_TRACE(testing::Message() << length << " long");
         {
@@ -607,10 +603,9 @@ TEST(KalLayeredCorner, AShortCavityStemAtAnAcuteAngleToAStudBarStopsAtItsFarFace
 
 TEST(KalLayeredCorner, AShortStemJustReachingACentredBarsNearFaceStopsAtItsFarFace)
 {
-    // A cavity wall 315 wide leaving a centred cavity wall of the same width at 30 degrees reaches the bar's near
-    // face exactly one wall's width out from the joint. Rounding took it for a stem or for a wall lying along the
-    // bar by turns, so that a short one stood beyond the far face in some of the ways it is drawn, 13,475 to
-    // 14,537 mm2, and in none once the plan was turned and moved far off.
+    // A cavity wall 315 wide leaving a centred cavity wall of the same width at 30 degrees reaches the bar's near face
+    // exactly one wall's width out from the joint. It must be taken for a stem whatever the rounding, so that a short
+    // one stops at the far face in every way it is drawn, here and with the plan turned and moved far off.
     for (const double length : {150.0, 600.0}) {
         SCOPED_TRACE(testing::Message() << length << " long");
         checkTeeCoveredOnce(kCentredCavityLayers, kCavityLayers, {30.0, 150.0}, length);
@@ -619,14 +614,12 @@ TEST(KalLayeredCorner, AShortStemJustReachingACentredBarsNearFaceStopsAtItsFarFa
 
 TEST(KalLayeredCorner, ACavityBarAndAStudStemCoverTheirJointOnce)
 {
-    // A stud partition ends on a cavity wall running through the joint, coming in across its block and brick to
-    // its plaster. The plaster's face against the block is matched with the stem's outer board there, and the
-    // plaster closed through the joint's point, which lies within the stud; but the board, its inner face
-    // unmatched, is closed straight across the block, and the sliver of plaster between the two ways, beyond
-    // the stud's end, was left to neither wall: 43.9 mm2 at 60 and 120 degrees with the cavity wall one-sided,
-    // 89.0 at 45 and 135. The plaster now runs along its own face to where the way from the board's end to the
-    // joint's point crosses it, and on through the stud to that point. Askew, the stud's square end stood out of
-    // the plaster's face, 2,407 mm2 at 20 degrees; it now stops at that face.
+    // A stud partition ends on a cavity wall running through the joint, coming in across its block and brick to its
+    // plaster. The plaster's face against the block is matched with the stem's outer board there, and the plaster
+    // closed through the joint's point, which lies within the stud; the board, its inner face unmatched, is closed
+    // straight across the block. So the plaster runs along its own face to where the way from the board's end to the
+    // joint's point crosses it, and on through the stud to that point, leaving no sliver beyond the stud's end to
+    // neither wall. Askew, the stud's square end stops at the plaster's face.
     {
         SCOPED_TRACE("centred");
         checkTeeCoveredOnce(kCentredCavityLayers, kStudLayers);
@@ -639,10 +632,10 @@ TEST(KalLayeredCorner, ACavityBarAndAStudStemCoverTheirJointOnce)
 
 TEST(KalLayeredCorner, AWallLyingAlongAThinBarKeepsItsLayersBeyondIt)
 {
-    // A cavity wall leaving a stud partition's joint a few degrees off it, its layers towards the partition, lies
-    // along the partition and across it for metres and never comes clear of it on its own side: it is no stem
-    // standing out of the partition, and its layers beyond the partition's far face stay as drawn. Cut there as
-    // a stem's are, it lost them all, 400,680 mm2 of 3 m of wall at 5 degrees.
+    // A cavity wall leaving a stud partition's joint a few degrees off it, its layers towards the partition, lies along
+    // the partition and across it for metres and never comes clear of it on its own side: it is no stem standing out of
+    // the partition, and its layers beyond the partition's far face stay as drawn rather than being cut there as a
+    // stem's are.
     for (const double degrees : {5.0, 175.0}) {
         SCOPED_TRACE(testing::Message() << degrees << " degrees");
         KalCleanupScene cleanup;
@@ -671,12 +664,11 @@ TEST(KalLayeredCorner, AWallLyingAlongAThinBarKeepsItsLayersBeyondIt)
 
 TEST(KalLayeredCorner, AStudPartitionLyingAlongACentredCavityWallIsOutlinedRoundTheLayersOfBoth)
 {
-    // A stud partition leaving a centred cavity wall's joint at 3 or 5 degrees lies along the cavity wall's plaster
-    // and insulation. The outline drawn round the cavity wall gives way, as its plan does, to the plaster of the
-    // cavity wall's piece that runs on past the joint over the other; that plaster's ring crosses itself, and the
-    // outline took it as emptying the other piece's plaster, which the plan keeps: 37,800 mm2 less than the layers
-    // at 5 degrees. At 3 degrees the merge that takes the stud from the insulation in the outline lost nearly all
-    // of each of its pieces, 517,712 mm2, where the edges run nearly along one another.
+    // A stud partition leaving a centred cavity wall's joint at 3 or 5 degrees lies along the cavity wall's plaster and
+    // insulation. The outline drawn round the cavity wall gives way, as its plan does, to the plaster of the cavity
+    // wall's piece that runs on past the joint over the other; that plaster's ring crosses itself, and the outline must
+    // keep the other piece's plaster as the plan does. At 3 degrees the edges run nearly along one another, and the
+    // merge that takes the stud from the insulation in the outline must keep each of its pieces.
     for (const double degrees : {3.0, 5.0, 175.0, 177.0}) {
         for (const bool barEastwards : {false, true}) {
             SCOPED_TRACE(testing::Message() << degrees << " degrees" << (barEastwards ? ", bar east" : ""));
@@ -724,11 +716,10 @@ TEST(KalLayeredCorner, AStemRisingAboveTheBarKeepsItsEndThere)
 
 TEST(KalLayeredCorner, ABlockMeetingTheLineWhereAStudAndItsBoardTouchCleansUpAlikeAtEveryRounding)
 {
-    // A one-sided cavity wall arrives askew at the end of a stud partition; both faces of its block meet the
-    // line where the stud and its board touch, from inside the stud. Which of the two faces on that line the
-    // block's faces meet first was decided by rounding, and with the board's the block ran on through the
-    // stud: a wall turned into this place drew 787 mm2 more insulation than the same walls read from its file.
-    // The wall's end is moved by a billionth of a millimetre, as the rounding of a turn leaves it.
+    // A one-sided cavity wall arrives askew at the end of a stud partition; both faces of its block meet the line where
+    // the stud and its board touch, from inside the stud. Which of the two faces on that line the block's faces meet
+    // first must not be left to rounding: a wall turned into this place draws the same layers as the same walls read
+    // from its file. The wall's end is moved by a billionth of a millimetre, as the rounding of a turn leaves it.
     struct Nudge {
         double endX;
         double endY;
@@ -774,15 +765,13 @@ TEST(KalLayeredCorner, ABlockMeetingTheLineWhereAStudAndItsBoardTouchCleansUpAli
 
 TEST(KalLayeredCorner, AStemAcrossAThinnerBarPastASecondJointDrawsEachLayerOnce)
 {
-    // A stem ends on a bar of other layers at 20 or 30 degrees, lying on the bar's layers, and a second wall of
-    // the stem's layers ends square on the bar's far side a little way along it. The stem's layers reach past
-    // the second joint, across the bar's piece beyond it and the second wall's layers in the bar, with neither
-    // of which it shares a joint: a cavity stem over a stud bar drew 1,322 to 53,682 mm2 twice there, and a
-    // stud stem over a cavity bar 478 to 17,607. Each is cut by the other, in either order of making them. At
-    // its own joint a stud stem on the cavity bar's layers leaves no hole either, where the bar's plaster runs
-    // on along its face through the stud. Nor does the stem stand out of the bar's far face, beyond the second
-    // joint as before it. The outline drawn round each wall was not cut by the sections it crosses, as its layers
-    // are, and differed from them by 774,704 mm2 over the table.
+    // A stem ends on a bar of other layers at 20 or 30 degrees, lying on the bar's layers, and a second wall of the
+    // stem's layers ends square on the bar's far side a little way along it. The stem's layers reach past the second
+    // joint, across the bar's piece beyond it and the second wall's layers in the bar, with neither of which it shares
+    // a joint: each is cut by the other, in either order of making them, so that nothing is drawn twice. At its own
+    // joint a stud stem on the cavity bar's layers leaves no hole either, where the bar's plaster runs on along its
+    // face through the stud. Nor does the stem stand out of the bar's far face beyond the second joint. The outline
+    // drawn round each wall is cut by the sections it crosses, as its layers are, and matches them.
     for (const bool studBar : {true, false}) {
         for (const double degrees : {20.0, 30.0}) {
             for (const double along : {500.0, 600.0, 700.0, 800.0}) {
@@ -841,9 +830,9 @@ TEST(KalLayeredCorner, AStemAcrossAThinnerBarPastASecondJointDrawsEachLayerOnce)
     }
 }
 
-// Joints of walls leaving a point, placed far from the origin and turned as they were found: there the union of
-// one wall's layers for its outline once dropped a ring of them, a corner of a plaster or a block lying level
-// with a corner of another layer whose sides missed each other by rounding, and the layers stood out of it.
+// Joints of walls leaving a point, placed far from the origin and turned: the union of one wall's layers for its
+// outline keeps every ring of them where a corner of a plaster or a block lies level with a corner of another layer
+// whose sides miss each other by rounding, and no layer stands out of the outline.
 TEST(KalLayeredCorner, JointsFarFromTheOriginKeepEveryLayerInsideTheOutline)
 {
     struct Wall {

@@ -243,12 +243,11 @@ TEST(KalLayeredTee, AStudRunsOnThroughThePlasterToTheBlock)
 
 TEST(KalLayeredTee, AtTheEndOfACavityWallItsLayersRunOnToThePartitionsOuterFaceAndTheStudToTheBlock)
 {
-    // The same partition at the end of the cavity wall, which it overhangs by 50. The west board and the plaster
-    // mitre inside the corner; outside it the brick and the east board are of different priorities, so neither
-    // wall reaches round the corner, and the corner beyond both ends, 50 x 315, was left to neither. The cavity
-    // wall runs its unpaired layers (block, insulation, brick) on to the partition's outer face at x = 10050,
-    // as a wall running past another's end is drawn; the stud and the east board then run on to the block's
-    // face at y = -12.5 across the plaster's depth.
+    // The same partition at the end of the cavity wall, which it overhangs by 50. The west board and the plaster mitre
+    // inside the corner; outside it the brick and the east board are of different priorities, so neither pair reaches
+    // round the corner. The cavity wall runs its unpaired layers (block, insulation, brick) on to the partition's outer
+    // face at x = 10050, as a wall running past another's end is drawn, so that the corner beyond both ends, 50 x 315,
+    // is covered; the stud and the east board then run on to the block's face at y = -12.5 across the plaster's depth.
     KalCleanupScene cleanup;
     const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
     const ZyDbObjectId partition = cleanup.layeredStyle(kStudLayers);
@@ -300,11 +299,11 @@ TEST(KalLayeredTee, AtTheEndOfACavityWallItsLayersRunOnToThePartitionsOuterFaceA
 
 TEST(KalLayeredTee, AStudRunningIntoTheInsideCornerOfTwoCavityWallsFillsThePlasterUpToTheBlocksCorner)
 {
-    // Two cavity walls turn a corner with their baselines, the plaster's inside face, meeting at the origin;
-    // their blocks meet at (12.5, -12.5). A partition runs out of that corner at 45 degrees into the room. Its
-    // stud's faces are cut by the two blocks, but its end, square to it through the origin, stops short of the
-    // blocks' corner: the plaster that the stud outranks gave up the triangle (-12.5, -12.5), (12.5, -12.5),
-    // (12.5, 12.5), and nothing filled it. The stud's end runs through the blocks' corner instead.
+    // Two cavity walls turn a corner with their baselines, the plaster's inside face, meeting at the origin; their
+    // blocks meet at (12.5, -12.5). A partition runs out of that corner at 45 degrees into the room. Its stud's faces
+    // are cut by the two blocks, and the plaster that the stud outranks gives up the triangle (-12.5, -12.5), (12.5,
+    // -12.5), (12.5, 12.5); a square end through the origin would stop short of the blocks' corner, so the stud's end
+    // runs through the blocks' corner and fills that triangle.
     KalCleanupScene cleanup;
     const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
     const ZyDbObjectId partition = cleanup.layeredStyle(kStudLayers);
@@ -343,10 +342,10 @@ TEST(KalLayeredTee, AStudRunningIntoTheInsideCornerOfTwoCavityWallsFillsThePlast
 
 TEST(KalLayeredTee, AStudRunningIntoTheInsideCornerNearlyAlongOneWallFillsThePlasterUpToTheBlocksCorner)
 {
-    // The same corner with the partition leaving it close to one wall: at 100 degrees the stud's east face
-    // ends inside the east block while its west face runs on through the plaster to the south block, and at
-    // 165 degrees the other way round. Closed straight from the run-on to the other face's end, the stud left
-    // a triangle of plaster beside the blocks' corner to neither wall.
+    // The same corner with the partition leaving it close to one wall: at 100 degrees the stud's east face ends inside
+    // the east block while its west face runs on through the plaster to the south block, and at 165 degrees the other
+    // way round. The stud must cover the triangle of plaster beside the blocks' corner that a straight closing from the
+    // run-on to the other face's end would leave to neither wall.
     for (const double degrees : {100.0, 165.0}) {
         SCOPED_TRACE(degrees);
         KalCleanupScene cleanup;
@@ -373,11 +372,11 @@ TEST(KalLayeredTee, AStudRunningIntoTheInsideCornerNearlyAlongOneWallFillsThePla
 
 TEST(KalLayeredTee, AStudMeetingACurvedCavityWallFollowsTheBlocksArc)
 {
-    // A curved cavity wall bows out to the south, its baseline the plaster's inside face on a circle of radius
-    // 2175 about (1500, 1575); a partition leaves its middle northwards. The T splits the curved wall there,
-    // and the stud's faces run on through the plaster to the block halves' arcs. Closed along the chords from
-    // each face's cut to where the halves meet, the stud left a sliver of 2 between chord and arc on either
-    // side to neither wall, over the whole height; it now reaches the arcs.
+    // A curved cavity wall bows out to the south, its baseline the plaster's inside face on a circle of radius 2175
+    // about (1500, 1575); a partition leaves its middle northwards. The T splits the curved wall there, and the stud's
+    // faces run on through the plaster to the block halves' arcs. The stud reaches the arcs, not only the chords from
+    // each face's cut to where the halves meet, so that no sliver between chord and arc is left to neither wall over
+    // the whole height.
     KalCleanupScene cleanup;
     const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
     const ZyDbObjectId partition = cleanup.layeredStyle(kStudLayers);
@@ -447,16 +446,15 @@ TEST(KalLayeredTee, ALayerWhoseEndLeavesItsWidthGivesWayToTheStrongerLayersOfIts
 
 TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarDrawEachLayerOnceInSimpleRings)
 {
-    // A cavity bar from (-3000,0) to (3000,0), its layers below the baseline, and two cavity walls leaving the
-    // point (0,0) of it, upwards or downwards across the bar's layers. Each face of a wall ending there is mitred
-    // with the next wall on its side, here the other wall that ends, so the layers of both reach on into the
-    // bar's: 3 degrees apart they cut each other far up, and the bar's block and insulation close up into
-    // them; with one at 10 degrees to the bar, the other's layers run across the bar to meet its faces. Each
-    // layer is drawn once all the same. The bar's block closes at the joint on a way that runs a little along
-    // its own upper face and back: the block's rings stay simple as drawn, not only once such spikes are taken
-    // out. No layer stands outside every wall: the brick of a wall at 170 degrees, mitred with the brick of one at
-    // 90 degrees on one face and running on with the other to the bar's brick far beyond, closed towards the far
-    // cuts and ran on through the other wall and out of its far face.
+    // A cavity bar from (-3000,0) to (3000,0), its layers below the baseline, and two cavity walls leaving the point
+    // (0,0) of it, upwards or downwards across the bar's layers. Each face of a wall ending there is mitred with the
+    // next wall on its side, here the other wall that ends, so the layers of both reach on into the bar's: 3 degrees
+    // apart they cut each other far up, and the bar's block and insulation close up into them; with one at 10 degrees
+    // to the bar, the other's layers run across the bar to meet its faces. Each layer is drawn once all the same. The
+    // bar's block closes at the joint on a way that runs a little along its own upper face and back: the block's rings
+    // stay simple as drawn, not only once such spikes are taken out. No layer stands outside every wall, as the brick
+    // of a wall at 170 degrees, mitred with the brick of one at 90 degrees on one face and running on with the other to
+    // the bar's brick far beyond, might where it closes towards the far cuts through the other wall.
     struct Stems {
         double first;
         double second;
@@ -503,16 +501,15 @@ TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarDrawEachLayerOnceI
 TEST(KalLayeredTee, TwoCavityWallsEndingAtOnePointOfACavityBarOnItsLayersSideLeaveNoHoleAndStayWithinTheWalls)
 {
     // The bar from (-3000,0) to (3000,0) with its layers below the baseline, and two cavity walls leaving (0,0)
-    // downwards, into its layers. Mitred with the bar's pieces on either side, each with its neighbour on its own
-    // side, the walls closed the bar's layers away under them, and left holes where one lies along the bar. The
-    // bar's pieces are matched with each other there and the two walls with each other. Where those meet beyond
-    // the joint past both their ends, as with one at 10 degrees to the bar and the other at 90, they are cut back
-    // to the bar's upper face, or to their own ends where these lie above it, so that they do not stand out of
-    // the bar; walls 3 degrees apart, which overlap below the bar, meet there and are cleaned as without the bar
-    // kept whole. A wall that comes clear of the bar's lower face stands nowhere above the bar, as it would not
-    // alone: mitred with each other above it, walls at 30 and 150 degrees stood out of it as a row of spikes,
-    // and one at 20 degrees ran its layers on to its own end above it. One lying along the bar, at 10 degrees,
-    // is left as drawn, and the other is then left whole beside it.
+    // downwards, into its layers. The bar's pieces are matched with each other there and the two walls with each other,
+    // rather than each wall with the bar's piece on its own side, which would close the bar's layers away under them
+    // and leave holes where one lies along the bar. Where those meet beyond the joint past both their ends, as with one
+    // at 10 degrees to the bar and the other at 90, they are cut back to the bar's upper face, or to their own ends
+    // where these lie above it, so that they do not stand out of the bar; walls 3 degrees apart, which overlap below
+    // the bar, meet there and are cleaned as without the bar kept whole. A wall that comes clear of the bar's lower
+    // face stands nowhere above the bar, as it would not alone: walls at 30 and 150 degrees, mitred with each other
+    // above it, stand out of it in no spike, and one at 20 degrees does not run its layers on to its own end above it.
+    // One lying along the bar, at 10 degrees, is left as drawn, and the other is then left whole beside it.
     struct Stems {
         double first;
         double second;
@@ -791,10 +788,10 @@ TEST(KalLayeredTee, TwoCavityWallsEndingOnACavityBarsLayersSideDrawAlikeHoweverT
 
 TEST(KalLayeredTee, AWallEndingNearlyAlongABarIsOutlinedRoundWhatItsLayersDraw)
 {
-    // Leaving the bar's face at a shallow angle, a layer of the stem is cut by the bar's layers, one of whose
-    // rings crosses itself; the layers took that ring first where it would empty what the others left, but the
-    // outline round the wall took the ring last and kept what it covers: up to 12,425 mm2 outlined beyond the
-    // layers, in the plan as drawn or in the mirrored one.
+    // Leaving the bar's face at a shallow angle, a layer of the stem is cut by the bar's layers, one of whose rings
+    // crosses itself; the layers take that ring first where it would empty what the others leave, and the outline round
+    // the wall takes it in the same order, so that it outlines nothing beyond the layers, in the plan as drawn or in
+    // the mirrored one.
     struct Tee {
         const std::vector<KalCleanupScene::Layer>* bar;
         const std::vector<KalCleanupScene::Layer>* stem;
@@ -828,10 +825,10 @@ TEST(KalLayeredTee, AWallEndingNearlyAlongABarIsOutlinedRoundWhatItsLayersDraw)
 
 TEST(KalLayeredTee, AStudPartitionAndACavityWallEndingOnACavityBarsLayersSideStayWithinTheWalls)
 {
-    // The same bar, with a stud partition and, farther round, a cavity wall leaving (0,0) below it. The cavity
-    // wall's layers find no partner in the partition's, and where the two do not meet past their ends the
-    // faces left without one ran on through the whole bar and stood out of its upper face. They are cut back
-    // to that face, as where the walls meet past their ends.
+    // The same bar, with a stud partition and, farther round, a cavity wall leaving (0,0) below it. The cavity wall's
+    // layers find no partner in the partition's, and where the two do not meet past their ends the faces left without
+    // one would run on through the whole bar; they are cut back to the bar's upper face, as where the walls meet past
+    // their ends.
     struct Stems {
         double stud;
         double cavity;
@@ -865,11 +862,11 @@ TEST(KalLayeredTee, AStudPartitionAndACavityWallEndingOnACavityBarsLayersSideSta
 
 TEST(KalLayeredTee, TwoCavityWallsMeetingPastTheirEndsOnACavityBarsLayersSideRunTheirLayersToTheirOwnEndsAboveIt)
 {
-    // The same bar, and a wall leaving (0,0) 10 degrees below it, lying along it, whose layers rise above the bar
-    // near the joint, with another farther round. Cut back to the bar's upper face, the other wall's faces end
-    // there, and the faces of the first mitred with them, cut on their bodies above the bar, run on to the first
-    // wall's own end: its brick and insulation reach it, where they stopped short on their mitres and left a
-    // notch. (A wall that comes clear of the bar stands nowhere above it; the table before checks those.)
+    // The same bar, and a wall leaving (0,0) 10 degrees below it, lying along it, whose layers rise above the bar near
+    // the joint, with another farther round. Cut back to the bar's upper face, the other wall's faces end there, and
+    // the faces of the first mitred with them, cut on their bodies above the bar, run on to the first wall's own end:
+    // its brick and insulation reach it rather than stopping short on their mitres, so no notch is left. (A wall that
+    // comes clear of the bar stands nowhere above it; the table before checks those.)
     struct Stems {
         double shallow;
         double other;
@@ -918,10 +915,10 @@ TEST(KalLayeredTee, TwoCavityWallsMeetingPastTheirEndsOnACavityBarsLayersSideRun
 
 TEST(KalLayeredTee, ThreeCavityWallsEndingOnACavityBarsLayersSideRunOnAboveItOnlyWhereNoOtherWallLiesThere)
 {
-    // Three walls leave (0,0) below the bar at 90, 140 and 170 degrees; the two shallower ones both rise above
-    // the bar near the joint, and the steepest is cut back to the bar's upper face. A face mitred with it runs on
-    // to its own end above the bar only where no third wall lies there: the middle wall's end lies within the
-    // shallowest wall, and its brick's inner face, run on to it, drew the brick across the steepest wall's brick.
+    // Three walls leave (0,0) below the bar at 90, 140 and 170 degrees; the two shallower ones both rise above the bar
+    // near the joint, and the steepest is cut back to the bar's upper face. A face mitred with it runs on to its own
+    // end above the bar only where no third wall lies there: the middle wall's end lies within the shallowest wall, and
+    // its brick's inner face, run on to it, would draw the brick across the steepest wall's brick.
     for (const bool barFirst : {true, false}) {
         SCOPED_TRACE(barFirst ? "bar first" : "bar last");
         KalCleanupScene cleanup;
