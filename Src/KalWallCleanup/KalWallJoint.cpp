@@ -118,8 +118,8 @@ bool straightAtRightAngle(const KalWallSection& own, bool ownAtStart, const KalW
 // its end than its wall is wide, back along its body or out along its extension: the two walls then lie on one
 // another there, as walls at an acute angle do. At a right angle the distance is the other face's offset, which
 // the walls' styles give exactly: measured from the cut, walls of one width at a right angle tie, and rounding
-// took them for walls lying on one another in some placements and not in others. Such walls lie against each
-// other along a whole width and count as lying on one another.
+// would take them for walls lying on one another in some placements and not in others. Such walls lie against
+// each other along a whole width and count as lying on one another.
 bool cutFarFromEndOfAnotherWall(const KalSectionCompSet& ownSet, bool ownAtStart, double elevation)
 {
     if (ownSet.section == nullptr) {

@@ -56,7 +56,7 @@ Moldex::Body boxInWall(const KalDbWall& wall, const ZyGePoint3d& low, const ZyGe
 // y -60. An endcap body 10 high over x -20..80 and y -80..-20 keeps its 20 short of the end plane x = 0, and
 // beyond both planes only what lies in the wall's body: 20 x 60 + 60 x 40, times 10. When the modeler fails on
 // any Boolean of that trim, the endcap body keeps its 20 x 60 alone, as it would beside free ends; a failure in
-// the plain cut at the end planes is the caller's to handle, as it always was.
+// the plain cut at the end planes is the caller's to handle.
 TEST(KalOesWallData, ACurvedWallsEndcapBodyKeepsWhatLiesInTheWallBeyondItsEndsAndFallsBackToThePlaneCut)
 {
     KalScene scene;

@@ -255,11 +255,11 @@ TEST(KalWallCurvedJointBodies, WallsMeetingAlongAnArcShareNoVolumeAndLeaveNoGap)
 
 TEST(KalWallCurvedJointBodies, AWideCurvedWallMetAtAShallowAngleKeepsItsBodies)
 {
-    // A half circle of a cavity wall through (0,R) and a cavity wall ending there a few degrees off its tangent.
-    // The curved wall's brick there has, beside its main ring, a hairline ring between a closing line 6.6 long
-    // and the arc it cuts off, 0.002 mm2, far thinner than the drawing's facet deviation: faceted it encloses
-    // nothing, and extruded with the rest it left the layer, and so the wall, without bodies. It is left out of
-    // the body as the faceting leaves it out, and the bodies hold the plan's volume.
+    // A half circle of a cavity wall through (0,R) and a cavity wall ending there a few degrees off its tangent. The
+    // curved wall's brick there has, beside its main ring, a hairline ring between a closing line 6.6 long and the arc
+    // it cuts off, 0.002 mm2, far thinner than the drawing's facet deviation: faceted it encloses nothing, and extruded
+    // with the rest it would leave the layer, and so the wall, without bodies. It is left out of the body as the
+    // faceting leaves it out, and the bodies hold the plan's volume.
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
     struct Scene {
         double radius;
