@@ -437,16 +437,14 @@ std::pair<double, double> areaAndOverlap(const std::vector<KalGeProfile>& layers
 
 TEST(WallSystemReference, TwoPlacementsOfOneWallMeetingAtAJointCleanUpAsTwoWalls)
 {
-    // Both placements are the one wall of the reference, seen through different inserts: at the joint each is
-    // another wall to the other, not a piece of its own, and they clean up as two walls alike do, each layer
-    // drawing what it draws there. At a degree, a piece of one that took the other's face for its own wall's
-    // was not seen to be cut past its end against it, and both drew the layers they share.
-    // In an L, a mirrored placement taken for the other's own piece running on was not cut by its stronger layers.
-    // Where its roof cut one away at the joint, it kept its priorities against the other placement's, as if
-    // that were a piece of its own, and did not give way.
-    // Nor did a cleanup radius join one placement to the other, which it passed over as its own wall. Folded back
-    // nearly onto the first, where the faces' extensions are turned to meet, each placement turned the other's
-    // first, where of two walls alike the earlier's is turned first.
+    // Both placements are the one wall of the reference, seen through different inserts: at the joint each is another
+    // wall to the other, not a piece of its own, and they clean up as two walls alike do, each layer drawing what it
+    // draws there. At a degree, a piece of one must not take the other's face for its own wall's: it is cut past its
+    // end against it, and the layers they share are drawn once. In an L, a mirrored placement is cut by the other's
+    // stronger layers, not taken for the other's own piece running on. Where its roof cuts one away at the joint, it
+    // gives way to the other placement's priorities as to another wall's. A cleanup radius joins one placement to the
+    // other as to another wall. Folded back nearly onto the first, where the faces' extensions are turned to meet, the
+    // earlier placement's is turned first, as the earlier's is of two walls alike.
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
     struct Layout {
         double back;
@@ -543,9 +541,8 @@ std::vector<std::wstring> warnedAtTheCorner(double gap, bool ofACopy)
 TEST(WallSystemReference, TwoPlacementsOfOneWallAreToldOfACrossingAtTheirCornerAsTwoWalls)
 {
     // The other placement is another wall at the corner: its layers are counted, and how it overlaps the first
-    // is measured where it is placed. Taken for the first's own, its partner was passed over and the first was
-    // told its layer is not closed where two single-layer walls that do not meet are told so; measured against
-    // the wall itself, where two walls overlap at the corner, neither would have been noted.
+    // is measured where it is placed, so that each is told what two single-layer walls are told: that its layer is
+    // not closed where they do not meet, and of the crossing where they overlap at the corner.
     ASSERT_EQ(QuintorModule::loaded(), Hosk::eOk);
     // Apart, joined across the gap by the cleanup radius; meeting at the corner, where their strips overlap.
     for (const double gap : {10.0, 0.0}) {

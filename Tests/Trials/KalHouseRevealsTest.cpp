@@ -80,7 +80,7 @@ ZyDbObjectId pictureWindowStyle(House& house)
 // turns right. The jambs' caps are laid out on the wall's circles in the plane of the cap, as straight
 // lines across them, so on the convex face they may stand out by the sliver between a chord 12.5 long and its
 // arc; nowhere more. Turning left, the wall has its brick on the side of its own right, outside its baseline's
-// circle, and the brick's jamb wraps stood some 50 proud of the brick's face, beside the window.
+// circle, and the brick's jamb wraps must keep within the brick's face beside the window there too.
 TEST(HouseReveals, TheJambsOfAWindowInACurvedWallAreWrappedWithinTheWallWhicheverWayItTurns)
 {
     ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);

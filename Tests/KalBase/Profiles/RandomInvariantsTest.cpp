@@ -18,8 +18,8 @@ namespace {
 constexpr int kCases = 300;
 constexpr int kFirstSeed = 20261228;
 constexpr int kFailuresShown = 20;
-// Seeds of a long run that once failed: a disc in a pocket of the other operand, touching it at the middles
-// of both its halves, was taken to lie inside it.
+// Seeds of a long run kept so that they keep passing: a disc in a pocket of the other operand, touching it at the
+// middles of both its halves, lies outside it.
 constexpr std::uint32_t kOnceFailedSeeds[] = {8731,   20986,  37812,  53556,  56165, 67732,
                                               121594, 123148, 124034, 128990, 160213};
 // Turned copies lie this far from the origin.
