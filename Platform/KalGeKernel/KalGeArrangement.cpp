@@ -29,10 +29,10 @@ constexpr double kSliverMiddlesApartInTolerances = 0.25;
 // Up to this many connected parts, the winding numbers at their points are found without a spatial index.
 constexpr int kProbesWithoutIndex = 8;
 
-// The middle of a piece as it runs. An arc piece of no sweep, cut from the straight stretch between its circle
-// and a vertex off it, runs along that stretch, and the middle of its sweep is only the point where the stretch
-// meets the circle, next to one end: such a piece and a line along the same stretch had middles a tolerance
-// apart, were kept as two edges, and bounded a ring of no area.
+// The middle of a piece as it runs. An arc piece of no sweep, cut from the straight stretch between its circle and a
+// vertex off it, runs along that stretch, and the middle of its sweep is only the point where the stretch meets the
+// circle, next to one end: taken so, such a piece and a line along the same stretch would have middles a tolerance
+// apart, be kept as two edges, and bound a ring of no area.
 Vec2 middleOfPath(const Curve& curve)
 {
     if (!curve.isArc() || curve.sweep != 0.0)
@@ -384,16 +384,16 @@ void Arrangement::sortAround(Vector<int>::iterator first, Vector<int>::iterator 
         first[static_cast<std::ptrdiff_t>(i)] = leaving[i].halfEdge;
 }
 
-// Edges whose tangents cannot be told apart leave in the order of their sides a short way out: the angle of the
-// tangent moves an edge by that angle times the distance, the curvature by half the curvature times the distance
-// squared, and an arc whose carrier misses the vertex lies beside it by that much from the start. Where the
-// tangents are equal this is the order of curvature, as for arcs that touch; where an arc crosses a line at a
-// grazing angle, both terms count. Two edges are compared as far out as the shorter reaches, where they are
-// farthest apart and whatever crossing between them the noding left within the tolerance lies behind: the
-// edges are placed from the longest on, each among those before it at its own reach. Two edges that end at one
-// vertex, the sides of a sliver, meet again there and are compared half way: at their whole length their sides
-// were equal but for rounding, so that where a third edge joined them in one run, rounding put a line and an arc
-// bulging a tolerance beside it the wrong way round at one corner, and the corners disagreed.
+// Edges whose tangents cannot be told apart leave in the order of their sides a short way out: the angle of the tangent
+// moves an edge by that angle times the distance, the curvature by half the curvature times the distance squared, and
+// an arc whose carrier misses the vertex lies beside it by that much from the start. Where the tangents are equal this
+// is the order of curvature, as for arcs that touch; where an arc crosses a line at a grazing angle, both terms count.
+// Two edges are compared as far out as the shorter reaches, where they are farthest apart and whatever crossing between
+// them the noding left within the tolerance lies behind: the edges are placed from the longest on, each among those
+// before it at its own reach. Two edges that end at one vertex, the sides of a sliver, meet again there and are
+// compared half way: at their whole length their sides are equal but for rounding, and where a third edge joins them in
+// one run, rounding could put a line and an arc bulging a tolerance beside it the wrong way round at one corner, so
+// that the corners disagree.
 void Arrangement::sortTiedRun(Vector<Leaving>::iterator first, Vector<Leaving>::iterator last) const
 {
     const auto count = static_cast<std::size_t>(last - first);
@@ -491,10 +491,10 @@ void Arrangement::orderSlivers(Vector<Leaving>& leaving) const
             std::swap(first, second);
         return swap;
     };
-    // A pass swaps neighbours only. Where three or more edges run between the same two vertices, as a lens of two
-    // short arcs does with a side along its chord, one pass left two of them the wrong way round at one corner and
-    // not at the other, and the Booleans of the lens and a box failed: the passes go on until nothing changes. Two
-    // edges alone at a vertex are a pair either way round, and take one pass.
+    // A pass swaps neighbours only. Where three or more edges run between the same two vertices, as a lens of two short
+    // arcs does with a side along its chord, one pass can leave two of them the wrong way round at one corner and not
+    // at the other, so the passes go on until nothing changes. Two edges alone at a vertex are a pair either way round,
+    // and take one pass.
     const std::size_t passes = count > 2 ? count : 1;
     // The last edge and the first are neighbours the long way round, across the widest gap at the vertex. Where
     // every edge at the vertex leaves in exactly one direction, as three or more edges alone between two vertices

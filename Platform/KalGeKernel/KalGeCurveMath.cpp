@@ -350,11 +350,11 @@ int rayCrossings(const Curve& curve, Vec2 p)
     // Split the arc at its top and bottom into stretches that are monotone in y. The stretches keep the
     // piece's own end points, which neighbouring curves share exactly.
     const double sweepMagnitude = std::abs(curve.sweep);
-    // A piece's end may lie off its circle, by as much as vertices are merged: the piece runs straight from there
-    // to its circle, as the arrangement takes it. A ray that passes between that end and the circle crosses the
-    // straight stretch; the circle there lies beyond the arc's end, on either side of the point, so that a ray
-    // from just beside the vertex counted the arc where the edge sharing that end was not counted, or the other
-    // way round.
+    // A piece's end may lie off its circle, by as much as vertices are merged: the piece runs straight from there to
+    // its circle, as the arrangement takes it. A ray that passes between that end and the circle crosses the straight
+    // stretch; the circle there lies beyond the arc's end, on either side of the point, so that counting the circle
+    // instead, a ray from just beside the vertex would count the arc where the edge sharing that end is not counted, or
+    // the other way round.
     const Vec2 first = pointAtOffset(curve, 0.0);
     const Vec2 last = pointAtOffset(curve, sweepMagnitude);
     int crossings =

@@ -308,13 +308,13 @@ private:
                 const bool endOfFirst = vertex == a.from || vertex == a.to;
                 const bool endOfSecond = vertex == b.from || vertex == b.to;
                 // Where the pieces touch at an end of one, beside a tangency of the curves beyond it, that end lies
-                // within the snap distance of the other piece, which does not cross it there: the other is cut at
-                // that end as at a vertex that a crossing joined. Judged as a crossing, with a crossing's reach, it
-                // bent a chord that an earlier cut had already moved off its line farther, three tolerances off.
-                // Where the crossing joins an end of the other piece, that piece ends there, as it does at a vertex
-                // near the piece, so that it still cuts the piece where the piece's edge already passes (see
-                // applyCuts): a line bent at vertices a tolerance off it crossed another's piece to a vertex it
-                // already passed through, and the crossing, joined to that vertex, cut neither.
+                // within the snap distance of the other piece, which does not cross it there: the other is cut at that
+                // end as at a vertex that a crossing joined. Judged as a crossing, with a crossing's reach, it could
+                // bend a chord that an earlier cut has already moved off its line farther, three tolerances off. Where
+                // the crossing joins an end of the other piece, that piece ends there, as it does at a vertex near the
+                // piece, so that it still cuts the piece where the piece's edge already passes (see applyCuts): else a
+                // line bent at vertices a tolerance off it, crossing another's piece to a vertex it already passes
+                // through, would be cut by neither through the crossing joined to that vertex.
                 requests.push_back({first, vertex,
                                     touching == ContactEnd::second ? CutReason::nearCrossing : CutReason::crossing,
                                     0.0f, endOfSecond ? second : -1});
@@ -358,13 +358,12 @@ private:
                cutFraction(mCurves[piece], mVertices[vertex], kCrossingCutInTolerances * mTolerance) > 0.0;
     }
 
-    // The foot of a tangency of two pieces that joins a vertex lying beyond an end of one of them, level with
-    // that end, neither cuts nor ends that piece there, and joins the two nowhere; where the curves part on
-    // either side of the foot, they then cross with no vertex between them. Their crossings, where there are any,
-    // are taken instead. A box's corner lay a tolerance below a round end's tangent point, the two just too far apart
-    // to merge, and the box's side from there ran a tolerance inside the circle, which it took for a tangency at the
-    // corner: the arc, which ends at the tangent point, was not cut there, and crossed the box's side further
-    // on without a vertex.
+    // The foot of a tangency of two pieces that joins a vertex lying beyond an end of one of them, level with that end,
+    // neither cuts nor ends that piece there, and joins the two nowhere; where the curves part on either side of the
+    // foot, they then cross with no vertex between them. Their crossings, where there are any, are taken instead. So
+    // where a box's corner lies a tolerance below a round end's tangent point, the two just too far apart to merge, and
+    // the box's side from there runs a tolerance inside the circle, the arc, which ends at the tangent point, is cut
+    // where it crosses the box's side further on rather than at a tangency at the corner.
     void crossInsteadOfTouchingNowhere(std::size_t i, std::size_t j, Vector<Vec2>& points)
     {
         const int joined = joinedVertex(i, j, points.front());
@@ -386,32 +385,29 @@ private:
         return isNearItsLine(piece, vertex, reach);
     }
 
-    // Whether a contact of two pieces that share a vertex is that vertex found again: it lies a few
-    // tolerances from the vertex, and the stretch between them, judged at its middle, lies within the
-    // tolerance of both curves. Where the vertex lies a fraction of the tolerance off a circle that a line
-    // leaving it crosses at a shallow angle, or where two curves leave it tangent to each other, the computed
-    // contact lands a few tolerances along them; as a vertex of its own it would cut one of two nearly equal
-    // pieces through the shared vertex and not the other, so that a spike of them no longer cancelled.
-    // Farther along, the contact is that vertex found again only where the vertex is itself a crossing and the
-    // stretch lies within the rounding of both curves: rounding the crossing's position moves the crossing
-    // computed again along the curves by the rounding over the angle, a hundred tolerances at a
-    // ten-thousandth of a radian, and each round cut the pieces there once more, creeping along a wall's side
-    // that cuts a tolerance into a disc until the cutting gave up. Where the curves merely end at the vertex,
-    // nothing has moved it, and a contact far along is a crossing, however little the curves part before it:
-    // a small disc far from the origin and a side leaving its joint as a chord a thousandth of a radian off
-    // the tangent, taken as meeting only there, left the side on the disc's inside at the joint and outside
-    // beyond, and every Boolean of them failed.
-    // The foot of a tangency farther from the vertex than the snap distance is no vertex found again, here or
-    // for an end that cuts the other piece this round: it stands for the stretch along which the curves stay
-    // within the tolerance of each other, which reaches as far beyond the foot as the vertex lies before it, and
-    // it marks where they part. Where a triangle's corner lay 0.4 tolerances inside a disc of radius six
-    // tolerances and its side ran within the tolerance inside the circle from there, leaving it six tolerances
-    // on, the side was taken as meeting the disc at the corner only, and went on out of the disc without a
-    // vertex: the union gave the disc and the triangle as two rings crossing each other, and with the disc's
-    // joint at the corner the disc came out of the union and the difference turned the wrong way.
-    // Within the snap distance the foot is the vertex itself: taken as a contact of its own, it made a side's end
-    // at the tangent point of a round end a crossing with a crossing's reach, which cut a box's side that starts
-    // beside it, and the box and the round end came out of their union as two rings touching there.
+    // Whether a contact of two pieces that share a vertex is that vertex found again: it lies a few tolerances from the
+    // vertex, and the stretch between them, judged at its middle, lies within the tolerance of both curves. Where the
+    // vertex lies a fraction of the tolerance off a circle that a line leaving it crosses at a shallow angle, or where
+    // two curves leave it tangent to each other, the computed contact lands a few tolerances along them; as a vertex of
+    // its own it would cut one of two nearly equal pieces through the shared vertex and not the other, so that a spike
+    // of them would not cancel.
+    // Farther along, the contact is that vertex found again only where the vertex is itself a crossing and the stretch
+    // lies within the rounding of both curves: rounding the crossing's position moves the crossing computed again along
+    // the curves by the rounding over the angle, a hundred tolerances at a ten-thousandth of a radian, and each round
+    // would otherwise cut the pieces there once more, creeping along a wall's side that cuts a tolerance into a disc.
+    // Where the curves merely end at the vertex, nothing has moved it, and a contact far along is a crossing, however
+    // little the curves part before it: a small disc far from the origin and a side leaving its joint as a chord a
+    // thousandth of a radian off the tangent, taken as meeting only there, would leave the side on the disc's inside at
+    // the joint and outside beyond.
+    // The foot of a tangency farther from the vertex than the snap distance is no vertex found again, here or for an
+    // end that cuts the other piece this round: it stands for the stretch along which the curves stay within the
+    // tolerance of each other, which reaches as far beyond the foot as the vertex lies before it, and it marks where
+    // they part. Where a triangle's corner lies 0.4 tolerances inside a disc of radius six tolerances and its side runs
+    // within the tolerance inside the circle from there, leaving it six tolerances on, the side meets the disc at the
+    // foot too, rather than at the corner only and on out of the disc without a vertex.
+    // Within the snap distance the foot is the vertex itself: taken as a contact of its own, it would make a side's end
+    // at the tangent point of a round end a crossing with a crossing's reach, which cuts a box's side that starts
+    // beside it and parts the box from the round end in their union.
     bool isSharedVertexAgain(const NodedPiece& a, const NodedPiece& b, std::size_t i, std::size_t j, Vec2 point,
                              bool tangency) const
     {
@@ -455,16 +451,16 @@ private:
         return foundAgain(a.from, j) || foundAgain(a.to, j) || foundAgain(b.from, i) || foundAgain(b.to, i);
     }
 
-    // Vertices within tolerance of a piece's interior. Every vertex that is not new this round ends some
-    // piece, and a piece near it overlaps that piece's box, so the candidate pairs find it; the new
-    // vertices are compared with every piece. A new vertex is a crossing, and every crossing within the
-    // snap distance of it joined it, so it cuts any piece passing within that distance: where two nearly
-    // collinear lines and a nearly tangent arc meet, a line passing such a vertex just over the tolerance
-    // away was left whole, and the arc then left that vertex on the far side of the line without crossing it.
-    // A vertex that a crossing joined this round stands for that crossing too, and cuts alike. The ends of an
-    // edge too short to keep are merged ends that no piece ends, and are searched for with the new vertices, but
-    // they are no crossing and cut only within the tolerance: taken for one, such an end 1.9 tolerances beside a
-    // short line cut it, and that cut, passed on to a line beside it, left a vertex three tolerances off the line.
+    // Vertices within tolerance of a piece's interior. Every vertex that is not new this round ends some piece, and a
+    // piece near it overlaps that piece's box, so the candidate pairs find it; the new vertices are compared with every
+    // piece. A new vertex is a crossing, and every crossing within the snap distance of it joined it, so it cuts any
+    // piece passing within that distance: where two nearly collinear lines and a nearly tangent arc meet, a line
+    // passing such a vertex just over the tolerance away is cut there, so that the arc does not leave that vertex on
+    // the far side of the line without crossing it. A vertex that a crossing joined this round stands for that crossing
+    // too, and cuts alike. The ends of an edge too short to keep are merged ends that no piece ends, and are searched
+    // for with the new vertices, but they are no crossing and cut only within the tolerance: taken for one, such an end
+    // 1.9 tolerances beside a short line would cut it, and that cut, passed on to a line beside it, would leave a
+    // vertex three tolerances off the line.
     void findNearVertices(Vector<CutRequest>& requests)
     {
         auto request = [&](int piece, int vertex, bool madeByCrossing, int endingThere) {
@@ -517,13 +513,13 @@ private:
         mCheckedVertices = mVertices.size();
     }
 
-    // Two line pieces that cross, every end of each within the tolerance of the other, get no computed crossing,
-    // since their ends lie within the tolerance of each other's carrier; nor can the cut by vertices part them:
-    // each is cut at the other's two ends, and its part between those cuts runs between the other's ends while
-    // the other's runs between its own, so that the two parts cross again the other way round. Where two pairs of
-    // ends lay just the tolerance apart, too far apart to merge and near enough to cut, every round swapped the
-    // two and added a piece at each pair of ends until the cutting gave up. They are cut at their crossing,
-    // which stands for a crossing found this round. Called for pieces each of whose boxes holds the other's ends.
+    // Two line pieces that cross, every end of each within the tolerance of the other, get no computed crossing, since
+    // their ends lie within the tolerance of each other's carrier; nor can the cut by vertices part them: each is cut
+    // at the other's two ends, and its part between those cuts runs between the other's ends while the other's runs
+    // between its own, so that the two parts cross again the other way round. Where two pairs of ends lie just the
+    // tolerance apart, too far apart to merge and near enough to cut, every round would swap the two and add a piece at
+    // each pair of ends. They are cut at their crossing, which stands for a crossing found this round. Called for
+    // pieces each of whose boxes holds the other's ends.
     void crossWhereTheirEndsCannotPart(int first, int second, Vector<CutRequest>& requests)
     {
         const Curve& a = mCurves[static_cast<std::size_t>(first)];
@@ -548,21 +544,21 @@ private:
             mCutAtEndOfOther.push_back({first, second});
     }
 
-    // An arc cut at a vertex more than the tolerance off its circle runs from the circle straight to that
-    // vertex, a stretch that no contact of the circle sees, and it is noded as part of the arc. A piece passing
-    // within the tolerance of the stretch lies between the circle and the vertex, and the arc crosses it there,
-    // so it is cut at the vertex too; its own pieces are then looked at again like any new ones. A vertex
-    // within the tolerance of the stretch cuts the arc on the stretch, as a vertex near its circle would.
-    // Where a disc tangent to a wall's side was cut at the end of another wall's short piece two tolerances
-    // beyond that side, the disc ran across the side to that end without a vertex on it; and where a disc was
-    // cut at a wall's corner on its circle and then at a crossing two tolerances off it, at the same angle, it
-    // ran back from the crossing past the corner, leaving a side that starts there without a vertex.
+    // An arc cut at a vertex more than the tolerance off its circle runs from the circle straight to that vertex, a
+    // stretch that no contact of the circle sees, and it is noded as part of the arc. A piece passing within the
+    // tolerance of the stretch lies between the circle and the vertex, and the arc crosses it there, so it is cut at
+    // the vertex too; its own pieces are then looked at again like any new ones. A vertex within the tolerance of the
+    // stretch cuts the arc on the stretch, as a vertex near its circle would. So a disc tangent to a wall's side and
+    // cut at the end of another wall's short piece two tolerances beyond that side does not run across the side to that
+    // end without a vertex on it; and a disc cut at a wall's corner on its circle and then at a crossing two tolerances
+    // off it, at the same angle, does not run back from the crossing past the corner, leaving a side that starts there
+    // without a vertex.
     void findPiecesAcrossSnaps(Vector<CutRequest>& requests)
     {
-        // Most arcs end on their circle; only pieces with a stretch are looked at further. A piece of no sweep,
-        // cut from a stretch, lies along the stretch it was cut from and is not looked at again: taken as an arc
-        // with stretches of its own, it cut its neighbours at its ends and was cut at theirs, and a few arcs
-        // within the tolerance of each other beside a crossing off their circles gave more pieces every round.
+        // Most arcs end on their circle; only pieces with a stretch are looked at further. A piece of no sweep, cut
+        // from a stretch, lies along the stretch it was cut from and is not looked at again: taken as an arc with
+        // stretches of its own, it would cut its neighbours at its ends and be cut at theirs, and a few arcs within the
+        // tolerance of each other beside a crossing off their circles would give more pieces every round.
         mStretched.assign(mPieces.size(), false);
         bool any = false;
         for (std::size_t i = 0; i < mPieces.size(); ++i) {
@@ -594,9 +590,9 @@ private:
                     continue;
                 // Where the arc piece turns off its circle right beside its other end, it is no more than the stretch,
                 // and a piece from that end meets the stretch only there, at the vertex they share. Cut at this vertex,
-                // such a piece ran out to it and back: an arc of the same circle then started with a stretch of
-                // its own, which the shared vertex cut off again, and a line crossed the circle again beside it,
-                // so that every round added a piece until the cutting gave up.
+                // such a piece would run out to it and back: an arc of the same circle would then start with a stretch
+                // of its own, which the shared vertex cuts off again, and a line would cross the circle again beside
+                // it, one piece more every round.
                 const int otherEnd = vertex == piece.from ? piece.to : piece.from;
                 const bool leavesWhereArcTurns = (otherEnd == target.from || otherEnd == target.to) &&
                                                  distance(onCircle, mVertices[otherEnd]) <= mTolerance;
@@ -642,18 +638,18 @@ private:
             // A line's piece bent towards a vertex off the line still takes the vertices close beside it, up to one
             // tolerance beyond the limit off its line, but it does not hand the bend on. Nor does a vertex cut a piece
             // where another piece of its edge already ends at the vertex: the edge would come back to it. Two ends
-            // about the tolerance apart, each within it of the nearly parallel line ending at the other, cut that line
-            // at one and its piece to there at the other, and so on, one piece more every round until the cutting
-            // gave up. A crossing that joins such a vertex is the contact found again through the edge's piece there:
-            // a box's corner a tolerance inside a round end lay beside the arc's end at the tangent point, too far
-            // from it to merge, and every round cut the arc's last piece at the corner through a crossing with the
-            // box's side and at the arc's end through its stretch, until the cutting gave up. A piece that ends at
-            // such a vertex and crosses the piece cuts it there all the same: its end lies within the tolerance of the
-            // piece, so no crossing of the two is computed, and they would cross without a vertex.
-            // A vertex that the piece runs through, as far as the rounding of their coordinates can tell, bends
-            // nothing and counts as near its line: where a line was bent onto another's line by a cut beside it, or
-            // two vertices a few tolerances apart along a side lay either side of the limit off a line, the line ran
-            // through a vertex that cut the side beside it but not the line, and the two bounded a ring of no area.
+            // about the tolerance apart, each within it of the nearly parallel line ending at the other, would cut that
+            // line at one and its piece to there at the other, and so on, one piece more every round. A crossing that
+            // joins such a vertex is the contact found again through the edge's piece there: where a box's corner a
+            // tolerance inside a round end lies beside the arc's end at the tangent point, too far from it to merge,
+            // every round would cut the arc's last piece at the corner through a crossing with the box's side and at
+            // the arc's end through its stretch. A piece that ends at such a vertex and crosses the piece cuts it there
+            // all the same: its end lies within the tolerance of the piece, so no crossing of the two is computed, and
+            // they would cross without a vertex.
+            // A vertex that the piece runs through, as far as the rounding of their coordinates can tell, bends nothing
+            // and counts as near its line: where a line is bent onto another's line by a cut beside it, or two vertices
+            // a few tolerances apart along a side lie either side of the limit off a line, the line runs through a
+            // vertex that cuts the side beside it, and must be cut there too, or the two bound a ring of no area.
             double at = cutFraction(mCurves[i], mVertices[request.vertex], limit);
             const bool nearPiece = request.reason == CutReason::nearVertex || request.reason == CutReason::nearCrossing;
             if (nearPiece && isCutAtTheOthersEnd(request.piece, request.vertex))
@@ -767,15 +763,14 @@ private:
         return anyCut;
     }
 
-    // Whether the piece is cut this round where it crosses another piece that the cut by vertices could not part
-    // from it, the crossing having joined an end of the other, and the vertex is an end of the other. The piece
-    // then meets the other at the end the crossing joined, where that crossing cuts it, and runs on from there as
-    // its own line; it is not also cut at the other's far end, which lies within the tolerance of the piece only
-    // as it was before that cut. Cut there as well, it ran along the other's line back over the crossing, the
-    // other, cut at this one's ends, ran along this one's, and the two crossed again the other way round: two
-    // lines a tolerance long whose ends lay just over the tolerance apart cross within 0.8 of it of all four ends,
-    // and every round swapped them so until the cutting gave up. Next round the far end is judged against the
-    // pieces the crossing made.
+    // Whether the piece is cut this round where it crosses another piece that the cut by vertices could not part from
+    // it, the crossing having joined an end of the other, and the vertex is an end of the other. The piece then meets
+    // the other at the end the crossing joined, where that crossing cuts it, and runs on from there as its own line; it
+    // is not also cut at the other's far end, which lies within the tolerance of the piece only as it was before that
+    // cut. Cut there as well, it would run along the other's line back over the crossing, the other, cut at this one's
+    // ends, along this one's, and the two would cross again the other way round: two lines a tolerance long whose ends
+    // lie just over the tolerance apart cross within 0.8 of it of all four ends, and every round would swap them so.
+    // Next round the far end is judged against the pieces the crossing made.
     bool isCutAtTheOthersEnd(int piece, int vertex) const
     {
         for (const auto& [cut, other] : mCutAtEndOfOther) {
@@ -786,11 +781,11 @@ private:
         return false;
     }
 
-    // Two pieces that lie within the tolerance of each other where a vertex cuts one of them, such as the two
-    // pieces of a spike or the flush sides of two rings, are cut there alike: each judged on its own, a
-    // vertex about as far from both as the limit cut one and not the other, which then ended at different
-    // vertices, did not bundle, and left a sliver or a ring of no area. The cuts are shared until every
-    // piece coinciding with a cut one at its vertex has it too.
+    // Two pieces that lie within the tolerance of each other where a vertex cuts one of them, such as the two pieces of
+    // a spike or the flush sides of two rings, are cut there alike: each judged on its own, a vertex about as far from
+    // both as the limit could cut one and not the other, which would then end at different vertices, not bundle, and
+    // leave a sliver or a ring of no area. The cuts are shared until every piece coinciding with a cut one at its
+    // vertex has it too.
     void shareCutsOfCoincidentPieces(Vector<PieceCut>& accepted) const
     {
         if (accepted.empty())
@@ -859,12 +854,11 @@ private:
         return mThroughStretch.empty() ? 0 : mThroughStretch[piece];
     }
 
-    // Whether the vertex lies within the limit of the line that the piece is cut from, its edge between the
-    // vertices its ends were merged into; any vertex near an arc's piece is near its circle. A line cut at a
-    // vertex off it runs on as a chord from there. Where a cut was judged by its distance from that chord
-    // alone, a stack of lines each within the tolerance of the next was bent a little farther every round,
-    // each line's chord reaching the next line's ends, until the first line ran through the ends of the
-    // last, eight tolerances off.
+    // Whether the vertex lies within the limit of the line that the piece is cut from, its edge between the vertices
+    // its ends were merged into; any vertex near an arc's piece is near its circle. A line cut at a vertex off it runs
+    // on as a chord from there. Judged by its distance from that chord alone, a stack of lines each within the
+    // tolerance of the next would be bent a little farther every round, each line's chord reaching the next line's
+    // ends, until the first line ran through the ends of the last, eight tolerances off.
     bool isNearItsLine(std::size_t piece, Vec2 vertex, double limit) const
     {
         if (mCurves[piece].isArc())

@@ -264,12 +264,11 @@ void orderRings(Region& region)
 
 namespace {
 
-// Whether a ring's area cannot be told from none by the rounding of its own coordinates: rounding moves each
-// of its points by about the machine epsilon times their size, and its area by as much over its perimeter.
-// Such a ring bounds no region. It is left where pieces that run within the tolerance of each other keep
-// vertices of their own a little over the tolerance apart, and where pieces of one source joined into one
-// lie along another piece: two flush sides, one cut at a vertex two tolerances off it, the other not, gave
-// two equal lines between the same two points.
+// Whether a ring's area cannot be told from none by the rounding of its own coordinates: rounding moves each of its
+// points by about the machine epsilon times their size, and its area by as much over its perimeter. Such a ring bounds
+// no region. It is left where pieces that run within the tolerance of each other keep vertices of their own a little
+// over the tolerance apart, and where pieces of one source joined into one lie along another piece: two flush sides,
+// one cut at a vertex two tolerances off it, the other not, give two equal lines between the same two points.
 bool enclosesNoArea(const PieceRing& ring)
 {
     double perimeter = 0.0;
