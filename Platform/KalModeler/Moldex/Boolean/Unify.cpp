@@ -137,8 +137,8 @@ public:
             forEachPair([&](int f, int g) { verticesInFaces(f, g); });
         }
         // Only on retries, whose wider tolerance moves vertices far enough to turn an edge across one of A's: at
-        // the first tolerance, crossing moved edges again beside the tip of a thin wedge undid what the moves at
-        // the tip decided, and Booleans that succeeded there failed at every tolerance.
+        // the first tolerance, crossing moved edges again beside the tip of a thin wedge would undo what the moves
+        // at the tip decided.
         if (model_.retrying)
             forEachPair([&](int f, int g) { movedEdgesCrossingEdges(f, g); });
         forEachPair([&](int f, int g) { edgesPiercingFaces(f, g); });
@@ -372,8 +372,9 @@ private:
     // An edge of B moved with a vertex that was put onto an entity of A after the edges were crossed turns about
     // its other end, and can pass within the tolerance of an edge of A that it was found clear of. Beside a knife
     // edge of A it may then pierce the face beyond that edge clear inside it, farther than the tolerance from the
-    // edge, so that the crossing of each face ends inside it at the piercing and neither face is cut: a box 26 m
-    // wide lost its cut along the back of a wall layer's piece so. Such edges are crossed with A's again.
+    // edge, so that the crossing of each face ends inside it at the piercing and neither face is cut, as a box
+    // 26 m wide far from the origin may be along the back of a wall layer's piece. Such edges are crossed with A's
+    // again.
     void movedEdgesCrossingEdges(int fa, int fb)
     {
         if (model_.faces[static_cast<std::size_t>(fa)].body != kBodyA)
