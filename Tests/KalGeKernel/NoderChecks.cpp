@@ -145,9 +145,8 @@ TEST(NoderChecks, VerticesOfAStackOfNearPiecesStayNearTheCurvesTheyEnd)
 {
     // Each piece is cut at vertices within the tolerance of it, a vertex that a crossing made within two, and
     // a cut passed on to a piece beside it or made across an arc's stretch reaches one tolerance farther.
-    // Measured from the pieces as cut so far rather than from the curves as given, each round moved the
-    // stack's pieces a little farther: the lines' vertices ended eight tolerances off their lines and the
-    // arcs' six off their circles.
+    // That reach is measured from the curves as given, not from the pieces as cut so far, so that the rounds do
+    // not move the stack's pieces a little farther each time: the vertices stay near the lines and circles they end.
     const struct {
         const char* what;
         Vector<InputEdge> edges;
@@ -170,8 +169,8 @@ TEST(NoderChecks, AnArcTouchingABentLineAtAnEndOfItsPieceBendsTheLineNoFarther)
     // side of y = 6000, and the second passes 1.8 tolerances outside. The crossing of the first with the line
     // along y = 6000 joins that line's end, which bends the second line there. The arc's pieces end where the
     // first line crosses it, 1.3 tolerances off the bent line, beside the tangency of the bent line with the
-    // circle: taken as crossings of the bent line, those ends cut it too, 3.1 tolerances off its line, although
-    // it runs beside the arc without crossing it.
+    // circle. They are no crossings of the bent line, which runs beside the arc without crossing it, and must not
+    // cut it 3.1 tolerances off its line.
     const double u = 1000.0;
     const double t = kTolerance;
     const Placement placements[] = {{0.0, {0.0, 0.0}}, {0.6, {12345.6, -7890.1}}, {4.19, {-807384.5, 769386.6}}};
@@ -415,8 +414,8 @@ TEST(NoderChecks, ShortLinesThatOnceLeftAVertexOffTheirLine)
           {{1.7219, 1.7281}, {2.4952, 0.6552}},
           {{4.2101, 1.0004}, {2.5454, 2.2521}}}},
         // The third line, bent at a crossing 2.2 tolerances off it and with its start merged half a tolerance
-        // away, took from the lines beside it a cut at a vertex within two tolerances of the line between its
-        // merged ends and 3.02 off the line as given; far from the origin the same took a vertex 3.21 off.
+        // away, must not take from the lines beside it a cut at a vertex within two tolerances of the line between
+        // its merged ends but over three off the line as given, near the origin or far from it.
         {"a cut passed on to a line already bent",
          {{{0.0048, 1.4779}, {-1.2913, 6.5057}},
           {{1.5243, 5.5059}, {-4.4335, 2.5297}},

@@ -1381,8 +1381,8 @@ TEST(Boolean, DoorThroughANotchBetweenPiecesTouchingAlongEdges)
 // A cutter whose front lies 3.35e-6 behind the layer's front, its side at the sharp corner where the piece
 // beyond the notch ends above the door's head, 13 degrees, and its top a fraction of the tolerance below the
 // layer's top. Its front edges lie within the tolerance of the slanted end's plane, and off it by enough that
-// their feet in that plane lie within the tolerance of its edges where they themselves do not. A union kept a
-// face with corners 3.35e-6 off its plane.
+// their feet in that plane lie within the tolerance of its edges where they themselves do not. A union must keep
+// no face with corners that far off its plane.
 TEST(Boolean, CutterBesideTheSharpCornerOfALayersPiece)
 {
     const Body layer = notchedLayer();

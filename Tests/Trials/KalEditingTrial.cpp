@@ -1137,8 +1137,8 @@ TEST(EditingTrial, AJointThatAWallLeavesOnArcsLyingOnOneArcGoes)
 TEST(EditingTrial, TwoCavityWallsInAVeryAcuteLHaveSimpleLayers)
 {
     // Two cavity walls meet in an L at 4.4 degrees with their layers on the outer sides. Mitred in full, the
-    // brick's spike would run 8 m behind the joint; where the block's outer face was turned instead, across its
-    // inner face, the block's outline crossed itself and drew a line over the other wall's plaster.
+    // brick's spike would run 8 m behind the joint, and turning the block's outer face instead, across its inner
+    // face, would make the block's outline cross itself over the other wall's plaster: every layer's ring is simple.
     ASSERT_EQ(KalEveryClass::moduleStatus(), Hosk::eOk);
     EditingTrial trial(EditingTrial::Empty{});
     trial.addWall({-2000, 3000, 0}, {1000, 2000, 0}, trial.styles().exterior);
