@@ -1081,8 +1081,8 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          41.7168367146},
         // A disc of radius 1 tangent to a wall's side, its two arcs meeting 500 tolerances from the tangency and
         // 1.3 tolerances off the side. The piece of the disc between the tangency and that joint leaves along the
-        // side, and by its tangent and curvature it lay on the other side of the side than its circle and its far
-        // end.
+        // side, and by its tangent and curvature it lies on the other side of the side than its circle and its far
+        // end; it is put on its circle's side.
         {"arc piece of a disc beside a tangent side",
          BooleanOperation::subtract,
          {Ring{Curve::line({245317.74335006851, 113430.07282435159}, {245314.25717702403, 113425.1895265413}),

@@ -297,8 +297,8 @@ TEST(WholeArrangementChecks, InputsThatOnceDiffered)
         Profile other;
     } cases[] = {
         // A wall's round end, tangent to the pieced side beside it, its joints open within the tolerance: the
-        // contact of the arc with the side's stand-in line lay a little farther from the joint than its contact
-        // with the side's last piece, and became a vertex of its own.
+        // contact of the arc with the side's stand-in line lies a little farther from the joint than its contact
+        // with the side's last piece, and must not become a vertex of its own.
         {"round end beside a straight run",
          {Ring{Curve::line({910149.29124066059, 846946.60805242159}, {910149.36624850892, 846945.94561882457}),
                Curve::line({910149.36624850787, 846945.9456188269}, {910149.44125634746, 846945.28318523197}),
