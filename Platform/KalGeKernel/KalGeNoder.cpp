@@ -580,8 +580,8 @@ private:
                 if (vertex == target.from || vertex == target.to)
                     continue;
                 // An end that a stretch moved the arc to lies beside that stretch, which is noded already; taken
-                // as a stretch of its own, it moved the next arc of a stack a tolerance farther, and that one the
-                // next, until the arcs ran six tolerances off their circles.
+                // as a stretch of its own, it would move the next arc of a stack a tolerance farther, and that one
+                // the next, until the arcs ran six tolerances off their circles.
                 if ((moved & (vertex == piece.from ? kFromThroughStretch : kToThroughStretch)) != 0)
                     continue;
                 const Vec2 at = mVertices[vertex];
@@ -825,11 +825,11 @@ private:
                     continue;
                 // A piece that takes a shared cut passes it on, but only to pieces within the first cut's
                 // limit and one tolerance of the vertex: along a stack of pieces each within the tolerance of
-                // the next, passing it on without a bound moved the outermost pieces many tolerances.
+                // the next, passing it on without a bound would move the outermost pieces many tolerances.
                 const double limit = accepted[k].limit + mTolerance;
                 // Nor to a piece whose line as given lies farther off the vertex than any vertex may: a line bent
-                // at a crossing two tolerances off it, with an end merged half a tolerance away, took a cut within
-                // two tolerances of the line between its merged ends and three off the line itself.
+                // at a crossing two tolerances off it, with an end merged half a tolerance away, may lie within two
+                // tolerances of such a vertex along the line between its merged ends and three off the line itself.
                 const double at = cutFraction(mCurves[j], point, limit);
                 if (at <= 0.0 || !isNearItsLine(j, point, limit + mTolerance) || !isWithinReachOfItsInput(j, point))
                     continue;

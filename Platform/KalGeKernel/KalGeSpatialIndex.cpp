@@ -76,8 +76,8 @@ void overlappingPairs(const Vector<Box>& boxes, Vector<std::pair<int, int>>& pai
     }
 }
 
-// Out of line: inlined into callers, the tree's destruction set off a false warning of freeing a pointer that
-// did not come from the heap.
+// Out of line: inlined into callers, the tree's destruction sets off a false warning of freeing a pointer that
+// does not come from the heap.
 BoxIndex::~BoxIndex() = default;
 BoxIndex::BoxIndex(BoxIndex&&) noexcept = default;
 BoxIndex& BoxIndex::operator=(BoxIndex&&) noexcept = default;
@@ -121,8 +121,8 @@ void BoxIndex::overlapping(const Box& query, Vector<int>& found) const
     }
 }
 
-// Out of line: inlined into callers, the tree's destruction set off a false warning of freeing a pointer that
-// did not come from the heap.
+// Out of line: inlined into callers, the tree's destruction sets off a false warning of freeing a pointer that
+// does not come from the heap.
 PointIndex::~PointIndex() = default;
 PointIndex::PointIndex(PointIndex&&) noexcept = default;
 PointIndex& PointIndex::operator=(PointIndex&&) noexcept = default;

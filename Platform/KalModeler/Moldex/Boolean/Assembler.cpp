@@ -326,7 +326,7 @@ private:
             assignHolesToOuterLoops(members.front());
     }
 
-    // Several outer loops came out of one merge: each hole goes to the smallest outer loop around it.
+    // Where several outer loops come out of one merge, each hole goes to the smallest outer loop around it.
     void assignHolesToOuterLoops(int faceIndex)
     {
         OutFace& face = faces_[static_cast<std::size_t>(faceIndex)];
