@@ -1401,10 +1401,14 @@ bool planEndingOn(const CrossedSide& ending, const CrossedSide& running, std::ve
         return planned != cuts.end() &&
                (point - *from).dotProduct(along) >= (planned->runOn.point - *from).dotProduct(along) - tolerance;
     };
-    const auto lengthOf = [](const CrossedSide& side) {
-        return (side.connection->section->endPoint() - side.connection->section->startPoint()).length();
+    // Whether the running wall's layer whose face a layer ends on reaches, up to its far end, as far along as
+    // where that layer ends.
+    const auto covers = [&](const KalWallSectionComp& stop, const ZyGePoint2d& point) {
+        const ZyGePoint2d farEnd = bodyEndPoint(*stop.polyline(), !runningAtStart);
+        return (point - *outwardsFrom).dotProduct(along) <= (farEnd - *outwardsFrom).dotProduct(along) + tolerance;
     };
-    const bool runningAsLong = lengthOf(running) >= lengthOf(ending) - tolerance;
+    bool fallback = false;
+    bool covered = true;
     for (const CrossedLayer& layer : ending.layers) {
         const CrossedLayer* stop = nullptr;
         for (const CrossedLayer& candidate : running.layers) {
@@ -1417,12 +1421,12 @@ bool planEndingOn(const CrossedSide& ending, const CrossedSide& running, std::ve
         // At an acute corner the two walls lie along each other, and the face of the running wall's layer nearest
         // the inside can cross this layer's faces only past this wall's far end: the layer then ends on the next
         // layer at least as strong that it reaches, outwards, where that layer's face is drawn, and the stronger
-        // layers it stops short of still cut it where they lie over it. The layer then gives up to the running
-        // wall the stretch from the joint to where it ends, which only a running wall at least as long as this
-        // one is sure to cover: a shorter one leaves it open beyond its far end, while its own layers run on
-        // metres past the joint.
-        if (outwardsFrom != nullptr && runningAsLong && stop != nullptr &&
-            ending.connection->direction.dotProduct(along) > 0.0) {
+        // layers it stops short of still cut it where they lie over it. Each layer gives up to the running wall
+        // the stretch from the joint to where it ends, so that where a layer takes such a farther stop, the
+        // corner is closed so only if every layer ends within the far end of the face it ends on: beyond it the
+        // stretch would be left to neither wall.
+        const bool acute = outwardsFrom != nullptr && ending.connection->direction.dotProduct(along) > 0.0;
+        if (acute && stop != nullptr) {
             std::vector<const CrossedLayer*> outwards;
             for (const CrossedLayer& candidate : running.layers) {
                 if (candidate.priority <= layer.priority && candidate.inwards[0] < stop->inwards[0] - tolerance) {
@@ -1453,14 +1457,22 @@ bool planEndingOn(const CrossedSide& ending, const CrossedSide& running, std::ve
             return true;
         };
         bool ended = false;
-        for (std::size_t index = 0; index < stopFaces.size() && !ended; ++index) {
+        std::size_t index = 0;
+        const std::size_t planned = cuts.size();
+        for (; index < stopFaces.size() && !ended; ++index) {
             ended = endsOn(*stopFaces[index], index == 0 ? within : outwardsFrom);
         }
         if (!ended) {
             return false;
         }
+        if (acute) {
+            fallback = fallback || index > 1;
+            const KalWallSectionComp& endedOn = *stopFaces[index - 1];
+            covered = covered && std::all_of(cuts.begin() + static_cast<std::ptrdiff_t>(planned), cuts.end(),
+                                             [&](const PlannedCut& cut) { return covers(endedOn, cut.runOn.point); });
+        }
     }
-    return true;
+    return !fallback || covered;
 }
 
 void makeCuts(const std::vector<PlannedCut>& cuts, double bottom, double top, KalWallCompJoint& compJoint)

@@ -464,8 +464,9 @@ TEST(KalLayeredCorner, WallsMeetingAtAVeryAcuteAngleWithTheirLayersCrossedLeaveN
     // layer's face crosses them only past their own wall's far end, as the brick does the plastered wall's inner
     // plaster, such a layer ends on the next one it reaches, where that one's face is drawn. Two centred cavity
     // walls leaving the joint 4 and 5 degrees apart, the second 600 or 1,500 mm long, have the shorter wall run
-    // on, and no layer ends on one of its layers farther off. The layers must leave no hole, draw nothing twice
-    // and cover at least one wall's strip.
+    // on, and the other's middle layer would end past its far end, so no layer ends on one of its layers farther
+    // off; a cavity wall only 1 mm shorter than the plastered wall reaches as far as every layer ends, and the
+    // layers do. The layers must leave no hole, draw nothing twice and cover at least one wall's strip.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* first;
         const std::vector<KalCleanupScene::Layer>* second;
@@ -474,6 +475,7 @@ TEST(KalLayeredCorner, WallsMeetingAtAVeryAcuteAngleWithTheirLayersCrossedLeaveN
         double secondLength = 3000.0;
     };
     const Row rows[] = {{&kPlasteredLayers, &kCavityLayers, true, {3.0, 4.0, 5.0, 6.0}},
+                        {&kPlasteredLayers, &kCavityLayers, true, {3.0, 4.0, 5.0, 6.0}, 2999.0},
                         {&kCavityLayers, &kCentredCavityLayers, false, {4.0}},
                         {&kCentredCavityLayers, &kCentredCavityLayers, false, {4.0, 5.0}, 600.0},
                         {&kCentredCavityLayers, &kCentredCavityLayers, false, {4.0, 5.0}, 1500.0}};
