@@ -1542,6 +1542,49 @@ TEST(Boolean, BoxesAtTheSharpCornerOfALayersPieceKeepTheirVolumes)
     }
 }
 
+// Boxes reaching through the layer's front with a corner a few tolerances from a sharp corner of its pieces: in
+// the narrow slot where the second piece's end meets the third piece's slanted face, and at the first piece's
+// slanted end; turned, and the first moved away. The corner lies within the tolerance of one face beside the sharp
+// edge and a little over it from the other, and the box's edge leaving it along the first face's normal meets
+// the second face a little over the tolerance on, within the tolerance of the first face's plane on its other
+// side. The first face must have one vertex for that meeting, not two that its plane sees as one point, and each
+// operation must succeed with volumes that add up.
+TEST(Boolean, BoxCornerBesideASharpEdgeOfTheLayerMeetsItsFacesOnce)
+{
+    const struct {
+        Transf3d matrix;
+        Point3d corner;
+        Vector3d size;
+    } cases[] = {
+        {Transf3d::translation({217.97861988862687, -38.91016472783393, 847.00699003979787}) *
+             Transf3d::rotation(0.095588985263362389,
+                                Vector3d(0.42162512545112762, -0.4271804578645696, -0.78446272114316518)),
+         {1414.213561842728, -12.499995779968579, 2094.3032993667757},
+         {169.74850515226834, 125.60037891472, -291.48499260705933}},
+        {Transf3d::rotation(0.48100702547014274,
+                            Vector3d(0.63895179506370381, 0.13528360938950645, 0.83749502533897413)),
+         {648.25422915345018, -12.500000964064833, 1822.013744843852},
+         {-50.790231540989986, 130.24095432364203, 258.32004670250637}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.corner.x);
+        Body layer = notchedLayer();
+        layer.transform(each.matrix);
+        Body box = Body::box(each.corner, each.size);
+        box.transform(each.matrix);
+        try {
+            const Body united = layer + box, cut = box - layer, common = layer * box;
+            for (const Body* result : {&united, &cut, &common})
+                EXPECT_TRUE(result->isValid(-1));
+            const double slop = 4e-6 * box.surfaceArea();
+            EXPECT_NEAR(united.volume() + common.volume(), layer.volume() + box.volume(), slop);
+            EXPECT_NEAR(cut.volume() + common.volume(), box.volume(), slop);
+        } catch (const ErrorCode& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+}
+
 // Boxes standing out of the layer by their whole depth, with a face a few tolerances inside the layer's front or back
 // beside a sharp corner of its pieces, where the first tolerance fails. At the retry's tolerance the box's faces must
 // still be cut where they enter the layer (a corner moved onto the slanted face beside the sharp edge lies on that face

@@ -77,6 +77,10 @@ void addSplit(WorkEdge& edge, int vertex)
         edge.splits.push_back(vertex);
 }
 
+// Two vertices that a face's plane, or an edge's line, puts closer than this fraction of the tolerance are one
+// point to it: the face splitter takes no span that short as having length.
+constexpr double kSamePointFraction = 1e-3;
+
 // A vertex of B found on an entity of A moves onto it, so that A's faces stay exactly as they were.
 void snapOnto(Model& model, int vertex, const Point3d& place)
 {
@@ -315,7 +319,7 @@ private:
                 if (!box.contains(p) || v == edge.low || v == edge.high ||
                     std::find(edge.splits.begin(), edge.splits.end(), v) != edge.splits.end() ||
                     !liesInsideSegment(segmentOf(model_, edge), p, t_) ||
-                    !withinPlanesBeside(-1, static_cast<int>(e), p))
+                    !withinPlanesBeside(-1, static_cast<int>(e), p) || edgeHasAtSamePoint(edge, p))
                     continue;
                 addSplit(edge, v);
                 gained = true;
@@ -335,13 +339,53 @@ private:
                 if (!box.contains(p) || std::fabs(face.plane.distance(p)) >= t_ ||
                     std::binary_search(own.begin(), own.end(), v) || face.interior.count(v) ||
                     onAnEdgeOf(static_cast<int>(f), v) ||
-                    model_.placeVertexInFace(static_cast<int>(f), p) != Model::Place::kInside)
+                    model_.placeVertexInFace(static_cast<int>(f), p) != Model::Place::kInside ||
+                    faceHasAtSamePoint(static_cast<int>(f), p))
                     continue;
                 face.interior.insert(v);
                 gained = true;
             }
         }
         return gained;
+    }
+
+    // Whether the face already has a vertex that its plane sees at the same point as the given one. Both lie within
+    // the tolerance of the plane, on either side of it and more than the tolerance apart, as where an edge leaving
+    // a corner just inside a face along its normal meets the other body again a little over the tolerance on:
+    // they stand for one meeting, and a second vertex there would give the face a span of no length. The first
+    // one found keeps it. Out of line, as it is seldom called.
+    [[gnu::noinline]] bool faceHasAtSamePoint(int f, const Point3d& p) const
+    {
+        const WorkFace& face = model_.faces[static_cast<std::size_t>(f)];
+        const Point3d inPlane = face.plane.project(p);
+        const auto same = [&](int w) {
+            const Point3d& q = model_.points[static_cast<std::size_t>(w)];
+            return q.distanceTo(p) < 2 * t_ && face.plane.project(q).distanceTo(inPlane) < kSamePointFraction * t_;
+        };
+        const auto& corners = vertices_[static_cast<std::size_t>(f)];
+        if (std::any_of(corners.begin(), corners.end(), same) ||
+            std::any_of(face.interior.begin(), face.interior.end(), same))
+            return true;
+        for (int e : edges_[static_cast<std::size_t>(f)]) {
+            const auto& splits = model_.edges[static_cast<std::size_t>(e)].splits;
+            if (std::any_of(splits.begin(), splits.end(), same))
+                return true;
+        }
+        return false;
+    }
+
+    // The same for a vertex on an edge: one already on it at the same place along it, on the other side of its line.
+    [[gnu::noinline]] bool edgeHasAtSamePoint(const WorkEdge& edge, const Point3d& p) const
+    {
+        const Segment segment = segmentOf(model_, edge);
+        const double length = segment.a.distanceTo(segment.b);
+        double distance = 0;
+        const double at = footParameter(segment, p, distance);
+        return std::any_of(edge.splits.begin(), edge.splits.end(), [&](int w) {
+            const Point3d& q = model_.points[static_cast<std::size_t>(w)];
+            return q.distanceTo(p) < 2 * t_ &&
+                   std::fabs(footParameter(segment, q, distance) - at) * length < kSamePointFraction * t_;
+        });
     }
 
     // Whether an edge of B has an end that was moved onto an entity of A after the edges were tested for
