@@ -435,12 +435,14 @@ void Arrangement::sortTiedRun(Vector<Leaving>::iterator first, Vector<Leaving>::
 
 // Two neighbouring edges that leave in nearly one direction and also end at one vertex bound a sliver, and
 // both of its corners must agree on which edge runs on which side. Where the tangents tie at either corner,
-// the curvature decides at both, as it does for edges that touch: it changes sign with the direction, so the
-// corners agree. Where the curvatures are equal too, as for two pieces too short to leave along anything but their
-// chord, which they then share, the middles decide where they lie apart: such an arc may still bulge off its chord
-// by up to the tolerance, and taken either way round it swapped its side with the chord's, so that the faces'
-// windings put a whole disc inside the box whose side cut the chord off it. Where the middles lie together too,
-// either side will do, but both corners must take the same: the directed key decides.
+// the middles of the edges decide at both where they lie apart: seen from the other corner the same middles lie
+// exactly the other way round, and they tell where the edges run between the corners. The curvature cannot tell
+// that where an arc ends at a vertex off its circle: the arc runs straight out to its circle first, and may then
+// lie on the side its curvature turns away from, as the arc over a cap a tolerance or two deep does, cut at a
+// box's corner inside its circle. Where the middles lie together, the curvature decides at both, as it does for
+// edges that touch: it changes sign with the direction, so the corners agree. Where the curvatures are equal too,
+// as for two pieces too short to leave along anything but their chord, which they then share, either side will
+// do, but both corners must take the same: the directed key decides.
 // Where the tangents do not tie but an arc's carrier misses a corner by more than the tangents part the edges
 // over their size, the tangents there mislead, and the middles of the edges decide at both corners: seen from
 // the other corner the same middles lie the other way round. Elsewhere the tangents tell the sides apart at
@@ -479,13 +481,15 @@ void Arrangement::orderSlivers(Vector<Leaving>& leaving) const
         const bool tied = isTie(first, second, gapBetween(first, second)) ||
                           isTie(firstBack, secondBack, gapBetween(firstBack, secondBack));
         bool swap = false;
+        const int byMiddles = sidesByMiddles(first, second);
         if (!tied) {
-            swap = moved && sidesByMiddles(first, second) < 0;
+            swap = moved && byMiddles < 0;
+        } else if (byMiddles != 0) {
+            swap = byMiddles < 0;
         } else if (second.curvature != first.curvature) {
             swap = second.curvature < first.curvature;
         } else {
-            const int byMiddles = sidesByMiddles(first, second);
-            swap = byMiddles < 0 || (byMiddles == 0 && directedKey(second.halfEdge) < directedKey(first.halfEdge));
+            swap = directedKey(second.halfEdge) < directedKey(first.halfEdge);
         }
         if (swap)
             std::swap(first, second);

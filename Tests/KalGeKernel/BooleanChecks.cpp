@@ -328,6 +328,47 @@ TEST(BooleanChecks, ADiscWithAShortCapCutOffByABoxSide)
         }
 }
 
+// A disc millions of tolerances in radius and a box whose side cuts a cap a little over a tolerance deep and
+// thousands long off it, the box's corner on the cap, at its top or a third of the way along. The box's upright side
+// crosses the circle within the snap distance of the corner, so the arc is cut at the corner, which lies that depth
+// inside its circle; at its other cut the box's side leaves the circle a thousandth of a radian off its tangent. The
+// arc's piece over the cap and the box's side between them tie at both ends, and the middles of the two tell which
+// side each lies on: the arc's curvature points the other way at the corner, where the arc runs out to its circle
+// first. The cap belongs to both: the union is one ring, and so are the differences; so is the intersection where
+// the cap is more than a tolerance deep for more than a fraction of a tolerance.
+TEST(BooleanChecks, ACapJustOverTheToleranceDeepAlongALongSide)
+{
+    const double t = 1e-8;
+    struct Case {
+        double radius; // in tolerances
+        double depth;  // of the side inside the circle, in tolerances
+        double along;  // the corner's place along the cap, as a fraction of its half chord
+    };
+    const Case cases[] = {{4e6, 1.1, 0.0}, {4e6, 1.5, 0.0}, {4e6, 2.0, 0.3}, {2e6, 1.5, 0.0}, {2e6, 2.0, 0.0}};
+    for (const Case& c : cases) {
+        const double r = c.radius * t;
+        const double halfChord = std::sqrt(2 * c.radius * c.depth) * t;
+        const Vec2 corner{c.along * halfChord, r - c.depth * t};
+        const double w = 0.02 * r;
+        const Ring round = disc({0, 0}, r);
+        const Ring cutter = box(corner.x, corner.y, corner.x + w, corner.y + w);
+        for (const Placement& placement : kPlacements)
+            for (const bool roundFirst : {true, false}) {
+                const Profile a{placement.apply(roundFirst ? round : cutter)};
+                const Profile b{placement.apply(roundFirst ? cutter : round)};
+                const std::string what = std::to_string(c.radius) + " t, " + std::to_string(c.depth) + " t deep at " +
+                                         std::to_string(c.along) + ", " + std::to_string(placement.angle) +
+                                         (roundFirst ? " rad, disc first" : " rad, box first");
+                EXPECT_EQ(boolean(BooleanOperation::unite, a, b).rings.size(), 1u) << what;
+                if (c.depth >= 1.5) {
+                    EXPECT_EQ(boolean(BooleanOperation::intersect, a, b).rings.size(), 1u) << what;
+                }
+                EXPECT_EQ(boolean(BooleanOperation::subtract, a, b).rings.size(), 1u) << what;
+                EXPECT_EQ(boolean(BooleanOperation::subtract, b, a).rings.size(), 1u) << what;
+            }
+    }
+}
+
 // A small disc, or a round end, whose arc ends at its top, and a box, a triangle or a disc whose lowest corner lies a
 // tolerance above that end. Turned and moved far off, rounding puts the corner just within the tolerance of the
 // circle and just beyond it of the arc's end: the arc is cut at the corner and keeps a stub a tolerance long from
@@ -818,9 +859,10 @@ TEST(BooleanChecks, InputsThatOnceFailed)
          {},
          4,
          20.1282360703},
-        // An arc that passes through a corner of a line nearly tangent to it and crosses the line again a
-        // little further on: between the two points the line and the arc bound a sliver, and ordering them
-        // there by where they lie a short way out disagreed at its two corners.
+        // An arc that passes two tolerances from a corner of a line nearly tangent to it, the corner inside its
+        // circle, and crosses the line a little further on: between the two points the line and the arc bound a
+        // sliver up to two tolerances across, outside the second ring, which runs the other way, and inside the
+        // first. Both its corners order the two alike, by their middles, and the sliver is a hole of its own.
         {"sliver between a line and a nearly tangent arc",
          BooleanOperation::unite,
          {Ring{Curve::line({-862658.75960823079, -958423.33211276121}, {-862660.77897757012, -958421.03382046672}),
@@ -834,7 +876,7 @@ TEST(BooleanChecks, InputsThatOnceFailed)
                           {-862666.58935405617, -958419.76909714099}, {-862662.59009538847, -958426.69772832678}),
                Curve::line({-862662.59009538847, -958426.69772832678}, {-862659.12577979558, -958424.69809899293})}},
          {},
-         3,
+         4,
          12.4316859955},
         // A wall's side tangent to another wall's round end of radius 1000, where a third wall crosses both: the vertex
         // lies where the three meet, a little along the stretch where side and arc stay within the tolerance, and there
