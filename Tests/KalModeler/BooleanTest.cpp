@@ -2146,8 +2146,9 @@ TEST(Boolean, FarBoxesWithCornersAboutTheToleranceOff)
 // A box turned about the vertical, sunk about the tolerance into a slab's top across the slab's front edge, so that
 // its two bottom edges pass under that edge at about the tolerance, each turned with its operands, so that
 // rounding finds one bottom edge within the tolerance of the slab's edge and the other just over it. An edge found
-// clear of another is not on it where it pierces that edge's faces: each operation gives the volumes of two
-// bodies that only touch, or fails cleanly.
+// clear of another is not on it where it pierces that edge's faces; an edge found within the tolerance of it meets
+// it there, and not again where it pierces the slab's front, which rounding may put just over the tolerance below
+// the slab's edge: each operation gives the volumes of two bodies that only touch.
 TEST(Boolean, BoxSunkAboutTheToleranceAcrossASlabsEdge)
 {
     const struct {
@@ -2160,6 +2161,12 @@ TEST(Boolean, BoxSunkAboutTheToleranceAcrossASlabsEdge)
         {1.5707963267948966, 1, {0.44111914711962341, -0.9885298777438587, 0.85128697363650208}, 4.1912561333466281},
         {0.3, 0.9999999967, {-0.24545072737798002, 0.88610706795782801, -0.5480232352242963}, 2.4121312470779435},
         {1.2, 1, {0.78137651904649097, -0.54682963225365855, 0.91209721362166007}, 5.8596655067968504},
+        {1.5707963267948966, 1.0000000033, {1, 2, 3}, 1.234},
+        {0.9, 1.000000001, {0.44111914711962341, -0.9885298777438587, 0.85128697363650208}, 4.1912561333466281},
+        {2.2, 1.000000001, {0.44111914711962341, -0.9885298777438587, 0.85128697363650208}, 4.1912561333466281},
+        {2.2, 1, {0.44111914711962341, -0.9885298777438587, 0.85128697363650208}, 4.1912561333466281},
+        {0.9, 1.000000001, {0.78137651904649097, -0.54682963225365855, 0.91209721362166007}, 5.8596655067968504},
+        {0.9, 1, {0.78137651904649097, -0.54682963225365855, 0.91209721362166007}, 5.8596655067968504},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << "turn " << row.turn << ", depth " << row.depth << ", axis " << row.axis.x
@@ -2179,9 +2186,10 @@ TEST(Boolean, BoxSunkAboutTheToleranceAcrossASlabsEdge)
                 try {
                     const Body result = a->boolOper(*b, operation);
                     EXPECT_TRUE(result.isEmpty() ? operation == kBoolOperIntersect : result.isValid(-1));
-                    EXPECT_NEAR(result.isEmpty() ? 0 : result.volume(), expected, 1e-3);
-                } catch (const ErrorCode&) {
-                    // At the tolerance either way, the edges may not be settled at any tolerance: a clean failure.
+                    // The slab's top, 100 by 40, may take corners of the box lying the tolerance below it.
+                    EXPECT_NEAR(result.isEmpty() ? 0 : result.volume(), expected, 4000 * gEpsAbs);
+                } catch (const ErrorCode& error) {
+                    ADD_FAILURE() << error.what();
                 }
             }
     }

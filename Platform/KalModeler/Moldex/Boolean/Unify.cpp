@@ -375,17 +375,21 @@ private:
     }
 
     // The same for a vertex on an edge: one already on it at the same place along it, on the other side of its line.
-    [[gnu::noinline]] bool edgeHasAtSamePoint(const WorkEdge& edge, const Point3d& p) const
+    bool edgeHasAtSamePoint(const WorkEdge& edge, const Point3d& p) const { return splitAtSamePoint(edge, p) >= 0; }
+
+    // The vertex on the edge, other than its ends, that it sees at the same place along it as the point, or -1.
+    [[gnu::noinline]] int splitAtSamePoint(const WorkEdge& edge, const Point3d& p) const
     {
         const Segment segment = segmentOf(model_, edge);
         const double length = segment.a.distanceTo(segment.b);
         double distance = 0;
         const double at = footParameter(segment, p, distance);
-        return std::any_of(edge.splits.begin(), edge.splits.end(), [&](int w) {
+        const auto found = std::find_if(edge.splits.begin(), edge.splits.end(), [&](int w) {
             const Point3d& q = model_.points[static_cast<std::size_t>(w)];
             return q.distanceTo(p) < 2 * t_ &&
                    std::fabs(footParameter(segment, q, distance) - at) * length < kSamePointFraction * t_;
         });
+        return found == edge.splits.end() ? -1 : *found;
     }
 
     // Whether an edge of B has an end that was moved onto an entity of A after the edges were tested for
@@ -766,6 +770,15 @@ private:
                 met = v;
                 nearest = distance;
             }
+        }
+        // So is a vertex on the edge at the same place along it, a little over the tolerance from where it crosses
+        // the plane, that the face has on its boundary: where an edge passes under the face's edge at the tolerance,
+        // the two are crossed within it, and the piercing is found by a measure that rounds to just over it.
+        if (met < 0) {
+            const int same = splitAtSamePoint(edge, where);
+            if (same >= 0 &&
+                (std::binary_search(corners.begin(), corners.end(), same) || onAnEdgeOf(throughFace, same)))
+                met = same;
         }
         if (met >= 0) {
             // Unless it is a corner of the face or on one of its edges, the face has it inside, also where it
