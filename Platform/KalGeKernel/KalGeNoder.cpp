@@ -35,6 +35,9 @@ constexpr double kVertexOffItsCurveInTolerances = kCrossingSnapInTolerances + 1.
 // leaving a point of a large circle as a chord a fraction of a degree off its tangent stays within the
 // tolerance of the circle for thousands of tolerances, and beyond the crossing it lies on the other side.
 constexpr double kSharedVertexAgainInTolerances = 2.0 * kCrossingSnapInTolerances;
+// A vertex that an arc's edge already ends at lies on the arc's straight stretch to a vertex off its circle when it
+// lies within this many tolerances of it.
+constexpr double kOnStretchOfItsEdge = 0.5;
 // Up to this many new pieces a round compares them with all pieces directly.
 constexpr std::size_t kScanLimit = 32;
 
@@ -603,10 +606,21 @@ private:
                     distanceToStretch(mCurves[static_cast<std::size_t>(other)], onCircle, at, mTolerance) <= mTolerance)
                     requests.push_back({other, vertex, CutReason::acrossStretch, static_cast<float>(off / mTolerance)});
                 const Curve stretch = Curve::line(onCircle, at);
-                for (const int near : {target.from, target.to})
-                    if (near != piece.from && near != piece.to && distanceTo(stretch, mVertices[near]) <= mTolerance)
+                for (const int near : {target.from, target.to}) {
+                    if (near == piece.from || near == piece.to)
+                        continue;
+                    // Cut at a vertex that another piece of its edge already ends at, the arc runs out along the
+                    // stretch and comes back to that vertex, which is the stretch's own shape only where the vertex
+                    // lies on it. A vertex that the arc passes through beside the stretch, within the tolerance of it,
+                    // is not taken: the arc would turn off its circle there and reach its own vertex only as the tip
+                    // of a spike, and a ring whose corner the arc was cut at would touch the spike's tip inside the
+                    // arc's circle instead of meeting the arc.
+                    const double limit =
+                        edgePassesThrough(arcPiece, near) ? kOnStretchOfItsEdge * mTolerance : mTolerance;
+                    if (distanceTo(stretch, mVertices[near]) <= limit)
                         requests.push_back(
                             {arcPiece, near, vertex == piece.from ? CutReason::stretchStart : CutReason::stretchEnd});
+                }
             }
         };
         for (const auto& [first, second] : mPairs) {

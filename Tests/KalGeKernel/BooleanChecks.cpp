@@ -297,6 +297,34 @@ TEST(BooleanChecks, ASmallRoundTouchingASideBesideItsTangentPoint)
             }
 }
 
+// A disc, or a round end, ten thousand tolerances in radius and a box whose corner lies a tolerance beside its top and
+// a tolerance inside its circle: the box's upright side crosses the circle a tolerance above the corner, and the arc is
+// cut at the corner, which its piece to the top reaches along a stretch off its circle; the top lies within the
+// tolerance of the stretch of the arc's other piece there, but the arc's edge already ends at the top, and the arc
+// goes on through the corner rather than turning off its circle to reach it as the tip of a spike from the top. The
+// box and the round only touch: the union is the sum of their areas and the intersection is empty, as far as a side
+// bent by the tolerance can tell.
+TEST(BooleanChecks, ABoxCornerATolerancePastTheTopOfALargeRound)
+{
+    const double t = 1e-8;
+    const double r = 10000 * t;
+    const Ring rounds[] = {disc({0, 0}, r),
+                           {Curve::line({-2 * r, -r}, {0, -r}), Curve::arc({0, 0}, r, -0.5 * kPi, kPi),
+                            Curve::line({0, r}, {-2 * r, r}), Curve::line({-2 * r, r}, {-2 * r, -r})}};
+    const Ring above = box(t, r - t, 2 * r + t, 3 * r - t);
+    // A side of the box may bend by up to the tolerance at the top.
+    const double slack = 2 * r * t;
+    for (const Ring& round : rounds)
+        for (const Placement& placement : kPlacements)
+            for (const bool roundFirst : {false, true}) {
+                const Profile a{placement.apply(roundFirst ? round : above)};
+                const Profile b{placement.apply(roundFirst ? above : round)};
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), area(a) + area(b), slack) << placement.angle;
+                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), 0.0, slack) << placement.angle;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a), slack) << placement.angle;
+            }
+}
+
 // A box whose corner lies on a disc a hundred tolerances in radius and whose side cuts off a cap 56 tolerances
 // long and 4 deep: the arc of the cap leaves its ends along its circle, not along the box's side, and the two
 // are ordered by that, so that the cap is the intersection, is left out of the difference and the union is one
