@@ -1465,11 +1465,34 @@ bool planEndingOn(const CrossedSide& ending, const CrossedSide& running, std::ve
         if (!ended) {
             return false;
         }
-        if (acute) {
-            fallback = fallback || index > 1;
-            const KalWallSectionComp& endedOn = *stopFaces[index - 1];
-            covered = covered && std::all_of(cuts.begin() + static_cast<std::ptrdiff_t>(planned), cuts.end(),
-                                             [&](const PlannedCut& cut) { return covers(endedOn, cut.runOn.point); });
+        if (!acute) {
+            continue;
+        }
+        fallback = fallback || index > 1;
+        // A layer of a priority the running wall has none of, as a stud within boards beside a plastered block,
+        // has nothing of the running wall to give up to beyond that wall's far end: a face of it that would end on
+        // the stop face past that end ends instead square across the running wall at its far end, and the layer
+        // keeps the stretch beyond. A face of any other layer ending past it leaves the stretch uncovered.
+        const KalWallSectionComp& endedOn = *stopFaces[index - 1];
+        const auto samePriority = [&](int priority) { return priority == layer.priority; };
+        const bool unmatched = std::none_of(running.layers.begin(), running.layers.end(),
+                                            [&](const CrossedLayer& other) { return samePriority(other.priority); }) &&
+                               std::none_of(running.shell.begin(), running.shell.end(), [&](const auto& shell) {
+                                   return samePriority(shell.first->priorityAt(runningAtStart));
+                               });
+        const FaceLine acrossFarEnd{bodyEndPoint(*endedOn.polyline(), !runningAtStart), along.perpVector(),
+                                    std::nullopt};
+        for (std::size_t cut = planned; cut < cuts.size(); ++cut) {
+            if (covers(endedOn, cuts[cut].runOn.point)) {
+                continue;
+            }
+            const std::optional<RunOn> square =
+                unmatched ? endOnFaceLine(*cuts[cut].face, cuts[cut].atStart, acrossFarEnd) : std::nullopt;
+            if (square.has_value()) {
+                cuts[cut].runOn = *square;
+            } else {
+                covered = false;
+            }
         }
     }
     return !fallback || covered;

@@ -466,7 +466,10 @@ TEST(KalLayeredCorner, WallsMeetingAtAVeryAcuteAngleWithTheirLayersCrossedLeaveN
     // walls leaving the joint 4 and 5 degrees apart, the second 600 or 1,500 mm long, have the shorter wall run
     // on, and the other's middle layer would end past its far end, so no layer ends on one of its layers farther
     // off; a cavity wall only 1 mm shorter than the plastered wall reaches as far as every layer ends, and the
-    // layers do. The layers must leave no hole, draw nothing twice and cover at least one wall's strip.
+    // layers do. A stud partition beside a shorter plastered block wall, 600 or 1,000 mm long, has the block run on
+    // within the mitred boards and the stud end on it, but past the block's far end the stud keeps its strip, ending
+    // square across the block wall's end there. The layers must leave no hole, draw nothing twice and cover at
+    // least one wall's strip.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* first;
         const std::vector<KalCleanupScene::Layer>* second;
@@ -478,7 +481,9 @@ TEST(KalLayeredCorner, WallsMeetingAtAVeryAcuteAngleWithTheirLayersCrossedLeaveN
                         {&kPlasteredLayers, &kCavityLayers, true, {3.0, 4.0, 5.0, 6.0}, 2999.0},
                         {&kCavityLayers, &kCentredCavityLayers, false, {4.0}},
                         {&kCentredCavityLayers, &kCentredCavityLayers, false, {4.0, 5.0}, 600.0},
-                        {&kCentredCavityLayers, &kCentredCavityLayers, false, {4.0, 5.0}, 1500.0}};
+                        {&kCentredCavityLayers, &kCentredCavityLayers, false, {4.0, 5.0}, 1500.0},
+                        {&kStudLayers, &kPlasteredBlockLayers, false, {4.0, 5.0}, 1000.0},
+                        {&kStudLayers, &kPlasteredBlockLayers, true, {6.0, 10.0}, 600.0}};
     for (const Row& row : rows) {
         for (const double degrees : row.angles) {
             for (const bool secondFirst : {false, true}) {
