@@ -2405,3 +2405,62 @@ TEST(Boolean, BlockInTheCornerOfATopKeepsTheTopWhole)
         expectOperations(a, b, a.volume(), 0, 0.01);
     }
 }
+
+// A block sunk about a tolerance into a top of two faces in one plane, on tops from 1,000 to 10,000,000 long:
+// across the seam halfway along, or in the back corner with its side and end 0.9 tolerance inside the top's.
+// Turned, the top's faces are long and narrow, and their planes must pass within the tolerance of every corner,
+// as they do of a short top's, or the block's bottom is not found in the top. The block touches the top, with no
+// more than a sliver in it, in either order; a result that keeps the top's faces may differ by the tolerance over
+// their area.
+TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
+{
+    const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
+    const Transf3d turn = Transf3d::rotation(5.193393534011733,
+                                             Vector3d(-0.81327392985826086, -0.97083849866603544, 0.46374219730493116));
+    const Placement turns[] = {
+        {"turned", turn},
+        {"turned far away",
+         Transf3d::translation({1e7, -3e7, 2e6}) *
+             Transf3d::rotation(1.2827421251535538,
+                                Vector3d(-0.77819846622648781, 0.52874520474966147, -0.51491918533979486))},
+    };
+    const double in = 0.9e-6;
+    for (const double length : {1e3, 1e5, 1e6, 1e7}) {
+        const struct {
+            const char* name;
+            double left, front, low, high;
+        } spots[] = {
+            {"across the seam", 24, length / 2, -0.95e-6, 1.5e-6},
+            {"in the back corner", 30 - in, length - 60 - in, -0.95e-6, -0.95e-6},
+        };
+        for (const auto& spot : spots)
+            for (const Placement& placement : turns) {
+                SCOPED_TRACE(::testing::Message() << length << " long, " << spot.name << ", " << placement.name);
+                const Point3d block[] = {{spot.left, spot.front, spot.low},
+                                         {spot.left + 20, spot.front, spot.high},
+                                         {spot.left + 20, spot.front, 10},
+                                         {spot.left, spot.front, 10}};
+                Body a = Body::extrusion(top, 5, {0, length, 0});
+                Body b = Body::extrusion(block, 4, {0, 60, 0});
+                a.transform(placement.matrix);
+                b.transform(placement.matrix);
+                const double slop = 0.01, topSlop = 0.01 + 1e-6 * a.massProperties().area;
+                for (const bool topFirst : {true, false}) {
+                    SCOPED_TRACE(topFirst ? "top first" : "block first");
+                    const Body& x = topFirst ? a : b;
+                    const Body& y = topFirst ? b : a;
+                    try {
+                        const Body united = x + y, cut = x - y, both = x * y;
+                        EXPECT_TRUE(united.isValid(-1));
+                        EXPECT_NEAR(united.volume(), a.volume() + b.volume(), topSlop);
+                        EXPECT_TRUE(cut.isEmpty() || cut.isValid(-1));
+                        EXPECT_NEAR(cut.volume(), x.volume(), topFirst ? topSlop : slop);
+                        EXPECT_TRUE(both.isEmpty() || both.isValid(-1));
+                        EXPECT_NEAR(both.volume(), 0, slop);
+                    } catch (const ErrorCode& error) {
+                        ADD_FAILURE() << error.what();
+                    }
+                }
+            }
+    }
+}

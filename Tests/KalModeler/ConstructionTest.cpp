@@ -182,6 +182,30 @@ TEST(Construction, TransformsKeepSolidsOutward)
     EXPECT_TRUE(negated.isValid());
 }
 
+// A body 50 by 20 across and up to 10,000,000 long, turned, and far away too: its long faces' corners pair up into
+// long vectors running nearly parallel, whose products round by far more than the volume or a plane can take.
+// The volume is the length times 1,000 to its rounding, and every corner lies on its face's plane to rounding.
+TEST(Construction, LongNarrowBodyTurnedKeepsItsVolumeAndItsPlanes)
+{
+    const Point3d section[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
+    const Transf3d turn = Transf3d::rotation(5.193393534011733,
+                                             Vector3d(-0.81327392985826086, -0.97083849866603544, 0.46374219730493116));
+    for (const double length : {1e5, 1e6, 1e7})
+        for (const Transf3d& matrix : {turn, Transf3d::translation({1e7, -3e7, 2e6}) * turn}) {
+            SCOPED_TRACE(length);
+            Body body = Body::extrusion(section, 5, {0, length, 0});
+            body.transform(matrix);
+            EXPECT_NEAR(body.volume(), 1000 * length, 1e-10 * 1000 * length);
+            EXPECT_TRUE(body.isValid(-1));
+            const double rounding = 0x1p-50 * body.interval().largestCoordinate();
+            for (const Face* face = body.faceList(); face; face = face->next()) {
+                const Edge* edge = face->edgeLoop();
+                for (int i = 0; i < face->edgeCount(); ++i, edge = edge->next())
+                    EXPECT_LE(std::fabs(face->plane().distance(edge->startPoint())), rounding);
+            }
+        }
+}
+
 TEST(Construction, EdgePartnersAndAngles)
 {
     const Body body = Body::box({0, 0, 0}, {1, 1, 1});

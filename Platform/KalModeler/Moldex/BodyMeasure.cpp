@@ -102,15 +102,30 @@ double Body::volume() const
         return 0.0;
     // Tetrahedra from one vertex of the body, summed in face order, so that equal bodies give equal sums.
     const Point3d apex = firstFace_->firstEdge_->startPoint();
-    double sixfold = 0;
-    for (const Face* face = firstFace_; face; face = face->next_) {
-        const Edge* first = face->firstEdge_;
-        const Vector3d a = first->startPoint() - apex;
-        const Edge* edge = first->next_;
-        for (int i = 1; i + 1 < face->edgeCount_; ++i, edge = edge->next_)
-            sixfold += a % ((edge->startPoint() - apex) * (edge->endPoint() - apex));
-    }
-    return sixfold / 6.0;
+    const auto sixfoldVolume = [&](auto cross) {
+        double sixfold = 0;
+        int count = 0;
+        for (const Face* face = firstFace_; face; face = face->next_) {
+            const Edge* first = face->firstEdge_;
+            const Vector3d a = first->startPoint() - apex;
+            const Edge* edge = first->next_;
+            for (int i = 1; i + 1 < face->edgeCount_; ++i, edge = edge->next_, ++count)
+                sixfold += a % cross(edge->startPoint() - apex, edge->endPoint() - apex);
+        }
+        return std::pair(sixfold, count);
+    };
+    const auto [sixfold, count] = sixfoldVolume([](const Vector3d& u, const Vector3d& v) { return u * v; });
+    // A product's components round by up to 2^-53 of its vectors' lengths multiplied, which for long vectors
+    // running nearly parallel, as to the far corners of a long narrow face, is far more than the product: a body
+    // 10,000,000 long and 50 by 20 across, turned, comes out thousands of cubic units off. Where that rounding
+    // could reach 2^-34 of the volume, the sum is taken again with each product's components rounded once.
+    constexpr double kRounding = 0x1p-52;
+    constexpr double kShare = 0x1p-34;
+    const Vector3d extent = interval().upper - interval().lower;
+    const double reach = extent.x + extent.y + extent.z;
+    if (count * kRounding * reach * reach * reach <= kShare * std::fabs(sixfold))
+        return sixfold / 6.0;
+    return sixfoldVolume([](const Vector3d& u, const Vector3d& v) { return u.accurateCross(v); }).first / 6.0;
 }
 
 double Body::surfaceArea() const

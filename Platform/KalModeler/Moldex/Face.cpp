@@ -85,6 +85,22 @@ bool blocks(const Point2d& a, const Point2d& b, const Point2d& c, const Point2d&
     return distanceToSegment(c, a, b) <= 0 || distanceToSegment(d, a, b) <= 0;
 }
 
+// The cross products of a cycle's corners about its first one, summed: twice its area vector.
+template <bool kAccurate>
+Vector3d fanCrossSum(const Edge* first, int count)
+{
+    Vector3d sum;
+    if (!first)
+        return sum;
+    const Point3d origin = first->startPoint();
+    const Edge* edge = first->next();
+    for (int i = 1; i + 1 < count; ++i, edge = edge->next()) {
+        const Vector3d u = edge->startPoint() - origin, v = edge->endPoint() - origin;
+        sum += kAccurate ? u.accurateCross(v) : u * v;
+    }
+    return sum;
+}
+
 } // namespace
 
 void Face::insertHoles(const std::vector<Face*>& holes)
@@ -215,19 +231,16 @@ void Face::emptyCycle()
 
 Vector3d Face::areaVector() const
 {
-    Vector3d sum;
-    if (!firstEdge_)
-        return sum;
-    const Point3d origin = firstEdge_->startPoint();
-    const Edge* edge = firstEdge_->next_;
-    for (int i = 1; i + 1 < edgeCount_; ++i, edge = edge->next_)
-        sum += (edge->startPoint() - origin) * (edge->endPoint() - origin);
-    return sum * 0.5;
+    return fanCrossSum<false>(firstEdge_, edgeCount_) * 0.5;
 }
 
 const Plane& Face::evaluatePlane()
 {
-    const Vector3d normal = areaVector().normalized();
+    Vector3d sum = fanCrossSum<false>(firstEdge_, edgeCount_);
+    const Vector3d extent = interval().upper - interval().lower;
+    if (crossSumMayTilt(edgeCount_, extent.x + extent.y + extent.z, sum))
+        sum = fanCrossSum<true>(firstEdge_, edgeCount_);
+    const Vector3d normal = sum.normalized();
     Vector3d centroid;
     const Edge* edge = firstEdge_;
     for (int i = 0; i < edgeCount_; ++i, edge = edge->next_)

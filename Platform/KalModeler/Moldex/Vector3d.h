@@ -39,6 +39,16 @@ public:
     }
     constexpr double dot(const Vector3d& v) const { return *this % v; }
     constexpr Vector3d cross(const Vector3d& v) const { return *this * v; }
+    // The cross product with each component as exact as its own rounding allows, however much the two products
+    // in it cancel.
+    Vector3d accurateCross(const Vector3d& v) const
+    {
+        const auto difference = [](double a, double b, double c, double d) {
+            const double cd = c * d;
+            return std::fma(a, b, -cd) + std::fma(-c, d, cd);
+        };
+        return {difference(y, v.z, z, v.y), difference(z, v.x, x, v.z), difference(x, v.y, y, v.x)};
+    }
 
     double length() const { return std::sqrt(x * x + y * y + z * z); }
     constexpr double lengthSqrd() const { return x * x + y * y + z * z; }
@@ -63,6 +73,21 @@ public:
 inline constexpr Vector3d operator*(double s, const Vector3d& v)
 {
     return v * s;
+}
+
+// Whether a sum of `count` cross products, such as a polygon's area vector summed about a point, of vectors whose
+// components' magnitudes add up to no more than `reach`, may have been tilted by rounding so far that a plane of its
+// direction moves at that reach by more than a small part of the point tolerance. A product's components round by
+// up to 2^-53 of the vectors' lengths multiplied, which for two long vectors running nearly parallel, as about a
+// corner of a long narrow face, is far more than the product itself: turned, a face a million long and 25 wide
+// comes out with a normal 1e-11 off, and a plane through its middle passes its ends more than the tolerance away.
+// Such a sum is taken again with `accurateCross`.
+inline bool crossSumMayTilt(int count, double reach, const Vector3d& sum)
+{
+    constexpr double kRounding = 0x1p-52;  // of a product's component, relative to the vectors' lengths multiplied
+    constexpr double kDriftShare = 0x1p-7; // of the point tolerance, allowed to that rounding at the reach
+    const double size = std::fabs(sum.x) + std::fabs(sum.y) + std::fabs(sum.z);
+    return count * kRounding * reach * reach * reach > kDriftShare * gEpsAbs * size;
 }
 
 class Point3d {

@@ -16,6 +16,28 @@ constexpr double kOwnPlaneFraction = 1e-2;
 // part of the sum of the magnitudes of the terms.
 constexpr double kConstantRounding = 8 * std::numeric_limits<double>::epsilon();
 
+// The loops' area vector about the local origin, twice over, from its plain sum of cross products: summed again
+// with each product rounded once where the plain sum's rounding may tilt it (see crossSumMayTilt). Out of line,
+// so as not to swell the loop that calls it.
+[[gnu::noinline]] Vector3d settledCrossSum(const Vector3d& plain, const WorkVector<WorkLoop>& loops,
+                                           const Interval3d& box, const WorkVector<Point3d>& points)
+{
+    int corners = 0;
+    for (const WorkLoop& loop : loops)
+        corners += static_cast<int>(loop.size());
+    double reach = 0;
+    for (int i = 0; i < 3; ++i)
+        reach += std::max(std::fabs(box.lower[i]), std::fabs(box.upper[i]));
+    if (!crossSumMayTilt(corners, reach, plain))
+        return plain;
+    Vector3d sum;
+    for (const WorkLoop& loop : loops)
+        for (const WorkHalfEdge& half : loop)
+            sum += points[static_cast<std::size_t>(half.from)].asVector().accurateCross(
+                points[static_cast<std::size_t>(half.to)].asVector());
+    return sum;
+}
+
 } // namespace
 
 Model::Model(const Body& a, const Body& b, double tolerance, bool weldOwnVertices)
@@ -283,14 +305,15 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
         work.order = order;
         work.source = face;
         work.loops = std::move(loops);
-        Vector3d areaVector;
+        Vector3d plainSum;
         for (const WorkLoop& loop : work.loops)
             for (const WorkHalfEdge& half : loop) {
                 const Point3d& p = points[static_cast<std::size_t>(half.from)];
                 const Point3d& q = points[static_cast<std::size_t>(half.to)];
-                areaVector += p.asVector() * q.asVector();
+                plainSum += p.asVector() * q.asVector();
                 work.box += p;
             }
+        const Vector3d areaVector = settledCrossSum(plainSum, work.loops, work.box, points);
         Vector3d normal = areaVector.normalized();
         if (normal.isNull(0))
             normal = face->plane().normal;
