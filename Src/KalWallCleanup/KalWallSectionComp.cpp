@@ -348,6 +348,96 @@ void dropCutsPastTwin(const KalGePolyline2d& turned, bool atStart, const KalGePo
     });
 }
 
+// Whether a crossing of a face's straight extension at the joint with a curved face's body is one that only the
+// bend of that body makes. The tangent at the body's end at the joint, the straight wall the curved one would
+// be, meets the extension's line nowhere ahead of that end, or only beyond the body's far end: the arc first
+// runs away from the line, or along it, and comes back to it only once it has turned past the line's
+// direction, so that the lengthened straight extension reaches round the joint and along the curved wall.
+bool crossesWhereArcBendsBack(const KalGePolyline2d& curved, bool curvedAtStart,
+                              const KalGeCompCurve2d::Position& onCurved, const KalGePolyline2d& straight,
+                              bool straightAtStart, const KalGeCompCurve2d::Position& onStraight,
+                              const ZyGePoint2d& point)
+{
+    constexpr int kBodyAndExtensions = 3;
+    if (curved.count() < kBodyAndExtensions || !onExtension(straight, straightAtStart, onStraight) ||
+        onExtension(curved, curvedAtStart, onCurved) || liesBeyondFarEnd(curved, curvedAtStart, onCurved)) {
+        return false;
+    }
+    const KalGeSegment2d* extension = straightAtStart ? straight.firstSegment() : straight.lastSegment();
+    const KalGeSegment2d* crossed = curved.segmentAt(onCurved.index);
+    const KalGeSegment2d* endSegment = curved.segmentAt(curvedAtStart ? 1 : curved.count() - 2);
+    const KalGeSegment2d* farSegment = curved.segmentAt(curvedAtStart ? curved.count() - 2 : 1);
+    if (extension == nullptr || !extension->isLine() || crossed == nullptr || !crossed->isArc() ||
+        endSegment == nullptr || farSegment == nullptr || endSegment->curvePtr() == nullptr ||
+        endSegment->curvePtr()->type() != ZyGe::kCircArc2d) {
+        return false;
+    }
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    const ZyGePoint2d bodyEnd = curvedAtStart ? endSegment->startPoint() : endSegment->endPoint();
+    const ZyGePoint2d bodyFarEnd = curvedAtStart ? farSegment->endPoint() : farSegment->startPoint();
+    if (point.distanceTo(bodyEnd) <= tolerance) {
+        return false;
+    }
+    // The arc's direction at its end, into the body: square to the radius, the way round that leads to the
+    // segment's other end.
+    const ZyGePoint2d centre = static_cast<const ZyGeCircArc2d&>(*endSegment->curvePtr()).center();
+    const ZyGeVector2d radial = bodyEnd - centre;
+    ZyGeVector2d tangent(-radial.y, radial.x);
+    const ZyGePoint2d base = straightAtStart ? extension->endPoint() : extension->startPoint();
+    const ZyGeVector2d way = (straightAtStart ? extension->startPoint() : extension->endPoint()) - base;
+    if (way.length() <= tolerance || tangent.length() <= tolerance) {
+        return false;
+    }
+    const ZyGePoint2d segmentOtherEnd = curvedAtStart ? endSegment->endPoint() : endSegment->startPoint();
+    if (tangent.dotProduct(segmentOtherEnd - bodyEnd) < 0.0) {
+        tangent = -tangent;
+    }
+    // Signed distances: of the body's end from the line, and of the tangent's turn off the line's direction.
+    const ZyGeVector2d along = way / way.length();
+    const double side = along.crossProduct(bodyEnd - base);
+    const double heading = along.crossProduct(tangent / tangent.length());
+    if (std::fabs(side) <= tolerance || std::fabs(heading) <= ZyGeContext::gTol.equalVector()) {
+        return true;
+    }
+    // How far along the tangent from the body's end it meets the line.
+    const double reach = -side / heading;
+    return reach <= 0.0 || reach > bodyEnd.distanceTo(bodyFarEnd) + tolerance;
+}
+
+// Drops, where a crossing is one that only a curved face's bend makes, that crossing and every crossing no
+// nearer to this face's end at the joint: the faces meet first where the curved one has bent back, and any
+// crossing beyond lies farther round still. True when one did; `none` says whether any crossing is left.
+bool dropCutsWhereArcBendsBack(const KalGePolyline2d& mine, bool atStart, const KalGePolyline2d& theirs,
+                               bool otherIsStart, ZyGePoint2dArray& points,
+                               std::vector<KalGeCompCurve2d::Position>& myPositions,
+                               std::vector<KalGeCompCurve2d::Position>& theirPositions, bool& none)
+{
+    none = points.isEmpty();
+    if (points.isEmpty() || mine.count() < 2 || myPositions.size() != static_cast<std::size_t>(points.length()) ||
+        theirPositions.size() != myPositions.size()) {
+        return false;
+    }
+    const ZyGePoint2d reference = atStart ? mine.firstSegment()->endPoint() : mine.lastSegment()->startPoint();
+    std::optional<double> nearest;
+    for (int index = 0; index < points.length(); ++index) {
+        const auto position = static_cast<std::size_t>(index);
+        if (crossesWhereArcBendsBack(theirs, otherIsStart, theirPositions[position], mine, atStart,
+                                     myPositions[position], points[index]) ||
+            crossesWhereArcBendsBack(mine, atStart, myPositions[position], theirs, otherIsStart,
+                                     theirPositions[position], points[index])) {
+            const double distance = points[index].distanceTo(reference);
+            nearest = nearest.has_value() ? std::min(*nearest, distance) : distance;
+        }
+    }
+    if (!nearest.has_value()) {
+        return false;
+    }
+    none = keepCutsUnless(points, myPositions, theirPositions, [&](int index, std::size_t) {
+        return points[index].distanceTo(reference) >= *nearest - ZyGeContext::gTol.equalPoint();
+    });
+    return true;
+}
+
 // The walls' inner corner at the joint where the face ends, and the farther that either face's extension there
 // reaches once lengthened the most.
 MitreReach mitreReachOf(const KalWallSectionComp& mine, bool atStart, const KalWallSectionComp& theirs,
@@ -806,6 +896,13 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
     bool metBeyondFarEnd = false;
     bool metBeyondReach = false;
     const MitreReach limit = mitreReachOf(*this, atStart, other, otherIsStart);
+    // Where three or more walls meet, the lengthened search takes no crossing that only a curved face's bend
+    // makes: the straight face would run round the joint, past the walls beside it, and along the curved wall.
+    // Two walls alone may close their corner there, where the curved wall comes back across the other's line.
+    constexpr int kThreeWalls = 3;
+    const KalWallJoint* ownJoint = section() != nullptr ? section()->joint(atStart) : nullptr;
+    const bool amongThreeOrMore = ownJoint != nullptr && ownJoint->connectionCount() >= kThreeWalls;
+    bool metWhereArcBendsBack = false;
     // Whether the extendors that follow their faces' circles are bent on round them for the attempt.
     bool myArcBent = false;
     bool theirArcBent = false;
@@ -829,6 +926,14 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
         if (met && dropCutsPastContinuation(*this, atStart, other, otherIsStart, points, myPositions, theirPositions)) {
             metBeyondFarEnd = true;
             return false;
+        }
+        if (bool none = false;
+            met && second && amongThreeOrMore &&
+            dropCutsWhereArcBendsBack(mine, atStart, theirs, otherIsStart, points, myPositions, theirPositions, none)) {
+            metWhereArcBendsBack = true;
+            if (none) {
+                return false;
+            }
         }
         if (met && rotatedMine) {
             dropCutsPastTwin(mine, atStart, twin != nullptr ? twin->polyline() : nullptr, points, myPositions,
@@ -947,7 +1052,9 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
         lengthenArcExtendor(theirs, otherIsStart, m_dSecondLengthenFactor);
         theirArcBent = true;
     }
-    const bool made = attempt(false, false, true, false, false) || (!metBeyondFarEnd && rotations(true));
+    // Faces that met where a curved one bends back are not turned to meet farther round.
+    const bool made =
+        attempt(false, false, true, false, false) || (!metBeyondFarEnd && !metWhereArcBendsBack && rotations(true));
     restoreArc(mine, atStart, myArc);
     restoreArc(theirs, otherIsStart, theirArc);
     lengthenBoth(true, m_dSecondLengthenFactor);

@@ -847,8 +847,8 @@ namespace {
 // Three one-sided cavity walls ending at one joint: two a few degrees apart, so that they lie on one another and the
 // layers close through the joint itself, and a third, straight or curved, leaving the joint at `third` degrees and
 // bending with `radius` (towards its left where positive). Made first to last or last to first; each layer in the
-// world, with the area of each wall. The first wall leaves the joint at `turn` degrees. With `firstCurved`, the first
-// wall bends with `radius` instead and the third is straight.
+// world, with the area of each wall. The first wall leaves the joint at `turn` degrees. `curvedWall` says which wall
+// bends with `radius`, the others being straight: the third by default.
 struct ThreeAtAJoint {
     std::vector<KalGeProfile> layers;
     std::vector<double> wallAreas;
@@ -856,7 +856,7 @@ struct ThreeAtAJoint {
 
 ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius, bool lastFirst,
                             const ZyGePoint3d& joint = ZyGePoint3d(-2000, 3000, 0), double turn = -18.43,
-                            bool firstCurved = false)
+                            int curvedWall = 2)
 {
     const double kTurn = turn;
     KalCleanupScene cleanup;
@@ -864,14 +864,14 @@ ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius
     const auto straight = [&](double degrees, double length) {
         return cleanup.wall(cavity, polar(joint, kTurn + degrees, length), joint);
     };
-    const auto curved = [&](double degrees) {
-        // Leaving the joint along `degrees` and bending round a centre on its left or right, 3000 along its arc.
+    const auto curved = [&](double degrees, double length) {
+        // Leaving the joint along `degrees` and bending round a centre on its left or right, `length` along its arc.
         const double leaving = kTurn + degrees;
         const double turn = radius > 0.0 ? 1.0 : -1.0;
         const double r = std::fabs(radius);
         const ZyGePoint3d centre = polar(joint, leaving + 90.0 * turn, r);
         const double from = leaving - 90.0 * turn;
-        const double sweep = 3000.0 / r * 180.0 / std::numbers::pi * turn;
+        const double sweep = length / r * 180.0 / std::numbers::pi * turn;
         const ZyGeCircArc3d arc(polar(centre, from + sweep, r), polar(centre, from + sweep / 2.0, r), joint);
         return cleanup.wall(cavity, arc.startPoint(), joint, 0.0, KalImpWall::kDefaultBaseHeight,
                             [&](KalDbWall& wall) { EXPECT_EQ(wall.set(arc, ZyGeVector3d::kZAxis), Hosk::eOk); });
@@ -879,11 +879,10 @@ ThreeAtAJoint threeAtAJoint(double third, double angle, int sense, double radius
     std::vector<ZyDbObjectId> walls(3);
     for (int step = 0; step < 3; ++step) {
         const int index = lastFirst ? 2 - step : step;
-        const bool bends = radius != 0.0 && (index == 0) == firstCurved;
-        walls[static_cast<std::size_t>(index)] = index == 1   ? straight(sense * angle, 4000)
-                                                 : bends      ? curved(index == 0 ? 0.0 : third)
-                                                 : index == 0 ? straight(0.0, 3000)
-                                                              : straight(third, 3000);
+        const double degrees = index == 0 ? 0.0 : index == 1 ? sense * angle : third;
+        const double length = index == 1 ? 4000.0 : 3000.0;
+        walls[static_cast<std::size_t>(index)] =
+            radius != 0.0 && index == curvedWall ? curved(degrees, length) : straight(degrees, length);
     }
     cleanup.cleanup();
     ThreeAtAJoint made;
@@ -1042,11 +1041,64 @@ TEST(KalCurvedJoint, AWallEndingSquareBesideACurvedWallItLiesOnClosesAlongThatWa
             for (const auto& [joint, turn] : placements) {
                 SCOPED_TRACE(testing::Message() << "radius " << row.radius << ", " << row.angle
                                                 << " degrees, last first " << lastFirst << ", at " << joint.x);
-                const ThreeAtAJoint made = threeAtAJoint(180.0, row.angle, 1, row.radius, lastFirst, joint, turn, true);
+                const ThreeAtAJoint made = threeAtAJoint(180.0, row.angle, 1, row.radius, lastFirst, joint, turn, 0);
                 const auto [sum, united] = unitedLayers(made.layers);
                 ASSERT_NE(united, nullptr);
                 EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
                 EXPECT_LE(enclosedArea(*united), 1.0);
+            }
+        }
+    }
+}
+
+TEST(KalCurvedJoint, AFaceAtAYDoesNotReachRoundTheJointToWhereACurvedWallBendsBack)
+{
+    // Of three cavity walls ending at one joint, one is curved, leaving the joint a few degrees off the line of a
+    // straight wall's extension and bending back across it a few metres along. The straight wall's faces meet the
+    // curved wall's there only once the search for a cut has lengthened their extensions the most, reaching round
+    // the joint and along the curved wall; they are not mitred there. Nothing is left enclosed between the walls
+    // or drawn twice: the middle wall curved away from the first at R 3,000 and 5,000, where the straight walls
+    // draw as they do beside the same wall barely curved, and the first wall curved towards the second with the
+    // third leaving along its line.
+    struct Row {
+        int curvedWall;
+        double third;
+        double angle;
+        int sense;
+        double radius;
+        bool asBarelyCurved;
+    };
+    const Row rows[] = {{1, 150.0, 20.0, -1, -5000.0, true},
+                        {1, 150.0, 20.0, -1, -3000.0, true},
+                        {0, 180.0, 3.0, 1, -5000.0, false},
+                        {0, 180.0, 6.0, 1, -3000.0, false},
+                        {0, 180.0, 10.0, 1, -5000.0, false}};
+    // What the straight walls may draw differently beside a wall at R 100,000, where their layers end on its arcs.
+    constexpr double kArcDifference = 10000.0;
+    const std::pair<ZyGePoint3d, double> placements[] = {{{-2000, 3000, 0}, -18.43}, {{1.0e6, 1.0e6, 0}, 34.38}};
+    for (const Row& row : rows) {
+        for (const bool lastFirst : {false, true}) {
+            for (const auto& [joint, turn] : placements) {
+                SCOPED_TRACE(testing::Message() << "wall " << row.curvedWall << " curved at R " << row.radius
+                                                << ", third at " << row.third << ", " << row.angle << " degrees, sense "
+                                                << row.sense << ", last first " << lastFirst << ", at " << joint.x);
+                const ThreeAtAJoint made =
+                    threeAtAJoint(row.third, row.angle, row.sense, row.radius, lastFirst, joint, turn, row.curvedWall);
+                const auto [sum, united] = unitedLayers(made.layers);
+                ASSERT_NE(united, nullptr);
+                EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+                EXPECT_LE(enclosedArea(*united), 1.0);
+                if (!row.asBarelyCurved) {
+                    continue;
+                }
+                const ThreeAtAJoint barely =
+                    threeAtAJoint(row.third, row.angle, row.sense, std::copysign(100000.0, row.radius), lastFirst,
+                                  joint, turn, row.curvedWall);
+                for (std::size_t wall = 0; wall < made.wallAreas.size(); ++wall) {
+                    if (static_cast<int>(wall) != row.curvedWall) {
+                        EXPECT_NEAR(made.wallAreas[wall], barely.wallAreas[wall], kArcDifference) << "wall " << wall;
+                    }
+                }
             }
         }
     }
