@@ -1542,32 +1542,20 @@ TEST(Boolean, BoxesAtTheSharpCornerOfALayersPieceKeepTheirVolumes)
     }
 }
 
-// Boxes reaching through the layer's front with a corner a few tolerances from a sharp corner of its pieces: in
-// the narrow slot where the second piece's end meets the third piece's slanted face, and at the first piece's
-// slanted end; turned, and the first moved away. The corner lies within the tolerance of one face beside the sharp
-// edge and a little over it from the other, and the box's edge leaving it along the first face's normal meets
-// the second face a little over the tolerance on, within the tolerance of the first face's plane on its other
-// side. The first face must have one vertex for that meeting, not two that its plane sees as one point, and each
-// operation must succeed with volumes that add up.
-TEST(Boolean, BoxCornerBesideASharpEdgeOfTheLayerMeetsItsFacesOnce)
+namespace {
+
+struct BoxBesideTheLayer {
+    Transf3d matrix;
+    Point3d corner;
+    Vector3d size;
+};
+
+// Each placed box and the layer, the layer first where it comes first: every operation succeeds with volumes that
+// add up.
+void expectBoxesAndTheLayerAddUp(const std::vector<BoxBesideTheLayer>& cases)
 {
-    const struct {
-        Transf3d matrix;
-        Point3d corner;
-        Vector3d size;
-    } cases[] = {
-        {Transf3d::translation({217.97861988862687, -38.91016472783393, 847.00699003979787}) *
-             Transf3d::rotation(0.095588985263362389,
-                                Vector3d(0.42162512545112762, -0.4271804578645696, -0.78446272114316518)),
-         {1414.213561842728, -12.499995779968579, 2094.3032993667757},
-         {169.74850515226834, 125.60037891472, -291.48499260705933}},
-        {Transf3d::rotation(0.48100702547014274,
-                            Vector3d(0.63895179506370381, 0.13528360938950645, 0.83749502533897413)),
-         {648.25422915345018, -12.500000964064833, 1822.013744843852},
-         {-50.790231540989986, 130.24095432364203, 258.32004670250637}},
-    };
     for (const auto& each : cases) {
-        SCOPED_TRACE(testing::Message() << each.corner.x);
+        SCOPED_TRACE(testing::Message() << each.corner.x << ", " << each.corner.y);
         Body layer = notchedLayer();
         layer.transform(each.matrix);
         Body box = Body::box(each.corner, each.size);
@@ -1583,6 +1571,54 @@ TEST(Boolean, BoxCornerBesideASharpEdgeOfTheLayerMeetsItsFacesOnce)
             ADD_FAILURE() << error.what();
         }
     }
+}
+
+} // namespace
+
+// Boxes reaching through the layer's front with a corner a few tolerances from a sharp corner of its pieces: in
+// the narrow slot where the second piece's end meets the third piece's slanted face, and at the first piece's
+// slanted end; turned, and the first moved away. The corner lies within the tolerance of one face beside the sharp
+// edge and a little over it from the other, and the box's edge leaving it along the first face's normal meets
+// the second face a little over the tolerance on, within the tolerance of the first face's plane on its other
+// side. The first face must have one vertex for that meeting, not two that its plane sees as one point.
+TEST(Boolean, BoxCornerBesideASharpEdgeOfTheLayerMeetsItsFacesOnce)
+{
+    expectBoxesAndTheLayerAddUp({
+        {Transf3d::translation({217.97861988862687, -38.91016472783393, 847.00699003979787}) *
+             Transf3d::rotation(0.095588985263362389,
+                                Vector3d(0.42162512545112762, -0.4271804578645696, -0.78446272114316518)),
+         {1414.213561842728, -12.499995779968579, 2094.3032993667757},
+         {169.74850515226834, 125.60037891472, -291.48499260705933}},
+        {Transf3d::rotation(0.48100702547014274,
+                            Vector3d(0.63895179506370381, 0.13528360938950645, 0.83749502533897413)),
+         {648.25422915345018, -12.500000964064833, 1822.013744843852},
+         {-50.790231540989986, 130.24095432364203, 258.32004670250637}},
+    });
+}
+
+// Boxes with a corner a few tolerances beyond the thin tips of the third piece, where its slanted end meets the
+// layer's front and back, turned, one moved far away and one a little. Both sides of a tip lie within the tolerance
+// of the box's face along them there and cross it at a slight angle, so that the box's corners and the points where
+// its edges meet the tip lie within the tolerance of all three faces; the line of each side with the box's face
+// sorts those points in its own order. The box's face and both sides must still be cut alike there.
+TEST(Boolean, BoxBeyondATipOfTheLayerIsCutAlikeByBothItsSides)
+{
+    expectBoxesAndTheLayerAddUp({
+        {Transf3d::translation({-3336356.5508564529, -1072600.6556418133, -2498742.3938303655}) *
+             Transf3d::rotation(2.1142390239666931,
+                                Vector3d(-0.72145512144358703, -0.77324980006192834, -0.68428622749040646)),
+         {1414.2135635293005, -12.499996205509598, 406.08991151916155},
+         {283.92910980420822, -146.53142368607729, 280.10111640956575}},
+        {Transf3d::rotation(1.8451713358933923,
+                            Vector3d(-0.23615447102116249, 0.95696525337892879, -0.49343465789892116)),
+         {1414.2135638737307, -3.1197025468446982e-06, 667.41948211327031},
+         {198.70832152008563, 78.353670862981517, 255.38195881788957}},
+        {Transf3d::translation({-61.436779204565582, 868.93269766836306, 697.12925107340368}) *
+             Transf3d::rotation(2.3573065160607145,
+                                Vector3d(0.78520866467398398, -0.78652611590521271, 0.12207053952555924)),
+         {1414.2135634241399, -12.49999625848818, 460.36579335566046},
+         {-43.07421968157449, -234.97435625217008, -52.961103696947227}},
+    });
 }
 
 // Boxes standing out of the layer by their whole depth, with a face a few tolerances inside the layer's front or back

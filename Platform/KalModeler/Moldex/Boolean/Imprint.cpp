@@ -29,6 +29,21 @@ public:
                 addCommonSpans(fa, fb);
             }
         }
+        // Faces that cross at so slight an angle that their common vertices do not lie along one line, as beside
+        // the tip of a thin wedge where the faces of both its sides lie within the tolerance of a face of the other
+        // body, are joined by spans in the order that the line of each pair sorts those vertices in: a face crossed
+        // by both sides would be cut along spans that one side lacks, so that their pieces no longer match. Each face
+        // of such a pair takes the other's crossing spans that lie within the tolerance of its plane and inside it
+        // between vertices it has, other than its own corners, until neither gains one.
+        for (bool gained = !slightPairs_.empty(); gained;) {
+            std::sort(crossing_.begin(), crossing_.end());
+            const std::size_t known = crossing_.size();
+            for (const auto& [fa, fb] : slightPairs_) {
+                addImprintsLyingIn(fa, fb, known, true);
+                addImprintsLyingIn(fb, fa, known, true);
+            }
+            gained = crossing_.size() > known;
+        }
         // Two faces of one body that face each other in one plane, as where two lumps put together touch, are
         // cut alike where the other body crosses them: each takes the other's own edges lying in it between
         // vertices it has, so that their pieces there have the same loops and go together. A corner of one that
@@ -171,9 +186,56 @@ private:
         return false;
     }
 
+    // Whether another vertex on the face lies within the tolerance of the span between p and q, or where the face's
+    // plane sees p or q: the span would run over spans that the face has there.
+    bool passesAMember(int face, int p, int q)
+    {
+        const Plane& plane = model_.faces[static_cast<std::size_t>(face)].plane;
+        const Point3d &a = model_.points[static_cast<std::size_t>(p)], &b = model_.points[static_cast<std::size_t>(q)];
+        const Point3d ends[] = {plane.project(a), plane.project(b)};
+        const Vector3d along = b - a;
+        const double lengthSqrd = along.lengthSqrd();
+        for (int v : members(face)) {
+            if (v == p || v == q)
+                continue;
+            const Point3d& c = model_.points[static_cast<std::size_t>(v)];
+            const double s = lengthSqrd > 0 ? ((c - a) % along) / lengthSqrd : 0;
+            const Point3d inPlane = plane.project(c);
+            if ((s > 0 && s < 1 && c.distanceTo(a + along * s) < t_) ||
+                std::any_of(std::begin(ends), std::end(ends),
+                            [&](const Point3d& end) { return end.distanceTo(inPlane) < 1e-3 * t_; }))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether vertices sorted along a line lie farther than the tolerance from the line through the first and last.
+    bool spreadsAcrossTheLine(const WorkVector<std::pair<double, int>>& along) const
+    {
+        const Point3d& a = model_.points[static_cast<std::size_t>(along.front().second)];
+        const Vector3d direction = model_.points[static_cast<std::size_t>(along.back().second)] - a;
+        const double lengthSqrd = direction.lengthSqrd();
+        return std::any_of(along.begin() + 1, along.end() - 1, [&](const std::pair<double, int>& each) {
+            const Point3d& p = model_.points[static_cast<std::size_t>(each.second)];
+            const double s = lengthSqrd > 0 ? ((p - a) % direction) / lengthSqrd : 0;
+            return p.distanceTo(a + direction * s) >= t_;
+        });
+    }
+
+    // Whether the vertex is one of the face's own corners.
+    bool isCorner(int face, int v) const
+    {
+        for (const WorkLoop& loop : model_.faces[static_cast<std::size_t>(face)].loops)
+            for (const WorkHalfEdge& half : loop)
+                if (half.from == v)
+                    return true;
+        return false;
+    }
+
     // Adds to the face the crossing spans of a coplanar face that lie in it and that it lacks, among the first
-    // `known` entries of the sorted list.
-    void addImprintsLyingIn(int face, int ofFace, std::size_t known)
+    // `known` entries of the sorted list. With `crossing`, of a face crossing it: only spans within the tolerance of
+    // its plane that join no corner of its own.
+    void addImprintsLyingIn(int face, int ofFace, std::size_t known, bool crossing = false)
     {
         const auto end = crossing_.begin() + static_cast<std::ptrdiff_t>(known);
         const auto first = std::lower_bound(crossing_.begin(), end, CrossingSpan{ofFace, 0, 0});
@@ -181,7 +243,11 @@ private:
         for (std::size_t i = static_cast<std::size_t>(first - crossing_.begin());
              i < known && crossing_[i].face == ofFace; ++i) {
             const int p = crossing_[i].low, q = crossing_[i].high;
+            // Most spans of a crossing face lie off this one's plane: that is the first test.
+            if (crossing && !(std::fabs(work.plane.distance(middle(p, q))) < t_ && work.box.contains(middle(p, q), t_)))
+                continue;
             if (!work.imprints.count({p, q}) && isMember(face, p) && isMember(face, q) && !isOwnSpan(face, p, q) &&
+                (!crossing || (!isCorner(face, p) && !isCorner(face, q) && !passesAMember(face, p, q))) &&
                 model_.placeInFace(face, middle(p, q)) != Model::Place::kOutside)
                 addCrossingSpan(face, p, q);
         }
@@ -209,6 +275,8 @@ private:
         for (int v : common)
             along.emplace_back(model_.points[static_cast<std::size_t>(v)].asVector() % line, v);
         std::sort(along.begin(), along.end());
+        if (common.size() > 2 && spreadsAcrossTheLine(along))
+            slightPairs_.emplace_back(fa, fb);
         // Vertices at one place along the line (within a thousandth of the tolerance) but apart across it, as
         // where a thin tip crosses the face, have no order of their own: were it taken from their numbers, the two
         // faces crossing this one along nearly the same line could each take a diagonal across the tip, and the two
@@ -256,7 +324,8 @@ private:
         int face, low, high;
         auto operator<=>(const CrossingSpan&) const = default;
     };
-    WorkVector<CrossingSpan> crossing_; // the spans that crossing faces added, by face once sorted
+    WorkVector<CrossingSpan> crossing_;           // the spans that crossing faces added, by face once sorted
+    WorkVector<std::pair<int, int>> slightPairs_; // crossing pairs whose common vertices spread across their line
 };
 
 } // namespace
