@@ -2445,9 +2445,12 @@ TEST(Boolean, BlockInTheCornerOfATopKeepsTheTopWhole)
 // A block sunk about a tolerance into a top of two faces in one plane, on tops from 1,000 to 10,000,000 long:
 // across the seam halfway along, or in the back corner with its side and end 0.9 tolerance inside the top's.
 // Turned, the top's faces are long and narrow, and their planes must pass within the tolerance of every corner,
-// as they do of a short top's, or the block's bottom is not found in the top. The block touches the top, with no
-// more than a sliver in it, in either order; a result that keeps the top's faces may differ by the tolerance over
-// their area.
+// as they do of a short top's, or the block's bottom is not found in the top. Or the block's bottom lies exactly a
+// tolerance above the top, where rounding may find the seam within the tolerance of it and no corner of the block
+// in the top: the block's bottom and the top then meet at the seam at an angle that only rounding gives, which
+// cannot tell whether the block lies in the top's body, and a point of the block clear of it must. The block
+// touches the top, with no more than a sliver in it, in either order; a result that keeps the top's faces may
+// differ by the tolerance over their area.
 TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
 {
     const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
@@ -2459,6 +2462,9 @@ TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
          Transf3d::translation({1e7, -3e7, 2e6}) *
              Transf3d::rotation(1.2827421251535538,
                                 Vector3d(-0.77819846622648781, 0.52874520474966147, -0.51491918533979486))},
+        {"turned about another axis",
+         Transf3d::rotation(3.2540524344701351,
+                            Vector3d(0.42752386756705318, 0.77941638131197322, -0.81437502152202335))},
     };
     const double in = 0.9e-6;
     for (const double length : {1e3, 1e5, 1e6, 1e7}) {
@@ -2468,6 +2474,7 @@ TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
         } spots[] = {
             {"across the seam", 24, length / 2, -0.95e-6, 1.5e-6},
             {"in the back corner", 30 - in, length - 60 - in, -0.95e-6, -0.95e-6},
+            {"a tolerance above the seam", 24, 20, 1e-6, 1e-6},
         };
         for (const auto& spot : spots)
             for (const Placement& placement : turns) {

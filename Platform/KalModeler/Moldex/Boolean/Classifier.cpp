@@ -402,7 +402,8 @@ private:
                 continue;
             auto& part =
                 byPart.try_emplace(findRoot(parent, static_cast<int>(r)), Region::kUnknown, -1.0).first->second;
-            if (isDecided_[r] && decided_[r].second > part.second)
+            // A decision no clearer than rounding is no decision: the part is left to a point of it.
+            if (isDecided_[r] && decided_[r].second > std::max(part.second, kRoundingAngle))
                 part = decided_[r];
         }
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
@@ -455,6 +456,10 @@ private:
     static constexpr double kClearest = 2 * M_PI;
     // Angles about an edge closer than this differ by rounding only.
     static constexpr double kSameAngle = 1e-12;
+    // A region this close in angle to a face of the other body about a common edge may lie on either side of it
+    // by the rounding of the two planes' normals, as a block's bottom exactly a tolerance above a top 10,000,000
+    // long does about the edge where the top's seam crosses it within the tolerance of the bottom.
+    static constexpr double kRoundingAngle = 1e-10;
     // Faces in one plane by distance whose angles about an edge are closer than this lie apart by rounding.
     static constexpr double kRoundedApart = 1e-6;
 
