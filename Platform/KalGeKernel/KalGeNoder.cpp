@@ -611,9 +611,9 @@ private:
                         continue;
                     // Cut at a vertex that another piece of its edge already ends at, the arc runs out along the
                     // stretch and comes back to that vertex, which is the stretch's own shape only where the vertex
-                    // lies on it. A vertex that the arc passes through beside the stretch, within the tolerance of it,
-                    // is not taken: the arc would turn off its circle there and reach its own vertex only as the tip
-                    // of a spike, and a ring whose corner the arc was cut at would touch the spike's tip inside the
+                    // lies on it. Such a vertex merely beside the stretch, up to the tolerance from it, does not cut:
+                    // the arc would turn off its circle to it and reach the vertex at the stretch's end only as the
+                    // tip of a spike, and a ring whose corner that vertex is would touch the spike's tip inside the
                     // arc's circle instead of meeting the arc.
                     const double limit =
                         edgePassesThrough(arcPiece, near) ? kOnStretchOfItsEdge * mTolerance : mTolerance;
