@@ -243,6 +243,30 @@ private:
     void setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
                                  bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,
                                  const KalWallSection& section);
+    // How the faces of two walls' ends here were cut against each other in a pass of the cleanup: whether some
+    // pair of them was mitred, whether some pair could meet only beyond the far end of one of them, and whether
+    // every pair is to end square.
+    struct PairOfEnds {
+        const KalWallConnection* one = nullptr;
+        const KalWallConnection* two = nullptr;
+        bool mitred = false;
+        bool metBeyondEnds = false;
+        bool square = false;
+    };
+    // The entry of the two ends, in either order, made if there is none; null for two ends of one wall.
+    PairOfEnds* pairOfEnds(const KalWallConnection& one, const KalWallConnection& two);
+    // A wall ending where another runs on through, lying along one piece of it, mitres all its faces with that
+    // piece and meets the other piece only beyond its far end. Marks every pair of ends of two such straight walls
+    // to end square, and clears what the pass found; true when that marked any, so that the joint is to be
+    // cleaned again.
+    bool squarePairsOfMixedEnds();
+    // Of two such walls, one running on through the joint and one ending there, the bar keeps its layers whole: the
+    // bar's face runs on into the same face of its piece beyond the joint, and only the ending wall's face is ended,
+    // square. False, with nothing set, where the bar lies wholly within the ending wall's strip or that face of
+    // the piece beyond is cut already.
+    bool runBarOnPastSquaredEnd(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp& match,
+                                bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,
+                                const KalWallSection& section);
     // A face of the general pass that found no partner: capped at its body's end for the while.
     struct UnpairedFace {
         KalWallSectionComp* face = nullptr;
@@ -285,6 +309,8 @@ private:
     ZyGePoint2d m_location;
     std::vector<std::unique_ptr<KalWallConnection>> m_connections;
     std::vector<std::unique_ptr<KalWallCompJoint>> m_compJoints;
+    // Filled while the joint is cleaned, empty otherwise.
+    std::vector<PairOfEnds> m_pairsOfEnds;
     double m_radius = 0.0;
     double m_radiusSquared = 0.0;
     KalGeBoundBox2d m_box;

@@ -260,14 +260,81 @@ bool KalWallJoint::onlyPassesWallsLyingAlongOneAnother() const
 bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
 {
     const std::size_t known = ids.size();
-    bool reachedOut = false;
-    const bool leftAlone = cleanUp(ids, true, reachedOut);
-    if (!reachedOut) {
-        return leftAlone;
+    m_pairsOfEnds.clear();
+    for (;;) {
+        bool reachedOut = false;
+        bool leftAlone = cleanUp(ids, true, reachedOut);
+        if (reachedOut) {
+            // Matched with each other past their ends, the walls ending on the bar would stand out beyond it.
+            ids.resize(known);
+            leftAlone = cleanUp(ids, false, reachedOut);
+        }
+        // A wall ending where another runs on through, lying nearly along one piece of it, has faces mitred with
+        // that piece and faces that meet the other piece only beyond its far end. Cut so face by face, a layer
+        // runs far along the one piece on one face and ends at the joint on the other, and wedges are left open
+        // along the bar: every face of two such walls ends square instead, and the joint is cleaned again.
+        if (!squarePairsOfMixedEnds()) {
+            m_pairsOfEnds.clear();
+            return leftAlone;
+        }
+        ids.resize(known);
     }
-    // Matched with each other past their ends, the walls ending on the bar would stand out beyond it.
-    ids.resize(known);
-    return cleanUp(ids, false, reachedOut);
+}
+
+KalWallJoint::PairOfEnds* KalWallJoint::pairOfEnds(const KalWallConnection& one, const KalWallConnection& two)
+{
+    if (one.section == nullptr || two.section == nullptr || one.section->isSameWallAs(*two.section)) {
+        return nullptr;
+    }
+    for (PairOfEnds& pair : m_pairsOfEnds) {
+        if ((pair.one == &one && pair.two == &two) || (pair.one == &two && pair.two == &one)) {
+            return &pair;
+        }
+    }
+    m_pairsOfEnds.push_back({&one, &two});
+    return &m_pairsOfEnds.back();
+}
+
+bool KalWallJoint::squarePairsOfMixedEnds()
+{
+    const auto isStraight = [](const KalWallSection& section) {
+        return section.baseCurve() != nullptr && !section.baseCurve()->isKindOf(ZyGe::kCircArc2d);
+    };
+    const auto sameWalls = [](const PairOfEnds& first, const PairOfEnds& second) {
+        const KalWallSection& a = *first.one->section;
+        const KalWallSection& b = *first.two->section;
+        const KalWallSection& c = *second.one->section;
+        const KalWallSection& d = *second.two->section;
+        return (a.isSameWallAs(c) && b.isSameWallAs(d)) || (a.isSameWallAs(d) && b.isSameWallAs(c));
+    };
+    std::vector<bool> marks(m_pairsOfEnds.size(), false);
+    for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
+        // Over every pair of ends of the same two walls: some mitred, some meeting only beyond an end, while each
+        // pair of ends is cut one way alone; none marked already.
+        bool mitred = false;
+        bool beyond = false;
+        bool endCutBothWays = false;
+        for (const PairOfEnds& pair : m_pairsOfEnds) {
+            if (sameWalls(pair, m_pairsOfEnds[index])) {
+                mitred = mitred || pair.mitred;
+                beyond = beyond || pair.metBeyondEnds;
+                endCutBothWays = endCutBothWays || (pair.mitred && pair.metBeyondEnds) || pair.square;
+            }
+        }
+        marks[index] = mitred && beyond && !endCutBothWays && isStraight(*m_pairsOfEnds[index].one->section) &&
+                       isStraight(*m_pairsOfEnds[index].two->section);
+    }
+    bool marked = false;
+    for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
+        PairOfEnds& pair = m_pairsOfEnds[index];
+        if (marks[index]) {
+            pair.square = true;
+            marked = true;
+        }
+        pair.mitred = false;
+        pair.metBeyondEnds = false;
+    }
+    return marked;
 }
 
 bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bool& outReach)
@@ -1603,6 +1670,80 @@ bool KalWallJoint::withinSquareEnds(const KalWallSectionComp& face, bool faceIsS
     return within(face, faceIsStart) && within(match, matchIsStart);
 }
 
+bool KalWallJoint::runBarOnPastSquaredEnd(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp& match,
+                                          bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,
+                                          const KalWallSection& section)
+{
+    const KalWallSection* other = match.section();
+    const bool faceRunsOn = section.continuationAt(this) != nullptr;
+    if (other == nullptr || faceRunsOn == (other->continuationAt(this) != nullptr)) {
+        return false;
+    }
+    KalWallSectionComp& barFace = faceRunsOn ? face : match;
+    KalWallSectionComp& ended = faceRunsOn ? match : face;
+    const bool barAtStart = faceRunsOn ? faceIsStart : matchIsStart;
+    const bool endedAtStart = faceRunsOn ? matchIsStart : faceIsStart;
+    const KalWallSection& bar = faceRunsOn ? section : *other;
+    const KalWallSection& ending = faceRunsOn ? *other : section;
+    const KalWallConnection* barEnd = bar.connection(barAtStart);
+    const KalWallConnection* endingEnd = ending.connection(endedAtStart);
+    if (barEnd == nullptr || endingEnd == nullptr) {
+        return false;
+    }
+    // How far from the bar's baseline, across it, the faces of a wall leave the joint: the walls lie nearly along
+    // one another, so that each face's offset is carried across by the turn between the two walls.
+    const auto extentAcross = [&](const KalWallSection& wall, const KalWallConnection& end) {
+        const ZyGeVector2d own = end.isStart ? end.direction : -end.direction;
+        const ZyGeVector2d along = barEnd->isStart ? barEnd->direction : -barEnd->direction;
+        const double share = ZyGeVector2d(-own.y, own.x).dotProduct(ZyGeVector2d(-along.y, along.x));
+        std::pair<double, double> extent{std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
+        const KalSectionCompSet* set = wall.componentSetAt(bottom);
+        for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
+            const double offset = set->component(index)->crossOffset * share;
+            extent = {std::min(extent.first, offset), std::max(extent.second, offset)};
+        }
+        return extent;
+    };
+    // A bar lying wholly within the ending wall's strip has nothing of its own there to keep whole.
+    const auto [barLow, barHigh] = extentAcross(bar, *barEnd);
+    const auto [endingLow, endingHigh] = extentAcross(ending, *endingEnd);
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    if (endingLow <= barLow + tolerance && endingHigh >= barHigh - tolerance) {
+        return false;
+    }
+    // The same face of the bar's piece beyond the joint, not yet cut there.
+    const KalWallSection* next = bar.continuationAt(this);
+    const KalSectionCompSet* set = next->componentSetAt(bottom);
+    const bool nextAtStart = next->startConnection != nullptr && next->startConnection->joint == this;
+    KalWallSectionComp* onward = nullptr;
+    for (int index = 0; set != nullptr && index < set->componentCount() && onward == nullptr; ++index) {
+        KalWallSectionComp* candidate = set->component(index);
+        if (candidate->styleComponentIndex == barFace.styleComponentIndex &&
+            candidate->isRightPart() == barFace.isRightPart() &&
+            candidate->getCompSolutionAt(nextAtStart, bottom) == nullptr) {
+            onward = candidate;
+        }
+    }
+    if (onward == nullptr) {
+        return false;
+    }
+    ZyGePoint2d barPoint;
+    ZyGePoint2d onwardPoint;
+    ZyGePoint2d endedPoint;
+    barFace.cleanUpToSelf(barAtStart, bottom, top, false, onward, barPoint);
+    onward->cleanUpToSelf(nextAtStart, bottom, top, false, &barFace, onwardPoint);
+    ended.cleanUpToSelf(endedAtStart, bottom, top, false, &barFace, endedPoint);
+    if (KalCompSolution* solution = ended.getCompSolution(endedAtStart, ended.solutionCount(endedAtStart) - 1)) {
+        solution->unmitred = true;
+    }
+    if (!face.isSingleLine()) {
+        compJoint.addPoint(&barFace, barPoint, barAtStart);
+        compJoint.addPoint(onward, onwardPoint, nextAtStart);
+        compJoint.addPoint(&ended, endedPoint, endedAtStart);
+    }
+    return true;
+}
+
 void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
                                            bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,
                                            const KalWallSection& section)
@@ -1622,16 +1763,28 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
     // Where a face is cut against its match both share the cut point. Where both end on their own, each
     // keeps its own end: which of the two came first must not move the joint's points.
     ZyGePoint2d matchPoint = ZyGePoint2d::kOrigin;
+    const KalWallConnection* mine = section.connection(faceIsStart);
+    const KalWallConnection* theirs = other != nullptr ? other->connection(matchIsStart) : nullptr;
+    PairOfEnds* pair =
+        continues || merged || mine == nullptr || theirs == nullptr ? nullptr : pairOfEnds(*mine, *theirs);
+    const bool squared = pair != nullptr && pair->square;
+    if (squared && runBarOnPastSquaredEnd(face, faceIsStart, *match, matchIsStart, bottom, top, compJoint, section)) {
+        return;
+    }
     if (continues || merged) {
         face.cleanUpToSelf(faceIsStart, bottom, top, merged, match, point);
         match->cleanUpToSelf(matchIsStart, bottom, top, merged, &face, matchPoint);
     } else if (bool beyondReach = false, beyondEnds = false,
                squareWithin = withinSquareEnds(face, faceIsStart, *match, matchIsStart, bottom);
-               !squareWithin &&
+               !squareWithin && !squared &&
                face.cleanUpTo(*match, faceIsStart, matchIsStart, bottom, top, point, &beyondReach, &beyondEnds)) {
         matchPoint = point;
+        if (pair != nullptr) {
+            pair->mitred = true;
+        }
     } else {
-        beyondEnds = beyondEnds || squareWithin;
+        const bool metBeyondEnds = beyondEnds && !squareWithin && !squared;
+        beyondEnds = beyondEnds || squareWithin || squared;
         // Faces that would meet only far behind the joint end square there instead, each with an end of its own
         // that is drawn: nothing of the other wall lies against it. So do faces that would meet only beyond the
         // far end of one of them, where the walls of an L or a T lie on one another; both ends are drawn, and the
@@ -1640,12 +1793,12 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
         // away tighter than the straight wall is wide has a face that passes that curved face by and runs on
         // across the curved wall's layers beside the joint, where the two walls lie on one another. Faces that do
         // meet, only farther behind the joint than their extensions reach, close through the joint as before.
-        const KalWallConnection* mine = section.connection(faceIsStart);
-        const KalWallConnection* theirs = other != nullptr ? other->connection(matchIsStart) : nullptr;
         const bool inLine = mine != nullptr && theirs != nullptr && nearestToInLine(*this, *mine, *theirs);
         if (inLine) {
             beyondReach = false;
             beyondEnds = false;
+        } else if (pair != nullptr && metBeyondEnds) {
+            pair->metBeyondEnds = true;
         }
         const bool metNowhere = !inLine && !beyondReach && !beyondEnds && !bodyCarriersMeet(face, *match);
         face.cleanUpToSelf(faceIsStart, bottom, top, beyondReach, match, point);

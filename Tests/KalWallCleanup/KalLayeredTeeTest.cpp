@@ -31,6 +31,9 @@ const std::vector<KalCleanupScene::Layer> kCentredCavityLayers = {
     {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
 // A stud 75 wide between two boards 12.5 wide, centred: 100 in all.
 const std::vector<KalCleanupScene::Layer> kStudLayers = {{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}};
+// A block plastered on both faces, centred on the baseline, 225 in all.
+const std::vector<KalCleanupScene::Layer> kPlasteredBlockLayers = {
+    {100.0, 12.5, 1200}, {-100.0, 200.0, 300}, {-112.5, 12.5, 1200}};
 
 // The wall's component bodies in world coordinates, in style order; a component without solid is empty.
 std::vector<Moldex::Body> bodiesInWorld(KalCleanupScene& cleanup, ZyDbObjectId id)
@@ -1033,5 +1036,57 @@ TEST(KalLayeredTee, ThreeCavityWallsComingClearOfACavityBarOnItsLayersSideStandN
                 outsideEveryWall(*united, ways, 3000.0, FarFace{ZyGePoint2d::kOrigin, ZyGeVector2d(1, 0), 315.0}), 0.0,
                 1.0);
         }
+    }
+}
+
+TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
+{
+    // A bar from (-L,0) to (L,0) and a wall of length L ending at (0,0) a few degrees off the bar, lying along one
+    // of its pieces. Its faces meet that piece's faces within its length and are mitred with them, and meet the
+    // other piece's faces only beyond that piece's far end. Cut so face by face, a layer of the wall had one face
+    // mitred far along the one piece and the other ending square at the joint, and the bar's layers ended at the
+    // joint on one face and ran on through it on the other: wedges were left open along the bar. Every face of the
+    // two walls ends square instead, the bar's layers run on through the joint whole, and the plan has no hole and
+    // draws nothing twice.
+    struct Tee {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        const std::vector<KalCleanupScene::Layer>* wall;
+        double degrees;
+        double length;
+        bool towards; // the wall is drawn towards the joint
+        bool barLast;
+    };
+    const Tee table[] = {
+        {&kCavityLayers, &kCentredCavityLayers, 3.0, 3000.0, false, false},
+        {&kCentredCavityLayers, &kCavityLayers, -3.0, 3000.0, false, false},
+        {&kPlasteredBlockLayers, &kCentredCavityLayers, -1.0, 3000.0, true, false},
+        {&kPlasteredBlockLayers, &kCentredCavityLayers, -178.0, 1500.0, false, false},
+        // The bar's plaster runs on past the wall's square end, which lies within it.
+        {&kPlasteredBlockLayers, &kCavityLayers, 3.0, 3000.0, false, true},
+        {&kPlasteredBlockLayers, &kCavityLayers, -178.0, 6000.0, false, true},
+    };
+    for (const Tee& tee : table) {
+        SCOPED_TRACE(testing::Message() << tee.degrees << " degrees, " << tee.length << " long"
+                                        << (tee.towards ? ", drawn towards the joint" : "")
+                                        << (tee.barLast ? ", bar last" : ""));
+        KalCleanupScene cleanup;
+        const ZyDbObjectId barStyle = cleanup.layeredStyle(*tee.bar);
+        const ZyDbObjectId wallStyle = cleanup.layeredStyle(*tee.wall);
+        const double radians = tee.degrees * std::numbers::pi / 180.0;
+        const ZyGePoint3d end(tee.length * std::cos(radians), tee.length * std::sin(radians), 0.0);
+        std::vector<ZyDbObjectId> walls;
+        const auto bar = [&]() { walls.push_back(cleanup.wall(barStyle, {-tee.length, 0, 0}, {tee.length, 0, 0})); };
+        if (!tee.barLast) {
+            bar();
+        }
+        walls.push_back(tee.towards ? cleanup.wall(wallStyle, end, ZyGePoint3d::kOrigin)
+                                    : cleanup.wall(wallStyle, ZyGePoint3d::kOrigin, end));
+        if (tee.barLast) {
+            bar();
+        }
+        cleanup.cleanup();
+        const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+        ASSERT_NE(united, nullptr);
+        expectNoHole(*united);
     }
 }
