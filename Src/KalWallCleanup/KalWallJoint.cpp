@@ -614,5 +614,5 @@ bool KalWallJoint::wallsLieOnOneAnother(double elevation) const
             return true;
         }
     }
-    return false;
+    return wallLyingAcrossAnother(elevation).has_value();
 }

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -75,7 +76,8 @@ public:
     void getCleanupHeightVariations(ZyGeDoubleArray& heights) const;
     bool intersectWithWallSectionBaseCurve(const ZyGeCurve2d& curve, ZyGePoint2dArray& points) const;
     // Whether two of the walls at the joint lie on one another there at the elevation: a face of one, matched
-    // with a face of another wall, ends square against it or is cut farther from its end than its wall is wide.
+    // with a face of another wall, ends square against it or is cut farther from its end than its wall is wide, or
+    // two walls ending on a bar lie across each other (wallLyingAcrossAnother).
     bool wallsLieOnOneAnother(double elevation) const;
     // Three or more walls end here, none running on through, each has all its layers on one side of its
     // baseline, the same side seen from the joint, so that the joint lies on an edge of every one of them, and
@@ -218,6 +220,21 @@ private:
     // faces, as the faces of an L whose layers lie on different sides of their baselines cross.
     std::vector<std::pair<const KalWallConnection*, const KalWallConnection*>>
     sectorsOfCrossedPairs(double bottom) const;
+    // At a joint that a straight bar runs through, two straight walls ending on one side of it less than a right
+    // angle apart, whose layers lie towards each other: square at the joint, each one's end reaches across the
+    // other's outer face, and each crosses the other's strip further up, as walls lying on one another do. Mitred
+    // layer by layer, their layers would leave the strips near the joint to neither wall. The later of the two, with
+    // the bar's face on their side; none elsewhere, nor where a face of either would meet that face only past the
+    // bar's far end, as a wall lying nearly along the bar does.
+    struct LyingAcross {
+        const KalWallConnection* givingWay = nullptr;
+        const KalWallSectionComp* barFace = nullptr;
+    };
+    std::optional<LyingAcross> wallLyingAcrossAnother(double bottom) const;
+    // There the later wall ends every layer on the bar's face, as though the other were not there, and gives way
+    // where the two overlap; the other meets the bar as a wall ending on it alone does
+    // (KalWallJointUnpairedFaces.cpp).
+    void endOnBarAcrossAnother(const LyingAcross& across, double bottom, double top, KalWallCompJoint& compJoint) const;
     // Of each two such walls, the one whose outermost layer outside their corner, or face cut by an earlier pass
     // there, is the weaker ends each of its layers on the nearest layer of the other that is at least as strong, as
     // at an L; more than two end so each on the next the same way round, or none does. An ending wall's outermost

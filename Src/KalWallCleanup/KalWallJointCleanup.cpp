@@ -394,6 +394,9 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         // for a partner, and left to the rules for faces without one.
         bool outermostCrossed = false;
         const std::vector<const KalWallSectionComp*> crossing = facesCrossingStrongerPairs(bottom, outermostCrossed);
+        if (const std::optional<LyingAcross> across = wallLyingAcrossAnother(bottom)) {
+            endOnBarAcrossAnother(*across, bottom, top, *compJoint);
+        }
         // Of two walls ending side by side on the side of a bar away from its layers, the one whose layers lie over the
         // other's ends on it, as at an L, before any face takes a partner across it.
         closeSectorsOfCrossedPairs(sectorsOfCrossedPairs(bottom), bottom, top, *compJoint);
@@ -1476,6 +1479,102 @@ KalWallJoint::sectorsOfCrossedPairs(double bottom) const
         return {};
     }
     return sectors;
+}
+
+std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(double bottom) const
+{
+    constexpr int kTwoEnding = 2;
+    int endingSide = 0;
+    int ending = 0;
+    const KalWallSection* bar = straightBar(bottom, endingSide, ending);
+    if (bar == nullptr || endingSide > 0 || ending != kTwoEnding) {
+        return std::nullopt;
+    }
+    std::vector<const KalWallConnection*> walls;
+    const KalWallConnection* barEnd = nullptr;
+    for (const auto& connection : m_connections) {
+        if (connection->section->isSameWallAs(*bar)) {
+            barEnd = connection.get();
+        } else {
+            walls.push_back(connection.get());
+        }
+    }
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    if (cross(walls[0]->direction, walls[1]->direction) < 0.0) {
+        std::swap(walls[0], walls[1]);
+    }
+    const auto straight = [](const KalWallConnection& connection) {
+        const ZyGeCurve2d* base = connection.section->baseCurve();
+        return base != nullptr && base->isKindOf(ZyGe::kLineSeg2d);
+    };
+    // The side of a wall's baseline its layers lie on, seen from the joint: positive on the left.
+    const auto sideOut = [&](const KalWallConnection& connection) {
+        const KalSectionCompSet* set = connection.section->componentSetAt(bottom);
+        const double side = set != nullptr ? sideOfLayers(*set) : 0.0;
+        return connection.isStart ? side : -side;
+    };
+    if (!straight(*walls[0]) || !straight(*walls[1]) || walls[0]->section->isSameWallAs(*walls[1]->section) ||
+        walls[0]->section->isMergedWith(*walls[1]->section) ||
+        cross(walls[0]->direction, walls[1]->direction) <= ZyGeContext::gTol.equalVector() ||
+        walls[0]->direction.dotProduct(walls[1]->direction) <= ZyGeContext::gTol.equalVector() ||
+        sideOut(*walls[0]) <= 0.0 || sideOut(*walls[1]) >= 0.0) {
+        return std::nullopt;
+    }
+    // The bar's face nearest the two walls.
+    const KalSectionCompSet* barSet = barEnd->section->componentSetAt(bottom);
+    const ZyGeVector2d towards = walls[0]->direction + walls[1]->direction;
+    const KalWallSectionComp* barFace = nullptr;
+    double nearest = std::numeric_limits<double>::lowest();
+    for (int index = 0; barSet != nullptr && index < barSet->componentCount(); ++index) {
+        const KalWallSectionComp* face = barSet->component(index);
+        const KalGePolyline2d* polyline = face->polyline();
+        constexpr int kWithExtensions = 3;
+        if (polyline == nullptr || polyline->count() < kWithExtensions) {
+            return std::nullopt;
+        }
+        const ZyGePoint2d end = barEnd->isStart ? polyline->segmentAt(1)->startPoint()
+                                                : polyline->segmentAt(polyline->count() - 2)->endPoint();
+        const double across = (end - m_location).dotProduct(towards);
+        if (across > nearest) {
+            nearest = across;
+            barFace = face;
+        }
+    }
+    if (barFace == nullptr) {
+        return std::nullopt;
+    }
+    const KalWallConnection* later = walls[0]->section->isEarlierWallThan(*walls[1]->section) ? walls[1] : walls[0];
+    // A wall lying nearly along the bar would end its layers on the bar's face past the bar's far end, where
+    // neither wall stands, and alone meets the bar so too: such walls are left to the faces' own partners.
+    const KalGePolyline2d& barLine = *barFace->polyline();
+    const ZyGePoint2d onFace = barLine.segmentAt(1)->startPoint();
+    const ZyGeVector2d faceAlong = barLine.segmentAt(1)->endPoint() - onFace;
+    for (const KalWallConnection* wall : walls) {
+        const KalSectionCompSet* wallSet = wall->section->componentSetAt(bottom);
+        for (int index = 0; wallSet != nullptr && index < wallSet->componentCount(); ++index) {
+            const KalGePolyline2d* polyline = wallSet->component(index)->polyline();
+            constexpr int kWithExtensions = 3;
+            if (polyline == nullptr || polyline->count() < kWithExtensions) {
+                return std::nullopt;
+            }
+            const KalGeSegment2d& last = *polyline->segmentAt(wall->isStart ? 1 : polyline->count() - 2);
+            const ZyGeVector2d way = last.endPoint() - last.startPoint();
+            const double turn = cross(way, faceAlong);
+            if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * way.length() * faceAlong.length()) {
+                return std::nullopt;
+            }
+            const ZyGePoint2d meets = last.startPoint() + way * (cross(onFace - last.startPoint(), faceAlong) / turn);
+            for (const auto& piece : m_connections) {
+                const ZyGeVector2d along = piece->direction.normal();
+                const double reach = along.dotProduct(meets - m_location);
+                if (piece->section->isSameWallAs(*bar) && reach > 0.0 &&
+                    reach > along.dotProduct(piece->section->pointAt(!piece->isStart) - m_location)) {
+                    return std::nullopt;
+                }
+            }
+        }
+    }
+    return LyingAcross{later, barFace};
 }
 
 namespace {

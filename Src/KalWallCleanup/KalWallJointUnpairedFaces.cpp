@@ -1784,6 +1784,38 @@ void KalWallJoint::closeSectorsOfCrossedPairs(
     makeCuts(cuts, bottom, top, compJoint);
 }
 
+void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double bottom, double top,
+                                         KalWallCompJoint& compJoint) const
+{
+    const KalWallConnection& connection = *across.givingWay;
+    const KalWallConnection* barEnd = nullptr;
+    for (const auto& other : m_connections) {
+        if (other->section == across.barFace->section()) {
+            barEnd = other.get();
+        }
+    }
+    const std::optional<FaceLine> line = barEnd != nullptr ? lineOf(*across.barFace, barEnd->isStart) : std::nullopt;
+    const KalSectionCompSet* set = connection.section->componentSetAt(bottom);
+    if (!line.has_value() || set == nullptr) {
+        return;
+    }
+    // A face an earlier pass has cut, as a wall's plaster mitred with a partition's board, keeps that cut.
+    std::vector<PlannedCut> cuts;
+    for (int index = 0; index < set->componentCount(); ++index) {
+        KalWallSectionComp* face = set->component(index);
+        const KalGePolyline2d* polyline = face->polyline();
+        if (face->getCompSolutionAt(connection.isStart, bottom) != nullptr) {
+            continue;
+        }
+        if (face->isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments ||
+            !polyline->segmentAt(connection.isStart ? 1 : polyline->count() - 2)->isLine() ||
+            !planCutAt(*face, connection.isStart, *line, cuts)) {
+            return;
+        }
+    }
+    makeCuts(cuts, bottom, top, compJoint);
+}
+
 void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired, double bottom,
                                       KalWallCompJoint& compJoint) const
 {

@@ -633,6 +633,76 @@ TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfAStudPartitionEndEachOnTheNextA
     }
 }
 
+TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMeetTheBarWhole)
+{
+    // A cavity bar with its layers below the baseline, or a stud partition, and two cavity walls leaving (0,0)
+    // upwards less than a right angle apart, their layers lying towards each other: the first wall, drawn towards
+    // the joint, has them on its left as seen from the joint, the second on its right. Square at the joint, each
+    // wall's end reaches across the other's outer face, and each crosses the other's strip further up. Each wall
+    // is drawn along its whole strip down to the bar, where the two overlap the later one gives way, and the plan
+    // has no hole and draws nothing twice, whichever wall is made first and whether the bar comes first or last.
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        double first;
+        double second;
+    };
+    const Row table[] = {{&kCavityLayers, 90.0, 100.0}, {&kCavityLayers, 90.0, 95.0}, {&kCavityLayers, 70.0, 90.0},
+                         {&kCavityLayers, 40.0, 100.0}, {&kStudLayers, 160.0, 170.0}, {&kStudLayers, 100.0, 150.0},
+                         {&kStudLayers, 30.0, 60.0}};
+    const auto towards = [](double angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
+    };
+    for (const auto& [barLayers, first, second] : table) {
+        for (const bool barFirst : {true, false}) {
+            for (const bool firstMadeFirst : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << (barLayers == &kStudLayers ? "partition, " : "") << first << " and " << second
+                             << (barFirst ? "" : ", bar last") << (firstMadeFirst ? "" : ", second made first"));
+                KalCleanupScene cleanup;
+                const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+                const ZyDbObjectId barStyle = cleanup.layeredStyle(*barLayers);
+                std::vector<ZyDbObjectId> walls;
+                const auto addBar = [&] { walls.push_back(cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0})); };
+                if (barFirst) {
+                    addBar();
+                }
+                const auto addFirst = [&] { walls.push_back(cleanup.wall(cavity, towards(first), {0, 0, 0})); };
+                const auto addSecond = [&] { walls.push_back(cleanup.wall(cavity, {0, 0, 0}, towards(second))); };
+                if (firstMadeFirst) {
+                    addFirst();
+                    addSecond();
+                } else {
+                    addSecond();
+                    addFirst();
+                }
+                if (!barFirst) {
+                    addBar();
+                }
+                cleanup.cleanup();
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+                // Each wall's strip is drawn whole on the walls' side of the bar's far face.
+                const double farFace = barLayers == &kStudLayers ? -50.0 : -315.0;
+                const KalGeProfile wallsSide =
+                    polygon({{-4000, farFace}, {4000, farFace}, {4000, 4000}, {-4000, 4000}});
+                for (const KalGeProfile& strip :
+                     {KalWallPlanMeasures::strip(towards(first), {0, 0, 0}, -315.0, 0.0),
+                      KalWallPlanMeasures::strip({0, 0, 0}, towards(second), -315.0, 0.0)}) {
+                    Hosk::ErrorStatus status = Hosk::eOk;
+                    const std::unique_ptr<KalGeProfile> within =
+                        strip.intersectWith(wallsSide, KalWallPlanMeasures::kUnionTolerance, &status);
+                    ASSERT_NE(within, nullptr);
+                    const std::unique_ptr<KalGeProfile> undrawn =
+                        within->subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
+                    EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0);
+                }
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, TwoCavityWallsCloseTogetherOnAStudPartitionDrawNeitherPlasterOverTheOther)
 {
     // Two cavity walls leaving (0,0) of a stud partition 10 degrees apart, each with its layers on its right. The
