@@ -2442,10 +2442,11 @@ TEST(Boolean, BlockInTheCornerOfATopKeepsTheTopWhole)
     }
 }
 
-// A block sunk about a tolerance into a top of two faces in one plane, on tops from 1,000 to 10,000,000 long:
+// A block sunk about a tolerance into a top of two faces in one plane, on tops from 1,000 to 30,000,000 long:
 // across the seam halfway along, or in the back corner with its side and end 0.9 tolerance inside the top's.
 // Turned, the top's faces are long and narrow, and their planes must pass within the tolerance of every corner,
-// as they do of a short top's, or the block's bottom is not found in the top. Or the block's bottom lies exactly a
+// as they do of a short top's, or the block's bottom is not found in the top; nor may the rounding of the
+// volumes of such faces fail the Boolean's check of its result's volume. Or the block's bottom lies exactly a
 // tolerance above the top, where rounding may find the seam within the tolerance of it and no corner of the block
 // in the top: the block's bottom and the top then meet at the seam at an angle that only rounding gives, which
 // cannot tell whether the block lies in the top's body, and a point of the block clear of it must. The block
@@ -2467,7 +2468,7 @@ TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
                             Vector3d(0.42752386756705318, 0.77941638131197322, -0.81437502152202335))},
     };
     const double in = 0.9e-6;
-    for (const double length : {1e3, 1e5, 1e6, 1e7}) {
+    for (const double length : {1e3, 1e5, 1e6, 1e7, 3e7}) {
         const struct {
             const char* name;
             double left, front, low, high;

@@ -646,31 +646,58 @@ private:
                 patch.removed.push_back(face.source);
         std::sort(patch.removed.begin(), patch.removed.end(),
                   [](const Face* x, const Face* y) { return x->rank() < y->rank(); });
-        // The volume that goes with them, about the model's origin.
+        for (const Face* face : patch.removed)
+            patch.removedArea += face->areaVector().length();
+        // The volume that goes with them and the one that comes with the new faces, about the model's origin. A
+        // product's components round by up to 2^-53 of its vectors' lengths multiplied, far more than the product
+        // itself for long vectors running nearly parallel, as to the far corners of a long narrow face; where
+        // that rounding could reach 2^-34 of the terms' size, the volumes are summed again with each product's
+        // components rounded once.
+        const int terms = sumVolumes<false>(patch);
+        Interval3d box = model_.boxOfA;
+        box += model_.nearBoxA;
+        double reach = 0;
+        for (int i = 0; i < 3; ++i)
+            reach += std::max(std::fabs(box.lower[i] - origin[i]), std::fabs(box.upper[i] - origin[i]));
+        if (terms * 0x1p-52 * reach * reach * reach > 0x1p-34 * patch.volumeRounding)
+            sumVolumes<true>(patch);
+        patch.volumeRemoved /= 6;
+        patch.volumeAdded /= 6;
+        patch.volumeRounding /= 6;
+    }
+
+    // Six times the volumes of the removed faces and of the patch's faces about the model's origin, and the sum
+    // of the terms' magnitudes; the number of terms.
+    template <bool kAccurate>
+    int sumVolumes(Patch& patch) const
+    {
+        const auto triple = [](const Vector3d& a, const Vector3d& b, const Vector3d& c) {
+            return a % (kAccurate ? b.accurateCross(c) : b * c);
+        };
+        const Vector3d origin = model_.origin().asVector();
+        patch.volumeRemoved = patch.volumeAdded = patch.volumeRounding = 0;
+        int terms = 0;
         for (const Face* face : patch.removed) {
             const Edge* first = face->edgeLoop();
             const Vector3d apex = first->startPoint() - Point3d::kNull - origin;
             const Edge* edge = first->next();
-            for (int i = 1; i + 1 < face->edgeCount(); ++i, edge = edge->next()) {
-                const double term = apex % ((edge->startPoint() - Point3d::kNull - origin) *
-                                            (edge->endPoint() - Point3d::kNull - origin));
+            for (int i = 1; i + 1 < face->edgeCount(); ++i, edge = edge->next(), ++terms) {
+                const double term = triple(apex, edge->startPoint() - Point3d::kNull - origin,
+                                           edge->endPoint() - Point3d::kNull - origin);
                 patch.volumeRemoved += term;
                 patch.volumeRounding += std::fabs(term);
             }
-            patch.removedArea += face->areaVector().length();
         }
         for (const PatchFace& face : patch.faces) {
             const Vector3d apex = point(face.cycle.front().vertex).asVector();
-            for (std::size_t i = 1; i + 1 < face.cycle.size(); ++i) {
+            for (std::size_t i = 1; i + 1 < face.cycle.size(); ++i, ++terms) {
                 const double term =
-                    apex % (point(face.cycle[i].vertex).asVector() * point(face.cycle[i + 1].vertex).asVector());
+                    triple(apex, point(face.cycle[i].vertex).asVector(), point(face.cycle[i + 1].vertex).asVector());
                 patch.volumeAdded += term;
                 patch.volumeRounding += std::fabs(term);
             }
         }
-        patch.volumeRemoved /= 6;
-        patch.volumeAdded /= 6;
-        patch.volumeRounding /= 6;
+        return terms;
     }
 
     // Every edge that the change touches is used equally often in both directions, counting the half-edges of
