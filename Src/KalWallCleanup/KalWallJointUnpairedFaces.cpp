@@ -1563,9 +1563,28 @@ bool KalWallJoint::closeCornerOfCrossedLayers(double bottom, double top, KalWall
     const bool firstRuns = sides[0]->outer().priority < sides[1]->outer().priority;
     const CrossedSide& running = *sides[firstRuns ? 0 : 1];
     const CrossedSide& ending = *sides[firstRuns ? 1 : 0];
-    const std::optional<FaceLine> outerFace = lineOf(*ending.outerFace, ending.connection->isStart);
+    const bool endingAtStart = ending.connection->isStart;
+    const KalWallSectionComp& shell = *ending.outerFace;
+    const std::optional<FaceLine> outerFace = lineOf(shell, endingAtStart);
     std::vector<PlannedCut> cuts;
-    if (!outerFace.has_value() || !planRunningOn(running, *outerFace, cuts) ||
+    // A face of the shell is drawn only from its cut on. Where the walls meet at more than a right angle, as at a
+    // slight kink where the shell ends square at the joint, and the running wall's layers would meet that face
+    // behind its cut, the stretch of the shell's line between them and its outer face would be left to neither
+    // wall: the corner is then left to the faces' own partners.
+    const auto meetsShellShort = [&]() {
+        const bool obtuse = ending.connection->direction.dotProduct(running.connection->direction) < 0.0;
+        const KalCompSolution* solution =
+            obtuse && &shell != ending.outer().faces[1] ? shell.getCompSolutionAt(endingAtStart, bottom) : nullptr;
+        if (solution == nullptr) {
+            return false;
+        }
+        const ZyGeVector2d& along = ending.connection->direction;
+        const double drawnFrom = (shell.getPointAtSolution(*solution, endingAtStart) - m_location).dotProduct(along);
+        return std::any_of(cuts.begin(), cuts.end(), [&](const PlannedCut& cut) {
+            return (cut.runOn.point - m_location).dotProduct(along) < drawnFrom - ZyGeContext::gTol.equalPoint();
+        });
+    };
+    if (!outerFace.has_value() || !planRunningOn(running, *outerFace, cuts) || meetsShellShort() ||
         !planEndingOn(ending, running, cuts, nullptr, &m_location)) {
         return false;
     }

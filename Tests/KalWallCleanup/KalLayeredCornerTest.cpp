@@ -570,6 +570,34 @@ TEST(KalLayeredCorner, WallsChangingSidesAtASlightKinkStepAsWallsInLineDo)
     }
 }
 
+TEST(KalLayeredCorner, ACentredCavityWallAndAStudPartitionAtASlightKinkDrawTheBlockUpToTheBoard)
+{
+    // A centred cavity wall and a stud partition 176 degrees apart, both leaving the joint or both running into
+    // it, either made first. The cavity wall's plaster and the partition's board are mitred, and the block and
+    // the stud within find no partner. The board ends square at the joint, so the block, though the stronger,
+    // does not run on to the board's face behind that end, where the 12.5 mm of the board's line between them
+    // would be left to neither wall over 1.5 m: it ends on the board where the board is drawn. Of the mitred
+    // outline only the pinhole where the board's notch meets the insulation at the joint, about 22 mm2, may be
+    // left undrawn, and nothing is drawn twice.
+    const ZyGePoint2d joint(3000.0, 0.0);
+    constexpr double kPinhole = 25.0;
+    for (const bool arriving : {false, true}) {
+        for (const bool secondFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "arriving " << arriving << (secondFirst ? ", second made first" : ""));
+            KalCleanupScene cleanup;
+            const TwoWalls corner =
+                twoWallsAtTheJoint(cleanup, kCentredCavityLayers, kStudLayers, 176.0, arriving, secondFirst);
+            ASSERT_NE(corner.united, nullptr);
+            EXPECT_NEAR(corner.sum, corner.united->area(), kAreaTolerance);
+            const KalGeProfile expected = mitredStrips(joint, corner.firstLine, spanOf(kCentredCavityLayers),
+                                                       corner.secondLine, spanOf(kStudLayers));
+            const std::unique_ptr<KalGeProfile> lost =
+                expected.subtractProfile(*corner.united, KalWallPlanMeasures::kUnionTolerance);
+            EXPECT_LE(lost != nullptr ? lost->area() : 0.0, kPinhole) << "the mitred outline left undrawn";
+        }
+    }
+}
+
 TEST(KalLayeredCorner, AStudBarAndACavityStemCoverTheirJointOnce)
 {
     // A cavity wall ends on a stud partition running through the joint. The block, stronger than every layer of the
