@@ -19,8 +19,8 @@ constexpr double kConstantRounding = 8 * std::numeric_limits<double>::epsilon();
 // The loops' area vector about the local origin, twice over, from its plain sum of cross products: summed again
 // with each product rounded once where the plain sum's rounding may tilt it (see crossSumMayTilt). Out of line,
 // so as not to swell the loop that calls it.
-[[gnu::noinline]] Vector3d settledCrossSum(const Vector3d& plain, const WorkVector<WorkLoop>& loops,
-                                           const Interval3d& box, const WorkVector<Point3d>& points)
+[[gnu::noinline]] Vector3d settledCrossSum(Vector3d plain, const WorkVector<WorkLoop>& loops, const Interval3d& box,
+                                           const WorkVector<Point3d>& points)
 {
     int corners = 0;
     for (const WorkLoop& loop : loops)
