@@ -139,7 +139,23 @@ double outsideEveryWall(const KalGeProfile& plan, std::vector<WayOut> ways, doub
             continue;
         }
         const ZyGePoint2d corner = ownEnd + one.along * reach;
-        if (crossing(joint, ownEnd, corner, nextEnd) || crossing(ownEnd, corner, nextEnd, joint)) {
+        // Where the joint lies within a wall's strip, as on a centred bar, the corner's outline crosses itself: the
+        // first wall's end crosses the other's face, or the other's end the first one's face. It is then the two
+        // triangles on either side of the crossing.
+        const auto meeting = [&](const ZyGePoint2d& p, const ZyGePoint2d& q, const ZyGePoint2d& r,
+                                 const ZyGePoint2d& s) {
+            return p + (q - p) * (cross(r - p, s - r) / cross(q - p, s - r));
+        };
+        if (crossing(joint, ownEnd, corner, nextEnd)) {
+            const ZyGePoint2d x = meeting(joint, ownEnd, corner, nextEnd);
+            KalWallPlanMeasures::unite(walls, polygon({x, ownEnd, corner}));
+            KalWallPlanMeasures::unite(walls, polygon({x, nextEnd, joint}));
+            continue;
+        }
+        if (crossing(ownEnd, corner, nextEnd, joint)) {
+            const ZyGePoint2d x = meeting(ownEnd, corner, nextEnd, joint);
+            KalWallPlanMeasures::unite(walls, polygon({x, corner, nextEnd}));
+            KalWallPlanMeasures::unite(walls, polygon({x, joint, ownEnd}));
             continue;
         }
         std::vector<ZyGePoint2d> points;
@@ -601,7 +617,7 @@ TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfAStudPartitionEndEachOnTheNextA
     // right. Their plasters are mitred with the partition's board before the walls meet one another; counting the
     // cut plaster as the wall's outermost layer, each wall ends on the one before it, as on a cavity bar's plaster
     // side. Three walls with their layers on both sides of their baselines are not ended so but left to the ordinary
-    // cleanup. Either way the plan has no hole.
+    // cleanup. Either way the plan has no hole and nothing stands outside every wall.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* layers;
         std::vector<double> angles;
@@ -630,6 +646,16 @@ TEST(KalLayeredTee, CavityWallsEndingAtOnePointOfAStudPartitionEndEachOnTheNextA
         const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
         ASSERT_NE(united, nullptr);
         expectNoHole(*united);
+        // The joint lies within the partition's strip, so that each corner between the partition and a wall crosses
+        // itself.
+        const double high = layers == &kCavityLayers ? 0.0 : 157.5;
+        std::vector<WayOut> ways = {{ZyGeVector2d(1, 0), -50.0, 50.0}, {ZyGeVector2d(-1, 0), -50.0, 50.0}};
+        for (const double angle : angles) {
+            const double radians = angle * std::numbers::pi / 180.0;
+            ways.push_back({ZyGeVector2d(std::cos(radians), std::sin(radians)), high - 315.0, high});
+        }
+        EXPECT_NEAR(outsideEveryWall(*united, ways, 3000.0, FarFace{ZyGePoint2d(0, -50), ZyGeVector2d(-1, 0), 100.0}),
+                    0.0, 1.0);
     }
 }
 
