@@ -277,6 +277,8 @@ private:
     // to end square, and clears what the pass found; true when that marked any, so that the joint is to be
     // cleaned again.
     bool squarePairsOfMixedEnds();
+    // Whether the end, of a wall ending here, is marked to end square against a wall running on through.
+    bool endsSquareOnABar(const KalWallConnection& end) const;
     // Of two such walls, one running on through the joint and one ending there, the bar keeps its layers whole: the
     // bar's face runs on into the same face of its piece beyond the joint, and only the ending wall's face is ended,
     // square. False, with nothing set, where the bar lies wholly within the ending wall's strip or that face of

@@ -295,6 +295,14 @@ KalWallJoint::PairOfEnds* KalWallJoint::pairOfEnds(const KalWallConnection& one,
     return &m_pairsOfEnds.back();
 }
 
+bool KalWallJoint::endsSquareOnABar(const KalWallConnection& end) const
+{
+    return std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& pair) {
+        return pair.square && (pair.one == &end || pair.two == &end) && end.section != nullptr &&
+               end.section->continuationAt(this) == nullptr;
+    });
+}
+
 bool KalWallJoint::squarePairsOfMixedEnds()
 {
     const auto isStraight = [](const KalWallSection& section) {
@@ -425,9 +433,12 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
             if (match == nullptr) {
                 // Capped at once, so that no later face takes it for a partner; where the cap goes is settled
                 // once every face of the range has its cut.
+                // A wall that ends square on a bar it lies along keeps the cap at its own end.
                 ZyGePoint2d point;
                 face.cleanUpToSelf(connection.isStart, bottom, top, true, nullptr, point);
-                unpaired.push_back({&face, connection.isStart, connection.section});
+                if (!endsSquareOnABar(connection)) {
+                    unpaired.push_back({&face, connection.isStart, connection.section});
+                }
                 return;
             }
             setupMatchingComponents(face, connection.isStart, match, otherIsStart, bottom, top, *compJoint,

@@ -1184,5 +1184,27 @@ TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
         const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
         ASSERT_NE(united, nullptr);
         expectNoHole(*united);
+        // Nor does any layer of the wall run on past its square end, along the bar beside the joint.
+        const auto across = [](const std::vector<KalCleanupScene::Layer>& layers) {
+            double low = 0.0;
+            double high = 0.0;
+            for (const KalCleanupScene::Layer& layer : layers) {
+                low = std::min(low, layer.edgeOffset);
+                high = std::max(high, layer.edgeOffset + layer.width);
+            }
+            return std::pair{low, high};
+        };
+        const auto [barLow, barHigh] = across(*tee.bar);
+        const auto [wallLow, wallHigh] = across(*tee.wall);
+        const ZyGeVector2d along(std::cos(radians), std::sin(radians));
+        const WayOut wallWay = tee.towards ? WayOut{along, -wallHigh, -wallLow} : WayOut{along, wallLow, wallHigh};
+        const bool above = along.y > 0.0;
+        const FarFace farFace{ZyGePoint2d(0.0, above ? barLow : barHigh), ZyGeVector2d(above ? -1.0 : 1.0, 0.0),
+                              barHigh - barLow};
+        EXPECT_NEAR(outsideEveryWall(*united,
+                                     {WayOut{ZyGeVector2d(1, 0), barLow, barHigh},
+                                      WayOut{ZyGeVector2d(-1, 0), -barHigh, -barLow}, wallWay},
+                                     tee.length, farFace),
+                    0.0, 1.0);
     }
 }
