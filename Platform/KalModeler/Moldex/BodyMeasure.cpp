@@ -115,15 +115,9 @@ double Body::volume() const
         return std::pair(sixfold, count);
     };
     const auto [sixfold, count] = sixfoldVolume([](const Vector3d& u, const Vector3d& v) { return u * v; });
-    // A product's components round by up to 2^-53 of its vectors' lengths multiplied, which for long vectors
-    // running nearly parallel, as to the far corners of a long narrow face, is far more than the product: a body
-    // 10,000,000 long and 50 by 20 across, turned, comes out thousands of cubic units off. Where that rounding
-    // could reach 2^-34 of the volume, the sum is taken again with each product's components rounded once.
-    constexpr double kRounding = 0x1p-52;
-    constexpr double kShare = 0x1p-34;
+    // The products of long vectors running nearly parallel may round by far more than they are worth.
     const Vector3d extent = interval().upper - interval().lower;
-    const double reach = extent.x + extent.y + extent.z;
-    if (count * kRounding * reach * reach * reach <= kShare * std::fabs(sixfold))
+    if (!tripleSumMayRound(count, extent.x + extent.y + extent.z, std::fabs(sixfold)))
         return sixfold / 6.0;
     return sixfoldVolume([](const Vector3d& u, const Vector3d& v) { return u.accurateCross(v); }).first / 6.0;
 }

@@ -75,19 +75,28 @@ inline constexpr Vector3d operator*(double s, const Vector3d& v)
     return v * s;
 }
 
-// Whether a sum of `count` cross products, such as a polygon's area vector summed about a point, of vectors whose
-// components' magnitudes add up to no more than `reach`, may have been tilted by rounding so far that a plane of its
-// direction moves at that reach by more than a small part of the point tolerance. A product's components round by
-// up to 2^-53 of the vectors' lengths multiplied, which for two long vectors running nearly parallel, as about a
-// corner of a long narrow face, is far more than the product itself: turned, a face a million long and 25 wide
-// comes out with a normal 1e-11 off, and a plane through its middle passes its ends more than the tolerance away.
-// Such a sum is taken again with `accurateCross`.
+// A cross product's components round by up to 2^-53 of its vectors' lengths multiplied, which for two long vectors
+// running nearly parallel, as from one end of a long narrow face to the corners of its other end, is far more than
+// the product itself. Turned, a face a million long and 25 wide comes out with a normal 1e-11 off, so that a plane
+// through its middle passes its ends more than the point tolerance away, and a body 10,000,000 long and 50 by 20
+// across measures thousands of cubic units off. Sums where that may matter are taken again with `accurateCross`;
+// the two tests below say where, for `count` products of vectors whose components' magnitudes add up to no more
+// than `reach`.
+inline constexpr double kCrossRounding = 0x1p-52; // of a product's component, relative to the lengths multiplied
+
+// Whether the sum of the cross products, such as a polygon's area vector summed about a point, may have been tilted
+// so far that a plane of its direction moves at that reach by more than 2^-7 of the point tolerance.
 inline bool crossSumMayTilt(int count, double reach, const Vector3d& sum)
 {
-    constexpr double kRounding = 0x1p-52;  // of a product's component, relative to the vectors' lengths multiplied
-    constexpr double kDriftShare = 0x1p-7; // of the point tolerance, allowed to that rounding at the reach
     const double size = std::fabs(sum.x) + std::fabs(sum.y) + std::fabs(sum.z);
-    return count * kRounding * reach * reach * reach > kDriftShare * gEpsAbs * size;
+    return count * kCrossRounding * reach * reach * reach > 0x1p-7 * gEpsAbs * size;
+}
+
+// Whether a sum of triple products, such as a volume summed about a point, with one cross product in each, may be
+// off by more than 2^-34 of `size`.
+inline bool tripleSumMayRound(int count, double reach, double size)
+{
+    return count * kCrossRounding * reach * reach * reach > 0x1p-34 * size;
 }
 
 class Point3d {

@@ -648,18 +648,16 @@ private:
                   [](const Face* x, const Face* y) { return x->rank() < y->rank(); });
         for (const Face* face : patch.removed)
             patch.removedArea += face->areaVector().length();
-        // The volume that goes with them and the one that comes with the new faces, about the model's origin. A
-        // product's components round by up to 2^-53 of its vectors' lengths multiplied, far more than the product
-        // itself for long vectors running nearly parallel, as to the far corners of a long narrow face; where
-        // that rounding could reach 2^-34 of the terms' size, the volumes are summed again with each product's
-        // components rounded once.
+        // The volume that goes with them and the one that comes with the new faces, about the model's origin, summed
+        // again where the products of long vectors running nearly parallel may round by far more than they are
+        // worth.
         const int terms = sumVolumes<false>(patch);
         Interval3d box = model_.boxOfA;
         box += model_.nearBoxA;
         double reach = 0;
         for (int i = 0; i < 3; ++i)
             reach += std::max(std::fabs(box.lower[i] - origin[i]), std::fabs(box.upper[i] - origin[i]));
-        if (terms * 0x1p-52 * reach * reach * reach > 0x1p-34 * patch.volumeRounding)
+        if (tripleSumMayRound(terms, reach, patch.volumeRounding))
             sumVolumes<true>(patch);
         patch.volumeRemoved /= 6;
         patch.volumeAdded /= 6;
