@@ -991,6 +991,11 @@ TEST(Boolean, CutterCornerAFewTolerancesFromTheTipOfAWedge)
         {4, 1.0291624551429845, -0.80188281373202219, -0.73085309903730011, 0},
         {2, 1.0883442944962214, 0.83606653666128539, 0.98745509767339978, 0},
         {2, 1.0143717502931271, -0.55608344346265359, -0.8746968654802818, 0},
+        // Its side crossing the tip's faces steeply a tolerance or two from the tip: the common vertices of each pair
+        // lie within the tolerance of both faces, a little over it apart across their line.
+        {2, 2.2305628159335518, 0.17724847448015524, -1.053966989272527, 0},
+        {1, 0.86245721092304928, -1.1815346021321489, -0.88593746090279346, 0},
+        {1, 0.96816865953229336, -1.5702185104686839, 0.62541204040084653, 0},
     };
     for (const CutterBesideATip& cutter : cutters)
         for (const Placement& placement : placements()) {

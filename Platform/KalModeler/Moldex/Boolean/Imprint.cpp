@@ -10,6 +10,13 @@ namespace Moldex::boolean {
 
 namespace {
 
+// The sine of the angle below which two faces cross slightly enough that their common vertices spread across
+// their line by the angle, as beside the tip of a thin wedge: 30 degrees, wider than such tips. Faces that cross
+// more steeply, as a box's side across a wedge's tip, have common vertices a little over the tolerance apart
+// across their line only where each lies within the tolerance of both planes; a span taken from such a face would
+// run a fraction of the tolerance beside the face's own spans there, as its plane sees them, and cut off a sliver.
+constexpr double kSlightSine = 0.5;
+
 class Imprinter {
 public:
     explicit Imprinter(Model& model)
@@ -268,14 +275,14 @@ private:
         std::set_intersection(onA.begin(), onA.end(), onB.begin(), onB.end(), std::back_inserter(common));
         if (common.size() < 2)
             return;
-        const Vector3d line = (model_.faces[static_cast<std::size_t>(fa)].plane.normal *
-                               model_.faces[static_cast<std::size_t>(fb)].plane.normal)
-                                  .normalized();
+        const Vector3d normals = model_.faces[static_cast<std::size_t>(fa)].plane.normal *
+                                 model_.faces[static_cast<std::size_t>(fb)].plane.normal;
+        const Vector3d line = normals.normalized();
         WorkVector<std::pair<double, int>> along;
         for (int v : common)
             along.emplace_back(model_.points[static_cast<std::size_t>(v)].asVector() % line, v);
         std::sort(along.begin(), along.end());
-        if (common.size() > 2 && spreadsAcrossTheLine(along))
+        if (common.size() > 2 && normals.length() < kSlightSine && spreadsAcrossTheLine(along))
             slightPairs_.emplace_back(fa, fb);
         // Vertices at one place along the line (within a thousandth of the tolerance) but apart across it, as
         // where a thin tip crosses the face, have no order of their own: were it taken from their numbers, the two
