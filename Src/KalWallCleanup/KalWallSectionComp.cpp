@@ -379,7 +379,8 @@ bool crossesWhereArcBendsBack(const KalGePolyline2d& curved, bool curvedAtStart,
         return false;
     }
     // The arc's direction at its end, into the body: square to the radius, the way round that leads to the
-    // segment's other end.
+    // segment's middle, which lies ahead of the end however far the arc sweeps (its other end lies behind once
+    // the arc sweeps more than half a turn).
     const ZyGePoint2d centre = static_cast<const ZyGeCircArc2d&>(*endSegment->curvePtr()).center();
     const ZyGeVector2d radial = bodyEnd - centre;
     ZyGeVector2d tangent(-radial.y, radial.x);
@@ -388,8 +389,7 @@ bool crossesWhereArcBendsBack(const KalGePolyline2d& curved, bool curvedAtStart,
     if (way.length() <= tolerance || tangent.length() <= tolerance) {
         return false;
     }
-    const ZyGePoint2d segmentOtherEnd = curvedAtStart ? endSegment->endPoint() : endSegment->startPoint();
-    if (tangent.dotProduct(segmentOtherEnd - bodyEnd) < 0.0) {
+    if (tangent.dotProduct(endSegment->midPoint() - bodyEnd) < 0.0) {
         tangent = -tangent;
     }
     // Signed distances: of the body's end from the line, and of the tangent's turn off the line's direction.

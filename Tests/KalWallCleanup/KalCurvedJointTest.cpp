@@ -1058,8 +1058,9 @@ TEST(KalCurvedJoint, AFaceAtAYDoesNotReachRoundTheJointToWhereACurvedWallBendsBa
     // curved wall's there only once the search for a cut has lengthened their extensions the most, reaching round
     // the joint and along the curved wall; they are not mitred there. Nothing is left enclosed between the walls
     // or drawn twice: the middle wall curved away from the first at R 3,000 and 5,000, where the straight walls
-    // draw as they do beside the same wall barely curved, and the first wall curved towards the second with the
-    // third leaving along its line.
+    // draw as they do beside the same wall barely curved, and at R 1,000 and 1,200, where its 4,000 mm arc sweeps
+    // more than half a turn, so that its far end lies behind its start; and the first wall curved towards the second
+    // with the third leaving along its line.
     struct Row {
         int curvedWall;
         double third;
@@ -1068,10 +1069,9 @@ TEST(KalCurvedJoint, AFaceAtAYDoesNotReachRoundTheJointToWhereACurvedWallBendsBa
         double radius;
         bool asBarelyCurved;
     };
-    const Row rows[] = {{1, 150.0, 20.0, -1, -5000.0, true},
-                        {1, 150.0, 20.0, -1, -3000.0, true},
-                        {0, 180.0, 3.0, 1, -5000.0, false},
-                        {0, 180.0, 6.0, 1, -3000.0, false},
+    const Row rows[] = {{1, 150.0, 20.0, -1, -5000.0, true},  {1, 150.0, 20.0, -1, -3000.0, true},
+                        {1, 150.0, 10.0, -1, -1000.0, false}, {1, 150.0, 20.0, -1, -1200.0, false},
+                        {0, 180.0, 3.0, 1, -5000.0, false},   {0, 180.0, 6.0, 1, -3000.0, false},
                         {0, 180.0, 10.0, 1, -5000.0, false}};
     // What the straight walls may draw differently beside a wall at R 100,000, where their layers end on its arcs.
     constexpr double kArcDifference = 10000.0;
