@@ -2513,3 +2513,38 @@ TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
             }
     }
 }
+
+// A plate 10,000,000 square and 20 thick and a bar 4,000,000 wide across it and out past both its sides, half sunk
+// into it, turned. The plate's sides are long and narrow and lie 5,000,000 from the middle of what the two have in
+// common, which the Boolean works about: their planes must still pass within the tolerance of their corners. Each
+// operation gives the volumes of the two and of what they share, to their rounding.
+TEST(Boolean, BarAcrossAVeryLargePlateKeepsItsVolumes)
+{
+    const struct {
+        double angle;
+        Vector3d axis;
+    } turns[] = {
+        {0.67, {0.963558185417193, 0.7648421872844885, 0.6}},
+        {1.04, {0.5155013718214642, 0.16996714290024104, 0.7}},
+        {1.78, {-0.8834546557201531, -0.9422223406686581, 0.9}},
+    };
+    const double side = 1e7, width = 4e6;
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.angle);
+        const Transf3d matrix = Transf3d::rotation(turn.angle, turn.axis);
+        const Body plate = placedBox(matrix, {0, 0, 0}, {side, side, 20});
+        const Body bar = placedBox(matrix, {-10, (side - width) / 2, 10}, {side + 20, width, 20});
+        const double common = 10 * side * width;
+        try {
+            const Body united = plate + bar, cut = plate - bar, both = plate * bar;
+            EXPECT_TRUE(united.isValid(-1));
+            EXPECT_NEAR(united.volume(), plate.volume() + bar.volume() - common, 1e-9 * united.volume());
+            EXPECT_TRUE(cut.isValid(-1));
+            EXPECT_NEAR(cut.volume(), plate.volume() - common, 1e-9 * cut.volume());
+            EXPECT_TRUE(both.isValid(-1));
+            EXPECT_NEAR(both.volume(), common, 1e-9 * common);
+        } catch (const ErrorCode& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+}

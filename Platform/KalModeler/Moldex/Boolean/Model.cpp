@@ -17,7 +17,10 @@ constexpr double kOwnPlaneFraction = 1e-2;
 constexpr double kConstantRounding = 8 * std::numeric_limits<double>::epsilon();
 
 // The loops' area vector about the local origin, twice over, from its plain sum of cross products: summed again
-// with each product rounded once where the plain sum's rounding may tilt it (see crossSumMayTilt). Out of line,
+// with each product rounded once where the plain sum's rounding may tilt it (see crossSumMayTilt). The loops are
+// closed, so the sum is the same about any point; it is taken again about the middle of the face, since a face far
+// from the local origin, as a side of a large plate, makes products about it as large as that distance times the
+// face's length, which cancel and would tilt the sum by their own rounding however exact each one is. Out of line,
 // so as not to swell the loop that calls it.
 [[gnu::noinline]] Vector3d settledCrossSum(Vector3d plain, const WorkVector<WorkLoop>& loops, const Interval3d& box,
                                            const WorkVector<Point3d>& points)
@@ -30,11 +33,12 @@ constexpr double kConstantRounding = 8 * std::numeric_limits<double>::epsilon();
         reach += std::max(std::fabs(box.lower[i]), std::fabs(box.upper[i]));
     if (!crossSumMayTilt(corners, reach, plain))
         return plain;
+    const Point3d centre = box.center();
     Vector3d sum;
     for (const WorkLoop& loop : loops)
         for (const WorkHalfEdge& half : loop)
-            sum += points[static_cast<std::size_t>(half.from)].asVector().accurateCross(
-                points[static_cast<std::size_t>(half.to)].asVector());
+            sum += (points[static_cast<std::size_t>(half.from)] - centre)
+                       .accurateCross(points[static_cast<std::size_t>(half.to)] - centre);
     return sum;
 }
 
