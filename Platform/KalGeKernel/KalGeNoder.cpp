@@ -299,6 +299,14 @@ private:
                 continue;
             points.clear();
             const ContactEnd touching = contactPoints(mCurves[i], mCurves[j], mTolerance, points);
+            if (shareVertex && !points.empty() && crossesAgainAwayFromShared(a, b, i, j, points)) {
+                // The other crossing is a vertex of its own; only a vertex within the tolerance is that point.
+                const int vertex = mVertices.findOrAdd(points.front(), mTolerance);
+                requests.push_back({first, vertex, CutReason::crossing});
+                requests.push_back({second, vertex, CutReason::crossing});
+                mCrossedAgain.push_back(vertex);
+                continue;
+            }
             const bool tangency = touching == ContactEnd::tangency;
             if (shareVertex)
                 std::erase_if(points, [&](Vec2 point) { return isSharedVertexAgain(a, b, i, j, point, tangency); });
@@ -430,6 +438,42 @@ private:
         return false;
     }
 
+    // Whether two pieces that share a vertex and touch cross there and cross again more than the tolerance from it;
+    // the points then hold only the point where they cross again. A line running less than the tolerance inside a
+    // circle of a tolerance or two crosses it at a wide angle, there and back within the snap distance; a contact
+    // there, a tangency or the crossing itself, would be taken for the shared vertex found again, while the arc's other
+    // piece, judged by its circle, leaves the vertex on the far side of the line and comes back over it with no vertex
+    // between them.
+    bool crossesAgainAwayFromShared(const NodedPiece& a, const NodedPiece& b, std::size_t i, std::size_t j,
+                                    Vector<Vec2>& points)
+    {
+        // Every contact of a circle no wider than the snap distance joins a vertex on it: a vertex made here would be
+        // joined by the next contact and cut pieces a crossing's reach away.
+        auto withinSnap = [&](const Curve& curve) {
+            return curve.isArc() && curve.radius <= kCrossingSnapInTolerances * mTolerance;
+        };
+        if (withinSnap(mCurves[i]) || withinSnap(mCurves[j]))
+            return false;
+        Vector<Vec2> crossings;
+        crossingsWithinTolerance(mCurves[i], mCurves[j], mTolerance, crossings);
+        if (crossings.size() != 2)
+            return false;
+        for (const int shared : {a.from, a.to}) {
+            if (shared != b.from && shared != b.to)
+                continue;
+            const Vec2 vertex = mVertices[shared];
+            const bool firstAtVertex = distance(crossings[0], vertex) <= distance(crossings[1], vertex);
+            const Vec2 atVertex = firstAtVertex ? crossings[0] : crossings[1];
+            const Vec2 other = firstAtVertex ? crossings[1] : crossings[0];
+            if (distance(atVertex, vertex) <= mTolerance && distance(other, vertex) > mTolerance &&
+                mVertices.nearestWithin(other, mTolerance) < 0) {
+                points.assign(1, other);
+                return true;
+            }
+        }
+        return false;
+    }
+
     // How far from a vertex a contact may lie and still be that vertex found again.
     double foundAgainReach(bool tangency) const
     {
@@ -495,7 +539,13 @@ private:
         madeVertex.insert(madeVertex.end(), mJoinedByCrossing.begin(), mJoinedByCrossing.end());
         std::sort(madeVertex.begin(), madeVertex.end());
         madeVertex.erase(std::unique(madeVertex.begin(), madeVertex.end()), madeVertex.end());
+        // A crossing made again beside a shared vertex joined no contact within the snap distance: it cuts other
+        // pieces only within the tolerance, as an end does.
+        std::sort(mCrossedAgain.begin(), mCrossedAgain.end());
         auto isCrossing = [&](int vertex) {
+            if (std::binary_search(mCrossedAgain.begin(), mCrossedAgain.end(), vertex) &&
+                !std::binary_search(mJoinedByCrossing.begin(), mJoinedByCrossing.end(), vertex))
+                return false;
             return vertex >= mEndVertexCount ||
                    std::binary_search(mJoinedByCrossing.begin(), mJoinedByCrossing.end(), vertex);
         };
@@ -513,6 +563,7 @@ private:
             }
         }
         mJoinedByCrossing.clear();
+        mCrossedAgain.clear();
         mCheckedVertices = mVertices.size();
     }
 
@@ -955,6 +1006,7 @@ private:
     int mCheckedVertices = 0;
     int mEndVertexCount = 0;               // the vertices of the merged ends come first; the others are crossings
     Vector<int> mJoinedByCrossing;         // vertices that a crossing found this round joined or made
+    Vector<int> mCrossedAgain;             // vertices made this round where two pieces cross again beside one
     Vector<bool> mEndsPiece;               // per vertex of the merged ends, until the first round has looked
     Vector<bool> mStretched;               // per piece: an arc with an end more than the tolerance off its circle
     Vector<std::uint8_t> mThroughStretch;  // per piece: the ends that a stretch moved it to; empty for none

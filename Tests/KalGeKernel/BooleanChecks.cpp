@@ -601,6 +601,47 @@ TEST(BooleanChecks, AFarCrossingFromAJointOfASmallDiscIsKept)
     }
 }
 
+// Two small discs, a few tolerances in radius, that overlap by less than the tolerance: the first disc's joint
+// lies on the second's circle, and the circles cross there and again about two tolerances on, at a wide angle. The
+// second crossing is a vertex of its own, not the joint found again: else the first disc's half that leaves the joint
+// along its circle, inside the second disc, comes back over the second circle with no vertex there. Every Boolean
+// succeeds and the union is one ring; the areas are those of the discs but for the lens between the circles and
+// what bending the circles a tolerance at the crossings moves.
+TEST(BooleanChecks, SmallDiscsCrossingTwiceBesideAJoint)
+{
+    const double t = 1e-8;
+    struct Row {
+        double radius;
+        Vec2 lowest; // the second disc's lowest point, in tolerances
+    };
+    for (const Row& row : {Row{3.0, {-3.0, 1.5}}, Row{3.0, {2.5, 2.0}}, Row{2.5, {1.0, 1.5}}, Row{2.5, {2.0, 1.0}}}) {
+        const double r1 = row.radius * t;
+        const double r2 = 1.3 * r1;
+        const Vec2 second = row.lowest * t + Vec2{0, r2};
+        const Ring first{Curve::arc({0, 0}, r1, 0.7, kPi), Curve::arc({0, 0}, r1, 0.7 + kPi, kPi)};
+        const Ring other{Curve::arc(second, r2, -0.5 * kPi, kPi), Curve::arc(second, r2, 0.5 * kPi, kPi)};
+        // The lens where the two discs overlap.
+        const double d = norm(second);
+        const double a1 = std::acos((d * d + r1 * r1 - r2 * r2) / (2 * d * r1));
+        const double a2 = std::acos((d * d + r2 * r2 - r1 * r1) / (2 * d * r2));
+        const double lens = r1 * r1 * (a1 - 0.5 * std::sin(2 * a1)) + r2 * r2 * (a2 - 0.5 * std::sin(2 * a2));
+        const double slack = lens + 3 * t * t;
+        for (const Placement& placement : kPlacements)
+            for (const bool firstFirst : {true, false}) {
+                const Profile a{placement.apply(firstFirst ? first : other)};
+                const Profile b{placement.apply(firstFirst ? other : first)};
+                const Region united = boolean(BooleanOperation::unite, a, b);
+                EXPECT_EQ(united.rings.size(), 1u) << row.radius << ' ' << placement.angle << ' ' << firstFirst;
+                EXPECT_NEAR(area(united), area(a) + area(b), slack)
+                    << row.radius << ' ' << placement.angle << ' ' << firstFirst;
+                EXPECT_LE(area(boolean(BooleanOperation::intersect, a, b)), slack)
+                    << row.radius << ' ' << placement.angle << ' ' << firstFirst;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a), slack)
+                    << row.radius << ' ' << placement.angle << ' ' << firstFirst;
+            }
+    }
+}
+
 // Slivers a little wider than the tolerance are features of their own, near the origin and far from it, however
 // long: a wedge between two sides that part by 1.2 tolerances, a strip between two boxes, and the cap a box's
 // side cuts off a disc. Their area is tiny beside their perimeter, yet far above what rounding their coordinates
