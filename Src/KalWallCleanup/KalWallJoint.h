@@ -272,17 +272,16 @@ private:
     };
     // The entry of the two ends, in either order, made if there is none; null for two ends of one wall.
     PairOfEnds* pairOfEnds(const KalWallConnection& one, const KalWallConnection& two);
-    // A wall ending where another runs on through, lying along one piece of it, mitres all its faces with that
-    // piece and meets the other piece only beyond its far end. Marks every pair of ends of two such straight walls
-    // to end square, and clears what the pass found; true when that marked any, so that the joint is to be
-    // cleaned again.
-    bool squarePairsOfMixedEnds();
+    // A wall ending where another runs on through, lying nearly along it, has faces that meet one piece of the bar,
+    // or both, only beyond the far end of one of them, each piece's faces cut one way alone. Marks every pair of
+    // ends of two such straight walls to end square, and clears what the pass found; true when that marked any,
+    // so that the joint is to be cleaned again.
+    bool squareEndsOnBarsAlongThem();
     // Whether the end, of a wall ending here, is marked to end square against a wall running on through.
     bool endsSquareOnABar(const KalWallConnection& end) const;
-    // Of two such walls, one running on through the joint and one ending there, the bar keeps its layers whole: the
-    // bar's face runs on into the same face of its piece beyond the joint, and only the ending wall's face is ended,
-    // square. False, with nothing set, where the bar lies wholly within the ending wall's strip or that face of
-    // the piece beyond is cut already.
+    // Of two such walls, the bar keeps its layers whole: the bar's face runs on into the same face of its piece
+    // beyond the joint, and only the ending wall's face is ended, square. False, with nothing set, where the bar
+    // lies wholly within the ending wall's strip or that face of the piece beyond is cut already.
     bool runBarOnPastSquaredEnd(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp& match,
                                 bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,
                                 const KalWallSection& section);

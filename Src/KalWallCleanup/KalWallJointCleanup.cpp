@@ -269,11 +269,13 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids)
             ids.resize(known);
             leftAlone = cleanUp(ids, false, reachedOut);
         }
-        // A wall ending where another runs on through, lying nearly along one piece of it, has faces mitred with
-        // that piece and faces that meet the other piece only beyond its far end. Cut so face by face, a layer
-        // runs far along the one piece on one face and ends at the joint on the other, and wedges are left open
-        // along the bar: every face of two such walls ends square instead, and the joint is cleaned again.
-        if (!squarePairsOfMixedEnds()) {
+        // A wall ending where another runs on through, lying nearly along it, has faces that meet one piece of
+        // the bar, or both, only beyond the far end of one of them, and may have others mitred with the other
+        // piece. Cut so face by face, a layer would run far along the one piece on one face and end at the joint
+        // on the other, and the bar's layers would end at the joint on some faces and run on on others, leaving
+        // wedges open along the bar or layers drawn twice: every face of the ending wall ends square instead,
+        // the bar's faces run on through, and the joint is cleaned again.
+        if (!squareEndsOnBarsAlongThem()) {
             m_pairsOfEnds.clear();
             return leftAlone;
         }
@@ -303,7 +305,7 @@ bool KalWallJoint::endsSquareOnABar(const KalWallConnection& end) const
     });
 }
 
-bool KalWallJoint::squarePairsOfMixedEnds()
+bool KalWallJoint::squareEndsOnBarsAlongThem()
 {
     const auto isStraight = [](const KalWallSection& section) {
         return section.baseCurve() != nullptr && !section.baseCurve()->isKindOf(ZyGe::kCircArc2d);
@@ -317,20 +319,20 @@ bool KalWallJoint::squarePairsOfMixedEnds()
     };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
-        // Over every pair of ends of the same two walls: some mitred, some meeting only beyond an end, while each
-        // pair of ends is cut one way alone; none marked already.
-        bool mitred = false;
+        // Over every pair of ends of the same two walls: some pair meeting only beyond an end, while each pair
+        // of ends is cut one way alone; none marked already.
         bool beyond = false;
         bool endCutBothWays = false;
         for (const PairOfEnds& pair : m_pairsOfEnds) {
             if (sameWalls(pair, m_pairsOfEnds[index])) {
-                mitred = mitred || pair.mitred;
                 beyond = beyond || pair.metBeyondEnds;
                 endCutBothWays = endCutBothWays || (pair.mitred && pair.metBeyondEnds) || pair.square;
             }
         }
-        marks[index] = mitred && beyond && !endCutBothWays && isStraight(*m_pairsOfEnds[index].one->section) &&
-                       isStraight(*m_pairsOfEnds[index].two->section);
+        const KalWallSection& one = *m_pairsOfEnds[index].one->section;
+        const KalWallSection& two = *m_pairsOfEnds[index].two->section;
+        const bool barHere = one.continuationAt(this) != nullptr || two.continuationAt(this) != nullptr;
+        marks[index] = barHere && beyond && !endCutBothWays && isStraight(one) && isStraight(two);
     }
     bool marked = false;
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {

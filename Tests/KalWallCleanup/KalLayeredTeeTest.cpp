@@ -1137,13 +1137,11 @@ TEST(KalLayeredTee, ThreeCavityWallsComingClearOfACavityBarOnItsLayersSideStandN
 
 TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
 {
-    // A bar from (-L,0) to (L,0) and a wall of length L ending at (0,0) a few degrees off the bar, lying along one
-    // of its pieces. Its faces meet that piece's faces within its length and are mitred with them, and meet the
-    // other piece's faces only beyond that piece's far end. Cut so face by face, a layer of the wall had one face
-    // mitred far along the one piece and the other ending square at the joint, and the bar's layers ended at the
-    // joint on one face and ran on through it on the other: wedges were left open along the bar. Every face of the
-    // two walls ends square instead, the bar's layers run on through the joint whole, and the plan has no hole and
-    // draws nothing twice.
+    // A bar from (-L,0) to (L,0) and a wall of length L ending at (0,0) a few degrees off the bar, lying along it.
+    // Its faces meet one piece's faces within that piece's length and the other piece's only beyond its far end;
+    // in the last row every face meets the bar's only beyond an end. Every face of the wall ends square, the bar's
+    // layers run on through the joint whole, and the plan has no hole, draws nothing twice and stands nowhere
+    // outside the two walls.
     struct Tee {
         const std::vector<KalCleanupScene::Layer>* bar;
         const std::vector<KalCleanupScene::Layer>* wall;
@@ -1160,6 +1158,7 @@ TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
         // The bar's plaster runs on past the wall's square end, which lies within it.
         {&kPlasteredBlockLayers, &kCavityLayers, 3.0, 3000.0, false, true},
         {&kPlasteredBlockLayers, &kCavityLayers, -178.0, 6000.0, false, true},
+        {&kCentredCavityLayers, &kCavityLayers, 3.0, 3000.0, false, false},
     };
     for (const Tee& tee : table) {
         SCOPED_TRACE(testing::Message() << tee.degrees << " degrees, " << tee.length << " long"
