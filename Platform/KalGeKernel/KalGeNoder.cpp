@@ -36,8 +36,10 @@ constexpr double kVertexOffItsCurveInTolerances = kCrossingSnapInTolerances + 1.
 // tolerance of the circle for thousands of tolerances, and beyond the crossing it lies on the other side.
 constexpr double kSharedVertexAgainInTolerances = 2.0 * kCrossingSnapInTolerances;
 // A vertex that an arc's edge already ends at lies on the arc's straight stretch to a vertex off its circle when it
-// lies within this many tolerances of it.
-constexpr double kOnStretchOfItsEdge = 0.5;
+// lies within this many tolerances of it. The vertices that such a stretch passes through lie within a quarter of a
+// tolerance of it; a third of a tolerance beside it, a vertex that cut it would already turn the arc off its circle
+// and back, out to the stretch's end as a spike.
+constexpr double kOnStretchOfItsEdge = 0.3;
 // Up to this many new pieces a round compares them with all pieces directly.
 constexpr std::size_t kScanLimit = 32;
 

@@ -325,6 +325,37 @@ TEST(BooleanChecks, ABoxCornerATolerancePastTheTopOfALargeRound)
             }
 }
 
+// A disc twenty tolerances in radius, its joint at the bottom, and a triangle whose corner lies a third of a
+// tolerance or more beside the disc's top and a tolerance inside its circle, its base level and its other side
+// crossing the circle within the snap distance of the corner: the arc is cut at the corner and runs out to it along a
+// stretch off its circle. A vertex that the arc's edge already ends at lies 0.37 or 0.43 tolerances beside that
+// stretch, which is not on it: cut there, the arc would turn off its circle to it and back. Every operation succeeds,
+// and the areas add up as far as a side bent by the tolerance can tell.
+TEST(BooleanChecks, ATriangleCornerATolerancePastTheTopOfASmallDisc)
+{
+    const double t = 1e-8;
+    const double r = 20 * t;
+    const Ring round{Curve::arc({0, 0}, r, -0.5 * kPi, kPi), Curve::arc({0, 0}, r, 0.5 * kPi, kPi)};
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const double along : {0.35, 0.4}) {
+        const Vec2 corner{along * t, r - t};
+        const Ring triangle{Curve::line(corner, corner + Vec2{2 * r, 0}),
+                            Curve::line(corner + Vec2{2 * r, 0}, corner + Vec2{2 * r, r}),
+                            Curve::line(corner + Vec2{2 * r, r}, corner)};
+        const double slack = (2 * kPi * r + 5 * r) * t;
+        for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+            for (const bool roundFirst : {false, true}) {
+                const Profile a{placement.apply(roundFirst ? round : triangle)};
+                const Profile b{placement.apply(roundFirst ? triangle : round)};
+                const std::string what = std::to_string(along) + " t along, " + std::to_string(placement.angle) +
+                                         (roundFirst ? " rad, disc first" : " rad, triangle first");
+                const double both = area(boolean(BooleanOperation::intersect, a, b));
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)) + both, area(a) + area(b), slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)) + both, area(a), slack) << what;
+            }
+    }
+}
+
 // A box whose corner lies on a disc a hundred tolerances in radius and whose side cuts off a cap 56 tolerances
 // long and 4 deep: the arc of the cap leaves its ends along its circle, not along the box's side, and the two
 // are ordered by that, so that the cap is the intersection, is left out of the difference and the union is one
