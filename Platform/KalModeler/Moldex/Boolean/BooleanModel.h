@@ -38,6 +38,12 @@ using WorkHashSet = std::unordered_set<Key, std::hash<Key>, std::equal_to<Key>, 
 inline constexpr int kBodyA = 0;
 inline constexpr int kBodyB = 1;
 
+// Two vertices that a face's plane or an edge's line puts closer than this fraction of the tolerance are one
+// point. The face splitter takes a span or cycle no wider than that to have no length or area, and a vertex that
+// near a span to lie on it; the unification and the imprint judge by the same fraction, or they would add
+// vertices and spans that the splitter cannot tell apart.
+inline constexpr double kSamePointFraction = 1e-3;
+
 // A half-edge of a face loop or region: from vertex `from` to vertex `to`, with the body's half-edge that it
 // is part of, or null for an edge the Boolean created.
 struct WorkHalfEdge {

@@ -125,7 +125,7 @@ private:
         WorkVector<Candidate>& candidates = candidates_;
         if (candidates.size() == firstSpan)
             return;
-        const double band = kSliverFraction * model_.tolerance();
+        const double band = kSamePointFraction * model_.tolerance();
         WorkVector<std::pair<double, int>>& on = spanSplits_;
         const std::size_t spans = candidates.size();
         for (std::size_t i = firstSpan; i < spans; ++i) {
@@ -294,7 +294,7 @@ private:
             cycles.push_back(std::move(cycle));
         }
 
-        const double sliver = kSliverFraction * model_.tolerance();
+        const double sliver = kSamePointFraction * model_.tolerance();
         WorkVector<Region> regions;
         WorkVector<Cycle*> holes;
         coveredArea_ = 0;
@@ -358,10 +358,6 @@ private:
             }
         return std::fabs(whole - coveredArea_) <= 2 * model_.tolerance() * graphLength_;
     }
-
-    // A cycle narrower than a thousandth of the tolerance has no area, and a vertex that near a span in the
-    // face's plane lies on it.
-    static constexpr double kSliverFraction = 1e-3;
 
     Model& model_;
     int face_ = 0;

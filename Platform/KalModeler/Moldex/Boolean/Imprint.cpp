@@ -210,7 +210,7 @@ private:
             const Point3d inPlane = plane.project(c);
             if ((s > 0 && s < 1 && c.distanceTo(a + along * s) < t_) ||
                 std::any_of(std::begin(ends), std::end(ends),
-                            [&](const Point3d& end) { return end.distanceTo(inPlane) < 1e-3 * t_; }))
+                            [&](const Point3d& end) { return end.distanceTo(inPlane) < kSamePointFraction * t_; }))
                 return true;
         }
         return false;

@@ -77,10 +77,6 @@ void addSplit(WorkEdge& edge, int vertex)
         edge.splits.push_back(vertex);
 }
 
-// Two vertices that a face's plane, or an edge's line, puts closer than this fraction of the tolerance are one
-// point to it: the face splitter takes no span that short as having length.
-constexpr double kSamePointFraction = 1e-3;
-
 // A vertex of B found on an entity of A moves onto it, so that A's faces stay exactly as they were.
 void snapOnto(Model& model, int vertex, const Point3d& place)
 {
