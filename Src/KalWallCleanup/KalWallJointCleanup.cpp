@@ -1533,6 +1533,48 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
         sideOut(*walls[0]) <= 0.0 || sideOut(*walls[1]) >= 0.0) {
         return std::nullopt;
     }
+    // Where the faces of the two that look at each other across their corner meet within both walls, the two form
+    // an ordinary corner with their layers inside it, and their mitres close it.
+    const auto facing = [&](const KalWallConnection& connection, const KalWallConnection& other) {
+        const KalSectionCompSet* set = connection.section->componentSetAt(bottom);
+        const double inwards = cross(connection.direction, other.direction) > 0.0 ? 1.0 : -1.0;
+        const KalGeSegment2d* found = nullptr;
+        double farthest = std::numeric_limits<double>::lowest();
+        for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
+            const KalGePolyline2d* polyline = set->component(index)->polyline();
+            constexpr int kWithExtensions = 3;
+            if (polyline == nullptr || polyline->count() < kWithExtensions) {
+                return static_cast<const KalGeSegment2d*>(nullptr);
+            }
+            const KalGeSegment2d* last = polyline->segmentAt(connection.isStart ? 1 : polyline->count() - 2);
+            const ZyGePoint2d end = connection.isStart ? last->startPoint() : last->endPoint();
+            const double across = inwards * cross(connection.direction, end - m_location);
+            if (across > farthest) {
+                farthest = across;
+                found = last;
+            }
+        }
+        return found;
+    };
+    const KalGeSegment2d* faces[] = {facing(*walls[0], *walls[1]), facing(*walls[1], *walls[0])};
+    if (faces[0] == nullptr || faces[1] == nullptr) {
+        return std::nullopt;
+    }
+    const ZyGeVector2d u = faces[0]->endPoint() - faces[0]->startPoint();
+    const ZyGeVector2d v = faces[1]->endPoint() - faces[1]->startPoint();
+    const double turn = cross(u, v);
+    if (std::fabs(turn) > ZyGeContext::gTol.equalVector() * u.length() * v.length()) {
+        const ZyGePoint2d corner =
+            faces[0]->startPoint() + u * (cross(faces[1]->startPoint() - faces[0]->startPoint(), v) / turn);
+        const auto within = [&](const KalWallConnection& connection) {
+            const ZyGeVector2d along = connection.direction.normal();
+            return along.dotProduct(corner - m_location) <=
+                   along.dotProduct(connection.section->pointAt(!connection.isStart) - m_location);
+        };
+        if (within(*walls[0]) && within(*walls[1])) {
+            return std::nullopt;
+        }
+    }
     // The bar's face nearest the two walls.
     const KalSectionCompSet* barSet = barEnd->section->componentSetAt(bottom);
     const ZyGeVector2d towards = walls[0]->direction + walls[1]->direction;
@@ -1562,6 +1604,7 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
     const KalGePolyline2d& barLine = *barFace->polyline();
     const ZyGePoint2d onFace = barLine.segmentAt(1)->startPoint();
     const ZyGeVector2d faceAlong = barLine.segmentAt(1)->endPoint() - onFace;
+    const double tolerance = ZyGeContext::gTol.equalPoint();
     for (const KalWallConnection* wall : walls) {
         const KalSectionCompSet* wallSet = wall->section->componentSetAt(bottom);
         for (int index = 0; wallSet != nullptr && index < wallSet->componentCount(); ++index) {
@@ -1577,6 +1620,15 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
                 return std::nullopt;
             }
             const ZyGePoint2d meets = last.startPoint() + way * (cross(onFace - last.startPoint(), faceAlong) / turn);
+            // Nor may a face run on past its wall's end to the bar's face farther than half as much again as the
+            // wall is wide: a wall at a shallow angle to the bar would stand along it beside the joint, beyond its
+            // own end.
+            constexpr double kRunOnWidths = 1.5;
+            const ZyGePoint2d bodyEnd = wall->isStart ? last.startPoint() : last.endPoint();
+            const double width = wall->section->leftWidth + wall->section->rightWidth;
+            if ((bodyEnd - meets).dotProduct(wall->direction.normal()) > kRunOnWidths * width + tolerance) {
+                return std::nullopt;
+            }
             for (const auto& piece : m_connections) {
                 const ZyGeVector2d along = piece->direction.normal();
                 const double reach = along.dotProduct(meets - m_location);
