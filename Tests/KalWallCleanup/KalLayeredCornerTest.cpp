@@ -572,21 +572,33 @@ TEST(KalLayeredCorner, WallsChangingSidesAtASlightKinkStepAsWallsInLineDo)
 
 TEST(KalLayeredCorner, ACentredCavityWallAndAStudPartitionAtASlightKinkDrawTheBlockUpToTheBoard)
 {
-    // A centred cavity wall and a stud partition 176 degrees apart, both leaving the joint or both running into
-    // it, either made first. The cavity wall's plaster and the partition's board are mitred, and the block and
-    // the stud within find no partner. The board ends square at the joint, so the block, though the stronger,
-    // does not run on to the board's face behind that end, where the 12.5 mm of the board's line between them
-    // would be left to neither wall over 1.5 m: it ends on the board where the board is drawn. Of the mitred
-    // outline only the pinhole where the board's notch meets the insulation at the joint, about 22 mm2, may be
+    // A centred cavity wall and a stud partition 176 degrees apart, both leaving the joint, only the partition
+    // running into it, or both running into it, either made first. The cavity wall's plaster and the partition's board
+    // are mitred, and the block and the stud within find no partner. The board ends square at the joint, so the block,
+    // though the stronger, does not run on to the board's face behind that end, where the 12.5 mm of the board's line
+    // between them would be left to neither wall over 1.5 m: it ends on the board where the board is drawn. Of the
+    // mitred outline only the pinhole where the board's notch meets the insulation at the joint, about 22 mm2, may be
     // left undrawn, and nothing is drawn twice.
     const ZyGePoint2d joint(3000.0, 0.0);
     constexpr double kPinhole = 25.0;
-    for (const bool arriving : {false, true}) {
+    for (const auto& [cavityArriving, partitionArriving] : {std::pair{false, false}, {false, true}, {true, true}}) {
         for (const bool secondFirst : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "arriving " << arriving << (secondFirst ? ", second made first" : ""));
+            SCOPED_TRACE(testing::Message() << "cavity wall arriving " << cavityArriving << ", partition arriving "
+                                            << partitionArriving << (secondFirst ? ", second made first" : ""));
             KalCleanupScene cleanup;
-            const TwoWalls corner =
-                twoWallsAtTheJoint(cleanup, kCentredCavityLayers, kStudLayers, 176.0, arriving, secondFirst);
+            TwoWalls corner{{joint, {0.0, 0.0}}, {joint, polar(joint, 180.0 - 176.0, 3000.0)}};
+            if (cavityArriving) {
+                std::swap(corner.firstLine.start, corner.firstLine.end);
+            }
+            if (partitionArriving) {
+                std::swap(corner.secondLine.start, corner.secondLine.end);
+            }
+            corner.walls = cornerWalls(cleanup, kCentredCavityLayers, corner.firstLine, kStudLayers, corner.secondLine,
+                                       secondFirst);
+            for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), corner.walls)) {
+                corner.sum += layer.area();
+                KalWallPlanMeasures::unite(corner.united, layer);
+            }
             ASSERT_NE(corner.united, nullptr);
             EXPECT_NEAR(corner.sum, corner.united->area(), kAreaTolerance);
             const KalGeProfile expected = mitredStrips(joint, corner.firstLine, spanOf(kCentredCavityLayers),
