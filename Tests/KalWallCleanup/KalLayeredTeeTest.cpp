@@ -739,6 +739,69 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
     }
 }
 
+TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherEndingOnEitherSideOfACentredBarStayOnTheirOwnSide)
+{
+    // A stud partition or a plastered block wall, its layers on both sides of its baseline, and two cavity walls
+    // leaving (0,0) at the given angle above and below it, their layers lying towards each other. The walls do not
+    // cross each other's strip but meet within the bar: neither draws its layers through the bar to the other side,
+    // whichever wall is made first and whether the bar comes first or last.
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        double degrees;
+    };
+    const Row table[] = {
+        {&kStudLayers, 10.0}, {&kStudLayers, 30.0}, {&kPlasteredBlockLayers, 20.0}, {&kPlasteredBlockLayers, 40.0}};
+    for (const auto& [barLayers, degrees] : table) {
+        for (const bool barFirst : {true, false}) {
+            for (const bool lowerMadeFirst : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << (barLayers == &kStudLayers ? "partition, " : "block, ") << degrees
+                             << (barFirst ? "" : ", bar last") << (lowerMadeFirst ? "" : ", upper made first"));
+                KalCleanupScene cleanup;
+                const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+                const ZyDbObjectId barStyle = cleanup.layeredStyle(*barLayers);
+                const double radians = degrees * std::numbers::pi / 180.0;
+                const ZyGePoint3d upper(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
+                const ZyGePoint3d lower(upper.x, -upper.y, 0);
+                std::vector<ZyDbObjectId> walls;
+                const auto addBar = [&] { walls.push_back(cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0})); };
+                if (barFirst) {
+                    addBar();
+                }
+                const auto addLower = [&] { walls.push_back(cleanup.wall(cavity, lower, {0, 0, 0})); };
+                const auto addUpper = [&] { walls.push_back(cleanup.wall(cavity, {0, 0, 0}, upper)); };
+                if (lowerMadeFirst) {
+                    addLower();
+                    addUpper();
+                } else {
+                    addUpper();
+                    addLower();
+                }
+                if (!barFirst) {
+                    addBar();
+                }
+                cleanup.cleanup();
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+                ASSERT_NE(united, nullptr);
+                // Beyond the bar on each wall's side, nothing lies past that wall's outer face, its baseline.
+                const double halfWidth = barLayers == &kStudLayers ? 50.0 : 112.5;
+                for (const double side : {1.0, -1.0}) {
+                    const double along = 2000.0;
+                    const KalGeProfile beyond = polygon({{-4000, side * halfWidth},
+                                                         {halfWidth / std::tan(radians), side * halfWidth},
+                                                         {along * std::cos(radians), side * along * std::sin(radians)},
+                                                         {along * std::cos(radians), side * 4000},
+                                                         {-4000, side * 4000}});
+                    Hosk::ErrorStatus status = Hosk::eOk;
+                    const std::unique_ptr<KalGeProfile> drawn =
+                        united->intersectWith(beyond, KalWallPlanMeasures::kUnionTolerance, &status);
+                    EXPECT_NEAR(drawn != nullptr ? drawn->area() : 0.0, 0.0, 1.0);
+                }
+            }
+        }
+    }
+}
+
 TEST(KalLayeredTee, TwoCavityWallsCloseTogetherOnAStudPartitionDrawNeitherPlasterOverTheOther)
 {
     // Two cavity walls leaving (0,0) of a stud partition 10 degrees apart, each with its layers on its right. The
