@@ -255,6 +255,37 @@ std::unique_ptr<KalGeSegment2d> segmentOfPiece(const KalGeKernel::Piece& piece, 
     return segment;
 }
 
+namespace {
+
+// An arc made on its exact circle ends where its angle puts it, which lies up to the tolerance from the vertex
+// that the arrangement gave the piece when that vertex joined points off the circle. A line beside it is moved
+// to the arc's end, so that the two meet exactly and the ring closes; a line can take any end. The ring holds a
+// segment for each piece, in order.
+void meetArcEnds(KalGeRing& ring, const KalGeKernel::PieceRing& pieces)
+{
+    const std::size_t count = pieces.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::size_t following = (index + 1) % count;
+        if (pieces[index].curve.isArc() == pieces[following].curve.isArc()) {
+            continue;
+        }
+        KalGeSegment2d* segment = ring.segmentAt(static_cast<int>(index));
+        KalGeSegment2d* next = ring.segmentAt(static_cast<int>(following));
+        KalGeSegment2d* line = segment->isArc() ? next : segment;
+        if (segment->isArc() == next->isArc() || !KalGeCurveOps::isLine(line->curvePtr())) {
+            continue;
+        }
+        auto* lineCurve = static_cast<ZyGeLineSeg2d*>(line->curvePtr());
+        if (line == next) {
+            lineCurve->set(segment->endPoint(), lineCurve->endPoint());
+        } else {
+            lineCurve->set(lineCurve->startPoint(), next->startPoint());
+        }
+    }
+}
+
+} // namespace
+
 std::unique_ptr<KalGeRing> ringOfPieces(const KalGeKernel::PieceRing& pieces, const PieceRules& rules)
 {
     std::unique_ptr<KalGeRing> ring = newOfClass<KalGeRing>(rules.classOfRings);
@@ -263,6 +294,9 @@ std::unique_ptr<KalGeRing> ringOfPieces(const KalGeKernel::PieceRing& pieces, co
         if (std::unique_ptr<KalGeSegment2d> segment = segmentOfPiece(piece, rules)) {
             ring->insertSegmentAt(ring->count(), std::move(segment));
         }
+    }
+    if (ring->count() == static_cast<int>(pieces.size())) {
+        meetArcEnds(*ring, pieces);
     }
     return ring;
 }

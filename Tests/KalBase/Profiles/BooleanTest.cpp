@@ -355,3 +355,110 @@ TEST(KalGeProfileBoolean, AFarPartnerLeavesAnOutlineUnchangedExactlyWhereItIsJud
         }
     }
 }
+
+namespace {
+
+// A segment of a ring by its ends and its bulge (0 for a line).
+struct SegmentRow {
+    double startX, startY, endX, endY, bulge;
+};
+
+KalGeProfile profileOfRows(std::initializer_list<std::initializer_list<SegmentRow>> rings)
+{
+    KalGeProfile profile;
+    for (const auto& rows : rings) {
+        auto ring = std::make_unique<KalGeRing>();
+        for (const SegmentRow& row : rows) {
+            const ZyGePoint2d start(row.startX, row.startY);
+            const ZyGePoint2d end(row.endX, row.endY);
+            if (row.bulge == 0.0) {
+                ring->insertSegmentAt(ring->count(), std::make_unique<KalGeCompSegment>(start, end));
+            } else {
+                ring->insertSegmentAt(ring->count(), std::make_unique<KalGeCompSegment>(std::make_unique<ZyGeCircArc2d>(
+                                                         start, end, row.bulge, false)));
+            }
+        }
+        static_cast<void>(profile.addRing(std::move(ring)));
+    }
+    return profile;
+}
+
+struct SharedVertexCase {
+    const char* name;
+    KalGeProfile outline;
+    KalGeProfile cutter;
+};
+
+} // namespace
+
+// A wall's brick band on a very flat arc beside a thin sliver of itself whose corner lies 1e-7 from the band's
+// corner: the Boolean joins the two corners into one vertex off the band's circle, where the band's arc, kept on
+// its circle, cannot end. Every ring it gives back must still close, with each line beside an arc ending exactly
+// where the arc ends, whether the cutter crosses the band or keeps clear of it, at every placement and with
+// either operand first.
+TEST(KalGeProfileBoolean, ASegmentBesideAnArcEndsWhereTheArcEndsWhenTheirVertexLiesOffTheCircle)
+{
+    const SharedVertexCase cases[] = {
+        {"cutter clear of the band",
+         profileOfRows(
+             {{{1995.6169526596302, 232.45683475885016, 1948.4312442345858, 231.52415749506557, 0},
+               {1948.4312442345952, 231.52415749506326, 1995.6169526596302, 232.45683475885016, 0.0001182385716625881}},
+              {{1948.4312441482195, 231.52415749335844, 1993.5670893235665, 334.93633544215118, 0},
+               {1993.5670893235665, 334.93633544215118, 6.1240596671638909e-13, 315, -0.0050000416670917562},
+               {6.1240596671638909e-13, 315, 2.0081506162378786e-13, 212.5, 0},
+               {2.0081506162378786e-13, 212.5, 1948.4312441482205, 231.52415749337524, 0.004881800209098658}}}),
+         profileOfRows(
+             {{{3998.4335519861111, 92.47933523543179, 3994.4346185674481, 192.3993459015619, 0},
+               {3994.4346185674481, 192.3993459015619, 1997.6168193289627, 132.47683409218735, -0.0050000416670862224},
+               {1997.6168193289629, 132.47683409217279, 1906.1724265183211, 130.68958418515103,
+                -0.00022891218003988822},
+               {1906.1724265183211, 130.68958418515103, 1888.1464515119906, 103.82770917475409, 0},
+               {1888.1464515119906, 103.82770917475409, 1999.6166859982939, 32.496833425524528, 0},
+               {1999.6166859982939, 32.496833425524528, 3998.4335519861102, 92.479335235446342,
+                0.0050000416670870872}}})},
+        {"cutter across the band",
+         profileOfRows(
+             {{{1997.6168192181863, 132.47683408997634, 1974.1924206850726, 132.01103188215083, 0},
+               {1974.1924206850736, 132.01103188213892, 1997.6168192181863, 132.4768340899609, 5.8638542046337113e-05}},
+              {{1974.1924205854343, 132.0110318801695, 1995.6169526615167, 232.45683475889382, 0},
+               {1995.6169526615167, 232.45683475889382, 1006.4336924478849, 217.57545803618268, -0.0024785200292597506},
+               {1006.4336924478849, 217.57545803618268, 1027.6912970599183, 117.78683445214008, 0},
+               {1027.6912970599133, 117.78683445212664, 1974.1924205854405, 132.01103188017441,
+                0.0023691986306363429}}}),
+         profileOfRows(
+             {{{3990.4356851487855, 292.3193565676338, 3986.3367783946592, 394.73736750039097, 0},
+               {3986.3367783946592, 394.73736750039097, 1993.5670893254476, 334.93633544219483, -0.0050000416670798542},
+               {1993.5670893254476, 334.93633544219483, 1946.2382334317808, 122.53699303366739, 0},
+               {1946.2382334317808, 122.53699303366739, 1995.6169526615129, 232.45683475886472, 0},
+               {1995.6169526615129, 232.45683475886472, 3990.4356851487855, 292.3193565676338,
+                0.0050000416670900579}}})},
+    };
+    for (const SharedVertexCase& testCase : cases) {
+        for (const Placement& placement : kPlacements) {
+            const ZyGeMatrix2d transform = ProfileFixtures::placement(placement.angle, placement.shift);
+            KalGeProfile outline(testCase.outline);
+            KalGeProfile cutter(testCase.cutter);
+            outline.transformBy(transform);
+            cutter.transformBy(transform);
+            for (const bool cutterFirst : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << testCase.name << ", turned " << placement.angle
+                                                  << (cutterFirst ? ", cutter first" : ""));
+                const KalGeProfile& receiver = cutterFirst ? cutter : outline;
+                const KalGeProfile& other = cutterFirst ? outline : cutter;
+                Hosk::ErrorStatus status = Hosk::eNotImplemented;
+                const std::unique_ptr<KalGeProfile> rest = receiver.subtractProfile(other, 1e-6, &status);
+                ASSERT_EQ(status, Hosk::eOk);
+                ASSERT_NE(rest, nullptr);
+                for (const auto& ring : rest->rings()) {
+                    EXPECT_TRUE(ring->isValidRing());
+                    for (int index = 0; index < ring->count(); ++index) {
+                        const KalGeSegment2d* next = ring->segmentAt((index + 1) % ring->count());
+                        if (ring->segmentAt(index)->isArc() != next->isArc()) {
+                            EXPECT_EQ(ring->segmentAt(index)->endPoint(), next->startPoint()) << index;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
