@@ -26,6 +26,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 string(REPLACE "-DNDEBUG" "" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 string(REPLACE "-DNDEBUG" "" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
 
+if(NOT QUINTOR_BLOCK_CACHE)
+    add_compile_definitions(QUINTOR_PLAIN_ALLOCATION)
+endif()
+
 if(QUINTOR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     # The sanitizers' instrumentation makes GCC report uninitialised reads inside the standard library that

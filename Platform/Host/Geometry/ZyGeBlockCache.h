@@ -10,7 +10,10 @@
 // allocator. At most kBytesPerSize bytes are kept per size and thread; the rest go back at once, and a thread's
 // blocks go back when it ends. Under the address sanitizer a kept block is poisoned whole, but for the moment its
 // link is read or written, and a block handed out is open only as far as the size asked, so that the sanitizer
-// still sees every use of a block after it was freed and every write past its end.
+// still sees every use of a block after it was freed and every write past its end. Built with
+// QUINTOR_PLAIN_ALLOCATION (the build option QUINTOR_BLOCK_CACHE off), it keeps nothing: every block comes from
+// the general allocator and goes back to it, where the sanitizer also holds freed blocks back from reuse and
+// catches a block released twice.
 
 #include <bit>
 #include <cstddef>
@@ -24,6 +27,11 @@
 
 class ZyGeBlockCache {
 public:
+#if defined(QUINTOR_PLAIN_ALLOCATION)
+    static constexpr bool kKeepsBlocks = false;
+#else
+    static constexpr bool kKeepsBlocks = true;
+#endif
     // Bytes: the general allocator's own alignment, so every block of a size is aligned as it would be.
     static constexpr std::size_t kGranule = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     static constexpr std::size_t kLargestSmall = 1024;        // bytes: the largest size of a kGranule step
@@ -33,7 +41,7 @@ public:
     // A block of at least `size` bytes, aligned for any type of the general allocator's alignment.
     static void* allocate(std::size_t size)
     {
-        if (size <= kLargest) {
+        if (kKeepsBlocks && size <= kLargest) {
             const std::size_t step = stepOf(size);
             if (Node* node = sThread.heads[step]) {
                 sThread.heads[step] = nextOf(node);
@@ -50,7 +58,7 @@ public:
     // Gives back a block that allocate handed out for the same `size`, possibly on another thread.
     static void release(void* block, std::size_t size) noexcept
     {
-        if (size <= kLargest) {
+        if (kKeepsBlocks && size <= kLargest) {
             const std::size_t step = stepOf(size);
             if (!sThread.ended && sThread.counts[step] < kBytesPerSize / bytesOf(step)) {
                 if (!sThread.armed)

@@ -72,6 +72,7 @@ TEST(ZyGeBlockCache, RecycledBlocksAreWholeAlignedAndApart)
     }
 }
 
+#if !defined(QUINTOR_PLAIN_ALLOCATION)
 TEST(ZyGeBlockCache, AFreedBlockServesTheNextRequestOfItsStep)
 {
     // 40 and 48 bytes share a step of 16, 1100 and 2048 bytes the step of 2048, and a block of 2048 filled
@@ -118,8 +119,9 @@ TEST(ZyGeBlockCache, ABlockAskedForAsAThreadEndsServesItsWholeStepOnAnother)
     ZyGeBlockCache::release(again, largest);
 }
 #endif
+#endif
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) && !defined(QUINTOR_PLAIN_ALLOCATION)
 // A kept block is closed to the address sanitizer, so touching it after it was freed, on its own thread or on
 // another, stops the program as touching freed memory does; a block handed out is open only for the size asked.
 TEST(ZyGeBlockCacheDeathTest, TouchingAKeptBlockOrPastTheSizeAskedIsCaught)
@@ -169,6 +171,36 @@ TEST(ZyGeBlockCacheDeathTest, TouchingAKeptBlockOrPastTheSizeAskedIsCaught)
             },
             c.report)
             << c.size << " bytes, byte " << c.touched;
+    }
+}
+#endif
+
+#if defined(__SANITIZE_ADDRESS__) && defined(QUINTOR_PLAIN_ALLOCATION)
+// Allocating plainly, every block goes back to the general allocator, where the address sanitizer holds it back
+// from reuse and knows it is free: touching it after its size was asked for again, or releasing it twice, stops
+// the program, for sizes the cache would keep and for larger ones.
+TEST(ZyGeBlockCacheDeathTest, PlainBlocksAreHeldBackAndReleasedOnce)
+{
+    for (const std::size_t size : {std::size_t{40}, std::size_t{1100}, ZyGeBlockCache::kLargest + 1}) {
+        EXPECT_DEATH(
+            {
+                // Held where the compiler cannot follow it, which would refuse the use after the release.
+                unsigned char* volatile block = static_cast<unsigned char*>(ZyGeBlockCache::allocate(size));
+                ZyGeBlockCache::release(block, size);
+                void* again = ZyGeBlockCache::allocate(size);
+                static_cast<volatile unsigned char*>(block)[0] = 1;
+                ZyGeBlockCache::release(again, size);
+            },
+            "heap-use-after-free")
+            << size << " bytes";
+        EXPECT_DEATH(
+            {
+                void* volatile block = ZyGeBlockCache::allocate(size);
+                ZyGeBlockCache::release(block, size);
+                ZyGeBlockCache::release(block, size);
+            },
+            "double-free")
+            << size << " bytes";
     }
 }
 #endif
