@@ -406,10 +406,12 @@ bool crossesWhereArcBendsBack(const KalGePolyline2d& curved, bool curvedAtStart,
 
 // Drops, where a crossing is one that only a curved face's bend makes, that crossing and every crossing no
 // nearer to this face's end at the joint: the faces meet first where the curved one has bent back, and any
-// crossing beyond lies farther round still. True when one did; `none` says whether any crossing is left.
-bool dropCutsWhereArcBendsBack(const KalGePolyline2d& mine, bool atStart, const KalGePolyline2d& theirs,
-                               bool otherIsStart, ZyGePoint2dArray& points,
-                               std::vector<KalGeCompCurve2d::Position>& myPositions,
+// crossing beyond lies farther round still. A face of a wall that runs on through the joint, such as a curved
+// bar, is not judged so: where the bar comes back across the other face's line, the two close there as at a
+// corner of two walls. True when one did; `none` says whether any crossing is left.
+bool dropCutsWhereArcBendsBack(const KalGePolyline2d& mine, bool atStart, bool mineRunsThrough,
+                               const KalGePolyline2d& theirs, bool otherIsStart, bool theirsRunThrough,
+                               ZyGePoint2dArray& points, std::vector<KalGeCompCurve2d::Position>& myPositions,
                                std::vector<KalGeCompCurve2d::Position>& theirPositions, bool& none)
 {
     none = points.isEmpty();
@@ -421,10 +423,10 @@ bool dropCutsWhereArcBendsBack(const KalGePolyline2d& mine, bool atStart, const 
     std::optional<double> nearest;
     for (int index = 0; index < points.length(); ++index) {
         const auto position = static_cast<std::size_t>(index);
-        if (crossesWhereArcBendsBack(theirs, otherIsStart, theirPositions[position], mine, atStart,
-                                     myPositions[position], points[index]) ||
-            crossesWhereArcBendsBack(mine, atStart, myPositions[position], theirs, otherIsStart,
-                                     theirPositions[position], points[index])) {
+        if ((!theirsRunThrough && crossesWhereArcBendsBack(theirs, otherIsStart, theirPositions[position], mine,
+                                                           atStart, myPositions[position], points[index])) ||
+            (!mineRunsThrough && crossesWhereArcBendsBack(mine, atStart, myPositions[position], theirs, otherIsStart,
+                                                          theirPositions[position], points[index]))) {
             const double distance = points[index].distanceTo(reference);
             nearest = nearest.has_value() ? std::min(*nearest, distance) : distance;
         }
@@ -902,6 +904,9 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
     constexpr int kThreeWalls = 3;
     const KalWallJoint* ownJoint = section() != nullptr ? section()->joint(atStart) : nullptr;
     const bool amongThreeOrMore = ownJoint != nullptr && ownJoint->connectionCount() >= kThreeWalls;
+    const auto runsThrough = [&](const KalWallSectionComp& face) {
+        return face.section() != nullptr && face.section()->continuationAt(ownJoint) != nullptr;
+    };
     bool metWhereArcBendsBack = false;
     // Whether the extendors that follow their faces' circles are bent on round them for the attempt.
     bool myArcBent = false;
@@ -929,7 +934,8 @@ bool KalWallSectionComp::cleanUpTo(KalWallSectionComp& other, bool atStart, bool
         }
         if (bool none = false;
             met && second && amongThreeOrMore &&
-            dropCutsWhereArcBendsBack(mine, atStart, theirs, otherIsStart, points, myPositions, theirPositions, none)) {
+            dropCutsWhereArcBendsBack(mine, atStart, runsThrough(*this), theirs, otherIsStart, runsThrough(other),
+                                      points, myPositions, theirPositions, none)) {
             metWhereArcBendsBack = true;
             if (none) {
                 return false;

@@ -1104,6 +1104,58 @@ TEST(KalCurvedJoint, AFaceAtAYDoesNotReachRoundTheJointToWhereACurvedWallBendsBa
     }
 }
 
+TEST(KalCurvedJoint, AWallEndingAFewDegreesOffACurvedBarItLiesAlongMeetsItWhereTheBarComesBack)
+{
+    // A cavity bar curving to its right runs on through the joint, and a straight cavity wall ends there 3 degrees
+    // off the line of the bar behind the joint, lying along the bar as the bar bends away beneath it. The wall's
+    // faces reach the bar's only where the bar comes back across their lines, once the search for a cut has
+    // lengthened their extensions the most; the wall ends there as at a corner of two walls, whichever is made
+    // first and wherever the plan lies. Nothing is drawn twice, and what stays enclosed is a sliver of at most a
+    // few thousand mm2 along the shallow meeting of the faces, where a wall stopping short of the bar leaves tens
+    // of thousands.
+    struct Row {
+        double barRadius;
+        double stemDegrees;
+    };
+    const Row rows[] = {{3000.0, -177.0}, {5000.0, -177.0}, {20000.0, -177.0}};
+    constexpr double kSliver = 5000.0;
+    const std::pair<ZyGePoint3d, double> placements[] = {{{-2000, 3000, 0}, 0.0}, {{1.0e6, 1.0e6, 0}, 34.38}};
+    for (const Row& row : rows) {
+        for (const bool stemFirst : {false, true}) {
+            for (const auto& [joint, turn] : placements) {
+                SCOPED_TRACE(testing::Message() << "bar at R " << row.barRadius << ", wall at " << row.stemDegrees
+                                                << " degrees, wall made first " << stemFirst << ", at " << joint.x);
+                // The bar leaves the joint along `turn` about a centre on its right, 2,000 along its arc either way.
+                const ZyGePoint3d centre = polar(joint, turn - 90.0, row.barRadius);
+                const auto at = [&](double along) {
+                    return polar(centre, turn + 90.0 - along / row.barRadius * 180.0 / std::numbers::pi, row.barRadius);
+                };
+                const ZyGeCircArc3d bar(at(2000.0), joint, at(-2000.0));
+                KalCleanupScene cleanup;
+                const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+                std::vector<ZyDbObjectId> walls;
+                const auto addBar = [&] {
+                    walls.push_back(cleanup.wall(
+                        cavity, bar.startPoint(), bar.endPoint(), 0.0, KalImpWall::kDefaultBaseHeight,
+                        [&](KalDbWall& wall) { EXPECT_EQ(wall.set(bar, ZyGeVector3d::kZAxis), Hosk::eOk); }));
+                };
+                if (!stemFirst) {
+                    addBar();
+                }
+                walls.push_back(cleanup.wall(cavity, polar(joint, turn + row.stemDegrees, 2000.0), joint));
+                if (stemFirst) {
+                    addBar();
+                }
+                cleanup.cleanup();
+                const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
+                ASSERT_NE(united, nullptr);
+                EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+                EXPECT_LE(enclosedArea(*united), kSliver);
+            }
+        }
+    }
+}
+
 TEST(KalCurvedJoint, ACurvedStemCrossingItsBarAgainBesideTheJointDrawsAlikeWhicheverWallIsMadeFirst)
 {
     // A curved cavity wall ends on a cavity bar and bends back across it close to the joint, so that the two also
