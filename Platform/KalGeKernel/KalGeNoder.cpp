@@ -317,7 +317,8 @@ private:
             if (tangency && points.size() == 1)
                 crossInsteadOfTouchingNowhere(i, j, points);
             for (const Vec2 point : points) {
-                const int vertex = snappedCrossing(i, j, point);
+                bool besideEnd = false;
+                const int vertex = snappedCrossing(i, j, point, besideEnd);
                 const bool endOfFirst = vertex == a.from || vertex == a.to;
                 const bool endOfSecond = vertex == b.from || vertex == b.to;
                 // Where the pieces touch at an end of one, beside a tangency of the curves beyond it, that end lies
@@ -334,8 +335,12 @@ private:
                 requests.push_back({second, vertex,
                                     touching == ContactEnd::first ? CutReason::nearCrossing : CutReason::crossing, 0.0f,
                                     endOfFirst ? first : -1});
-                // A vertex that both pieces end at is only their common end found again.
-                if (!(endOfFirst && endOfSecond))
+                // A vertex that both pieces end at is only their common end found again. A crossing beside an end
+                // off the other curve cuts other pieces only within the tolerance, as that end does: with a crossing's
+                // reach it would cut the end's other piece at the end itself, bent out to the crossing.
+                if (besideEnd)
+                    mCrossedAgain.push_back(vertex);
+                else if (!(endOfFirst && endOfSecond))
                     mJoinedByCrossing.push_back(vertex);
             }
         }
@@ -345,22 +350,46 @@ private:
     // that one lies farther than a vertex may from the curve of either piece, which would then end at it; the
     // contact then makes its own, as no other vertex lies nearer than that one. A wall's side bent towards a
     // corner it passes, 1.5 tolerances off its line, crossed a round end two tolerances from the end of a
-    // nearly collinear side, and cut there it ran three tolerances off its line.
-    int snappedCrossing(std::size_t i, std::size_t j, Vec2 point)
+    // nearly collinear side, and cut there it ran three tolerances off its line. besideEnd tells where the contact
+    // made its own vertex beside an end of one piece that lies off the other's circle (see isOffTheOtherCurve).
+    int snappedCrossing(std::size_t i, std::size_t j, Vec2 point, bool& besideEnd)
     {
-        const int vertex = joinedVertex(i, j, point);
+        const int vertex = joinedVertex(i, j, point, &besideEnd);
         return vertex >= 0 ? vertex : mVertices.add(point);
     }
 
     // The vertex that a contact of the two pieces joins, or -1 where it makes its own (see snappedCrossing).
-    int joinedVertex(std::size_t i, std::size_t j, Vec2 point)
+    int joinedVertex(std::size_t i, std::size_t j, Vec2 point, bool* besideEnd = nullptr)
     {
         const int vertex = mVertices.nearestWithin(point, kCrossingSnapInTolerances * mTolerance);
-        if (vertex >= 0 &&
-            (distance(point, mVertices[vertex]) <= mTolerance ||
-             (isWithinReachOfItsCurve(i, mVertices[vertex]) && isWithinReachOfItsCurve(j, mVertices[vertex]))))
+        if (vertex < 0)
+            return -1;
+        if (distance(point, mVertices[vertex]) <= mTolerance)
             return vertex;
-        return -1;
+        if (!isWithinReachOfItsCurve(i, mVertices[vertex]) || !isWithinReachOfItsCurve(j, mVertices[vertex]))
+            return -1;
+        if (isOffTheOtherCurve(i, j, vertex) || isOffTheOtherCurve(j, i, vertex)) {
+            if (besideEnd)
+                *besideEnd = true;
+            return -1;
+        }
+        return vertex;
+    }
+
+    // Whether the vertex ends the piece but not the other, an arc, and lies farther than the tolerance from the arc.
+    // Such a vertex is not on the circle, and a crossing of the two beside it is no contact found again: a box's corner
+    // just over the tolerance inside a circle of a few tolerances has both its sides cross the circle within the snap
+    // distance of it, and joined to the corner, the two crossings would bend the arc in to the corner and leave the
+    // box's sides running out through the circle with no vertex. A line crossing beside such a vertex is still bent
+    // through it, within a crossing's reach, as any piece that a crossing joins to a vertex near it is.
+    bool isOffTheOtherCurve(std::size_t piece, std::size_t other, int vertex) const
+    {
+        const NodedPiece& own = mPieces[piece];
+        const NodedPiece& theirs = mPieces[other];
+        if (!mCurves[other].isArc() || (vertex != own.from && vertex != own.to) || vertex == theirs.from ||
+            vertex == theirs.to)
+            return false;
+        return distanceTo(mCurves[other], mVertices[vertex]) > mTolerance;
     }
 
     // Whether the vertex ends the piece or lies within a crossing's reach of its inside, where it can cut it.

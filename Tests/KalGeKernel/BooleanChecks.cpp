@@ -1,5 +1,6 @@
 // The worked examples of the profile Booleans, turned and moved far from the origin.
 #include "KernelFixtures.h"
+#include "RegionOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -352,6 +353,52 @@ TEST(BooleanChecks, ATriangleCornerATolerancePastTheTopOfASmallDisc)
                 const double both = area(boolean(BooleanOperation::intersect, a, b));
                 EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)) + both, area(a) + area(b), slack) << what;
                 EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)) + both, area(a), slack) << what;
+            }
+    }
+}
+
+// A disc, or a round end, six tolerances in radius and a box or a triangle whose corner lies just over a tolerance
+// inside its circle, about two tolerances beside its top: both sides from the corner cross the circle within the snap
+// distance of it. The corner is not on the circle, and neither crossing is the corner found again: each is a vertex of
+// its own, where the arc is cut, so that the corner's sides do not run out through the arc with no vertex. The union
+// covers the corner's tip, inside both, once, and the areas add up as far as sides bent by the tolerance can tell.
+TEST(BooleanChecks, ACornerJustOverTheToleranceInsideASmallRound)
+{
+    const double t = 1e-8;
+    const double r = 6 * t;
+    const Ring rounds[] = {disc({0, 0}, r),
+                           {Curve::line({-2 * r, -r}, {0, -r}), Curve::arc({0, 0}, r, -0.5 * kPi, kPi),
+                            Curve::line({0, r}, {-2 * r, r}), Curve::line({-2 * r, r}, {-2 * r, -r})}};
+    const double size = 10 * t;
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    // The corner's place from the top, in tolerances.
+    for (const Vec2 from : {Vec2{2.0, -1.5}, Vec2{1.8, -1.35}, Vec2{2.3, -1.6}}) {
+        const Vec2 corner = Vec2{0, r} + from * t;
+        const Vec2 tip = corner + Vec2{0.5, 0.1} * t;
+        const Ring cutters[] = {box(corner.x, corner.y, corner.x + 2 * size, corner.y + 2 * size),
+                                {Curve::line(corner, corner + Vec2{2 * size, 0}),
+                                 Curve::line(corner + Vec2{2 * size, 0}, corner + Vec2{2 * size, size}),
+                                 Curve::line(corner + Vec2{2 * size, size}, corner)}};
+        for (const Ring& round : rounds)
+            for (const Ring& cutter : cutters) {
+                // Every side of either may bend by up to the tolerance.
+                const double slack = (2 * kPi * r + 6 * r + 8 * size) * t;
+                for (const Placement& placement :
+                     {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+                    for (const bool roundFirst : {false, true}) {
+                        const Profile a{placement.apply(roundFirst ? round : cutter)};
+                        const Profile b{placement.apply(roundFirst ? cutter : round)};
+                        const std::string what =
+                            std::to_string(from.x) + ", " + std::to_string(from.y) + " t, " +
+                            std::to_string(round.size()) + " and " + std::to_string(cutter.size()) + " pieces, " +
+                            std::to_string(placement.angle) + (roundFirst ? " rad, round first" : " rad, cutter first");
+                        const Region united = boolean(BooleanOperation::unite, a, b);
+                        const double both = area(boolean(BooleanOperation::intersect, a, b));
+                        EXPECT_EQ(RegionOracle::windingNumber(RegionOracle::curvesOf(united), placement.apply(tip)), 1)
+                            << what;
+                        EXPECT_NEAR(area(united) + both, area(a) + area(b), slack) << what;
+                        EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)) + both, area(a), slack) << what;
+                    }
             }
     }
 }
