@@ -276,8 +276,8 @@ private:
     PairOfEnds* pairOfEnds(const KalWallConnection& one, const KalWallConnection& two);
     // A wall ending where another runs on through, lying nearly along it, has faces that meet one piece of the bar,
     // or both, only beyond the far end of one of them, each piece's faces cut one way alone. Marks every pair of
-    // ends of two such straight walls to end square, and clears what the pass found; true when that marked any,
-    // so that the joint is to be cleaned again.
+    // ends of two such straight walls, where they are the only walls at the joint, to end square, and clears what
+    // the pass found; true when that marked any, so that the joint is to be cleaned again.
     bool squareEndsOnBarsAlongThem();
     // Whether the end, of a wall ending here, is marked to end square against a wall running on through.
     bool endsSquareOnABar(const KalWallConnection& end) const;

@@ -317,6 +317,21 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const KalWallSection& d = *second.two->section;
         return (a.isSameWallAs(c) && b.isSameWallAs(d)) || (a.isSameWallAs(d) && b.isSameWallAs(c));
     };
+    // With a third wall at the joint, that wall may have cut the bar's face beyond the joint already, so that
+    // the bar cannot run on past the squared end: both walls would end square there and leave the joint open
+    // along the bar. Such joints keep the face-by-face cut.
+    std::vector<const KalWallSection*> walls;
+    for (const auto& connection : m_connections) {
+        const KalWallSection* section = connection->section;
+        if (section != nullptr && std::none_of(walls.begin(), walls.end(), [&](const KalWallSection* wall) {
+                return wall->isSameWallAs(*section);
+            })) {
+            walls.push_back(section);
+        }
+    }
+    if (walls.size() != 2) {
+        return false;
+    }
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         // Over every pair of ends of the same two walls: some pair meeting only beyond an end, while each pair

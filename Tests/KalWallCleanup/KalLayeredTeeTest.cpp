@@ -1280,3 +1280,54 @@ TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
                     0.0, 1.0);
     }
 }
+
+TEST(KalLayeredTee, AWallLyingAlongABarBesideAThirdWallKeepsTheBarClosed)
+{
+    // A stud partition drawn from (L,0) to (-L,0), a second one drawn towards (0,0) from 1 degree off the bar, lying
+    // along it, and a third leaving (0,0) at -120 degrees, whose faces cut the bar's faces on the far side of the
+    // joint. The walls are made in either order and built where drawn and moved and turned away from the origin.
+    // The bar's layers are not left open along the wall lying on it.
+    const std::vector<KalCleanupScene::Layer> reversed = {{-50.0, 12.5, 1200}, {-37.5, 75.0, 500}, {37.5, 12.5, 1200}};
+    struct Place {
+        double turn;
+        ZyGePoint2d shift;
+    };
+    const Place places[] = {{0.0, ZyGePoint2d(0, 0)}, {0.6, ZyGePoint2d(1.0e6, -3.0e5)}};
+    for (const Place& place : places) {
+        for (const bool barFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "turned " << place.turn << (barFirst ? "" : ", bar last"));
+            const auto placed = [&](double x, double y) {
+                return ZyGePoint3d(x * std::cos(place.turn) - y * std::sin(place.turn) + place.shift.x,
+                                   x * std::sin(place.turn) + y * std::cos(place.turn) + place.shift.y, 0.0);
+            };
+            KalCleanupScene cleanup;
+            const ZyDbObjectId bar = cleanup.layeredStyle(reversed);
+            const ZyDbObjectId partition = cleanup.layeredStyle(kStudLayers);
+            const double along = std::numbers::pi / 180.0;
+            const double third = -120.0 * std::numbers::pi / 180.0;
+            std::vector<ZyDbObjectId> walls;
+            const auto add = [&](int index) {
+                if (index == 0) {
+                    walls.push_back(cleanup.wall(bar, placed(3000, 0), placed(-3000, 0)));
+                } else if (index == 1) {
+                    walls.push_back(
+                        cleanup.wall(partition, placed(3000 * std::cos(along), 3000 * std::sin(along)), placed(0, 0)));
+                } else {
+                    walls.push_back(
+                        cleanup.wall(partition, placed(0, 0), placed(3000 * std::cos(third), 3000 * std::sin(third))));
+                }
+            };
+            for (int index = 0; index < 3; ++index) {
+                add(barFirst ? index : 2 - index);
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            double holes = 0.0;
+            for (const auto& ring : united->rings()) {
+                holes += ring->isCounterClockwise() ? 0.0 : std::fabs(ring->area());
+            }
+            EXPECT_LT(holes, 100.0);
+        }
+    }
+}
