@@ -477,10 +477,10 @@ TEST(BooleanChecks, ACapJustOverTheToleranceDeepAlongALongSide)
 
 // A small disc, or a round end, whose arc ends at its top, and a box, a triangle or a disc whose lowest corner lies a
 // tolerance above that end. Turned and moved far off, rounding puts the corner just within the tolerance of the
-// circle and just beyond it of the arc's end: the arc is cut at the corner and keeps a stub a tolerance long from
-// there to its end. Its other piece, sixty tolerances long, bulges twenty tolerances off its chord, so it leaves the
-// corner along the top of the circle, not along the chord straight down. The two rings only touch: the union
-// is the sum of their areas, the intersection is empty and the difference is the first ring whole.
+// circle and just beyond it of the arc's end, so the arc is cut at the corner. Its piece on the far side of the
+// corner, sixty tolerances long, bulges twenty tolerances off its chord, so it leaves the corner along the top of
+// the circle, not along the chord straight down. The two rings only touch: the union is the sum of their areas,
+// the intersection is empty and the difference is the first ring whole.
 TEST(BooleanChecks, AShortArcBulgingOffItsChordLeavesAlongItsCircle)
 {
     const double t = 1e-8;

@@ -723,21 +723,21 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
     // other walls' layers.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
-    // Holes still known, in both orders: the most of them inside the walls' outline or left out of the strips
-    // where each two of the walls alone draw.
+    // Joints allowed a hole, in both orders, with the most it may be: inside the walls' outline or left out of
+    // the strips where each two of the walls alone draw.
     struct Known {
         double third;
         double angle;
         int sense;
         double hole;
     };
-    // Joints whose outline still has edges that are not drawn, in either order.
+    // Joints whose outline may have edges that are not drawn, in either order.
     struct Row {
         double third;
         double angle;
         int sense;
     };
-    // Joints that still draw lines between layers of one priority, in either order: the most of them.
+    // Joints that may draw lines between layers of one priority, in either order, with the most length allowed.
     struct Lines {
         double third;
         double angle;
@@ -757,10 +757,10 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
         // joint of the three leaves that corner as it is.
         std::vector<Known> beyondPairs = {};
         std::vector<Lines> lines = {};
-        // Joints still drawn outside what each two of the walls draw alone, in both orders: the most of it.
+        // Joints that may be drawn outside what each two of the walls draw alone, in both orders: the most allowed.
         std::vector<Known> outside = {};
     };
-    // Layers of one priority meet unseen but for short pieces at the joint, and the lines still known.
+    // Layers of one priority meet unseen but for short pieces at the joint and the lines allowed above.
     constexpr double kShortLines = 50.0;
     const std::vector<Layout> layouts = {
         {"cavity",

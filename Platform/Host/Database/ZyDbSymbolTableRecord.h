@@ -80,7 +80,7 @@ private:
     double m_textSize = 0.0;
 };
 
-// A dimension style: only named for now; its variables belong to dimensions.
+// A dimension style: a name only; its variables belong to dimensions.
 class ZyDbDimStyleTableRecord : public ZyDbSymbolTableRecord {
 public:
     ZYRX_DECLARE_MEMBERS(ZyDbDimStyleTableRecord);
@@ -92,7 +92,7 @@ public:
     ZYRX_DECLARE_MEMBERS(ZyDbRegAppTableRecord);
 };
 
-// A named view and a named user coordinate system: only named for now.
+// A named view and a named user coordinate system: a name only.
 class ZyDbViewTableRecord : public ZyDbSymbolTableRecord {
 public:
     ZYRX_DECLARE_MEMBERS(ZyDbViewTableRecord);
@@ -103,7 +103,7 @@ public:
     ZYRX_DECLARE_MEMBERS(ZyDbUcsTableRecord);
 };
 
-// A model-space viewport configuration: only named for now.
+// A model-space viewport configuration: a name only.
 class ZyDbViewportTableRecord : public ZyDbSymbolTableRecord {
 public:
     ZYRX_DECLARE_MEMBERS(ZyDbViewportTableRecord);
