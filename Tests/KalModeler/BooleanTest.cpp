@@ -2454,9 +2454,12 @@ TEST(Boolean, BlockInTheCornerOfATopKeepsTheTopWhole)
 // volumes of such faces fail the Boolean's check of its result's volume. Or the block's bottom lies exactly a
 // tolerance above the top, where rounding may find the seam within the tolerance of it and no corner of the block
 // in the top: the block's bottom and the top then meet at the seam at an angle that only rounding gives, which
-// cannot tell whether the block lies in the top's body, and a point of the block clear of it must. The block
-// touches the top, with no more than a sliver in it, in either order; a result that keeps the top's faces may
-// differ by the tolerance over their area.
+// cannot tell whether the block lies in the top's body, and a point of the block clear of it must. Or the block
+// stands just beside the seam with its bottom rising from half a tolerance above the top, so that its bottom's
+// edges are laid onto one of the top's faces and run on within the tolerance of the other: they meet that face's
+// plane where they were laid, not at a place along them that rounding picks. The block touches the top, with no
+// more than a sliver in it, in either order; a result that keeps the top's faces may differ by the tolerance over
+// their area.
 TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
 {
     const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
@@ -2481,6 +2484,7 @@ TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
             {"across the seam", 24, length / 2, -0.95e-6, 1.5e-6},
             {"in the back corner", 30 - in, length - 60 - in, -0.95e-6, -0.95e-6},
             {"a tolerance above the seam", 24, 20, 1e-6, 1e-6},
+            {"beside the seam, rising from just above it", 25 - 1.3e-6, 20, 0.5e-6, 1.5e-6},
         };
         for (const auto& spot : spots)
             for (const Placement& placement : turns) {

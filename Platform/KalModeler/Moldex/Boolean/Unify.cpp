@@ -686,11 +686,15 @@ private:
     // face nor on its boundary nor inside it. Beside a sharp edge of the face's body, a corner of the other body
     // can lie within the tolerance of both faces' planes and in one of the faces only: an edge leaving it at a
     // slant runs on through the other face, and pierces it where it crosses the plane, though its end lies too
-    // near the plane to count as being on one side.
+    // near the plane to count as being on one side. An end that the plane sees on it, nearer than the fraction of
+    // the tolerance at which two vertices are one point, is where the edge meets the plane, however slight its
+    // slant: the sign of so small a distance is rounding, and an edge rising slowly from there, as a block's bottom
+    // edge laid onto one of two faces in one plane and running on over the other, would cross the plane anywhere
+    // along the stretch it runs within the tolerance of it.
     bool leavesFromBesideFace(int throughFace, const WorkEdge& edge, double s0, double s1, const Point3d& where) const
     {
         const bool lowNear = std::fabs(s0) < t_, highNear = std::fabs(s1) < t_;
-        if (lowNear == highNear)
+        if (lowNear == highNear || std::fabs(lowNear ? s0 : s1) < kSamePointFraction * t_)
             return false;
         const int end = lowNear ? edge.low : edge.high;
         if (where.distanceTo(model_.points[static_cast<std::size_t>(end)]) < t_)
