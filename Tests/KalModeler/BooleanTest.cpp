@@ -2457,9 +2457,10 @@ TEST(Boolean, BlockInTheCornerOfATopKeepsTheTopWhole)
 // cannot tell whether the block lies in the top's body, and a point of the block clear of it must. Or the block
 // stands just beside the seam with its bottom rising from half a tolerance above the top, so that its bottom's
 // edges are laid onto one of the top's faces and run on within the tolerance of the other: they meet that face's
-// plane where they were laid, not at a place along them that rounding picks. The block touches the top, with no
-// more than a sliver in it, in either order; a result that keeps the top's faces may differ by the tolerance over
-// their area.
+// plane where they were laid, not at a place along them that rounding picks. Or a bottom edge of the block lies
+// exactly a tolerance below the top: where the Boolean finds it within the tolerance of the top, it must lie within
+// the tolerance of the plane that the top's pieces keep. The block touches the top, with no more than a sliver in
+// it, in either order; a result that keeps the top's faces may differ by the tolerance over their area.
 TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
 {
     const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
@@ -2485,6 +2486,8 @@ TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
             {"in the back corner", 30 - in, length - 60 - in, -0.95e-6, -0.95e-6},
             {"a tolerance above the seam", 24, 20, 1e-6, 1e-6},
             {"beside the seam, rising from just above it", 25 - 1.3e-6, 20, 0.5e-6, 1.5e-6},
+            {"beside the seam, sinking from just above it", 25 - 1.3e-6, 20, 0.5e-6, -1.5e-6},
+            {"across the seam, its far side a tolerance deep", 24, 20, -2.5e-6, -1e-6},
         };
         for (const auto& spot : spots)
             for (const Placement& placement : turns) {

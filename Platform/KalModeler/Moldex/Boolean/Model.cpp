@@ -361,8 +361,20 @@ void Model::addFaces(const std::vector<const Face*>& bodyFaces, int which, const
         for (const WorkLoop& loop : work.loops)
             for (const WorkHalfEdge& half : loop)
                 offOwn = std::max(offOwn, std::fabs(ownLocal.distance(points[static_cast<std::size_t>(half.from)])));
-        if (offOwn > kOwnPlaneFraction * tolerance_)
+        if (offOwn > kOwnPlaneFraction * tolerance_) {
             work.plane = ownLocal;
+        } else {
+            // Fitted about the local origin, the plane of a face far longer than its distance from the world's
+            // origin, as the top of a beam 1,000,000 long under a block at one end, can lie off the face's own
+            // plane there by the rounding of the face's length, far more than the rounding of the place: a vertex
+            // that this plane puts just within the tolerance would lie just beyond it from the plane its pieces
+            // keep, which the result's corners are measured from. Where the two part by more than taking the own
+            // plane to the local origin can round by, the own plane is taken as it is.
+            const Plane carried(own.normal, own.d + own.normal % origin_.asVector());
+            const double place = std::max({std::fabs(origin_.x), std::fabs(origin_.y), std::fabs(origin_.z)});
+            if (std::fabs(carried.d - work.plane.d) > kConstantRounding * place)
+                work.plane = carried;
+        }
         work.edges.reserve(faceCorners);
         faces.push_back(std::move(work));
         for (const WorkLoop& loop : faces.back().loops)
