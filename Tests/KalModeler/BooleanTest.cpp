@@ -2190,12 +2190,17 @@ TEST(Boolean, FarBoxesWithCornersAboutTheToleranceOff)
 // clear of another is not on it where it pierces that edge's faces; an edge found within the tolerance of it meets
 // it there, and not again where it pierces the slab's front, which rounding may put just over the tolerance below
 // the slab's edge: each operation gives the volumes of two bodies that only touch.
+// Tilted by 2e-8 rad about its own x axis, the box's bottom lies 0.8 tolerances from the slab's top at two corners
+// and 1.2 at the others. The near corners go onto the top and turn the bottom edges leaving them, so that the one
+// found just over the tolerance from the slab's edge passes within it: where the two meet must lie within the
+// tolerance of the box's bottom, which keeps its plane.
 TEST(Boolean, BoxSunkAboutTheToleranceAcrossASlabsEdge)
 {
     const struct {
         double turn, depth; // about the vertical, and into the slab in tolerances
         Vector3d axis;
         double angle;
+        double tilt = 0; // about the box's own x axis
     } rows[] = {
         {0.9, 1.0000000033, {1, 2, 3}, 1.234},
         {0.9, 1, {-0.97083849866603544, 0.46374219730493116, -0.015728007266373467}, 0.5866172501909801},
@@ -2208,14 +2213,20 @@ TEST(Boolean, BoxSunkAboutTheToleranceAcrossASlabsEdge)
         {2.2, 1, {0.44111914711962341, -0.9885298777438587, 0.85128697363650208}, 4.1912561333466281},
         {0.9, 1.000000001, {0.78137651904649097, -0.54682963225365855, 0.91209721362166007}, 5.8596655067968504},
         {0.9, 1, {0.78137651904649097, -0.54682963225365855, 0.91209721362166007}, 5.8596655067968504},
+        {0.3, 1, {0, 0, 1}, 0, -2e-8},
+        {0.3, -1, {0, 0, 1}, 0, 2e-8},
+        {2.7, -1, {1, 2, 3}, 1.234, -2e-8},
+        {2.7, 0.9999999, {1, 2, 3}, 1.234, 2e-8},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(::testing::Message() << "turn " << row.turn << ", depth " << row.depth << ", axis " << row.axis.x
-                                          << ", " << row.axis.y << ", " << row.axis.z << ", angle " << row.angle);
+        SCOPED_TRACE(::testing::Message()
+                     << "turn " << row.turn << ", depth " << row.depth << ", axis " << row.axis.x << ", " << row.axis.y
+                     << ", " << row.axis.z << ", angle " << row.angle << ", tilt " << row.tilt);
         const Transf3d placement = Transf3d::rotation(row.angle, row.axis);
         const Body slab = placedBox(placement, {0, -40, -20}, {100, 40, 20});
         Body sunk = Body::box({-10, -10, 0}, {20, 20, 10});
-        sunk.transform(Transf3d::translation({50, 0, -row.depth * gEpsAbs}) * Transf3d::rotation(row.turn, {0, 0, 1}));
+        sunk.transform(Transf3d::translation({50, 0, -row.depth * gEpsAbs}) * Transf3d::rotation(row.turn, {0, 0, 1}) *
+                       Transf3d::rotation(row.tilt, {1, 0, 0}));
         sunk.transform(placement);
         const Body box = sunk;
         for (const auto& [a, b] : {std::pair(&slab, &box), std::pair(&box, &slab)})
@@ -2369,6 +2380,37 @@ TEST(Boolean, BlockSunkByAFewTolerancesAcrossTheSeamOfTwoFacesInOnePlane)
         b.transform(placement.matrix);
         expectOperations(a, b, a.volume(), 0, 0.01);
         expectOperations(b, a, b.volume(), 0, 0.01);
+    }
+}
+
+// A block sunk exactly a tolerance into a top of two faces in one plane, across the seam, turned, the block the first
+// operand: rounding finds each of its bottom edges within the tolerance of the seam, and the point where they pass
+// on the block's edge just over the tolerance from the top's faces. They meet on the seam, which the faces of both
+// bodies see within the tolerance, and the block touches the top.
+TEST(Boolean, BlockSunkATolerancePassesTheSeamOfTwoFacesInOnePlaneWithinIt)
+{
+    const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
+    const Point3d block[] = {{24, 20, -1e-6}, {44, 20, -1e-6}, {44, 20, 10}, {24, 20, 10}};
+    const struct {
+        double length;
+        Vector3d axis;
+        double angle;
+    } rows[] = {
+        {100, {-0.14569563314324496, -0.029682366020021056, 0.35781417413925443}, 2.5021471100241586},
+        {1e6, {0.012850762136459304, -0.86181439291589701, 0.79532614709709271}, 2.9210905985025253},
+        {1e6, {-0.89863921719788653, 0.64707227123985933, -0.060718413073280186}, 4.6740984402216537},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.length << " long, axis " << row.axis.x << ", " << row.axis.y << ", "
+                                          << row.axis.z << ", angle " << row.angle);
+        const Transf3d placement = Transf3d::rotation(row.angle, row.axis);
+        Body a = Body::extrusion(top, 5, {0, row.length, 0});
+        Body b = Body::extrusion(block, 4, {0, 60, 0});
+        a.transform(placement);
+        b.transform(placement);
+        // What they have in common is the block's bottom, a tolerance thick.
+        const double common = 20 * 60 * 1e-6;
+        expectOperations(b, a, b.volume() - common, common, 0.01);
     }
 }
 

@@ -527,7 +527,12 @@ private:
                     addSplit(edgeB, v);
                     return;
                 }
-        const int vertex = model_.addPoint(onA);
+        // They meet on A's edge, whose points stay where they are, where the faces along B's edge see that point
+        // within the tolerance, as every face must see its vertices. An edge of B that turned with an end moved
+        // onto A can pass within the tolerance of A's edge where its faces, which keep their planes, lie farther
+        // than that from it: the point on B's edge is then taken, where A's faces see it within the tolerance.
+        const bool onBsEdge = !withinPlanesBeside(-1, eb, onA) && withinPlanesBeside(-1, ea, onB);
+        const int vertex = model_.addPoint(onBsEdge ? onB : onA);
         crossings_[{ea, eb}] = vertex;
         addSplit(edgeA, vertex);
         addSplit(edgeB, vertex);
