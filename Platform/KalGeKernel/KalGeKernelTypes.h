@@ -133,6 +133,11 @@ struct Piece {
 
 using PieceRing = Vector<Piece>;
 
+// No vertex that ends a piece lies farther than this many tolerances from the curve the piece is cut from: a
+// crossing joins a vertex within two tolerances, and a cut passed on to a piece beside the cut one reaches one
+// tolerance farther.
+constexpr double kVertexOffItsCurveInTolerances = 3.0;
+
 // A result: rings of pieces, outer rings counter-clockwise, each followed by its holes, clockwise.
 struct Region {
     Vector<PieceRing> rings;

@@ -26,9 +26,9 @@ constexpr double kCrossingCutInTolerances = 4.0;
 // contact as the vertex, found again through a second curve: taken apart, the two would leave pieces that
 // run side by side a little over the tolerance apart and bound a sliver.
 constexpr double kCrossingSnapInTolerances = 2.0;
-// No vertex lies farther than this many tolerances from the curve of a piece it ends: a crossing joins a vertex
-// within the snap distance, and a cut passed on to a piece beside the cut one reaches one tolerance farther.
-constexpr double kVertexOffItsCurveInTolerances = kCrossingSnapInTolerances + 1.0;
+// No vertex lies farther than kVertexOffItsCurveInTolerances from the curve of a piece it ends: a crossing joins a
+// vertex within the snap distance, and a cut passed on to a piece beside the cut one reaches one tolerance farther.
+static_assert(kVertexOffItsCurveInTolerances == kCrossingSnapInTolerances + 1.0);
 // A contact of two pieces that share a vertex is that vertex found again within this many tolerances of it,
 // a little beyond the snap distance, where the curves run within the tolerance of each other up to it. A
 // contact farther along is a crossing in its own right unless only rounding parts the curves up to it: a side

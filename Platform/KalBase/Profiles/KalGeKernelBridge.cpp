@@ -5,6 +5,7 @@
 #include "Profiles/KalGeProfile.h"
 #include "Profiles/KalGeRing.h"
 
+#include "KalGeCurveMath.h"
 #include "ZyGeCircArc2d.h"
 #include "ZyGeContext.h"
 #include "ZyGeLineSeg2d.h"
@@ -13,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <numbers>
 
 namespace KalGeKernelBridge {
@@ -257,11 +259,12 @@ std::unique_ptr<KalGeSegment2d> segmentOfPiece(const KalGeKernel::Piece& piece, 
 
 namespace {
 
-// An arc made on its exact circle ends where its angle puts it, which lies up to the tolerance from the vertex
-// that the arrangement gave the piece when that vertex joined points off the circle. A line beside it is moved
-// to the arc's end, so that the two meet exactly and the ring closes; a line can take any end. The ring holds a
-// segment for each piece, in order.
-void meetArcEnds(KalGeRing& ring, const KalGeKernel::PieceRing& pieces)
+// An arc made on its exact circle ends where its angle puts it, which lies up to the reach of a vertex off its
+// curve from the vertex that the arrangement gave the piece when that vertex joined points off the circle. A line
+// beside it is moved to the arc's end, so that the two meet exactly and the ring closes; a line can take any end.
+// False where a line ends farther from the arc than that: the pieces do not meet there. The ring holds a segment
+// for each piece, in order.
+bool meetArcEnds(KalGeRing& ring, const KalGeKernel::PieceRing& pieces, const PieceRules& rules)
 {
     const std::size_t count = pieces.size();
     for (std::size_t index = 0; index < count; ++index) {
@@ -275,16 +278,72 @@ void meetArcEnds(KalGeRing& ring, const KalGeKernel::PieceRing& pieces)
         if (segment->isArc() == next->isArc() || !KalGeCurveOps::isLine(line->curvePtr())) {
             continue;
         }
-        auto* lineCurve = static_cast<ZyGeLineSeg2d*>(line->curvePtr());
-        if (line == next) {
-            lineCurve->set(segment->endPoint(), lineCurve->endPoint());
-        } else {
-            lineCurve->set(lineCurve->startPoint(), next->startPoint());
+        const ZyGePoint2d arcEnd = line == next ? segment->endPoint() : next->startPoint();
+        if (!moveLineEndTo(*static_cast<ZyGeLineSeg2d*>(line->curvePtr()), line == next, arcEnd,
+                           arcEndReach(rules, arcEnd))) {
+            return false;
         }
     }
+    return true;
 }
 
 } // namespace
+
+double arcEndReach(const PieceRules& rules, const ZyGePoint2d& at)
+{
+    const double tolerance = rules.tolerance ? rules.tolerance() : ZyGeContext::gTol.equalPoint();
+    return KalGeKernel::kVertexOffItsCurveInTolerances *
+           KalGeKernel::floorTolerance(tolerance, std::max(std::abs(at.x), std::abs(at.y)));
+}
+
+bool meetArcEndsOfPieces(const KalGeKernel::Vector<KalGeKernel::Piece>& pieces,
+                         const std::vector<KalGeSegment2d*>& segments, const PieceRules& rules)
+{
+    // The pieces' vertices are shared exactly, so an arc's end is found by the bits of its vertex.
+    auto keyOf = [](const KalGeKernel::Vec2& point) {
+        return std::pair{std::bit_cast<std::uint64_t>(point.x), std::bit_cast<std::uint64_t>(point.y)};
+    };
+    std::map<std::pair<std::uint64_t, std::uint64_t>, ZyGePoint2d> arcEnds;
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const KalGeSegment2d* segment = segments[index];
+        if (pieces[index].curve.isArc() && segment != nullptr && segment->isArc()) {
+            arcEnds.emplace(keyOf(pieces[index].curve.start), segment->startPoint());
+            arcEnds.emplace(keyOf(pieces[index].curve.end), segment->endPoint());
+        }
+    }
+    if (arcEnds.empty()) {
+        return true;
+    }
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        KalGeSegment2d* segment = segments[index];
+        if (pieces[index].curve.isArc() || segment == nullptr || !KalGeCurveOps::isLine(segment->curvePtr())) {
+            continue;
+        }
+        auto& line = *static_cast<ZyGeLineSeg2d*>(segment->curvePtr());
+        for (const bool start : {true, false}) {
+            const auto found = arcEnds.find(keyOf(start ? pieces[index].curve.start : pieces[index].curve.end));
+            if (found != arcEnds.end() &&
+                !moveLineEndTo(line, start, found->second, arcEndReach(rules, found->second))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool moveLineEndTo(ZyGeLineSeg2d& line, bool start, const ZyGePoint2d& point, double reach)
+{
+    const ZyGePoint2d end = start ? line.startPoint() : line.endPoint();
+    if (!(end.distanceTo(point) <= reach)) {
+        return false;
+    }
+    if (start) {
+        line.set(point, line.endPoint());
+    } else {
+        line.set(line.startPoint(), point);
+    }
+    return true;
+}
 
 std::unique_ptr<KalGeRing> ringOfPieces(const KalGeKernel::PieceRing& pieces, const PieceRules& rules)
 {
@@ -295,8 +354,8 @@ std::unique_ptr<KalGeRing> ringOfPieces(const KalGeKernel::PieceRing& pieces, co
             ring->insertSegmentAt(ring->count(), std::move(segment));
         }
     }
-    if (ring->count() == static_cast<int>(pieces.size())) {
-        meetArcEnds(*ring, pieces);
+    if (ring->count() == static_cast<int>(pieces.size()) && !meetArcEnds(*ring, pieces, rules)) {
+        return nullptr;
     }
     return ring;
 }

@@ -17,6 +17,8 @@ class KalGeProfile;
 class KalGeRing;
 class KalGeSegment2d;
 class ZyGeCurve2d;
+class ZyGeLineSeg2d;
+class ZyGePoint2d;
 
 namespace KalGeKernelBridge {
 
@@ -45,6 +47,10 @@ struct PieceRules {
     // pieces of pieces have them elsewhere: an arc piece is then placed by its own angles on its source's
     // centre, reference vector and sense, with its own radius, so that it keeps the source's parameters.
     bool useSourceCarrier = true;
+    // The tolerance the kernel made the pieces with, asked for only where a line meets an arc; empty for the host's
+    // point tolerance. A line beside an arc is moved to the arc's end only within the reach that this tolerance
+    // gives a vertex off its curve.
+    std::function<double()> tolerance;
 };
 
 // Whether a Boolean that keeps every curve of the profile whole, in its order and direction, would rebuild the
@@ -63,6 +69,21 @@ std::unique_ptr<KalGeProfile> subtractProfile(const KalGeProfile& receiver, cons
                                               double tolerance, Hosk::ErrorStatus* status);
 
 std::unique_ptr<KalGeSegment2d> segmentOfPiece(const KalGeKernel::Piece& piece, const PieceRules& rules);
+// Null where a line beside an arc ends farther from the arc's end than a vertex may lie off the arc's circle: the
+// pieces then do not close into a ring.
 std::unique_ptr<KalGeRing> ringOfPieces(const KalGeKernel::PieceRing& pieces, const PieceRules& rules);
+
+// The pieces of a split, each as segmentOfPiece made it (or null), made to meet: where a piece of a line and a piece
+// of an arc end at one vertex, the line's end is moved to the arc's, as in a ring of pieces. False where it lies
+// farther than the reach, and then only lines met before that have been moved.
+bool meetArcEndsOfPieces(const KalGeKernel::Vector<KalGeKernel::Piece>& pieces,
+                         const std::vector<KalGeSegment2d*>& segments, const PieceRules& rules);
+
+// How far a line's end may be moved to meet the end of an arc beside it, at the point where they meet: the reach
+// of a vertex off its curve, at the tolerance of the rules raised to the rounding of the point's coordinates.
+double arcEndReach(const PieceRules& rules, const ZyGePoint2d& at);
+// Moves the start or the end of the line to the point where it lies within the reach; false, moving nothing, where
+// it lies farther.
+bool moveLineEndTo(ZyGeLineSeg2d& line, bool start, const ZyGePoint2d& point, double reach);
 
 } // namespace KalGeKernelBridge

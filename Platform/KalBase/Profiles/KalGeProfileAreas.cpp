@@ -45,6 +45,7 @@ Hosk::ErrorStatus KalGeProfile::findAllAreas(std::vector<std::unique_ptr<KalGeSe
     KalGeKernel::Vector<KalGeKernel::Region> found;
     const Hosk::ErrorStatus status = KalGeKernel::findAllAreas(input, search, found);
     if (status == Hosk::eOk) {
+        const std::size_t before = areas.size();
         KalGeKernelBridge::PieceRules rules;
         rules.source = [&](const KalGeKernel::SourceKey& key) -> const KalGeSegment2d* {
             return segments[static_cast<std::size_t>(sourceOfInput[static_cast<std::size_t>(key.segment)])].get();
@@ -52,7 +53,13 @@ Hosk::ErrorStatus KalGeProfile::findAllAreas(std::vector<std::unique_ptr<KalGeSe
         for (const KalGeKernel::Region& region : found) {
             auto area = std::make_unique<KalGeProfile>();
             for (const KalGeKernel::PieceRing& pieces : region.rings) {
-                static_cast<void>(area->addRing(KalGeKernelBridge::ringOfPieces(pieces, rules)));
+                std::unique_ptr<KalGeRing> ring = KalGeKernelBridge::ringOfPieces(pieces, rules);
+                if (ring == nullptr) {
+                    areas.resize(before);
+                    segments.clear();
+                    return Hosk::eGeometryFailed;
+                }
+                static_cast<void>(area->addRing(ring));
             }
             areas.push_back(std::move(area));
         }

@@ -59,16 +59,23 @@ KalGeKernelBridge::SourceLookup lookupIn(const KalGeProfile& receiver, const Kal
     };
 }
 
-// The region as a new profile of the receiver's class, or null when it is empty.
+// The region as a new profile of the receiver's class, or null when it is empty or when its pieces do not close
+// into rings (eGeometryFailed).
 std::unique_ptr<KalGeProfile> profileOf(const KalGeKernel::Region& region, const KalGeProfile& receiver,
-                                        const KalGeKernelBridge::PieceRules& rules)
+                                        const KalGeKernelBridge::PieceRules& rules, Hosk::ErrorStatus* status)
 {
+    report(status, Hosk::eOk);
     if (region.isEmpty()) {
         return nullptr;
     }
     std::unique_ptr<KalGeProfile> result = receiver.newEmpty();
     for (const KalGeKernel::PieceRing& pieces : region.rings) {
-        static_cast<void>(result->addRing(KalGeKernelBridge::ringOfPieces(pieces, rules)));
+        std::unique_ptr<KalGeRing> ring = KalGeKernelBridge::ringOfPieces(pieces, rules);
+        if (ring == nullptr) {
+            report(status, Hosk::eGeometryFailed);
+            return nullptr;
+        }
+        static_cast<void>(result->addRing(ring));
     }
     return result;
 }
@@ -91,7 +98,14 @@ std::unique_ptr<KalGeProfile> booleanOfRings(KalGeKernel::BooleanOperation opera
     rules.source = lookupIn(receiver, &other);
     rules.classOfNewSegments = firstSegmentOf(receiver);
     rules.classOfRings = firstRingOf(receiver, &other);
-    return profileOf(region, receiver, rules);
+    // Worked out once, and only for a ring where a line meets an arc.
+    rules.tolerance = [&receiverRings, &otherRings, tolerance, used = -1.0]() mutable {
+        if (used < 0.0) {
+            used = KalGeKernel::effectiveTolerance(receiverRings, otherRings, toleranceOr(tolerance));
+        }
+        return used;
+    };
+    return profileOf(region, receiver, rules, status);
 }
 
 } // namespace
@@ -156,7 +170,7 @@ std::unique_ptr<KalGeProfile> KalGeProfile::split(const ZyGePoint2d& point, cons
     rules.source = lookupIn(*this, nullptr);
     rules.classOfNewSegments = firstSegmentOf(*this);
     rules.classOfRings = firstRingOf(*this, nullptr);
-    return profileOf(region, *this, rules);
+    return profileOf(region, *this, rules, status);
 }
 
 std::unique_ptr<KalGeProfile> KalGeProfile::offsetUniform(double distance, bool, Hosk::ErrorStatus* status) const
@@ -177,7 +191,7 @@ std::unique_ptr<KalGeProfile> KalGeProfile::offsetUniform(double distance, bool,
     rules.classOfRings = firstRingOf(*this, nullptr);
     // By 0 the pieces lie on their sources, which keep their exact circles; otherwise on new carriers.
     rules.useSourceCarrier = distance == 0.0;
-    return profileOf(region, *this, rules);
+    return profileOf(region, *this, rules, status);
 }
 
 Hosk::ErrorStatus KalGeProfile::removeRingOverlaps()
@@ -200,6 +214,9 @@ Hosk::ErrorStatus KalGeProfile::removeRingOverlaps()
     std::vector<std::unique_ptr<KalGeRing>> repaired;
     for (const KalGeKernel::PieceRing& pieces : region.rings) {
         repaired.push_back(KalGeKernelBridge::ringOfPieces(pieces, rules));
+        if (repaired.back() == nullptr) {
+            return Hosk::eGeometryFailed;
+        }
     }
     removeAllRings();
     for (auto& ring : repaired) {

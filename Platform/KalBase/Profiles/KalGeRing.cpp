@@ -164,6 +164,9 @@ Hosk::ErrorStatus KalGeRing::removeSelfIntersectSegments()
     rules.classOfNewSegments = firstSegment();
     rules.useSourceCarrier = false;
     std::unique_ptr<KalGeRing> loop = KalGeKernelBridge::ringOfPieces(mapped, rules);
+    if (loop == nullptr) {
+        return Hosk::eGeometryFailed;
+    }
     if ((loop->area() >= 0.0) != counterClockwise) {
         loop->reverse();
     }
@@ -267,8 +270,13 @@ Hosk::ErrorStatus KalGeRing::offsetNonuniform(const std::vector<double>& distanc
     rules.classOfNewSegments = firstSegment();
     rules.classOfRings = this;
     rules.useSourceCarrier = false;
+    const std::size_t before = rings.size();
     for (const KalGeKernel::PieceRing& pieces : region.rings) {
         rings.push_back(KalGeKernelBridge::ringOfPieces(pieces, rules));
+        if (rings.back() == nullptr) {
+            rings.resize(before);
+            return Hosk::eGeometryFailed;
+        }
     }
     return Hosk::eOk;
 }

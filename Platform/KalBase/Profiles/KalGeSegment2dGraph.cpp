@@ -113,6 +113,20 @@ void KalGeSegment2dGraph::splitIfNeeded() const
     rules.source = [&](const KalGeKernel::SourceKey& key) -> const KalGeSegment2d* {
         return m_segments[static_cast<std::size_t>(sourceOfCurve[static_cast<std::size_t>(key.segment)])].get();
     };
+    std::vector<std::unique_ptr<KalGeSegment2d>> made;
+    std::vector<KalGeSegment2d*> ofPiece;
+    made.reserve(pieces.size());
+    ofPiece.reserve(pieces.size());
+    for (const KalGeKernel::Piece& piece : pieces) {
+        made.push_back(KalGeKernelBridge::segmentOfPiece(piece, rules));
+        ofPiece.push_back(made.back().get());
+    }
+    // Where a line's piece would be moved farther than a vertex may lie off an arc, the segments stay as they are,
+    // as where the split itself fails.
+    if (!KalGeKernelBridge::meetArcEndsOfPieces(pieces, ofPiece, rules)) {
+        m_noded = false;
+        return;
+    }
     std::vector<std::unique_ptr<KalGeSegment2d>> split;
     // Segments the kernel cannot take (without curve, elliptical) keep their place among the pieces.
     std::size_t nextPiece = 0;
@@ -121,7 +135,7 @@ void KalGeSegment2dGraph::splitIfNeeded() const
         if (nextCurve < sourceOfCurve.size() && sourceOfCurve[nextCurve] == index) {
             while (nextPiece < pieces.size() &&
                    pieces[nextPiece].source.segment == static_cast<std::int32_t>(nextCurve)) {
-                split.push_back(KalGeKernelBridge::segmentOfPiece(pieces[nextPiece], rules));
+                split.push_back(std::move(made[nextPiece]));
                 ++nextPiece;
             }
             ++nextCurve;
@@ -378,8 +392,13 @@ Hosk::ErrorStatus KalGeSegment2dGraph::findRings(int search, std::vector<std::un
         return m_segments[static_cast<std::size_t>(sourceOfCurve[static_cast<std::size_t>(key.segment)])].get();
     };
     rules.classOfRings = prototype;
+    const std::size_t before = rings.size();
     for (const KalGeKernel::PieceRing& pieces : region.rings) {
         rings.push_back(KalGeKernelBridge::ringOfPieces(pieces, rules));
+        if (rings.back() == nullptr) {
+            rings.resize(before);
+            return Hosk::eGeometryFailed;
+        }
     }
     return Hosk::eOk;
 }

@@ -462,3 +462,46 @@ TEST(KalGeProfileBoolean, ASegmentBesideAnArcEndsWhereTheArcEndsWhenTheirVertexL
         }
     }
 }
+
+// A half disc whose closing line starts at a vertex beside the arc's end, out from its circle by the given number
+// of tolerances: as a ring, and as the pieces of a split. Up to the reach of a vertex off its curve the line is
+// moved to start exactly where the arc ends; beyond it the pieces do not meet, and no ring is made of them.
+TEST(KalGeProfileBoolean, ALineIsMovedToTheArcsEndOnlyWithinTheReachOfAVertexOffItsCurve)
+{
+    const struct {
+        const char* name;
+        double gap;
+        bool meets;
+    } cases[] = {
+        {"by rounding", 1e-4, true},           {"by a tolerance", 1.0, true},
+        {"just within the reach", 2.9, true},  {"just beyond the reach", 3.1, false},
+        {"far beyond the reach", 50.0, false},
+    };
+    const double tolerance = 1e-6;
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        KalGeKernel::Piece arc;
+        arc.curve = KalGeKernel::Curve::arc({0.0, 0.0}, 1.0, 0.0, std::numbers::pi);
+        arc.curve.end = {-1.0 - testCase.gap * tolerance, 0.0};
+        KalGeKernel::Piece line;
+        line.curve = KalGeKernel::Curve::line(arc.curve.end, arc.curve.start);
+        const KalGeKernel::PieceRing pieces{arc, line};
+        KalGeKernelBridge::PieceRules rules;
+        rules.tolerance = [tolerance] { return tolerance; };
+
+        const std::unique_ptr<KalGeRing> ring = KalGeKernelBridge::ringOfPieces(pieces, rules);
+        EXPECT_EQ(ring != nullptr, testCase.meets);
+        if (ring != nullptr) {
+            EXPECT_TRUE(ring->isValidRing());
+            EXPECT_EQ(ring->segmentAt(1)->startPoint(), ring->segmentAt(0)->endPoint());
+        }
+
+        std::vector<std::unique_ptr<KalGeSegment2d>> segments;
+        for (const KalGeKernel::Piece& piece : pieces) {
+            segments.push_back(KalGeKernelBridge::segmentOfPiece(piece, rules));
+        }
+        EXPECT_EQ(KalGeKernelBridge::meetArcEndsOfPieces(pieces, {segments[0].get(), segments[1].get()}, rules),
+                  testCase.meets);
+        EXPECT_EQ(segments[1]->startPoint() == segments[0]->endPoint(), testCase.meets);
+    }
+}

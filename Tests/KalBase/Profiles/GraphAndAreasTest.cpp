@@ -6,10 +6,13 @@
 #include "Profiles/KalGeSegment2dGraph.h"
 
 #include "ZyGeCircArc2d.h"
+#include "ZyGeContext.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 using namespace ProfileFixtures;
 
@@ -100,6 +103,29 @@ TEST(KalGeSegment2dGraph, SubtractiveMergeStepsLeaveAMinusB)
         EXPECT_NEAR(areaOf(rings), test.area, 1e-12);
     }
     EXPECT_TRUE(subtractOnGraph(a, a).empty());
+}
+
+// A line whose end the split merges with the start of an arc half a tolerance from it, the line's end winning: the
+// arc keeps its exact circle and starts on it, and the line's piece ends exactly where the arc's starts, as in the
+// rings that pieces make, at every placement.
+TEST(KalGeSegment2dGraph, ALinesPieceEndsWhereTheArcsPieceStarts)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (const auto& [angle, shift] :
+         {std::pair{0.0, ZyGeVector2d(0.0, 0.0)}, std::pair{1.234, ZyGeVector2d(1e6, -1e6)}}) {
+        SCOPED_TRACE(angle);
+        const ZyGeMatrix2d transform = ProfileFixtures::placement(angle, shift);
+        KalGeSegment2dGraph graph;
+        auto line = std::make_unique<KalGeSegment2d>(ZyGePoint2d(-5.0, 3.0), ZyGePoint2d(1.0, 0.5 * tolerance));
+        auto arc = std::make_unique<KalGeSegment2d>(
+            std::make_unique<ZyGeCircArc2d>(ZyGePoint2d(0.0, 0.0), 1.0, 0.0, std::numbers::pi / 2));
+        line->transformBy(transform);
+        arc->transformBy(transform);
+        ASSERT_EQ(graph.addSegmentToGraph(std::move(line)), Hosk::eOk);
+        ASSERT_EQ(graph.addSegmentToGraph(std::move(arc)), Hosk::eOk);
+        ASSERT_EQ(graph.count(), 2);
+        EXPECT_EQ(graph.segmentAt(0)->endPoint(), graph.segmentAt(1)->startPoint());
+    }
 }
 
 TEST(KalGeSegment2dGraph, SplitsInOneBatchAndFindsTheLeftmostSegment)
