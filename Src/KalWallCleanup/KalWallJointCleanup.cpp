@@ -340,7 +340,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         bool endCutBothWays = false;
         for (const PairOfEnds& pair : m_pairsOfEnds) {
             if (sameWalls(pair, m_pairsOfEnds[index])) {
-                beyond = beyond || pair.metBeyondEnds;
+                beyond = beyond || pair.metBeyondEnds || pair.mitredFarBehind;
                 endCutBothWays = endCutBothWays || (pair.mitred && pair.metBeyondEnds) || pair.square;
             }
         }
@@ -358,6 +358,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         pair.mitred = false;
         pair.metBeyondEnds = false;
+        pair.mitredFarBehind = false;
     }
     return marked;
 }
@@ -1923,6 +1924,48 @@ bool KalWallJoint::runBarOnPastSquaredEnd(KalWallSectionComp& face, bool faceIsS
     return true;
 }
 
+bool KalWallJoint::mitredFarBehindEnd(const KalWallSectionComp& face, const KalWallConnection& mine,
+                                      const KalWallSectionComp& match, const KalWallConnection& theirs,
+                                      double elevation) const
+{
+    // Nearly along: the ending wall rises from the bar's line by less than one in five.
+    constexpr double kNearlyAlong = 0.2;
+    // Far behind: more than twice the ending wall's width back from the joint.
+    constexpr double kFarBehind = 2.0;
+    constexpr int kBodyAndExtensions = 3;
+    const bool mineRunsOn = mine.section->continuationAt(this) != nullptr;
+    if (mineRunsOn == (theirs.section->continuationAt(this) != nullptr)) {
+        return false;
+    }
+    const KalWallConnection& ending = mineRunsOn ? theirs : mine;
+    const KalWallConnection& bar = mineRunsOn ? mine : theirs;
+    const KalGePolyline2d* one = face.polyline();
+    const KalGePolyline2d* two = match.polyline();
+    const KalSectionCompSet* set = ending.section->componentSetAt(elevation);
+    if (std::fabs(ending.direction.crossProduct(bar.direction)) > kNearlyAlong || one == nullptr || two == nullptr ||
+        one->count() < kBodyAndExtensions || two->count() < kBodyAndExtensions || one->segmentAt(1)->isArc() ||
+        two->segmentAt(1)->isArc() || set == nullptr || set->componentCount() == 0) {
+        return false;
+    }
+    double low = std::numeric_limits<double>::max();
+    double high = -std::numeric_limits<double>::max();
+    for (int index = 0; index < set->componentCount(); ++index) {
+        low = std::min(low, set->component(index)->crossOffset);
+        high = std::max(high, set->component(index)->crossOffset);
+    }
+    // Where the lines of the two faces' bodies cross, measured back from the joint along the ending wall.
+    const ZyGePoint2d from = one->segmentAt(1)->startPoint();
+    const ZyGeVector2d along = one->segmentAt(1)->endPoint() - from;
+    const ZyGePoint2d to = two->segmentAt(1)->startPoint();
+    const ZyGeVector2d across = two->segmentAt(1)->endPoint() - to;
+    const double turn = along.crossProduct(across);
+    if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * along.length() * across.length()) {
+        return false;
+    }
+    const ZyGePoint2d crossing = from + along * ((to - from).crossProduct(across) / turn);
+    return -(crossing - m_location).dotProduct(ending.direction) > kFarBehind * (high - low);
+}
+
 void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
                                            bool matchIsStart, double bottom, double top, KalWallCompJoint& compJoint,
                                            const KalWallSection& section)
@@ -1960,6 +2003,7 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
         matchPoint = point;
         if (pair != nullptr) {
             pair->mitred = true;
+            pair->mitredFarBehind = pair->mitredFarBehind || mitredFarBehindEnd(face, *mine, *match, *theirs, bottom);
         }
     } else {
         const bool metBeyondEnds = beyondEnds && !squareWithin && !squared;

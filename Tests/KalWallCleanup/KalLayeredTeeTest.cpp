@@ -1212,7 +1212,7 @@ TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
 {
     // A bar from (-L,0) to (L,0) and a wall of length L ending at (0,0) a few degrees off the bar, lying along it.
     // Its faces meet one piece's faces within that piece's length and the other piece's only beyond its far end;
-    // in the last row every face meets the bar's only beyond an end. Every face of the wall ends square, the bar's
+    // in the seventh row every face meets the bar's only beyond an end. Every face of the wall ends square, the bar's
     // layers run on through the joint whole, and the plan has no hole, draws nothing twice and stands nowhere
     // outside the two walls.
     struct Tee {
@@ -1232,6 +1232,12 @@ TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
         {&kPlasteredBlockLayers, &kCavityLayers, 3.0, 3000.0, false, true},
         {&kPlasteredBlockLayers, &kCavityLayers, -178.0, 6000.0, false, true},
         {&kCentredCavityLayers, &kCavityLayers, 3.0, 3000.0, false, false},
+        // Faces of the wall would mitre with the piece it leaves only far back along that piece, within its
+        // length, the wall's layers running back over the bar past the joint.
+        {&kCavityLayers, &kPlasteredBlockLayers, 2.0, 6000.0, false, false},
+        {&kCavityLayers, &kPlasteredBlockLayers, 177.5, 3000.0, true, true},
+        {&kPlasteredBlockLayers, &kCentredCavityLayers, 1.0, 6000.0, false, false},
+        {&kStudLayers, &kCentredCavityLayers, 1.5, 6000.0, false, true},
     };
     for (const Tee& tee : table) {
         SCOPED_TRACE(testing::Message() << tee.degrees << " degrees, " << tee.length << " long"
