@@ -1809,6 +1809,57 @@ TEST(Boolean, BoxBesideThePointOfADentKeepsTheGapOut)
     }
 }
 
+// A box standing out of the layer's back, or reaching into the layer through it, turned and moved, its corner
+// within the tolerance of the back's plane and just over it beside the sharp corner where the piece below the
+// door's head ends: in the plane of a face of the piece there the corner lies within the tolerance of the piece's
+// edge, though 1.2 tolerances from the edge itself. Moved onto that edge, the corner would lie farther than the
+// tolerance from the planes of the box's own faces at it, which keep their planes; it stays where it is, and the
+// layer and the box give the same results in either order, the union and the intersection adding up to the two
+// bodies and the difference and the intersection to the layer.
+TEST(Boolean, BoxCornerBesideTheEndOfTheLayersPieceStaysOnItsOwnFaces)
+{
+    const struct {
+        Point3d corner;
+        Vector3d size, axis;
+        double angle;
+        Vector3d shift;
+    } rows[] = {
+        {{843.91017894378876, -12.500000488542657, 721.68552773536965},
+         {-208.18933980108639, -245.98834898889245, 146.41243107745322},
+         {-0.75230075853343226, 0.58814553822416027, 0.18897652670019283},
+         3.6669523493564933,
+         {0, 0, 0}},
+        {{843.91017901340877, -12.500000593080367, 885.06594921029466},
+         {-93.374144776214564, 94.483643076283784, -129.47723125326047},
+         {-0.18948797264296047, 0.53799820879206695, -0.81838545471497015},
+         4.6400346539473105,
+         {832.83413924577189, 875.12250417757673, 174.11449383490353}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "size " << row.size.x << ", " << row.size.y << ", " << row.size.z);
+        const Transf3d matrix = Transf3d::translation(row.shift) * Transf3d::rotation(row.angle, row.axis);
+        Body layer = notchedLayer();
+        layer.transform(matrix);
+        Body box = Body::box(row.corner, row.size);
+        box.transform(matrix);
+        const double slop = 1e-6 * box.surfaceArea();
+        // Where faces of the two coincide, each order keeps its first operand's, up to the tolerance apart.
+        const double orderSlop = 1e-6 * (layer.surfaceArea() + box.surfaceArea());
+        try {
+            const Body united = layer + box, common = layer * box, cut = layer - box;
+            const Body unitedBoxFirst = box + layer, commonBoxFirst = box * layer;
+            for (const Body* result : {&united, &common, &cut, &unitedBoxFirst, &commonBoxFirst})
+                EXPECT_TRUE(result->isEmpty() || result->isValid(-1));
+            EXPECT_NEAR(united.volume() + common.volume(), layer.volume() + box.volume(), slop);
+            EXPECT_NEAR(cut.volume() + common.volume(), layer.volume(), slop);
+            EXPECT_NEAR(united.volume(), unitedBoxFirst.volume(), orderSlop);
+            EXPECT_NEAR(common.volume(), commonBoxFirst.volume(), orderSlop);
+        } catch (const ErrorCode& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+}
+
 // A box across the tip of the narrow notch between the layer's piece below the door's head and the piece beyond, its
 // side flush with the notch's near side and its top a few tolerances into the layer's front, which the notch's tip
 // touches: inside the box the notch is narrower than the tolerance, so that its two sides there have the same corners

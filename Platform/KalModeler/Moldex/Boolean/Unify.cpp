@@ -602,7 +602,10 @@ private:
     }
 
     // Puts the vertex on the face's edge that it lies inside of, within the tolerance, once taken onto the face's
-    // plane; that edge, or -1 where there was none. A vertex of B on an edge of A moves onto it.
+    // plane; that edge, or -1 where there was none. A vertex of B on an edge of A moves onto it; it is not put
+    // on an edge of A whose foot lies farther than the tolerance from the plane of a face of B at the vertex:
+    // B's faces keep their planes, and one of them would have a corner off it by more than a face may be. Such a
+    // vertex lies a little over the tolerance from the edge itself, beside a sharp edge, and stays where it is.
     int onEdgeInPlane(int face, int v)
     {
         const WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
@@ -616,14 +619,32 @@ private:
             if (!liesInsideSegment(segment, inPlane, t_) || insideAFaceBeside(face, e, p) ||
                 !withinPlanesBeside(face, e, p) || offAFaceHolding(e, segment, p))
                 continue;
+            double distance = 0;
+            const Point3d foot = lerp(segment.a, segment.b, footParameter(segment, p, distance));
+            const bool moves = edge.body == kBodyA && model_.ownerBody[static_cast<std::size_t>(v)] == kBodyB &&
+                               !model_.snapped[static_cast<std::size_t>(v)];
+            if (moves && !ownFacesSee(v, foot))
+                continue;
             addSplit(edge, v);
-            if (edge.body == kBodyA) {
-                double distance = 0;
-                snapOnto(model_, v, lerp(segment.a, segment.b, footParameter(segment, p, distance)));
-            }
+            if (edge.body == kBodyA)
+                snapOnto(model_, v, foot);
             return e;
         }
         return -1;
+    }
+
+    // Whether the faces of the vertex's body in the model that have it as a corner, which keep their planes, see
+    // the place within the tolerance. Out of line, as it is seldom called.
+    [[gnu::noinline]] bool ownFacesSee(int v, const Point3d& place) const
+    {
+        const int body = model_.ownerBody[static_cast<std::size_t>(v)];
+        for (std::size_t g = 0; g < model_.faces.size(); ++g) {
+            const WorkFace& face = model_.faces[g];
+            if (face.body == body && std::binary_search(vertices_[g].begin(), vertices_[g].end(), v) &&
+                std::fabs(face.plane.distance(place)) >= t_)
+                return false;
+        }
+        return true;
     }
 
     // Whether the point lies farther than the tolerance from the plane of a face of the edge's body that holds the
