@@ -175,6 +175,7 @@ Hosk::ErrorStatus findAllAreas(const Vector<AreaSegment>& segments, const AreaSe
             continue;
         }
         Region entry;
+        entry.tolerance = tolerance;
         // The face's own ring first, then the loops where its boundary touches itself around a hole.
         std::stable_sort(found.begin(), found.end(),
                          [](const PieceRing& a, const PieceRing& b) { return ringDoubleArea(a) > ringDoubleArea(b); });
@@ -194,6 +195,7 @@ Hosk::ErrorStatus findAllAreas(const Vector<AreaSegment>& segments, const AreaSe
     // Each connected part lies in the smallest bounded face of another part around it, or at the top.
     const BoxIndex faceIndex(extents);
     Region whole;
+    whole.tolerance = tolerance;
     Vector<int> hits;
     for (std::size_t c = 0; c < outerLoops.size(); ++c) {
         if (outerLoops[c].empty())

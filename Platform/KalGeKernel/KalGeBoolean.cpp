@@ -224,6 +224,7 @@ Hosk::ErrorStatus overlay(BooleanOperation operation, const Profile& receiver, c
         result = buildRegion(arrangement, inside);
     }
     addIsolatedRings(operation, edges, spans, extents, isolated, result);
+    result.tolerance = used;
     const bool keepClockwise = mayKeepClockwise && operation == BooleanOperation::unite &&
                                (hasRings(receiver) || hasRings(other)) && hasOnlyClockwiseRings(receiver) &&
                                hasOnlyClockwiseRings(other);

@@ -141,6 +141,9 @@ constexpr double kVertexOffItsCurveInTolerances = 3.0;
 // A result: rings of pieces, outer rings counter-clockwise, each followed by its holes, clockwise.
 struct Region {
     Vector<PieceRing> rings;
+    // The tolerance the pieces were made with: the one asked for, raised to the rounding of the coordinates and
+    // radii of everything arranged; 0 where nothing was.
+    double tolerance = 0.0;
     bool isEmpty() const { return rings.empty(); }
 };
 

@@ -293,6 +293,7 @@ Region buildRegion(const Arrangement& arrangement, const Vector<bool>& inside)
             !inside[static_cast<std::size_t>(arrangement.faceOf(Arrangement::twin(h)))];
     Vector<bool> used(static_cast<std::size_t>(count), false);
     Region region;
+    region.tolerance = arrangement.tolerance();
     for (int h = 0; h < count; ++h) {
         if (!onBoundary[static_cast<std::size_t>(h)] || used[static_cast<std::size_t>(h)])
             continue;

@@ -9,15 +9,15 @@
 
 namespace KalGeKernel {
 
-namespace {
-
-double toleranceFor(const Vector<Curve>& segments, double tolerance)
+double toleranceOfSegments(const Vector<Curve>& segments, double tolerance)
 {
     double magnitude = 0.0;
     for (const Curve& curve : segments)
         magnitude = std::max(magnitude, magnitudeOf(curve));
     return floorTolerance(tolerance, magnitude);
 }
+
+namespace {
 
 Hosk::ErrorStatus graphEdges(const Vector<Curve>& segments, const Vector<bool>* included, Vector<InputEdge>& edges)
 {
@@ -150,7 +150,7 @@ Hosk::ErrorStatus splitAtContacts(const Vector<Curve>& segments, double toleranc
     if (const auto status = graphEdges(segments, nullptr, edges); status != Hosk::eOk)
         return status;
     Noding noding;
-    if (const auto status = nodeEdges(edges, toleranceFor(segments, tolerance), noding); status != Hosk::eOk)
+    if (const auto status = nodeEdges(edges, toleranceOfSegments(segments, tolerance), noding); status != Hosk::eOk)
         return status;
     std::sort(noding.pieces.begin(), noding.pieces.end(), [](const NodedPiece& a, const NodedPiece& b) {
         return std::pair(a.edge, a.sourceStart) < std::pair(b.edge, b.sourceStart);
@@ -191,7 +191,7 @@ Hosk::ErrorStatus leftmostLoop(const Vector<Curve>& segments, int first, const V
     if (const auto status = graphEdges(segments, &included, edges); status != Hosk::eOk)
         return status;
     Arrangement arrangement;
-    const double used = toleranceFor(segments, tolerance);
+    const double used = toleranceOfSegments(segments, tolerance);
     if (const auto status =
             noded ? arrangement.buildNoded(std::move(edges), 1, used) : arrangement.build(std::move(edges), 1, used);
         status != Hosk::eOk && status != Hosk::eGeometryFailed)
@@ -250,7 +250,7 @@ Hosk::ErrorStatus ringsOfGraph(const Vector<Curve>& segments, RingSearch search,
                                Region& rings)
 {
     rings = {};
-    const double used = toleranceFor(segments, tolerance);
+    const double used = toleranceOfSegments(segments, tolerance);
     Vector<InputEdge> edges;
     if (const auto status = graphEdges(segments, nullptr, edges); status != Hosk::eOk)
         return status;
@@ -311,6 +311,7 @@ Hosk::ErrorStatus ringsOfGraph(const Vector<Curve>& segments, RingSearch search,
         rotateToLowestKey(ring);
         rings.rings.push_back(std::move(ring));
     }
+    rings.tolerance = used;
     std::sort(rings.rings.begin(), rings.rings.end(), [](const PieceRing& a, const PieceRing& b) {
         const Piece& first = a.front();
         const Piece& second = b.front();

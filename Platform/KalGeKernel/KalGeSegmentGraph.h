@@ -15,6 +15,9 @@ namespace KalGeKernel {
 // Splits the segments at their crossings and overlaps in one batch. Coincident pieces stay separate, each
 // running along its own segment; pieces come in the order of their segments, then of their parameters.
 [[nodiscard]] Hosk::ErrorStatus splitAtContacts(const Vector<Curve>& segments, double tolerance, Vector<Piece>& pieces);
+// The tolerance the operations on these segments use: the one asked for, raised to the rounding of their
+// coordinates and radii.
+double toleranceOfSegments(const Vector<Curve>& segments, double tolerance);
 
 // The unmarked segment that reaches furthest left (the first of equals), or −1 when all are marked.
 int xMinSegment(const Vector<Curve>& segments, const Vector<bool>& marked);

@@ -291,7 +291,7 @@ bool meetArcEnds(KalGeRing& ring, const KalGeKernel::PieceRing& pieces, const Pi
 
 double arcEndReach(const PieceRules& rules, const ZyGePoint2d& at)
 {
-    const double tolerance = rules.tolerance ? rules.tolerance() : ZyGeContext::gTol.equalPoint();
+    const double tolerance = rules.tolerance > 0.0 ? rules.tolerance : ZyGeContext::gTol.equalPoint();
     return KalGeKernel::kVertexOffItsCurveInTolerances *
            KalGeKernel::floorTolerance(tolerance, std::max(std::abs(at.x), std::abs(at.y)));
 }

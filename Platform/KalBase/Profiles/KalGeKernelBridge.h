@@ -47,10 +47,9 @@ struct PieceRules {
     // pieces of pieces have them elsewhere: an arc piece is then placed by its own angles on its source's
     // centre, reference vector and sense, with its own radius, so that it keeps the source's parameters.
     bool useSourceCarrier = true;
-    // The tolerance the kernel made the pieces with, asked for only where a line meets an arc; empty for the host's
-    // point tolerance. A line beside an arc is moved to the arc's end only within the reach that this tolerance
-    // gives a vertex off its curve.
-    std::function<double()> tolerance;
+    // The tolerance the kernel made the pieces with (a region's own); 0 for the host's point tolerance. A line
+    // beside an arc is moved to the arc's end only within the reach that this tolerance gives a vertex off its curve.
+    double tolerance = 0.0;
 };
 
 // Whether a Boolean that keeps every curve of the profile whole, in its order and direction, would rebuild the

@@ -51,6 +51,7 @@ Hosk::ErrorStatus KalGeProfile::findAllAreas(std::vector<std::unique_ptr<KalGeSe
             return segments[static_cast<std::size_t>(sourceOfInput[static_cast<std::size_t>(key.segment)])].get();
         };
         for (const KalGeKernel::Region& region : found) {
+            rules.tolerance = region.tolerance;
             auto area = std::make_unique<KalGeProfile>();
             for (const KalGeKernel::PieceRing& pieces : region.rings) {
                 std::unique_ptr<KalGeRing> ring = KalGeKernelBridge::ringOfPieces(pieces, rules);

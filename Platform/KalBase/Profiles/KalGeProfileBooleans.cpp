@@ -98,13 +98,7 @@ std::unique_ptr<KalGeProfile> booleanOfRings(KalGeKernel::BooleanOperation opera
     rules.source = lookupIn(receiver, &other);
     rules.classOfNewSegments = firstSegmentOf(receiver);
     rules.classOfRings = firstRingOf(receiver, &other);
-    // Worked out once, and only for a ring where a line meets an arc.
-    rules.tolerance = [&receiverRings, &otherRings, tolerance, used = -1.0]() mutable {
-        if (used < 0.0) {
-            used = KalGeKernel::effectiveTolerance(receiverRings, otherRings, toleranceOr(tolerance));
-        }
-        return used;
-    };
+    rules.tolerance = region.tolerance;
     return profileOf(region, receiver, rules, status);
 }
 
@@ -170,6 +164,7 @@ std::unique_ptr<KalGeProfile> KalGeProfile::split(const ZyGePoint2d& point, cons
     rules.source = lookupIn(*this, nullptr);
     rules.classOfNewSegments = firstSegmentOf(*this);
     rules.classOfRings = firstRingOf(*this, nullptr);
+    rules.tolerance = region.tolerance;
     return profileOf(region, *this, rules, status);
 }
 
@@ -191,6 +186,7 @@ std::unique_ptr<KalGeProfile> KalGeProfile::offsetUniform(double distance, bool,
     rules.classOfRings = firstRingOf(*this, nullptr);
     // By 0 the pieces lie on their sources, which keep their exact circles; otherwise on new carriers.
     rules.useSourceCarrier = distance == 0.0;
+    rules.tolerance = region.tolerance;
     return profileOf(region, *this, rules, status);
 }
 
@@ -211,6 +207,7 @@ Hosk::ErrorStatus KalGeProfile::removeRingOverlaps()
     rules.source = lookupIn(*this, nullptr);
     rules.classOfNewSegments = firstSegmentOf(*this);
     rules.classOfRings = firstRingOf(*this, nullptr);
+    rules.tolerance = region.tolerance;
     std::vector<std::unique_ptr<KalGeRing>> repaired;
     for (const KalGeKernel::PieceRing& pieces : region.rings) {
         repaired.push_back(KalGeKernelBridge::ringOfPieces(pieces, rules));

@@ -163,6 +163,7 @@ Hosk::ErrorStatus KalGeRing::removeSelfIntersectSegments()
     };
     rules.classOfNewSegments = firstSegment();
     rules.useSourceCarrier = false;
+    rules.tolerance = faces.tolerance;
     std::unique_ptr<KalGeRing> loop = KalGeKernelBridge::ringOfPieces(mapped, rules);
     if (loop == nullptr) {
         return Hosk::eGeometryFailed;
@@ -218,6 +219,7 @@ bool KalGeRing::splitAtTouches(std::vector<std::unique_ptr<KalGeRing>>& loops, d
     };
     rules.classOfNewSegments = firstSegment();
     rules.useSourceCarrier = false;
+    rules.tolerance = region.tolerance;
     const bool counterClockwise = area() >= 0.0;
     std::vector<std::unique_ptr<KalGeRing>> found;
     for (const KalGeKernel::PieceRing& ring : region.rings) {
@@ -270,6 +272,7 @@ Hosk::ErrorStatus KalGeRing::offsetNonuniform(const std::vector<double>& distanc
     rules.classOfNewSegments = firstSegment();
     rules.classOfRings = this;
     rules.useSourceCarrier = false;
+    rules.tolerance = region.tolerance;
     const std::size_t before = rings.size();
     for (const KalGeKernel::PieceRing& pieces : region.rings) {
         rings.push_back(KalGeKernelBridge::ringOfPieces(pieces, rules));

@@ -113,6 +113,7 @@ void KalGeSegment2dGraph::splitIfNeeded() const
     rules.source = [&](const KalGeKernel::SourceKey& key) -> const KalGeSegment2d* {
         return m_segments[static_cast<std::size_t>(sourceOfCurve[static_cast<std::size_t>(key.segment)])].get();
     };
+    rules.tolerance = KalGeKernel::toleranceOfSegments(curves, pointTolerance());
     std::vector<std::unique_ptr<KalGeSegment2d>> made;
     std::vector<KalGeSegment2d*> ofPiece;
     made.reserve(pieces.size());
@@ -392,6 +393,7 @@ Hosk::ErrorStatus KalGeSegment2dGraph::findRings(int search, std::vector<std::un
         return m_segments[static_cast<std::size_t>(sourceOfCurve[static_cast<std::size_t>(key.segment)])].get();
     };
     rules.classOfRings = prototype;
+    rules.tolerance = region.tolerance;
     const std::size_t before = rings.size();
     for (const KalGeKernel::PieceRing& pieces : region.rings) {
         rings.push_back(KalGeKernelBridge::ringOfPieces(pieces, rules));

@@ -487,7 +487,7 @@ TEST(KalGeProfileBoolean, ALineIsMovedToTheArcsEndOnlyWithinTheReachOfAVertexOff
         line.curve = KalGeKernel::Curve::line(arc.curve.end, arc.curve.start);
         const KalGeKernel::PieceRing pieces{arc, line};
         KalGeKernelBridge::PieceRules rules;
-        rules.tolerance = [tolerance] { return tolerance; };
+        rules.tolerance = tolerance;
 
         const std::unique_ptr<KalGeRing> ring = KalGeKernelBridge::ringOfPieces(pieces, rules);
         EXPECT_EQ(ring != nullptr, testCase.meets);
@@ -503,5 +503,61 @@ TEST(KalGeProfileBoolean, ALineIsMovedToTheArcsEndOnlyWithinTheReachOfAVertexOff
         EXPECT_EQ(KalGeKernelBridge::meetArcEndsOfPieces(pieces, {segments[0].get(), segments[1].get()}, rules),
                   testCase.meets);
         EXPECT_EQ(segments[1]->startPoint() == segments[0]->endPoint(), testCase.meets);
+    }
+}
+
+// A segment closed by an arc of radius 3.125e9 over it, sagitta 0.001 on a chord of 5000: the kernel works it at a
+// tolerance raised to the rounding of the arc's radius, and its vertices lie within the reach of that tolerance
+// off the arc. Split across, repaired with a box over it and offset by 0, turned and far away, each gives rings in
+// which a line beside an arc meets it exactly.
+TEST(KalGeProfileBoolean, ALineMeetsAnArcOfAGreatRadiusWithinTheReachOfTheToleranceItWasCutWith)
+{
+    // The lens's tips are thinner than the point tolerance, so its rings are closed but not valid ones.
+    const auto meetsItsArcs = [](const KalGeProfile& profile) {
+        for (const auto& ring : profile.rings()) {
+            ASSERT_TRUE(ring->isContinuous());
+            for (int index = 0; index < ring->count(); ++index) {
+                const KalGeSegment2d* next = ring->segmentAt((index + 1) % ring->count());
+                if (ring->segmentAt(index)->isArc() != next->isArc()) {
+                    EXPECT_EQ(ring->segmentAt(index)->endPoint(), next->startPoint()) << index;
+                }
+            }
+        }
+    };
+    for (const Placement& placement : {kPlacements[0], kPlacements[3]}) {
+        SCOPED_TRACE(placement.angle);
+        const ZyGeMatrix2d transform = ProfileFixtures::placement(placement.angle, placement.shift);
+        KalGeProfile profile;
+        auto ring = std::make_unique<KalGeRing>();
+        ring->insertSegmentAt(0, std::make_unique<KalGeCompSegment>(ZyGePoint2d(0.0, 0.0), ZyGePoint2d(5000.0, 0.0)));
+        ring->insertSegmentAt(1, std::make_unique<KalGeCompSegment>(std::make_unique<ZyGeCircArc2d>(
+                                     ZyGePoint2d(5000.0, 0.0), ZyGePoint2d(2500.0, 0.001), ZyGePoint2d(0.0, 0.0))));
+        static_cast<void>(profile.addRing(std::move(ring)));
+        profile.transformBy(transform);
+        for (const double x : {7.0, 1234.5, 4321.0}) {
+            SCOPED_TRACE(x);
+            ZyGePoint2d point(x, 0.0);
+            // Downwards, so that the part on the left runs on to the chord's far end.
+            ZyGeVector2d direction(0.0, -1.0);
+            point.transformBy(transform);
+            direction.transformBy(transform);
+            Hosk::ErrorStatus status = Hosk::eNotImplemented;
+            const std::unique_ptr<KalGeProfile> left = profile.split(point, direction, &status);
+            ASSERT_EQ(status, Hosk::eOk);
+            ASSERT_NE(left, nullptr);
+            meetsItsArcs(*left);
+
+            KalGeProfile repaired = profile;
+            std::unique_ptr<KalGeRing> box = rectangleRing(x, -1.0, x + 13.7, 1.0);
+            box->transformBy(transform);
+            static_cast<void>(repaired.addRing(std::move(box)));
+            ASSERT_EQ(repaired.removeRingOverlaps(), Hosk::eOk);
+            meetsItsArcs(repaired);
+        }
+        Hosk::ErrorStatus status = Hosk::eNotImplemented;
+        const std::unique_ptr<KalGeProfile> copy = profile.offsetUniform(0.0, false, &status);
+        ASSERT_EQ(status, Hosk::eOk);
+        ASSERT_NE(copy, nullptr);
+        meetsItsArcs(*copy);
     }
 }

@@ -128,6 +128,50 @@ TEST(KalGeSegment2dGraph, ALinesPieceEndsWhereTheArcsPieceStarts)
     }
 }
 
+// A segment and an arc of radius 3.125e9 over it, sagitta 0.001 on a chord of 5000, crossed by a line: the split
+// works at the tolerance raised to the rounding of that radius, and the pieces of lines end exactly where the
+// arc's pieces beside them start or end, turned and far away.
+TEST(KalGeSegment2dGraph, PiecesOfALineMeetAnArcOfAGreatRadius)
+{
+    for (const auto& [angle, shift] :
+         {std::pair{0.0, ZyGeVector2d(0.0, 0.0)}, std::pair{1.234, ZyGeVector2d(1e6, -1e6)}}) {
+        SCOPED_TRACE(angle);
+        const ZyGeMatrix2d transform = ProfileFixtures::placement(angle, shift);
+        KalGeSegment2dGraph graph;
+        std::unique_ptr<KalGeSegment2d> segments[] = {
+            std::make_unique<KalGeSegment2d>(ZyGePoint2d(0.0, 0.0), ZyGePoint2d(5000.0, 0.0)),
+            std::make_unique<KalGeSegment2d>(std::make_unique<ZyGeCircArc2d>(
+                ZyGePoint2d(5000.0, 0.0), ZyGePoint2d(2500.0, 0.001), ZyGePoint2d(0.0, 0.0))),
+            std::make_unique<KalGeSegment2d>(ZyGePoint2d(1234.5, -1.0), ZyGePoint2d(1234.5, 1.0))};
+        for (auto& segment : segments) {
+            segment->transformBy(transform);
+            ASSERT_EQ(graph.addSegmentToGraph(std::move(segment)), Hosk::eOk);
+        }
+        // Split, the line among them in three pieces (the chord and the arc also where they run within the
+        // tolerance of each other at the tips).
+        ASSERT_GT(graph.count(), 7);
+        int meetings = 0;
+        for (int line = 0; line < graph.count(); ++line) {
+            for (int arc = 0; arc < graph.count(); ++arc) {
+                const KalGeSegment2d* lineSegment = graph.segmentAt(line);
+                const KalGeSegment2d* arcSegment = graph.segmentAt(arc);
+                if (lineSegment->isArc() || !arcSegment->isArc()) {
+                    continue;
+                }
+                for (const ZyGePoint2d& end : {lineSegment->startPoint(), lineSegment->endPoint()}) {
+                    for (const ZyGePoint2d& arcEnd : {arcSegment->startPoint(), arcSegment->endPoint()}) {
+                        if (end.distanceTo(arcEnd) < 1e-4) {
+                            EXPECT_EQ(end, arcEnd);
+                            ++meetings;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(meetings, 0);
+    }
+}
+
 TEST(KalGeSegment2dGraph, SplitsInOneBatchAndFindsTheLeftmostSegment)
 {
     KalGeSegment2dGraph graph;
