@@ -334,8 +334,9 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     }
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
-        // Over every pair of ends of the same two walls: some pair meeting only beyond an end, while each pair
-        // of ends is cut one way alone; none marked already.
+        // Over every pair of ends of the same two walls: some pair meeting only beyond an end or far behind the
+        // ending wall's end, while no pair of ends is both mitred near the joint and met beyond an end; none
+        // marked already.
         bool beyond = false;
         bool endCutBothWays = false;
         for (const PairOfEnds& pair : m_pairsOfEnds) {
@@ -2002,8 +2003,13 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
                face.cleanUpTo(*match, faceIsStart, matchIsStart, bottom, top, point, &beyondReach, &beyondEnds)) {
         matchPoint = point;
         if (pair != nullptr) {
-            pair->mitred = true;
-            pair->mitredFarBehind = pair->mitredFarBehind || mitredFarBehindEnd(face, *mine, *match, *theirs, bottom);
+            // A mitre far behind the ending wall's end cuts its piece no other way than faces meeting beyond an
+            // end do: both run the ending wall's layer back along the bar.
+            if (mitredFarBehindEnd(face, *mine, *match, *theirs, bottom)) {
+                pair->mitredFarBehind = true;
+            } else {
+                pair->mitred = true;
+            }
         }
     } else {
         const bool metBeyondEnds = beyondEnds && !squareWithin && !squared;

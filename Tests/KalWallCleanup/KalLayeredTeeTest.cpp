@@ -1238,6 +1238,11 @@ TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
         {&kCavityLayers, &kPlasteredBlockLayers, 177.5, 3000.0, true, true},
         {&kPlasteredBlockLayers, &kCentredCavityLayers, 1.0, 6000.0, false, false},
         {&kStudLayers, &kCentredCavityLayers, 1.5, 6000.0, false, true},
+        // Some faces of the wall would mitre with a piece far back along it, within its length, and others meet
+        // that piece only beyond its far end.
+        {&kCavityLayers, &kCentredCavityLayers, 6.0, 1500.0, false, false},
+        {&kCavityLayers, &kCentredCavityLayers, 177.5, 1500.0, true, true},
+        {&kCentredCavityLayers, &kCavityLayers, -1.0, 6000.0, false, true},
     };
     for (const Tee& tee : table) {
         SCOPED_TRACE(testing::Message() << tee.degrees << " degrees, " << tee.length << " long"
