@@ -746,13 +746,19 @@ private:
             // and counts as near its line: where a line is bent onto another's line by a cut beside it, or two vertices
             // a few tolerances apart along a side lie either side of the limit off a line, the line runs through a
             // vertex that cuts the side beside it, and must be cut there too, or the two bound a ring of no area.
-            double at = cutFraction(mCurves[i], mVertices[request.vertex], limit);
+            // Any other vertex bends a line's piece no farther off the line its edge was given as than a vertex may
+            // lie, which the limits, measured from the line between the edge's merged ends or from the piece, can
+            // pass: a wall's side, cut once 0.8 tolerances off its line, passing within the tolerance of a round end's
+            // stretch from its circle out to a vertex on a flush side 3.3 tolerances away, was cut at that vertex,
+            // though the stretch comes no nearer to it than 0.96 tolerances and does not cross it.
+            const Vec2 vertex = mVertices[request.vertex];
+            double at = cutFraction(mCurves[i], vertex, limit);
             const bool nearPiece = request.reason == CutReason::nearVertex || request.reason == CutReason::nearCrossing;
             if (nearPiece && isCutAtTheOthersEnd(request.piece, request.vertex))
                 continue;
+            const bool onChord = liesOnChord(i, vertex);
             if (at > 0.0 &&
-                ((!isNearItsLine(i, mVertices[request.vertex], limit + mTolerance) &&
-                  !liesOnChord(i, mVertices[request.vertex])) ||
+                ((!onChord && (!isNearItsLine(i, vertex, limit + mTolerance) || !isWithinReachOfItsInput(i, vertex))) ||
                  edgePassesThrough(request.piece, request.vertex)) &&
                 !(request.endingThere >= 0 && crossesAway(i, static_cast<std::size_t>(request.endingThere))))
                 at = -1.0;

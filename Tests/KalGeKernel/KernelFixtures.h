@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -163,14 +164,24 @@ inline Region boolean(BooleanOperation operation, const Profile& a, const Profil
 // a cut is passed to a piece beside it or made across an arc's stretch.
 constexpr double kFarthestOffItsCurves = 3.0;
 
+// The distance from a curve to a vertex beyond what the rounding of their coordinates can tell apart, the allowance
+// within which the noder takes a vertex to lie on a line: a line cut at a vertex it runs through, whose ends lie
+// within reach of its curve, may have that vertex a rounding error farther off.
+inline double distanceOffCurve(const Curve& curve, Vec2 vertex)
+{
+    const double rounding = 4.0 * std::numeric_limits<double>::epsilon() *
+                            std::max({magnitudeOf(curve), std::abs(vertex.x), std::abs(vertex.y)});
+    return std::max(0.0, distanceTo(curve, vertex) - rounding);
+}
+
 inline double farthestVertexOffItsCurves(const Vector<InputEdge>& edges, const Vector<Vec2>& vertices,
                                          const Vector<NodedPiece>& pieces, double tolerance)
 {
     double farthest = 0.0;
     for (const NodedPiece& piece : pieces)
         for (const int vertex : {piece.from, piece.to})
-            farthest = std::max(farthest, distanceTo(edges[static_cast<std::size_t>(piece.edge)].curve,
-                                                     vertices[static_cast<std::size_t>(vertex)]));
+            farthest = std::max(farthest, distanceOffCurve(edges[static_cast<std::size_t>(piece.edge)].curve,
+                                                           vertices[static_cast<std::size_t>(vertex)]));
     return farthest / tolerance;
 }
 
@@ -188,7 +199,8 @@ inline double farthestVertexOffItsCurves(const Region& region, const Profile* co
                 continue;
             const Curve& source = (*operands[piece.source.operand])[static_cast<std::size_t>(piece.source.ring)]
                                                                    [static_cast<std::size_t>(piece.source.segment)];
-            farthest = std::max({farthest, distanceTo(source, piece.curve.start), distanceTo(source, piece.curve.end)});
+            farthest = std::max(
+                {farthest, distanceOffCurve(source, piece.curve.start), distanceOffCurve(source, piece.curve.end)});
         }
     return farthest / tolerance;
 }

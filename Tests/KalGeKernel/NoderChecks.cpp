@@ -317,6 +317,45 @@ TEST(NoderChecks, ALineRunningThroughAVertexIsCutThere)
     }
 }
 
+// A line is bent no farther off it than any vertex may lie, except to a vertex it runs through as far as rounding can
+// tell. Reduced from random pieced walls, far from the origin. In the first, a half circle of radius 2 rests on three
+// nearly flush sides, one of them in two pieces whose joint lies two tolerances above the others under the circle's
+// lowest point: the arc is cut at a vertex 1.9 tolerances off its circle, and a side that passes within the tolerance
+// of the arc's stretch out to that vertex, 0.96 tolerances from it at the nearest, is not bent out to it, 3.3
+// tolerances off its line. In the second, a wall's round end of radius 1 leaves along a side that two other walls'
+// sides run along, and a side bent 2.99 tolerances off its line runs through a vertex a rounding error farther off: it
+// is cut there, so that it runs through no vertex.
+TEST(NoderChecks, ALineIsBentNoFartherThanAVertexMayLieOffIt)
+{
+    const struct {
+        const char* what;
+        Profile pieces;
+    } cases[] = {
+        {"a side passing a round end's stretch",
+         {Ring{arcThrough({-507905.4386103287, -48234.21873505173}, 2.0, -0.09260706023193332, -kPi,
+                          {-507903.447180269, -48234.40368455088}, {-507907.4300403884, -48234.03378555257})},
+          Ring{Curve::line({-507906.6192748576, -48236.11769036087}, {-507905.62355982664, -48236.210165092205}),
+               Curve::line({-507905.623559826, -48236.210165091536}, {-507904.6278447967, -48236.30263985991})},
+          Ring{Curve::line({-507906.6192748577, -48236.11769036187}, {-507901.64069970907, -48236.5800641092})},
+          Ring{Curve::line({-507903.63212976814, -48236.395114610605}, {-507906.6192748587, -48236.11769038228})}}},
+        {"a bent side running through a vertex",
+         {Ring{arcThrough({277540.1764830251, -25218.867221703913}, 1.0, 1.371199539014487, -kPi,
+                          {277540.37475716486, -25217.88707509984}, {277539.97820888524, -25219.847368307983})},
+          Ring{Curve::line({277539.97820888524, -25219.847368307983}, {277541.4484307718, -25220.144769716353})},
+          Ring{Curve::line({277538.80203297024, -25219.609439291173}, {277539.5861502394, -25219.76805867219}),
+               Curve::line({277539.58615023963, -25219.768058671652}, {277540.37026753736, -25219.926677916817})},
+          Ring{Curve::line({277541.2850710244, -25220.111733825805}, {277539.651493349, -25219.781276948743})}}},
+    };
+    for (const auto& c : cases) {
+        const Vector<InputEdge> edges = edgesOf(c.pieces, {});
+        Noding noding;
+        ASSERT_EQ(nodeEdges(edges, kTolerance, noding), Hosk::eOk) << c.what;
+        EXPECT_LE(farthestVertexOffItsCurves(edges, noding, kTolerance), kFarthestOffItsCurves) << c.what;
+        EXPECT_EQ(verticesRunThrough(edges, noding), 0) << c.what;
+        EXPECT_EQ(crossingsWithoutAVertex(edges, noding), 0) << c.what;
+    }
+}
+
 TEST(NoderChecks, LinesCrossingWithinTheToleranceOfEachOtherSettle)
 {
     // Two lines cross with the ends of each a tolerance from the other's ends, too far apart to merge and near enough
