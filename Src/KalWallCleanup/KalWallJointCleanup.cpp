@@ -423,6 +423,8 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
         const std::vector<const KalWallSectionComp*> crossing = facesCrossingStrongerPairs(bottom, outermostCrossed);
         if (const std::optional<LyingAcross> across = wallLyingAcrossAnother(bottom)) {
             endOnBarAcrossAnother(*across, bottom, top, *compJoint);
+        } else {
+            static_cast<void>(endBackToBackOnBar(bottom, top, *compJoint));
         }
         // Of two walls ending side by side on the side of a bar away from its layers, the one whose layers lie over the
         // other's ends on it, as at an L, before any face takes a partner across it.
@@ -1511,20 +1513,19 @@ KalWallJoint::sectorsOfCrossedPairs(double bottom) const
     return sectors;
 }
 
-std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(double bottom) const
+std::optional<KalWallJoint::TwoEndingOnBar> KalWallJoint::twoWallsEndingOnBar(double bottom) const
 {
     constexpr int kTwoEnding = 2;
-    int endingSide = 0;
+    TwoEndingOnBar pair;
     int ending = 0;
-    const KalWallSection* bar = straightBar(bottom, endingSide, ending);
-    if (bar == nullptr || endingSide > 0 || ending != kTwoEnding) {
+    const KalWallSection* bar = straightBar(bottom, pair.endingSide, ending);
+    if (bar == nullptr || ending != kTwoEnding) {
         return std::nullopt;
     }
     std::vector<const KalWallConnection*> walls;
-    const KalWallConnection* barEnd = nullptr;
     for (const auto& connection : m_connections) {
         if (connection->section->isSameWallAs(*bar)) {
-            barEnd = connection.get();
+            pair.barEnd = connection.get();
         } else {
             walls.push_back(connection.get());
         }
@@ -1537,19 +1538,32 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
         const ZyGeCurve2d* base = connection.section->baseCurve();
         return base != nullptr && base->isKindOf(ZyGe::kLineSeg2d);
     };
-    // The side of a wall's baseline its layers lie on, seen from the joint: positive on the left.
-    const auto sideOut = [&](const KalWallConnection& connection) {
-        const KalSectionCompSet* set = connection.section->componentSetAt(bottom);
-        const double side = set != nullptr ? sideOfLayers(*set) : 0.0;
-        return connection.isStart ? side : -side;
-    };
     if (!straight(*walls[0]) || !straight(*walls[1]) || walls[0]->section->isSameWallAs(*walls[1]->section) ||
         walls[0]->section->isMergedWith(*walls[1]->section) ||
-        cross(walls[0]->direction, walls[1]->direction) <= ZyGeContext::gTol.equalVector() ||
-        walls[0]->direction.dotProduct(walls[1]->direction) <= ZyGeContext::gTol.equalVector() ||
-        sideOut(*walls[0]) <= 0.0 || sideOut(*walls[1]) >= 0.0) {
+        cross(walls[0]->direction, walls[1]->direction) <= ZyGeContext::gTol.equalVector()) {
         return std::nullopt;
     }
+    for (std::size_t index = 0; index < walls.size(); ++index) {
+        const KalSectionCompSet* set = walls[index]->section->componentSetAt(bottom);
+        const double side = set != nullptr ? sideOfLayers(*set) : 0.0;
+        pair.walls[index] = walls[index];
+        pair.layersSide[index] = walls[index]->isStart ? side : -side;
+    }
+    return pair;
+}
+
+std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(double bottom) const
+{
+    const std::optional<TwoEndingOnBar> pair = twoWallsEndingOnBar(bottom);
+    if (!pair.has_value() || pair->endingSide > 0 ||
+        pair->walls[0]->direction.dotProduct(pair->walls[1]->direction) <= ZyGeContext::gTol.equalVector() ||
+        pair->layersSide[0] <= 0.0 || pair->layersSide[1] >= 0.0) {
+        return std::nullopt;
+    }
+    const KalWallConnection* const walls[] = {pair->walls[0], pair->walls[1]};
+    const KalWallConnection* barEnd = pair->barEnd;
+    const KalWallSection* bar = barEnd->section;
+    const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
     // Where the faces of the two that look at each other across their corner meet within both walls, the two form
     // an ordinary corner with their layers inside it, and their mitres close it.
     const auto facing = [&](const KalWallConnection& connection, const KalWallConnection& other) {

@@ -1835,6 +1835,78 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
     makeCuts(cuts, bottom, top, compJoint);
 }
 
+bool KalWallJoint::endBackToBackOnBar(double bottom, double top, KalWallCompJoint& compJoint) const
+{
+    const std::optional<TwoEndingOnBar> pair = twoWallsEndingOnBar(bottom);
+    if (!pair.has_value() || pair->endingSide >= 0 || pair->layersSide[0] >= 0.0 || pair->layersSide[1] <= 0.0) {
+        return false;
+    }
+    const KalWallConnection& barEnd = *pair->barEnd;
+    const KalSectionCompSet* barSet = barEnd.section->componentSetAt(bottom);
+    if (barSet == nullptr) {
+        return false;
+    }
+    // The bar's face that a layer of the priority ends on: the face of the bar's layer of that priority nearest the
+    // walls, or where the bar has none, that of the nearest layer stronger than it, or the bar's face nearest them.
+    const ZyGeVector2d towards = pair->walls[0]->direction + pair->walls[1]->direction;
+    const auto stopFor = [&](int priority) {
+        const KalWallSectionComp* stop = nullptr;
+        int rank = 0;
+        double nearest = 0.0;
+        for (int index = 0; index < barSet->componentCount(); ++index) {
+            const KalWallSectionComp* face = barSet->component(index);
+            const KalGePolyline2d* polyline = face->polyline();
+            if (face->isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments) {
+                return static_cast<const KalWallSectionComp*>(nullptr);
+            }
+            const int own = face->priorityAt(barEnd.isStart);
+            const int faceRank = own == priority ? 3 : own < priority ? 2 : 1;
+            const double across = (bodyEndPoint(*polyline, barEnd.isStart) - m_location).dotProduct(towards);
+            if (stop == nullptr || faceRank > rank || (faceRank == rank && across > nearest)) {
+                stop = face;
+                rank = faceRank;
+                nearest = across;
+            }
+        }
+        return stop;
+    };
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    std::vector<PlannedCut> cuts;
+    for (const KalWallConnection* wall : pair->walls) {
+        const KalSectionCompSet* set = wall->section->componentSetAt(bottom);
+        if (set == nullptr) {
+            return false;
+        }
+        const ZyGeVector2d along = wall->direction.normal();
+        const double length = along.dotProduct(wall->section->pointAt(!wall->isStart) - m_location);
+        for (int index = 0; index < set->componentCount(); ++index) {
+            KalWallSectionComp* face = set->component(index);
+            const KalGePolyline2d* polyline = face->polyline();
+            // A face an earlier pass has cut, as a plaster mitred with another wall's, keeps that cut.
+            if (face->getCompSolutionAt(wall->isStart, bottom) != nullptr) {
+                continue;
+            }
+            const KalWallSectionComp* stop = stopFor(face->priorityAt(wall->isStart));
+            const std::optional<FaceLine> line = stop != nullptr ? lineOf(*stop, barEnd.isStart) : std::nullopt;
+            if (face->isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments ||
+                !line.has_value() || !planCutAt(*face, wall->isStart, *line, cuts) ||
+                along.dotProduct(cuts.back().runOn.point - m_location) > length + tolerance) {
+                return false;
+            }
+            for (const auto& piece : m_connections) {
+                const ZyGeVector2d pieceAlong = piece->direction.normal();
+                const double onPiece = pieceAlong.dotProduct(cuts.back().runOn.point - m_location);
+                if (piece->section->isSameWallAs(*barEnd.section) && onPiece > 0.0 &&
+                    onPiece > pieceAlong.dotProduct(piece->section->pointAt(!piece->isStart) - m_location)) {
+                    return false;
+                }
+            }
+        }
+    }
+    makeCuts(cuts, bottom, top, compJoint);
+    return true;
+}
+
 void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired, double bottom,
                                       KalWallCompJoint& compJoint) const
 {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -206,6 +207,26 @@ std::vector<ZyDbObjectId> barAndStems(KalCleanupScene& cleanup, ZyDbObjectId bar
     }
     if (!barFirst) {
         walls.push_back(cleanup.wall(bar, {-3000, 0, 0}, {3000, 0, 0}));
+    }
+    cleanup.cleanup();
+    return walls;
+}
+
+// The bar and two walls, each made by its own maker, the bar first or last and either wall before the other; the
+// joint cleaned up. The walls, in the order made.
+std::vector<ZyDbObjectId> barAndTwoWalls(KalCleanupScene& cleanup, bool barFirst, bool firstMadeFirst,
+                                         const std::function<ZyDbObjectId()>& bar,
+                                         const std::function<ZyDbObjectId()>& first,
+                                         const std::function<ZyDbObjectId()>& second)
+{
+    std::vector<ZyDbObjectId> walls;
+    if (barFirst) {
+        walls.push_back(bar());
+    }
+    walls.push_back(firstMadeFirst ? first() : second());
+    walls.push_back(firstMadeFirst ? second() : first());
+    if (!barFirst) {
+        walls.push_back(bar());
     }
     cleanup.cleanup();
     return walls;
@@ -689,24 +710,17 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
                 KalCleanupScene cleanup;
                 const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
                 const ZyDbObjectId barStyle = cleanup.layeredStyle(*barLayers);
-                std::vector<ZyDbObjectId> walls;
-                const auto addBar = [&] { walls.push_back(cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0})); };
-                if (barFirst) {
-                    addBar();
-                }
-                const auto addFirst = [&] { walls.push_back(cleanup.wall(cavity, towards(first), {0, 0, 0})); };
-                const auto addSecond = [&] { walls.push_back(cleanup.wall(cavity, {0, 0, 0}, towards(second))); };
-                if (firstMadeFirst) {
-                    addFirst();
-                    addSecond();
-                } else {
-                    addSecond();
-                    addFirst();
-                }
-                if (!barFirst) {
-                    addBar();
-                }
-                cleanup.cleanup();
+                const std::vector<ZyDbObjectId> walls = barAndTwoWalls(
+                    cleanup, barFirst, firstMadeFirst,
+                    [&] {
+                        return cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0});
+                    },
+                    [&] {
+                        return cleanup.wall(cavity, towards(first), {0, 0, 0});
+                    },
+                    [&] {
+                        return cleanup.wall(cavity, {0, 0, 0}, towards(second));
+                    });
                 // The partition's near board overlaps itself at the joint by some 80 to 130 mm2 whatever the walls'
                 // cleanup, so only the walls on the cavity bar are checked to be drawn once.
                 std::unique_ptr<KalGeProfile> united;
@@ -739,6 +753,69 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
     }
 }
 
+TEST(KalLayeredTee, TwoWallsBackToBackOnACavityBarsPlasterSideEndOnTheBarsLayersAndLeaveTheBarWhole)
+{
+    // A cavity bar with its layers below the baseline, and two cavity walls leaving (0,0) upwards back to back: the
+    // first, the nearer the bar's right-hand piece, has its layers on its right as seen from the joint, the second on
+    // its left, so that their plasters look at each other across the wedge between them and each wall's layers lie
+    // over the bar's piece on their side. Each wall's layers end on the bar's layer of their own priority, as a wall
+    // ending there alone meets them, and the bar runs on whole below the wedge: the plan has no hole, draws nothing
+    // twice, draws the bar's strip whole and stands nowhere outside the walls, whichever wall is made first, each
+    // drawn from the joint or towards it, and the bar first or last. A wall at 20 degrees to the bar runs its brick
+    // back along the bar's cavity past the joint to the bar's brick, as it does alone.
+    const std::vector<KalCleanupScene::Layer> mirrored = {
+        {0.0, 12.5, 1200}, {12.5, 100.0, 300}, {112.5, 100.0, 800}, {212.5, 102.5, 700}};
+    const std::pair<double, double> table[] = {{60.0, 120.0}, {40.0, 80.0}, {90.0, 100.0},  {30.0, 50.0},
+                                               {20.0, 40.0},  {10.0, 20.0}, {100.0, 170.0}, {140.0, 160.0}};
+    const auto towards = [](double angle) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
+    };
+    const auto way = [](double angle, double low, double high) {
+        const double radians = angle * std::numbers::pi / 180.0;
+        return WayOut{ZyGeVector2d(std::cos(radians), std::sin(radians)), low, high};
+    };
+    for (const auto& [first, second] : table) {
+        for (int variant = 0; variant < 8; ++variant) {
+            const bool barFirst = (variant & 1) == 0;
+            const bool firstMadeFirst = (variant & 2) == 0;
+            const bool fromTheJoint = (variant & 4) == 0;
+            SCOPED_TRACE(testing::Message() << first << " and " << second << (barFirst ? "" : ", bar last")
+                                            << (firstMadeFirst ? "" : ", second made first")
+                                            << (fromTheJoint ? "" : ", drawn the other way"));
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const ZyDbObjectId otherWay = cleanup.layeredStyle(mirrored);
+            const std::vector<ZyDbObjectId> walls = barAndTwoWalls(
+                cleanup, barFirst, firstMadeFirst,
+                [&] {
+                    return cleanup.wall(cavity, {-3000, 0, 0}, {3000, 0, 0});
+                },
+                [&] {
+                    return fromTheJoint ? cleanup.wall(cavity, {0, 0, 0}, towards(first))
+                                        : cleanup.wall(otherWay, towards(first), {0, 0, 0});
+                },
+                [&] {
+                    return fromTheJoint ? cleanup.wall(otherWay, {0, 0, 0}, towards(second))
+                                        : cleanup.wall(cavity, towards(second), {0, 0, 0});
+                });
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            Hosk::ErrorStatus status = Hosk::eOk;
+            const std::unique_ptr<KalGeProfile> barUndrawn =
+                KalWallPlanMeasures::strip({-3000, 0, 0}, {3000, 0, 0}, -315.0, 0.0)
+                    .subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
+            EXPECT_NEAR(barUndrawn != nullptr ? barUndrawn->area() : 0.0, 0.0, 1.0);
+            EXPECT_NEAR(outsideEveryWall(*united,
+                                         {way(0.0, -315.0, 0.0), way(180.0, 0.0, 315.0), way(first, -315.0, 0.0),
+                                          way(second, 0.0, 315.0)},
+                                         3000.0, FarFace{ZyGePoint2d(0, -315), ZyGeVector2d(-1, 0), 315.0}),
+                        0.0, 1.0);
+        }
+    }
+}
+
 TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherEndingOnEitherSideOfACentredBarStayOnTheirOwnSide)
 {
     // A stud partition or a plastered block wall, its layers on both sides of its baseline, and two cavity walls
@@ -763,24 +840,17 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherEndingOnEitherSideOfAC
                 const double radians = degrees * std::numbers::pi / 180.0;
                 const ZyGePoint3d upper(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
                 const ZyGePoint3d lower(upper.x, -upper.y, 0);
-                std::vector<ZyDbObjectId> walls;
-                const auto addBar = [&] { walls.push_back(cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0})); };
-                if (barFirst) {
-                    addBar();
-                }
-                const auto addLower = [&] { walls.push_back(cleanup.wall(cavity, lower, {0, 0, 0})); };
-                const auto addUpper = [&] { walls.push_back(cleanup.wall(cavity, {0, 0, 0}, upper)); };
-                if (lowerMadeFirst) {
-                    addLower();
-                    addUpper();
-                } else {
-                    addUpper();
-                    addLower();
-                }
-                if (!barFirst) {
-                    addBar();
-                }
-                cleanup.cleanup();
+                const std::vector<ZyDbObjectId> walls = barAndTwoWalls(
+                    cleanup, barFirst, lowerMadeFirst,
+                    [&] {
+                        return cleanup.wall(barStyle, {-3000, 0, 0}, {3000, 0, 0});
+                    },
+                    [&] {
+                        return cleanup.wall(cavity, lower, {0, 0, 0});
+                    },
+                    [&] {
+                        return cleanup.wall(cavity, {0, 0, 0}, upper);
+                    });
                 const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
                 ASSERT_NE(united, nullptr);
                 // Beyond the bar on each wall's side, nothing lies past that wall's outer face, its baseline.
