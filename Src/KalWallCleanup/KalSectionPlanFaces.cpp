@@ -316,6 +316,18 @@ ZyGePoint2d KalSectionPlanFaces::jointLocation(int index, bool atStart, double e
     return ZyGePoint2d(lifted.x, lifted.y);
 }
 
+std::optional<ZyGePoint2d> KalSectionPlanFaces::wallsMeetAt(bool atStart) const
+{
+    const KalWallSection* section = faceCount() > 0 ? face(0).section() : nullptr;
+    const KalWallJoint* joint = section != nullptr ? section->joint(atStart) : nullptr;
+    if (joint == nullptr || section->graph() == nullptr) {
+        return std::nullopt;
+    }
+    ZyGePoint3d lifted(joint->location().x, joint->location().y, 0.0);
+    lifted.transformBy(m_graphToOutline);
+    return ZyGePoint2d(lifted.x, lifted.y);
+}
+
 std::optional<KalSectionPlanFaces::PartnerAtJoint> KalSectionPlanFaces::partnerAtJoint(int index, bool atStart,
                                                                                        double elevation) const
 {

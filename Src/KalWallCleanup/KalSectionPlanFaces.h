@@ -36,6 +36,7 @@ public:
     std::unique_ptr<KalGePolyline2d> partnerClippedPolyline(int face, bool atStart, double elevation) const override;
     bool partnerHasCleanupOverrideEdge(int face, bool atStart, double elevation) const override;
     ZyGePoint2d jointLocation(int face, bool atStart, double elevation) const override;
+    std::optional<ZyGePoint2d> wallsMeetAt(bool atStart) const override;
     bool partnerClosedStraightTo(int face, bool atStart, double elevation, ZyGePoint2d& point) const override;
     bool partnerClosesThroughJointPoint(int face, bool atStart, double elevation,
                                         std::optional<ZyGePoint2d>& twinEnd) const override;

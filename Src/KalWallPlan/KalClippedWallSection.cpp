@@ -609,7 +609,33 @@ std::unique_ptr<KalGePolyline2d> KalClippedWallSection::closingEdge(int face, in
             const std::int32_t position =
                 unpaired ? (atStart ? KalGeSegment2d::kPositionMinusY : KalGeSegment2d::kPositionPlusY)
                          : KalGeSegment2d::kPositionInner;
-            appendSegment(*edge, first, second, marker, position, visible);
+            // Where the walls lie on one another, one face ended square at the wall's end and the other mitred
+            // with the same wall's layer far along, the other wall's layer is closed the same way from its own
+            // square end: straight, the two closings part at the ends and leave the wedge between them to
+            // neither wall. Such a component closes through the point where the walls meet, which lies on both
+            // walls' ends, so that the two closings run together from there to the mitre. A square end elsewhere,
+            // as a face run on behind the joint, or a mitre behind the joint, closes straight.
+            std::optional<ZyGePoint2d> meet;
+            if (atJoint && hasOwn && hasOther && !unpaired && own.partnerSection == other.partnerSection &&
+                own.unmitred != other.unmitred) {
+                meet = m_faces->wallsMeetAt(atStart);
+            }
+            // The square end lies across the wall at the point, and the mitre along the wall's body beyond it.
+            const auto squareAtWallsEnd = [&](const ZyGePoint2d& square, const ZyGePoint2d& mitre) {
+                const ZyGeVector2d along = directionAt(own.unmitred ? *ownOutline : *otherOutline, atStart);
+                const ZyGeVector2d inwards = atStart ? along : -along;
+                return std::fabs((square - *meet).dotProduct(along)) <= pointTolerance() &&
+                       (mitre - *meet).dotProduct(inwards) > pointTolerance();
+            };
+            if (meet.has_value() && !meet->isEqualTo(first) && !meet->isEqualTo(second) &&
+                squareAtWallsEnd(own.unmitred ? first : second, own.unmitred ? second : first) &&
+                liesBetweenFaces(*meet, *ownOutline, *otherOutline, atStart) && !crosses(first, *meet, *otherOutline) &&
+                !crosses(*meet, second, *ownOutline)) {
+                appendSegment(*edge, first, *meet, marker, position, visible);
+                appendSegment(*edge, *meet, second, marker, position, visible);
+            } else {
+                appendSegment(*edge, first, second, marker, position, visible);
+            }
         } else {
             // A face cut back along its own body against another wall, where one-sided walls only end at the
             // joint, runs on to its body's end before the component closes through the joint: the component keeps

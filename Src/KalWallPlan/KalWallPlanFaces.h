@@ -61,6 +61,9 @@ public:
     virtual bool partnerHasCleanupOverrideEdge(int face, bool atStart, double elevation) const;
     // Where the component's cleanup meets at the joint of that end, in the section's outline coordinates.
     virtual ZyGePoint2d jointLocation(int face, bool atStart, double elevation) const = 0;
+    // Where the walls' baselines meet at the joint of that end, in the section's outline coordinates; none at a
+    // free end.
+    virtual std::optional<ZyGePoint2d> wallsMeetAt(bool) const { return std::nullopt; }
     // Where the face's partner at that end belongs to a component with a face that could not be mitred there, at
     // the end of its wall, and so is closed straight from the partner's end to its twin's: the end of the
     // partner's twin, in the section's outline coordinates; false otherwise.

@@ -614,6 +614,60 @@ TEST(KalAcuteCorner, StudPartitionsAtAVeryAcuteAngleAreEachDrawnOnce)
                               });
 }
 
+TEST(KalAcuteCorner, LongStudPartitionsAtAVeryAcuteAngleLeaveNothingBetweenTheirStuds)
+{
+    // Two centred stud partitions 6 m long from one joint, 1 to 3 degrees apart, either turning either way, leaving
+    // the joint or running into it, made in either order; alone, and with a cavity wall ending there at 240 degrees
+    // from the first. The studs' faces that look at each other are mitred some metres along, short of the walls'
+    // far ends, and the faces on the outer sides, which would meet only far behind the joint, end square there.
+    // Each stud closes from its square end through the joint, where both walls end, on to the mitre: so the two
+    // closings run together from the joint, and nothing of either strip is left to neither wall between the
+    // studs, nor enclosed along them where the third wall closes the joint.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    constexpr double kLength = 6000.0;
+    // The third wall's block stops short of the first stud's square end right at the joint: that pinhole, within
+    // a wall's width of the joint, is not what this case is about.
+    constexpr double kNearJoint = 100.0;
+    for (const double angle : {1.0, 2.0, 3.0}) {
+        for (const int sense : {1, -1}) {
+            for (const bool intoJoint : {false, true}) {
+                for (const bool lastFirst : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << angle << " degrees, sense " << sense << ", into the joint "
+                                                    << intoJoint << ", last first " << lastFirst);
+                    std::vector<Line> lines = {{joint, polar(joint, kTurn, kLength)},
+                                               {joint, polar(joint, kTurn + sense * angle, kLength)}};
+                    if (intoJoint) {
+                        for (Line& line : lines) {
+                            std::swap(line.start, line.end);
+                        }
+                    }
+                    static_cast<void>(checkCorner(kStudLayers, lines, lastFirst, {joint.x, joint.y}));
+                    KalCleanupScene cleanup;
+                    const ZyDbObjectId stud = cleanup.layeredStyle(kStudLayers);
+                    std::vector<ZyDbObjectId> walls = makeWalls(cleanup, stud, lines, lastFirst);
+                    walls.push_back(
+                        cleanup.wall(cleanup.layeredStyle(kCavityLayers), joint, polar(joint, kTurn + 240.0, 3000)));
+                    cleanup.cleanup();
+                    const std::unique_ptr<KalGeProfile> united = unitedLayers(cleanup, walls);
+                    ASSERT_NE(united, nullptr);
+                    for (const auto& ring : united->rings()) {
+                        if (ring->isCounterClockwise() || std::fabs(ring->area()) <= kAreaTolerance) {
+                            continue;
+                        }
+                        double reach = 0.0;
+                        for (int segment = 0; segment < ring->count(); ++segment) {
+                            reach =
+                                std::max(reach, ring->segmentAt(segment)->startPoint().distanceTo({joint.x, joint.y}));
+                        }
+                        EXPECT_LE(reach, kNearJoint) << "a hole of " << std::fabs(ring->area()) << " mm2";
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(KalAcuteCorner, AWallRunningOnThroughAnAcuteJointDrawsEachOfItsLayersOnce)
 {
     // A cavity wall running through the joint and another meeting it a few degrees off: ending there from either
