@@ -2540,20 +2540,21 @@ TEST(Boolean, BlockInTheCornerOfATopKeepsTheTopWhole)
     }
 }
 
-// A block sunk about a tolerance into a top of two faces in one plane, on tops from 1,000 to 30,000,000 long:
-// across the seam halfway along, or in the back corner with its side and end 0.9 tolerance inside the top's.
-// Turned, the top's faces are long and narrow, and their planes must pass within the tolerance of every corner,
-// as they do of a short top's, or the block's bottom is not found in the top; nor may the rounding of the
-// volumes of such faces fail the Boolean's check of its result's volume. Or the block's bottom lies exactly a
-// tolerance above the top, where rounding may find the seam within the tolerance of it and no corner of the block
-// in the top: the block's bottom and the top then meet at the seam at an angle that only rounding gives, which
-// cannot tell whether the block lies in the top's body, and a point of the block clear of it must. Or the block
-// stands just beside the seam with its bottom rising from half a tolerance above the top, so that its bottom's
-// edges are laid onto one of the top's faces and run on within the tolerance of the other: they meet that face's
-// plane where they were laid, not at a place along them that rounding picks. Or a bottom edge of the block lies
-// exactly a tolerance below the top: where the Boolean finds it within the tolerance of the top, it must lie within
-// the tolerance of the plane that the top's pieces keep. The block touches the top, with no more than a sliver in
-// it, in either order; a result that keeps the top's faces may differ by the tolerance over their area.
+// A block sunk about a tolerance into a top of two faces in one plane, on tops from 1,000 to 100,000,000 long: across
+// the seam halfway along, or in the back corner with its side and end 0.9 tolerance inside the top's. Turned, the top's
+// faces are long and narrow, and their planes must pass within the tolerance of every corner, as they do of a short
+// top's, or the block's bottom is not found in the top; nor may the rounding of the volumes of such faces fail the
+// Boolean's check of its result's volume. Or the block's bottom lies exactly a tolerance above the top, where rounding
+// may find the seam within the tolerance of it and no corner of the block in the top: the block's bottom and the top
+// then meet at the seam at an angle that only rounding gives, which cannot tell whether the block lies in the top's
+// body, and a point of the block clear of it must; on a top 100,000,000 long that angle is as large as the lean of the
+// top's faces, twisted about their length by the rounding of their far corners. Or the block stands just beside the
+// seam with its bottom rising from half a tolerance above the top, so that its bottom's edges are laid onto one of the
+// top's faces and run on within the tolerance of the other: they meet that face's plane where they were laid, not at a
+// place along them that rounding picks. Or a bottom edge of the block lies exactly a tolerance below the top: where the
+// Boolean finds it within the tolerance of the top, it must lie within the tolerance of the plane that the top's pieces
+// keep. The block touches the top, with no more than a sliver in it, in either order; a result that keeps the top's
+// faces may differ by the tolerance over their area.
 TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
 {
     const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
@@ -2568,9 +2569,12 @@ TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
         {"turned about another axis",
          Transf3d::rotation(3.2540524344701351,
                             Vector3d(0.42752386756705318, 0.77941638131197322, -0.81437502152202335))},
+        {"turned about a third axis",
+         Transf3d::rotation(1.2818287332982388,
+                            Vector3d(-0.62059458794788247, -0.17817543828008908, 0.84255746740800319))},
     };
     const double in = 0.9e-6;
-    for (const double length : {1e3, 1e5, 1e6, 1e7, 3e7}) {
+    for (const double length : {1e3, 1e5, 1e6, 1e7, 3e7, 1e8}) {
         const struct {
             const char* name;
             double left, front, low, high;
@@ -2611,6 +2615,38 @@ TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
                     }
                 }
             }
+    }
+}
+
+// A block beside the seam of a top of two faces in one plane 30,000,000 long, its side half a tolerance over the
+// seam, its end 0.9 tolerance inside the top's end and its bottom sinking from one tolerance to one and a half, turned,
+// the top first: the top's end face keeps a sliver under the block's end, no thicker than the block's bottom is deep,
+// whose only common edge decides it inside the block at an angle no larger than the faces' normals may lean by so far
+// from the origin. No point of the sliver lies clear of the block to decide it instead, and one within the tolerance
+// of the block's faces lies on either side of them by rounding: the angle's decision stands.
+TEST(Boolean, SliverOfATopsEndUnderABlockFarAlongKeepsItsDecision)
+{
+    const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
+    const double length = 3e7, left = 25 - 0.5e-6, front = length - 60 - 0.9e-6;
+    const Point3d block[] = {
+        {left, front, -1e-6}, {left + 20, front, -1.5e-6}, {left + 20, front, 10}, {left, front, 10}};
+    const Transf3d turn = Transf3d::rotation(5.6040557671997018,
+                                             Vector3d(-0.76517143793096376, 0.89860240578528838, 0.50877060830571597));
+    Body a = Body::extrusion(top, 5, {0, length, 0});
+    Body b = Body::extrusion(block, 4, {0, 60, 0});
+    a.transform(turn);
+    b.transform(turn);
+    const double common = 20 * 60 * 1.25e-6, slop = 0.01, topSlop = 0.01 + 1e-6 * a.massProperties().area;
+    try {
+        const Body united = a + b, cut = a - b, both = a * b;
+        EXPECT_TRUE(united.isValid(-1));
+        EXPECT_NEAR(united.volume(), a.volume() + b.volume(), topSlop);
+        EXPECT_TRUE(cut.isValid(-1));
+        EXPECT_NEAR(cut.volume(), a.volume(), topSlop);
+        EXPECT_TRUE(both.isEmpty() || both.isValid(-1));
+        EXPECT_NEAR(both.volume(), common, slop);
+    } catch (const ErrorCode& error) {
+        ADD_FAILURE() << error.what();
     }
 }
 

@@ -117,6 +117,7 @@ private:
             run = runEnd;
         }
         decided_.assign(model_.regions.size(), {Region::kUnknown, 0.0});
+        decidedBy_.assign(model_.regions.size(), -1);
         isDecided_.assign(model_.regions.size(), false);
     }
 
@@ -261,7 +262,12 @@ private:
     // much. The decision is as clear as the region's angle to the nearest face less what the two angles are
     // uncertain by, and not clear at all where the face before the region and the one before that may change
     // places by it, since the sector would then change sides.
-    std::pair<Region::Status, double> decideAt(int region, const WorkHalfEdge& half) const
+    struct Decision {
+        Region::Status status;
+        double clearness;
+        int by; // the other body's region whose face opens the sector, or -1
+    };
+    Decision decideAt(int region, const WorkHalfEdge& half) const
     {
         const int body = bodyOf(region);
         const Vector3d axis = (point(half.to) - point(half.from)).normalized();
@@ -285,7 +291,7 @@ private:
             around_.push_back({angle, slant, (axis * inward) % normal < 0, use.region});
         }
         if (around_.empty())
-            return {Region::kUnknown, -1};
+            return {Region::kUnknown, -1, -1};
         // Two faces at one angle, to rounding, as where two lumps of the other body share a face, have nothing
         // between them: the one with its body ahead comes after the other in the angular order. Far from the
         // origin the normals of two faces in one plane round apart by far more than that, so faces that lie in
@@ -330,7 +336,7 @@ private:
             if (uncertain > kSameAngle && gap <= uncertain && !inOnePlane(*opening, *previous))
                 clearness = 0;
         }
-        return {opening->materialAhead ? Region::kIn : Region::kOut, std::max(clearness, 0.0)};
+        return {opening->materialAhead ? Region::kIn : Region::kOut, std::max(clearness, 0.0), opening->region};
     }
 
     // A region beside a far face lies outside the other body, as the far face does: no face of the other body
@@ -357,10 +363,12 @@ private:
                     }
                     if (!common)
                         continue;
-                    const auto [status, clearness] = decideAt(static_cast<int>(r), half);
+                    const Decision decision = decideAt(static_cast<int>(r), half);
                     isDecided_[r] = true;
-                    if (clearness > decided_[r].second)
-                        decided_[r] = {status, clearness};
+                    if (decision.clearness > decided_[r].second) {
+                        decided_[r] = {decision.status, decision.clearness};
+                        decidedBy_[r] = decision.by;
+                    }
                 }
         }
     }
@@ -396,29 +404,43 @@ private:
                 }
             run = runEnd;
         }
-        WorkMap<int, std::pair<Region::Status, double>> byPart;
+        struct Part {
+            std::pair<Region::Status, double> decided{Region::kUnknown, -1.0};
+            // The clearest decision that the normals' rounding may have made, though clearer than two normals'.
+            std::pair<Region::Status, double> leaning{Region::kUnknown, -1.0};
+        };
+        WorkMap<int, Part> byPart;
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             if (model_.regions[r].status != Region::kUnknown)
                 continue;
-            auto& part =
-                byPart.try_emplace(findRoot(parent, static_cast<int>(r)), Region::kUnknown, -1.0).first->second;
+            Part& part = byPart.try_emplace(findRoot(parent, static_cast<int>(r))).first->second;
             // A decision no clearer than rounding is no decision: the part is left to a point of it.
-            if (isDecided_[r] && decided_[r].second > std::max(part.second, kRoundingAngle))
-                part = decided_[r];
+            if (!isDecided_[r] || decided_[r].second <= kRoundingAngle)
+                continue;
+            auto& kept = decided_[r].second > roundingAngle(r) ? part.decided : part.leaning;
+            if (decided_[r].second > kept.second)
+                kept = decided_[r];
         }
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             Region& region = model_.regions[r];
             if (region.status != Region::kUnknown)
                 continue;
             const int root = findRoot(parent, static_cast<int>(r));
-            auto& part = byPart.at(root);
-            if (part.first == Region::kUnknown) {
+            Part& part = byPart.at(root);
+            if (part.decided.first == Region::kUnknown) {
+                // A point within the tolerance of the other body cannot tell where the part lies either: where the
+                // part has no point clear of it, as a sliver under a face, a decision that the leaning of the
+                // normals of faces far from the origin may have made stands.
                 const int other = bodyOf(static_cast<int>(r)) == kBodyA ? kBodyB : kBodyA;
-                const bool inside = model_.insideBody(other, pointOfPart(parent, root, r, other));
-                part = {inside ? Region::kIn : Region::kOut, 0.0};
+                bool clear = false;
+                const Point3d p = pointOfPart(parent, root, r, other, clear);
+                if (!clear && part.leaning.first != Region::kUnknown)
+                    part.decided = part.leaning;
+                else
+                    part.decided = {model_.insideBody(other, p) ? Region::kIn : Region::kOut, 0.0};
             }
-            region.status = part.first;
-            region.clearness = part.second;
+            region.status = part.decided.first;
+            region.clearness = part.decided.second;
         }
     }
 
@@ -427,8 +449,9 @@ private:
     // failing one inside the first region. The rays' winding tells only for a point clear of the other body's
     // boundary, and such a part can lie partly within the tolerance of it, as the bottom of a block standing on a
     // face a fraction of the tolerance off it at one end and into it at the other.
-    Point3d pointOfPart(WorkVector<int>& parent, int root, std::size_t first, int other)
+    Point3d pointOfPart(WorkVector<int>& parent, int root, std::size_t first, int other, bool& clear)
     {
+        clear = true;
         for (std::size_t r = first; r < model_.regions.size(); ++r) {
             if (model_.regions[r].status != Region::kUnknown || findRoot(parent, static_cast<int>(r)) != root)
                 continue;
@@ -436,6 +459,7 @@ private:
             if (clearOfFacesOf(other, p))
                 return p;
         }
+        clear = false;
         return interiorPoint(model_, model_.regions[first]);
     }
 
@@ -452,6 +476,46 @@ private:
         return true;
     }
 
+    // The angle by which the region's decision at its clearest edge may be rounding: what the normals of its face
+    // and of the other body's face that decided it may lean by, and no less than the rounding of two normals.
+    double roundingAngle(std::size_t r)
+    {
+        const int by = decidedBy_[r];
+        if (by < 0 || decided_[r].second > kClearOfRounding)
+            return kRoundingAngle;
+        return std::max(kRoundingAngle, normalRounding(model_.regions[r].face) +
+                                            normalRounding(model_.regions[static_cast<std::size_t>(by)].face));
+    }
+
+    // How far the face's normal may lean by the rounding of its corners. Each lies off its place by up to the
+    // rounding of its largest coordinate in the world, which moves the face's area vector by up to that times the
+    // perimeter: a face much longer than it is wide, far from the origin, leans by that over its width, as a top
+    // 100,000,000 long and 25 wide does, twisted about its length by the rounding of its far corners.
+    double normalRounding(int face)
+    {
+        const auto f = static_cast<std::size_t>(face);
+        if (normalRounding_.empty())
+            normalRounding_.assign(model_.faces.size(), -1.0);
+        if (normalRounding_[f] >= 0)
+            return normalRounding_[f];
+        const WorkFace& work = model_.faces[f];
+        const Point3d& origin = model_.origin();
+        double reach = 0;
+        for (int i = 0; i < 3; ++i)
+            reach =
+                std::max({reach, std::fabs(work.box.lower[i] + origin[i]), std::fabs(work.box.upper[i] + origin[i])});
+        double perimeter = 0;
+        Vector3d area;
+        const Point3d& apex = point(work.loops.front().front().from);
+        for (const WorkLoop& loop : work.loops)
+            for (const WorkHalfEdge& half : loop) {
+                perimeter += point(half.from).distanceTo(point(half.to));
+                area += (point(half.from) - apex) * (point(half.to) - apex);
+            }
+        const double twice = area.length();
+        return normalRounding_[f] = twice > 0 ? 2 * kCornerRounding * reach * perimeter / twice : kClearest;
+    }
+
     // The clearness of a decision that no angle limits.
     static constexpr double kClearest = 2 * M_PI;
     // Angles about an edge closer than this differ by rounding only.
@@ -460,6 +524,11 @@ private:
     // by the rounding of the two planes' normals, as a block's bottom exactly a tolerance above a top 10,000,000
     // long does about the edge where the top's seam crosses it within the tolerance of the bottom.
     static constexpr double kRoundingAngle = 1e-10;
+    // The rounding of a corner's coordinates, relative to the largest of them.
+    static constexpr double kCornerRounding = 0x1p-52;
+    // A decision clearer than this is no rounding: the normals would lean by it only for faces some two million
+    // million times narrower than their distance from the origin.
+    static constexpr double kClearOfRounding = 1e-3;
     // Faces in one plane by distance whose angles about an edge are closer than this lie apart by rounding.
     static constexpr double kRoundedApart = 1e-6;
 
@@ -476,7 +545,9 @@ private:
     WorkVector<EdgeKey> common_;            // the edges both bodies use, sorted
     // Per region: the decision at its clearest edge, and whether any edge gave one.
     WorkVector<std::pair<Region::Status, double>> decided_;
+    WorkVector<int> decidedBy_; // the other body's region that decided it, or -1
     WorkVector<bool> isDecided_;
+    WorkVector<double> normalRounding_; // per work face, once asked for, else -1
 };
 
 } // namespace
