@@ -28,6 +28,8 @@ constexpr double kShortArcInTolerances = 64.0;
 constexpr double kSliverMiddlesApartInTolerances = 0.25;
 // Up to this many connected parts, the winding numbers at their points are found without a spatial index.
 constexpr int kProbesWithoutIndex = 8;
+// A bounded face that runs clockwise by more than this many tolerances over its length is traced inside out.
+constexpr double kInsideOutWidthInTolerances = 0.5;
 
 // The middle of a piece as it runs. An arc piece of no sweep, cut from the straight stretch between its circle and a
 // vertex off it, runs along that stretch, and the middle of its sweep is only the point where the stretch meets the
@@ -589,6 +591,35 @@ void Arrangement::findComponents()
     for (const int f : outer)
         if (f >= 0)
             mFaces[static_cast<std::size_t>(f)].isOuter = true;
+}
+
+bool Arrangement::takesInAFaceInsideOut(const Vector<bool>& inside) const
+{
+    for (std::size_t f = 0; f < mFaces.size(); ++f) {
+        const Face& face = mFaces[f];
+        // The area found about the first vertex of the arrangement errs by less than the allowance, the tolerance
+        // being at least the rounding of every coordinate, so only a face found clockwise there is measured again,
+        // about its own vertex: about a vertex far away, the terms of a small face cancel and round.
+        if (!inside[f] || face.isOuter || face.doubleArea >= 0.0)
+            continue;
+        const Vec2 reference = mNoding.vertices[static_cast<std::size_t>(origin(face.firstHalfEdge))];
+        double twiceArea = 0.0;
+        int walk = face.firstHalfEdge;
+        do {
+            twiceArea += doubleAreaTerm(curveOf(walk), reference);
+            walk = next(walk);
+        } while (walk != face.firstHalfEdge);
+        if (twiceArea >= 0.0)
+            continue;
+        double length = 0.0;
+        do {
+            length += lengthOf(curveOf(walk));
+            walk = next(walk);
+        } while (walk != face.firstHalfEdge);
+        if (-twiceArea > 2.0 * kInsideOutWidthInTolerances * mTolerance * length)
+            return true;
+    }
+    return false;
 }
 
 void Arrangement::windingAt(Vec2 point, int excludedComponent, int* winding) const

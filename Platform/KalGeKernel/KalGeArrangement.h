@@ -99,6 +99,11 @@ public:
         return mWinding[static_cast<std::size_t>(face * mOperandCount + operand)];
     }
     int componentCount() const { return mComponentCount; }
+    // Whether a face that the flags take in, other than the outer face of its connected part, runs clockwise by
+    // more than half the tolerance over its length. Such a face is traced inside out, because edges cross with no
+    // vertex between them, and rings bounding it would count it with the wrong sign. A sliver thinner than that,
+    // whose sides rounding may order either way round, is not taken for one.
+    bool takesInAFaceInsideOut(const Vector<bool>& inside) const;
 
 private:
     [[nodiscard]] Hosk::ErrorStatus takeEdges(Vector<InputEdge> edges, int operandCount, double tolerance);

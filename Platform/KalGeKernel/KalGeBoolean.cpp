@@ -221,6 +221,8 @@ Hosk::ErrorStatus overlay(BooleanOperation operation, const Profile& receiver, c
         for (std::size_t f = 0; f < inside.size(); ++f)
             inside[f] = isInside(operation, arrangement.winding(static_cast<int>(f), 0) != 0,
                                  arrangement.winding(static_cast<int>(f), 1) != 0);
+        if (arrangement.takesInAFaceInsideOut(inside))
+            return Hosk::eGeometryFailed;
         result = buildRegion(arrangement, inside);
     }
     addIsolatedRings(operation, edges, spans, extents, isolated, result);

@@ -7,7 +7,8 @@
 //
 // Statuses: eOk, also for an empty result (no rings), which callers turn into a null profile; eInvalidInput
 // for a ring that does not close or a coordinate that is not finite; eGeometryFailed when the arrangement
-// cannot be made consistent. A failure leaves the result empty.
+// cannot be made consistent, or the result would take in a face of it traced inside out. A failure leaves the
+// result empty.
 #pragma once
 
 #include "KalGeCurveMath.h"

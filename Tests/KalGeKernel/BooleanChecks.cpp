@@ -357,6 +357,44 @@ TEST(BooleanChecks, ATriangleCornerATolerancePastTheTopOfASmallDisc)
     }
 }
 
+// A round end 1.5 tolerances in radius and a triangle whose corner lies inside it, half a tolerance above its bottom
+// side and half a tolerance short of where that side meets the arc: the joint merges into the corner, and the
+// triangle's base and long side pass within the tolerance of the arc's circle's tangents, so that each meets it at the
+// foot of a tangency, within the snap distance of the corner and so the corner found again, though both cross the arc
+// 1.6 and 2.2 tolerances from the corner; the arc runs out through both with no vertex. The round end's face is then
+// traced clockwise, and a union taking it in gave as success the triangle less the round end, winding -1 inside the
+// round end. The union succeeds only with the round end inside it; the intersection and the difference, which leave
+// that face out, succeed.
+TEST(BooleanChecks, AUnionIsNeverGivenWithAFaceTracedInsideOut)
+{
+    const double t = 1e-8;
+    const double r = 1.5 * t;
+    const Ring roundEnd{Curve::line({-2 * r, -r}, {0, -r}), Curve::arc({0, 0}, r, -0.5 * kPi, kPi),
+                        Curve::line({0, r}, {-2 * r, r}), Curve::line({-2 * r, r}, {-2 * r, -r})};
+    const Vec2 corner{-0.5 * t, -t};
+    const Ring triangle{Curve::line(corner, corner + Vec2{20 * t, 0}),
+                        Curve::line(corner + Vec2{20 * t, 0}, corner + Vec2{20 * t, 10 * t}),
+                        Curve::line(corner + Vec2{20 * t, 10 * t}, corner)};
+    const Vec2 insideTheRoundEnd{-r, 0};
+    const Vec2 insideTheTriangle{15 * t, 2 * t};
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+        for (const bool roundFirst : {false, true}) {
+            const Profile a{placement.apply(roundFirst ? roundEnd : triangle)};
+            const Profile b{placement.apply(roundFirst ? triangle : roundEnd)};
+            const std::string what = std::to_string(placement.angle) + (roundFirst ? " rad, round first" : " rad");
+            Region united;
+            if (booleanOf(BooleanOperation::unite, a, b, t, united) == Hosk::eOk) {
+                for (const Vec2 inside : {insideTheRoundEnd, insideTheTriangle})
+                    EXPECT_EQ(RegionOracle::windingNumber(RegionOracle::curvesOf(united), placement.apply(inside)), 1)
+                        << what;
+            }
+            Region region;
+            EXPECT_EQ(booleanOf(BooleanOperation::intersect, a, b, t, region), Hosk::eOk) << what;
+            EXPECT_EQ(booleanOf(BooleanOperation::subtract, a, b, t, region), Hosk::eOk) << what;
+        }
+}
+
 // A disc, or a round end, six tolerances in radius and a box or a triangle whose corner lies just over a tolerance
 // inside its circle, about two tolerances beside its top: both sides from the corner cross the circle within the snap
 // distance of it. The corner is not on the circle, and neither crossing is the corner found again: each is a vertex of
