@@ -1565,7 +1565,33 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
     const KalWallSection* bar = barEnd->section;
     const auto cross = [](const ZyGeVector2d& u, const ZyGeVector2d& v) { return u.x * v.y - u.y * v.x; };
     // Where the faces of the two that look at each other across their corner meet within both walls, the two form
-    // an ordinary corner with their layers inside it, and their mitres close it.
+    // an ordinary corner with their layers inside it, and their mitres close it. With a piece of the bar between the
+    // two, only a corner within the bar's strip is closed so; beyond the bar's faces, the wall nearer that piece
+    // leaves the joint on the far side of the bar from where it runs on, lying across the bar.
+    bool barBetween = false;
+    for (const auto& connection : m_connections) {
+        barBetween = barBetween || (connection->section->isSameWallAs(*bar) &&
+                                    cross(walls[0]->direction, connection->direction) > 0.0 &&
+                                    cross(connection->direction, walls[1]->direction) > 0.0);
+    }
+    const auto withinBar = [&](const ZyGePoint2d& point) {
+        const KalSectionCompSet* set = barEnd->section->componentSetAt(bottom);
+        double low = std::numeric_limits<double>::max();
+        double high = std::numeric_limits<double>::lowest();
+        for (int index = 0; set != nullptr && index < set->componentCount(); ++index) {
+            const KalGePolyline2d* polyline = set->component(index)->polyline();
+            constexpr int kWithExtensions = 3;
+            if (polyline == nullptr || polyline->count() < kWithExtensions) {
+                continue;
+            }
+            const double across = cross(barEnd->direction, polyline->segmentAt(1)->startPoint() - m_location);
+            low = std::min(low, across);
+            high = std::max(high, across);
+        }
+        const double across = cross(barEnd->direction, point - m_location);
+        const double tolerance = ZyGeContext::gTol.equalPoint();
+        return across >= low - tolerance && across <= high + tolerance;
+    };
     const auto facing = [&](const KalWallConnection& connection, const KalWallConnection& other) {
         const KalSectionCompSet* set = connection.section->componentSetAt(bottom);
         const double inwards = cross(connection.direction, other.direction) > 0.0 ? 1.0 : -1.0;
@@ -1602,7 +1628,7 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
             return along.dotProduct(corner - m_location) <=
                    along.dotProduct(connection.section->pointAt(!connection.isStart) - m_location);
         };
-        if (within(*walls[0]) && within(*walls[1])) {
+        if (within(*walls[0]) && within(*walls[1]) && (!barBetween || withinBar(corner))) {
             return std::nullopt;
         }
     }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -1409,6 +1410,63 @@ TEST(KalLayeredTee, AWallLyingAlongABarBesideAThirdWallKeepsTheBarClosed)
                 holes += ring->isCounterClockwise() ? 0.0 : std::fabs(ring->area());
             }
             EXPECT_LT(holes, 100.0);
+        }
+    }
+}
+
+TEST(KalLayeredTee, AWallLyingAcrossABarTowardsAWallOnItsOtherSideLeavesNoHole)
+{
+    // A cavity bar drawn from (L,0) to (-L,0), its layers above it; a cavity wall drawn towards (0,0) from 170
+    // degrees, which leaves the joint below the bar and crosses it along the piece at 180 degrees; and a cavity
+    // wall leaving (0,0) at -120 degrees, its layers towards the first. The two ending walls' layers lie towards
+    // each other with that piece of the bar between them, and the one lying across the bar is made after the other.
+    // Built where drawn and moved and turned away from the origin, the plan has no hole, draws nothing twice and
+    // stands nowhere outside the walls.
+    struct Place {
+        double turn;
+        ZyGePoint2d shift;
+    };
+    const Place places[] = {{0.0, ZyGePoint2d(0, 0)}, {0.6, ZyGePoint2d(1.0e6, -3.0e5)}};
+    constexpr double kLength = 3000.0;
+    const auto way = [](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        return ZyGeVector2d(std::cos(radians), std::sin(radians));
+    };
+    const ZyGeVector2d along = way(170.0);
+    const ZyGeVector2d third = way(-120.0);
+    const std::vector<WayOut> ways = {WayOut{ZyGeVector2d(-1, 0), -315.0, 0.0}, WayOut{ZyGeVector2d(1, 0), 0.0, 315.0},
+                                      WayOut{along, 0.0, 315.0}, WayOut{third, -315.0, 0.0}};
+    for (const Place& place : places) {
+        for (const std::array<int, 3>& order : {std::array{0, 2, 1}, std::array{2, 0, 1}, std::array{2, 1, 0}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "made " << order[0] << order[1] << order[2] << ", turned " << place.turn);
+            const auto placed = [&](const ZyGePoint2d& p) {
+                return ZyGePoint3d(p.x * std::cos(place.turn) - p.y * std::sin(place.turn) + place.shift.x,
+                                   p.x * std::sin(place.turn) + p.y * std::cos(place.turn) + place.shift.y, 0.0);
+            };
+            KalCleanupScene cleanup;
+            const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
+            const ZyGePoint2d joint = ZyGePoint2d::kOrigin;
+            std::vector<ZyDbObjectId> walls;
+            for (const int index : order) {
+                if (index == 0) {
+                    walls.push_back(
+                        cleanup.wall(cavity, placed(ZyGePoint2d(kLength, 0)), placed(ZyGePoint2d(-kLength, 0))));
+                } else if (index == 1) {
+                    walls.push_back(cleanup.wall(cavity, placed(joint + along * kLength), placed(joint)));
+                } else {
+                    walls.push_back(cleanup.wall(cavity, placed(joint), placed(joint + third * kLength)));
+                }
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+            KalGeProfile plan(*united);
+            plan.transformBy((ZyGeMatrix3d::translation(ZyGeVector3d(place.shift.x, place.shift.y, 0.0)) *
+                              ZyGeMatrix3d::rotation(place.turn, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin))
+                                 .inverse());
+            EXPECT_NEAR(outsideEveryWall(plan, ways, kLength), 0.0, 1.0) << "outside every wall";
         }
     }
 }
