@@ -2650,6 +2650,63 @@ TEST(Boolean, SliverOfATopsEndUnderABlockFarAlongKeepsItsDecision)
     }
 }
 
+// A block on a top of two faces in one plane, turned, with one bottom edge exactly a tolerance below the top, where
+// rounding decides whether that edge lies within the tolerance. A decision at that edge can take all of the block's
+// faces into the top, or out of it, so that the union would drop the block, the difference leave nothing of it and
+// the intersection keep it whole. Each operation gives the volumes of two bodies that touch, or fails cleanly.
+TEST(Boolean, BlockWithAnEdgeExactlyAToleranceIntoATopIsNeverTakenWhole)
+{
+    const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
+    const Transf3d turned = Transf3d::rotation(
+        5.193393534011733, Vector3d(-0.81327392985826086, -0.97083849866603544, 0.46374219730493116));
+    const Transf3d turnedAboutAnotherAxis = Transf3d::rotation(
+        3.2540524344701351, Vector3d(0.42752386756705318, 0.77941638131197322, -0.81437502152202335));
+    const struct {
+        double length, left, front, low, high;
+        const Transf3d* placement;
+        bool topFirst;
+    } rows[] = {
+        {100, 25 - 2.2e-6, 40 - 0.9e-6, 1e-6, -1e-6, &turned, true},
+        {100, 30 - 0.9e-6, 20, 1.5e-6, -1e-6, &turned, false},
+        {100, 25 - 0.5e-6, 50, -1e-6, -2.5e-6, &turned, true},
+        {100, 25 - 0.5e-6, 50, -1e-6, -2.5e-6, &turned, false},
+        {1e7, 30 - 0.9e-6, 1e7 - 60 - 0.9e-6, 1e-6, -1e-6, &turnedAboutAnotherAxis, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message()
+                     << row.length << " long, left " << row.left << ", front " << row.front << ", low " << row.low
+                     << ", high " << row.high << (row.topFirst ? ", top first" : ", block first"));
+        const Point3d block[] = {{row.left, row.front, row.low},
+                                 {row.left + 20, row.front, row.high},
+                                 {row.left + 20, row.front, 10},
+                                 {row.left, row.front, 10}};
+        Body a = Body::extrusion(top, 5, {0, row.length, 0});
+        Body b = Body::extrusion(block, 4, {0, 60, 0});
+        a.transform(*row.placement);
+        b.transform(*row.placement);
+        const Body& x = row.topFirst ? a : b;
+        const Body& y = row.topFirst ? b : a;
+        const double slop = 0.01, topSlop = 0.01 + 1e-6 * a.massProperties().area;
+        const struct {
+            BoolOperType operation;
+            double volume, slop;
+        } expected[] = {{kBoolOperUnite, a.volume() + b.volume(), topSlop},
+                        {kBoolOperSubtract, x.volume(), row.topFirst ? topSlop : slop},
+                        {kBoolOperIntersect, 0, slop}};
+        for (const auto& [operation, volume, allowed] : expected) {
+            SCOPED_TRACE(::testing::Message() << "operation " << operation);
+            try {
+                const Body result = x.boolOper(y, operation);
+                EXPECT_TRUE(result.isEmpty() ? operation != kBoolOperUnite : result.isValid(-1));
+                EXPECT_NEAR(result.isEmpty() ? 0 : result.volume(), volume, allowed);
+            } catch (const ErrorCode&) {
+                // A clean failure leaves both bodies as they were, which is all that is asked where rounding
+                // cannot tell whether the edge lies within the tolerance.
+            }
+        }
+    }
+}
+
 // A plate 10,000,000 square and 20 thick and a bar 4,000,000 wide across it and out past both its sides, half sunk
 // into it, turned. The plate's sides are long and narrow and lie 5,000,000 from the middle of what the two have in
 // common, which the Boolean works about: their planes must still pass within the tolerance of their corners. Each

@@ -428,7 +428,8 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
             (tolerance > firstTolerance
                  ? !decidesBeyondFirstTolerance(model, operation, firstTolerance) &&
                        boolean::keepsToReach(operation, model, patch, a, b) && boolean::agreesWithPointTests(model)
-                 : !detail::firstToleranceFails()))
+                 : !detail::firstToleranceFails()) &&
+            boolean::agreesWhereDecidedWhole(model))
             return true;
         if (model.aliases.empty())
             return false;

@@ -30,16 +30,16 @@ Interval3d boxOfLoops(const Model& model, const WorkVector<WorkLoop>& loops)
     return box;
 }
 
-// Whether a point lies farther than the clearance from every face of B: from its plane or from its box, either
-// of which is nearer than the face.
-bool clearOfB(const Model& model, const Point3d& p, double clearance)
+// Whether a point lies farther than the clearance from every face of the body: from its plane or from its box,
+// either of which is nearer than the face.
+bool clearOf(const Model& model, int body, const Point3d& p, double clearance)
 {
     for (const WorkFace& face : model.faces)
-        if (face.body == kBodyB && std::fabs(face.plane.distance(p)) <= clearance &&
+        if (face.body == body && std::fabs(face.plane.distance(p)) <= clearance &&
             distanceFromBox(face.box, p) <= clearance)
             return false;
     for (const Model::FarFace& far : model.farFaces) {
-        if (far.body != kBodyB)
+        if (far.body != body)
             continue;
         const Plane& world = far.source->plane();
         const Plane plane(world.normal, world.d + world.normal % model.origin().asVector());
@@ -65,8 +65,81 @@ bool agreesWithPointTests(const Model& model)
             model.faces[static_cast<std::size_t>(region.face)].body != kBodyA)
             continue;
         const Point3d probe = interiorPoint(model, region);
-        if (clearOfB(model, probe, clearance) && model.insideBody(kBodyB, probe) != (region.status == Region::kIn))
+        if (clearOf(model, kBodyB, probe, clearance) &&
+            model.insideBody(kBodyB, probe) != (region.status == Region::kIn))
             return false;
+    }
+    return true;
+}
+
+// A body whose regions are decided alike, in or out of the other body, but for those coinciding with the other
+// body's and strips narrower than a point test can tell, is kept or dropped whole on the decision at its clearest
+// common edge, which floods across it. Where a bottom edge of a block lies exactly a tolerance below a top, rounding
+// decides whether that edge lies within the tolerance, and the decision there can take the whole block into the
+// top, so that the union would drop it and the intersection keep it. A point well inside one of its regions, clear
+// of the other body by many tolerances, must then lie where the decision puts it. Bodies decided part by part are
+// left to the decisions at their edges, which a test of one point could not confirm.
+bool agreesWhereDecidedWhole(const Model& model)
+{
+    constexpr int kProbes = 4;
+    const double clearance = 16 * model.tolerance();
+    const auto isStrip = [&](const Region& region) {
+        double perimeter = 0;
+        Vector3d area;
+        const Point3d& apex = model.points[static_cast<std::size_t>(region.loops.front().front().from)];
+        for (const WorkLoop& loop : region.loops)
+            for (const WorkHalfEdge& half : loop) {
+                const Point3d& from = model.points[static_cast<std::size_t>(half.from)];
+                const Point3d& to = model.points[static_cast<std::size_t>(half.to)];
+                perimeter += from.distanceTo(to);
+                area += (from - apex) * (to - apex);
+            }
+        // Twice the area over the perimeter is a strip's width; the cross products sum to twice the area.
+        return area.length() <= clearance * perimeter;
+    };
+    WorkVector<std::size_t> in, out;
+    for (const int body : {kBodyA, kBodyB}) {
+        in.clear();
+        out.clear();
+        for (std::size_t r = 0; r < model.regions.size(); ++r) {
+            const Region& region = model.regions[r];
+            if (model.faces[static_cast<std::size_t>(region.face)].body == body && !region.collapsed &&
+                !region.loops.empty() && region.loops.front().size() >= 3) {
+                if (region.status == Region::kIn)
+                    in.push_back(r);
+                else if (region.status == Region::kOut)
+                    out.push_back(r);
+            }
+        }
+        // The fewer are strips, or there are none.
+        WorkVector<std::size_t>& fewer = in.size() < out.size() ? in : out;
+        if (!std::all_of(fewer.begin(), fewer.end(), [&](std::size_t r) { return isStrip(model.regions[r]); }))
+            continue;
+        const Region::Status status = &fewer == &in ? Region::kOut : Region::kIn;
+        WorkVector<std::size_t>& wide = &fewer == &in ? out : in;
+        if (wide.empty())
+            continue;
+        // Regions of fewer corners first, as finding a point well inside a region costs the square of its corners.
+        const auto corners = [&](std::size_t r) {
+            std::size_t count = 0;
+            for (const WorkLoop& loop : model.regions[r].loops)
+                count += loop.size();
+            return count;
+        };
+        std::stable_sort(wide.begin(), wide.end(),
+                         [&](std::size_t x, std::size_t y) { return corners(x) < corners(y); });
+        const int other = body == kBodyA ? kBodyB : kBodyA;
+        int probes = 0;
+        for (const std::size_t r : wide) {
+            const Point3d probe = interiorPoint(model, model.regions[r]);
+            if (clearOf(model, other, probe, clearance)) {
+                if (model.insideBody(other, probe) != (status == Region::kIn))
+                    return false;
+                break;
+            }
+            if (++probes == kProbes)
+                break;
+        }
     }
     return true;
 }
