@@ -2618,6 +2618,48 @@ TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
     }
 }
 
+// A block beside the seam of a top of two faces in one plane, one of its sides half a tolerance from the seam over
+// either face, its end 0.9 tolerance inside the top's end, its bottom exactly a tolerance under the top at that side
+// and 1.5 or 2.5 tolerances at the other, turned, the block first. The top's corner at the seam's end welds to the
+// block's low corner beside it, which tilts the seam towards that corner: the corner lies within the tolerance of the
+// seam yet farther than it from the planes of the top's faces. The block's upright edge from that corner passes the
+// seam within the tolerance where the top's plane crosses it, and meets it there, or the block's faces there are cut
+// nowhere and the whole block is taken inside the top.
+TEST(Boolean, BlockCornerJustOffATiltedSeamMeetsItAlongItsUprightEdge)
+{
+    const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
+    const double front = 40 - 0.9e-6;
+    const struct {
+        double left, low, high;
+    } spots[] = {
+        {25 - 0.5e-6, -1e-6, -2.5e-6},
+        {25 - 0.5e-6, -1e-6, -1.5e-6},
+        {5 - 0.5e-6, -2.5e-6, -1e-6},
+        {5 - 0.5e-6, -1.5e-6, -1e-6},
+    };
+    const Placement turns[] = {
+        {"turned", Transf3d::rotation(1.2818287332982388,
+                                      Vector3d(-0.62059458794788247, -0.17817543828008908, 0.84255746740800319))},
+        {"turned another way",
+         Transf3d::rotation(5.2286680904108627,
+                            Vector3d(-0.38294256674505212, -0.20510909116853215, 0.19237756155686636))},
+    };
+    for (const auto& spot : spots)
+        for (const Placement& placement : turns) {
+            SCOPED_TRACE(::testing::Message() << "left " << spot.left << ", bottom " << spot.low << " to " << spot.high
+                                              << ", " << placement.name);
+            const Point3d block[] = {{spot.left, front, spot.low},
+                                     {spot.left + 20, front, spot.high},
+                                     {spot.left + 20, front, 10},
+                                     {spot.left, front, 10}};
+            Body a = Body::extrusion(top, 5, {0, 100, 0});
+            Body b = Body::extrusion(block, 4, {0, 60, 0});
+            a.transform(placement.matrix);
+            b.transform(placement.matrix);
+            expectOperations(b, a, b.volume(), 0, 0.01);
+        }
+}
+
 // A block beside the seam of a top of two faces in one plane 30,000,000 long, its side half a tolerance over the
 // seam, its end 0.9 tolerance inside the top's end and its bottom sinking from one tolerance to one and a half, turned,
 // the top first: the top's end face keeps a sliver under the block's end, no thicker than the block's bottom is deep,

@@ -10,6 +10,10 @@ namespace Moldex::boolean {
 
 namespace {
 
+// An edge's end that lies within the tolerance of another edge without being on it meets that edge along its own
+// edge no farther than this fraction of the tolerance from it.
+constexpr double kNearEndAlong = 0.9;
+
 struct Segment {
     Point3d a, b;
 };
@@ -450,13 +454,19 @@ private:
         if (edgeA.low == edgeB.low || edgeA.low == edgeB.high || edgeA.high == edgeB.low || edgeA.high == edgeB.high)
             return;
         const Segment a = segmentOf(model_, edgeA), b = segmentOf(model_, edgeB);
-        // An end lying on the other edge was decided as a vertex on an edge.
-        for (const Point3d& end : {a.a, a.b})
-            if (distanceToSegment(b, end) < t_)
-                return;
-        for (const Point3d& end : {b.a, b.b})
-            if (distanceToSegment(a, end) < t_)
-                return;
+        // An end lying on the other edge was decided as a vertex on an edge; but one within the tolerance of the
+        // other edge's inside may have been left off it, as a block's bottom corner a tolerance under a top whose
+        // seam a weld tilted towards it, which lies farther than the tolerance from the planes of the seam's faces.
+        // The end's own edge may then cross those planes and pass the other edge within the tolerance a little way
+        // from the end, as the block's upright edge from that corner passes the seam where the top's plane crosses
+        // it, and meets it there.
+        int offEnd = -1; // such an end
+        double distance = 0;
+        if (((distance = distanceToSegment(b, a.a)) < t_ && !leftOffEdge(b, edgeB, edgeA.low, distance, offEnd)) ||
+            ((distance = distanceToSegment(b, a.b)) < t_ && !leftOffEdge(b, edgeB, edgeA.high, distance, offEnd)) ||
+            ((distance = distanceToSegment(a, b.a)) < t_ && !leftOffEdge(a, edgeA, edgeB.low, distance, offEnd)) ||
+            ((distance = distanceToSegment(a, b.b)) < t_ && !leftOffEdge(a, edgeA, edgeB.high, distance, offEnd)))
+            return;
         const Vector3d u = a.b - a.a, v = b.b - b.a, w = a.a - b.a;
         const double uu = u % u, uv = u % v, vv = v % v, uw = u % w, vw = v % w;
         const double denominator = uu * vv - uv * uv;
@@ -490,6 +500,8 @@ private:
         const bool nearEndA = s * lengthA <= t_ || (1 - s) * lengthA <= t_;
         const bool nearEndB = r * lengthB <= t_ || (1 - r) * lengthB <= t_;
         if (nearEndA && nearEndB)
+            return;
+        if (offEnd >= 0 && !meetsBesideOffEnd(ea, eb, offEnd, s, r, onA, onB))
             return;
         // Where they meet within the tolerance of one edge's end along it, that end lies farther than the
         // tolerance from the other edge, else it would have been found on it, but within the tolerance of it
@@ -684,6 +696,60 @@ private:
              ++k) {
             const int g = facesOf_[static_cast<std::size_t>(k)];
             if (g != face && std::fabs(model_.faces[static_cast<std::size_t>(g)].plane.distance(p)) >= t_)
+                return false;
+        }
+        return true;
+    }
+
+    // Whether edges that pass within the tolerance of each other, an end of one within the tolerance of the other
+    // yet not on it, meet where they pass, `s` and `r` along them at `onA` and `onB`. They meet only a part of the
+    // tolerance along from that end, on an edge that runs from beyond the tolerance of the other edge's planes on the
+    // end's side to clear beyond it on the other side, at a point that the faces along both edges see within the
+    // tolerance. An edge that stays about the tolerance from the planes, as a block's bottom edge sloping from one
+    // tolerance under a top to one over it, has no one place where it crosses them; nor has a meeting about the
+    // tolerance from the end, which rounding may put on either side of the reach within which the end keeps its own
+    // piece of the edge. Out of line, as it is seldom called.
+    [[gnu::noinline]] bool meetsBesideOffEnd(int ea, int eb, int offEnd, double s, double r, const Point3d& onA,
+                                             const Point3d& onB) const
+    {
+        const WorkEdge& edgeA = model_.edges[static_cast<std::size_t>(ea)];
+        const WorkEdge& edgeB = model_.edges[static_cast<std::size_t>(eb)];
+        const bool ofA = offEnd == edgeA.low || offEnd == edgeA.high;
+        const WorkEdge& own = ofA ? edgeA : edgeB;
+        const double length = model_.points[static_cast<std::size_t>(own.low)].distanceTo(
+            model_.points[static_cast<std::size_t>(own.high)]);
+        const double along = (offEnd == own.low ? (ofA ? s : r) : 1 - (ofA ? s : r)) * length;
+        const Point3d& at = ofA ? onA : onB;
+        const int farEnd = offEnd == own.low ? own.high : own.low;
+        return along <= kNearEndAlong * t_ && along >= kSamePointFraction * t_ && withinPlanesBeside(-1, ea, at) &&
+               withinPlanesBeside(-1, eb, at) && crossesPlanesBeside(ofA ? eb : ea, offEnd, farEnd);
+    }
+
+    // Whether the end, `distance` from the other edge and within the tolerance of it, lies inside it yet was not put
+    // on it, and is not one point with it, where no other end is so: it then becomes `offEnd`. Out of line, as few ends
+    // come so near an edge.
+    [[gnu::noinline]] bool leftOffEdge(const Segment& other, const WorkEdge& edge, int end, double distance,
+                                       int& offEnd) const
+    {
+        const Point3d& p = model_.points[static_cast<std::size_t>(end)];
+        if (offEnd >= 0 || distance < kSamePointFraction * t_ || !liesInsideSegment(other, p, t_) ||
+            std::find(edge.splits.begin(), edge.splits.end(), end) != edge.splits.end())
+            return false;
+        offEnd = end;
+        return true;
+    }
+
+    // Whether a segment from the first vertex to the second crosses the plane of every face along the edge from
+    // beyond the tolerance on one side to beyond twice the tolerance on the other.
+    bool crossesPlanesBeside(int e, int from, int to) const
+    {
+        const Point3d& p = model_.points[static_cast<std::size_t>(from)];
+        const Point3d& q = model_.points[static_cast<std::size_t>(to)];
+        for (int k = facesOfStart_[static_cast<std::size_t>(e)]; k < facesOfStart_[static_cast<std::size_t>(e) + 1];
+             ++k) {
+            const Plane& plane = model_.faces[static_cast<std::size_t>(facesOf_[static_cast<std::size_t>(k)])].plane;
+            const double dp = plane.distance(p), dq = plane.distance(q);
+            if (!((dp <= -t_ && dq >= 2 * t_) || (dp >= t_ && dq <= -2 * t_)))
                 return false;
         }
         return true;
