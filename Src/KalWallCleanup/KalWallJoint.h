@@ -296,10 +296,10 @@ private:
     // The entry of the two ends, in either order, made if there is none; null for two ends of one wall.
     PairOfEnds* pairOfEnds(const KalWallConnection& one, const KalWallConnection& two);
     // A wall ending where another runs on through, lying nearly along it, has faces that meet one piece of the bar,
-    // or both, only beyond the far end of one of them or far behind its own end, no piece both mitred near the
-    // joint and met beyond an end. Marks every pair of ends of two such straight walls, where they are the only
-    // walls at the joint, to end square, and clears what the pass found; true when that marked any, so that the
-    // joint is to be cleaned again.
+    // or both, only beyond the far end of one of them or far behind its own end; where it rises from the bar's
+    // line by one in five or more, no piece both mitred near the joint and met beyond an end. Marks every pair of
+    // ends of two such straight walls, where they are the only walls at the joint, to end square, and clears what
+    // the pass found; true when that marked any, so that the joint is to be cleaned again.
     bool squareEndsOnBarsAlongThem();
     // Whether two faces, one of a wall ending here and one of a wall running on through that it lies nearly
     // along, meet so far behind the ending wall's end that the ending wall's layer would run back along the bar

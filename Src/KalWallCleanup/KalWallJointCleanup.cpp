@@ -131,6 +131,9 @@ bool KalWallJoint::onlySplitsOneWall() const
 
 namespace {
 
+// A wall ending on a bar lies nearly along it where it rises from the bar's line by less than one in five.
+constexpr double kNearlyAlong = 0.2;
+
 // Whether two ends at a joint lie on one carrier: both straight and parallel, or both arcs of one circle.
 // Such walls never split one another where they run on through each other.
 bool lieOnOneCarrier(const KalWallConnection& first, const KalWallConnection& second)
@@ -335,20 +338,27 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         // Over every pair of ends of the same two walls: some pair meeting only beyond an end or far behind the
-        // ending wall's end, while no pair of ends is both mitred near the joint and met beyond an end; none
-        // marked already.
+        // ending wall's end, and none marked already. Unless the ending wall lies nearly along the bar, no pair
+        // of ends may be both mitred near the joint and met beyond an end; a wall nearly along it, cut so face
+        // by face, runs its layers on past its end over the bar's or leaves wedges open along it.
         bool beyond = false;
-        bool endCutBothWays = false;
+        bool cutBothWays = false;
+        bool squared = false;
         for (const PairOfEnds& pair : m_pairsOfEnds) {
             if (sameWalls(pair, m_pairsOfEnds[index])) {
                 beyond = beyond || pair.metBeyondEnds || pair.mitredFarBehind;
-                endCutBothWays = endCutBothWays || (pair.mitred && pair.metBeyondEnds) || pair.square;
+                cutBothWays = cutBothWays || (pair.mitred && pair.metBeyondEnds);
+                squared = squared || pair.square;
             }
         }
-        const KalWallSection& one = *m_pairsOfEnds[index].one->section;
-        const KalWallSection& two = *m_pairsOfEnds[index].two->section;
+        const KalWallConnection& oneEnd = *m_pairsOfEnds[index].one;
+        const KalWallConnection& twoEnd = *m_pairsOfEnds[index].two;
+        const bool nearlyAlong = std::fabs(oneEnd.direction.crossProduct(twoEnd.direction)) < kNearlyAlong;
+        const KalWallSection& one = *oneEnd.section;
+        const KalWallSection& two = *twoEnd.section;
         const bool barHere = one.continuationAt(this) != nullptr || two.continuationAt(this) != nullptr;
-        marks[index] = barHere && beyond && !endCutBothWays && isStraight(one) && isStraight(two);
+        marks[index] =
+            barHere && beyond && !squared && (!cutBothWays || nearlyAlong) && isStraight(one) && isStraight(two);
     }
     bool marked = false;
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
@@ -1969,8 +1979,6 @@ bool KalWallJoint::mitredFarBehindEnd(const KalWallSectionComp& face, const KalW
                                       const KalWallSectionComp& match, const KalWallConnection& theirs,
                                       double elevation) const
 {
-    // Nearly along: the ending wall rises from the bar's line by less than one in five.
-    constexpr double kNearlyAlong = 0.2;
     // Far behind: more than twice the ending wall's width back from the joint.
     constexpr double kFarBehind = 2.0;
     constexpr int kBodyAndExtensions = 3;

@@ -1314,6 +1314,11 @@ TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
         {&kCavityLayers, &kCentredCavityLayers, 6.0, 1500.0, false, false},
         {&kCavityLayers, &kCentredCavityLayers, 177.5, 1500.0, true, true},
         {&kCentredCavityLayers, &kCavityLayers, -1.0, 6000.0, false, true},
+        // A face of the wall mitres with a piece near the joint, past the wall's end or along the wall, and others
+        // meet that piece only beyond an end.
+        {&kCentredCavityLayers, &kCavityLayers, -4.0, 1500.0, true, false},
+        {&kCentredCavityLayers, &kCavityLayers, -2.0, 3000.0, true, false},
+        {&kCentredCavityLayers, &kCavityLayers, -1.0, 6000.0, true, true},
     };
     for (const Tee& tee : table) {
         SCOPED_TRACE(testing::Message() << tee.degrees << " degrees, " << tee.length << " long"
