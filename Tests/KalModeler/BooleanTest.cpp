@@ -1074,6 +1074,31 @@ TEST(Boolean, CutterCornerJustOverTheToleranceFromTheCornerOfAWedgesTip)
         }
 }
 
+// A cutter whose front lies within the tolerance outside a wedge's long face, whose bottom lies within it of the
+// wedge's bottom and whose side lies one to two and a half tolerances inside the tip, the cutter first: the tip's
+// corner goes onto the cutter's front bottom edge, and the slanted face's bottom edge, turned with it, passes within
+// the tolerance of the cutter's corner, which lies farther than that from the slanted face's plane and so on neither
+// that edge nor that face. The cutter's bottom edges from that corner meet the turned edge where they cross it,
+// farther than the tolerance from the corner, as its top edges meet the slanted face's top edge, so that the cutter's
+// side and bottom are cut where the wedge enters them.
+TEST(Boolean, CutterCornerBesideAWedgesEdgeTurnedWithItsTipMeetsIt)
+{
+    const CutterBesideATip cutters[] = {
+        {1, 1.0542150633093577, -0.9181492911768081, 0.98284379101597175, 0},
+        {1, 1.2907027575031271, -0.59488147978936756, 0.60069800247016802, 0},
+        {2, 2.1151080307745018, -0.31270336362523055, -0.29030870695099376, 0},
+        {2, 2.2122467353833914, -0.63188389088277264, 0.79272706451708252, 0},
+    };
+    for (const CutterBesideATip& cutter : cutters)
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(::testing::Message() << "length " << cutter.length << ", inside " << cutter.inside << ", up "
+                                              << cutter.up << ", " << placement.name);
+            const Body wedge = wedgeOfLength(placement, cutter.length), box = cutterBeside(placement, cutter);
+            expectOperations(box, wedge, 5, 0, 1e-5);
+            expectOperations(wedge, box, 2.5 * cutter.length, 0, 1e-5);
+        }
+}
+
 namespace {
 
 // The Boolean gives a valid body of the given volume, or fails and leaves the left operand as it was.

@@ -432,6 +432,37 @@ private:
                 crossWithEdgesOf(fa, eb);
     }
 
+    // An edge of B that turned with an end moved onto A leaves the planes of its faces, and can pass within the
+    // tolerance of a corner of A that lies farther than that from one of those planes, and so was not put on it: the
+    // slanted face's bottom edge of a wedge whose thin tip went onto a cutter's edge passes the cutter's corner so.
+    // The edges of A from that corner are then taken as clear of the turned edge by their end, and one that crosses
+    // the plane of a face along it within the tolerance of the turned edge, entering B there, would be cut by
+    // nothing: they meet where they cross. Only at the first tolerance; the retries' wider one moves vertices
+    // farther, and edges moved since they were crossed are crossed again by their own rule there. Out of line, as it
+    // is seldom called.
+    [[gnu::noinline]] void crossWithTurnedEdgesOf(int fb, int ea, const Point3d& where)
+    {
+        const WorkEdge& edgeA = model_.edges[static_cast<std::size_t>(ea)];
+        const Point3d &low = model_.points[static_cast<std::size_t>(edgeA.low)],
+                      &high = model_.points[static_cast<std::size_t>(edgeA.high)];
+        for (int eb : edges_[static_cast<std::size_t>(fb)]) {
+            const WorkEdge& edge = model_.edges[static_cast<std::size_t>(eb)];
+            // The edge's box was grown by the tolerance before its ends moved, by up to the tolerance times √3.
+            const Interval3d& box = edgeBoxes_[static_cast<std::size_t>(eb)];
+            if ((!model_.snapped[static_cast<std::size_t>(edge.low)] &&
+                 !model_.snapped[static_cast<std::size_t>(edge.high)]) ||
+                (!box.contains(low, 2 * t_) && !box.contains(high, 2 * t_)))
+                continue;
+            const Segment segment = segmentOf(model_, edge);
+            const auto besideEnd = [&](int end) {
+                const Point3d& p = model_.points[static_cast<std::size_t>(end)];
+                return distanceToSegment(segment, p) < t_ && !withinPlanesBeside(-1, eb, p);
+            };
+            if (distanceToSegment(segment, where) < t_ && (besideEnd(edgeA.low) || besideEnd(edgeA.high)))
+                crossEdges(ea, eb, true);
+        }
+    }
+
     // Crosses an edge of B with the edges of a face of A whose boxes meet its own grown by the tolerance.
     void crossWithEdgesOf(int fa, int eb)
     {
@@ -445,7 +476,10 @@ private:
                 crossEdges(ea, eb);
     }
 
-    void crossEdges(int ea, int eb)
+    // With `besideTurned`, the edge of B turned with an end moved onto A, and an end of A's edge that lies within
+    // the tolerance of it, but farther than that from the plane of a face along it, is on neither: the two meet
+    // where they cross, farther than the tolerance from that end and where the faces along both see the point.
+    void crossEdges(int ea, int eb, bool besideTurned = false)
     {
         if (crossings_.count({ea, eb}))
             return;
@@ -501,7 +535,11 @@ private:
         const bool nearEndB = r * lengthB <= t_ || (1 - r) * lengthB <= t_;
         if (nearEndA && nearEndB)
             return;
-        if (offEnd >= 0 && !meetsBesideOffEnd(ea, eb, offEnd, s, r, onA, onB))
+        if (besideTurned) {
+            if (nearEndA || (offEnd != edgeA.low && offEnd != edgeA.high) ||
+                withinPlanesBeside(-1, eb, model_.points[static_cast<std::size_t>(offEnd)]))
+                return;
+        } else if (offEnd >= 0 && !meetsBesideOffEnd(ea, eb, offEnd, s, r, onA, onB))
             return;
         // Where they meet within the tolerance of one edge's end along it, that end lies farther than the
         // tolerance from the other edge, else it would have been found on it, but within the tolerance of it
@@ -544,6 +582,9 @@ private:
         // onto A can pass within the tolerance of A's edge where its faces, which keep their planes, lie farther
         // than that from it: the point on B's edge is then taken, where A's faces see it within the tolerance.
         const bool onBsEdge = !withinPlanesBeside(-1, eb, onA) && withinPlanesBeside(-1, ea, onB);
+        if (besideTurned &&
+            !(withinPlanesBeside(-1, ea, onBsEdge ? onB : onA) && withinPlanesBeside(-1, eb, onBsEdge ? onB : onA)))
+            return;
         const int vertex = model_.addPoint(onBsEdge ? onB : onA);
         crossings_[{ea, eb}] = vertex;
         addSplit(edgeA, vertex);
@@ -820,6 +861,8 @@ private:
             // face's boundary, it meets the boundary's edges there, or nothing would cut the faces beside them.
             if (place == Model::Place::kBoundary && face.body == kBodyA && movedSinceCrossing(edge))
                 crossWithEdgesOf(throughFace, e);
+            if (place == Model::Place::kBoundary && face.body == kBodyB && !model_.retrying)
+                crossWithTurnedEdgesOf(throughFace, e, where);
             if (place == Model::Place::kBoundary && !passedClear_.empty())
                 place = placeBesideEdgesPassedClear(throughFace, e, where);
             if (place != Model::Place::kInside)
