@@ -237,8 +237,9 @@ bool keepsToReach(BoolOperType operation, const Model& model, const Patch& patch
 
 // Whether the classification agrees with a test of points in the parts of A's faces clear of B's boundary.
 bool agreesWithPointTests(const Model& model);
-// Whether a body decided in or out of the other body whole lies there at a point of it clear of the other body.
-bool agreesWhereDecidedWhole(const Model& model);
+// Whether a body decided in or out of the other body whole lies there at a point of it clear of the other body;
+// `b` is the right operand.
+bool agreesWhereDecidedWhole(const Model& model, const Body& b);
 // A point well inside the region: the centre of its largest ear that lies outside its holes.
 Point3d interiorPoint(const Model& model, const Region& region);
 

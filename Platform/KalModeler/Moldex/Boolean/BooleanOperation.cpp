@@ -429,7 +429,7 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
                  ? !decidesBeyondFirstTolerance(model, operation, firstTolerance) &&
                        boolean::keepsToReach(operation, model, patch, a, b) && boolean::agreesWithPointTests(model)
                  : !detail::firstToleranceFails()) &&
-            boolean::agreesWhereDecidedWhole(model))
+            boolean::agreesWhereDecidedWhole(model, b))
             return true;
         if (model.aliases.empty())
             return false;

@@ -72,14 +72,15 @@ bool agreesWithPointTests(const Model& model)
     return true;
 }
 
-// A body whose regions are decided alike, in or out of the other body, but for those coinciding with the other
-// body's and strips narrower than a point test can tell, is kept or dropped whole on the decision at its clearest
-// common edge, which floods across it. Where a bottom edge of a block lies exactly a tolerance below a top, rounding
-// decides whether that edge lies within the tolerance, and the decision there can take the whole block into the
-// top, so that the union would drop it and the intersection keep it. A point well inside one of its regions, clear
-// of the other body by many tolerances, must then lie where the decision puts it. Bodies decided part by part are
-// left to the decisions at their edges, which a test of one point could not confirm.
-bool agreesWhereDecidedWhole(const Model& model)
+// A body all of whose faces the model works, and whose regions are decided alike, in or out of the other body, but
+// for those coinciding with the other body's and strips narrower than a point test can tell, is kept or dropped
+// whole on the decision at its clearest common edge, which floods across it. Where a bottom edge of a block lies
+// exactly a tolerance below a top, rounding decides whether that edge lies within the tolerance, and the decision
+// there can take the whole block into the top, so that the union would drop it and the intersection keep it. A
+// point well inside one of its regions, clear of the other body by many tolerances, must then lie where the
+// decision puts it. Bodies decided part by part, or with faces the model leaves as they are, are left to the
+// decisions at their edges, which a test of one point could not confirm.
+bool agreesWhereDecidedWhole(const Model& model, const Body& b)
 {
     constexpr int kProbes = 4;
     const double clearance = 16 * model.tolerance();
@@ -99,6 +100,11 @@ bool agreesWhereDecidedWhole(const Model& model)
     };
     WorkVector<std::size_t> in, out;
     for (const int body : {kBodyA, kBodyB}) {
+        const auto ofBody = [&](const auto& face) { return face.body == body; };
+        if (std::any_of(model.farFaces.begin(), model.farFaces.end(), ofBody) ||
+            std::count_if(model.faces.begin(), model.faces.end(), ofBody) !=
+                (body == kBodyA ? model.bodyA() : b).faceCount())
+            continue;
         in.clear();
         out.clear();
         for (std::size_t r = 0; r < model.regions.size(); ++r) {
