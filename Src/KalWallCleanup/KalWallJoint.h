@@ -284,28 +284,29 @@ private:
                                  const KalWallSection& section);
     // How the faces of two walls' ends here were cut against each other in a pass of the cleanup: whether some
     // pair of them was mitred near the joint, whether some pair could meet only beyond the far end of one of them,
-    // whether some pair was mitred far behind the ending wall's end, and whether every pair is to end square.
+    // whether some pair was mitred far from the ending wall's end, and whether every pair is to end square.
     struct PairOfEnds {
         const KalWallConnection* one = nullptr;
         const KalWallConnection* two = nullptr;
         bool mitred = false;
         bool metBeyondEnds = false;
-        bool mitredFarBehind = false;
+        bool mitredFar = false;
         bool square = false;
     };
     // The entry of the two ends, in either order, made if there is none; null for two ends of one wall.
     PairOfEnds* pairOfEnds(const KalWallConnection& one, const KalWallConnection& two);
     // A wall ending where another runs on through, lying nearly along it, has faces that meet one piece of the bar,
-    // or both, only beyond the far end of one of them or far behind its own end; where it rises from the bar's
+    // or both, only beyond the far end of one of them or far from its own end; where it rises from the bar's
     // line by one in five or more, no piece both mitred near the joint and met beyond an end. Marks every pair of
     // ends of two such straight walls, where they are the only walls at the joint, to end square, and clears what
     // the pass found; true when that marked any, so that the joint is to be cleaned again.
     bool squareEndsOnBarsAlongThem();
     // Whether two faces, one of a wall ending here and one of a wall running on through that it lies nearly
-    // along, meet so far behind the ending wall's end that the ending wall's layer would run back along the bar
-    // past the joint: the lines of their straight bodies cross more than twice the ending wall's width back.
-    bool mitredFarBehindEnd(const KalWallSectionComp& face, const KalWallConnection& mine,
-                            const KalWallSectionComp& match, const KalWallConnection& theirs, double elevation) const;
+    // along, meet so far from the ending wall's end that one wall's layer would run along the other's past the
+    // joint: behind it, the ending wall's layer back along the bar; out along the ending wall, the bar's layer on
+    // under it. The lines of their straight bodies cross more than twice the ending wall's width from the joint.
+    bool mitredFarFromEnd(const KalWallSectionComp& face, const KalWallConnection& mine,
+                          const KalWallSectionComp& match, const KalWallConnection& theirs, double elevation) const;
     // Whether the end, of a wall ending here, is marked to end square against a wall running on through.
     bool endsSquareOnABar(const KalWallConnection& end) const;
     // Of two such walls, the bar keeps its layers whole: the bar's face runs on into the same face of its piece

@@ -337,8 +337,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     }
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
-        // Over every pair of ends of the same two walls: some pair meeting only beyond an end or far behind the
-        // ending wall's end, and none marked already. Unless the ending wall lies nearly along the bar, no pair
+        // Over every pair of ends of the same two walls: some pair meeting only beyond an end or mitred far from
+        // the ending wall's end, and none marked already. Unless the ending wall lies nearly along the bar, no pair
         // of ends may be both mitred near the joint and met beyond an end; a wall nearly along it, cut so face
         // by face, runs its layers on past its end over the bar's or leaves wedges open along it.
         bool beyond = false;
@@ -346,7 +346,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         bool squared = false;
         for (const PairOfEnds& pair : m_pairsOfEnds) {
             if (sameWalls(pair, m_pairsOfEnds[index])) {
-                beyond = beyond || pair.metBeyondEnds || pair.mitredFarBehind;
+                beyond = beyond || pair.metBeyondEnds || pair.mitredFar;
                 cutBothWays = cutBothWays || (pair.mitred && pair.metBeyondEnds);
                 squared = squared || pair.square;
             }
@@ -369,7 +369,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         pair.mitred = false;
         pair.metBeyondEnds = false;
-        pair.mitredFarBehind = false;
+        pair.mitredFar = false;
     }
     return marked;
 }
@@ -1975,12 +1975,12 @@ bool KalWallJoint::runBarOnPastSquaredEnd(KalWallSectionComp& face, bool faceIsS
     return true;
 }
 
-bool KalWallJoint::mitredFarBehindEnd(const KalWallSectionComp& face, const KalWallConnection& mine,
-                                      const KalWallSectionComp& match, const KalWallConnection& theirs,
-                                      double elevation) const
+bool KalWallJoint::mitredFarFromEnd(const KalWallSectionComp& face, const KalWallConnection& mine,
+                                    const KalWallSectionComp& match, const KalWallConnection& theirs,
+                                    double elevation) const
 {
-    // Far behind: more than twice the ending wall's width back from the joint.
-    constexpr double kFarBehind = 2.0;
+    // Far: more than twice the ending wall's width from the joint, back along the bar or out along the wall.
+    constexpr double kFar = 2.0;
     constexpr int kBodyAndExtensions = 3;
     const bool mineRunsOn = mine.section->continuationAt(this) != nullptr;
     if (mineRunsOn == (theirs.section->continuationAt(this) != nullptr)) {
@@ -2002,7 +2002,7 @@ bool KalWallJoint::mitredFarBehindEnd(const KalWallSectionComp& face, const KalW
         low = std::min(low, set->component(index)->crossOffset);
         high = std::max(high, set->component(index)->crossOffset);
     }
-    // Where the lines of the two faces' bodies cross, measured back from the joint along the ending wall.
+    // Where the lines of the two faces' bodies cross, measured from the joint along the ending wall.
     const ZyGePoint2d from = one->segmentAt(1)->startPoint();
     const ZyGeVector2d along = one->segmentAt(1)->endPoint() - from;
     const ZyGePoint2d to = two->segmentAt(1)->startPoint();
@@ -2012,7 +2012,7 @@ bool KalWallJoint::mitredFarBehindEnd(const KalWallSectionComp& face, const KalW
         return false;
     }
     const ZyGePoint2d crossing = from + along * ((to - from).crossProduct(across) / turn);
-    return -(crossing - m_location).dotProduct(ending.direction) > kFarBehind * (high - low);
+    return std::fabs((crossing - m_location).dotProduct(ending.direction)) > kFar * (high - low);
 }
 
 void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,
@@ -2051,10 +2051,10 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
                face.cleanUpTo(*match, faceIsStart, matchIsStart, bottom, top, point, &beyondReach, &beyondEnds)) {
         matchPoint = point;
         if (pair != nullptr) {
-            // A mitre far behind the ending wall's end cuts its piece no other way than faces meeting beyond an
-            // end do: both run the ending wall's layer back along the bar.
-            if (mitredFarBehindEnd(face, *mine, *match, *theirs, bottom)) {
-                pair->mitredFarBehind = true;
+            // A mitre far from the ending wall's end cuts its piece no other way than faces meeting beyond an
+            // end do: either runs one wall's layer along the other's, past the joint.
+            if (mitredFarFromEnd(face, *mine, *match, *theirs, bottom)) {
+                pair->mitredFar = true;
             } else {
                 pair->mitred = true;
             }

@@ -1319,6 +1319,12 @@ TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
         {&kCentredCavityLayers, &kCavityLayers, -4.0, 1500.0, true, false},
         {&kCentredCavityLayers, &kCavityLayers, -2.0, 3000.0, true, false},
         {&kCentredCavityLayers, &kCavityLayers, -1.0, 6000.0, true, true},
+        // Faces of the wall would mitre with the piece it lies over only far out along the wall, the bar's layers
+        // running on under it past the joint.
+        {&kPlasteredBlockLayers, &kCavityLayers, 2.5, 6000.0, false, false},
+        {&kPlasteredBlockLayers, &kCavityLayers, -177.5, 6000.0, false, true},
+        {&kPlasteredBlockLayers, &kCavityLayers, 5.0, 1500.0, true, false},
+        {&kStudLayers, &kCavityLayers, 4.0, 3000.0, true, false},
     };
     for (const Tee& tee : table) {
         SCOPED_TRACE(testing::Message() << tee.degrees << " degrees, " << tee.length << " long"
