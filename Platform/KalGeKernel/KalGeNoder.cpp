@@ -748,9 +748,9 @@ private:
             // vertex that cuts the side beside it, and must be cut there too, or the two bound a ring of no area.
             // Any other vertex bends a line's piece no farther off the line its edge was given as than a vertex may
             // lie, which the limits, measured from the line between the edge's merged ends or from the piece, can
-            // pass: a wall's side, cut once 0.8 tolerances off its line, passing within the tolerance of a round end's
-            // stretch from its circle out to a vertex on a flush side 3.3 tolerances away, was cut at that vertex,
-            // though the stretch comes no nearer to it than 0.96 tolerances and does not cross it.
+            // pass: a wall's side, cut once 0.8 tolerances off its line, that passes within the tolerance of a round
+            // end's stretch from its circle out to a vertex on a flush side 3.3 tolerances away is not cut at that
+            // vertex; the stretch comes no nearer to it than 0.96 tolerances and does not cross it.
             const Vec2 vertex = mVertices[request.vertex];
             double at = cutFraction(mCurves[i], vertex, limit);
             const bool nearPiece = request.reason == CutReason::nearVertex || request.reason == CutReason::nearCrossing;

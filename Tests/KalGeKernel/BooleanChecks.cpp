@@ -361,10 +361,10 @@ TEST(BooleanChecks, ATriangleCornerATolerancePastTheTopOfASmallDisc)
 // side and half a tolerance short of where that side meets the arc: the joint merges into the corner, and the
 // triangle's base and long side pass within the tolerance of the arc's circle's tangents, so that each meets it at the
 // foot of a tangency, within the snap distance of the corner and so the corner found again, though both cross the arc
-// 1.6 and 2.2 tolerances from the corner; the arc runs out through both with no vertex. The round end's face is then
-// traced clockwise, and a union taking it in gave as success the triangle less the round end, winding -1 inside the
-// round end. The union succeeds only with the round end inside it; the intersection and the difference, which leave
-// that face out, succeed.
+// 1.6 and 2.2 tolerances from the corner; the arc runs out through both with no vertex, and the round end's face is
+// traced clockwise. A union that would take that face in, and wind -1 inside the round end, fails instead: it succeeds
+// only with the round end and the triangle inside it. The intersection and the difference, which leave that face out,
+// succeed.
 TEST(BooleanChecks, AUnionIsNeverGivenWithAFaceTracedInsideOut)
 {
     const double t = 1e-8;
