@@ -1979,8 +1979,9 @@ bool KalWallJoint::mitredFarFromEnd(const KalWallSectionComp& face, const KalWal
                                     const KalWallSectionComp& match, const KalWallConnection& theirs,
                                     double elevation) const
 {
-    // Far: more than twice the ending wall's width from the joint, back along the bar or out along the wall.
-    constexpr double kFar = 2.0;
+    // Far: more than the ending wall's width from the joint, back along the bar or out along the wall. Faces
+    // meeting farther out than the wall is wide belong to walls lying on one another, not to a corner.
+    constexpr double kFar = 1.0;
     constexpr int kBodyAndExtensions = 3;
     const bool mineRunsOn = mine.section->continuationAt(this) != nullptr;
     if (mineRunsOn == (theirs.section->continuationAt(this) != nullptr)) {

@@ -1325,6 +1325,10 @@ TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
         {&kPlasteredBlockLayers, &kCavityLayers, -177.5, 6000.0, false, true},
         {&kPlasteredBlockLayers, &kCavityLayers, 5.0, 1500.0, true, false},
         {&kStudLayers, &kCavityLayers, 4.0, 3000.0, true, false},
+        // Faces of the wall would mitre with the piece it lies beside more than its width out along it but within
+        // twice that.
+        {&kStudLayers, &kCavityLayers, 5.0, 3000.0, true, false},
+        {&kStudLayers, &kCavityLayers, -173.0, 1500.0, true, true},
     };
     for (const Tee& tee : table) {
         SCOPED_TRACE(testing::Message() << tee.degrees << " degrees, " << tee.length << " long"
