@@ -1099,6 +1099,28 @@ TEST(Boolean, CutterCornerBesideAWedgesEdgeTurnedWithItsTipMeetsIt)
         }
 }
 
+// The same with the cutter's side a little over a tolerance inside the tip and its corner half a tolerance from the
+// turned edge: the cutter's bottom edge from that corner along its side meets the turned edge half a tolerance from
+// the corner, within twice the tolerance of the tip's corner that moved, and the union is found at the first
+// tolerance.
+TEST(Boolean, CutterCornerBesideAWedgesEdgeTurnedWithItsTipMeetsItBesideTheCorner)
+{
+    const CutterBesideATip cutters[] = {
+        {2, 1.0658572109842901, -0.80045200147873341, 0.79611800848982073, 0},
+        {4, 1.3931743306160183, -0.81321768616927004, -0.20601552599348771, 0},
+        {2, 1.11981913712635, -0.65849369634923782, -0.75241556381395758, 0},
+        {4, 1.1371221212817573, -0.81047126793822721, 0.1597743872499664, 0},
+    };
+    for (const CutterBesideATip& cutter : cutters)
+        for (const Placement& placement : placements()) {
+            SCOPED_TRACE(::testing::Message() << "length " << cutter.length << ", inside " << cutter.inside << ", up "
+                                              << cutter.up << ", " << placement.name);
+            const Body wedge = wedgeOfLength(placement, cutter.length), box = cutterBeside(placement, cutter);
+            expectOperations(box, wedge, 5, 0, 1e-5);
+            expectOperations(wedge, box, 2.5 * cutter.length, 0, 1e-5);
+        }
+}
+
 namespace {
 
 // The Boolean gives a valid body of the given volume, or fails and leaves the left operand as it was.

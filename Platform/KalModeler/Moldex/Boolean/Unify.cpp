@@ -478,7 +478,7 @@ private:
 
     // With `besideTurned`, the edge of B turned with an end moved onto A, and an end of A's edge that lies within
     // the tolerance of it, but farther than that from the plane of a face along it, is on neither: the two meet
-    // where they cross, farther than the tolerance from that end and where the faces along both see the point.
+    // where they cross, where the faces along both see the point.
     void crossEdges(int ea, int eb, bool besideTurned = false)
     {
         if (crossings_.count({ea, eb}))
@@ -536,9 +536,27 @@ private:
         if (nearEndA && nearEndB)
             return;
         if (besideTurned) {
-            if (nearEndA || (offEnd != edgeA.low && offEnd != edgeA.high) ||
+            if ((offEnd != edgeA.low && offEnd != edgeA.high) ||
                 withinPlanesBeside(-1, eb, model_.points[static_cast<std::size_t>(offEnd)]))
                 return;
+            // Within the tolerance of that end along A's edge, they meet on the turned edge, which its faces see,
+            // where that lies within twice the tolerance of the end that moved, as the slanted face's bottom edge
+            // of a wedge whose tip went onto a cutter's edge passes the cutter's corner beside the tip: the move
+            // carried it past the corner there. Farther along the turned edge, as the tip's upright edge passes the
+            // cutter's top corner, the faces about the corner would see such a vertex and the corner at one place
+            // along their common line, and take spans through either.
+            if (nearEndA) {
+                const bool nearMovedEnd =
+                    (model_.snapped[static_cast<std::size_t>(edgeB.low)] && r * lengthB <= 2 * t_) ||
+                    (model_.snapped[static_cast<std::size_t>(edgeB.high)] && (1 - r) * lengthB <= 2 * t_);
+                if (!nearMovedEnd || !withinPlanesBeside(-1, ea, onB) || !withinPlanesBeside(-1, eb, onB))
+                    return;
+                const int vertex = model_.addPoint(onB);
+                crossings_[{ea, eb}] = vertex;
+                addSplit(edgeA, vertex);
+                addSplit(edgeB, vertex);
+                return;
+            }
         } else if (offEnd >= 0 && !meetsBesideOffEnd(ea, eb, offEnd, s, r, onA, onB))
             return;
         // Where they meet within the tolerance of one edge's end along it, that end lies farther than the
