@@ -1329,6 +1329,10 @@ TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
         // twice that.
         {&kStudLayers, &kCavityLayers, 5.0, 3000.0, true, false},
         {&kStudLayers, &kCavityLayers, -173.0, 1500.0, true, true},
+        // The wall's inner face mitres with the piece it lies over far out along the wall, and its outer face
+        // would meet that piece's only beyond both walls' ends.
+        {&kCavityLayers, &kPlasteredBlockLayers, 4.0, 1500.0, false, false},
+        {&kCavityLayers, &kPlasteredBlockLayers, 176.0, 1500.0, true, true},
     };
     for (const Tee& tee : table) {
         SCOPED_TRACE(testing::Message() << tee.degrees << " degrees, " << tee.length << " long"
