@@ -2796,6 +2796,53 @@ TEST(Boolean, BlockWithAnEdgeExactlyAToleranceIntoATopIsNeverTakenWhole)
     }
 }
 
+// A block on a top of two faces in one plane 10,000,000 or 100,000,000 long, turned, across the seam or beside it,
+// its bottom sloping from half a tolerance under the top to 1.5 tolerances over it: the bottom and the top's faces
+// cross at an angle of 1e-7, lying within the tolerance of each other under the block, and the top's seam runs across
+// the bottom there. The bottom is cut along the seam too, so that its pieces under the block match the top's pieces
+// under them and go together; else the two would each lie inside the other body, and an intersection would keep
+// both. The block touches the top, in either order.
+TEST(Boolean, BlockBottomAtASlightAngleToATopIsCutAlongTheTopsSeam)
+{
+    const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
+    const Transf3d turn = Transf3d::rotation(1.2818287332982388,
+                                             Vector3d(-0.62059458794788247, -0.17817543828008908, 0.84255746740800319));
+    const struct {
+        double length, left, front;
+    } spots[] = {
+        {1e7, 24, 20},
+        {1e8, 25 - 1.3e-6, 5e7 - 30},
+    };
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(::testing::Message() << spot.length << " long, left " << spot.left);
+        const Point3d block[] = {{spot.left, spot.front, -0.5e-6},
+                                 {spot.left + 20, spot.front, 1.5e-6},
+                                 {spot.left + 20, spot.front, 10},
+                                 {spot.left, spot.front, 10}};
+        Body a = Body::extrusion(top, 5, {0, spot.length, 0});
+        Body b = Body::extrusion(block, 4, {0, 60, 0});
+        a.transform(turn);
+        b.transform(turn);
+        const double slop = 0.01, topSlop = 0.01 + 1e-6 * a.massProperties().area;
+        for (const bool topFirst : {true, false}) {
+            SCOPED_TRACE(topFirst ? "top first" : "block first");
+            const Body& x = topFirst ? a : b;
+            const Body& y = topFirst ? b : a;
+            try {
+                const Body united = x + y, cut = x - y, both = x * y;
+                EXPECT_TRUE(united.isValid(-1));
+                EXPECT_NEAR(united.volume(), a.volume() + b.volume(), topSlop);
+                EXPECT_TRUE(cut.isEmpty() || cut.isValid(-1));
+                EXPECT_NEAR(cut.volume(), x.volume(), topFirst ? topSlop : slop);
+                EXPECT_TRUE(both.isEmpty() || both.isValid(-1));
+                EXPECT_NEAR(both.volume(), 0, slop);
+            } catch (const ErrorCode& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    }
+}
+
 // A plate 10,000,000 square and 20 thick and a bar 4,000,000 wide across it and out past both its sides, half sunk
 // into it, turned. The plate's sides are long and narrow and lie 5,000,000 from the middle of what the two have in
 // common, which the Boolean works about: their planes must still pass within the tolerance of their corners. Each

@@ -16,6 +16,9 @@ namespace {
 // across their line only where each lies within the tolerance of both planes; a span taken from such a face would
 // run a fraction of the tolerance beside the face's own spans there, as its plane sees them, and cut off a sliver.
 constexpr double kSlightSine = 0.5;
+// Faces crossing at an angle whose sine is below this lie within the tolerance of each other over a thousand
+// tolerances to either side of their line.
+constexpr double kFlatSine = 1e-3;
 
 class Imprinter {
 public:
@@ -42,6 +45,16 @@ public:
         // by both sides would be cut along spans that one side lacks, so that their pieces no longer match. Each face
         // of such a pair takes the other's crossing spans that lie within the tolerance of its plane and inside it
         // between vertices it has, other than its own corners, until neither gains one.
+        // Where the angle is so slight that the faces lie within the tolerance of each other far to either side of
+        // their line, as a block's bottom sloping by two tolerances over its width on the two faces of a top in one
+        // plane, a face's own edge can lie across the other face between two vertices on that face's edges, as the
+        // top's seam across the block's bottom: the other face takes it, so that its pieces there match the top's
+        // pieces under them, or they would lie within the tolerance of each other, each inside the other body, and
+        // an intersection or difference would keep both.
+        for (const auto& [fa, fb] : flatPairs_) {
+            addEdgesLyingIn(fa, fb, true);
+            addEdgesLyingIn(fb, fa, true);
+        }
         for (bool gained = !slightPairs_.empty(); gained;) {
             std::sort(crossing_.begin(), crossing_.end());
             const std::size_t known = crossing_.size();
@@ -147,13 +160,16 @@ private:
         return midpoint(model_.points[static_cast<std::size_t>(p)], model_.points[static_cast<std::size_t>(q)]);
     }
 
-    void addEdgesLyingIn(int face, int ofFace)
+    // With `acrossOnly`, only pieces between vertices on the face's edges, not inside it.
+    void addEdgesLyingIn(int face, int ofFace, bool acrossOnly = false)
     {
+        const WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
         for (int e : model_.faces[static_cast<std::size_t>(ofFace)].edges) {
             const auto& chain = model_.edges[static_cast<std::size_t>(e)].chain;
             for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
                 const int p = chain[i], q = chain[i + 1];
                 if (isMember(face, p) && isMember(face, q) &&
+                    !(acrossOnly && (work.interior.count(p) || work.interior.count(q))) &&
                     model_.placeInFace(face, middle(p, q)) != Model::Place::kOutside)
                     addSpan(face, p, q);
             }
@@ -282,8 +298,11 @@ private:
         for (int v : common)
             along.emplace_back(model_.points[static_cast<std::size_t>(v)].asVector() % line, v);
         std::sort(along.begin(), along.end());
-        if (common.size() > 2 && normals.length() < kSlightSine && spreadsAcrossTheLine(along))
+        if (common.size() > 2 && normals.length() < kSlightSine && spreadsAcrossTheLine(along)) {
             slightPairs_.emplace_back(fa, fb);
+            if (normals.length() < kFlatSine)
+                flatPairs_.emplace_back(fa, fb);
+        }
         // Vertices at one place along the line (within a thousandth of the tolerance) but apart across it, as
         // where a thin tip crosses the face, have no order of their own: were it taken from their numbers, the two
         // faces crossing this one along nearly the same line could each take a diagonal across the tip, and the two
@@ -333,6 +352,7 @@ private:
     };
     WorkVector<CrossingSpan> crossing_;           // the spans that crossing faces added, by face once sorted
     WorkVector<std::pair<int, int>> slightPairs_; // crossing pairs whose common vertices spread across their line
+    WorkVector<std::pair<int, int>> flatPairs_;   // those of them at an angle below kFlatSine
 };
 
 } // namespace
