@@ -39,22 +39,22 @@ public:
                 addCommonSpans(fa, fb);
             }
         }
+        // Of two faces that cross at an angle so slight that they lie within the tolerance of each other far to
+        // either side of their line, as a block's bottom sloping by two tolerances over its width on the two faces of
+        // a top in one plane, one face's own edge can lie across the other between two vertices on that face's
+        // edges, as the top's seam across the block's bottom: the other face takes it, so that its pieces there
+        // match the top's pieces under them, or they would lie within the tolerance of each other, each inside the
+        // other body, and an intersection or difference would keep both.
+        for (const auto& [fa, fb] : flatPairs_) {
+            addEdgesLyingIn(fa, fb, true);
+            addEdgesLyingIn(fb, fa, true);
+        }
         // Faces that cross at so slight an angle that their common vertices do not lie along one line, as beside
         // the tip of a thin wedge where the faces of both its sides lie within the tolerance of a face of the other
         // body, are joined by spans in the order that the line of each pair sorts those vertices in: a face crossed
         // by both sides would be cut along spans that one side lacks, so that their pieces no longer match. Each face
         // of such a pair takes the other's crossing spans that lie within the tolerance of its plane and inside it
         // between vertices it has, other than its own corners, until neither gains one.
-        // Where the angle is so slight that the faces lie within the tolerance of each other far to either side of
-        // their line, as a block's bottom sloping by two tolerances over its width on the two faces of a top in one
-        // plane, a face's own edge can lie across the other face between two vertices on that face's edges, as the
-        // top's seam across the block's bottom: the other face takes it, so that its pieces there match the top's
-        // pieces under them, or they would lie within the tolerance of each other, each inside the other body, and
-        // an intersection or difference would keep both.
-        for (const auto& [fa, fb] : flatPairs_) {
-            addEdgesLyingIn(fa, fb, true);
-            addEdgesLyingIn(fb, fa, true);
-        }
         for (bool gained = !slightPairs_.empty(); gained;) {
             std::sort(crossing_.begin(), crossing_.end());
             const std::size_t known = crossing_.size();
