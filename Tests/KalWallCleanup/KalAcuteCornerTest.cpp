@@ -720,30 +720,9 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
     // edges that are drawn, and give way to the bar's in their priority. Where two walls cross, a piece of one whose
     // faces are matched with the other wall's piece beyond the joint, or could not be mitred against the other wall's
     // piece beside it, lies over that piece, and the later wall gives way there; a piece cut past its end over its
-    // wall's other piece gives way to that one where it ends square. At a degree or less slivers of up to a few hundred
-    // mm2 may be drawn twice at the joint.
+    // wall's other piece gives way to that one where it ends square.
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
-    struct Sliver {
-        Meeting meeting;
-        std::vector<double> angles;
-        std::vector<int> senses;
-        double area;
-    };
-    const std::vector<Sliver> slivers = {
-        {Meeting::StemIn, {0.5}, {1}, 500.0},
-        {Meeting::Crossing, {0.5, 1.0}, {1, -1}, 100.0},
-    };
-    const auto overlapTolerance = [&](Meeting meeting, double angle, int sense) {
-        for (const Sliver& known : slivers) {
-            if (known.meeting == meeting &&
-                std::find(known.senses.begin(), known.senses.end(), sense) != known.senses.end() &&
-                std::find(known.angles.begin(), known.angles.end(), angle) != known.angles.end()) {
-                return known.area;
-            }
-        }
-        return kAreaTolerance;
-    };
     for (const Meeting meeting : {Meeting::StemIn, Meeting::StemOut, Meeting::Crossing, Meeting::CrossingReversed}) {
         for (const double angle : {0.5, 1.0, 2.0, 3.0, 4.4, 6.0, 8.0, 10.0, 12.0, 20.0, 90.0}) {
             for (const int sense : {1, -1}) {
@@ -752,9 +731,7 @@ TEST(KalAcuteCorner, AcuteTeesAndCrossingsDrawEachLayerOnceWithinTheirWalls)
                                                     << ", sense " << sense << ", last first " << lastFirst);
                     const auto [bar, other] = acuteMeeting(joint, kTurn, meeting, angle, sense);
                     static_cast<void>(checkCorner(kCavityLayers, {bar, other}, lastFirst, {joint.x, joint.y},
-                                                  {.withinOwnStrip = true,
-                                                   .wholeStrips = meeting != Meeting::StemIn,
-                                                   .overlapTolerance = overlapTolerance(meeting, angle, sense)}));
+                                                  {.withinOwnStrip = true, .wholeStrips = meeting != Meeting::StemIn}));
                 }
             }
         }
@@ -819,14 +796,14 @@ TEST(KalAcuteCorner, ThreeWallsEndingAtOneJointDrawEachLayerOnce)
     const std::vector<Layout> layouts = {
         {"cavity",
          kCavityLayers,
-         {{150.0, 1.0, 1, 1480},
-          {150.0, 1.0, -1, 1600},
-          {180.0, 3.0, 1, 880},
-          {180.0, 6.0, 1, 1720},
-          {180.0, 10.0, 1, 1830}},
+         {{150.0, 1.0, 1, 1480}, {150.0, 1.0, -1, 1600}},
          {},
          true,
-         {{180.0, 10.0, 1, 1840}, {240.0, 1.0, 1, 3370}, {240.0, 1.0, -1, 3430}},
+         {{180.0, 3.0, 1, 880},
+          {180.0, 6.0, 1, 1720},
+          {180.0, 10.0, 1, 1840},
+          {240.0, 1.0, 1, 3370},
+          {240.0, 1.0, -1, 3430}},
          {{150.0, 1.0, 1, 17000},
           {150.0, 1.0, -1, 17500},
           {180.0, 1.0, 1, 15500},
