@@ -1319,6 +1319,9 @@ TEST(KalLayeredTee, AWallEndingOnABarItLiesAlongEndsSquareWithEveryLayer)
         {&kCentredCavityLayers, &kCavityLayers, -4.0, 1500.0, true, false},
         {&kCentredCavityLayers, &kCavityLayers, -2.0, 3000.0, true, false},
         {&kCentredCavityLayers, &kCavityLayers, -1.0, 6000.0, true, true},
+        {&kCavityLayers, &kCavityLayers, 3.0, 6000.0, true, false},
+        {&kCavityLayers, &kCavityLayers, 174.0, 3000.0, false, true},
+        {&kCavityLayers, &kCentredCavityLayers, 174.0, 1500.0, false, false},
         // Faces of the wall would mitre with the piece it lies over only far out along the wall, the bar's layers
         // running on under it past the joint.
         {&kPlasteredBlockLayers, &kCavityLayers, 2.5, 6000.0, false, false},
