@@ -547,12 +547,14 @@ void Arrangement::traceFaces()
     }
     mFaceOf.assign(static_cast<std::size_t>(count), -1);
     mFaces.clear();
-    const Vec2 reference = mNoding.vertices.empty() ? Vec2{} : mNoding.vertices.front();
     for (int h = 0; h < count; ++h) {
         if (mFaceOf[static_cast<std::size_t>(h)] >= 0)
             continue;
         Face face;
         face.firstHalfEdge = h;
+        // Measured about a vertex of the face itself: about a vertex far away, the terms of a small face are large
+        // and cancel, and their rounding can outweigh its area and give it either sign.
+        const Vec2 reference = mNoding.vertices[static_cast<std::size_t>(origin(h))];
         const int faceIndex = static_cast<int>(mFaces.size());
         int walk = h;
         do {
@@ -597,26 +599,15 @@ bool Arrangement::takesInAFaceInsideOut(const Vector<bool>& inside) const
 {
     for (std::size_t f = 0; f < mFaces.size(); ++f) {
         const Face& face = mFaces[f];
-        // The area found about the first vertex of the arrangement errs by less than the allowance, the tolerance
-        // being at least the rounding of every coordinate, so only a face found clockwise there is measured again,
-        // about its own vertex: about a vertex far away, the terms of a small face cancel and round.
         if (!inside[f] || face.isOuter || face.doubleArea >= 0.0)
             continue;
-        const Vec2 reference = mNoding.vertices[static_cast<std::size_t>(origin(face.firstHalfEdge))];
-        double twiceArea = 0.0;
-        int walk = face.firstHalfEdge;
-        do {
-            twiceArea += doubleAreaTerm(curveOf(walk), reference);
-            walk = next(walk);
-        } while (walk != face.firstHalfEdge);
-        if (twiceArea >= 0.0)
-            continue;
         double length = 0.0;
+        int walk = face.firstHalfEdge;
         do {
             length += lengthOf(curveOf(walk));
             walk = next(walk);
         } while (walk != face.firstHalfEdge);
-        if (-twiceArea > 2.0 * kInsideOutWidthInTolerances * mTolerance * length)
+        if (-face.doubleArea > 2.0 * kInsideOutWidthInTolerances * mTolerance * length)
             return true;
     }
     return false;

@@ -364,7 +364,8 @@ TEST(BooleanChecks, ATriangleCornerATolerancePastTheTopOfASmallDisc)
 // 1.6 and 2.2 tolerances from the corner; the arc runs out through both with no vertex, and the round end's face is
 // traced clockwise. A union that would take that face in, and wind -1 inside the round end, fails instead: it succeeds
 // only with the round end and the triangle inside it. The intersection and the difference, which leave that face out,
-// succeed.
+// succeed. The face is found alike where the triangle runs on 100 long and its ring starts at its far corner, so that
+// the arrangement's first vertex lies far from the round end.
 TEST(BooleanChecks, AUnionIsNeverGivenWithAFaceTracedInsideOut)
 {
     const double t = 1e-8;
@@ -372,27 +373,74 @@ TEST(BooleanChecks, AUnionIsNeverGivenWithAFaceTracedInsideOut)
     const Ring roundEnd{Curve::line({-2 * r, -r}, {0, -r}), Curve::arc({0, 0}, r, -0.5 * kPi, kPi),
                         Curve::line({0, r}, {-2 * r, r}), Curve::line({-2 * r, r}, {-2 * r, -r})};
     const Vec2 corner{-0.5 * t, -t};
-    const Ring triangle{Curve::line(corner, corner + Vec2{20 * t, 0}),
-                        Curve::line(corner + Vec2{20 * t, 0}, corner + Vec2{20 * t, 10 * t}),
-                        Curve::line(corner + Vec2{20 * t, 10 * t}, corner)};
+    // The triangle's base runs along x and its long side rises one in two; the far one starts at its far corner.
+    const double farLength = 100.0;
+    const Vec2 far = corner + Vec2{farLength, 0};
+    const Vec2 farTop = corner + Vec2{farLength, 0.5 * farLength};
+    const Ring triangles[] = {{Curve::line(corner, corner + Vec2{20 * t, 0}),
+                               Curve::line(corner + Vec2{20 * t, 0}, corner + Vec2{20 * t, 10 * t}),
+                               Curve::line(corner + Vec2{20 * t, 10 * t}, corner)},
+                              {Curve::line(far, farTop), Curve::line(farTop, corner), Curve::line(corner, far)}};
     const Vec2 insideTheRoundEnd{-r, 0};
     const Vec2 insideTheTriangle{15 * t, 2 * t};
     const Placement turned{2.9, {-3.1e5, 7.7e5}};
-    for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
-        for (const bool roundFirst : {false, true}) {
-            const Profile a{placement.apply(roundFirst ? roundEnd : triangle)};
-            const Profile b{placement.apply(roundFirst ? triangle : roundEnd)};
-            const std::string what = std::to_string(placement.angle) + (roundFirst ? " rad, round first" : " rad");
-            Region united;
-            if (booleanOf(BooleanOperation::unite, a, b, t, united) == Hosk::eOk) {
-                for (const Vec2 inside : {insideTheRoundEnd, insideTheTriangle})
-                    EXPECT_EQ(RegionOracle::windingNumber(RegionOracle::curvesOf(united), placement.apply(inside)), 1)
-                        << what;
+    for (const Ring& triangle : triangles)
+        for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+            for (const bool roundFirst : {false, true}) {
+                const Profile a{placement.apply(roundFirst ? roundEnd : triangle)};
+                const Profile b{placement.apply(roundFirst ? triangle : roundEnd)};
+                const std::string what = std::to_string(placement.angle) + (roundFirst ? " rad, round first" : " rad") +
+                                         (&triangle == &triangles[0] ? "" : ", far triangle");
+                Region united;
+                if (booleanOf(BooleanOperation::unite, a, b, t, united) == Hosk::eOk) {
+                    for (const Vec2 inside : {insideTheRoundEnd, insideTheTriangle})
+                        EXPECT_EQ(RegionOracle::windingNumber(RegionOracle::curvesOf(united), placement.apply(inside)),
+                                  1)
+                            << what;
+                }
+                Region region;
+                EXPECT_EQ(booleanOf(BooleanOperation::intersect, a, b, t, region), Hosk::eOk) << what;
+                EXPECT_EQ(booleanOf(BooleanOperation::subtract, a, b, t, region), Hosk::eOk) << what;
             }
-            Region region;
-            EXPECT_EQ(booleanOf(BooleanOperation::intersect, a, b, t, region), Hosk::eOk) << what;
-            EXPECT_EQ(booleanOf(BooleanOperation::subtract, a, b, t, region), Hosk::eOk) << what;
+}
+
+// A square 100 wide with a hole three tolerances wide, and a box over its corner: each face is measured about a vertex
+// of its own, since about the arrangement's first vertex, 100 away, the rounding of the terms outweighs the hole's
+// area, the hole's inside could be taken for the outside of its ring, and the union and the difference filled it in.
+TEST(BooleanChecks, ASmallHoleFarFromTheFirstVertexStaysOpen)
+{
+    const double t = 1e-8;
+    const double side = 100.0;
+    const double width = 3 * t;
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (int k = 0; k < 7; ++k) {
+        const Vec2 at{side * (0.1 + 0.13 * k), side * (0.85 - 0.11 * k)};
+        const Vec2 across{width, 0};
+        const Vec2 up{0, width};
+        const Ring hole{Curve::line(at, at + up), Curve::line(at + up, at + across + up),
+                        Curve::line(at + across + up, at + across), Curve::line(at + across, at)};
+        for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned}) {
+            const Profile square{placement.apply(box(0, 0, side, side)), placement.apply(hole)};
+            const Profile corner{placement.apply(box(-side, -side, 0.01 * side, 0.01 * side))};
+            const Vec2 inTheHole = placement.apply(at + (across + up) * 0.5);
+            const Vec2 besideTheHole = placement.apply(at - across);
+            for (const bool squareFirst : {true, false}) {
+                const std::string what = std::to_string(k) + " at " + std::to_string(placement.angle) +
+                                         (squareFirst ? " rad" : " rad, box first");
+                Region united;
+                ASSERT_EQ(booleanOf(BooleanOperation::unite, squareFirst ? square : corner,
+                                    squareFirst ? corner : square, t, united),
+                          Hosk::eOk)
+                    << what;
+                EXPECT_EQ(RegionOracle::windingNumber(RegionOracle::curvesOf(united), inTheHole), 0) << what;
+                EXPECT_EQ(RegionOracle::windingNumber(RegionOracle::curvesOf(united), besideTheHole), 1) << what;
+            }
+            Region rest;
+            ASSERT_EQ(booleanOf(BooleanOperation::subtract, square, corner, t, rest), Hosk::eOk) << k;
+            EXPECT_EQ(RegionOracle::windingNumber(RegionOracle::curvesOf(rest), inTheHole), 0) << k;
+            EXPECT_EQ(RegionOracle::windingNumber(RegionOracle::curvesOf(rest), besideTheHole), 1) << k;
         }
+    }
 }
 
 // A disc, or a round end, six tolerances in radius and a box or a triangle whose corner lies just over a tolerance
