@@ -1492,3 +1492,93 @@ TEST(KalLayeredTee, AWallLyingAcrossABarTowardsAWallOnItsOtherSideLeavesNoHole)
         }
     }
 }
+
+TEST(KalLayeredTee, AWallLyingAlongABarBesideAThirdWallEndsSquareWhereTheBarRunsOnWhole)
+{
+    // A bar from (-L,0) to (L,0), a wall ending at (0,0) a few degrees off one of its pieces, lying along it, and a
+    // third wall at the joint that cuts no layer of the bar that the wall meets. The wall ends square and the bar's
+    // layers run on through the joint whole, also where the wall's faces would meet the third wall's or the bar's
+    // other piece. The walls are made in every order, each drawn leaving the joint or running into it as given, and
+    // built where drawn and moved and turned away from the origin: the plan has no hole, draws nothing twice and
+    // stands nowhere outside the walls.
+    struct Wall {
+        const std::vector<KalCleanupScene::Layer>* layers;
+        double degrees;
+        bool towards; // drawn into the joint
+    };
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        Wall along;
+        Wall third;
+    };
+    const Row rows[] = {
+        {&kCavityLayers, {&kCentredCavityLayers, 3.0, false}, {&kCavityLayers, 90.0, false}},
+        {&kStudLayers, {&kCentredCavityLayers, 3.0, false}, {&kCavityLayers, -120.0, true}},
+        {&kCavityLayers, {&kPlasteredBlockLayers, 177.0, false}, {&kStudLayers, -120.0, true}},
+        {&kStudLayers, {&kPlasteredBlockLayers, -1.0, false}, {&kCavityLayers, -120.0, false}},
+        // The wall's outer faces, ending square, would take the third wall's faces for partners.
+        {&kCavityLayers, {&kPlasteredBlockLayers, 176.0, true}, {&kStudLayers, -120.0, false}},
+        {&kPlasteredBlockLayers, {&kCavityLayers, -176.0, false}, {&kStudLayers, -120.0, false}},
+        // Made after the third wall, the wall's faces meet the bar's other piece only once it ends square.
+        {&kStudLayers, {&kPlasteredBlockLayers, 2.0, false}, {&kCavityLayers, 90.0, true}},
+    };
+    constexpr double kLength = 3000.0;
+    struct Place {
+        double turn;
+        ZyGePoint2d shift;
+    };
+    const Place places[] = {{0.0, ZyGePoint2d(0, 0)}, {0.6, ZyGePoint2d(1.0e6, -3.0e5)}};
+    const auto extentOf = [](const std::vector<KalCleanupScene::Layer>& layers) {
+        std::pair<double, double> extent{0.0, 0.0};
+        for (const KalCleanupScene::Layer& layer : layers) {
+            extent = {std::min(extent.first, layer.edgeOffset),
+                      std::max(extent.second, layer.edgeOffset + layer.width)};
+        }
+        return extent;
+    };
+    for (const Row& row : rows) {
+        for (const Place& place : places) {
+            std::array<int, 3> order{0, 1, 2};
+            do {
+                SCOPED_TRACE(testing::Message()
+                             << "along at " << row.along.degrees << ", third at " << row.third.degrees << ", turned "
+                             << place.turn << ", made " << order[0] << order[1] << order[2]);
+                const auto placed = [&](const ZyGePoint2d& p) {
+                    return ZyGePoint3d(p.x * std::cos(place.turn) - p.y * std::sin(place.turn) + place.shift.x,
+                                       p.x * std::sin(place.turn) + p.y * std::cos(place.turn) + place.shift.y, 0.0);
+                };
+                KalCleanupScene cleanup;
+                const auto [barLow, barHigh] = extentOf(*row.bar);
+                std::vector<WayOut> ways = {{ZyGeVector2d(1, 0), barLow, barHigh},
+                                            {ZyGeVector2d(-1, 0), -barHigh, -barLow}};
+                std::vector<ZyDbObjectId> walls;
+                for (const int index : order) {
+                    if (index == 0) {
+                        walls.push_back(cleanup.wall(cleanup.layeredStyle(*row.bar), placed(ZyGePoint2d(-kLength, 0)),
+                                                     placed(ZyGePoint2d(kLength, 0))));
+                        continue;
+                    }
+                    const Wall& wall = index == 1 ? row.along : row.third;
+                    const double radians = wall.degrees * std::numbers::pi / 180.0;
+                    const ZyGeVector2d way(std::cos(radians), std::sin(radians));
+                    const ZyDbObjectId style = cleanup.layeredStyle(*wall.layers);
+                    const ZyGePoint3d end = placed(ZyGePoint2d::kOrigin + way * kLength);
+                    walls.push_back(wall.towards ? cleanup.wall(style, end, placed(ZyGePoint2d::kOrigin))
+                                                 : cleanup.wall(style, placed(ZyGePoint2d::kOrigin), end));
+                    const auto [low, high] = extentOf(*wall.layers);
+                    ways.push_back(wall.towards ? WayOut{way, -high, -low} : WayOut{way, low, high});
+                }
+                cleanup.cleanup();
+                const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+                ASSERT_NE(united, nullptr);
+                expectNoHole(*united);
+                const ZyGeMatrix3d toWorld =
+                    ZyGeMatrix3d::translation(ZyGeVector3d(place.shift.x, place.shift.y, 0.0)) *
+                    ZyGeMatrix3d::rotation(place.turn, ZyGeVector3d::kZAxis, ZyGePoint3d::kOrigin);
+                KalGeProfile plan(*united);
+                plan.transformBy(toWorld.inverse());
+                EXPECT_NEAR(outsideEveryWall(plan, ways, kLength), 0.0, 1.0) << "outside every wall";
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
+}
