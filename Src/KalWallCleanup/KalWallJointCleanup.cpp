@@ -308,29 +308,6 @@ bool KalWallJoint::endsSquareOnABar(const KalWallConnection& end) const
     });
 }
 
-bool KalWallJoint::endsSquareOnBar(const KalWallConnection& end, const KalWallSection& bar) const
-{
-    if (end.section == nullptr || end.section->continuationAt(this) != nullptr || bar.continuationAt(this) == nullptr) {
-        return false;
-    }
-    return std::any_of(m_pairsOfEnds.begin(), m_pairsOfEnds.end(), [&](const PairOfEnds& pair) {
-        const KalWallConnection* other = pair.one == &end ? pair.two : pair.two == &end ? pair.one : nullptr;
-        return pair.square && other != nullptr && other->section != nullptr && other->section->isSameWallAs(bar);
-    });
-}
-
-bool KalWallJoint::endsSquareApart(const KalWallConnection& own, const KalWallSectionComp& match,
-                                   bool matchIsStart) const
-{
-    const KalWallSection* other = match.section();
-    const KalWallConnection* theirs = other != nullptr ? other->connection(matchIsStart) : nullptr;
-    if (theirs == nullptr || own.section == nullptr) {
-        return false;
-    }
-    return (endsSquareOnABar(own) && other->continuationAt(this) == nullptr) ||
-           (endsSquareOnABar(*theirs) && own.section->continuationAt(this) == nullptr);
-}
-
 bool KalWallJoint::squareEndsOnBarsAlongThem()
 {
     const auto isStraight = [](const KalWallSection& section) {
@@ -343,10 +320,9 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const KalWallSection& d = *second.two->section;
         return (a.isSameWallAs(c) && b.isSameWallAs(d)) || (a.isSameWallAs(d) && b.isSameWallAs(c));
     };
-    // With a third wall at the joint, that wall may have cut a layer of the bar, on either piece, whose faces the
-    // ending wall's faces meet too: that layer cannot run on whole past the squared end, and both walls would end
-    // square there and leave the joint open along the bar. Such walls keep the face-by-face cut, and so do the
-    // walls of a joint with more walls than the bar, the ending wall and one more.
+    // With a third wall at the joint, that wall may have cut the bar's face beyond the joint already, so that
+    // the bar cannot run on past the squared end: both walls would end square there and leave the joint open
+    // along the bar. Such joints keep the face-by-face cut.
     std::vector<const KalWallSection*> walls;
     for (const auto& connection : m_connections) {
         const KalWallSection* section = connection->section;
@@ -356,38 +332,9 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
             walls.push_back(section);
         }
     }
-    constexpr std::size_t kBarEndingAndThird = 3;
-    if (walls.size() > kBarEndingAndThird) {
+    if (walls.size() != 2) {
         return false;
     }
-    const auto thirdWallCutsBar = [&](const KalWallSection& ending, const KalWallSection& bar) {
-        std::vector<std::int32_t> againstEnding;
-        std::vector<std::int32_t> againstThird;
-        for (const auto& connection : m_connections) {
-            const KalWallSection* section = connection->section;
-            if (section == nullptr || !section->isSameWallAs(bar)) {
-                continue;
-            }
-            for (int set = 0; set < section->componentSetCount(); ++set) {
-                const KalSectionCompSet* components = section->componentSet(set);
-                for (int index = 0; index < components->componentCount(); ++index) {
-                    const KalWallSectionComp* face = components->component(index);
-                    for (int solution = 0; solution < face->solutionCount(connection->isStart); ++solution) {
-                        const KalCompSolution* cut = face->getCompSolution(connection->isStart, solution);
-                        const KalWallSection* other =
-                            cut != nullptr && cut->partner != nullptr ? cut->partner->section() : nullptr;
-                        if (other != nullptr && !other->isSameWallAs(bar)) {
-                            (other->isSameWallAs(ending) ? againstEnding : againstThird)
-                                .push_back(face->styleComponentIndex);
-                        }
-                    }
-                }
-            }
-        }
-        return std::any_of(againstEnding.begin(), againstEnding.end(), [&](const auto& face) {
-            return std::find(againstThird.begin(), againstThird.end(), face) != againstThird.end();
-        });
-    };
     std::vector<bool> marks(m_pairsOfEnds.size(), false);
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
         // Over every pair of ends of the same two walls: some pair meeting only beyond an end or mitred far from
@@ -409,10 +356,9 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const bool nearlyAlong = std::fabs(oneEnd.direction.crossProduct(twoEnd.direction)) < kNearlyAlong;
         const KalWallSection& one = *oneEnd.section;
         const KalWallSection& two = *twoEnd.section;
-        const bool oneRunsOn = one.continuationAt(this) != nullptr;
-        const bool barHere = oneRunsOn || two.continuationAt(this) != nullptr;
-        marks[index] = barHere && beyond && !squared && (!cutBothWays || nearlyAlong) && isStraight(one) &&
-                       isStraight(two) && !thirdWallCutsBar(oneRunsOn ? two : one, oneRunsOn ? one : two);
+        const bool barHere = one.continuationAt(this) != nullptr || two.continuationAt(this) != nullptr;
+        marks[index] =
+            barHere && beyond && !squared && (!cutBothWays || nearlyAlong) && isStraight(one) && isStraight(two);
     }
     bool marked = false;
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
@@ -473,9 +419,8 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
                     return;
                 }
                 bool otherIsStart = false;
-                const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
-                if (KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, true, bar);
-                    match != nullptr && !endsSquareApart(connection, *match, otherIsStart)) {
+                if (KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, true, bar)) {
+                    const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
                     setupMatchingComponents(face, connection.isStart, match, otherIsStart, bottom, top, *compJoint,
                                             *connection.section);
                 }
@@ -516,9 +461,6 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
             bool otherIsStart = false;
             KalWallSectionComp* match = getMatchingComp(index, face, otherIsStart, bottom, false, bar);
             const KalWallConnection& connection = *m_connections[static_cast<std::size_t>(index)];
-            if (match != nullptr && endsSquareApart(connection, *match, otherIsStart)) {
-                match = nullptr;
-            }
             if (match == nullptr) {
                 // Capped at once, so that no later face takes it for a partner; where the cap goes is settled
                 // once every face of the range has its cut.
@@ -2097,9 +2039,7 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
     const KalWallConnection* theirs = other != nullptr ? other->connection(matchIsStart) : nullptr;
     PairOfEnds* pair =
         continues || merged || mine == nullptr || theirs == nullptr ? nullptr : pairOfEnds(*mine, *theirs);
-    // A wall ending square on a bar ends square on every piece of it, also on one its faces did not meet before.
-    const bool squared =
-        pair != nullptr && (pair->square || endsSquareOnBar(*mine, *other) || endsSquareOnBar(*theirs, section));
+    const bool squared = pair != nullptr && pair->square;
     if (squared && runBarOnPastSquaredEnd(face, faceIsStart, *match, matchIsStart, bottom, top, compJoint, section)) {
         return;
     }
