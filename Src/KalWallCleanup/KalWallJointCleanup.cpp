@@ -223,6 +223,96 @@ double sideOfLayers(const KalSectionCompSet& set)
     return lowest > -tolerance && highest > tolerance ? 1.0 : highest < tolerance && lowest < -tolerance ? -1.0 : 0.0;
 }
 
+// Two walls lying on one another pair their layers of one priority across the wall between them on their outer
+// sides where that wall has no layer of that priority, and those outer faces, which would meet only far behind
+// the joint, end square at their walls' ends. The wall between then stops such a layer nowhere, and the wedge
+// between the square end and that wall's nearest layer is left to nobody. A face so ended runs on along its
+// extension to where a face of the same wall lying on the same line, of another layer, was cut against the wall
+// between: both layers end on that wall alike.
+void runSquareEndsOnToWallBetween(const KalWallJoint& joint, double bottom)
+{
+    const double tolerance = ZyGeContext::gTol.equalPoint();
+    for (int index = 0; index < joint.connectionCount(); ++index) {
+        const KalWallConnection& connection = *joint.wallConnection(index);
+        const KalWallSection* section = connection.section;
+        const KalSectionCompSet* set = section != nullptr ? section->componentSetAt(bottom) : nullptr;
+        if (set == nullptr || section->continuationAt(&joint) != nullptr) {
+            continue;
+        }
+        const bool atStart = connection.isStart;
+        for (int face = 0; face < set->componentCount(); ++face) {
+            KalWallSectionComp& ended = *set->component(face);
+            KalCompSolution* solution = ended.getCompSolutionAt(atStart, bottom);
+            KalGePolyline2d* polyline = ended.polyline();
+            if (solution == nullptr || !solution->unmitred || solution->partner == nullptr ||
+                solution->partner->section() == nullptr || solution->partner->section()->isSameWallAs(*section) ||
+                polyline == nullptr || polyline->count() < 3) {
+                continue;
+            }
+            // Only a layer ended square on both faces: one mitred far along with the partner closes through the
+            // point where the walls meet.
+            const KalCompSolution* twinSolution =
+                ended.twin != nullptr ? ended.twin->getCompSolutionAt(atStart, bottom) : nullptr;
+            if (twinSolution == nullptr || !twinSolution->unmitred) {
+                continue;
+            }
+            const KalWallSection& partnerWall = *solution->partner->section();
+            // Walls lying on one another leave the joint the same way; walls nearly in line close through it.
+            const KalWallConnection* partnerEnd = nullptr;
+            for (int end = 0; end < joint.connectionCount(); ++end) {
+                if (joint.wallConnection(end)->section == &partnerWall) {
+                    partnerEnd = joint.wallConnection(end);
+                }
+            }
+            if (partnerEnd == nullptr || connection.direction.dotProduct(partnerEnd->direction) <= 0.0 ||
+                std::fabs(connection.direction.crossProduct(partnerEnd->direction)) > kNearlyAlong) {
+                continue;
+            }
+            // The wall between has no layer of the face's priority at its end here, or the face would have paired
+            // with it.
+            const int priority = ended.priorityAt(atStart);
+            const auto lacksPriority = [&](const KalWallSection& wall) {
+                for (int end = 0; end < joint.connectionCount(); ++end) {
+                    const KalWallConnection& other = *joint.wallConnection(end);
+                    const KalSectionCompSet* components =
+                        other.section == &wall ? wall.componentSetAt(bottom) : nullptr;
+                    for (int layer = 0; components != nullptr && layer < components->componentCount(); ++layer) {
+                        if (components->component(layer)->priorityAt(other.isStart) == priority) {
+                            return false;
+                        }
+                    }
+                }
+                return true;
+            };
+            for (int beside = 0; beside < set->componentCount(); ++beside) {
+                const KalWallSectionComp& along = *set->component(beside);
+                const KalCompSolution* cut = along.getCompSolutionAt(atStart, bottom);
+                if (beside == face || std::fabs(along.crossOffset - ended.crossOffset) > tolerance || cut == nullptr ||
+                    cut->unmitred || cut->partner == nullptr || cut->partner->section() == nullptr ||
+                    cut->partner->section()->isSameWallAs(*section) ||
+                    cut->partner->section()->isSameWallAs(partnerWall) || !lacksPriority(*cut->partner->section())) {
+                    continue;
+                }
+                const ZyGePoint2d point = along.getPointAtSolution(*cut, atStart);
+                const int extension = atStart ? 0 : polyline->count() - 1;
+                int at = 0;
+                double param = 0.0;
+                polyline->getClosestParamTo(point, at, param);
+                // Within the layer's width of its square end: farther out the run on leaves the walls' strips.
+                const double width = std::fabs(ended.twin->crossOffset - ended.crossOffset);
+                const ZyGePoint2d squareEnd = polyline->pointAtParam(solution->segmentIndex, solution->parameter);
+                if (at != extension || polyline->pointAtParam(at, param).distanceTo(point) > tolerance ||
+                    squareEnd.distanceTo(point) > width) {
+                    continue;
+                }
+                solution->segmentIndex = at;
+                solution->parameter = param;
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool KalWallJoint::onlyPassesWallsLyingAlongOneAnother() const
@@ -475,6 +565,7 @@ bool KalWallJoint::cleanUp(std::vector<ZyDbObjectId>& ids, bool keepBarWhole, bo
             setupMatchingComponents(face, connection.isStart, match, otherIsStart, bottom, top, *compJoint,
                                     *connection.section);
         });
+        runSquareEndsOnToWallBetween(*this, bottom);
         runOnUnpairedFaces(unpaired, bottom, *compJoint);
         // Walls ending on the bar that meet each other beyond the joint past their ends are cut back to the bar's
         // far face, where that keeps each to its own strip; elsewhere the joint is cleaned without the bar kept whole.

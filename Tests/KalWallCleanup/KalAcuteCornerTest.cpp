@@ -668,6 +668,46 @@ TEST(KalAcuteCorner, LongStudPartitionsAtAVeryAcuteAngleLeaveNothingBetweenTheir
     }
 }
 
+TEST(KalAcuteCorner, StudPartitionsLyingOnOneAnotherWithACavityWallBetweenLeaveNoHoleAtTheJoint)
+{
+    // Two centred stud partitions 1.5 m long, 1 to 2.5 degrees apart, leaving the joint or running into it, made
+    // in either order, and a cavity wall leaving the joint at 240 degrees from the first. The studs pair with one
+    // another across the cavity wall, which has no layer of their priority, and their outer faces, meeting only
+    // far behind the joint, end square there; the first stud's square end stands off the cavity's block, whose
+    // face crosses the stud's strip at a slant. The stud runs on to that face, as its board beside it does, and
+    // nothing is left enclosed between them.
+    const ZyGePoint3d joint(-2000, 3000, 0);
+    constexpr double kTurn = -18.43;
+    constexpr double kLength = 1500.0;
+    for (const double angle : {1.0, 1.5, 2.0, 2.5}) {
+        for (const bool intoJoint : {false, true}) {
+            for (const bool lastFirst : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << angle << " degrees, into the joint " << intoJoint << ", last first " << lastFirst);
+                std::vector<Line> lines = {{joint, polar(joint, kTurn, kLength)},
+                                           {joint, polar(joint, kTurn + angle, kLength)}};
+                if (intoJoint) {
+                    for (Line& line : lines) {
+                        std::swap(line.start, line.end);
+                    }
+                }
+                KalCleanupScene cleanup;
+                std::vector<ZyDbObjectId> walls =
+                    makeWalls(cleanup, cleanup.layeredStyle(kStudLayers), lines, lastFirst);
+                walls.push_back(
+                    cleanup.wall(cleanup.layeredStyle(kCavityLayers), joint, polar(joint, kTurn + 240.0, 3000)));
+                cleanup.cleanup();
+                const std::unique_ptr<KalGeProfile> united = unitedLayers(cleanup, walls);
+                ASSERT_NE(united, nullptr);
+                for (const auto& ring : united->rings()) {
+                    EXPECT_TRUE(ring->isCounterClockwise() || std::fabs(ring->area()) <= kAreaTolerance)
+                        << "a hole of " << std::fabs(ring->area()) << " mm2";
+                }
+            }
+        }
+    }
+}
+
 TEST(KalAcuteCorner, AWallRunningOnThroughAnAcuteJointDrawsEachOfItsLayersOnce)
 {
     // A cavity wall running through the joint and another meeting it a few degrees off: ending there from either
