@@ -2587,6 +2587,34 @@ TEST(Boolean, BlockInTheCornerOfATopKeepsTheTopWhole)
     }
 }
 
+namespace {
+
+// The block touches the top, with no more than a sliver in it, in either order: the union holds both volumes, the
+// difference the first operand's and the intersection none. A result that keeps the top's faces may differ by the
+// tolerance over their area.
+void expectBlockTouchingTheTop(const Body& top, const Body& block)
+{
+    const double slop = 0.01, topSlop = 0.01 + 1e-6 * top.massProperties().area;
+    for (const bool topFirst : {true, false}) {
+        SCOPED_TRACE(topFirst ? "top first" : "block first");
+        const Body& x = topFirst ? top : block;
+        const Body& y = topFirst ? block : top;
+        try {
+            const Body united = x + y, cut = x - y, both = x * y;
+            EXPECT_TRUE(united.isValid(-1));
+            EXPECT_NEAR(united.volume(), top.volume() + block.volume(), topSlop);
+            EXPECT_TRUE(cut.isEmpty() || cut.isValid(-1));
+            EXPECT_NEAR(cut.volume(), x.volume(), topFirst ? topSlop : slop);
+            EXPECT_TRUE(both.isEmpty() || both.isValid(-1));
+            EXPECT_NEAR(both.volume(), 0, slop);
+        } catch (const ErrorCode& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+}
+
+} // namespace
+
 // A block sunk about a tolerance into a top of two faces in one plane, on tops from 1,000 to 100,000,000 long: across
 // the seam halfway along, or in the back corner with its side and end 0.9 tolerance inside the top's. Turned, the top's
 // faces are long and narrow, and their planes must pass within the tolerance of every corner, as they do of a short
@@ -2644,23 +2672,7 @@ TEST(Boolean, BlockOnAVeryLongTopOfTwoFacesInOnePlane)
                 Body b = Body::extrusion(block, 4, {0, 60, 0});
                 a.transform(placement.matrix);
                 b.transform(placement.matrix);
-                const double slop = 0.01, topSlop = 0.01 + 1e-6 * a.massProperties().area;
-                for (const bool topFirst : {true, false}) {
-                    SCOPED_TRACE(topFirst ? "top first" : "block first");
-                    const Body& x = topFirst ? a : b;
-                    const Body& y = topFirst ? b : a;
-                    try {
-                        const Body united = x + y, cut = x - y, both = x * y;
-                        EXPECT_TRUE(united.isValid(-1));
-                        EXPECT_NEAR(united.volume(), a.volume() + b.volume(), topSlop);
-                        EXPECT_TRUE(cut.isEmpty() || cut.isValid(-1));
-                        EXPECT_NEAR(cut.volume(), x.volume(), topFirst ? topSlop : slop);
-                        EXPECT_TRUE(both.isEmpty() || both.isValid(-1));
-                        EXPECT_NEAR(both.volume(), 0, slop);
-                    } catch (const ErrorCode& error) {
-                        ADD_FAILURE() << error.what();
-                    }
-                }
+                expectBlockTouchingTheTop(a, b);
             }
     }
 }
@@ -2823,23 +2835,7 @@ TEST(Boolean, BlockBottomAtASlightAngleToATopIsCutAlongTheTopsSeam)
         Body b = Body::extrusion(block, 4, {0, 60, 0});
         a.transform(turn);
         b.transform(turn);
-        const double slop = 0.01, topSlop = 0.01 + 1e-6 * a.massProperties().area;
-        for (const bool topFirst : {true, false}) {
-            SCOPED_TRACE(topFirst ? "top first" : "block first");
-            const Body& x = topFirst ? a : b;
-            const Body& y = topFirst ? b : a;
-            try {
-                const Body united = x + y, cut = x - y, both = x * y;
-                EXPECT_TRUE(united.isValid(-1));
-                EXPECT_NEAR(united.volume(), a.volume() + b.volume(), topSlop);
-                EXPECT_TRUE(cut.isEmpty() || cut.isValid(-1));
-                EXPECT_NEAR(cut.volume(), x.volume(), topFirst ? topSlop : slop);
-                EXPECT_TRUE(both.isEmpty() || both.isValid(-1));
-                EXPECT_NEAR(both.volume(), 0, slop);
-            } catch (const ErrorCode& error) {
-                ADD_FAILURE() << error.what();
-            }
-        }
+        expectBlockTouchingTheTop(a, b);
     }
 }
 
