@@ -475,16 +475,20 @@ private:
     // there, a tangency or the crossing itself, would be taken for the shared vertex found again, while the arc's other
     // piece, judged by its circle, leaves the vertex on the far side of the line and comes back over it with no vertex
     // between them.
+    // On a circle no wider than the snap distance, a point within the snap distance of the vertex is that vertex: made
+    // a vertex of its own, it would be joined by the next contact and cut pieces a crossing's reach away. A line that
+    // enters such a circle at the vertex and leaves it farther away than that still crosses it there: a triangle's side
+    // cut at the joint of a disc 1.4 tolerances in radius and passing 0.6 tolerances inside its circle meets the circle
+    // within the tolerance of a tangent, and taken for the joint found again, that contact would leave the side running
+    // through the disc with no vertex, which no winding numbers fit.
     bool crossesAgainAwayFromShared(const NodedPiece& a, const NodedPiece& b, std::size_t i, std::size_t j,
                                     Vector<Vec2>& points)
     {
-        // Every contact of a circle no wider than the snap distance joins a vertex on it: a vertex made here would be
-        // joined by the next contact and cut pieces a crossing's reach away.
         auto withinSnap = [&](const Curve& curve) {
             return curve.isArc() && curve.radius <= kCrossingSnapInTolerances * mTolerance;
         };
-        if (withinSnap(mCurves[i]) || withinSnap(mCurves[j]))
-            return false;
+        const double apart =
+            (withinSnap(mCurves[i]) || withinSnap(mCurves[j]) ? kCrossingSnapInTolerances : 1.0) * mTolerance;
         Vector<Vec2> crossings;
         crossingsWithinTolerance(mCurves[i], mCurves[j], mTolerance, crossings);
         if (crossings.size() != 2)
@@ -496,7 +500,7 @@ private:
             const bool firstAtVertex = distance(crossings[0], vertex) <= distance(crossings[1], vertex);
             const Vec2 atVertex = firstAtVertex ? crossings[0] : crossings[1];
             const Vec2 other = firstAtVertex ? crossings[1] : crossings[0];
-            if (distance(atVertex, vertex) <= mTolerance && distance(other, vertex) > mTolerance &&
+            if (distance(atVertex, vertex) <= mTolerance && distance(other, vertex) > apart &&
                 mVertices.nearestWithin(other, mTolerance) < 0) {
                 points.assign(1, other);
                 return true;

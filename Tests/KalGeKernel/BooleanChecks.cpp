@@ -489,6 +489,48 @@ TEST(BooleanChecks, ACornerJustOverTheToleranceInsideASmallRound)
     }
 }
 
+// A disc of 1.4 to 1.8 tolerances in radius, its joints at either side, and a triangle whose base passes within the
+// tolerance of both joints and whose long side, rising one in two from a corner beside the disc, is cut at the near
+// joint and passes less than the tolerance inside the circle: the contact of the side with the circle lies within the
+// tolerance of a tangent, and the side, entering the disc at the joint, leaves it more than the snap distance away,
+// where it crosses the arc as a vertex of its own. So does a disc of the same radius whose joint lies on the first
+// one's circle, which it crosses again 2.6 tolerances away. Every operation succeeds, in either order and at every
+// placement, and the areas add up to within a few square tolerances.
+TEST(BooleanChecks, ASideEnteringASmallDiscAtItsJointLeavesItAtACrossing)
+{
+    const double t = 1e-8;
+    struct Row {
+        double radius; // of the disc, in tolerances
+        Vec2 corner;   // of the triangle, or the lowest point of the other disc, in tolerances
+        bool triangle;
+    };
+    const Row rows[] = {
+        {1.4, {-2.0, -0.1}, true}, {1.6, {-1.5, 0.1}, true}, {1.8, {-2.0, 0.3}, true}, {1.6, {-1.5, -0.4}, false}};
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const Row& row : rows) {
+        const double r = row.radius * t;
+        const Vec2 corner = row.corner * t;
+        const Ring round = disc({0, 0}, r);
+        const Ring other = row.triangle ? Ring{Curve::line(corner, corner + Vec2{20 * t, 0}),
+                                               Curve::line(corner + Vec2{20 * t, 0}, corner + Vec2{20 * t, 10 * t}),
+                                               Curve::line(corner + Vec2{20 * t, 10 * t}, corner)}
+                                        : Ring{Curve::arc(corner + Vec2{0, r}, r, -0.5 * kPi, kPi),
+                                               Curve::arc(corner + Vec2{0, r}, r, 0.5 * kPi, kPi)};
+        // Where a side moves within the tolerance to run through a joint, the areas change by a few square tolerances.
+        const double slack = 6 * t * t;
+        for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+            for (const bool roundFirst : {false, true}) {
+                const Profile a{placement.apply(roundFirst ? round : other)};
+                const Profile b{placement.apply(roundFirst ? other : round)};
+                const std::string what = std::to_string(row.radius) + " t, " + std::to_string(placement.angle) +
+                                         (roundFirst ? " rad, disc first" : " rad, other first");
+                const double both = area(boolean(BooleanOperation::intersect, a, b));
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)) + both, area(a) + area(b), slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)) + both, area(a), slack) << what;
+            }
+    }
+}
+
 // A box whose corner lies on a disc a hundred tolerances in radius and whose side cuts off a cap 56 tolerances
 // long and 4 deep: the arc of the cap leaves its ends along its circle, not along the box's side, and the two
 // are ordered by that, so that the cap is the intersection, is left out of the difference and the union is one
