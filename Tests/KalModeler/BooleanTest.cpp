@@ -2016,6 +2016,58 @@ TEST(Boolean, BoxEdgeCrossingAnEdgeNearItsEndThatMayNotGoOntoTheBoxEdge)
     }
 }
 
+namespace {
+
+// A box placed with the layer, turned about an axis and moved, with what the two have in common worked out from the
+// layer's outline.
+struct TurnedBoxAndLayer {
+    Point3d corner;
+    Vector3d size;
+    double angle;
+    Vector3d axis, shift;
+    double common;
+};
+
+} // namespace
+
+// Boxes turned with the layer, their faces a tolerance or two from the layer's beside a sharp corner of its pieces,
+// where the faces about the corner are cut at one edge of the box and not at the next: one reaching from the piece
+// beyond the notch to a tolerance past the back end of the first piece, whose intersection with the layer has a lump
+// at the slanted end of that piece; one beside the front corner of the slanted end of the piece below the door's head,
+// lying mostly in the gap before it. The regions on either side of the lost cut make one part, decided in the layer
+// at one edge and out of it at another, which must lie where its points clear of the layer lie. Taken the other way,
+// the box first would drop the lump from the intersection, and the layer first would take the whole of the second
+// box into the layer.
+TEST(Boolean, BoxCutByTheLayerAtOneEdgeOnlyGoesWhereItsPointsLie)
+{
+    const TurnedBoxAndLayer rows[] = {
+        {{1425.7236552126994, -4.1666646666665148, 1176.1080207009693},
+         {-830.4202719011414, 97.702875309066471, -1176.1080207009693},
+         4.2049260828915171,
+         {-0.62214665911367528, 0.11658291259476417, -0.21492283705869164},
+         {-579.64413544722743, 278.20060937611737, -645.0815271050925},
+         2993934.0011550193},
+        {{843.91017896153812, -12.500000500000001, -4.9999999999999998e-07},
+         {-38.207011820235493, 1, 2700},
+         3.3272274750993698,
+         {0.58958098899057831, -0.97174323509586391, -0.18646460284856481},
+         {-9840311.0350065567, -1627018.9326983541, -9793743.2749803457},
+         21482.9563269122},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "common " << row.common);
+        const Transf3d matrix = Transf3d::translation(row.shift) * Transf3d::rotation(row.angle, row.axis);
+        Body layer = notchedLayer();
+        layer.transform(matrix);
+        Body box = Body::box(row.corner, row.size);
+        box.transform(matrix);
+        // Where faces of the two lie within the tolerance of each other, a result keeps one of them.
+        const double slop = 1e-6 * (layer.surfaceArea() + box.surfaceArea());
+        expectOperations(layer, box, layer.volume() - row.common, row.common, slop);
+        expectOperations(box, layer, box.volume() - row.common, row.common, slop);
+    }
+}
+
 // A box and a prism beside it whose top falls away from the box's top by `drop` over its length of 10: the two
 // tops meet flush at the common edge, and their normals agree within a normal's tolerance. Where the far end of
 // the prism's top lies within the tolerance of the box's top plane they merge; farther off, one merged face

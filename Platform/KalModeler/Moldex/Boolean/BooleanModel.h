@@ -109,6 +109,8 @@ public:
     bool retrying = false; // the Boolean runs again at a wider tolerance than its first
     // A touched face whose regions do not cover it: its graph of spans could not be traced whole.
     bool splitLostArea = false;
+    // Regions that no cut parts lie in and out of the other body at points clear of it: a cut was lost.
+    bool partsCrossCut = false;
     const Point3d& origin() const { return origin_; }
 
     // Vertex pool, in local coordinates. A's vertices come first and keep their world coordinates.
@@ -235,6 +237,9 @@ void runPhases(Model& model);
 // Whether the result that the patch makes of A reaches along the faces' normals as far as the operation lets it.
 bool keepsToReach(BoolOperType operation, const Model& model, const Patch& patch, const Body& a, const Body& b);
 
+// Whether a point in local coordinates lies farther than the clearance from every face of the body: from its plane
+// or from its box, either of which is nearer than the face.
+bool clearOfBody(const Model& model, int body, const Point3d& p, double clearance);
 // Whether the classification agrees with a test of points in the parts of A's faces clear of B's boundary.
 bool agreesWithPointTests(const Model& model);
 // Whether a body decided in or out of the other body whole lies there at a point of it clear of the other body;

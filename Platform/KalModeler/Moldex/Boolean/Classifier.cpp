@@ -406,6 +406,9 @@ private:
         }
         struct Part {
             std::pair<Region::Status, double> decided{Region::kUnknown, -1.0};
+            // The clearest decisions of its regions in and out of the other body, those that bound a part of no
+            // thickness aside.
+            double clearestIn = -1, clearestOut = -1;
             // The clearest decision that the normals' rounding may have made, though clearer than two normals'.
             std::pair<Region::Status, double> leaning{Region::kUnknown, -1.0};
         };
@@ -417,9 +420,28 @@ private:
             // A decision no clearer than rounding is no decision: the part is left to a point of it.
             if (!isDecided_[r] || decided_[r].second <= kRoundingAngle)
                 continue;
-            auto& kept = decided_[r].second > roundingAngle(r) ? part.decided : part.leaning;
+            const bool clear = decided_[r].second > roundingAngle(r);
+            auto& kept = clear ? part.decided : part.leaning;
+            if (clear && !model_.regions[r].collapsed) {
+                double& clearest = decided_[r].first == Region::kIn ? part.clearestIn : part.clearestOut;
+                clearest = std::max(clearest, decided_[r].second);
+            }
             if (decided_[r].second > kept.second)
                 kept = decided_[r];
+        }
+        // A part lies on one side of the other body. Where its regions are decided clearly both ways, the flood
+        // may have crossed a cut that was lost, as where rounding put a corner of one body exactly a tolerance
+        // beside an edge of the other on the edge for one face and off it for the next: the part is then tested
+        // at a point of each of its regions clear of the other body, which must all lie on one side, the side
+        // that the part takes. Where they lie on both, the cut was lost and the result would be wrong for some.
+        for (auto& [root, part] : byPart) {
+            if (std::min(part.clearestIn, part.clearestOut) <= kDisagreement)
+                continue;
+            const Region::Status side = sideByPoints(parent, root);
+            if (side == Region::kUnknown)
+                model_.partsCrossCut = true;
+            else if (side != Region::kSame)
+                part.decided.first = side;
         }
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             Region& region = model_.regions[r];
@@ -442,6 +464,25 @@ private:
             region.status = part.decided.first;
             region.clearness = part.decided.second;
         }
+    }
+
+    // Where the part's regions lie by points of them clear of the other body by many tolerances: in or out, unknown
+    // where they lie on both sides, or kSame where no region has such a point.
+    Region::Status sideByPoints(WorkVector<int>& parent, int root)
+    {
+        const double clearance = 16 * model_.tolerance();
+        bool in = false, out = false;
+        for (std::size_t r = 0; r < model_.regions.size(); ++r) {
+            const Region& region = model_.regions[r];
+            if (region.status != Region::kUnknown || region.collapsed || region.loops.empty() ||
+                region.loops.front().size() < 3 || findRoot(parent, static_cast<int>(r)) != root)
+                continue;
+            const int other = bodyOf(static_cast<int>(r)) == kBodyA ? kBodyB : kBodyA;
+            const Point3d p = interiorPoint(model_, region);
+            if (clearOfBody(model_, other, p, clearance))
+                (model_.insideBody(other, p) ? in : out) = true;
+        }
+        return in && out ? Region::kUnknown : in ? Region::kIn : out ? Region::kOut : Region::kSame;
     }
 
     // The point of a part that no common edge decides at which to ask whether it lies in the other body: well
@@ -524,6 +565,8 @@ private:
     // by the rounding of the two planes' normals, as a block's bottom exactly a tolerance above a top 10,000,000
     // long does about the edge where the top's seam crosses it within the tolerance of the bottom.
     static constexpr double kRoundingAngle = 1e-10;
+    // Regions of one part decided both ways, each clearer than this, cannot both be right.
+    static constexpr double kDisagreement = 1e-3;
     // The rounding of a corner's coordinates, relative to the largest of them.
     static constexpr double kCornerRounding = 0x1p-52;
     // A decision clearer than this is no rounding: the normals would lean by it only for faces some two million

@@ -30,9 +30,9 @@ Interval3d boxOfLoops(const Model& model, const WorkVector<WorkLoop>& loops)
     return box;
 }
 
-// Whether a point lies farther than the clearance from every face of the body: from its plane or from its box,
-// either of which is nearer than the face.
-bool clearOf(const Model& model, int body, const Point3d& p, double clearance)
+} // namespace
+
+bool clearOfBody(const Model& model, int body, const Point3d& p, double clearance)
 {
     for (const WorkFace& face : model.faces)
         if (face.body == body && std::fabs(face.plane.distance(p)) <= clearance &&
@@ -49,8 +49,6 @@ bool clearOf(const Model& model, int body, const Point3d& p, double clearance)
     return true;
 }
 
-} // namespace
-
 // Each region of A decided in or out of B is tested once more at a point well inside it, where that point lies
 // clear of B's faces by many tolerances, so that no tolerance can make it lie in B and out of it both: a region
 // taken as out of B whose point lies in B, or the reverse, was decided by a flood through a cut that unification
@@ -65,7 +63,7 @@ bool agreesWithPointTests(const Model& model)
             model.faces[static_cast<std::size_t>(region.face)].body != kBodyA)
             continue;
         const Point3d probe = interiorPoint(model, region);
-        if (clearOf(model, kBodyB, probe, clearance) &&
+        if (clearOfBody(model, kBodyB, probe, clearance) &&
             model.insideBody(kBodyB, probe) != (region.status == Region::kIn))
             return false;
     }
@@ -138,7 +136,7 @@ bool agreesWhereDecidedWhole(const Model& model, const Body& b)
         int probes = 0;
         for (const std::size_t r : wide) {
             const Point3d probe = interiorPoint(model, model.regions[r]);
-            if (clearOf(model, other, probe, clearance)) {
+            if (clearOfBody(model, other, probe, clearance)) {
                 if (model.insideBody(other, probe) != (status == Region::kIn))
                     return false;
                 break;
