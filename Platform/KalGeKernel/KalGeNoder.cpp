@@ -368,12 +368,36 @@ private:
             return vertex;
         if (!isWithinReachOfItsCurve(i, mVertices[vertex]) || !isWithinReachOfItsCurve(j, mVertices[vertex]))
             return -1;
-        if (isOffTheOtherCurve(i, j, vertex) || isOffTheOtherCurve(j, i, vertex)) {
+        const bool offTheSecond = isOffTheOtherCurve(i, j, vertex);
+        if ((offTheSecond || isOffTheOtherCurve(j, i, vertex)) &&
+            !isTouchedByAnotherEnd(offTheSecond ? j : i, offTheSecond ? i : j, vertex)) {
             if (besideEnd)
                 *besideEnd = true;
             return -1;
         }
         return vertex;
+    }
+
+    // Whether another piece ending at the vertex touches the arc there at that end alone, as the end of a line that
+    // runs on within the tolerance of the circle beyond it does (see contactPoints). The arc is then cut at the vertex
+    // as at one that a crossing joined and runs through it, so a crossing beside the vertex is that vertex found again;
+    // made a vertex of its own, it would cut the arc a second time about a tolerance away, and the arc would run out to
+    // the vertex along its stretch and back, a stub of no sweep beside the piece that ends there. So it is where a
+    // box's corner lies a tolerance inside a disc of a million tolerances, beside its top: the bottom runs on within
+    // the tolerance of the circle, the upright side crosses the circle a tolerance above the corner, and rounding
+    // decides whether the corner lies within the tolerance of the circle.
+    bool isTouchedByAnotherEnd(std::size_t arc, std::size_t piece, int vertex) const
+    {
+        Vector<Vec2> points;
+        for (std::size_t k = 0; k < mPieces.size(); ++k) {
+            if (k == arc || k == piece || (mPieces[k].from != vertex && mPieces[k].to != vertex))
+                continue;
+            points.clear();
+            if (contactPoints(mCurves[k], mCurves[arc], mTolerance, points) == ContactEnd::first &&
+                points.size() == 1 && distance(points.front(), mVertices[vertex]) <= mTolerance)
+                return true;
+        }
+        return false;
     }
 
     // Whether the vertex ends the piece but not the other, an arc, and lies farther than the tolerance from the arc.

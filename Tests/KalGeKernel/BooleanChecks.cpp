@@ -326,6 +326,36 @@ TEST(BooleanChecks, ABoxCornerATolerancePastTheTopOfALargeRound)
             }
 }
 
+// A disc, or a round end, a million tolerances in radius and a box whose corner lies exactly a tolerance inside its
+// circle, 2.6 to 2.75 tolerances beside its top: the box's bottom runs on within the tolerance of the circle beyond the
+// corner and touches the arc there, and its upright side crosses the circle a tolerance above the corner. Whether the
+// corner lies within the tolerance of the circle is a matter of rounding; either way the arc runs through the corner
+// and the side's crossing is the corner found again, and the box and the round only touch. Turned far away, the side's
+// crossing cut the arc once more beside the corner, and the arc ran out to it and back along its stretch.
+TEST(BooleanChecks, ABoxCornerExactlyAToleranceInsideAVeryLargeRound)
+{
+    const double t = 1e-8;
+    const double r = 1e6 * t;
+    const Ring rounds[] = {disc({0, 0}, r),
+                           {Curve::line({-2 * r, -r}, {0, -r}), Curve::arc({0, 0}, r, -0.5 * kPi, kPi),
+                            Curve::line({0, r}, {-2 * r, r}), Curve::line({-2 * r, r}, {-2 * r, -r})}};
+    const double slack = 2 * r * t;
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const double along : {2.6, 2.7, 2.75})
+        for (const Ring& round : rounds)
+            for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+                for (const bool roundFirst : {false, true}) {
+                    const Ring above = box(along * t, r - t, along * t + 2 * r, 3 * r - t);
+                    const Profile a{placement.apply(roundFirst ? round : above)};
+                    const Profile b{placement.apply(roundFirst ? above : round)};
+                    const std::string what = std::to_string(along) + " t along, " + std::to_string(placement.angle) +
+                                             (roundFirst ? " rad, round first" : " rad, box first");
+                    EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), area(a) + area(b), slack) << what;
+                    EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), 0.0, slack) << what;
+                    EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a), slack) << what;
+                }
+}
+
 // A disc twenty tolerances in radius, its joint at the bottom, and a triangle whose corner lies a third of a
 // tolerance or more beside the disc's top and a tolerance inside its circle, its base level and its other side
 // crossing the circle within the snap distance of the corner: the arc is cut at the corner and runs out to it along a
