@@ -14,6 +14,7 @@
 #include "KalWallCleanup/KalWallSection.h"
 #include "KalWallCleanup/KalWallSectionComp.h"
 
+#include "Profiles/KalGeIntersect.h"
 #include "Profiles/KalGePolyline2d.h"
 #include "Profiles/KalGeSegment2d.h"
 #include "Profiles/KalTol.h"
@@ -22,6 +23,7 @@
 #include "ZyGeCurve2d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -403,6 +405,35 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
     const auto isStraight = [](const KalWallSection& section) {
         return section.baseCurve() != nullptr && !section.baseCurve()->isKindOf(ZyGe::kCircArc2d);
     };
+    // Where one of the two is curved, the wall lies along the bar beside the joint alone where their baselines, the
+    // bar's on both sides of the joint, meet nowhere else farther from it than the widest wall is wide: a wall that
+    // crosses the bar again is cut face by face, so that what the two cover at the crossing is drawn once.
+    const auto meetOnlyHere = [&](const KalWallSection& one, const KalWallSection& two) {
+        const double apart = getMaxWallWidth();
+        const auto pieces = [&](const KalWallSection& wall) {
+            std::vector<const ZyGeCurve2d*> curves{wall.baseCurve()};
+            if (const KalWallSection* next = wall.continuationAt(this)) {
+                curves.push_back(next->baseCurve());
+            }
+            return curves;
+        };
+        for (const ZyGeCurve2d* first : pieces(one)) {
+            for (const ZyGeCurve2d* second : pieces(two)) {
+                int count = 0;
+                std::array<ZyGePoint2d, 2> points;
+                if (first == nullptr || second == nullptr ||
+                    !KalGeIntersect::intersectCurves(*first, *second, count, points[0], points[1])) {
+                    continue;
+                }
+                for (int index = 0; index < count; ++index) {
+                    if (points[static_cast<std::size_t>(index)].distanceTo(m_location) > apart) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    };
     const auto sameWalls = [](const PairOfEnds& first, const PairOfEnds& second) {
         const KalWallSection& a = *first.one->section;
         const KalWallSection& b = *first.two->section;
@@ -447,8 +478,8 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const KalWallSection& one = *oneEnd.section;
         const KalWallSection& two = *twoEnd.section;
         const bool barHere = one.continuationAt(this) != nullptr || two.continuationAt(this) != nullptr;
-        marks[index] =
-            barHere && beyond && !squared && (!cutBothWays || nearlyAlong) && isStraight(one) && isStraight(two);
+        marks[index] = barHere && beyond && !squared && (!cutBothWays || nearlyAlong) &&
+                       ((isStraight(one) && isStraight(two)) || meetOnlyHere(one, two));
     }
     bool marked = false;
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {

@@ -1230,3 +1230,94 @@ TEST(KalCurvedJoint, ACurvedStemCrossingItsBarAgainBesideTheJointDrawsAlikeWhich
         EXPECT_NEAR(drawn[0], drawn[1], 1.0);
     }
 }
+
+TEST(KalCurvedJoint, AWallEndingAFewDegreesOffABarItLiesAlongEndsSquareWhereOneOfThemIsCurved)
+{
+    // A bar through the joint at the origin along x, 3,000 either way, and a wall leaving the joint a few degrees off
+    // it, 3,000 along; one of the two is curved, the bar about a centre below the joint, the wall bending away from
+    // the bar, so that the two meet nowhere else. The wall lies along the bar as a straight one does: every face of
+    // it ends square, the bar's layers run on through the joint, and the plan has no hole and draws nothing twice,
+    // whichever way either wall is drawn and whichever is made first.
+    const std::vector<KalCleanupScene::Layer> centred = {
+        {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
+    const std::vector<KalCleanupScene::Layer> plasteredBlock = {
+        {100.0, 12.5, 1200}, {-100.0, 200.0, 300}, {-112.5, 12.5, 1200}};
+    struct Row {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        const std::vector<KalCleanupScene::Layer>* wall;
+        double degrees;
+        double barRadius;  // 0 for a straight bar
+        double wallRadius; // 0 for a straight wall
+    };
+    const Row rows[] = {
+        // The bar bends off the wall by 90 over the wall's length.
+        {&centred, &plasteredBlock, 3.0, 50000.0, 0.0},
+        {&kCavityLayers, &centred, 3.0, 0.0, 3000.0},
+        {&kCavityLayers, &kCavityLayers, 1.0, 0.0, 10000.0},
+        {&plasteredBlock, &centred, 3.0, 0.0, 50000.0},
+    };
+    constexpr double kLength = 3000.0;
+    for (const Row& row : rows) {
+        for (const bool barBack : {false, true}) {
+            for (const bool towards : {false, true}) {
+                for (const bool wallFirst : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << row.degrees << " degrees, bar at R " << row.barRadius << ", wall at R "
+                                 << row.wallRadius << (barBack ? ", bar drawn back" : "")
+                                 << (towards ? ", wall drawn towards the joint" : "")
+                                 << (wallFirst ? ", wall made first" : ""));
+                    KalCleanupScene cleanup;
+                    const ZyDbObjectId barStyle = cleanup.layeredStyle(*row.bar);
+                    const ZyDbObjectId wallStyle = cleanup.layeredStyle(*row.wall);
+                    const auto addWall = [&](ZyDbObjectId style, const ZyGePoint3d& from, const ZyGePoint3d& middle,
+                                             const ZyGePoint3d& to, bool curved) {
+                        return cleanup.wall(style, from, to, 0.0, KalImpWall::kDefaultBaseHeight, [&](KalDbWall& wall) {
+                            if (curved) {
+                                EXPECT_EQ(wall.set(ZyGeCircArc3d(from, middle, to), ZyGeVector3d::kZAxis), Hosk::eOk);
+                            }
+                        });
+                    };
+                    const auto addBar = [&] {
+                        const double r = row.barRadius;
+                        const double from = barBack ? kLength : -kLength;
+                        if (r == 0.0) {
+                            return addWall(barStyle, {from, 0, 0}, {0, 0, 0}, {-from, 0, 0}, false);
+                        }
+                        const auto at = [&](double along) {
+                            return ZyGePoint3d(r * std::sin(along / r), r * std::cos(along / r) - r, 0.0);
+                        };
+                        return addWall(barStyle, at(from), at(0.0), at(-from), true);
+                    };
+                    const auto addLeaving = [&] {
+                        const ZyGePoint3d joint(0, 0, 0);
+                        ZyGePoint3d middle = polar(joint, row.degrees, kLength / 2.0);
+                        ZyGePoint3d far = polar(joint, row.degrees, kLength);
+                        if (row.wallRadius != 0.0) {
+                            // Bending to its left, away from the bar.
+                            const ZyGePoint3d centre = polar(joint, row.degrees + 90.0, row.wallRadius);
+                            const double sweep = kLength / row.wallRadius * 180.0 / std::numbers::pi;
+                            middle = polar(centre, row.degrees - 90.0 + sweep / 2.0, row.wallRadius);
+                            far = polar(centre, row.degrees - 90.0 + sweep, row.wallRadius);
+                        }
+                        const bool curved = row.wallRadius != 0.0;
+                        return towards ? addWall(wallStyle, far, middle, joint, curved)
+                                       : addWall(wallStyle, joint, middle, far, curved);
+                    };
+                    std::vector<ZyDbObjectId> walls;
+                    if (wallFirst) {
+                        walls.push_back(addLeaving());
+                        walls.push_back(addBar());
+                    } else {
+                        walls.push_back(addBar());
+                        walls.push_back(addLeaving());
+                    }
+                    cleanup.cleanup();
+                    const auto [sum, united] = unitedLayers(KalWallPlanMeasures::layersInWorld(cleanup.scene(), walls));
+                    ASSERT_NE(united, nullptr);
+                    EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
+                    EXPECT_LE(enclosedArea(*united), 1.0);
+                }
+            }
+        }
+    }
+}
