@@ -225,10 +225,11 @@ private:
     // meet only past the far end of either, or, with a piece of the bar between the two, outside the bar's strip,
     // so that no mitre closes the corner: square at the joint, each one's end reaches across the other's outer
     // face, and each crosses the other's strip further up, as walls lying on one another do. Mitred layer by layer,
-    // their layers would leave the strips near the joint to neither wall. The later of the two, with the bar's face
-    // on their side; none elsewhere, nor where a face of either would meet that face only past the bar's far end,
-    // or more than half as much again as its wall is wide past its own end, as a wall at a shallow angle to the bar
-    // does.
+    // their layers would leave the strips near the joint to neither wall. The one of the two that gives way, the
+    // later, or, in whatever order they were made, the one lying nearly along a piece of a bar between them whose
+    // layers all lie on one side of its baseline; and the bar's face on their side. None elsewhere, nor where a face
+    // of either would meet that face only past the bar's far end, or more than half as much again as its wall is wide
+    // past its own end, as a wall at a shallow angle to the bar does.
     struct LyingAcross {
         const KalWallConnection* givingWay = nullptr;
         const KalWallSectionComp* barFace = nullptr;

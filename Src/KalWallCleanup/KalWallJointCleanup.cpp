@@ -1700,11 +1700,12 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
     // an ordinary corner with their layers inside it, and their mitres close it. With a piece of the bar between the
     // two, only a corner within the bar's strip is closed so; beyond the bar's faces, the wall nearer that piece
     // leaves the joint on the far side of the bar from where it runs on, lying across the bar.
-    bool barBetween = false;
+    const KalWallConnection* barBetween = nullptr;
     for (const auto& connection : m_connections) {
-        barBetween = barBetween || (connection->section->isSameWallAs(*bar) &&
-                                    cross(walls[0]->direction, connection->direction) > 0.0 &&
-                                    cross(connection->direction, walls[1]->direction) > 0.0);
+        if (connection->section->isSameWallAs(*bar) && cross(walls[0]->direction, connection->direction) > 0.0 &&
+            cross(connection->direction, walls[1]->direction) > 0.0) {
+            barBetween = connection.get();
+        }
     }
     const auto withinBar = [&](const ZyGePoint2d& point) {
         const KalSectionCompSet* set = barEnd->section->componentSetAt(bottom);
@@ -1752,6 +1753,7 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
     const ZyGeVector2d u = faces[0]->endPoint() - faces[0]->startPoint();
     const ZyGeVector2d v = faces[1]->endPoint() - faces[1]->startPoint();
     const double turn = cross(u, v);
+    bool cornerBeyondBar = false;
     if (std::fabs(turn) > ZyGeContext::gTol.equalVector() * u.length() * v.length()) {
         const ZyGePoint2d corner =
             faces[0]->startPoint() + u * (cross(faces[1]->startPoint() - faces[0]->startPoint(), v) / turn);
@@ -1760,8 +1762,11 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
             return along.dotProduct(corner - m_location) <=
                    along.dotProduct(connection.section->pointAt(!connection.isStart) - m_location);
         };
-        if (within(*walls[0]) && within(*walls[1]) && (!barBetween || withinBar(corner))) {
-            return std::nullopt;
+        if (within(*walls[0]) && within(*walls[1])) {
+            if (!barBetween || withinBar(corner)) {
+                return std::nullopt;
+            }
+            cornerBeyondBar = true;
         }
     }
     // The bar's face nearest the two walls.
@@ -1787,7 +1792,18 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
     if (barFace == nullptr) {
         return std::nullopt;
     }
-    const KalWallConnection* later = walls[0]->section->isEarlierWallThan(*walls[1]->section) ? walls[1] : walls[0];
+    // The later of the two gives way, but where their corner lies beyond the faces of a bar between them whose
+    // layers all lie on one side of its baseline and one of them lies nearly along the piece between them: that one
+    // lies across the bar and ends square on its face, whichever was made first.
+    const KalWallConnection* givingWay = walls[0]->section->isEarlierWallThan(*walls[1]->section) ? walls[1] : walls[0];
+    if (cornerBeyondBar && barSet != nullptr && sideOfLayers(*barSet) != 0.0) {
+        for (const KalWallConnection* wall : walls) {
+            if (wall->direction.dotProduct(barBetween->direction) > 0.0 &&
+                std::fabs(cross(wall->direction, barBetween->direction)) < kNearlyAlong) {
+                givingWay = wall;
+            }
+        }
+    }
     // A wall lying nearly along the bar would end its layers on the bar's face past the bar's far end, where
     // neither wall stands, and alone meets the bar so too: such walls are left to the faces' own partners.
     const KalGePolyline2d& barLine = *barFace->polyline();
@@ -1828,7 +1844,7 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
             }
         }
     }
-    return LyingAcross{later, barFace};
+    return LyingAcross{givingWay, barFace};
 }
 
 namespace {
