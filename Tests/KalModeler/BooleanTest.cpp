@@ -2068,6 +2068,60 @@ TEST(Boolean, BoxCutByTheLayerAtOneEdgeOnlyGoesWhereItsPointsLie)
     }
 }
 
+// A box turned with the layer, its side in the end of the piece below the door's head and across the edge where that
+// end meets the notch's side at the layer's back, an edge lying inside the back face, and its bottom exactly a
+// tolerance below the layer's. The layer's corner at the foot of that edge lies exactly a tolerance from the box's
+// bottom edge, which rounding puts it on for neither face there, while the box's other side meets the back face's
+// bottom edge: the back face and the box's side cross along a line that their common vertices cover only from the top
+// of the edge up, and a cut stopping inside both faces would leave the back face whole and take the whole box into
+// the layer. Each operation gives the right volume or fails and leaves its operand as it was.
+TEST(Boolean, BoxAcrossTheEdgeInTheLayersBackIsRightOrFails)
+{
+    const TurnedBoxAndLayer row = {{1414.2135623730946, -4.1666656666665149, 2220.4121103165207},
+                                   {-83.935121470020661, 15.058995187234947, -2220.4121113165206},
+                                   3.1604383503970124,
+                                   {-0.15575372087272643, -0.2465515049825272, -0.61320376163472579},
+                                   {0, 0, 0},
+                                   776543.8144332537};
+    const Transf3d matrix = Transf3d::translation(row.shift) * Transf3d::rotation(row.angle, row.axis);
+    Body layer = notchedLayer();
+    layer.transform(matrix);
+    Body box = Body::box(row.corner, row.size);
+    box.transform(matrix);
+    const double slop = 1e-6 * (layer.surfaceArea() + box.surfaceArea());
+    const struct {
+        const Body& target;
+        const Body& tool;
+        BoolOperType operation;
+        double volume;
+    } operations[] = {
+        {layer, box, kBoolOperUnite, layer.volume() + box.volume() - row.common},
+        {layer, box, kBoolOperSubtract, layer.volume() - row.common},
+        {layer, box, kBoolOperIntersect, row.common},
+        {box, layer, kBoolOperUnite, layer.volume() + box.volume() - row.common},
+        {box, layer, kBoolOperSubtract, box.volume() - row.common},
+        {box, layer, kBoolOperIntersect, row.common},
+    };
+    for (const auto& [target, tool, operation, volume] : operations) {
+        SCOPED_TRACE(testing::Message() << "operation " << operation << (&target == &box ? ", box first" : ""));
+        Body result(target);
+        try {
+            if (operation == kBoolOperUnite)
+                result += tool;
+            else if (operation == kBoolOperSubtract)
+                result -= tool;
+            else
+                result *= tool;
+            EXPECT_TRUE(result.isEmpty() || result.isValid(-1));
+            EXPECT_NEAR(result.volume(), volume, slop);
+        } catch (const ErrorCode& error) {
+            EXPECT_EQ(error.code(), ErrorCode::kBooleanFailed);
+            EXPECT_EQ(result.volume(), target.volume());
+            EXPECT_EQ(result.faceCount(), target.faceCount());
+        }
+    }
+}
+
 // A box and a prism beside it whose top falls away from the box's top by `drop` over its length of 10: the two
 // tops meet flush at the common edge, and their normals agree within a normal's tolerance. Where the far end of
 // the prism's top lies within the tolerance of the box's top plane they merge; farther off, one merged face

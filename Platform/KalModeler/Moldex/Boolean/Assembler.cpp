@@ -764,7 +764,7 @@ Keep keepFor(BoolOperType operation)
 
 bool assemble(Model& model, Keep keep, Patch& patch)
 {
-    if (model.splitLostArea || model.partsCrossCut)
+    if (model.splitLostArea || model.crossingLost || model.partsCrossCut)
         return false;
     return Assembler(model, keep).run(patch);
 }

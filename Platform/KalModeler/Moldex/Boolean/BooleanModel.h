@@ -109,6 +109,9 @@ public:
     bool retrying = false; // the Boolean runs again at a wider tolerance than its first
     // A touched face whose regions do not cover it: its graph of spans could not be traced whole.
     bool splitLostArea = false;
+    // Two faces crossing steeply whose common part stops short at a vertex inside both: a piece of it was not
+    // imprinted.
+    bool crossingLost = false;
     // Regions that no cut parts lie in and out of the other body at points clear of it: a cut was lost.
     bool partsCrossCut = false;
     const Point3d& origin() const { return origin_; }

@@ -197,6 +197,17 @@ private:
             }
     }
 
+    // Whether the vertex lies on the face's boundary: one of its corners or a vertex on one of its edges.
+    bool onBoundary(int face, int vertex) const
+    {
+        for (int e : model_.faces[static_cast<std::size_t>(face)].edges) {
+            const auto& chain = model_.edges[static_cast<std::size_t>(e)].chain;
+            if (std::find(chain.begin(), chain.end(), vertex) != chain.end())
+                return true;
+        }
+        return false;
+    }
+
     // Whether p-q is one of the pieces of the face's own edges.
     bool isOwnSpan(int face, int p, int q) const
     {
@@ -317,13 +328,18 @@ private:
         const double tie = 1e-3 * t_;
         auto addIfInBoth = [&](int p, int q) {
             const Point3d m = middle(p, q);
-            if (model_.placeInFace(fa, m) != Model::Place::kOutside &&
-                model_.placeInFace(fb, m) != Model::Place::kOutside) {
-                addCrossingSpan(fa, p, q);
-                addCrossingSpan(fb, p, q);
-            }
+            if (model_.placeInFace(fa, m) == Model::Place::kOutside ||
+                model_.placeInFace(fb, m) == Model::Place::kOutside)
+                return false;
+            addCrossingSpan(fa, p, q);
+            addCrossingSpan(fb, p, q);
+            return true;
         };
         int previous = -1;
+        // Faces at a slight angle have common vertices spread across their line, or lie within the tolerance of each
+        // other far beside it, and are left to the rules for them.
+        const bool steep = normals.length() >= kSlightSine;
+        bool previousInside = false;
         for (std::size_t first = 0; first < along.size();) {
             std::size_t end = first + 1;
             while (end < along.size() && along[end].first - along[end - 1].first <= tie)
@@ -335,11 +351,22 @@ private:
             for (std::size_t i = first; i < end; ++i)
                 if (along[i].second != nearest)
                     addIfInBoth(nearest, along[i].second);
-            if (previous >= 0)
-                addIfInBoth(previous, nearest);
+            const bool joined = previous >= 0 && addIfInBoth(previous, nearest);
+            const bool inside = steep && !onBoundary(fa, nearest) && !onBoundary(fb, nearest);
+            // Where two faces cross steeply, each piece of their common part runs from the boundary of one of them to
+            // the boundary of one of them, and a vertex inside both lies within a piece, with a span on either
+            // side. A vertex inside both without them means that unification put a vertex of the line on one
+            // face and not on the other, as where rounding takes a corner exactly a tolerance beside an edge of
+            // the other body to lie on it for one face only: the faces would be cut along a piece of the line
+            // that stops short inside them, and the cut lost.
+            if ((inside || previousInside) && !joined)
+                model_.crossingLost = true;
+            previousInside = inside;
             previous = nearest;
             first = end;
         }
+        if (previousInside)
+            model_.crossingLost = true;
     }
 
     Model& model_;
