@@ -2914,6 +2914,45 @@ TEST(Boolean, BlockWithAnEdgeExactlyAToleranceIntoATopIsNeverTakenWhole)
     }
 }
 
+// A block on a top of two faces in one plane 100 long, turned, its end 0.9 tolerance inside the top's, with one bottom
+// edge exactly a tolerance under the top and the other deeper, or one over it. With the top first, the block's low
+// corner at its end goes onto the top's end edge and its bottom edge from there passes the seam's end a fraction of
+// the tolerance away without having it, so that neither the block's end nor its bottom is cut; with the block first,
+// the seam's end goes onto the block's low bottom edge, and the bottom is cut only where it lies under the top, at an
+// angle of 1e-7 rad. Either way the block's sides join its bottom under the top to its faces over it, decided in the
+// top at one edge and out of it at another, and the block is decided by its points well clear of the top, which lie
+// out of it: it touches the top.
+TEST(Boolean, BlockPartlyInATopAcrossACutItLacksIsDecidedByItsPointsClearOfTheTop)
+{
+    const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
+    const Transf3d turned = Transf3d::rotation(
+        3.2958333098260395, Vector3d(-0.37345297382250686, 0.69262183668968125, 0.87107814540936035));
+    const Transf3d turnedAnotherWay = Transf3d::rotation(
+        4.2081384808785911, Vector3d(-0.2241785194788779, -0.20683854767478138, -0.52782204740366157));
+    const double front = 40 - 0.9e-6;
+    const struct {
+        double left, low, high;
+        const Transf3d* placement;
+    } rows[] = {
+        {25 - 1.3e-6, -1e-6, -1.5e-6, &turned},
+        {5 + 0.5e-6, 1e-6, -1e-6, &turnedAnotherWay},
+        {5 + 0.5e-6, 1e-6, -1e-6, &turned},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "left " << row.left << ", low " << row.low << ", high " << row.high
+                                          << (row.placement == &turned ? ", turned" : ", turned another way"));
+        const Point3d block[] = {{row.left, front, row.low},
+                                 {row.left + 20, front, row.high},
+                                 {row.left + 20, front, 10},
+                                 {row.left, front, 10}};
+        Body a = Body::extrusion(top, 5, {0, 100, 0});
+        Body b = Body::extrusion(block, 4, {0, 60, 0});
+        a.transform(*row.placement);
+        b.transform(*row.placement);
+        expectBlockTouchingTheTop(a, b);
+    }
+}
+
 // A block on a top of two faces in one plane 10,000,000 or 100,000,000 long, turned, across the seam or beside it,
 // its bottom sloping from half a tolerance under the top to 1.5 tolerances over it: the bottom and the top's faces
 // cross at an angle of 1e-7, lying within the tolerance of each other under the block, and the top's seam runs across

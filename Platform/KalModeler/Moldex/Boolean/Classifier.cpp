@@ -429,13 +429,17 @@ private:
             if (decided_[r].second > kept.second)
                 kept = decided_[r];
         }
-        // A part lies on one side of the other body. Where its regions are decided clearly both ways, the flood
-        // may have crossed a cut that was lost, as where rounding put a corner of one body exactly a tolerance
-        // beside an edge of the other on the edge for one face and off it for the next: the part is then tested
-        // at a point of each of its regions clear of the other body, which must all lie on one side, the side
-        // that the part takes. Where they lie on both, the cut was lost and the result would be wrong for some.
+        // A part lies on one side of the other body. Where its regions are decided both ways, each more clearly
+        // than rounding, the flood may have crossed a cut that was lost, as where rounding put a corner of one body
+        // exactly a tolerance beside an edge of the other on the edge for one face and off it for the next: the
+        // part is then tested at a point of each of its regions clear of the other body, which must all lie on one
+        // side, the side that the part takes. Where they lie on both, the cut was lost and the result would be wrong
+        // for some. A decision at the slight angle of two faces that cross within the tolerance of each other counts
+        // too: a block's bottom sloping from a tolerance over a top to exactly one under it, the block first, takes
+        // the end of the top's seam onto its low edge, is cut across under the top and decided there in the top at
+        // 1e-7 rad and out of it beside, and the sides, which the top's plane cuts nowhere, join both pieces.
         for (auto& [root, part] : byPart) {
-            if (std::min(part.clearestIn, part.clearestOut) <= kDisagreement)
+            if (part.clearestIn < 0 || part.clearestOut < 0)
                 continue;
             const Region::Status side = sideByPoints(parent, root);
             if (side == Region::kUnknown)
@@ -565,8 +569,6 @@ private:
     // by the rounding of the two planes' normals, as a block's bottom exactly a tolerance above a top 10,000,000
     // long does about the edge where the top's seam crosses it within the tolerance of the bottom.
     static constexpr double kRoundingAngle = 1e-10;
-    // Regions of one part decided both ways, each clearer than this, cannot both be right.
-    static constexpr double kDisagreement = 1e-3;
     // The rounding of a corner's coordinates, relative to the largest of them.
     static constexpr double kCornerRounding = 0x1p-52;
     // A decision clearer than this is no rounding: the normals would lean by it only for faces some two million
