@@ -32,6 +32,9 @@ const std::vector<KalCleanupScene::Layer> kCentredCavityLayers = {
     {145.0, 12.5, 1200}, {45.0, 100.0, 300}, {-55.0, 100.0, 800}, {-157.5, 102.5, 700}};
 // Boards on a stud, centred on the baseline, 100 in all.
 const std::vector<KalCleanupScene::Layer> kStudLayers = {{37.5, 12.5, 1200}, {-37.5, 75.0, 500}, {-50.0, 12.5, 1200}};
+// A block plastered on both faces, centred on the baseline, 225 in all.
+const std::vector<KalCleanupScene::Layer> kPlasteredBlockLayers = {
+    {100.0, 12.5, 1200}, {-100.0, 200.0, 300}, {-112.5, 12.5, 1200}};
 
 constexpr double kAreaTolerance = 1.0;
 constexpr double kPointTolerance = 1e-3;
@@ -668,40 +671,56 @@ TEST(KalAcuteCorner, LongStudPartitionsAtAVeryAcuteAngleLeaveNothingBetweenTheir
     }
 }
 
-TEST(KalAcuteCorner, StudPartitionsLyingOnOneAnotherWithACavityWallBetweenLeaveNoHoleAtTheJoint)
+TEST(KalAcuteCorner, WallsLyingOnOneAnotherWithAWallBetweenLeaveNoHoleAtTheJoint)
 {
-    // Two centred stud partitions 1.5 m long, 1 to 2.5 degrees apart, leaving the joint or running into it, made
-    // in either order, and a cavity wall leaving the joint at 240 degrees from the first. The studs pair with one
-    // another across the cavity wall, which has no layer of their priority, and their outer faces, meeting only
-    // far behind the joint, end square there; the first stud's square end stands off the cavity's block, whose
-    // face crosses the stud's strip at a slant. The stud runs on to that face, as its board beside it does, and
-    // nothing is left enclosed between them.
+    // Two walls 1.5 m long a few degrees apart, leaving the joint or running into it, made in either order, and a
+    // wall of other layers leaving the joint further round. The two pair their layers with one another across the
+    // wall between where it has no layer of their priority, and their outer faces, meeting only far behind the
+    // joint, end square there. Two centred stud partitions with a cavity wall at 240 degrees from the first: the
+    // first stud's square end stands off the cavity's block, whose face crosses the stud's strip at a slant. Two
+    // plastered block walls with a stud partition at 150 or 300 degrees: the block's square end stands off the
+    // partition's board. Each layer runs on to that face, as its neighbour on the same line does, and nothing is
+    // left enclosed between them.
+    struct Case {
+        const std::vector<KalCleanupScene::Layer>* pair;
+        const std::vector<KalCleanupScene::Layer>* between;
+        std::vector<double> angles;
+        double betweenAt;
+    };
+    const Case cases[] = {
+        {&kStudLayers, &kCavityLayers, {1.0, 1.5, 2.0, 2.5}, 240.0},
+        {&kPlasteredBlockLayers, &kStudLayers, {1.0, 3.0}, 150.0},
+        {&kPlasteredBlockLayers, &kStudLayers, {1.0, 3.0}, 300.0},
+    };
     const ZyGePoint3d joint(-2000, 3000, 0);
     constexpr double kTurn = -18.43;
     constexpr double kLength = 1500.0;
-    for (const double angle : {1.0, 1.5, 2.0, 2.5}) {
-        for (const bool intoJoint : {false, true}) {
-            for (const bool lastFirst : {false, true}) {
-                SCOPED_TRACE(testing::Message()
-                             << angle << " degrees, into the joint " << intoJoint << ", last first " << lastFirst);
-                std::vector<Line> lines = {{joint, polar(joint, kTurn, kLength)},
-                                           {joint, polar(joint, kTurn + angle, kLength)}};
-                if (intoJoint) {
-                    for (Line& line : lines) {
-                        std::swap(line.start, line.end);
+    for (const Case& row : cases) {
+        for (const double angle : row.angles) {
+            for (const bool intoJoint : {false, true}) {
+                for (const bool lastFirst : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "wall between at " << row.betweenAt << ", " << angle << " degrees, into the joint "
+                                 << intoJoint << ", last first " << lastFirst);
+                    std::vector<Line> lines = {{joint, polar(joint, kTurn, kLength)},
+                                               {joint, polar(joint, kTurn + angle, kLength)}};
+                    if (intoJoint) {
+                        for (Line& line : lines) {
+                            std::swap(line.start, line.end);
+                        }
                     }
-                }
-                KalCleanupScene cleanup;
-                std::vector<ZyDbObjectId> walls =
-                    makeWalls(cleanup, cleanup.layeredStyle(kStudLayers), lines, lastFirst);
-                walls.push_back(
-                    cleanup.wall(cleanup.layeredStyle(kCavityLayers), joint, polar(joint, kTurn + 240.0, 3000)));
-                cleanup.cleanup();
-                const std::unique_ptr<KalGeProfile> united = unitedLayers(cleanup, walls);
-                ASSERT_NE(united, nullptr);
-                for (const auto& ring : united->rings()) {
-                    EXPECT_TRUE(ring->isCounterClockwise() || std::fabs(ring->area()) <= kAreaTolerance)
-                        << "a hole of " << std::fabs(ring->area()) << " mm2";
+                    KalCleanupScene cleanup;
+                    std::vector<ZyDbObjectId> walls =
+                        makeWalls(cleanup, cleanup.layeredStyle(*row.pair), lines, lastFirst);
+                    walls.push_back(cleanup.wall(cleanup.layeredStyle(*row.between), joint,
+                                                 polar(joint, kTurn + row.betweenAt, 3000)));
+                    cleanup.cleanup();
+                    const std::unique_ptr<KalGeProfile> united = unitedLayers(cleanup, walls);
+                    ASSERT_NE(united, nullptr);
+                    for (const auto& ring : united->rings()) {
+                        EXPECT_TRUE(ring->isCounterClockwise() || std::fabs(ring->area()) <= kAreaTolerance)
+                            << "a hole of " << std::fabs(ring->area()) << " mm2";
+                    }
                 }
             }
         }
