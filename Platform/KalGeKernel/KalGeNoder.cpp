@@ -81,6 +81,7 @@ struct PieceCut {
     int piece;
     Cut cut;
     double limit; // how far off the piece the vertex could lie for the cut that was first taken
+    CutReason reason;
 };
 
 // Per piece, which of its ends a stretch moved it to.
@@ -793,9 +794,12 @@ private:
             // A cut across a stretch passes on only as far as it reaches itself.
             const bool throughStretch = request.reason == CutReason::acrossStretch;
             if (at > 0.0)
-                accepted.push_back(
-                    {request.piece, {at, request.vertex, throughStretch}, throughStretch ? limit - mTolerance : limit});
+                accepted.push_back({request.piece,
+                                    {at, request.vertex, throughStretch},
+                                    throughStretch ? limit - mTolerance : limit,
+                                    request.reason});
         }
+        keepNearCrossingsNearTheBentPiece(accepted);
         mCutAtEndOfOther.clear();
         shareCutsOfCoincidentPieces(accepted);
         std::sort(accepted.begin(), accepted.end(), [](const PieceCut& a, const PieceCut& b) {
@@ -893,6 +897,75 @@ private:
         return anyCut;
     }
 
+    // A line's piece cut at several vertices in one round runs on as chords through them. A vertex that a crossing made
+    // or joined cuts a piece passing within the snap distance of it, but only as the piece runs once the cuts nearer to
+    // it are made: judged by the piece as it was, a vertex two tolerances off a triangle's side, where the base crosses
+    // a disc 2.5 tolerances in radius, cut the side that the disc's joint at the top cuts within the tolerance, and the
+    // side ran out from the joint to that vertex, 2.8 tolerances off the chord through the joint, and back along the
+    // base, onto the arc between them, so that the union left out the disc's cap above the base and the side's wedge
+    // beside it. The other cuts of the piece stay, and each vertex joined by a crossing, nearest to the piece first, is
+    // judged by the chord between the cuts kept on either side of it.
+    void keepNearCrossingsNearTheBentPiece(Vector<PieceCut>& accepted) const
+    {
+        Vector<std::size_t> order(accepted.size());
+        for (std::size_t k = 0; k < order.size(); ++k)
+            order[k] = k;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return accepted[a].piece < accepted[b].piece; });
+        Vector<bool> dropped(accepted.size(), false);
+        bool anyDropped = false;
+        Vector<std::pair<double, int>> kept; // fraction along the piece and vertex
+        Vector<std::size_t> joined;
+        for (std::size_t first = 0; first < order.size();) {
+            const int piece = accepted[order[first]].piece;
+            std::size_t last = first + 1;
+            while (last < order.size() && accepted[order[last]].piece == piece)
+                ++last;
+            const auto i = static_cast<std::size_t>(piece);
+            if (last - first > 1 && !mCurves[i].isArc()) {
+                kept.assign({{0.0, mPieces[i].from}, {1.0, mPieces[i].to}});
+                joined.clear();
+                for (std::size_t k = first; k < last; ++k) {
+                    const PieceCut& cut = accepted[order[k]];
+                    if (cut.reason == CutReason::nearCrossing)
+                        joined.push_back(order[k]);
+                    else
+                        kept.push_back({cut.cut.at, cut.cut.vertex});
+                }
+                if (!joined.empty()) {
+                    const Curve& curve = mCurves[i];
+                    std::sort(joined.begin(), joined.end(), [&](std::size_t a, std::size_t b) {
+                        return distanceTo(curve, mVertices[accepted[a].cut.vertex]) <
+                               distanceTo(curve, mVertices[accepted[b].cut.vertex]);
+                    });
+                    for (const std::size_t k : joined) {
+                        std::sort(kept.begin(), kept.end());
+                        const double at = accepted[k].cut.at;
+                        std::size_t after = 1;
+                        while (after + 1 < kept.size() && kept[after].first < at)
+                            ++after;
+                        const Curve chord =
+                            Curve::line(mVertices[kept[after - 1].second], mVertices[kept[after].second]);
+                        if (distanceTo(chord, mVertices[accepted[k].cut.vertex]) >
+                            kCrossingSnapInTolerances * mTolerance) {
+                            dropped[k] = true;
+                            anyDropped = true;
+                        } else
+                            kept.push_back({at, accepted[k].cut.vertex});
+                    }
+                }
+            }
+            first = last;
+        }
+        if (!anyDropped)
+            return;
+        Vector<PieceCut> remaining;
+        for (std::size_t k = 0; k < accepted.size(); ++k)
+            if (!dropped[k])
+                remaining.push_back(accepted[k]);
+        accepted.swap(remaining);
+    }
+
     // Whether the piece is cut this round where it crosses another piece that the cut by vertices could not part from
     // it, the crossing having joined an end of the other, and the vertex is an end of the other. The piece then meets
     // the other at the end the crossing joined, where that crossing cuts it, and runs on from there as its own line; it
@@ -964,7 +1037,8 @@ private:
                 if (at <= 0.0 || !isNearItsLine(j, point, limit + mTolerance) || !isWithinReachOfItsInput(j, point))
                     continue;
                 known.insert(key(other, vertex));
-                accepted.push_back({other, {at, vertex, accepted[k].cut.throughStretch}, accepted[k].limit});
+                accepted.push_back(
+                    {other, {at, vertex, accepted[k].cut.throughStretch}, accepted[k].limit, accepted[k].reason});
             }
         }
     }

@@ -561,6 +561,44 @@ TEST(BooleanChecks, ASideEnteringASmallDiscAtItsJointLeavesItAtACrossing)
     }
 }
 
+// A disc of 2.5 or 3 tolerances in radius, its joints at the top and the bottom, and a triangle whose corner lies 0.4
+// tolerances or more inside its circle, with the base level and the long side rising one in two, passing the top joint
+// within the tolerance: the base crosses the circle within the snap distance of the long side, but judged by the long
+// side as cut at the joint, that crossing lies farther off it and does not cut it; the long side crosses the arc at the
+// joint. Cut there too, the long side ran from the joint out to the crossing and back along the base, and the union
+// left out the disc's cap above the base and the wedge of the triangle beside the long side, up to 30 square
+// tolerances, and the difference the wedge. The areas add up, as far as the long side moved to the joint, up to a
+// tolerance off it at the top, can tell.
+TEST(BooleanChecks, ASideCutAtAJointIsNotBentOutToACrossingBeyondIt)
+{
+    const double t = 1e-8;
+    struct Row {
+        double radius; // in tolerances
+        Vec2 corner;   // in tolerances
+    };
+    const Row rows[] = {{2.5, {-2.0, 0.5}}, {3.0, {-1.5, 1.5}}};
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const Row& row : rows) {
+        const double r = row.radius * t;
+        const Vec2 corner = row.corner * t;
+        const Ring round{Curve::arc({0, 0}, r, -0.5 * kPi, kPi), Curve::arc({0, 0}, r, 0.5 * kPi, kPi)};
+        const Ring triangle{Curve::line(corner, corner + Vec2{20 * t, 0}),
+                            Curve::line(corner + Vec2{20 * t, 0}, corner + Vec2{20 * t, 10 * t}),
+                            Curve::line(corner + Vec2{20 * t, 10 * t}, corner)};
+        const double slack = 12 * t * t;
+        for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+            for (const bool roundFirst : {false, true}) {
+                const Profile a{placement.apply(roundFirst ? round : triangle)};
+                const Profile b{placement.apply(roundFirst ? triangle : round)};
+                const std::string what = std::to_string(row.radius) + " t, " + std::to_string(placement.angle) +
+                                         (roundFirst ? " rad, disc first" : " rad, triangle first");
+                const double both = area(boolean(BooleanOperation::intersect, a, b));
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)) + both, area(a) + area(b), slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)) + both, area(a), slack) << what;
+            }
+    }
+}
+
 // A box whose corner lies on a disc a hundred tolerances in radius and whose side cuts off a cap 56 tolerances
 // long and 4 deep: the arc of the cap leaves its ends along its circle, not along the box's side, and the two
 // are ordered by that, so that the cap is the intersection, is left out of the difference and the union is one
