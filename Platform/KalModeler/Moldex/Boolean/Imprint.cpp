@@ -197,15 +197,19 @@ private:
             }
     }
 
-    // Whether the vertex lies on the face's boundary: one of its corners or a vertex on one of its edges.
-    bool onBoundary(int face, int vertex) const
+    // Whether the vertex lies inside the face, off its boundary: among the vertices found inside it, and neither one
+    // of its corners nor a vertex on one of its edges.
+    bool insideOf(int face, int vertex) const
     {
-        for (int e : model_.faces[static_cast<std::size_t>(face)].edges) {
+        const WorkFace& work = model_.faces[static_cast<std::size_t>(face)];
+        if (!work.interior.count(vertex))
+            return false;
+        for (int e : work.edges) {
             const auto& chain = model_.edges[static_cast<std::size_t>(e)].chain;
             if (std::find(chain.begin(), chain.end(), vertex) != chain.end())
-                return true;
+                return false;
         }
-        return false;
+        return true;
     }
 
     // Whether p-q is one of the pieces of the face's own edges.
@@ -339,7 +343,7 @@ private:
         // Faces at a slight angle have common vertices spread across their line, or lie within the tolerance of each
         // other far beside it, and are left to the rules for them.
         const bool steep = normals.length() >= kSlightSine;
-        bool previousInside = false;
+        const auto insideBoth = [&](int v) { return insideOf(fa, v) && insideOf(fb, v); };
         for (std::size_t first = 0; first < along.size();) {
             std::size_t end = first + 1;
             while (end < along.size() && along[end].first - along[end - 1].first <= tie)
@@ -352,20 +356,18 @@ private:
                 if (along[i].second != nearest)
                     addIfInBoth(nearest, along[i].second);
             const bool joined = previous >= 0 && addIfInBoth(previous, nearest);
-            const bool inside = steep && !onBoundary(fa, nearest) && !onBoundary(fb, nearest);
             // Where two faces cross steeply, each piece of their common part runs from the boundary of one of them to
             // the boundary of one of them, and a vertex inside both lies within a piece, with a span on either
             // side. A vertex inside both without them means that unification put a vertex of the line on one
             // face and not on the other, as where rounding takes a corner exactly a tolerance beside an edge of
             // the other body to lie on it for one face only: the faces would be cut along a piece of the line
             // that stops short inside them, and the cut lost.
-            if ((inside || previousInside) && !joined)
+            if (steep && !joined && (insideBoth(nearest) || (previous >= 0 && insideBoth(previous))))
                 model_.crossingLost = true;
-            previousInside = inside;
             previous = nearest;
             first = end;
         }
-        if (previousInside)
+        if (steep && insideBoth(previous))
             model_.crossingLost = true;
     }
 
