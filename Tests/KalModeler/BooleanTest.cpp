@@ -2953,6 +2953,78 @@ TEST(Boolean, BlockPartlyInATopAcrossACutItLacksIsDecidedByItsPointsClearOfTheTo
     }
 }
 
+// A block as long as a top of two faces in one plane, flush with both its ends, whose bottom crosses the top at an
+// angle of about 2e-6 rad and sinks 30 to 40 tolerances into it along one side, turned, once far away: the block's
+// bottom is cut nowhere along the line where it crosses the top, and its side along the sunk edge has a sliver cut
+// off in the top, while the rest of the block lies over it. The retry's wider tolerance may not hide that sliver from
+// the points that decide such a part: the block lies in the top by the wedge under its bottom, or the Boolean fails.
+TEST(Boolean, BlockFlushWithATopsEndsAndSunkAtASlightAngleKeepsTheWedgeOrFails)
+{
+    const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
+    const struct {
+        double length, sine, left, width, crossing, lift;
+        Vector3d axis;
+        double angle;
+        Vector3d shift;
+    } rows[] = {
+        {992.61011643645782,
+         2.2730385133726068e-06,
+         14.833900631805355,
+         21.807739924542869,
+         33.545783295824329,
+         8.7259634645667696e-07,
+         {-0.84444036427640112, -0.72790537500380847, -0.68556719231637264},
+         2.8968653639734101,
+         {-12932382.888594192, 1445557.94790314, -28083445.797820944}},
+        {5187.3681344014685,
+         1.6465517797304492e-06,
+         25.791765450839225,
+         22.570827127109407,
+         44.578234950411975,
+         -6.7554996004919768e-07,
+         {0.32796617647099957, 0.68111222950085049, -0.13712951866811907},
+         2.1962432636555915,
+         {0, 0, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.length << " long, at " << row.sine);
+        const auto bottomAt = [&](double x) { return row.sine * (x - row.crossing) + row.lift; };
+        const double right = row.left + row.width;
+        const Point3d block[] = {
+            {row.left, 0, bottomAt(row.left)}, {right, 0, bottomAt(right)}, {right, 0, 10}, {row.left, 0, 10}};
+        const Transf3d matrix = Transf3d::translation(row.shift) * Transf3d::rotation(row.angle, row.axis);
+        Body a = Body::extrusion(top, 5, {0, row.length, 0});
+        Body b = Body::extrusion(block, 4, {0, row.length, 0});
+        a.transform(matrix);
+        b.transform(matrix);
+        // The wedge under the bottom, from its sunk side to where it crosses the top.
+        const double depth = -bottomAt(row.left), common = depth * (depth / row.sine) / 2 * row.length;
+        const double slop = 2e-6 * b.massProperties().area,
+                     topSlop = 1e-6 * (a.massProperties().area + b.massProperties().area);
+        for (const bool topFirst : {true, false}) {
+            SCOPED_TRACE(topFirst ? "top first" : "block first");
+            const Body& x = topFirst ? a : b;
+            const Body& y = topFirst ? b : a;
+            const struct {
+                BoolOperType operation;
+                double volume, allowed;
+            } expected[] = {{kBoolOperUnite, a.volume() + b.volume() - common, topSlop},
+                            {kBoolOperSubtract, x.volume() - common, topFirst ? topSlop : slop},
+                            {kBoolOperIntersect, common, slop}};
+            for (const auto& [operation, volume, allowed] : expected) {
+                SCOPED_TRACE(::testing::Message() << "operation " << operation);
+                try {
+                    const Body result = x.boolOper(y, operation);
+                    EXPECT_TRUE(result.isEmpty() || result.isValid(-1));
+                    EXPECT_NEAR(result.isEmpty() ? 0 : result.volume(), volume, allowed);
+                } catch (const ErrorCode&) {
+                    // A clean failure leaves both bodies as they were.
+                }
+            }
+        }
+    }
+}
+
 // A block on a top of two faces in one plane 10,000,000 or 100,000,000 long, turned, across the seam or beside it,
 // its bottom sloping from half a tolerance under the top to 1.5 tolerances over it: the bottom and the top's faces
 // cross at an angle of 1e-7, lying within the tolerance of each other under the block, and the top's seam runs across

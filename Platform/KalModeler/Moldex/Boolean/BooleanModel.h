@@ -106,7 +106,8 @@ public:
     Interval3d nearBoxA; // B's box grown by the tolerance: A's faces that meet it are in the model
     Interval3d boxOfA;
     double tolerance() const { return tolerance_; }
-    bool retrying = false; // the Boolean runs again at a wider tolerance than its first
+    bool retrying = false;     // the Boolean runs again at a wider tolerance than its first
+    double firstTolerance = 0; // that first tolerance, where it is retrying
     // A touched face whose regions do not cover it: its graph of spans could not be traced whole.
     bool splitLostArea = false;
     // Two faces crossing steeply whose common part stops short at a vertex inside both: a piece of it was not

@@ -420,6 +420,7 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
             patch = boolean::Patch();
         boolean::Model model(a, b, tolerance, weld);
         model.retrying = tolerance > firstTolerance;
+        model.firstTolerance = firstTolerance;
         boolean::runPhases(model);
         const bool assembled =
             boolean::assemble(model, boolean::keepFor(operation), patch) && !(weld && detail::weldedAttemptFails());

@@ -474,7 +474,12 @@ private:
     // where they lie on both sides, or kSame where no region has such a point.
     Region::Status sideByPoints(WorkVector<int>& parent, int root)
     {
-        const double clearance = 16 * model_.tolerance();
+        // A point clear of the other body by many first tolerances lies on one side of it at a retry's wider
+        // tolerance too, which moves vertices by no more than a few of them: a cut lost at the first tolerance can
+        // be lost at the retry's as well, and a part lying on both sides of it by less than the retry's clearance
+        // would show points on one side only.
+        const double clearance =
+            16 * (model_.retrying && model_.firstTolerance > 0 ? model_.firstTolerance : model_.tolerance());
         bool in = false, out = false;
         for (std::size_t r = 0; r < model_.regions.size(); ++r) {
             const Region& region = model_.regions[r];
