@@ -386,12 +386,16 @@ private:
     // the vertex along its stretch and back, a stub of no sweep beside the piece that ends there. So it is where a
     // box's corner lies a tolerance inside a disc of a million tolerances, beside its top: the bottom runs on within
     // the tolerance of the circle, the upright side crosses the circle a tolerance above the corner, and rounding
-    // decides whether the corner lies within the tolerance of the circle.
+    // decides whether the corner lies within the tolerance of the circle. Only a line's end is taken so: an arc of
+    // another circle ending there runs off along its own circle. Two discs 2.5 tolerances in radius touching each
+    // other, each cut at the other's joint beside the point where they touch, have such an arc end at one joint, and
+    // with the contact beside it taken for that joint found again every operation failed; with the contact a vertex of
+    // its own each succeeds.
     bool isTouchedByAnotherEnd(std::size_t arc, std::size_t piece, int vertex) const
     {
         Vector<Vec2> points;
         for (std::size_t k = 0; k < mPieces.size(); ++k) {
-            if (k == arc || k == piece || (mPieces[k].from != vertex && mPieces[k].to != vertex))
+            if (k == arc || k == piece || mCurves[k].isArc() || (mPieces[k].from != vertex && mPieces[k].to != vertex))
                 continue;
             points.clear();
             if (contactPoints(mCurves[k], mCurves[arc], mTolerance, points) == ContactEnd::first &&

@@ -561,6 +561,41 @@ TEST(BooleanChecks, ASideEnteringASmallDiscAtItsJointLeavesItAtACrossing)
     }
 }
 
+// Two discs of 2.5 tolerances in radius touching each other, the first with its joints at either side and the second
+// at the top and the bottom, or two discs of 3 tolerances 0.2 tolerances apart, the second's joint at its point nearest
+// the first's top: each arc is cut at the other's joint beside where they touch, and the contacts of arcs ending at a
+// joint are vertices of their own. Every operation succeeds, in either order and at every placement; the discs only
+// touch, as far as arcs moved to each other's joints can tell.
+TEST(BooleanChecks, SmallDiscsTouchingBesideTheirJoints)
+{
+    const double t = 1e-8;
+    struct Row {
+        double radius; // in tolerances
+        Vec2 centre;   // of the second disc, in tolerances
+        double joint;  // the angle of the second disc's first joint
+    };
+    const double d = 3.0 / std::sqrt(2.0);
+    const Row rows[] = {{2.5, {3.0, 4.0}, -0.5 * kPi}, {3.0, {d - 1.0, d + 4.0}, -0.75 * kPi}};
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const Row& row : rows) {
+        const double r = row.radius * t;
+        const Vec2 centre = row.centre * t;
+        const Ring first = disc({0, 0}, r);
+        const Ring second{Curve::arc(centre, r, row.joint, kPi), Curve::arc(centre, r, row.joint + kPi, kPi)};
+        const double slack = 3 * t * t;
+        for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+            for (const bool firstFirst : {false, true}) {
+                const Profile a{placement.apply(firstFirst ? first : second)};
+                const Profile b{placement.apply(firstFirst ? second : first)};
+                const std::string what = std::to_string(row.radius) + " t, " + std::to_string(placement.angle) +
+                                         (firstFirst ? " rad" : " rad, second first");
+                EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), 0.0, slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)), area(a) + area(b), slack) << what;
+                EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a), slack) << what;
+            }
+    }
+}
+
 // A disc of 2.5 or 3 tolerances in radius, its joints at the top and the bottom, and a triangle whose corner lies 0.4
 // tolerances or more inside its circle, with the base level and the long side rising one in two, passing the top joint
 // within the tolerance: the base crosses the circle within the snap distance of the long side, but judged by the long
