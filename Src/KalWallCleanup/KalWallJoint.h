@@ -306,9 +306,11 @@ private:
     // Whether two faces, one of a wall ending here and one of a wall running on through that it lies nearly
     // along, meet so far from the ending wall's end that one wall's layer would run along the other's past the
     // joint: behind it, the ending wall's layer back along the bar; out along the ending wall, the bar's layer on
-    // under it. The lines of their straight bodies cross more than the ending wall's width from the joint.
+    // under it. The lines of their straight bodies cross more than the ending wall's width from the joint; where
+    // one body is curved, the cut the two faces were given lies that far.
     bool mitredFarFromEnd(const KalWallSectionComp& face, const KalWallConnection& mine,
-                          const KalWallSectionComp& match, const KalWallConnection& theirs, double elevation) const;
+                          const KalWallSectionComp& match, const KalWallConnection& theirs, double elevation,
+                          const ZyGePoint2d& cut) const;
     // Whether the end, of a wall ending here, is marked to end square against a wall running on through.
     bool endsSquareOnABar(const KalWallConnection& end) const;
     // Of two such walls, the bar keeps its layers whole: the bar's face runs on into the same face of its piece

@@ -21,6 +21,7 @@
 
 #include "ZyGeCircArc2d.h"
 #include "ZyGeCurve2d.h"
+#include "ZyGeLineSeg2d.h"
 
 #include <algorithm>
 #include <array>
@@ -434,6 +435,41 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         return true;
     };
+    // How far a point lies from the whole line or circle of a wall's baseline.
+    const auto offCarrier = [](const ZyGeCurve2d& carrier, const ZyGePoint2d& point) {
+        if (carrier.isKindOf(ZyGe::kCircArc2d)) {
+            const auto& arc = static_cast<const ZyGeCircArc2d&>(carrier);
+            return std::fabs(point.distanceTo(arc.center()) - arc.radius());
+        }
+        const auto& line = static_cast<const ZyGeLineSeg2d&>(carrier);
+        const ZyGeVector2d along = (line.endPoint() - line.startPoint()).normal();
+        return std::fabs(along.crossProduct(point - line.startPoint()));
+    };
+    // Whether the ending wall keeps moving away from the bar's line or circle all along its length, as a straight
+    // wall leaving a straight bar does: a straight wall running into a circle comes back towards it past the
+    // chord's middle, and its layers back into the bar's.
+    const auto movesAway = [&](const KalWallConnection& ending, const KalWallSection& bar) {
+        const ZyGeCurve2d* own = ending.section->baseCurve();
+        const ZyGeCurve2d* carrier = bar.baseCurve();
+        if (own == nullptr || carrier == nullptr ||
+            !(carrier->isKindOf(ZyGe::kCircArc2d) || carrier->isKindOf(ZyGe::kLineSeg2d))) {
+            return false;
+        }
+        constexpr int kSamples = 32;
+        const ZyGeInterval interval = own->interval();
+        double last = 0.0;
+        for (int step = 0; step <= kSamples; ++step) {
+            const double share = static_cast<double>(step) / kSamples;
+            const double param = ending.isStart ? interval.lowerBound() + share * interval.length()
+                                                : interval.upperBound() - share * interval.length();
+            const double off = offCarrier(*carrier, own->evalPoint(param));
+            if (off < last - ZyGeContext::gTol.equalPoint()) {
+                return false;
+            }
+            last = off;
+        }
+        return true;
+    };
     const auto sameWalls = [](const PairOfEnds& first, const PairOfEnds& second) {
         const KalWallSection& a = *first.one->section;
         const KalWallSection& b = *first.two->section;
@@ -479,7 +515,9 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         const KalWallSection& two = *twoEnd.section;
         const bool barHere = one.continuationAt(this) != nullptr || two.continuationAt(this) != nullptr;
         marks[index] = barHere && beyond && !squared && (!cutBothWays || nearlyAlong) &&
-                       ((isStraight(one) && isStraight(two)) || meetOnlyHere(one, two));
+                       ((isStraight(one) && isStraight(two)) ||
+                        (meetOnlyHere(one, two) &&
+                         (one.continuationAt(this) != nullptr ? movesAway(twoEnd, one) : movesAway(oneEnd, two))));
     }
     bool marked = false;
     for (std::size_t index = 0; index < m_pairsOfEnds.size(); ++index) {
@@ -2114,8 +2152,8 @@ bool KalWallJoint::runBarOnPastSquaredEnd(KalWallSectionComp& face, bool faceIsS
 }
 
 bool KalWallJoint::mitredFarFromEnd(const KalWallSectionComp& face, const KalWallConnection& mine,
-                                    const KalWallSectionComp& match, const KalWallConnection& theirs,
-                                    double elevation) const
+                                    const KalWallSectionComp& match, const KalWallConnection& theirs, double elevation,
+                                    const ZyGePoint2d& cut) const
 {
     // Far: more than the ending wall's width from the joint, back along the bar or out along the wall. Faces
     // meeting farther out than the wall is wide belong to walls lying on one another, not to a corner.
@@ -2131,8 +2169,8 @@ bool KalWallJoint::mitredFarFromEnd(const KalWallSectionComp& face, const KalWal
     const KalGePolyline2d* two = match.polyline();
     const KalSectionCompSet* set = ending.section->componentSetAt(elevation);
     if (std::fabs(ending.direction.crossProduct(bar.direction)) > kNearlyAlong || one == nullptr || two == nullptr ||
-        one->count() < kBodyAndExtensions || two->count() < kBodyAndExtensions || one->segmentAt(1)->isArc() ||
-        two->segmentAt(1)->isArc() || set == nullptr || set->componentCount() == 0) {
+        one->count() < kBodyAndExtensions || two->count() < kBodyAndExtensions || set == nullptr ||
+        set->componentCount() == 0) {
         return false;
     }
     double low = std::numeric_limits<double>::max();
@@ -2140,6 +2178,26 @@ bool KalWallJoint::mitredFarFromEnd(const KalWallSectionComp& face, const KalWal
     for (int index = 0; index < set->componentCount(); ++index) {
         low = std::min(low, set->component(index)->crossOffset);
         high = std::max(high, set->component(index)->crossOffset);
+    }
+    // A curved and a straight face: the cut they were given is the mitre. Two walls back to back, each with its
+    // layers away from the other, meet along the joint's faces alone; their faces that meet farther round the
+    // curved wall are cut there so that its layers end along one slant at the joint, and are left to that cut.
+    const bool oneCurved = one->segmentAt(1)->isArc();
+    const bool twoCurved = two->segmentAt(1)->isArc();
+    if (oneCurved && twoCurved) {
+        return false;
+    }
+    if (oneCurved || twoCurved) {
+        // Left positive, across the piece of the bar the ending wall lies along and across the ending wall.
+        const double onward = bar.direction.dotProduct(ending.direction) > 0.0 ? 1.0 : -1.0;
+        const double wallSide = (bar.direction * onward).crossProduct(ending.direction) > 0.0 ? 1.0 : -1.0;
+        const KalSectionCompSet* barSet = bar.section->componentSetAt(elevation);
+        const double barLayers = barSet != nullptr ? sideOfLayers(*barSet) * (bar.isStart ? 1.0 : -1.0) * onward : 0.0;
+        const double wallLayers = sideOfLayers(*set) * (ending.isStart ? 1.0 : -1.0);
+        if (barLayers == -wallSide && wallLayers == wallSide) {
+            return false;
+        }
+        return std::fabs((cut - m_location).dotProduct(ending.direction)) > kFar * (high - low);
     }
     // Where the lines of the two faces' bodies cross, measured from the joint along the ending wall.
     const ZyGePoint2d from = one->segmentAt(1)->startPoint();
@@ -2192,7 +2250,7 @@ void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIs
         if (pair != nullptr) {
             // A mitre far from the ending wall's end cuts its piece no other way than faces meeting beyond an
             // end do: either runs one wall's layer along the other's, past the joint.
-            if (mitredFarFromEnd(face, *mine, *match, *theirs, bottom)) {
+            if (mitredFarFromEnd(face, *mine, *match, *theirs, bottom, point)) {
                 pair->mitredFar = true;
             } else {
                 pair->mitred = true;

@@ -1255,6 +1255,9 @@ TEST(KalCurvedJoint, AWallEndingAFewDegreesOffABarItLiesAlongEndsSquareWhereOneO
         {&kCavityLayers, &centred, 3.0, 0.0, 3000.0},
         {&kCavityLayers, &kCavityLayers, 1.0, 0.0, 10000.0},
         {&plasteredBlock, &centred, 3.0, 0.0, 50000.0},
+        // A face of the wall would mitre with the bar's far back along the bar, or far out along the wall.
+        {&kCavityLayers, &plasteredBlock, 3.0, 0.0, 50000.0},
+        {&kCavityLayers, &plasteredBlock, 6.0, 50000.0, 0.0},
     };
     constexpr double kLength = 3000.0;
     for (const Row& row : rows) {
