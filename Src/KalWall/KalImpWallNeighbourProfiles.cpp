@@ -593,9 +593,11 @@ void KalImpWall::getHigherPrioritySectionProfilesFromJoint(const KalWallJoint& j
         const bool yields = ownSet != nullptr && givesWay(section, *ownSet, ownAtStart, *other, *set, otherAtStart);
         // The piece that gives way to this one leaves it its layers where both cover them: this one does not give
         // way to them in turn, as it does to layers of its own priority where a face of it is cleaned up to itself,
-        // or neither would draw them.
+        // or neither would draw them. A wall ending where this one's wall runs on through gives way to it so too,
+        // whichever of the two was made first.
         const bool yieldedTo = !yields && ownSet != nullptr && yieldsToItsLike(*ownSet, ownAtStart) &&
-                               givesWay(*other, *set, otherAtStart, section, *ownSet, ownAtStart);
+                               (givesWay(*other, *set, otherAtStart, section, *ownSet, ownAtStart) ||
+                                givesWayThroughWallTo(*other, section));
         int revisedCount = 0;
         if (yields) {
             KalPlanProfileList given;

@@ -1495,3 +1495,55 @@ TEST(KalLayeredTee, AWallLyingAcrossABarTowardsAWallOnItsOtherSideLeavesNoHole)
         }
     }
 }
+
+TEST(KalLayeredTee, AWallLyingNearlyAlongABarBesideAThirdWallLeavesNoHoleInAnyOrder)
+{
+    // A bar drawn from (L,0) to (-L,0), a wall leaving (0,0) or drawn into it a few degrees off the bar, lying over
+    // it, and a third wall at the joint. Where the wall lying along the bar overlaps the bar's layer of its own
+    // priority beside the joint, one of the two draws what both cover, whichever of the three was made first: a stud
+    // bar with a cavity wall at 3 degrees and a cavity wall drawn in from -120 degrees, a centred cavity bar with a
+    // centred cavity wall drawn in from -1 degree and a stud partition at -120 degrees, and a plastered block bar
+    // with a stud partition at -3 degrees and a cavity wall at 90 degrees.
+    struct Wall {
+        const std::vector<KalCleanupScene::Layer>* layers;
+        double degrees;
+        bool intoJoint;
+    };
+    struct Case {
+        const std::vector<KalCleanupScene::Layer>* bar;
+        Wall along;
+        Wall third;
+    };
+    const Case cases[] = {
+        {&kStudLayers, {&kCavityLayers, 3.0, false}, {&kCavityLayers, -120.0, true}},
+        {&kCentredCavityLayers, {&kCentredCavityLayers, -1.0, true}, {&kStudLayers, -120.0, false}},
+        {&kPlasteredBlockLayers, {&kStudLayers, -3.0, false}, {&kCavityLayers, 90.0, false}},
+    };
+    constexpr double kLength = 3000.0;
+    for (const Case& row : cases) {
+        for (const std::array<int, 3>& order : {std::array{0, 1, 2}, std::array{0, 2, 1}, std::array{1, 0, 2},
+                                                std::array{1, 2, 0}, std::array{2, 0, 1}, std::array{2, 1, 0}}) {
+            SCOPED_TRACE(testing::Message() << "along at " << row.along.degrees << ", third at " << row.third.degrees
+                                            << ", made " << order[0] << order[1] << order[2]);
+            KalCleanupScene cleanup;
+            const auto make = [&](const Wall& wall) {
+                const double radians = wall.degrees * std::numbers::pi / 180.0;
+                const ZyGePoint3d far(kLength * std::cos(radians), kLength * std::sin(radians), 0.0);
+                const ZyDbObjectId style = cleanup.layeredStyle(*wall.layers);
+                return wall.intoJoint ? cleanup.wall(style, far, ZyGePoint3d::kOrigin)
+                                      : cleanup.wall(style, ZyGePoint3d::kOrigin, far);
+            };
+            std::vector<ZyDbObjectId> walls;
+            for (const int index : order) {
+                walls.push_back(index == 0
+                                    ? cleanup.wall(cleanup.layeredStyle(*row.bar), {kLength, 0, 0}, {-kLength, 0, 0})
+                                : index == 1 ? make(row.along)
+                                             : make(row.third));
+            }
+            cleanup.cleanup();
+            const std::unique_ptr<KalGeProfile> united = unitedOnce(cleanup, walls);
+            ASSERT_NE(united, nullptr);
+            expectNoHole(*united);
+        }
+    }
+}
