@@ -229,10 +229,12 @@ private:
     // later, or, in whatever order they were made, the one lying nearly along a piece of a bar between them whose
     // layers all lie on one side of its baseline; and the bar's face on their side. None elsewhere, nor where a face
     // of either would meet that face only past the bar's far end, or more than half as much again as its wall is wide
-    // past its own end, as a wall at a shallow angle to the bar does.
+    // past its own end, as a wall at a shallow angle to the bar does. On the side of a bar's layers, where the bar is
+    // kept whole and the other wall finds no partner in it, the other as well.
     struct LyingAcross {
         const KalWallConnection* givingWay = nullptr;
         const KalWallSectionComp* barFace = nullptr;
+        const KalWallConnection* alsoEnding = nullptr;
     };
     std::optional<LyingAcross> wallLyingAcrossAnother(double bottom) const;
     // At a joint that a straight bar runs through, the two straight walls of their own that end there: the second
@@ -256,8 +258,8 @@ private:
     // (KalWallJointUnpairedFaces.cpp).
     bool endBackToBackOnBar(double bottom, double top, KalWallCompJoint& compJoint) const;
     // There the later wall ends every layer on the bar's face, as though the other were not there, and gives way
-    // where the two overlap; the other meets the bar as a wall ending on it alone does
-    // (KalWallJointUnpairedFaces.cpp).
+    // where the two overlap; the other meets the bar as a wall ending on it alone does, or on the side of the bar's
+    // layers ends every layer on that face too, and the bar runs on whole (KalWallJointUnpairedFaces.cpp).
     void endOnBarAcrossAnother(const LyingAcross& across, double bottom, double top, KalWallCompJoint& compJoint) const;
     // Of each two such walls, the one whose outermost layer outside their corner, or face cut by an earlier pass
     // there, is the weaker ends each of its layers on the nearest layer of the other that is at least as strong, as

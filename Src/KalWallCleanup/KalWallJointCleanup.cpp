@@ -1725,7 +1725,7 @@ std::optional<KalWallJoint::TwoEndingOnBar> KalWallJoint::twoWallsEndingOnBar(do
 std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(double bottom) const
 {
     const std::optional<TwoEndingOnBar> pair = twoWallsEndingOnBar(bottom);
-    if (!pair.has_value() || pair->endingSide > 0 ||
+    if (!pair.has_value() ||
         pair->walls[0]->direction.dotProduct(pair->walls[1]->direction) <= ZyGeContext::gTol.equalVector() ||
         pair->layersSide[0] <= 0.0 || pair->layersSide[1] >= 0.0) {
         return std::nullopt;
@@ -1882,7 +1882,12 @@ std::optional<KalWallJoint::LyingAcross> KalWallJoint::wallLyingAcrossAnother(do
             }
         }
     }
-    return LyingAcross{givingWay, barFace};
+    // On the side of the bar's layers the bar is kept whole, its pieces matched with each other, so the wall that
+    // does not give way finds no partner in it either: its faces would run on through the bar's weaker layers to its
+    // far face, or, cut against the other wall's, leave wedges open beside the joint. It ends on the bar's face too.
+    const KalWallConnection* alsoEnding =
+        pair->endingSide > 0 ? (givingWay == walls[0] ? walls[1] : walls[0]) : nullptr;
+    return LyingAcross{givingWay, barFace, alsoEnding};
 }
 
 namespace {

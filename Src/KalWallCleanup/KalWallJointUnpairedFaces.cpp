@@ -1806,7 +1806,6 @@ void KalWallJoint::closeSectorsOfCrossedPairs(
 void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double bottom, double top,
                                          KalWallCompJoint& compJoint) const
 {
-    const KalWallConnection& connection = *across.givingWay;
     const KalWallConnection* barEnd = nullptr;
     for (const auto& other : m_connections) {
         if (other->section == across.barFace->section()) {
@@ -1814,22 +1813,30 @@ void KalWallJoint::endOnBarAcrossAnother(const LyingAcross& across, double botto
         }
     }
     const std::optional<FaceLine> line = barEnd != nullptr ? lineOf(*across.barFace, barEnd->isStart) : std::nullopt;
-    const KalSectionCompSet* set = connection.section->componentSetAt(bottom);
-    if (!line.has_value() || set == nullptr) {
+    if (!line.has_value()) {
         return;
     }
-    // A face an earlier pass has cut, as a wall's plaster mitred with a partition's board, keeps that cut.
     std::vector<PlannedCut> cuts;
-    for (int index = 0; index < set->componentCount(); ++index) {
-        KalWallSectionComp* face = set->component(index);
-        const KalGePolyline2d* polyline = face->polyline();
-        if (face->getCompSolutionAt(connection.isStart, bottom) != nullptr) {
+    for (const KalWallConnection* connection : {across.givingWay, across.alsoEnding}) {
+        if (connection == nullptr) {
             continue;
         }
-        if (face->isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments ||
-            !polyline->segmentAt(connection.isStart ? 1 : polyline->count() - 2)->isLine() ||
-            !planCutAt(*face, connection.isStart, *line, cuts)) {
+        const KalSectionCompSet* set = connection->section->componentSetAt(bottom);
+        if (set == nullptr) {
             return;
+        }
+        // A face an earlier pass has cut, as a wall's plaster mitred with a partition's board, keeps that cut.
+        for (int index = 0; index < set->componentCount(); ++index) {
+            KalWallSectionComp* face = set->component(index);
+            const KalGePolyline2d* polyline = face->polyline();
+            if (face->getCompSolutionAt(connection->isStart, bottom) != nullptr) {
+                continue;
+            }
+            if (face->isSingleLine() || polyline == nullptr || polyline->count() < kLeastSegments ||
+                !polyline->segmentAt(connection->isStart ? 1 : polyline->count() - 2)->isLine() ||
+                !planCutAt(*face, connection->isStart, *line, cuts)) {
+                return;
+            }
         }
     }
     makeCuts(cuts, bottom, top, compJoint);

@@ -690,19 +690,25 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
     // reaches across the other's outer face, and each crosses the other's strip further up. Each wall
     // is drawn along its whole strip down to the bar, where the two overlap the later one gives way, and the plan
     // has no hole and draws nothing twice, whichever wall is made first and whether the bar comes first or last.
+    // Below the cavity bar, into its layers, the bar is kept whole: both walls end on its lower face and its own
+    // layers draw its strip whole, none of the walls' running on through it.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* bar;
         double first;
         double second;
     };
-    const Row table[] = {{&kCavityLayers, 90.0, 100.0},  {&kCavityLayers, 90.0, 95.0}, {&kCavityLayers, 60.0, 70.0},
-                         {&kCavityLayers, 120.0, 130.0}, {&kStudLayers, 90.0, 95.0},   {&kStudLayers, 60.0, 70.0},
-                         {&kStudLayers, 110.0, 120.0}};
+    const Row table[] = {
+        {&kCavityLayers, 90.0, 100.0},  {&kCavityLayers, 90.0, 95.0},     {&kCavityLayers, 60.0, 70.0},
+        {&kCavityLayers, 120.0, 130.0}, {&kStudLayers, 90.0, 95.0},       {&kStudLayers, 60.0, 70.0},
+        {&kStudLayers, 110.0, 120.0},   {&kCavityLayers, -100.0, -90.0},  {&kCavityLayers, -95.0, -90.0},
+        {&kCavityLayers, -60.0, -50.0}, {&kCavityLayers, -120.0, -110.0}, {&kCavityLayers, -40.0, -30.0},
+        {&kCavityLayers, -15.0, -10.0}};
     const auto towards = [](double angle) {
         const double radians = angle * std::numbers::pi / 180.0;
         return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
     };
     for (const auto& [barLayers, first, second] : table) {
+        const bool below = first < 0.0;
         for (const bool barFirst : {true, false}) {
             for (const bool firstMadeFirst : {true, false}) {
                 SCOPED_TRACE(testing::Message()
@@ -735,9 +741,10 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
                 ASSERT_NE(united, nullptr);
                 expectNoHole(*united);
                 // Each wall's strip is drawn whole on the walls' side of the bar's far face.
-                const double farFace = barLayers == &kStudLayers ? -50.0 : -315.0;
+                const double farFace = below ? 0.0 : barLayers == &kStudLayers ? -50.0 : -315.0;
+                const double beyond = below ? -4000.0 : 4000.0;
                 const KalGeProfile wallsSide =
-                    polygon({{-4000, farFace}, {4000, farFace}, {4000, 4000}, {-4000, 4000}});
+                    polygon({{-4000, farFace}, {4000, farFace}, {4000, beyond}, {-4000, beyond}});
                 for (const KalGeProfile& strip :
                      {KalWallPlanMeasures::strip(towards(first), {0, 0, 0}, -315.0, 0.0),
                       KalWallPlanMeasures::strip({0, 0, 0}, towards(second), -315.0, 0.0)}) {
@@ -748,6 +755,19 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
                     const std::unique_ptr<KalGeProfile> undrawn =
                         within->subtractProfile(*united, KalWallPlanMeasures::kUnionTolerance, &status);
                     EXPECT_NEAR(undrawn != nullptr ? undrawn->area() : 0.0, 0.0, 1.0);
+                }
+                if (below) {
+                    std::unique_ptr<KalGeProfile> bar;
+                    for (const KalGeProfile& layer :
+                         KalWallPlanMeasures::layersInWorld(cleanup.scene(), {walls[barFirst ? 0 : 2]})) {
+                        KalWallPlanMeasures::unite(bar, layer);
+                    }
+                    ASSERT_NE(bar, nullptr);
+                    Hosk::ErrorStatus status = Hosk::eOk;
+                    const std::unique_ptr<KalGeProfile> notBar =
+                        KalWallPlanMeasures::strip({-3000, 0, 0}, {3000, 0, 0}, -315.0, 0.0)
+                            .subtractProfile(*bar, KalWallPlanMeasures::kUnionTolerance, &status);
+                    EXPECT_NEAR(notBar != nullptr ? notBar->area() : 0.0, 0.0, 1.0);
                 }
             }
         }
