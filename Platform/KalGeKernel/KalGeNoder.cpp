@@ -390,9 +390,13 @@ private:
     // another circle ending there runs off along its own circle. Two discs 2.5 tolerances in radius touching each
     // other, each cut at the other's joint beside the point where they touch, have such an arc end at one joint, and
     // with the contact beside it taken for that joint found again every operation failed; with the contact a vertex of
-    // its own each succeeds.
+    // its own each succeeds. Nor is a circle no wider than the reach within which a contact is a shared vertex found
+    // again: a line within the tolerance of a tangent may cross it a few tolerances from the vertex, and the touch
+    // tells nothing of where the arc runs, so such circles keep the rule above.
     bool isTouchedByAnotherEnd(std::size_t arc, std::size_t piece, int vertex) const
     {
+        if (mCurves[arc].radius <= kSharedVertexAgainInTolerances * mTolerance)
+            return false;
         Vector<Vec2> points;
         for (std::size_t k = 0; k < mPieces.size(); ++k) {
             if (k == arc || k == piece || mCurves[k].isArc() || (mPieces[k].from != vertex && mPieces[k].to != vertex))

@@ -356,6 +356,30 @@ TEST(BooleanChecks, ABoxCornerExactlyAToleranceInsideAVeryLargeRound)
                 }
 }
 
+// A disc 2.5 tolerances in radius and a box whose corner lies 1.75 tolerances beside its top and 0.6 above it: the
+// box's bottom passes within the tolerance of the circle, and the line of its upright side, within the tolerance of a
+// tangent, crosses the circle just below the corner. On so small a circle that touch of the side's end tells nothing of
+// where the arc runs, and the bottom's contact beside the corner is a vertex of its own: the box and the disc only
+// touch.
+TEST(BooleanChecks, ABoxCornerJustAboveTheTopOfASmallDisc)
+{
+    const double t = 1e-8;
+    const double r = 2.5 * t;
+    const Ring round = disc({0, 0}, r);
+    const Ring above = box(-1.75 * t, r + 0.6 * t, 18.25 * t, r + 20.6 * t);
+    const double slack = t * t;
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const Placement& placement : {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+        for (const bool roundFirst : {false, true}) {
+            const Profile a{placement.apply(roundFirst ? round : above)};
+            const Profile b{placement.apply(roundFirst ? above : round)};
+            const std::string what =
+                std::to_string(placement.angle) + (roundFirst ? " rad, disc first" : " rad, box first");
+            EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), 0.0, slack) << what;
+            EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)), area(a), slack) << what;
+        }
+}
+
 // A disc twenty tolerances in radius, its joint at the bottom, and a triangle whose corner lies a third of a
 // tolerance or more beside the disc's top and a tolerance inside its circle, its base level and its other side
 // crossing the circle within the snap distance of the corner: the arc is cut at the corner and runs out to it along a
