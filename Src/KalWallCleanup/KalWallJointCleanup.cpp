@@ -137,6 +137,25 @@ namespace {
 // A wall ending on a bar lies nearly along it where it rises from the bar's line by less than one in five.
 constexpr double kNearlyAlong = 0.2;
 
+// The unit tangent of the wall's baseline at its end at the joint, pointing into the section. A connection's
+// direction is taken a little way in, which on a tight arc lies off the tangent by the arc's turn over that way:
+// whether a wall lies nearly along another is judged where the two meet.
+ZyGeVector2d tangentAtJoint(const KalWallConnection& end)
+{
+    const ZyGeCurve2d* curve = end.section != nullptr ? end.section->baseCurve() : nullptr;
+    if (curve == nullptr || !curve->isKindOf(ZyGe::kCircArc2d)) {
+        return end.direction;
+    }
+    const ZyGeInterval interval = curve->interval();
+    ZyGeVector2dArray derivatives;
+    static_cast<void>(curve->evalPoint(end.isStart ? interval.lowerBound() : interval.upperBound(), 1, derivatives));
+    if (derivatives.isEmpty() || derivatives[0].length() <= ZyGeContext::gTol.equalVector()) {
+        return end.direction;
+    }
+    const ZyGeVector2d tangent = derivatives[0].normal();
+    return end.isStart ? tangent : -tangent;
+}
+
 // Whether two ends at a joint lie on one carrier: both straight and parallel, or both arcs of one circle.
 // Such walls never split one another where they run on through each other.
 bool lieOnOneCarrier(const KalWallConnection& first, const KalWallConnection& second)
@@ -510,7 +529,7 @@ bool KalWallJoint::squareEndsOnBarsAlongThem()
         }
         const KalWallConnection& oneEnd = *m_pairsOfEnds[index].one;
         const KalWallConnection& twoEnd = *m_pairsOfEnds[index].two;
-        const bool nearlyAlong = std::fabs(oneEnd.direction.crossProduct(twoEnd.direction)) < kNearlyAlong;
+        const bool nearlyAlong = std::fabs(tangentAtJoint(oneEnd).crossProduct(tangentAtJoint(twoEnd))) < kNearlyAlong;
         const KalWallSection& one = *oneEnd.section;
         const KalWallSection& two = *twoEnd.section;
         const bool barHere = one.continuationAt(this) != nullptr || two.continuationAt(this) != nullptr;
@@ -2173,8 +2192,8 @@ bool KalWallJoint::mitredFarFromEnd(const KalWallSectionComp& face, const KalWal
     const KalGePolyline2d* one = face.polyline();
     const KalGePolyline2d* two = match.polyline();
     const KalSectionCompSet* set = ending.section->componentSetAt(elevation);
-    if (std::fabs(ending.direction.crossProduct(bar.direction)) > kNearlyAlong || one == nullptr || two == nullptr ||
-        one->count() < kBodyAndExtensions || two->count() < kBodyAndExtensions || set == nullptr ||
+    if (std::fabs(tangentAtJoint(ending).crossProduct(tangentAtJoint(bar))) > kNearlyAlong || one == nullptr ||
+        two == nullptr || one->count() < kBodyAndExtensions || two->count() < kBodyAndExtensions || set == nullptr ||
         set->componentCount() == 0) {
         return false;
     }

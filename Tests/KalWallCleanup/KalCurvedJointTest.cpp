@@ -1258,6 +1258,8 @@ TEST(KalCurvedJoint, AWallEndingAFewDegreesOffABarItLiesAlongEndsSquareWhereOneO
         // A face of the wall would mitre with the bar's far back along the bar, or far out along the wall.
         {&kCavityLayers, &plasteredBlock, 3.0, 0.0, 50000.0},
         {&kCavityLayers, &plasteredBlock, 6.0, 50000.0, 0.0},
+        // A tight arc, which has turned by a tenth of a radian 150 along, where its direction at the joint is taken.
+        {&kCavityLayers, &plasteredBlock, 6.0, 0.0, 1500.0},
     };
     constexpr double kLength = 3000.0;
     for (const Row& row : rows) {
