@@ -1920,6 +1920,15 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
     // Every outline is taken before any face moves, so that the result does not depend on the faces' order;
     // only the faces that close an open outer corner move first, as the other wall's layers end against them.
     const std::vector<const KalWallSectionComp*> closing = closeOuterCorner(unpaired, bottom);
+    // Of two walls lying across one another, the one that does not give way meets the bar as a wall ending on it
+    // alone does: its faces run on past the other's square end to the bar's layers, and stopped on that end they
+    // would leave the ground between it and the bar to nobody.
+    const std::optional<LyingAcross> across = wallLyingAcrossAnother(bottom);
+    const auto passesSquaredEnd = [&](const StoppingFace& candidate, const UnpairedFace& entry) {
+        return across.has_value() && across->alsoEnding == nullptr &&
+               candidate.section->isSameWallAs(*across->givingWay->section) &&
+               !entry.section->isSameWallAs(*across->givingWay->section);
+    };
     const auto closesCorner = [&](const KalWallSectionComp* face) {
         return face != nullptr && (std::find(closing.begin(), closing.end(), face) != closing.end() ||
                                    std::find(closing.begin(), closing.end(), face->twin) != closing.end());
@@ -1996,6 +2005,9 @@ void KalWallJoint::runOnUnpairedFaces(const std::vector<UnpairedFace>& unpaired,
         // A face pushed to the lowest priority gives way at this joint and stays where it is.
         if (priority < KalWallSectionComp::kLowestPriority) {
             for (const StoppingFace& candidate : candidates) {
+                if (passesSquaredEnd(candidate, entry)) {
+                    continue;
+                }
                 if (outranks(candidate, *entry.section, priority)) {
                     stopping.push_back(&candidate);
                 }

@@ -691,18 +691,21 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
     // is drawn along its whole strip down to the bar, where the two overlap the later one gives way, and the plan
     // has no hole and draws nothing twice, whichever wall is made first and whether the bar comes first or last.
     // Below the cavity bar, into its layers, the bar is kept whole: both walls end on its lower face and its own
-    // layers draw its strip whole, none of the walls' running on through it.
+    // layers draw its strip whole, none of the walls' running on through it. On a partition or a plastered block
+    // wall the earlier wall's layers run on past the later one's square end to the bar, as they would with the later
+    // one not there, also at 30 and 50 degrees, where they reach the bar far back along it.
     struct Row {
         const std::vector<KalCleanupScene::Layer>* bar;
         double first;
         double second;
     };
     const Row table[] = {
-        {&kCavityLayers, 90.0, 100.0},  {&kCavityLayers, 90.0, 95.0},     {&kCavityLayers, 60.0, 70.0},
-        {&kCavityLayers, 120.0, 130.0}, {&kStudLayers, 90.0, 95.0},       {&kStudLayers, 60.0, 70.0},
-        {&kStudLayers, 110.0, 120.0},   {&kCavityLayers, -100.0, -90.0},  {&kCavityLayers, -95.0, -90.0},
-        {&kCavityLayers, -60.0, -50.0}, {&kCavityLayers, -120.0, -110.0}, {&kCavityLayers, -40.0, -30.0},
-        {&kCavityLayers, -15.0, -10.0}};
+        {&kCavityLayers, 90.0, 100.0},        {&kCavityLayers, 90.0, 95.0},        {&kCavityLayers, 60.0, 70.0},
+        {&kCavityLayers, 120.0, 130.0},       {&kStudLayers, 90.0, 95.0},          {&kStudLayers, 60.0, 70.0},
+        {&kStudLayers, 110.0, 120.0},         {&kCavityLayers, -100.0, -90.0},     {&kCavityLayers, -95.0, -90.0},
+        {&kCavityLayers, -60.0, -50.0},       {&kCavityLayers, -120.0, -110.0},    {&kCavityLayers, -40.0, -30.0},
+        {&kCavityLayers, -15.0, -10.0},       {&kStudLayers, 30.0, 35.0},          {&kStudLayers, 50.0, 55.0},
+        {&kPlasteredBlockLayers, 30.0, 35.0}, {&kPlasteredBlockLayers, 50.0, 55.0}};
     const auto towards = [](double angle) {
         const double radians = angle * std::numbers::pi / 180.0;
         return ZyGePoint3d(3000 * std::cos(radians), 3000 * std::sin(radians), 0);
@@ -711,9 +714,11 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
         const bool below = first < 0.0;
         for (const bool barFirst : {true, false}) {
             for (const bool firstMadeFirst : {true, false}) {
-                SCOPED_TRACE(testing::Message()
-                             << (barLayers == &kStudLayers ? "partition, " : "") << first << " and " << second
-                             << (barFirst ? "" : ", bar last") << (firstMadeFirst ? "" : ", second made first"));
+                SCOPED_TRACE(testing::Message() << (barLayers == &kStudLayers             ? "partition, "
+                                                    : barLayers == &kPlasteredBlockLayers ? "block, "
+                                                                                          : "")
+                                                << first << " and " << second << (barFirst ? "" : ", bar last")
+                                                << (firstMadeFirst ? "" : ", second made first"));
                 KalCleanupScene cleanup;
                 const ZyDbObjectId cavity = cleanup.layeredStyle(kCavityLayers);
                 const ZyDbObjectId barStyle = cleanup.layeredStyle(*barLayers);
@@ -729,7 +734,8 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
                         return cleanup.wall(cavity, {0, 0, 0}, towards(second));
                     });
                 // The partition's near board overlaps itself at the joint by some 80 to 130 mm2 whatever the walls'
-                // cleanup, so only the walls on the cavity bar are checked to be drawn once.
+                // cleanup, and the joint on the block wall draws some 30 to 60 mm2 twice, so only the walls on the
+                // cavity bar are checked to be drawn once.
                 std::unique_ptr<KalGeProfile> united;
                 if (barLayers == &kCavityLayers) {
                     united = unitedOnce(cleanup, walls);
@@ -741,7 +747,10 @@ TEST(KalLayeredTee, TwoWallsWhoseLayersLieTowardsEachOtherAcrossABarsSideEachMee
                 ASSERT_NE(united, nullptr);
                 expectNoHole(*united);
                 // Each wall's strip is drawn whole on the walls' side of the bar's far face.
-                const double farFace = below ? 0.0 : barLayers == &kStudLayers ? -50.0 : -315.0;
+                const double farFace = below                                 ? 0.0
+                                       : barLayers == &kStudLayers           ? -50.0
+                                       : barLayers == &kPlasteredBlockLayers ? -112.5
+                                                                             : -315.0;
                 const double beyond = below ? -4000.0 : 4000.0;
                 const KalGeProfile wallsSide =
                     polygon({{-4000, farFace}, {4000, farFace}, {4000, beyond}, {-4000, beyond}});
