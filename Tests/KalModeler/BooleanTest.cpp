@@ -2956,8 +2956,10 @@ TEST(Boolean, BlockPartlyInATopAcrossACutItLacksIsDecidedByItsPointsClearOfTheTo
 // A block as long as a top of two faces in one plane, flush with both its ends, whose bottom crosses the top at an
 // angle of about 2e-6 rad and sinks 30 to 40 tolerances into it along one side, turned, once far away: the block's
 // bottom is cut nowhere along the line where it crosses the top, and its side along the sunk edge has a sliver cut
-// off in the top, while the rest of the block lies over it. The retry's wider tolerance may not hide that sliver from
-// the points that decide such a part: the block lies in the top by the wedge under its bottom, or the Boolean fails.
+// off in the top, while the rest of the block lies over it. Neither the retry's wider tolerance nor the sliver's
+// shallowness, the centres of its triangles a third of the way into it and under 16 tolerances from the top, may hide
+// it from the points that decide such a part: the block lies in the top by the wedge under its bottom, or the Boolean
+// fails.
 TEST(Boolean, BlockFlushWithATopsEndsAndSunkAtASlightAngleKeepsTheWedgeOrFails)
 {
     const Point3d top[] = {{0, 0, -20}, {50, 0, -20}, {50, 0, 0}, {25, 0, 0}, {0, 0, 0}};
@@ -2984,6 +2986,24 @@ TEST(Boolean, BlockFlushWithATopsEndsAndSunkAtASlightAngleKeepsTheWedgeOrFails)
          -6.7554996004919768e-07,
          {0.32796617647099957, 0.68111222950085049, -0.13712951866811907},
          2.1962432636555915,
+         {0, 0, 0}},
+        {200.74932586510906,
+         2.471309787280295e-06,
+         10.682976460657992,
+         17.957647186015798,
+         26.25043827630989,
+         6.942461567518924e-07,
+         {0.50693904378166965, -0.66119367106691729, 0.73028003949079423},
+         2.9887909825589394,
+         {-2848851.4699619673, 22034951.718713202, 20781666.823858347}},
+        {556.63196452349371,
+         1.8017647930466325e-06,
+         0.80866823107755526,
+         32.921946068421363,
+         21.257947636717773,
+         -5.6496598004206549e-07,
+         {0.18563245585395594, 0.73007540280443051, 0.27685536662434673},
+         3.001340338146623,
          {0, 0, 0}},
     };
     for (const auto& row : rows) {

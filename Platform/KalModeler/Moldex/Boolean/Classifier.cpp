@@ -487,11 +487,56 @@ private:
                 region.loops.front().size() < 3 || findRoot(parent, static_cast<int>(r)) != root)
                 continue;
             const int other = bodyOf(static_cast<int>(r)) == kBodyA ? kBodyB : kBodyA;
-            const Point3d p = interiorPoint(model_, region);
-            if (clearOfBody(model_, other, p, clearance))
+            Point3d p = interiorPoint(model_, region);
+            if (clearOfBody(model_, other, p, clearance) || diagonalPointClearOf(region, other, clearance, p))
                 (model_.insideBody(other, p) ? in : out) = true;
         }
         return in && out ? Region::kUnknown : in ? Region::kIn : out ? Region::kOut : Region::kSame;
+    }
+
+    // Whether the middle of a diagonal cutting the region's outer loop into triangles, outside its holes, lies clear
+    // of the body by the clearance, and the first such point. The centre of a triangle lies a third of the way
+    // across a strip, its diagonals' middles halfway: a strip 38 tolerances deep that the other body's face cuts
+    // off a side has no triangle's centre 16 tolerances clear of that face, and the middles of its diagonals do.
+    bool diagonalPointClearOf(const Region& region, int body, double clearance, Point3d& p) const
+    {
+        const Projection2d project = model_.projection(region.face);
+        WorkVector<Point2d> outer;
+        WorkVector<Point3d> outer3d;
+        for (const WorkHalfEdge& half : region.loops.front()) {
+            outer3d.push_back(point(half.from));
+            outer.push_back(project(outer3d.back()));
+        }
+        const auto inHole = [&](const Point2d& q) {
+            for (std::size_t h = 1; h < region.loops.size(); ++h) {
+                int winding = 0;
+                for (const WorkHalfEdge& half : region.loops[h])
+                    winding += windingCrossing(q, project(point(half.from)), project(point(half.to)));
+                if (winding != 0)
+                    return true;
+            }
+            return false;
+        };
+        for (const EarTriangle& ear : earClip(outer)) {
+            const std::pair<int, int> diagonals[] = {
+                {ear.sideAB ? -1 : ear.a, ear.b}, {ear.sideBC ? -1 : ear.b, ear.c}, {ear.sideCA ? -1 : ear.c, ear.a}};
+            for (const auto& [from, to] : diagonals) {
+                if (from < 0)
+                    continue;
+                const Point2d& u = outer[static_cast<std::size_t>(from)];
+                const Point2d& v = outer[static_cast<std::size_t>(to)];
+                if (inHole({(u.x + v.x) / 2, (u.y + v.y) / 2}))
+                    continue;
+                const Point3d& x = outer3d[static_cast<std::size_t>(from)];
+                const Point3d& y = outer3d[static_cast<std::size_t>(to)];
+                const Point3d middle((x.x + y.x) / 2, (x.y + y.y) / 2, (x.z + y.z) / 2);
+                if (clearOfBody(model_, body, middle, clearance)) {
+                    p = middle;
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     // The point of a part that no common edge decides at which to ask whether it lies in the other body: well
