@@ -2068,21 +2068,12 @@ TEST(Boolean, BoxCutByTheLayerAtOneEdgeOnlyGoesWhereItsPointsLie)
     }
 }
 
-// A box turned with the layer, its side in the end of the piece below the door's head and across the edge where that
-// end meets the notch's side at the layer's back, an edge lying inside the back face, and its bottom exactly a
-// tolerance below the layer's. The layer's corner at the foot of that edge lies exactly a tolerance from the box's
-// bottom edge, which rounding puts it on for neither face there, while the box's other side meets the back face's
-// bottom edge: the back face and the box's side cross along a line that their common vertices cover only from the top
-// of the edge up, and a cut stopping inside both faces would leave the back face whole and take the whole box into
-// the layer. Each operation gives the right volume or fails and leaves its operand as it was.
-TEST(Boolean, BoxAcrossTheEdgeInTheLayersBackIsRightOrFails)
+namespace {
+
+// Each operation on the turned layer and box, in both orders, gives the right volume or fails and leaves its
+// operand as it was.
+void expectRightOrFails(const TurnedBoxAndLayer& row)
 {
-    const TurnedBoxAndLayer row = {{1414.2135623730946, -4.1666656666665149, 2220.4121103165207},
-                                   {-83.935121470020661, 15.058995187234947, -2220.4121113165206},
-                                   3.1604383503970124,
-                                   {-0.15575372087272643, -0.2465515049825272, -0.61320376163472579},
-                                   {0, 0, 0},
-                                   776543.8144332537};
     const Transf3d matrix = Transf3d::translation(row.shift) * Transf3d::rotation(row.angle, row.axis);
     Body layer = notchedLayer();
     layer.transform(matrix);
@@ -2119,6 +2110,68 @@ TEST(Boolean, BoxAcrossTheEdgeInTheLayersBackIsRightOrFails)
             EXPECT_EQ(result.volume(), target.volume());
             EXPECT_EQ(result.faceCount(), target.faceCount());
         }
+    }
+}
+
+} // namespace
+
+// A box turned with the layer, its side in the end of the piece below the door's head and across the edge where that
+// end meets the notch's side at the layer's back, an edge lying inside the back face, and its bottom exactly a
+// tolerance below the layer's. The layer's corner at the foot of that edge lies exactly a tolerance from the box's
+// bottom edge, which rounding puts it on for neither face there, while the box's other side meets the back face's
+// bottom edge: the back face and the box's side cross along a line that their common vertices cover only from the top
+// of the edge up, and a cut stopping inside both faces would leave the back face whole and take the whole box into
+// the layer. Each operation gives the right volume or fails and leaves its operand as it was.
+TEST(Boolean, BoxAcrossTheEdgeInTheLayersBackIsRightOrFails)
+{
+    expectRightOrFails({{1414.2135623730946, -4.1666656666665149, 2220.4121103165207},
+                        {-83.935121470020661, 15.058995187234947, -2220.4121113165206},
+                        3.1604383503970124,
+                        {-0.15575372087272643, -0.2465515049825272, -0.61320376163472579},
+                        {0, 0, 0},
+                        776543.8144332537});
+}
+
+// Boxes turned with the layer whose faces lie exactly a tolerance from the layer's or pass exactly through its
+// corners, where rounding puts a corner of one body on an edge of the other for one face and off it for the
+// next: a face of one body then keeps a span of its crossing with the other as bounding nothing, and the regions
+// about it are decided alike by a flood across the cut that was lost. A box spanning the slanted end above the
+// door's head, its back a tolerance from the layer's; a box above the door's head whose side lies in the plane of
+// that end's back edge; a box along the back from the first piece's slanted end to the front corner of the piece
+// below the door's head, its bottom a tolerance above the layer's; a box whose side passes through that front
+// corner and whose bottom lies a tolerance under the door's head. Left to the flood, each result would lack a
+// lump of the layer or the box, or have one too many.
+TEST(Boolean, BoxesALostCutWouldFloodAcrossAreRightOrFail)
+{
+    const TurnedBoxAndLayer rows[] = {
+        {{818.91018006153809, -9.9999999999999995e-07, 2700.000004},
+         {-2.9508517187477992, -69.294532428426706, -2700.0000019999998},
+         4.8778697571671836,
+         {0.99478502360725085, -0.94163303452547509, 0.55583140035893575},
+         {78.183485910422903, -344.3475326540327, 597.48468003763321},
+         12909.9675195215},
+        {{818.91018006153809, -7.6019545959050916, 2416.4069981967109},
+         {-818.91018136153809, 7.6019555959050917, 283.59299980328888},
+         1.1720498456602957,
+         {0.84031988638016375, -0.2733464396355435, 0.69508586547805873},
+         {-9649607.8461345118, 8261537.4010098083, -8081431.7783200322},
+         1320037.7870536470},
+        {{593.8173225211716, 0, 9.9999999999999995e-07},
+         {250.09285704036643, -1, 1999.9999989999999},
+         5.2783702615423662,
+         {0.81473353293906148, 0.81887500690958182, 0.70749414611131889},
+         {-171.70454355385999, 441.30572521571133, -983.38496095209689},
+         55208.1865306685},
+        {{843.91018006153809, -27.199573591302709, 1999.9999989999999},
+         {393.56687348245555, 1654.4635352728931, 611.10568893985919},
+         5.4609319152862517,
+         {0.33471351127212534, 0.48609400302768302, -0.82052452461778547},
+         {7988349.488363591, 9252714.9408308342, -4945691.4493266027},
+         3006386.9420425310},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "common " << row.common);
+        expectRightOrFails(row);
     }
 }
 

@@ -115,6 +115,9 @@ public:
     bool crossingLost = false;
     // Regions that no cut parts lie in and out of the other body at points clear of it: a cut was lost.
     bool partsCrossCut = false;
+    // A face dropped a span that the other body imprinted on it as bounding nothing, as where the other face
+    // along it lost the rest of its cut: the regions on either side may then be decided alike across it.
+    bool spanDropped = false;
     const Point3d& origin() const { return origin_; }
 
     // Vertex pool, in local coordinates. A's vertices come first and keep their world coordinates.

@@ -410,7 +410,8 @@ bool decidesBeyondFirstTolerance(const boolean::Model& model, BoolOperType opera
 // Each body's own coincident vertices are welded first; where that fails, the Boolean runs again with them
 // apart. Where the welded attempt found that the operation changes A, a result with the vertices apart that
 // leaves A as it was has missed the contact, and fails too. A retry's result must keep to what the first
-// tolerance decides.
+// tolerance decides. Its regions are tested at points clear of the other body; at the first tolerance only
+// where a face dropped a span that the other body imprinted on it, a sign of a lost cut that costs nothing to see.
 bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tolerance, double firstTolerance,
                 boolean::Patch& patch)
 {
@@ -429,7 +430,7 @@ bool tryBoolean(const Body& a, const Body& b, BoolOperType operation, double tol
             (tolerance > firstTolerance
                  ? !decidesBeyondFirstTolerance(model, operation, firstTolerance) &&
                        boolean::keepsToReach(operation, model, patch, a, b) && boolean::agreesWithPointTests(model)
-                 : !detail::firstToleranceFails()) &&
+                 : !detail::firstToleranceFails() && (!model.spanDropped || boolean::agreesWithPointTests(model))) &&
             boolean::agreesWhereDecidedWhole(model, b))
             return true;
         if (model.aliases.empty())

@@ -181,6 +181,7 @@ private:
                 const auto to = static_cast<std::size_t>(graph_[i].toLocal);
                 if (alive[i / 2] && graph_[i].kind == GraphEdge::kSpan && (degree[from] < 2 || degree[to] < 2)) {
                     alive[i / 2] = false;
+                    model_.spanDropped = true;
                     --degree[from];
                     --degree[to];
                     changed = true;

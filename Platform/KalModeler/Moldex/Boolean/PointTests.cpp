@@ -49,22 +49,24 @@ bool clearOfBody(const Model& model, int body, const Point3d& p, double clearanc
     return true;
 }
 
-// Each region of A decided in or out of B is tested once more at a point well inside it, where that point lies
-// clear of B's faces by many tolerances, so that no tolerance can make it lie in B and out of it both: a region
-// taken as out of B whose point lies in B, or the reverse, was decided by a flood through a cut that unification
-// lost, and the result would keep or drop a part of A that the operation must not. Run on retries only, where
-// the tolerance is wide enough to move a vertex off a thin wedge's edge.
+// Each region decided in or out of the other body is tested once more at a point well inside it, where that
+// point lies clear of the other body's faces by many tolerances, so that no tolerance can make it lie in that body
+// and out of it both: a region taken as out of the other body whose point lies in it, or the reverse, was decided
+// by a flood through a cut that unification lost, and the result would keep or drop a part of a body that the
+// operation must not. A cut is lost so where rounding puts a vertex exactly a tolerance from an entity of the other
+// body on it for one face and off it for the next, at the first tolerance as at a retry's wider one, which can also
+// move a vertex off a thin wedge's edge.
 bool agreesWithPointTests(const Model& model)
 {
     const double clearance = 16 * model.tolerance();
     for (const Region& region : model.regions) {
         const bool decided = region.status == Region::kIn || region.status == Region::kOut;
-        if (!decided || region.collapsed || region.loops.empty() || region.loops.front().size() < 3 ||
-            model.faces[static_cast<std::size_t>(region.face)].body != kBodyA)
+        if (!decided || region.collapsed || region.loops.empty() || region.loops.front().size() < 3)
             continue;
+        const int other = model.faces[static_cast<std::size_t>(region.face)].body == kBodyA ? kBodyB : kBodyA;
         const Point3d probe = interiorPoint(model, region);
-        if (clearOfBody(model, kBodyB, probe, clearance) &&
-            model.insideBody(kBodyB, probe) != (region.status == Region::kIn))
+        if (clearOfBody(model, other, probe, clearance) &&
+            model.insideBody(other, probe) != (region.status == Region::kIn))
             return false;
     }
     return true;
