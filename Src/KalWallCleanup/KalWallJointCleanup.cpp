@@ -2305,6 +2305,33 @@ bool KalWallJoint::mitredFarFromEnd(const KalWallSectionComp& face, const KalWal
     if (oneCurved && twoCurved) {
         return false;
     }
+    // Where the lines of the two faces' bodies cross, measured from the joint along the ending wall; a curved body
+    // is taken by its tangent at its end nearer the joint, the line its layer leaves the joint along.
+    const auto bodyLine = [&](const KalGePolyline2d& polyline, ZyGePoint2d& from, ZyGeVector2d& along) {
+        const KalGeSegment2d* body = polyline.segmentAt(1);
+        from = body->startPoint();
+        along = body->endPoint() - from;
+        if (body->isArc() && body->curvePtr() != nullptr) {
+            const bool atStart = body->startPoint().distanceTo(m_location) <= body->endPoint().distanceTo(m_location);
+            from = atStart ? body->startPoint() : body->endPoint();
+            const ZyGeVector2d radial = from - static_cast<const ZyGeCircArc2d&>(*body->curvePtr()).center();
+            along = ZyGeVector2d(-radial.y, radial.x);
+        }
+    };
+    const auto bodiesCrossFar = [&] {
+        ZyGePoint2d from;
+        ZyGeVector2d along;
+        ZyGePoint2d to;
+        ZyGeVector2d across;
+        bodyLine(*one, from, along);
+        bodyLine(*two, to, across);
+        const double turn = along.crossProduct(across);
+        if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * along.length() * across.length()) {
+            return false;
+        }
+        const ZyGePoint2d crossing = from + along * ((to - from).crossProduct(across) / turn);
+        return std::fabs((crossing - m_location).dotProduct(ending.direction)) > kFar * (high - low);
+    };
     if (oneCurved || twoCurved) {
         // Left positive, across the piece of the bar the ending wall lies along and across the ending wall.
         const double onward = bar.direction.dotProduct(ending.direction) > 0.0 ? 1.0 : -1.0;
@@ -2315,19 +2342,12 @@ bool KalWallJoint::mitredFarFromEnd(const KalWallSectionComp& face, const KalWal
         if (barLayers == -wallSide && wallLayers == wallSide) {
             return false;
         }
-        return std::fabs((cut - m_location).dotProduct(ending.direction)) > kFar * (high - low);
+        // The cut the two were given is the mitre; a curved face bending off the other's line meets it sooner
+        // than its tangent does, while the ending wall's other layers, leaving the joint along their tangents,
+        // still run along the bar's as far as the tangents take them.
+        return std::fabs((cut - m_location).dotProduct(ending.direction)) > kFar * (high - low) || bodiesCrossFar();
     }
-    // Where the lines of the two faces' bodies cross, measured from the joint along the ending wall.
-    const ZyGePoint2d from = one->segmentAt(1)->startPoint();
-    const ZyGeVector2d along = one->segmentAt(1)->endPoint() - from;
-    const ZyGePoint2d to = two->segmentAt(1)->startPoint();
-    const ZyGeVector2d across = two->segmentAt(1)->endPoint() - to;
-    const double turn = along.crossProduct(across);
-    if (std::fabs(turn) <= ZyGeContext::gTol.equalVector() * along.length() * across.length()) {
-        return false;
-    }
-    const ZyGePoint2d crossing = from + along * ((to - from).crossProduct(across) / turn);
-    return std::fabs((crossing - m_location).dotProduct(ending.direction)) > kFar * (high - low);
+    return bodiesCrossFar();
 }
 
 void KalWallJoint::setupMatchingComponents(KalWallSectionComp& face, bool faceIsStart, KalWallSectionComp* match,

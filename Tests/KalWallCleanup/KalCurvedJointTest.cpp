@@ -1260,8 +1260,13 @@ TEST(KalCurvedJoint, AWallEndingAFewDegreesOffABarItLiesAlongEndsSquareWhereOneO
         {&kCavityLayers, &plasteredBlock, 6.0, 50000.0, 0.0},
         // A tight arc, which has turned by a tenth of a radian 150 along, where its direction at the joint is taken.
         {&kCavityLayers, &plasteredBlock, 6.0, 0.0, 1500.0},
+        // An arc whose face nearest the bar bends off the bar's face within the wall's width of the joint, while
+        // the tangents its other faces leave the joint along meet the bar's faces far back along it.
+        {&kStudLayers, &kCavityLayers, 6.0, 0.0, 1500.0},
+        {&plasteredBlock, &centred, 10.0, 0.0, 3000.0},
     };
     constexpr double kLength = 3000.0;
+    constexpr double kWidest = 315.0;
     for (const Row& row : rows) {
         for (const bool barBack : {false, true}) {
             for (const bool towards : {false, true}) {
@@ -1321,6 +1326,14 @@ TEST(KalCurvedJoint, AWallEndingAFewDegreesOffABarItLiesAlongEndsSquareWhereOneO
                     ASSERT_NE(united, nullptr);
                     EXPECT_NEAR(united->area(), sum, 1.0) << "drawn twice";
                     EXPECT_LE(enclosedArea(*united), 1.0);
+                    // The wall's layers reach back behind the joint no farther than the wall is wide.
+                    const ZyDbObjectId leaving = wallFirst ? walls.front() : walls.back();
+                    for (const KalGeProfile& layer : KalWallPlanMeasures::layersInWorld(cleanup.scene(), {leaving})) {
+                        ZyGePoint2d upperLeft;
+                        ZyGePoint2d lowerRight;
+                        layer.extent(upperLeft, lowerRight);
+                        EXPECT_GE(upperLeft.x, -kWidest) << "a layer of the wall runs back along the bar";
+                    }
                 }
             }
         }
