@@ -365,13 +365,22 @@ private:
         const int vertex = mVertices.nearestWithin(point, kCrossingSnapInTolerances * mTolerance);
         if (vertex < 0)
             return -1;
-        if (distance(point, mVertices[vertex]) <= mTolerance)
+        if (distance(point, mVertices[vertex]) <= mTolerance) {
+            if (besideEnd && !isCrossingMadeThisRound(vertex) &&
+                (isBesideAnArcEndOffTheLine(i, j, point) || isBesideAnArcEndOffTheLine(j, i, point)))
+                *besideEnd = true;
             return vertex;
+        }
         if (!isWithinReachOfItsCurve(i, mVertices[vertex]) || !isWithinReachOfItsCurve(j, mVertices[vertex]))
             return -1;
         const bool offTheSecond = isOffTheOtherCurve(i, j, vertex);
         if ((offTheSecond || isOffTheOtherCurve(j, i, vertex)) &&
             !isTouchedByAnotherEnd(offTheSecond ? j : i, offTheSecond ? i : j, vertex)) {
+            if (besideEnd)
+                *besideEnd = true;
+            return -1;
+        }
+        if (isOffTheOtherLine(i, j, vertex) || isOffTheOtherLine(j, i, vertex)) {
             if (besideEnd)
                 *besideEnd = true;
             return -1;
@@ -423,6 +432,45 @@ private:
             vertex == theirs.to)
             return false;
         return distanceTo(mCurves[other], mVertices[vertex]) > mTolerance;
+    }
+
+    // Whether the vertex ends the piece, an arc, but not the other, a line, and lies farther than the tolerance from
+    // that line. Such a vertex, a joint of the circle or a point cut into it, lies on the circle only, and a crossing
+    // of the two beside it is no contact found again: it makes a vertex of its own, which cuts other pieces only within
+    // the tolerance, as beside an end off the other's circle. Joined to the joint, a box's upright side 1.5 tolerances
+    // beside the top joint of a disc of 10,000 tolerances would run 1.5 tolerances off its line over its whole height,
+    // and the joint, standing for the crossing, would bend the box's bottom, 1.6 tolerances below it, up to it too.
+    bool isOffTheOtherLine(std::size_t arc, std::size_t line, int vertex) const
+    {
+        const NodedPiece& own = mPieces[arc];
+        const NodedPiece& theirs = mPieces[line];
+        if (!mCurves[arc].isArc() || mCurves[line].isArc() || (vertex != own.from && vertex != own.to) ||
+            vertex == theirs.from || vertex == theirs.to)
+            return false;
+        return !isNearItsLine(line, mVertices[vertex], mTolerance);
+    }
+
+    // Whether an end of the arc off the line, as above, lies within the snap distance of a contact of the two. A
+    // contact that lands within the tolerance of the vertex made beside such an end, through the other arc ending at
+    // the joint or through the line's piece cut there, is that crossing found again and keeps its short reach; taken
+    // for a crossing, it would bend the box's bottom up to it after all.
+    bool isBesideAnArcEndOffTheLine(std::size_t arc, std::size_t line, Vec2 point) const
+    {
+        if (!mCurves[arc].isArc())
+            return false;
+        for (const int end : {mPieces[arc].from, mPieces[arc].to})
+            if (distance(point, mVertices[end]) <= kCrossingSnapInTolerances * mTolerance &&
+                isOffTheOtherLine(arc, line, end))
+                return true;
+        return false;
+    }
+
+    // Whether a crossing made the vertex this round, other than one beside an end, which cuts with a crossing's reach
+    // however the contacts that find it again are judged.
+    bool isCrossingMadeThisRound(int vertex) const
+    {
+        return vertex >= mCheckedVertices &&
+               std::find(mCrossedAgain.begin(), mCrossedAgain.end(), vertex) == mCrossedAgain.end();
     }
 
     // Whether the vertex ends the piece or lies within a crossing's reach of its inside, where it can cut it.

@@ -356,6 +356,57 @@ TEST(BooleanChecks, ABoxCornerExactlyAToleranceInsideAVeryLargeRound)
                 }
 }
 
+// A disc with its joints at the top and the bottom and a box whose upright side runs a tolerance and a half beside the
+// top, its corner a tolerance and a half or more inside the circle: the side crosses the circle within the snap
+// distance of the joint, which lies on the circle only, and the crossing is a vertex of its own. Joined to the joint,
+// it bent the side a tolerance and a half off its line over the box's whole height, and the joint's reach then bent
+// the bottom up to it, the areas off by some 1.5 tolerances times the box's width.
+TEST(BooleanChecks, ASideCrossingACircleBesideItsJointKeepsToItsLine)
+{
+    const double t = 1e-8;
+    const Placement turned{2.9, {-3.1e5, 7.7e5}};
+    for (const double radiusInTolerances : {1e4, 1e6})
+        for (const double depth : {1.6, 2.2})
+            for (const bool boxToTheLeft : {true, false}) {
+                const double r = radiusInTolerances * t;
+                const Ring round{Curve::arc({0, 0}, r, -0.5 * kPi, kPi), Curve::arc({0, 0}, r, 0.5 * kPi, kPi)};
+                const double side = (boxToTheLeft ? 1.5 : -1.5) * t;
+                const double bottom = r - depth * t;
+                const Ring cutter = boxToTheLeft ? box(side - 2 * r, bottom, side, bottom + 2 * r)
+                                                 : box(side, bottom, side + 2 * r, bottom + 2 * r);
+                // The part of the disc above the bottom and on the box's side of its upright side.
+                const long double R = r;
+                const auto primitive = [&](long double x) {
+                    return 0.5L * (x * std::sqrt(R * R - x * x) + R * R * std::asin(x / R)) - bottom * x;
+                };
+                const long double halfChord = std::sqrt(R * R - (long double)bottom * bottom);
+                const long double overlap =
+                    boxToTheLeft ? primitive(side) - primitive(-halfChord) : primitive(halfChord) - primitive(side);
+                const long double discArea = kPi * R * R, boxArea = 4 * R * R;
+                // a side bent by the tolerance over its length
+                const double slack = r * t;
+                for (const Placement& placement :
+                     {kPlacements[0], kPlacements[1], kPlacements[2], kPlacements[3], turned})
+                    for (const bool roundFirst : {false, true}) {
+                        const Profile a{placement.apply(roundFirst ? round : cutter)};
+                        const Profile b{placement.apply(roundFirst ? cutter : round)};
+                        const std::string what =
+                            std::to_string(radiusInTolerances) + " t, " + std::to_string(depth) + " t deep, " +
+                            (boxToTheLeft ? "box to the left, " : "box to the right, ") +
+                            std::to_string(placement.angle) + (roundFirst ? " rad, round first" : " rad, box first");
+                        EXPECT_NEAR(area(boolean(BooleanOperation::unite, a, b)),
+                                    static_cast<double>(discArea + boxArea - overlap), slack)
+                            << what;
+                        EXPECT_NEAR(area(boolean(BooleanOperation::intersect, a, b)), static_cast<double>(overlap),
+                                    slack)
+                            << what;
+                        EXPECT_NEAR(area(boolean(BooleanOperation::subtract, a, b)),
+                                    static_cast<double>((roundFirst ? discArea : boxArea) - overlap), slack)
+                            << what;
+                    }
+            }
+}
+
 // A disc 2.5 tolerances in radius and a box whose corner lies 1.75 tolerances beside its top and 0.6 above it: the
 // box's bottom passes within the tolerance of the circle, and the line of its upright side, within the tolerance of a
 // tangent, crosses the circle just below the corner. On so small a circle that touch of the side's end tells nothing of
